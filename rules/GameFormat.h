@@ -1,0 +1,21 @@
+// The texts the player reads for money, spans of turns and game dates, and the
+// exchange's price levels: base prices of goods, buy and sell factors by
+// level, the level icons and demand grades. Used by nearly every screen.
+// Formatted texts live until the end of the frame; callers copy them.
+#pragma once
+
+// Texts: "$1,005", "$12.5k", "1 week, 3 days", "211.00AE".
+const char* formatMoney(int amount);
+const char* formatDuration(int turns, bool shortForm);
+const char* formatGameDate(int turn);
+
+// Prices of goods 1 to 61 (0 outside), and a price at a level from -10
+// (scarce, dear) to 10 (plentiful, cheap); levels outside are clamped.
+int resourceBasePrice(int resource);
+int priceLevelBuyFactor(int level, int price);
+int priceLevelSellFactor(int level, int price);
+
+// Pictures and grades of the exchange.
+const char* priceLevelIcon(int level);
+const char* scarcityIcon(int level);
+const char* demandGrade(int grade);

@@ -1,0 +1,23 @@
+// The game's one seeded random-number generator and the dice of its skill
+// tests. Every rule, name and event draws from this single sequence, so a
+// galaxy seed reproduces the same galaxy; the engine's own random picks never
+// touch it. Main thread only.
+#pragma once
+
+// Seeding: the main menu seeds from the clock, galaxy generation from its seed.
+void seedRandomFromTime();
+void setRandomSeed(int seed);
+
+// Single draws. randomBelow always draws (0 for n <= 1); randomFrom1 does not
+// draw for n <= 0.
+int randomBelow(int n);
+int randomFrom1(int n);
+bool randomCoin();
+bool percentChance(int percent);
+int halfPlusRandomHalf(int x);
+
+// Dice pools: Strong dice succeed on 7-10, Standard dice on 9-10 of a d10.
+int countStrongSuccesses(int dice);
+int countStandardSuccesses(int dice);
+// True when our successes reach theirs (a tie passes).
+bool opposedDiceTest(int ourStrong, int ourStandard, int theirStrong, int theirStandard);
