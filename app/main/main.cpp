@@ -1,1 +1,101 @@
-int main() { return 0; }
+// kelvari: opens the game's window (or an off-screen surface with --headless)
+// and runs the frame loop until the player closes it. Scripted and
+// screenshot runs (--script, --frames, --screenshot, --fixed-dt) are how the
+// end-to-end tests drive the whole game.
+#include "platform/CCApplication.h"
+#include "platform/CCDisplayLinkDriver.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCLog.h"
+#include "platform/FrameClock.h"
+#include "platform/InputScript.h"
+#include "platform/InputScriptPlayer.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Screenshot.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The empty scene's colour until the director draws real ones.
+const GLfloat kClearRed = 20 / 255.0f;
+const GLfloat kClearGreen = 24 / 255.0f;
+const GLfloat kClearBlue = 36 / 255.0f;
+
+class KelvariApplication : public engine::CCApplication {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
+        if (!view) return false;
+        setAnimationInterval(1.0 / 60);
+        engine::CCDisplayLinkDriver::sharedDriver()->setFrameCallback([view] {
+            glViewport(0, 0, view->getFrameWidth(), view->getFrameHeight());
+            glClearColor(kClearRed, kClearGreen, kClearBlue, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            view->swapBuffers();
+        });
+        return true;
+    }
+};
+
+// Plays the script, and with --frames stops after the last frame, asking
+// for the screenshot on it.
+void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPlayer* player) {
+    engine::CCDisplayLinkDriver::sharedDriver()->setTickObserver([&options, player](long tick) {
+        engine::CCEGLView* view = engine::CCEGLView::existingView();
+        if (options.frames >= 0 && tick >= options.frames) {
+            engine::CCDisplayLinkDriver::sharedDriver()->stop();
+            return;
+        }
+        if (view && !options.screenshotPath.empty() && tick == options.frames - 1) {
+            view->requestScreenshot(options.screenshotPath);
+        }
+        player->playFrame(tick, view);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::LaunchOptions options;
+    std::string error;
+    if (!options.parse(argc, argv, &error)) {
+        std::fprintf(stderr, "kelvari: %s\n%s", error.c_str(), platform::LaunchOptions::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", platform::LaunchOptions::usage().c_str());
+        return 0;
+    }
+    platform::InputScript script;
+    if (!options.scriptPath.empty() && !script.loadFile(options.scriptPath, &error)) {
+        std::fprintf(stderr, "kelvari: %s: %s\n", options.scriptPath.c_str(), error.c_str());
+        return 2;
+    }
+
+    platform::FrameClock::setFixedStep(options.fixedDt);
+    engine::CCEGLView::Config config;
+    config.headless = options.headless;
+    engine::CCEGLView::setConfig(config);
+    // A headless run with a fixed step has no reason to wait for the clock.
+    engine::CCDisplayLinkDriver::sharedDriver()->setPaced(!(options.headless && options.fixedDt));
+    platform::InputScriptPlayer player(script);
+    watchTicks(options, &player);
+
+    KelvariApplication app;
+    int status = app.run();
+    SDL_Quit();
+    if (status != 0) {
+        engine::CCLog("could not start: no window or OpenGL ES context");
+        return 1;
+    }
+    int expected = options.screenshotPath.empty() ? 0 : 1;
+    if (platform::Screenshot::failedCount() > 0 || platform::Screenshot::writtenCount() < expected) {
+        engine::CCLog("a screenshot was not written");
+        return 1;
+    }
+    return 0;
+}

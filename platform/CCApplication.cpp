@@ -1,0 +1,76 @@
+#include "platform/CCApplication.h"
+
+#include "platform/CCDisplayLinkDriver.h"
+#include "platform/CCEGLView.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+CCApplication* gShared = nullptr;
+
+struct LanguageCode {
+    const char* code;
+    ccLanguageType language;
+};
+
+const LanguageCode kLanguages[] = {
+    {"en", kLanguageEnglish}, {"zh", kLanguageChinese},   {"fr", kLanguageFrench},
+    {"it", kLanguageItalian}, {"de", kLanguageGerman},    {"es", kLanguageSpanish},
+    {"ru", kLanguageRussian}, {"ko", kLanguageKorean},    {"ja", kLanguageJapanese},
+    {"hu", kLanguageHungarian}, {"pt", kLanguagePortuguese}, {"ar", kLanguageArabic},
+};
+
+// The first locale variable that is set decides, as in gettext.
+const char* localeName() {
+    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return v;
+    }
+    return "";
+}
+
+}  // namespace
+
+CCApplication::CCApplication() {
+    gShared = this;
+}
+
+CCApplication::~CCApplication() {
+    if (gShared == this) gShared = nullptr;
+}
+
+CCApplication* CCApplication::sharedApplication() {
+    return gShared;
+}
+
+int CCApplication::run() {
+    if (!applicationDidFinishLaunching()) {
+        CCEGLView::destroySharedView();
+        return 1;
+    }
+    CCDisplayLinkDriver::sharedDriver()->start();
+    CCEGLView::destroySharedView();
+    return 0;
+}
+
+void CCApplication::setAnimationInterval(double interval) {
+    CCDisplayLinkDriver::sharedDriver()->setFrameInterval(interval);
+}
+
+ccLanguageType CCApplication::getCurrentLanguage() {
+    const char* name = localeName();
+    for (const LanguageCode& l : kLanguages) {
+        if (std::strncmp(name, l.code, 2) == 0) return l.language;
+    }
+    return kLanguageEnglish;
+}
+
+TargetPlatform CCApplication::getTargetPlatform() {
+    return kTargetLinux;
+}
+
+}  // namespace engine

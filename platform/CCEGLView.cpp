@@ -1,0 +1,266 @@
+#include "platform/CCEGLView.h"
+
+#include "platform/CCDisplayLinkDriver.h"
+#include "platform/CCLog.h"
+#include "platform/InputSink.h"
+#include "platform/KeyCodeTable.h"
+#include "platform/Screenshot.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+CCEGLView::Config gConfig;
+std::unique_ptr<CCEGLView> gView;
+
+void setGlAttributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+void CCEGLView::setConfig(const Config& config) {
+    gConfig = config;
+}
+
+CCEGLView* CCEGLView::sharedOpenGLView() {
+    if (!gView) {
+        std::unique_ptr<CCEGLView> view(new CCEGLView(gConfig));
+        if (!view->open()) return nullptr;
+        gView = std::move(view);
+    }
+    return gView.get();
+}
+
+CCEGLView* CCEGLView::existingView() {
+    return gView.get();
+}
+
+void CCEGLView::destroySharedView() {
+    gView.reset();
+}
+
+CCEGLView::CCEGLView(const Config& config) : config_(config) {}
+
+CCEGLView::~CCEGLView() {
+    close();
+}
+
+bool CCEGLView::open() {
+    // Mesa's X11 path must go through EGL for an ES context; the hint only
+    // counts when given before the video subsystem starts.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (config_.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        CCLog("cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    // Holds the GL driver for the rest of the process: closing the view would
+    // otherwise unload Mesa, and a view opened again would load it afresh.
+    SDL_GL_LoadLibrary(nullptr);
+    setGlAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (config_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config_.width, config_.height, flags);
+    if (!window_) {
+        CCLog("cannot open the window: %s", SDL_GetError());
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        CCLog("cannot create an OpenGL ES 2.0 context: %s", SDL_GetError());
+        return false;
+    }
+    // The display link paces the frames; vsync on top of it would halve them.
+    SDL_GL_SetSwapInterval(0);
+    // SDL starts text input by itself; the system keyboard starts hidden.
+    SDL_StopTextInput();
+    refreshPixelSize();
+    CCLog("%s view %dx%d on SDL's %s driver, %s", config_.headless ? "headless" : "window", pixelWidth_,
+          pixelHeight_, SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+void CCEGLView::close() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+void CCEGLView::refreshPixelSize() {
+    SDL_GL_GetDrawableSize(window_, &pixelWidth_, &pixelHeight_);
+}
+
+uint32_t CCEGLView::getWindowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
+bool CCEGLView::makeCurrent() {
+    return context_ && SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) == 0;
+}
+
+void CCEGLView::setDesignMapping(float scaleX, float scaleY, float viewportX, float viewportY) {
+    if (scaleX <= 0 || scaleY <= 0) return;
+    designScaleX_ = scaleX;
+    designScaleY_ = scaleY;
+    viewportX_ = viewportX;
+    viewportY_ = viewportY;
+}
+
+void CCEGLView::designToWindow(float x, float y, int* windowX, int* windowY) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float px = x * designScaleX_ + viewportX_;
+    float py = y * designScaleY_ + viewportY_;
+    float toWindowX = pixelWidth_ > 0 ? static_cast<float>(ww) / static_cast<float>(pixelWidth_) : 1.0f;
+    float toWindowY = pixelHeight_ > 0 ? static_cast<float>(wh) / static_cast<float>(pixelHeight_) : 1.0f;
+    *windowX = static_cast<int>(px * toWindowX + 0.5f);
+    *windowY = static_cast<int>(py * toWindowY + 0.5f);
+}
+
+void CCEGLView::windowToPixel(int windowX, int windowY, float* x, float* y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    *x = ww > 0 ? static_cast<float>(windowX) * static_cast<float>(pixelWidth_) / static_cast<float>(ww) : 0.0f;
+    *y = wh > 0 ? static_cast<float>(windowY) * static_cast<float>(pixelHeight_) / static_cast<float>(wh) : 0.0f;
+}
+
+void CCEGLView::requestScreenshot(const std::string& path) {
+    pendingScreenshot_ = path;
+}
+
+void CCEGLView::swapBuffers() {
+    if (!context_) return;
+    if (!pendingScreenshot_.empty()) {
+        platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
+        pendingScreenshot_.clear();
+    }
+    SDL_GL_SwapWindow(window_);
+}
+
+void CCEGLView::end() {
+    CCDisplayLinkDriver::sharedDriver()->stop();
+}
+
+void CCEGLView::setIMEKeyboardState(bool show) {
+    if (show == imeShown_) return;
+    imeShown_ = show;
+    if (show) {
+        // The keyboard covers the game: a finger on the glass is lifted.
+        if (mouseDown_ && sink_) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float px, py;
+            windowToPixel(x, y, &px, &py);
+            sink_->touchCancelled(kMouseTouchId, px, py);
+        }
+        mouseDown_ = false;
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    if (sink_) sink_->keyboardShown(show);
+}
+
+bool CCEGLView::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    return !quitRequested_;
+}
+
+void CCEGLView::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshPixelSize();
+            break;
+        case SDL_MOUSEBUTTONDOWN: handleMouseButton(event, true); break;
+        case SDL_MOUSEBUTTONUP: handleMouseButton(event, false); break;
+        case SDL_MOUSEMOTION: handleMouseMotion(event); break;
+        case SDL_MOUSEWHEEL: handleWheel(event); break;
+        case SDL_KEYDOWN: handleKey(event, true); break;
+        case SDL_KEYUP: handleKey(event, false); break;
+        case SDL_TEXTINPUT:
+            // Only a text field that holds the keyboard takes typing.
+            if (sink_ && imeShown_) sink_->insertText(event.text.text, static_cast<int>(std::strlen(event.text.text)));
+            break;
+        default: break;
+    }
+}
+
+// No touches reach the game while the system keyboard shows.
+void CCEGLView::handleMouseButton(const SDL_Event& event, bool down) {
+    if (event.button.button != SDL_BUTTON_LEFT || imeShown_ || !sink_) return;
+    float x, y;
+    windowToPixel(event.button.x, event.button.y, &x, &y);
+    if (down && !mouseDown_) {
+        mouseDown_ = true;
+        sink_->touchBegan(kMouseTouchId, x, y, platform::InputSink::kTouchPlain);
+    } else if (!down && mouseDown_) {
+        mouseDown_ = false;
+        sink_->touchEnded(kMouseTouchId, x, y, platform::InputSink::kTouchPlain);
+    }
+}
+
+// A hover is delivered as a begin and an end at the pointer, both carrying
+// the hover kind, because the kind only holds for the phase that carries it.
+void CCEGLView::handleMouseMotion(const SDL_Event& event) {
+    if (imeShown_ || !sink_) return;
+    float x, y;
+    windowToPixel(event.motion.x, event.motion.y, &x, &y);
+    if (mouseDown_) {
+        sink_->touchMoved(kMouseTouchId, x, y);
+    } else {
+        sink_->touchBegan(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
+        sink_->touchEnded(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
+    }
+}
+
+void CCEGLView::handleWheel(const SDL_Event& event) {
+    if (!sink_) return;
+    int steps = event.wheel.y;
+    if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+    int code = steps > 0 ? platform::KeyCodeTable::kScrollUp : platform::KeyCodeTable::kScrollDown;
+    for (int i = steps > 0 ? steps : -steps; i > 0; --i) {
+        sink_->keyPressed(code);
+        sink_->keyReleased(code);
+    }
+}
+
+void CCEGLView::handleKey(const SDL_Event& event, bool down) {
+    if (!sink_) return;
+    // Backspace edits the text field that holds the keyboard, and is still a
+    // key press for screens that listen to keys.
+    if (down && imeShown_ && event.key.keysym.sym == SDLK_BACKSPACE) sink_->deleteBackward();
+    int code = platform::KeyCodeTable::gameCodeForKey(event.key.keysym.sym);
+    if (code < 0) return;
+    if (down) {
+        sink_->keyPressed(code);
+    } else {
+        sink_->keyReleased(code);
+    }
+}
+
+}  // namespace engine

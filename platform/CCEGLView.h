@@ -1,0 +1,103 @@
+// The game's window and its OpenGL ES 2.0 context (through EGL), or, when
+// headless, an off-screen surface of the same size. It turns the player's
+// mouse, keys and typed text into touches, game key codes and text for the
+// input sink (the director's dispatchers), swaps the drawn frame to the screen
+// and takes screenshots of it. One view exists per run; the display link pumps
+// its events every tick.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+class InputSink;
+}
+
+namespace engine {
+
+class CCEGLView {
+public:
+    struct Config {
+        std::string title = "Kelvari";
+        int width = 1600;        // window size in screen units
+        int height = 900;
+        bool headless = false;   // SDL's off-screen video driver, no window
+    };
+
+    // The mouse's touch ids: the left button is finger 0; a pointer moving
+    // with no button pressed is a hover touch of its own id.
+    static constexpr int kMouseTouchId = 0;
+    static constexpr int kHoverTouchId = 1;
+
+    // Creation. The config is used by the first sharedOpenGLView(), which
+    // opens the window and context; null when they cannot be made.
+    static void setConfig(const Config& config);
+    static CCEGLView* sharedOpenGLView();
+    // The view if one was opened, without opening one.
+    static CCEGLView* existingView();
+    // Closes the window and forgets the view (after the frame loop ends).
+    static void destroySharedView();
+    virtual ~CCEGLView();
+
+    // Queries.
+    bool isOpenGLReady() const { return context_ != nullptr; }
+    bool isHeadless() const { return config_.headless; }
+    // The drawable's size in pixels.
+    int getFrameWidth() const { return pixelWidth_; }
+    int getFrameHeight() const { return pixelHeight_; }
+    uint32_t getWindowId() const;
+    bool isIMEKeyboardShown() const { return imeShown_; }
+    // Where a design point lands in SDL window coordinates (input scripts
+    // place their taps through it).
+    void designToWindow(float x, float y, int* windowX, int* windowY) const;
+    bool hasPendingScreenshot() const { return !pendingScreenshot_.empty(); }
+
+    // Changes.
+    void setInputSink(platform::InputSink* sink) { sink_ = sink; }
+    // The design resolution's pixels per point and viewport origin, so that
+    // design points can be placed on screen; identity until set.
+    void setDesignMapping(float scaleX, float scaleY, float viewportX, float viewportY);
+    // The frame just drawn goes to the screen (a pending screenshot first).
+    virtual void swapBuffers();
+    // Stops the display link; the window closes when the loop has ended.
+    virtual void end();
+    // Shows or hides the system keyboard: SDL text input on or off.
+    virtual void setIMEKeyboardState(bool show);
+    // The next swap writes the frame to this PNG file.
+    void requestScreenshot(const std::string& path);
+    bool makeCurrent();
+    // Hands every waiting event to the sink; false once the player closed
+    // the window (or a quit event arrived).
+    bool pollEvents();
+
+private:
+    explicit CCEGLView(const Config& config);
+    bool open();
+    void close();
+    void handleEvent(const SDL_Event& event);
+    void handleMouseButton(const SDL_Event& event, bool down);
+    void handleMouseMotion(const SDL_Event& event);
+    void handleWheel(const SDL_Event& event);
+    void handleKey(const SDL_Event& event, bool down);
+    void windowToPixel(int windowX, int windowY, float* x, float* y) const;
+    void refreshPixelSize();
+
+    Config config_;
+    SDL_Window* window_ = nullptr;       // none = not open
+    void* context_ = nullptr;            // SDL_GLContext; none = not open
+    bool videoStarted_ = false;          // SDL's video subsystem is ours to quit
+    platform::InputSink* sink_ = nullptr;  // none = input is dropped
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    float designScaleX_ = 1, designScaleY_ = 1;  // pixels per design point
+    float viewportX_ = 0, viewportY_ = 0;        // design origin in pixels
+    bool mouseDown_ = false;             // finger 0 is on the glass
+    bool imeShown_ = false;
+    bool quitRequested_ = false;
+    std::string pendingScreenshot_;      // empty = none
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Plays an input script as a player would: each command becomes SDL events
+// pushed into SDL's own queue on the frames where a hand would make them, so
+// they travel the same path as real input (GL view, input sink, dispatch).
+// A tap moves the pointer there, presses, and releases one frame later; a drag
+// presses, moves over 10 frames and releases; a key goes down and up over two
+// frames; `wait` lets frames pass at 60 a second. The display link's tick
+// observer calls it before the frame's events are pumped.
+#pragma once
+
+#include "platform/InputScript.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class CCEGLView;
+}
+
+namespace platform {
+
+class InputScriptPlayer {
+public:
+    static constexpr int kDragFrames = 10;
+
+    explicit InputScriptPlayer(const InputScript& script);
+
+    // Pushes what is due on this frame (0-based) into SDL's queue; design
+    // points are placed through the view. Screenshot requests go to the view.
+    void playFrame(long frame, engine::CCEGLView* view);
+
+    // Queries. The frame after the last step; nothing is played from then on.
+    long getEndFrame() const { return endFrame_; }
+    bool isFinished(long frame) const { return frame >= endFrame_; }
+
+private:
+    struct Step {
+        enum Kind { kPointerMove, kPointerDown, kPointerUp, kKeyDown, kKeyUp, kText, kScreenshot, kQuit };
+        long frame;
+        Kind kind;
+        float x, y;        // design points of pointer steps
+        int32_t key;       // SDL key of key steps
+        std::string text;  // typed text, or the screenshot's file
+    };
+
+    void compile(const InputScript::Command& cmd, long* frame);
+    void add(long frame, Step::Kind kind, float x = 0, float y = 0, int32_t key = 0, const std::string& text = "");
+    void play(const Step& step, engine::CCEGLView* view);
+    void pushPointer(const Step& step, engine::CCEGLView* view);
+
+    std::vector<Step> steps_;  // in frame order
+    size_t next_ = 0;          // first step not yet played
+    long endFrame_ = 0;
+    bool pressed_ = false;     // the scripted button is down
+    int lastX_ = 0, lastY_ = 0;  // pointer position in window coordinates
+};
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/LaunchOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+bool parseFrameCount(const char* text, long* out) {
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || v <= 0) return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--script";
+        if (takesValue && i + 1 >= argc) {
+            *error = arg + " needs a value";
+            return false;
+        }
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--fixed-dt") {
+            fixedDt = true;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--frames") {
+            if (!parseFrameCount(argv[++i], &frames)) {
+                *error = std::string("--frames needs a positive whole number, not '") + argv[i] + "'";
+                return false;
+            }
+        } else if (arg == "--screenshot") {
+            screenshotPath = argv[++i];
+        } else if (arg == "--script") {
+            scriptPath = argv[++i];
+        } else {
+            *error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (!screenshotPath.empty() && frames < 0) {
+        *error = "--screenshot needs --frames N";
+        return false;
+    }
+    return true;
+}
+
+std::string LaunchOptions::usage() {
+    return "usage: kelvari [--headless] [--fixed-dt] [--frames N [--screenshot FILE]] [--script FILE]\n"
+           "  --headless         draw off-screen, open no window\n"
+           "  --fixed-dt         every frame advances the clock by exactly 1/60 s\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  write the last of the N frames as a PNG\n"
+           "  --script FILE      play an input script (tap, drag, key, text, wait, screenshot, quit)\n";
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// The kelvari executable's start-up options: --headless (no window),
+// --frames N (stop after N frames), --screenshot FILE (with --frames: the
+// last frame as a PNG), --script FILE (an input script to play), --fixed-dt
+// (every frame advances the clock by exactly 1/60 s). Tests build on them.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool fixedDt = false;
+    bool help = false;
+    long frames = -1;            // -1 = run until quit
+    std::string screenshotPath;  // empty = none
+    std::string scriptPath;      // empty = none
+
+    // Reads argv; false with a one-line reason for an unknown option, a
+    // missing or bad value, or --screenshot without --frames.
+    bool parse(int argc, const char* const argv[], std::string* error);
+    static std::string usage();
+};
+
+}  // namespace platform

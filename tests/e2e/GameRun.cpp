@@ -1,0 +1,81 @@
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The child: working directory and home are the run's folder, output goes
+// to a log file; everything else of the environment is inherited.
+void execGame(const std::string& folder, const std::string& log, const std::vector<std::string>& args) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) _exit(127);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    setenv("KELVARI_HOME", folder.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(KELVARI_BINARY));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execve(KELVARI_BINARY, argv.data(), environ);
+    _exit(127);
+}
+
+}  // namespace
+
+GameRun::GameRun() {
+    char dir[] = "/tmp/kelvari-e2e-XXXXXX";
+    if (mkdtemp(dir)) folder_ = dir;
+    EXPECT_FALSE(folder_.empty());
+}
+
+GameRun::~GameRun() {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    EXPECT_FALSE(ec) << ec.message();
+}
+
+std::string GameRun::writeFile(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+}
+
+int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
+    std::string log = path("kelvari.log");
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) execGame(folder_, log, args);
+    int status = 0;
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 50) {
+        if (waited > timeoutSeconds * 1000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            output_ = readFile(log);
+            return -1;
+        }
+        usleep(50 * 1000);
+    }
+    output_ = readFile(log);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,32 @@
+// One run of the real kelvari binary for end-to-end tests: headless, with a
+// fresh player home (KELVARI_HOME) in a temporary folder that is also the
+// working directory, so relative screenshot paths land there. The folder is
+// removed with the object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class GameRun {
+public:
+    GameRun();
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // Writes a file into the run's folder (an input script, say); its path.
+    std::string writeFile(const std::string& name, const std::string& text) const;
+    // Runs kelvari with these arguments; its exit status, or -1 when it had
+    // to be killed after timeoutSeconds or could not start.
+    int run(const std::vector<std::string>& args, int timeoutSeconds = 120);
+
+    // Queries.
+    const std::string& folder() const { return folder_; }
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    // Everything the run wrote to standard output and error.
+    const std::string& output() const { return output_; }
+
+private:
+    std::string folder_;  // the temporary home and working directory
+    std::string output_;
+};

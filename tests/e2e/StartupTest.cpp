@@ -1,0 +1,75 @@
+// Whole-game runs of kelvari's start-up options: headless frames with a
+// screenshot, a scripted run, and the refusals of bad command lines.
+#include "GameRun.h"
+
+#include "platform/CCImage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The empty scene's clear colour.
+const unsigned char kClear[4] = {20, 24, 36, 255};
+
+// The picture exists, has the window's size and shows only the clear colour
+// (sampled on a grid).
+void expectClearPicture(const std::string& file) {
+    engine::CCImage image;
+    ASSERT_TRUE(image.initWithImageFile(file)) << file;
+    ASSERT_EQ(image.getWidth(), 1600);
+    ASSERT_EQ(image.getHeight(), 900);
+    const unsigned char* d = image.getData();
+    for (int y = 0; y < 900; y += 149) {
+        for (int x = 0; x < 1600; x += 199) {
+            const unsigned char* p = d + (static_cast<size_t>(y) * 1600 + x) * 4;
+            ASSERT_EQ(std::vector<unsigned char>(p, p + 4), std::vector<unsigned char>(kClear, kClear + 4))
+                << "at " << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Startup, HeadlessFramesWriteTheLastOneAsPng) {
+    GameRun game;
+    int status = game.run({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "last.png"});
+    ASSERT_EQ(status, 0) << game.output();
+    expectClearPicture(game.path("last.png"));
+}
+
+TEST(Startup, ScriptedRunPlaysToItsQuit) {
+    GameRun game;
+    game.writeFile("play.txt",
+                   "# a player taps, drags, presses keys and types\n"
+                   "tap 800 450\n"
+                   "drag 100 100 600 400\n"
+                   "key escape\n"
+                   "key pagedown\n"
+                   "text \"Vex\"\n"
+                   "wait 0.25\n"
+                   "screenshot after.png\n"
+                   "quit\n");
+    int status = game.run({"--headless", "--fixed-dt", "--script", "play.txt"});
+    ASSERT_EQ(status, 0) << game.output();
+    expectClearPicture(game.path("after.png"));
+}
+
+TEST(Startup, BadCommandLinesAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "0"}, "--frames needs a positive whole number, not '0'"},
+        {{"--headless", "--screenshot", "x.png"}, "--screenshot needs --frames N"},
+        {{"--warp"}, "unknown option '--warp'"},
+        {{"--headless", "--script", "missing.txt"}, "cannot read input script missing.txt"},
+        {{"--headless", "--script", "bad.txt"}, "bad.txt: line 2: tap needs X Y"},
+    };
+    for (const Case& c : cases) {
+        GameRun game;
+        game.writeFile("bad.txt", "wait 1\ntap 10\nquit\n");
+        EXPECT_EQ(game.run(c.args), 2) << c.message;
+        EXPECT_NE(game.output().find(c.message), std::string::npos) << game.output();
+    }
+}

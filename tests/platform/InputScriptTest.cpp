@@ -1,0 +1,84 @@
+#include "platform/InputScript.h"
+
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+using platform::InputScript;
+using Command = platform::InputScript::Command;
+
+TEST(InputScript, ReadsEveryCommand) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a comment\n"
+                             "tap 100 200.5\r\n"
+                             "\n"
+                             "   drag 1 2 -3 4e1\n"
+                             "key Enter\n"
+                             "key kp5\n"
+                             "text \"Captain \\\"Vex\\\" \\\\ 7\"\n"
+                             "wait 0.5\n"
+                             "screenshot out/shot.png\n"
+                             "screenshot \"with space.png\"\n"
+                             "quit\n",
+                             &error))
+        << error;
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 9u);
+    EXPECT_EQ(c[0].kind, Command::kTap);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_FLOAT_EQ(c[0].x1, 100);
+    EXPECT_FLOAT_EQ(c[0].y1, 200.5f);
+    EXPECT_EQ(c[1].kind, Command::kDrag);
+    EXPECT_FLOAT_EQ(c[1].x2, -3);
+    EXPECT_FLOAT_EQ(c[1].y2, 40);
+    EXPECT_EQ(c[2].key, SDLK_RETURN);
+    EXPECT_EQ(c[3].key, SDLK_KP_5);
+    EXPECT_EQ(c[4].kind, Command::kText);
+    EXPECT_EQ(c[4].text, "Captain \"Vex\" \\ 7");
+    EXPECT_DOUBLE_EQ(c[5].seconds, 0.5);
+    EXPECT_EQ(c[6].text, "out/shot.png");
+    EXPECT_EQ(c[7].text, "with space.png");
+    EXPECT_EQ(c[8].kind, Command::kQuit);
+    EXPECT_EQ(c[8].line, 11);
+}
+
+TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "line 1: unknown command 'jump'"},
+        {"quit\ntap 1", "line 2: tap needs X Y"},
+        {"tap 1 2 3", "line 1: tap needs X Y"},
+        {"tap one 2", "line 1: 'one' is not a number"},
+        {"tap 1 nan", "line 1: 'nan' is not a number"},
+        {"tap 1 \"2\"", "line 1: '2' is not a number"},
+        {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
+        {"key", "line 1: key needs one key name"},
+        {"key hyperspace", "line 1: unknown key 'hyperspace'"},
+        {"text hello", "line 1: text needs one quoted string"},
+        {"text \"open", "line 1: unterminated quoted text"},
+        {"text \"ends in escape\\", "line 1: unterminated quoted text"},
+        {"wait", "line 1: wait needs a number of seconds"},
+        {"wait -1", "line 1: wait needs a non-negative number of seconds"},
+        {"wait 1e999", "line 1: '1e999' is not a number"},
+        {"screenshot", "line 1: screenshot needs one file name"},
+        {"screenshot \"\"", "line 1: screenshot needs one file name"},
+        {"quit now", "line 1: quit takes nothing after it"},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(c.source, &error)) << c.source;
+        EXPECT_EQ(error, c.message) << c.source;
+        EXPECT_TRUE(script.commands().empty());
+    }
+}
+
+TEST(InputScript, MissingFileIsAnError) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.loadFile("/nonexistent/script.txt", &error));
+    EXPECT_EQ(error, "cannot read input script /nonexistent/script.txt");
+}
