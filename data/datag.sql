@@ -1,0 +1,2 @@
+-- The save-database schema script ("datag.mp3"), run on every new save
+-- database. The save features add its tables.

@@ -1,0 +1,7 @@
+-- Map template "datamap.mp3", copied as a new galaxy's map database. The map
+-- features add its tables and rows; until then it holds the factions table.
+CREATE TABLE MapFaction (
+  _id INTEGER PRIMARY KEY,
+  factionName TEXT,
+  factionType INTEGER
+);

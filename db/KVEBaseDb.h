@@ -1,0 +1,38 @@
+// The base of every database object of the game (core, game data, maps,
+// saves): owns one SQLite connection and the path of its file, and gives the
+// subclasses the schema version, transactions that never nest, closing, and
+// the unscrambling of their stored passphrases. Each subclass adds its open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CppSQLite3DB;
+
+class KVEBaseDb {
+public:
+    KVEBaseDb();
+    KVEBaseDb(const KVEBaseDb&) = delete;
+    KVEBaseDb& operator=(const KVEBaseDb&) = delete;
+    virtual ~KVEBaseDb();
+
+    // Closes the connection; the object may be opened again.
+    virtual void close();
+
+    // The schema version kept in SQLite's user version; 0 for a new file.
+    int readUserVersion();
+
+    // At most one transaction per connection, whoever asks: begin opens one
+    // only when none is open (else returns 0), commit commits only an open one
+    // (else returns 1). Otherwise both return the statement's change count.
+    int beginTransaction();
+    int commitTransaction();
+
+    // Every byte of stored XOR value: how passphrases stored in the program
+    // become the bytes handed to the codec (and back).
+    static std::string xorString(const std::string& stored, unsigned char value);
+
+protected:
+    std::unique_ptr<CppSQLite3DB> m_db;   // the connection; never null
+    std::string m_path;                   // full path of the open file; empty when the subclass keeps none
+};
