@@ -4,6 +4,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCDataVisitor.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
 
@@ -41,6 +42,16 @@ CCDictionary* CCDictionary::createWithDictionary(CCDictionary* srcDict) {
     CCObject* copy = srcDict->copy();
     copy->autorelease();
     return static_cast<CCDictionary*>(copy);
+}
+
+CCDictionary* CCDictionary::readFromFile(const char* fileName) {
+    return CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(fileName);
+}
+
+CCDictionary* CCDictionary::createWithContentsOfFile(const char* fileName) {
+    CCDictionary* dict = readFromFile(fileName);
+    if (dict) dict->autorelease();
+    return dict;
 }
 
 // --- queries -------------------------------------------------------------------

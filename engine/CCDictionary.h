@@ -50,6 +50,10 @@ public:
     // Creation; results are autoreleased. createWithDictionary deep-copies.
     static CCDictionary* create();
     static CCDictionary* createWithDictionary(CCDictionary* srcDict);
+    // A property-list file found through the file utilities; null when it
+    // cannot be read. readFromFile's result is owned by the caller.
+    static CCDictionary* readFromFile(const char* fileName);
+    static CCDictionary* createWithContentsOfFile(const char* fileName);
 
     // Queries. allKeys is null for an empty dictionary; lookups are null when
     // absent. valueForKey is never null: a missing or non-string value reads

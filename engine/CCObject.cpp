@@ -1,5 +1,7 @@
 #include "engine/CCObject.h"
 
+#include "engine/CCScriptEngineManager.h"
+
 #include "engine/CCDataVisitor.h"
 #include "engine/CCPoolManager.h"
 
@@ -24,7 +26,7 @@ CCObject::~CCObject() {
     if (m_uAutoReleaseCount > 0) {
         CCPoolManager::sharedPoolManager()->removeObject(this);
     }
-    // TODO: call CCScriptEngineManager::onObjectDestroyed(this) here.
+    CCScriptEngineManager::onObjectDestroyed(this);
 }
 
 CCObject* CCObject::copyWithZone(CCZone*) {

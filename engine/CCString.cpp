@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "engine/CCDataVisitor.h"
+#include "engine/CCFileUtils.h"
 
 namespace engine {
 
@@ -31,6 +33,13 @@ CCString* CCString::createWithFormat(const char* format, ...) {
     string->initWithFormatAndValist(format, args);
     va_end(args);
     return string;
+}
+
+CCString* CCString::createWithContentsOfFile(const char* fileName) {
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(
+        CCFileUtils::sharedFileUtils()->getFileData(fileName, "rb", &size));
+    return data ? createWithData(data.get(), size) : nullptr;
 }
 
 CCString* CCString::createWithData(const unsigned char* bytes, unsigned long length) {

@@ -23,6 +23,8 @@ public:
     static CCString* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // The bytes up to the first zero byte; null when bytes is null.
     static CCString* createWithData(const unsigned char* bytes, unsigned long length);
+    // A whole file found through the search paths; null when it cannot be read.
+    static CCString* createWithContentsOfFile(const char* fileName);
 
     // Replaces the text with the formatted one; false (text unchanged) when
     // the work buffer cannot be had.
