@@ -1,8 +1,9 @@
-// dbpack: turns one readable SQL file of data/ into a packaged database of
-// the game, encrypted by the page codec under one of the build's passphrases,
-// exactly as the game later opens it.
+// dbpack: turns readable SQL files of data/ into a packaged database of the
+// game, encrypted by the page codec under one of the build's passphrases,
+// exactly as the game later opens it. The files run in the order given, in
+// one transaction, so each feature can keep its rows in a file of its own.
 //
-//   dbpack <data|map|core|save> <input.sql> <output.mp3>
+//   dbpack <data|map|core|save> <output.mp3> <input.sql>...
 //
 // The output is written beside its final name and renamed into place, so a
 // failed run never leaves a half-built database for the game to copy.
@@ -12,6 +13,8 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DbBuildSettings.h"
 #include "db/CppSQLite3DB.h"
@@ -57,30 +60,37 @@ bool readFile(const std::string& path, std::string* text)
 int main(int argc, char** argv)
 {
     std::string passphrase;
-    if (argc != 4 || !passphraseFor(argv[1], &passphrase)) {
-        std::cerr << "usage: dbpack <data|map|core|save> <input.sql> <output.mp3>\n";
+    if (argc < 4 || !passphraseFor(argv[1], &passphrase)) {
+        std::cerr << "usage: dbpack <data|map|core|save> <output.mp3> <input.sql>...\n";
         return 2;
     }
-    const std::string input = argv[2];
-    const std::string output = argv[3];
+    const std::string output = argv[2];
     const std::string partial = output + ".partial";
-    std::string sql;
-    if (!readFile(input, &sql)) {
-        std::cerr << "dbpack: cannot read " << input << "\n";
-        return 1;
+    std::vector<std::pair<std::string, std::string>> inputs;  // path, SQL text
+    for (int i = 3; i < argc; ++i) {
+        std::string sql;
+        if (!readFile(argv[i], &sql)) {
+            std::cerr << "dbpack: cannot read " << argv[i] << "\n";
+            return 1;
+        }
+        inputs.emplace_back(argv[i], std::move(sql));
     }
     std::remove(partial.c_str());
     std::remove((partial + "-journal").c_str());
+    std::string current;  // the input being run, for the error message
     try {
         CppSQLite3DB db;
         db.open(partial.c_str());
         db.setKey(passphrase.data(), static_cast<int>(passphrase.size()));
         db.execute("begin transaction;");
-        db.execute(sql.c_str());
+        for (const auto& input : inputs) {
+            current = input.first;
+            db.execute(input.second.c_str());
+        }
         db.execute("commit transaction;");
         db.close();
     } catch (const CppSQLite3Exception& error) {
-        std::cerr << "dbpack: " << input << ": " << error.errorMessage() << "\n";
+        std::cerr << "dbpack: " << current << ": " << error.errorMessage() << "\n";
         std::remove(partial.c_str());
         return 1;
     }
