@@ -55,7 +55,8 @@ void CCEGLView::destroySharedView() {
     gView.reset();
 }
 
-CCEGLView::CCEGLView(const Config& config) : config_(config) {}
+// Player input goes to the engine's dispatch unless a test sets its own sink.
+CCEGLView::CCEGLView(const Config& config) : config_(config), sink_(getInputSink()) {}
 
 CCEGLView::~CCEGLView() {
     close();
@@ -92,6 +93,7 @@ bool CCEGLView::open() {
     // SDL starts text input by itself; the system keyboard starts hidden.
     SDL_StopTextInput();
     refreshPixelSize();
+    setFrameSize(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_));
     CCLog("%s view %dx%d on SDL's %s driver, %s", config_.headless ? "headless" : "window", pixelWidth_,
           pixelHeight_, SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
@@ -124,6 +126,11 @@ void CCEGLView::setDesignMapping(float scaleX, float scaleY, float viewportX, fl
     designScaleY_ = scaleY;
     viewportX_ = viewportX;
     viewportY_ = viewportY;
+}
+
+void CCEGLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    CCEGLViewProtocol::setDesignResolutionSize(width, height, policy);
+    setDesignMapping(getScaleX(), getScaleY(), getViewPortRect().origin.x, getViewPortRect().origin.y);
 }
 
 void CCEGLView::designToWindow(float x, float y, int* windowX, int* windowY) const {

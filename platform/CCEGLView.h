@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/CCEGLViewProtocol.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -18,7 +20,7 @@ class InputSink;
 
 namespace engine {
 
-class CCEGLView {
+class CCEGLView : public CCEGLViewProtocol {
 public:
     struct Config {
         std::string title = "Kelvari";
@@ -43,7 +45,7 @@ public:
     virtual ~CCEGLView();
 
     // Queries.
-    bool isOpenGLReady() const { return context_ != nullptr; }
+    bool isOpenGLReady() const override { return context_ != nullptr; }
     bool isHeadless() const { return config_.headless; }
     // The drawable's size in pixels.
     int getFrameWidth() const { return pixelWidth_; }
@@ -60,6 +62,8 @@ public:
     // The design resolution's pixels per point and viewport origin, so that
     // design points can be placed on screen; identity until set.
     void setDesignMapping(float scaleX, float scaleY, float viewportX, float viewportY);
+    // The engine's design resolution, which also becomes the design mapping.
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) override;
     // The frame just drawn goes to the screen (a pending screenshot first).
     virtual void swapBuffers();
     // Stops the display link; the window closes when the loop has ended.

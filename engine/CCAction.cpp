@@ -1,0 +1,30 @@
+#include "engine/CCAction.h"
+
+namespace engine {
+
+CCAction::CCAction() : m_originalTarget(nullptr), m_target(nullptr), m_tag(kCCActionTagInvalid) {}
+
+CCObject* CCAction::copyWithZone(CCZone* zone) {
+    CCAction* copy = copyTargetOf<CCAction>(zone);
+    copy->m_tag = m_tag;
+    return copy;
+}
+
+void CCAction::update(float) {}
+
+bool CCAction::isDone() {
+    return true;
+}
+
+void CCAction::startWithTarget(CCNode* target) {
+    m_originalTarget = target;
+    m_target = target;
+}
+
+void CCAction::stop() {
+    m_target = nullptr;
+}
+
+void CCAction::step(float) {}
+
+}  // namespace engine

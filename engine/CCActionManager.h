@@ -1,0 +1,49 @@
+// Runs the actions of every node. It keeps, per target, the list of actions
+// running on it, steps each once a frame (as the scheduler's first per-frame
+// update), drops the finished ones, and pauses a node's actions while the
+// node is off the stage. Nodes reach it through runAction, stopAllActions,
+// stopActionByTag and their enter, exit and clean-up calls.
+#pragma once
+
+#include "engine/CCObject.h"
+
+namespace engine {
+
+class CCAction;
+class CCNode;
+struct ActionManagerElement;
+
+class CCActionManager : public CCObject {
+public:
+    CCActionManager();
+    ~CCActionManager() override;
+
+    // Adds the action to the target's list and starts it there. paused counts
+    // only when the target has no actions yet; otherwise the action joins the
+    // list in whatever state it is.
+    void addAction(CCAction* action, CCNode* target, bool paused);
+
+    // Removals never call the removed action's stop.
+    void removeAction(CCAction* action);
+    // Removes the target's first action with that tag.
+    void removeActionByTag(int tag, CCObject* target);
+    void removeAllActionsFromTarget(CCObject* target);
+
+    // Pausing keeps each action where it is.
+    void pauseTarget(CCObject* target);
+    void resumeTarget(CCObject* target);
+
+    // Steps every action of every unpaused target once (the scheduler's call).
+    void update(float dt) override;
+
+private:
+    void removeActionAtIndex(unsigned int index, ActionManagerElement* element);
+    void removeElement(ActionManagerElement* element);
+    void stepElement(ActionManagerElement* element, float dt);
+
+    ActionManagerElement* m_targets;        // target -> its actions, in creation order; null = empty
+    ActionManagerElement* m_currentElement; // element being stepped; null outside update
+    bool m_currentElementSalvaged;          // the stepped element lost its last action
+};
+
+}  // namespace engine

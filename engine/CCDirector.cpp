@@ -1,0 +1,602 @@
+#include "engine/CCDirector.h"
+
+#include <GLES2/gl2.h>
+
+#include <cctype>
+#include <cstring>
+
+#include "engine/CCAccelerometer.h"
+#include "engine/CCActionManager.h"
+#include "engine/CCArray.h"
+#include "engine/CCConfiguration.h"
+#include "engine/CCDisplayLinkDirector.h"
+#include "engine/CCDrawingPrimitives.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCKeyboardDispatcher.h"
+#include "engine/CCKeypadDispatcher.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "engine/CCScheduler.h"
+#include "engine/CCScriptEngineManager.h"
+#include "engine/CCShaderCache.h"
+#include "engine/CCTexture2D.h"
+#include "engine/CCTextureCache.h"
+#include "engine/CCTouchDispatcher.h"
+#include "engine/CCTransitionScene.h"
+#include "engine/ccGLStateCache.h"
+#include "platform/CCUserDefault.h"
+
+namespace engine {
+
+unsigned int g_uNumberOfDraws = 0;
+
+namespace {
+
+CCDisplayLinkDirector* theDirector = nullptr;  // null until first use or after the purge
+
+// 32-bit FNV-style hash of a type name, upper-cased byte by byte.
+uint32_t typeNameHash(const char* name) {
+    uint32_t hash = 0;
+    for (const char* c = name; *c != '\0'; ++c) {
+        hash = (hash * 16777619u) ^ static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    return hash;
+}
+
+// Seconds from one clock reading to another.
+float secondsBetween(const cc_timeval& from, const cc_timeval& to) {
+    return static_cast<float>(to.tv_sec - from.tv_sec) + (to.tv_usec - from.tv_usec) / 1000000.0f;
+}
+
+void releaseNode(CCNode*& node) {
+    if (node != nullptr) {
+        node->release();
+        node = nullptr;
+    }
+}
+
+}  // namespace
+
+// Creation --------------------------------------------------------------------
+
+CCDirector* CCDirector::sharedDirector() {
+    if (theDirector == nullptr) {
+        theDirector = new CCDisplayLinkDirector();
+        theDirector->init();
+    }
+    return theDirector;
+}
+
+CCDirector::CCDirector()
+    : m_pFPSLabel(nullptr),
+      m_pSPFLabel(nullptr),
+      m_pDrawsLabel(nullptr),
+      m_pScheduler(nullptr),
+      m_pActionManager(nullptr),
+      m_pTouchDispatcher(nullptr),
+      m_pKeyboardDispatcher(nullptr),
+      m_pKeypadDispatcher(nullptr),
+      m_pAccelerometer(nullptr),
+      m_fDeltaTime(0.0f),
+      m_bPurgeDirectorInNextLoop(false),
+      m_pobOpenGLView(nullptr),
+      m_dAnimationInterval(0.0),
+      m_dOldAnimationInterval(0.0),
+      m_bDisplayStats(false),
+      m_fAccumDt(0.0f),
+      m_fFrameRate(0.0f),
+      m_bPaused(false),
+      m_uTotalFrames(0),
+      m_uFrames(0),
+      m_fSecondsPerFrame(0.0f),
+      m_pRunningScene(nullptr),
+      m_pNextScene(nullptr),
+      m_bSendCleanupToScene(false),
+      m_pobScenesStack(nullptr),
+      m_lastUpdate{0, 0},
+      m_eProjection(kCCDirectorProjectionDefault),
+      m_fContentScaleFactor(1.0f),
+      m_pszFPS{},
+      m_pProjectionDelegate(nullptr) {}
+
+bool CCDirector::init() {
+    setDefaultValues();
+    m_pRunningScene = nullptr;
+    m_pNextScene = nullptr;
+    m_pProjectionDelegate = nullptr;
+    m_pobScenesStack = new CCArray();
+    m_pobScenesStack->init();
+    m_fAccumDt = 0.0f;
+    m_fFrameRate = 0.0f;
+    m_pFPSLabel = m_pSPFLabel = m_pDrawsLabel = nullptr;
+    m_uTotalFrames = m_uFrames = 0;
+    std::memset(m_pszFPS, 0, sizeof(m_pszFPS));
+    m_lastUpdate = cc_timeval{0, 0};
+    m_bPaused = false;
+    m_bPurgeDirectorInNextLoop = false;
+    m_obWinSizeInPoints = CCSizeZero;
+    m_pobOpenGLView = nullptr;
+    m_fContentScaleFactor = 1.0f;
+
+    m_pScheduler = new CCScheduler();
+    m_pActionManager = new CCActionManager();
+    // Actions advance before every other update of the frame.
+    m_pScheduler->scheduleUpdateForTarget(m_pActionManager, kCCPrioritySystem, false);
+    m_pTouchDispatcher = new CCTouchDispatcher();
+    m_pTouchDispatcher->init();
+    m_pKeyboardDispatcher = new CCKeyboardDispatcher();
+    m_pKeypadDispatcher = new CCKeypadDispatcher();
+    m_pAccelerometer = new CCAccelerometer();
+
+    CCPoolManager::sharedPoolManager()->push();
+    return true;
+}
+
+CCDirector::~CCDirector() {
+    releaseNode(m_pFPSLabel);
+    releaseNode(m_pSPFLabel);
+    releaseNode(m_pDrawsLabel);
+    if (m_pRunningScene != nullptr) {
+        m_pRunningScene->release();
+    }
+    m_pobScenesStack->release();
+    m_pScheduler->release();
+    m_pActionManager->release();
+    m_pTouchDispatcher->release();
+    m_pKeyboardDispatcher->release();
+    m_pKeypadDispatcher->release();
+    delete m_pAccelerometer;
+
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::purgePoolManager();
+    CCScriptEngineManager::purgeSharedManager();
+    if (theDirector == this) {
+        theDirector = nullptr;
+    }
+}
+
+void CCDirector::setDefaultValues() {
+    CCConfiguration* conf = CCConfiguration::sharedConfiguration();
+    const double fps = conf->getNumber("engine.fps", 60);
+    m_dOldAnimationInterval = m_dAnimationInterval = 1.0 / fps;
+    m_bDisplayStats = conf->getBool("engine.display_fps", false);
+
+    const char* projection = conf->getCString("engine.gl.projection", "3d");
+    if (std::strcmp(projection, "3d") == 0) {
+        m_eProjection = kCCDirectorProjection3D;
+    } else if (std::strcmp(projection, "2d") == 0) {
+        m_eProjection = kCCDirectorProjection2D;
+    } else if (std::strcmp(projection, "custom") == 0) {
+        m_eProjection = kCCDirectorProjectionCustom;
+    }
+
+    const char* pixelFormat = conf->getCString("engine.texture.pixel_format_for_png", "rgba8888");
+    if (std::strcmp(pixelFormat, "rgba8888") == 0) {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
+    } else if (std::strcmp(pixelFormat, "rgba4444") == 0) {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+    } else if (std::strcmp(pixelFormat, "rgba5551") == 0) {
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGB5A1);
+    }
+    CCTexture2D::setPVRImagesHavePremultipliedAlpha(
+        conf->getBool("engine.texture.pvrv2_has_alpha_premultiplied", false));
+}
+
+uint32_t CCDirector::getClassTypeInfo() {
+    static const uint32_t id = typeNameHash("N6engine10CCDirectorE");
+    return id;
+}
+
+// Shared services ---------------------------------------------------------------
+
+CCScheduler* CCDirector::getScheduler() { return m_pScheduler; }
+
+void CCDirector::setScheduler(CCScheduler* scheduler) {
+    if (m_pScheduler != scheduler) {
+        scheduler->retain();
+        m_pScheduler->release();
+        m_pScheduler = scheduler;
+    }
+}
+
+CCActionManager* CCDirector::getActionManager() { return m_pActionManager; }
+
+void CCDirector::setActionManager(CCActionManager* actionManager) {
+    if (m_pActionManager != actionManager) {
+        actionManager->retain();
+        m_pActionManager->release();
+        m_pActionManager = actionManager;
+    }
+}
+
+CCTouchDispatcher* CCDirector::getTouchDispatcher() { return m_pTouchDispatcher; }
+
+void CCDirector::setTouchDispatcher(CCTouchDispatcher* touchDispatcher) {
+    if (m_pTouchDispatcher != touchDispatcher) {
+        touchDispatcher->retain();
+        m_pTouchDispatcher->release();
+        m_pTouchDispatcher = touchDispatcher;
+    }
+}
+
+CCKeyboardDispatcher* CCDirector::getKeyboardDispatcher() { return m_pKeyboardDispatcher; }
+
+void CCDirector::setKeyboardDispatcher(CCKeyboardDispatcher* keyboardDispatcher) {
+    keyboardDispatcher->retain();
+    m_pKeyboardDispatcher->release();
+    m_pKeyboardDispatcher = keyboardDispatcher;
+}
+
+CCKeypadDispatcher* CCDirector::getKeypadDispatcher() { return m_pKeypadDispatcher; }
+
+void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher) {
+    keypadDispatcher->retain();
+    m_pKeypadDispatcher->release();
+    m_pKeypadDispatcher = keypadDispatcher;
+}
+
+CCAccelerometer* CCDirector::getAccelerometer() { return m_pAccelerometer; }
+
+void CCDirector::setAccelerometer(CCAccelerometer* accelerometer) {
+    if (m_pAccelerometer != accelerometer) {
+        delete m_pAccelerometer;
+        m_pAccelerometer = accelerometer;
+    }
+}
+
+float CCDirector::getDeltaTime() { return m_fDeltaTime; }
+
+// View and projection -------------------------------------------------------------
+
+void CCDirector::setOpenGLView(CCEGLViewProtocol* openGLView) {
+    if (m_pobOpenGLView == openGLView) {
+        return;
+    }
+    CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+    delete m_pobOpenGLView;
+    m_pobOpenGLView = openGLView;
+    if (m_pobOpenGLView == nullptr) {
+        return;
+    }
+    m_obWinSizeInPoints = m_pobOpenGLView->getDesignResolutionSize();
+    setGLDefaultValues();
+    m_pobOpenGLView->setTouchDelegate(m_pTouchDispatcher);
+    m_pTouchDispatcher->setDispatchEvents(true);
+}
+
+void CCDirector::updateWinSizeFromView() {
+    if (m_pobOpenGLView != nullptr) {
+        m_obWinSizeInPoints = m_pobOpenGLView->getDesignResolutionSize();
+    }
+}
+
+void CCDirector::setGLDefaultValues() {
+    ccGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    setDepthTest(false);
+    setProjection(m_eProjection);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void CCDirector::setDepthTest(bool on) {
+    if (on) {
+        glClearDepthf(1.0f);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void CCDirector::setProjection(int projection) {
+    const CCSize size = m_obWinSizeInPoints;
+    if (m_pobOpenGLView != nullptr) {
+        m_pobOpenGLView->setViewPortInPoints(0, 0, size.width, size.height);
+    }
+    switch (projection) {
+        case kCCDirectorProjection2D: {
+            kmGLMatrixMode(KM_GL_PROJECTION);
+            kmGLLoadIdentity();
+            kmMat4 ortho;
+            kmMat4OrthographicProjection(&ortho, 0, size.width, 0, size.height, -1024, 1024);
+            kmGLMultMatrix(&ortho);
+            kmGLMatrixMode(KM_GL_MODELVIEW);
+            kmGLLoadIdentity();
+            break;
+        }
+        case kCCDirectorProjection3D: {
+            const float zEye = size.height / 1.1566f;
+            kmGLMatrixMode(KM_GL_PROJECTION);
+            kmGLLoadIdentity();
+            kmMat4 perspective;
+            // A degenerate window leaves the identity in place.
+            if (kmMat4PerspectiveProjection(&perspective, 60, size.width / size.height, 0.1f,
+                                            zEye * 2) != nullptr) {
+                kmGLMultMatrix(&perspective);
+            }
+            kmGLMatrixMode(KM_GL_MODELVIEW);
+            kmGLLoadIdentity();
+            kmVec3 eye;
+            kmVec3 center;
+            kmVec3 up;
+            kmVec3Fill(&eye, size.width / 2, size.height / 2, zEye);
+            kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
+            kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
+            kmMat4 lookAt;
+            kmMat4LookAt(&lookAt, &eye, &center, &up);
+            kmGLMultMatrix(&lookAt);
+            break;
+        }
+        case kCCDirectorProjectionCustom:
+            if (m_pProjectionDelegate != nullptr) {
+                m_pProjectionDelegate->updateProjection();
+            }
+            break;
+        default:
+            break;
+    }
+    m_eProjection = projection;
+    ccSetProjectionMatrixDirty();
+}
+
+CCSize CCDirector::getWinSize() { return m_obWinSizeInPoints; }
+
+CCSize CCDirector::getWinSizeInPixels() {
+    return CCSize(m_obWinSizeInPoints.width * m_fContentScaleFactor,
+                  m_obWinSizeInPoints.height * m_fContentScaleFactor);
+}
+
+void CCDirector::setContentScaleFactor(float scaleFactor) {
+    if (scaleFactor != m_fContentScaleFactor) {
+        m_fContentScaleFactor = scaleFactor;
+        createStatsLabel();
+    }
+}
+
+kmMat4 CCDirector::getModelViewProjectionMatrix() {
+    kmMat4 projection;
+    kmMat4 modelview;
+    kmGLGetMatrix(KM_GL_PROJECTION, &projection);
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelview);
+    kmMat4 result;
+    kmMat4Multiply(&result, &projection, &modelview);
+    return result;
+}
+
+CCPoint CCDirector::convertToGL(const CCPoint& viewPoint) {
+    kmMat4 transform = getModelViewProjectionMatrix();
+    kmMat4 inverse;
+    kmMat4Identity(&inverse);
+    kmMat4Inverse(&inverse, &transform);
+
+    const float zClip = transform.mat[14] / transform.mat[15];
+    const CCSize size = m_pobOpenGLView != nullptr ? m_pobOpenGLView->getDesignResolutionSize()
+                                                   : m_obWinSizeInPoints;
+    kmVec3 clip;
+    kmVec3Fill(&clip, 2 * viewPoint.x / size.width - 1, 1 - 2 * viewPoint.y / size.height, zClip);
+    kmVec3 gl;
+    kmVec3TransformCoord(&gl, &clip, &inverse);
+    return CCPoint(gl.x, gl.y);
+}
+
+// Scene stack ------------------------------------------------------------------
+
+void CCDirector::runWithScene(CCScene* scene) {
+    pushScene(scene);
+    startAnimation();
+}
+
+void CCDirector::pushScene(CCScene* scene) {
+    m_bSendCleanupToScene = false;
+    m_pobScenesStack->addObject(scene);
+    m_pNextScene = scene;
+}
+
+void CCDirector::replaceScene(CCScene* scene) {
+    m_bSendCleanupToScene = true;
+    const unsigned int count = m_pobScenesStack->count();
+    // Replacing on an empty stack would index before its start; the scene
+    // simply becomes the stack's only entry.
+    if (count == 0) {
+        m_pobScenesStack->addObject(scene);
+    } else {
+        m_pobScenesStack->replaceObjectAtIndex(count - 1, scene);
+    }
+    m_pNextScene = scene;
+}
+
+void CCDirector::popScene() {
+    if (m_pobScenesStack->count() > 0) {
+        m_pobScenesStack->removeLastObject();
+    }
+    const unsigned int count = m_pobScenesStack->count();
+    if (count == 0) {
+        end();
+        return;
+    }
+    m_bSendCleanupToScene = true;
+    m_pNextScene = static_cast<CCScene*>(m_pobScenesStack->objectAtIndex(count - 1));
+}
+
+void CCDirector::popToRootScene() { popToSceneStackLevel(1); }
+
+void CCDirector::popToSceneStackLevel(int level) {
+    if (level == 0) {
+        end();
+        return;
+    }
+    int count = static_cast<int>(m_pobScenesStack->count());
+    if (level >= count) {
+        return;
+    }
+    while (count > level) {
+        auto* current = static_cast<CCScene*>(m_pobScenesStack->lastObject());
+        if (current->isRunning()) {
+            current->onExitTransitionDidStart();
+            current->onExit();
+        }
+        current->cleanup();
+        m_pobScenesStack->removeLastObject();
+        --count;
+    }
+    m_pNextScene = static_cast<CCScene*>(m_pobScenesStack->lastObject());
+    m_bSendCleanupToScene = false;
+}
+
+void CCDirector::end() { m_bPurgeDirectorInNextLoop = true; }
+
+unsigned int CCDirector::getSceneStackCount() const { return m_pobScenesStack->count(); }
+
+void CCDirector::setNextScene() {
+    const bool runningIsTransition = dynamic_cast<CCTransitionScene*>(m_pRunningScene) != nullptr;
+    const bool newIsTransition = dynamic_cast<CCTransitionScene*>(m_pNextScene) != nullptr;
+
+    // A transition sends the outgoing scene's exit calls itself.
+    if (!newIsTransition && m_pRunningScene != nullptr) {
+        m_pRunningScene->onExitTransitionDidStart();
+        m_pRunningScene->onExit();
+        if (m_bSendCleanupToScene) {
+            m_pRunningScene->cleanup();
+        }
+    }
+    if (m_pRunningScene != nullptr) {
+        m_pRunningScene->release();
+    }
+    m_pRunningScene = m_pNextScene;
+    m_pNextScene->retain();
+    m_pNextScene = nullptr;
+
+    // After a transition the incoming scene was entered by the transition.
+    if (!runningIsTransition && m_pRunningScene != nullptr) {
+        m_pRunningScene->onEnter();
+        m_pRunningScene->onEnterTransitionDidFinish();
+    }
+}
+
+// Pausing -----------------------------------------------------------------------
+
+void CCDirector::pause() {
+    if (m_bPaused) {
+        return;
+    }
+    m_dOldAnimationInterval = m_dAnimationInterval;
+    setAnimationInterval(1 / 4.0);
+    m_bPaused = true;
+}
+
+void CCDirector::resume() {
+    if (!m_bPaused) {
+        return;
+    }
+    setAnimationInterval(m_dOldAnimationInterval);
+    currentTimeOfDay(&m_lastUpdate);
+    m_bPaused = false;
+    m_fDeltaTime = 0;
+}
+
+// Frames -------------------------------------------------------------------------
+
+void CCDirector::calculateDeltaTime() {
+    cc_timeval now;
+    if (currentTimeOfDay(&now) != 0) {
+        m_fDeltaTime = 0;
+        return;
+    }
+    const float elapsed = secondsBetween(m_lastUpdate, now);
+    m_fDeltaTime = elapsed > 0 ? elapsed : 0;
+    m_lastUpdate = now;
+}
+
+void CCDirector::drawScene() {
+    calculateDeltaTime();
+    if (!m_bPaused) {
+        m_pScheduler->update(m_fDeltaTime);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (m_pNextScene != nullptr) {
+        setNextScene();
+    }
+    kmGLPushMatrix();
+    if (m_pRunningScene != nullptr) {
+        m_pRunningScene->visit();
+    }
+    if (m_bDisplayStats) {
+        showStats();
+    }
+    kmGLPopMatrix();
+    m_uTotalFrames++;
+    if (m_pobOpenGLView != nullptr) {
+        m_pobOpenGLView->swapBuffers();
+    }
+    if (m_bDisplayStats) {
+        calculateMPF();
+    }
+}
+
+void CCDirector::calculateMPF() {
+    cc_timeval now;
+    currentTimeOfDay(&now);
+    m_fSecondsPerFrame = secondsBetween(m_lastUpdate, now);
+}
+
+void CCDirector::showStats() {
+    m_uFrames++;
+    m_fAccumDt += m_fDeltaTime;
+    if (m_bDisplayStats && m_pFPSLabel != nullptr && m_pSPFLabel != nullptr &&
+        m_pDrawsLabel != nullptr) {
+        // Refreshing the label texts needs the atlas labels, which arrive
+        // with the label classes; until then no label exists.
+        m_pDrawsLabel->visit();
+        m_pFPSLabel->visit();
+        m_pSPFLabel->visit();
+    }
+    g_uNumberOfDraws = 0;
+}
+
+void CCDirector::createStatsLabel() {
+    if (m_pFPSLabel != nullptr && m_pSPFLabel != nullptr) {
+        releaseNode(m_pFPSLabel);
+        releaseNode(m_pSPFLabel);
+        releaseNode(m_pDrawsLabel);
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    }
+    // The labels themselves (glyph texture "cc_fps_images", atlas labels)
+    // are made by the label classes, which arrive later.
+}
+
+void CCDirector::purgeDirector() {
+    m_pScheduler->unscheduleAll();
+    m_pTouchDispatcher->removeAllDelegates();
+    if (m_pRunningScene != nullptr) {
+        m_pRunningScene->onExitTransitionDidStart();
+        m_pRunningScene->onExit();
+        m_pRunningScene->cleanup();
+        m_pRunningScene->release();
+    }
+    m_pRunningScene = nullptr;
+    m_pNextScene = nullptr;
+    m_pobScenesStack->removeAllObjects();
+    stopAnimation();
+    releaseNode(m_pFPSLabel);
+    releaseNode(m_pSPFLabel);
+    releaseNode(m_pDrawsLabel);
+
+    // Shared caches; those of the fonts (before the drawing primitives) and
+    // of the animations and sprite frames (before the textures) join here as
+    // those classes arrive.
+    ccDrawFree();
+    CCTextureCache::purgeSharedTextureCache();
+    CCShaderCache::purgeSharedShaderCache();
+    CCFileUtils::purgeFileUtils();
+    CCConfiguration::purgeConfiguration();
+    CCUserDefault::purgeSharedUserDefault();
+    ccGLInvalidateStateCache();
+
+    if (m_pobOpenGLView != nullptr) {
+        m_pobOpenGLView->end();
+        m_pobOpenGLView = nullptr;
+    }
+    release();
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// The director owns the frame loop and what is on screen: the running scene
+// and the stack of suspended scenes, the window size and projection, the
+// content scale factor, and the engine's shared services (scheduler, action
+// manager, touch, keyboard and keypad dispatchers, accelerometer). Every
+// scene change of the game goes through its scene stack, and all game logic
+// runs inside the frames it drives. CCDisplayLinkDirector is the concrete one.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/CCGeometry.h"
+#include "engine/CCMatrixStack.h"
+#include "engine/CCObject.h"
+#include "engine/CCTime.h"
+
+namespace engine {
+
+class CCAccelerometer;
+class CCActionManager;
+class CCArray;
+class CCEGLViewProtocol;
+class CCKeyboardDispatcher;
+class CCKeypadDispatcher;
+class CCNode;
+class CCScene;
+class CCScheduler;
+class CCTouchDispatcher;
+
+// Draw calls issued this frame; drawing nodes add to it, the statistics read
+// and reset it.
+extern unsigned int g_uNumberOfDraws;
+#define CC_INCREMENT_GL_DRAWS(n) (::engine::g_uNumberOfDraws += (n))
+
+// Projection kinds.
+enum ccDirectorProjection {
+    kCCDirectorProjection2D = 0,
+    kCCDirectorProjection3D = 1,
+    kCCDirectorProjectionCustom = 2,
+    kCCDirectorProjectionDefault = kCCDirectorProjection3D,
+};
+
+// Supplies the matrices of the custom projection.
+class CCDirectorDelegate {
+public:
+    virtual ~CCDirectorDelegate() = default;
+    virtual void updateProjection() = 0;
+};
+
+class CCDirector : public CCObject {
+public:
+    // Creation: the singleton, a CCDisplayLinkDirector made on first use.
+    static CCDirector* sharedDirector();
+    ~CCDirector() override;
+    virtual bool init();
+    // FNV-style hash of the class's mangled type name, computed once.
+    virtual uint32_t getClassTypeInfo();
+
+    // Animation: the frame driver calls mainLoop every animation interval.
+    virtual void setAnimationInterval(double interval) = 0;
+    virtual void stopAnimation() = 0;
+    virtual void startAnimation() = 0;
+    virtual void mainLoop() = 0;
+
+    // Shared services.
+    virtual CCScheduler* getScheduler();
+    virtual void setScheduler(CCScheduler* scheduler);
+    virtual CCActionManager* getActionManager();
+    virtual void setActionManager(CCActionManager* actionManager);
+    virtual CCTouchDispatcher* getTouchDispatcher();
+    virtual void setTouchDispatcher(CCTouchDispatcher* touchDispatcher);
+    virtual CCKeyboardDispatcher* getKeyboardDispatcher();
+    virtual void setKeyboardDispatcher(CCKeyboardDispatcher* keyboardDispatcher);
+    virtual CCKeypadDispatcher* getKeypadDispatcher();
+    virtual void setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher);
+    virtual CCAccelerometer* getAccelerometer();
+    virtual void setAccelerometer(CCAccelerometer* accelerometer);  // owned
+    virtual float getDeltaTime();
+
+    // The GL view (owned; deleted when replaced) and what it fixes.
+    CCEGLViewProtocol* getOpenGLView() { return m_pobOpenGLView; }
+    void setOpenGLView(CCEGLViewProtocol* openGLView);
+    void setGLDefaultValues();
+    void setDepthTest(bool on);
+    void setProjection(int projection);
+    int getProjection() const { return m_eProjection; }
+    void setDelegate(CCDirectorDelegate* delegate) { m_pProjectionDelegate = delegate; }
+    CCSize getWinSize();
+    CCSize getWinSizeInPixels();
+    // Window size from the view's design resolution (the view calls it).
+    void updateWinSizeFromView();
+    float getContentScaleFactor() const { return m_fContentScaleFactor; }
+    void setContentScaleFactor(float scaleFactor);
+    // View point (origin top left) to GL point (origin bottom left).
+    CCPoint convertToGL(const CCPoint& viewPoint);
+    kmMat4 getModelViewProjectionMatrix();
+
+    // Scene stack. Changes take effect at the next frame, after its
+    // scheduler step and before drawing.
+    void runWithScene(CCScene* scene);
+    void pushScene(CCScene* scene);
+    void replaceScene(CCScene* scene);
+    void popScene();
+    void popToRootScene();
+    void popToSceneStackLevel(int level);
+    void end();  // the next frame purges the director instead
+    unsigned int getSceneStackCount() const;
+    CCScene* getRunningScene() const { return m_pRunningScene; }
+    CCScene* getNextScene() const { return m_pNextScene; }
+    bool isSendCleanupToScene() const { return m_bSendCleanupToScene; }
+
+    // Pausing while the application is inactive: frames continue at 4 a
+    // second with the scheduler stopped.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_bPaused; }
+    double getAnimationInterval() const { return m_dAnimationInterval; }
+
+    // Statistics.
+    bool isDisplayStats() const { return m_bDisplayStats; }
+    void setDisplayStats(bool displayStats) { m_bDisplayStats = displayStats; }
+    unsigned int getTotalFrames() const { return m_uTotalFrames; }
+    float getSecondsPerFrame() const { return m_fSecondsPerFrame; }
+
+    // Rebuilds the statistics labels (after a resolution or scale change).
+    void createStatsLabel();
+
+    // One frame's work, called by the main loop.
+    void drawScene();
+    // Ends the director: scenes, services and shared caches go, then itself.
+    void purgeDirector();
+
+protected:
+    CCDirector();
+    void setDefaultValues();
+    void calculateDeltaTime();
+    void setNextScene();
+    void showStats();
+    void calculateMPF();
+
+    // Statistics labels: the atlas labels that draw them arrive with the
+    // label classes; until then none exist and nothing is drawn.
+    CCNode* m_pFPSLabel;
+    CCNode* m_pSPFLabel;
+    CCNode* m_pDrawsLabel;
+
+    CCScheduler* m_pScheduler;                     // retained
+    CCActionManager* m_pActionManager;             // retained
+    CCTouchDispatcher* m_pTouchDispatcher;         // retained
+    CCKeyboardDispatcher* m_pKeyboardDispatcher;   // retained
+    CCKeypadDispatcher* m_pKeypadDispatcher;       // retained
+    CCAccelerometer* m_pAccelerometer;             // owned
+    float m_fDeltaTime;                            // seconds since the previous frame
+    bool m_bPurgeDirectorInNextLoop;               // end at the next frame
+    CCEGLViewProtocol* m_pobOpenGLView;            // owned; null = none
+    double m_dAnimationInterval;                   // wanted seconds between frames
+    double m_dOldAnimationInterval;                // saved by pause
+    bool m_bDisplayStats;
+    float m_fAccumDt;                              // time summed for the statistics
+    float m_fFrameRate;                            // frames per second measured
+    bool m_bPaused;
+    unsigned int m_uTotalFrames;                   // frames drawn since start
+    unsigned int m_uFrames;                        // frames counted for the statistics
+    float m_fSecondsPerFrame;                      // duration of the last frame's work
+    CCScene* m_pRunningScene;                      // retained; null = none
+    CCScene* m_pNextScene;                         // switched to at the next frame; null = none
+    bool m_bSendCleanupToScene;                    // clean up the outgoing scene at the switch
+    CCArray* m_pobScenesStack;                     // scenes, top last
+    cc_timeval m_lastUpdate;                       // clock at the previous frame
+    int m_eProjection;                             // ccDirectorProjection
+    CCSize m_obWinSizeInPoints;                    // window size in design points
+    float m_fContentScaleFactor;                   // pixels per point
+    char m_pszFPS[10];                             // statistics text buffer
+    CCDirectorDelegate* m_pProjectionDelegate;     // custom projection; null = none
+};
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/CCEGLViewProtocol.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewInputSink.h"
+#include "engine/CCInteger.h"
+#include "engine/CCSet.h"
+#include "engine/CCTouch.h"
+#include "engine/EGLTouchDelegate.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxTouches = 5;
+
+// Touch tracking shared by the whole process: the touch in each slot, the
+// mask of used slots and the platform id -> slot table.
+CCTouch* touchSlots[kMaxTouches] = {};
+unsigned int usedSlotBits = 0;
+CCDictionary* slotByPlatformId = nullptr;
+
+CCDictionary* slotTable() {
+    if (slotByPlatformId == nullptr) {
+        slotByPlatformId = new CCDictionary();
+    }
+    return slotByPlatformId;
+}
+
+// The lowest free slot, now marked used; -1 when all are taken.
+int takeFreeSlot() {
+    for (int i = 0; i < kMaxTouches; ++i) {
+        if ((usedSlotBits & (1u << i)) == 0) {
+            usedSlotBits |= (1u << i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void freeSlot(int slot) { usedSlotBits &= ~(1u << slot); }
+
+// The slot of a platform touch id, or -1 when it is not tracked.
+int slotOf(int platformId) {
+    auto* slot = static_cast<CCInteger*>(slotTable()->objectForIntKey(platformId));
+    return slot != nullptr ? slot->getValue() : -1;
+}
+
+}  // namespace
+
+CCEGLViewProtocol::CCEGLViewProtocol()
+    : m_pDelegate(nullptr),
+      m_obScreenSize(CCSizeZero),
+      m_obDesignResolutionSize(CCSizeZero),
+      m_obViewPortRect(CCRectZero),
+      m_szViewName{},
+      m_fScaleX(1.0f),
+      m_fScaleY(1.0f),
+      m_eResolutionPolicy(kResolutionUnKnown),
+      m_pInputSink(new CCEGLViewInputSink(this)) {}
+
+CCEGLViewProtocol::~CCEGLViewProtocol() = default;
+
+platform::InputSink* CCEGLViewProtocol::getInputSink() { return m_pInputSink.get(); }
+
+// Frame and design resolution ---------------------------------------------------
+
+const CCSize& CCEGLViewProtocol::getFrameSize() const { return m_obScreenSize; }
+
+void CCEGLViewProtocol::setFrameSize(float width, float height) {
+    m_obDesignResolutionSize = m_obScreenSize = CCSize(width, height);
+}
+
+CCSize CCEGLViewProtocol::getVisibleSize() const {
+    if (m_eResolutionPolicy == kResolutionNoBorder) {
+        return CCSize(m_obScreenSize.width / m_fScaleX, m_obScreenSize.height / m_fScaleY);
+    }
+    return m_obDesignResolutionSize;
+}
+
+CCPoint CCEGLViewProtocol::getVisibleOrigin() const {
+    if (m_eResolutionPolicy == kResolutionNoBorder) {
+        return CCPoint(
+            (m_obDesignResolutionSize.width - m_obScreenSize.width / m_fScaleX) / 2,
+            (m_obDesignResolutionSize.height - m_obScreenSize.height / m_fScaleY) / 2);
+    }
+    return CCPointZero;
+}
+
+void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width == 0.0f || height == 0.0f) {
+        return;
+    }
+    m_obDesignResolutionSize.setSize(width, height);
+    m_fScaleX = m_obScreenSize.width / m_obDesignResolutionSize.width;
+    m_fScaleY = m_obScreenSize.height / m_obDesignResolutionSize.height;
+
+    switch (policy) {
+        case kResolutionNoBorder:
+            m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
+            break;
+        case kResolutionShowAll:
+            m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
+            break;
+        case kResolutionFixedHeight:
+            m_fScaleX = m_fScaleY;
+            m_obDesignResolutionSize.width = std::ceil(m_obScreenSize.width / m_fScaleX);
+            break;
+        case kResolutionFixedWidth:
+            m_fScaleY = m_fScaleX;
+            m_obDesignResolutionSize.height = std::ceil(m_obScreenSize.height / m_fScaleY);
+            break;
+        default:
+            break;
+    }
+
+    const float viewPortW = m_obDesignResolutionSize.width * m_fScaleX;
+    const float viewPortH = m_obDesignResolutionSize.height * m_fScaleY;
+    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2,
+                             (m_obScreenSize.height - viewPortH) / 2, viewPortW, viewPortH);
+    m_eResolutionPolicy = policy;
+
+    CCDirector* director = CCDirector::sharedDirector();
+    director->updateWinSizeFromView();
+    director->createStatsLabel();
+    director->setGLDefaultValues();
+}
+
+const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const { return m_obDesignResolutionSize; }
+
+void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* delegate) { m_pDelegate = delegate; }
+
+// Viewport and scissor ----------------------------------------------------------
+
+void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h) {
+    glViewport(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
+               static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
+               static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
+}
+
+void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
+    glScissor(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
+              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
+              static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
+}
+
+bool CCEGLViewProtocol::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
+
+CCRect CCEGLViewProtocol::getScissorRect() {
+    GLfloat params[4];
+    glGetFloatv(GL_SCISSOR_BOX, params);
+    return CCRect((params[0] - m_obViewPortRect.origin.x) / m_fScaleX,
+                  (params[1] - m_obViewPortRect.origin.y) / m_fScaleY, params[2] / m_fScaleX,
+                  params[3] / m_fScaleY);
+}
+
+void CCEGLViewProtocol::setViewName(const char* viewName) {
+    if (viewName != nullptr && viewName[0] != '\0') {
+        std::strncpy(m_szViewName, viewName, sizeof(m_szViewName));
+        m_szViewName[sizeof(m_szViewName) - 1] = '\0';
+    }
+}
+
+// Touches ---------------------------------------------------------------------------
+
+CCPoint CCEGLViewProtocol::toDesignPoint(float x, float y) const {
+    return CCPoint((x - m_obViewPortRect.origin.x) / m_fScaleX,
+                   (y - m_obViewPortRect.origin.y) / m_fScaleY);
+}
+
+void CCEGLViewProtocol::handleTouchesBegin(int num, int ids[], float xs[], float ys[], int type) {
+    CCSet* set = new CCSet();
+    for (int i = 0; i < num; ++i) {
+        if (slotOf(ids[i]) >= 0) {
+            continue;
+        }
+        const int slot = takeFreeSlot();
+        if (slot < 0) {
+            continue;  // a sixth finger is ignored for its whole life
+        }
+        CCTouch* touch = touchSlots[slot] = new CCTouch();
+        const CCPoint point = toDesignPoint(xs[i], ys[i]);
+        touch->setTouchInfo(slot, type, point.x, point.y);
+        slotTable()->setObjectForIntKey(CCInteger::create(slot), ids[i]);
+        set->addObject(touch);
+    }
+    // Touches arriving before anyone listens are tracked but not delivered.
+    if (set->count() > 0 && m_pDelegate != nullptr) {
+        m_pDelegate->touchesBegan(set, nullptr);
+    }
+    set->release();
+}
+
+void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float ys[]) {
+    CCSet* set = new CCSet();
+    for (int i = 0; i < num; ++i) {
+        const int slot = slotOf(ids[i]);
+        if (slot < 0) {
+            continue;
+        }
+        CCTouch* touch = touchSlots[slot];
+        if (touch == nullptr) {
+            set->release();
+            return;
+        }
+        const CCPoint point = toDesignPoint(xs[i], ys[i]);
+        touch->setTouchInfo(slot, 0, point.x, point.y);
+        set->addObject(touch);
+    }
+    if (set->count() > 0 && m_pDelegate != nullptr) {
+        m_pDelegate->touchesMoved(set, nullptr);
+    }
+    set->release();
+}
+
+void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[],
+                                                   float ys[], int type) {
+    for (int i = 0; i < num; ++i) {
+        const int slot = slotOf(ids[i]);
+        if (slot < 0) {
+            continue;
+        }
+        CCTouch* touch = touchSlots[slot];
+        if (touch == nullptr) {
+            return;
+        }
+        const CCPoint point = toDesignPoint(xs[i], ys[i]);
+        touch->setTouchInfo(slot, type, point.x, point.y);
+        set.addObject(touch);
+        touch->release();  // the set holds it from here on
+        touchSlots[slot] = nullptr;
+        freeSlot(slot);
+        slotTable()->removeObjectForIntKey(ids[i]);
+    }
+}
+
+void CCEGLViewProtocol::handleTouchesEnd(int num, int ids[], float xs[], float ys[], int type) {
+    CCSet* set = new CCSet();
+    getSetOfTouchesEndOrCancel(*set, num, ids, xs, ys, type);
+    if (m_pDelegate != nullptr) {
+        m_pDelegate->touchesEnded(set, nullptr);
+    }
+    set->release();
+}
+
+void CCEGLViewProtocol::handleTouchesCancel(int num, int ids[], float xs[], float ys[]) {
+    CCSet* set = new CCSet();
+    getSetOfTouchesEndOrCancel(*set, num, ids, xs, ys, 0);
+    if (m_pDelegate != nullptr) {
+        m_pDelegate->touchesCancelled(set, nullptr);
+    }
+    set->release();
+}
+
+void CCEGLViewProtocol::resetTouchTracking() {
+    for (CCTouch*& touch : touchSlots) {
+        if (touch != nullptr) {
+            touch->release();
+            touch = nullptr;
+        }
+    }
+    usedSlotBits = 0;
+    if (slotByPlatformId != nullptr) {
+        slotByPlatformId->removeAllObjects();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/CCKeypadHandler.h"
+
+#include "engine/CCKeypadDelegate.h"
+
+namespace engine {
+
+CCKeypadHandler::~CCKeypadHandler() { setDelegate(nullptr); }
+
+CCKeypadHandler* CCKeypadHandler::handlerWithDelegate(CCKeypadDelegate* delegate) {
+    auto* handler = new CCKeypadHandler();
+    if (handler->initWithDelegate(delegate)) {
+        handler->autorelease();
+        return handler;
+    }
+    handler->release();
+    return nullptr;
+}
+
+bool CCKeypadHandler::initWithDelegate(CCKeypadDelegate* delegate) {
+    setDelegate(delegate);
+    return true;
+}
+
+void CCKeypadHandler::setDelegate(CCKeypadDelegate* delegate) {
+    if (auto* object = dynamic_cast<CCObject*>(delegate)) {
+        object->retain();
+    }
+    if (auto* old = dynamic_cast<CCObject*>(m_pDelegate)) {
+        old->release();
+    }
+    m_pDelegate = delegate;
+}
+
+}  // namespace engine

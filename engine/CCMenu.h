@@ -1,0 +1,103 @@
+// A window-sized layer holding menu items: every button of the game's
+// screens and dialogs sits in one. It tracks one touch at a time, keeps the
+// item under the finger selected and activates it on release. A touch that
+// rests 0.35 s on an item with a hover popup shows the popup instead, placed
+// at the finger and opening toward the screen centre; that touch's release
+// only hides it.
+#pragma once
+
+#include "engine/CCLayerRGBA.h"
+
+namespace engine {
+
+class CCArray;
+class CCMenuItem;
+
+enum class CCMenuState {
+    Waiting = 0,
+    TrackingTouch = 1,
+};
+
+// Menus get touches before ordinary layers.
+constexpr int kCCMenuTouchPriority = -128;
+// How long a touch must rest on an item before its hover shows.
+constexpr float kCCMenuHoverDelay = 0.35f;
+// Tag of the hold-timer action run on the menu.
+constexpr int kCCMenuHoverActionTag = 7525;
+// Padding of the alignment helpers without one.
+constexpr float kCCMenuDefaultPadding = 5.0f;
+
+class CCMenu : public CCLayerRGBA {
+public:
+    // Creation: items as a null-terminated list, or an array (null = none).
+    CCMenu();
+    static CCMenu* create();
+    static CCMenu* create(CCMenuItem* item, ...) __attribute__((sentinel));
+    static CCMenu* createWithArray(CCArray* items);
+    bool init() override;
+    bool initWithArray(CCArray* items);
+
+    // Children: any node is accepted; only menu items take touches.
+    void addChildKeepZ(CCNode* child) override;
+    void addChildWithZ(CCNode* child, int zOrder) override;
+    void addChild(CCNode* child, int zOrder, int tag) override;
+    void removeChild(CCNode* child, bool cleanup) override;
+    using CCNode::removeChild;
+    void removeAllChildren(bool cleanup) override;
+    using CCNode::removeAllChildren;
+
+    // Life cycle.
+    void onEnter() override;
+    void onExit() override;
+
+    // Touches, one at a time, claimed at the menu's priority and swallowed.
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
+    void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
+    void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
+    void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
+    void registerWithTouchDispatcher() override;
+
+    // Switches and state.
+    virtual bool isEnabled();
+    virtual void setEnabled(bool enabled);
+    virtual bool isAlternateTouchEnabled();
+    virtual void setAlternateTouchEnabled(bool enabled);
+    virtual bool isHoverShown();
+    virtual void setHoverShown(bool shown);
+    virtual bool isClaimingHoverTouches();
+    virtual void setClaimingHoverTouches(bool claiming);
+    virtual bool isHoverPending();
+    virtual void setHoverPending(bool pending);
+    CCMenuState getState() const { return m_eState; }
+    CCMenuItem* getSelectedItem() const { return m_pSelectedItem; }
+
+    // The first visible, enabled item whose box holds the touch; null = none.
+    CCMenuItem* findItemAtTouch(CCTouch* touch);
+    // The hold timer's end: shows the selected item's hover.
+    void showHeldItemHover();
+
+    // Layout around the menu's origin, first child at the top or left.
+    void alignItemsVertically();
+    void alignItemsVerticallyWithPadding(float padding);
+    void alignItemsHorizontally();
+    void alignItemsHorizontallyWithPadding(float padding);
+
+private:
+    // Puts a hover at the touch, anchored away from the nearest screen edges.
+    static void placeHover(CCNode* hover, CCTouch* touch);
+    // The touch is alternate and the menu does not take alternate touches.
+    bool ignoresAlternate(CCTouch* touch) const;
+    bool hasInvisibleAncestor();
+    void startHoldTimer();
+    void selectItem(CCMenuItem* item);
+
+    bool m_bEnabled;                 // claims touches at all
+    bool m_bAlternateTouchEnabled;   // handles alternate touches
+    bool m_bHoverShown;              // a hover is up because of this menu
+    bool m_bClaimingHoverTouches;    // claims hover touches off hover items
+    bool m_bHoverPending;            // the hold timer runs
+    CCMenuState m_eState;
+    CCMenuItem* m_pSelectedItem;     // a child, not retained; null = none
+};
+
+}  // namespace engine

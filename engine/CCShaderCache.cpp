@@ -1,0 +1,116 @@
+#include "engine/CCShaderCache.h"
+
+#include "engine/CCDictionary.h"
+#include "engine/CCGLProgram.h"
+#include "engine/ccMacros.h"
+#include "engine/ccShaders.h"
+
+namespace engine {
+
+namespace {
+
+CCShaderCache* sharedCache = nullptr;  // null before first use and after the purge
+
+enum AttributeSet { kPositionColorTexture, kPositionColor, kPositionTexture, kPositionOnly,
+                    kPositionColorLength };
+
+struct BuiltInProgram {
+    const char* key;
+    const char* const* vertexSource;
+    const char* const* fragmentSource;
+    AttributeSet attributes;
+};
+
+// Rows in loading order; the row number is loadDefaultShader's type.
+const BuiltInProgram kBuiltIns[] = {
+    {kCCShader_PositionTextureColor, &ccPositionTextureColorVertexSource,
+     &ccPositionTextureColorFragmentSource, kPositionColorTexture},
+    {kCCShader_PositionTextureColorAlphaTest, &ccPositionTextureColorVertexSource,
+     &ccPositionTextureColorAlphaTestFragmentSource, kPositionColorTexture},
+    {kCCShader_PositionColor, &ccPositionColorVertexSource, &ccPositionColorFragmentSource,
+     kPositionColor},
+    {kCCShader_PositionTexture, &ccPositionTextureVertexSource, &ccPositionTextureFragmentSource,
+     kPositionTexture},
+    {kCCShader_PositionTexture_uColor, &ccPositionTexture_uColorVertexSource,
+     &ccPositionTexture_uColorFragmentSource, kPositionTexture},
+    {kCCShader_PositionTextureA8Color, &ccPositionTextureColorVertexSource,
+     &ccPositionTextureA8ColorFragmentSource, kPositionColorTexture},
+    {kCCShader_Position_uColor, &ccPosition_uColorVertexSource, &ccPosition_uColorFragmentSource,
+     kPositionOnly},
+    {kCCShader_PositionLengthTexureColor, &ccPositionLengthTextureColorVertexSource,
+     &ccPositionLengthTextureColorFragmentSource, kPositionColorLength},
+    {kCCShader_ControlSwitch, &ccPositionTextureColorVertexSource, &ccControlSwitchFragmentSource,
+     kPositionColorTexture},
+};
+
+constexpr int kBuiltInCount = static_cast<int>(sizeof(kBuiltIns) / sizeof(kBuiltIns[0]));
+
+void bindAttributes(CCGLProgram* program, AttributeSet attributes) {
+    program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+    switch (attributes) {
+        case kPositionColorTexture:
+            program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+            program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+            break;
+        case kPositionColor:
+            program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+            break;
+        case kPositionTexture:
+            program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+            break;
+        case kPositionOnly:
+            break;
+        case kPositionColorLength:
+            program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+            program->addAttribute("a_texcoord", kCCVertexAttrib_TexCoords);
+            break;
+    }
+}
+
+}  // namespace
+
+CCShaderCache* CCShaderCache::sharedShaderCache() {
+    if (sharedCache == nullptr) {
+        sharedCache = new CCShaderCache();
+        sharedCache->init();
+    }
+    return sharedCache;
+}
+
+void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(sharedCache); }
+
+CCShaderCache::CCShaderCache() : m_pPrograms(nullptr) {}
+
+CCShaderCache::~CCShaderCache() { CC_SAFE_RELEASE(m_pPrograms); }
+
+bool CCShaderCache::init() {
+    m_pPrograms = new CCDictionary();
+    loadDefaultShaders();
+    return true;
+}
+
+CCGLProgram* CCShaderCache::programForKey(const char* key) {
+    return key != nullptr ? static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key)) : nullptr;
+}
+
+void CCShaderCache::loadDefaultShaders() {
+    for (int type = 0; type < kBuiltInCount; ++type) {
+        auto* program = new CCGLProgram();
+        loadDefaultShader(program, type);
+        m_pPrograms->setObject(program, kBuiltIns[type].key);
+        program->release();
+    }
+}
+
+void CCShaderCache::loadDefaultShader(CCGLProgram* program, int type) {
+    if (type < 0 || type >= kBuiltInCount) {
+        return;
+    }
+    const BuiltInProgram& row = kBuiltIns[type];
+    program->initWithVertexShaderByteArray(*row.vertexSource, *row.fragmentSource);
+    bindAttributes(program, row.attributes);
+    program->link();
+    program->updateUniforms();
+}
+
+}  // namespace engine

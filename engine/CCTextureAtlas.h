@@ -1,0 +1,69 @@
+// A growable array of textured quads that share one texture, mirrored into a
+// GL vertex buffer and drawn with one indexed draw call. Sprite batch nodes,
+// atlas nodes (and through them atlas labels) and tile-map layers keep their
+// quads in one. Where the driver offers vertex-array objects and buffer
+// mapping they are used; elsewhere the attribute pointers are set at each
+// draw and the quads are copied with glBufferSubData.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "engine/CCObject.h"
+#include "engine/ccTypes.h"
+
+namespace engine {
+
+class CCTexture2D;
+
+class CCTextureAtlas : public CCObject {
+public:
+    // Creation: plain new, then initWithTexture; the owner releases it.
+    CCTextureAtlas();
+    ~CCTextureAtlas() override;
+    // The texture may be null. False when memory for the quads cannot be had.
+    bool initWithTexture(CCTexture2D* texture, unsigned int capacity);
+
+    // Queries and the texture.
+    virtual unsigned int getTotalQuads();
+    virtual unsigned int getCapacity();
+    virtual CCTexture2D* getTexture();
+    virtual void setTexture(CCTexture2D* texture);  // retained
+    // The quad array; marks the atlas dirty, since the caller may write to it.
+    virtual ccV3F_C4B_T2F_Quad* getQuads();
+    virtual void setQuads(ccV3F_C4B_T2F_Quad* quads);
+    bool isDirty() const { return m_bDirty; }
+
+    // Changing quads. The caller guarantees room (batch nodes grow the atlas
+    // first); totalQuads never exceeds the capacity.
+    void updateQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int index);
+    void insertQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int index);
+    void removeQuadAtIndex(unsigned int index);
+    void removeAllQuads();
+    // False (and an empty atlas) when memory cannot be had.
+    bool resizeCapacity(unsigned int newCapacity);
+    // For callers that wrote quads through getQuads.
+    void increaseTotalQuadsWith(unsigned int amount);
+
+    // Drawing, after the caller chose the program, uniforms and blending.
+    void drawQuads();
+    void drawNumberOfQuads(unsigned int n, unsigned int start);
+
+private:
+    void setupIndices();
+    void setupVBOandVAO();
+    void setupVBO();
+    void mapBuffers();
+    void uploadQuads(unsigned int count);
+    void bindVertexAttributes();
+
+    GLushort* m_pIndices;              // 6 per quad of capacity; null = none
+    GLuint m_uVAOname;                 // vertex-array object; 0 = none (plain path)
+    GLuint m_pBuffersVBO[2];           // vertex buffer, index buffer; 0 = none
+    bool m_bDirty;                     // quads changed since the last upload
+    unsigned int m_uTotalQuads;        // quads in use
+    unsigned int m_uCapacity;          // quads allocated
+    CCTexture2D* m_pTexture;           // retained; null = none
+    ccV3F_C4B_T2F_Quad* m_pQuads;      // capacity long; null = none
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/CCTextureCache.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/CCDictionary.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCTexture2D.h"
+#include "engine/ccMacros.h"
+#include "platform/CCImage.h"
+
+namespace engine {
+
+namespace {
+
+CCTextureCache* sharedCache = nullptr;  // null before first use and after the purge
+
+std::string fullPathFor(const char* name) {
+    return name != nullptr ? CCFileUtils::sharedFileUtils()->fullPathForFilename(name) : std::string();
+}
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The decoder's hint from the texts anywhere in the (lower-cased) path.
+CCImage::EImageFormat formatHint(const std::string& lowerPath) {
+    if (contains(lowerPath, ".png")) {
+        return CCImage::kFmtPng;
+    }
+    if (contains(lowerPath, ".jpg") || contains(lowerPath, ".jpeg")) {
+        return CCImage::kFmtJpg;
+    }
+    if (contains(lowerPath, ".tif") || contains(lowerPath, ".tiff")) {
+        return CCImage::kFmtTiff;
+    }
+    if (contains(lowerPath, ".webp")) {
+        return CCImage::kFmtWebp;
+    }
+    return CCImage::kFmtUnKnown;
+}
+
+}  // namespace
+
+CCTextureCache* CCTextureCache::sharedTextureCache() {
+    if (sharedCache == nullptr) {
+        sharedCache = new CCTextureCache();
+    }
+    return sharedCache;
+}
+
+void CCTextureCache::purgeSharedTextureCache() { CC_SAFE_RELEASE_NULL(sharedCache); }
+
+CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
+
+CCTextureCache::~CCTextureCache() { CC_SAFE_RELEASE(m_pTextures); }
+
+CCTexture2D* CCTextureCache::addImage(const char* path) {
+    const std::string key = fullPathFor(path);
+    if (key.empty()) {
+        return nullptr;
+    }
+    if (CCTexture2D* cached = textureForKey(key.c_str())) {
+        return cached;
+    }
+    std::string lower(key);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (contains(lower, ".pvr")) {
+        return addPVRImage(key.c_str());
+    }
+    if (contains(lower, ".pkm")) {
+        return addETCImage(key.c_str());
+    }
+
+    CCImage image;
+    if (!image.initWithImageFile(key, formatHint(lower))) {
+        return nullptr;
+    }
+    auto* texture = new CCTexture2D();
+    if (!texture->initWithImage(&image)) {
+        texture->release();
+        return nullptr;
+    }
+    m_pTextures->setObject(texture, key);
+    texture->release();  // the cache holds the only reference
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::addPVRImage(const char* path) {
+    if (path == nullptr) {
+        return nullptr;
+    }
+    if (auto* cached = static_cast<CCTexture2D*>(m_pTextures->objectForKey(path))) {
+        return cached;
+    }
+    auto* texture = new CCTexture2D();
+    if (!texture->initWithPVRFile(fullPathFor(path).c_str())) {
+        texture->release();
+        return nullptr;
+    }
+    m_pTextures->setObject(texture, path);
+    texture->autorelease();
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::addETCImage(const char* path) {
+    if (path == nullptr) {
+        return nullptr;
+    }
+    if (auto* cached = static_cast<CCTexture2D*>(m_pTextures->objectForKey(path))) {
+        return cached;
+    }
+    auto* texture = new CCTexture2D();
+    if (!texture->initWithETCFile(fullPathFor(path).c_str())) {
+        texture->release();
+        return nullptr;
+    }
+    m_pTextures->setObject(texture, path);
+    texture->autorelease();
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key) {
+    std::string fullKey;
+    if (key != nullptr) {
+        fullKey = fullPathFor(key);
+        if (CCTexture2D* cached = textureForKey(key)) {
+            return cached;
+        }
+    }
+    auto* texture = new CCTexture2D();
+    texture->initWithImage(image);
+    if (key != nullptr) {
+        m_pTextures->setObject(texture, fullKey);
+        texture->autorelease();
+    }
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::textureForKey(const char* key) {
+    if (key == nullptr) {
+        return nullptr;
+    }
+    return static_cast<CCTexture2D*>(m_pTextures->objectForKey(fullPathFor(key)));
+}
+
+void CCTextureCache::removeTextureForKey(const char* key) {
+    if (key == nullptr) {
+        return;
+    }
+    m_pTextures->removeObjectForKey(fullPathFor(key));
+}
+
+void CCTextureCache::removeTexturesWithKeyContaining(const char* text) {
+    if (text == nullptr || m_pTextures->count() == 0) {
+        return;
+    }
+    std::vector<std::string> matching;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(m_pTextures, element) {
+        const std::string key = element->getStrKey();
+        if (*text == '\0' || contains(key, text)) {
+            matching.push_back(key);
+        }
+    }
+    for (const std::string& key : matching) {
+        m_pTextures->removeObjectForKey(key);
+    }
+}
+
+}  // namespace engine

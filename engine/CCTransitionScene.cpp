@@ -1,0 +1,122 @@
+#include "engine/CCTransitionScene.h"
+
+#include "engine/CCCamera.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScheduler.h"
+#include "engine/CCTouchDispatcher.h"
+
+namespace engine {
+
+namespace {
+
+// Back to the untransformed state a transition may have animated away.
+void resetScene(CCScene* scene, bool visible) {
+    scene->setVisible(visible);
+    scene->setPosition(CCPoint(0, 0));
+    scene->setScale(1.0f);
+    scene->setRotation(0.0f);
+    scene->getCamera()->restore();
+}
+
+}  // namespace
+
+CCTransitionScene::CCTransitionScene()
+    : m_pInScene(nullptr),
+      m_pOutScene(nullptr),
+      m_fDuration(0.0f),
+      m_bIsInSceneOnTop(false),
+      m_bIsSendCleanupToScene(false) {}
+
+CCTransitionScene::~CCTransitionScene() {
+    if (m_pInScene != nullptr) {
+        m_pInScene->release();
+    }
+    if (m_pOutScene != nullptr) {
+        m_pOutScene->release();
+    }
+}
+
+CCTransitionScene* CCTransitionScene::create(float duration, CCScene* scene) {
+    auto* transition = new CCTransitionScene();
+    if (transition->initWithDuration(duration, scene)) {
+        transition->autorelease();
+        return transition;
+    }
+    delete transition;
+    return nullptr;
+}
+
+bool CCTransitionScene::initWithDuration(float duration, CCScene* scene) {
+    if (!CCScene::init()) {
+        return false;
+    }
+    m_fDuration = duration;
+    m_pInScene = scene;
+    m_pInScene->retain();
+    m_pOutScene = CCDirector::sharedDirector()->getRunningScene();
+    if (m_pOutScene == nullptr) {
+        m_pOutScene = new CCScene();
+        m_pOutScene->init();
+    } else {
+        m_pOutScene->retain();
+    }
+    sceneOrder();
+    return true;
+}
+
+void CCTransitionScene::sceneOrder() { m_bIsInSceneOnTop = true; }
+
+void CCTransitionScene::draw() {
+    CCScene::draw();
+    if (m_bIsInSceneOnTop) {
+        m_pOutScene->visit();
+        m_pInScene->visit();
+    } else {
+        m_pInScene->visit();
+        m_pOutScene->visit();
+    }
+}
+
+void CCTransitionScene::finish() {
+    resetScene(m_pInScene, true);
+    resetScene(m_pOutScene, false);
+    scheduleWithInterval(schedule_selector(CCTransitionScene::setNewScene), 0);
+}
+
+void CCTransitionScene::setNewScene(float /*dt*/) {
+    unschedule(schedule_selector(CCTransitionScene::setNewScene));
+    CCDirector* director = CCDirector::sharedDirector();
+    // The stack operation that brought us in decides whether the outgoing
+    // scene is cleaned up with us.
+    m_bIsSendCleanupToScene = director->isSendCleanupToScene();
+    director->replaceScene(m_pInScene);
+    m_pOutScene->setVisible(true);
+}
+
+void CCTransitionScene::hideOutShowIn() {
+    m_pInScene->setVisible(true);
+    m_pOutScene->setVisible(false);
+}
+
+void CCTransitionScene::onEnter() {
+    CCScene::onEnter();
+    CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
+    m_pOutScene->onExitTransitionDidStart();
+    m_pInScene->onEnter();
+}
+
+void CCTransitionScene::onExit() {
+    CCScene::onExit();
+    CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+    m_pOutScene->onExit();
+    m_pInScene->onEnterTransitionDidFinish();
+}
+
+void CCTransitionScene::cleanup() {
+    CCScene::cleanup();
+    if (m_bIsSendCleanupToScene) {
+        m_pOutScene->cleanup();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "models/KVEArmorModel.h"
+
+KVEArmorModel* KVEArmorModel::create() {
+    return createRow<KVEArmorModel>();
+}
+
+KVEArmorModel::~KVEArmorModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEBackerModel.h"
+
+KVEBackerModel* KVEBackerModel::create() {
+    return createRow<KVEBackerModel>();
+}
+
+KVEBackerModel::~KVEBackerModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEBlockCrewCombatModel.h"
+
+KVEBlockCrewCombatModel* KVEBlockCrewCombatModel::create() {
+    return createRow<KVEBlockCrewCombatModel>();
+}
+
+KVEBlockCrewCombatModel::~KVEBlockCrewCombatModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEBlockShipCombatModel.h"
+
+KVEBlockShipCombatModel* KVEBlockShipCombatModel::create() {
+    return createRow<KVEBlockShipCombatModel>();
+}
+
+KVEBlockShipCombatModel::~KVEBlockShipCombatModel() = default;

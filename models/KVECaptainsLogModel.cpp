@@ -1,0 +1,7 @@
+#include "models/KVECaptainsLogModel.h"
+
+KVECaptainsLogModel* KVECaptainsLogModel::create() {
+    return createRow<KVECaptainsLogModel>();
+}
+
+KVECaptainsLogModel::~KVECaptainsLogModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVECharacterLevelModel.h"
+
+KVECharacterLevelModel* KVECharacterLevelModel::create() {
+    return createRow<KVECharacterLevelModel>();
+}
+
+KVECharacterLevelModel::~KVECharacterLevelModel() = default;

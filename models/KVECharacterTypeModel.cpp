@@ -1,0 +1,7 @@
+#include "models/KVECharacterTypeModel.h"
+
+KVECharacterTypeModel* KVECharacterTypeModel::create() {
+    return createRow<KVECharacterTypeModel>();
+}
+
+KVECharacterTypeModel::~KVECharacterTypeModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEContactModel.h"
+
+KVEContactModel* KVEContactModel::create() {
+    return createRow<KVEContactModel>();
+}
+
+KVEContactModel::~KVEContactModel() = default;

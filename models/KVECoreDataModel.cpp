@@ -1,0 +1,7 @@
+#include "models/KVECoreDataModel.h"
+
+KVECoreDataModel* KVECoreDataModel::create() {
+    return createRow<KVECoreDataModel>();
+}
+
+KVECoreDataModel::~KVECoreDataModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEEffectModel.h"
+
+KVEEffectModel* KVEEffectModel::create() {
+    return createRow<KVEEffectModel>();
+}
+
+KVEEffectModel::~KVEEffectModel() = default;

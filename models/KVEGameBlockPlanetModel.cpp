@@ -1,0 +1,7 @@
+#include "models/KVEGameBlockPlanetModel.h"
+
+KVEGameBlockPlanetModel* KVEGameBlockPlanetModel::create() {
+    return createRow<KVEGameBlockPlanetModel>();
+}
+
+KVEGameBlockPlanetModel::~KVEGameBlockPlanetModel() = default;

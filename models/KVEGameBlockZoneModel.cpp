@@ -1,0 +1,7 @@
+#include "models/KVEGameBlockZoneModel.h"
+
+KVEGameBlockZoneModel* KVEGameBlockZoneModel::create() {
+    return createRow<KVEGameBlockZoneModel>();
+}
+
+KVEGameBlockZoneModel::~KVEGameBlockZoneModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameCharacterModel.h"
+
+KVEGameCharacterModel* KVEGameCharacterModel::create() {
+    return createRow<KVEGameCharacterModel>();
+}
+
+KVEGameCharacterModel::~KVEGameCharacterModel() = default;

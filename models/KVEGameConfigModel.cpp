@@ -1,0 +1,7 @@
+#include "models/KVEGameConfigModel.h"
+
+KVEGameConfigModel* KVEGameConfigModel::create() {
+    return createRow<KVEGameConfigModel>();
+}
+
+KVEGameConfigModel::~KVEGameConfigModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameExplorerPendingModel.h"
+
+KVEGameExplorerPendingModel* KVEGameExplorerPendingModel::create() {
+    return createRow<KVEGameExplorerPendingModel>();
+}
+
+KVEGameExplorerPendingModel::~KVEGameExplorerPendingModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameOrbitalPendingModel.h"
+
+KVEGameOrbitalPendingModel* KVEGameOrbitalPendingModel::create() {
+    return createRow<KVEGameOrbitalPendingModel>();
+}
+
+KVEGameOrbitalPendingModel::~KVEGameOrbitalPendingModel() = default;

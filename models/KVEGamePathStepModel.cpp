@@ -1,0 +1,7 @@
+#include "models/KVEGamePathStepModel.h"
+
+KVEGamePathStepModel* KVEGamePathStepModel::create() {
+    return createRow<KVEGamePathStepModel>();
+}
+
+KVEGamePathStepModel::~KVEGamePathStepModel() = default;

@@ -1,0 +1,5 @@
+#include "models/KVEGameScoreModelBase.h"
+
+#define KVE_ROW_CLASS KVEGameScoreModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVEGameScoreColumns.h"
+#include "models/RowColumnsDefine.inc"

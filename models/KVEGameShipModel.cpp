@@ -1,0 +1,7 @@
+#include "models/KVEGameShipModel.h"
+
+KVEGameShipModel* KVEGameShipModel::create() {
+    return createRow<KVEGameShipModel>();
+}
+
+KVEGameShipModel::~KVEGameShipModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameZoneBookmarkModel.h"
+
+KVEGameZoneBookmarkModel* KVEGameZoneBookmarkModel::create() {
+    return createRow<KVEGameZoneBookmarkModel>();
+}
+
+KVEGameZoneBookmarkModel::~KVEGameZoneBookmarkModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameZoneEconModel.h"
+
+KVEGameZoneEconModel* KVEGameZoneEconModel::create() {
+    return createRow<KVEGameZoneEconModel>();
+}
+
+KVEGameZoneEconModel::~KVEGameZoneEconModel() = default;

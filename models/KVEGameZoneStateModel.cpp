@@ -1,0 +1,7 @@
+#include "models/KVEGameZoneStateModel.h"
+
+KVEGameZoneStateModel* KVEGameZoneStateModel::create() {
+    return createRow<KVEGameZoneStateModel>();
+}
+
+KVEGameZoneStateModel::~KVEGameZoneStateModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEJobConfigModel.h"
+
+KVEJobConfigModel* KVEJobConfigModel::create() {
+    return createRow<KVEJobConfigModel>();
+}
+
+KVEJobConfigModel::~KVEJobConfigModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEJobModel.h"
+
+KVEJobModel* KVEJobModel::create() {
+    return createRow<KVEJobModel>();
+}
+
+KVEJobModel::~KVEJobModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEMapFactionModel.h"
+
+KVEMapFactionModel* KVEMapFactionModel::create() {
+    return createRow<KVEMapFactionModel>();
+}
+
+KVEMapFactionModel::~KVEMapFactionModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEMapRouteDistanceModel.h"
+
+KVEMapRouteDistanceModel* KVEMapRouteDistanceModel::create() {
+    return createRow<KVEMapRouteDistanceModel>();
+}
+
+KVEMapRouteDistanceModel::~KVEMapRouteDistanceModel() = default;

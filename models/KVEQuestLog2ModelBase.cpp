@@ -1,0 +1,5 @@
+#include "models/KVEQuestLog2ModelBase.h"
+
+#define KVE_ROW_CLASS KVEQuestLog2ModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVEQuestLog2Columns.h"
+#include "models/RowColumnsDefine.inc"

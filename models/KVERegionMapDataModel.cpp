@@ -1,0 +1,7 @@
+#include "models/KVERegionMapDataModel.h"
+
+KVERegionMapDataModel* KVERegionMapDataModel::create() {
+    return createRow<KVERegionMapDataModel>();
+}
+
+KVERegionMapDataModel::~KVERegionMapDataModel() = default;

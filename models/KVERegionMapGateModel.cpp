@@ -1,0 +1,7 @@
+#include "models/KVERegionMapGateModel.h"
+
+KVERegionMapGateModel* KVERegionMapGateModel::create() {
+    return createRow<KVERegionMapGateModel>();
+}
+
+KVERegionMapGateModel::~KVERegionMapGateModel() = default;

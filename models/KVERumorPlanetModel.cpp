@@ -1,0 +1,7 @@
+#include "models/KVERumorPlanetModel.h"
+
+KVERumorPlanetModel* KVERumorPlanetModel::create() {
+    return createRow<KVERumorPlanetModel>();
+}
+
+KVERumorPlanetModel::~KVERumorPlanetModel() = default;

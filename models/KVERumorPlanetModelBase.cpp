@@ -1,0 +1,5 @@
+#include "models/KVERumorPlanetModelBase.h"
+
+#define KVE_ROW_CLASS KVERumorPlanetModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVERumorPlanetColumns.h"
+#include "models/RowColumnsDefine.inc"

@@ -1,0 +1,7 @@
+#include "models/KVERumorZoneModel.h"
+
+KVERumorZoneModel* KVERumorZoneModel::create() {
+    return createRow<KVERumorZoneModel>();
+}
+
+KVERumorZoneModel::~KVERumorZoneModel() = default;

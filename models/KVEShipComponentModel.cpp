@@ -1,0 +1,7 @@
+#include "models/KVEShipComponentModel.h"
+
+KVEShipComponentModel* KVEShipComponentModel::create() {
+    return createRow<KVEShipComponentModel>();
+}
+
+KVEShipComponentModel::~KVEShipComponentModel() = default;

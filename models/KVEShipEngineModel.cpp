@@ -1,0 +1,7 @@
+#include "models/KVEShipEngineModel.h"
+
+KVEShipEngineModel* KVEShipEngineModel::create() {
+    return createRow<KVEShipEngineModel>();
+}
+
+KVEShipEngineModel::~KVEShipEngineModel() = default;

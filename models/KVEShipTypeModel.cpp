@@ -1,0 +1,7 @@
+#include "models/KVEShipTypeModel.h"
+
+KVEShipTypeModel* KVEShipTypeModel::create() {
+    return createRow<KVEShipTypeModel>();
+}
+
+KVEShipTypeModel::~KVEShipTypeModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVESystemLogModel.h"
+
+KVESystemLogModel* KVESystemLogModel::create() {
+    return createRow<KVESystemLogModel>();
+}
+
+KVESystemLogModel::~KVESystemLogModel() = default;

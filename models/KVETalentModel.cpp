@@ -1,0 +1,7 @@
+#include "models/KVETalentModel.h"
+
+KVETalentModel* KVETalentModel::create() {
+    return createRow<KVETalentModel>();
+}
+
+KVETalentModel::~KVETalentModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVETemplateModel.h"
+
+KVETemplateModel* KVETemplateModel::create() {
+    return createRow<KVETemplateModel>();
+}
+
+KVETemplateModel::~KVETemplateModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVETraitModel.h"
+
+KVETraitModel* KVETraitModel::create() {
+    return createRow<KVETraitModel>();
+}
+
+KVETraitModel::~KVETraitModel() = default;

@@ -1,0 +1,5 @@
+#include "models/KVETraitModelBase.h"
+
+#define KVE_ROW_CLASS KVETraitModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVETraitColumns.h"
+#include "models/RowColumnsDefine.inc"

@@ -1,0 +1,7 @@
+#include "models/KVEUnlock2Model.h"
+
+KVEUnlock2Model* KVEUnlock2Model::create() {
+    return createRow<KVEUnlock2Model>();
+}
+
+KVEUnlock2Model::~KVEUnlock2Model() = default;

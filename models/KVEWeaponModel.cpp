@@ -1,0 +1,7 @@
+#include "models/KVEWeaponModel.h"
+
+KVEWeaponModel* KVEWeaponModel::create() {
+    return createRow<KVEWeaponModel>();
+}
+
+KVEWeaponModel::~KVEWeaponModel() = default;

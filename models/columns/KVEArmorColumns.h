@@ -1,0 +1,16 @@
+// Columns of the Armor table, in table order (data database). Expanded by the
+// row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(Armor)
+COLUMN_INT(_id, Id)
+COLUMN_INT(armorType, ArmorType)
+COLUMN_INT(protection, Protection)
+COLUMN_INT(absorption, Absorption)
+COLUMN_INT(hardness, Hardness)
+COLUMN_INT(dodge, Dodge)
+COLUMN_INT(initScore, InitScore)
+COLUMN_INT(effectId, EffectId)
+COLUMN_INT(cost, Cost)
+COLUMN_INT(groupId, GroupId)
+COLUMN_INT(gearLevel, GearLevel)
+COLUMN_TEXT(pngPath, PngPath)
+COLUMN_TEXT(armorName, ArmorName)

@@ -1,0 +1,18 @@
+// Columns of the Character table, in table order (save database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(Character)
+COLUMN_INT(_id, Id)
+COLUMN_INT(characterId, CharacterId)
+COLUMN_INT(health, Health)
+COLUMN_INT(spirit, Spirit)
+COLUMN_INT(experience, Experience)
+COLUMN_INT(armorId, ArmorId)
+COLUMN_INT(weapon1Id, Weapon1Id)
+COLUMN_INT(weapon2Id, Weapon2Id)
+COLUMN_INT(move1Id, Move1Id)
+COLUMN_INT(move2Id, Move2Id)
+COLUMN_INT(move3Id, Move3Id)
+COLUMN_INT(level, Level)
+COLUMN_INT(status, Status)
+COLUMN_INT(tileX, TileX)
+COLUMN_INT(tileY, TileY)

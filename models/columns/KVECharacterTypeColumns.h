@@ -1,0 +1,16 @@
+// Columns of the CharacterType table, in table order (data database). Expanded
+// by the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(CharacterType)
+COLUMN_INT(_id, Id)
+COLUMN_INT(tech, Tech)
+COLUMN_TEXT(name, Name)
+COLUMN_REAL(HPFactor, HPFactor)
+COLUMN_REAL(HPFactor2, HPFactor2)
+COLUMN_REAL(MPFactor, MPFactor)
+COLUMN_REAL(MPFactor2, MPFactor2)
+COLUMN_REAL(resistanceFactor, ResistanceFactor)
+COLUMN_REAL(toughnessFactor, ToughnessFactor)
+COLUMN_REAL(dodgeFactor, DodgeFactor)
+COLUMN_INT(enabled, Enabled)
+COLUMN_TEXT(shortDesc, ShortDesc)
+COLUMN_TEXT(longDesc, LongDesc)

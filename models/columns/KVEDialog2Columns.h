@@ -1,0 +1,16 @@
+// Columns of the Dialog2 table, in table order (data database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(Dialog2)
+COLUMN_INT(_id, Id)
+COLUMN_INT(groupId, GroupId)
+COLUMN_INT(useContactFace, UseContactFace)
+COLUMN_INT(useCharacterFace, UseCharacterFace)
+COLUMN_INT(useCrewFace, UseCrewFace)
+COLUMN_INT(useDefaultFace, UseDefaultFace)
+COLUMN_INT(stateRequired, StateRequired)
+COLUMN_INT(stateExcluded, StateExcluded)
+COLUMN_INT(font, Font)
+COLUMN_WIDE_NULL(charRequiredFlag, CharRequiredFlag, 0)
+COLUMN_TEXT(pngPath, PngPath)
+COLUMN_TEXT(pngTitle, PngTitle)
+COLUMN_TEXT(diagText, DiagText)

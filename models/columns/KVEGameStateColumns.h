@@ -1,0 +1,6 @@
+// Columns of the GameState table, in table order (save database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(GameState)
+COLUMN_INT(_id, Id)
+COLUMN_INT(stateType, StateType)
+COLUMN_INT(stateStatus, StateStatus)

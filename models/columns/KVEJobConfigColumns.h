@@ -1,0 +1,17 @@
+// Columns of the JobConfig table, in table order (data database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(JobConfig)
+COLUMN_INT(_id, Id)
+COLUMN_INT(groupId, GroupId)
+COLUMN_INT(option1, Option1)
+COLUMN_INT(option2, Option2)
+COLUMN_INT(option3, Option3)
+COLUMN_INT(option4, Option4)
+COLUMN_INT(option5, Option5)
+COLUMN_INT(option6, Option6)
+COLUMN_INT(option7, Option7)
+COLUMN_TEXT(pngPath, PngPath)
+COLUMN_TEXT(name, Name)
+COLUMN_TEXT(name2, Name2)
+COLUMN_TEXT(desc, Desc)
+COLUMN_TEXT(desc2, Desc2)

@@ -1,0 +1,26 @@
+// Fields that KVEMapPlanetModelAlt adds to the MapPlanet columns for the
+// world list. Only tileX, tileY, jumpcount and mapQuadId come from a query;
+// the world list fills the rest. Expanded by models/RowFieldsDeclare.inc;
+// no include guard on purpose.
+FIELD_INT(tileX, TileX, 0)
+FIELD_INT(tileY, TileY, 0)
+FIELD_TEXT(listText, ListText, "")
+FIELD_TEXT(searchText, SearchText, "")
+FIELD_INT(distance, Distance, 0)
+FIELD_INT(jumpcount, Jumpcount, 0)
+FIELD_INT(jumpDistance, JumpDistance, 0)
+FIELD_INT(zoneCount, ZoneCount, 0)
+FIELD_INT(firstZoneIndex, FirstZoneIndex, 0)
+FIELD_BOOL(isKnown, IsKnown, false)
+FIELD_BOOL(hasWildZone, HasWildZone, false)
+FIELD_BOOL(listFlag, ListFlag, false)
+FIELD_BOOL(hasRefuel, HasRefuel, false)
+FIELD_BOOL(hasDoctor, HasDoctor, false)
+FIELD_BOOL(hasRepair, HasRepair, false)
+FIELD_BOOL(hasSpiceHall, HasSpiceHall, false)
+FIELD_BOOL(hasUpgrade, HasUpgrade, false)
+FIELD_INT(factionRep, FactionRep, 0)
+FIELD_INT(mapQuadId, MapQuadId, 0)
+FIELD_INT(missionStepTotal, MissionStepTotal, 0)
+FIELD_INT(contactTotal, ContactTotal, 0)
+FIELD_TEXT(quadName, QuadName, "")

@@ -1,0 +1,13 @@
+// Columns of the RumorZone table, in table order (save database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(RumorZone)
+COLUMN_INT(_id, Id)
+COLUMN_INT(mapZoneId, MapZoneId)
+COLUMN_INT(rumorType, RumorType)
+COLUMN_INT(turnStarted, TurnStarted)
+COLUMN_INT(turnEnding, TurnEnding)
+COLUMN_INT(characterKnows, CharacterKnows)
+COLUMN_INT(characterIgnored, CharacterIgnored)
+COLUMN_INT(altId, AltId)
+COLUMN_INT(altCount, AltCount)
+COLUMN_INT(gameContactId, GameContactId)

@@ -1,0 +1,15 @@
+// Columns of the ShipEngine table, in table order (data database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(ShipEngine)
+COLUMN_INT(_id, Id)
+COLUMN_INT(actionPoints, ActionPoints)
+COLUMN_INT(moveCost, MoveCost)
+COLUMN_INT(shipSpeed, ShipSpeed)
+COLUMN_INT(shipAgile, ShipAgile)
+COLUMN_INT(mapFuelCost, MapFuelCost)
+COLUMN_INT(combatFuelCost, CombatFuelCost)
+COLUMN_INT(designMass, DesignMass)
+COLUMN_INT(safetyRating, SafetyRating)
+COLUMN_TEXT(pngPath, PngPath)
+COLUMN_TEXT(description, Description)
+COLUMN_TEXT(name, Name)

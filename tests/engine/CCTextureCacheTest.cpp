@@ -1,0 +1,149 @@
+#include "engine/CCTextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PVRTestFiles.h"
+#include "RenderingTestSupport.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCTexture2D.h"
+#include "platform/CCImage.h"
+
+namespace enginetest {
+namespace {
+
+using engine::CCTexture2D;
+using engine::CCTextureCache;
+
+Bytes solidPng(unsigned char r, unsigned char g, unsigned char b) {
+    Bytes rgba;
+    for (int i = 0; i < 4; ++i) rgba.insert(rgba.end(), {r, g, b, 255});
+    return encodePng(2, 2, rgba);
+}
+
+// Image files in a temporary folder that is also a search path.
+class CCTextureCacheTest : public RenderingTest {
+protected:
+    void SetUp() override {
+        RenderingTest::SetUp();
+        engine::CCFileUtils::sharedFileUtils()->addSearchPath(folder.path().c_str());
+        for (const char* name : {"ships/corvette.png", "ships/freighter.png", "planets/ice.png",
+                                 "dialogs/ships/captain.png", "Case.png", "case.png"}) {
+            folder.write(name, solidPng(200, 40, 40));
+        }
+        cache = CCTextureCache::sharedTextureCache();
+    }
+
+    std::string full(const char* name) const { return folder.path() + "/" + name; }
+
+    TempFolder folder;
+    CCTextureCache* cache = nullptr;
+};
+
+TEST_F(CCTextureCacheTest, TheSameFileByRelativeNameOrFullPathIsOneTexture) {
+    CCTexture2D* byName = cache->addImage("ships/corvette.png");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(cache->addImage(full("ships/corvette.png").c_str()), byName);
+    EXPECT_EQ(cache->addImage("ships/corvette.png"), byName);
+    EXPECT_EQ(cache->textureForKey("ships/corvette.png"), byName);
+    EXPECT_EQ(byName->retainCount(), 1u);  // the cache holds the only reference
+    // Letter case makes another key, and here another file.
+    CCTexture2D* upper = cache->addImage("Case.png");
+    ASSERT_NE(upper, nullptr);
+    EXPECT_NE(cache->addImage("case.png"), upper);
+    EXPECT_EQ(cache->textureForKey("CASE.png"), nullptr);
+}
+
+TEST_F(CCTextureCacheTest, RemovingByKeyFreesTheEntryButNotATextureStillHeld) {
+    CCTexture2D* held = cache->addImage("planets/ice.png");
+    ASSERT_NE(held, nullptr);
+    held->retain();
+    cache->removeTextureForKey("never/loaded.png");
+    cache->removeTextureForKey(nullptr);
+    EXPECT_EQ(cache->textureForKey("planets/ice.png"), held);
+
+    cache->removeTextureForKey("planets/ice.png");
+    EXPECT_EQ(cache->textureForKey("planets/ice.png"), nullptr);
+    EXPECT_TRUE(glIsTexture(held->getName()));
+    CCTexture2D* reloaded = cache->addImage("planets/ice.png");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, held);
+    EXPECT_NE(reloaded->getName(), held->getName());
+    held->release();
+}
+
+TEST_F(CCTextureCacheTest, RemovingByContainedTextTakesEveryMatchingKey) {
+    std::vector<std::string> names = {"ships/corvette.png", "ships/freighter.png", "planets/ice.png",
+                                      "dialogs/ships/captain.png"};
+    for (const std::string& name : names) {
+        ASSERT_NE(cache->addImage(name.c_str()), nullptr) << name;
+    }
+    CCTexture2D* shipHeldByASprite = cache->textureForKey("ships/corvette.png");
+    shipHeldByASprite->retain();
+
+    cache->removeTexturesWithKeyContaining("ships/");
+    EXPECT_EQ(cache->textureForKey("ships/corvette.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("ships/freighter.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("dialogs/ships/captain.png"), nullptr);
+    EXPECT_NE(cache->textureForKey("planets/ice.png"), nullptr);
+    EXPECT_NE(shipHeldByASprite->getName(), 0u);
+    EXPECT_NE(cache->addImage("ships/corvette.png"), shipHeldByASprite);  // a second copy
+    shipHeldByASprite->release();
+
+    cache->removeTexturesWithKeyContaining("");
+    for (const std::string& name : names) {
+        EXPECT_EQ(cache->textureForKey(name.c_str()), nullptr) << name;
+    }
+}
+
+TEST_F(CCTextureCacheTest, FilesThatCannotBeLoadedGiveNull) {
+    folder.write("broken.png", Bytes{0x89, 'P', 'N', 'G', 1, 2, 3});
+    folder.write("photo.pkm", Bytes(64, 0));
+    EXPECT_EQ(cache->addImage("missing.png"), nullptr);
+    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    EXPECT_EQ(cache->addImage("photo.pkm"), nullptr);
+    EXPECT_EQ(cache->addImage(""), nullptr);
+    EXPECT_EQ(cache->addImage(nullptr), nullptr);
+    EXPECT_EQ(cache->textureForKey("broken.png"), nullptr);
+}
+
+TEST_F(CCTextureCacheTest, PvrFilesGoThroughThePvrLoaderAndAreCached) {
+    const PVRBytes pixels(16, 0xFF);
+    folder.write("sheets/stars.pvr.ccz", cczWrapped(pvrV2(2, 2, kPVR2_RGBA8888, pixels)));
+    folder.write("sheets/bad.PVR", PVRBytes(10, 0));
+    CCTexture2D* texture = cache->addImage("sheets/stars.pvr.ccz");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 2u);
+    EXPECT_EQ(cache->addImage("sheets/stars.pvr.ccz"), texture);
+    EXPECT_EQ(cache->addImage("sheets/bad.PVR"), nullptr);
+}
+
+TEST_F(CCTextureCacheTest, DecodedImagesAreCachedUnderTheirKeyOrHandedToTheCaller) {
+    const Bytes rgba(4 * 4, 255);
+    engine::CCImage image;
+    ASSERT_TRUE(image.initWithImageData(rgba.data(), static_cast<int>(rgba.size()),
+                                        engine::CCImage::kFmtRawData, 2, 2, 8));
+    CCTexture2D* keyed = cache->addUIImage(&image, "cc_2x2_white_image");
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(cache->textureForKey("cc_2x2_white_image"), keyed);
+    // An existing key wins without looking at the image.
+    EXPECT_EQ(cache->addUIImage(nullptr, "cc_2x2_white_image"), keyed);
+
+    CCTexture2D* unkeyed = cache->addUIImage(&image, nullptr);
+    ASSERT_NE(unkeyed, nullptr);
+    EXPECT_EQ(unkeyed->retainCount(), 1u);
+    EXPECT_EQ(unkeyed->autoreleaseCount(), 0u);
+    unkeyed->release();
+}
+
+TEST_F(CCTextureCacheTest, PurgingStartsAnEmptyCache) {
+    ASSERT_NE(cache->addImage("planets/ice.png"), nullptr);
+    CCTextureCache::purgeSharedTextureCache();
+    cache = CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(cache->textureForKey("planets/ice.png"), nullptr);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,139 @@
+#include "engine/CCTransitionFade.h"
+
+#include <gtest/gtest.h>
+
+#include "DirectorTestSupport.h"
+#include "engine/CCTouch.h"
+#include "engine/CCTouchDispatcher.h"
+
+namespace enginetest {
+namespace {
+
+using engine::CCTransitionFade;
+
+// Counts what reaches a one-by-one and a whole-set handler.
+class CountingLayer : public engine::CCLayer {
+public:
+    static CountingLayer* create() {
+        auto* layer = new CountingLayer();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+    bool ccTouchBegan(engine::CCTouch*, engine::CCEvent*) override {
+        ++targeted;
+        return true;
+    }
+    void ccTouchEnded(engine::CCTouch*, engine::CCEvent*) override { ++targeted; }
+    void ccTouchesEnded(engine::CCSet*, engine::CCEvent*) override { ++standard; }
+
+    int targeted = 0;
+    int standard = 0;
+};
+
+class CCTransitionFadeTest : public DirectorTest {
+protected:
+    // Frames until the transition has handed over to its incoming scene.
+    int runUntilSwapped(engine::CCScene* incoming) {
+        for (int i = 1; i <= 600; ++i) {
+            frame();
+            if (director->getRunningScene() == incoming) {
+                return i;
+            }
+            SDL_Delay(1);  // the clock may be the wall clock
+        }
+        return -1;
+    }
+
+    void tap(int id) {
+        float x = 10, y = 10;
+        view->handleTouchesBegin(1, &id, &x, &y);
+        view->handleTouchesEnd(1, &id, &x, &y);
+    }
+};
+
+TEST_F(CCTransitionFadeTest, PushedFadeEntersAndExitsBothScenesAndKeepsTheOldOne) {
+    LoggingScene* a = LoggingScene::create(log, "A");
+    director->runWithScene(a);
+    frame();
+    take();
+
+    LoggingScene* b = LoggingScene::create(log, "B");
+    CCTransitionFade* fade = CCTransitionFade::create(0.05f, b);
+    EXPECT_EQ(fade->getOutScene(), a);
+    director->pushScene(fade);
+    frame();
+    EXPECT_EQ(take(), (EventLog{"A exitStart", "B enter"}));
+    EXPECT_FALSE(director->getTouchDispatcher()->isDispatchEvents());
+
+    ASSERT_GT(runUntilSwapped(b), 0);
+    EXPECT_EQ(take(), (EventLog{"A exit", "B enterDone"}));
+    EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(director->getSceneStackCount(), 2u);
+    EXPECT_TRUE(a->isVisible());
+
+    director->popScene();
+    frame();
+    EXPECT_EQ(take(), (EventLog{"B exitStart", "B exit", "B cleanup", "A enter", "A enterDone"}));
+}
+
+TEST_F(CCTransitionFadeTest, ReplacingFadeCleansUpTheOutgoingScene) {
+    director->runWithScene(LoggingScene::create(log, "A"));
+    frame();
+    take();
+    LoggingScene* b = LoggingScene::create(log, "B");
+    director->replaceScene(CCTransitionFade::create(0.05f, b));
+    ASSERT_GT(runUntilSwapped(b), 0);
+    EXPECT_EQ(take(), (EventLog{"A exitStart", "B enter", "A exit", "B enterDone", "A cleanup"}));
+    EXPECT_EQ(director->getSceneStackCount(), 1u);
+}
+
+TEST_F(CCTransitionFadeTest, ZeroDurationStillSwapsOnALaterFrame) {
+    director->runWithScene(LoggingScene::create(log, "A"));
+    frame();
+    LoggingScene* b = LoggingScene::create(log, "B");
+    director->replaceScene(CCTransitionFade::create(0.0f, b));
+    EXPECT_GE(runUntilSwapped(b), 2);
+}
+
+TEST_F(CCTransitionFadeTest, FadeFromNoSceneUsesAnEmptyOutgoingScene) {
+    LoggingScene* b = LoggingScene::create(log, "B");
+    CCTransitionFade* fade = CCTransitionFade::create(0.05f, b);
+    ASSERT_NE(fade->getOutScene(), nullptr);
+    EXPECT_EQ(fade->getOutScene()->getChildrenCount(), 0u);
+    director->runWithScene(fade);
+    ASSERT_GT(runUntilSwapped(b), 0);
+}
+
+TEST_F(CCTransitionFadeTest, TouchesAreOffForTheWholeFade) {
+    LoggingScene* a = LoggingScene::create(log, "A");
+    CountingLayer* targeted = CountingLayer::create();
+    CountingLayer* standard = CountingLayer::create();
+    director->getTouchDispatcher()->addTargetedDelegate(targeted, 0, false);
+    director->getTouchDispatcher()->addStandardDelegate(standard, 0);
+    director->runWithScene(a);
+    frame();
+
+    LoggingScene* b = LoggingScene::create(log, "B");
+    director->pushScene(CCTransitionFade::create(0.05f, b));
+    frame();
+    tap(1);
+    // A touch begun during the fade and ended after it reaches only the
+    // whole-set handler, and only with its end.
+    int id = 2;
+    float x = 10, y = 10;
+    view->handleTouchesBegin(1, &id, &x, &y);
+    ASSERT_GT(runUntilSwapped(b), 0);
+    EXPECT_EQ(targeted->targeted, 0);
+    EXPECT_EQ(standard->standard, 0);
+    view->handleTouchesEnd(1, &id, &x, &y);
+    EXPECT_EQ(targeted->targeted, 0);
+    EXPECT_EQ(standard->standard, 1);
+
+    tap(3);
+    EXPECT_EQ(targeted->targeted, 2);
+    EXPECT_EQ(standard->standard, 2);
+}
+
+}  // namespace
+}  // namespace enginetest
