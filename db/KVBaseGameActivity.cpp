@@ -1,0 +1,92 @@
+#include "db/KVBaseGameActivity.h"
+
+#include <cmath>
+
+#include "db/CppSQLite3Exception.h"
+#include "db/KVXCoreDb.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVXGameDataModel.h"
+
+namespace {
+
+const double kTurnsPerHostilityStep = 500.0;
+
+}  // namespace
+
+KVBaseGameActivity::KVBaseGameActivity()
+    : m_coreDb(new KVXCoreDb())
+{
+}
+
+// A close that fails here must not end the program: deleting the object
+// closes the connection regardless.
+KVBaseGameActivity::~KVBaseGameActivity()
+{
+    try {
+        m_coreDb->close();
+    } catch (const CppSQLite3Exception&) {
+    }
+    if (m_gameData != nullptr) {
+        m_gameData->release();
+    }
+    if (m_coreData != nullptr) {
+        m_coreData->release();
+    }
+    delete m_coreDb;
+}
+
+KWGGameDb* KVBaseGameActivity::getGameDb()
+{
+    return m_gameDb;
+}
+
+void KVBaseGameActivity::setGameDb(KWGGameDb* gameDb)
+{
+    m_gameDb = gameDb;
+}
+
+KVXCoreDb* KVBaseGameActivity::getCoreDb()
+{
+    return m_coreDb;
+}
+
+void KVBaseGameActivity::setCoreDb(KVXCoreDb* coreDb)
+{
+    m_coreDb = coreDb;
+}
+
+KVECoreDataModel* KVBaseGameActivity::getCoreData()
+{
+    return m_coreData;
+}
+
+void KVBaseGameActivity::setCoreData(KVECoreDataModel* coreData)
+{
+    m_coreData = coreData;
+}
+
+KVXGameDataModel* KVBaseGameActivity::getGameData()
+{
+    return m_gameData;
+}
+
+void KVBaseGameActivity::setGameData(KVXGameDataModel* gameData)
+{
+    m_gameData = gameData;
+}
+
+int KVBaseGameActivity::hostilityLevel()
+{
+    KVXGameDataModel* game = getGameData();
+    const double turn = game->getTurn();
+    const double level = std::ceil(turn / (kTurnsPerHostilityStep / game->getHostileIndex()));
+    return level <= 1.0 ? 1 : static_cast<int>(level);
+}
+
+void KVBaseGameActivity::openGame()
+{
+    m_coreDb->open();
+    KVECoreDataModel* coreData = m_coreDb->readCoreData();
+    coreData->retain();
+    m_coreData = coreData;
+}

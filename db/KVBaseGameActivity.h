@@ -1,0 +1,43 @@
+// The base of the screens that run a game (the region map controller, some
+// new-game and game-over screens): owns the core database and the captain's
+// save database, and keeps the two rows that describe the running game, the
+// captain's summary and the game's main row with its configuration.
+#pragma once
+
+class KVECoreDataModel;
+class KVXCoreDb;
+class KVXGameDataModel;
+class KWGGameDb;
+
+class KVBaseGameActivity {
+public:
+    KVBaseGameActivity();
+    KVBaseGameActivity(const KVBaseGameActivity&) = delete;
+    KVBaseGameActivity& operator=(const KVBaseGameActivity&) = delete;
+    virtual ~KVBaseGameActivity();
+
+    // The databases and rows; the setters store the pointer as given,
+    // retaining, releasing and deleting nothing.
+    virtual KWGGameDb* getGameDb();
+    virtual void setGameDb(KWGGameDb* gameDb);
+    virtual KVXCoreDb* getCoreDb();
+    virtual void setCoreDb(KVXCoreDb* coreDb);
+    virtual KVECoreDataModel* getCoreData();
+    virtual void setCoreData(KVECoreDataModel* coreData);
+    virtual KVXGameDataModel* getGameData();
+    virtual void setGameData(KVXGameDataModel* gameData);
+
+    // How hostile the galaxy has grown: ceil(turn / (500 / hostileIndex)) of
+    // the game-data row, at least 1.
+    virtual int hostilityLevel();
+
+    // Opens the core database and keeps the active captain's summary (the
+    // captain's save database is opened here too once KWGGameDb joins).
+    void openGame();
+
+private:
+    KWGGameDb* m_gameDb = nullptr;              // the captain's save database; null = none
+    KVXCoreDb* m_coreDb;                        // owned; made in the constructor
+    KVECoreDataModel* m_coreData = nullptr;     // retained; null until openGame
+    KVXGameDataModel* m_gameData = nullptr;     // retained; null until loaded
+};

@@ -1,0 +1,35 @@
+#include "db/KVDataActivity.h"
+
+#include "db/CppSQLite3Exception.h"
+#include "db/KWGDataDb.h"
+
+KVDataActivity::KVDataActivity()
+    : m_dataDb(new KWGDataDb())
+{
+}
+
+// A close that fails here must not end the program: deleting the object
+// closes the connection regardless.
+KVDataActivity::~KVDataActivity()
+{
+    try {
+        m_dataDb->close();
+    } catch (const CppSQLite3Exception&) {
+    }
+    delete m_dataDb;
+}
+
+KWGDataDb* KVDataActivity::getDataDb()
+{
+    return m_dataDb;
+}
+
+void KVDataActivity::setDataDb(KWGDataDb* dataDb)
+{
+    m_dataDb = dataDb;
+}
+
+void KVDataActivity::openDataDb()
+{
+    m_dataDb->open(false);
+}

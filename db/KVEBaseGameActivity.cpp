@@ -1,0 +1,40 @@
+#include "db/KVEBaseGameActivity.h"
+
+#include "db/CppSQLite3Exception.h"
+#include "db/KVECoreDb.h"
+
+KVEBaseGameActivity::KVEBaseGameActivity()
+    : m_coreDb(new KVECoreDb())
+{
+}
+
+// A close that fails here must not end the program: deleting the object
+// closes the connection regardless.
+KVEBaseGameActivity::~KVEBaseGameActivity()
+{
+    try {
+        m_coreDb->close();
+    } catch (const CppSQLite3Exception&) {
+    }
+    delete m_coreDb;
+}
+
+KVECoreDb* KVEBaseGameActivity::getCoreDb()
+{
+    return m_coreDb;
+}
+
+void KVEBaseGameActivity::setCoreDb(KVECoreDb* coreDb)
+{
+    m_coreDb = coreDb;
+}
+
+void KVEBaseGameActivity::openCoreDb()
+{
+    m_coreDb->open();
+}
+
+void KVEBaseGameActivity::closeCoreDb()
+{
+    m_coreDb->close();
+}

@@ -1,0 +1,380 @@
+#include "db/KVXCoreDb.h"
+
+#include <cstdio>
+#include <string>
+
+#include "db/CppSQLite3DB.h"
+#include "db/CppSQLite3Exception.h"
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "engine/CCFileUtils.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVEMapModel.h"
+#include "models/KVEOptionModel.h"
+#include "models/KVETemplateModel.h"
+#include "models/KVEUnlock2Model.h"
+#include "models/RowReaders.h"
+
+namespace {
+
+struct SeedMap {
+    int id;
+    const char* name;
+    const char* desc;
+    const char* mapSeed;
+};
+
+const SeedMap kSeedMaps[] = {
+    {1, "Default Map v2", "The new default map.", "kv-v02-42-2-53091310"},
+    {2, "Default Map", "The default map build.", "kv-v01-32-4-190827144"},
+};
+
+struct SeedTemplate {
+    const char* name;
+    const char* desc;
+    int priAttributes, priSkills, priProfession, priShip, priContacts, professionId;
+};
+
+const SeedTemplate kSeedTemplates[] = {
+    {"Corsair (Pirate)", "Prioritizes Skills and Ship", 4, 1, 3, 2, 5, 3},
+    {"Nomad (Explorer)", "Prioritizes Skills and Contacts", 4, 1, 5, 3, 2, 6},
+    {"Tracker (Bounty Hunter)", "Prioritizes XP and Ship", 4, 5, 1, 2, 3, 1},
+    {"Traveler (Smuggler)", "Prioritizes Attributes and Contacts", 1, 5, 4, 3, 2, 2},
+};
+
+// The template files as the new-game wizard reads them: one line of JSON,
+// members in this order, no spaces, no final line break.
+const char* const kTemplateFiles[] = {
+    "{\"PriorityAttributes\":4,\"PrioritySkills\":1,\"PriorityContacts\":5,\"PriorityShip\":2,"
+    "\"PriorityProfession\":3,\"SkLightFirearms\":0,\"SkHeavyFirearms\":0,\"SkMelee\":0,\"SkEvasion\":0,"
+    "\"SkTactics\":5,\"SkStealth\":0,\"SkGunnery\":0,\"SkPilot\":0,\"SkShipOps\":0,\"SkRepair\":0,"
+    "\"SkElectronics\":0,\"SkNavigation\":0,\"SkDoctor\":0,\"SkCommand\":9,\"SkNegotiate\":0,"
+    "\"SkIntimidate\":9,\"SkExplorer\":0,\"AttQuickness\":8,\"AttStrength\":8,\"AttFortitude\":20,"
+    "\"AttWisdom\":14,\"AttCharisma\":14,\"AttResilience\":12,\"ShipId\":3,\"ProfessionId\":3,"
+    "\"contactList\":[{\"contactId\":1}]}",
+    "{\"PriorityAttributes\":4,\"PrioritySkills\":1,\"PriorityContacts\":2,\"PriorityShip\":3,"
+    "\"PriorityProfession\":5,\"SkLightFirearms\":0,\"SkHeavyFirearms\":0,\"SkMelee\":0,\"SkEvasion\":0,"
+    "\"SkTactics\":8,\"SkStealth\":0,\"SkGunnery\":0,\"SkPilot\":0,\"SkShipOps\":0,\"SkRepair\":0,"
+    "\"SkElectronics\":0,\"SkNavigation\":0,\"SkDoctor\":0,\"SkCommand\":5,\"SkNegotiate\":0,"
+    "\"SkIntimidate\":0,\"SkExplorer\":10,\"AttQuickness\":12,\"AttStrength\":12,\"AttFortitude\":16,"
+    "\"AttWisdom\":14,\"AttCharisma\":11,\"AttResilience\":11,\"ShipId\":7,\"ProfessionId\":6,"
+    "\"contactList\":[{\"contactId\":10},{\"contactId\":11},{\"contactId\":8},{\"contactId\":7},"
+    "{\"contactId\":4},{\"contactId\":1}]}",
+    "{\"PriorityAttributes\":4,\"PrioritySkills\":5,\"PriorityContacts\":3,\"PriorityShip\":2,"
+    "\"PriorityProfession\":1,\"SkLightFirearms\":0,\"SkHeavyFirearms\":0,\"SkMelee\":0,\"SkEvasion\":0,"
+    "\"SkTactics\":0,\"SkStealth\":0,\"SkGunnery\":0,\"SkPilot\":0,\"SkShipOps\":0,\"SkRepair\":0,"
+    "\"SkElectronics\":0,\"SkNavigation\":0,\"SkDoctor\":0,\"SkCommand\":0,\"SkNegotiate\":0,"
+    "\"SkIntimidate\":0,\"SkExplorer\":0,\"AttQuickness\":10,\"AttStrength\":10,\"AttFortitude\":14,"
+    "\"AttWisdom\":12,\"AttCharisma\":16,\"AttResilience\":14,\"ShipId\":8,\"ProfessionId\":1,"
+    "\"contactList\":[{\"contactId\":5},{\"contactId\":6},{\"contactId\":15},{\"contactId\":8}]}",
+    "{\"PriorityAttributes\":1,\"PrioritySkills\":5,\"PriorityContacts\":2,\"PriorityShip\":3,"
+    "\"PriorityProfession\":4,\"SkLightFirearms\":0,\"SkHeavyFirearms\":0,\"SkMelee\":0,\"SkEvasion\":0,"
+    "\"SkTactics\":0,\"SkStealth\":0,\"SkGunnery\":0,\"SkPilot\":0,\"SkShipOps\":0,\"SkRepair\":0,"
+    "\"SkElectronics\":0,\"SkNavigation\":0,\"SkDoctor\":0,\"SkCommand\":0,\"SkNegotiate\":0,"
+    "\"SkIntimidate\":0,\"SkExplorer\":0,\"AttQuickness\":14,\"AttStrength\":14,\"AttFortitude\":30,"
+    "\"AttWisdom\":30,\"AttCharisma\":24,\"AttResilience\":24,\"ShipId\":7,\"ProfessionId\":2,"
+    "\"contactList\":[{\"contactId\":1},{\"contactId\":4},{\"contactId\":2},{\"contactId\":5},"
+    "{\"contactId\":7},{\"contactId\":8}]}",
+};
+
+// The captains joined with their summaries and galaxies; a captain without
+// either is not listed.
+const char* const kSavedGamesJoin =
+    "SELECT * FROM Games INNER JOIN CoreData ON CoreData._id = Games._id "
+    "INNER JOIN Map ON Map._id = Games.region_id";
+
+// Columns by name; where the join holds two columns of one name (_id, turn,
+// name) SQLite's lookup gives the first, which is the Games one.
+void fillCaptainSummary(CppSQLite3Query& row, KVECoreDataModel* model, bool withPlayDate)
+{
+    model->setId(row.getInt("_id", -1));
+    model->setDifficult(row.getInt("difficult", 0));
+    model->setGame_title(rowText(row.getString("game_title", "")));
+    model->setCharacter_id(row.getInt("character_id", 0));
+    model->setGame_setup1(rowText(row.getString("game_setup1", "")));
+    model->setGame_setup2(rowText(row.getString("game_setup2", "")));
+    model->setTurn(row.getInt("turn", withPlayDate ? 0 : -1));
+    model->setRegion_id(row.getInt("region_id", 0));
+    if (withPlayDate) {
+        model->setPlayDate(rowText(row.getString("playDate", "")));
+    }
+    model->setLevel(row.getInt("level", -1));
+    model->setFactionId(row.getInt("factionId", -1));
+    model->setShipId(row.getInt("shipId", -1));
+    if (withPlayDate) {
+        model->setTurn(row.getInt("turn", -1));
+    }
+    model->setStatus(row.getInt("status", -1));
+    model->setShipName(rowText(row.getString("shipName", "")));
+    model->setName(rowText(row.getString("name", "")));
+    model->setMapSeed(rowText(row.getString("mapSeed", "--")));
+}
+
+}  // namespace
+
+KVXCoreDb::KVXCoreDb() = default;
+
+KVXCoreDb::~KVXCoreDb() = default;
+
+int KVXCoreDb::createTables()
+{
+    if (!m_db->hasTable("Map")) {
+        m_db->execute("CREATE TABLE Map (_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, desc TEXT, mapSeed TEXT);");
+        insertSeedMap(1);
+        insertSeedMap(2);
+    }
+    if (!m_db->hasTable("Template")) {
+        m_db->execute(
+            "CREATE TABLE Template (_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, desc TEXT, "
+            "priAttributes INTEGER, priSkills INTEGER, priProfession INTEGER, priShip INTEGER, "
+            "priContacts INTEGER, professionId INTEGER);");
+        for (const SeedTemplate& seed : kSeedTemplates) {
+            CppSQLite3FormattedSql sql;
+            m_db->execute(sql.format(
+                "INSERT INTO Template (name, desc, priAttributes, priSkills, priProfession, priShip, "
+                "priContacts, professionId) VALUES (%Q, %Q, %d, %d, %d, %d, %d, %d);",
+                seed.name, seed.desc, seed.priAttributes, seed.priSkills, seed.priProfession, seed.priShip,
+                seed.priContacts, seed.professionId));
+        }
+        writeTemplateFiles();
+    }
+    if (!m_db->hasTable("Option")) {
+        m_db->execute(
+            "CREATE TABLE Option (_id INTEGER PRIMARY KEY AUTOINCREMENT, optionKey INTEGER, "
+            "optionValue INTEGER, optionGroup INTEGER);");
+    }
+    if (!m_db->hasTable("CoreData")) {
+        m_db->execute(
+            "CREATE TABLE CoreData (_id INTEGER PRIMARY KEY AUTOINCREMENT, level INTEGER, factionId INTEGER, "
+            "shipId INTEGER, turn INTEGER, status INTEGER, shipName TEXT);");
+    }
+    if (!m_db->hasTable("Unlock2")) {
+        m_db->execute(
+            "CREATE TABLE Unlock2 (_id INTEGER PRIMARY KEY AUTOINCREMENT, lockId INTEGER, gameId INTEGER, "
+            "date TEXT, unlockTypeId INTEGER);");
+    }
+    return 0;
+}
+
+// Seed rows carry their ids, so that re-seeding a row keeps the id that
+// Games.region_id refers to.
+void KVXCoreDb::insertSeedMap(int mapId)
+{
+    const SeedMap& seed = kSeedMaps[mapId - 1];
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format("INSERT INTO Map (_id, name, desc, mapSeed) VALUES (%d, %Q, %Q, %Q);", seed.id,
+                             seed.name, seed.desc, seed.mapSeed));
+}
+
+void KVXCoreDb::writeTemplateFiles()
+{
+    const std::string folder = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+    int templateId = 1;
+    for (const char* json : kTemplateFiles) {
+        const std::string path = folder + "template_" + std::to_string(templateId++) + ".json";
+        std::FILE* out = std::fopen(path.c_str(), "w");
+        const std::string text(json);
+        bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        if (out != nullptr) {
+            written = std::fclose(out) == 0 && written;
+        }
+        if (!written) {
+            throw CppSQLite3Exception(CPPSQLITE_ERROR, "Cannot write the captain template files");
+        }
+    }
+}
+
+int KVXCoreDb::upgradeSchema()
+{
+    int version = readUserVersion();
+    if (version != 1) {
+        return version;
+    }
+    beginTransaction();
+    try {
+        m_db->execute("DELETE FROM Map WHERE _id = 1;");
+        insertSeedMap(1);
+        m_db->execute("pragma user_version=2;");
+        commitTransaction();
+    } catch (...) {
+        if (!m_db->isAutocommit()) {
+            m_db->execute("rollback transaction");
+        }
+        throw;
+    }
+    return readUserVersion();
+}
+
+void KVXCoreDb::deleteGameRows(int gameId)
+{
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format("DELETE FROM CoreData WHERE _id = %d;", gameId));
+}
+
+engine::CCArray* KVXCoreDb::readTemplates()
+{
+    CppSQLite3Query rows = m_db->query("SELECT * FROM Template;");
+    return readRows<KVETemplateModel>(rows);
+}
+
+int KVXCoreDb::countTemplates()
+{
+    return m_db->queryInt("SELECT count(_id) FROM Template;", 0);
+}
+
+int64_t KVXCoreDb::insertTemplate(KVETemplateModel* model)
+{
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format(
+        "INSERT INTO Template (name, desc, priAttributes, priSkills, priProfession, priShip, priContacts, "
+        "professionId) VALUES (%Q, %Q, %d, %d, %d, %d, %d, %d);",
+        model->getName().c_str(), model->getDesc().c_str(), model->getPriAttributes(), model->getPriSkills(),
+        model->getPriProfession(), model->getPriShip(), model->getPriContacts(), model->getProfessionId()));
+    return m_db->lastInsertId();
+}
+
+int KVXCoreDb::deleteTemplate(int templateId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(sql.format("DELETE FROM Template WHERE _id = %d;", templateId));
+}
+
+engine::CCArray* KVXCoreDb::readMaps()
+{
+    CppSQLite3Query rows = m_db->query("SELECT * FROM Map;");
+    return readRows<KVEMapModel>(rows);
+}
+
+KVEMapModel* KVXCoreDb::readMap(int mapId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Map WHERE _id = %d LIMIT 1;", mapId));
+    return readRow<KVEMapModel>(rows);
+}
+
+int KVXCoreDb::countMaps()
+{
+    return m_db->queryInt("SELECT count(_id) FROM Map;", 0);
+}
+
+int KVXCoreDb::countGamesByMap(int mapId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT count(_id) FROM Games WHERE region_id = %d;", mapId), 0);
+}
+
+int64_t KVXCoreDb::insertMap(KVEMapModel* model)
+{
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format("INSERT INTO Map (name, desc, mapSeed) VALUES (%Q, %Q, %Q);", model->getName().c_str(),
+                             model->getDesc().c_str(), model->getMapSeed().c_str()));
+    return m_db->lastInsertId();
+}
+
+int KVXCoreDb::deleteMap(int mapId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(sql.format("DELETE FROM Map WHERE _id = %d;", mapId));
+}
+
+void KVXCoreDb::readOptions(int optionGroup, engine::CCDictionary* options)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows =
+        m_db->query(sql.format("SELECT * FROM Option WHERE optionGroup = %d OR optionGroup = 0;", optionGroup));
+    for (; !rows.atEnd(); rows.next()) {
+        KVEOptionModel* option = KVEOptionModel::create();
+        option->fillFromQuery(rows);
+        options->setObjectForIntKey(option, option->getOptionKey());
+    }
+}
+
+int64_t KVXCoreDb::insertOption(KVEOptionModel* model)
+{
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format("INSERT INTO Option (optionKey, optionValue, optionGroup) VALUES (%d, %d, %d);",
+                             model->getOptionKey(), model->getOptionValue(), model->getOptionGroup()));
+    return m_db->lastInsertId();
+}
+
+int KVXCoreDb::updateOption(KVEOptionModel* model)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(
+        sql.format("UPDATE Option SET optionKey = %d, optionValue = %d, optionGroup = %d WHERE _id = %d;",
+                   model->getOptionKey(), model->getOptionValue(), model->getOptionGroup(), model->getId()));
+}
+
+int64_t KVXCoreDb::insertCoreData(KVECoreDataModel* model)
+{
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format(
+        "INSERT INTO CoreData (level, factionId, shipId, turn, status, shipName) VALUES (%d, %d, %d, %d, %d, %Q);",
+        model->getLevel(), model->getFactionId(), model->getShipId(), model->getTurn(), model->getStatus(),
+        model->getShipName().c_str()));
+    return m_db->lastInsertId();
+}
+
+engine::CCArray* KVXCoreDb::readSavedGames()
+{
+    const std::string query = std::string(kSavedGamesJoin) + " ORDER BY datetime(Games.playDate) DESC;";
+    CppSQLite3Query rows = m_db->query(query.c_str());
+    engine::CCArray* games = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVECoreDataModel* model = KVECoreDataModel::create();
+        fillCaptainSummary(rows, model, true);
+        games->addObject(model);
+    }
+    return games;
+}
+
+KVECoreDataModel* KVXCoreDb::readCoreData()
+{
+    const std::string query = std::string(kSavedGamesJoin) + " WHERE Games.active = 1 LIMIT 1;";
+    CppSQLite3Query rows = m_db->query(query.c_str());
+    KVECoreDataModel* model = KVECoreDataModel::create();
+    if (rows.atEnd()) {
+        model->setId(-1);
+    } else {
+        fillCaptainSummary(rows, model, false);
+    }
+    return model;
+}
+
+int KVXCoreDb::updateCoreData(KVECoreDataModel* model)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(sql.format(
+        "UPDATE CoreData SET level = %d, shipId = %d, turn = %d, status = %d, shipName = %Q WHERE _id = %d;",
+        model->getLevel(), model->getShipId(), model->getTurn(), model->getStatus(), model->getShipName().c_str(),
+        model->getId()));
+}
+
+engine::CCArray* KVXCoreDb::readUnlock2s(int unlockTypeId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Unlock2 WHERE unlockTypeId = %d;", unlockTypeId));
+    return readRows<KVEUnlock2Model>(rows);
+}
+
+engine::CCDictionary* KVXCoreDb::readUnlock2sDict(int unlockTypeId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Unlock2 WHERE unlockTypeId = %d;", unlockTypeId));
+    return readRowsDict<KVEUnlock2Model>(rows, &KVEUnlock2Model::getLockId);
+}
+
+int64_t KVXCoreDb::insertUnlock2(KVEUnlock2Model* model)
+{
+    CppSQLite3FormattedSql sql;
+    m_db->execute(sql.format("INSERT INTO Unlock2 (lockId, gameId, date, unlockTypeId) VALUES (%d, %d, %Q, %d);",
+                             model->getLockId(), model->getGameId(), model->getDate().c_str(),
+                             model->getUnlockTypeId()));
+    return m_db->lastInsertId();
+}
+
+int KVXCoreDb::countUnlock2(int lockId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT count(_id) FROM Unlock2 WHERE lockId = %d;", lockId), 0);
+}

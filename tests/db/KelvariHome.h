@@ -1,0 +1,46 @@
+// A fresh player home for the database-class tests: KELVARI_HOME points at a
+// temporary folder (optionally below a sub-folder of a given name) for the
+// fixture's lifetime, the engine's file lookup forgets what it cached, and
+// the autorelease pool is drained at the end. Also opens the game's
+// encrypted files directly, the way the tests inspect them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+class CppSQLite3DB;
+
+class KelvariHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Moves the home below a sub-folder of this name (created here).
+    void useHomeFolderNamed(const std::string& name);
+    // Points the resource folder at an empty folder, or back at the build's.
+    void hideResources();
+    void restoreResources();
+
+    std::string documents() const;   // ends in "/"
+    std::string caches() const;      // ends in "/"
+    bool exists(const std::string& path) const;
+
+    // A raw connection to an encrypted file under a passphrase.
+    static std::unique_ptr<CppSQLite3DB> openRaw(const std::string& path, const std::string& passphrase);
+
+private:
+    static void setOrUnset(const char* name, const std::string& value, bool wasSet);
+    static void forgetCachedPaths();
+
+    TempFolder m_folder;
+    TempFolder m_emptyResources;
+    std::string m_home;                    // the KELVARI_HOME of the test
+    std::string m_savedHome;               // the caller's KELVARI_HOME
+    bool m_hadHome = false;
+    std::string m_savedResources;          // the caller's KELVARI_RESOURCES
+    bool m_hadResources = false;
+};
