@@ -59,7 +59,15 @@ bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth,
 }
 
 void CCAtlasNode::draw() {
-    // Drawing the quads belongs with the texture atlas.
+    CCGLProgram* program = getShaderProgram();
+    program->use();
+    program->setUniformsForBuiltins();
+    ccGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
+    const ccColor3B& color = getDisplayedColor();
+    GLfloat colors[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f,
+                         getDisplayedOpacity() / 255.0f};
+    program->setUniformLocationWith4fv(m_nUniformColor, colors, 1);
+    m_pTextureAtlas->drawNumberOfQuads(m_uQuadsToDraw, 0);
 }
 
 void CCAtlasNode::setTextureAtlas(CCTextureAtlas* textureAtlas) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DirectorTestSupport.h"
+#include "RenderingTestSupport.h"
+#include "engine/CCTextureAtlas.h"
 #include "engine/CCTexture2D.h"
 
 #include <vector>
@@ -75,6 +77,40 @@ TEST_F(CCAtlasNodeTest, GridComesFromTheTextureSizeAndTheItemSize) {
         EXPECT_FALSE(node->isOpacityModifyRGB());
     }
     texture->release();
+}
+
+// The node draws its first quads-to-draw quads in one call, tinted by its
+// displayed colour and opacity through the colour uniform.
+class CCAtlasNodeDrawTest : public RenderingTest {};
+
+TEST_F(CCAtlasNodeDrawTest, DrawsItsQuadsTintedByItsColour) {
+    const Bytes white(4 * 4, 255);
+    auto* texture = new engine::CCTexture2D();
+    texture->initWithData(white.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 2, 2, engine::CCSize(2, 2));
+    CCAtlasNode* node = CCAtlasNode::create(texture, 1, 1, 2);
+    texture->release();
+    ASSERT_NE(node, nullptr);
+    auto corner = [](float x0, float x1) {
+        engine::ccV3F_C4B_T2F_Quad q{};
+        const engine::ccColor4B c = engine::ccc4(255, 255, 255, 255);
+        q.tl = {{x0, 4, 0}, c, {0, 0}};
+        q.bl = {{x0, 0, 0}, c, {0, 1}};
+        q.tr = {{x1, 4, 0}, c, {1, 0}};
+        q.br = {{x1, 0, 0}, c, {1, 1}};
+        return q;
+    };
+    const engine::ccV3F_C4B_T2F_Quad left = corner(0, 4), right = corner(4, 8);
+    node->getTextureAtlas()->updateQuad(&left, 0);
+    node->getTextureAtlas()->updateQuad(&right, 1);
+    node->setColor(ccc3(0, 255, 0));
+    node->setQuadsToDraw(1);
+
+    RenderTarget target(8, 4);
+    const unsigned int before = engine::g_uNumberOfDraws;
+    node->draw();
+    EXPECT_EQ(engine::g_uNumberOfDraws, before + 1);
+    EXPECT_TRUE(near(target.pixel(1, 1), {0, 255, 0, 255})) << target.pixel(1, 1);
+    EXPECT_EQ(target.pixel(6, 1).a, 0);  // the second quad is not drawn
 }
 
 }  // namespace
