@@ -4,6 +4,7 @@
 
 #include "db/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
+#include "db/KWGGameDb.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
 
@@ -14,7 +15,8 @@ const double kTurnsPerHostilityStep = 500.0;
 }  // namespace
 
 KVBaseGameActivity::KVBaseGameActivity()
-    : m_coreDb(new KVXCoreDb())
+    : m_gameDb(new KWGGameDb())
+    , m_coreDb(new KVXCoreDb())
 {
 }
 
@@ -26,6 +28,10 @@ KVBaseGameActivity::~KVBaseGameActivity()
         m_coreDb->close();
     } catch (const CppSQLite3Exception&) {
     }
+    try {
+        m_gameDb->close();
+    } catch (const CppSQLite3Exception&) {
+    }
     if (m_gameData != nullptr) {
         m_gameData->release();
     }
@@ -33,6 +39,7 @@ KVBaseGameActivity::~KVBaseGameActivity()
         m_coreData->release();
     }
     delete m_coreDb;
+    delete m_gameDb;
 }
 
 KWGGameDb* KVBaseGameActivity::getGameDb()
@@ -89,4 +96,15 @@ void KVBaseGameActivity::openGame()
     KVECoreDataModel* coreData = m_coreDb->readCoreData();
     coreData->retain();
     m_coreData = coreData;
+    m_gameDb->open(coreData->getId(), 0);
+}
+
+void KVBaseGameActivity::loadGameData()
+{
+    KVXGameDataModel* gameData = m_gameDb->readGameDataModel2(1);
+    gameData->retain();
+    if (m_gameData != nullptr) {
+        m_gameData->release();
+    }
+    m_gameData = gameData;
 }

@@ -31,12 +31,14 @@ public:
     // the game-data row, at least 1.
     virtual int hostilityLevel();
 
-    // Opens the core database and keeps the active captain's summary (the
-    // captain's save database is opened here too once KWGGameDb joins).
+    // Opens the core database, keeps the active captain's summary and opens
+    // that captain's save database (its galaxy from the save itself).
     void openGame();
+    // Keeps the save's GameData row 1 with its configuration.
+    void loadGameData();
 
 private:
-    KWGGameDb* m_gameDb = nullptr;              // the captain's save database; null = none
+    KWGGameDb* m_gameDb;                        // owned; made in the constructor
     KVXCoreDb* m_coreDb;                        // owned; made in the constructor
     KVECoreDataModel* m_coreData = nullptr;     // retained; null until openGame
     KVXGameDataModel* m_gameData = nullptr;     // retained; null until loaded

@@ -9,6 +9,8 @@
 #include "db/KVEBaseGameActivity.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/KWGMapDb.h"
 #include "engine/CCGeometry.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
@@ -69,6 +71,18 @@ TEST_F(ActivityMixinTest, OpeningTheGameKeepsTheActiveCaptainsSummary)
         KVECoreDataModel* summary = KVECoreDataModel::create();
         summary->setLevel(4);
         core->insertCoreData(summary);
+    }
+    // The captain's save, in a galaxy of its own.
+    {
+        KVDataActivity data;
+        data.openDataDb();
+        KWGMapDb map;
+        map.open(1, 2);
+        map.close();
+        KWGGameDb save;
+        save.open(1, 1);
+        save.updateMapId(1, "K-1");
+        save.close();
     }
     KVBaseGameActivity game;
     game.openGame();

@@ -1,0 +1,374 @@
+#include "db/KWGGameDb.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <sqlite3.h>
+
+#include "db/CppSQLite3DB.h"
+#include "db/CppSQLite3Exception.h"
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "db/KVEDbKeys.h"
+#include "db/KWGDataBaseDb.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCString.h"
+#include "models/KVERowTable.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowReaders.h"
+
+namespace {
+
+const int kSchemaVersion = 4;
+const char* const kSchemaScript = "datag.mp3";
+
+// The upgrade steps; step N takes a save from version N to N + 1.
+const char* const kUpgradeTo2[] = {
+    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes10 REAL;",
+    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes11 REAL;",
+    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes12 REAL;",
+    "ALTER TABLE ShipDeckCompartment ADD COLUMN typeLocked INTEGER;",
+    "ALTER TABLE GameContact ADD COLUMN contactUsedTurnAlt INTEGER;",
+    "ALTER TABLE GameCharacterTrait ADD COLUMN optionId INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN gameShipId INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN gameCharacterId INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER;",
+    "CREATE INDEX idx_gamesmallcrafteffect_craft ON GameSmallCraftEffect (gameSmallCraftId);",
+};
+const char* const kUpgradeTo3[] = {
+    "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER;",
+};
+const char* const kUpgradeTo4[] = {
+    "CREATE TABLE CrewLog (_id INTEGER PRIMARY KEY AUTOINCREMENT, gameTurn INTEGER, logEntry TEXT, "
+    "entryTypeId INTEGER, regionId INTEGER, gameCharacterId INTEGER);",
+    "ALTER TABLE GameSmallCraft ADD COLUMN craftMaintenance INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN craftZoneId INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN craftSlot INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN craftSide INTEGER;",
+    "ALTER TABLE GameSmallCraft ADD COLUMN combatTalentId INTEGER;",
+    "ALTER TABLE GameCombatPending ADD COLUMN combatVisualId INTEGER;",
+    "ALTER TABLE GameCombatPending ADD COLUMN resAltTypeId2 INTEGER;",
+    "ALTER TABLE GameMission ADD COLUMN rumorId INTEGER;",
+    "ALTER TABLE GameMission ADD COLUMN rumorType INTEGER;",
+    "ALTER TABLE GameMission ADD COLUMN medicalRequired INTEGER;",
+    "ALTER TABLE GameConflict ADD COLUMN factionScorePlayer INTEGER;",
+    "ALTER TABLE GameConflict ADD COLUMN factionScore2Player INTEGER;",
+    "ALTER TABLE GameConflict ADD COLUMN blockId INTEGER;",
+    "ALTER TABLE GameShip ADD COLUMN shipMaintenance INTEGER;",
+};
+
+template <size_t N>
+int countOf(const char* const (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+[[noreturn]] void fail(const char* message)
+{
+    throw CppSQLite3Exception(CPPSQLITE_ERROR, message);
+}
+
+std::string savePath(int gameId)
+{
+    return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "game_" + std::to_string(gameId) + ".db";
+}
+
+std::string mapPath(int mapId)
+{
+    return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db";
+}
+
+// The slot is written beside itself and renamed over the old one only when
+// complete: a full disk or a missing folder never leaves half a save.
+bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned long size)
+{
+    const std::string partial = slotPath + ".partial";
+    std::FILE* out = std::fopen(partial.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    bool written = std::fwrite(bytes, 1, size, out) == size;
+    written = std::fclose(out) == 0 && written;
+    if (!written || std::rename(partial.c_str(), slotPath.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+KWGGameDb::KWGGameDb() = default;
+
+KWGGameDb::~KWGGameDb() = default;
+
+// ---- Opening and closing
+
+void KWGGameDb::open(int gameId, int mapId)
+{
+    const std::string path = savePath(gameId);
+    m_db->open(path.c_str());
+    setDbPath(path);
+    const std::string key = KVEDbKeys::save();
+    m_db->setKey(key.data(), static_cast<int>(key.size()));
+
+    const int version = readUserVersion();
+    if (version == 0) {
+        createSchema();
+    } else if (version >= 1 && version < kSchemaVersion) {
+        upgradeSchema(version);
+    }
+    attachDatabases(mapId);
+    prepareGameStatements();
+    prepareStatements();
+    setGameId(gameId);
+    setMapId(mapId);
+}
+
+void KWGGameDb::close()
+{
+    finalizeGameStatements();
+    KVEGameBaseDb::close();
+}
+
+void KWGGameDb::createSchema()
+{
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string script = files->fullPathForFilename(kSchemaScript);
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> bytes(files->getFileData(script.c_str(), "rb", &size));
+    if (!bytes || size == 0) {
+        fail("Cannot read the save schema script datag.mp3");
+    }
+    const std::string text(reinterpret_cast<const char*>(bytes.get()), size);
+    const char* const statements[] = {text.c_str()};
+    runSchemaStep(statements, 1, kSchemaVersion);
+}
+
+void KWGGameDb::upgradeSchema(int version)
+{
+    if (version <= 1) {
+        runSchemaStep(kUpgradeTo2, countOf(kUpgradeTo2), 2);
+    }
+    if (version <= 2) {
+        runSchemaStep(kUpgradeTo3, countOf(kUpgradeTo3), 3);
+    }
+    runSchemaStep(kUpgradeTo4, countOf(kUpgradeTo4), 4);
+}
+
+// The version is stamped inside the step's transaction: a step is either
+// wholly applied with its version or not at all, so a failed or interrupted
+// step is simply tried again on the next open.
+void KWGGameDb::runSchemaStep(const char* const* statements, int count, int version)
+{
+    beginTransaction();
+    try {
+        for (int i = 0; i < count; ++i) {
+            m_db->execute(statements[i]);
+        }
+        CppSQLite3FormattedSql pragma;
+        m_db->execute(pragma.format("pragma user_version=%d;", version));
+        commitTransaction();
+    } catch (...) {
+        if (!m_db->isAutocommit()) {
+            m_db->execute("rollback transaction");
+        }
+        throw;
+    }
+}
+
+// Paths and keys go to SQLite as bound values, never as SQL text.
+void KWGGameDb::attachDatabases(int mapId)
+{
+    const std::string dataKey = KVEDbKeys::data();
+    m_db->attach(KWGDataBaseDb::workingCopyPath().c_str(), "data", dataKey.data(),
+                 static_cast<int>(dataKey.size()));
+    const int galaxy = mapId != 0 ? mapId : readMapId();
+    if (galaxy <= 0) {
+        // Attaching would create an empty map_0.db and fail later, far from
+        // the cause.
+        fail("The save database names no galaxy");
+    }
+    const std::string mapKey = KVEDbKeys::map();
+    m_db->attach(mapPath(galaxy).c_str(), "map", mapKey.data(), static_cast<int>(mapKey.size()));
+}
+
+void KWGGameDb::prepareGameStatements()
+{
+    for (int i = 0; i < StatementCount; ++i) {
+        m_statements[i] = m_db->prepare(statementSql(static_cast<Statement>(i)));
+    }
+}
+
+void KWGGameDb::finalizeGameStatements()
+{
+    for (CppSQLite3Statement& statement : m_statements) {
+        statement.finalize();
+    }
+}
+
+// ---- Accessors
+
+int KWGGameDb::getGameId() const
+{
+    return m_gameId;
+}
+
+void KWGGameDb::setGameId(int gameId)
+{
+    m_gameId = gameId;
+}
+
+int KWGGameDb::getMapId() const
+{
+    return m_mapId;
+}
+
+void KWGGameDb::setMapId(int mapId)
+{
+    m_mapId = mapId;
+}
+
+std::string KWGGameDb::getDbPath() const
+{
+    return m_path;
+}
+
+void KWGGameDb::setDbPath(const std::string& path)
+{
+    m_path = path;
+}
+
+const char* KWGGameDb::gameDbPath(int gameId)
+{
+    return engine::CCString::createWithFormat("%s", savePath(gameId).c_str())->getCString();
+}
+
+// ---- Save slots
+
+bool KWGGameDb::copyToSaveSlot(int slot)
+{
+    commitTransaction();
+    close();
+    const std::string path = getDbPath();
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> bytes(
+        engine::CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
+    const bool copied = bytes && size > 0 && writeSlot(path + "." + std::to_string(slot), bytes.get(), size);
+    open(getGameId(), getMapId());
+    beginTransaction();
+    return copied;
+}
+
+// ---- Call counting and the save's own rows
+
+void KWGGameDb::countCall(const char* name)
+{
+    ++m_callCounts[name];
+}
+
+int KWGGameDb::callCount(const char* name) const
+{
+    auto found = m_callCounts.find(name);
+    return found == m_callCounts.end() ? 0 : found->second;
+}
+
+int KWGGameDb::readMapId()
+{
+    return m_db->queryInt("SELECT mapId FROM MapData LIMIT 1;", 0);
+}
+
+KVXGameDataModel* KWGGameDb::readGameDataModel2(int gameDataId)
+{
+    countCall("readGameDataModel2");
+    m_db->isAutocommit();   // raises "Database not open" on a closed save
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = m_db->query(
+        sql.format("SELECT * FROM GameData INNER JOIN GameConfig ON GameData._id = GameConfig._id "
+                   "WHERE GameData._id = %d LIMIT 1;",
+                   gameDataId));
+    return readRow<KVXGameDataModel>(row);
+}
+
+// ---- Helpers of the query families
+
+KWGGameDb::PreparedCall::~PreparedCall()
+{
+    try {
+        m_statement.reset();
+    } catch (...) {
+        // The call's own error is the one to report.
+    }
+}
+
+KWGGameDb::PreparedCall KWGGameDb::prepared(Statement which)
+{
+    m_db->checkOpen();
+    return PreparedCall(m_statements[which]);
+}
+
+CppSQLite3Query KWGGameDb::countedQuery(const char* name, const char* sql)
+{
+    countCall(name);
+    return m_db->query(sql);
+}
+
+int KWGGameDb::countedExecute(const char* name, const char* sql)
+{
+    countCall(name);
+    return m_db->execute(sql);
+}
+
+int64_t KWGGameDb::countedInsert(const char* name, const char* sql)
+{
+    countCall(name);
+    m_db->execute(sql);
+    return m_db->lastInsertId();
+}
+
+int KWGGameDb::countedInt(const char* name, const char* sql, int defaultValue)
+{
+    countCall(name);
+    return m_db->queryInt(sql, defaultValue);
+}
+
+int KWGGameDb::firstInt(CppSQLite3Query&& rows, int defaultValue)
+{
+    return rows.atEnd() ? defaultValue : rows.getIntAt(0, defaultValue);
+}
+
+CppSQLite3Statement KWGGameDb::countedStatement(const char* name, const std::string& sql)
+{
+    countCall(name);
+    return m_db->prepare(sql.c_str());
+}
+
+std::string KWGGameDb::updateByColumnSql(const KVERowTable& table, const char* keyColumn, int firstColumn,
+                                         const char* const* skip)
+{
+    auto skipped = [skip](const char* name) {
+        for (const char* const* entry = skip; entry != nullptr && *entry != nullptr; ++entry) {
+            if (std::string(*entry) == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string assignments;
+    for (int i = firstColumn; i < table.columnCount(); ++i) {
+        const char* name = table.column(i).name;
+        if (std::string(name) == keyColumn || skipped(name)) {
+            continue;
+        }
+        assignments += assignments.empty() ? "" : ", ";
+        assignments += std::string("\"") + name + "\" = ?" + std::to_string(i + 1);
+    }
+    return std::string("UPDATE \"") + table.name() + "\" SET " + assignments + " WHERE \"" + keyColumn +
+           "\" = ?" + std::to_string(table.columnIndex(keyColumn) + 1) + ";";
+}
+
+int64_t KWGGameDb::executeInsertStatement(CppSQLite3Statement& insert)
+{
+    insert.execute();
+    return m_db->lastInsertId();
+}
