@@ -1,10 +1,5 @@
 #include "engine/CCAnimate.h"
 
-// The animate action plays sprite-sheet animations on sprites; until the
-// sprite and animation classes are part of the engine it has nothing to play.
-#if __has_include("engine/CCAnimation.h") && __has_include("engine/CCSprite.h") && \
-    __has_include("engine/CCSpriteFrame.h")
-
 #include <cmath>
 
 #include "engine/CCAnimation.h"
@@ -141,5 +136,3 @@ void CCAnimate::setAnimation(CCAnimation* animation) {
 }
 
 }  // namespace engine
-
-#endif

@@ -1,5 +1,9 @@
 #include "engine/CCDirector.h"
 
+#include "engine/CCAnimationCache.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCSpriteFrameCache.h"
+
 #include <GLES2/gl2.h>
 
 #include <cctype>
@@ -581,10 +585,11 @@ void CCDirector::purgeDirector() {
     releaseNode(m_pSPFLabel);
     releaseNode(m_pDrawsLabel);
 
-    // Shared caches; those of the fonts (before the drawing primitives) and
-    // of the animations and sprite frames (before the textures) join here as
-    // those classes arrive.
+    // Shared caches, fonts and frames before the textures they hold.
+    CCLabelBMFont::purgeFontCache();
     ccDrawFree();
+    CCAnimationCache::purgeSharedAnimationCache();
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCTextureCache::purgeSharedTextureCache();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();

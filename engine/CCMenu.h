@@ -31,16 +31,13 @@ class CCMenu : public CCLayerRGBA {
 public:
     // Creation: items as a null-terminated list, or an array (null = none).
     CCMenu();
-    static CCMenu* create();
-    static CCMenu* create(CCMenuItem* item, ...) __attribute__((sentinel));
+    static CCMenu* create(CCMenuItem* item, ...);
     static CCMenu* createWithArray(CCArray* items);
     bool init() override;
     bool initWithArray(CCArray* items);
 
     // Children: any node is accepted; only menu items take touches.
-    void addChildKeepZ(CCNode* child) override;
-    void addChildWithZ(CCNode* child, int zOrder) override;
-    void addChild(CCNode* child, int zOrder, int tag) override;
+    // Removing the selected item forgets it.
     void removeChild(CCNode* child, bool cleanup) override;
     using CCNode::removeChild;
     void removeAllChildren(bool cleanup) override;

@@ -1,0 +1,308 @@
+#include "engine/CCBMFontConfiguration.h"
+
+#include <uthash.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/CCDictionary.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCString.h"
+
+namespace engine {
+
+struct CCBMFontConfiguration::GlyphEntry {
+    unsigned int key;  // the character id
+    ccBMFontDef fontDef;
+    UT_hash_handle hh;
+};
+
+struct CCBMFontConfiguration::KerningEntry {
+    int key;  // first x 65536 | second
+    int amount;
+    UT_hash_handle hh;
+};
+
+namespace {
+
+CCDictionary* configurations = nullptr;  // descriptor name -> configuration; null until first use
+
+bool startsWith(const std::string& line, const char* prefix) { return line.compare(0, std::strlen(prefix), prefix) == 0; }
+
+// The value text of "name=" in the line: from after the '=' to the next
+// space or the end; empty when the field is missing.
+std::string fieldValue(const std::string& line, const char* name) {
+    const std::string key = std::string(name) + "=";
+    const size_t start = line.find(key);
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    const size_t from = start + key.size();
+    const size_t end = line.find(' ', from);
+    return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// Decimal scans in the manner of sscanf's %d, %u and %hd: leading blanks
+// skipped, the value left unchanged when no digits follow.
+bool scanLong(const std::string& text, long& out) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const long value = std::strtol(begin, &end, 10);
+    if (end == begin) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+void scanInt(const std::string& text, int& out) {
+    long value = 0;
+    if (scanLong(text, value)) {
+        out = static_cast<int>(value);
+    }
+}
+
+void scanShort(const std::string& text, short& out) {
+    long value = 0;
+    if (scanLong(text, value)) {
+        out = static_cast<short>(value);
+    }
+}
+
+void scanUnsigned(const std::string& text, unsigned int& out) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(begin, &end, 10);
+    if (end != begin) {
+        out = static_cast<unsigned int>(value);
+    }
+}
+
+void scanFloat(const std::string& text, float& out) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const float value = std::strtof(begin, &end);
+    if (end != begin) {
+        out = value;
+    }
+}
+
+int kerningKey(unsigned int first, unsigned int second) {
+    return static_cast<int>((first << 16) | (second & 0xffffu));
+}
+
+}  // namespace
+
+CCBMFontConfiguration::CCBMFontConfiguration()
+    : m_pFontDefDictionary(nullptr),
+      m_nCommonHeight(0),
+      m_tPadding{0, 0, 0, 0},
+      m_pKerningDictionary(nullptr),
+      m_pCharacterSet(nullptr) {}
+
+CCBMFontConfiguration::~CCBMFontConfiguration() {
+    purgeTables();
+    delete m_pCharacterSet;
+}
+
+void CCBMFontConfiguration::purgeTables() {
+    GlyphEntry* glyph = nullptr;
+    GlyphEntry* nextGlyph = nullptr;
+    HASH_ITER(hh, m_pFontDefDictionary, glyph, nextGlyph) {
+        HASH_DEL(m_pFontDefDictionary, glyph);
+        delete glyph;
+    }
+    KerningEntry* pair = nullptr;
+    KerningEntry* nextPair = nullptr;
+    HASH_ITER(hh, m_pKerningDictionary, pair, nextPair) {
+        HASH_DEL(m_pKerningDictionary, pair);
+        delete pair;
+    }
+}
+
+CCBMFontConfiguration* CCBMFontConfiguration::create(const char* fntFile) {
+    auto* configuration = new CCBMFontConfiguration();
+    if (configuration->initWithFNTfile(fntFile)) {
+        configuration->autorelease();
+        return configuration;
+    }
+    configuration->release();
+    return nullptr;
+}
+
+bool CCBMFontConfiguration::initWithFNTfile(const char* fntFile) {
+    m_pCharacterSet = parseFile(fntFile);
+    return m_pCharacterSet != nullptr;
+}
+
+std::set<unsigned int>* CCBMFontConfiguration::parseFile(const char* fntFile) {
+    if (fntFile == nullptr) {
+        return nullptr;
+    }
+    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(fntFile);
+    CCString* contents = CCString::createWithContentsOfFile(fullPath.c_str());
+    if (contents == nullptr || contents->length() == 0) {
+        return nullptr;
+    }
+    delete m_pCharacterSet;
+    m_pCharacterSet = new std::set<unsigned int>();
+    const std::string text = contents->getCString();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        parseLine(text.substr(start, end - start), fntFile);
+        start = end + 1;
+    }
+    return m_pCharacterSet;
+}
+
+void CCBMFontConfiguration::parseLine(const std::string& line, const char* fntFile) {
+    if (startsWith(line, "info face")) {
+        parseInfoLine(line);
+    } else if (startsWith(line, "common lineHeight")) {
+        parseCommonLine(line);
+    } else if (startsWith(line, "page id")) {
+        parsePageLine(line, fntFile);
+    } else if (startsWith(line, "chars c")) {
+        // the count line
+    } else if (startsWith(line, "char")) {
+        parseCharLine(line);
+    } else if (startsWith(line, "kerning first")) {
+        parseKerningLine(line);
+    }
+}
+
+void CCBMFontConfiguration::parseInfoLine(const std::string& line) {
+    // "padding=top,right,bottom,left"
+    const std::string value = fieldValue(line, "padding");
+    int parts[4] = {m_tPadding.top, m_tPadding.right, m_tPadding.bottom, m_tPadding.left};
+    size_t from = 0;
+    for (int i = 0; i < 4 && from <= value.size(); ++i) {
+        const size_t comma = value.find(',', from);
+        long number = 0;
+        if (!scanLong(value.substr(from, comma == std::string::npos ? std::string::npos : comma - from), number)) {
+            break;
+        }
+        parts[i] = static_cast<int>(number);
+        if (comma == std::string::npos) {
+            break;
+        }
+        from = comma + 1;
+    }
+    m_tPadding = ccBMFontPadding{parts[3], parts[0], parts[1], parts[2]};
+}
+
+void CCBMFontConfiguration::parseCommonLine(const std::string& line) {
+    scanInt(fieldValue(line, "lineHeight"), m_nCommonHeight);
+}
+
+void CCBMFontConfiguration::parsePageLine(const std::string& line, const char* fntFile) {
+    const size_t open = line.find('"');
+    const size_t close = open == std::string::npos ? std::string::npos : line.find('"', open + 1);
+    const std::string name = close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
+    m_sAtlasName = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(name.c_str(), fntFile);
+}
+
+void CCBMFontConfiguration::parseCharLine(const std::string& line) {
+    ccBMFontDef def{0, CCRect(), 0, 0, 0};
+    scanUnsigned(fieldValue(line, "id"), def.charID);
+    scanFloat(fieldValue(line, "x"), def.rect.origin.x);
+    scanFloat(fieldValue(line, "y"), def.rect.origin.y);
+    scanFloat(fieldValue(line, "width"), def.rect.size.width);
+    scanFloat(fieldValue(line, "height"), def.rect.size.height);
+    scanShort(fieldValue(line, "xoffset"), def.xOffset);
+    scanShort(fieldValue(line, "yoffset"), def.yOffset);
+    scanShort(fieldValue(line, "xadvance"), def.xAdvance);
+
+    // A repeated id: the later definition wins.
+    GlyphEntry* entry = nullptr;
+    HASH_FIND(hh, m_pFontDefDictionary, &def.charID, sizeof(unsigned int), entry);
+    if (entry == nullptr) {
+        entry = new GlyphEntry();
+        entry->key = def.charID;
+        HASH_ADD(hh, m_pFontDefDictionary, key, sizeof(unsigned int), entry);
+    }
+    entry->fontDef = def;
+    m_pCharacterSet->insert(def.charID);
+}
+
+void CCBMFontConfiguration::parseKerningLine(const std::string& line) {
+    int first = 0;
+    int second = 0;
+    int amount = 0;
+    scanInt(fieldValue(line, "first"), first);
+    scanInt(fieldValue(line, "second"), second);
+    scanInt(fieldValue(line, "amount"), amount);
+    const int key = static_cast<int>(static_cast<unsigned int>(first) * 65536u | static_cast<unsigned int>(second));
+    KerningEntry* entry = nullptr;
+    HASH_FIND_INT(m_pKerningDictionary, &key, entry);
+    if (entry == nullptr) {
+        entry = new KerningEntry();
+        entry->key = key;
+        HASH_ADD_INT(m_pKerningDictionary, key, entry);
+    }
+    entry->amount = amount;
+}
+
+const ccBMFontDef* CCBMFontConfiguration::fontDefForCharacter(unsigned int charID) const {
+    GlyphEntry* entry = nullptr;
+    HASH_FIND(hh, m_pFontDefDictionary, &charID, sizeof(unsigned int), entry);
+    return entry != nullptr ? &entry->fontDef : nullptr;
+}
+
+int CCBMFontConfiguration::kerningAmount(unsigned int first, unsigned int second) const {
+    if (m_pKerningDictionary == nullptr) {
+        return 0;
+    }
+    const int key = kerningKey(first, second);
+    KerningEntry* entry = nullptr;
+    HASH_FIND_INT(m_pKerningDictionary, &key, entry);
+    return entry != nullptr ? entry->amount : 0;
+}
+
+bool CCBMFontConfiguration::glyphsFitPage(const CCSize& pagePixels) const {
+    for (GlyphEntry* entry = m_pFontDefDictionary; entry != nullptr;
+         entry = static_cast<GlyphEntry*>(entry->hh.next)) {
+        const CCRect& r = entry->fontDef.rect;
+        if (!std::isfinite(r.origin.x) || !std::isfinite(r.origin.y) || !std::isfinite(r.size.width) ||
+            !std::isfinite(r.size.height) || r.origin.x < 0 || r.origin.y < 0 || r.size.width < 0 ||
+            r.size.height < 0 || r.origin.x + r.size.width > pagePixels.width ||
+            r.origin.y + r.size.height > pagePixels.height) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The shared cache -------------------------------------------------------------------
+
+CCBMFontConfiguration* loadFontConfiguration(const char* fntFile) {
+    if (fntFile == nullptr) {
+        return nullptr;
+    }
+    if (configurations == nullptr) {
+        configurations = new CCDictionary();
+    }
+    auto* configuration = static_cast<CCBMFontConfiguration*>(configurations->objectForKey(fntFile));
+    if (configuration == nullptr) {
+        configuration = CCBMFontConfiguration::create(fntFile);
+        if (configuration != nullptr) {
+            configurations->setObject(configuration, fntFile);
+        }
+    }
+    return configuration;
+}
+
+void purgeFontConfigurations() {
+    if (configurations != nullptr) {
+        configurations->removeAllObjects();
+        configurations->release();
+        configurations = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// A bitmap font read from its ".fnt" descriptor (the text form of the BMFont
+// format): the glyph rectangles, offsets and advances, the kerning pairs, the
+// line height and the path of its one page image. Configurations are cached
+// by descriptor name, so every label of one font shares one; the bitmap-font
+// label is the only user.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/CCGeometry.h"
+#include "engine/CCObject.h"
+
+namespace engine {
+
+// One glyph of a font; the rectangle is in pixels of the page image.
+struct ccBMFontDef {
+    unsigned int charID;
+    CCRect rect;
+    short xOffset;
+    short yOffset;
+    short xAdvance;
+};
+
+// The info line's padding; stored, not used by layout.
+struct ccBMFontPadding {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+class CCBMFontConfiguration : public CCObject {
+public:
+    // Creation: null when the descriptor cannot be read.
+    CCBMFontConfiguration();
+    ~CCBMFontConfiguration() override;
+    static CCBMFontConfiguration* create(const char* fntFile);
+    bool initWithFNTfile(const char* fntFile);
+    // Reads the descriptor: the set of glyph ids, or null when unreadable.
+    std::set<unsigned int>* parseFile(const char* fntFile);
+
+    // Queries. fontDefForCharacter is null for a character the font lacks;
+    // kerningAmount is 0 for a pair without kerning.
+    const ccBMFontDef* fontDefForCharacter(unsigned int charID) const;
+    int kerningAmount(unsigned int first, unsigned int second) const;
+    std::set<unsigned int>* getCharacterSet() const { return m_pCharacterSet; }
+    int getCommonHeight() const { return m_nCommonHeight; }
+    const ccBMFontPadding& getPadding() const { return m_tPadding; }
+    const std::string& getAtlasName() const { return m_sAtlasName; }
+    // Whether every glyph lies inside a page image of that many pixels.
+    bool glyphsFitPage(const CCSize& pagePixels) const;
+
+private:
+    struct GlyphEntry;
+    struct KerningEntry;
+
+    void parseLine(const std::string& line, const char* fntFile);
+    void parseInfoLine(const std::string& line);
+    void parseCommonLine(const std::string& line);
+    void parsePageLine(const std::string& line, const char* fntFile);
+    void parseCharLine(const std::string& line);
+    void parseKerningLine(const std::string& line);
+    void purgeTables();
+
+    GlyphEntry* m_pFontDefDictionary;         // uthash table by character id; null = empty
+    int m_nCommonHeight;                      // line height in pixels
+    ccBMFontPadding m_tPadding;
+    std::string m_sAtlasName;                 // page image path; empty = none
+    KerningEntry* m_pKerningDictionary;       // uthash table by pair key; null = empty
+    std::set<unsigned int>* m_pCharacterSet;  // owned; null until parsed
+};
+
+// The shared configuration of a descriptor, loaded on first use; null when it
+// cannot be read (a failed load is not cached).
+CCBMFontConfiguration* loadFontConfiguration(const char* fntFile);
+// Forgets every cached configuration; labels keep the ones they hold.
+void purgeFontConfigurations();
+
+}  // namespace engine

@@ -1,0 +1,376 @@
+#include "engine/CCMenu.h"
+
+#include <cstdarg>
+
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCSequence.h"
+#include "engine/CCTouch.h"
+#include "engine/CCTouchDispatcher.h"
+
+namespace engine {
+
+CCMenu::CCMenu()
+    : m_bEnabled(false),
+      m_bAlternateTouchEnabled(false),
+      m_bHoverShown(false),
+      m_bClaimingHoverTouches(false),
+      m_bHoverPending(false),
+      m_eState(CCMenuState::Waiting),
+      m_pSelectedItem(nullptr) {}
+
+CCMenu* CCMenu::create(CCMenuItem* item, ...) {
+    CCArray* items = nullptr;
+    if (item != nullptr) {
+        items = CCArray::create();
+        va_list args;
+        va_start(args, item);
+        for (CCMenuItem* next = item; next != nullptr; next = va_arg(args, CCMenuItem*)) {
+            items->addObject(next);
+        }
+        va_end(args);
+    }
+    return createWithArray(items);
+}
+
+CCMenu* CCMenu::createWithArray(CCArray* items) {
+    auto* menu = new CCMenu();
+    if (menu->initWithArray(items)) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
+
+bool CCMenu::init() { return initWithArray(nullptr); }
+
+bool CCMenu::initWithArray(CCArray* items) {
+    if (!CCLayerRGBA::init()) {
+        return false;
+    }
+    setTouchPriority(kCCMenuTouchPriority);
+    setTouchMode(kCCTouchesOneByOne);
+    setTouchEnabled(true);
+
+    m_bEnabled = true;
+    m_bAlternateTouchEnabled = false;
+    m_bHoverShown = false;
+    m_bClaimingHoverTouches = true;
+    m_bHoverPending = false;
+
+    // The menu's origin sits at the window's centre.
+    const CCSize winSize = CCDirector::sharedDirector()->getWinSize();
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(CCPoint(0.5f, 0.5f));
+    setContentSize(winSize);
+    setPosition(CCPoint(winSize.width / 2, winSize.height / 2));
+
+    if (items != nullptr) {
+        for (unsigned int i = 0; i < items->count(); ++i) {
+            auto* item = static_cast<CCNode*>(items->objectAtIndex(i));
+            if (item == nullptr) {
+                break;
+            }
+            addChildWithZ(item, static_cast<int>(i));
+        }
+    }
+
+    m_pSelectedItem = nullptr;
+    m_eState = CCMenuState::Waiting;
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    return true;
+}
+
+// Children -----------------------------------------------------------------
+
+void CCMenu::removeChild(CCNode* child, bool cleanup) {
+    if (child != nullptr && child == m_pSelectedItem) {
+        m_pSelectedItem = nullptr;
+    }
+    CCLayerRGBA::removeChild(child, cleanup);
+}
+
+void CCMenu::removeAllChildren(bool cleanup) {
+    // The selected item is not retained here: forget it with the rest.
+    m_pSelectedItem = nullptr;
+    CCLayerRGBA::removeAllChildren(cleanup);
+}
+
+// Life cycle ---------------------------------------------------------------
+
+void CCMenu::onEnter() {
+    CCLayerRGBA::onEnter();
+    m_bHoverShown = false;
+}
+
+void CCMenu::onExit() {
+    if (m_eState == CCMenuState::TrackingTouch) {
+        if (m_pSelectedItem != nullptr) {
+            m_pSelectedItem->unselected();
+            m_pSelectedItem = nullptr;
+        }
+        m_eState = CCMenuState::Waiting;
+    }
+    // A paused hold timer would keep the menu alive through its callback
+    // after the screen drops it, and block the timer of the next touch.
+    if (m_bHoverPending) {
+        m_bHoverPending = false;
+        stopActionByTag(kCCMenuHoverActionTag);
+    }
+    CCLayerRGBA::onExit();
+}
+
+void CCMenu::registerWithTouchDispatcher() {
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+}
+
+// Finding and placing ------------------------------------------------------
+
+CCMenuItem* CCMenu::findItemAtTouch(CCTouch* touch) {
+    const CCPoint location = touch->getLocation();
+    if (m_pChildren == nullptr) {
+        return nullptr;
+    }
+    for (unsigned int i = 0; i < m_pChildren->count(); ++i) {
+        CCObject* entry = m_pChildren->objectAtIndex(i);
+        if (entry == nullptr) {
+            break;
+        }
+        auto* item = dynamic_cast<CCMenuItem*>(entry);
+        if (item == nullptr || !item->isVisible() || !item->isEnabled()) {
+            continue;
+        }
+        const CCPoint local = item->convertToNodeSpace(location);
+        const CCSize& size = item->getContentSize();
+        if (CCRect(0, 0, size.width, size.height).containsPoint(local)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void CCMenu::placeHover(CCNode* hover, CCTouch* touch) {
+    const CCPoint location = touch->getLocation();
+    const CCSize winSize = CCDirector::sharedDirector()->getWinSize();
+    hover->setPosition(location);
+    hover->setAnchorPoint(CCPoint(location.x > winSize.width / 2 ? 1.0f : 0.0f,
+                                  location.y > winSize.height / 2 ? 1.0f : 0.0f));
+}
+
+bool CCMenu::ignoresAlternate(CCTouch* touch) const {
+    return touch->isAlternate() && !m_bAlternateTouchEnabled;
+}
+
+bool CCMenu::hasInvisibleAncestor() {
+    for (CCNode* node = m_pParent; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCMenu::selectItem(CCMenuItem* item) {
+    m_pSelectedItem = item;
+    if (item != nullptr) {
+        item->selected();
+    }
+}
+
+void CCMenu::startHoldTimer() {
+    CCSequence* timer = CCSequence::createWithTwoActions(
+        CCDelayTime::create(kCCMenuHoverDelay), CCCallFunc::create(this, callfunc_selector(CCMenu::showHeldItemHover)));
+    timer->setTag(kCCMenuHoverActionTag);
+    runAction(timer);
+    m_bHoverPending = true;
+}
+
+void CCMenu::showHeldItemHover() {
+    if (m_pSelectedItem != nullptr && m_pSelectedItem->hasHover()) {
+        m_pSelectedItem->getHover()->setVisible(true);
+        m_bHoverShown = true;
+        m_bHoverPending = false;
+    }
+}
+
+// Touches ------------------------------------------------------------------
+
+bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
+    if (ignoresAlternate(touch) || m_eState != CCMenuState::Waiting) {
+        return false;
+    }
+    if (!m_bVisible || !m_bEnabled || hasInvisibleAncestor()) {
+        return false;
+    }
+    if (touch->isHover()) {
+        if (m_bHoverShown) {
+            return true;
+        }
+        CCMenuItem* item = findItemAtTouch(touch);
+        if (item == nullptr) {
+            return false;
+        }
+        if (item->showsHover()) {
+            placeHover(item->getHover(), touch);
+            item->getHover()->setVisible(true);
+            m_bHoverShown = true;
+            return true;
+        }
+        return m_bClaimingHoverTouches;
+    }
+
+    m_pSelectedItem = findItemAtTouch(touch);
+    if (m_pSelectedItem == nullptr) {
+        return false;
+    }
+    m_eState = CCMenuState::TrackingTouch;
+    m_pSelectedItem->selected();
+    if (m_bHoverPending) {
+        return true;
+    }
+    startHoldTimer();
+    if (m_pSelectedItem->showsHover()) {
+        placeHover(m_pSelectedItem->getHover(), touch);
+    }
+    return true;
+}
+
+void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*) {
+    if (touch->isHover() || ignoresAlternate(touch)) {
+        return;
+    }
+    CCMenuItem* found = findItemAtTouch(touch);
+    if (found == m_pSelectedItem) {
+        return;
+    }
+    if (m_bHoverShown) {
+        if (m_pSelectedItem == nullptr) {
+            selectItem(found);
+            return;
+        }
+        if (m_pSelectedItem->showsHover()) {
+            // The first move away only closes the popup.
+            m_pSelectedItem->getHover()->setVisible(false);
+            m_bHoverShown = false;
+            return;
+        }
+    }
+    if (m_pSelectedItem != nullptr) {
+        m_pSelectedItem->unselected();
+    }
+    selectItem(found);
+}
+
+void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
+    if (m_bHoverPending) {
+        m_bHoverPending = false;
+        stopActionByTag(kCCMenuHoverActionTag);
+    }
+    if (m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover()) {
+        // A release after the popup showed only closes it.
+        m_pSelectedItem->getHover()->setVisible(false);
+        m_bHoverShown = false;
+        m_pSelectedItem->unselected();
+        m_eState = CCMenuState::Waiting;
+        return;
+    }
+    if (touch->isHover()) {
+        if (m_bHoverShown) {
+            CCMenuItem* item = findItemAtTouch(touch);
+            if (item != nullptr && item->showsHover()) {
+                item->getHover()->setVisible(false);
+                m_bHoverShown = false;
+            }
+        }
+        return;
+    }
+    if (ignoresAlternate(touch)) {
+        return;
+    }
+    m_eState = CCMenuState::Waiting;
+    if (m_pSelectedItem != nullptr) {
+        // The target may rebuild or leave the screen: the menu is settled first.
+        CCMenuItem* item = m_pSelectedItem;
+        item->unselected();
+        item->activate();
+    }
+}
+
+void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent*) {
+    if (touch->isHover() || ignoresAlternate(touch)) {
+        return;
+    }
+    // The finger is gone: its hold must not open a popup later.
+    if (m_bHoverPending) {
+        m_bHoverPending = false;
+        stopActionByTag(kCCMenuHoverActionTag);
+    }
+    if (m_pSelectedItem != nullptr) {
+        m_pSelectedItem->unselected();
+    }
+    m_eState = CCMenuState::Waiting;
+}
+
+// Switches -----------------------------------------------------------------
+
+bool CCMenu::isEnabled() { return m_bEnabled; }
+void CCMenu::setEnabled(bool enabled) { m_bEnabled = enabled; }
+bool CCMenu::isAlternateTouchEnabled() { return m_bAlternateTouchEnabled; }
+void CCMenu::setAlternateTouchEnabled(bool enabled) { m_bAlternateTouchEnabled = enabled; }
+bool CCMenu::isHoverShown() { return m_bHoverShown; }
+void CCMenu::setHoverShown(bool shown) { m_bHoverShown = shown; }
+bool CCMenu::isClaimingHoverTouches() { return m_bClaimingHoverTouches; }
+void CCMenu::setClaimingHoverTouches(bool claiming) { m_bClaimingHoverTouches = claiming; }
+bool CCMenu::isHoverPending() { return m_bHoverPending; }
+void CCMenu::setHoverPending(bool pending) { m_bHoverPending = pending; }
+
+// Alignment ----------------------------------------------------------------
+
+void CCMenu::alignItemsVertically() { alignItemsVerticallyWithPadding(kCCMenuDefaultPadding); }
+
+void CCMenu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(kCCMenuDefaultPadding); }
+
+void CCMenu::alignItemsVerticallyWithPadding(float padding) {
+    if (m_pChildren == nullptr) {
+        return;
+    }
+    auto heightOf = [](CCNode* child) { return child->getContentSize().height * child->getScaleY(); };
+    float total = -padding;
+    CCObject* entry = nullptr;
+    CCARRAY_FOREACH(m_pChildren, entry) {
+        total += heightOf(static_cast<CCNode*>(entry)) + padding;
+    }
+    float y = total / 2.0f;
+    CCARRAY_FOREACH(m_pChildren, entry) {
+        auto* child = static_cast<CCNode*>(entry);
+        const float h = heightOf(child);
+        child->setPosition(CCPoint(0, y - h / 2.0f));
+        y -= h + padding;
+    }
+}
+
+void CCMenu::alignItemsHorizontallyWithPadding(float padding) {
+    if (m_pChildren == nullptr) {
+        return;
+    }
+    auto widthOf = [](CCNode* child) { return child->getContentSize().width * child->getScaleX(); };
+    float total = -padding;
+    CCObject* entry = nullptr;
+    CCARRAY_FOREACH(m_pChildren, entry) {
+        total += widthOf(static_cast<CCNode*>(entry)) + padding;
+    }
+    float x = -total / 2.0f;
+    CCARRAY_FOREACH(m_pChildren, entry) {
+        auto* child = static_cast<CCNode*>(entry);
+        const float w = widthOf(child);
+        child->setPosition(CCPoint(x + w / 2.0f, 0));
+        x += w + padding;
+    }
+}
+
+}  // namespace engine

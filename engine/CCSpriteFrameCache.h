@@ -1,0 +1,47 @@
+// The process-wide table of sprite frames by name. Screens load sprite
+// sheets (a property list naming each image of one texture) into it once,
+// then ask for button images, icons, map tiles and animation frames by name.
+// Frames stay until the director's purge drops the whole cache.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/CCObject.h"
+
+namespace engine {
+
+class CCDictionary;
+class CCSpriteFrame;
+class CCTexture2D;
+
+class CCSpriteFrameCache : public CCObject {
+public:
+    // The single cache, made empty on first use; purge releases it.
+    static CCSpriteFrameCache* sharedSpriteFrameCache();
+    static void purgeSharedSpriteFrameCache();
+    CCSpriteFrameCache();
+    ~CCSpriteFrameCache() override;
+    bool init();
+
+    // Loading. A sheet is parsed once per spelling of its name; one whose
+    // texture is missing, or that is malformed (a frame outside its texture,
+    // a frame entry that is not a dictionary), adds nothing and may be tried
+    // again. The first sheet that names a frame keeps it.
+    void addSpriteFramesWithFile(const char* plist);
+    void addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture);
+
+    // Queries. spriteFrameByName also follows aliases; hasSpriteFrame does not.
+    CCSpriteFrame* spriteFrameByName(const char* name);
+    bool hasSpriteFrame(const char* name);
+
+private:
+    // False when the sheet is malformed (then nothing is added).
+    bool addFrames(CCDictionary* dictionary, CCTexture2D* texture);
+
+    CCDictionary* m_pSpriteFrames;         // owned: name -> retained frame
+    CCDictionary* m_pSpriteFramesAliases;  // owned: alias -> CCString frame name
+    std::set<std::string> m_loadedFileNames;  // sheet names already parsed, as spelled
+};
+
+}  // namespace engine

@@ -1,0 +1,445 @@
+#include "engine/CCTMXLayer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCGLProgram.h"
+#include "engine/CCShaderCache.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/CCTMXLayerInfo.h"
+#include "engine/CCTMXMapInfo.h"
+#include "engine/CCTMXTilesetInfo.h"
+#include "engine/CCTexture2D.h"
+#include "engine/CCTextureAtlas.h"
+#include "engine/CCTextureCache.h"
+#include "engine/ccCArray.h"
+#include "engine/ccMacros.h"
+
+namespace engine {
+
+namespace {
+
+void* zValue(int z) { return reinterpret_cast<void*>(static_cast<intptr_t>(z)); }
+int zAt(ccCArray* array, unsigned int index) { return static_cast<int>(reinterpret_cast<intptr_t>(array->arr[index])); }
+
+CCRect scaledRect(CCRect rect, float scale) {
+    rect.origin.x /= scale;
+    rect.origin.y /= scale;
+    rect.size.width /= scale;
+    rect.size.height /= scale;
+    return rect;
+}
+
+float directorScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
+
+}  // namespace
+
+CCTMXLayer::CCTMXLayer()
+    : m_tLayerSize(CCSizeZero),
+      m_tMapTileSize(CCSizeZero),
+      m_pTiles(nullptr),
+      m_uTileCount(0),
+      m_pTileSet(nullptr),
+      m_uLayerOrientation(CCTMXOrientationOrtho),
+      m_pProperties(nullptr),
+      m_cOpacity(255),
+      m_uMinGID(0),
+      m_uMaxGID(0),
+      m_nVertexZvalue(0),
+      m_bUseAutomaticVertexZ(false),
+      m_pReusedTile(nullptr),
+      m_pAtlasIndexArray(nullptr),
+      m_fContentScaleFactor(1.0f) {}
+
+CCTMXLayer::~CCTMXLayer() {
+    CC_SAFE_RELEASE(m_pTileSet);
+    CC_SAFE_RELEASE(m_pReusedTile);
+    CC_SAFE_RELEASE(m_pProperties);
+    if (m_pAtlasIndexArray != nullptr) ccCArrayFree(m_pAtlasIndexArray);
+    free(m_pTiles);
+}
+
+// Creation -------------------------------------------------------------------
+
+CCTMXLayer* CCTMXLayer::create(CCTMXTilesetInfo* tilesetInfo, CCTMXLayerInfo* layerInfo, CCTMXMapInfo* mapInfo) {
+    CCTMXLayer* layer = new CCTMXLayer();
+    if (layer->initWithTilesetInfo(tilesetInfo, layerInfo, mapInfo)) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool CCTMXLayer::initWithTilesetInfo(CCTMXTilesetInfo* tilesetInfo, CCTMXLayerInfo* layerInfo,
+                                     CCTMXMapInfo* mapInfo) {
+    if (layerInfo == nullptr || mapInfo == nullptr) return false;
+    const CCSize& size = layerInfo->m_tLayerSize;
+    float total = size.width * size.height;
+    auto capacity = total >= 1 && total < 1e9f ? static_cast<unsigned int>(total * 0.35f + 1) : 1u;
+    // A layer without tiles has no tileset and draws from an empty texture.
+    CCTexture2D* texture = nullptr;
+    if (tilesetInfo != nullptr) {
+        texture = CCTextureCache::sharedTextureCache()->addImage(tilesetInfo->m_sSourceImage.c_str());
+    } else {
+        texture = new CCTexture2D();
+        texture->autorelease();
+    }
+    if (texture == nullptr || !initWithTexture(texture, capacity)) return false;
+
+    m_sLayerName = layerInfo->m_sName;
+    m_tLayerSize = size;
+    m_pTiles = layerInfo->m_pTiles;
+    m_uTileCount = layerInfo->getTileCount();
+    m_uMinGID = layerInfo->m_uMinGID;
+    m_uMaxGID = layerInfo->m_uMaxGID;
+    m_cOpacity = layerInfo->m_cOpacity;
+    setProperties(CCDictionary::createWithDictionary(layerInfo->getProperties()));
+    m_fContentScaleFactor = directorScale();
+    setTileSet(tilesetInfo);
+    m_tMapTileSize = mapInfo->getTileSize();
+    m_uLayerOrientation = mapInfo->getOrientation();
+
+    CCPoint offset = calculateLayerOffset(layerInfo->m_tOffset);
+    setPosition(CCPoint(offset.x / m_fContentScaleFactor, offset.y / m_fContentScaleFactor));
+    m_pAtlasIndexArray = ccCArrayNew(m_uTileCount);
+    setContentSize(CCSize(m_tLayerSize.width * m_tMapTileSize.width / m_fContentScaleFactor,
+                          m_tLayerSize.height * m_tMapTileSize.height / m_fContentScaleFactor));
+    m_bUseAutomaticVertexZ = false;
+    m_nVertexZvalue = 0;
+    return true;
+}
+
+void CCTMXLayer::setupTiles() {
+    CCTexture2D* texture = getTexture();
+    if (m_pTileSet != nullptr) {
+        m_pTileSet->m_tImageSize = texture->getContentSizeInPixels();
+        texture->setAliasTexParameters();
+    }
+    parseInternalProperties();
+    if (m_pTiles == nullptr) return;
+    auto width = static_cast<unsigned int>(m_tLayerSize.width);
+    auto height = static_cast<unsigned int>(m_tLayerSize.height);
+    for (unsigned int y = 0; y < height; ++y) {
+        for (unsigned int x = 0; x < width; ++x) {
+            unsigned int z = x + y * width;
+            if (z >= m_uTileCount) return;
+            uint32_t value = m_pTiles[z];
+            if (value == 0) continue;
+            if (m_pTileSet != nullptr) appendTileForGID(value, CCPoint(static_cast<float>(x), static_cast<float>(y)));
+            if (value < m_uMinGID) m_uMinGID = value;
+            if (value > m_uMaxGID) m_uMaxGID = value;
+        }
+    }
+}
+
+void CCTMXLayer::parseInternalProperties() {
+    CCString* vertexZ = propertyNamed("cc_vertexz");
+    if (vertexZ == nullptr) return;
+    if (strcmp(vertexZ->getCString(), "automatic") != 0) {
+        m_nVertexZvalue = vertexZ->intValue();
+        return;
+    }
+    m_bUseAutomaticVertexZ = true;
+    CCString* alphaFunc = propertyNamed("cc_alpha_func");
+    float alphaValue = alphaFunc != nullptr ? alphaFunc->floatValue() : 0.0f;
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColorAlphaTest);
+    setShaderProgram(program);
+    if (program == nullptr) return;
+    program->use();
+    program->setUniformLocationWith1f(glGetUniformLocation(program->getProgram(), "CC_alpha_value"), alphaValue);
+}
+
+// Queries ----------------------------------------------------------------------
+
+bool CCTMXLayer::isInside(const CCPoint& pos) const {
+    if (m_pTiles == nullptr || !(pos.x >= 0) || !(pos.y >= 0)) return false;
+    if (!(pos.x < m_tLayerSize.width) || !(pos.y < m_tLayerSize.height)) return false;
+    return static_cast<unsigned int>(tileIndex(pos)) < m_uTileCount;
+}
+
+int CCTMXLayer::tileIndex(const CCPoint& pos) const { return static_cast<int>(pos.x + pos.y * m_tLayerSize.width); }
+
+unsigned int CCTMXLayer::tileGIDAt(const CCPoint& pos) {
+    if (!isInside(pos)) return 0;
+    return m_pTiles[tileIndex(pos)] & kCCTMXTileGIDMask;
+}
+
+CCString* CCTMXLayer::propertyNamed(const char* propertyName) {
+    if (m_pProperties == nullptr || propertyName == nullptr) return nullptr;
+    return dynamic_cast<CCString*>(m_pProperties->objectForKey(propertyName));
+}
+
+CCPoint CCTMXLayer::calculateLayerOffset(const CCPoint& offset) {
+    switch (m_uLayerOrientation) {
+        case CCTMXOrientationOrtho:
+            return CCPoint(offset.x * m_tMapTileSize.width, -offset.y * m_tMapTileSize.height);
+        case CCTMXOrientationIso:
+            return CCPoint(m_tMapTileSize.width / 2 * (offset.x - offset.y),
+                           m_tMapTileSize.height / 2 * (-offset.x - offset.y));
+        default:
+            return CCPointZero;
+    }
+}
+
+CCPoint CCTMXLayer::positionAt(const CCPoint& pos) {
+    CCPoint pixels = CCPointZero;
+    switch (m_uLayerOrientation) {
+        case CCTMXOrientationOrtho:
+            pixels = positionForOrthoAt(pos);
+            break;
+        case CCTMXOrientationIso:
+            pixels = positionForIsoAt(pos);
+            break;
+        case CCTMXOrientationHex:
+            pixels = positionForHexAt(pos);
+            break;
+    }
+    float scale = directorScale();
+    return CCPoint(pixels.x / scale, pixels.y / scale);
+}
+
+CCPoint CCTMXLayer::positionForOrthoAt(const CCPoint& pos) {
+    return CCPoint(pos.x * m_tMapTileSize.width, (m_tLayerSize.height - pos.y - 1) * m_tMapTileSize.height);
+}
+
+CCPoint CCTMXLayer::positionForIsoAt(const CCPoint& pos) {
+    return CCPoint(m_tMapTileSize.width / 2 * (m_tLayerSize.width + pos.x - pos.y - 1),
+                   m_tMapTileSize.height / 2 * (m_tLayerSize.height * 2 - pos.x - pos.y - 2));
+}
+
+CCPoint CCTMXLayer::positionForHexAt(const CCPoint& pos) {
+    float diffY = (static_cast<int>(pos.x) % 2 != 0) ? m_tMapTileSize.height / 2 : 0;
+    return CCPoint(pos.x * m_tMapTileSize.width * 3 / 4,
+                   (m_tLayerSize.height - pos.y - 1) * m_tMapTileSize.height - diffY);
+}
+
+int CCTMXLayer::vertexZForPos(const CCPoint& pos) {
+    if (!m_bUseAutomaticVertexZ) return m_nVertexZvalue;
+    switch (m_uLayerOrientation) {
+        case CCTMXOrientationOrtho:
+            return static_cast<int>(-(m_tLayerSize.height - pos.y));
+        case CCTMXOrientationIso: {
+            auto most = static_cast<float>(static_cast<int>(m_tLayerSize.width + m_tLayerSize.height));
+            return static_cast<int>(-(most - (pos.x + pos.y)));
+        }
+        default:
+            return 0;
+    }
+}
+
+// Changing tiles -------------------------------------------------------------------
+
+void CCTMXLayer::setTileGID(unsigned int gid, const CCPoint& pos) { setTileGID(gid, pos, 0); }
+
+void CCTMXLayer::setTileGID(unsigned int gid, const CCPoint& pos, unsigned int flags) {
+    if (!isInside(pos)) return;
+    int z = tileIndex(pos);
+    uint32_t current = m_pTiles[z];
+    uint32_t currentGID = current & kCCTMXTileGIDMask;
+    if (currentGID == gid && (current & kCCTMXTileFlipMask) == flags) return;
+    if (gid == 0) {
+        removeTileAt(pos);
+        return;
+    }
+    uint32_t value = gid | flags;
+    // Without a tileset there is no image to cut a quad from; the value is
+    // still kept so that the layer answers it.
+    if (m_pTileSet == nullptr) {
+        m_pTiles[z] = value;
+        return;
+    }
+    if (currentGID == 0) {
+        insertTileForGID(value, pos);
+        return;
+    }
+    auto* sprite = dynamic_cast<CCSprite*>(getChildByTag(z));
+    if (sprite == nullptr) {
+        updateTileForGID(value, pos);
+        return;
+    }
+    CCRect rect = scaledRect(m_pTileSet->rectForGID(gid), directorScale());
+    sprite->setTextureRectRotated(rect, false, rect.size);
+    if (flags != 0) setupTileSprite(sprite, sprite->getPosition(), value);
+    m_pTiles[z] = value;
+}
+
+void CCTMXLayer::removeTileAt(const CCPoint& pos) {
+    if (tileGIDAt(pos) == 0) return;
+    int z = tileIndex(pos);
+    unsigned int atlasIndex = atlasIndexForExistantZ(z);
+    m_pTiles[z] = 0;
+    if (atlasIndex >= m_pAtlasIndexArray->num) return;  // a value kept without a quad
+    ccCArrayRemoveValueAtIndex(m_pAtlasIndexArray, atlasIndex);
+    auto* sprite = dynamic_cast<CCSprite*>(getChildByTag(z));
+    if (sprite != nullptr) {
+        CCSpriteBatchNode::removeChild(sprite, true);
+        return;
+    }
+    getTextureAtlas()->removeQuadAtIndex(atlasIndex);
+    shiftChildAtlasIndexes(atlasIndex, -1);
+}
+
+void CCTMXLayer::addChild(CCNode*, int, int) {}
+
+void CCTMXLayer::removeChild(CCNode* child, bool cleanup) {
+    auto* sprite = dynamic_cast<CCSprite*>(child);
+    if (sprite == nullptr || m_pChildren == nullptr || !m_pChildren->containsObject(sprite)) return;
+    unsigned int atlasIndex = sprite->getAtlasIndex();
+    if (atlasIndex < m_pAtlasIndexArray->num) {
+        auto z = static_cast<unsigned int>(zAt(m_pAtlasIndexArray, atlasIndex));
+        if (z < m_uTileCount) m_pTiles[z] = 0;
+        ccCArrayRemoveValueAtIndex(m_pAtlasIndexArray, atlasIndex);
+    }
+    CCSpriteBatchNode::removeChild(sprite, cleanup);
+}
+
+// Tile quads ---------------------------------------------------------------------
+
+CCSprite* CCTMXLayer::prepareTile(unsigned int value, const CCPoint& pos, float scale) {
+    CCRect rect = scaledRect(m_pTileSet->rectForGID(value), scale);
+    CCSprite* tile = reusedTileWithRect(rect);
+    setupTileSprite(tile, pos, value);
+    return tile;
+}
+
+CCSprite* CCTMXLayer::appendTileForGID(unsigned int value, const CCPoint& pos) {
+    CCSprite* tile = prepareTile(value, pos, directorScale());
+    unsigned int index = m_pAtlasIndexArray->num;
+    insertQuadFromSprite(tile, index);
+    ccCArrayInsertValueAtIndex(m_pAtlasIndexArray, zValue(tileIndex(pos)), index);
+    return tile;
+}
+
+CCSprite* CCTMXLayer::insertTileForGID(unsigned int value, const CCPoint& pos) {
+    int z = tileIndex(pos);
+    CCSprite* tile = prepareTile(value, pos, directorScale());
+    unsigned int index = atlasIndexForNewZ(z);
+    insertQuadFromSprite(tile, index);
+    ccCArrayInsertValueAtIndex(m_pAtlasIndexArray, zValue(z), index);
+    shiftChildAtlasIndexes(index, 1);
+    m_pTiles[z] = value;
+    return tile;
+}
+
+CCSprite* CCTMXLayer::updateTileForGID(unsigned int value, const CCPoint& pos) {
+    int z = tileIndex(pos);
+    unsigned int index = atlasIndexForExistantZ(z);
+    if (index >= m_pAtlasIndexArray->num) return nullptr;  // no quad shows this cell
+    CCSprite* tile = prepareTile(value, pos, m_fContentScaleFactor);
+    tile->setAtlasIndex(index);
+    tile->setDirty(true);
+    tile->updateTransform();
+    m_pTiles[z] = value;
+    return tile;
+}
+
+CCSprite* CCTMXLayer::reusedTileWithRect(const CCRect& rect) {
+    if (m_pReusedTile == nullptr) {
+        m_pReusedTile = new CCSprite();
+        m_pReusedTile->initWithTextureRectRotated(getTexture(), rect, false);
+    } else {
+        m_pReusedTile->setBatchNode(nullptr);
+        m_pReusedTile->setTextureRectRotated(rect, false, rect.size);
+    }
+    m_pReusedTile->setBatchNode(this);
+    return m_pReusedTile;
+}
+
+void CCTMXLayer::setupTileSprite(CCSprite* sprite, const CCPoint& pos, unsigned int value) {
+    sprite->setPosition(positionAt(pos));
+    sprite->setVertexZ(static_cast<float>(vertexZForPos(pos)));
+    sprite->setAnchorPoint(CCPointZero);
+    sprite->setOpacity(m_cOpacity);
+    sprite->setFlipX(false);
+    sprite->setFlipY(false);
+    sprite->setRotation(0.0f);
+    sprite->setAnchorPoint(CCPointZero);
+    if ((value & kCCTMXTileDiagonalFlag) == 0) {
+        if ((value & kCCTMXTileHorizontalFlag) != 0) sprite->setFlipX(true);
+        if ((value & kCCTMXTileVerticalFlag) != 0) sprite->setFlipY(true);
+        return;
+    }
+    // A diagonal flip is a quarter turn about the tile's centre, mirrored
+    // where the other flags ask for it.
+    sprite->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    CCPoint corner = positionAt(pos);
+    const CCSize& size = sprite->getContentSize();
+    sprite->setPosition(CCPoint(corner.x + size.height / 2, corner.y + size.width / 2));
+    uint32_t flips = value & (kCCTMXTileHorizontalFlag | kCCTMXTileVerticalFlag);
+    if (flips == kCCTMXTileHorizontalFlag) {
+        sprite->setRotation(90.0f);
+    } else if (flips == kCCTMXTileVerticalFlag) {
+        sprite->setRotation(270.0f);
+    } else if (flips != 0) {
+        sprite->setRotation(90.0f);
+        sprite->setFlipX(true);
+    } else {
+        sprite->setRotation(270.0f);
+        sprite->setFlipX(true);
+    }
+}
+
+void CCTMXLayer::shiftChildAtlasIndexes(unsigned int index, int delta) {
+    CCObject* item = nullptr;
+    CCARRAY_FOREACH(m_pChildren, item) {
+        auto* child = dynamic_cast<CCSprite*>(item);
+        if (child != nullptr && child->getAtlasIndex() >= index) {
+            child->setAtlasIndex(static_cast<uint32_t>(static_cast<int>(child->getAtlasIndex()) + delta));
+        }
+    }
+}
+
+unsigned int CCTMXLayer::atlasIndexForExistantZ(int z) {
+    unsigned int low = 0;
+    unsigned int high = m_pAtlasIndexArray->num;
+    while (low < high) {
+        unsigned int middle = low + (high - low) / 2;
+        int found = zAt(m_pAtlasIndexArray, middle);
+        if (found == z) return middle;
+        if (found < z) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return m_pAtlasIndexArray->num;
+}
+
+unsigned int CCTMXLayer::atlasIndexForNewZ(int z) {
+    unsigned int i = 0;
+    while (i < m_pAtlasIndexArray->num && zAt(m_pAtlasIndexArray, i) <= z) ++i;
+    return i;
+}
+
+// Description accessors --------------------------------------------------------------
+
+const CCSize& CCTMXLayer::getLayerSize() { return m_tLayerSize; }
+void CCTMXLayer::setLayerSize(const CCSize& size) { m_tLayerSize = size; }
+const CCSize& CCTMXLayer::getMapTileSize() { return m_tMapTileSize; }
+void CCTMXLayer::setMapTileSize(const CCSize& size) { m_tMapTileSize = size; }
+uint32_t* CCTMXLayer::getTiles() { return m_pTiles; }
+void CCTMXLayer::setTiles(uint32_t* tiles) { m_pTiles = tiles; }
+CCTMXTilesetInfo* CCTMXLayer::getTileSet() { return m_pTileSet; }
+CCTMXOrientation CCTMXLayer::getLayerOrientation() { return m_uLayerOrientation; }
+void CCTMXLayer::setLayerOrientation(CCTMXOrientation orientation) { m_uLayerOrientation = orientation; }
+CCDictionary* CCTMXLayer::getProperties() { return m_pProperties; }
+
+void CCTMXLayer::setTileSet(CCTMXTilesetInfo* tileset) {
+    CC_SAFE_RETAIN(tileset);
+    CC_SAFE_RELEASE(m_pTileSet);
+    m_pTileSet = tileset;
+}
+
+void CCTMXLayer::setProperties(CCDictionary* properties) {
+    CC_SAFE_RETAIN(properties);
+    CC_SAFE_RELEASE(m_pProperties);
+    m_pProperties = properties;
+}
+
+}  // namespace engine

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "RenderingTestSupport.h"
+#include "TMXTestSupport.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCString.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXObjectGroup.h"
+#include "engine/CCTMXTiledMap.h"
+#include "engine/CCTextureAtlas.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+const Rgba8 kRed{255, 0, 0, 255};
+const Rgba8 kGreen{0, 255, 0, 255};
+const Rgba8 kClear{0, 0, 0, 0};
+
+void expectPixel(const RenderTarget& target, int x, int y, const Rgba8& expected) {
+    Rgba8 actual = target.pixel(x, y);
+    EXPECT_TRUE(near(actual, expected)) << "at " << x << "," << y << ": " << actual << " instead of " << expected;
+}
+
+class CCTMXTiledMapTest : public RenderingTest {
+protected:
+    void SetUp() override {
+        RenderingTest::SetUp();
+        // A 64 x 32 tileset image: GID 1 red, GID 2 green (32-pixel tiles).
+        Bytes rgba;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                bool red = x < 32;
+                rgba.insert(rgba.end(), {static_cast<unsigned char>(red ? 255 : 0),
+                                         static_cast<unsigned char>(red ? 0 : 255), 0, 255});
+            }
+        }
+        folder.write("tiles.png", encodePng(64, 32, rgba));
+    }
+    void TearDown() override {
+        RenderingTest::TearDown();
+        CCFileUtils::purgeFileUtils();
+    }
+
+    static std::string tileset() {
+        return " <tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"32\">\n"
+               "  <image source=\"tiles.png\" width=\"64\" height=\"32\"/>\n"
+               "  <tile id=\"1\"><properties><property name=\"kind\" value=\"grass\"/></properties></tile>\n"
+               " </tileset>\n";
+    }
+
+    CCTMXTiledMap* load(const std::string& name, const std::string& text) {
+        return CCTMXTiledMap::create(folder.write(name, textBytes(text)).c_str());
+    }
+
+    // The quads of a layer must show its non-empty tiles in tile-index order,
+    // each at its tile's position.
+    static void expectQuadsInTileOrder(CCTMXLayer* layer) {
+        CCTextureAtlas* atlas = layer->getTextureAtlas();
+        const CCSize& size = layer->getLayerSize();
+        unsigned int quad = 0;
+        for (int y = 0; y < static_cast<int>(size.height); ++y) {
+            for (int x = 0; x < static_cast<int>(size.width); ++x) {
+                CCPoint pos(static_cast<float>(x), static_cast<float>(y));
+                if (layer->tileGIDAt(pos) == 0) continue;
+                ASSERT_LT(quad, atlas->getTotalQuads());
+                CCPoint at = layer->positionAt(pos);
+                EXPECT_EQ(atlas->getQuads()[quad].bl.vertices.x, at.x) << x << "," << y;
+                EXPECT_EQ(atlas->getQuads()[quad].bl.vertices.y, at.y) << x << "," << y;
+                ++quad;
+            }
+        }
+        EXPECT_EQ(quad, atlas->getTotalQuads());
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(CCTMXTiledMapTest, VisibleLayersBecomeChildrenNumberedInOrder) {
+    std::vector<uint32_t> tiles = {1, 2, 0, 1};
+    CCTMXTiledMap* map = load("layers.tmx", tmxMap(2, 2, 32,
+                                                   tileset() + tmxLayer("A", 2, 2, tiles) +
+                                                       tmxLayer("B", 2, 2, tiles, "", " visible=\"0\"") +
+                                                       tmxLayer("C", 3, 4, std::vector<uint32_t>(12, 2), "zlib")));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getChildrenCount(), 2u);
+    CCTMXLayer* a = map->layerNamed("A");
+    CCTMXLayer* c = map->layerNamed("C");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(map->layerNamed("B"), nullptr);
+    EXPECT_EQ(a->getTag(), 0);
+    EXPECT_EQ(a->getZOrder(), 0);
+    EXPECT_EQ(c->getTag(), 1);
+    EXPECT_EQ(c->getZOrder(), 1);
+    EXPECT_EQ(map->getContentSize().width, 96);
+    EXPECT_EQ(map->getContentSize().height, 128);
+    EXPECT_EQ(a->getTextureAtlas()->getTotalQuads(), 3u);
+    EXPECT_EQ(map->getMapSize().width, 2);
+    EXPECT_EQ(map->getTileSize().width, 32);
+}
+
+TEST_F(CCTMXTiledMapTest, TileGIDRoundTripsThroughSetTileGID) {
+    std::vector<uint32_t> tiles = {1, 0, 0, 0, 0x80000002u, 0, 0, 0, 2};
+    CCTMXTiledMap* map = load("edit.tmx", tmxMap(3, 3, 32, tileset() + tmxLayer("L", 3, 3, tiles, "gzip")));
+    ASSERT_NE(map, nullptr);
+    CCTMXLayer* layer = map->layerNamed("L");
+    ASSERT_NE(layer, nullptr);
+    CCTextureAtlas* atlas = layer->getTextureAtlas();
+    // Flip bits are not part of the GID.
+    EXPECT_EQ(layer->tileGIDAt(CCPoint(1, 1)), 2u);
+    EXPECT_EQ(layer->getTiles()[4], 0x80000002u);
+    expectQuadsInTileOrder(layer);
+
+    struct Step {
+        unsigned int gid;
+        CCPoint pos;
+        unsigned int quads;  // quads after the change
+    };
+    const Step steps[] = {
+        {1, CCPoint(0, 0), 3},  // same GID and flags: nothing
+        {2, CCPoint(2, 0), 4},  // empty cell: a quad in tile order
+        {1, CCPoint(1, 2), 5},
+        {1, CCPoint(1, 1), 5},  // replaced in place
+        {0, CCPoint(0, 0), 4},  // cleared
+        {0, CCPoint(0, 1), 4},  // already empty
+        {2, CCPoint(0, 0), 5},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.gid) + " at " + std::to_string(step.pos.x) + "," + std::to_string(step.pos.y));
+        layer->setTileGID(step.gid, step.pos);
+        EXPECT_EQ(layer->tileGIDAt(step.pos), step.gid);
+        EXPECT_EQ(atlas->getTotalQuads(), step.quads);
+        expectQuadsInTileOrder(layer);
+    }
+    // Replacing with no flags drops the old flip bits.
+    EXPECT_EQ(layer->getTiles()[4], 1u);
+    layer->setTileGID(2, CCPoint(1, 1), kCCTMXTileVerticalFlag);
+    EXPECT_EQ(layer->getTiles()[4], 2u | kCCTMXTileVerticalFlag);
+    EXPECT_EQ(layer->tileGIDAt(CCPoint(1, 1)), 2u);
+
+    layer->removeTileAt(CCPoint(2, 2));
+    EXPECT_EQ(layer->tileGIDAt(CCPoint(2, 2)), 0u);
+    EXPECT_EQ(atlas->getTotalQuads(), 4u);
+    expectQuadsInTileOrder(layer);
+}
+
+TEST_F(CCTMXTiledMapTest, PositionsOutsideTheLayerAreIgnored) {
+    std::vector<uint32_t> tiles = {1, 2, 1, 2};
+    CCTMXTiledMap* map = load("edge.tmx", tmxMap(2, 2, 32, tileset() + tmxLayer("L", 2, 2, tiles)));
+    ASSERT_NE(map, nullptr);
+    CCTMXLayer* layer = map->layerNamed("L");
+    const CCPoint outside[] = {CCPoint(-1, 0), CCPoint(0, -1), CCPoint(2, 0), CCPoint(0, 2),
+                               CCPoint(-0.5f, 0), CCPoint(100000, 100000), CCPoint(-100000, 1)};
+    for (const CCPoint& pos : outside) {
+        SCOPED_TRACE(std::to_string(pos.x) + "," + std::to_string(pos.y));
+        EXPECT_EQ(layer->tileGIDAt(pos), 0u);
+        layer->setTileGID(2, pos);
+        layer->setTileGID(0, pos);
+        layer->removeTileAt(pos);
+    }
+    EXPECT_EQ(std::vector<uint32_t>(layer->getTiles(), layer->getTiles() + 4), tiles);
+    EXPECT_EQ(layer->getTextureAtlas()->getTotalQuads(), 4u);
+}
+
+TEST_F(CCTMXTiledMapTest, OrthogonalTilePositionsCountRowsFromTheTop) {
+    CCTMXTiledMap* map = load("rows.tmx", tmxMap(1, 10, 32,
+                                                 tileset() + tmxLayer("L", 1, 10, std::vector<uint32_t>(10, 1))));
+    ASSERT_NE(map, nullptr);
+    CCTMXLayer* layer = map->layerNamed("L");
+    EXPECT_EQ(layer->positionAt(CCPoint(0, 0)).y, 288);
+    EXPECT_EQ(layer->positionAt(CCPoint(0, 9)).y, 0);
+    EXPECT_EQ(layer->positionAt(CCPoint(0, 9)).x, 0);
+}
+
+TEST_F(CCTMXTiledMapTest, DrawsTilesFromTheTilesetAndRedrawsChanges) {
+    std::vector<uint32_t> tiles = {1, 2, 0, 1};
+    CCTMXTiledMap* map = load("draw.tmx", tmxMap(2, 2, 32, tileset() + tmxLayer("L", 2, 2, tiles)));
+    ASSERT_NE(map, nullptr);
+    RenderTarget target(64, 64);
+    ASSERT_TRUE(target.complete());
+    map->visit();
+    // Row 0 is the top of the map.
+    expectPixel(target, 16, 48, kRed);
+    expectPixel(target, 48, 48, kGreen);
+    expectPixel(target, 16, 16, kClear);
+    expectPixel(target, 48, 16, kRed);
+
+    CCTMXLayer* layer = map->layerNamed("L");
+    layer->setTileGID(2, CCPoint(0, 1));
+    layer->setTileGID(0, CCPoint(1, 0));
+    layer->setTileGID(2, CCPoint(1, 1));
+    target.clear(0, 0, 0, 0);
+    map->visit();
+    expectPixel(target, 16, 48, kRed);
+    expectPixel(target, 48, 48, kClear);
+    expectPixel(target, 16, 16, kGreen);
+    expectPixel(target, 48, 16, kGreen);
+}
+
+TEST_F(CCTMXTiledMapTest, PropertiesAndObjectGroupsByName) {
+    std::string body = tileset() + tmxLayer("L", 1, 1, {1}) +
+                       "<objectgroup name=\"ports\"><object name=\"a\" x=\"1\" y=\"2\"/></objectgroup>\n"
+                       "<objectgroup name=\"gates\"/>\n";
+    CCTMXTiledMap* map = load("props.tmx", tmxMap(1, 1, 32, body));
+    ASSERT_NE(map, nullptr);
+    CCDictionary* grass = map->propertiesForGID(2);
+    ASSERT_NE(grass, nullptr);
+    EXPECT_STREQ(grass->valueForKey("kind")->getCString(), "grass");
+    EXPECT_EQ(map->propertiesForGID(1), nullptr);
+    ASSERT_NE(map->objectGroupNamed("gates"), nullptr);
+    CCTMXObjectGroup* ports = map->objectGroupNamed("ports");
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(ports->getObjects()->count(), 1u);
+    EXPECT_EQ(map->objectGroupNamed("docks"), nullptr);
+}
+
+TEST_F(CCTMXTiledMapTest, EmptyLayerIsBuiltAndStoresAnyGID) {
+    CCTMXTiledMap* map = load("empty.tmx", tmxMap(4, 3, 32,
+                                                  tileset() + tmxLayer("ids", 4, 3, std::vector<uint32_t>(12, 0))));
+    ASSERT_NE(map, nullptr);
+    CCTMXLayer* ids = map->layerNamed("ids");
+    ASSERT_NE(ids, nullptr);
+    EXPECT_EQ(ids->getTileSet(), nullptr);
+    // Ids with no tileset behind them (quadrant numbers) read back as written.
+    ids->setTileGID(1234, CCPoint(3, 2));
+    ids->setTileGID(7, CCPoint(0, 0));
+    EXPECT_EQ(ids->tileGIDAt(CCPoint(3, 2)), 1234u);
+    EXPECT_EQ(ids->tileGIDAt(CCPoint(0, 0)), 7u);
+    ids->setTileGID(0, CCPoint(3, 2));
+    EXPECT_EQ(ids->tileGIDAt(CCPoint(3, 2)), 0u);
+    RenderTarget target(64, 64);
+    map->visit();  // draws nothing, and must not fail
+}
+
+TEST_F(CCTMXTiledMapTest, UnusableFilesGiveNull) {
+    std::string csv = "<layer name=\"csv\" width=\"1\" height=\"1\"><data encoding=\"csv\">1</data></layer>\n";
+    std::string noImage = " <tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+                          "<image source=\"gone.png\"/></tileset>\n";
+    EXPECT_EQ(load("csv.tmx", tmxMap(1, 1, 32, tileset() + csv)), nullptr);
+    EXPECT_EQ(load("noimage.tmx", tmxMap(1, 1, 32, noImage + tmxLayer("L", 1, 1, {1}))), nullptr);
+    EXPECT_EQ(CCTMXTiledMap::create((folder.path() + "/none.tmx").c_str()), nullptr);
+    EXPECT_EQ(load("short.tmx", tmxMap(2, 2, 32, tileset() + tmxLayer("L", 2, 2, {1, 1, 1}))), nullptr);
+    // An invisible layer is never built, so its data does not matter.
+    EXPECT_NE(load("hidden.tmx", tmxMap(1, 1, 32, tileset() + csv.replace(csv.find(" width"), 0, " visible=\"0\""))),
+              nullptr);
+}
+
+TEST_F(CCTMXTiledMapTest, FlipFlagsMirrorAndTurnTiles) {
+    // One tile whose quarters are red, green (top), blue, white (bottom).
+    Bytes rgba;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            bool top = y < 16;
+            bool left = x < 16;
+            if (top && left) rgba.insert(rgba.end(), {255, 0, 0, 255});
+            if (top && !left) rgba.insert(rgba.end(), {0, 255, 0, 255});
+            if (!top && left) rgba.insert(rgba.end(), {0, 0, 255, 255});
+            if (!top && !left) rgba.insert(rgba.end(), {255, 255, 255, 255});
+        }
+    }
+    folder.write("quarters.png", encodePng(32, 32, rgba));
+    const Rgba8 R{255, 0, 0, 255}, G{0, 255, 0, 255}, B{0, 0, 255, 255}, W{255, 255, 255, 255};
+    struct Case {
+        uint32_t flags;
+        Rgba8 topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const uint32_t H = kCCTMXTileHorizontalFlag, V = kCCTMXTileVerticalFlag, D = kCCTMXTileDiagonalFlag;
+    const Case cases[] = {
+        {0, R, G, B, W},          {H, G, R, W, B},          {V, B, W, R, G},          {H | V, W, B, G, R},
+        {D, R, B, G, W},          {D | H, B, R, W, G},      {D | V, G, W, R, B},      {D | H | V, W, G, B, R},
+    };
+    const int count = static_cast<int>(sizeof(cases) / sizeof(cases[0]));
+    std::vector<uint32_t> tiles;
+    for (const Case& c : cases) tiles.push_back(1u | c.flags);
+    std::string set = " <tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\"><image source=\"quarters.png\"/>"
+                      "</tileset>\n";
+    CCTMXTiledMap* map = load("flips.tmx", tmxMap(count, 1, 32, set + tmxLayer("L", count, 1, tiles)));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->layerNamed("L")->tileGIDAt(CCPoint(4, 0)), 1u);
+    RenderTarget target(32 * count, 32);
+    map->visit();
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE("flags " + std::to_string(cases[i].flags >> 29));
+        expectPixel(target, i * 32 + 8, 24, cases[i].topLeft);
+        expectPixel(target, i * 32 + 24, 24, cases[i].topRight);
+        expectPixel(target, i * 32 + 8, 8, cases[i].bottomLeft);
+        expectPixel(target, i * 32 + 24, 8, cases[i].bottomRight);
+    }
+}
+
+TEST_F(CCTMXTiledMapTest, IsometricAndHexagonalPositions) {
+    auto mapWith = [&](const std::string& name, const std::string& orientation) {
+        std::string text = tmxMap(4, 4, 32, tileset() + tmxLayer("L", 4, 4, std::vector<uint32_t>(16, 1)));
+        text.replace(text.find("orthogonal"), 10, orientation);
+        return load(name, text);
+    };
+    CCTMXTiledMap* iso = mapWith("iso.tmx", "isometric");
+    CCTMXTiledMap* hex = mapWith("hex.tmx", "hexagonal");
+    ASSERT_NE(iso, nullptr);
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(iso->getMapOrientation(), CCTMXOrientationIso);
+    CCPoint isoAt = iso->layerNamed("L")->positionAt(CCPoint(1, 2));
+    EXPECT_EQ(isoAt.x, 16 * (4 + 1 - 2 - 1));
+    EXPECT_EQ(isoAt.y, 16 * (8 - 1 - 2 - 2));
+    CCPoint hexOdd = hex->layerNamed("L")->positionAt(CCPoint(1, 0));
+    CCPoint hexEven = hex->layerNamed("L")->positionAt(CCPoint(2, 0));
+    EXPECT_EQ(hexOdd.x, 24);
+    EXPECT_EQ(hexOdd.y, 3 * 32 - 16);
+    EXPECT_EQ(hexEven.x, 48);
+    EXPECT_EQ(hexEven.y, 3 * 32);
+}
+
+TEST_F(CCTMXTiledMapTest, VertexZFromTheLayerProperty) {
+    struct Case {
+        const char* property;  // "" = none
+        float top, bottom;     // vertex z of rows 0 and 2
+    };
+    const Case cases[] = {{"", 0, 0}, {"7", 7, 7}, {"automatic", -3, -1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        std::string layer = tmxLayer("L", 1, 3, {1, 1, 1});
+        if (*c.property != '\0') {
+            layer.replace(layer.find("<data"), 0,
+                          std::string("<properties><property name=\"cc_vertexz\" value=\"") + c.property +
+                              "\"/></properties>");
+        }
+        CCTMXTiledMap* map = load("z" + std::to_string(n++) + ".tmx", tmxMap(1, 3, 32, tileset() + layer));
+        ASSERT_NE(map, nullptr);
+        CCTextureAtlas* atlas = map->layerNamed("L")->getTextureAtlas();
+        ASSERT_EQ(atlas->getTotalQuads(), 3u);
+        EXPECT_EQ(atlas->getQuads()[0].bl.vertices.z, c.top);
+        EXPECT_EQ(atlas->getQuads()[2].bl.vertices.z, c.bottom);
+    }
+}
+
+}  // namespace
