@@ -1,5 +1,7 @@
 // The GameZoneState row that the database classes create and the rest of the
-// game passes around; it adds nothing to the columns of its base class.
+// game passes around: a landing zone's stock of spice, recruits, doctor's
+// care and exploration runs, which the zone's services draw down (the caller
+// writes the row afterwards).
 #pragma once
 
 #include "models/KVEGameZoneStateModelBase.h"
@@ -9,4 +11,13 @@ public:
     // Creation: an initialised, autoreleased row.
     static KVEGameZoneStateModel* create();
     ~KVEGameZoneStateModel() override;
+
+    // Changes: each use takes one from its stock; the callers check that
+    // the stock is there first.
+    void useExplorerRun();
+    void useSpice();
+    void useDoctor();
+    void useRecruit();
+    // The spice stock times the factor, truncated toward zero.
+    void scaleSpice(double factor);
 };

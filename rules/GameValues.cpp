@@ -1,5 +1,12 @@
 #include "rules/GameValues.h"
 
+#include "models/KVEGameZoneEconModelBase.h"
+#include "models/KVEMapPlanetModelBase.h"
+#include "models/KVEMapZoneModelBase.h"
+#include "models/KVERumorPlanetModelBase.h"
+#include "models/KVERumorQuadrantModelBase.h"
+#include "models/KVERumorZoneModelBase.h"
+#include "models/KVXGameDataModel.h"
 #include "rules/GameRandom.h"
 #include "rules/KVEWeightedRoller.h"
 
@@ -43,6 +50,44 @@ int fuelChangeByZoneType(int zoneType) {
         case 10: return -5;
         default: return 0;
     }
+}
+
+// A rumor row's type; no row reads as type 0, no rumor.
+template <class Rumor>
+int rumorTypeOf(const Rumor* rumor) {
+    return rumor != nullptr ? rumor->getRumorType() : 0;
+}
+
+// A quadrant or system rumor raises the fuel price only when it is a stored
+// row: the single-row readers answer id -1 when nothing matched.
+template <class Rumor>
+bool rumorStored(const Rumor* rumor) {
+    return rumor != nullptr && rumor->getId() > 0;
+}
+
+// The economy row's double columns in column order, which is resource-id
+// order: ids 1 to 61 are entries 0 to 60; the last entry (RareRes12) has
+// no id. The list is expanded from the row's own column description.
+struct CommodityField {
+    double (KVEGameZoneEconModelBase::*get)() const;
+    void (KVEGameZoneEconModelBase::*set)(double);
+};
+const CommodityField kCommodityFields[] = {
+#define TABLE_NAME(table)
+#define COLUMN_INT_DEFAULTS(col, Acc, initial, nullValue)
+#define COLUMN_REAL_DEFAULTS(col, Acc, initial, nullValue) \
+    {&KVEGameZoneEconModelBase::get##Acc, &KVEGameZoneEconModelBase::set##Acc},
+#include "models/columns/KVEGameZoneEconColumns.h"
+#undef TABLE_NAME
+#undef COLUMN_INT_DEFAULTS
+#undef COLUMN_REAL_DEFAULTS
+};
+constexpr int kCommodityCount = 61;
+static_assert(sizeof(kCommodityFields) / sizeof(kCommodityFields[0]) == kCommodityCount + 1,
+              "GameZoneEcon holds 61 commodities and RareRes12");
+
+const CommodityField* commodityField(int resourceId) {
+    return resourceId >= 1 && resourceId <= kCommodityCount ? &kCommodityFields[resourceId - 1] : nullptr;
 }
 
 // Reads entry faction - 1 of a per-faction table, 0 for other factions.
@@ -186,6 +231,39 @@ int effectiveSpiceRating(int spiceRating, int zoneRumorType) {
     return spiceRating;
 }
 
+int effectiveTradeLaw(const KVEMapZoneModelBase& zone, const KVERumorQuadrantModelBase* quadrantRumor,
+                      const KVERumorPlanetModelBase* systemRumor, const KVERumorZoneModelBase* zoneRumor) {
+    return effectiveTradeLaw(zone.getLawType(), rumorTypeOf(quadrantRumor), rumorTypeOf(systemRumor),
+                             rumorTypeOf(zoneRumor));
+}
+
+int effectiveStarportRating(const KVEMapZoneModelBase& zone, const KVERumorZoneModelBase* zoneRumor) {
+    return effectiveStarportRating(zone.getStarportRating(), rumorTypeOf(zoneRumor));
+}
+
+int effectiveSpiceRating(const KVEMapZoneModelBase& zone, const KVERumorZoneModelBase* zoneRumor) {
+    return effectiveSpiceRating(zone.getSpiceRating(), rumorTypeOf(zoneRumor));
+}
+
+int fuelPricePerUnit(const KVXGameDataModel& gameData, const KVEMapZoneModelBase& zone,
+                     const KVEMapPlanetModelBase& world, const KVERumorQuadrantModelBase* quadrantRumor,
+                     const KVERumorPlanetModelBase* systemRumor, const KVERumorZoneModelBase* zoneRumor) {
+    KVEFuelPriceFactors f;
+    f.hostileIndex = gameData.getHostileIndex();
+    f.starportRating = zone.getStarportRating();
+    f.econRating = zone.getEconRating();
+    f.militaryRating = zone.getMilitaryRating();
+    f.lawType = zone.getLawType();
+    f.zoneType = zone.getZoneType();
+    f.factionId = zone.getFactionId();
+    f.worldDanger = world.getDanger();
+    f.worldAtmosphere = world.getAtmosphere();
+    f.quadrantRumor = rumorStored(quadrantRumor);
+    f.systemRumor = rumorStored(systemRumor);
+    f.zoneRumorType = rumorTypeOf(zoneRumor);
+    return fuelPricePerUnit(f);
+}
+
 int fuelPricePerUnit(const KVEFuelPriceFactors& f) {
     int value = fuelBaseByStarport(f.starportRating);
     if (f.econRating > 6) value -= 1;
@@ -262,4 +340,23 @@ int factionRepCap(int faction, int actionType) {
 int contactRepCap(int faction, int actionType) {
     static const int kIntel[] = {50, 40, 60, 50, 40, 30, 40, 50, 40, 20, 40, 30};
     return actionType == 82 ? byFaction(kIntel, faction) : 30;
+}
+
+double commodityValue(const KVEGameZoneEconModelBase& econ, int resourceId) {
+    const CommodityField* field = commodityField(resourceId);
+    return field != nullptr ? (econ.*field->get)() : 0.0;
+}
+
+double addCommodityValue(KVEGameZoneEconModelBase& econ, int resourceId, double delta) {
+    const CommodityField* field = commodityField(resourceId);
+    if (field == nullptr) return delta;
+    double value = (econ.*field->get)() + delta;
+    (econ.*field->set)(value);
+    return value;
+}
+
+double setCommodityValue(KVEGameZoneEconModelBase& econ, int resourceId, double value) {
+    const CommodityField* field = commodityField(resourceId);
+    if (field != nullptr) (econ.*field->set)(value);
+    return value;
 }

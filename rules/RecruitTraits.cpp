@@ -1,5 +1,6 @@
 #include "rules/RecruitTraits.h"
 
+#include "models/KVEMapZoneModelBase.h"
 #include "rules/KVEWeightedRoller.h"
 
 #include <cstddef>
@@ -345,4 +346,15 @@ std::array<int, 3> rollRecruitTraits(const KVERecruitZone& zone, bool captain, i
     roller->setWeight(second, 0);
     int third = roller->roll();
     return {first, second, third};
+}
+
+std::array<int, 3> rollRecruitTraits(const KVEMapZoneModelBase& zone, bool captain, int jobId) {
+    KVERecruitZone plain;
+    plain.factionId = zone.getFactionId();
+    plain.zoneType = zone.getZoneType();
+    plain.econRating = zone.getEconRating();
+    plain.dangerRating = zone.getDangerRating();
+    plain.militaryRating = zone.getMilitaryRating();
+    plain.govRating = zone.getGovRating();
+    return rollRecruitTraits(plain, captain, jobId);
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class KVEMapZoneModelBase;
+
 // What the trait tables read of the recruiting zone (its MapZone row).
 struct KVERecruitZone {
     int factionId = 0;
@@ -20,3 +22,5 @@ struct KVERecruitZone {
 int rollFactionTrait(int faction, bool captain);
 // Three different traits; jobId is the recruit's job, or -1.
 std::array<int, 3> rollRecruitTraits(const KVERecruitZone& zone, bool captain, int jobId);
+// The same for the zone's row.
+std::array<int, 3> rollRecruitTraits(const KVEMapZoneModelBase& zone, bool captain, int jobId);

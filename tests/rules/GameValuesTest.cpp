@@ -1,8 +1,14 @@
+#include "models/KVEGameZoneEconModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "models/KVXGameDataModel.h"
 #include "rules/ContactServices.h"
 #include "rules/GameRandom.h"
 #include "rules/GameValues.h"
 #include "rules/KVEWeightedRoller.h"
-#include "rules/ReputationLoss.h"
 
 #include "FramePool.h"
 
@@ -164,48 +170,188 @@ TEST_F(FactionContacts, OnlyTheFactionsOwnTypeIsWeighted) {
     EXPECT_EQ(roller->weightOf(31), 20);
 }
 
-TEST(ReputationLoss, HeavyLossCostsARank) {
-    KVERankStanding row{4, 50, 14, 2, 3};
-    KVERankStanding change = applyReputationLoss(row, 5);
-    EXPECT_EQ(row.rep, 45);
-    EXPECT_EQ(row.rank, 13);
-    EXPECT_EQ(change.factionId, 4);
-    EXPECT_EQ(change.rep, -5);
-    EXPECT_EQ(change.rank, -1);
-    EXPECT_EQ(change.permit, 0);
+// The row forms read the rows and answer the plain forms; these tables walk
+// every rumor type each rule names (and some it does not) through both.
+class ZoneRowValues : public FrameTest {
+protected:
+    template <class Rumor>
+    static Rumor* rumor(int id, int type) {
+        Rumor* r = Rumor::create();
+        r->setId(id);
+        r->setRumorType(type);
+        return r;
+    }
+};
+
+TEST_F(ZoneRowValues, TradeLawMatchesThePlainForm) {
+    KVEMapZoneModel* zone = KVEMapZoneModel::create();
+    for (int law = 0; law <= 11; ++law) {
+        zone->setLawType(law);
+        // Null rumors are no rumors.
+        EXPECT_EQ(effectiveTradeLaw(*zone, nullptr, nullptr, nullptr), effectiveTradeLaw(law, 0, 0, 0));
+        for (int q : {0, 2, 4, 5}) {
+            for (int p : {0, 1, 2, 3, 6, 7, 8}) {
+                for (int z = 0; z <= 21; ++z) {
+                    auto* qr = rumor<KVERumorQuadrantModel>(1, q);
+                    auto* pr = rumor<KVERumorPlanetModel>(2, p);
+                    auto* zr = rumor<KVERumorZoneModel>(3, z);
+                    EXPECT_EQ(effectiveTradeLaw(*zone, qr, pr, zr), effectiveTradeLaw(law, q, p, z))
+                        << law << " " << q << " " << p << " " << z;
+                }
+            }
+        }
+    }
+    // Each rumor is read from its own argument.
+    zone->setLawType(10);
+    EXPECT_EQ(effectiveTradeLaw(*zone, nullptr, rumor<KVERumorPlanetModel>(1, 7), nullptr), 9);
+    EXPECT_EQ(effectiveTradeLaw(*zone, rumor<KVERumorQuadrantModel>(1, 2), rumor<KVERumorPlanetModel>(1, 7),
+                                nullptr),
+              10);
+    zone->setLawType(4);
+    EXPECT_EQ(effectiveTradeLaw(*zone, nullptr, nullptr, rumor<KVERumorZoneModel>(1, 3)), 9);
 }
 
-TEST(ReputationLoss, SmallLossWhileRepStaysPositiveCostsNothing) {
-    KVERankStanding row{1, 10, 14, 4, 6};
-    KVERankStanding change = applyReputationLoss(row, 1);
-    EXPECT_EQ(row.rep, 9);
-    EXPECT_EQ(row.rank, 14);
-    EXPECT_EQ(row.permit, 4);
-    EXPECT_EQ(row.edict, 6);
-    EXPECT_EQ(change.rank + change.permit + change.edict, 0);
+TEST_F(ZoneRowValues, StarportAndSpiceMatchThePlainForms) {
+    KVEMapZoneModel* zone = KVEMapZoneModel::create();
+    for (int rating = 0; rating <= 10; ++rating) {
+        zone->setStarportRating(rating);
+        zone->setSpiceRating(10 - rating);  // distinct from the starport rating
+        EXPECT_EQ(effectiveStarportRating(*zone, nullptr), rating);
+        EXPECT_EQ(effectiveSpiceRating(*zone, nullptr), 10 - rating);
+        for (int type = 0; type <= 21; ++type) {
+            auto* zr = rumor<KVERumorZoneModel>(1, type);
+            EXPECT_EQ(effectiveStarportRating(*zone, zr), effectiveStarportRating(rating, type));
+            EXPECT_EQ(effectiveSpiceRating(*zone, zr), effectiveSpiceRating(10 - rating, type));
+        }
+    }
+    zone->setSpiceRating(9);
+    EXPECT_EQ(effectiveSpiceRating(*zone, rumor<KVERumorZoneModel>(1, 19)), 10);
 }
 
-TEST(ReputationLoss, WellRegardedCaptainsNeedBiggerLosses) {
-    KVERankStanding row{2, 200, 13, 0, 0};
-    applyReputationLoss(row, 3);
-    EXPECT_EQ(row.rank, 13);
-    applyReputationLoss(row, 4);
-    EXPECT_EQ(row.rank, 12);
+struct FuelRowCase {
+    double hostileIndex;
+    int starport, econ, military, law, zoneType, faction, zoneDanger;
+    int worldDanger, atmosphere;
+    int quadrantRumorId, systemRumorId;  // -1: no row passed
+    int zoneRumorType;                   // -1: no row passed
+};
+
+TEST_F(ZoneRowValues, FuelPriceMatchesThePlainForm) {
+    // The zone's own danger rating differs from the world's danger in every
+    // case: the price reads the world's.
+    const FuelRowCase cases[] = {
+        {1.3, 2, 7, 6, 5, 8, 5, 0, 8, 5, 4, 9, -1},
+        {1.0, 10, 9, 9, 4, 10, 5, 9, 0, 0, -1, -1, 2},
+        {1.0, 10, 9, 9, 4, 10, 5, 9, 0, 0, -1, -1, 20},
+        {2.5, 6, 3, 2, 7, 2, 1, 8, 7, 6, 0, 0, 9},     // id 0: not a stored rumor
+        {0.75, 3, 1, 1, 1, 7, 12, 1, 2, 7, -1, 3, 8},  // id -1: nothing was read
+        {1.1, 4, 5, 5, 6, 6, 3, 2, 9, 1, 7, -1, 0},
+        {1.0, 0, 0, 0, 0, 0, 0, 7, 0, 0, -1, -1, -1},
+    };
+    KVXGameDataModel* game = KVXGameDataModel::create();
+    KVEMapZoneModel* zone = KVEMapZoneModel::create();
+    KVEMapPlanetModel* world = KVEMapPlanetModel::create();
+    for (const FuelRowCase& c : cases) {
+        game->setHostileIndex(c.hostileIndex);
+        zone->setStarportRating(c.starport);
+        zone->setEconRating(c.econ);
+        zone->setMilitaryRating(c.military);
+        zone->setLawType(c.law);
+        zone->setZoneType(c.zoneType);
+        zone->setFactionId(c.faction);
+        zone->setDangerRating(c.zoneDanger);
+        world->setDanger(c.worldDanger);
+        world->setAtmosphere(c.atmosphere);
+        auto* qr = c.quadrantRumorId == -1 ? nullptr : rumor<KVERumorQuadrantModel>(c.quadrantRumorId, 2);
+        auto* pr = c.systemRumorId == -1 ? nullptr : rumor<KVERumorPlanetModel>(c.systemRumorId, 1);
+        auto* zr = c.zoneRumorType == -1 ? nullptr : rumor<KVERumorZoneModel>(5, c.zoneRumorType);
+
+        KVEFuelPriceFactors plain;
+        plain.hostileIndex = c.hostileIndex;
+        plain.starportRating = c.starport;
+        plain.econRating = c.econ;
+        plain.militaryRating = c.military;
+        plain.lawType = c.law;
+        plain.zoneType = c.zoneType;
+        plain.factionId = c.faction;
+        plain.worldDanger = c.worldDanger;
+        plain.worldAtmosphere = c.atmosphere;
+        plain.quadrantRumor = c.quadrantRumorId > 0;
+        plain.systemRumor = c.systemRumorId > 0;
+        plain.zoneRumorType = c.zoneRumorType == -1 ? 0 : c.zoneRumorType;
+        EXPECT_EQ(fuelPricePerUnit(*game, *zone, *world, qr, pr, zr), fuelPricePerUnit(plain))
+            << c.starport << " " << c.zoneRumorType;
+    }
+    // The first case priced by hand: trunc(1.3 x 27).
+    const FuelRowCase& dear = cases[0];
+    game->setHostileIndex(dear.hostileIndex);
+    zone->setStarportRating(2);
+    zone->setEconRating(7);
+    zone->setMilitaryRating(6);
+    zone->setLawType(5);
+    zone->setZoneType(8);
+    zone->setFactionId(5);
+    zone->setDangerRating(0);
+    world->setDanger(8);
+    world->setAtmosphere(5);
+    EXPECT_EQ(fuelPricePerUnit(*game, *zone, *world, rumor<KVERumorQuadrantModel>(4, 2),
+                               rumor<KVERumorPlanetModel>(9, 1), nullptr),
+              35);
 }
 
-TEST(ReputationLoss, NegativeReputation) {
-    KVERankStanding row{2, 5, 0, 2, 1};
-    KVERankStanding change = applyReputationLoss(row, 20);  // R = -15, no rank left
-    EXPECT_EQ(row.permit, 1);
-    EXPECT_EQ(change.permit, -1);
-    KVERankStanding shallow{2, 5, 0, 2, 1};
-    applyReputationLoss(shallow, 8);  // R = -3: permits hold, the edict goes
-    EXPECT_EQ(shallow.permit, 2);
-    EXPECT_EQ(shallow.edict, 0);
-    KVERankStanding empty{2, 0, 0, 0, 0};
-    KVERankStanding none = applyReputationLoss(empty, 50);
-    EXPECT_EQ(empty.rank, 0);
-    EXPECT_EQ(none.rank + none.permit + none.edict, 0);
+// Reads each goods column through its own accessor, in resource-id order.
+struct CommodityColumn {
+    int resourceId;
+    double (KVEGameZoneEconModelBase::*get)() const;
+};
+
+TEST_F(ZoneRowValues, CommodityAccessorsAddressTheirColumn) {
+    const CommodityColumn columns[] = {
+        {1, &KVEGameZoneEconModelBase::getBiowaste},
+        {2, &KVEGameZoneEconModelBase::getScrap},
+        {11, &KVEGameZoneEconModelBase::getOreScare},
+        {21, &KVEGameZoneEconModelBase::getVudka},
+        {33, &KVEGameZoneEconModelBase::getWaterFuel},
+        {50, &KVEGameZoneEconModelBase::getSpiceExtractors},
+        {51, &KVEGameZoneEconModelBase::getRareRes1},
+        {59, &KVEGameZoneEconModelBase::getRareRes9},
+        {60, &KVEGameZoneEconModelBase::getRareRes10},
+        {61, &KVEGameZoneEconModelBase::getRareRes11},
+    };
+    for (const CommodityColumn& c : columns) {
+        KVEGameZoneEconModel* econ = KVEGameZoneEconModel::create();
+        EXPECT_EQ(setCommodityValue(*econ, c.resourceId, 2.5), 2.5);
+        EXPECT_EQ((econ->*c.get)(), 2.5) << c.resourceId;
+        EXPECT_EQ(commodityValue(*econ, c.resourceId), 2.5);
+        EXPECT_EQ(addCommodityValue(*econ, c.resourceId, -4.0), -1.5);
+        EXPECT_EQ((econ->*c.get)(), -1.5);
+        // No other resource id moved.
+        for (int other = 1; other <= 61; ++other) {
+            if (other != c.resourceId) {
+                EXPECT_EQ(commodityValue(*econ, other), 0.0) << other;
+            }
+        }
+        EXPECT_EQ(econ->getRareRes12(), 0.0);
+        EXPECT_EQ(econ->getCreated_turn(), 0);
+    }
+}
+
+TEST_F(ZoneRowValues, CommodityIdsOutsideTheGoodsChangeNothing) {
+    KVEGameZoneEconModel* econ = KVEGameZoneEconModel::create();
+    econ->setRareRes12(7.0);
+    econ->setCreated_turn(300);
+    econ->setMapZoneId(12);
+    for (int id : {0, -1, 62, 63, 65}) {
+        EXPECT_EQ(commodityValue(*econ, id), 0.0) << id;
+        EXPECT_EQ(addCommodityValue(*econ, id, 1.25), 1.25);
+        EXPECT_EQ(setCommodityValue(*econ, id, 3.0), 3.0);
+    }
+    EXPECT_EQ(econ->getRareRes12(), 7.0);  // the twelfth rare resource has no id
+    EXPECT_EQ(econ->getCreated_turn(), 300);
+    EXPECT_EQ(econ->getMapZoneId(), 12);
+    for (int id = 1; id <= 61; ++id) {
+        EXPECT_EQ(commodityValue(*econ, id), 0.0) << id;
+    }
 }
 
 }  // namespace

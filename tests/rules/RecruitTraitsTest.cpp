@@ -1,3 +1,4 @@
+#include "models/KVEMapZoneModel.h"
 #include "rules/GameRandom.h"
 #include "rules/RecruitTraits.h"
 
@@ -108,6 +109,29 @@ TEST_F(RecruitTraits, SameSeedSameTraits) {
     auto first = rollRecruitTraits(zone, false, 12);
     setRandomSeed(4711);
     EXPECT_EQ(rollRecruitTraits(zone, false, 12), first);
+}
+
+TEST_F(RecruitTraits, ZoneRowRollsAsItsRatings) {
+    KVEMapZoneModel* row = KVEMapZoneModel::create();
+    for (int seed = 0; seed < 300; ++seed) {
+        KVERecruitZone zone = zoneOf(seed % 13, seed % 11, seed % 10, (seed / 3) % 10, (seed / 7) % 10,
+                                     (seed / 5) % 10);
+        row->setFactionId(zone.factionId);
+        row->setZoneType(zone.zoneType);
+        row->setEconRating(zone.econRating);
+        row->setDangerRating(zone.dangerRating);
+        row->setMilitaryRating(zone.militaryRating);
+        row->setGovRating(zone.govRating);
+        // Ratings the rolls do not read, set apart from the ones they do.
+        row->setStarportRating((seed + 4) % 10);
+        row->setPopulationRating((seed + 6) % 10);
+        bool captain = seed % 2 == 0;
+        int job = seed % 3 == 0 ? 27 : -1;
+        setRandomSeed(seed);
+        auto plain = rollRecruitTraits(zone, captain, job);
+        setRandomSeed(seed);
+        EXPECT_EQ(rollRecruitTraits(*row, captain, job), plain) << seed;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // How a loss of reputation with a faction costs the captain standing: the
 // reputation falls and at most one of rank, permit and edict drops a level,
 // either on a heavy single loss or once the reputation turns negative. The
-// faction-rank row applies it to its own columns.
+// faction-rank row (KVECharacterRankModel) applies it to its own columns.
 #pragma once
 
 // The columns of a faction rank row (CharacterRank) the rule reads and changes.

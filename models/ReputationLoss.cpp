@@ -1,4 +1,4 @@
-#include "rules/ReputationLoss.h"
+#include "models/ReputationLoss.h"
 
 namespace {
 
