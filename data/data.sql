@@ -602,133 +602,105 @@ CREATE TABLE ResourcesByResource (
   permit INTEGER
 );
 
+CREATE TABLE RegionMapGate (
+  _id INTEGER PRIMARY KEY,
+  regionId INTEGER,
+  gateId INTEGER,
+  tileX INTEGER,
+  tileY INTEGER
+);
+
+CREATE TABLE ContactTrait (
+  _id INTEGER PRIMARY KEY,
+  name TEXT,
+  traitDesc TEXT,
+  traitIcon TEXT,
+  traitGroupId INTEGER,
+  traitScore INTEGER
+);
+
+CREATE TABLE Dialog2 (
+  _id INTEGER PRIMARY KEY,
+  groupId INTEGER,
+  useContactFace INTEGER,
+  useCharacterFace INTEGER,
+  useCrewFace INTEGER,
+  useDefaultFace INTEGER,
+  stateRequired INTEGER,
+  stateExcluded INTEGER,
+  font INTEGER,
+  charRequiredFlag INTEGER,
+  pngPath TEXT,
+  pngTitle TEXT,
+  diagText TEXT
+);
+
+CREATE TABLE QuestLog2 (
+  _id INTEGER PRIMARY KEY,
+  preState INTEGER,
+  storyTypeId INTEGER,
+  storyId INTEGER,
+  title TEXT,
+  desc TEXT
+);
+
 CREATE TABLE ShipDataCompartment (
   _id INTEGER PRIMARY KEY,
   shipId INTEGER,
-  defaultComponent INTEGER
+  tmxId INTEGER,
+  size INTEGER,
+  componentType INTEGER,
+  defaultComponent INTEGER,
+  defaultCraft INTEGER,
+  typeLocked INTEGER
 );
 
--- Configuration values the main menu and region map read at start.
-INSERT INTO Config (_id, value, groupId, pngPath, name, name2, desc, desc2) VALUES
-  (1, 2500, 'economy', '', 'Starting credits', '', 'Credits a new captain starts with.', ''),
-  (2, 5, 'economy', '', 'Port fee', '', 'Credits charged per docking.', ''),
-  (3, 3, 'crew', '', 'Crew slots', '', 'Crew members a new ship carries.', ''),
-  (200, 1, 'options', '', 'Tutorial', '', 'Show the tutorial hints.', ''),
-  (201, 0, 'options', '', 'Fast travel', '', 'Skip the jump animation.', ''),
-  (202, NULL, 'options', '', 'Unset option', '', 'Reserved.', ''),
-  (203, 12, 'combat', '', 'Boarding turns', '', 'Turns a boarding action lasts.', '');
+CREATE TABLE ShipTypeAiRoller (
+  _id INTEGER PRIMARY KEY,
+  aiTypeId INTEGER,
+  shipTypeId INTEGER,
+  minChallengeLevel INTEGER,
+  rollerWeight INTEGER,
+  factionId INTEGER,
+  patternTypeId INTEGER
+);
 
--- Regions: the quadrants' templates, listed by productId.
-INSERT INTO Region (_id, nameStr, zoneId, tmxPath, pngPath, minLevel, maxLevel, battleMusicId, musicId, safeRegion, respawn, respawnDice, restorePurge, lockRating, trapRating, mapPngPath, mapX, mapY, productId) VALUES
-  (1, 'Kessler Reach', 1, 'maps/region_1.tmx', 'region_1.png', 1, 5, 2, 1, 1, 1, 6, 0, 1, 1, 'map_region_1.png', 120, 340, 3),
-  (2, 'Varn Expanse', 2, 'maps/region_2.tmx', 'region_2.png', 3, 8, 2, 1, 0, 1, 6, 0, 2, 2, 'map_region_2.png', 260, 300, 1),
-  (3, 'Solace Drift', 3, 'maps/region_3.tmx', 'region_3.png', 1, 4, 2, 3, 1, 0, 4, 1, 0, 0, 'map_region_3.png', 400, 220, 2),
-  (4, 'Hollow Span', 4, 'maps/region_4.tmx', 'region_4.png', NULL, 10, 2, 1, 0, NULL, 6, 0, 3, 3, 'map_region_4.png', NULL, 180, 4),
-  (47, 'Outer Verge', 47, 'maps/region_47.tmx', 'region_47.png', 8, 15, 4, 5, 0, 1, 8, 0, 4, 4, 'map_region_47.png', 620, 80, 0);
+CREATE TABLE SmallCraft (
+  _id INTEGER PRIMARY KEY,
+  maxHull INTEGER,
+  cost INTEGER,
+  craftTypeId INTEGER,
+  shipWeaponId INTEGER,
+  craftArmor INTEGER,
+  craftDeflection INTEGER,
+  launchFuelCost INTEGER,
+  skPilot INTEGER,
+  skElectronics INTEGER,
+  skGunnery INTEGER,
+  baseActionPoints INTEGER,
+  craftAgile INTEGER,
+  craftSpeed INTEGER,
+  repairCost INTEGER,
+  maintCost INTEGER,
+  baseToHitShip INTEGER,
+  baseToHitCraft INTEGER,
+  baseToDodgeHit INTEGER,
+  factionId INTEGER,
+  gameState INTEGER,
+  minRank INTEGER,
+  minEcon INTEGER,
+  minMil INTEGER,
+  minZore INTEGER,
+  unlockId INTEGER,
+  level INTEGER,
+  skeletonDataFile TEXT,
+  atlasFile TEXT,
+  skinName TEXT,
+  pngPath TEXT,
+  description TEXT,
+  craftName TEXT
+);
 
--- Story blocks and the group that chains them.
-INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postGold, postGrantExp, postLogEntry) VALUES
-  (1, 'Arrival at Kessler', 0, 0, 'StartingEvent', 1, 100, 10, 'You arrive at Kessler station.'),
-  (2, 'Distress Beacon', 0, 0, 'EraEvent', 2, NULL, 25, 'A beacon calls from the dark.'),
-  (3, 'An Old Friend', 0, 0, 'StartingEvent', 3, 50, 5, 'An old friend waves you over.'),
-  (4, 'Derelict Hulk', 0, 0, 'VignetteEvent', 4, 0, 15, 'A silent hulk drifts past.');
-INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, pngPath, descText) VALUES
-  (1, 0, 1, 1, 3, NULL, 'icon_story.png', 'The first days of a new captain.');
-
--- Crew: job configurations (group 2 holds the advanced jobs), levels, types,
--- jobs, talents and traits.
-INSERT INTO JobConfig (_id, groupId, option1, option2, option3, option4, option5, option6, option7, pngPath, name, name2, desc, desc2) VALUES
-  (1, 1, 2, 0, 0, 0, 0, 1, 0, 'icon_job_pilot.png', 'Pilot', 'Helmsman', 'Flies the ship and dodges fire.', ''),
-  (2, 1, 1, 0, 0, 0, 0, 2, 0, NULL, 'Gunner', '', 'Mans the ship''s guns.', ''),
-  (3, 1, 0, 0, 0, 0, 0, 3, 0, 'icon_job_cook.png', 'Cook', 'Galley Chief', 'Keeps the crew fed and content.', ''),
-  (10, 2, 3, 0, 1, 0, 0, 2, 0, 'icon_job_ace.png', 'Veteran Pilot', 'Ace', 'A pilot with a hundred jumps behind her.', ''),
-  (11, 2, 4, 0, 2, 0, 0, 1, 0, 'icon_job_master_gunner.png', 'Master Gunner', 'Battery Chief', 'Directs every gun aboard.', '');
-INSERT INTO CharacterLevel (_id, xp, level, skill, job, talent, levelType) VALUES
-  (1, 0, 1, 1, 0, 0, 1),
-  (2, 100, 2, 1, 0, 1, 1),
-  (3, 300, 3, 2, 1, 0, 1),
-  (4, 20, 1, 1, 0, 0, 2),
-  (5, 80, 2, 1, 0, 1, 2);
-INSERT INTO CharacterType (_id, tech, name, HPFactor, HPFactor2, MPFactor, MPFactor2, resistanceFactor, toughnessFactor, dodgeFactor, enabled, shortDesc, longDesc) VALUES
-  (1, 1, 'Human', 1.0, 0.5, 1.0, 0.5, 1.0, 1.0, 1.0, 1, 'Adaptable.', 'Humans adapt to any post aboard.'),
-  (2, 2, 'Vorn', 1.25, 0.75, 0.8, 0.4, 1.1, 1.2, NULL, 1, 'Sturdy.', 'Vorn shrug off wounds that fell others.');
-INSERT INTO Job (_id, jobName, jobType, jobLevel, skPilot, skGunnery, enabled, sortBy) VALUES
-  (1, 'Pilot', 1, 1, 2, 0, 1, 1),
-  (2, 'Gunner', 2, 1, 0, 2, 1, 2);
-INSERT INTO Talent (_id, talentType, talentLevel, targetType, skillType, healsType, jobType, jobLevel, cooldown, pngPath, talentName, talentName2) VALUES
-  (1, 1, 1, 'enemy', 'skLightFirearms', '', 2, 1, 0, 'talent_snap_shot.png', 'Snap Shot', ''),
-  (2, 1, 2, 'enemy', 'skLightFirearms', '', 2, 2, 2, 'talent_aimed_shot.png', 'Aimed Shot', '');
-INSERT INTO Trait (_id, traitName, traitDesc, characterEffectId, traitScore, actionType, resultType, traitGroupId, traitGroupId2) VALUES
-  (1, 'Steady', 'Keeps calm under fire.', 0, 2, 0, 0, 1, 0);
-
--- Crew equipment and effects.
-INSERT INTO Weapon (_id, weaponType, damage, damageDice, range, cost, groupId, weaponName, level) VALUES
-  (1, 1, 4, 6, 3, 150, 1, 'Service Pistol', 1),
-  (2, 6, 3, 4, 1, 60, 1, 'Combat Knife', 1),
-  (3, 2, 6, 8, 5, 400, 1, 'Pulse Rifle', 2);
-INSERT INTO Armor (_id, armorType, protection, absorption, cost, groupId, gearLevel, pngPath, armorName) VALUES
-  (1, 1, 2, 1, 120, 1, 1, 'armor_flak.png', 'Flak Vest');
-INSERT INTO Gear (_id, level, gearType, effectId, cost, factionId, groupId, pngPath, gearName) VALUES
-  (1, 2, 1, 0, 80, 0, 1, 'gear_medkit.png', 'Medkit'),
-  (2, 1, 2, 0, 60, 0, 1, 'gear_scanner.png', 'Hand Scanner');
-INSERT INTO Effect (_id, effectType, stunned, fire, effectName, effectDesc, pngPath) VALUES
-  (5, 1, 1, 0, 'Stunned', 'Loses the next action.', 'effect_stunned.png'),
-  (6, 2, 0, 3, 'Burning', 'Takes fire damage each turn.', 'effect_burning.png');
-
--- Ships: types, their default compartments and parts.
-INSERT INTO ShipType (_id, shipTypeName, shipTypeTagline, startShipCost, shipCost, hullPoints, baseMass, baseFuel, startingShip, smallSlots, mediumSlots, largeSlots) VALUES
-  (3, 'Corvette', 'Quick and sharp.', 4000, 5000, 120, 200, 40, 1, 4, 2, 0),
-  (7, 'Scout', 'Sees first, runs first.', 2500, 3000, 80, 120, 60, 1, 3, 1, 0),
-  (8, 'Hauler', 'Room for everything.', 4000, 5000, 150, 150, 50, 1, 2, 2, 1),
-  (9, 'Frigate', 'A warship of the line.', 18000, 20000, 300, 400, 80, 2, 4, 3, 2),
-  (10, 'Cruiser', 'Flagship class.', 60000, 65000, 600, 900, 120, 0, 6, 4, 3);
-INSERT INTO ShipComponent (_id, componentSize, componentType, componentName, holdsCargo, holdsCrew, shipEngineId, driveMass, mass, installValue, installTime, signature) VALUES
-  (1, 1, 2, 'Crew Quarters', 0, 2, 4, 10, 20, 300, 2, 1),
-  (2, 2, 3, 'Drive Section', 5, 3, 7, 40, 60, 900, 4, 3),
-  (3, 1, 4, 'Cargo Pod', 20, 0, 0, 0, 15, 200, 1, 1);
-INSERT INTO ShipDataCompartment (_id, shipId, defaultComponent) VALUES
-  (1, 3, 1),
-  (2, 3, 2),
-  (3, 7, 3);
-INSERT INTO ShipWeapon (_id, weaponType, damage, damageDice, range, pngPath, hudPngPath, weaponName, level) VALUES
-  (1, 1, 6, 6, NULL, 'ship_laser.png', 'hud_laser.png', 'Laser Battery', 1);
-INSERT INTO ShipEffect (_id, effectType, cloakBonus, patrol, effectName, effectDesc, pngPath) VALUES
-  (1, 1, 2, NULL, 'Sensor Mask', 'Harder to find in deep space.', 'shipeffect_mask.png');
-INSERT INTO ShipEngine (_id, actionPoints, moveCost, shipSpeed, mapFuelCost, designMass, safetyRating, pngPath, description, name) VALUES
-  (4, 3, 1, 2, 1, 200, 3, 'engine_ion.png', 'Slow and frugal.', 'Ion Drive'),
-  (7, 4, 1, 3, 2, 300, 2, 'engine_fusion.png', 'Fast and thirsty.', 'Fusion Drive');
-
--- Contacts, missions, story combats, library and credits.
-INSERT INTO Contact (_id, typeName, description, defaultFaceId, startingContact, unlockId, baseInfluence) VALUES
-  (1, 'Broker', 'Buys and sells favours.', 1, 1, 0, 2),
-  (2, 'Arms Dealer', 'Sells what the law forbids.', 2, 1, 0, 1),
-  (3, 'Smuggler', 'Moves goods past patrols.', 3, 0, 0, 1),
-  (4, 'Agent', 'Works for the Charter.', 4, 1, 1, 3),
-  (5, 'Bounty Office', 'Pays for wanted captains.', 5, 1, 0, 2);
-INSERT INTO MissionConfig (_id, groupId, option1, option2, pngPath, name, desc) VALUES
-  (1, 1, 1, 0, 'mission_courier.png', 'Courier Run', 'Carry a sealed package.'),
-  (2, 1, 2, 0, 'mission_salvage.png', 'Salvage', 'Strip a wreck for parts.'),
-  (3, 2, 1, 0, 'mission_escort.png', 'Escort', 'Guard a convoy to its gate.');
-INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
-  (1, 1, 3, 0, 2, 3, 4, 0, 1, 1, 1, 'Red Talon', 'Vessa Kade');
-INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, storyId, preBlockId, winBlockId, lossBlockId) VALUES
-  (1, 1, 3, 1, 1, 2, 3, 4);
-INSERT INTO LibraryPage (_id, type, level, tech, indent, ref1, ref2, pngPath, description, description2, name) VALUES
-  (1, 1, 1, 0, 0, 0, 0, 'lib_charter.png', 'The Kelvari Charter binds the free captains.', '', 'The Charter');
-INSERT INTO Backer (_id, displayName, accountcode, featurecode) VALUES
-  (1, 'First Light Crew', 'ACC-0001', 1);
-
--- Region maps: where each world of a region lies, the map sizes and the
--- weights of resources per economy.
-INSERT INTO RegionMapWorld (_id, regionId, worldId, tileX, tileY) VALUES
-  (1, 1, 1, 12, 8),
-  (2, 1, 2, 30, 20),
-  (3, 2, 1, 18, 14),
-  (4, 3, 1, 9, 25),
-  (5, 47, 1, 40, 33);
-INSERT INTO RegionMapData (_id, height, width) VALUES
-  (1, 40, 60),
-  (2, 48, 64);
-INSERT INTO ResourcesByResource (_id, popEcon, farmEcon, mineEcon, refineEcon, industEcon, orbitalEcon, luxEcon, SmuggEcon, legal, permit) VALUES
-  (1, 3, 5, 0, 0, 1, 2, 1, 0, 1, 0),
-  (2, 1, 0, 6, 2, 3, 4, 0, 2, 1, 1);
+-- The crew catalogue's rows live in data/data/30_crew.sql; the world's
+-- (regions, goods, contacts, configuration, library, credits) in
+-- data/data/40_world.sql.

@@ -109,12 +109,12 @@ KVERegionModel* KWGDataBaseDb::readRegion(int regionId)
 
 engine::CCArray* KWGDataBaseDb::readRegionsFirst46()
 {
-    return readRegionList(*m_db, "SELECT * FROM Region WHERE _id <= 46 ORDER BY productId;");
+    return readRegionList(*m_db, "SELECT * FROM Region WHERE _id <= 46 ORDER BY productId, _id;");
 }
 
 engine::CCArray* KWGDataBaseDb::readRegions()
 {
-    return readRegionList(*m_db, "SELECT * FROM Region ORDER BY productId;");
+    return readRegionList(*m_db, "SELECT * FROM Region ORDER BY productId, _id;");
 }
 
 engine::CCArray* KWGDataBaseDb::readBlock2sByEventType(const char* eventType)

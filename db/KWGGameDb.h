@@ -27,6 +27,11 @@ class CCArray;
 class CCDictionary;
 }
 class CppSQLite3Query;
+class KVEQuestLog2Model;
+class KVEGameShipModel;
+class KVEShipCargoModel;
+class KVEShipDeckCompartmentModel;
+class KVEShipWeaponModel;
 class KVEGameExplorerPendingModel;
 class KVEGameKnownPlanetModel;
 class KVEGameZoneEconModel;
@@ -41,6 +46,38 @@ class KVERegionMapDataModel;
 class KVERegionMapGateModel;
 class KVERegionMapWorldModel;
 class KVERegionModel;
+class KVERumorPlanetModel;
+class KVERumorQuadrantModel;
+class KVERumorZoneModel;
+class KVEGameRecordModel;
+class KVECaptainsLogModel;
+class KVEGameConflictModel;
+class KVEGameMissionModel;
+class KVECharacterRankModel;
+class KVEContactTraitModel;
+class KVEGameContactLinkModel;
+class KVEGameContactModel;
+class KVEGameContactTraitModel;
+class KVEGameMissionSegmentModel;
+class KVEGameMissionStepModel;
+class KVEGameMissionItemModel;
+class KVEGamePathStepModel;
+class KVEGameZoneBookmarkModel;
+class KVEStashCargoModel;
+class KVESystemLogModel;
+class KVECharacterAwardModel;
+class KVEGameBlockContactModel;
+class KVEGameBlockPlanetModel;
+class KVEGameBlockZoneModel;
+class KVEGameOrbitalPendingModel;
+class KVEGameScoreModel;
+class KVEGameCharacterModel;
+class KVEGameCombatCharacterModel;
+class KVEGameCombatPendingModel;
+class KVECharacterEffectModel;
+class KVEGameShipEffectModel;
+class KVEGameSmallCraftEffectModel;
+class KVEGameSmallCraftModel;
 class KVEResourcesByResourceModel;
 class KVERowTable;
 class KVXGameDataModel;
@@ -212,6 +249,409 @@ public:
     int deleteGameExplorerPending(int pendingId);
     int deleteGameExplorerPending(int mapZoneId, int pendingType);
 
+    // ---- Intel records and rumors
+
+    // Intel records, newest first; scientific ones concern factions 50 and up.
+    engine::CCArray* readGameRecords();
+    engine::CCArray* readGameRecordsByType(bool scientific);
+    int countGameRecord();
+    int countGameRecordScientific();
+    int64_t insertGameRecord(KVEGameRecordModel* record);
+    // Writes only the units held.
+    int updateGameRecord(KVEGameRecordModel* record);
+    int deleteGameRecord(int recordId);
+
+    // Zone rumors, read with the zone's name and its planet's quadrant. The
+    // random picks learn or end a rumor; the others take the first stored.
+    KVERumorZoneModel* readRumorZone(int mapZoneId);
+    // Ended before the turn; also carries the zone's faction.
+    KVERumorZoneModel* readRumorZoneExpiredRandom(int turn);
+    KVERumorZoneModel* readRumorZoneRandom();
+    KVERumorZoneModel* readRumorZoneRandomEconomic();
+    KVERumorZoneModel* readRumorZoneRandomRecruit();
+    // Learned or not.
+    KVERumorZoneModel* readRumorZoneRandomByType(int rumorType);
+    // Also carries the planet's world tile.
+    engine::CCArray* readRumorZonesKnown();
+    int64_t insertRumorZone(KVERumorZoneModel* rumor);
+    int updateRumorZoneToKnown(int mapZoneId);
+    int updateRumorZoneTurnEnding(int rumorId, int turnEnding);
+    int countRumorZoneByZone(int mapZoneId);
+    int countRumorZones();
+    int countRumorZoneUnknown();
+    int countRumorZoneUnknownEconomic();
+    int countRumorZoneUnknownRecruit();
+    int deleteRumorZone(int rumorId);
+
+    // System rumors, read with the planet's name and quadrant (types 8 to 12
+    // are orbital).
+    // The stored columns only.
+    KVERumorPlanetModel* readRumorPlanetById(int rumorId);
+    KVERumorPlanetModel* readRumorPlanet(int mapPlanetId);
+    KVERumorPlanetModel* readRumorPlanetExpiredRandom(int turn);
+    KVERumorPlanetModel* readRumorPlanetRandom();
+    KVERumorPlanetModel* readRumorPlanetOrbitalRandom();
+    engine::CCArray* readRumorPlanetsKnown();
+    int64_t insertRumorPlanet(KVERumorPlanetModel* rumor);
+    int updateRumorPlanetToKnown(int mapPlanetId);
+    int updateRumorPlanetTurnEnding(int rumorId, int turnEnding);
+    int countRumorPlanets();
+    int countRumorPlanet(int mapPlanetId);
+    int countRumorPlanetUnknown();
+    int countRumorPlanetsOrbital();
+    int countRumorPlanetUnknownOrbital();
+    int deleteRumorPlanet(int rumorId);
+
+    // Quadrant rumors, read with the quadrant's name; a turnEnding of -1
+    // never expires.
+    KVERumorQuadrantModel* readRumorQuadrant(int rumorId);
+    KVERumorQuadrantModel* readRumorQuadrantByRegion(int regionId);
+    KVERumorQuadrantModel* readRumorQuadrantByType(int rumorType);
+    KVERumorQuadrantModel* readRumorQuadrantExpiredRandom(int turn);
+    KVERumorQuadrantModel* readRumorQuadrantRandom();
+    engine::CCArray* readRumorQuadrantsKnown();
+    int64_t insertRumorQuadrant(KVERumorQuadrantModel* rumor);
+    int updateRumorQuadrantToKnown(int regionId);
+    int countRumorQuadrants();
+    int countRumorQuadrant(int regionId);
+    int countRumorQuadrantUnknown();
+    int deleteRumorQuadrant(int rumorId);
+
+    // ---- Conflicts, logs, bookmarks, stash cargo and the plotted route
+
+    // Conflicts between factions; the random and the oldest picks give _id
+    // -1 when none fits. Sides may be asked in either order.
+    engine::CCArray* readGameConflicts();
+    engine::CCArray* readGameConflicts(int factionId, int conflictType);
+    engine::CCArray* readGameConflictsByType(int conflictType);
+    engine::CCArray* readGameConflictsByFaction(int factionId);
+    KVEGameConflictModel* readGameConflict(int conflictId);
+    KVEGameConflictModel* readGameConflictRandom();
+    KVEGameConflictModel* readGameConflictRandomByFaction(int factionId);
+    // Ended at or before the turn; a conflict without end (-1) never is.
+    KVEGameConflictModel* readGameConflictExpiredRandom(int turn);
+    KVEGameConflictModel* readGameConflictBetween(int factionA, int factionB);
+    KVEGameConflictModel* readGameConflictBetweenByType(int factionA, int factionB, int conflictType);
+    int64_t insertGameConflict(KVEGameConflictModel* conflict);
+    // Writes the two scores and the end turn only.
+    int updateGameConflict(KVEGameConflictModel* conflict);
+    int countGameConflicts();
+    int deleteGameConflict(int conflictId);
+
+    // The captain's log, newest turn first, or the lines of one turn.
+    engine::CCArray* readCaptainsLogs();
+    engine::CCArray* readCaptainsLogs(int gameTurn);
+    int64_t insertCaptainsLog(KVECaptainsLogModel* entry);
+    // The ten newest news of the quadrant or of the whole galaxy; sinceTurn
+    // is not used.
+    engine::CCArray* readSystemLogsByRegion(int regionId, int sinceTurn);
+    engine::CCArray* readSystemLogs(int gameContactId);
+    int64_t insertSystemLog(KVESystemLogModel* entry);
+
+    // One bookmark per zone: a change is a delete and an insert.
+    KVEGameZoneBookmarkModel* readGameZoneBookmark(int mapZoneId);
+    int64_t insertGameZoneBookmark(KVEGameZoneBookmarkModel* bookmark);
+    int deleteGameZoneBookmark(int mapZoneId);
+
+    // Stashed cargo with its goods' legal and permit values; cargo of goods
+    // missing from the catalogue is only counted.
+    engine::CCArray* readStashCargos(int mapZoneId);
+    // Every stash, grouped by zone.
+    engine::CCArray* readStashCargos();
+    int64_t insertStashCargo(KVEStashCargoModel* cargo);
+    // Writes the count and the price only.
+    int updateStashCargo(KVEStashCargoModel* cargo);
+    int countStashCargo(int mapZoneId);
+    int deleteStashCargo(int cargoId);
+
+    // The plotted route in travel order: quadrants, then the world.
+    engine::CCArray* readGamePathSteps();
+    // The next step; _id -1 when no route is plotted.
+    KVEGamePathStepModel* readGamePathStep();
+    KVEGamePathStepModel* readGamePathDest();
+    int64_t insertGamePathStep(KVEGamePathStepModel* step);
+    int deleteGamePathStep(int stepId);
+    int purgeGamePathSteps();
+
+    // ---- Awards and score counters
+
+    int64_t insertCharacterAward(KVECharacterAwardModel* award);
+    engine::CCArray* readCharacterAwards();
+    // By award type; a later award of a type replaces an earlier one.
+    engine::CCDictionary* readCharacterAwardsDict();
+
+    // A counter never raised reads as _id -1 with the asked type and value 0.
+    KVEGameScoreModel* readGameScore(int scoreType);
+    // Inserts a counter not stored yet (_id below 1) and keeps its new id in
+    // the model; otherwise writes the value of every row of its type.
+    int64_t updateGameScore(KVEGameScoreModel* score);
+    // scoreType to scoreValue (NULL reads 0); the first row of a type stays.
+    std::map<int, int> readGameScoresMap();
+
+    // ---- Orbital hands, story-block schedules and quest state
+
+    // The hand dealt for an operation at a planet; _id -1 when none is kept.
+    KVEGameOrbitalPendingModel* readGameOrbitalPending(int planetId, int pendingType);
+    int64_t insertGameOrbitalPending(KVEGameOrbitalPendingModel* hand);
+    int deleteGameOrbitalPending(int handId);
+    int deleteGameOrbitalPending(int planetId, int pendingType);
+
+    // Blocks due in the quadrant (or anywhere) by the turn, earliest first.
+    using KVEGameBaseDb::readGameBlocks;
+    engine::CCArray* readGameBlocks(int regionId, int turn);
+    // Due at the zone or at any zone (negative), by the turn or at any turn
+    // (-1), those of any turn first.
+    engine::CCArray* readGameBlocksZone(int mapZoneId, int turn);
+    KVEGameBlockZoneModel* readGameBlockZoneByBlockId(int blockId);
+    int64_t insertGameBlockZone(KVEGameBlockZoneModel* block);
+    // Moves every zone schedule of the block by turns (negative: earlier).
+    int updateGameBlockZoneTurn(int blockId, int turns);
+    // The first stored block due at the planet (or any, -1), or the contact.
+    KVEGameBlockPlanetModel* readGameBlockPlanet(int mapPlanetId, int turn);
+    int64_t insertGameBlockPlanet(KVEGameBlockPlanetModel* block);
+    KVEGameBlockContactModel* readGameBlockContact(int gameContactId, int turn);
+    int64_t insertGameBlockContact(KVEGameBlockContactModel* block);
+    // Unschedules a played or cancelled block everywhere; the rows removed.
+    int deleteGameBlockAll(int blockId);
+
+    // One row per quest state type, holding from a turn.
+    int64_t replaceQuestState(int stateType, int gameTurn);
+    int removeQuestState(int stateType);
+    int delayQuestState(int stateType, int turns);
+
+    // ---- Pending combat and combat characters
+
+    // Every pending fight, storage order (for clearing them all).
+    engine::CCArray* readGameCombatPendings();
+    // _id -1 and every other field 0 when no fight has that id.
+    KVEGameCombatPendingModel* readGameCombatPending(int pendingId);
+    // Writes every column; the fight with the largest id is served first.
+    int64_t insertGameCombatPending(KVEGameCombatPendingModel* pending);
+    // Writes turn, state, range, hostility and the three result columns.
+    int updateGameCombatPending(KVEGameCombatPendingModel* pending);
+    int countGameCombatPending();
+    // The newest fight's id; 0 when none is pending.
+    int readGameCombatPendingMaxId();
+    int deleteGameCombatPending(int pendingId);
+
+    int64_t insertGameCombatCharacter(KVEGameCombatCharacterModel* fighter);
+    // The fighter's slot and initiative, in every fight that lists it.
+    int updateGameCombatCharacterSlot(KVEGameCharacterModel* fighter);
+    // Fighters of one side (-1 the player's, 1 the opponents').
+    int countGameCombatCharacter(int pendingId, int characterPlayerId);
+    int deleteGameCombatCharacterAll(int pendingId);
+    // The character leaves every fight.
+    int deleteGameCombatCharacter(int gameCharacterId);
+
+    // ---- Timed effects of crew, ships and small craft
+
+    // Catalogue effects with the turns they have left (trait effects are
+    // permanent and have none); one model per row, so an effect borne twice
+    // reads twice.
+    engine::CCArray* readCharacterEffects(int gameCharacterId);
+    engine::CCArray* readTraitEffects(int gameCharacterId);
+    // Only the effects of traits the player has discovered.
+    engine::CCArray* readTraitEffectsKnown(int gameCharacterId);
+    engine::CCArray* readShipEffects(int gameShipId);
+    engine::CCArray* readSmallCraftEffects(int gameSmallCraftId);
+
+    // Puts the effect on the member, replacing the same effect: 1 when it was
+    // already there (renewed), -1 when it is new.
+    int replaceCharacterEffect(KVECharacterEffectModel* effect);
+    // Removal by the catalogue effect's category, or by the effect itself.
+    int deleteCharacterEffectsByEffectType(int gameCharacterId, int category);
+    int deleteCharacterEffectOfType(int gameCharacterId, int effectId);
+    // Ageing by a number of turns: the rows aged plus the rows run out.
+    int purgeCharacterEffects(int turns);
+    // Clears every crew effect when a crew fight is over.
+    int deleteCharacterEffect();
+
+    int64_t insertGameShipEffect(KVEGameShipEffectModel* effect);
+    int deleteGameShipEffect();
+    int deleteGameShipEffectByEffectType(int gameShipId, int category);
+    int deleteGameShipEffectById(int rowId);
+    int purgeShipEffects(int turns);
+
+    int64_t insertGameSmallCraftEffect(KVEGameSmallCraftEffectModel* effect);
+    int deleteGameSmallCraftEffect(int gameSmallCraftId);
+    int deleteGameSmallCraftEffect();
+    int deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int category);
+    int purgeSmallCraftEffects(int turns);
+
+    // ---- Small craft
+
+    // A ship's craft joined with their type (craft of an unknown type drop
+    // out of the joined reads but are counted); single reads give _id -1.
+    engine::CCArray* readGameSmallCrafts(int gameShipId);
+    KVEGameSmallCraftModel* readGameSmallCraftByPilot(int gameShipId, int gameCharacterId);
+    KVEGameSmallCraftModel* readGameSmallCraft(int gameShipId, int shipCompartmentId);
+    // The type of the craft the character flies on the ship; 0 for none.
+    int readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId);
+    // Writes every column.
+    int updateGameSmallCraft(KVEGameSmallCraftModel* craft);
+    // Writes the fight state, damage and maintenance.
+    int updateGameSmallCraftCombat(KVEGameSmallCraftModel* craft);
+    // The character flies no craft any more, on any ship.
+    int updateGameSmallCraftRemovePilot(int gameCharacterId);
+    // Back from a fight: launch, action points, range, slot, side and talent
+    // to 0 for every craft of the ship.
+    int resetGameSmallCraftCombat(int gameShipId);
+    int countGameSmallCraft(int gameShipId);
+    int countGameSmallCraftByPilot(int gameShipId, int gameCharacterId);
+    // Above 0 while the character is out in a launched craft.
+    int countGameSmallCraftLaunchedByPilot(int gameShipId, int gameCharacterId);
+    // Removes the craft with its effects.
+    int deleteGameSmallCraft(int craftId);
+
+    // ---- Items held by crew, story dialogs and the quest log
+    // Character rows holding the catalogue item (a row counts once however
+    // many of its slots hold it; the third gear slot is not counted).
+    int countGameCharacterByWeapon(int weaponId);
+    int countGameCharacterByArmor(int armorId);
+    int countGameCharacterByGear(int gearId);
+    // The ship's members of that crew type whose first gear slot is filled.
+    int countGameCharacterCrewByGear(int gameShipId, int crewTypeId);
+    // The lines of a dialog group that the story states reached allow.
+    engine::CCArray* readDialogs(int groupId);
+    // Quest-log entries whose story state has been reached, with its turn;
+    // readQuestLog2 gives id -1 when the entry is absent or not reached.
+    KVEQuestLog2Model* readQuestLog2(int preState);
+    int countQuestLog2();
+    engine::CCArray* readQuestLog2s();
+
+    // ---- Ships, compartments and cargo
+    // Ships: one by id or the active one (id -1 when none), the player's
+    // ships and those docked at a zone, in table order.
+    KVEGameShipModel* readGameShip(int shipId);
+    KVEGameShipModel* readGameShipActive();
+    int countGameShip(int zoneId);
+    int countGameShipPlayer();
+    engine::CCArray* readGameShipsPlayer();
+    engine::CCArray* readGameShips(int zoneId);
+    int updateShipDestination(int shipId, int tileX, int tileY);
+    int updateShipPosition(int shipId, int tileX, int tileY, int facingDir, int fuel);
+    int updateGameShipCombat(KVEGameShipModel* ship);
+    // Makes the ship the only active one; answers the rows the second step changed.
+    int updateShipActive(int shipId);
+    // Compartments joined with their components (up to gameState).
+    KVEShipDeckCompartmentModel* readShipDeckCompartment(int compartmentId);
+    engine::CCArray* readShipDeckCompartments(int shipId);
+    int updateShipDeckCompartment(KVEShipDeckCompartmentModel* compartment);
+    // One weapon per weapon compartment, with the compartment's id and damage.
+    engine::CCArray* readShipWeapons(int shipId);
+    // Cargo batches with their resource's legal and permit values.
+    engine::CCArray* readShipCargos(int shipId);
+    engine::CCDictionary* readShipCargosDict(int shipId);
+    int sumShipCargoByType(int shipId, int cargoTypeId, int cargoFactionId);
+    // Adds to the batches of the row's ship, type and faction, or inserts a
+    // batch when they hold nothing: the new id or the rows changed.
+    int64_t addShipCargo(KVEShipCargoModel* cargo);
+    // Takes the row's count and cost off those batches, or deletes them when
+    // the row takes all they hold.
+    int sellShipCargo(KVEShipCargoModel* cargo);
+    int purgeShipCargoEmpty();
+
+    // ---- Contacts: the people the captain can meet, their traits and links,
+    // and the captain's standing with each faction. Full-view readers return
+    // only contacts whose zone, planet and quadrant exist; type-view readers
+    // also return contacts that live nowhere. Readers clamp influence but
+    // build no profile.
+    engine::CCArray* readGameContacts();
+    engine::CCArray* readGameContactsUnlinked();
+    engine::CCArray* readGameContactsByQuadrant(int quadrantId, int minKnows);
+    engine::CCArray* readGameContactsByPlanet(int planetId, int minKnows);
+    engine::CCArray* readGameContactsByFaction(int factionId, int minKnows);
+    KVEGameContactModel* readGameContact(int contactId);
+    KVEGameContactModel* readGameContactByStoryId(int storyContactId);
+    // Random picks from SQLite's own generator, not the game's seeded one.
+    KVEGameContactModel* readGameContactRandomByType(int contactType);
+    KVEGameContactModel* readGameContactRandomByFaction(int factionId, int maxKnows);
+    KVEGameContactModel* readGameContactRandomByZone(int zoneId);
+    KVEGameContactModel* readGameContactRandom();
+    KVEGameContactModel* readGameContactEnemyRandom();
+    KVEGameContactModel* readGameContactRandomFromWildZone();
+    int countGameContactsKnownByZone(int zoneId);
+    int countGameContactsByStoryId(int storyContactId);
+    engine::CCArray* readGameContactsKnownByZone(int zoneId);
+    int countGameContactsByZoneByType(int zoneId, int contactType);
+    engine::CCArray* readGameContactsByZone(int zoneId);
+    // Writes every column but createdTurn and displayName.
+    int updateGameContact(KVEGameContactModel* contact);
+    int removeGameContactRep(int contactId, int amount);
+    // The contact's links both ways, then the contact; the sum of rows removed.
+    int deleteGameContact(int contactId);
+    // Influence of many contacts at once; all but the faction change cap at 100.
+    int updateGameContactInfluenceByFaction(int factionId, int delta);
+    int updateGameContactInfluenceByRegion(int regionId, int delta);
+    int updateGameContactInfluenceByPlanet(int planetId, int delta);
+    int updateGameContactInfluenceByZone(int zoneId, int delta);
+    // New contact row (isStarred 0); answers its id.
+    int64_t insertGameContact(KVEGameContactModel* contact);
+
+    engine::CCArray* readGameContactTraits(int contactId, int minKnows);
+    int updateGameContactTrait(KVEGameContactTraitModel* trait);
+    int64_t insertGameContactTrait(KVEGameContactTraitModel* trait);
+    engine::CCArray* readContactTraits(int traitGroupId);
+    KVEContactTraitModel* readContactTraitRandom(int traitGroupId);
+
+    // Contacts linking to the given one, and contacts it links to, each with
+    // the link's type and score.
+    engine::CCArray* readGameContactsByLinkTo(int contactId, int minScore, int maxScore);
+    engine::CCArray* readGameContactsByLinkScore(int contactId, int minScore, int maxScore);
+    engine::CCArray* readGameContactLinks(int contactId, int minKnows);
+    KVEGameContactLinkModel* readGameContactLink(int contactId1, int contactId2);
+    int64_t insertGameContactLink(KVEGameContactLinkModel* link);
+    int updateGameContactLink(KVEGameContactLinkModel* link);
+    int deleteGameContactLinkById(int linkId);
+    // Only the direction from contactId1 to contactId2.
+    int deleteGameContactLink(int contactId1, int contactId2);
+
+    engine::CCArray* readContacts();
+
+    engine::CCArray* readCharacterRanks();
+    engine::CCDictionary* readCharacterRanksDict();
+    int updateCharacterRank(KVECharacterRankModel* rank);
+    // -1 without a statement for faction 0.
+    int64_t insertCharacterRank(KVECharacterRankModel* rank);
+
+    // ---- Missions: offers and accepted missions with their stages, steps and items
+    // Mission view: with the start zone, planet and quadrant; a mission whose
+    // start zone is missing from the map is left out.
+    engine::CCArray* readGameMissions();
+    engine::CCArray* readGameMissionsPending(int contactId);
+    engine::CCArray* readGameMissionsByContact(int contactId);
+    engine::CCArray* readGameMissionsExpired(int turn);
+    // Accepted missions of a contact, ordinary types only (below 1000).
+    int countGameMissions(int contactId);
+    // Every accepted mission.
+    int countGameMissions();
+    int countGameMissionsPending(int contactId);
+    int countGameMissionsPendingIncludeStory(int contactId);
+    KVEGameMissionModel* readGameMission(int missionId);
+    int64_t insertGameMission(KVEGameMissionModel* mission);
+    int updateGameMissionAcceptState(int missionId, int acceptState);
+    // The mission's steps, segments and items, then the mission; the sum of
+    // the rows removed. Runs inside the open transaction.
+    int deleteGameMission(int missionId);
+    int updateGameMission(KVEGameMissionModel* mission);
+    // At most one mission of the type per call; 0 when none.
+    int deleteGameMissionByType(int missionType);
+    int deleteGameMissionPendingByType(int missionType);
+    // Multiplies the stored payment of the mission's steps.
+    int updateGameMissionStepIncreasePrice(int missionId, float factor);
+    int countGameMissionStep(int missionId);
+    int countGameMissionSegment(int missionId);
+    int64_t insertGameMissionSegment(KVEGameMissionSegmentModel* segment);
+    engine::CCArray* readGameMissionSegments(int missionId);
+    int64_t insertGameMissionStep(KVEGameMissionStepModel* step);
+    // Turns the negated visibilities of an offer into their accepted values;
+    // not idempotent, so call it once, right after the accept state.
+    int updateGameMissionStepAccepted(int missionId);
+    // The plain step row, without its mission and zone names.
+    KVEGameMissionStepModel* readGameMissionStep(int stepId);
+    int64_t insertGameMissionItem(KVEGameMissionItemModel* item);
+    engine::CCArray* readGameMissionItemsByMission(int missionId);
+
 protected:
     // The statements prepared once per open, by family. Their SQL is in
     // KWGGameDbStatements.cpp; a family adds its entries here and there.
@@ -229,6 +669,48 @@ protected:
         MapFactionRandomAny,
         // Zone economy and state.
         KnownPlanetCount,
+        // Intel records and rumors.
+        RumorZoneByZone,
+        RumorZoneExpiredRandom,
+        RumorZoneCountByZone,
+        RumorZoneCount,
+        RumorPlanetByPlanet,
+        RumorPlanetExpiredRandom,
+        RumorPlanetCount,
+        RumorPlanetOrbitalCount,
+        RumorQuadrantByRegion,
+        RumorQuadrantByType,
+        RumorQuadrantExpiredRandom,
+        RumorQuadrantCount,
+        // Conflicts, logs, bookmarks and stash cargo.
+        ConflictsByFaction,
+        ConflictRandomByFaction,
+        ConflictExpiredRandom,
+        ConflictBetween,
+        ConflictBetweenByType,
+        ConflictCount,
+        SystemLogInsert,
+        BookmarkByZone,
+        StashCargoCountByZone,
+        // Score counters.
+        ScoreByType,
+        ScoreInsert,
+        ScoreUpdate,
+        // Pending combat.
+        CombatPendingById,
+        CombatPendingCount,
+        CombatPendingMaxId,
+        CombatCharacterSlotUpdate,
+        // Timed effects.
+        CharacterEffectsRead,
+        TraitEffectsRead,
+        TraitEffectsKnownRead,
+        ShipEffectsRead,
+        SmallCraftEffectsRead,
+        CharacterEffectDeleteSame,
+        CharacterEffectInsert,
+        CharacterEffectsDeleteByCategory,
+        CharacterEffectDeleteOfType,
         StatementCount
     };
     static const char* statementSql(Statement which);

@@ -37,13 +37,13 @@ const char* const kStatementSql[KWGMapDb::StatementCount] = {
     "SELECT * FROM MapQuadrant WHERE active = 1 ORDER BY RANDOM() LIMIT 1;",
     "SELECT * FROM MapQuadrant WHERE _id = ? LIMIT 1;",
     "UPDATE MapQuadrant SET active = 1, regionId = ?, factionId = ?, name = ? WHERE _id = ?;",
-    "SELECT * FROM MapGate WHERE active = -1 AND (quadrant1_id = ? OR quadrant2_id = ?);",
-    ZONES_OF_QUADRANTS "WHERE MapQuadrant.regionId = ? AND MapZone.zoneType = ? LIMIT ?;",
-    ZONES_OF_QUADRANTS "WHERE MapQuadrant.factionId = ? AND MapZone.zoneType = ? LIMIT ?;",
+    "SELECT * FROM MapGate WHERE active = -1 AND (quadrant1_id = ? OR quadrant2_id = ?) ORDER BY _id;",
+    ZONES_OF_QUADRANTS "WHERE MapQuadrant.regionId = ? AND MapZone.zoneType = ? ORDER BY MapZone._id LIMIT ?;",
+    ZONES_OF_QUADRANTS "WHERE MapQuadrant.factionId = ? AND MapZone.zoneType = ? ORDER BY MapZone._id LIMIT ?;",
     "UPDATE MapGate SET active = 1 WHERE _id = ?;",
     "SELECT RegionMapWorld.*, MapQuadrant.factionId AS factionId, MapQuadrant.regionId AS regionId "
     "FROM data.RegionMapWorld INNER JOIN MapQuadrant ON MapQuadrant.regionId = RegionMapWorld.regionId "
-    "WHERE MapQuadrant.active = 1;",
+    "WHERE MapQuadrant.active = 1 ORDER BY RegionMapWorld._id;",
     "INSERT INTO MapPlanet (regionId, worldId, name, type, size, atmosphere, danger, factionId) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?);",
     "UPDATE MapPlanet SET factionId = ? WHERE _id = ?;",
@@ -55,15 +55,15 @@ const char* const kStatementSql[KWGMapDb::StatementCount] = {
     "?, ?, ?);",
     "UPDATE MapZone SET zoneStoryId = ?, name = ? WHERE _id = ?;",
     "SELECT * FROM MapFaction;",
-    "SELECT * FROM MapFaction WHERE _id <= ? AND _id != 0;",
+    "SELECT * FROM MapFaction WHERE _id <= ? AND _id != 0 ORDER BY _id;",
     "DELETE FROM MapFaction WHERE _id > ?;",
     "INSERT INTO MapRouteDistance (quadrant1_id, quadrant2_id, faction1_id, faction2_id, jumpCount, jumpCost) "
     "VALUES (?, ?, ?, ?, ?, ?);",
-    "SELECT * FROM MapQuadrant WHERE active = ?;",
+    "SELECT * FROM MapQuadrant WHERE active = ? ORDER BY _id;",
     "SELECT * FROM MapQuadrant INNER JOIN MapGate ON MapGate.quadrant1_id = MapQuadrant._id "
-    "WHERE MapGate.quadrant2_id = ? AND MapGate.active = 1;",
+    "WHERE MapGate.quadrant2_id = ? AND MapGate.active = 1 ORDER BY MapGate._id;",
     "SELECT * FROM MapQuadrant INNER JOIN MapGate ON MapGate.quadrant2_id = MapQuadrant._id "
-    "WHERE MapGate.quadrant1_id = ? AND MapGate.active = 1;",
+    "WHERE MapGate.quadrant1_id = ? AND MapGate.active = 1 ORDER BY MapGate._id;",
     "INSERT INTO MapResourceQuadrant (quadrantId, resourceId) VALUES (?, ?);",
     "SELECT count(*) FROM MapQuadrant WHERE factionId = ? AND active = 1;",
     "SELECT count(*) FROM MapPlanet WHERE factionId = ?;",
@@ -418,7 +418,7 @@ KVEMapZoneModel* KWGMapDb::readFactionCapitalZone(int factionId, int zoneType)
     CppSQLite3Query rows = m_db->query(sql.format(
         ZONES_OF_QUADRANTS
         "WHERE MapZone.factionId = %d AND MapQuadrant.factionId = %d AND MapZone.zoneStoryId = 0 AND %s "
-        "ORDER BY (MapZone.populationRating + MapZone.econRating) DESC, MapZone.starportRating DESC LIMIT 1;",
+        "ORDER BY (MapZone.populationRating + MapZone.econRating) DESC, MapZone.starportRating DESC, MapZone._id LIMIT 1;",
         factionId, factionId, typeCondition.c_str()));
     return readRow<KVEMapZoneModel>(rows);
 }

@@ -2,6 +2,8 @@
 // otherwise).
 #pragma once
 
+#include <string>
+
 #include "models/KVEGearModelBase.h"
 
 class KVEGearModel : public KVEGearModelBase {
@@ -12,4 +14,8 @@ public:
 
 #define KVE_ROW_FIELDS "models/columns/KVEGearModelFields.h"
 #include "models/RowFieldsDeclare.inc"
+
+public:
+    // The kind of item in the player's words ("Gear" for an unknown kind).
+    std::string gearTypeName() const;
 };

@@ -2,7 +2,15 @@
 // of its compartment, and the range its list is sorted by.
 #pragma once
 
+#include <string>
+
 #include "models/KVEShipWeaponModelBase.h"
+
+struct KVECripplingEffects {
+    int firstBase = 0;
+    int secondBase = 0;
+    int prime = 0;
+};
 
 class KVEShipWeaponModel : public KVEShipWeaponModelBase {
 public:
@@ -12,4 +20,21 @@ public:
 
 #define KVE_ROW_FIELDS "models/columns/KVEShipWeaponModelFields.h"
 #include "models/RowFieldsDeclare.inc"
+
+public:
+    bool isFired() const { return getFired(); }
+
+    // Queries: the texts of the weapon's hover and lists.
+    // "<name> (Level <n> <type>)".
+    std::string displayName() const;
+    // The attack bonus with the span of ranges it holds for.
+    std::string rangeText() const;
+    std::string costText() const;
+    // Damage span, added void and radiation damage, critical and cripple
+    // chances.
+    std::string damageText() const;
+    bool isAutocannon() const;
+    // The ShipEffect ids a crippling hit of this attack type applies: the two
+    // base effects, then the prime effect used once both are present.
+    KVECripplingEffects cripplingEffects() const;
 };

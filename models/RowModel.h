@@ -37,7 +37,7 @@
 //   COLUMN_WIDE_NULL(col, Acc, n)   int32 read through the 64-bit reader
 //   COLUMN_INT_DEFAULTS(col, Acc, initial, n)  both values named
 // Field lines (initial value named; nothing reads or writes them):
-//   FIELD_INT(name, Acc, initial), FIELD_REAL, FIELD_TEXT, FIELD_BOOL
+//   FIELD_INT(name, Acc, initial), FIELD_REAL, FIELD_FLOAT, FIELD_TEXT, FIELD_BOOL
 #pragma once
 
 #include <string>

@@ -8,7 +8,6 @@
 #include "KWGGameDbFixture.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/KVEDbKeys.h"
-#include "db/KWGDataBaseDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
@@ -336,14 +335,6 @@ TEST_F(KWGGameDbMapTest, RegionTablesOfTheGameData)
     EXPECT_EQ(game.readRegion(500)->getId(), -1);
     EXPECT_NE(game.readRegionsDict()->objectForIntKey(47), nullptr);
     EXPECT_EQ(game.readRegionMapData(2)->getWidth(), 64);
-
-    // The packaged game data has no region-map gates yet: give the working
-    // copy one and reopen.
-    game.close();
-    runSql(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(),
-           "CREATE TABLE RegionMapGate (_id INTEGER PRIMARY KEY, regionId INTEGER, gateId INTEGER, tileX INTEGER, "
-           "tileY INTEGER); INSERT INTO RegionMapGate VALUES (1, 1, 2, 14, 3);");
-    game.open(1, kGalaxyId);
     EXPECT_EQ(game.readRegionMapGate(1, 2)->getTileX(), 14);
     EXPECT_EQ(game.readRegionMapGate(1, 3)->getId(), -1);
 }

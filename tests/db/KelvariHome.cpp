@@ -19,6 +19,8 @@ void KelvariHomeTest::SetUp()
     m_home = m_folder.file("home");
     setenv("KELVARI_HOME", m_home.c_str(), 1);
     engine::CCPoolManager::purgePoolManager();
+    m_savedSearchPaths = engine::CCFileUtils::sharedFileUtils()->getSearchPaths();
+    searchSampleDataFirst(true);
     forgetCachedPaths();
 }
 
@@ -27,6 +29,7 @@ void KelvariHomeTest::TearDown()
     engine::CCPoolManager::purgePoolManager();
     setOrUnset("KELVARI_HOME", m_savedHome, m_hadHome);
     setOrUnset("KELVARI_RESOURCES", m_savedResources, m_hadResources);
+    engine::CCFileUtils::sharedFileUtils()->setSearchPaths(m_savedSearchPaths);
     forgetCachedPaths();
 }
 
@@ -39,12 +42,14 @@ void KelvariHomeTest::useHomeFolderNamed(const std::string& name)
 void KelvariHomeTest::hideResources()
 {
     setenv("KELVARI_RESOURCES", m_emptyResources.file("").c_str(), 1);
+    searchSampleDataFirst(false);
     forgetCachedPaths();
 }
 
 void KelvariHomeTest::restoreResources()
 {
     setOrUnset("KELVARI_RESOURCES", m_savedResources, m_hadResources);
+    searchSampleDataFirst(true);
     forgetCachedPaths();
 }
 
@@ -79,6 +84,17 @@ void KelvariHomeTest::setOrUnset(const char* name, const std::string& value, boo
     } else {
         unsetenv(name);
     }
+}
+
+// The sample folder holds only "data.mp3"; a name not found there falls
+// through to the resource folder, as the game looks every name up.
+void KelvariHomeTest::searchSampleDataFirst(bool first)
+{
+    std::vector<std::string> paths;
+    if (first) {
+        paths.push_back(KELVARI_SAMPLE_DATA_DIR);
+    }
+    engine::CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
 }
 
 void KelvariHomeTest::forgetCachedPaths()

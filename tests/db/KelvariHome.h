@@ -1,12 +1,16 @@
 // A fresh player home for the database-class tests: KELVARI_HOME points at a
 // temporary folder (optionally below a sub-folder of a given name) for the
 // fixture's lifetime, the engine's file lookup forgets what it cached, and
-// the autorelease pool is drained at the end. Also opens the game's
-// encrypted files directly, the way the tests inspect them.
+// the autorelease pool is drained at the end. "data.mp3" is the tests' own
+// small catalogue (tests/db/fixtures/SampleGameData.sql), so what the tests
+// read never depends on the game's real one; every other packaged file is
+// the build's. Also opens the game's encrypted files directly, the way the
+// tests inspect them.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +25,8 @@ protected:
 
     // Moves the home below a sub-folder of this name (created here).
     void useHomeFolderNamed(const std::string& name);
-    // Points the resource folder at an empty folder, or back at the build's.
+    // Points the resource folder at an empty folder (the sample catalogue
+    // hidden too), or back at the build's with the sample catalogue first.
     void hideResources();
     void restoreResources();
 
@@ -35,6 +40,7 @@ protected:
 private:
     static void setOrUnset(const char* name, const std::string& value, bool wasSet);
     static void forgetCachedPaths();
+    static void searchSampleDataFirst(bool first);
 
     TempFolder m_folder;
     TempFolder m_emptyResources;
@@ -43,4 +49,5 @@ private:
     bool m_hadHome = false;
     std::string m_savedResources;          // the caller's KELVARI_RESOURCES
     bool m_hadResources = false;
+    std::vector<std::string> m_savedSearchPaths;  // the file lookup's before the test
 };

@@ -217,12 +217,18 @@ void AssetGenerator::addParticleJobs() {
 }
 
 void AssetGenerator::addMapJobs() {
-  const auto* maps = section("maps");
-  if (maps == nullptr) return;
-  for (const auto& item : manifest_.items(*maps, "file")) {
+  for (const char* name : {"maps", "regionMaps"}) {
+    const auto* maps = section(name);
+    if (maps != nullptr) addMapJobs(*maps, std::string(name) == "regionMaps");
+  }
+}
+
+void AssetGenerator::addMapJobs(const rapidjson::Value& maps, bool regions) {
+  for (const auto& item : manifest_.items(maps, "file")) {
     const std::string file = item.names.front().name;
-    jobs_.push_back([this, item, file](std::string& error) {
-      return TmxWriter::write(item.params, file, paths_.resourceDir, error);
+    jobs_.push_back([this, item, file, regions](std::string& error) {
+      return regions ? TmxWriter::writeRegion(item.params, file, paths_.resourceDir, error)
+                     : TmxWriter::write(item.params, file, paths_.resourceDir, error);
     });
     jobs_.push_back([this, item, file](std::string& error) {
       // The tileset image: tilesetColumns x tilesetRows tiles of the map's size.

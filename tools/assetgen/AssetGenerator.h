@@ -39,6 +39,8 @@ class AssetGenerator {
   void addFontJobs();
   void addParticleJobs();
   void addMapJobs();
+  // The galaxy templates or the region maps of one manifest section.
+  void addMapJobs(const rapidjson::Value& maps, bool regions);
   void addSoundJobs();
   void addCopyJobs();
   bool runJobs(int threads, std::string& errors);

@@ -191,6 +191,7 @@ std::vector<std::string> AssetManifest::allNames() const {
   size_t first = out.size();
   appendSection(*this, "fonts", "file", out);
   appendSection(*this, "maps", "file", out);
+  appendSection(*this, "regionMaps", "file", out);
   for (size_t i = first, end = out.size(); i < end; ++i) out.push_back(sibling(out[i], ".png"));
   return out;
 }

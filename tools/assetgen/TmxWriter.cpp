@@ -35,7 +35,124 @@ std::string layerXml(const std::string& name, int cols, int rows, const std::vec
   return x.str();
 }
 
+// Rows of small integers from a manifest array of arrays; rows of another
+// width are reported.
+bool intRows(const Params& p, const char* key, size_t width, std::vector<std::vector<int>>& rows, std::string& error) {
+  const rapidjson::Value* v = p.find(key);
+  if (v == nullptr) return true;
+  if (!v->IsArray()) {
+    error = std::string(key) + " is not an array";
+    return false;
+  }
+  for (const auto& row : v->GetArray()) {
+    if (!row.IsArray() || row.Size() != width) {
+      error = std::string(key) + ": every entry needs " + std::to_string(width) + " numbers";
+      return false;
+    }
+    std::vector<int> r;
+    for (const auto& n : row.GetArray()) r.push_back(n.IsInt() ? n.GetInt() : 0);
+    rows.push_back(r);
+  }
+  return true;
+}
+
+std::string objectGroup(const char* name, const std::vector<std::vector<int>>& rows, bool named, int tile) {
+  std::ostringstream x;
+  x << " <objectgroup name=\"" << name << "\">\n";
+  for (const auto& r : rows) {
+    size_t at = named ? 1 : 0;
+    int w = named ? 1 : r[2], h = named ? 1 : r[3];
+    x << "  <object";
+    if (named) x << " name=\"" << r[0] << "\"";
+    x << " x=\"" << r[at] * tile << "\" y=\"" << r[at + 1] * tile << "\" width=\"" << w * tile << "\" height=\""
+      << h * tile << "\"/>\n";
+  }
+  x << " </objectgroup>\n";
+  return x.str();
+}
+
+std::string headerXml(int cols, int rows, int tile, const std::string& image, int tilesetCols, int tilesetRows,
+                      const std::string& tileProperties) {
+  std::ostringstream x;
+  x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  x << "<map version=\"1.0\" orientation=\"orthogonal\" width=\"" << cols << "\" height=\"" << rows << "\" tilewidth=\""
+    << tile << "\" tileheight=\"" << tile << "\">\n";
+  x << " <tileset firstgid=\"1\" name=\"space\" tilewidth=\"" << tile << "\" tileheight=\"" << tile << "\">\n";
+  x << "  <image source=\"" << image << "\" width=\"" << tilesetCols * tile << "\" height=\"" << tilesetRows * tile
+    << "\"/>\n" << tileProperties << " </tileset>\n";
+  return x.str();
+}
+
+bool save(const std::string& resourceDir, const std::string& file, const std::string& text, std::string& error) {
+  std::string path = resourceDir + "/" + file;
+  if (!ImageFile::makeParent(path, error)) return false;
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool TmxWriter::writeRegion(const Params& p, const std::string& file, const std::string& resourceDir,
+                            std::string& error) {
+  int cols = p.integer("columns", 40), rows = p.integer("rows", 30), tile = p.integer("tile", 32);
+  int tilesetCols = p.integer("tilesetColumns", 8), tilesetRows = p.integer("tilesetRows", 8);
+  std::vector<std::vector<int>> worlds, gates, blocks;
+  if (!intRows(p, "worlds", 3, worlds, error) || !intRows(p, "gates", 3, gates, error) ||
+      !intRows(p, "blocks", 4, blocks, error)) {
+    error = file + ": " + error;
+    return false;
+  }
+  auto inside = [cols, rows](int x, int y) { return x >= 0 && y >= 0 && x < cols && y < rows; };
+  size_t cells = static_cast<size_t>(cols) * rows;
+  // GID 1 open space ("m"), 2 drift ("d" = 1, passable), 3 the rim ("s": inside, not travelled).
+  std::vector<uint32_t> space(cells, 1), blockTiles(cells, 0), worldTiles(cells, 0), gateTiles(cells, 0);
+  std::mt19937 rng(static_cast<uint32_t>(p.integer("seed", 1)));
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < cols; ++x) {
+      bool rim = x == 0 || y == 0 || x == cols - 1 || y == rows - 1;
+      space[static_cast<size_t>(y) * cols + x] = rim ? 3 : (rng() % 7 == 0 ? 2 : 1);
+    }
+  }
+  // Tile ids of the data layers carry the number: a world's tile is its world id, a gate's its direction.
+  auto stamp = [&](std::vector<uint32_t>& layer, const std::vector<std::vector<int>>& list) {
+    for (const auto& r : list) {
+      if (!inside(r[1], r[2]) || r[0] < 1 || r[0] > tilesetCols * tilesetRows) {
+        error = file + ": object " + std::to_string(r[0]) + " lies outside the map or the tileset";
+        return false;
+      }
+      layer[static_cast<size_t>(r[2]) * cols + r[1]] = static_cast<uint32_t>(r[0]);
+    }
+    return true;
+  };
+  if (!stamp(worldTiles, worlds) || !stamp(gateTiles, gates)) return false;
+  for (const auto& b : blocks) {
+    for (int y = b[1]; y < b[1] + b[3]; ++y) {
+      for (int x = b[0]; x < b[0] + b[2]; ++x) {
+        if (inside(x, y)) blockTiles[static_cast<size_t>(y) * cols + x] = 1;
+      }
+    }
+  }
+  const std::string props =
+      "  <tile id=\"0\"><properties><property name=\"m\" value=\"1\"/></properties></tile>\n"
+      "  <tile id=\"1\"><properties><property name=\"d\" value=\"1\"/></properties></tile>\n"
+      "  <tile id=\"2\"><properties><property name=\"s\" value=\"1\"/></properties></tile>\n";
+  std::string image = file.substr(file.rfind('/') + 1);
+  image = image.substr(0, image.rfind('.')) + ".png";
+  std::string x = headerXml(cols, rows, tile, image, tilesetCols, tilesetRows, props);
+  x += layerXml("Space", cols, rows, space, true, error);
+  x += layerXml("Blocks", cols, rows, blockTiles, false, error);
+  x += layerXml("Worlds", cols, rows, worldTiles, false, error);
+  x += layerXml("Gates", cols, rows, gateTiles, false, error);
+  if (!error.empty()) return false;
+  x += objectGroup("Worlds", worlds, true, tile) + objectGroup("Gates", gates, true, tile) +
+       objectGroup("Blocks", blocks, false, tile) + "</map>\n";
+  return save(resourceDir, file, x, error);
+}
 
 std::string TmxWriter::base64(const unsigned char* data, size_t size) {
   static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -84,27 +201,13 @@ bool TmxWriter::write(const Params& p, const std::string& file, const std::strin
   objects << " </objectgroup>\n";
 
   std::ostringstream x;
-  x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  x << "<map version=\"1.0\" orientation=\"orthogonal\" width=\"" << cols << "\" height=\"" << rows << "\" tilewidth=\""
-    << tile << "\" tileheight=\"" << tile << "\">\n";
-  x << " <tileset firstgid=\"1\" name=\"space\" tilewidth=\"" << tile << "\" tileheight=\"" << tile << "\">\n";
-  x << "  <image source=\"" << image << "\" width=\"" << tilesetCols * tile << "\" height=\"" << tilesetRows * tile
-    << "\"/>\n </tileset>\n";
+  x << headerXml(cols, rows, tile, image, tilesetCols, tilesetRows, "");
   x << layerXml("Space", cols, rows, backdrop, true, error);
   x << layerXml("GateTiles", cols, rows, empty, false, error);
   x << layerXml("QuadrantTiles", cols, rows, empty, false, error);
   if (!error.empty()) return false;
   x << objects.str() << "</map>\n";
-
-  std::string path = resourceDir + "/" + file;
-  if (!ImageFile::makeParent(path, error)) return false;
-  std::ofstream out(path, std::ios::binary);
-  out << x.str();
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  return save(resourceDir, file, x.str(), error);
 }
 
 }  // namespace assetgen

@@ -1,0 +1,105 @@
+// KWGGameDb: the stack of fights waiting to be fought. A feature that starts
+// a fight stores it here, the combat router serves the newest one, the
+// combat screens write their progress back and the outcome screens remove
+// it; crew fights list their fighters beside it.
+#include "db/KWGGameDb.h"
+
+#include "db/CppSQLite3DB.h"
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/RowReaders.h"
+
+// ---- Pending combat
+
+engine::CCArray* KWGGameDb::readGameCombatPendings()
+{
+    CppSQLite3Query rows = countedQuery("readGameCombatPendings", "SELECT * FROM GameCombatPending;");
+    return readRows<KVEGameCombatPendingModel>(rows);
+}
+
+KVEGameCombatPendingModel* KWGGameDb::readGameCombatPending(int pendingId)
+{
+    PreparedCall call = prepared(CombatPendingById);
+    call->bindInt(1, pendingId);
+    CppSQLite3Query row = call->query();
+    return readRow<KVEGameCombatPendingModel>(row);
+}
+
+int64_t KWGGameDb::insertGameCombatPending(KVEGameCombatPendingModel* pending)
+{
+    return insertRow("insertGameCombatPending", pending);
+}
+
+int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameCombatPending",
+        sql.format("UPDATE GameCombatPending SET combatTurn = %d, combatState = %d, combatRange = %d, "
+                   "hostilityIndex = %d, resTypeId = %d, resAltTypeId = %d, resAltTypeId2 = %d WHERE _id = %d;",
+                   pending->getCombatTurn(), pending->getCombatState(), pending->getCombatRange(),
+                   pending->getHostilityIndex(), pending->getResTypeId(), pending->getResAltTypeId(),
+                   pending->getResAltTypeId2(), pending->getId()));
+}
+
+int KWGGameDb::countGameCombatPending()
+{
+    PreparedCall call = prepared(CombatPendingCount);
+    return firstInt(call->query(), 0);
+}
+
+int KWGGameDb::readGameCombatPendingMaxId()
+{
+    PreparedCall call = prepared(CombatPendingMaxId);
+    return firstInt(call->query(), 0);
+}
+
+int KWGGameDb::deleteGameCombatPending(int pendingId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameCombatPending",
+                          sql.format("DELETE FROM GameCombatPending WHERE _id = %d;", pendingId));
+}
+
+// ---- Combat characters
+
+int64_t KWGGameDb::insertGameCombatCharacter(KVEGameCombatCharacterModel* fighter)
+{
+    return insertRow("insertGameCombatCharacter", fighter);
+}
+
+int KWGGameDb::updateGameCombatCharacterSlot(KVEGameCharacterModel* fighter)
+{
+    PreparedCall call = prepared(CombatCharacterSlotUpdate);
+    call->bindInt(1, fighter->getSlot());
+    call->bindInt(2, fighter->getInitScore());
+    call->bindInt(3, fighter->getGameCharacterId());
+    return call->execute();
+}
+
+int KWGGameDb::countGameCombatCharacter(int pendingId, int characterPlayerId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameCombatCharacter",
+                      sql.format("SELECT COUNT(_id) FROM GameCombatCharacter WHERE gameCombatPendingId = %d AND "
+                                 "characterPlayerId = %d;",
+                                 pendingId, characterPlayerId),
+                      0);
+}
+
+int KWGGameDb::deleteGameCombatCharacterAll(int pendingId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameCombatCharacterAll",
+                          sql.format("DELETE FROM GameCombatCharacter WHERE gameCombatPendingId = %d;", pendingId));
+}
+
+int KWGGameDb::deleteGameCombatCharacter(int gameCharacterId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameCombatCharacter",
+                          sql.format("DELETE FROM GameCombatCharacter WHERE gameCharacterId = %d;", gameCharacterId));
+}

@@ -1,0 +1,568 @@
+// KWGGameDb: the contacts of the captain's game, their traits and the links
+// between them, the contact types and trait types of the game data, and the
+// captain's standing with each faction.
+#include "db/KWGGameDb.h"
+
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEContactModel.h"
+#include "models/KVEContactTraitModel.h"
+#include "models/KVEGameContactLinkModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameContactTraitModel.h"
+#include "models/RowReaders.h"
+
+namespace {
+
+// The full view: a contact with its zone, planet, quadrant and type. A
+// quadrant is matched by its region id.
+const char* const kFullView =
+    "SELECT GameContact.*, map.MapZone.name, map.MapZone.zoneType, data.Contact.typeName, "
+    "data.Contact.description, data.Contact.defaultFaceId, data.Contact.offerMission, data.Contact.offerRank, "
+    "data.Contact.offerPermit, data.Contact.offerEdict, data.Contact.offerMarket, data.Contact.offerRecruit, "
+    "data.Contact.offerService, data.Contact.offerBuyRumor, data.Contact.offerBuyData, data.Contact.offerPardon, "
+    "data.Contact.offerDiscount, data.Contact.powerLevel, data.Contact.minRep, data.Contact.notWanted, "
+    "map.MapPlanet.name AS planetName, map.MapPlanet.worldId AS worldId, map.MapQuadrant.name AS quadName, "
+    "map.MapQuadrant._id AS quadId FROM GameContact "
+    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId "
+    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "
+    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId "
+    "INNER JOIN data.Contact ON data.Contact._id = GameContact.contactId";
+
+// The type view: a contact with its type; shared names read the contact's.
+const char* const kTypeView =
+    "SELECT * FROM GameContact INNER JOIN data.Contact ON GameContact.contactId = data.Contact._id";
+
+// What a reader fills beyond the contact's own columns.
+enum ContactParts {
+    TypeColumns = 1,
+    Residence = 2,      // zone name, planet and quadrant
+    ZoneType = 4,
+    BaseInfluence = 8,
+    LinkColumns = 16,   // linkTypeId and linkScore in place of powerLevel
+    FullView = TypeColumns | Residence,
+};
+
+void fillTypeColumns(KVEGameContactModel* contact, CppSQLite3Query& row, int parts) {
+    contact->setTypeName(rowText(row.getString("typeName", "")));
+    contact->setDescription(rowText(row.getString("description", "")));
+    contact->setDefaultFaceId(row.getInt("defaultFaceId", -1));
+    contact->setOfferMission(row.getInt("offerMission", -1));
+    contact->setOfferRank(row.getInt("offerRank", -1));
+    contact->setOfferPermit(row.getInt("offerPermit", -1));
+    contact->setOfferEdict(row.getInt("offerEdict", -1));
+    contact->setOfferMarket(row.getInt("offerMarket", -1));
+    contact->setOfferRecruit(row.getInt("offerRecruit", -1));
+    contact->setOfferService(row.getInt("offerService", -1));
+    contact->setOfferBuyRumor(row.getInt("offerBuyRumor", -1));
+    contact->setOfferBuyData(row.getInt("offerBuyData", -1));
+    contact->setOfferPardon(row.getInt("offerPardon", -1));
+    contact->setOfferDiscount(row.getInt("offerDiscount", -1));
+    contact->setMinRep(row.getInt("minRep", -1));
+    contact->setNotWanted(row.getInt("notWanted", -1));
+    if ((parts & LinkColumns) != 0) {
+        contact->setLinkTypeId(row.getInt("linkTypeId", -1));
+        contact->setLinkScore(row.getInt("linkScore", -1));
+        return;
+    }
+    if ((parts & BaseInfluence) != 0) {
+        contact->setBaseInfluence(row.getInt("baseInfluence", -1));
+    }
+    contact->setPowerLevel(row.getInt("powerLevel", -1));
+}
+
+KVEGameContactModel* readContactRow(CppSQLite3Query& row, int parts) {
+    KVEGameContactModel* contact = KVEGameContactModel::create();
+    contact->fillFromQuery(row);
+    if ((parts & Residence) != 0) {
+        contact->setPlanetName(rowText(row.getString("planetName", "")));
+        contact->setWorldId(row.getInt("worldId", -1));
+        contact->setQuadId(row.getInt("quadId", -1));
+        contact->setQuadName(rowText(row.getString("quadName", "")));
+        contact->setZoneName(rowText(row.getString("name", "")));
+    }
+    if ((parts & ZoneType) != 0) {
+        contact->setZoneType(row.getInt("zoneType", -1));
+    }
+    if ((parts & TypeColumns) != 0) {
+        fillTypeColumns(contact, row, parts);
+    }
+    contact->clampInfluence();
+    return contact;
+}
+
+KVEGameContactModel* readOneContact(CppSQLite3Query&& row, int parts) {
+    if (row.atEnd()) {
+        KVEGameContactModel* contact = KVEGameContactModel::create();
+        contact->setId(-1);
+        return contact;
+    }
+    return readContactRow(row, parts);
+}
+
+engine::CCArray* readContactRows(CppSQLite3Query&& rows, int parts) {
+    engine::CCArray* contacts = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        contacts->addObject(readContactRow(rows, parts));
+    }
+    return contacts;
+}
+
+}  // namespace
+
+// ---- Contacts
+
+engine::CCArray* KWGGameDb::readGameContacts() {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContacts", sql.format("%s WHERE GameContact.characterKnows = 1;", kFullView)),
+        FullView | ZoneType);
+}
+
+engine::CCArray* KWGGameDb::readGameContactsUnlinked() {
+    // Only the identity columns: the caller places these contacts somewhere.
+    CppSQLite3Query rows = countedQuery("readGameContactsUnlinked", "SELECT * FROM GameContact WHERE mapZoneId = -1;");
+    engine::CCArray* contacts = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEGameContactModel* contact = KVEGameContactModel::create();
+        contact->setId(rows.getInt("_id", -1));
+        contact->setContactId(rows.getInt("contactId", -1));
+        contact->setCreatedTurn(rows.getInt("createdTurn", -1));
+        contact->setFactionId(rows.getInt("factionId", -1));
+        contact->setMapZoneId(rows.getInt("mapZoneId", -1));
+        contacts->addObject(contact);
+    }
+    return contacts;
+}
+
+engine::CCArray* KWGGameDb::readGameContactsByQuadrant(int quadrantId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsByQuadrant",
+                     sql.format("%s WHERE GameContact.characterKnows >= %d AND map.MapQuadrant._id = %d;", kFullView,
+                                minKnows, quadrantId)),
+        FullView);
+}
+
+engine::CCArray* KWGGameDb::readGameContactsByPlanet(int planetId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsByPlanet",
+                     sql.format("%s WHERE GameContact.characterKnows >= %d AND map.MapPlanet._id = %d;", kFullView,
+                                minKnows, planetId)),
+        FullView);
+}
+
+engine::CCArray* KWGGameDb::readGameContactsByFaction(int factionId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsByFaction",
+                     sql.format("%s WHERE GameContact.characterKnows >= %d AND GameContact.factionId = %d;",
+                                kFullView, minKnows, factionId)),
+        FullView);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContact(int contactId) {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContact", sql.format("%s WHERE GameContact._id = %d LIMIT 1;", kFullView, contactId)),
+        FullView);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactByStoryId(int storyContactId) {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactByStoryId",
+                     sql.format("SELECT * FROM GameContact WHERE storyContactId = %d LIMIT 1;", storyContactId)),
+        0);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactRandomByType(int contactType) {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactRandomByType",
+                     sql.format("%s WHERE GameContact.contactId = %d AND GameContact.characterKnows = 0 "
+                                "ORDER BY RANDOM() LIMIT 1;",
+                                kTypeView, contactType)),
+        TypeColumns);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactRandomByFaction(int factionId, int maxKnows) {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactRandomByFaction",
+                     sql.format("%s WHERE GameContact.factionId = %d AND GameContact.characterKnows <= %d "
+                                "ORDER BY RANDOM() LIMIT 1;",
+                                kTypeView, factionId, maxKnows)),
+        TypeColumns);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactRandomByZone(int zoneId) {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactRandomByZone",
+                     sql.format("%s WHERE GameContact.mapZoneId = %d AND GameContact.characterKnows = 0 "
+                                "ORDER BY RANDOM() LIMIT 1;",
+                                kTypeView, zoneId)),
+        TypeColumns);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactRandom() {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactRandom", sql.format("%s ORDER BY RANDOM() LIMIT 1;", kTypeView)),
+        TypeColumns | BaseInfluence);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactEnemyRandom() {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactEnemyRandom",
+                     sql.format("%s WHERE GameContact.influenceScore >= 10 AND GameContact.contactRep < -20 "
+                                "AND GameContact.characterWanted < 2 AND data.Contact.powerLevel > 0 "
+                                "ORDER BY RANDOM() LIMIT 1;",
+                                kTypeView)),
+        TypeColumns | BaseInfluence);
+}
+
+KVEGameContactModel* KWGGameDb::readGameContactRandomFromWildZone() {
+    CppSQLite3FormattedSql sql;
+    return readOneContact(
+        countedQuery("readGameContactRandomFromWildZone",
+                     sql.format("%s INNER JOIN map.MapZone ON GameContact.mapZoneId = map.MapZone._id "
+                                "WHERE GameContact.characterKnows = 0 AND map.MapZone.zoneType = 9 "
+                                "ORDER BY RANDOM() LIMIT 1;",
+                                kTypeView)),
+        TypeColumns);
+}
+
+int KWGGameDb::countGameContactsKnownByZone(int zoneId) {
+    CppSQLite3FormattedSql sql;
+    return countedInt(
+        "countGameContactsKnownByZone",
+        sql.format("SELECT COUNT(*) FROM GameContact WHERE mapZoneId = %d AND characterKnows = 1;", zoneId), 0);
+}
+
+int KWGGameDb::countGameContactsByStoryId(int storyContactId) {
+    CppSQLite3FormattedSql sql;
+    return countedInt(
+        "countGameContactsByStoryId",
+        sql.format("SELECT COUNT(*) FROM GameContact WHERE storyContactId = %d AND characterKnows = 1;",
+                   storyContactId),
+        0);
+}
+
+engine::CCArray* KWGGameDb::readGameContactsKnownByZone(int zoneId) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsKnownByZone",
+                     sql.format("%s WHERE GameContact.mapZoneId = %d AND GameContact.characterKnows = 1;", kTypeView,
+                                zoneId)),
+        TypeColumns);
+}
+
+int KWGGameDb::countGameContactsByZoneByType(int zoneId, int contactType) {
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameContactsByZoneByType",
+                      sql.format("SELECT COUNT(*) FROM GameContact INNER JOIN data.Contact "
+                                 "ON GameContact.contactId = data.Contact._id "
+                                 "WHERE GameContact.mapZoneId = %d AND GameContact.contactId = %d;",
+                                 zoneId, contactType),
+                      0);
+}
+
+engine::CCArray* KWGGameDb::readGameContactsByZone(int zoneId) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsByZone", sql.format("%s WHERE GameContact.mapZoneId = %d;", kTypeView, zoneId)),
+        TypeColumns);
+}
+
+int KWGGameDb::updateGameContact(KVEGameContactModel* contact) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameContact",
+        sql.format("UPDATE GameContact SET contactId = %d, factionId = %d, influenceScore = %d, "
+                   "influenceScoreMax = %d, mapZoneId = %d, contactRep = %d, characterKnows = %d, "
+                   "characterWanted = %d, contactUsedTurn = %d, missionGoalId = %d, missionGoalType = %d, "
+                   "storyContactId = %d, isStarred = %d, contactUsedTurnAlt = %d, faceId = %d WHERE _id = %d;",
+                   contact->getContactId(), contact->getFactionId(), contact->getInfluenceScore(),
+                   contact->getInfluenceScoreMax(), contact->getMapZoneId(), contact->getContactRep(),
+                   contact->getCharacterKnows(), contact->getCharacterWanted(), contact->getContactUsedTurn(),
+                   contact->getMissionGoalId(), contact->getMissionGoalType(), contact->getStoryContactId(),
+                   contact->getIsStarred(), contact->getContactUsedTurnAlt(), contact->getFaceId(),
+                   contact->getId()));
+}
+
+int KWGGameDb::removeGameContactRep(int contactId, int amount) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "removeGameContactRep",
+        sql.format("UPDATE GameContact SET contactRep = contactRep - %d WHERE _id = %d;", amount, contactId));
+}
+
+int KWGGameDb::deleteGameContact(int contactId) {
+    CppSQLite3FormattedSql sql;
+    int removed = countedExecute("deleteGameContact",
+                                 sql.format("DELETE FROM GameContactLink WHERE gameContactId1 = %d;", contactId));
+    removed += countedExecute("deleteGameContact",
+                              sql.format("DELETE FROM GameContactLink WHERE gameContactId2 = %d;", contactId));
+    removed += countedExecute("deleteGameContact", sql.format("DELETE FROM GameContact WHERE _id = %d;", contactId));
+    return removed;
+}
+
+// No bound here: the faction-wide change is clamped when each contact is read.
+int KWGGameDb::updateGameContactInfluenceByFaction(int factionId, int delta) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameContactInfluenceByFaction",
+        sql.format("UPDATE GameContact SET influenceScore = influenceScore + %d WHERE factionId = %d;", delta,
+                   factionId));
+}
+
+int KWGGameDb::updateGameContactInfluenceByRegion(int regionId, int delta) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameContactInfluenceByRegion",
+        sql.format("UPDATE GameContact SET influenceScore = MIN(100, influenceScore + %d) WHERE _id IN "
+                   "(SELECT GameContact._id FROM GameContact INNER JOIN map.MapZone ON map.MapZone._id = "
+                   "GameContact.mapZoneId INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "
+                   "WHERE map.MapPlanet.regionId = %d);",
+                   delta, regionId));
+}
+
+int KWGGameDb::updateGameContactInfluenceByPlanet(int planetId, int delta) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameContactInfluenceByPlanet",
+        sql.format("UPDATE GameContact SET influenceScore = MIN(100, influenceScore + %d) WHERE _id IN "
+                   "(SELECT GameContact._id FROM GameContact INNER JOIN map.MapZone ON map.MapZone._id = "
+                   "GameContact.mapZoneId WHERE map.MapZone.planetId = %d);",
+                   delta, planetId));
+}
+
+int KWGGameDb::updateGameContactInfluenceByZone(int zoneId, int delta) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameContactInfluenceByZone",
+        sql.format("UPDATE GameContact SET influenceScore = MIN(100, influenceScore + %d) WHERE mapZoneId = %d;",
+                   delta, zoneId));
+}
+
+int64_t KWGGameDb::insertGameContact(KVEGameContactModel* contact) {
+    CppSQLite3FormattedSql sql;
+    return countedInsert(
+        "insertGameContact",
+        sql.format("INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+                   "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+                   "missionGoalId, missionGoalType, storyContactId, isStarred) "
+                   "VALUES (%d, %d, %d, %d, %Q, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, 0);",
+                   contact->getContactId(), contact->getCreatedTurn(), contact->getFactionId(), contact->getFaceId(),
+                   contact->getDisplayName().c_str(), contact->getInfluenceScore(), contact->getInfluenceScoreMax(),
+                   contact->getMapZoneId(), contact->getContactRep(), contact->getCharacterKnows(),
+                   contact->getCharacterWanted(), contact->getContactUsedTurn(), contact->getMissionGoalId(),
+                   contact->getMissionGoalType(), contact->getStoryContactId()));
+}
+
+// ---- Traits
+
+engine::CCArray* KWGGameDb::readGameContactTraits(int contactId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readGameContactTraits",
+        sql.format("SELECT GameContactTrait.*, data.ContactTrait.name, data.ContactTrait.traitDesc, "
+                   "data.ContactTrait.traitIcon, data.ContactTrait.traitGroupId, data.ContactTrait.traitScore "
+                   "FROM GameContactTrait INNER JOIN data.ContactTrait ON GameContactTrait.traitId = "
+                   "data.ContactTrait._id WHERE GameContactTrait.gameContactId = %d AND "
+                   "GameContactTrait.characterKnows >= %d;",
+                   contactId, minKnows));
+    engine::CCArray* traits = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEGameContactTraitModel* trait = KVEGameContactTraitModel::create();
+        trait->fillFromQuery(rows);
+        trait->setName(rowText(rows.getString("name", "")));
+        trait->setTraitDesc(rowText(rows.getString("traitDesc", "")));
+        trait->setTraitIcon(rowText(rows.getString("traitIcon", "")));
+        trait->setTraitGroupId(rows.getInt("traitGroupId", -1));
+        trait->setTraitScore(rows.getInt("traitScore", -1));
+        traits->addObject(trait);
+    }
+    return traits;
+}
+
+int KWGGameDb::updateGameContactTrait(KVEGameContactTraitModel* trait) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateGameContactTrait",
+                          sql.format("UPDATE GameContactTrait SET characterKnows = %d WHERE _id = %d;",
+                                     trait->getCharacterKnows(), trait->getId()));
+}
+
+int64_t KWGGameDb::insertGameContactTrait(KVEGameContactTraitModel* trait) {
+    return insertRow("insertGameContactTrait", trait);
+}
+
+engine::CCArray* KWGGameDb::readContactTraits(int traitGroupId) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readContactTraits",
+        sql.format("SELECT _id, name, traitGroupId FROM ContactTrait WHERE traitGroupId = %d;", traitGroupId));
+    engine::CCArray* traits = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEContactTraitModel* trait = KVEContactTraitModel::create();
+        trait->setId(rows.getInt("_id", -1));
+        trait->setName(rowText(rows.getString("name", "")));
+        trait->setTraitGroupId(rows.getInt("traitGroupId", -1));
+        traits->addObject(trait);
+    }
+    return traits;
+}
+
+KVEContactTraitModel* KWGGameDb::readContactTraitRandom(int traitGroupId) {
+    CppSQLite3FormattedSql sql;
+    // The icon is left out: the new contact's traits are shown by name.
+    CppSQLite3Query row = countedQuery(
+        "readContactTraitRandom",
+        sql.format("SELECT _id, name, traitDesc, '' AS traitIcon, traitGroupId, traitScore FROM data.ContactTrait "
+                   "WHERE traitGroupId = %d ORDER BY RANDOM() LIMIT 1;",
+                   traitGroupId));
+    return readRow<KVEContactTraitModel>(row);
+}
+
+// ---- Links
+
+engine::CCArray* KWGGameDb::readGameContactsByLinkTo(int contactId, int minScore, int maxScore) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsByLinkTo",
+                     sql.format("%s INNER JOIN GameContactLink ON GameContactLink.gameContactId1 = GameContact._id "
+                                "WHERE GameContactLink.gameContactId2 = %d AND GameContactLink.linkScore >= %d AND "
+                                "GameContactLink.linkScore <= %d;",
+                                kTypeView, contactId, minScore, maxScore)),
+        TypeColumns | LinkColumns);
+}
+
+engine::CCArray* KWGGameDb::readGameContactsByLinkScore(int contactId, int minScore, int maxScore) {
+    CppSQLite3FormattedSql sql;
+    return readContactRows(
+        countedQuery("readGameContactsByLinkScore",
+                     sql.format("%s INNER JOIN GameContactLink ON GameContactLink.gameContactId2 = GameContact._id "
+                                "WHERE GameContactLink.gameContactId1 = %d AND GameContactLink.linkScore >= %d AND "
+                                "GameContactLink.linkScore <= %d;",
+                                kTypeView, contactId, minScore, maxScore)),
+        TypeColumns | LinkColumns);
+}
+
+engine::CCArray* KWGGameDb::readGameContactLinks(int contactId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readGameContactLinks",
+        sql.format("SELECT * FROM GameContactLink WHERE characterKnows >= %d AND gameContactId1 = %d;", minKnows,
+                   contactId));
+    return readRows<KVEGameContactLinkModel>(rows);
+}
+
+KVEGameContactLinkModel* KWGGameDb::readGameContactLink(int contactId1, int contactId2) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readGameContactLink",
+        sql.format("SELECT * FROM GameContactLink WHERE gameContactId1 = %d AND gameContactId2 = %d LIMIT 1;",
+                   contactId1, contactId2));
+    return readRow<KVEGameContactLinkModel>(row);
+}
+
+int64_t KWGGameDb::insertGameContactLink(KVEGameContactLinkModel* link) {
+    return insertRow("insertGameContactLink", link);
+}
+
+int KWGGameDb::updateGameContactLink(KVEGameContactLinkModel* link) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateGameContactLink",
+                          sql.format("UPDATE GameContactLink SET characterKnows = %d, linkScore = %d WHERE _id = %d;",
+                                     link->getCharacterKnows(), link->getLinkScore(), link->getId()));
+}
+
+int KWGGameDb::deleteGameContactLinkById(int linkId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameContactLinkById",
+                          sql.format("DELETE FROM GameContactLink WHERE _id = %d;", linkId));
+}
+
+int KWGGameDb::deleteGameContactLink(int contactId1, int contactId2) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "deleteGameContactLink",
+        sql.format("DELETE FROM GameContactLink WHERE gameContactId1 = %d AND gameContactId2 = %d;", contactId1,
+                   contactId2));
+}
+
+// ---- Contact types
+
+engine::CCArray* KWGGameDb::readContacts() {
+    // The new-game list never shows the power level.
+    CppSQLite3Query rows = countedQuery("readContacts", "SELECT * FROM data.Contact;");
+    engine::CCArray* contacts = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEContactModel* contact = KVEContactModel::create();
+        contact->fillFromQuery(rows);
+        contact->setPowerLevel(0);
+        contacts->addObject(contact);
+    }
+    return contacts;
+}
+
+// ---- Faction standing
+
+namespace {
+const char* const kRanksSql =
+    "SELECT CharacterRank.*, map.MapFaction.factionName, map.MapFaction.factionType FROM CharacterRank "
+    "INNER JOIN map.MapFaction ON CharacterRank.factionId = map.MapFaction._id WHERE map.MapFaction._id > 0 "
+    "ORDER BY CharacterRank.rep DESC;";
+
+KVECharacterRankModel* readRankRow(CppSQLite3Query& row) {
+    KVECharacterRankModel* rank = KVECharacterRankModel::create();
+    rank->fillFromQuery(row);
+    rank->setFactionName(rowText(row.getString("factionName", "")));
+    rank->setFactionType(row.getInt("factionType", -1));
+    return rank;
+}
+}  // namespace
+
+engine::CCArray* KWGGameDb::readCharacterRanks() {
+    CppSQLite3Query rows = countedQuery("readCharacterRanks", kRanksSql);
+    engine::CCArray* ranks = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        ranks->addObject(readRankRow(rows));
+    }
+    return ranks;
+}
+
+engine::CCDictionary* KWGGameDb::readCharacterRanksDict() {
+    CppSQLite3Query rows = countedQuery("readCharacterRanksDict", kRanksSql);
+    engine::CCDictionary* ranks = engine::CCDictionary::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVECharacterRankModel* rank = readRankRow(rows);
+        ranks->setObjectForIntKey(rank, rank->getFactionId());
+    }
+    return ranks;
+}
+
+int KWGGameDb::updateCharacterRank(KVECharacterRankModel* rank) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateCharacterRank",
+        sql.format("UPDATE CharacterRank SET rep = %d, rank = %d, permit = %d, edict = %d WHERE factionId = %d;",
+                   rank->getRep(), rank->getRank(), rank->getPermit(), rank->getEdict(), rank->getFactionId()));
+}
+
+int64_t KWGGameDb::insertCharacterRank(KVECharacterRankModel* rank) {
+    if (rank->getFactionId() == 0) {
+        return -1;
+    }
+    CppSQLite3FormattedSql sql;
+    return countedInsert("insertCharacterRank",
+                         sql.format("INSERT INTO CharacterRank (factionId, rep, rank, permit, edict) "
+                                    "VALUES (%d, %d, %d, %d, %d);",
+                                    rank->getFactionId(), rank->getRep(), rank->getRank(), rank->getPermit(),
+                                    rank->getEdict()));
+}

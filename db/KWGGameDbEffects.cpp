@@ -1,0 +1,203 @@
+// KWGGameDb: the timed conditions of a fight: effects on crew members, ships
+// and small craft, each a catalogue effect with the turns it has left, aged
+// once per combat turn and cleared when the fight is over; and the permanent
+// effects that crew traits grant.
+#include "db/KWGGameDb.h"
+
+#include "db/CppSQLite3DB.h"
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "models/KVECharacterEffectModel.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameShipEffectModel.h"
+#include "models/KVEGameSmallCraftEffectModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/RowReaders.h"
+
+namespace {
+
+// Catalogue effects of one bearer, each with the turns it has left when the
+// read carries them (the trait reads do not: they keep 0).
+template <class Effect>
+engine::CCArray* readEffects(CppSQLite3Query&& rows, bool timed)
+{
+    engine::CCArray* effects = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        Effect* effect = Effect::create();
+        effect->fillFromQuery(rows);
+        if (timed) {
+            effect->setActiveTurns(rows.getInt("activeTurns", -1));
+        }
+        effects->addObject(effect);
+    }
+    return effects;
+}
+
+// Ageing of one effect table: every row loses the turns, then the rows run
+// out go.
+const char* const kAgeCharacterEffects[] = {"UPDATE CharacterEffect SET activeTurns = activeTurns - %d;",
+                                            "DELETE FROM CharacterEffect WHERE activeTurns < 1;"};
+const char* const kAgeShipEffects[] = {"UPDATE GameShipEffect SET activeTurns = activeTurns - %d;",
+                                       "DELETE FROM GameShipEffect WHERE activeTurns < 1;"};
+const char* const kAgeSmallCraftEffects[] = {"UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - %d;",
+                                             "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;"};
+
+int ageEffects(CppSQLite3DB& db, const char* const ageing[2], int turns)
+{
+    CppSQLite3FormattedSql sql;
+    const int aged = db.execute(sql.format(ageing[0], turns));
+    return aged + db.execute(ageing[1]);
+}
+
+}  // namespace
+
+// ---- Reading effects
+
+engine::CCArray* KWGGameDb::readCharacterEffects(int gameCharacterId)
+{
+    PreparedCall call = prepared(CharacterEffectsRead);
+    call->bindInt(1, gameCharacterId);
+    return readEffects<KVEEffectModel>(call->query(), true);
+}
+
+engine::CCArray* KWGGameDb::readTraitEffects(int gameCharacterId)
+{
+    PreparedCall call = prepared(TraitEffectsRead);
+    call->bindInt(1, gameCharacterId);
+    return readEffects<KVEEffectModel>(call->query(), false);
+}
+
+engine::CCArray* KWGGameDb::readTraitEffectsKnown(int gameCharacterId)
+{
+    PreparedCall call = prepared(TraitEffectsKnownRead);
+    call->bindInt(1, gameCharacterId);
+    return readEffects<KVEEffectModel>(call->query(), false);
+}
+
+engine::CCArray* KWGGameDb::readShipEffects(int gameShipId)
+{
+    PreparedCall call = prepared(ShipEffectsRead);
+    call->bindInt(1, gameShipId);
+    return readEffects<KVEShipEffectModel>(call->query(), true);
+}
+
+engine::CCArray* KWGGameDb::readSmallCraftEffects(int gameSmallCraftId)
+{
+    PreparedCall call = prepared(SmallCraftEffectsRead);
+    call->bindInt(1, gameSmallCraftId);
+    return readEffects<KVEShipEffectModel>(call->query(), true);
+}
+
+// ---- Crew effects
+
+int KWGGameDb::replaceCharacterEffect(KVECharacterEffectModel* effect)
+{
+    // Both statements stay lent until the end: the insert is reset first.
+    PreparedCall remove = prepared(CharacterEffectDeleteSame);
+    remove->bindInt(1, effect->getEffectType());
+    remove->bindInt(2, effect->getGameCharacterId());
+    const bool renewed = remove->execute() > 0;
+    PreparedCall insert = prepared(CharacterEffectInsert);
+    insert->bindInt(1, effect->getGameCharacterId());
+    insert->bindInt(2, effect->getEffectType());
+    insert->bindInt(3, effect->getActiveTurns());
+    insert->execute();
+    return renewed ? 1 : -1;
+}
+
+int KWGGameDb::deleteCharacterEffectsByEffectType(int gameCharacterId, int category)
+{
+    PreparedCall call = prepared(CharacterEffectsDeleteByCategory);
+    call->bindInt(1, gameCharacterId);
+    call->bindInt(2, category);
+    return call->execute();
+}
+
+int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId)
+{
+    PreparedCall call = prepared(CharacterEffectDeleteOfType);
+    call->bindInt(1, gameCharacterId);
+    call->bindInt(2, effectId);
+    return call->execute();
+}
+
+int KWGGameDb::purgeCharacterEffects(int turns)
+{
+    countCall("purgeCharacterEffects");
+    return ageEffects(*m_db, kAgeCharacterEffects, turns);
+}
+
+int KWGGameDb::deleteCharacterEffect()
+{
+    return countedExecute("deleteCharacterEffect", "DELETE FROM CharacterEffect;");
+}
+
+// ---- Ship effects
+
+int64_t KWGGameDb::insertGameShipEffect(KVEGameShipEffectModel* effect)
+{
+    return insertRow("insertGameShipEffect", effect);
+}
+
+int KWGGameDb::deleteGameShipEffect()
+{
+    return countedExecute("deleteGameShipEffect", "DELETE FROM GameShipEffect;");
+}
+
+int KWGGameDb::deleteGameShipEffectByEffectType(int gameShipId, int category)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "deleteGameShipEffectByEffectType",
+        sql.format("DELETE FROM GameShipEffect WHERE GameShipEffect.gameShipId = %d AND GameShipEffect.effectType IN "
+                   "(SELECT _id FROM data.ShipEffect WHERE effectType = %d);",
+                   gameShipId, category));
+}
+
+int KWGGameDb::deleteGameShipEffectById(int rowId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameShipEffectById", sql.format("DELETE FROM GameShipEffect WHERE _id = %d;", rowId));
+}
+
+int KWGGameDb::purgeShipEffects(int turns)
+{
+    countCall("purgeShipEffects");
+    return ageEffects(*m_db, kAgeShipEffects, turns);
+}
+
+// ---- Small craft effects
+
+int64_t KWGGameDb::insertGameSmallCraftEffect(KVEGameSmallCraftEffectModel* effect)
+{
+    return insertRow("insertGameSmallCraftEffect", effect);
+}
+
+int KWGGameDb::deleteGameSmallCraftEffect(int gameSmallCraftId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "deleteGameSmallCraftEffect",
+        sql.format("DELETE FROM GameSmallCraftEffect WHERE gameSmallCraftId = %d;", gameSmallCraftId));
+}
+
+int KWGGameDb::deleteGameSmallCraftEffect()
+{
+    return countedExecute("deleteGameSmallCraftEffect", "DELETE FROM GameSmallCraftEffect;");
+}
+
+int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int category)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "deleteGameSmallCraftEffectByEffectType",
+        sql.format("DELETE FROM GameSmallCraftEffect WHERE GameSmallCraftEffect.gameSmallCraftId = %d AND "
+                   "GameSmallCraftEffect.effectType IN (SELECT _id FROM data.ShipEffect WHERE effectType = %d);",
+                   gameSmallCraftId, category));
+}
+
+int KWGGameDb::purgeSmallCraftEffects(int turns)
+{
+    countCall("purgeSmallCraftEffects");
+    return ageEffects(*m_db, kAgeSmallCraftEffects, turns);
+}

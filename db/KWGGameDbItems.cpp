@@ -1,0 +1,104 @@
+// KWGGameDb: who holds which personal item, the lines of a story dialog and
+// the quest log. The crew equipment screens, the story-block requirement
+// checks and dialogs, and the mission screens read them.
+#include "db/KWGGameDb.h"
+
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "engine/CCArray.h"
+#include "models/KVEDialog2Model.h"
+#include "models/KVEQuestLog2Model.h"
+#include "models/RowReaders.h"
+
+namespace {
+
+// A quest-log entry is shown once its story state has been reached.
+const char* const kReachedQuestLog =
+    "SELECT QuestLog2.*, QuestState.gameTurn AS reachedTurn FROM QuestLog2 "
+    "JOIN QuestState ON QuestState.stateType = QuestLog2.preState";
+
+// The entries of the cursor with the turn their state was reached.
+KVEQuestLog2Model* questLogRow(CppSQLite3Query& cursor)
+{
+    KVEQuestLog2Model* entry = readRow<KVEQuestLog2Model>(cursor);
+    if (!cursor.atEnd()) entry->setGameTurn(cursor.getInt("reachedTurn", -1));
+    return entry;
+}
+
+}  // namespace
+
+// ---- Members holding an item
+
+int KWGGameDb::countGameCharacterByWeapon(int weaponId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameCharacterByWeapon",
+                      sql.format("SELECT COUNT(_id) FROM Character WHERE weapon1Id = %d OR weapon2Id = %d;",
+                                 weaponId, weaponId),
+                      0);
+}
+
+int KWGGameDb::countGameCharacterByArmor(int armorId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameCharacterByArmor",
+                      sql.format("SELECT COUNT(_id) FROM Character WHERE armorId = %d;", armorId), 0);
+}
+
+int KWGGameDb::countGameCharacterByGear(int gearId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameCharacterByGear",
+                      sql.format("SELECT COUNT(_id) FROM Character WHERE move1Id = %d OR move2Id = %d;", gearId,
+                                 gearId),
+                      0);
+}
+
+int KWGGameDb::countGameCharacterCrewByGear(int gameShipId, int crewTypeId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameCharacterCrewByGear",
+                      sql.format("SELECT COUNT(GameCharacter.gameCharacterId) FROM GameCharacter "
+                                 "JOIN Character ON GameCharacter.gameCharacterId = Character._id "
+                                 "WHERE GameCharacter.gameShipId = %d AND GameCharacter.crewTypeId = %d "
+                                 "AND Character.move1Id <> 0;",
+                                 gameShipId, crewTypeId),
+                      0);
+}
+
+// ---- Dialogs and quest log
+
+engine::CCArray* KWGGameDb::readDialogs(int groupId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readDialogs",
+        sql.format("SELECT * FROM data.Dialog2 WHERE groupId = %d "
+                   "AND (stateExcluded = 0 OR stateExcluded NOT IN (SELECT stateType FROM GameState)) "
+                   "AND (stateRequired = 0 OR stateRequired IN (SELECT stateType FROM GameState));",
+                   groupId));
+    return readRows<KVEDialog2Model>(rows);
+}
+
+KVEQuestLog2Model* KWGGameDb::readQuestLog2(int preState)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readQuestLog2", sql.format("%s WHERE QuestLog2.preState = %d LIMIT 1;", kReachedQuestLog, preState));
+    return questLogRow(row);
+}
+
+int KWGGameDb::countQuestLog2()
+{
+    return countedInt("countQuestLog2",
+                      "SELECT COUNT(_id) FROM QuestLog2 WHERE preState IN (SELECT stateType FROM QuestState);", 0);
+}
+
+engine::CCArray* KWGGameDb::readQuestLog2s()
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery("readQuestLog2s", sql.format("%s;", kReachedQuestLog));
+    engine::CCArray* entries = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) entries->addObject(questLogRow(rows));
+    return entries;
+}

@@ -1,0 +1,123 @@
+// KWGGameDb: the small craft that ships carry, the player's and the
+// opponents', read with their type's catalogue values for the hangar, crew
+// and combat screens.
+#include "db/KWGGameDb.h"
+
+#include "db/CppSQLite3DB.h"
+#include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3Query.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/RowReaders.h"
+
+namespace {
+
+// The craft view: each craft with its type's catalogue row; the craft's own
+// _id comes first. Craft of a type missing from the catalogue drop out.
+#define KWG_CRAFT_VIEW \
+    "SELECT * FROM GameSmallCraft INNER JOIN data.SmallCraft ON data.SmallCraft._id = GameSmallCraft.smallCraftTypeId "
+
+// What a fight writes back: everything but where the craft belongs and who
+// flies it.
+const char* const kCombatKeptColumns[] = {"shipCompartmentId", "smallCraftTypeId", "gameShipId", "gameCharacterId",
+                                          "craftZoneId", nullptr};
+
+}  // namespace
+
+engine::CCArray* KWGGameDb::readGameSmallCrafts(int gameShipId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readGameSmallCrafts", sql.format(KWG_CRAFT_VIEW "WHERE GameSmallCraft.gameShipId = %d;", gameShipId));
+    return readRows<KVEGameSmallCraftModel>(rows);
+}
+
+KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraftByPilot(int gameShipId, int gameCharacterId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readGameSmallCraftByPilot",
+        sql.format(KWG_CRAFT_VIEW "WHERE GameSmallCraft.gameShipId = %d AND GameSmallCraft.gameCharacterId = %d LIMIT 1;",
+                   gameShipId, gameCharacterId));
+    return readRow<KVEGameSmallCraftModel>(row);
+}
+
+KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraft(int gameShipId, int shipCompartmentId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readGameSmallCraft",
+        sql.format(KWG_CRAFT_VIEW
+                   "WHERE GameSmallCraft.gameShipId = %d AND GameSmallCraft.shipCompartmentId = %d LIMIT 1;",
+                   gameShipId, shipCompartmentId));
+    return readRow<KVEGameSmallCraftModel>(row);
+}
+
+int KWGGameDb::readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedInt("readGameSmallCraftTypeByPilot",
+                      sql.format("SELECT data.SmallCraft.craftTypeId FROM GameSmallCraft INNER JOIN data.SmallCraft "
+                                 "ON data.SmallCraft._id = GameSmallCraft.smallCraftTypeId "
+                                 "WHERE GameSmallCraft.gameCharacterId = %d AND GameSmallCraft.gameShipId = %d;",
+                                 gameCharacterId, gameShipId),
+                      0);
+}
+
+int KWGGameDb::updateGameSmallCraft(KVEGameSmallCraftModel* craft)
+{
+    return updateRowBy("updateGameSmallCraft", craft, "_id", nullptr);
+}
+
+int KWGGameDb::updateGameSmallCraftCombat(KVEGameSmallCraftModel* craft)
+{
+    return updateRowBy("updateGameSmallCraftCombat", craft, "_id", kCombatKeptColumns);
+}
+
+int KWGGameDb::updateGameSmallCraftRemovePilot(int gameCharacterId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameSmallCraftRemovePilot",
+        sql.format("UPDATE GameSmallCraft SET gameCharacterId = 0 WHERE gameCharacterId = %d;", gameCharacterId));
+}
+
+int KWGGameDb::resetGameSmallCraftCombat(int gameShipId)
+{
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "resetGameSmallCraftCombat",
+        sql.format("UPDATE GameSmallCraft SET craftLaunched = 0, actionPoints = 0, combatRange = 0, craftSlot = 0, "
+                   "craftSide = 0, combatTalentId = 0 WHERE gameShipId = %d;",
+                   gameShipId));
+}
+
+int KWGGameDb::countGameSmallCraft(int gameShipId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT COUNT(_id) FROM GameSmallCraft WHERE gameShipId = %d;", gameShipId), 0);
+}
+
+int KWGGameDb::countGameSmallCraftByPilot(int gameShipId, int gameCharacterId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(
+        sql.format("SELECT COUNT(_id) FROM GameSmallCraft WHERE gameCharacterId = %d AND gameShipId = %d;",
+                   gameCharacterId, gameShipId),
+        0);
+}
+
+int KWGGameDb::countGameSmallCraftLaunchedByPilot(int gameShipId, int gameCharacterId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT COUNT(_id) FROM GameSmallCraft WHERE gameCharacterId = %d AND "
+                                     "gameShipId = %d AND craftLaunched = 1;",
+                                     gameCharacterId, gameShipId),
+                          0);
+}
+
+int KWGGameDb::deleteGameSmallCraft(int craftId)
+{
+    deleteGameSmallCraftEffect(craftId);
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(sql.format("DELETE FROM GameSmallCraft WHERE _id = %d;", craftId));
+}

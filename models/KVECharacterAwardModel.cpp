@@ -1,0 +1,7 @@
+#include "models/KVECharacterAwardModel.h"
+
+KVECharacterAwardModel* KVECharacterAwardModel::create() {
+    return createRow<KVECharacterAwardModel>();
+}
+
+KVECharacterAwardModel::~KVECharacterAwardModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVECharacterEffectModel.h"
+
+KVECharacterEffectModel* KVECharacterEffectModel::create() {
+    return createRow<KVECharacterEffectModel>();
+}
+
+KVECharacterEffectModel::~KVECharacterEffectModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEContactTraitModel.h"
+
+KVEContactTraitModel* KVEContactTraitModel::create() {
+    return createRow<KVEContactTraitModel>();
+}
+
+KVEContactTraitModel::~KVEContactTraitModel() = default;

@@ -1,0 +1,5 @@
+#include "models/KVEGameCharacterTraitModelBase.h"
+
+#define KVE_ROW_CLASS KVEGameCharacterTraitModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVEGameCharacterTraitColumns.h"
+#include "models/RowColumnsDefine.inc"

@@ -1,0 +1,7 @@
+#include "models/KVEGameCombatCharacterModel.h"
+
+KVEGameCombatCharacterModel* KVEGameCombatCharacterModel::create() {
+    return createRow<KVEGameCombatCharacterModel>();
+}
+
+KVEGameCombatCharacterModel::~KVEGameCombatCharacterModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameContactLinkModel.h"
+
+KVEGameContactLinkModel* KVEGameContactLinkModel::create() {
+    return createRow<KVEGameContactLinkModel>();
+}
+
+KVEGameContactLinkModel::~KVEGameContactLinkModel() = default;

@@ -1,0 +1,5 @@
+#include "models/KVEGameContactLinkModelBase.h"
+
+#define KVE_ROW_CLASS KVEGameContactLinkModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVEGameContactLinkColumns.h"
+#include "models/RowColumnsDefine.inc"

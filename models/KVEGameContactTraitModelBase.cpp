@@ -1,0 +1,5 @@
+#include "models/KVEGameContactTraitModelBase.h"
+
+#define KVE_ROW_CLASS KVEGameContactTraitModelBase
+#define KVE_ROW_COLUMNS "models/columns/KVEGameContactTraitColumns.h"
+#include "models/RowColumnsDefine.inc"

@@ -1,0 +1,7 @@
+#include "models/KVEGameJobModel.h"
+
+KVEGameJobModel* KVEGameJobModel::create() {
+    return createRow<KVEGameJobModel>();
+}
+
+KVEGameJobModel::~KVEGameJobModel() = default;

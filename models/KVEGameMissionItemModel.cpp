@@ -1,0 +1,7 @@
+#include "models/KVEGameMissionItemModel.h"
+
+KVEGameMissionItemModel* KVEGameMissionItemModel::create() {
+    return createRow<KVEGameMissionItemModel>();
+}
+
+KVEGameMissionItemModel::~KVEGameMissionItemModel() = default;

@@ -1,0 +1,7 @@
+#include "models/KVEGameMissionSegmentModel.h"
+
+KVEGameMissionSegmentModel* KVEGameMissionSegmentModel::create() {
+    return createRow<KVEGameMissionSegmentModel>();
+}
+
+KVEGameMissionSegmentModel::~KVEGameMissionSegmentModel() = default;

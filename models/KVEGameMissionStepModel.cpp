@@ -1,0 +1,7 @@
+#include "models/KVEGameMissionStepModel.h"
+
+KVEGameMissionStepModel* KVEGameMissionStepModel::create() {
+    return createRow<KVEGameMissionStepModel>();
+}
+
+KVEGameMissionStepModel::~KVEGameMissionStepModel() = default;

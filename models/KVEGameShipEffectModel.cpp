@@ -1,0 +1,7 @@
+#include "models/KVEGameShipEffectModel.h"
+
+KVEGameShipEffectModel* KVEGameShipEffectModel::create() {
+    return createRow<KVEGameShipEffectModel>();
+}
+
+KVEGameShipEffectModel::~KVEGameShipEffectModel() = default;

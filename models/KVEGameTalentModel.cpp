@@ -1,0 +1,7 @@
+#include "models/KVEGameTalentModel.h"
+
+KVEGameTalentModel* KVEGameTalentModel::create() {
+    return createRow<KVEGameTalentModel>();
+}
+
+KVEGameTalentModel::~KVEGameTalentModel() = default;

@@ -1,0 +1,23 @@
+// Columns of the GameCombatPending table, in table order (save database).
+// Expanded by the row-model machinery (models/RowModel.h); no include
+// guard on purpose.
+TABLE_NAME(GameCombatPending)
+COLUMN_INT(_id, Id)
+COLUMN_INT(combatType, CombatType)
+COLUMN_INT(combatShipId, CombatShipId)
+COLUMN_INT(missionStepId, MissionStepId)
+COLUMN_INT(combatTurn, CombatTurn)
+COLUMN_INT(combatState, CombatState)
+COLUMN_INT(compartmentId, CompartmentId)
+COLUMN_INT(combatRange, CombatRange)
+COLUMN_INT(combatFactionId, CombatFactionId)
+COLUMN_INT(hostilityIndex, HostilityIndex)
+COLUMN_INT(aiType, AiType)
+COLUMN_INT(resTypeId, ResTypeId)
+COLUMN_INT(resAltTypeId, ResAltTypeId)
+COLUMN_INT(winBlockId, WinBlockId)
+COLUMN_INT(lossBlockId, LossBlockId)
+COLUMN_INT(drawBlockId, DrawBlockId)
+COLUMN_INT(preBlockId, PreBlockId)
+COLUMN_INT(combatVisualId, CombatVisualId)
+COLUMN_INT(resAltTypeId2, ResAltTypeId2)

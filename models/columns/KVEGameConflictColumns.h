@@ -1,0 +1,16 @@
+// Columns of the GameConflict table, in table order (save database). Expanded by
+// the row-model machinery (models/RowModel.h); no include guard on purpose.
+TABLE_NAME(GameConflict)
+COLUMN_INT(_id, Id)
+COLUMN_INT(factionId, FactionId)
+COLUMN_INT(factionId2, FactionId2)
+COLUMN_INT(turnStarted, TurnStarted)
+COLUMN_INT(turnEnding, TurnEnding)
+COLUMN_INT(conflictType, ConflictType)
+COLUMN_INT(factionScore, FactionScore)
+COLUMN_INT(factionScore2, FactionScore2)
+COLUMN_INT(regionId, RegionId)
+COLUMN_INT(gameContactId, GameContactId)
+COLUMN_INT(factionScorePlayer, FactionScorePlayer)
+COLUMN_INT(factionScore2Player, FactionScore2Player)
+COLUMN_INT(blockId, BlockId)

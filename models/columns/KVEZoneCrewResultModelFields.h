@@ -1,0 +1,17 @@
+// Fields of KVEZoneCrewResultModel before its two links, in order. Expanded
+// by models/RowFieldsDeclare.inc; no include guard on purpose.
+FIELD_INT(zoneId, ZoneId, 0)
+FIELD_INT(cost, Cost, 0)
+FIELD_INT(duration, Duration, 0)
+FIELD_INT(crewCount, CrewCount, 0)
+FIELD_INT(crewLeftOut, CrewLeftOut, 0)
+FIELD_INT(capacity, Capacity, 0)
+FIELD_INT(serviceKind, ServiceKind, 0)
+FIELD_BOOL(enabled, Enabled, false)
+FIELD_TEXT(title, Title, "")
+FIELD_TEXT(summary, Summary, "")
+FIELD_TEXT(text, Text, "")
+FIELD_INT(status, Status, -100)
+FIELD_INT(contactDiscount, ContactDiscount, 0)
+FIELD_INT(talentDiscount, TalentDiscount, 0)
+FIELD_TEXT(icon, Icon, "")

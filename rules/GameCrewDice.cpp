@@ -1,0 +1,20 @@
+#include "rules/GameCrewDice.h"
+
+#include "rules/GameRandom.h"
+
+GameCrewDice& GameCrewDice::shared() {
+    static GameCrewDice dice;
+    return dice;
+}
+
+int GameCrewDice::from1(int n) {
+    return randomFrom1(n);
+}
+
+bool GameCrewDice::coin() {
+    return randomCoin();
+}
+
+int GameCrewDice::halfPlusRandomHalf(int x) {
+    return ::halfPlusRandomHalf(x);
+}
