@@ -1,5 +1,6 @@
 #include "engine/CCKeyboardHandler.h"
 
+#include "engine/CCDelegateRetain.h"
 #include "engine/CCKeyboardDelegate.h"
 
 namespace engine {
@@ -21,14 +22,6 @@ bool CCKeyboardHandler::initWithDelegate(CCKeyboardDelegate* delegate) {
     return true;
 }
 
-void CCKeyboardHandler::setDelegate(CCKeyboardDelegate* delegate) {
-    if (auto* object = dynamic_cast<CCObject*>(delegate)) {
-        object->retain();
-    }
-    if (auto* old = dynamic_cast<CCObject*>(m_pDelegate)) {
-        old->release();
-    }
-    m_pDelegate = delegate;
-}
+void CCKeyboardHandler::setDelegate(CCKeyboardDelegate* delegate) { ccRetainDelegate(m_pDelegate, delegate); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/CCKeypadHandler.h"
 
+#include "engine/CCDelegateRetain.h"
 #include "engine/CCKeypadDelegate.h"
 
 namespace engine {
@@ -21,14 +22,6 @@ bool CCKeypadHandler::initWithDelegate(CCKeypadDelegate* delegate) {
     return true;
 }
 
-void CCKeypadHandler::setDelegate(CCKeypadDelegate* delegate) {
-    if (auto* object = dynamic_cast<CCObject*>(delegate)) {
-        object->retain();
-    }
-    if (auto* old = dynamic_cast<CCObject*>(m_pDelegate)) {
-        old->release();
-    }
-    m_pDelegate = delegate;
-}
+void CCKeypadHandler::setDelegate(CCKeypadDelegate* delegate) { ccRetainDelegate(m_pDelegate, delegate); }
 
 }  // namespace engine

@@ -1,15 +1,9 @@
 #include "engine/CCTouchHandler.h"
 
+#include "engine/CCDelegateRetain.h"
 #include "engine/CCTouchDelegate.h"
 
 namespace engine {
-
-namespace {
-
-// Delegates are layers (objects); handlers hold them by reference count.
-CCObject* asObject(CCTouchDelegate* delegate) { return dynamic_cast<CCObject*>(delegate); }
-
-}  // namespace
 
 CCTouchHandler::CCTouchHandler() : m_pDelegate(nullptr), m_nPriority(0), m_nEnabledSelectors(0) {}
 
@@ -22,14 +16,6 @@ bool CCTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority) {
     return true;
 }
 
-void CCTouchHandler::setDelegate(CCTouchDelegate* delegate) {
-    if (CCObject* object = asObject(delegate)) {
-        object->retain();
-    }
-    if (CCObject* old = asObject(m_pDelegate)) {
-        old->release();
-    }
-    m_pDelegate = delegate;
-}
+void CCTouchHandler::setDelegate(CCTouchDelegate* delegate) { ccRetainDelegate(m_pDelegate, delegate); }
 
 }  // namespace engine
