@@ -24,7 +24,7 @@ bool isZeroRect(const CCRect& rect) { return rect.equals(CCRect(0, 0, 0, 0)); }
 
 // One piece of the grid: its slot, its region in the source rectangle (y
 // downwards), and its z order and tag in the batch.
-struct PieceSpec {
+struct PieceLayout {
     CCScale9Sprite::Piece piece;
     CCRect region;
     int zOrder;
@@ -195,7 +195,7 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batch, const CCRect&
     const float R = rect.size.width - (L + W);
     const float B = rect.size.height - (T + H);
     // In the order the pieces join the batch.
-    const PieceSpec specs[PieceCount] = {
+    const PieceLayout layouts[PieceCount] = {
         {Centre, CCRect(L, T, W, H), 0, 0},
         {Top, CCRect(L, 0, W, T), 1, 1},
         {Bottom, CCRect(L, T + H, W, B), 1, 4},
@@ -213,8 +213,8 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batch, const CCRect&
         turn = CCAffineTransformRotate(turn, kQuarterTurn);
     }
     CCTexture2D* texture = m_scale9Image->getTexture();
-    for (const PieceSpec& spec : specs) {
-        CCRect region = spec.region;
+    for (const PieceLayout& layout : layouts) {
+        CCRect region = layout.region;
         if (rotated) {
             region.origin = CCRectApplyAffineTransform(region, turn).origin;
         } else {
@@ -222,8 +222,8 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batch, const CCRect&
         }
         auto* piece = new CCSprite();
         piece->initWithTextureRectRotated(texture, region, rotated);
-        m_scale9Image->addChild(piece, spec.zOrder, spec.tag);
-        m_pieces[spec.piece] = piece;
+        m_scale9Image->addChild(piece, layout.zOrder, layout.tag);
+        m_pieces[layout.piece] = piece;
     }
 
     setContentSize(rect.size);

@@ -272,19 +272,19 @@ constexpr float kTableX = 246, kTableY = 80, kTableW = 226, kTableH = 160;
 constexpr int kStarsX = 305, kStarsY = 296;  // in the header, between the title and the credits
 const CCRect kPanelInsets(16, 16, 200 - 32, 120 - 32);  // of the 200 x 120 "ui_table1.png"
 
-struct ButtonSpec {
+struct ButtonCase {
     const char* frame;  // the normal image; "_pressed" is the selected one
     float x, y;         // lower-left corner
 };
 
-const std::vector<ButtonSpec>& buttonSpecs() {
-    static const std::vector<ButtonSpec> specs = {
+const std::vector<ButtonCase>& buttonCases() {
+    static const std::vector<ButtonCase> cases = {
         {"btn_music", 8, 8},
         {"btn_sfx", 80, 8},
         {"btn_floating_back", 152, 8},
         {"btn_newgame_select", 252, 12},
     };
-    return specs;
+    return cases;
 }
 
 class GeneratedAssetsSceneTest : public RenderingTest {
@@ -341,16 +341,16 @@ protected:
 
         menu = engine::CCMenu::createWithArray(nullptr);
         menu->setPosition(CCPoint(0, 0));
-        for (const ButtonSpec& spec : buttonSpecs()) {
-            const std::string name = spec.frame;
+        for (const ButtonCase& button : buttonCases()) {
+            const std::string name = button.frame;
             engine::CCSprite* normal = engine::CCSprite::createWithSpriteFrameName((name + "_normal.png").c_str());
             engine::CCSprite* pressed = engine::CCSprite::createWithSpriteFrameName((name + "_pressed.png").c_str());
-            ASSERT_NE(normal, nullptr) << spec.frame;
-            ASSERT_NE(pressed, nullptr) << spec.frame;
+            ASSERT_NE(normal, nullptr) << button.frame;
+            ASSERT_NE(pressed, nullptr) << button.frame;
             engine::CCMenuItemSprite* item =
                 engine::CCMenuItemSprite::create(normal, pressed, nullptr, nullptr, nullptr);
             item->setAnchorPoint(CCPoint(0, 0));
-            item->setPosition(CCPoint(spec.x, spec.y));
+            item->setPosition(CCPoint(button.x, button.y));
             menu->addChild(item, 0, 0);
             buttons.push_back(normal);
         }
@@ -394,7 +394,7 @@ protected:
     std::vector<CCLabelBMFont*> labels;
     CCTableView* table = nullptr;
     engine::CCMenu* menu = nullptr;
-    std::vector<engine::CCSprite*> buttons;  // normal images, in buttonSpecs order
+    std::vector<engine::CCSprite*> buttons;  // normal images, in buttonCases order
     MarketRows market;
 };
 
@@ -429,15 +429,15 @@ TEST_F(GeneratedAssetsSceneTest, ScreenOfGeneratedAssetsDrawsEveryElementWhereIt
     SheetImage buttonSheet("sheets/buttons.png");
     ASSERT_TRUE(buttonSheet.loaded());
     for (size_t i = 0; i < buttons.size(); ++i) {
-        const ButtonSpec& spec = buttonSpecs()[i];
+        const ButtonCase& button = buttonCases()[i];
         const CCRect rect = buttons[i]->displayFrame()->getRectInPixels();
         const int w = static_cast<int>(rect.size.width);
         const int h = static_cast<int>(rect.size.height);
         const int texX = static_cast<int>(rect.origin.x), texTop = static_cast<int>(rect.origin.y);
         const Rgba8 centre = buttonSheet.at(texX + w / 2, texTop + h / 2);
-        EXPECT_EQ(centre.a, 255) << spec.frame << ": a button's body is opaque at its centre";
-        EXPECT_EQ(expectDrawnAtSize(buttonSheet, texX, texTop, w, h, static_cast<int>(spec.x),
-                                    static_cast<int>(spec.y), screen, backdropOnly, spec.frame),
+        EXPECT_EQ(centre.a, 255) << button.frame << ": a button's body is opaque at its centre";
+        EXPECT_EQ(expectDrawnAtSize(buttonSheet, texX, texTop, w, h, static_cast<int>(button.x),
+                                    static_cast<int>(button.y), screen, backdropOnly, button.frame),
                   0);
     }
 

@@ -30,8 +30,8 @@ std::string format(const std::string& pattern, int number, const std::string& te
       out += text;
     } else if (j < pattern.size() && pattern[j] == 'd') {
       char buf[32];
-      std::string spec = "%" + pattern.substr(i + 1, j - i - 1) + "d";
-      std::snprintf(buf, sizeof buf, spec.c_str(), number);
+      std::string format = "%" + pattern.substr(i + 1, j - i - 1) + "d";
+      std::snprintf(buf, sizeof buf, format.c_str(), number);
       out += buf;
     } else {
       out += pattern.substr(i, j - i + 1);

@@ -848,9 +848,9 @@ uint32_t hashName(const std::string& s) {
 
 }  // namespace
 
-Rgba Painter::color(const std::string& spec, std::string* error) const {
-  if (!palette_.known(spec) && error != nullptr && error->empty()) *error = "unknown colour \"" + spec + "\"";
-  return palette_.color(spec, Rgba{1, 0, 1, 1});
+Rgba Painter::color(const std::string& name, std::string* error) const {
+  if (!palette_.known(name) && error != nullptr && error->empty()) *error = "unknown colour \"" + name + "\"";
+  return palette_.color(name, Rgba{1, 0, 1, 1});
 }
 
 cairo_font_face_t* Painter::face(const std::string& key) const { return faces_.face(key); }

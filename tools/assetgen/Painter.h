@@ -31,7 +31,7 @@ class Painter {
 
   // Shared helpers of the styles: a palette key or "#rrggbb[aa]" as a colour,
   // with an error for anything else.
-  Rgba color(const std::string& spec, std::string* error) const;
+  Rgba color(const std::string& name, std::string* error) const;
   cairo_font_face_t* face(const std::string& key) const;
 
  private:

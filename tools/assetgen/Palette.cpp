@@ -36,16 +36,16 @@ bool Palette::parseHex(const std::string& text, Rgba& out) {
   return true;
 }
 
-Rgba Palette::color(const std::string& spec, const Rgba& fallback) const {
-  auto it = named_.find(spec);
+Rgba Palette::color(const std::string& name, const Rgba& fallback) const {
+  auto it = named_.find(name);
   if (it != named_.end()) return it->second;
   Rgba c;
-  return parseHex(spec, c) ? c : fallback;
+  return parseHex(name, c) ? c : fallback;
 }
 
-bool Palette::known(const std::string& spec) const {
+bool Palette::known(const std::string& name) const {
   Rgba unused;
-  return named_.count(spec) != 0 || parseHex(spec, unused);
+  return named_.count(name) != 0 || parseHex(name, unused);
 }
 
 Rgba Palette::fromHsv(double h, double s, double v) {

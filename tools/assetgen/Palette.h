@@ -26,11 +26,11 @@ class Palette {
   void load(const rapidjson::Value* palette);
 
   // A palette key or a literal colour; fallback when neither parses.
-  Rgba color(const std::string& spec, const Rgba& fallback) const;
+  Rgba color(const std::string& name, const Rgba& fallback) const;
   // A colour of hue h (0..1) at the palette's banner saturation and value.
   static Rgba fromHsv(double h, double s, double v);
-  // Whether a spec is a palette key or a literal colour.
-  bool known(const std::string& spec) const;
+  // Whether a name is a palette key or a literal colour.
+  bool known(const std::string& name) const;
   static bool parseHex(const std::string& text, Rgba& out);
 
  private:
