@@ -5,11 +5,8 @@ KVEShipConfigurationModel* KVEShipConfigurationModel::create() {
 }
 
 bool KVEShipConfigurationModel::init() {
-#define FIELD_INT(name, Acc, initial) set##Acc(initial);
-#define FIELD_REAL(name, Acc, initial) set##Acc(initial);
-#include "models/columns/KVEShipConfigurationModelFields.h"
-#undef FIELD_INT
-#undef FIELD_REAL
+#define KVE_ROW_FIELDS "models/columns/KVEShipConfigurationModelFields.h"
+#include "models/RowFieldsReset.inc"
     return true;
 }
 

@@ -8,13 +8,8 @@ KVEZoneCrewResultModel* KVEZoneCrewResultModel::create() {
 }
 
 bool KVEZoneCrewResultModel::init() {
-#define FIELD_INT(name, Acc, initial) set##Acc(initial);
-#define FIELD_TEXT(name, Acc, initial) set##Acc(initial);
-#define FIELD_BOOL(name, Acc, initial) set##Acc(initial);
-#include "models/columns/KVEZoneCrewResultModelFields.h"
-#undef FIELD_INT
-#undef FIELD_TEXT
-#undef FIELD_BOOL
+#define KVE_ROW_FIELDS "models/columns/KVEZoneCrewResultModelFields.h"
+#include "models/RowFieldsReset.inc"
     setItems(engine::CCArray::create());
     setTalent(nullptr);
     return true;

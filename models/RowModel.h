@@ -25,7 +25,8 @@
 // stored values in column order) and rowTable (names and kinds for building
 // SQL). Fields that no column feeds (joined, derived or display values) are
 // listed the same way with FIELD_* lines and expanded by
-// models/RowFieldsDeclare.inc. models/RowReaders.h turns a cursor into one
+// models/RowFieldsDeclare.inc; an init that must set them back to their
+// initial values expands models/RowFieldsReset.inc. models/RowReaders.h turns a cursor into one
 // row, an array or a dictionary of rows.
 //
 // Column lines:
