@@ -26,6 +26,10 @@ CREATE TABLE MapGate (
   quadrant2_dir INTEGER
 );
 
+-- Route searches read the gates of one quadrant at a time, from either end.
+CREATE INDEX MapGateByQuadrant1 ON MapGate (quadrant1_id);
+CREATE INDEX MapGateByQuadrant2 ON MapGate (quadrant2_id);
+
 CREATE TABLE MapPlanet (
   _id INTEGER PRIMARY KEY,
   regionId INTEGER,

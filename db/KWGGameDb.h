@@ -32,6 +32,9 @@ class KVEGameShipModel;
 class KVEShipCargoModel;
 class KVEShipDeckCompartmentModel;
 class KVEShipWeaponModel;
+class KVEShipComponentModel;
+class KVEShipTypeModel;
+class KVEGameConfigModel;
 class KVEGameExplorerPendingModel;
 class KVEGameKnownPlanetModel;
 class KVEGameZoneEconModel;
@@ -72,12 +75,19 @@ class KVEGameBlockZoneModel;
 class KVEGameOrbitalPendingModel;
 class KVEGameScoreModel;
 class KVEGameCharacterModel;
+class KWGDataDb;
 class KVEGameCombatCharacterModel;
 class KVEGameCombatPendingModel;
 class KVECharacterEffectModel;
 class KVEGameShipEffectModel;
 class KVEGameSmallCraftEffectModel;
 class KVEGameSmallCraftModel;
+class KVECharacterLevelModel;
+class KVEGameCharacterTraitModel;
+class KVEGameJobModel;
+class KVEGameTalentModel;
+class KVEJobModel;
+class KVETalentModel;
 class KVEResourcesByResourceModel;
 class KVERowTable;
 class KVXGameDataModel;
@@ -504,8 +514,17 @@ public:
     int deleteGameSmallCraft(int craftId);
 
     // ---- Items held by crew, story dialogs and the quest log
+    // The ship's stash grouped by catalogue item (itemQty rows of each),
+    // in the catalogue's type order; uncounted.
+    engine::CCArray* readGameGears() override;
+    engine::CCArray* readGameWeapons() override;
+    engine::CCArray* readGameArmors() override;
+    // The first row of the catalogue item, held or stashed; _id -1 when none.
+    KVEGameGearModel* readGameGear(int itemId) override;
+    KVEGameWeaponModel* readGameWeapon(int itemId) override;
+    KVEGameArmorModel* readGameArmor(int itemId) override;
     // Character rows holding the catalogue item (a row counts once however
-    // many of its slots hold it; the third gear slot is not counted).
+    // many of its slots hold it; all three gear slots count).
     int countGameCharacterByWeapon(int weaponId);
     int countGameCharacterByArmor(int armorId);
     int countGameCharacterByGear(int gearId);
@@ -520,36 +539,102 @@ public:
     engine::CCArray* readQuestLog2s();
 
     // ---- Ships, compartments and cargo
+    // Map lookups of the ship screens: active quadrants by _id, the planets
+    // of a region, the zones of a planet with their quadrant.
+    engine::CCDictionary* readMapQuadrantsActive();
+    engine::CCArray* readMapPlanetsByRegion(int regionId);
+    engine::CCArray* readMapZonesByPlanet(int planetId);
+
     // Ships: one by id or the active one (id -1 when none), the player's
-    // ships and those docked at a zone, in table order.
+    // ships and those docked at a zone, in table order. The hull type comes
+    // without its tagline and description.
+    KVEShipTypeModel* readShipType(int shipTypeId);
     KVEGameShipModel* readGameShip(int shipId);
     KVEGameShipModel* readGameShipActive();
     int countGameShip(int zoneId);
     int countGameShipPlayer();
     engine::CCArray* readGameShipsPlayer();
     engine::CCArray* readGameShips(int zoneId);
+    // The updates answer the rows changed.
+    int updateGameShipZone(int shipId, int zoneId);
+    int updateShipMapZone(int shipId, int zoneId);
+    int updateGameShipName(int shipId, const char* name);
     int updateShipDestination(int shipId, int tileX, int tileY);
     int updateShipPosition(int shipId, int tileX, int tileY, int facingDir, int fuel);
     int updateGameShipCombat(KVEGameShipModel* ship);
+    // Owner, position, hull, fuel and ready turn.
+    int updateGameShipBuild(KVEGameShipModel* ship);
     // Makes the ship the only active one; answers the rows the second step changed.
     int updateShipActive(int shipId);
-    // Compartments joined with their components (up to gameState).
+    // The ship with its compartments, cargo, crew and small craft, and the
+    // crew rows no one else holds; nothing else when the ship is missing.
+    // Always -1.
+    int deleteGameShip(int shipId);
+    int deleteGameSmallCraftByShip(int shipId);
+    // The crew and cargo of the ship, and the crew rows no one else holds; -1.
+    int deleteGameShipCrew(int shipId);
+
+    // Compartments joined with their components (up to gameState). The
+    // defaults of a hull carry the slot's id and lock and -1 elsewhere; the
+    // form by type gives the first compartment's own columns only.
+    engine::CCArray* readShipDeckCompartmentDefaults(int shipTypeId);
     KVEShipDeckCompartmentModel* readShipDeckCompartment(int compartmentId);
+    KVEShipDeckCompartmentModel* readShipDeckCompartment(int shipId, int componentType);
     engine::CCArray* readShipDeckCompartments(int shipId);
+    int countShipCompartmentsByType(int shipId, int componentType);
+    engine::CCArray* readShipCompartmentsByType(int shipId, int componentType);
     int updateShipDeckCompartment(KVEShipDeckCompartmentModel* compartment);
+    int updateShipDeckCompartmentDamage(int compartmentId, int damage);
+    // Sums over the compartments damaged below the limit or holding crew,
+    // named "SUMMARY"; NULL sums (nothing counted) read -1.
+    KVEShipComponentModel* readShipComponentSummary(int shipId, int damageLimit);
+    // The working compartments of a type, best explorer first (id -1 when none).
+    KVEShipComponentModel* readShipComponentForExplorer(int shipId, int damageLimit, int componentType);
+    engine::CCArray* readShipComponentsForExplorer(int shipId, int damageLimit, int componentType);
+    // Mass of every installed component, damaged or not.
+    int sumShipComponentMass(int shipId);
+    // The starport's catalogue lists, as compartments of no ship.
+    engine::CCArray* readShipComponentsBySize(int componentSize);
+    engine::CCArray* readShipComponentsBySizeType(int componentSize, int componentType);
+
     // One weapon per weapon compartment, with the compartment's id and damage.
     engine::CCArray* readShipWeapons(int shipId);
+    KVEShipWeaponModel* readShipWeapon(int weaponId);
+
     // Cargo batches with their resource's legal and permit values.
     engine::CCArray* readShipCargos(int shipId);
     engine::CCDictionary* readShipCargosDict(int shipId);
     int sumShipCargoByType(int shipId, int cargoTypeId, int cargoFactionId);
-    // Adds to the batches of the row's ship, type and faction, or inserts a
-    // batch when they hold nothing: the new id or the rows changed.
+    int sumShipCargo(int shipId);
+    // Adds the row's count and cost to the holding of its ship, type and
+    // faction, kept in one batch, or inserts a batch when they hold nothing:
+    // the new id or the rows changed.
     int64_t addShipCargo(KVEShipCargoModel* cargo);
-    // Takes the row's count and cost off those batches, or deletes them when
-    // the row takes all they hold.
+    // Takes the row's count and cost off that holding, or deletes its batches
+    // when the row takes all they hold.
     int sellShipCargo(KVEShipCargoModel* cargo);
+    // Writes ship, count and cost.
+    int updateShipCargo(KVEShipCargoModel* cargo);
+    int deleteShipCargo(int cargoId);
     int purgeShipCargoEmpty();
+    int deleteShipCargoByShip(int shipId);
+
+    // The crew's average spirit (0 without crew) and the members whose pay
+    // is more than 40 turns behind.
+    int averageCrewSpirit(int shipId);
+    int countCrewUnpaid(int shipId, int turn);
+    // Stores the member's GameCharacter row under the id of its Character
+    // row (gameCharacterId); answers that id.
+    int64_t insertGameCharacter(KVEGameCharacterModel* member);
+
+    // New ships with the default fit-out of their hull (hull and fuel
+    // 100000, no destination, the player's), and their parts.
+    int createShipDatabase(int shipTypeId, int tileX, int tileY, const char* displayName);
+    int insertGameShip(KVEGameShipModel* ship);
+    engine::CCArray* readShipDataCompartments(int shipTypeId);
+    int insertShipDeckCompartment(KVEShipDeckCompartmentModel* compartment);
+    // The game's rule settings, stored under the id of the save's game row.
+    int insertGameConfig(KVEGameConfigModel* config);
 
     // ---- Contacts: the people the captain can meet, their traits and links,
     // and the captain's standing with each faction. Full-view readers return
@@ -580,13 +665,22 @@ public:
     int removeGameContactRep(int contactId, int amount);
     // The contact's links both ways, then the contact; the sum of rows removed.
     int deleteGameContact(int contactId);
-    // Influence of many contacts at once; all but the faction change cap at 100.
+    // Influence of many contacts at once, kept within -10 to 100.
     int updateGameContactInfluenceByFaction(int factionId, int delta);
     int updateGameContactInfluenceByRegion(int regionId, int delta);
     int updateGameContactInfluenceByPlanet(int planetId, int delta);
     int updateGameContactInfluenceByZone(int zoneId, int delta);
     // New contact row (isStarred 0); answers its id.
     int64_t insertGameContact(KVEGameContactModel* contact);
+
+    // Gives a contact that has just entered the world up to four relations
+    // of its own: a supporter of its faction, a second supporter (of its
+    // faction or, on a coin, of factionId, -1 any), an opponent and, on a
+    // coin, a second opponent. Draws from the game's random generator.
+    void linkContacts(KVEGameContactModel* contact, int factionId);
+    // Removes the contact with its missions, links, traits and story-block
+    // schedules; answers the links and the contact row removed.
+    int deleteContact(int contactId);
 
     engine::CCArray* readGameContactTraits(int contactId, int minKnows);
     int updateGameContactTrait(KVEGameContactTraitModel* trait);
@@ -652,6 +746,166 @@ public:
     int64_t insertGameMissionItem(KVEGameMissionItemModel* item);
     engine::CCArray* readGameMissionItemsByMission(int missionId);
 
+    // Current steps in a quadrant: accepted (2), on offer (-2), and one
+    // summary per current step of either (the step's _id, the mission's
+    // title, the contact's name and the step's visibility).
+    int countGameMissionsByRegion(int regionId);
+    int countGameMissionsByRegionPending(int regionId);
+    engine::CCArray* readGameMissionsByRegion(int regionId);
+
+    // Steps with their mission's end turn and type and their zone, planet
+    // and quadrant names; a step whose mission or place is missing is left
+    // out. minKnows: 2 current, 1 known, 0 also hidden offered, -2 all.
+    int countGameMissionStepsByZone(int zoneId);
+    int deleteGameMissionStep(int missionId, int segmentId);
+    int deleteGameMissionStep(int stepId);
+    // Writes the alternatives, action, visibility, blocks, payment and faction.
+    int updateGameMissionStep(KVEGameMissionStepModel* step);
+    engine::CCArray* readGameMissionSteps(int zoneId, int minKnows);
+    engine::CCArray* readGameMissionStepsByContact(int contactId, int minKnows);
+    KVEGameMissionStepModel* readGameMissionStepByActionId(int zoneId, int minKnows, int actionId);
+    KVEGameMissionStepModel* readGameMissionStepSingle(int actionId);
+    KVEGameMissionStepModel* readGameMissionStepByActionIdAndPlanet(int planetId, int minKnows, int actionId);
+    engine::CCArray* readGameMissionStepsByMission(int missionId, int minKnows);
+    // Current steps on the planet.
+    engine::CCArray* readGameMissionStepsByPlanet(int planetId);
+    engine::CCArray* readGameMissionStepsAll();
+    engine::CCArray* readGameMissionStepsByStatus(int minKnows);
+    // A stage's steps, any visibility.
+    engine::CCArray* readGameMissionStepSegment(int missionId, int segmentId);
+
+    KVEGameMissionSegmentModel* readGameMissionSegment(int segmentId);
+    // Writes the counters only.
+    int updateGameMissionSegment(KVEGameMissionSegmentModel* segment);
+    int deleteGameMissionSegment(int segmentId);
+
+    // Items of accepted missions by type; items of one mission, offered or not.
+    int countGameMissionItemsByType(int itemType);
+    int countGameMissionItemsByMission(int missionId, int itemType);
+    engine::CCArray* readGameMissionItems();
+    // The mission's first item; _id -1 when it carries none.
+    KVEGameMissionItemModel* readGameMissionItem(int missionId);
+    int deleteGameMissionItem(int itemId);
+
+    // ---- Crew: members, their jobs, traits and talents, and the level table
+    // A member is a GameCharacter row with its Character row; the two ids
+    // are equal, so callers pass either. Readers fill the member's own
+    // columns only (loadDataModels adds the catalogue rows); single reads
+    // have _id -1 when nothing matched. Writes answer the rows changed.
+    engine::CCArray* readGameCharactersByShip(int gameShipId, int crewTypeId);
+    // Every crew type of the ship, keyed by gameCharacterId.
+    engine::CCDictionary* readGameCharactersByShipDict(int gameShipId);
+    // The fighters of a crew combat by side, then position.
+    engine::CCArray* readGameCharactersByCombat(int gameCombatPendingId);
+    engine::CCArray* readGameCharactersLowSpirit(int gameShipId, int spirit);
+    KVEGameCharacterModel* readGameCharacter(int id);
+    int countGameCharacterCrewByShip(int gameShipId);
+    int countGameCharacterOfficersByShip(int gameShipId);
+    int countGameCharacterByStoryId(int storyCharacterId);
+    // The first contact of the story id; 0 when none.
+    int lookupGameContactByStoryId(int storyContactId);
+
+    int updateGameCharacterName(int gameCharacterId, const char* name);
+    int updateGameCharacterSkills(KVEGameCharacterModel* member);
+    int updateCharacterGear(KVEGameCharacterModel* member);
+    int updateCharacterSkinFields(KVEGameCharacterModel* member);
+    int addCharacterExperience(int characterId, int amount);
+    int updateCharacterHealth(int characterId, int health);
+    int updateCharacterSpirit(int characterId, int spirit);
+    int updateCharacterHealthSpirit(KVEGameCharacterModel* member);
+    int updateCharacterStatus(int characterId, int status);
+    int updateCharacterLevel(int characterId, int level);
+    int updateCharacterPayTurn(int id, int payTurn);
+    int updateCharacterPayRate(int id, int payRate);
+    int updateCharacterStarred(int id, int isStarred);
+    int updateCharacterCrewType(int id, int crewTypeId);
+    int updateCharacterGameShip(int id, int gameShipId, int createdTurn);
+    int updateGameCharacterHomeZone(int gameCharacterId, int mapZoneId);
+    int updateAllShipCrew(int fromShipId, int toShipId);
+    // Both rows with the member's traits, effects, jobs and talents; a craft
+    // it piloted stays without pilot. The sum of the rows changed.
+    int deleteGameCharacter(int characterId);
+    int deleteGameCharacterTalents(int characterId);
+    int deleteGameCharacterJobs(int characterId);
+
+    // Jobs (id is the member's GameCharacter._id).
+    int64_t insertGameJob(KVEGameJobModel* job);
+    engine::CCArray* readGameJobs(int id);
+    KVEGameJobModel* readGameJob(int id);
+    int updateGameJob(KVEGameJobModel* job);
+    int sumGameJobLevels(int id);
+    int countGameJobByType(int jobType, int gameShipId);
+    // Enabled first-level jobs of types the member holds none of.
+    engine::CCArray* readJobsAvailable(int id);
+    // The catalogue row of each job held, at its current level.
+    engine::CCArray* readJobsActive(int id);
+    // Skill bonuses summed over the member's jobs, or over the jobs of the
+    // ship's members in good spirits; 0 in every skill without a job.
+    KVEJobModel* readGameJobSkillBonus(int id);
+    KVEJobModel* readShipJobSkillBonus(int gameShipId);
+
+    // Traits with their catalogue values (name and text "ERROR" when the
+    // catalogue lacks the trait); no reader orders them.
+    engine::CCArray* readGameCharacterTraits(int gameCharacterId);
+    engine::CCArray* populateGameCharacterTraits(int gameShipId);
+    engine::CCArray* readGameCharacterTraitsByAction(int actionType, int gameShipId);
+    engine::CCArray* readSingleGameCharacterTraitsByAction(int actionType, int gameCharacterId);
+    // Revealed crew traits that a contact's reconditioning can treat.
+    engine::CCArray* readGameCharacterTraitsKnownSetA(int gameShipId);
+    engine::CCArray* readGameCharacterTraitsKnownSetB(int gameShipId);
+    engine::CCArray* readGameCharacterTraitsKnownSetC(int gameShipId);
+    KVEGameCharacterTraitModel* readGameCharacterTrait(int id);
+    // One trait not yet revealed, picked by SQLite; _id -1 when none.
+    KVEGameCharacterTraitModel* readGameCharacterTraitRandom(int gameCharacterId);
+    int countGameCharacterTraits(int gameCharacterId);
+    int countGameCharacterTraits(int gameCharacterId, int traitId);
+    int64_t insertGameCharacterTrait(KVEGameCharacterTraitModel* trait);
+    int deleteGameCharacterTrait(int id);
+    int updateGameCharacterTrait(KVEGameCharacterTraitModel* trait);
+
+    // Talents (id is the member's GameCharacter._id). A talent is usable on
+    // a turn once that turn is its cooldown past the turn it was last used.
+    engine::CCArray* readGameTalents(int id);
+    engine::CCArray* readShipTalents(int gameShipId);
+    engine::CCArray* readTalentsCombat(int id);
+    engine::CCArray* readSingleGameCharacterTalentsByAction(int turn, int gameCharacterId, int actionType);
+    engine::CCArray* readTalentsUsableByAction(int turn, int actionType, int gameShipId);
+    KVETalentModel* readTalentUsableRandom(int turn, int actionType, int gameShipId);
+    engine::CCArray* readTalentsUsableRandomOrder(int turn, int actionType, int gameShipId);
+    int countGameTalentByTypeCooldown(int actionType, int gameShipId, int turn);
+    // Counts a talent once per catalogue level of its type with the action.
+    int countGameTalentByGameAction(int actionType, int gameShipId);
+    int countGameTalentByTypeOnShip(int talentType, int gameShipId);
+    // Usable talents of one side of the crew combat, in random order.
+    engine::CCArray* readTalentProcCombat(int turn, int actionType, int characterPlayerId);
+    KVETalentModel* readTalent(int gameTalentId);
+    engine::CCArray* readTalentsForJob(int jobType, int jobLevel);
+    // Talents the member's jobs open that it has not learned; _id is the
+    // GameJob row's.
+    engine::CCArray* readTalentsAvailable(int id);
+    engine::CCArray* readTalentsAvailableAnyLevel(int id);
+    engine::CCArray* readTalentsAvailableList(int id);
+    int countGameTalents(int id);
+    // A new talent is usable at once.
+    int64_t insertGameTalent(KVEGameTalentModel* talent);
+    int updateTalentUsedTurn(int turn, int gameTalentId);
+
+    KVECharacterLevelModel* readCharacterLevel(int level, int levelType);
+
+    // ---- Recruits: the rows a new crew member is made of
+    // The Character row of a new member (kind 2, health and spirit 100,
+    // experience one above the level's threshold for the level type);
+    // answers its id, which the member's GameCharacter row then takes.
+    int insertRecruitCharacter(KWGDataDb& dataDb, int level, int levelType, int status);
+    // Completes a member just read back: traits, kind, job bonus, job and
+    // title, catalogue rows, effects with those of its traits, talent count
+    // and job levels; then full health and spirit, stored. job2Type -1 none.
+    void completeRecruit(KVEGameCharacterModel* member, KWGDataDb& dataDb, int jobType, int job2Type);
+    // Rolls one or two personal skills (0 to 6, never two weapon skills),
+    // weighted by the member's job; draws from the game's generator and
+    // writes nothing.
+    void rollCrewJobType(KVEGameCharacterModel* member);
+
 protected:
     // The statements prepared once per open, by family. Their SQL is in
     // KWGGameDbStatements.cpp; a family adds its entries here and there.
@@ -711,6 +965,57 @@ protected:
         CharacterEffectInsert,
         CharacterEffectsDeleteByCategory,
         CharacterEffectDeleteOfType,
+        // Crew.
+        CrewLowSpirit,
+        CrewCountByShip,
+        CrewCountByStoryId,
+        ContactIdByStoryId,
+        CharacterExperienceAdd,
+        CharacterHealthUpdate,
+        CharacterSpiritUpdate,
+        CharacterHealthSpiritUpdate,
+        CharacterPayTurnUpdate,
+        JobInsert,
+        JobLevelSum,
+        JobSkillBonusByMember,
+        JobSkillBonusByShip,
+        CrewTraitsByAction,
+        CrewTraitInsert,
+        TalentsByMember,
+        TalentsByShip,
+        TalentsUsableByAction,
+        TalentUsableRandom,
+        TalentsUsableRandomOrder,
+        TalentCountByTypeOnShip,
+        TalentsForJob,
+        TalentsAvailable,
+        TalentsAvailableAnyLevel,
+        TalentCountByMember,
+        TalentInsert,
+        TalentUsedTurnUpdate,
+        CharacterLevelRead,
+        // Stash.
+        StashGears,
+        StashWeapons,
+        StashArmors,
+        // Ships, new ships and crew rows.
+        MapZonesByPlanet,
+        GameShipById,
+        ShipCompartmentDamageUpdate,
+        ShipComponentSummary,
+        ShipComponentMassSum,
+        ShipCargoSumByType,
+        ShipCargoSum,
+        CrewSpiritAverage,
+        CrewUnpaidCount,
+        GameCharacterInsert,
+        GameShipInsert,
+        ShipDataCompartmentsByType,
+        ShipDeckCompartmentInsert,
+        // Missions and new contacts.
+        MissionStepCountByZone,
+        MissionStepsAll,
+        GameContactInsert,
         StatementCount
     };
     static const char* statementSql(Statement which);

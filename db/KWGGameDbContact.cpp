@@ -3,7 +3,10 @@
 // captain's standing with each faction.
 #include "db/KWGGameDb.h"
 
+#include <string>
+
 #include "db/CppSQLite3FormattedSql.h"
+#include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3Query.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEContactModel.h"
@@ -11,7 +14,9 @@
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameContactTraitModel.h"
+#include "models/KVEGameMissionModel.h"
 #include "models/RowReaders.h"
+#include "rules/GameRandom.h"
 
 namespace {
 
@@ -33,6 +38,17 @@ const char* const kFullView =
 // The type view: a contact with its type; shared names read the contact's.
 const char* const kTypeView =
     "SELECT * FROM GameContact INNER JOIN data.Contact ON GameContact.contactId = data.Contact._id";
+
+// A contact's influence changed by a delta, kept on the scale of -10 to 100.
+#define BOUNDED_INFLUENCE "MAX(-10, MIN(100, influenceScore + %d))"
+
+// The story-block schedules and traits that name a contact and go with it.
+const char* const kContactOwnedTables[] = {"GameContactTrait", "GameBlockContact"};
+
+// The score ranges of the links a new contact gets.
+const int kSupporterBase = 20;
+const int kOpponentBase = -20;
+const int kScoreRange = 100;
 
 // What a reader fills beyond the contact's own columns.
 enum ContactParts {
@@ -312,12 +328,14 @@ int KWGGameDb::deleteGameContact(int contactId) {
     return removed;
 }
 
-// No bound here: the faction-wide change is clamped when each contact is read.
+// Every bulk change keeps the stored influence within the scale's bounds:
+// left unbounded, a stored value far past either end would swallow later
+// changes the other way while every read showed the bound.
 int KWGGameDb::updateGameContactInfluenceByFaction(int factionId, int delta) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameContactInfluenceByFaction",
-        sql.format("UPDATE GameContact SET influenceScore = influenceScore + %d WHERE factionId = %d;", delta,
+        sql.format("UPDATE GameContact SET influenceScore = " BOUNDED_INFLUENCE " WHERE factionId = %d;", delta,
                    factionId));
 }
 
@@ -325,7 +343,7 @@ int KWGGameDb::updateGameContactInfluenceByRegion(int regionId, int delta) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameContactInfluenceByRegion",
-        sql.format("UPDATE GameContact SET influenceScore = MIN(100, influenceScore + %d) WHERE _id IN "
+        sql.format("UPDATE GameContact SET influenceScore = " BOUNDED_INFLUENCE " WHERE _id IN "
                    "(SELECT GameContact._id FROM GameContact INNER JOIN map.MapZone ON map.MapZone._id = "
                    "GameContact.mapZoneId INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "
                    "WHERE map.MapPlanet.regionId = %d);",
@@ -336,7 +354,7 @@ int KWGGameDb::updateGameContactInfluenceByPlanet(int planetId, int delta) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameContactInfluenceByPlanet",
-        sql.format("UPDATE GameContact SET influenceScore = MIN(100, influenceScore + %d) WHERE _id IN "
+        sql.format("UPDATE GameContact SET influenceScore = " BOUNDED_INFLUENCE " WHERE _id IN "
                    "(SELECT GameContact._id FROM GameContact INNER JOIN map.MapZone ON map.MapZone._id = "
                    "GameContact.mapZoneId WHERE map.MapZone.planetId = %d);",
                    delta, planetId));
@@ -346,23 +364,78 @@ int KWGGameDb::updateGameContactInfluenceByZone(int zoneId, int delta) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameContactInfluenceByZone",
-        sql.format("UPDATE GameContact SET influenceScore = MIN(100, influenceScore + %d) WHERE mapZoneId = %d;",
+        sql.format("UPDATE GameContact SET influenceScore = " BOUNDED_INFLUENCE " WHERE mapZoneId = %d;",
                    delta, zoneId));
 }
 
 int64_t KWGGameDb::insertGameContact(KVEGameContactModel* contact) {
+    PreparedCall call = prepared(GameContactInsert);
+    const int values[] = {contact->getContactId(), contact->getCreatedTurn(), contact->getFactionId(),
+                          contact->getFaceId()};
+    int parameter = 1;
+    for (int value : values) {
+        call->bindInt(parameter++, value);
+    }
+    const std::string name = contact->getDisplayName();
+    call->bindText(parameter++, name.c_str());
+    const int rest[] = {contact->getInfluenceScore(), contact->getInfluenceScoreMax(), contact->getMapZoneId(),
+                        contact->getContactRep(),     contact->getCharacterKnows(),    contact->getCharacterWanted(),
+                        contact->getContactUsedTurn(), contact->getMissionGoalId(),    contact->getMissionGoalType(),
+                        contact->getStoryContactId()};
+    for (int value : rest) {
+        call->bindInt(parameter++, value);
+    }
+    return executeInsertStatement(*call);
+}
+
+// ---- Links made and removed as contacts enter and leave the world
+
+void KWGGameDb::linkContacts(KVEGameContactModel* contact, int factionId) {
+    const int id = contact->getId();
+    const int ownFaction = contact->getFactionId();
+    const int turn = m_db->queryInt("SELECT turn FROM GameData ORDER BY _id DESC LIMIT 1;", 0);
+    // A pick that found nobody, or the contact itself, makes no link and
+    // draws no score; a link already there in that direction is replaced.
+    auto linkTo = [this, id, turn](KVEGameContactModel* other, int scoreBase, int scoreSign) {
+        if (other->getId() == -1 || other->getId() == id) {
+            return;
+        }
+        deleteGameContactLink(id, other->getId());
+        KVEGameContactLinkModel* link = KVEGameContactLinkModel::create();
+        link->setGameContactId1(id);
+        link->setGameContactId2(other->getId());
+        link->setLinkTypeId(1);
+        link->setCharacterKnows(0);
+        link->setCreatedTurn(turn);
+        link->setLinkScore(scoreBase + scoreSign * randomBelow(kScoreRange));
+        insertGameContactLink(link);
+    };
+    // A pick of the given faction, or of anyone for -1.
+    auto pickOf = [this](int faction) {
+        return faction == -1 ? readGameContactRandom() : readGameContactRandomByFaction(faction, 1);
+    };
+
+    linkTo(readGameContactRandomByFaction(ownFaction, 1), kSupporterBase, 1);
+    KVEGameContactModel* second = randomCoin() ? readGameContactRandomByFaction(ownFaction, 1) : pickOf(factionId);
+    linkTo(second, 0, 1);
+    linkTo(readGameContactRandom(), kOpponentBase, -1);
+    if (randomCoin()) {
+        linkTo(pickOf(factionId), kOpponentBase, -1);
+    }
+}
+
+// The contact's traits and story-block schedules go with it: left behind,
+// they would name a contact that no longer exists.
+int KWGGameDb::deleteContact(int contactId) {
+    engine::CCArray* missions = readGameMissionsByContact(contactId);
+    for (unsigned int i = 0; i < missions->count(); ++i) {
+        deleteGameMission(static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i))->getId());
+    }
     CppSQLite3FormattedSql sql;
-    return countedInsert(
-        "insertGameContact",
-        sql.format("INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
-                   "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
-                   "missionGoalId, missionGoalType, storyContactId, isStarred) "
-                   "VALUES (%d, %d, %d, %d, %Q, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, 0);",
-                   contact->getContactId(), contact->getCreatedTurn(), contact->getFactionId(), contact->getFaceId(),
-                   contact->getDisplayName().c_str(), contact->getInfluenceScore(), contact->getInfluenceScoreMax(),
-                   contact->getMapZoneId(), contact->getContactRep(), contact->getCharacterKnows(),
-                   contact->getCharacterWanted(), contact->getContactUsedTurn(), contact->getMissionGoalId(),
-                   contact->getMissionGoalType(), contact->getStoryContactId()));
+    for (const char* table : kContactOwnedTables) {
+        countedExecute("deleteContact", sql.format("DELETE FROM %s WHERE gameContactId = %d;", table, contactId));
+    }
+    return deleteGameContact(contactId);
 }
 
 // ---- Traits

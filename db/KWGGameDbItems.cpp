@@ -1,21 +1,43 @@
-// KWGGameDb: who holds which personal item, the lines of a story dialog and
-// the quest log. The crew equipment screens, the story-block requirement
-// checks and dialogs, and the mission screens read them.
+// KWGGameDb: the ship's stash of personal items, who holds which item, the
+// lines of a story dialog and the quest log. The crew equipment screens, the
+// story-block requirement checks and dialogs, and the mission screens read
+// them.
 #include "db/KWGGameDb.h"
 
 #include "db/CppSQLite3FormattedSql.h"
 #include "db/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "models/KVEDialog2Model.h"
+#include "models/KVEGameArmorModel.h"
+#include "models/KVEGameGearModel.h"
+#include "models/KVEGameWeaponModel.h"
 #include "models/KVEQuestLog2Model.h"
 #include "models/RowReaders.h"
 
 namespace {
 
-// A quest-log entry is shown once its story state has been reached.
+// A quest-log entry is shown once its story state has been reached, once
+// however many times that state was recorded, with the turn it was first
+// reached. The caller's condition goes between the join and the grouping,
+// its limit after.
 const char* const kReachedQuestLog =
-    "SELECT QuestLog2.*, QuestState.gameTurn AS reachedTurn FROM QuestLog2 "
-    "JOIN QuestState ON QuestState.stateType = QuestLog2.preState";
+    "SELECT QuestLog2.*, MIN(QuestState.gameTurn) AS reachedTurn FROM QuestLog2 "
+    "JOIN QuestState ON QuestState.stateType = QuestLog2.preState %s GROUP BY QuestLog2._id %s;";
+
+// The stash rows of one catalogue item: id, item and how many.
+template <class Row>
+engine::CCArray* stashRows(CppSQLite3Query&& cursor)
+{
+    engine::CCArray* rows = engine::CCArray::create();
+    for (; !cursor.atEnd(); cursor.next()) {
+        Row* row = Row::create();
+        row->setId(cursor.getInt("_id", -1));
+        row->setItemId(cursor.getInt("itemId", -1));
+        row->setItemQty(cursor.getInt("itemQty", -1));
+        rows->addObject(row);
+    }
+    return rows;
+}
 
 // The entries of the cursor with the turn their state was reached.
 KVEQuestLog2Model* questLogRow(CppSQLite3Query& cursor)
@@ -26,6 +48,50 @@ KVEQuestLog2Model* questLogRow(CppSQLite3Query& cursor)
 }
 
 }  // namespace
+
+// ---- The stash, grouped by catalogue item
+
+engine::CCArray* KWGGameDb::readGameGears()
+{
+    PreparedCall call = prepared(StashGears);
+    return stashRows<KVEGameGearModel>(call->query());
+}
+
+engine::CCArray* KWGGameDb::readGameWeapons()
+{
+    PreparedCall call = prepared(StashWeapons);
+    return stashRows<KVEGameWeaponModel>(call->query());
+}
+
+engine::CCArray* KWGGameDb::readGameArmors()
+{
+    PreparedCall call = prepared(StashArmors);
+    return stashRows<KVEGameArmorModel>(call->query());
+}
+
+KVEGameGearModel* KWGGameDb::readGameGear(int itemId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row =
+        countedQuery("readGameGear", sql.format("SELECT * FROM GameGear WHERE itemId = %d LIMIT 1;", itemId));
+    return readRow<KVEGameGearModel>(row);
+}
+
+KVEGameWeaponModel* KWGGameDb::readGameWeapon(int itemId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row =
+        countedQuery("readGameWeapon", sql.format("SELECT * FROM GameWeapon WHERE itemId = %d LIMIT 1;", itemId));
+    return readRow<KVEGameWeaponModel>(row);
+}
+
+KVEGameArmorModel* KWGGameDb::readGameArmor(int itemId)
+{
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row =
+        countedQuery("readGameArmor", sql.format("SELECT * FROM GameArmor WHERE itemId = %d LIMIT 1;", itemId));
+    return readRow<KVEGameArmorModel>(row);
+}
 
 // ---- Members holding an item
 
@@ -47,10 +113,13 @@ int KWGGameDb::countGameCharacterByArmor(int armorId)
 
 int KWGGameDb::countGameCharacterByGear(int gearId)
 {
+    // Gear carried in the third slot is carried all the same: a story
+    // requirement for the item is met by it.
     CppSQLite3FormattedSql sql;
     return countedInt("countGameCharacterByGear",
-                      sql.format("SELECT COUNT(_id) FROM Character WHERE move1Id = %d OR move2Id = %d;", gearId,
-                                 gearId),
+                      sql.format("SELECT COUNT(_id) FROM Character WHERE move1Id = %d OR move2Id = %d "
+                                 "OR move3Id = %d;",
+                                 gearId, gearId, gearId),
                       0);
 }
 
@@ -83,8 +152,10 @@ engine::CCArray* KWGGameDb::readDialogs(int groupId)
 KVEQuestLog2Model* KWGGameDb::readQuestLog2(int preState)
 {
     CppSQLite3FormattedSql sql;
+    CppSQLite3FormattedSql condition;
     CppSQLite3Query row = countedQuery(
-        "readQuestLog2", sql.format("%s WHERE QuestLog2.preState = %d LIMIT 1;", kReachedQuestLog, preState));
+        "readQuestLog2",
+        sql.format(kReachedQuestLog, condition.format("WHERE QuestLog2.preState = %d", preState), "LIMIT 1"));
     return questLogRow(row);
 }
 
@@ -97,7 +168,7 @@ int KWGGameDb::countQuestLog2()
 engine::CCArray* KWGGameDb::readQuestLog2s()
 {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery("readQuestLog2s", sql.format("%s;", kReachedQuestLog));
+    CppSQLite3Query rows = countedQuery("readQuestLog2s", sql.format(kReachedQuestLog, "", ""));
     engine::CCArray* entries = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) entries->addObject(questLogRow(rows));
     return entries;

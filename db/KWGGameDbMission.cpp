@@ -4,6 +4,7 @@
 
 #include "db/CppSQLite3FormattedSql.h"
 #include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbSql.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
@@ -33,7 +34,7 @@ const char* const kMissionView =
     "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "
     "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId";
 
-engine::CCArray* readMissionView(CppSQLite3Query&& rows, bool withAcceptState) {
+engine::CCArray* readMissionView(CppSQLite3Query&& rows) {
     engine::CCArray* missions = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         KVEGameMissionModel* mission = KVEGameMissionModel::create();
@@ -42,9 +43,6 @@ engine::CCArray* readMissionView(CppSQLite3Query&& rows, bool withAcceptState) {
         mission->setRumorId(0);
         mission->setRumorType(0);
         mission->setMedicalRequired(0);
-        if (!withAcceptState) {
-            mission->setAcceptState(0);
-        }
         mission->setName(rowText(rows.getString("name", "")));
         mission->setPlanetName(rowText(rows.getString("planetName", "")));
         mission->setQuadName(rowText(rows.getString("quadName", "")));
@@ -55,13 +53,52 @@ engine::CCArray* readMissionView(CppSQLite3Query&& rows, bool withAcceptState) {
     return missions;
 }
 
+// One row of the step view; counterValue is never loaded back.
+KVEGameMissionStepModel* newViewStep(CppSQLite3Query& row) {
+    KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
+    step->fillFromQuery(row);
+    step->setCounterValue(0);
+    step->setEndTurn(row.getInt("endTurn", -1));
+    step->setMissionType(row.getInt("missionType", -1));
+    step->setName(rowText(row.getString("name", "")));
+    step->setWorldId(row.getInt("worldId", -1));
+    step->setPlanetName(rowText(row.getString("planetName", "")));
+    step->setQuadId(row.getInt("quadId", -1));
+    step->setQuadName(rowText(row.getString("quadName", "")));
+    return step;
+}
+
+engine::CCArray* readStepView(CppSQLite3Query&& rows) {
+    engine::CCArray* steps = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        steps->addObject(newViewStep(rows));
+    }
+    return steps;
+}
+
+KVEGameMissionStepModel* readOneViewStep(CppSQLite3Query&& row) {
+    if (row.atEnd()) {
+        KVEGameMissionStepModel* none = KVEGameMissionStepModel::create();
+        none->setId(-1);
+        return none;
+    }
+    return newViewStep(row);
+}
+
+// The current steps of a quadrant, joined to their zone and planet.
+#define REGION_STEPS                                                                       \
+    "FROM GameMissionStep s INNER JOIN map.MapZone mz ON mz._id = s.mapZoneId "           \
+    "INNER JOIN map.MapPlanet mp ON mp._id = mz.planetId WHERE mp.regionId = %d "
+
 }  // namespace
 
 // ---- Missions
 
 engine::CCArray* KWGGameDb::readGameMissions() {
     CppSQLite3FormattedSql sql;
-    return readMissionView(countedQuery("readGameMissions", sql.format("%s;", kMissionView)), false);
+    // Every mission reads its own accept state, so an offer never passes for
+    // an accepted mission.
+    return readMissionView(countedQuery("readGameMissions", sql.format("%s;", kMissionView)));
 }
 
 engine::CCArray* KWGGameDb::readGameMissionsPending(int contactId) {
@@ -70,8 +107,7 @@ engine::CCArray* KWGGameDb::readGameMissionsPending(int contactId) {
         countedQuery("readGameMissionsPending",
                      sql.format("%s WHERE GameMission.acceptState = 1 AND GameMission.contactId = %d "
                                 "ORDER BY GameMission._id ASC;",
-                                kMissionView, contactId)),
-        true);
+                                kMissionView, contactId)));
 }
 
 engine::CCArray* KWGGameDb::readGameMissionsByContact(int contactId) {
@@ -238,11 +274,14 @@ int64_t KWGGameDb::insertGameMissionStep(KVEGameMissionStepModel* step) {
     return insertRow("insertGameMissionStep", step);
 }
 
+// An offer stores its visibilities negated; acceptance makes them positive.
+// Taking the absolute value rather than negating keeps a second call from
+// hiding the steps of an accepted mission again.
 int KWGGameDb::updateGameMissionStepAccepted(int missionId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameMissionStepAccepted",
-        sql.format("UPDATE GameMissionStep SET characterKnows = characterKnows * -1 WHERE missionId = %d;",
+        sql.format("UPDATE GameMissionStep SET characterKnows = ABS(characterKnows) WHERE missionId = %d;",
                    missionId));
 }
 
@@ -266,4 +305,218 @@ engine::CCArray* KWGGameDb::readGameMissionItemsByMission(int missionId) {
     CppSQLite3Query rows = countedQuery(
         "readGameMissionItemsByMission", sql.format("SELECT * FROM GameMissionItem WHERE missionId = %d;", missionId));
     return readRows<KVEGameMissionItemModel>(rows);
+}
+
+// ---- Steps by quadrant
+
+int KWGGameDb::countGameMissionsByRegion(int regionId) {
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameMissionsByRegion",
+                      sql.format("SELECT COUNT(s._id) " REGION_STEPS "AND s.characterKnows = 2;", regionId), 0);
+}
+
+int KWGGameDb::countGameMissionsByRegionPending(int regionId) {
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameMissionsByRegionPending",
+                      sql.format("SELECT COUNT(s._id) " REGION_STEPS "AND s.characterKnows = -2;", regionId), 0);
+}
+
+engine::CCArray* KWGGameDb::readGameMissionsByRegion(int regionId) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readGameMissionsByRegion",
+        sql.format("SELECT s._id AS _id, s.characterKnows AS characterKnows, m.missionTitle AS missionTitle, "
+                   "c.displayName AS displayName FROM GameMissionStep s "
+                   "INNER JOIN GameMission m ON s.missionId = m._id INNER JOIN GameContact c ON m.contactId = c._id "
+                   "INNER JOIN map.MapZone mz ON mz._id = s.mapZoneId "
+                   "INNER JOIN map.MapPlanet mp ON mp._id = mz.planetId "
+                   "WHERE mp.regionId = %d AND s.characterKnows IN (2, -2);",
+                   regionId));
+    engine::CCArray* summaries = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEGameMissionModel* summary = KVEGameMissionModel::create();
+        summary->setId(rows.getInt("_id", -1));
+        summary->setCharacterKnows(rows.getInt("characterKnows", -1));
+        summary->setMissionTitle(rowText(rows.getString("missionTitle", "")));
+        summary->setDisplayName(rowText(rows.getString("displayName", "")));
+        summaries->addObject(summary);
+    }
+    return summaries;
+}
+
+// ---- Step views
+
+int KWGGameDb::countGameMissionStepsByZone(int zoneId) {
+    PreparedCall call = prepared(MissionStepCountByZone);
+    call->bindInt(1, zoneId);
+    return firstInt(call->query(), 0);
+}
+
+int KWGGameDb::deleteGameMissionStep(int missionId, int segmentId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "deleteGameMissionStep",
+        sql.format("DELETE FROM GameMissionStep WHERE missionId = %d AND missionSegmentId = %d;", missionId,
+                   segmentId));
+}
+
+int KWGGameDb::deleteGameMissionStep(int stepId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameMissionStep",
+                          sql.format("DELETE FROM GameMissionStep WHERE _id = %d;", stepId));
+}
+
+int KWGGameDb::updateGameMissionStep(KVEGameMissionStepModel* step) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute(
+        "updateGameMissionStep",
+        sql.format("UPDATE GameMissionStep SET altCount = %d, altId = %d, missionActionId = %d, characterKnows = %d, "
+                   "winBlockId = %d, lossBlockId = %d, preBlockId = %d, payment = %d, forFactionId = %d "
+                   "WHERE _id = %d;",
+                   step->getAltCount(), step->getAltId(), step->getMissionActionId(), step->getCharacterKnows(),
+                   step->getWinBlockId(), step->getLossBlockId(), step->getPreBlockId(), step->getPayment(),
+                   step->getForFactionId(), step->getId()));
+}
+
+engine::CCArray* KWGGameDb::readGameMissionSteps(int zoneId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readStepView(countedQuery(
+        "readGameMissionSteps",
+        sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.mapZoneId = %d AND GameMissionStep.characterKnows >= %d;",
+                   zoneId, minKnows)));
+}
+
+engine::CCArray* KWGGameDb::readGameMissionStepsByContact(int contactId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readStepView(countedQuery(
+        "readGameMissionStepsByContact",
+        sql.format(KWG_MISSION_STEP_VIEW
+                   " WHERE GameMissionStep.forContactId = %d AND GameMissionStep.characterKnows >= %d;",
+                   contactId, minKnows)));
+}
+
+KVEGameMissionStepModel* KWGGameDb::readGameMissionStepByActionId(int zoneId, int minKnows, int actionId) {
+    CppSQLite3FormattedSql sql;
+    return readOneViewStep(countedQuery(
+        "readGameMissionStepByActionId",
+        sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.mapZoneId = %d AND GameMissionStep.characterKnows >= "
+                                         "%d AND GameMissionStep.missionActionId = %d;",
+                   zoneId, minKnows, actionId)));
+}
+
+KVEGameMissionStepModel* KWGGameDb::readGameMissionStepSingle(int actionId) {
+    CppSQLite3FormattedSql sql;
+    return readOneViewStep(countedQuery(
+        "readGameMissionStepSingle",
+        sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.missionActionId = %d LIMIT 1;", actionId)));
+}
+
+KVEGameMissionStepModel* KWGGameDb::readGameMissionStepByActionIdAndPlanet(int planetId, int minKnows, int actionId) {
+    CppSQLite3FormattedSql sql;
+    return readOneViewStep(countedQuery(
+        "readGameMissionStepByActionIdAndPlanet",
+        sql.format(KWG_MISSION_STEP_VIEW " WHERE map.MapZone.planetId = %d AND GameMissionStep.characterKnows >= %d "
+                                         "AND GameMissionStep.missionActionId = %d;",
+                   planetId, minKnows, actionId)));
+}
+
+engine::CCArray* KWGGameDb::readGameMissionStepsByMission(int missionId, int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readStepView(countedQuery(
+        "readGameMissionStepsByMission",
+        sql.format(KWG_MISSION_STEP_VIEW
+                   " WHERE GameMissionStep.missionId = %d AND GameMissionStep.characterKnows >= %d;",
+                   missionId, minKnows)));
+}
+
+engine::CCArray* KWGGameDb::readGameMissionStepsByPlanet(int planetId) {
+    CppSQLite3FormattedSql sql;
+    return readStepView(countedQuery(
+        "readGameMissionStepsByPlanet",
+        sql.format(KWG_MISSION_STEP_VIEW " WHERE map.MapPlanet._id = %d AND GameMissionStep.characterKnows = 2;",
+                   planetId)));
+}
+
+engine::CCArray* KWGGameDb::readGameMissionStepsAll() {
+    PreparedCall call = prepared(MissionStepsAll);
+    return readStepView(call->query());
+}
+
+engine::CCArray* KWGGameDb::readGameMissionStepsByStatus(int minKnows) {
+    CppSQLite3FormattedSql sql;
+    return readStepView(countedQuery(
+        "readGameMissionStepsByStatus",
+        sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.characterKnows >= %d;", minKnows)));
+}
+
+engine::CCArray* KWGGameDb::readGameMissionStepSegment(int missionId, int segmentId) {
+    CppSQLite3FormattedSql sql;
+    return readStepView(countedQuery(
+        "readGameMissionStepSegment",
+        sql.format(KWG_MISSION_STEP_VIEW
+                   " WHERE GameMissionStep.missionId = %d AND GameMissionStep.missionSegmentId = %d;",
+                   missionId, segmentId)));
+}
+
+// ---- More segments
+
+KVEGameMissionSegmentModel* KWGGameDb::readGameMissionSegment(int segmentId) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readGameMissionSegment", sql.format("SELECT * FROM GameMissionSegment WHERE _id = %d LIMIT 1;", segmentId));
+    return readRow<KVEGameMissionSegmentModel>(row);
+}
+
+int KWGGameDb::updateGameMissionSegment(KVEGameMissionSegmentModel* segment) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateGameMissionSegment",
+                          sql.format("UPDATE GameMissionSegment SET counter = %d, counterMax = %d WHERE _id = %d;",
+                                     segment->getCounter(), segment->getCounterMax(), segment->getId()));
+}
+
+int KWGGameDb::deleteGameMissionSegment(int segmentId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameMissionSegment",
+                          sql.format("DELETE FROM GameMissionSegment WHERE _id = %d;", segmentId));
+}
+
+// ---- More mission items
+
+int KWGGameDb::countGameMissionItemsByType(int itemType) {
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameMissionItemsByType",
+                      sql.format("SELECT COUNT(i._id) FROM GameMissionItem i INNER JOIN GameMission m "
+                                 "ON m._id = i.missionId WHERE i.itemType = %d AND m.acceptState = 0;",
+                                 itemType),
+                      0);
+}
+
+int KWGGameDb::countGameMissionItemsByMission(int missionId, int itemType) {
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameMissionItemsByMission",
+                      sql.format("SELECT COUNT(i._id) FROM GameMissionItem i INNER JOIN GameMission m "
+                                 "ON m._id = i.missionId WHERE i.itemType = %d AND i.missionId = %d;",
+                                 itemType, missionId),
+                      0);
+}
+
+// Only the items of accepted missions: an offer carries nothing yet.
+engine::CCArray* KWGGameDb::readGameMissionItems() {
+    CppSQLite3Query rows = countedQuery("readGameMissionItems",
+                                        "SELECT GameMissionItem.*, GameMission.* FROM GameMissionItem "
+                                        "INNER JOIN GameMission ON GameMission._id = GameMissionItem.missionId "
+                                        "WHERE GameMission.acceptState = 0;");
+    return readRows<KVEGameMissionItemModel>(rows);
+}
+
+KVEGameMissionItemModel* KWGGameDb::readGameMissionItem(int missionId) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readGameMissionItem", sql.format("SELECT * FROM GameMissionItem WHERE missionId = %d LIMIT 1;", missionId));
+    return readRow<KVEGameMissionItemModel>(row);
+}
+
+int KWGGameDb::deleteGameMissionItem(int itemId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameMissionItem", sql.format("DELETE FROM GameMissionItem WHERE _id = %d;", itemId));
 }

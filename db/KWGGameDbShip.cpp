@@ -1,14 +1,27 @@
 // KWGGameDb: the player's and other ships, their compartments with the
-// installed components, and the cargo in their holds.
+// installed components, the cargo in their holds, the component catalogue,
+// the crew counts the ship screens show, new ships with the fit-out of their
+// hull, and the game's rule settings.
 #include "db/KWGGameDb.h"
 
+#include <string>
+
+#include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3FormattedSql.h"
 #include "db/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameConfigModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVEShipCargoModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDataCompartmentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/RowReaders.h"
 
@@ -20,29 +33,212 @@ namespace {
     "SELECT c.*, sc.* FROM ShipDeckCompartment c "                \
     "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
 
+// Catalogue components dressed as compartments that belong to no ship.
+#define CATALOGUE_COMPONENT_SELECT                                                                      \
+    "SELECT 0 AS gameShipId, 0 AS tmxObjectId, 0 AS shipComponentId, 0 AS componentDamage, "            \
+    "0 AS typeLocked, sc.* FROM data.ShipComponent sc "                                                 \
+    "WHERE sc.componentType NOT IN (-1, 3, 9, 1) AND sc.unlockId != -1 AND sc.factionId <= 12 "
+#define CATALOGUE_COMPONENT_ORDER " ORDER BY sc.sortPriority ASC, sc.componentType ASC, sc.mass DESC;"
+
+// A ship's working compartments of one component type, for the explorer.
+#define EXPLORER_COMPARTMENTS                                                             \
+    "FROM ShipDeckCompartment c INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId " \
+    "WHERE c.gameShipId = %d AND c.componentDamage < %d AND sc.componentType = %d "
+
 // Cargo batches with their resource's legal and permit values.
 #define CARGO_SELECT                                                                                   \
     "SELECT sc.*, r.legal AS legal, r.permit AS permit FROM ShipCargo sc "                             \
     "LEFT JOIN data.ResourcesByResource r ON r._id = sc.cargoTypeId "
 
-// The compartment rows of a cursor; the joined reader takes the compartment
-// columns by the names the selection gives them.
-KVEShipDeckCompartmentModel* readCompartment(CppSQLite3Query& row) {
+// The crew rows that no longer belong to anyone once a ship's crew is gone,
+// in the order they are removed. NULL ids are left out of the sub-selects,
+// since one NULL would make NOT IN match nothing.
+const char* const kOrphanedCrewDeletes[] = {
+    "DELETE FROM Character WHERE _id NOT IN "
+    "(SELECT gameCharacterId FROM GameCharacter WHERE gameCharacterId IS NOT NULL);",
+    "DELETE FROM GameJob WHERE gameCharacterId NOT IN (SELECT _id FROM GameCharacter WHERE _id IS NOT NULL);",
+    "DELETE FROM GameTalent WHERE gameCharacterId NOT IN (SELECT _id FROM GameCharacter WHERE _id IS NOT NULL);",
+};
+
+// The columns a component summary sums (or takes the largest of).
+using ComponentSetter = void (KVEShipComponentModelBase::*)(int);
+struct ComponentSum {
+    const char* column;
+    ComponentSetter set;
+};
+const ComponentSum kComponentSums[] = {
+    {"skPilot", &KVEShipComponentModelBase::setSkPilot},
+    {"skShipOps", &KVEShipComponentModelBase::setSkShipOps},
+    {"skGunnery", &KVEShipComponentModelBase::setSkGunnery},
+    {"skElectronics", &KVEShipComponentModelBase::setSkElectronics},
+    {"skNavigation", &KVEShipComponentModelBase::setSkNavigation},
+    {"skExplorer", &KVEShipComponentModelBase::setSkExplorer},
+    {"holdsCargo", &KVEShipComponentModelBase::setHoldsCargo},
+    {"holdsCrew", &KVEShipComponentModelBase::setHoldsCrew},
+    {"holdsOfficer", &KVEShipComponentModelBase::setHoldsOfficer},
+    {"jumpCost", &KVEShipComponentModelBase::setJumpCost},
+    {"armorBonus", &KVEShipComponentModelBase::setArmorBonus},
+    {"fuelBonus", &KVEShipComponentModelBase::setFuelBonus},
+    {"holdsGuest", &KVEShipComponentModelBase::setHoldsGuest},
+    {"holdsPrisoner", &KVEShipComponentModelBase::setHoldsPrisoner},
+    {"holdsCraft", &KVEShipComponentModelBase::setHoldsCraft},
+    {"medicalRating", &KVEShipComponentModelBase::setMedicalRating},
+    {"deflectionBonus", &KVEShipComponentModelBase::setDeflectionBonus},
+    {"mass", &KVEShipComponentModelBase::setMass},
+    {"installValue", &KVEShipComponentModelBase::setInstallValue},
+    {"signature", &KVEShipComponentModelBase::setSignature},
+    {"shipEngineId", &KVEShipComponentModelBase::setShipEngineId},
+    {"driveMass", &KVEShipComponentModelBase::setDriveMass},
+};
+
+// Which columns a compartment reader fills.
+enum class CompartmentColumns {
+    WithComponent,   // the six compartment columns and the component up to gameState
+    WithoutLock,     // the same with typeLocked left at 0
+    CompartmentOnly  // the six compartment columns
+};
+
+KVEShipDeckCompartmentModel* newCompartment(CppSQLite3Query& row, CompartmentColumns columns) {
     KVEShipDeckCompartmentModel* compartment = KVEShipDeckCompartmentModel::create();
-    if (row.atEnd()) {
-        compartment->setId(-1);
-    } else {
-        compartment->fillFromQuery(row);
+    if (columns == CompartmentColumns::CompartmentOnly) {
+        compartment->KVEShipDeckCompartmentModelBase::fillFromQuery(row);
+        return compartment;
+    }
+    compartment->fillFromQuery(row);
+    if (columns == CompartmentColumns::WithoutLock) {
+        compartment->setTypeLocked(0);
     }
     return compartment;
 }
 
+KVEShipDeckCompartmentModel* readCompartment(CppSQLite3Query&& row, CompartmentColumns columns) {
+    if (row.atEnd()) {
+        KVEShipDeckCompartmentModel* compartment = KVEShipDeckCompartmentModel::create();
+        compartment->setId(-1);
+        return compartment;
+    }
+    return newCompartment(row, columns);
+}
+
+engine::CCArray* readCompartments(CppSQLite3Query&& rows, CompartmentColumns columns) {
+    engine::CCArray* compartments = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        compartments->addObject(newCompartment(rows, columns));
+    }
+    return compartments;
+}
+
+// Catalogue components also carry the availability columns.
+engine::CCArray* readCatalogueComponents(CppSQLite3Query&& rows) {
+    engine::CCArray* components = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEShipDeckCompartmentModel* component = newCompartment(rows, CompartmentColumns::WithComponent);
+        component->fillAvailabilityFromQuery(rows);
+        components->addObject(component);
+    }
+    return components;
+}
+
+// A compartment read for the explorer: its id, the component's name and
+// explorer bonus; the fields it does not describe are marked "none".
+KVEShipComponentModel* newExplorerComponent(CppSQLite3Query& row, bool withBerths) {
+    KVEShipComponentModel* component = KVEShipComponentModel::create();
+    component->setId(row.getInt("_id", -1));
+    component->setComponentName(rowText(row.getString("componentName", "")));
+    component->setSkExplorer(row.getInt("skExplorer", -1));
+    component->setComponentSize(-1);
+    component->setComponentType(-1);
+    component->setShipWeaponId(-1);
+    if (withBerths) {
+        component->setHoldsGuest(row.getInt("holdsGuest", -1));
+        component->setHoldsPrisoner(row.getInt("holdsPrisoner", -1));
+        component->setFactionId(row.getInt("factionId", -1));
+    }
+    return component;
+}
+
+// The batches of the cargo row's (ship, type, faction).
+std::string cargoKey(KVEShipCargoModel* cargo) {
+    CppSQLite3FormattedSql sql;
+    return sql.format("gameShipId = %d AND cargoTypeId = %d AND cargoFactionId = %d", cargo->getGameShipId(),
+                      cargo->getCargoTypeId(), cargo->getCargoFactionId());
+}
+
+// The one batch a cargo change acts on: the row's own batch when it is one
+// of its (ship, type, faction), otherwise the oldest of them.
+std::string cargoTarget(KVEShipCargoModel* cargo) {
+    CppSQLite3FormattedSql sql;
+    return sql.format("(SELECT _id FROM ShipCargo WHERE %s ORDER BY (_id = %d) DESC, _id ASC LIMIT 1)",
+                      cargoKey(cargo).c_str(), cargo->getId());
+}
+
+// Puts the whole holding of the row's (ship, type, faction), changed by
+// sign times the row's count and cost, into the target batch. Changing
+// every batch by the row's amounts would count the change once per batch.
+std::string foldedCargoUpdate(KVEShipCargoModel* cargo, int sign) {
+    const std::string key = cargoKey(cargo);
+    CppSQLite3FormattedSql sql;
+    return sql.format("UPDATE ShipCargo SET cargoCount = (SELECT SUM(cargoCount) FROM ShipCargo WHERE %s) + %d, "
+                      "cargoCost = (SELECT SUM(cargoCost) FROM ShipCargo WHERE %s) + %d WHERE _id = %s;",
+                      key.c_str(), sign * cargo->getCargoCount(), key.c_str(), sign * cargo->getCargoCost(),
+                      cargoTarget(cargo).c_str());
+}
+
+// The other batches of the key, whose holding the target batch now has.
+std::string foldedCargoDelete(KVEShipCargoModel* cargo) {
+    CppSQLite3FormattedSql sql;
+    return sql.format("DELETE FROM ShipCargo WHERE %s AND _id != %s;", cargoKey(cargo).c_str(),
+                      cargoTarget(cargo).c_str());
+}
+
 }  // namespace
 
-KVEGameShipModel* KWGGameDb::readGameShip(int shipId) {
+// ---- Map lookups of the ship screens
+
+engine::CCDictionary* KWGGameDb::readMapQuadrantsActive() {
+    CppSQLite3Query rows = countedQuery("readMapQuadrantsActive", "SELECT * FROM map.MapQuadrant WHERE active = 1;");
+    return readRowsDict<KVEMapQuadrantModel>(rows, &KVEMapQuadrantModel::getId);
+}
+
+engine::CCArray* KWGGameDb::readMapPlanetsByRegion(int regionId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row =
-        countedQuery("readGameShip", sql.format("SELECT * FROM GameShip WHERE _id = %d LIMIT 1;", shipId));
+    CppSQLite3Query rows = countedQuery("readMapPlanetsByRegion",
+                                        sql.format("SELECT * FROM map.MapPlanet WHERE regionId = %d;", regionId));
+    return readRows<KVEMapPlanetModel>(rows);
+}
+
+engine::CCArray* KWGGameDb::readMapZonesByPlanet(int planetId) {
+    PreparedCall call = prepared(MapZonesByPlanet);
+    call->bindInt(1, planetId);
+    CppSQLite3Query rows = call->query();
+    engine::CCArray* zones = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEMapZoneModel* zone = KVEMapZoneModel::create();
+        zone->fillFromQuery(rows);
+        zone->setQuadId(rows.getInt("quadId", -1));
+        zone->setQuadName(rowText(rows.getString("quadName", "")));
+        zones->addObject(zone);
+    }
+    return zones;
+}
+
+// ---- Ships
+
+KVEShipTypeModel* KWGGameDb::readShipType(int shipTypeId) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery("readShipType",
+                                       sql.format("SELECT * FROM data.ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
+    KVEShipTypeModel* type = readRow<KVEShipTypeModel>(row);
+    // The ship lists show neither text.
+    type->setShipTypeTagline("");
+    type->setShipTypeDesc("");
+    return type;
+}
+
+KVEGameShipModel* KWGGameDb::readGameShip(int shipId) {
+    PreparedCall call = prepared(GameShipById);
+    call->bindInt(1, shipId);
+    CppSQLite3Query row = call->query();
     return readRow<KVEGameShipModel>(row);
 }
 
@@ -74,6 +270,24 @@ engine::CCArray* KWGGameDb::readGameShips(int zoneId) {
     return readRows<KVEGameShipModel>(rows);
 }
 
+// Answers the rows changed: the connection's last inserted id says nothing
+// about an update.
+int KWGGameDb::updateGameShipZone(int shipId, int zoneId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateGameShipZone",
+                          sql.format("UPDATE GameShip SET mapZoneId = %d WHERE _id = %d;", zoneId, shipId));
+}
+
+int KWGGameDb::updateShipMapZone(int shipId, int zoneId) {
+    return updateGameShipZone(shipId, zoneId);
+}
+
+int KWGGameDb::updateGameShipName(int shipId, const char* name) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateGameShipName",
+                          sql.format("UPDATE GameShip SET displayName = %Q WHERE _id = %d;", name, shipId));
+}
+
 int KWGGameDb::updateShipDestination(int shipId, int tileX, int tileY) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateShipDestination",
@@ -96,29 +310,108 @@ int KWGGameDb::updateGameShipCombat(KVEGameShipModel* ship) {
                                      ship->getFuel(), ship->getId()));
 }
 
+int KWGGameDb::updateGameShipBuild(KVEGameShipModel* ship) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateGameShipBuild",
+                          sql.format("UPDATE GameShip SET shipPlayerId = %d, tileX = %d, tileY = %d, hull = %d, "
+                                     "fuel = %d, readyTurn = %d WHERE _id = %d;",
+                                     ship->getShipPlayerId(), ship->getTileX(), ship->getTileY(), ship->getHull(),
+                                     ship->getFuel(), ship->getReadyTurn(), ship->getId()));
+}
+
 int KWGGameDb::updateShipActive(int shipId) {
     countedExecute("updateShipActive", "UPDATE GameShip SET active = 0;");
     CppSQLite3FormattedSql sql;
     return countedExecute("updateShipActive", sql.format("UPDATE GameShip SET active = 1 WHERE _id = %d;", shipId));
 }
 
+int KWGGameDb::deleteGameShip(int shipId) {
+    CppSQLite3FormattedSql sql;
+    if (countedExecute("deleteGameShip", sql.format("DELETE FROM GameShip WHERE _id = %d;", shipId)) == 0) {
+        return -1;
+    }
+    static const char* const kShipTables[] = {"ShipDeckCompartment", "ShipCargo", "GameCharacter"};
+    for (const char* table : kShipTables) {
+        countedExecute("deleteGameShip", sql.format("DELETE FROM %s WHERE gameShipId = %d;", table, shipId));
+    }
+    for (const char* orphans : kOrphanedCrewDeletes) {
+        countedExecute("deleteGameShip", orphans);
+    }
+    deleteGameSmallCraftByShip(shipId);
+    return -1;
+}
+
+int KWGGameDb::deleteGameSmallCraftByShip(int shipId) {
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(sql.format("DELETE FROM GameSmallCraft WHERE gameShipId = %d;", shipId));
+}
+
+int KWGGameDb::deleteGameShipCrew(int shipId) {
+    CppSQLite3FormattedSql sql;
+    countedExecute("deleteGameShipCrew", sql.format("DELETE FROM GameCharacter WHERE gameShipId = %d;", shipId));
+    countedExecute("deleteGameShipCrew", sql.format("DELETE FROM ShipCargo WHERE gameShipId = %d;", shipId));
+    for (const char* orphans : kOrphanedCrewDeletes) {
+        countedExecute("deleteGameShipCrew", orphans);
+    }
+    return -1;
+}
+
+// ---- Compartments and the component catalogue
+
+engine::CCArray* KWGGameDb::readShipDeckCompartmentDefaults(int shipTypeId) {
+    CppSQLite3FormattedSql sql;
+    return readCompartments(
+        countedQuery("readShipDeckCompartmentDefaults",
+                     sql.format("SELECT d._id AS _id, -1 AS gameShipId, -1 AS tmxObjectId, -1 AS shipComponentId, "
+                                "-1 AS componentDamage, d.typeLocked AS typeLocked, sc.* "
+                                "FROM data.ShipDataCompartment d "
+                                "INNER JOIN data.ShipComponent sc ON sc._id = d.defaultComponent "
+                                "WHERE d.shipId = %d;",
+                                shipTypeId)),
+        CompartmentColumns::WithComponent);
+}
+
 KVEShipDeckCompartmentModel* KWGGameDb::readShipDeckCompartment(int compartmentId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row =
-        countedQuery("readShipDeckCompartment", sql.format(COMPARTMENT_SELECT "WHERE c._id = %d LIMIT 1;", compartmentId));
-    return readCompartment(row);
+    return readCompartment(countedQuery("readShipDeckCompartment",
+                                        sql.format(COMPARTMENT_SELECT "WHERE c._id = %d LIMIT 1;", compartmentId)),
+                           CompartmentColumns::WithComponent);
+}
+
+KVEShipDeckCompartmentModel* KWGGameDb::readShipDeckCompartment(int shipId, int componentType) {
+    CppSQLite3FormattedSql sql;
+    return readCompartment(
+        countedQuery("readShipDeckCompartment",
+                     sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d AND sc.componentType = %d LIMIT 1;",
+                                shipId, componentType)),
+        CompartmentColumns::CompartmentOnly);
 }
 
 engine::CCArray* KWGGameDb::readShipDeckCompartments(int shipId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readShipDeckCompartments",
-        sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d ORDER BY sc.sortPriority ASC, sc.mass DESC;", shipId));
-    engine::CCArray* compartments = engine::CCArray::create();
-    for (; !rows.atEnd(); rows.next()) {
-        compartments->addObject(readCompartment(rows));
-    }
-    return compartments;
+    return readCompartments(
+        countedQuery("readShipDeckCompartments",
+                     sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d ORDER BY sc.sortPriority ASC, sc.mass DESC;",
+                                shipId)),
+        CompartmentColumns::WithComponent);
+}
+
+int KWGGameDb::countShipCompartmentsByType(int shipId, int componentType) {
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT COUNT(c._id) FROM ShipDeckCompartment c "
+                                     "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
+                                     "WHERE c.gameShipId = %d AND sc.componentType = %d;",
+                                     shipId, componentType),
+                          0);
+}
+
+engine::CCArray* KWGGameDb::readShipCompartmentsByType(int shipId, int componentType) {
+    CppSQLite3FormattedSql sql;
+    return readCompartments(
+        countedQuery("readShipCompartmentsByType",
+                     sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d AND sc.componentType = %d ORDER BY c._id;",
+                                shipId, componentType)),
+        CompartmentColumns::WithoutLock);
 }
 
 int KWGGameDb::updateShipDeckCompartment(KVEShipDeckCompartmentModel* compartment) {
@@ -129,6 +422,91 @@ int KWGGameDb::updateShipDeckCompartment(KVEShipDeckCompartmentModel* compartmen
                                      compartment->getShipComponentId(), compartment->getComponentDamage(),
                                      compartment->getId()));
 }
+
+int KWGGameDb::updateShipDeckCompartmentDamage(int compartmentId, int damage) {
+    PreparedCall call = prepared(ShipCompartmentDamageUpdate);
+    call->bindInt(1, damage);
+    call->bindInt(2, compartmentId);
+    return call->execute();
+}
+
+// An aggregate always gives one row: a ship with no counted compartment
+// reads NULL sums, which stay -1.
+KVEShipComponentModel* KWGGameDb::readShipComponentSummary(int shipId, int damageLimit) {
+    PreparedCall call = prepared(ShipComponentSummary);
+    call->bindInt(1, shipId);
+    call->bindInt(2, damageLimit);
+    CppSQLite3Query row = call->query();
+    KVEShipComponentModel* summary = KVEShipComponentModel::create();
+    summary->setId(-1);
+    summary->setComponentSize(-1);
+    summary->setComponentType(-1);
+    summary->setShipWeaponId(-1);
+    summary->setComponentName("SUMMARY");
+    if (!row.atEnd()) {
+        for (const ComponentSum& sum : kComponentSums) {
+            (summary->*sum.set)(row.getInt(sum.column, -1));
+        }
+    }
+    summary->setShipEffectId(-1);
+    summary->setSubType(-1);
+    summary->setGameState(-1);
+    return summary;
+}
+
+KVEShipComponentModel* KWGGameDb::readShipComponentForExplorer(int shipId, int damageLimit, int componentType) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery(
+        "readShipComponentForExplorer",
+        sql.format("SELECT c.*, sc.skExplorer AS skExplorer, sc.componentName AS componentName " EXPLORER_COMPARTMENTS
+                   "ORDER BY sc.skExplorer DESC LIMIT 1;",
+                   shipId, damageLimit, componentType));
+    if (row.atEnd()) {
+        KVEShipComponentModel* none = KVEShipComponentModel::create();
+        none->setId(-1);
+        return none;
+    }
+    return newExplorerComponent(row, false);
+}
+
+engine::CCArray* KWGGameDb::readShipComponentsForExplorer(int shipId, int damageLimit, int componentType) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "readShipComponentsForExplorer",
+        sql.format("SELECT c.*, sc.skExplorer AS skExplorer, sc.componentName AS componentName, "
+                   "sc.holdsGuest AS holdsGuest, sc.holdsPrisoner AS holdsPrisoner, sc.factionId AS factionId "
+                   EXPLORER_COMPARTMENTS "ORDER BY sc.skExplorer DESC;",
+                   shipId, damageLimit, componentType));
+    engine::CCArray* components = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        components->addObject(newExplorerComponent(rows, true));
+    }
+    return components;
+}
+
+int KWGGameDb::sumShipComponentMass(int shipId) {
+    PreparedCall call = prepared(ShipComponentMassSum);
+    call->bindInt(1, shipId);
+    return firstInt(call->query(), 0);
+}
+
+engine::CCArray* KWGGameDb::readShipComponentsBySize(int componentSize) {
+    CppSQLite3FormattedSql sql;
+    return readCatalogueComponents(countedQuery(
+        "readShipComponentsBySize",
+        sql.format(CATALOGUE_COMPONENT_SELECT "AND sc.componentSize = %d" CATALOGUE_COMPONENT_ORDER, componentSize)));
+}
+
+engine::CCArray* KWGGameDb::readShipComponentsBySizeType(int componentSize, int componentType) {
+    CppSQLite3FormattedSql sql;
+    return readCatalogueComponents(
+        countedQuery("readShipComponentsBySizeType",
+                     sql.format(CATALOGUE_COMPONENT_SELECT
+                                "AND sc.componentSize = %d AND sc.componentType = %d" CATALOGUE_COMPONENT_ORDER,
+                                componentSize, componentType)));
+}
+
+// ---- Weapons
 
 engine::CCArray* KWGGameDb::readShipWeapons(int shipId) {
     CppSQLite3FormattedSql sql;
@@ -149,6 +527,17 @@ engine::CCArray* KWGGameDb::readShipWeapons(int shipId) {
     return weapons;
 }
 
+KVEShipWeaponModel* KWGGameDb::readShipWeapon(int weaponId) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query row = countedQuery("readShipWeapon",
+                                       sql.format("SELECT * FROM data.ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
+    KVEShipWeaponModel* weapon = readRow<KVEShipWeaponModel>(row);
+    weapon->setComponentDamage(0);
+    return weapon;
+}
+
+// ---- Cargo
+
 engine::CCArray* KWGGameDb::readShipCargos(int shipId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows =
@@ -164,47 +553,153 @@ engine::CCDictionary* KWGGameDb::readShipCargosDict(int shipId) {
 }
 
 int KWGGameDb::sumShipCargoByType(int shipId, int cargoTypeId, int cargoFactionId) {
-    CppSQLite3FormattedSql sql;
-    return countedInt("sumShipCargoByType",
-                      sql.format("SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = %d AND cargoTypeId = %d "
-                                 "AND cargoFactionId = %d;",
-                                 shipId, cargoTypeId, cargoFactionId),
-                      0);
+    PreparedCall call = prepared(ShipCargoSumByType);
+    call->bindInt(1, shipId);
+    call->bindInt(2, cargoTypeId);
+    call->bindInt(3, cargoFactionId);
+    return firstInt(call->query(), 0);
+}
+
+int KWGGameDb::sumShipCargo(int shipId) {
+    PreparedCall call = prepared(ShipCargoSum);
+    call->bindInt(1, shipId);
+    return firstInt(call->query(), 0);
 }
 
 int64_t KWGGameDb::addShipCargo(KVEShipCargoModel* cargo) {
     int total = sumShipCargoByType(cargo->getGameShipId(), cargo->getCargoTypeId(), cargo->getCargoFactionId());
-    CppSQLite3FormattedSql sql;
     if (total < 1) {
+        CppSQLite3FormattedSql sql;
         return countedInsert("addShipCargo",
                              sql.format("INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, "
                                         "cargoCost) VALUES (%d, %d, %d, %d, %d);",
                                         cargo->getGameShipId(), cargo->getCargoTypeId(), cargo->getCargoFactionId(),
                                         cargo->getCargoCount(), cargo->getCargoCost()));
     }
-    return countedExecute("addShipCargo",
-                          sql.format("UPDATE ShipCargo SET cargoCount = cargoCount + %d, cargoCost = cargoCost + %d "
-                                     "WHERE gameShipId = %d AND cargoTypeId = %d AND cargoFactionId = %d;",
-                                     cargo->getCargoCount(), cargo->getCargoCost(), cargo->getGameShipId(),
-                                     cargo->getCargoTypeId(), cargo->getCargoFactionId()));
+    int changed = countedExecute("addShipCargo", foldedCargoUpdate(cargo, 1).c_str());
+    countedExecute("addShipCargo", foldedCargoDelete(cargo).c_str());
+    return changed;
 }
 
 int KWGGameDb::sellShipCargo(KVEShipCargoModel* cargo) {
     int total = sumShipCargoByType(cargo->getGameShipId(), cargo->getCargoTypeId(), cargo->getCargoFactionId());
-    CppSQLite3FormattedSql sql;
     if (cargo->getCargoCount() < total) {
-        return countedExecute("sellShipCargo",
-                              sql.format("UPDATE ShipCargo SET cargoCount = cargoCount - %d, cargoCost = cargoCost - %d "
-                                         "WHERE gameShipId = %d AND cargoTypeId = %d AND cargoFactionId = %d;",
-                                         cargo->getCargoCount(), cargo->getCargoCost(), cargo->getGameShipId(),
-                                         cargo->getCargoTypeId(), cargo->getCargoFactionId()));
+        int changed = countedExecute("sellShipCargo", foldedCargoUpdate(cargo, -1).c_str());
+        countedExecute("sellShipCargo", foldedCargoDelete(cargo).c_str());
+        return changed;
     }
-    return countedExecute("sellShipCargo",
-                          sql.format("DELETE FROM ShipCargo WHERE gameShipId = %d AND cargoTypeId = %d "
-                                     "AND cargoFactionId = %d;",
-                                     cargo->getGameShipId(), cargo->getCargoTypeId(), cargo->getCargoFactionId()));
+    CppSQLite3FormattedSql sql;
+    return countedExecute("sellShipCargo", sql.format("DELETE FROM ShipCargo WHERE %s;", cargoKey(cargo).c_str()));
+}
+
+int KWGGameDb::updateShipCargo(KVEShipCargoModel* cargo) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("updateShipCargo",
+                          sql.format("UPDATE ShipCargo SET gameShipId = %d, cargoCount = %d, cargoCost = %d "
+                                     "WHERE _id = %d;",
+                                     cargo->getGameShipId(), cargo->getCargoCount(), cargo->getCargoCost(),
+                                     cargo->getId()));
+}
+
+int KWGGameDb::deleteShipCargo(int cargoId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteShipCargo", sql.format("DELETE FROM ShipCargo WHERE _id = %d;", cargoId));
 }
 
 int KWGGameDb::purgeShipCargoEmpty() {
     return countedExecute("purgeShipCargoEmpty", "DELETE FROM ShipCargo WHERE cargoCount = 0;");
+}
+
+int KWGGameDb::deleteShipCargoByShip(int shipId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteShipCargoByShip",
+                          sql.format("DELETE FROM ShipCargo WHERE gameShipId = %d;", shipId));
+}
+
+// ---- Crew counts and new crew rows
+
+int KWGGameDb::averageCrewSpirit(int shipId) {
+    PreparedCall call = prepared(CrewSpiritAverage);
+    call->bindInt(1, shipId);
+    CppSQLite3Query row = call->query();
+    return row.atEnd() ? 0 : static_cast<int>(row.getDoubleAt(0, 0.0));
+}
+
+int KWGGameDb::countCrewUnpaid(int shipId, int turn) {
+    PreparedCall call = prepared(CrewUnpaidCount);
+    call->bindInt(1, shipId);
+    call->bindInt(2, turn);
+    return firstInt(call->query(), 0);
+}
+
+// The row takes the id of its Character row (gameCharacterId), so that
+// callers may name the member by either; only a row without one is numbered
+// by the table.
+int64_t KWGGameDb::insertGameCharacter(KVEGameCharacterModel* member) {
+    PreparedCall call = prepared(GameCharacterInsert);
+    member->bindColumns(*call, 1, 1);
+    return executeInsertStatement(*call);
+}
+
+// ---- New ships and the game's rule settings
+
+int KWGGameDb::createShipDatabase(int shipTypeId, int tileX, int tileY, const char* displayName) {
+    countCall("createShipDatabase");
+    KVEGameShipModel* ship = KVEGameShipModel::create();
+    ship->setDisplayName(displayName != nullptr ? displayName : "");
+    ship->setShipTypeId(shipTypeId);
+    ship->setTileX(tileX);
+    ship->setTileY(tileY);
+    ship->setDestTileX(-1);
+    ship->setDestTileY(-1);
+    ship->setHull(100000);
+    ship->setFuel(100000);
+    ship->setShipPlayerId(-1);
+    const int shipId = insertGameShip(ship);
+
+    engine::CCArray* slots = readShipDataCompartments(shipTypeId);
+    for (unsigned int i = 0; i < slots->count(); ++i) {
+        auto* slot = static_cast<KVEShipDataCompartmentModel*>(slots->objectAtIndex(i));
+        KVEShipDeckCompartmentModel* compartment = KVEShipDeckCompartmentModel::create();
+        compartment->setGameShipId(shipId);
+        compartment->setShipComponentId(slot->getDefaultComponent());
+        compartment->setComponentDamage(0);
+        compartment->setTmxObjectId(slot->getTmxId());
+        compartment->setTypeLocked(slot->getTypeLocked());
+        insertShipDeckCompartment(compartment);
+    }
+    return shipId;
+}
+
+int KWGGameDb::insertGameShip(KVEGameShipModel* ship) {
+    PreparedCall call = prepared(GameShipInsert);
+    ship->bindColumns(*call, 1, 1);
+    return static_cast<int>(executeInsertStatement(*call));
+}
+
+engine::CCArray* KWGGameDb::readShipDataCompartments(int shipTypeId) {
+    PreparedCall call = prepared(ShipDataCompartmentsByType);
+    call->bindInt(1, shipTypeId);
+    CppSQLite3Query rows = call->query();
+    return readRows<KVEShipDataCompartmentModel>(rows);
+}
+
+int KWGGameDb::insertShipDeckCompartment(KVEShipDeckCompartmentModel* compartment) {
+    PreparedCall call = prepared(ShipDeckCompartmentInsert);
+    compartment->bindColumns(*call, 1, 1);
+    return static_cast<int>(executeInsertStatement(*call));
+}
+
+// The settings row takes the id of the save's game row, so that the game
+// row and its settings are read together by id; without a game row it takes
+// the next free id.
+int KWGGameDb::insertGameConfig(KVEGameConfigModel* config) {
+    CppSQLite3FormattedSql sql;
+    return static_cast<int>(countedInsert(
+        "insertGameConfig",
+        sql.format("INSERT INTO GameConfig (_id,baseDeathChance,defeatMode,hostileIndex,combatScale,crewCombatScale,"
+                   "eventCode,ext1,ext2,ext3  ) VALUES ((SELECT MAX(_id) FROM GameData),%d,%d,%f,%f,%f,%d,%d,%d,%d);",
+                   config->getBaseDeathChance(), config->getDefeatMode(), config->getHostileIndex(),
+                   config->getCombatScale(), config->getCrewCombatScale(), config->getEventCode(), config->getExt1(),
+                   config->getExt2(), config->getExt3())));
 }

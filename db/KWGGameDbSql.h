@@ -38,3 +38,15 @@
 #define KWG_TRAIT_EFFECTS                                                                    \
     "SELECT e.* FROM data.Effect e INNER JOIN data.Trait t ON t.characterEffectId = e._id " \
     "INNER JOIN GameCharacterTrait gct ON t._id = gct.traitId WHERE gct.gameCharacterId = ?1"
+
+// The mission step view: each step with its mission's end turn and type and
+// the name of its zone, planet and quadrant (a quadrant matched by region
+// id). A step whose mission or place is missing drops out.
+#define KWG_MISSION_STEP_VIEW                                                                          \
+    "SELECT GameMissionStep.*, GameMission.endTurn AS endTurn, GameMission.missionType AS missionType, " \
+    "map.MapZone.name AS name, map.MapPlanet.name AS planetName, map.MapQuadrant.name AS quadName, "     \
+    "map.MapQuadrant._id AS quadId, map.MapPlanet.worldId AS worldId FROM GameMissionStep "              \
+    "INNER JOIN GameMission ON GameMission._id = GameMissionStep.missionId "                             \
+    "INNER JOIN map.MapZone ON map.MapZone._id = GameMissionStep.mapZoneId "                             \
+    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "                              \
+    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId"

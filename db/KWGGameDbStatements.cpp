@@ -2,7 +2,14 @@
 // per query family. A switch without a default: the compiler names any
 // statement of the enum that has no SQL here.
 #include "db/KWGGameDb.h"
+#include "db/KWGGameDbCrewSql.h"
 #include "db/KWGGameDbSql.h"
+
+#include <string>
+
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 
 const char* KWGGameDb::statementSql(Statement which)
 {
@@ -121,6 +128,141 @@ const char* KWGGameDb::statementSql(Statement which)
                "(SELECT _id FROM data.Effect WHERE effectType = ?2);";
     case CharacterEffectDeleteOfType:
         return "DELETE FROM CharacterEffect WHERE gameCharacterId = ?1 AND effectType = ?2;";
+    // Crew.
+    case CrewLowSpirit:
+        return KWG_MEMBER_VIEW KWG_MEMBER_FROM
+            "WHERE GameCharacter.gameShipId = ?1 AND Character.spirit < ?2 ORDER BY GameCharacter.crewTypeId;";
+    case CrewCountByShip:
+        return "SELECT COUNT(_id) FROM GameCharacter WHERE gameShipId = ?1 AND crewTypeId = 3;";
+    case CrewCountByStoryId:
+        return "SELECT COUNT(_id) FROM GameCharacter WHERE storyCharacterId = ?1;";
+    case ContactIdByStoryId:
+        return "SELECT _id FROM GameContact WHERE storyContactId = ?1 LIMIT 1;";
+    case CharacterExperienceAdd:
+        return "UPDATE Character SET experience = experience + ?2 WHERE _id = ?1;";
+    case CharacterHealthUpdate:
+        return "UPDATE Character SET health = ?2 WHERE _id = ?1;";
+    case CharacterSpiritUpdate:
+        return "UPDATE Character SET spirit = ?2 WHERE _id = ?1;";
+    case CharacterHealthSpiritUpdate:
+        return "UPDATE Character SET health = ?2, spirit = ?3 WHERE _id = ?1;";
+    case CharacterPayTurnUpdate:
+        return "UPDATE GameCharacter SET payTurn = ?2 WHERE GameCharacter._id = ?1;";
+    case JobInsert:
+        return "INSERT INTO GameJob (gameCharacterId, jobType, jobLevel, experience) VALUES (?1, ?2, ?3, ?4);";
+    case JobLevelSum:
+        return "SELECT SUM(jobLevel) FROM GameJob WHERE gameCharacterId = ?1;";
+    case JobSkillBonusByMember:
+        return KWG_JOB_SKILL_SUMS "FROM GameJob INNER JOIN data.Job ON " KWG_JOB_JOIN
+                                  "WHERE GameJob.gameCharacterId = ?1;";
+    case JobSkillBonusByShip:
+        return KWG_JOB_SKILL_SUMS "FROM GameJob INNER JOIN data.Job ON " KWG_JOB_JOIN
+                                  "INNER JOIN GameCharacter ON GameJob.gameCharacterId = GameCharacter._id "
+                                  "INNER JOIN Character ON GameCharacter.gameCharacterId = Character._id "
+                                  "WHERE GameCharacter.gameShipId = ?1 AND Character.spirit > ?2;";
+    case CrewTraitsByAction:
+        return KWG_TRAIT_OF_SHIP "WHERE data.Trait.actionType = ?1 AND GameCharacter.gameShipId = ?2;";
+    case CrewTraitInsert:
+        return "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) "
+               "VALUES (?1, ?2, ?3, ?4);";
+    case TalentsByMember:
+        return KWG_TALENT_VIEW "WHERE GameTalent.gameCharacterId = ?1 "
+                               "ORDER BY jobLevelData ASC, data.Talent.jobType ASC, data.Talent.talentName ASC;";
+    case TalentsByShip:
+        return KWG_TALENT_OF_SHIP "WHERE GameCharacter.gameShipId = ?1 "
+                                  "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
+    case TalentsUsableByAction:
+        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
+    case TalentUsableRandom:
+        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM() LIMIT 1;";
+    case TalentsUsableRandomOrder:
+        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM();";
+    case TalentCountByTypeOnShip:
+        return "SELECT COUNT(GameTalent._id) FROM GameTalent INNER JOIN GameCharacter "
+               "ON GameTalent.gameCharacterId = GameCharacter._id "
+               "WHERE GameTalent.talentType = ?1 AND GameCharacter.gameShipId = ?2;";
+    case TalentsForJob:
+        return "SELECT * FROM data.Talent WHERE jobType = ?1 AND jobLevel <= ?2;";
+    case TalentsAvailable:
+        return KWG_TALENT_OPEN_TO_MEMBER("AND data.Talent.jobLevel <= GameJob.jobLevel ");
+    case TalentsAvailableAnyLevel:
+        return KWG_TALENT_OPEN_TO_MEMBER("");
+    case TalentCountByMember:
+        return "SELECT COUNT(_id) FROM GameTalent WHERE gameCharacterId = ?1;";
+    case TalentInsert:
+        return "INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, ext2, ext3) "
+               "VALUES (?1, ?2, ?3, -1000, ?4, ?5, ?6);";
+    case TalentUsedTurnUpdate:
+        return "UPDATE GameTalent SET talentUsedTurn = ?1 WHERE _id = ?2;";
+    case CharacterLevelRead:
+        return "SELECT * FROM data.CharacterLevel WHERE level = ?1 AND levelType = ?2 LIMIT 1;";
+    // Stash.
+    case StashGears:
+        return KWG_STASH_GROUPED("GameGear", "Gear", ".gearType ASC, data.Gear.level ASC");
+    case StashWeapons:
+        return KWG_STASH_GROUPED("GameWeapon", "Weapon", ".weaponType ASC");
+    case StashArmors:
+        return KWG_STASH_GROUPED("GameArmor", "Armor", ".armorType ASC");
+    // Ships, new ships and crew rows.
+    case MapZonesByPlanet:
+        return KWG_ZONE_VIEW "WHERE mp._id = ?1;";
+    case GameShipById:
+        return "SELECT * FROM GameShip WHERE _id = ?1 LIMIT 1;";
+    case ShipCompartmentDamageUpdate:
+        return "UPDATE ShipDeckCompartment SET componentDamage = ?1 WHERE _id = ?2;";
+    case ShipComponentSummary:
+        return "SELECT SUM(sc.skPilot) AS skPilot, SUM(sc.skShipOps) AS skShipOps, SUM(sc.skGunnery) AS skGunnery, "
+               "SUM(sc.skElectronics) AS skElectronics, SUM(sc.skNavigation) AS skNavigation, "
+               "SUM(sc.skExplorer) AS skExplorer, SUM(sc.holdsCargo) AS holdsCargo, SUM(sc.holdsCrew) AS holdsCrew, "
+               "SUM(sc.holdsOfficer) AS holdsOfficer, SUM(sc.jumpCost) AS jumpCost, "
+               "SUM(sc.armorBonus) AS armorBonus, SUM(sc.fuelBonus) AS fuelBonus, SUM(sc.holdsGuest) AS holdsGuest, "
+               "SUM(sc.holdsPrisoner) AS holdsPrisoner, SUM(sc.holdsCraft) AS holdsCraft, "
+               "SUM(sc.medicalRating) AS medicalRating, SUM(sc.deflectionBonus) AS deflectionBonus, "
+               "SUM(sc.mass) AS mass, SUM(sc.installValue) AS installValue, SUM(sc.signature) AS signature, "
+               "MAX(sc.shipEngineId) AS shipEngineId, MAX(sc.driveMass) AS driveMass "
+               "FROM ShipDeckCompartment c INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
+               "WHERE c.gameShipId = ?1 AND (c.componentDamage < ?2 OR sc.holdsCrew > 0);";
+    case ShipComponentMassSum:
+        return "SELECT SUM(sc.mass) FROM ShipDeckCompartment c "
+               "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId WHERE c.gameShipId = ?1;";
+    case ShipCargoSumByType:
+        return "SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = ?1 AND cargoTypeId = ?2 "
+               "AND cargoFactionId = ?3;";
+    case ShipCargoSum:
+        return "SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = ?1;";
+    case CrewSpiritAverage:
+        return "SELECT AVG(ch.spirit) FROM Character ch INNER JOIN GameCharacter gc ON gc.gameCharacterId = ch._id "
+               "WHERE gc.gameShipId = ?1;";
+    case CrewUnpaidCount:
+        return "SELECT COUNT(_id) FROM GameCharacter WHERE gameShipId = ?1 AND payTurn < ?2 - 40;";
+    case GameCharacterInsert: {
+        // The columns after _id take parameters 1 to 38 in order; _id comes
+        // last and repeats gameCharacterId, the first of them.
+        static const std::string sql = "INSERT INTO \"GameCharacter\" (" + KVEGameCharacterModel::rowTable().columnList(1) +
+                                       ", \"_id\") VALUES (" + KVEGameCharacterModel::rowTable().placeholders(1) +
+                                       ", CASE WHEN ?1 > 0 THEN ?1 END);";
+        return sql.c_str();
+    }
+    case GameShipInsert: {
+        static const std::string sql = KVEGameShipModel::rowTable().insertSql(1);
+        return sql.c_str();
+    }
+    case ShipDataCompartmentsByType:
+        return "SELECT * FROM data.ShipDataCompartment WHERE shipId = ?1 ORDER BY _id;";
+    case ShipDeckCompartmentInsert: {
+        static const std::string sql = KVEShipDeckCompartmentModel::rowTable().insertSql(1);
+        return sql.c_str();
+    }
+    // Missions and new contacts.
+    case MissionStepCountByZone:
+        return "SELECT COUNT(_id) FROM GameMissionStep WHERE mapZoneId = ?1 AND characterKnows = 2;";
+    case MissionStepsAll:
+        return KWG_MISSION_STEP_VIEW ";";
+    case GameContactInsert:
+        return "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+               "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+               "missionGoalId, missionGoalType, storyContactId, isStarred) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0);";
     case StatementCount:
         break;
     }

@@ -15,6 +15,7 @@
 
 namespace engine {
 class CCArray;
+class CCSprite;
 }
 class KVEArmorModel;
 class KVECharacterLevelModel;
@@ -27,6 +28,18 @@ class KVEJobModel;
 class KVETalentModel;
 class KVEWeaponModel;
 class KWGDataDb;
+
+// The pictures of a crew portrait's layers ("characters/..." files; unused
+// layers name the transparent picture) and whether the face is hidden.
+struct KVEPortraitLayers {
+    std::string face;
+    std::string outfit;
+    std::string overChest;
+    std::string eyewear;
+    std::string hat;
+    std::string hatBehind;
+    bool faceHidden = false;
+};
 
 class KVEGameCharacterModel : public KVEGameCharacterModelBase {
 public:
@@ -125,6 +138,24 @@ public:
     int getInitiativeBonus() const;
     void rollInitiative(KVECrewDice& dice);
     int spendInitiative(int cost);
+
+    // Looks: the portrait built from layered pictures (mode 0, 1 or 2; mode 2
+    // a cropped, shifted close-up, modes 0 and 2 mirrored). Without existing
+    // answers a new portrait sprite; with one, re-skins it and answers null.
+    virtual engine::CCSprite* buildPortrait(int mode, engine::CCSprite* existing);
+    // The picture files of the portrait's layers, as buildPortrait uses them.
+    KVEPortraitLayers portraitLayers() const;
+    virtual bool isMale() const;
+    // The line under the member's name: role, job and further jobs.
+    std::string roleDescription(KWGDataDb& dataDb) const;
+    // Skeletal animations crew combat plays for the member; the attack one
+    // may draw from the shared generator.
+    std::string standAnimationName() const;
+    std::string attackAnimationName(const KVEWeaponModel* weapon) const;
+    std::string buffAnimationName() const;
+    std::string hitAnimationName() const;
+    std::string missAnimationName() const;
+    std::string deathAnimationName() const;
 
     // Jobs and traits.
     bool hasJob(int jobType) const;

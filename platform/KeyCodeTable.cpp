@@ -13,6 +13,8 @@ std::vector<KeyCodeTable::Entry> buildTable() {
         {SDLK_BACKSPACE, 8, "backspace"},
         {SDLK_RETURN, 13, "enter"},
         {SDLK_KP_ENTER, 13, "kpenter"},
+        {SDLK_LSHIFT, 16, "shift"},
+        {SDLK_RSHIFT, 16, "rshift"},
         {SDLK_ESCAPE, 27, "escape"},
         {SDLK_SPACE, 32, "space"},
         {SDLK_PAGEUP, 33, "pageup"},
@@ -21,6 +23,10 @@ std::vector<KeyCodeTable::Entry> buildTable() {
         {SDLK_UP, 38, "up"},
         {SDLK_RIGHT, 39, "right"},
         {SDLK_DOWN, 40, "down"},
+        // Punctuation under the desktop codes of the same keys.
+        {SDLK_SEMICOLON, 186, "semicolon"},
+        {SDLK_MINUS, 189, "minus"},
+        {SDLK_PERIOD, 190, "period"},
     };
     for (int i = 0; i < 10; ++i) {
         t.push_back({SDLK_0 + i, 48 + i, std::string(1, static_cast<char>('0' + i))});

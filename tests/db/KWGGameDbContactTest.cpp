@@ -1,6 +1,9 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
+#include "db/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
 #include "engine/CCArray.h"
@@ -11,6 +14,8 @@
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameContactTraitModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
 
 namespace {
 
@@ -51,6 +56,21 @@ protected:
         contact->setDisplayName("Ser O'Vann");
         return static_cast<int>(game.insertGameContact(contact));
     }
+    void store(const std::string& sql)
+    {
+        game.commitTransaction();
+        runSql(savePath(1), KVEDbKeys::save(), sql);
+        game.beginTransaction();
+    }
+    int count(const std::string& table, const std::string& where)
+    {
+        game.commitTransaction();
+        int rows = openRaw(savePath(1), KVEDbKeys::save())
+                       ->queryInt(("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";").c_str(), -1);
+        game.beginTransaction();
+        return rows;
+    }
+    int countLinks(const std::string& where) { return count("GameContactLink", where); }
     void link(int from, int to, int score)
     {
         KVEGameContactLinkModel* row = KVEGameContactLinkModel::create();
@@ -87,20 +107,43 @@ TEST_F(KWGGameDbContactTest, FullViewBringsResidenceAndTypeButNotTheUnlinked)
     EXPECT_EQ(game.readGameContactRandomByType(1)->getId(), -1);  // both are known
 }
 
-TEST_F(KWGGameDbContactTest, InfluenceIsClampedWhenReadAndCappedOnlyByTheLocalChanges)
+// A stored value past a bound would swallow the next change the other way:
+// each bulk change keeps it on the scale, so the change after it counts.
+TEST_F(KWGGameDbContactTest, BulkInfluenceChangesStayWithinTheBounds)
 {
-    int a = addContact(1, 3, 1, 90);
-    int b = addContact(1, 5, 1, 5, 2);
-    EXPECT_EQ(game.updateGameContactInfluenceByZone(3, 30), 1);
-    EXPECT_EQ(game.updateGameContactInfluenceByZone(5, -200), 1);
-    EXPECT_EQ(game.readGameContact(a)->getInfluenceScore(), 100);
-    EXPECT_EQ(game.readGameContact(b)->getInfluenceScore(), -10);
-    EXPECT_EQ(game.updateGameContactInfluenceByFaction(1, 30), 1);
-    KVEGameContactModel* contact = game.readGameContact(a);
-    EXPECT_EQ(contact->getInfluenceScore(), 100);
-    EXPECT_EQ(contact->getInfluenceScoreMax(), 100);
-    EXPECT_EQ(game.updateGameContactInfluenceByRegion(1, 1), 1);
-    EXPECT_EQ(game.updateGameContactInfluenceByPlanet(3, 1), 1);
+    struct Case {
+        const char* what;
+        int start;
+        int first;
+        int second;
+        int expected;
+    };
+    const Case cases[] = {
+        {"zone", 90, 30, -5, 95},     {"zone", 5, -200, 3, -7},      {"faction", 90, 30, -5, 95},
+        {"faction", 5, -200, 3, -7},  {"region", 90, 30, -5, 95},    {"planet", 5, -200, 3, -7},
+    };
+    const int planet = game.readMapZone(3)->getPlanetId();
+    const int region = game.readMapPlanetById(planet)->getRegionId();
+    for (const Case& c : cases) {
+        int id = addContact(1, 3, 1, c.start, 4);
+        auto change = [&](int delta) {
+            const std::string what = c.what;
+            if (what == "zone") {
+                return game.updateGameContactInfluenceByZone(3, delta);
+            }
+            if (what == "faction") {
+                return game.updateGameContactInfluenceByFaction(4, delta);
+            }
+            if (what == "region") {
+                return game.updateGameContactInfluenceByRegion(region, delta);
+            }
+            return game.updateGameContactInfluenceByPlanet(planet, delta);
+        };
+        EXPECT_EQ(change(c.first), 1) << c.what;
+        EXPECT_EQ(change(c.second), 1) << c.what;
+        EXPECT_EQ(game.readGameContact(id)->getInfluenceScore(), c.expected) << c.what << " from " << c.start;
+        game.deleteGameContact(id);
+    }
 }
 
 TEST_F(KWGGameDbContactTest, UpdateKeepsCreationTurnAndName)
@@ -217,6 +260,83 @@ TEST_F(KWGGameDbContactTest, RanksSkipFactionZeroAndKeepTheLastOfARepeatedFactio
     EXPECT_FALSE(static_cast<KVECharacterRankModel*>(ranks->objectAtIndex(0))->getFactionName().empty());
     auto* kept = static_cast<KVECharacterRankModel*>(game.readCharacterRanksDict()->objectForIntKey(1));
     EXPECT_EQ(kept->getRep(), 10);
+}
+
+TEST_F(KWGGameDbContactTest, LinkingAloneMakesNoLinkAndRelinkingReplaces)
+{
+    store("INSERT INTO GameData (_id, turn) VALUES (1, 77);");
+    int alone = addContact(1, 3, 0, 50, 1);
+    game.linkContacts(game.readGameContact(alone), -1);
+    EXPECT_EQ(countLinks("1"), 0);
+
+    int other = addContact(1, 5, 0, 50, 1);
+    KVEGameContactLinkModel* old = KVEGameContactLinkModel::create();
+    old->setGameContactId1(alone);
+    old->setGameContactId2(other);
+    old->setCreatedTurn(5);
+    old->setLinkScore(50);
+    game.insertGameContactLink(old);
+    // Every pick is one of the two; over many calls the other is picked.
+    for (int i = 0; i < 20; ++i) {
+        game.linkContacts(game.readGameContact(alone), 1);
+    }
+    EXPECT_EQ(countLinks("1"), 1);
+    KVEGameContactLinkModel* link = game.readGameContactLink(alone, other);
+    EXPECT_EQ(link->getCreatedTurn(), 77);
+    EXPECT_EQ(link->getLinkTypeId(), 1);
+    EXPECT_EQ(link->getCharacterKnows(), 0);
+    EXPECT_GE(link->getLinkScore(), -119);
+    EXPECT_LE(link->getLinkScore(), 119);
+    EXPECT_EQ(countLinks("gameContactId2 = " + std::to_string(alone)), 0);
+}
+
+// The picks come from SQLite's own generator, so the calls are repeated:
+// whoever they pick, links only ever leave the new contact.
+TEST_F(KWGGameDbContactTest, LinksLeaveOnlyTheNewContact)
+{
+    store("INSERT INTO GameData (_id, turn) VALUES (1, 12);");
+    int fresh = addContact(1, 3, 0, 50, 1);
+    for (int faction : {1, 2, 2, 3}) {
+        addContact(1, 5, 1, 50, faction);
+    }
+    for (int i = 0; i < 5; ++i) {
+        game.linkContacts(game.readGameContact(fresh), 2);
+    }
+    int made = countLinks("1");
+    EXPECT_GE(made, 1);
+    EXPECT_LE(made, 4);  // one per other contact at most
+    EXPECT_EQ(countLinks("gameContactId1 = " + std::to_string(fresh)), made);
+    EXPECT_EQ(countLinks("gameContactId2 = " + std::to_string(fresh)), 0);
+    EXPECT_EQ(countLinks("createdTurn = 12 AND linkTypeId = 1 AND characterKnows = 0"), made);
+}
+
+TEST_F(KWGGameDbContactTest, DeletingAContactTakesItsMissionsLinksTraitsAndSchedules)
+{
+    int gone = addContact(1, 3, 1);
+    int a = addContact(1, 5, 1);
+    int b = addContact(1, 5, 1);
+    link(gone, a, 30);
+    link(a, gone, -40);
+    link(b, gone, 10);
+    link(a, b, 5);
+    store("INSERT INTO GameMission (_id, contactId, acceptState) VALUES (50, " + std::to_string(gone) + ", 0), (51, " +
+          std::to_string(gone) + ", 1), (52, " + std::to_string(a) + ", 0);"
+          "INSERT INTO GameMissionStep (missionId) VALUES (50), (51), (52);"
+          "INSERT INTO GameMissionSegment (missionId) VALUES (50);"
+          "INSERT INTO GameMissionItem (missionId) VALUES (51);"
+          "INSERT INTO GameContactTrait (gameContactId, traitId) VALUES (" + std::to_string(gone) + ", 12), (" +
+          std::to_string(a) + ", 13);"
+          "INSERT INTO GameBlockContact (gameContactId, blockId, turn) VALUES (" + std::to_string(gone) + ", 3, 1);");
+    EXPECT_EQ(game.deleteContact(gone), 4);  // three links and the row
+    EXPECT_EQ(game.readGameContact(gone)->getId(), -1);
+    EXPECT_EQ(count("GameMission", "1"), 1);
+    EXPECT_EQ(count("GameMissionStep", "1"), 1);
+    EXPECT_EQ(count("GameMissionSegment", "1"), 0);
+    EXPECT_EQ(count("GameMissionItem", "1"), 0);
+    EXPECT_EQ(countLinks("1"), 1);
+    EXPECT_EQ(count("GameContactTrait", "1"), 1);
+    EXPECT_EQ(count("GameBlockContact", "1"), 0);
+    EXPECT_EQ(game.deleteContact(999), 0);
 }
 
 }  // namespace

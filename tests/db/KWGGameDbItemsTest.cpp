@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
@@ -6,6 +9,9 @@
 #include "engine/CCArray.h"
 #include "models/KVECharacterModel.h"
 #include "models/KVEDialog2Model.h"
+#include "models/KVEGameArmorModel.h"
+#include "models/KVEGameGearModel.h"
+#include "models/KVEGameWeaponModel.h"
 #include "models/KVEQuestLog2Model.h"
 
 namespace {
@@ -57,7 +63,7 @@ TEST_F(KWGGameDbItemsTest, HoldersCountOncePerCharacterOverTheirSlots)
     EXPECT_EQ(game.countGameCharacterByWeapon(9), 1);
     EXPECT_EQ(game.countGameCharacterByWeapon(8), 0);
     EXPECT_EQ(game.countGameCharacterByArmor(3), 2);
-    EXPECT_EQ(game.countGameCharacterByGear(12), 2);  // the third slot is not counted
+    EXPECT_EQ(game.countGameCharacterByGear(12), 3);  // gear in the third slot is carried too
 }
 
 TEST_F(KWGGameDbItemsTest, CrewWithFirstGearSlotFilledByShipAndType)
@@ -111,7 +117,53 @@ TEST_F(KWGGameDbItemsTest, QuestLogShowsReachedEntriesWithTheirTurn)
     EXPECT_EQ(first->getTitle(), "First");
     EXPECT_EQ(game.readQuestLog2(8)->getId(), -1);
     EXPECT_EQ(game.countQuestLog2(), 2);
-    EXPECT_EQ(game.readQuestLog2s()->count(), 3u);  // once per state row reached
+    // A state recorded twice shows its entry once, with the turn it was
+    // first reached.
+    game.commitTransaction();
+    game.close();
+    runSql(savePath(1), KVEDbKeys::save(), "UPDATE QuestState SET gameTurn = _id * 10;");
+    game.open(1, 1);
+    engine::CCArray* entries = game.readQuestLog2s();
+    ASSERT_EQ(entries->count(), 2u);
+    EXPECT_EQ(static_cast<KVEQuestLog2Model*>(entries->objectAtIndex(0))->getId(), 1);
+    EXPECT_EQ(static_cast<KVEQuestLog2Model*>(entries->objectAtIndex(0))->getGameTurn(), 10);
+    EXPECT_EQ(static_cast<KVEQuestLog2Model*>(entries->objectAtIndex(1))->getId(), 3);
+    EXPECT_EQ(game.readQuestLog2(7)->getGameTurn(), 10);
+    EXPECT_EQ(game.countQuestLog2(), 2);
+}
+
+TEST_F(KWGGameDbItemsTest, StashGroupsRowsByItemAndLeavesHeldItemsOut)
+{
+    game.commitTransaction();
+    game.close();
+    // Sample gear: item 1 is a type-1 medkit, item 2 a type-2 scanner.
+    runSql(savePath(1), KVEDbKeys::save(),
+           "INSERT INTO GameGear (itemId, itemQty, optionId, gameCharacterId) VALUES"
+           " (2, 1, 0, 0), (1, 1, 0, 0), (1, 1, 0, 0), (1, 1, 0, 4), (1, 1, 0, 0);"
+           "INSERT INTO GameWeapon (itemId, itemQty, optionId, gameCharacterId) VALUES"
+           " (3, 1, 0, 0), (1, 1, 0, 0), (2, 1, 0, 5);"
+           "INSERT INTO GameArmor (_id, itemId, itemQty, optionId, gameCharacterId) VALUES (0, 1, 1, 0, 0);");
+    game.open(1, 1);
+    auto entries = [](engine::CCArray* rows) {
+        std::vector<std::pair<int, int>> result;
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            auto* row = static_cast<KVEGameGearModel*>(rows->objectAtIndex(i));
+            result.emplace_back(row->getItemId(), row->getItemQty());
+        }
+        return result;
+    };
+    EXPECT_EQ(entries(game.readGameGears()), (std::vector<std::pair<int, int>>{{1, 3}, {2, 1}}));
+    engine::CCArray* weapons = game.readGameWeapons();
+    ASSERT_EQ(weapons->count(), 2u);   // by weapon type: the pistol before the rifle
+    EXPECT_EQ(static_cast<KVEGameWeaponModel*>(weapons->objectAtIndex(0))->getItemId(), 1);
+    EXPECT_EQ(static_cast<KVEGameWeaponModel*>(weapons->objectAtIndex(1))->getItemId(), 3);
+    EXPECT_EQ(game.readGameArmors()->count(), 0u);   // a row with id 0 is never stash
+
+    KVEGameWeaponModel* held = game.readGameWeapon(2);
+    EXPECT_EQ(held->getGameCharacterId(), 5);
+    EXPECT_EQ(game.readGameGear(2)->getItemQty(), 1);
+    EXPECT_EQ(game.readGameArmor(1)->getId(), 0);
+    EXPECT_EQ(game.readGameGear(9)->getId(), -1);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "KWGGameDbFixture.h"
 #include "engine/CCArray.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
 
 namespace {
 
@@ -30,15 +33,19 @@ protected:
         mission->setMissionTitle("Run to O'Hara's");
         return static_cast<int>(game.insertGameMission(mission));
     }
-    void addStep(int missionId, int knows)
+    int addStep(int missionId, int knows, int zoneId = 0, int actionId = 0, int segmentId = 0)
     {
         KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
         step->setMissionId(missionId);
         step->setCharacterKnows(knows);
         step->setPayment(1000);
         step->setCounterValue(7);
-        game.insertGameMissionStep(step);
+        step->setMapZoneId(zoneId);
+        step->setMissionActionId(actionId);
+        step->setMissionSegmentId(segmentId);
+        return static_cast<int>(game.insertGameMissionStep(step));
     }
+    int knowsOf(int stepId) { return game.readGameMissionStep(stepId)->getCharacterKnows(); }
 };
 
 TEST_F(KWGGameDbMissionTest, MissingMissionReadsAsIdMinusOne)
@@ -145,7 +152,7 @@ TEST_F(KWGGameDbMissionTest, MissionViewNeedsAStartZoneOnTheMap)
     EXPECT_EQ(read->getAcceptState(), 1);
     engine::CCArray* all = game.readGameMissions();
     ASSERT_EQ(all->count(), 1u);
-    EXPECT_EQ(static_cast<KVEGameMissionModel*>(all->objectAtIndex(0))->getAcceptState(), 0);
+    EXPECT_EQ(static_cast<KVEGameMissionModel*>(all->objectAtIndex(0))->getAcceptState(), 1);  // still an offer
     EXPECT_EQ(game.readGameMissionsByContact(4)->count(), 2u);
 }
 
@@ -171,6 +178,135 @@ TEST_F(KWGGameDbMissionTest, IncreasedPriceReadsAsItsIntegerPart)
     EXPECT_EQ(game.updateGameMissionStepIncreasePrice(id, 1.22f), 1);
     EXPECT_EQ(game.readGameMissionStep(1)->getPayment(), 1403);
     EXPECT_EQ(game.countGameMissionStep(id), 1);
+}
+
+// Zone 7 of the ready galaxy, Verge Outpost on Verge Rock in Outer Verge.
+TEST_F(KWGGameDbMissionTest, OfferedAcceptedReadByRegionAndDeletedWithItsParts)
+{
+    const int zone = 7;
+    KVEMapZoneModel* place = game.readMapZone(zone);
+    const int region = game.readMapQuadrant(place->getQuadId())->getRegionId();
+    KVEGameContactModel* giver = KVEGameContactModel::create();
+    giver->setDisplayName("Mara Vey");
+    const int contact = static_cast<int>(game.insertGameContact(giver));
+
+    KVEGameMissionModel* offer = KVEGameMissionModel::create();
+    offer->setContactId(contact);
+    offer->setMissionType(7);
+    offer->setAcceptState(1);
+    offer->setMapZoneStartId(zone);
+    offer->setCreatedTurn(100);
+    offer->setEndTurn(150);
+    offer->setMissionTitle("Cold Cargo");
+    const int id = static_cast<int>(game.insertGameMission(offer));
+    KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
+    segment->setMissionId(id);
+    const int stage = static_cast<int>(game.insertGameMissionSegment(segment));
+    const int current = addStep(id, -2, zone, 31, stage);
+    const int known = addStep(id, -1, zone, 32, stage);
+    const int hidden = addStep(id, 0, zone, 33, stage + 1);
+    KVEGameMissionItemModel* passenger = KVEGameMissionItemModel::create();
+    passenger->setMissionId(id);
+    passenger->setItemType(2);
+    game.insertGameMissionItem(passenger);
+
+    // On offer.
+    EXPECT_EQ(static_cast<KVEGameMissionModel*>(game.readGameMissions()->objectAtIndex(0))->getAcceptState(), 1);
+    EXPECT_EQ(game.countGameMissionsByRegion(region), 0);
+    EXPECT_EQ(game.countGameMissionsByRegionPending(region), 1);
+    EXPECT_EQ(game.countGameMissionStepsByZone(zone), 0);
+    EXPECT_EQ(game.readGameMissionSteps(zone, 0)->count(), 1u);  // only the hidden step
+    EXPECT_EQ(game.readGameMissionSteps(zone, -2)->count(), 3u);
+    EXPECT_EQ(game.readGameMissionItems()->count(), 0u);
+    EXPECT_EQ(game.countGameMissionItemsByType(2), 0);
+    EXPECT_EQ(game.countGameMissionItemsByMission(id, 2), 1);
+
+    // Accepted; a second acceptance changes nothing.
+    EXPECT_EQ(game.updateGameMissionAcceptState(id, 0), 1);
+    for (int call = 0; call < 2; ++call) {
+        game.updateGameMissionStepAccepted(id);
+        EXPECT_EQ(knowsOf(current), 2);
+        EXPECT_EQ(knowsOf(known), 1);
+        EXPECT_EQ(knowsOf(hidden), 0);
+    }
+    EXPECT_EQ(game.countGameMissionsByRegion(region), 1);
+    EXPECT_EQ(game.countGameMissionsByRegionPending(region), 0);
+    EXPECT_EQ(game.countGameMissionsByRegion(region + 1000), 0);
+    engine::CCArray* summaries = game.readGameMissionsByRegion(region);
+    ASSERT_EQ(summaries->count(), 1u);
+    auto* summary = static_cast<KVEGameMissionModel*>(summaries->objectAtIndex(0));
+    EXPECT_EQ(summary->getId(), current);
+    EXPECT_EQ(summary->getMissionTitle(), "Cold Cargo");
+    EXPECT_EQ(summary->getDisplayName(), "Mara Vey");
+    EXPECT_EQ(summary->getCharacterKnows(), 2);
+
+    EXPECT_EQ(game.countGameMissionStepsByZone(zone), 1);
+    KVEGameMissionStepModel* step = game.readGameMissionStepByActionId(zone, 1, 32);
+    EXPECT_EQ(step->getId(), known);
+    EXPECT_EQ(step->getName(), "Verge Outpost");
+    EXPECT_EQ(step->getPlanetName(), "Verge Rock");
+    EXPECT_EQ(step->getQuadName(), "Outer Verge");
+    EXPECT_EQ(step->getQuadId(), place->getQuadId());
+    EXPECT_EQ(step->getEndTurn(), 150);
+    EXPECT_EQ(step->getMissionType(), 7);
+    EXPECT_EQ(step->getCounterValue(), 0);
+    EXPECT_EQ(game.readGameMissionStepByActionId(zone, 2, 32)->getId(), -1);
+    EXPECT_EQ(game.readGameMissionStepByActionIdAndPlanet(place->getPlanetId(), 2, 31)->getId(), current);
+    EXPECT_EQ(game.readGameMissionStepSingle(33)->getId(), hidden);
+    EXPECT_EQ(game.readGameMissionStepsByPlanet(place->getPlanetId())->count(), 1u);
+    EXPECT_EQ(game.readGameMissionStepsByMission(id, 1)->count(), 2u);
+    EXPECT_EQ(game.readGameMissionStepsByStatus(0)->count(), 3u);
+    EXPECT_EQ(game.readGameMissionStepSegment(id, stage + 1)->count(), 1u);
+    EXPECT_EQ(game.readGameMissionStepsAll()->count(), 3u);
+    EXPECT_EQ(game.readGameMissionItems()->count(), 1u);
+    EXPECT_EQ(game.countGameMissionItemsByType(2), 1);
+
+    // Gone with every part.
+    EXPECT_EQ(game.deleteGameMission(id), 6);
+    EXPECT_EQ(game.readGameMission(id)->getId(), -1);
+    EXPECT_EQ(game.countGameMissionStep(id), 0);
+    EXPECT_EQ(game.countGameMissionSegment(id), 0);
+    EXPECT_EQ(game.readGameMissionItem(id)->getId(), -1);
+    EXPECT_EQ(game.readGameMissionStepsAll()->count(), 0u);
+    EXPECT_EQ(game.readGameMissionsByRegion(region)->count(), 0u);
+}
+
+TEST_F(KWGGameDbMissionTest, StagesAndStepsAreRewrittenAndRemovedOneByOne)
+{
+    int id = addMission(4, 7, 0);
+    KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
+    segment->setMissionId(id);
+    segment->setCounterMax(3);
+    segment->setSegmentTitle("Find the Courier");
+    int stage = static_cast<int>(game.insertGameMissionSegment(segment));
+    segment = game.readGameMissionSegment(stage);
+    EXPECT_EQ(segment->getSegmentTitle(), "Find the Courier");
+    segment->setCounter(2);
+    segment->setSegmentTitle("Ignored");
+    EXPECT_EQ(game.updateGameMissionSegment(segment), 1);
+    EXPECT_EQ(game.readGameMissionSegment(stage)->getCounter(), 2);
+    EXPECT_EQ(game.readGameMissionSegment(stage)->getSegmentTitle(), "Find the Courier");
+
+    int first = addStep(id, 2, 0, 0, stage);
+    addStep(id, 1, 0, 0, stage);
+    int later = addStep(id, 0, 0, 0, stage + 1);
+    KVEGameMissionStepModel* step = game.readGameMissionStep(later);
+    step->setPayment(2500);
+    step->setCharacterKnows(1);
+    EXPECT_EQ(game.updateGameMissionStep(step), 1);
+    EXPECT_EQ(game.readGameMissionStep(later)->getPayment(), 2500);
+    EXPECT_EQ(game.deleteGameMissionStep(id, stage), 2);
+    EXPECT_EQ(game.readGameMissionStep(first)->getId(), -1);
+    EXPECT_EQ(game.deleteGameMissionStep(later), 1);
+    EXPECT_EQ(game.deleteGameMissionSegment(stage), 1);
+    EXPECT_EQ(game.readGameMissionSegment(stage)->getId(), -1);
+
+    KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+    item->setMissionId(id);
+    item->setItemName("Sealed Crate");
+    int crate = static_cast<int>(game.insertGameMissionItem(item));
+    EXPECT_EQ(game.readGameMissionItem(id)->getItemName(), "Sealed Crate");
+    EXPECT_EQ(game.deleteGameMissionItem(crate), 1);
 }
 
 }  // namespace

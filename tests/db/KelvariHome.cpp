@@ -86,8 +86,9 @@ void KelvariHomeTest::setOrUnset(const char* name, const std::string& value, boo
     }
 }
 
-// The sample folder holds only "data.mp3"; a name not found there falls
-// through to the resource folder, as the game looks every name up.
+// The sample folder holds "data.mp3" and the four map files; a name not
+// found there falls through to the resource folder, as the game looks every
+// name up.
 void KelvariHomeTest::searchSampleDataFirst(bool first)
 {
     std::vector<std::string> paths;

@@ -2,9 +2,10 @@
 // temporary folder (optionally below a sub-folder of a given name) for the
 // fixture's lifetime, the engine's file lookup forgets what it cached, and
 // the autorelease pool is drained at the end. "data.mp3" is the tests' own
-// small catalogue (tests/db/fixtures/SampleGameData.sql), so what the tests
-// read never depends on the game's real one; every other packaged file is
-// the build's. Also opens the game's encrypted files directly, the way the
+// small catalogue (tests/db/fixtures/SampleGameData.sql) and the map files
+// their own small galaxies (tests/db/fixtures/SampleMap*.sql and
+// SampleTemplate*.sql), so what the tests read never depends on the game's
+// real ones; every other packaged file is the build's. Also opens the game's encrypted files directly, the way the
 // tests inspect them.
 #pragma once
 

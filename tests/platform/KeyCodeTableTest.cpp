@@ -18,7 +18,8 @@ TEST(KeyCodeTable, MapsSdlKeysToDesktopCodes) {
         {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},     {SDLK_0, 48},      {SDLK_9, 57},
         {SDLK_a, 65},        {SDLK_m, 77},        {SDLK_z, 90},      {SDLK_KP_0, 96},
         {SDLK_KP_1, 97},     {SDLK_KP_9, 105},    {SDLK_BACKSPACE, 8},
-        {SDLK_F1, -1},       {SDLK_LSHIFT, -1},   {SDLK_TAB, -1},
+        {SDLK_LSHIFT, 16},   {SDLK_RSHIFT, 16},   {SDLK_MINUS, 189}, {SDLK_PERIOD, 190},
+        {SDLK_SEMICOLON, 186}, {SDLK_F1, -1},     {SDLK_TAB, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeyCodeTable::gameCodeForKey(c.key), c.code) << SDL_GetKeyName(c.key);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -176,38 +177,113 @@ bool TmxWriter::write(const Params& p, const std::string& file, const std::strin
   std::string image = file.substr(file.rfind('/') + 1);
   image = image.substr(0, image.rfind('.')) + ".png";
 
+  std::vector<std::vector<int>> places, gates;
+  if (!intRows(p, "quadrantTiles", 3, places, error) || !intRows(p, "gates", 3, gates, error)) {
+    error = file + ": " + error;
+    return false;
+  }
+  if (static_cast<int>(places.size()) != quadrants) {
+    error = file + ": quadrantTiles must place all " + std::to_string(quadrants) + " quadrants";
+    return false;
+  }
+  std::vector<WorldMapQuadrant> quads;
+  for (const auto& r : places) quads.push_back({r[0], r[1], r[2]});
+  std::vector<WorldMapGate> lanes;
+  for (const auto& r : gates) lanes.push_back({r[0], r[1], r[2]});
+  std::vector<uint32_t> gateTiles;
+  if (!worldMapGateTiles(quads, lanes, cols, rows, tilesetCols * tilesetRows, gateTiles, error)) {
+    error = file + ": " + error;
+    return false;
+  }
+
   std::vector<uint32_t> backdrop(static_cast<size_t>(cols) * rows);
   for (auto& t : backdrop) t = 1 + rng() % static_cast<uint32_t>(tilesetCols * tilesetRows);
   std::vector<uint32_t> empty(backdrop.size(), 0);
 
-  // Quadrants sit in the cells of a coarse grid, jittered inside their cell and
-  // kept two tiles from its edges, so their 3 x 3 stamps never overlap.
-  int gridCols = static_cast<int>(std::ceil(std::sqrt(quadrants * static_cast<double>(cols) / rows)));
-  int gridRows = (quadrants + gridCols - 1) / gridCols;
-  int cellW = cols / gridCols, cellH = rows / gridRows;
-  if (cellW < 5 || cellH < 5) {
-    error = file + ": too many quadrants for the map size";
-    return false;
-  }
+  // Each object is a rectangle one tile wide less a pixel on every side: its
+  // origin lies inside the quadrant's tile however the map's reader snaps it,
+  // and its centre, where the gate lines end, is that tile's centre.
   std::ostringstream objects;
   objects << " <objectgroup name=\"Quadrants\">\n";
-  for (int q = 0; q < quadrants; ++q) {
-    int gx = q % gridCols, gy = q / gridCols;
-    int tx = gx * cellW + 2 + static_cast<int>(rng() % static_cast<uint32_t>(cellW - 4));
-    int ty = gy * cellH + 2 + static_cast<int>(rng() % static_cast<uint32_t>(cellH - 4));
-    objects << "  <object name=\"" << q + 1 << "\" x=\"" << tx * tile << "\" y=\"" << ty * tile << "\" width=\"" << tile
-            << "\" height=\"" << tile << "\"/>\n";
+  for (const auto& q : quads) {
+    objects << "  <object name=\"" << q.id << "\" x=\"" << q.column * tile + 1 << "\" y=\"" << q.row * tile + 1
+            << "\" width=\"" << tile - 2 << "\" height=\"" << tile - 2 << "\"/>\n";
   }
   objects << " </objectgroup>\n";
 
   std::ostringstream x;
   x << headerXml(cols, rows, tile, image, tilesetCols, tilesetRows, "");
   x << layerXml("Space", cols, rows, backdrop, true, error);
-  x << layerXml("GateTiles", cols, rows, empty, false, error);
+  x << layerXml("GateTiles", cols, rows, gateTiles, false, error);
   x << layerXml("QuadrantTiles", cols, rows, empty, false, error);
   if (!error.empty()) return false;
   x << objects.str() << "</map>\n";
   return save(resourceDir, file, x.str(), error);
+}
+
+namespace {
+
+// Marks the 3 x 3 block the game stamps around each quadrant; false when one
+// lies off the map or beyond the tileset, or two blocks share a tile.
+bool stampQuadrantBlocks(const std::vector<WorldMapQuadrant>& quadrants, int cols, int rows, int highestGid,
+                         std::vector<bool>& stamped, std::string& error) {
+  for (const auto& q : quadrants) {
+    if (q.column < 1 || q.row < 1 || q.column > cols - 2 || q.row > rows - 2 || q.id < 1 || q.id > highestGid) {
+      error = "quadrant " + std::to_string(q.id) + " lies outside the map or the tileset";
+      return false;
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        size_t at = static_cast<size_t>(q.row + dy) * cols + q.column + dx;
+        if (stamped[at]) {
+          error = "quadrant " + std::to_string(q.id) + " touches another quadrant";
+          return false;
+        }
+        stamped[at] = true;
+      }
+    }
+  }
+  return true;
+}
+
+// Gives the gate every tile the line between the two centres crosses outside
+// the blocks and not taken by an earlier gate; the number of tiles it got.
+int markGateLine(int gate, const WorldMapQuadrant& a, const WorldMapQuadrant& b, int cols,
+                 const std::vector<bool>& stamped, std::vector<uint32_t>& tiles) {
+  double x0 = a.column + 0.5, y0 = a.row + 0.5, x1 = b.column + 0.5, y1 = b.row + 0.5;
+  int steps = static_cast<int>(std::ceil(std::hypot(x1 - x0, y1 - y0) * 8));
+  int marked = 0;
+  for (int s = 0; s <= steps; ++s) {
+    double f = static_cast<double>(s) / steps;
+    size_t at = static_cast<size_t>(std::floor(y0 + (y1 - y0) * f)) * cols + static_cast<size_t>(std::floor(x0 + (x1 - x0) * f));
+    if (stamped[at] || tiles[at] != 0) continue;
+    tiles[at] = static_cast<uint32_t>(gate);
+    ++marked;
+  }
+  return marked;
+}
+
+}  // namespace
+
+bool worldMapGateTiles(const std::vector<WorldMapQuadrant>& quadrants, const std::vector<WorldMapGate>& gates, int cols,
+                       int rows, int highestGid, std::vector<uint32_t>& tiles, std::string& error) {
+  tiles.assign(static_cast<size_t>(cols) * rows, 0);
+  std::vector<bool> stamped(tiles.size(), false);
+  if (!stampQuadrantBlocks(quadrants, cols, rows, highestGid, stamped, error)) return false;
+  std::map<int, const WorldMapQuadrant*> byId;
+  for (const auto& q : quadrants) byId[q.id] = &q;
+  for (const auto& g : gates) {
+    auto a = byId.find(g.quadrant1), b = byId.find(g.quadrant2);
+    if (a == byId.end() || b == byId.end() || g.id < 1 || g.id > highestGid) {
+      error = "gate " + std::to_string(g.id) + " joins an unknown quadrant or lies outside the tileset";
+      return false;
+    }
+    if (markGateLine(g.id, *a->second, *b->second, cols, stamped, tiles) == 0) {
+      error = "gate " + std::to_string(g.id) + " has no tile of its own between its quadrants";
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace assetgen

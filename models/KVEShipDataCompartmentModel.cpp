@@ -1,0 +1,7 @@
+#include "models/KVEShipDataCompartmentModel.h"
+
+KVEShipDataCompartmentModel* KVEShipDataCompartmentModel::create() {
+    return createRow<KVEShipDataCompartmentModel>();
+}
+
+KVEShipDataCompartmentModel::~KVEShipDataCompartmentModel() = default;

@@ -1,0 +1,21 @@
+// The fields a ship's-log entry adds for the event list: what the event did
+// to crew and ship, the skill test behind it and its texts and picture.
+// Expanded by models/RowFieldsDeclare.inc; no include guard on purpose.
+FIELD_INT(displayTag, DisplayTag, 0)
+FIELD_INT(crewHits, CrewHits, 0)
+FIELD_INT(hitDamage, HitDamage, 0)
+FIELD_INT(moraleHits, MoraleHits, 0)
+FIELD_INT(moraleLoss, MoraleLoss, 0)
+FIELD_INT(componentDamage, ComponentDamage, 0)
+FIELD_INT(fuelCost, FuelCost, 0)
+FIELD_INT(xpCrew, XpCrew, 0)
+FIELD_INT(skillId, SkillId, 0)
+FIELD_INT(characterId, CharacterId, 0)
+FIELD_INT(refType, RefType, 0)
+FIELD_INT(savingTalents, SavingTalents, 0)
+FIELD_INT(refScope, RefScope, 0)
+FIELD_BOOL(understaffed, Understaffed, false)
+FIELD_TEXT(subtitle, Subtitle, "")
+FIELD_TEXT(detail, Detail, "")
+FIELD_TEXT(detail2, Detail2, "")
+FIELD_TEXT(iconName, IconName, "")

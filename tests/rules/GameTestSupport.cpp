@@ -1,0 +1,151 @@
+#include "GameTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "db/CppSQLite3Exception.h"
+#include "db/CppSQLite3Query.h"
+#include "db/KVEDbKeys.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCPoolManager.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVERegionModel.h"
+#include "platform/PlatformPaths.h"
+
+namespace {
+
+const int kGalaxyId = 5;
+
+const char* const kGalaxySchemaSql = R"sql(
+CREATE TABLE MapFaction (_id INTEGER PRIMARY KEY, factionName TEXT, factionType INTEGER);
+CREATE TABLE MapQuadrant (_id INTEGER PRIMARY KEY, name TEXT, regionId INTEGER, active INTEGER, factionId INTEGER);
+CREATE TABLE MapGate (_id INTEGER PRIMARY KEY, name TEXT, quadrant1_id INTEGER, quadrant2_id INTEGER,
+  length INTEGER, danger INTEGER, active INTEGER, quadrant1_dir INTEGER, quadrant2_dir INTEGER);
+CREATE TABLE MapPlanet (_id INTEGER PRIMARY KEY, regionId INTEGER, worldId INTEGER, name TEXT, type INTEGER,
+  size INTEGER, atmosphere INTEGER, danger INTEGER, factionId INTEGER, planetStoryId INTEGER);
+CREATE TABLE MapZone (_id INTEGER PRIMARY KEY, name TEXT, planetId INTEGER, zoneType INTEGER, econRating INTEGER,
+  starportRating INTEGER, militaryRating INTEGER, govRating INTEGER, spiceRating INTEGER, lawType INTEGER,
+  techType INTEGER, populationRating INTEGER, explorerRating INTEGER, gatherRating INTEGER, cacheRating INTEGER,
+  richnessRating INTEGER, dangerRating INTEGER, factionId INTEGER, zoneStoryId INTEGER);
+CREATE TABLE MapRouteDistance (quadrant1_id INTEGER, quadrant2_id INTEGER, faction1_id INTEGER,
+  faction2_id INTEGER, jumpCount INTEGER, jumpCost INTEGER);
+CREATE TABLE MapResourceQuadrant (_id INTEGER PRIMARY KEY, quadrantId INTEGER, resourceId INTEGER);
+)sql";
+
+}  // namespace
+
+int TestGameDb::queryInt(const std::string& sql)
+{
+    CppSQLite3Query row = m_db->query(sql.c_str());
+    return row.atEnd() ? -1 : row.getIntAt(0, -1);
+}
+
+FakeShipSprite::FakeShipSprite()
+    : m_ship(KVEGameShipModel::create())
+    , m_captain(KVEGameCharacterModel::create())
+    , m_crew(engine::CCDictionary::create())
+{
+    m_ship->retain();
+    m_captain->retain();
+    m_crew->retain();
+    m_ship->setId(1);
+    m_ship->setDestTileX(7);
+    m_ship->setDestTileY(8);
+    m_captain->setGameCharacterId(1);
+    m_captain->setCrewTypeId(1);
+    m_captain->setFaceId(2);
+}
+
+FakeShipSprite::~FakeShipSprite()
+{
+    m_crew->release();
+    m_captain->release();
+    m_ship->release();
+}
+
+KVEGameCharacterModel* FakeShipSprite::findCrewMember(int characterId)
+{
+    return static_cast<KVEGameCharacterModel*>(m_crew->objectForIntKey(characterId));
+}
+
+FakeRegionMap::FakeRegionMap(KWGGameDb* gameDb, int currentQuadrantId)
+    : m_game(gameDb)
+    , m_region(KVERegionModel::create())
+    , m_quadrant(KVEMapQuadrantModel::create())
+{
+    m_region->retain();
+    m_quadrant->retain();
+    m_region->setId(currentQuadrantId);
+    m_quadrant->setId(currentQuadrantId);
+}
+
+FakeRegionMap::~FakeRegionMap()
+{
+    m_quadrant->release();
+    m_region->release();
+}
+
+int FakeRegionMap::giveCrewXp(int characterId, int amount)
+{
+    events.push_back({"xp", characterId, amount});
+    return amount;
+}
+
+void GameTest::SetUp()
+{
+    engine::CCPoolManager::sharedPoolManager()->push();
+    const char* home = std::getenv("KELVARI_HOME");
+    m_hadHome = home != nullptr;
+    m_savedHome = home != nullptr ? home : "";
+    char pattern[] = "/tmp/kelvari-rules-XXXXXX";
+    m_home = mkdtemp(pattern);
+    setenv("KELVARI_HOME", m_home.c_str(), 1);
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    m_savedSearchPaths = files->getSearchPaths();
+    files->setSearchPaths({KELVARI_SAMPLE_DATA_DIR});
+    files->purgeCachedEntries();
+}
+
+void GameTest::TearDown()
+{
+    game.close();
+    data.close();
+    engine::CCPoolManager::sharedPoolManager()->pop();
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    files->setSearchPaths(m_savedSearchPaths);
+    files->purgeCachedEntries();
+    if (m_hadHome) {
+        setenv("KELVARI_HOME", m_savedHome.c_str(), 1);
+    } else {
+        unsetenv("KELVARI_HOME");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_home, ignored);
+}
+
+void GameTest::openGame(const char* galaxyRows)
+{
+    try {
+        openGameFiles(galaxyRows);
+    } catch (const CppSQLite3Exception& e) {
+        FAIL() << "opening the game: " << e.errorMessage();
+    }
+}
+
+void GameTest::openGameFiles(const char* galaxyRows)
+{
+    data.open(false);
+    const std::string documents = platform::PlatformPaths::documentsPath();
+    std::filesystem::create_directories(documents);
+    {
+        CppSQLite3DB map;
+        map.open((documents + "map_" + std::to_string(kGalaxyId) + ".db").c_str());
+        const std::string key = KVEDbKeys::map();
+        map.setKey(key.data(), static_cast<int>(key.size()));
+        map.execute((std::string(kGalaxySchemaSql) + galaxyRows).c_str());
+    }
+    game.open(1, kGalaxyId);
+}
