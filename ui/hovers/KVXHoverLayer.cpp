@@ -1,0 +1,239 @@
+#include "ui/hovers/KVXHoverLayer.h"
+
+#include "engine/CCDirector.h"
+#include "engine/CCTouch.h"
+#include "engine/CCTouchDispatcher.h"
+#include "rules/path/KVEArray.h"
+#include "ui/hovers/KVHover.h"
+
+using engine::CCDirector;
+using engine::CCNode;
+using engine::CCObject;
+using engine::CCPoint;
+using engine::CCSize;
+using engine::CCTouch;
+
+// Creation ------------------------------------------------------------------
+
+KVXHoverLayer::KVXHoverLayer()
+    : m_hovers(nullptr),
+      m_targets(nullptr),
+      m_shownHover(nullptr),
+      m_showing(false),
+      m_screenWidth(0),
+      m_screenHeight(0),
+      m_acceptsPlainTouches(true) {}
+
+KVXHoverLayer::~KVXHoverLayer() {
+    if (m_hovers != nullptr) m_hovers->release();
+    if (m_targets != nullptr) m_targets->release();
+}
+
+KVXHoverLayer* KVXHoverLayer::create() {
+    auto* layer = new KVXHoverLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool KVXHoverLayer::init() {
+    if (!CCLayer::init()) {
+        return false;
+    }
+    setTargets(KVEArray::create());
+    setHovers(KVEArray::create());
+    const CCSize winSize = CCDirector::sharedDirector()->getWinSize();
+    m_screenWidth = static_cast<int>(winSize.width);
+    m_screenHeight = static_cast<int>(winSize.height);
+    setTouchPriority(kKVXHoverLayerTouchPriority);
+    setTouchEnabled(true);
+    return true;
+}
+
+// Properties ----------------------------------------------------------------
+
+std::string KVXHoverLayer::getName() { return m_name; }
+void KVXHoverLayer::setName(const std::string& name) { m_name = name; }
+KVEArray* KVXHoverLayer::getHovers() { return m_hovers; }
+KVEArray* KVXHoverLayer::getTargets() { return m_targets; }
+CCNode* KVXHoverLayer::getShownHover() { return m_shownHover; }
+void KVXHoverLayer::setShownHover(CCNode* hover) { m_shownHover = hover; }
+bool KVXHoverLayer::isShowing() { return m_showing; }
+void KVXHoverLayer::setShowing(bool showing) { m_showing = showing; }
+int KVXHoverLayer::getScreenWidth() { return m_screenWidth; }
+void KVXHoverLayer::setScreenWidth(int width) { m_screenWidth = width; }
+int KVXHoverLayer::getScreenHeight() { return m_screenHeight; }
+void KVXHoverLayer::setScreenHeight(int height) { m_screenHeight = height; }
+bool KVXHoverLayer::acceptsPlainTouches() { return m_acceptsPlainTouches; }
+void KVXHoverLayer::setAcceptsPlainTouches(bool accepts) { m_acceptsPlainTouches = accepts; }
+
+void KVXHoverLayer::setHovers(KVEArray* hovers) {
+    if (hovers != nullptr) hovers->retain();
+    if (m_hovers != nullptr) m_hovers->release();
+    m_hovers = hovers;
+}
+
+void KVXHoverLayer::setTargets(KVEArray* targets) {
+    if (targets != nullptr) targets->retain();
+    if (m_targets != nullptr) m_targets->release();
+    m_targets = targets;
+}
+
+// Registrations -------------------------------------------------------------
+
+CCNode* KVXHoverLayer::addHover(CCNode* target, CCNode* hover) {
+    // A pair with a missing half would put the two lists out of step.
+    if (target == nullptr || hover == nullptr) {
+        return target;
+    }
+    m_targets->addObject(target);
+    m_hovers->addObject(hover);
+    addChildKeepZ(hover);
+    return target;
+}
+
+void KVXHoverLayer::removeHoverGroup(int groupId) {
+    hideShownHover();
+    removeAllChildren();
+    // Walking backwards, a fast removal only moves an element already kept.
+    for (int i = static_cast<int>(m_hovers->count()) - 1; i >= 0; --i) {
+        CCObject* entry = m_hovers->objectAtIndex(i);
+        auto* hover = dynamic_cast<KVHover*>(entry);
+        if (hover != nullptr && hover->getGroupId() == groupId) {
+            m_hovers->fastRemoveObjectAtIndex(i);
+            if (static_cast<unsigned int>(i) < m_targets->count()) {
+                m_targets->fastRemoveObjectAtIndex(i);
+            }
+            continue;
+        }
+        // Hovers of other groups, and plain nodes registered as hovers (they
+        // have no group), stay registered and must stay drawable.
+        if (auto* node = dynamic_cast<CCNode*>(entry)) {
+            addChildKeepZ(node);
+        }
+    }
+}
+
+// Touches -------------------------------------------------------------------
+
+void KVXHoverLayer::registerWithTouchDispatcher() {
+    // Never swallowing: the buttons and gestures under the targets still get
+    // every touch that shows a hover.
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority() + 1, false);
+}
+
+bool KVXHoverLayer::takesTouch(CCTouch* touch) {
+    return isRunning() && isVisible() && (touch->isHover() || m_acceptsPlainTouches);
+}
+
+int KVXHoverLayer::targetIndexAt(const CCPoint& glPoint) {
+    const unsigned int count = m_targets->count();
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* target = dynamic_cast<CCNode*>(m_targets->objectAtIndex(i));
+        // Only the target's own flag counts, not its parents' visibility.
+        if (target == nullptr || !target->isVisible() || target->getParent() == nullptr) {
+            continue;
+        }
+        const CCPoint local = target->getParent()->convertToNodeSpace(glPoint);
+        if (target->boundingBox().containsPoint(local)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool KVXHoverLayer::ccTouchBegan(CCTouch* touch, engine::CCEvent*) {
+    if (!takesTouch(touch)) {
+        return false;
+    }
+    const CCPoint point = CCDirector::sharedDirector()->convertToGL(touch->getLocationInView());
+    const int index = targetIndexAt(point);
+    CCNode* hover = nullptr;
+    if (index >= 0 && static_cast<unsigned int>(index) < m_hovers->count()) {
+        hover = dynamic_cast<CCNode*>(m_hovers->objectAtIndex(index));
+    }
+    // Only one popup at a time: a pointer that moved off its target, or a
+    // touch on another target, takes the old one down.
+    if (m_shownHover != hover && (index >= 0 || touch->isHover())) {
+        hideShownHover();
+    }
+    if (index < 0) {
+        return false;
+    }
+    if (hover == nullptr) {
+        return true;
+    }
+    placeHover(hover, point);
+    m_shownHover = hover;
+    m_showing = true;
+    return true;
+}
+
+void KVXHoverLayer::ccTouchEnded(CCTouch* touch, engine::CCEvent*) {
+    // A pointer hover arrives as a begin and an end at the same place; the
+    // popup stays until the pointer leaves the target.
+    if (touch->isHover() || !m_acceptsPlainTouches) {
+        return;
+    }
+    hideShownHover();
+}
+
+void KVXHoverLayer::ccTouchCancelled(CCTouch*, engine::CCEvent*) { hideShownHover(); }
+
+// Places the hover next to the point, opening away from the nearest edges.
+void KVXHoverLayer::placeHover(CCNode* hover, const CCPoint& glPoint) {
+    const CCPoint local = convertToNodeSpace(glPoint);
+    hover->setScale(1.0f);
+
+    const int height = m_screenHeight;
+    float anchorY = 0.5f;
+    float offsetY = 0.0f;
+    if (!(glPoint.y > 0.33 * height && glPoint.y < 0.66 * height)) {
+        const bool lowerHalf = glPoint.y <= height / 2;
+        anchorY = lowerHalf ? 0.0f : 1.0f;
+        offsetY = lowerHalf ? 6.0f : -6.0f;
+    }
+    const bool leftHalf = glPoint.x <= m_screenWidth / 2;
+    const float anchorX = leftHalf ? 0.0f : 1.0f;
+    const float offsetX = leftHalf ? 6.0f : -6.0f;
+
+    hover->setAnchorPoint(CCPoint(anchorX, anchorY));
+    hover->setPosition(CCPoint(local.x + offsetX, local.y + offsetY));
+    hover->setVisible(true);
+
+    // Only hover nodes with a size of their own can reach past the top.
+    const float contentHeight = hover->getContentSize().height;
+    if (glPoint.y <= height / 2 && hover->getPositionY() + contentHeight > height) {
+        hover->setPositionY(10);
+        if (hover->getPositionY() - contentHeight < 0) {
+            hover->setScale((height - 20) / contentHeight);
+        }
+    }
+    hover->setContentSize(CCSize(0, 0));
+}
+
+void KVXHoverLayer::hideShownHover() {
+    if (m_showing && m_shownHover != nullptr) {
+        m_shownHover->setVisible(false);
+    }
+    m_showing = false;
+    m_shownHover = nullptr;
+}
+
+// Life cycle ----------------------------------------------------------------
+
+void KVXHoverLayer::onEnterTransitionDidFinish() {
+    CCLayer::onEnterTransitionDidFinish();
+    setVisible(true);
+}
+
+void KVXHoverLayer::onExitTransitionDidStart() {
+    // While the screen fades its hovers are neither drawn nor shown, and a
+    // popup the pointer left up must not come back with the screen.
+    setVisible(false);
+    hideShownHover();
+    CCLayer::onExitTransitionDidStart();
+}

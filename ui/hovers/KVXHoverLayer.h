@@ -1,0 +1,86 @@
+// The transparent layer a screen lays over its content (z 1000) to make
+// hovers work on anything that is not a menu item: icons, labels, stat rows,
+// table cells, portraits. The screen and the panel builder register pairs of
+// a target node and a hover; while a finger rests on a visible target, or
+// the mouse pointer moves over it, the layer shows that target's hover next
+// to it, turned away from the nearest screen edges. The layer never swallows
+// a touch, so the buttons and gestures under it keep working.
+#pragma once
+
+#include <string>
+
+#include "engine/CCLayer.h"
+
+class KVEArray;
+
+namespace engine {
+class CCNode;
+class CCTouch;
+class CCEvent;
+}  // namespace engine
+
+// Touch priority of the layer; it registers one below (-128).
+constexpr int kKVXHoverLayerTouchPriority = -129;
+
+class KVXHoverLayer : public engine::CCLayer {
+public:
+    // Creation: an empty layer taking touches; null on failure.
+    static KVXHoverLayer* create();
+    bool init() override;
+    ~KVXHoverLayer() override;
+
+    // Name: a label for debugging; the layer does not use it.
+    virtual std::string getName();
+    virtual void setName(const std::string& name);
+    // The registrations: hovers[i] belongs to targets[i]. Setters retain.
+    virtual KVEArray* getHovers();
+    virtual void setHovers(KVEArray* hovers);
+    virtual KVEArray* getTargets();
+    virtual void setTargets(KVEArray* targets);
+    // The hover the current touch shows (not retained; null = none).
+    virtual engine::CCNode* getShownHover();
+    virtual void setShownHover(engine::CCNode* hover);
+    virtual bool isShowing();
+    virtual void setShowing(bool showing);
+    // The window size in whole points, taken at init.
+    virtual int getScreenWidth();
+    virtual void setScreenWidth(int width);
+    virtual int getScreenHeight();
+    virtual void setScreenHeight(int height);
+    // When false, only pointer hover touches show hovers.
+    virtual bool acceptsPlainTouches();
+    virtual void setAcceptsPlainTouches(bool accepts);
+
+    // Registers the hover for the target and adds it to the layer; returns
+    // the target so a caller can register and place it in one expression.
+    engine::CCNode* addHover(engine::CCNode* target, engine::CCNode* hover);
+    // Hides the shown hover and drops every KVHover of the group together
+    // with its target; used before a panel is rebuilt.
+    void removeHoverGroup(int groupId);
+
+    // Engine hooks.
+    bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchCancelled(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void registerWithTouchDispatcher() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+protected:
+    KVXHoverLayer();
+
+private:
+    bool takesTouch(engine::CCTouch* touch);
+    int targetIndexAt(const engine::CCPoint& glPoint);
+    void placeHover(engine::CCNode* hover, const engine::CCPoint& glPoint);
+    void hideShownHover();
+
+    std::string m_name;             // debugging label; "" = none
+    KVEArray* m_hovers;             // retained; hover nodes in registration order
+    KVEArray* m_targets;            // retained; parallel to m_hovers
+    engine::CCNode* m_shownHover;   // not retained; null = none
+    bool m_showing;                 // a hover is up
+    int m_screenWidth;              // window width in points
+    int m_screenHeight;             // window height in points
+    bool m_acceptsPlainTouches;     // false = pointer hovers only
+};

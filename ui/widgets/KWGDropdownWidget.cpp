@@ -1,0 +1,179 @@
+#include "ui/widgets/KWGDropdownWidget.h"
+
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
+
+using engine::CCNode;
+using engine::CCPoint;
+using engine::CCSize;
+using engine::extension::CCScale9Sprite;
+
+namespace {
+
+constexpr int kBackdropZOrder = 10;
+constexpr int kBoxZOrder = 11;
+constexpr int kTitleZOrder = 12;
+constexpr int kContentZOrder = 13;
+// Below the owner's content menus (-1024), above everything else on screen.
+constexpr int kBackdropTouchPriority = -999;
+constexpr int kDefaultBoxWidth = 200;
+constexpr int kDefaultBoxHeight = 108;
+constexpr int kArrowBelowLift = 19;
+constexpr int kTitleDrop = 42;
+constexpr int kContentDrop = 16;
+
+struct ArrowPlace {
+    int x;
+    int y;
+    float rotation;
+    int lift;
+};
+
+}  // namespace
+
+// Creation -----------------------------------------------------------------
+
+KWGDropdownWidget* KWGDropdownWidget::create(const CCSize& size, int kind) {
+    auto* widget = new KWGDropdownWidget();
+    if (widget->init(size, kind)) {
+        widget->autorelease();
+        return widget;
+    }
+    delete widget;
+    return nullptr;
+}
+
+bool KWGDropdownWidget::init(const CCSize& size, int kind) {
+    if (!CCNode::init()) return false;
+    m_screenWidth = static_cast<int>(size.width);
+    m_screenHeight = static_cast<int>(size.height);
+    m_kind = kind;
+    m_flag = 1;
+    setVisible(false);
+    m_boxWidth = kDefaultBoxWidth;
+    m_boxHeight = kDefaultBoxHeight;
+
+    CCScale9Sprite* clear = CCScale9Sprite::createWithSpriteFrameName("clear.png");
+    CCScale9Sprite* box = CCScale9Sprite::createWithSpriteFrameName("ui_hoverbox_2.png");
+    engine::CCSprite* arrow = engine::CCSprite::createWithSpriteFrameName("ui_hoverbox_2_dropdown.png");
+    if (clear == nullptr || box == nullptr || arrow == nullptr) return false;
+
+    clear->setContentSize(size);
+    engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::create(
+        clear, clear, clear, this, menu_selector(KWGDropdownWidget::onBackdropTapped));
+    engine::CCMenu* backdrop = engine::CCMenu::create(item, nullptr);
+    backdrop->setAnchorPoint(CCPoint(0, 0));
+    backdrop->setTouchPriority(kBackdropTouchPriority);
+    addChildWithZ(backdrop, kBackdropZOrder);
+    m_pBackdrop = backdrop;
+
+    box->setAnchorPoint(CCPoint(0, 0));
+    addChildWithZ(box, kBoxZOrder);
+    m_pBox = box;
+
+    arrow->setAnchorPoint(CCPoint(0.5f, 0));
+    addChildWithZ(arrow, kBoxZOrder);
+    m_pArrow = arrow;
+
+    setAnchorPoint(CCPoint(0, 0));
+    setAnchorPosition(0, 0);
+    layout();
+    return true;
+}
+
+// Set-up by the owner ----------------------------------------------------------
+
+void KWGDropdownWidget::setContent(CCNode* content) {
+    // Rebuilt choices replace the old ones, whose buttons would still take taps.
+    if (m_pContent != nullptr && m_pContent != content) m_pContent->removeFromParent();
+    m_pContent = content;
+    if (content != nullptr && content->getParent() != this) addChildWithZ(content, kContentZOrder);
+    layout();
+}
+
+void KWGDropdownWidget::setTitle(const std::string& text) {
+    if (m_pTitle != nullptr) m_pTitle->removeFromParent();
+    m_pTitle = label(text.c_str(), -1, "fonts/kvx_body_yellow.fnt", 0);
+    if (m_pTitle != nullptr) {
+        m_pTitle->setAnchorPoint(CCPoint(0.5f, 0));
+        addChildWithZ(m_pTitle, kTitleZOrder);
+    }
+    layout();
+}
+
+void KWGDropdownWidget::setAnchorPosition(int x, int y) {
+    m_anchorX = x;
+    m_anchorY = y;
+    setPosition(CCPoint(static_cast<float>(x), static_cast<float>(y)));
+    if (m_pBackdrop != nullptr) {
+        m_pBackdrop->setPosition(CCPoint(static_cast<float>(m_screenWidth / 2 - x),
+                                         static_cast<float>(m_screenHeight / 2 - y)));
+    }
+}
+
+void KWGDropdownWidget::setBoxSize(int width, int height) {
+    m_boxWidth = width;
+    m_boxHeight = height;
+    layout();
+}
+
+// Layout -------------------------------------------------------------------------
+
+int KWGDropdownWidget::placeArrow(int w, int h) {
+    if (m_kind <= 0) return 0;
+    ArrowPlace place{15, h / 2, 270, 0};
+    switch (m_kind) {
+        case 1: place = {17, h - 19, 0, 0}; break;
+        case 2: place = {w / 2, h - 5, 0, 0}; break;
+        case 3: place = {w - 17, h - 19, 0, 0}; break;
+        case 4: place = {w - 19, h / 2, 90, 0}; break;
+        case 5: place = {17, 36, 180, kArrowBelowLift}; break;
+        case 6: place = {w / 2, 36, 180, kArrowBelowLift}; break;
+        case 7: place = {w - 17, 36, 180, kArrowBelowLift}; break;
+        default: break;
+    }
+    m_pArrow->setPosition(CCPoint(static_cast<float>(place.x), static_cast<float>(place.y)));
+    m_pArrow->setRotation(place.rotation);
+    return place.lift;
+}
+
+void KWGDropdownWidget::layout() {
+    if (m_pBox == nullptr || m_pArrow == nullptr) return;
+    const int w = m_boxWidth;
+    const int h = m_boxHeight;
+    m_pBox->setContentSize(CCSize(static_cast<float>(w), static_cast<float>(h)));
+    const int lift = placeArrow(w, h);
+    m_pBox->setPosition(CCPoint(0, static_cast<float>(lift)));
+    if (m_pTitle != nullptr) {
+        m_pTitle->setPosition(CCPoint(static_cast<float>(w / 2), static_cast<float>(h + lift - kTitleDrop)));
+    }
+    if (m_pContent != nullptr) {
+        m_pContent->setPosition(CCPoint(static_cast<float>(w / 2), static_cast<float>(lift + h / 2 - kContentDrop)));
+    }
+}
+
+// Showing --------------------------------------------------------------------------
+
+void KWGDropdownWidget::show() { setVisible(true); }
+
+void KWGDropdownWidget::hide() { setVisible(false); }
+
+void KWGDropdownWidget::onBackdropTapped(engine::CCObject*) { hide(); }
+
+// Properties -------------------------------------------------------------------------
+
+int KWGDropdownWidget::getFlag() { return m_flag; }
+void KWGDropdownWidget::setFlag(int flag) { m_flag = flag; }
+CCNode* KWGDropdownWidget::getContentNode() { return m_pContent; }
+void KWGDropdownWidget::setContentNode(CCNode* content) { m_pContent = content; }
+engine::CCMenu* KWGDropdownWidget::getBackdrop() { return m_pBackdrop; }
+void KWGDropdownWidget::setBackdrop(engine::CCMenu* backdrop) { m_pBackdrop = backdrop; }
+CCScale9Sprite* KWGDropdownWidget::getBox() { return m_pBox; }
+void KWGDropdownWidget::setBox(CCScale9Sprite* box) { m_pBox = box; }
+engine::CCSprite* KWGDropdownWidget::getArrow() { return m_pArrow; }
+void KWGDropdownWidget::setArrow(engine::CCSprite* arrow) { m_pArrow = arrow; }
+engine::CCLabelBMFont* KWGDropdownWidget::getTitleLabel() { return m_pTitle; }
+void KWGDropdownWidget::setTitleLabel(engine::CCLabelBMFont* label) { m_pTitle = label; }
