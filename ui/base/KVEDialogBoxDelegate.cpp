@@ -1,0 +1,3 @@
+#include "ui/base/KVEDialogBoxDelegate.h"
+
+KVEDialogBoxDelegate::~KVEDialogBoxDelegate() = default;

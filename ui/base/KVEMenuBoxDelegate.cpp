@@ -1,0 +1,5 @@
+#include "ui/base/KVEMenuBoxDelegate.h"
+
+KVEMenuBoxDelegate::~KVEMenuBoxDelegate() = default;
+
+void KVEMenuBoxDelegate::menuBoxHook() {}

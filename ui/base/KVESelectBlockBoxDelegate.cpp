@@ -1,0 +1,3 @@
+#include "ui/base/KVESelectBlockBoxDelegate.h"
+
+KVESelectBlockBoxDelegate::~KVESelectBlockBoxDelegate() = default;

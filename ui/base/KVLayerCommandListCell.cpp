@@ -1,0 +1,8 @@
+#include "ui/base/KVLayerCommandListCell.h"
+
+KVLayerCommandListCell* KVLayerCommandListCell::create() {
+    auto* cell = new KVLayerCommandListCell();
+    cell->init();
+    cell->autorelease();
+    return cell;
+}
