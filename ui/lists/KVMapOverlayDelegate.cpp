@@ -1,0 +1,5 @@
+#include "ui/lists/KVMapOverlayDelegate.h"
+
+void KVMapOverlayDelegate::highlightTile(const engine::CCPoint&, bool) {}
+
+void KVMapOverlayDelegate::overlayHook(int) {}
