@@ -25,6 +25,11 @@ class KVEEffectModel;
 class KVEGameCharacterTraitModel;
 class KVEGearModel;
 class KVEJobModel;
+class KVEMapPlanetModel;
+class KVEMapZoneModel;
+class KVERumorPlanetModel;
+class KVERumorQuadrantModel;
+class KVERumorZoneModel;
 class KVETalentModel;
 class KVEWeaponModel;
 class KWGDataDb;
@@ -156,6 +161,18 @@ public:
     std::string hitAnimationName() const;
     std::string missAnimationName() const;
     std::string deathAnimationName() const;
+
+    // Remarks the member makes aloud: about one of its traits, the event in
+    // the ship's quadrant, the planet it orbits or the zone it landed at. A
+    // rumor row that is null or has id -1 counts as no rumor. The dice pick
+    // the lines (the shared generator in play); the traits are picked with
+    // CCArray::randomObject. Only traitChatter and zoneChatter can be empty.
+    std::string traitChatter(KVECrewDice& dice) const;
+    std::string quadrantChatter(const KVERumorQuadrantModel* quadrantRumor, KVECrewDice& dice) const;
+    std::string orbitChatter(const KVEMapPlanetModel& planet, const KVERumorPlanetModel* planetRumor,
+                             KVECrewDice& dice) const;
+    std::string zoneChatter(const KVEMapZoneModel& zone, const KVERumorZoneModel* zoneRumor,
+                            KVECrewDice& dice) const;
 
     // Jobs and traits.
     bool hasJob(int jobType) const;
