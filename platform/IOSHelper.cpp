@@ -1,23 +1,20 @@
 #include "platform/IOSHelper.h"
 
-#include <SDL.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
-#include <thread>
 
-#include "platform/CCLog.h"
 #include "platform/PlatformPaths.h"
-
-extern char** environ;
+#include "platform/device/AppBundle.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/device/Pasteboard.h"
+#include "platform/device/ViewController.h"
+#include "platform/device/Window.h"
+#include "platform/ios/WebMenu.h"
 
 namespace {
-
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // A random (version 4) UUID in its usual text form.
 std::string makeUuid() {
@@ -45,34 +42,18 @@ bool looksLikeUuid(const std::string& text) {
 
 }  // namespace
 
-bool IOSHelper::isWebAddress(const std::string& address) {
-    if (!startsWith(address, "http://") && !startsWith(address, "https://")) return false;
-    for (char c : address) {
-        if (static_cast<unsigned char>(c) <= ' ') return false;  // no spaces or control characters
-    }
-    return true;
-}
+bool IOSHelper::isWebAddress(const std::string& address) { return platform::LinkOpener::isWebAddress(address); }
 
 std::string IOSHelper::openUrl(const std::string& address) {
-    if (!isWebAddress(address)) {
-        engine::CCLog("Refusing to open a link that is not a web address");
-        return "OK";
-    }
-    // The opener is started directly, never through a shell, so nothing in
-    // the address is interpreted.
-    const char* opener = SDL_getenv("KELVARI_URL_OPENER");
-    std::string program = opener && *opener ? opener : "xdg-open";
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(address.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        engine::CCLog("Could not start %s to open a link", program.c_str());
-        return "OK";
-    }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();  // reap the opener
+    auto menu = std::make_shared<WebMenu>();
+    menu->urlToLoad = address;
+    platform::ViewController* presenter = platform::Window::keyRootViewController();
+    menu->mUIController = presenter->shared_from_this();
+    presenter->presentViewController(menu, false);
     return "OK";
 }
 
-std::string IOSHelper::getAppVersion() { return std::string("v") + KELVARI_VERSION; }
+std::string IOSHelper::getAppVersion() { return "v" + platform::AppBundle::shortVersion(); }
 
 std::string IOSHelper::getDeviceId() {
     const std::string path = platform::PlatformPaths::documentsPath() + "device_id";
@@ -84,14 +65,8 @@ std::string IOSHelper::getDeviceId() {
     return id;
 }
 
-std::string IOSHelper::getClipboardText() {
-    if (!SDL_HasClipboardText()) return "";
-    char* text = SDL_GetClipboardText();
-    std::string result = text ? text : "";
-    SDL_free(text);
-    return result;
-}
+std::string IOSHelper::getClipboardText() { return platform::Pasteboard::text(); }
 
-void IOSHelper::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void IOSHelper::setClipboardText(const std::string& text) { platform::Pasteboard::setText(text); }
 
 std::string IOSHelper::logEvent(const std::string&, const std::string&) { return "OK"; }

@@ -1,8 +1,10 @@
 // The platform half of the native bridge: carries out each NativeInterface
-// call on this desktop. Links open in the desktop's browser (only http and
-// https addresses are ever handed on), the clipboard is SDL's, the device id
-// is made once and kept in the player's documents folder, and analytics
-// events go nowhere.
+// call over the device layer. Links are shown by a WebMenu presented from
+// the key window's root controller (on this desktop the page opens in the
+// player's browser, and only http and https addresses are handed on), the
+// version is the package's, the clipboard is the pasteboard, the device id is
+// made once and kept in the player's documents folder, and analytics events
+// go nowhere.
 #pragma once
 
 #include <string>

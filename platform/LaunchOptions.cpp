@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/device/DeviceProfile.h"
+
 namespace platform {
 
 namespace {
@@ -21,7 +23,7 @@ bool parseFrameCount(const char* text, long* out) {
 bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--script";
+        bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--script" || arg == "--device";
         if (takesValue && i + 1 >= argc) {
             *error = arg + " needs a value";
             return false;
@@ -41,6 +43,12 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
             screenshotPath = argv[++i];
         } else if (arg == "--script") {
             scriptPath = argv[++i];
+        } else if (arg == "--device") {
+            device = argv[++i];
+            if (!DeviceProfile::named(device)) {
+                *error = "--device needs " + DeviceProfile::namesForUsage() + ", not '" + device + "'";
+                return false;
+            }
         } else {
             *error = "unknown option '" + arg + "'";
             return false;
@@ -55,11 +63,13 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
 
 std::string LaunchOptions::usage() {
     return "usage: kelvari [--headless] [--fixed-dt] [--frames N [--screenshot FILE]] [--script FILE]\n"
+           "               [--device phone|tablet]\n"
            "  --headless         draw off-screen, open no window\n"
            "  --fixed-dt         every frame advances the clock by exactly 1/60 s\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last of the N frames as a PNG\n"
-           "  --script FILE      play an input script (tap, drag, key, text, wait, screenshot, quit)\n";
+           "  --script FILE      play an input script (tap, drag, key, text, wait, screenshot, quit)\n"
+           "  --device NAME      start as on a phone or tablet, in a window of its screen's safe area\n";
 }
 
 }  // namespace platform

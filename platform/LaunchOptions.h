@@ -1,7 +1,9 @@
 // The kelvari executable's start-up options: --headless (no window),
 // --frames N (stop after N frames), --screenshot FILE (with --frames: the
 // last frame as a PNG), --script FILE (an input script to play), --fixed-dt
-// (every frame advances the clock by exactly 1/60 s). Tests build on them.
+// (every frame advances the clock by exactly 1/60 s), --device phone|tablet
+// (start through the iOS start-up path on that device's screen). Tests build
+// on them.
 #pragma once
 
 #include <string>
@@ -15,6 +17,7 @@ struct LaunchOptions {
     long frames = -1;            // -1 = run until quit
     std::string screenshotPath;  // empty = none
     std::string scriptPath;      // empty = none
+    std::string device;          // a device profile's name; empty = the desktop
 
     // Reads argv; false with a one-line reason for an unknown option, a
     // missing or bad value, or --screenshot without --frames.
