@@ -1,8 +1,8 @@
-// kelvari: opens the game's window (or an off-screen surface with --headless)
-// and runs the frame loop until the player closes it. Scripted and
-// screenshot runs (--script, --frames, --screenshot, --fixed-dt) are how the
-// end-to-end tests drive the whole game.
-#include "platform/CCApplication.h"
+// kelvari: opens the game's window (or an off-screen surface with --headless),
+// starts the game on its main menu and runs the frame loop until the player
+// closes it. Scripted and screenshot runs (--script, --frames, --screenshot,
+// --fixed-dt) are how the end-to-end tests drive the whole game.
+#include "app/AppDelegate.h"
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
 #include "platform/CCLog.h"
@@ -11,35 +11,16 @@
 #include "platform/InputScriptPlayer.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Screenshot.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/ios/AppController.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-// The empty scene's colour until the director draws real ones.
-const GLfloat kClearRed = 20 / 255.0f;
-const GLfloat kClearGreen = 24 / 255.0f;
-const GLfloat kClearBlue = 36 / 255.0f;
-
-class KelvariApplication : public engine::CCApplication {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
-        if (!view) return false;
-        setAnimationInterval(1.0 / 60);
-        engine::CCDisplayLinkDriver::sharedDriver()->setFrameCallback([view] {
-            glViewport(0, 0, view->getFrameWidth(), view->getFrameHeight());
-            glClearColor(kClearRed, kClearGreen, kClearBlue, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            view->swapBuffers();
-        });
-        return true;
-    }
-};
 
 // Plays the script, and with --frames stops after the last frame, asking
 // for the screenshot on it.
@@ -55,6 +36,17 @@ void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPla
         }
         player->playFrame(tick, view);
     });
+}
+
+// The iOS start-up path (--device): AppController fits the window to the
+// device's safe area, opens the view there and then runs the same
+// application as the desktop path.
+int runOnDevice(const std::string& deviceName, const engine::CCEGLView::Config& config) {
+    platform::Device::setCurrent(platform::DeviceProfile::named(deviceName));
+    AppController controller;
+    controller.setViewConfig(config);
+    controller.applicationDidFinishLaunching();
+    return controller.applicationExitStatus();
 }
 
 }  // namespace
@@ -85,8 +77,12 @@ int main(int argc, char** argv) {
     platform::InputScriptPlayer player(script);
     watchTicks(options, &player);
 
-    KelvariApplication app;
-    int status = app.run();
+    int status = 0;
+    {
+        // The application shuts the audio down as it goes, before SDL does.
+        AppDelegate app;
+        status = options.device.empty() ? app.run() : runOnDevice(options.device, config);
+    }
     SDL_Quit();
     if (status != 0) {
         engine::CCLog("could not start: no window or OpenGL ES context");

@@ -1371,7 +1371,11 @@ INSERT INTO LibraryPage (_id, type, level, tech, indent, ref1, ref2, pngPath, de
   (9, 3, 0, 0, 0, 0, 0, 'icon_library_people.png', 'The people who open doors.', '', 'Contacts'),
   (10, 3, 1, 0, 1, 0, 0, 'icon_library_people.png', 'Brokers, magistrates, smugglers and envoys: their influence grows with the work you bring them, and so does what they will sell you.', 'Learn a contact''s traits and you learn their price.', 'Influence'),
   (11, 3, 2, 0, 1, 0, 0, 'icon_library_people.png', 'Each of the nine houses keeps envoys who sell its ranks, permits and edicts to captains it trusts.', '', 'The Houses'),
-  (12, 3, 3, 0, 1, 0, 0, 'icon_library_people.png', 'The Daruru and the Roviru were here before the gates woke. Their artifacts still turn up in wrecks and ruins; scholars pay well, magistrates ask where you found them.', '', 'The Xeno');
+  (12, 3, 3, 0, 1, 0, 0, 'icon_library_people.png', 'The Daruru and the Roviru were here before the gates woke. Their artifacts still turn up in wrecks and ruins; scholars pay well, magistrates ask where you found them.', '', 'The Xeno'),
+  (13, 4, 0, 0, 0, 0, 0, 'icon_library_space.png', 'How a free captain''s name outlives a bad jump.', '', 'Captains'' Records'),
+  (14, 4, 1, 0, 1, 0, 0, 'icon_library_space.png', 'The Charter registry keeps one record for each captain: the ship flown, the rank earned, the date of the last landing. A captain who dies out there is marked so, and the record is kept all the same.', 'Old spacers say the registry never forgets a name, only the debts that went with it.', 'The Registry'),
+  (15, 4, 1, 0, 1, 0, 0, 'icon_library_space.png', 'Careful captains leave sealed copies of their logs with a registry clerk: up to four of them, each the whole voyage as it stood that day. A sealed copy can be unsealed to take a career back to that day.', 'Under the iron articles the clerks stop sealing copies once the spring of 210 has passed. After that a captain flies on the one log there is.', 'Sealed Logs'),
+  (16, 4, 2, 0, 1, 0, 0, 'icon_library_space.png', 'Some captains sign the iron articles: no second chances, no sealed copies after the first season, and the whole of the reward if they live.', 'The taverns keep a wall for the ones who did not.', 'The Iron Articles');
 
 -- The credits, in order: a row with featurecode -1 is a heading.
 INSERT INTO Backer (_id, displayName, accountcode, featurecode) VALUES

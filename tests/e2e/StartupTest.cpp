@@ -6,26 +6,27 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
-// The empty scene's clear colour.
-const unsigned char kClear[4] = {20, 24, 36, 255};
-
-// The picture exists, has the window's size and shows only the clear colour
-// (sampled on a grid).
-void expectClearPicture(const std::string& file) {
+// The picture exists, has the window's size and shows the game's first
+// screen rather than one flat colour (sampled on a grid).
+void expectGamePicture(const std::string& file) {
     engine::CCImage image;
     ASSERT_TRUE(image.initWithImageFile(file)) << file;
     ASSERT_EQ(image.getWidth(), 1600);
     ASSERT_EQ(image.getHeight(), 900);
     const unsigned char* d = image.getData();
+    std::set<std::vector<unsigned char>> colours;
     for (int y = 0; y < 900; y += 149) {
         for (int x = 0; x < 1600; x += 199) {
             const unsigned char* p = d + (static_cast<size_t>(y) * 1600 + x) * 4;
-            ASSERT_EQ(std::vector<unsigned char>(p, p + 4), std::vector<unsigned char>(kClear, kClear + 4))
-                << "at " << x << "," << y;
+            colours.insert(std::vector<unsigned char>(p, p + 4));
         }
     }
+    EXPECT_GT(colours.size(), 10u);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ TEST(Startup, HeadlessFramesWriteTheLastOneAsPng) {
     GameRun game;
     int status = game.run({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "last.png"});
     ASSERT_EQ(status, 0) << game.output();
-    expectClearPicture(game.path("last.png"));
+    expectGamePicture(game.path("last.png"));
 }
 
 TEST(Startup, ScriptedRunPlaysToItsQuit) {
@@ -51,7 +52,7 @@ TEST(Startup, ScriptedRunPlaysToItsQuit) {
                    "quit\n");
     int status = game.run({"--headless", "--fixed-dt", "--script", "play.txt"});
     ASSERT_EQ(status, 0) << game.output();
-    expectClearPicture(game.path("after.png"));
+    expectGamePicture(game.path("after.png"));
 }
 
 TEST(Startup, BadCommandLinesAreRefused) {

@@ -1,0 +1,115 @@
+#include "app/AppDelegate.h"
+
+#include <string>
+#include <vector>
+
+#include "app/DesignResolution.h"
+#include "app/KVMenuManageGames.h"
+#include "app/KWGMainMenu.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCTransitionFade.h"
+#include "game/newgame/KVNewGame.h"
+#include "platform/AudioEngine.h"
+#include "platform/CCEGLView.h"
+#include "platform/CCUserDefault.h"
+#include "ui/base/KVLayer.h"
+
+namespace {
+
+// The sheets every screen draws from, loaded once at launch.
+const char* const kStartSheets[] = {
+    "sheets/buttons.plist",
+    "sheets/initial.plist",
+    "sheets/mapbatch.plist",
+    "sheets/gear_0.plist",
+};
+
+// Only Android sizes its design by the screen's inches, and this build
+// never answers as Android; the usual density stands in.
+constexpr float kAssumedDotsPerInch = 160;
+
+constexpr int kScaleNeverChosen = -1;
+
+constexpr float kScreenFadeSeconds = 0.18f;
+
+engine::CCNode* makeMainMenu() { return KWGMainMenu::create(); }
+engine::CCLayer* makeNewGameScreen() { return KVNewGame::create(); }
+
+// The captain list's "new captain" leaves for the new-game wizard.
+void openNewGameWizard() {
+    engine::CCDirector::sharedDirector()->replaceScene(
+        engine::CCTransitionFade::create(kScreenFadeSeconds, KVNewGame::scene()));
+}
+
+// The screens of higher layers that the menus open, set once at launch.
+void installScreenHooks() {
+    KVLayer::setMainMenuFactory(makeMainMenu);
+    KWGMainMenu::setNewGameScreenFactory(makeNewGameScreen);
+    KWGMainMenu::setCaptainScreenFactory(&KVMenuManageGames::screenForMainMenu);
+    KVMenuManageGames::setNewCaptainHook(openNewGameWizard);
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() { platform::AudioEngine::end(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
+    if (view == nullptr) {
+        return false;
+    }
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->setOpenGLView(view);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    director->setProjection(engine::kCCDirectorProjection2D);
+    director->setDepthTest(false);
+
+    applyDesignResolution();
+    director->setContentScaleFactor(1);
+    engine::CCFileUtils::sharedFileUtils()->setSearchResolutionsOrder(std::vector<std::string>());
+    for (const char* sheet : kStartSheets) {
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+    }
+
+    installScreenHooks();
+    director->runWithScene(KWGMainMenu::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::CCDirector::sharedDirector()->stopAnimation();
+    platform::AudioEngine::sharedEngine()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::CCDirector::sharedDirector()->startAnimation();
+    platform::AudioEngine::sharedEngine()->resumeBackgroundMusic();
+}
+
+void AppDelegate::applyDesignResolution() {
+    engine::CCEGLViewProtocol* view = engine::CCDirector::sharedDirector()->getOpenGLView();
+    const engine::CCSize& frame = view->getFrameSize();
+    const int storedScale =
+        engine::CCUserDefault::sharedUserDefault()->getIntegerForKey(kUiScaleKey, kScaleNeverChosen);
+    const DesignResolution design = DesignResolution::choose(getTargetPlatform(), frame.width, frame.height,
+                                                             storedScale, kAssumedDotsPerInch);
+    storeScales(design);
+    view->setDesignResolutionSize(static_cast<float>(design.width), static_cast<float>(design.height),
+                                  engine::kResolutionFixedHeight);
+}
+
+void AppDelegate::storeScales(const DesignResolution& design) {
+    engine::CCUserDefault* settings = engine::CCUserDefault::sharedUserDefault();
+    if (design.stored.uiScale != kScaleNeverChosen) {
+        settings->setIntegerForKey(kUiScaleKey, design.stored.uiScale);
+    }
+    if (design.stored.uiScaleAtLaunch != kScaleNeverChosen) {
+        settings->setIntegerForKey(kUiScaleAtLaunchKey, design.stored.uiScaleAtLaunch);
+    }
+}

@@ -1,0 +1,223 @@
+#include "app/KVEMenuBox.h"
+
+#include <vector>
+
+#include "app/KVSaveSlots.h"
+#include "app/KVSystemMenuHost.h"
+#include "app/KVSystemMenuParts.h"
+#include "app/KWGMainMenu.h"
+#include "app/MainMenuLinks.h"
+#include "db/CppSQLite3Exception.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCTransitionFade.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "rules/activity/KVRegionMap.h"
+#include "ui/base/KVEMenuBoxDelegate.h"
+
+using engine::CCPoint;
+
+namespace {
+
+constexpr int kEscapeKey = 27;
+
+KVSystemMenuHost* hostOf(KVRegionMap* regionMap)
+{
+    return dynamic_cast<KVSystemMenuHost*>(regionMap);
+}
+
+}  // namespace
+
+KVEMenuBox::KVEMenuBox() = default;
+
+KVEMenuBox::~KVEMenuBox() = default;
+
+KVEMenuBox* KVEMenuBox::create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
+{
+    auto* menu = new KVEMenuBox();
+    if (menu->init(delegate, regionMap)) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
+
+bool KVEMenuBox::areSaveSlotsRefused()
+{
+    KVXGameDataModel* game = m_regionMap != nullptr ? m_regionMap->getGameData() : nullptr;
+    return game != nullptr && KVSaveSlots::isPastCutOff(game->getDefeatMode(), game->getTurn());
+}
+
+bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
+{
+    if (!KVLayer::init()) {
+        return false;
+    }
+    setDelegate(delegate);
+    setRegionMap(regionMap);
+    using Button = KVSystemMenuParts::Button;
+    const Button saveSlots =
+        !areSaveSlotsRefused()
+            ? Button{"btn_mmain_saveslot_normal", "btn_saveslots", false, "Save Slots",
+                     (m_regionMap != nullptr && m_regionMap->getGameData() != nullptr &&
+                      m_regionMap->getGameData()->getDefeatMode() == KVSaveSlots::kPermadeathMode)
+                         ? "On permadeath difficulty, save slots are only available until 210.15 AE. Customize "
+                           "your game and save early"
+                         : "Keep up to 4 separate backups of the saved game at different points",
+                     "", menu_selector(KVEMenuBox::openSaveSlots)}
+            : Button{"btn_mmain_saveslot_disabled", "btn_saveslots_disabled", true, "Save Slots",
+                     "Save Slots are only available on this difficulty setting until 210.15 AE", "",
+                     menu_selector(KVEMenuBox::openSaveSlots)};
+    const std::vector<Button> buttons = {
+        {"btn_mmain_resume_normal", "btn_continue", false, "Continue", "Return to game", "ESC",
+         menu_selector(KVEMenuBox::resume)},
+        {"btn_mmain_options_normal", "btn_options", false, "Game Options", "Change in-game options", "",
+         menu_selector(KVEMenuBox::openOptions)},
+        saveSlots,
+        {"btn_mmain_quit_normal", "btn_mainmenu", false, "Quit to Menu", "Save game and quit to game's main menu",
+         "", menu_selector(KVEMenuBox::quitToMenu)},
+    };
+    const float banner = KVSystemMenuParts::build(this, regionMap, buttons, menu_selector(KVEMenuBox::resume));
+
+    const bool compact = isCompactLayout(-1);
+    engine::CCArray* links = engine::CCArray::create();
+    for (auto [frame, linkId] : {std::make_pair("btn_mainmenu_library_normal", int(kLinkLoreBook)),
+                                 std::make_pair("btn_mainmenu_wiki_normal", int(kLinkWiki))}) {
+        engine::CCMenuItemSprite* item = menuItemFromFrame(frame, this, menu_selector(KVEMenuBox::onLink), -1, true);
+        item->setUserObject(engine::CCInteger::create(linkId));
+        item->setScale(compact ? 1.25f : 1.0f);
+        links->addObject(item);
+    }
+    engine::CCMenu* linkColumn = engine::CCMenu::createWithArray(links);
+    linkColumn->alignItemsVerticallyWithPadding(12);
+    const engine::CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    linkColumn->setPosition(compact ? CCPoint(size.width - 25 - banner / 2, size.height - 202)
+                                    : CCPoint(size.width - 20 - banner / 2, size.height - 162));
+    addChildWithZ(linkColumn, 6);
+    return true;
+}
+
+void KVEMenuBox::closeMenu()
+{
+    if (m_delegate != nullptr) {
+        m_delegate->menuBoxClosed();
+    }
+    setVisible(false);
+    removeFromParentAndCleanup(true);
+}
+
+void KVEMenuBox::resume(engine::CCObject*)
+{
+    playSfx78();
+    closeMenu();
+}
+
+void KVEMenuBox::openOptions(engine::CCObject*)
+{
+    playSfx1();
+    KVSystemMenuHost* host = hostOf(m_regionMap);
+    if (m_delegate != nullptr) {
+        m_delegate->menuBoxClosed();
+    }
+    if (host != nullptr) {
+        host->openOptionsMenu();
+    }
+    setVisible(false);
+    removeFromParentAndCleanup(true);
+}
+
+void KVEMenuBox::openSaveSlots(engine::CCObject*)
+{
+    if (areSaveSlotsRefused()) {
+        playSfx24();
+        showToast("Save Slots are disabled for games featuring captain permadeath after 210.15 AE (Turn 120).");
+        return;
+    }
+    playSfx1();
+    KVSystemMenuHost* host = hostOf(m_regionMap);
+    if (m_delegate != nullptr) {
+        m_delegate->menuBoxClosed();
+    }
+    if (host != nullptr) {
+        host->openSaveSlots();
+    }
+    setVisible(false);
+    removeFromParentAndCleanup(true);
+}
+
+void KVEMenuBox::quitToMenu(engine::CCObject*)
+{
+    KVSystemMenuHost* host = hostOf(m_regionMap);
+    if (host == nullptr || host->getEncounterPending() != 0) {
+        return;
+    }
+    playSfx1();
+    setInputEnabled(false);
+    try {
+        host->saveGame();
+    } catch (const CppSQLite3Exception&) {
+        // Leaving now would lose the unsaved turn: stay in the game.
+        setInputEnabled(true);
+        showToast("The game could not be saved.");
+        return;
+    }
+    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));
+}
+
+void KVEMenuBox::onLink(engine::CCObject* sender)
+{
+    auto* item = dynamic_cast<engine::CCMenuItemSprite*>(sender);
+    auto* id = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
+    if (id != nullptr) {
+        onDialogResult(id->getValue(), kKVEDialogYes);
+    }
+}
+
+void KVEMenuBox::onDialogResult(int dialogId, int result)
+{
+    if (result != kKVEDialogYes || (dialogId != kLinkLoreBook && dialogId != kLinkWiki)) {
+        return;
+    }
+    playSfx1();
+    NativeInterface bridge;
+    bridge.openUrl(mainMenuLinkAddress(dialogId));
+}
+
+void KVEMenuBox::keyReleased(int keyCode)
+{
+    if (keyCode == kEscapeKey) {
+        resume(nullptr);
+        return;
+    }
+    KVLayer::keyReleased(keyCode);
+}
+
+void KVEMenuBox::keyBackClicked()
+{
+    resume(nullptr);
+}
+
+void KVEMenuBox::onEnterTransitionDidFinish()
+{
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVEMenuBox::onExitTransitionDidStart()
+{
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+KVEMenuBoxDelegate* KVEMenuBox::getDelegate() { return m_delegate; }
+void KVEMenuBox::setDelegate(KVEMenuBoxDelegate* delegate) { m_delegate = delegate; }
+KVRegionMap* KVEMenuBox::getRegionMap() { return m_regionMap; }
+void KVEMenuBox::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }

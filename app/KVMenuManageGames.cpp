@@ -1,0 +1,870 @@
+#include "app/KVMenuManageGames.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/KVCaptainDeleter.h"
+#include "app/KVMenuManageGamesCell.h"
+#include "app/KVSaveSlotCard.h"
+#include "app/KVSaveSlotRestorer.h"
+#include "app/KVSaveSlotSummary.h"
+#include "app/KVSaveSlots.h"
+#include "db/CppSQLite3Exception.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/KWGMapDb.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionInstant.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "models/KVECoreDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "rules/DifficultyPresets.h"
+#include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KVELinearLayer.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+constexpr const char* kTitleFont = "fonts/font_kvx_modal_title.fnt";
+constexpr const char* kBodyFont = "fonts/kvx_font_body.fnt";
+constexpr const char* kDefaultGalaxySeed = "kv-v01-32-4-190827144";
+constexpr int kDefaultGalaxy = 2;
+constexpr int kDeleteDialog = 9;
+constexpr int kRestoreDialog = 10;
+constexpr int kSpaceKey = 32;
+constexpr int kScrollDownKey = 287;
+constexpr int kScrollUpKey = 288;
+constexpr int kDetailHoverGroup = 1;
+constexpr int kBannerTag = 124;
+constexpr int kDangerTag = 125;
+constexpr int kNameTag = 200;
+constexpr int kLineTag = 202;
+constexpr int kLevelTag = 203;
+constexpr int kCopyTag = 502;
+constexpr int kBottomMenuTag = 9972;
+constexpr float kSlotPanelShift = 375;
+
+KVMenuManageGames::LaunchHook s_launchHook = nullptr;
+KVMenuManageGames::NewCaptainHook s_newCaptainHook = nullptr;
+
+int listHeight(float screenHeight)
+{
+    return std::max(402, static_cast<int>((screenHeight - 137) * 0.6f + 83));
+}
+
+std::string format(const char* pattern, const std::string& a, const std::string& b = "")
+{
+    return engine::CCString::createWithFormat(pattern, a.c_str(), b.c_str())->getCString();
+}
+
+// The fields of an appearance string, with the defaults of a plain sabre
+// fighter when it has fewer than seven.
+struct Appearance {
+    int skin = 103;
+    int face = 102;
+    int weapon1 = 1;
+    int weaponType = 1;
+    int weapon2 = 0;
+    int accessory = 0;
+    std::string image1 = "weapon_blade_sabre";
+    std::string image2;
+};
+
+Appearance parseAppearance(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == '-') {
+            ++at;
+        }
+        const size_t end = std::min(text.find('-', at), text.size());
+        if (end == at) {
+            break;
+        }
+        tokens.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    Appearance looks;
+    if (tokens.size() >= 7) {
+        looks.skin = std::atoi(tokens[0].c_str());
+        looks.face = std::atoi(tokens[1].c_str());
+        looks.weapon1 = std::atoi(tokens[2].c_str());
+        looks.weaponType = std::atoi(tokens[3].c_str());
+        looks.weapon2 = std::atoi(tokens[4].c_str());
+        looks.accessory = std::atoi(tokens[5].c_str());
+        looks.image1 = tokens[6];
+        looks.image2 = tokens.size() >= 8 ? tokens[7] : "";
+    }
+    return looks;
+}
+
+}  // namespace
+
+// ---- Creation
+
+void KVMenuManageGames::setLaunchHook(LaunchHook hook) { s_launchHook = hook; }
+void KVMenuManageGames::setNewCaptainHook(NewCaptainHook hook) { s_newCaptainHook = hook; }
+
+KVMenuManageGames::KVMenuManageGames() = default;
+
+KVMenuManageGames::~KVMenuManageGames()
+{
+    if (m_games != nullptr) {
+        m_games->release();
+    }
+}
+
+KVMenuManageGames* KVMenuManageGames::create()
+{
+    auto* screen = new KVMenuManageGames();
+    if (screen->init()) {
+        screen->autorelease();
+        return screen;
+    }
+    delete screen;
+    return nullptr;
+}
+
+engine::CCLayer* KVMenuManageGames::screenForMainMenu()
+{
+    return create();
+}
+
+bool KVMenuManageGames::init()
+{
+    if (!KVLayer::init()) {
+        return false;
+    }
+    openDataDb();
+    openCoreDb();
+    setGames(getCoreDb()->readSavedGames());
+    setGameCount(static_cast<int>(m_games->count()));
+    if (m_gameCount > 0) {
+        setSelectedIndex(0);
+    }
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    setScreenSize(size);
+    addCoverBackground(size, this, "tiles/Blue-planet-and-interior.jpg", -1);
+    addScreenBorders(size, this);
+    setHoverLayer(KVXHoverLayer::create());
+    addChildWithZ(m_hoverLayer, 1000);
+
+    engine::CCLabelBMFont* heading = label("Load Saved Captain", -1, kTitleFont, 0);
+    heading->setScale(1.2f);
+    heading->setAnchorPoint(CCPoint(0.5f, 1));
+    heading->setPosition(CCPoint(size.width / 2, size.height - (isCompactLayout(-1) ? 20 : 41)));
+    addChildWithZ(heading, 5);
+
+    addListColumn(size);
+    addBottomBar(size);
+
+    setTitleLabel(label("", -1, kTitleFont, 0));
+    m_titleLabel->setScale(1.25f);
+    m_titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    m_titleLabel->setPosition(CCPoint(size.width / 2, 118));
+    addChildWithZ(m_titleLabel, 5);
+
+    if (m_selectedIndex != -1) {
+        setCaptainButtonsEnabled(true);
+        m_titleLabel->setString(selectedRow()->getGame_title().c_str());
+        buildDetailPane();
+    }
+    return true;
+}
+
+void KVMenuManageGames::addListColumn(const CCSize& size)
+{
+    const int listH = listHeight(size.height);
+    engine::CCLayer* column = engine::CCLayer::create();
+    column->setPosition(CCPoint(isCompactLayout(-1) ? 0 : 80, (size.height - (listH + 137)) / 2));
+    addChildWithZ(column, 2);
+
+    setTableView(makeTableView(this, CCSize(static_cast<float>(m_cellWidth), static_cast<float>(listH)), this));
+    m_tableView->setPosition(CCPoint(28, 82));
+    column->addChildWithZ(m_tableView, 2);
+    m_tableView->reloadData();
+
+    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
+        "ui_table1.png", engine::CCRect(170, 208, 10, 10));
+    frame->setContentSize(CCSize(420, static_cast<float>(listH + 153)));
+    frame->setAnchorPoint(CCPoint(0, 0));
+    frame->setPosition(CCPoint(10, 0));
+    column->addChildWithZ(frame, 1);
+
+    // A spark runs once round the top row to draw the eye to the list.
+    engine::CCSprite* spark = engine::CCSprite::createWithSpriteFrameName("hwjump_stars2.png");
+    spark->setPosition(CCPoint(28, static_cast<float>(82 + listH)));
+    const float w = static_cast<float>(m_cellWidth);
+    const float h = static_cast<float>(m_cellHeight);
+    spark->runAction(engine::CCSequence::create(
+        engine::CCMoveBy::create(0.3f, CCPoint(w, 0)), engine::CCMoveBy::create(0.4f, CCPoint(0, -h)),
+        engine::CCMoveBy::create(0.3f, CCPoint(-w, 0)), engine::CCMoveBy::create(0.4f, CCPoint(0, h)),
+        engine::CCRemoveSelf::create(true), nullptr));
+    column->addChildWithZ(spark, 3);
+
+    setDeleteButton(menuButtonWithHover("btn_delete_game", this,
+                                        menu_selector(KVMenuManageGames::confirmDeleteCaptain), "Delete Captain",
+                                        "Permanently delete an existing Captain", "", this));
+    m_deleteButton->setEnabled(false);
+    engine::CCMenu* deleteMenu = engine::CCMenu::create(m_deleteButton, nullptr);
+    deleteMenu->setPosition(CCPoint(220, 45));
+    column->addChildWithZ(deleteMenu, 3);
+    engine::CCMenuItemSprite* newCaptain =
+        menuButtonWithHover("btn_newgame", this, menu_selector(KVMenuManageGames::openNewCaptain), "New Captain",
+                            "Begin a new career as an aspiring Kelvari", "", this);
+    engine::CCMenu* newMenu = engine::CCMenu::create(newCaptain, nullptr);
+    newMenu->setPosition(CCPoint(220, static_cast<float>(listH + 118)));
+    column->addChildWithZ(newMenu, 3);
+
+    setListTopOffset(static_cast<int>(m_tableView->getContentOffset().y));
+}
+
+void KVMenuManageGames::addBottomBar(const CCSize& size)
+{
+    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
+    bar->setContentSize(CCSize(532, bar->getContentSize().height));
+    bar->setAnchorPoint(CCPoint(0.5f, 1));
+    bar->setPosition(CCPoint(size.width / 2, 50));
+    addChildWithZ(bar, 3);
+
+    engine::CCMenuItemSprite* cancel =
+        menuButtonWithHover("btn_minigameblue2_left", this, menu_selector(KVLayer::goToMainMenuWithTap), "Cancel",
+                            "Return to Main Menu", "Esc", this);
+    setLaunchButton(menuButtonWithHover("btn_minigameblue2_right", this,
+                                        menu_selector(KVMenuManageGames::launchSelectedCaptain), "Launch Captain",
+                                        "Ply the stars, make your fortune, struggle to survive", "Space", this));
+    m_launchButton->setEnabled(false);
+    const struct {
+        engine::CCMenuItemSprite* item;
+        const char* normal;
+        const char* pressed;
+        float x;
+    } words[] = {
+        {cancel, "btn_text_cancelblue_normal.png", "btn_text_cancelblue_pressed.png", 148},
+        {m_launchButton, "btn_text_launch_normal.png", "btn_text_launch_pressed.png", 72},
+    };
+    for (const auto& word : words) {
+        std::vector<std::pair<engine::CCNode*, const char*>> images = {
+            {word.item->getNormalImage(), word.normal}, {word.item->getSelectedImage(), word.pressed}};
+        if (word.item == m_launchButton) {
+            images.push_back({word.item->getDisabledImage(), word.pressed});
+        }
+        for (const auto& [image, frame] : images) {
+            if (image != nullptr) {
+                engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
+                text->setPosition(CCPoint(word.x, 40));
+                image->addChildKeepZ(text);
+            }
+        }
+    }
+    engine::CCMenu* menu = engine::CCMenu::create(cancel, m_launchButton, nullptr);
+    menu->alignItemsHorizontally();
+    menu->setPosition(CCPoint(size.width / 2, 50));
+    addChild(menu, 4, kBottomMenuTag);
+}
+
+// ---- The captain list
+
+engine::CCSize KVMenuManageGames::cellSizeForTable(engine::extension::CCTableView* table) { return cellSize(table); }
+engine::extension::CCTableViewCell* KVMenuManageGames::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                         unsigned int index)
+{
+    return cellAtIndex(table, index);
+}
+unsigned int KVMenuManageGames::numberOfCellsInTableView(engine::extension::CCTableView* table)
+{
+    return numberOfCells(table);
+}
+void KVMenuManageGames::tableCellTouched(engine::extension::CCTableView* table,
+                                         engine::extension::CCTableViewCell* cell)
+{
+    onCellTouched(table, cell);
+}
+
+engine::CCSize KVMenuManageGames::cellSize(engine::extension::CCTableView*)
+{
+    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+}
+
+unsigned int KVMenuManageGames::numberOfCells(engine::extension::CCTableView*)
+{
+    return static_cast<unsigned int>(m_gameCount);
+}
+
+engine::extension::CCTableViewCell* KVMenuManageGames::cellAtIndex(engine::extension::CCTableView* table,
+                                                                   unsigned int index)
+{
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    const bool fresh = cell == nullptr;
+    if (fresh) {
+        cell = KVMenuManageGamesCell::create();
+    }
+    fillCell(cell, index, fresh);
+    return cell;
+}
+
+void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsigned int index, bool fresh)
+{
+    auto* row = static_cast<KVECoreDataModel*>(m_games->objectAtIndex(index));
+    const bool selected = static_cast<int>(index) == m_selectedIndex;
+    const float w = static_cast<float>(m_cellWidth);
+    const float h = static_cast<float>(m_cellHeight);
+    const std::string line = format("%s %s", factionShortName(row->getFactionId()),
+                                    getDataDb()->readJobConfigName(std::atoi(row->getGame_setup2().c_str()), false));
+    const std::string level = "Lvl " + std::to_string(row->getLevel());
+    if (fresh) {
+        cell->addChildKeepZ(rowBackground(w, h));
+        cell->addChildKeepZ(rowHighlight(w, h, selected));
+        cell->addChildKeepZ(rightBoxRow(w, h));
+        engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(row->getFactionId()));
+        banner->setScale(0.32f);
+        banner->setAnchorPoint(CCPoint(0, 0));
+        banner->setPosition(CCPoint(6, 8));
+        cell->addChild(banner, 1, kBannerTag);
+        engine::CCSprite* danger = engine::CCSprite::createWithSpriteFrameName("icon_prop_officer_danger.png");
+        danger->setAnchorPoint(CCPoint(0, 0));
+        danger->setPosition(CCPoint(w - 50, 42));
+        cell->addChild(danger, 1, kDangerTag);
+        cell->addChild(label("", kNameTag, kTitleFont, 0), 1, kNameTag);
+        cell->getChildByTag(kNameTag)->setPosition(CCPoint(45, 46));
+        cell->addChild(label("", kLineTag, "fonts/kvx_body_small_blue.fnt", 0), 1, kLineTag);
+        cell->getChildByTag(kLineTag)->setPosition(CCPoint(55, 12));
+        engine::CCLabelBMFont* levelLabel = label("", kLevelTag, "fonts/font_kvx_yellow.fnt", 0);
+        levelLabel->setAnchorPoint(CCPoint(1, 0));
+        levelLabel->setPosition(CCPoint(w - 8, 14));
+        cell->addChild(levelLabel, 1, kLevelTag);
+    } else {
+        setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kBannerTag)),
+                       factionBannerImage(row->getFactionId()), true);
+        if (engine::CCNode* highlight = cell->getChildByTag(kKWGTagRowHighlight)) {
+            highlight->setVisible(selected);
+        }
+    }
+    cell->getChildByTag(kDangerTag)->setVisible(row->getStatus() != 0);
+    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))->setString(row->getGame_title().c_str());
+    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLineTag))->setString(line.c_str());
+    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLevelTag))->setString(level.c_str());
+}
+
+void KVMenuManageGames::onCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
+{
+    const int index = static_cast<int>(cell->getIdx());
+    if (index == m_selectedIndex) {
+        playSfx1();
+    } else {
+        playSfx20();
+        setCaptainButtonsEnabled(true);
+        setSelectedIndex(index);
+        buildDetailPane();
+    }
+    reloadKeepingOffset();
+}
+
+void KVMenuManageGames::reloadKeepingOffset()
+{
+    const CCPoint offset = m_tableView->getContentOffset();
+    m_tableView->reloadData();
+    m_tableView->setContentOffset(offset, false);
+}
+
+KVECoreDataModel* KVMenuManageGames::selectedRow()
+{
+    if (m_games == nullptr || m_selectedIndex < 0 || m_selectedIndex >= static_cast<int>(m_games->count())) {
+        return nullptr;
+    }
+    return dynamic_cast<KVECoreDataModel*>(m_games->objectAtIndex(static_cast<unsigned int>(m_selectedIndex)));
+}
+
+void KVMenuManageGames::setCaptainButtonsEnabled(bool enabled)
+{
+    m_launchButton->setEnabled(enabled);
+    m_deleteButton->setEnabled(enabled);
+}
+
+// ---- Details
+
+void KVMenuManageGames::buildDetailPane()
+{
+    KVECoreDataModel* row = selectedRow();
+    if (row == nullptr) {
+        return;
+    }
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    setSlotListLayer(nullptr);
+    if (m_detailContainer == nullptr) {
+        setDetailContainer(engine::CCLayer::create());
+        addChildWithZ(m_detailContainer, 3);
+    } else {
+        m_detailContainer->removeAllChildren(true);
+    }
+    setDetailContent(engine::CCLayer::create());
+    m_hoverLayer->removeHoverGroup(kDetailHoverGroup);
+
+    engine::CCSprite* announcement = engine::CCSprite::createWithSpriteFrameName("ui_overlay_announcement.png");
+    announcement->setAnchorPoint(CCPoint(0.5f, 1));
+    announcement->setPosition(CCPoint(size.width / 2, 118));
+    m_detailContainer->addChildKeepZ(announcement);
+    m_titleLabel->setString(row->getGame_title().c_str());
+    addBannerAndIcons(row);
+
+    engine::CCNode* column = detailColumn(row);
+    const int k = std::max(402, static_cast<int>((size.height - 137) * 0.6f + 200));
+    column->setPosition(CCPoint(28, static_cast<float>(k + 10)));
+    m_detailContent->addChildWithZ(column, 2);
+    const float columnHeight = column->getContentSize().height;
+    auto* back = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg7.png");
+    back->setContentSize(CCSize(380, columnHeight + 68));
+    back->setAnchorPoint(CCPoint(0, 1));
+    back->setPosition(CCPoint(0, static_cast<float>(k + 60)));
+    m_detailContent->addChildWithZ(back, 1);
+    engine::CCLabelBMFont* name = label(row->getGame_title().c_str(), -1, kTitleFont, 370);
+    name->setAnchorPoint(CCPoint(0.5f, 0));
+    name->setPosition(CCPoint(190, static_cast<float>(k + 20)));
+    m_detailContent->addChildWithZ(name, 2);
+
+    const float frameWidth = 380;
+    float x = size.width - (frameWidth + 20);
+    if (m_slotPanelOpen) {
+        x -= kSlotPanelShift;
+    }
+    m_detailContent->setPosition(CCPoint(x, (size.height - 900) / 2 + 34));
+    m_detailContainer->addChildWithZ(m_detailContent, 2);
+    if (m_slotPanelOpen) {
+        showSaveSlotList();
+    }
+
+    const bool compact = isCompactLayout(-1);
+    setPortraitNode(buildPortrait(row->getGame_setup1()));
+    m_portraitNode->setAnchorPoint(CCPoint(0.5f, 0));
+    m_portraitNode->setPosition(CCPoint(size.width / 2, compact ? 152 : 172));
+    if (compact && m_slotPanelOpen) {
+        m_portraitNode->setVisible(false);
+    }
+    m_detailContainer->addChildWithZ(m_portraitNode, 2);
+}
+
+void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row)
+{
+    const float half = getScreenWidth() / 2.0f;
+    const float titleWidth = m_titleLabel->getContentSize().width;
+    engine::CCSprite* banner =
+        engine::CCSprite::createWithSpriteFrameName(factionSmallBannerImage(row->getFactionId()));
+    banner->setAnchorPoint(CCPoint(1, 0.5f));
+    banner->setPosition(CCPoint(half - std::max(160, static_cast<int>(titleWidth * 1.25f * 0.5f - 20)), 128));
+    m_detailContainer->addChildWithZ(banner, 3);
+    m_hoverLayer->addHover(banner, KVHover::create("Faction Heritage",
+                                                   format("Captain's Charter granted by %s",
+                                                          factionShortName(row->getFactionId())),
+                                                   "", kDetailHoverGroup, ""));
+    const int profession = std::atoi(row->getGame_setup2().c_str());
+    if (!row->getGame_setup2().empty() && profession >= 100) {
+        engine::CCSprite* icon =
+            engine::CCSprite::createWithSpriteFrameName(getDataDb()->readJobConfigIcon(profession).c_str());
+        if (icon == nullptr) {
+            return;
+        }
+        icon->setPosition(CCPoint(half + std::max(160, static_cast<int>(titleWidth * 1.25f * 0.5f + 40)), 138));
+        m_detailContainer->addChildWithZ(icon, 3);
+        m_hoverLayer->addHover(icon, KVHover::create("Starting Profession",
+                                                     format("Started career as a %s",
+                                                            getDataDb()->readJobConfigName(profession, false)),
+                                                     "", kDetailHoverGroup, ""));
+    }
+}
+
+engine::CCNode* KVMenuManageGames::detailColumn(KVECoreDataModel* row)
+{
+    KVELinearLayer* column = KVELinearLayer::create();
+    const auto line = [&](const std::string& text, const char* font) {
+        column->addNode(label(text.c_str(), -1, font, 370));
+    };
+    line(format("%s at %s", row->getStatus() != 0 ? "Died" : "Last played", row->getPlayDate()), kBodyFont);
+    line(engine::CCString::createWithFormat("Level %d at %s", row->getLevel(), formatGameDate(row->getTurn()))
+             ->getCString(),
+         kBodyFont);
+    line(format("Flying \"%s\"", row->getShipName()), kBodyFont);
+    line("Game Config (ID " + std::to_string(row->getId()) + ")", "fonts/font_kvx_table4_title.fnt");
+    line(format("Playing on %s Difficulty", difficultyName(row->getDifficult())), kBodyFont);
+    line(format("Playing on '%s'", row->getName()), kBodyFont);
+    line(format("Map Seed: %s", row->getMapSeed()), kBodyFont);
+
+    engine::CCNode* copyRow = engine::CCNode::create();
+    copyRow->setContentSize(CCSize(370, 20));
+    engine::CCMenuItemSprite* copy =
+        menuItemFromFrame("btn_copy_normal.png", this, menu_selector(KVMenuManageGames::copyMapSeed), kCopyTag, false);
+    copy->attachHover(KVHover::create("Copy Map Seed String",
+                                      "Click here to copy this string to your Clipboard. Share this string with "
+                                      "other players so they can create the same map you are playing on.",
+                                      "", 0, ""),
+                      this);
+    engine::CCMenu* copyMenu = engine::CCMenu::create(copy, nullptr);
+    copyMenu->setPosition(CCPoint(175, 30));
+    copyRow->addChildKeepZ(copyMenu);
+    column->addNode(copyRow);
+    addSaveSlotAccess(row, column);
+    return column;
+}
+
+void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode* columnNode)
+{
+    auto* column = static_cast<KVELinearLayer*>(columnNode);
+    const std::string savePath = KWGGameDb::gameDbPath(row->getId());
+    const KVSaveSlotSummary save = KVSaveSlotSummary::read(savePath);
+    if (!save.isReadable()) {
+        return;
+    }
+    if (save.getDefeatMode() == KVSaveSlots::kPermadeathMode && KVSaveSlots::countSlots(savePath) == 0) {
+        column->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+        column->addNode(label("There are no Save Slots for this game. Remember for this difficulty, Save Slots must "
+                              "be made before 210.15 AE.",
+                              -1, "fonts/kvx_body_small_blue.fnt", 370));
+        setSlotPanelOpen(false);
+        return;
+    }
+    engine::CCNode* holder = engine::CCNode::create();
+    holder->setContentSize(CCSize(370, 60));
+    engine::CCMenuItemSprite* slots = menuItemFromFrame(
+        "btn_newgame_saveslots_normal", this, menu_selector(KVMenuManageGames::toggleSaveSlots), -1, true);
+    engine::CCMenu* menu = engine::CCMenu::create(slots, nullptr);
+    menu->setPosition(CCPoint(165, 20));
+    holder->addChildKeepZ(menu);
+    column->addNode(holder);
+}
+
+engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance)
+{
+    // The standing figure is drawn by the skeleton cache of the story
+    // scenes; until that exists the portrait is an empty holder carrying
+    // the looks it would wear.
+    const Appearance looks = parseAppearance(appearance);
+    engine::CCNode* figure = engine::CCNode::create();
+    figure->setTag(looks.skin);
+    figure->setVisible(!appearance.empty());
+    return figure;
+}
+
+// ---- Save slots
+
+void KVMenuManageGames::toggleSaveSlots(engine::CCObject*)
+{
+    const bool compact = isCompactLayout(-1);
+    if (m_slotPanelOpen) {
+        setSlotPanelOpen(false);
+        setInputEnabled(false);
+        m_detailContent->runAction(engine::CCMoveBy::create(0.25f, CCPoint(kSlotPanelShift, 0)));
+        enableInputAfter(0.3f);
+        if (compact && m_portraitNode != nullptr) {
+            m_portraitNode->setVisible(true);
+        }
+    } else {
+        setSlotPanelOpen(true);
+        m_detailContent->runAction(engine::CCMoveBy::create(0.25f, CCPoint(-kSlotPanelShift, 0)));
+        if (compact && m_portraitNode != nullptr) {
+            m_portraitNode->setVisible(false);
+        }
+    }
+    showSaveSlotList();
+}
+
+void KVMenuManageGames::enableInput()
+{
+    setInputEnabled(true);
+}
+
+void KVMenuManageGames::enableInputAfter(float seconds)
+{
+    runAction(engine::CCSequence::create(
+        engine::CCDelayTime::create(seconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVMenuManageGames::enableInput)), nullptr));
+}
+
+void KVMenuManageGames::showSaveSlotList()
+{
+    if (m_slotListLayer != nullptr) {
+        m_slotListLayer->removeFromParentAndCleanup(true);
+        setSlotListLayer(nullptr);
+    }
+    KVECoreDataModel* row = selectedRow();
+    if (!m_slotPanelOpen || row == nullptr) {
+        return;
+    }
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    setInputEnabled(false);
+    setSlotListLayer(engine::CCLayer::create());
+    KVELinearLayer* stack = KVELinearLayer::create();
+    stack->setSpacing(10);
+    const std::string savePath = KWGGameDb::gameDbPath(row->getId());
+    for (int slot = KVSaveSlots::kFirstSlot; slot <= KVSaveSlots::kLastSlot; ++slot) {
+        const KVSaveSlotSummary summary = KVSaveSlotSummary::read(KVSaveSlots::slotPath(savePath, slot));
+        if (summary.isReadable() && summary.isPastCutOff()) {
+            continue;
+        }
+        const engine::SEL_MenuHandler action = summary.isReadable()
+                                                   ? menu_selector(KVMenuManageGames::confirmRestoreSlot)
+                                                   : menu_selector(KVMenuManageGames::ignoreTap);
+        engine::CCNode* parts[] = {
+            KVSaveSlotCard::heading(summary, slot, *this),
+            KVSaveSlotCard::card(summary, slot, "btn_newgame_restore_normal", this, action, *this),
+        };
+        for (engine::CCNode* part : parts) {
+            part->setVisible(true);
+            part->runAction(engine::CCSequence::create(engine::CCDelayTime::create(slot * 0.15f),
+                                                       engine::CCFadeIn::create(0.3f), nullptr));
+            stack->addNode(part);
+        }
+    }
+    if (isCompactLayout(-1)) {
+        attachScrollView(stack, CCSize(356, size.height - 8), CCSize(356, static_cast<float>(stack->getHeight())),
+                         CCPoint(size.width - 355, 4), m_slotListLayer);
+    } else {
+        stack->setPosition(CCPoint(size.width - 355, size.height - (size.height - 900) / 2));
+        m_slotListLayer->addChildKeepZ(stack);
+    }
+    m_detailContainer->addChildWithZ(m_slotListLayer, 4);
+    enableInputAfter(0.7f);
+}
+
+void KVMenuManageGames::ignoreTap(engine::CCObject*)
+{
+}
+
+void KVMenuManageGames::confirmRestoreSlot(engine::CCObject* sender)
+{
+    const int slot = KVSaveSlotCard::slotOf(sender);
+    if (slot == 0) {
+        return;
+    }
+    setRestoreSlot(slot);
+    showDialog(kRestoreDialog, "btn_yes", "btn_no", "",
+               engine::CCString::createWithFormat("Restore Saved Slot #%d", slot)->getCString(),
+               "Are you sure you want to overwrite your current saved game with the contents of this Saved Slot?.",
+               "This operation is permanent and cannot be undone. Please consider the decision carefully.", this);
+}
+
+bool KVMenuManageGames::restoreSaveSlot(int captainId, int slot)
+{
+    KVECoreDataModel* row = selectedRow();
+    if (row == nullptr || row->getId() != captainId) {
+        return false;
+    }
+    const bool restored =
+        KVSaveSlotRestorer::restore(*getCoreDb(), row, slot) == KVSaveSlotRestorer::Result::Restored;
+    if (restored) {
+        reloadKeepingOffset();
+    }
+    return restored;
+}
+
+// ---- Actions
+
+void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*)
+{
+    KVECoreDataModel* row = selectedRow();
+    if (row == nullptr) {
+        return;
+    }
+    playSfx1();
+    playSfx8();
+    setInputEnabled(false);
+    const int captainId = row->getId();
+    const int mode = row->getStatus();
+    try {
+        getCoreDb()->deactivateGames();
+        getCoreDb()->activateGame(captainId);
+        closeCoreDb();
+        if (row->getMapSeed() == kDefaultGalaxySeed) {
+            // The default galaxy's file is made on first use.
+            KWGMapDb map;
+            map.open(kDefaultGalaxy, 1);
+            map.close();
+        }
+    } catch (const CppSQLite3Exception&) {
+        showToast("The captain could not be launched.");
+        setInputEnabled(true);
+        return;
+    }
+    if (s_launchHook != nullptr) {
+        s_launchHook(captainId, mode);
+    }
+}
+
+void KVMenuManageGames::confirmDeleteCaptain(engine::CCObject*)
+{
+    playSfx24();
+    showDialog(kDeleteDialog, "btn_yes", "btn_no", "", "Delete Captain",
+               "Are you sure you want to permanently delete this Captain and its Save Slots? This cannot be undone.",
+               "", this);
+}
+
+void KVMenuManageGames::deleteSelectedCaptain()
+{
+    KVECoreDataModel* row = selectedRow();
+    if (row == nullptr) {
+        return;
+    }
+    try {
+        KVCaptainDeleter::deleteCaptain(*getCoreDb(), row->getId());
+    } catch (const CppSQLite3Exception&) {
+        showToast("The captain could not be deleted.");
+        return;
+    }
+    m_games->removeObject(row, true);
+    setGameCount(static_cast<int>(m_games->count()));
+    setSelectedIndex(-1);
+    setCaptainButtonsEnabled(false);
+    m_titleLabel->setString("");
+    if (m_gameCount == 0) {
+        goToMainMenu();
+        return;
+    }
+    setSelectedIndex(0);
+    m_tableView->reloadData();
+    setListTopOffset(static_cast<int>(m_tableView->getContentOffset().y));
+    buildDetailPane();
+    setCaptainButtonsEnabled(true);
+}
+
+void KVMenuManageGames::openNewCaptain(engine::CCObject*)
+{
+    playSfx1();
+    setInputEnabled(false);
+    if (s_newCaptainHook != nullptr) {
+        s_newCaptainHook();
+    }
+}
+
+void KVMenuManageGames::copyMapSeed(engine::CCObject*)
+{
+    playSfx78();
+    KVECoreDataModel* row = selectedRow();
+    if (row == nullptr || row->getId() == -1) {
+        return;
+    }
+    showToast("Map seed copied to clipboard.");
+    NativeInterface bridge;
+    bridge.setClipboardText(row->getMapSeed().c_str());
+}
+
+void KVMenuManageGames::onDialogResult(int dialogId, int result)
+{
+    if (dialogId == kDeleteDialog && result == kKVEDialogYes && m_selectedIndex != -1) {
+        deleteSelectedCaptain();
+    } else if (dialogId == kRestoreDialog) {
+        KVECoreDataModel* row = selectedRow();
+        if (result == kKVEDialogYes && row != nullptr) {
+            if (restoreSaveSlot(row->getId(), m_restoreSlot)) {
+                showToast("Save Slot restored");
+                setSlotPanelOpen(false);
+                buildDetailPane();
+            } else {
+                showToast("Save Slot failed");
+            }
+        }
+        setRestoreSlot(0);
+    }
+}
+
+// ---- Keys and lifecycle
+
+void KVMenuManageGames::onEnterTransitionDidFinish()
+{
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVMenuManageGames::onExitTransitionDidStart()
+{
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVMenuManageGames::keyBackClicked()
+{
+    if (getDialogId() != 0) {
+        KVLayer::keyBackClicked();
+        return;
+    }
+    goToMainMenu();
+}
+
+void KVMenuManageGames::keyReleased(int keyCode)
+{
+    if (keyCode == kScrollDownKey || keyCode == kScrollUpKey) {
+        scrollByKey(keyCode, m_tableView, static_cast<float>(m_listTopOffset), -1);
+    } else if (keyCode == kSpaceKey && getDialogId() == 0) {
+        launchSelectedCaptain(nullptr);
+    } else {
+        KVLayer::keyReleased(keyCode);
+    }
+}
+
+// ---- State accessors
+
+int KVMenuManageGames::getCellWidth() { return m_cellWidth; }
+void KVMenuManageGames::setCellWidth(int width) { m_cellWidth = width; }
+int KVMenuManageGames::getCellHeight() { return m_cellHeight; }
+void KVMenuManageGames::setCellHeight(int height) { m_cellHeight = height; }
+engine::CCLayer* KVMenuManageGames::getDetailContainer() { return m_detailContainer; }
+void KVMenuManageGames::setDetailContainer(engine::CCLayer* layer) { m_detailContainer = layer; }
+engine::CCLayer* KVMenuManageGames::getDetailContent() { return m_detailContent; }
+void KVMenuManageGames::setDetailContent(engine::CCLayer* layer) { m_detailContent = layer; }
+engine::CCLayer* KVMenuManageGames::getSlotListLayer() { return m_slotListLayer; }
+void KVMenuManageGames::setSlotListLayer(engine::CCLayer* layer) { m_slotListLayer = layer; }
+KVXHoverLayer* KVMenuManageGames::getHoverLayer() { return m_hoverLayer; }
+void KVMenuManageGames::setHoverLayer(KVXHoverLayer* layer) { m_hoverLayer = layer; }
+engine::CCNode* KVMenuManageGames::getPortraitNode() { return m_portraitNode; }
+void KVMenuManageGames::setPortraitNode(engine::CCNode* node) { m_portraitNode = node; }
+engine::CCLabelBMFont* KVMenuManageGames::getTitleLabel() { return m_titleLabel; }
+void KVMenuManageGames::setTitleLabel(engine::CCLabelBMFont* label) { m_titleLabel = label; }
+engine::extension::CCTableView* KVMenuManageGames::getTableView() { return m_tableView; }
+void KVMenuManageGames::setTableView(engine::extension::CCTableView* table) { m_tableView = table; }
+int KVMenuManageGames::getListTopOffset() { return m_listTopOffset; }
+void KVMenuManageGames::setListTopOffset(int offset) { m_listTopOffset = offset; }
+engine::CCArray* KVMenuManageGames::getGames() { return m_games; }
+void KVMenuManageGames::setGames(engine::CCArray* games)
+{
+    if (games != nullptr) {
+        games->retain();
+    }
+    if (m_games != nullptr) {
+        m_games->release();
+    }
+    m_games = games;
+}
+int KVMenuManageGames::getGameCount() { return m_gameCount; }
+void KVMenuManageGames::setGameCount(int count) { m_gameCount = count; }
+int KVMenuManageGames::getSelectedIndex() { return m_selectedIndex; }
+void KVMenuManageGames::setSelectedIndex(int index) { m_selectedIndex = index; }
+int KVMenuManageGames::getRestoreSlot() { return m_restoreSlot; }
+void KVMenuManageGames::setRestoreSlot(int slot) { m_restoreSlot = slot; }
+engine::CCMenuItemSprite* KVMenuManageGames::getLaunchButton() { return m_launchButton; }
+void KVMenuManageGames::setLaunchButton(engine::CCMenuItemSprite* button) { m_launchButton = button; }
+engine::CCMenuItemSprite* KVMenuManageGames::getDeleteButton() { return m_deleteButton; }
+void KVMenuManageGames::setDeleteButton(engine::CCMenuItemSprite* button) { m_deleteButton = button; }
+bool KVMenuManageGames::isSlotPanelOpen() { return m_slotPanelOpen; }
+void KVMenuManageGames::setSlotPanelOpen(bool open) { m_slotPanelOpen = open; }

@@ -1,0 +1,501 @@
+#include "app/KWGMainMenu.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/KVMenuCredits.h"
+#include "app/KVMenuUnlocks.h"
+#include "app/KWGOptionsMenu.h"
+#include "app/MainMenuLinks.h"
+#include "app/StartupConfig.h"
+#include "db/KVEOptionDefaults.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "engine/CCActionEase.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCRepeatForever.h"
+#include "engine/CCScene.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/CCTextureCache.h"
+#include "engine/CCTransitionFade.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "platform/GameAchievements.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "platform/ios/AchievementsSingleton.h"
+#include "rules/ContactModelWords.h"
+#include "rules/GameRandom.h"
+
+using engine::CCLayer;
+using engine::CCMenu;
+using engine::CCMenuItemSprite;
+using engine::CCNode;
+using engine::CCObject;
+using engine::CCPoint;
+using engine::CCSize;
+using engine::CCSprite;
+using engine::extension::CCScale9Sprite;
+
+namespace {
+
+KWGMainMenu::ScreenFactory s_newGameScreenFactory = nullptr;
+KWGMainMenu::ScreenFactory s_captainScreenFactory = nullptr;
+
+const char* const kBackgroundImage = "tiles/Spacebox_1.jpg";
+const char* const kLogoImage = "tiles/ui_mainmenu_logo.png";
+const char* const kPanelFrame = "ui_mainmenu_container.png";
+const char* const kAnnouncementFrame = "ui_overlay_announcement.png";
+const char* const kNoticeFrame = "ui_mainmenu_notice.png";
+const char* const kVersionFont = "fonts/kvx_body_small_white.fnt";
+
+constexpr float kScreenFadeSeconds = 0.18f;
+constexpr int kKeySpace = 32;
+
+// The key the options of the whole game are stored under.
+constexpr int kGameOptionsGroup = 0;
+
+struct MainButton {
+    const char* title;
+    const char* text;
+    const char* compactFrame;  // one frame, dimmed when pressed
+    const char* tallPrefix;    // _normal / _pressed / _disabled
+    engine::SEL_MenuHandler handler;
+    bool needsCaptain;
+};
+
+const MainButton kMainButtons[] = {
+    {"New  Game", "Start a new Captain", "btn_mmain_new_normal", "btn_newgame",
+     menu_selector(KWGMainMenu::onNewGame), false},
+    {"Load Game", "Resume career of existing Captain", "btn_mmain_load_normal", "btn_loadgame",
+     menu_selector(KWGMainMenu::onLoadGame), true},
+    {"Unlocks", "Combined Record of Achievements", "btn_mmain_unlocks_normal", "btn_mainmenu_unlocks",
+     menu_selector(KWGMainMenu::onUnlocks), false},
+    {"Options", "User Settings and Volume", "btn_mmain_options_normal", "btn_options",
+     menu_selector(KWGMainMenu::onOptions), false},
+    {"Credits", "Our thanks to the team", "btn_mmain_credits_normal", "btn_credits",
+     menu_selector(KWGMainMenu::onCredits), false},
+};
+
+// The background drifts through these moves for ever; they sum to zero, so
+// it never wanders off.
+struct Drift {
+    float seconds;
+    float dx;
+    float dy;
+};
+const Drift kDrift[] = {{8, 40, -20}, {7, -20, 40}, {6, -40, 20}, {5, 20, -40},
+                        {8, 30, -50}, {7, -20, 40}, {6, -20, 20}, {5, 10, -10}};
+constexpr float kDriftPause = 1.2f;
+constexpr float kBackgroundExtraScale = 0.35f;
+
+struct LinkButton {
+    const char* prefix;
+    int linkId;
+};
+const LinkButton kLinkColumn[] = {
+    {"btn_mainmenu_library", kLinkLoreBook},
+    {"btn_mainmenu_wiki", kLinkWiki},
+    {"btn_mainmenu_community", kLinkCommunityChat},
+};
+const LinkButton kPromoLink = {"btn_mainmenu_promo", kLinkStorePage};
+const LinkButton kSocialRow[] = {
+    {"social_reddit", kLinkForum},
+    {"social_facebook", kLinkSocialPage},
+    {"social_twitter", kLinkSocialShortMessages},
+    {"social_discord", kLinkCommunityChat},
+};
+
+// Depths inside the content layer.
+constexpr int kBackgroundZ = 0;
+constexpr int kDecorZ = 1;
+constexpr int kButtonsZ = 2;
+
+// The contact model's words are installed once per run, whichever menu
+// comes first.
+void installContactWordsOnce() {
+    static bool installed = false;
+    if (!installed) {
+        installContactModelWords();
+        installed = true;
+    }
+}
+
+CCMenuItemSprite* linkItem(KWGMainMenu* menu, const LinkButton& link, float scale) {
+    CCMenuItemSprite* item = menu->menuItem(link.prefix, menu, menu_selector(KWGMainMenu::onLink));
+    item->setUserObject(engine::CCInteger::create(link.linkId));
+    item->setScale(scale);
+    return item;
+}
+
+// The height a vertically aligned menu takes: scaled items and the gaps.
+float columnHeight(engine::CCArray* items, float padding) {
+    float height = 0;
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        auto* item = static_cast<CCNode*>(items->objectAtIndex(i));
+        height += item->getContentSize().height * item->getScaleY() + (i > 0 ? padding : 0);
+    }
+    return height;
+}
+
+}  // namespace
+
+// Creation ---------------------------------------------------------------------
+
+engine::CCScene* KWGMainMenu::scene() {
+    engine::CCScene* scene = engine::CCScene::create();
+    if (KWGMainMenu* menu = KWGMainMenu::create()) {
+        scene->addChildKeepZ(menu);
+    }
+    return scene;
+}
+
+KWGMainMenu* KWGMainMenu::create() {
+    // A database failure during init passes on to the caller without
+    // leaving the half-made menu behind.
+    std::unique_ptr<KWGMainMenu> menu(new KWGMainMenu());
+    if (!menu->init()) {
+        return nullptr;
+    }
+    menu->autorelease();
+    return menu.release();
+}
+
+KWGMainMenu::KWGMainMenu() = default;
+
+KWGMainMenu::~KWGMainMenu() {
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    textures->removeTextureForKey(kBackgroundImage);
+    textures->removeTextureForKey(kLogoImage);
+}
+
+void KWGMainMenu::setNewGameScreenFactory(ScreenFactory factory) { s_newGameScreenFactory = factory; }
+
+void KWGMainMenu::setCaptainScreenFactory(ScreenFactory factory) { s_captainScreenFactory = factory; }
+
+bool KWGMainMenu::init() {
+    if (!KVLayer::init()) {
+        return false;
+    }
+    seedRandomFromTime();
+    setTag(kMainMenuTag);
+    setScreenSize(engine::CCDirector::sharedDirector()->getWinSize());
+    NativeInterface().logEvent("qo_event_startgame");
+
+    openCoreDb();
+    // The bridge keeps the device id in the documents folder once made.
+    NativeInterface().getDeviceId();
+    getCoreDb()->upgradeSchema();
+
+    applyOptions();
+    setVersionText(NativeInterface().getAppVersion()->getCString());
+    buildMenu();
+    prepareGameData();
+    StartupConfig::readGraphicsConfig();
+    installContactWordsOnce();
+    return true;
+}
+
+// The game-data file is brought up to date with the package here, once per
+// menu, and the configuration the rules need is read from it.
+void KWGMainMenu::prepareGameData() {
+    auto dataDb = std::make_unique<KWGDataDb>();
+    dataDb->open(false);
+    StartupConfig::cacheConfigRows(dataDb.get());
+    dataDb->close();
+}
+
+// Options ----------------------------------------------------------------------
+
+void KWGMainMenu::applyOptions() {
+    loadOptions(getCoreDb(), kGameOptionsGroup);
+    setMusicVolume(static_cast<float>(getOption(kOptionMusicVolume)) / 10.0f);
+    setEffectsVolume(static_cast<float>(getOption(kOptionSfxVolume)) / 10.0f);
+    setEffectsMuted(getOption(kOptionSfxMuted) == 1);
+    setMusicMuted(getOption(kOptionMusicMuted) == 1);
+    if (isMusicMuted()) {
+        stopMusic();
+    } else {
+        playTitleMusic();
+    }
+}
+
+void KWGMainMenu::optionsChanged() { applyOptions(); }
+
+void KWGMainMenu::optionsClosed() { childScreenClosed(); }
+
+// State ------------------------------------------------------------------------
+
+const std::string& KWGMainMenu::getVersionText() { return m_versionText; }
+void KWGMainMenu::setVersionText(const std::string& text) { m_versionText = text; }
+CCLayer* KWGMainMenu::getContentLayer() { return m_contentLayer; }
+void KWGMainMenu::setContentLayer(CCLayer* layer) { m_contentLayer = layer; }
+bool KWGMainMenu::isAchievementButtonDirty() { return m_achievementButtonDirty; }
+void KWGMainMenu::setAchievementButtonDirty(bool dirty) { m_achievementButtonDirty = dirty; }
+bool KWGMainMenu::isChildScreenOpen() { return m_childScreenOpen; }
+void KWGMainMenu::setChildScreenOpen(bool open) { m_childScreenOpen = open; }
+
+void KWGMainMenu::childScreenClosed() {
+    buildMenu();
+    setChildScreenOpen(false);
+}
+
+// Building ---------------------------------------------------------------------
+
+void KWGMainMenu::buildMenu() {
+    if (m_contentLayer != nullptr) {
+        m_contentLayer->removeFromParentAndCleanup(true);
+    }
+    m_contentLayer = CCLayer::create();
+    addChildKeepZ(m_contentLayer);
+
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    const bool compact = isCompactLayout(-1);
+    addBackground(m_contentLayer, size);
+
+    CCNode* buttons = mainButtons(compact);
+    buttons->setPosition(CCPoint(size.width / 2, size.height / 2 - 30));
+    m_contentLayer->addChildWithZ(buttons, kButtonsZ);
+    addTitle(m_contentLayer, size, compact, static_cast<int>(buttons->getChildrenCount()));
+
+    CCSprite* notice = CCSprite::createWithSpriteFrameName(kNoticeFrame);
+    notice->setPosition(CCPoint(size.width / 2, 35));
+    m_contentLayer->addChildWithZ(notice, kDecorZ);
+    addCornerPanel(m_contentLayer, size, compact);
+}
+
+void KWGMainMenu::addBackground(CCLayer* content, const CCSize& size) {
+    addCoverBackground(size, content, kBackgroundImage, kMainMenuBackgroundTag);
+    if (CCNode* background = content->getChildByTag(kMainMenuBackgroundTag)) {
+        background->setScale(background->getScale() + kBackgroundExtraScale);
+        engine::CCSequence* drift = nullptr;
+        for (const Drift& move : kDrift) {
+            engine::CCSequence* step = engine::CCSequence::createWithTwoActions(
+                engine::CCEaseIn::create(engine::CCMoveBy::create(move.seconds, CCPoint(move.dx, move.dy)), 1),
+                engine::CCDelayTime::create(kDriftPause));
+            drift = drift != nullptr ? engine::CCSequence::createWithTwoActions(drift, step) : step;
+        }
+        background->runAction(engine::CCRepeatForever::create(drift));
+    }
+    addScreenBorders(size, content);
+}
+
+CCNode* KWGMainMenu::mainButtons(bool compact) {
+    const bool hasCaptain = getCoreDb()->countGames() > 0;
+    engine::CCArray* items = engine::CCArray::create();
+    for (const MainButton& button : kMainButtons) {
+        if (button.needsCaptain && !hasCaptain) {
+            continue;
+        }
+        items->addObject(compact ? spriteButtonWithHover(button.compactFrame, this, button.handler, button.title,
+                                                         button.text, "", m_contentLayer)
+                                 : menuButtonWithHover(button.tallPrefix, this, button.handler, button.title,
+                                                       button.text, "", m_contentLayer));
+    }
+    CCMenu* menu = CCMenu::createWithArray(items);
+    if (compact) {
+        menu->alignItemsHorizontallyWithPadding(25);
+    } else {
+        menu->alignItemsVerticallyWithPadding(15);
+    }
+    return menu;
+}
+
+// The logo hangs from the top on small screens; on tall ones it sits on the
+// panel that frames the button column.
+void KWGMainMenu::addTitle(CCLayer* content, const CCSize& size, bool compact, int buttonCount) {
+    CCSprite* logo = CCSprite::create(kLogoImage);
+    if (compact) {
+        logo->setAnchorPoint(CCPoint(0.5f, 1));
+        logo->setPosition(CCPoint(size.width / 2, size.height - 30));
+        content->addChildWithZ(logo, kDecorZ);
+        return;
+    }
+    const engine::CCRect insets(422, 188, 10, 10);
+    CCScale9Sprite* panel = CCScale9Sprite::createWithSpriteFrameNameAndInsets(kPanelFrame, insets);
+    const CCSize frame = panel->getContentSize();
+    const float height = std::max(frame.height, static_cast<float>(65 * buttonCount + 100));
+    panel->setContentSize(CCSize(frame.width, height));
+    panel->setPosition(CCPoint(size.width / 2, size.height / 2 - 40));
+    content->addChildWithZ(panel, kDecorZ);
+    logo->setAnchorPoint(CCPoint(0.5f, 0));
+    logo->setPosition(CCPoint(size.width / 2, size.height / 2 + height / 2 - 10));
+    content->addChildWithZ(logo, kDecorZ);
+}
+
+// The announcement panel in the top right corner with the version above it,
+// the social row under it and the link buttons below that.
+void KWGMainMenu::addCornerPanel(CCLayer* content, const CCSize& size, bool compact) {
+    CCSprite* panel = CCSprite::createWithSpriteFrameName(kAnnouncementFrame);
+    panel->setScale(size.width / 6 / panel->getContentSize().width);
+    panel->setAnchorPoint(CCPoint(1, 1));
+    panel->setPosition(CCPoint(size.width - 20, size.height - 100));
+    content->addChildWithZ(panel, kDecorZ);
+    const float centreX = size.width - 20 - panel->boundingBox().size.width / 2;
+
+    engine::CCLabelBMFont* version = label(m_versionText.c_str(), -1, kVersionFont, 300);
+    version->setAnchorPoint(CCPoint(0.5f, 0));
+    version->setScale(compact ? 1.2f : 1.0f);
+    version->setPosition(CCPoint(centreX, size.height - 96));
+    content->addChildWithZ(version, kDecorZ);
+
+    const float socialBottom = addSocialRow(content, centreX, size.height - 100 - panel->boundingBox().size.height);
+    addLinkColumn(content, centreX, socialBottom, compact);
+}
+
+float KWGMainMenu::addSocialRow(CCLayer* content, float centreX, float top) {
+    engine::CCArray* social = engine::CCArray::create();
+    for (const LinkButton& link : kSocialRow) {
+        social->addObject(linkItem(this, link, 0.7f));
+    }
+    CCMenu* menu = CCMenu::createWithArray(social);
+    menu->alignItemsHorizontallyWithPadding(12);
+    const float height = static_cast<CCNode*>(social->objectAtIndex(0))->boundingBox().size.height;
+    menu->setPosition(CCPoint(centreX, top - 8 - height / 2));
+    content->addChildWithZ(menu, kButtonsZ);
+    return top - 8 - height - 8;
+}
+
+// The promotional banner has room only in the tall layout.
+void KWGMainMenu::addLinkColumn(CCLayer* content, float centreX, float top, bool compact) {
+    engine::CCArray* links = engine::CCArray::create();
+    for (const LinkButton& link : kLinkColumn) {
+        links->addObject(linkItem(this, link, compact ? 1.25f : 1.0f));
+    }
+    if (!compact) {
+        links->addObject(linkItem(this, kPromoLink, 1.0f));
+    }
+    CCMenu* menu = CCMenu::createWithArray(links);
+    menu->alignItemsVerticallyWithPadding(6);
+    menu->setPosition(CCPoint(centreX, top - columnHeight(links, 6) / 2));
+    content->addChildWithZ(menu, kButtonsZ);
+}
+
+void KWGMainMenu::rebuildAchievementButton() {
+    setAchievementButtonDirty(false);
+    removeChildByTag(kMainMenuAchievementsTag);
+    CCMenu* menu =
+        CCMenu::create(menuItem("btn_gachieve3", this, menu_selector(KWGMainMenu::onAchievements)), nullptr);
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    menu->setPosition(CCPoint(size.width - 120, 160));
+    menu->setTag(kMainMenuAchievementsTag);
+    addChildKeepZ(menu);
+}
+
+// Life cycle and keys ----------------------------------------------------------
+
+void KWGMainMenu::update(float) {
+    if (isAchievementButtonDirty()) {
+        rebuildAchievementButton();
+    }
+}
+
+void KWGMainMenu::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    refreshAchievements();
+    scheduleUpdate();
+    setAchievementButtonDirty(true);
+}
+
+void KWGMainMenu::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+    unscheduleUpdate();
+}
+
+void KWGMainMenu::keyBackClicked() {
+    if (isChildScreenOpen()) {
+        childScreenClosed();
+    }
+}
+
+// Space opens the captain list even while Load Game is not shown.
+void KWGMainMenu::keyReleased(int keyCode) {
+    if (keyCode == kKeySpace && !isChildScreenOpen()) {
+        onLoadGame(nullptr);
+        return;
+    }
+    KVLayer::keyReleased(keyCode);
+}
+
+void KWGMainMenu::onDialogResult(int dialogId, int result) {
+    const char* address = mainMenuLinkAddress(dialogId);
+    if (address == nullptr || result != kKVEDialogYes) {
+        return;
+    }
+    playSfx1();
+    NativeInterface().openUrl(address);
+}
+
+// Buttons ----------------------------------------------------------------------
+
+void KWGMainMenu::openChildScreen(CCLayer* screen) {
+    if (screen != nullptr) {
+        setChildScreenOpen(true);
+        m_contentLayer->setVisible(false);
+        addChildWithZ(screen, kMainMenuChildScreenZ);
+    }
+    setInputEnabled(true);
+}
+
+void KWGMainMenu::onNewGame(CCObject*) {
+    playSfx1();
+    if (s_newGameScreenFactory == nullptr) {
+        return;
+    }
+    setInputEnabled(false);
+    engine::CCScene* scene = engine::CCScene::create();
+    if (CCLayer* screen = s_newGameScreenFactory()) {
+        scene->addChildKeepZ(screen);
+    }
+    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kScreenFadeSeconds, scene));
+}
+
+void KWGMainMenu::onLoadGame(CCObject*) {
+    playSfx1();
+    setInputEnabled(false);
+    openChildScreen(s_captainScreenFactory != nullptr ? s_captainScreenFactory() : nullptr);
+}
+
+void KWGMainMenu::onUnlocks(CCObject*) {
+    playSfx1();
+    setInputEnabled(false);
+    engine::CCDirector::sharedDirector()->pushScene(
+        engine::CCTransitionFade::create(kScreenFadeSeconds, KVMenuUnlocks::scene()));
+}
+
+void KWGMainMenu::onOptions(CCObject*) {
+    playSfx1();
+    setInputEnabled(false);
+    KWGOptionsMenu* options = KWGOptionsMenu::create();
+    options->setOptionsDelegate(this);
+    openChildScreen(options);
+}
+
+void KWGMainMenu::onCredits(CCObject*) {
+    playSfx1();
+    setInputEnabled(false);
+    KVMenuCredits* credits = KVMenuCredits::create();
+    credits->setCloseListener(this);
+    openChildScreen(credits);
+}
+
+void KWGMainMenu::onAchievements(CCObject*) { AchievementsSingleton::getInstance()->showAchievements(); }
+
+void KWGMainMenu::onLink(CCObject* sender) {
+    auto* item = static_cast<CCNode*>(sender);
+    if (auto* linkId = dynamic_cast<engine::CCInteger*>(item->getUserObject())) {
+        onDialogResult(linkId->getValue(), kKVEDialogYes);
+    }
+}

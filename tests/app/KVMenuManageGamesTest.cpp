@@ -1,0 +1,145 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "StoredGamesStage.h"
+#include "app/KVMenuManageGames.h"
+#include "app/KVSaveSlots.h"
+#include "db/KVXCoreDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItemSprite.h"
+#include "models/KVECoreDataModel.h"
+
+namespace {
+
+class KVMenuManageGamesTest : public StoredGamesStage {
+protected:
+    void SetUp() override
+    {
+        StoredGamesStage::SetUp();
+        KVXCoreDb core;
+        core.open();
+        living = addCaptain(core, "Ilse Varro", 3, 0, 40);
+        dead = addCaptain(core, "Doran Pike", 9, 1, 300);
+        core.close();
+        writeSave(living, SaveRows());
+        writeFile(KVSaveSlots::slotPath(savePath(living), 1), fileBytes(savePath(living)));
+        writeFile(KVSaveSlots::slotPath(savePath(living), 2), std::string(4096, 'z'));
+        startStage();
+    }
+
+    KVMenuManageGames* open()
+    {
+        KVMenuManageGames* screen = KVMenuManageGames::create();
+        show(screen);
+        return screen;
+    }
+
+    // Selects the captain of that id as a tap on its row would.
+    void select(KVMenuManageGames* screen, int captainId)
+    {
+        engine::CCArray* games = screen->getGames();
+        for (unsigned int i = 0; i < games->count(); ++i) {
+            if (static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getId() == captainId) {
+                screen->setSelectedIndex(static_cast<int>(i));
+                screen->buildDetailPane();
+            }
+        }
+    }
+
+    int living = -1;
+    int dead = -1;
+};
+
+TEST_F(KVMenuManageGamesTest, BuildsHeadlessWithTheStoredCaptains)
+{
+    KVMenuManageGames* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getGameCount(), 2);
+    EXPECT_EQ(screen->numberOfCells(screen->getTableView()), 2u);
+    EXPECT_EQ(screen->getSelectedIndex(), 0);
+    EXPECT_TRUE(screen->getLaunchButton()->isEnabled());
+    auto* first = static_cast<KVECoreDataModel*>(screen->getGames()->objectAtIndex(0));
+    EXPECT_EQ(std::string(screen->getTitleLabel()->getString()), first->getGame_title());
+
+    select(screen, dead);
+    EXPECT_TRUE(showsText(screen, "Died at " + static_cast<KVECoreDataModel*>(
+                                                   screen->getGames()->objectAtIndex(
+                                                       static_cast<unsigned int>(screen->getSelectedIndex())))
+                                                   ->getPlayDate()));
+    EXPECT_TRUE(showsText(screen, "Game Config (ID " + std::to_string(dead) + ")"));
+}
+
+// A slot that does not open is shown for what it is and stays on disk.
+TEST_F(KVMenuManageGamesTest, RestoreListShowsUnreadableSlotsAndKeepsThem)
+{
+    KVMenuManageGames* screen = open();
+    select(screen, living);
+    screen->toggleSaveSlots(nullptr);
+    frames(2);
+    EXPECT_TRUE(screen->isSlotPanelOpen());
+    EXPECT_TRUE(showsText(screen, "Save Slot #1"));
+    EXPECT_TRUE(showsText(screen, "Unreadable Slot #2"));
+    EXPECT_TRUE(showsText(screen, "Empty Slot #3"));
+    EXPECT_TRUE(exists(KVSaveSlots::slotPath(savePath(living), 2)));
+}
+
+TEST_F(KVMenuManageGamesTest, RestoreAnswersHonestly)
+{
+    changeSave(living, 90, 7, "Ilse the Elder");
+    KVMenuManageGames* screen = open();
+    select(screen, living);
+
+    screen->setRestoreSlot(2);   // the unreadable one
+    screen->onDialogResult(10, 1);
+    EXPECT_TRUE(showsText(screen, "Save Slot failed"));
+    EXPECT_EQ(screen->getRestoreSlot(), 0);
+
+    screen->setRestoreSlot(1);
+    screen->onDialogResult(10, 1);
+    EXPECT_TRUE(showsText(screen, "Save Slot restored"));
+    auto* row = static_cast<KVECoreDataModel*>(
+        screen->getGames()->objectAtIndex(static_cast<unsigned int>(screen->getSelectedIndex())));
+    EXPECT_EQ(row->getTurn(), 40);
+    EXPECT_EQ(row->getGame_title(), "Ilse Varro");
+}
+
+TEST_F(KVMenuManageGamesTest, DeletingRemovesTheCaptainAndItsFiles)
+{
+    KVMenuManageGames* screen = open();
+    select(screen, living);
+    screen->onDialogResult(9, 1);
+    EXPECT_EQ(screen->getGameCount(), 1);
+    EXPECT_EQ(screen->getSelectedIndex(), 0);
+    EXPECT_FALSE(exists(savePath(living)));
+    EXPECT_FALSE(exists(KVSaveSlots::slotPath(savePath(living), 1)));
+    EXPECT_FALSE(exists(KVSaveSlots::slotPath(savePath(living), 2)));
+    EXPECT_EQ(static_cast<KVECoreDataModel*>(screen->getGames()->objectAtIndex(0))->getId(), dead);
+
+    // The last one leaves for the main menu.
+    screen->onDialogResult(9, 1);
+    EXPECT_EQ(screen->getGameCount(), 0);
+    EXPECT_EQ(screen->getSelectedIndex(), -1);
+    frames(30);
+    KVXCoreDb core;
+    core.open();
+    EXPECT_EQ(core.countGames(), 0);
+    core.close();
+}
+
+TEST_F(KVMenuManageGamesTest, PermadeathGameWithoutSlotsSaysSo)
+{
+    SaveRows rows;
+    rows.defeatMode = 2;
+    writeSave(dead, rows);
+    KVMenuManageGames* screen = open();
+    select(screen, dead);
+    EXPECT_TRUE(showsText(screen, "There are no Save Slots for this game. Remember for this difficulty, Save Slots "
+                                  "must be made before 210.15 AE."));
+    select(screen, living);
+    EXPECT_FALSE(showsText(screen, "There are no Save Slots for this game. Remember for this difficulty, Save "
+                                   "Slots must be made before 210.15 AE."));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SaveGameHome.h"
+#include "app/KVSaveSlotRestorer.h"
+#include "app/KVSaveSlotSummary.h"
+#include "app/KVSaveSlots.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "models/KVECoreDataModel.h"
+
+namespace {
+
+class KVSaveSlotRestorerTest : public SaveGameHome {
+protected:
+    void SetUp() override
+    {
+        SaveGameHome::SetUp();
+        core.open();
+        captainId = addCaptain(core, "Ilse Varro", 3, 0, 40);
+    }
+    void TearDown() override
+    {
+        core.close();
+        SaveGameHome::TearDown();
+    }
+
+    // The captain's row as the list reads it.
+    KVECoreDataModel* storedRow()
+    {
+        engine::CCArray* rows = core.readSavedGames();
+        return rows->count() > 0 ? static_cast<KVECoreDataModel*>(rows->objectAtIndex(0)) : nullptr;
+    }
+
+    // A save at turn 40 copied to slot 2, then played on to turn 90.
+    void saveThenPlayOn(const SaveRows& rows = SaveRows())
+    {
+        writeSave(captainId, rows);
+        KVSaveSlots::replaceFile(slot(2), fileBytes(savePath(captainId)));
+        changeSave(captainId, 90, 7, "Ilse the Elder");
+    }
+
+    std::string slot(int n) const { return KVSaveSlots::slotPath(savePath(captainId), n); }
+
+    KVXCoreDb core;
+    int captainId = -1;
+};
+
+TEST_F(KVSaveSlotRestorerTest, RestoreBringsBackTheSlotsGameAndSummary)
+{
+    saveThenPlayOn();
+    KVECoreDataModel* row = storedRow();
+    ASSERT_NE(row, nullptr);
+
+    EXPECT_EQ(KVSaveSlotRestorer::restore(core, row, 2), KVSaveSlotRestorer::Result::Restored);
+
+    EXPECT_EQ(fileBytes(savePath(captainId)).size(), fileBytes(slot(2)).size());
+    const KVSaveSlotSummary restored = KVSaveSlotSummary::read(savePath(captainId));
+    EXPECT_EQ(restored.getTurn(), 40);
+    EXPECT_EQ(restored.getLevel(), 3);
+    EXPECT_EQ(restored.getCaptainName(), "Ilse Varro");
+    // The row in memory and the stored one agree with the restored game.
+    for (KVECoreDataModel* shown : {row, storedRow()}) {
+        EXPECT_EQ(shown->getTurn(), 40);
+        EXPECT_EQ(shown->getLevel(), 3);
+        EXPECT_EQ(shown->getStatus(), 0);
+        EXPECT_EQ(shown->getGame_title(), "Ilse Varro");
+        EXPECT_EQ(shown->getShipName(), "Saltwind");
+        EXPECT_EQ(shown->getGame_setup1().rfind("103-102-", 0), 0u) << shown->getGame_setup1();
+    }
+    EXPECT_TRUE(exists(slot(2)));
+    EXPECT_FALSE(exists(KVSaveSlotRestorer::backupPath(savePath(captainId))));
+}
+
+TEST_F(KVSaveSlotRestorerTest, DeadCaptainInSlotRestoresAsDead)
+{
+    SaveRows rows;
+    rows.status = 5;
+    saveThenPlayOn(rows);
+    EXPECT_EQ(KVSaveSlotRestorer::restore(core, storedRow(), 2), KVSaveSlotRestorer::Result::Restored);
+    EXPECT_EQ(storedRow()->getStatus(), 1);
+}
+
+// Whatever goes wrong, the live save and the captain's rows stay as they were.
+TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone)
+{
+    saveThenPlayOn();
+    KWGGameDb empty;   // a save with a schema but no game in it
+    empty.open(captainId + 1, 1);
+    empty.close();
+    const std::string emptySave = fileBytes(savePath(captainId + 1));
+    SaveRows late;
+    late.defeatMode = 2;
+    late.turn = 155;
+    writeSave(captainId + 2, late);
+    const std::string lateSave = fileBytes(savePath(captainId + 2));
+
+    struct Case {
+        const char* name;
+        bool hasFile;
+        std::string bytes;
+        KVSaveSlotRestorer::Result expected;
+    };
+    const Case cases[] = {
+        {"missing", false, "", KVSaveSlotRestorer::Result::Missing},
+        {"empty file", true, "", KVSaveSlotRestorer::Result::Unreadable},
+        {"not a save", true, std::string(8192, 'k'), KVSaveSlotRestorer::Result::Unreadable},
+        {"past the permadeath cut-off", true, lateSave, KVSaveSlotRestorer::Result::Refused},
+        {"no game inside", true, emptySave, KVSaveSlotRestorer::Result::Failed},
+    };
+    const std::string liveSave = fileBytes(savePath(captainId));
+    for (const Case& c : cases) {
+        std::filesystem::remove(slot(3));
+        if (c.hasFile) {
+            writeFile(slot(3), c.bytes);
+        }
+        KVECoreDataModel* row = storedRow();
+        EXPECT_EQ(KVSaveSlotRestorer::restore(core, row, 3), c.expected) << c.name;
+        EXPECT_EQ(fileBytes(savePath(captainId)), liveSave) << c.name;
+        EXPECT_EQ(exists(slot(3)), c.hasFile) << c.name;
+        EXPECT_EQ(row->getTurn(), 40) << c.name;
+        EXPECT_EQ(storedRow()->getGame_title(), "Ilse Varro") << c.name;
+        EXPECT_FALSE(exists(KVSaveSlotRestorer::backupPath(savePath(captainId)))) << c.name;
+    }
+    // And the live save still opens as the game it was.
+    EXPECT_EQ(KVSaveSlotSummary::read(savePath(captainId)).getTurn(), 90);
+}
+
+}  // namespace
