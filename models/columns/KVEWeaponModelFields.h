@@ -1,3 +1,4 @@
 // Fields that KVEWeaponModel adds to the Weapon columns. Expanded by
 // models/RowFieldsDeclare.inc; no include guard on purpose.
 FIELD_INT(quantity, Quantity, 1)
+FIELD_BOOL(usable, Usable, false)

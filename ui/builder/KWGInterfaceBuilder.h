@@ -19,6 +19,15 @@ class KVEGridViewDelegate;
 class KVHover;
 class KVRegionMap;
 class KVXHoverLayer;
+// Crew equipment panels and talent texts.
+class KVEArmorModel;
+class KVEEffectModel;
+class KVEGameCharacterModel;
+class KVEGameCharacterTraitModel;
+class KVEGearModel;
+class KVEShipEffectModel;
+class KVETalentModel;
+class KVEWeaponModel;
 
 namespace engine {
 namespace extension {
@@ -241,6 +250,65 @@ public:
     // Pages a vertical scroll view on the scroll keys (287 down, 288 up);
     // a step of -1 pages by 190 points.
     void scrollByKey(int keyCode, engine::extension::CCScrollView* scrollView, float lowestOffset, float step);
+
+    // ---- ship panels: deck, range chart, reactor, hull and component card
+    // (ui/panels/KWGInterfaceBuilderShipDeck.cpp, ...ShipFigures.cpp and
+    // ...ShipComponent.cpp).
+    // The deck's compartment tiles in three size boxes, with their hovers in
+    // hoverGroup; loads each compartment's weapon, effect, engine and docked
+    // craft. Answers the panel's height (912 with more than 7 large tiles,
+    // else 792).
+    virtual int shipDeckPanel(engine::CCSize size, class KWGDataDb* dataDb, engine::CCNode* parent,
+                              class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer, int hoverGroup);
+    // Weapons per combat range as five bars; reads the weapons already
+    // attached to the compartments. The longer form ignores its extras.
+    virtual void shipRangeChart(engine::CCNode* node, class KVMapShipSprite* ship);
+    virtual void shipRangeChart(engine::CCNode* node, class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+                                bool flag);
+    virtual void shipPanelBackground(engine::CCNode* node);
+    // Columns of explained figures of the void reactor and of the hull.
+    virtual void shipReactorPanel(engine::CCNode* parent, class KVMapShipSprite* ship,
+                                  class KVEShipEngineModel* engine, KVXHoverLayer* hoverLayer, int unused);
+    virtual void shipHullPanel(engine::CCNode* parent, class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+                               int unused);
+    // The card of one component (800 x 216, compact 500 x 340). mode: 0 the
+    // damage, 1 the installing price, 2 the trade-in value. A node that
+    // already holds a card (tag 201) only has its contents replaced, and
+    // only then are the rating hovers registered (hoverLayer may be null).
+    virtual void componentPanel(engine::CCNode* node, class KVEShipDeckCompartmentModel* component, bool compact,
+                                int mode, int starportRating, int militaryRating, int economyRating,
+                                float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup, bool categoryCard);
+
+    // ---- crew equipment panels and talent texts
+    // Cards of one crew weapon, armour or gear item filling a node of
+    // 658 x 250. Called again on the same node, a card only refreshes its
+    // texts, pictures and visibilities. mode tells where the card is shown
+    // (1 and 2 equipment slots, 3 buying, 4 selling, 5 lists outside buying);
+    // it picks the stock text, and mode 3 adds the "Unavailable" label.
+    // Hovers are registered on the first build only, in hoverGroup, so a
+    // caller drops them with removeHoverGroup before building a new node.
+    virtual void weaponPanel(engine::CCNode* node, KVEWeaponModel* weapon, int mode);
+    virtual void armorPanel(engine::CCNode* node, KVEArmorModel* armor, int mode);
+    virtual void gearPanel(engine::CCNode* node, KVEGearModel* gear, KVEEffectModel* effect, int mode);
+    virtual void weaponPanel(engine::CCNode* node, KVEWeaponModel* weapon, int mode, KVXHoverLayer* hoverLayer,
+                             int hoverGroup);
+    virtual void armorPanel(engine::CCNode* node, KVEArmorModel* armor, int mode, KVXHoverLayer* hoverLayer,
+                            int hoverGroup);
+    // The gear card has no hovers; the last two arguments are ignored.
+    virtual void gearPanel(engine::CCNode* node, KVEGearModel* gear, KVEEffectModel* effect, int mode,
+                           KVXHoverLayer* hoverLayer, int hoverGroup);
+    // The two-line header standing in for an empty equipment slot.
+    virtual void titlePanel(engine::CCNode* node, const std::string& title, const std::string& subtitle);
+    // Sentences of a trait with its crew effect, of ship-combat, boarding and
+    // launch talents (ship effects), and of every other talent (crew effects,
+    // the member's skills and the talent's weapon). Rows the caller did not
+    // find may be null or carry id -1; an absent talent reads as "".
+    std::string traitWithEffectText(const KVEGameCharacterTraitModel* trait, const KVEEffectModel* effect);
+    std::string talentEffectText(const KVETalentModel* talent, const KVEShipEffectModel* effect,
+                                 const KVEShipEffectModel* targetEffect);
+    std::string talentDescription(const KVETalentModel* talent, const KVEGameCharacterModel* character,
+                                  const KVEEffectModel* effect, const KVEEffectModel* targetEffect,
+                                  const KVEWeaponModel* weapon);
 
 protected:
     KWGInterfaceBuilder() = default;
