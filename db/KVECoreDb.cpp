@@ -3,6 +3,7 @@
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3FormattedSql.h"
 #include "db/CppSQLite3Query.h"
+#include "db/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVECoreGameModel.h"
@@ -80,11 +81,19 @@ int KVECoreDb::countGames()
 int64_t KVECoreDb::insertGame(int difficult, const char* gameTitle, int characterId, int rHash,
                               const char* gameSetup1, const char* gameSetup2, int regionId, int turn)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format(
+    // The captain's name and look are the player's text: bound, never spliced.
+    CppSQLite3Statement insert = m_db->prepare(
         "INSERT INTO Games (difficult, game_title, character_id, rUsed, rHash, active, game_setup1, "
-        "game_setup2, region_id, turn, playDate) VALUES (%d, %Q, %d, 0, %d, 1, %Q, %Q, %d, %d, DATETIME());",
-        difficult, gameTitle, characterId, rHash, gameSetup1, gameSetup2, regionId, turn));
+        "game_setup2, region_id, turn, playDate) VALUES (?, ?, ?, 0, ?, 1, ?, ?, ?, ?, DATETIME());");
+    insert.bindInt(1, difficult);
+    insert.bindText(2, gameTitle);
+    insert.bindInt(3, characterId);
+    insert.bindInt(4, rHash);
+    insert.bindText(5, gameSetup1);
+    insert.bindText(6, gameSetup2);
+    insert.bindInt(7, regionId);
+    insert.bindInt(8, turn);
+    insert.execute();
     return m_db->lastInsertId();
 }
 

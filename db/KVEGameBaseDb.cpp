@@ -394,15 +394,31 @@ int KVEGameBaseDb::updateGameDataScales(KVEGameDataModel* model)
 
 int64_t KVEGameBaseDb::insertGameData(KVEGameDataModel* model)
 {
-    CppSQLite3FormattedSql sql;
-    return executeInsert(sql.format(
+    // The title is the captain's name as typed: bound, never spliced.
+    CppSQLite3Statement insert = m_db->prepare(
         "INSERT INTO GameData (regionId,tileX,tileY,money,difficult,gameTitle,characterId,currentCharacterId,turn,"
-        "goldScale,xpScale,lvlScale,lvlOffset,restoreRegionId,restoreTileX,restoreTileY  ) VALUES "
-        "(%d,%d,%d,%d,%d,%Q,%d,%d,%d,%f,%f,%f,%d,%d,%d,%d);",
-        model->getRegionId(), model->getTileX(), model->getTileY(), model->getMoney(), model->getDifficult(),
-        model->getGameTitle().c_str(), model->getCharacterId(), model->getCurrentCharacterId(), model->getTurn(),
-        model->getGoldScale(), model->getXpScale(), model->getLvlScale(), model->getLvlOffset(),
-        model->getRestoreRegionId(), model->getRestoreTileX(), model->getRestoreTileY()));
+        "goldScale,xpScale,lvlScale,lvlOffset,restoreRegionId,restoreTileX,restoreTileY) VALUES "
+        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);");
+    const int before[] = {model->getRegionId(), model->getTileX(), model->getTileY(), model->getMoney(),
+                          model->getDifficult()};
+    int index = 1;
+    for (int value : before) {
+        insert.bindInt(index++, value);
+    }
+    insert.bindText(index++, model->getGameTitle().c_str());
+    insert.bindInt(index++, model->getCharacterId());
+    insert.bindInt(index++, model->getCurrentCharacterId());
+    insert.bindInt(index++, model->getTurn());
+    insert.bindDouble(index++, model->getGoldScale());
+    insert.bindDouble(index++, model->getXpScale());
+    insert.bindDouble(index++, model->getLvlScale());
+    const int after[] = {model->getLvlOffset(), model->getRestoreRegionId(), model->getRestoreTileX(),
+                         model->getRestoreTileY()};
+    for (int value : after) {
+        insert.bindInt(index++, value);
+    }
+    insert.execute();
+    return m_db->lastInsertId();
 }
 
 // ---- Crew characters

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/CppSQLite3DB.h"
+#include "db/CppSQLite3Statement.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/CppSQLite3FormattedSql.h"
 #include "db/CppSQLite3Query.h"
@@ -307,11 +308,15 @@ int KVXCoreDb::updateOption(KVEOptionModel* model)
 
 int64_t KVXCoreDb::insertCoreData(KVECoreDataModel* model)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format(
-        "INSERT INTO CoreData (level, factionId, shipId, turn, status, shipName) VALUES (%d, %d, %d, %d, %d, %Q);",
-        model->getLevel(), model->getFactionId(), model->getShipId(), model->getTurn(), model->getStatus(),
-        model->getShipName().c_str()));
+    CppSQLite3Statement insert = m_db->prepare(
+        "INSERT INTO CoreData (level, factionId, shipId, turn, status, shipName) VALUES (?, ?, ?, ?, ?, ?);");
+    insert.bindInt(1, model->getLevel());
+    insert.bindInt(2, model->getFactionId());
+    insert.bindInt(3, model->getShipId());
+    insert.bindInt(4, model->getTurn());
+    insert.bindInt(5, model->getStatus());
+    insert.bindText(6, model->getShipName().c_str());
+    insert.execute();
     return m_db->lastInsertId();
 }
 

@@ -1,0 +1,51 @@
+// The people a new captain starts with: the captain, the fixed officers, the
+// crew that the starting ship's stations and berths call for, and the pilots
+// of a ship with two craft bays, each with traits, a job and (unless the
+// player assigns them by hand) default talents. One step of the launch,
+// run inside its transaction.
+#pragma once
+
+#include <vector>
+
+class KVEMapZoneModel;
+class KVEGameCharacterModel;
+struct KVNewGameSeed;
+
+class KVNewGameStartingCrew {
+public:
+    explicit KVNewGameStartingCrew(KVNewGameSeed& seed);
+    ~KVNewGameStartingCrew();
+
+    void make();
+
+    // Station demands the crew fill works down, in the fill's order of
+    // preference.
+    enum Station { Pilot, Navigation, Electronics, Gunnery, ShipOps, StationCount };
+
+    // Which station the next member of the fill serves; -1 when no station
+    // asks for anyone. pass counts from 0.
+    static int chooseStation(const int demands[StationCount], int pass);
+
+private:
+    struct Person;
+
+    void makeCaptain();
+    void upgradeHyperwarp();
+    void makeFixedOfficers();
+    bool makeCraftPilots();
+    void fillCrew(int berths);
+    void makeStationMember(int station, bool officer);
+    void makeExtraMember(int jobType);
+    int makePerson(const Person& person);
+    void writeTalents(int characterId, const std::vector<int>& talents);
+    bool talentsOn() const;
+
+    KVNewGameSeed& m_seed;
+    KVEMapZoneModel* m_home = nullptr;  // retained home template; never stored
+    int m_craftBays = 0;
+    int m_officerBerths = 0;
+    int m_demands[StationCount] = {};
+    int m_stationOffsets[StationCount] = {};    // talent cycle offsets
+    int m_firstTalentsGiven[StationCount] = {};
+    bool m_stationHasOfficer[StationCount] = {};
+};
