@@ -34,6 +34,9 @@ TEST(AssetManifestExpand, AppliesRangesValuesAndStates) {
   EXPECT_EQ(namesOf(R"({"name": "btn_p%d", "range": [1, 2], "states": ["normal", "pressed"]})"),
             (std::vector<std::string>{"btn_p1_normal.png", "btn_p1_pressed.png", "btn_p2_normal.png", "btn_p2_pressed.png"}));
   EXPECT_EQ(namesOf(R"({"name": "plain.png"})"), (std::vector<std::string>{"plain.png"}));
+  // A number and a suffix: every number with every suffix.
+  EXPECT_EQ(namesOf(R"({"name": "acc_%d_eye%s.png", "range": [1, 2], "values": ["", "_alt"]})"),
+            (std::vector<std::string>{"acc_1_eye.png", "acc_1_eye_alt.png", "acc_2_eye.png", "acc_2_eye_alt.png"}));
 }
 
 TEST(AssetManifestExpand, ItemsInheritTheirGroup) {
@@ -129,6 +132,11 @@ TEST_F(GeneratorRun, FailsOnEntriesItCannotDraw) {
       {R"({"fonts": [{"file": "fonts/x.fnt", "face": "NoSuchFace.ttf", "size": 12}]})", "cannot open"},
       {R"({"copies": [{"file": "x.json", "from": "files/missing.json"}]})", "cannot copy"},
       {R"({"images": [ )", "offset"},
+      {R"({"images": [{"file": "h%d.png", "draw": "portrait", "layer": "hat", "size": [40, 41], "values": [1],
+                        "designs": {"1": "teapot"}}]})", "no hat design"},
+      {R"({"images": [{"file": "h%d.png", "draw": "portrait", "layer": "outfit", "size": [40, 41], "values": [2],
+                        "designs": {"1": "coat"}}]})", "no design for picture 2"},
+      {R"({"images": [{"file": "p.png", "draw": "portrait", "layer": "tail", "size": [40, 41]}]})", "unknown portrait layer"},
   };
   for (const auto& c : cases) {
     std::string errors;

@@ -48,21 +48,21 @@ TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes)
         const char* eyewear;
         bool faceHidden;
     };
-    // No hat picture is packaged here, so a face under a hat falls back to
-    // the plain face.
+    // Faces 4 and 104 have a cut for under a hat in the package; face 20 has
+    // none and falls back to the plain face.
     const Case cases[] = {
         // hat 12, eyewear 7; a woman with face 104 wears the _alt cut
-        {104, 5, 7012345, "characters/crew_fem_face_104.png", "characters/crew_outfit_5.png", kEmpty,
+        {104, 5, 7012345, "characters/crew_fem_face_104_hat.png", "characters/crew_outfit_5.png", kEmpty,
          "characters/crew_fem_acc_12_hat.png", "characters/crew_fem_acc_12_hat_under.png",
          "characters/crew_fem_acc_7_eyewear_alt.png", false},
         // the same codes on a man: never _alt
-        {4, 5, 7012345, "characters/crew_face4.png", "characters/crew_outfit_5.png", kEmpty,
+        {4, 5, 7012345, "characters/crew_face4_hat.png", "characters/crew_outfit_5.png", kEmpty,
          "characters/crew_acc_12_hat.png", "characters/crew_acc_12_hat_under.png",
          "characters/crew_male_acc_7_eyewear.png", false},
         // hat 14 allows eyewear 1 and 2 only
-        {4, 3, 5014000, "characters/crew_face4.png", "characters/crew_outfit_3.png", kEmpty,
+        {4, 3, 5014000, "characters/crew_face4_hat.png", "characters/crew_outfit_3.png", kEmpty,
          "characters/crew_acc_14_hat.png", "characters/crew_acc_14_hat_under.png", kEmpty, false},
-        {4, 3, 2014000, "characters/crew_face4.png", "characters/crew_outfit_3.png", kEmpty,
+        {4, 3, 2014000, "characters/crew_face4_hat.png", "characters/crew_outfit_3.png", kEmpty,
          "characters/crew_acc_14_hat.png", "characters/crew_acc_14_hat_under.png",
          "characters/crew_male_acc_2_eyewear.png", false},
         // hat 3 hides face and eyewear
@@ -82,7 +82,10 @@ TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes)
         {110, 106, 0, "characters/crew_fem_face_110.png", "characters/crew_outfit_106.png",
          "characters/crew_outfit_overchest_106.png", kEmpty, kEmpty, kEmpty, false},
         // hats above 15 keep the eyewear and have no part behind the head
-        {4, 1, 3020000, "characters/crew_face4.png", "characters/crew_outfit_1.png", kEmpty,
+        {4, 1, 3020000, "characters/crew_face4_hat.png", "characters/crew_outfit_1.png", kEmpty,
+         "characters/crew_acc_20_hat.png", kEmpty, "characters/crew_male_acc_3_eyewear.png", false},
+        // no cut for under a hat: the plain face
+        {20, 1, 3020000, "characters/crew_face20.png", "characters/crew_outfit_1.png", kEmpty,
          "characters/crew_acc_20_hat.png", kEmpty, "characters/crew_male_acc_3_eyewear.png", false},
     };
     for (const Case& c : cases) {

@@ -41,6 +41,22 @@ std::string format(const std::string& pattern, int number, const std::string& te
   return out;
 }
 
+// Whether a pattern has both a %d (or %0Nd) and a %s conversion.
+bool takesNumberAndText(const std::string& pattern) {
+  bool number = false, text = false;
+  for (size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != '%') continue;
+    size_t j = i + 1;
+    while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') ++j;
+    if (j < pattern.size()) {
+      number = number || pattern[j] == 'd';
+      text = text || pattern[j] == 's';
+    }
+    i = j;
+  }
+  return number && text;
+}
+
 void appendSection(const AssetManifest& m, const char* section, const char* key,
                    std::vector<std::string>& out) {
   const auto* s = member(&m.document(), section);
@@ -107,7 +123,18 @@ std::vector<ExpandedName> AssetManifest::expand(const Params& params, const char
   if (pattern.empty()) return base;
   const auto* values = params.find("values");
   const auto* range = params.find("range");
-  if (range != nullptr && range->IsArray() && range->Size() == 2 && (*range)[0].IsInt() && (*range)[1].IsInt()) {
+  const bool hasRange =
+      range != nullptr && range->IsArray() && range->Size() == 2 && (*range)[0].IsInt() && (*range)[1].IsInt();
+  if (hasRange && values != nullptr && values->IsArray() && takesNumberAndText(pattern)) {
+    // A name with a number and a suffix: every number of the range with every text value.
+    int ordinal = 0;
+    for (int i = (*range)[0].GetInt(); i <= (*range)[1].GetInt(); ++i) {
+      for (const auto& v : values->GetArray()) {
+        if (v.IsString()) base.push_back({format(pattern, i, v.GetString()), i, v.GetString(), "", ordinal++});
+      }
+    }
+    values = nullptr;
+  } else if (hasRange) {
     int first = (*range)[0].GetInt();
     for (int i = first; i <= (*range)[1].GetInt(); ++i) base.push_back({format(pattern, i, ""), i, "", "", i - first});
   }
@@ -203,23 +230,20 @@ std::vector<std::string> AssetManifest::patterns() const {
     std::string name = p.str(key, "");
     if (name.find('%') != std::string::npos) out.push_back(name);
   };
-  if (const auto* sheets = member(&doc_, "sheets"); sheets != nullptr && sheets->IsArray()) {
-    for (const auto& sheet : sheets->GetArray()) {
-      const auto* frames = member(&sheet, "frames");
-      if (frames == nullptr || !frames->IsArray()) continue;
-      for (const auto& group : frames->GetArray()) {
-        collect(group, "name");
-        if (const auto* list = member(&group, "items"); list != nullptr && list->IsArray()) {
-          for (const auto& item : list->GetArray()) collect(item, "name");
-        }
+  // Entries of a list and the items of its groups.
+  auto collectAll = [&collect](const rapidjson::Value* list, const char* key) {
+    if (list == nullptr || !list->IsArray()) return;
+    for (const auto& group : list->GetArray()) {
+      collect(group, key);
+      if (const auto* items = member(&group, "items"); items != nullptr && items->IsArray()) {
+        for (const auto& item : items->GetArray()) collect(item, key);
       }
     }
+  };
+  if (const auto* sheets = member(&doc_, "sheets"); sheets != nullptr && sheets->IsArray()) {
+    for (const auto& sheet : sheets->GetArray()) collectAll(member(&sheet, "frames"), "name");
   }
-  for (const char* section : {"images", "sounds"}) {
-    if (const auto* s = member(&doc_, section); s != nullptr && s->IsArray()) {
-      for (const auto& v : s->GetArray()) collect(v, "file");
-    }
-  }
+  for (const char* section : {"images", "sounds"}) collectAll(member(&doc_, section), "file");
   if (const auto* extra = member(&doc_, "patterns"); extra != nullptr && extra->IsArray()) {
     for (const auto& v : extra->GetArray()) {
       if (const auto* p = member(&v, "pattern"); p != nullptr && p->IsString()) out.push_back(p->GetString());

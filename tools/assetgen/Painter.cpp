@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/Palette.h"
+#include "tools/assetgen/PortraitPainter.h"
 #include "tools/assetgen/SymbolPainter.h"
 #include "tools/assetgen/TextFaces.h"
 
@@ -826,6 +827,11 @@ void styleLandscape(Ctx& c) {
   if (c.p.has("glow")) radialGlow(c.cr, c.w / 2, c.h, c.w * 0.7, c.col("glow", "warning").withAlpha(0.35));
 }
 
+void stylePortrait(Ctx& c) {
+  std::string error;
+  if (!PortraitPainter(c.painter, c.p, c.n).paint(c.cr, c.w, c.h, error) && c.error->empty()) *c.error = error;
+}
+
 using Style = void (*)(Ctx&);
 
 const std::map<std::string, Style>& styles() {
@@ -835,7 +841,7 @@ const std::map<std::string, Style>& styles() {
       {"galaxy", styleGalaxy},   {"banner", styleBanner},     {"hexstrip", styleHexStrip},
       {"silhouette", styleSilhouette}, {"ship", styleShip},   {"warp", styleWarp},       {"tileset", styleTileset},
       {"glow", styleGlow},       {"logo", styleLogo},         {"line", styleLine},       {"clear", styleClear},
-      {"landscape", styleLandscape},
+      {"landscape", styleLandscape}, {"portrait", stylePortrait},
   };
   return table;
 }
