@@ -1,11 +1,13 @@
 #include "game/newgame/KVGalaxyGenerator.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGMapDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCFileUtils.h"
 #include "game/newgame/KVGalaxySeed.h"
 #include "game/newgame/KVGalaxyWorlds.h"
 #include "game/newgame/QuadrantRoutes.h"
@@ -15,6 +17,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
+#include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
 #include "rules/GameRandom.h"
 #include "rules/MapNames.h"
@@ -169,7 +172,34 @@ int KVGalaxyGenerator::generate(int version, const std::string& mapName, int qua
     row->setDesc(std::to_string(quadCount) + " Quadrants with " + galaxyDensityName(density) + " density");
     row->setMapSeed(KVGalaxySeed::format(version, quadCount, density, seedNumber));
     const int mapId = static_cast<int>(m_core.insertMap(row));
+    NativeInterface().logEvent("qo_event_newmap");
 
+    fillGalaxy(mapId, version, quadCount, density);
+    return mapId;
+}
+
+void KVGalaxyGenerator::openGalaxy(KWGMapDb& map, int mapId, const std::string& seed)
+{
+    KVGalaxySeed parsed;
+    // The packaged galaxies are copied from the package; only a generated
+    // one can be made again, and only from a seed a generator wrote.
+    if (mapId > 2 && !mapFileExists(mapId) && KVGalaxySeed::parse(seed, parsed) == KVGalaxySeed::None) {
+        ReseedOnExit reseed;
+        setRandomSeed(parsed.number);
+        fillGalaxy(mapId, parsed.version, parsed.quadCount, parsed.density);
+    }
+    map.open(mapId, 1);
+}
+
+bool KVGalaxyGenerator::mapFileExists(int mapId)
+{
+    std::error_code error;
+    return std::filesystem::exists(
+        engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db", error);
+}
+
+void KVGalaxyGenerator::fillGalaxy(int mapId, int version, int quadCount, int density)
+{
     KWGMapDb map;
     map.open(mapId, version);
     CloseOnExit closer{map};
@@ -193,7 +223,6 @@ int KVGalaxyGenerator::generate(int version, const std::string& mapName, int qua
         nameStoryZone(map, z.factionId, z.storyId, z.zoneName, z.worldType, z.worldName);
     }
     map.commitTransaction();
-    return mapId;
 }
 
 void KVGalaxyGenerator::buildRegionOrder(engine::CCArray* rows)

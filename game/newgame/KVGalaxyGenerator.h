@@ -31,6 +31,12 @@ public:
     // result is the new map id, or -1 with the player's message in problem
     // (empty for a seed missing a token, which the game passes over silently).
     int generateGalaxyFromSeed(const std::string& mapName, const std::string& seed, std::string& problem);
+    // Opens a galaxy's database for reading. A generated galaxy whose file
+    // has gone is first made again from its stored seed under the same id,
+    // so it never opens as the bare template.
+    void openGalaxy(KWGMapDb& map, int mapId, const std::string& seed);
+    // Whether "map_<id>.db" exists in the documents folder.
+    static bool mapFileExists(int mapId);
 
     // The region fields a run reads, copied out of the game-data rows.
     struct Region {
@@ -43,6 +49,9 @@ public:
 
 private:
     int generate(int version, const std::string& mapName, int quadCount, int density, int seedNumber);
+    // Fills the map database of mapId (the Map row exists) from the shared
+    // generator, which the caller has seeded.
+    void fillGalaxy(int mapId, int version, int quadCount, int density);
     void placeQuadrants(KWGMapDb& map, int version, int quadCount, int density);
     void buildRegionOrder(engine::CCArray* rows);
     bool anyClosedGateLeft(KWGMapDb& map) const;

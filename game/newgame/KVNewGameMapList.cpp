@@ -1,0 +1,535 @@
+#include "game/newgame/KVNewGameMapList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGMapDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTransitionFade.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/newgame/KVNewGameMapListCell.h"
+#include "game/newgame/KVNewGameNewMap.h"
+#include "game/newgame/KVNewGameProfileDelegate.h"
+#include "game/newgame/KVQuadrantMapPreview.h"
+#include "models/KVEMapFactionModel.h"
+#include "models/KVEMapModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVERegionModel.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "rules/GameLabels.h"
+#include "ui/base/CCScrollViewHover.h"
+#include "ui/widgets/KVELinearLayer.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+const int kTouchPriority = -1024;
+const int kButtonTouchPriority = -1025;
+const int kNameTag = 202;
+const int kSubtitleTag = 203;
+const int kCopyMenuTag = 502;
+const int kPreviewButtonTag = 1251255;
+const int kSelectButtonTag = 1001;
+const int kSelectBarTag = 1002;
+const int kPaneWidth = 500;
+const float kFadeSeconds = 0.18f;
+const char* kSpacer = "small_clear_button2.png";
+const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
+
+std::string formatText(const char* format, int value)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoint& position)
+{
+    engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+    menu->setTouchPriority(kButtonTouchPriority);
+    menu->setPosition(position);
+    if (tag > 0) {
+        menu->setTag(tag);
+    }
+    return menu;
+}
+
+void pushWithFade(engine::CCNode* layer)
+{
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(layer);
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
+}
+
+}  // namespace
+
+const char* KVNewGameMapList::kLongNewMapText =
+    "Create a new galactic map which you share with other captains and friends by sharing the map seed. You can "
+    "create maps using the v1 or v2 map generator. Your captains can start their career on either type of map. The "
+    "default map is a v1 seed at this time.";
+
+KVNewGameMapList* KVNewGameMapList::create()
+{
+    auto* list = new KVNewGameMapList();
+    if (list->init()) {
+        list->autorelease();
+        return list;
+    }
+    delete list;
+    return nullptr;
+}
+
+KVNewGameMapList::~KVNewGameMapList()
+{
+    if (m_rows != nullptr) {
+        m_rows->release();
+    }
+    if (m_details != nullptr) {
+        m_details->release();
+    }
+}
+
+bool KVNewGameMapList::init()
+{
+    if (!KVLayer::init()) {
+        return false;
+    }
+    openCoreDb();
+    openDataDb();
+    loadRows(kShortNewMapText);
+    const CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
+    setContentSize(win);
+    setScreenSize(win);
+
+    // A menu item without a selector over the whole screen keeps touches
+    // from the profile screen underneath.
+    auto* cover = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
+    cover->setContentSize(win);
+    cover->setOpacity(212);
+    auto* coverSelected = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
+    coverSelected->setContentSize(win);
+    coverSelected->setOpacity(212);
+    engine::CCMenuItemSprite* blocker =
+        engine::CCMenuItemSprite::create(cover, coverSelected, nullptr, nullptr, nullptr);
+    engine::CCMenu* blockerMenu = engine::CCMenu::create(blocker, nullptr);
+    blockerMenu->setPosition(CCPoint(win.width / 2, win.height / 2));
+    addChildWithZ(blockerMenu, 0);
+
+    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
+        "ui_table8.png", engine::CCRect(330, 40, 10, 10));
+    frame->setContentSize(CCSize(900, win.height - 230));
+    frame->setPosition(CCPoint(win.width / 2, win.height / 2));
+    addChildWithZ(frame, 1);
+
+    const float tableHeight = win.height - 280;
+    m_table = makeTableView(this, CCSize(static_cast<float>(m_cellWidth), tableHeight), this);
+    m_table->setTouchPriority(kTouchPriority);
+    m_table->setPosition(CCPoint(win.width / 2 - 440, (win.height - tableHeight) / 2));
+    addChildWithZ(m_table, 2);
+    m_table->reloadData();
+    m_scrollOffsetY = static_cast<int>(m_table->getContentOffset().y);
+    return true;
+}
+
+void KVNewGameMapList::loadRows(const char* newMapText)
+{
+    engine::CCArray* rows = getCoreDb()->readMaps();
+    KVEMapModel* newMap = KVEMapModel::create();
+    newMap->setId(-1);
+    newMap->setName("Create New Map");
+    newMap->setDesc(newMapText);
+    rows->insertObject(newMap, 0);
+    if (m_rows != nullptr) {
+        m_rows->release();
+    }
+    m_rows = rows;
+    m_rows->retain();
+    m_rowCount = static_cast<int>(m_rows->count());
+}
+
+KVEMapModel* KVNewGameMapList::rowAt(int index)
+{
+    if (index < 0 || index >= m_rowCount) {
+        return nullptr;
+    }
+    return static_cast<KVEMapModel*>(m_rows->objectAtIndex(static_cast<unsigned int>(index)));
+}
+
+// ---- Table
+
+CCSize KVNewGameMapList::cellSizeForTable(engine::extension::CCTableView*)
+{
+    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+}
+
+unsigned int KVNewGameMapList::numberOfCellsInTableView(engine::extension::CCTableView*)
+{
+    return static_cast<unsigned int>(m_rowCount);
+}
+
+engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                       unsigned int index)
+{
+    KVEMapModel* row = rowAt(static_cast<int>(index));
+    std::string subtitle;
+    if (index == 0) {
+        subtitle = "New Map";
+    } else if (index == 1) {
+        subtitle = "42 Quadrants";
+    } else if (index == 2) {
+        subtitle = "32 Quadrants";
+    } else {
+        // Generated galaxies' descriptions begin with their quadrant count.
+        subtitle = row->getDesc().substr(0, 2) + " Quadrants";
+    }
+    const bool selected = static_cast<int>(index) == m_selectedRow;
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = KVNewGameMapListCell::create();
+        const float width = static_cast<float>(m_cellWidth);
+        const float height = static_cast<float>(m_cellHeight);
+        cell->addChildWithZ(rowBackground(width - 4, height), 0);
+        auto* highlight = engine::CCSprite::createWithSpriteFrameName("ui_table8_highlight.png");
+        highlight->setTag(kKWGTagRowHighlight);
+        highlight->setPosition(CCPoint(width / 2, height / 2));
+        cell->addChildWithZ(highlight, 1);
+        engine::CCLabelBMFont* name = label(row->getName().c_str(), kNameTag, kKWGFontTitle, 300);
+        name->setPosition(CCPoint(46, 40));
+        cell->addChildWithZ(name, 2);
+        engine::CCLabelBMFont* sub = label(subtitle.c_str(), kSubtitleTag, kKWGFontSmallBlue, width - 100);
+        sub->setPosition(CCPoint(50, 15));
+        cell->addChildWithZ(sub, 2);
+    } else {
+        static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))->setString(row->getName().c_str());
+        static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kSubtitleTag))->setString(subtitle.c_str());
+    }
+    cell->getChildByTag(kKWGTagRowHighlight)->setVisible(selected);
+    return cell;
+}
+
+void KVNewGameMapList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
+{
+    const int index = static_cast<int>(cell->getIdx());
+    if (index == m_selectedRow) {
+        selectChosenMap(nullptr);
+        return;
+    }
+    selectRow(index);
+}
+
+void KVNewGameMapList::selectRow(int index)
+{
+    m_selectedRow = index;
+    playSfx20();
+    showMapDetails(index);
+    reloadKeepingOffset();
+}
+
+void KVNewGameMapList::reloadKeepingOffset()
+{
+    const CCPoint offset = m_table->getContentOffset();
+    m_table->reloadData();
+    m_table->setContentOffset(offset, false);
+}
+
+void KVNewGameMapList::scrollToSelected()
+{
+    const float bottom = static_cast<float>((m_selectedRow + 1) * m_cellHeight);
+    if (bottom < m_table->getViewSize().height) {
+        return;
+    }
+    m_table->setContentOffset(CCPoint(0, bottom - m_table->getContentSize().height), false);
+}
+
+// ---- Details
+
+void KVNewGameMapList::showMapDetails(int mapIdOrRow)
+{
+    if (m_selectedRow == -1) {
+        // An id no row carries falls back to the Create New Map row rather
+        // than showing nothing with no row selected.
+        int found = 0;
+        for (int i = 0; i < m_rowCount; ++i) {
+            if (rowAt(i)->getId() == mapIdOrRow) {
+                found = i;
+                break;
+            }
+        }
+        m_selectedRow = found;
+        mapIdOrRow = found;
+        m_table->reloadData();
+    }
+    const int index = mapIdOrRow;
+    KVEMapModel* row = rowAt(index);
+    if (row == nullptr) {
+        return;
+    }
+    if (m_details == nullptr) {
+        m_details = engine::CCLayer::create();
+        m_details->retain();
+    }
+    m_details->removeAllChildren();
+    for (int tag : {1000, kSelectButtonTag, kSelectBarTag, 1006}) {
+        removeChildByTag(tag, true);
+    }
+
+    KVELinearLayer* stack = KVELinearLayer::create();
+    stack->setWidth(kPaneWidth);
+    engine::CCNode* header = engine::CCNode::create();
+    header->setContentSize(CCSize(kPaneWidth, 60));
+    engine::CCLabelBMFont* name = label(row->getName().c_str(), -1, kKWGFontTitle, kPaneWidth);
+    name->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    name->setPosition(CCPoint(kPaneWidth / 2, 25));
+    header->addChildKeepZ(name);
+    std::string seedLine;
+    if (index == 0) {
+        seedLine = "A new map will generate a new map seed";
+    } else if (row->getMapSeed().empty()) {
+        seedLine = "Default map has no seed";
+    } else {
+        seedLine = "Map Seed: \"" + row->getMapSeed() + "\"";
+    }
+    engine::CCLabelBMFont* seed = label(seedLine.c_str(), -1, kKWGFontSmallBlue, 0);
+    seed->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    seed->setPosition(CCPoint(kPaneWidth / 2, 0));
+    header->addChildKeepZ(seed);
+    if (index >= 2) {
+        engine::CCMenuItemSprite* copy = spriteButtonWithHover(
+            "btn_copy_normal", this, menu_selector(KVNewGameMapList::copyMapSeed), "Copy Map Seed String",
+            "Click here to copy this string to your Clipboard. Share this string with other players so they can "
+            "create the same map you are playing on.",
+            "", this);
+        header->addChildKeepZ(buttonMenu(copy, kCopyMenuTag, CCPoint(kPaneWidth / 2, 0)));
+    }
+    stack->addNode(header);
+    addSpacer(stack);
+    stack->addNode(label(row->getDesc().c_str(), -1, kKWGFontSmallWhite, kPaneWidth));
+    addSpacer(stack);
+
+    if (!row->getMapSeed().empty() && index >= 2 && row->getId() >= 3) {
+        const int captains = getCoreDb()->countGamesByMap(row->getId());
+        const char* format = captains == 1   ? "%d Captain is using this map and therefore it cannot be deleted."
+                             : captains >= 2 ? "%d Captains are using this map and therefore it cannot be deleted."
+                                             : "%d Captains are using this map. You may delete it.";
+        addSpacer(stack);
+        addButtonLine(stack, formatText(format, captains), "icon_prop_icon_contact_recruit.png",
+                      captains == 0 ? "btn_delete_map" : nullptr, menu_selector(KVNewGameMapList::deleteChosenMap),
+                      "Delete this Map", "Delete this map. You can recreate it with the seed at any time", -1);
+        addSpacer(stack);
+    } else {
+        addSpacer(stack);
+    }
+    if (index == 0) {
+        addSpacer(stack);
+    } else {
+        addButtonLine(stack, "Explore Galactic Map", "icon_prop_icon_contact_details.png", "btn_preview_map",
+                      menu_selector(KVNewGameMapList::previewChosenMap), "Preview this map",
+                      "Drill into the exact details of the quadrants, hyperwarp gates and the zones of this galactic "
+                      "map.",
+                      kPreviewButtonTag);
+        addFactionLines(stack, row);
+        addSpacer(stack);
+    }
+    placeDetails(stack);
+    addSelectButton();
+}
+
+void KVNewGameMapList::addSpacer(KVELinearLayer* stack)
+{
+    stack->addNode(engine::CCSprite::createWithSpriteFrameName(kSpacer));
+}
+
+void KVNewGameMapList::addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon,
+                                     const char* button, engine::SEL_MenuHandler selector,
+                                     const std::string& hoverTitle, const std::string& hoverText, int buttonTag)
+{
+    engine::CCNode* line = iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f);
+    if (button != nullptr) {
+        engine::CCMenuItemSprite* item = spriteButtonWithHover(button, this, selector, hoverTitle, hoverText, "", this);
+        item->setTag(buttonTag);
+        line->addChildWithZ(buttonMenu(item, -1, CCPoint(480, 29)), 5);
+    }
+    stack->addNode(line);
+}
+
+void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row)
+{
+    KWGMapDb map;
+    KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, row->getId(), row->getMapSeed());
+    engine::CCArray* factions = map.readMapFactions(9);
+    for (unsigned int i = 0; i < factions->count(); ++i) {
+        auto* faction = static_cast<KVEMapFactionModel*>(factions->objectAtIndex(i));
+        const int factionId = faction->getId();
+        const int quadrants = map.countFactionQuadrants(factionId);
+        const int planets = map.countFactionPlanets(factionId);
+        const int zones = map.countFactionZones(factionId);
+        KVEMapQuadrantModel* start = map.readSafeQuadrant(factionId);
+        // No starting quadrant: an empty name and the danger of an empty region.
+        const std::string quadrantName = start->getId() > 0 ? start->getName() : std::string();
+        KVERegionModel* region = getDataDb()->readRegion(start->getId() > 0 ? start->getRegionId() : 0);
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "%s captains start in %s (%d Danger) while the faction controls %d Quadrants and %d landing "
+                      "zones across %d systems.",
+                      faction->getFactionName().c_str(), quadrantName.c_str(),
+                      region->getMinLevel() + region->getMaxLevel(), quadrants, zones, planets);
+        stack->addNode(iconLabelBlock(text, -1, factionSmallBannerImage(factionId), CCPoint(0, 0), true, 1.0f));
+    }
+    map.close();
+}
+
+void KVNewGameMapList::placeDetails(KVELinearLayer* stack)
+{
+    const CCSize win = getContentSize();
+    const float height = static_cast<float>(stack->getTotalHeight());
+    m_details->setContentSize(CCSize(kPaneWidth, height));
+    stack->setPosition(CCPoint(0, height));
+    m_details->addChildKeepZ(stack);
+    const CCSize viewSize(550, win.height - 320);
+    const CCPoint position(win.width / 2 - 100, win.height / 2 - (win.height - 280) / 2 + 50);
+    const CCSize contentSize(kPaneWidth, std::max(height, viewSize.height));
+    if (!m_detailsAttached) {
+        attachScrollView(m_details, viewSize, contentSize, position, nullptr);
+        getScrollView()->setTouchPriority(kTouchPriority);
+        addChildWithZ(getScrollView(), 3);
+        m_detailsAttached = true;
+    } else {
+        resetScrollView(m_details, viewSize, contentSize, position);
+    }
+}
+
+void KVNewGameMapList::addSelectButton()
+{
+    const CCSize win = getContentSize();
+    const float y = win.height / 2 + 18 - (win.height - 280) / 2;
+    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
+    bar->setContentSize(CCSize(584, 62));
+    bar->setOpacity(128);
+    bar->setTag(kSelectBarTag);
+    bar->setPosition(CCPoint(win.width / 2 + 146, y));
+    addChildWithZ(bar, 4);
+    engine::CCMenuItemSprite* select =
+        spriteButtonWithHover("btn_newgame_select_normal", this, menu_selector(KVNewGameMapList::selectChosenMap),
+                              "Select this Map", "Pick this map and return to new game setup.", "", this);
+    engine::CCMenu* menu = buttonMenu(select, kSelectButtonTag, CCPoint(win.width / 2 + 150, y));
+    addChildWithZ(menu, 5);
+}
+
+// ---- Buttons
+
+void KVNewGameMapList::selectChosenMap(engine::CCObject*)
+{
+    playSfx1();
+    KVEMapModel* row = rowAt(m_selectedRow);
+    if (row == nullptr) {
+        return;
+    }
+    if (m_selectedRow == 0) {
+        openNewMapScreen(nullptr);
+        return;
+    }
+    if (m_delegate != nullptr) {
+        m_delegate->selectMap(row->getId());
+        m_delegate->closeSubScreen();
+    }
+}
+
+void KVNewGameMapList::copyMapSeed(engine::CCObject*)
+{
+    playSfx78();
+    KVEMapModel* row = rowAt(m_selectedRow);
+    if (row == nullptr || m_selectedRow == 0) {
+        return;
+    }
+    showToast("Map seed copied to clipboard.");
+    NativeInterface().setClipboardText(row->getMapSeed().c_str());
+}
+
+bool KVNewGameMapList::isDeletable(KVEMapModel* row, int index)
+{
+    return index >= 2 && row->getId() >= 3 && !row->getMapSeed().empty() &&
+           getCoreDb()->countGamesByMap(row->getId()) == 0;
+}
+
+void KVNewGameMapList::deleteChosenMap(engine::CCObject*)
+{
+    KVEMapModel* row = rowAt(m_selectedRow);
+    // Only the rows that offer the button: never a packaged galaxy, never
+    // one a captain plays on.
+    if (row == nullptr || m_selectedRow == 0 || !isDeletable(row, m_selectedRow)) {
+        return;
+    }
+    const int mapId = row->getId();
+    showToast("Map deleted.");
+    getCoreDb()->deleteMap(mapId);
+    loadRows(kLongNewMapText);
+    std::error_code ignored;
+    std::filesystem::remove(
+        engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db", ignored);
+    m_selectedRow = 0;
+    m_table->reloadData();
+    showMapDetails(0);
+}
+
+void KVNewGameMapList::previewChosenMap(engine::CCObject*)
+{
+    KVEMapModel* row = rowAt(m_selectedRow);
+    if (row == nullptr || m_selectedRow == 0) {
+        return;
+    }
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(row->getId());
+    if (scene == nullptr) {
+        return;
+    }
+    setInputEnabled(false);
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
+}
+
+void KVNewGameMapList::openNewMapScreen(engine::CCObject*)
+{
+    playSfx1();
+    KVNewGameNewMap* screen = KVNewGameNewMap::create();
+    if (screen == nullptr) {
+        return;
+    }
+    setInputEnabled(false);
+    screen->setDelegate(m_delegate);
+    pushWithFade(screen);
+}
+
+// ---- Keys
+
+void KVNewGameMapList::keyReleased(int keyCode)
+{
+    scrollByKey(keyCode, m_table, static_cast<float>(m_scrollOffsetY), -1);
+}
+
+void KVNewGameMapList::onEnterTransitionDidFinish()
+{
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVNewGameMapList::onExitTransitionDidStart()
+{
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}

@@ -1,0 +1,784 @@
+#include "game/newgame/KVQuadrantMapPreview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGMapDb.h"
+#include "engine/CCActionEase.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionInstant.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCActionRotate.h"
+#include "engine/CCAnimate.h"
+#include "engine/CCAnimation.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCParticleSystemQuad.h"
+#include "engine/CCRepeatForever.h"
+#include "engine/CCScene.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSet.h"
+#include "engine/CCSpawn.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteBatchNode.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCString.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXObjectGroup.h"
+#include "engine/CCTMXTiledMap.h"
+#include "engine/CCTextureCache.h"
+#include "engine/CCTouch.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/newgame/KVGalaxySeed.h"
+#include "models/KVEMapGateModel.h"
+#include "models/KVEMapModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapResourceQuadrantModel.h"
+#include "models/KVERegionModel.h"
+#include "platform/GameAudio.h"
+#include "rules/GameLabels.h"
+#include "ui/base/SceneFade.h"
+#include "ui/widgets/KVELinearLayer.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+const char* kWorldV1 = "maps/world_map.tmx";
+const char* kWorldV2 = "maps/world_map2.tmx";
+const char* kGalaxyV1 = "tiles/qmap_galaxy.jpg";
+const char* kGalaxyV2 = "tiles/qmap_galaxy2.jpg";
+const int kQuadrantDialog = 2;
+const int kGateTagBase = 60000;
+const float kBackFade = 0.25f;
+const float kKeyBackFade = 0.18f;
+const float kKeyStep = 64;
+const float kMoveSeconds = 0.1f;
+
+const char* regionKindMark(int kind)
+{
+    static const char* const kMarks[] = {"mapmark_zone_pop.png",      "mapmark_zone_mining.png",
+                                         "mapmark_zone_industrial.png", "mapmark_zone_farming.png",
+                                         "mapmark_zone_wild.png",     "mapmark_zone_wild.png",
+                                         "mapmark_zone_hightech.png"};
+    return kind >= 1 && kind <= 7 ? kMarks[kind - 1] : nullptr;
+}
+
+float distanceBetween(const CCPoint& a, const CCPoint& b)
+{
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+float objectNumber(engine::CCDictionary* object, const char* key)
+{
+    return object->valueForKey(key)->floatValue();
+}
+
+// Keys that move the map, with the offset each press moves it by.
+struct KeyMove {
+    int keyCode;
+    float dx;
+    float dy;
+};
+const KeyMove kKeyMoves[] = {
+    {37, kKeyStep, 0},         {100, kKeyStep, 0},        {38, 0, -kKeyStep},         {104, 0, -kKeyStep},
+    {39, -kKeyStep, 0},        {102, -kKeyStep, 0},       {40, 0, kKeyStep},          {98, 0, kKeyStep},
+    {97, kKeyStep, kKeyStep},  {99, -kKeyStep, kKeyStep}, {103, kKeyStep, -kKeyStep}, {105, -kKeyStep, -kKeyStep},
+};
+
+}  // namespace
+
+KVQuadrantMapPreview::KVQuadrantMapPreview() = default;
+
+engine::CCScene* KVQuadrantMapPreview::createScene(int mapId)
+{
+    KVQuadrantMapPreview* preview = create(mapId);
+    if (preview == nullptr) {
+        return nullptr;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    engine::CCLayer* hud = engine::CCLayer::create();
+    engine::CCLayer* atlas = engine::CCLayer::create();
+    scene->addChildWithZ(preview, 0);
+    scene->addChildWithZ(hud, 1);
+    scene->addChildWithZ(atlas, 2);
+    preview->setHudLayer(hud);
+    preview->setAtlasLayer(atlas);
+    preview->buildHud();
+    return scene;
+}
+
+KVQuadrantMapPreview* KVQuadrantMapPreview::create(int mapId)
+{
+    auto* preview = new KVQuadrantMapPreview();
+    if (preview->init(mapId)) {
+        preview->autorelease();
+        return preview;
+    }
+    delete preview;
+    return nullptr;
+}
+
+KVQuadrantMapPreview::~KVQuadrantMapPreview()
+{
+    for (engine::CCObject* held : std::initializer_list<engine::CCObject*>{
+             m_tileMap, m_quadrantObjects, m_quadrants, m_gates, m_regions, m_mapRow}) {
+        if (held != nullptr) {
+            held->release();
+        }
+    }
+    engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(kGalaxyV1);
+    engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(kGalaxyV2);
+}
+
+bool KVQuadrantMapPreview::init(int mapId)
+{
+    if (!KVLayer::init()) {
+        return false;
+    }
+    const CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
+    setContentSize(win);
+    setScreenSize(win);
+    openDataDb();
+    openCoreDb();
+    m_mapRow = getCoreDb()->readMap(mapId);
+    m_mapRow->retain();
+    if (m_mapRow->getId() < 0) {
+        return false;
+    }
+    KWGMapDb map;
+    KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, mapId, m_mapRow->getMapSeed());
+
+    const float w = win.width;
+    const float h = win.height;
+    m_hudRects[0] = engine::CCRect(0, h - 65, w, 65);
+    m_hudRects[1] = engine::CCRect(0, h / 2 - 50, 100, 100);
+    m_hudRects[2] = engine::CCRect(0, 0, 568, 95);
+    m_hudRects[3] = engine::CCRect(w - 405, 0, 405, 95);
+    m_hudRects[4] = engine::CCRect(0, 0, w, 45);
+    m_hudRects[5] = engine::CCRect(w / 2 - 264, h - 108, 538, 50);
+
+    const bool shown = loadWorld(map);
+    map.close();
+    if (!shown) {
+        return false;
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+bool KVQuadrantMapPreview::loadWorld(KWGMapDb& map)
+{
+    KVGalaxySeed seed;
+    const bool version2 =
+        KVGalaxySeed::parse(m_mapRow->getMapSeed(), seed) == KVGalaxySeed::None && seed.version == 2;
+    m_tileMap = engine::CCTMXTiledMap::create(version2 ? kWorldV2 : kWorldV1);
+    if (m_tileMap == nullptr) {
+        return false;
+    }
+    m_tileMap->retain();
+    engine::CCTMXObjectGroup* quadrantObjects = m_tileMap->objectGroupNamed("Quadrants");
+    if (quadrantObjects == nullptr) {
+        return false;
+    }
+    m_quadrantObjects = quadrantObjects;
+    m_quadrantObjects->retain();
+    // The gate and quadrant tile layers are never drawn; a file that marks
+    // them invisible has them left out of the map altogether.
+    for (const char* name : {"GateTiles", "QuadrantTiles"}) {
+        if (engine::CCTMXLayer* layer = m_tileMap->layerNamed(name)) {
+            layer->setVisible(false);
+        }
+    }
+    const CCSize mapSize = m_tileMap->getMapSize();
+    m_hitColumns = static_cast<int>(mapSize.width);
+    m_hitRows = static_cast<int>(mapSize.height);
+    m_hitTiles.assign(static_cast<size_t>(m_hitColumns) * static_cast<size_t>(m_hitRows), 0);
+
+    m_quadrants = map.readActiveQuadrantsById();
+    m_quadrants->retain();
+    m_gates = map.readActiveGatesById();
+    m_gates->retain();
+    m_markBatch = engine::CCSpriteBatchNode::create("sheets/mapbatch.png", 29);
+    m_tileMap->addChildWithZ(m_markBatch, 1001);
+    m_markLayer = engine::CCLayer::create();
+    m_tileMap->addChildWithZ(m_markLayer, 1000);
+
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(m_gates, element)
+    {
+        drawGateLine(static_cast<KVEMapGateModel*>(element->getObject()));
+    }
+    for (int factionId = 1; factionId <= 9; ++factionId) {
+        KVEMapQuadrantModel* start = map.readSafeQuadrant(factionId);
+        if (start->getId() > 0) {
+            m_startQuadrants[start->getFactionId()] = start->getId();
+        }
+    }
+    m_regions = engine::CCDictionary::create();
+    m_regions->retain();
+    engine::CCArray* regions = getDataDb()->readRegions();
+    for (unsigned int i = 0; i < regions->count(); ++i) {
+        auto* region = static_cast<KVERegionModel*>(regions->objectAtIndex(i));
+        m_regions->setObjectForIntKey(region, region->getId());
+    }
+    markQuadrants(map, version2 ? kGalaxyV2 : kGalaxyV1);
+
+    const CCSize win = getContentSize();
+    if (auto* stars = engine::CCParticleSystemQuad::create("peffs/peff_kickstarter_starfield.plist")) {
+        stars->setScale(5);
+        stars->setPosition(CCPoint(win.width / 2, win.height / 2));
+        addChildWithZ(stars, 2);
+    }
+    addChildWithZ(m_tileMap, 1);
+    setMapScale(1.0f);
+    return true;
+}
+
+void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPicture)
+{
+    engine::CCArray* objects = m_quadrantObjects->getObjects();
+    CCPoint sum(0, 0);
+    int marked = 0;
+    for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
+        auto* object = static_cast<engine::CCDictionary*>(objects->objectAtIndex(i));
+        const int quadrantId = object->valueForKey("name")->intValue();
+        auto* quadrant = static_cast<KVEMapQuadrantModel*>(m_quadrants->objectForIntKey(quadrantId));
+        if (quadrant == nullptr) {
+            continue;
+        }
+        const CCPoint tile = positionToTile(CCPoint(objectNumber(object, "x"), objectNumber(object, "y")));
+        markQuadrant(map, quadrant, tile);
+        sum = CCPoint(sum.x + tile.x, sum.y + tile.y);
+        ++marked;
+    }
+    const CCPoint average = marked > 0 ? CCPoint(std::floor(sum.x / marked), std::floor(sum.y / marked)) : CCPoint();
+    const CCPoint centre = tileToPosition(average);
+    engine::CCSprite* galaxy = engine::CCSprite::create(galaxyPicture);
+    if (galaxy != nullptr) {
+        galaxy->setPosition(centre);
+        m_tileMap->addChildWithZ(galaxy, -1);
+        const CCSize win = getContentSize();
+        const CCSize picture = galaxy->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            m_minScale = std::min(win.width / picture.width, win.height / picture.height);
+        }
+    }
+    centerOnPosition(centre, true);
+}
+
+void KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant, const CCPoint& tile)
+{
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            // The neighbours of an edge quadrant lie partly off the map.
+            const int index = hitIndex(CCPoint(tile.x + dx, tile.y + dy));
+            if (index >= 0) {
+                m_hitTiles[static_cast<size_t>(index)] = quadrant->getId();
+            }
+        }
+    }
+    quadrant->setTileX(static_cast<int>(tile.x));
+    quadrant->setTileY(static_cast<int>(tile.y));
+
+    const CCPoint centre = tileToPosition(tile);
+    auto addMark = [this](const char* frame, const CCPoint& at, float scale, int z) {
+        if (frame == nullptr) {
+            return;
+        }
+        engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName(frame);
+        mark->setPosition(at);
+        mark->setScale(scale);
+        // A mark from another sheet cannot share the batch's texture.
+        if (mark->getTexture() == m_markBatch->getTexture()) {
+            m_markBatch->addChildWithZ(mark, z);
+        } else {
+            m_tileMap->addChildWithZ(mark, 1001);
+        }
+    };
+    auto* region = static_cast<KVERegionModel*>(m_regions->objectForIntKey(quadrant->getRegionId()));
+    addMark("mapmark_quad.png", centre, 0.65f, 0);
+    addMark(regionKindMark(region != nullptr ? region->getRespawnDice() : 0), centre, 0.65f, 0);
+    engine::CCLabelBMFont* name = label(quadrant->getName().c_str(), -1, kKWGFontTitle, 420);
+    name->setScale(0.8f);
+    name->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    name->setPosition(CCPoint(centre.x, centre.y - 35));
+    m_tileMap->addChildWithZ(name, 1002);
+    addMark(factionSmallBannerImage(quadrant->getFactionId()), CCPoint(centre.x, centre.y - 68), 0.65f, 0);
+    KVEMapResourceQuadrantModel* resource = map.readMapResourceQuadrant(quadrant->getId());
+    if (resource->getId() > 0) {
+        addMark("mapmark_rtg.png", CCPoint(centre.x + 1.45f * m_markUnit, centre.y + 0.9f * m_markUnit), 1.0f, 15);
+        quadrant->setResourceQuadrantId(resource->getResourceId());
+        quadrant->setResourceName(resourceName(resource->getResourceId()));
+    }
+    auto start = m_startQuadrants.find(quadrant->getFactionId());
+    if (start != m_startQuadrants.end() && start->second == quadrant->getId()) {
+        addMark("mapmarp_starter_over_qmap.png", centre, 0.9f, 15);
+    }
+}
+
+bool KVQuadrantMapPreview::quadrantObjectCentre(int quadrantId, CCPoint& centre)
+{
+    engine::CCArray* objects = m_quadrantObjects->getObjects();
+    for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
+        auto* object = static_cast<engine::CCDictionary*>(objects->objectAtIndex(i));
+        if (object->valueForKey("name")->intValue() == quadrantId) {
+            centre = CCPoint(objectNumber(object, "x") + objectNumber(object, "width") / 2,
+                             objectNumber(object, "y") + objectNumber(object, "height") / 2);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KVQuadrantMapPreview::drawGateLine(KVEMapGateModel* gate)
+{
+    CCPoint a;
+    CCPoint b;
+    // A gate whose end has no place on the world map draws no line.
+    if (!quadrantObjectCentre(gate->getQuadrant1_id(), a) || !quadrantObjectCentre(gate->getQuadrant2_id(), b)) {
+        return;
+    }
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    const float angle = std::atan2(dy, dx) * 180.0f / 3.14159265f;
+    // The squares' whole parts are added before the root is taken.
+    const long long squares = static_cast<long long>(dx * dx) + static_cast<long long>(dy * dy);
+    const float length = std::sqrt(static_cast<float>(squares));
+    const float run = std::max(0.0f, length - m_markUnit / 2);
+
+    auto* container = engine::extension::CCScale9Sprite::createWithSpriteFrameName("clear.png");
+    container->setContentSize(CCSize(run, 20));
+    const engine::CCRect insets(15, 1, 20, 18);
+    for (const auto& part : {std::make_pair("qmap_line.png", 1000), std::make_pair("qmap_line_highlight.png", 1001)}) {
+        auto* line = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(part.first, insets);
+        line->setContentSize(CCSize(run, 20));
+        line->setPosition(CCPoint(run / 2, 10));
+        line->setTag(part.second);
+        line->setVisible(part.second == 1000);
+        container->addChildKeepZ(line);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const bool forward = i == 0;
+        engine::CCSprite* arrow = engine::CCSprite::createWithSpriteFrameName("qmap_arrow_f1.png");
+        arrow->setTag(1002 + i);
+        arrow->setFlipX(!forward);
+        const CCPoint from(forward ? 0 : run, 10);
+        arrow->setPosition(from);
+        engine::CCAnimation* frames = engine::CCAnimation::create();
+        engine::CCSpriteFrameCache* cache = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+        frames->addSpriteFrame(cache->spriteFrameByName("qmap_arrow_f1.png"));
+        frames->addSpriteFrame(cache->spriteFrameByName("qmap_arrow_f2.png"));
+        frames->setDelayPerUnit(0.25f);
+        arrow->runAction(engine::CCRepeatForever::create(engine::CCAnimate::create(frames)));
+        engine::CCActionInterval* travel = engine::CCSequence::create(
+            engine::CCEaseInOut::create(engine::CCMoveBy::create(run * 0.025f, CCPoint(forward ? run : -run, 0)), 1),
+            engine::CCFadeOut::create(0.1f), engine::CCMoveTo::create(0, from), engine::CCFadeIn::create(0.1f),
+            nullptr);
+        arrow->runAction(engine::CCRepeatForever::create(travel));
+        container->addChildKeepZ(arrow);
+    }
+    container->setTag(gate->getId() + kGateTagBase);
+    container->setRotation(-angle);
+    container->setPosition(CCPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
+    m_markLayer->addChildWithZ(container, 100);
+}
+
+// ---- Coordinates
+
+CCPoint KVQuadrantMapPreview::positionToTile(const CCPoint& position)
+{
+    const CCSize tileSize = m_tileMap->getTileSize();
+    const CCSize mapSize = m_tileMap->getMapSize();
+    return CCPoint(std::floor(position.x / tileSize.width),
+                   std::floor((mapSize.height * tileSize.height - position.y) / tileSize.height));
+}
+
+CCPoint KVQuadrantMapPreview::tileToPosition(const CCPoint& tile)
+{
+    const CCSize tileSize = m_tileMap->getTileSize();
+    const CCSize mapSize = m_tileMap->getMapSize();
+    return CCPoint(tile.x * tileSize.width + tileSize.width / 2,
+                   (mapSize.height - tile.y) * tileSize.height - tileSize.height / 2);
+}
+
+int KVQuadrantMapPreview::hitIndex(const CCPoint& tile) const
+{
+    const int column = static_cast<int>(tile.x);
+    const int row = static_cast<int>(tile.y);
+    if (tile.x < 0 || tile.y < 0 || column >= m_hitColumns || row >= m_hitRows) {
+        return -1;
+    }
+    return row * m_hitColumns + column;
+}
+
+int KVQuadrantMapPreview::quadrantAtTile(const CCPoint& tile)
+{
+    const int index = hitIndex(tile);
+    return index >= 0 ? m_hitTiles[static_cast<size_t>(index)] : 0;
+}
+
+int KVQuadrantMapPreview::quadrantAtScreenPoint(const CCPoint& screenPoint)
+{
+    if (isOnHud(screenPoint)) {
+        return 0;
+    }
+    return quadrantAtTile(positionToTile(m_tileMap->convertToNodeSpace(screenPoint)));
+}
+
+bool KVQuadrantMapPreview::isOnHud(const CCPoint& screenPoint) const
+{
+    for (const engine::CCRect& rect : m_hudRects) {
+        if (rect.containsPoint(screenPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- HUD
+
+void KVQuadrantMapPreview::buildHud()
+{
+    if (m_hudLayer == nullptr) {
+        return;
+    }
+    const CCSize win = getContentSize();
+    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
+    bar->setContentSize(CCSize(532, bar->getContentSize().height));
+    bar->setAnchorPoint(CCPoint(0.5f, 1));
+    bar->setPosition(CCPoint(win.width / 2, 50));
+    m_hudLayer->addChildWithZ(bar, 1);
+    engine::CCMenuItemSprite* back = menuItem("btn_minigameblue2", this, menu_selector(KVQuadrantMapPreview::back));
+    for (const auto& state : {std::make_pair(back->getNormalImage(), "btn_text_backblue_normal.png"),
+                              std::make_pair(back->getSelectedImage(), "btn_text_backblue_pressed.png")}) {
+        if (state.first != nullptr) {
+            engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(state.second);
+            const CCSize size = state.first->getContentSize();
+            text->setPosition(CCPoint(size.width / 2, size.height / 2));
+            state.first->addChildKeepZ(text);
+        }
+    }
+    back->setPosition(CCPoint(148 - 266, 40 - 50));
+    engine::CCMenu* menu = engine::CCMenu::create(back, nullptr);
+    menu->setTag(9972);
+    menu->setPosition(CCPoint(win.width / 2, 50));
+    m_hudLayer->addChildWithZ(menu, 2000);
+
+    engine::CCLabelBMFont* title = label(m_mapRow->getName().c_str(), 2003, "fonts/font_kvx_table4_title.fnt", 0);
+    title->setAnchorPoint(CCPoint(0.5f, 1));
+    title->setPosition(CCPoint(win.width / 2, win.height));
+    auto* header = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
+        "main_hud_header.png", engine::CCRect(160, 20, 10, 10));
+    const float headerWidth = std::floor(title->getContentSize().width + 100) + 348;
+    header->setContentSize(CCSize(headerWidth, header->getContentSize().height));
+    header->setPosition(CCPoint(win.width / 2, win.height - 28));
+    header->setTag(2002);
+    m_hudLayer->addChildWithZ(header, 1);
+    m_hudLayer->addChildWithZ(title, 2);
+    engine::CCLabelBMFont* seed = label(m_mapRow->getMapSeed().c_str(), 28001, kKWGFontSmallBlue, 0);
+    seed->setAnchorPoint(CCPoint(0.5f, 1));
+    seed->setPosition(CCPoint(win.width / 2, win.height - 26));
+    m_hudLayer->addChildWithZ(seed, 2);
+}
+
+void KVQuadrantMapPreview::back(engine::CCObject*)
+{
+    playSfx1();
+    setInputEnabled(false);
+    popSceneWithFade(engine::CCDirector::sharedDirector(), kBackFade);
+}
+
+// ---- View
+
+float KVQuadrantMapPreview::getMapScale() const
+{
+    return m_tileMap != nullptr ? m_tileMap->getScale() : 1.0f;
+}
+
+void KVQuadrantMapPreview::setMapScale(float scale)
+{
+    const float old = getMapScale();
+    m_tileMap->setScale(scale);
+    if (old > 0) {
+        const CCPoint at = m_tileMap->getPosition();
+        m_tileMap->setPosition(CCPoint(at.x * scale / old, at.y * scale / old));
+    }
+}
+
+void KVQuadrantMapPreview::zoomIn()
+{
+    if (getMapScale() < m_maxScale) {
+        setMapScale(getMapScale() + 0.1f);
+    }
+}
+
+void KVQuadrantMapPreview::zoomOut()
+{
+    if (getMapScale() > m_minScale) {
+        setMapScale(getMapScale() - 0.06f);
+    }
+}
+
+void KVQuadrantMapPreview::moveMapBy(const CCPoint& offset)
+{
+    m_tileMap->runAction(engine::CCMoveBy::create(kMoveSeconds, offset));
+}
+
+void KVQuadrantMapPreview::centerOnPosition(const CCPoint& position, bool immediate)
+{
+    const CCSize win = getContentSize();
+    const float scale = getMapScale();
+    const CCPoint scaled(position.x * scale, position.y * scale);
+    const CCPoint target(win.width / 2 + (m_atlasOpen ? m_atlasWidth / 2 : 0), win.height / 2);
+    const CCPoint to(target.x - scaled.x, target.y - scaled.y);
+    if (immediate) {
+        m_tileMap->setPosition(to);
+    } else {
+        m_tileMap->runAction(engine::CCEaseInOut::create(engine::CCMoveTo::create(0.6f, to), 2));
+    }
+}
+
+void KVQuadrantMapPreview::highlightTile(const CCPoint& tile, bool)
+{
+    const CCPoint centre = tileToPosition(tile);
+    centerOnPosition(centre, true);
+    engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName("tile_highlight.png");
+    mark->setOpacity(0);
+    mark->setScale(1.25f);
+    mark->setPosition(centre);
+    mark->runAction(engine::CCSequence::create(engine::CCFadeIn::create(0.25f), engine::CCDelayTime::create(1),
+                                               engine::CCFadeOut::create(0.25f), engine::CCRemoveSelf::create(true),
+                                               nullptr));
+    mark->runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(0.2f), engine::CCEaseIn::create(engine::CCRotateBy::create(0.75f, 580), 2)));
+    m_tileMap->addChildWithZ(mark, 1003);
+}
+
+void KVQuadrantMapPreview::focusQuadrant(int quadrantId)
+{
+    auto* quadrant = static_cast<KVEMapQuadrantModel*>(m_quadrants->objectForIntKey(quadrantId));
+    if (quadrant == nullptr || quadrant->getTileX() < 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Could not locate valid Quadrant %d", quadrantId);
+        showToast(text);
+        return;
+    }
+    highlightTile(CCPoint(static_cast<float>(quadrant->getTileX()), static_cast<float>(quadrant->getTileY())), true);
+}
+
+// ---- Quadrant dialog
+
+void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId)
+{
+    auto* quadrant = static_cast<KVEMapQuadrantModel*>(m_quadrants->objectForIntKey(quadrantId));
+    if (quadrant == nullptr) {
+        return;
+    }
+    playSfx1();
+    auto* region = static_cast<KVERegionModel*>(m_regions->objectForIntKey(quadrant->getRegionId()));
+    const int kind = region != nullptr ? region->getRespawnDice() : 0;
+    const int danger = region != nullptr ? region->getMinLevel() + region->getMaxLevel() : 0;
+    const CCSize win = getContentSize();
+    const float width = std::min(win.width - 200, 975.0f);
+    KVELinearLayer* content = KVELinearLayer::create();
+    content->setWidth(static_cast<int>(width));
+    const std::string heading = quadrant->getName() + "\t\t\t" + factionName(quadrant->getFactionId()) + "\t\t\t" +
+                                regionKindName(kind);
+    content->addNode(label(heading.c_str(), -1, kKWGFontTitle, width));
+    char text[256];
+    std::snprintf(text, sizeof text, "%d Danger\n", danger);
+    content->addNode(label(text, -1, "fonts/font_kvx_table4_title.fnt", width));
+
+    KWGMapDb map;
+    KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, m_mapRow->getId(), m_mapRow->getMapSeed());
+    std::map<int, int> systems;
+    engine::CCArray* planets = map.readMapPlanets(quadrant->getRegionId());
+    for (unsigned int i = 0; i < planets->count(); ++i) {
+        ++systems[static_cast<KVEMapPlanetModel*>(planets->objectAtIndex(i))->getFactionId()];
+    }
+    map.close();
+    for (const auto& entry : systems) {
+        if (entry.first < 0 || entry.first > 10) {
+            continue;
+        }
+        std::snprintf(text, sizeof text, "%d %s Systems", entry.second, factionName(entry.first));
+        content->addNode(iconLabelBlock(text, -1, factionSmallBannerImage(entry.first), CCPoint(0, 0), true, 1.0f));
+    }
+    if (quadrant->getResourceQuadrantId() > 0) {
+        const std::string supply = "Contacts in this quadrant can supply Rare " + quadrant->getResourceName();
+        content->addNode(iconLabelBlock(supply, -1, "mapmark_rtg.png", CCPoint(0, 0), true, 1.0f));
+    }
+    auto start = m_startQuadrants.find(quadrant->getFactionId());
+    if (start != m_startQuadrants.end() && start->second == quadrantId) {
+        const std::string starter =
+            std::string("This is the Starting Quadrant for ") + factionName(quadrant->getFactionId());
+        content->addNode(iconLabelBlock(starter, -1, "mapmap_starter.png", CCPoint(0, 0), true, 1.0f));
+    }
+    showDialogWithContent(kQuadrantDialog, "btn_modal_atlas", "", "btn_modal_cancel", content, this, 3000);
+    m_dialogQuadrant = quadrantId;
+}
+
+void KVQuadrantMapPreview::onDialogResult(int dialogId, int result)
+{
+    if (dialogId != kQuadrantDialog || result != 1) {
+        return;
+    }
+    // The star atlas of a quadrant belongs to the galactic map, which this
+    // build does not have yet; the tapped quadrant is brought into view.
+    focusQuadrant(m_dialogQuadrant);
+    m_dialogQuadrant = 0;
+}
+
+// ---- Touches
+
+void KVQuadrantMapPreview::ccTouchesBegan(engine::CCSet* touches, engine::CCEvent*)
+{
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        auto* touch = static_cast<engine::CCTouch*>(*it);
+        if (touch->isHover()) {
+            continue;
+        }
+        m_touchPoints[touch->getID()] = touch->getLocation();
+        if (m_firstTouch == -1) {
+            m_firstTouch = touch->getID();
+        } else if (m_secondTouch == -1 && touch->getID() != m_firstTouch) {
+            m_secondTouch = touch->getID();
+        }
+    }
+}
+
+void KVQuadrantMapPreview::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*)
+{
+    std::map<int, CCPoint> previous = m_touchPoints;
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        auto* touch = static_cast<engine::CCTouch*>(*it);
+        if (m_touchPoints.count(touch->getID()) != 0) {
+            m_touchPoints[touch->getID()] = touch->getLocation();
+        }
+    }
+    if (m_touchPoints.size() >= 2 && m_touchPoints.count(m_firstTouch) && m_touchPoints.count(m_secondTouch)) {
+        const float before = distanceBetween(previous[m_firstTouch], previous[m_secondTouch]);
+        const float now = distanceBetween(m_touchPoints[m_firstTouch], m_touchPoints[m_secondTouch]);
+        if (before > 0) {
+            const float old = getMapScale();
+            float scale = old * now / before;
+            scale = std::max(old - 0.05f, std::min(old + 0.05f, scale));
+            scale = std::max(0.05f, std::min(m_maxScale, scale));
+            if (scale != old) {
+                setMapScale(scale);
+            }
+        }
+        return;
+    }
+    if (m_touchPoints.count(m_firstTouch) == 0) {
+        return;
+    }
+    const CCPoint from = previous[m_firstTouch];
+    const CCPoint to = m_touchPoints[m_firstTouch];
+    const CCPoint delta(to.x - from.x, to.y - from.y);
+    moveMapBy(delta);
+    m_dragDistance += std::sqrt(delta.x * delta.x + delta.y * delta.y);
+}
+
+void KVQuadrantMapPreview::ccTouchesEnded(engine::CCSet* touches, engine::CCEvent*)
+{
+    const bool single = m_touchPoints.size() == 1;
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        auto* touch = static_cast<engine::CCTouch*>(*it);
+        if (touch->isHover() || m_touchPoints.count(touch->getID()) == 0) {
+            continue;
+        }
+        if (single && m_dragDistance < m_dragThreshold) {
+            const int quadrantId = quadrantAtScreenPoint(touch->getLocation());
+            if (quadrantId > 0) {
+                openQuadrantDialog(quadrantId);
+            }
+        }
+    }
+    ccTouchesCancelled(touches, nullptr);
+}
+
+void KVQuadrantMapPreview::ccTouchesCancelled(engine::CCSet* touches, engine::CCEvent*)
+{
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        const int id = static_cast<engine::CCTouch*>(*it)->getID();
+        m_touchPoints.erase(id);
+        if (id == m_firstTouch) {
+            m_firstTouch = -1;
+        }
+        if (id == m_secondTouch) {
+            m_secondTouch = -1;
+        }
+    }
+    if (m_touchPoints.empty()) {
+        m_dragDistance = 0;
+        m_firstTouch = -1;
+        m_secondTouch = -1;
+    }
+}
+
+// ---- Keys
+
+void KVQuadrantMapPreview::keyPressed(int keyCode)
+{
+    KVLayer::keyPressed(keyCode);
+    if (keyCode == 33) {
+        zoomIn();
+        return;
+    }
+    if (keyCode == 34) {
+        zoomOut();
+        return;
+    }
+    for (const KeyMove& move : kKeyMoves) {
+        if (move.keyCode == keyCode) {
+            moveMapBy(CCPoint(move.dx, move.dy));
+            return;
+        }
+    }
+}
+
+void KVQuadrantMapPreview::keyReleased(int keyCode)
+{
+    if (m_atlasOpen) {
+        return;
+    }
+    if (keyCode == 33 || keyCode == 287) {
+        zoomIn();
+    } else if (keyCode == 34 || keyCode == 288) {
+        zoomOut();
+    }
+}
+
+void KVQuadrantMapPreview::keyBackClicked()
+{
+    setInputEnabled(false);
+    popSceneWithFade(engine::CCDirector::sharedDirector(), kKeyBackFade);
+}
+
+void KVQuadrantMapPreview::onEnterTransitionDidFinish()
+{
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVQuadrantMapPreview::onExitTransitionDidStart()
+{
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}

@@ -1,0 +1,125 @@
+// The galaxy map preview: a stored galaxy's world tile map with every active
+// quadrant marked and named, the open hyperwarp gates as animated lines, each
+// quadrant's faction, region kind, rare resource and starting mark. The
+// player pans and zooms and taps a quadrant for its summary; Back returns to
+// the galaxy map list, which pushes it. Only the map's own database is read.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "db/KVCoreGameActivity.h"
+#include "db/KVDataActivity.h"
+#include "engine/CCGeometry.h"
+#include "ui/base/KVLayer.h"
+
+namespace engine {
+class CCDictionary;
+class CCLayer;
+class CCScene;
+class CCSet;
+class CCSpriteBatchNode;
+class CCTMXObjectGroup;
+class CCTMXTiledMap;
+}  // namespace engine
+class KVEMapGateModel;
+class KVEMapModel;
+class KVEMapQuadrantModel;
+class KWGMapDb;
+
+class KVQuadrantMapPreview : public KVLayer, public KVDataActivity, public KVCoreGameActivity {
+public:
+    // Creation: the scene of preview, HUD layer and atlas layer; the preview
+    // alone. Null when the map cannot be shown.
+    static engine::CCScene* createScene(int mapId);
+    static KVQuadrantMapPreview* create(int mapId);
+    virtual bool init(int mapId);
+    ~KVQuadrantMapPreview() override;
+
+    // The screen key it shares with the in-game galactic map.
+    const char* classKey() const { return "KVQuadrantMap"; }
+
+    // Queries.
+    engine::CCTMXTiledMap* getTileMap() { return m_tileMap; }
+    engine::CCDictionary* getQuadrants() { return m_quadrants; }
+    KVEMapModel* getMapRow() { return m_mapRow; }
+    float getMapScale() const;
+    float getMinScale() const { return m_minScale; }
+    // The quadrant id stamped on the tile; 0 when none or off the map.
+    int quadrantAtTile(const engine::CCPoint& tile);
+    // Tile of a point in map coordinates, and the centre of a tile.
+    engine::CCPoint positionToTile(const engine::CCPoint& position);
+    engine::CCPoint tileToPosition(const engine::CCPoint& tile);
+
+    // The HUD: bottom bar with Back, header with the map's name and seed.
+    void buildHud();
+    void setHudLayer(engine::CCLayer* layer) { m_hudLayer = layer; }
+    void setAtlasLayer(engine::CCLayer* layer) { m_atlasLayer = layer; }
+
+    // Changes.
+    void zoomIn();
+    void zoomOut();
+    void centerOnPosition(const engine::CCPoint& position, bool immediate);
+    void highlightTile(const engine::CCPoint& tile, bool flag);
+    void focusQuadrant(int quadrantId);
+    // The tap on a quadrant: its summary dialog.
+    void openQuadrantDialog(int quadrantId);
+    void onDialogResult(int dialogId, int result) override;
+    void back(engine::CCObject* sender);
+
+    // Touches and keys.
+    void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesCancelled(engine::CCSet* touches, engine::CCEvent* event) override;
+    void keyPressed(int keyCode) override;
+    void keyReleased(int keyCode) override;
+    void keyBackClicked() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+private:
+    KVQuadrantMapPreview();
+
+    bool loadWorld(KWGMapDb& map);
+    // Marks every active quadrant and lays the galaxy picture under them.
+    void markQuadrants(KWGMapDb& map, const char* galaxyPicture);
+    void markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant, const engine::CCPoint& tile);
+    void drawGateLine(KVEMapGateModel* gate);
+    // Centre of the "Quadrants" object of the quadrant; false when none.
+    bool quadrantObjectCentre(int quadrantId, engine::CCPoint& centre);
+    bool isOnHud(const engine::CCPoint& screenPoint) const;
+    // Index of the tile in the hit map; -1 off the map.
+    int hitIndex(const engine::CCPoint& tile) const;
+    // The active quadrant under a screen point; 0 when none.
+    int quadrantAtScreenPoint(const engine::CCPoint& screenPoint);
+    void moveMapBy(const engine::CCPoint& offset);
+    void setMapScale(float scale);
+
+    engine::CCLayer* m_hudLayer = nullptr;                 // set by the scene; null = none
+    engine::CCLayer* m_atlasLayer = nullptr;               // set by the scene; null = none
+    engine::CCLayer* m_markLayer = nullptr;                // gate lines on the tile map
+    engine::CCSpriteBatchNode* m_markBatch = nullptr;      // the marks on the tile map
+    engine::CCTMXTiledMap* m_tileMap = nullptr;            // retained; null before init
+    std::vector<int> m_hitTiles;                           // quadrant id by tile (row major); 0 none
+    int m_hitColumns = 0;                                  // the hit map's size in tiles
+    int m_hitRows = 0;
+    engine::CCTMXObjectGroup* m_quadrantObjects = nullptr; // retained
+    engine::CCDictionary* m_quadrants = nullptr;           // active quadrants by id, retained
+    engine::CCDictionary* m_gates = nullptr;               // active gates by id, retained
+    engine::CCDictionary* m_regions = nullptr;             // game-data regions by id, retained
+    std::map<int, int> m_startQuadrants;                   // faction id -> starting quadrant id
+    KVEMapModel* m_mapRow = nullptr;                       // retained
+    float m_markUnit = 38;                                 // offset unit of the resource mark
+    float m_minScale = 0.05f;                              // then the fit scale
+    float m_maxScale = 1.5f;
+    float m_atlasWidth = 0;                                // 0 while no atlas is open
+    bool m_atlasOpen = false;
+    std::map<int, engine::CCPoint> m_touchPoints;          // touches in progress by id
+    int m_firstTouch = -1;                                 // ids of the first two touches; -1 none
+    int m_secondTouch = -1;
+    float m_dragDistance = 0;                              // travel of the first touch
+    float m_dragThreshold = 7;
+    int m_dialogQuadrant = 0;                              // quadrant of the open dialog; 0 none
+    engine::CCRect m_hudRects[6];                          // screen areas that are not the map
+};

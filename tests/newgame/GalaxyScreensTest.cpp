@@ -1,0 +1,356 @@
+// The galaxy screens of the new-game wizard on a headless stage: the new
+// galaxy screen's arrows and Save Map, the map list's rows and deletion, the
+// preview's quadrant tiles on both world maps, and a generated galaxy whose
+// file went missing coming back from its seed.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GalaxyFixture.h"
+#include "WizardScreenFixture.h"
+#include "db/CppSQLite3DB.h"
+#include "db/KVEDbKeys.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGMapDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCScene.h"
+#include "engine/CCString.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXObjectGroup.h"
+#include "engine/CCTMXTiledMap.h"
+#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/newgame/KVNewGameMapList.h"
+#include "game/newgame/KVNewGameNewMap.h"
+#include "game/newgame/KVNewGameProfileDelegate.h"
+#include "game/newgame/KVQuadrantMapPreview.h"
+#include "models/KVEMapModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "platform/NativeInterface.h"
+#include "platform/PlatformPaths.h"
+#include "ui/base/KVLayer.h"
+#include "ui/widgets/KVECheckbox.h"
+
+namespace {
+
+using wizardtest::WizardScreenTest;
+
+// Stands in for the captain profile screen.
+struct ProfileSpy : KVNewGameProfileDelegate {
+    void selectMap(int mapId) override { selected.push_back(mapId); }
+    void reopenMapList() override { ++reopened; }
+    void closeSubScreen() override { ++closed; }
+    std::vector<int> selected;
+    int reopened = 0;
+    int closed = 0;
+};
+
+std::string mapFile(int mapId)
+{
+    return platform::PlatformPaths::documentsPath() + "map_" + std::to_string(mapId) + ".db";
+}
+
+std::string toastText(engine::CCNode* screen)
+{
+    auto* toast = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVToastTag));
+    return toast != nullptr ? toast->getString() : "";
+}
+
+std::vector<std::string> dumpGalaxy(int mapId)
+{
+    CppSQLite3DB db;
+    db.open(mapFile(mapId).c_str());
+    const std::string key = KVEDbKeys::map();
+    db.setKey(key.data(), static_cast<int>(key.size()));
+    std::vector<std::string> all;
+    for (const char* table : {"MapQuadrant", "MapGate", "MapPlanet", "MapZone", "MapRouteDistance",
+                              "MapResourceQuadrant"}) {
+        for (const std::string& row : rowsAsText(db, std::string("SELECT * FROM ") + table + " ORDER BY rowid;")) {
+            all.push_back(std::string(table) + ":" + row);
+        }
+    }
+    return all;
+}
+
+class GalaxyScreensTest : public WizardScreenTest {
+protected:
+    // A screen in a scene pushed over the stage, as its opener does, so
+    // that leaving it pops back rather than ending the director.
+    template <class Screen>
+    Screen* pushScreen(Screen* screen)
+    {
+        engine::CCScene* scene = engine::CCScene::create();
+        scene->addChildKeepZ(screen);
+        director->pushScene(scene);
+        frame();
+        return screen;
+    }
+
+    // A small galaxy made straight through the generator.
+    int generate(int version, int quadrants, int density, int number, const char* name)
+    {
+        KVXCoreDb core;
+        core.open();
+        KWGDataDb data;
+        data.open(false);
+        KVGalaxyGenerator generator(core, data);
+        const int id = version == 2 ? generator.generateGalaxyV2(name, quadrants, density, number)
+                                    : generator.generateGalaxyV1(name, quadrants, density, number);
+        data.close();
+        core.close();
+        return id;
+    }
+};
+
+// ---- New galaxy screen
+
+TEST_F(GalaxyScreensTest, QuadrantArrowsStopAtTheBoundsOfTheGenerator)
+{
+    KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->validateSeed("kv-v01-13-4-1"));
+    EXPECT_FALSE(screen->isVersion2());
+    screen->fewerQuadrants(nullptr);
+    EXPECT_EQ(screen->getQuadrantCount(), 12);
+    screen->fewerQuadrants(nullptr);
+    EXPECT_EQ(screen->getQuadrantCount(), 12);
+    EXPECT_EQ(toastText(screen), "Minimum Quadrants");
+
+    ASSERT_TRUE(screen->validateSeed("kv-v01-39-4-1"));
+    screen->moreQuadrants(nullptr);
+    screen->moreQuadrants(nullptr);
+    EXPECT_EQ(screen->getQuadrantCount(), 40);
+    EXPECT_EQ(toastText(screen), "Maximum Quadrants");
+
+    ASSERT_TRUE(screen->validateSeed("kv-v02-69-4-1"));
+    EXPECT_TRUE(screen->isVersion2());
+    screen->moreQuadrants(nullptr);
+    screen->moreQuadrants(nullptr);
+    EXPECT_EQ(screen->getQuadrantCount(), 70);
+
+    // Unchecking the v2 generator brings a larger count back to 40.
+    ASSERT_TRUE(screen->validateSeed("kv-v02-55-4-1"));
+    screen->getGeneratorCheckbox()->toggle(nullptr);
+    EXPECT_FALSE(screen->isVersion2());
+    EXPECT_EQ(screen->getQuadrantCount(), 40);
+}
+
+TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts)
+{
+    struct Case {
+        const char* seed;
+        bool sparser;
+        int expected;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"kv-v01-20-12-1", true, 14, ""},
+        {"kv-v01-20-14-1", true, 14, "Minimum Map Density."},
+        {"kv-v01-20-13-1", true, 13, "Minimum Map Density."},   // never 15
+        {"kv-v01-20-4-1", false, 2, ""},
+        {"kv-v01-20-2-1", false, 2, "Maximum Map Density."},
+        {"kv-v01-20-3-1", false, 3, "Maximum Map Density."},    // never 1
+    };
+    KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
+    ASSERT_NE(screen, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        screen->removeChildByTag(kKVToastTag, true);
+        ASSERT_TRUE(screen->validateSeed(c.seed));
+        if (c.sparser) {
+            screen->sparser(nullptr);
+        } else {
+            screen->denser(nullptr);
+        }
+        EXPECT_EQ(screen->getDensity(), c.expected);
+        EXPECT_EQ(toastText(screen), c.toast);
+    }
+}
+
+TEST_F(GalaxyScreensTest, ArrowsDropAPastedSeed)
+{
+    KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
+    ASSERT_NE(screen, nullptr);
+    NativeInterface().setClipboardText("kv-v01-20-6-12345678");
+    screen->pasteSeed(nullptr);
+    EXPECT_EQ(screen->getSeed(), "kv-v01-20-6-12345678");
+    screen->denser(nullptr);
+    EXPECT_EQ(screen->getSeed(), "");
+
+    NativeInterface().setClipboardText("KV-v01-20-6-1");
+    screen->pasteSeed(nullptr);
+    EXPECT_EQ(screen->getSeed(), "");
+    EXPECT_EQ(toastText(screen), "Invalid Seed Format.");
+}
+
+TEST_F(GalaxyScreensTest, SaveMapAddsAMapRowAndItsFileAndTellsTheProfile)
+{
+    KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
+    ASSERT_NE(screen, nullptr);
+    ProfileSpy profile;
+    screen->setDelegate(&profile);
+    ASSERT_TRUE(screen->validateSeed("kv-v01-12-14-1"));
+    screen->fewerQuadrants(nullptr);   // drops nothing: no seed was pasted
+    EXPECT_EQ(screen->getMapName(), "Map 2");
+
+    screen->saveMap(nullptr);
+    advance(1.0f);   // the screen fades out and pops
+    ASSERT_EQ(profile.selected.size(), 1u);
+    const int mapId = profile.selected[0];
+    EXPECT_EQ(profile.reopened, 1);
+    EXPECT_TRUE(std::filesystem::exists(mapFile(mapId)));
+
+    KVXCoreDb core;
+    core.open();
+    EXPECT_EQ(core.countMaps(), 3);
+    KVEMapModel* row = core.readMap(mapId);
+    EXPECT_EQ(row->getName(), "Map 2");
+    EXPECT_EQ(row->getMapSeed().rfind("kv-v01-12-14-", 0), 0u) << row->getMapSeed();
+    core.close();
+
+    // The next screen starts from the settings of this galaxy.
+    KVNewGameNewMap* next = pushScreen(KVNewGameNewMap::create());
+    EXPECT_FALSE(next->isVersion2());
+    EXPECT_EQ(next->getQuadrantCount(), 12);
+    EXPECT_EQ(next->getDensity(), 14);
+    EXPECT_EQ(next->getMapName(), "Map 3");
+}
+
+// ---- Galaxy map list
+
+TEST_F(GalaxyScreensTest, MapListShowsPackagedAndGeneratedMapsAndDeletesOnlyGeneratedOnes)
+{
+    const int generated = generate(1, 12, 14, 77, "Far Reach");
+    ASSERT_GE(generated, 3);
+    ASSERT_TRUE(std::filesystem::exists(mapFile(generated)));
+
+    KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRowCount(), 4);
+    EXPECT_EQ(list->rowAt(0)->getName(), "Create New Map");
+    EXPECT_EQ(list->rowAt(0)->getId(), -1);
+    EXPECT_EQ(list->rowAt(1)->getId(), 1);
+    EXPECT_EQ(list->rowAt(2)->getId(), 2);
+    EXPECT_EQ(list->rowAt(3)->getName(), "Far Reach");
+
+    // A packaged galaxy is never deleted, even by a stray call.
+    list->showMapDetails(1);
+    ASSERT_EQ(list->getSelectedRow(), 1);
+    list->deleteChosenMap(nullptr);
+    EXPECT_EQ(list->getRowCount(), 4);
+
+    KVNewGameMapList* second = pushScreen(KVNewGameMapList::create());
+    second->showMapDetails(generated);
+    ASSERT_EQ(second->getSelectedRow(), 3);
+    second->deleteChosenMap(nullptr);
+    EXPECT_EQ(second->getRowCount(), 3);
+    EXPECT_EQ(second->getSelectedRow(), 0);
+    EXPECT_EQ(second->rowAt(0)->getDesc(), KVNewGameMapList::kLongNewMapText);
+    EXPECT_FALSE(std::filesystem::exists(mapFile(generated)));
+    EXPECT_TRUE(std::filesystem::exists(mapFile(1)));
+
+    KVXCoreDb core;
+    core.open();
+    EXPECT_EQ(core.countMaps(), 2);
+    EXPECT_EQ(core.readMap(1)->getId(), 1);
+    core.close();
+}
+
+TEST_F(GalaxyScreensTest, MapListOpenedOnAnUnknownIdSelectsTheNewMapRow)
+{
+    KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
+    ASSERT_NE(list, nullptr);
+    list->showMapDetails(9999);
+    EXPECT_EQ(list->getSelectedRow(), 0);
+    EXPECT_NE(list->getDetails(), nullptr);
+}
+
+// ---- Quadrant map preview
+
+TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile)
+{
+    struct Case {
+        int mapId;
+        float columns;   // of the world map the seed's version chooses
+    };
+    for (const Case& c : {Case{1, 80}, Case{2, 60}}) {
+        SCOPED_TRACE(c.mapId);
+        engine::CCScene* scene = KVQuadrantMapPreview::createScene(c.mapId);
+        ASSERT_NE(scene, nullptr);
+        director->pushScene(scene);
+        frame();
+        auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->getTileMap()->getMapSize().width, c.columns);
+
+        engine::CCArray* objects = preview->getTileMap()->objectGroupNamed("Quadrants")->getObjects();
+        int placed = 0;
+        for (unsigned int i = 0; i < objects->count(); ++i) {
+            auto* object = static_cast<engine::CCDictionary*>(objects->objectAtIndex(i));
+            const int id = object->valueForKey("name")->intValue();
+            auto* quadrant = static_cast<KVEMapQuadrantModel*>(preview->getQuadrants()->objectForIntKey(id));
+            if (quadrant == nullptr) {
+                continue;
+            }
+            const engine::CCPoint tile = preview->positionToTile(
+                engine::CCPoint(object->valueForKey("x")->floatValue(), object->valueForKey("y")->floatValue()));
+            EXPECT_EQ(quadrant->getTileX(), static_cast<int>(tile.x)) << id;
+            EXPECT_EQ(quadrant->getTileY(), static_cast<int>(tile.y)) << id;
+            EXPECT_EQ(preview->quadrantAtTile(tile), id);
+            EXPECT_EQ(preview->quadrantAtTile(engine::CCPoint(tile.x + 1, tile.y - 1)), id);
+            const engine::CCPoint back = preview->positionToTile(preview->tileToPosition(tile));
+            EXPECT_EQ(back.x, tile.x);
+            EXPECT_EQ(back.y, tile.y);
+            ++placed;
+        }
+        EXPECT_EQ(placed, static_cast<int>(preview->getQuadrants()->count()));
+        EXPECT_GT(placed, 0);
+        director->popScene();
+        frame();
+    }
+}
+
+TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo)
+{
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(2);
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    frame();
+    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    ASSERT_NE(preview, nullptr);
+    preview->focusQuadrant(100000);
+    EXPECT_EQ(toastText(preview), "Could not locate valid Quadrant 100000");
+}
+
+// ---- A generated galaxy without its file
+
+TEST_F(GalaxyScreensTest, AMissingGalaxyFileIsRegeneratedFromItsSeed)
+{
+    const int mapId = generate(2, 14, 6, 424242, "Lost Arm");
+    const std::vector<std::string> original = dumpGalaxy(mapId);
+    ASSERT_FALSE(original.empty());
+    ASSERT_TRUE(std::filesystem::remove(mapFile(mapId)));
+
+    // Opening it for the preview makes it again, not an empty template.
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(mapId);
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    frame();
+    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->getQuadrants()->count(), 14u);
+    EXPECT_EQ(dumpGalaxy(mapId), original);
+
+    KVXCoreDb core;
+    core.open();
+    EXPECT_EQ(core.countMaps(), 3);   // no second Map row
+    core.close();
+}
+
+}  // namespace
