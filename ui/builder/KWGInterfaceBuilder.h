@@ -310,6 +310,29 @@ public:
                                   const KVEEffectModel* effect, const KVEEffectModel* targetEffect,
                                   const KVEWeaponModel* weapon);
 
+    // ---- ship combat bonus, captain and small craft panels
+    // (ui/panels/KWGInterfaceBuilderShipCaptain.cpp and ...SmallCraft.cpp).
+    // The ship-combat bonuses of the ship's effects that are above zero, one
+    // explained row each; answers the frame's height (10 + 30 per row).
+    virtual int shipCombatBonusPanel(engine::CCNode* parent, class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+                                     int unused);
+    // The captain's level and profession, the difficulty with its rules, the
+    // stellar date and the turn; professionName is looked up by the caller.
+    virtual void captainPanel(engine::CCNode* parent, class KVMapShipSprite* ship, class KVXGameDataModel* gameData,
+                              KVXHoverLayer* hoverLayer, const std::string& professionName);
+    // The card of one small craft (800 x 345, compact 500 x 430): a type as
+    // the starport offers it, or a craft of the ship. mode: 0 no price (the
+    // craft's damage), 1 the buying price times priceFactor, 2 the plain
+    // value; the ratings and rank name what a purchase lacks. A node that
+    // already holds a card (tag 201) only has its contents replaced, with no
+    // new hovers; hoverLayer may be null.
+    virtual void craftOfferPanel(engine::CCNode* node, class KVESmallCraftModel* craftType, bool compact, int mode,
+                                 int starportRating, int militaryRating, int economyRating, float priceFactor,
+                                 int rank, KVXHoverLayer* hoverLayer, int hoverGroup);
+    virtual void craftPanel(engine::CCNode* node, class KVEGameSmallCraftModel* craft, bool compact, int mode,
+                            int starportRating, int militaryRating, int economyRating, float priceFactor, int rank,
+                            KVXHoverLayer* hoverLayer, int hoverGroup);
+
 protected:
     KWGInterfaceBuilder() = default;
 };
