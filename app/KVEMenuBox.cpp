@@ -7,7 +7,6 @@
 #include "app/KVSystemMenuParts.h"
 #include "app/KWGMainMenu.h"
 #include "app/MainMenuLinks.h"
-#include "db/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
@@ -23,8 +22,6 @@
 using engine::CCPoint;
 
 namespace {
-
-constexpr int kEscapeKey = 27;
 
 KVSystemMenuHost* hostOf(KVRegionMap* regionMap)
 {
@@ -158,13 +155,7 @@ void KVEMenuBox::quitToMenu(engine::CCObject*)
         return;
     }
     playSfx1();
-    setInputEnabled(false);
-    try {
-        host->saveGame();
-    } catch (const CppSQLite3Exception&) {
-        // Leaving now would lose the unsaved turn: stay in the game.
-        setInputEnabled(true);
-        showToast("The game could not be saved.");
+    if (!saveBeforeQuitting(host)) {
         return;
     }
     engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));
@@ -189,35 +180,3 @@ void KVEMenuBox::onDialogResult(int dialogId, int result)
     bridge.openUrl(mainMenuLinkAddress(dialogId));
 }
 
-void KVEMenuBox::keyReleased(int keyCode)
-{
-    if (keyCode == kEscapeKey) {
-        resume(nullptr);
-        return;
-    }
-    KVLayer::keyReleased(keyCode);
-}
-
-void KVEMenuBox::keyBackClicked()
-{
-    resume(nullptr);
-}
-
-void KVEMenuBox::onEnterTransitionDidFinish()
-{
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVEMenuBox::onExitTransitionDidStart()
-{
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
-KVEMenuBoxDelegate* KVEMenuBox::getDelegate() { return m_delegate; }
-void KVEMenuBox::setDelegate(KVEMenuBoxDelegate* delegate) { m_delegate = delegate; }
-KVRegionMap* KVEMenuBox::getRegionMap() { return m_regionMap; }
-void KVEMenuBox::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }

@@ -6,7 +6,7 @@
 // save slots. Save Slots is refused past the permadeath cut-off.
 #pragma once
 
-#include "ui/base/KVLayer.h"
+#include "app/KVSystemMenuLayer.h"
 
 namespace engine {
 class CCObject;
@@ -15,35 +15,25 @@ class CCObject;
 class KVEMenuBoxDelegate;
 class KVRegionMap;
 
-class KVEMenuBox : public KVLayer {
+class KVEMenuBox : public KVSystemMenuLayer {
 public:
     // Creation: null when init fails.
     static KVEMenuBox* create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap);
     virtual bool init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap);
     ~KVEMenuBox() override;
 
-    // Whom the menu reports to and the game it shows; neither retained.
-    virtual KVEMenuBoxDelegate* getDelegate();
-    virtual void setDelegate(KVEMenuBoxDelegate* delegate);
-    virtual KVRegionMap* getRegionMap();
-    virtual void setRegionMap(KVRegionMap* regionMap);
-
     // Whether the game's row forbids save slots (permadeath past the cut-off).
     bool areSaveSlotsRefused();
 
     // Button actions.
-    void resume(engine::CCObject* sender);
+    void resume(engine::CCObject* sender) override;
     void openOptions(engine::CCObject* sender);
     void openSaveSlots(engine::CCObject* sender);
     void quitToMenu(engine::CCObject* sender);
     void onLink(engine::CCObject* sender);
 
-    // Links come back as dialog results by id; Esc and back continue.
+    // Links come back as dialog results by id.
     void onDialogResult(int dialogId, int result) override;
-    void keyReleased(int keyCode) override;
-    void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVEMenuBox();
@@ -51,7 +41,4 @@ protected:
 private:
     // Tells the delegate, then leaves the HUD.
     void closeMenu();
-
-    KVEMenuBoxDelegate* m_delegate = nullptr;   // not retained; null = none
-    KVRegionMap* m_regionMap = nullptr;         // not retained; null = none
 };

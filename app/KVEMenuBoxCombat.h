@@ -4,7 +4,7 @@
 // fight; quitting saves and returns to the main menu.
 #pragma once
 
-#include "ui/base/KVLayer.h"
+#include "app/KVSystemMenuLayer.h"
 
 namespace engine {
 class CCObject;
@@ -13,32 +13,17 @@ class CCObject;
 class KVEMenuBoxDelegate;
 class KVRegionMap;
 
-class KVEMenuBoxCombat : public KVLayer {
+class KVEMenuBoxCombat : public KVSystemMenuLayer {
 public:
     // Creation: null when init fails.
     static KVEMenuBoxCombat* create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap);
     virtual bool init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap);
     ~KVEMenuBoxCombat() override;
 
-    // Kept but never called; the game shown; neither retained.
-    virtual KVEMenuBoxDelegate* getDelegate();
-    virtual void setDelegate(KVEMenuBoxDelegate* delegate);
-    virtual KVRegionMap* getRegionMap();
-    virtual void setRegionMap(KVRegionMap* regionMap);
-
     // Button actions.
-    void resume(engine::CCObject* sender);
+    void resume(engine::CCObject* sender) override;
     void quitToMenu(engine::CCObject* sender);
-
-    void keyReleased(int keyCode) override;
-    void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVEMenuBoxCombat();
-
-private:
-    KVEMenuBoxDelegate* m_delegate = nullptr;   // not retained; null = none
-    KVRegionMap* m_regionMap = nullptr;         // not retained; null = none
 };

@@ -1,0 +1,56 @@
+#include "app/KVSystemMenuLayer.h"
+
+#include "app/KVSystemMenuHost.h"
+#include "db/CppSQLite3Exception.h"
+
+namespace {
+
+constexpr int kEscapeKey = 27;
+
+}  // namespace
+
+KVEMenuBoxDelegate* KVSystemMenuLayer::getDelegate() { return m_delegate; }
+void KVSystemMenuLayer::setDelegate(KVEMenuBoxDelegate* delegate) { m_delegate = delegate; }
+KVRegionMap* KVSystemMenuLayer::getRegionMap() { return m_regionMap; }
+void KVSystemMenuLayer::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }
+
+void KVSystemMenuLayer::keyReleased(int keyCode)
+{
+    if (keyCode == kEscapeKey) {
+        resume(nullptr);
+        return;
+    }
+    KVLayer::keyReleased(keyCode);
+}
+
+void KVSystemMenuLayer::keyBackClicked()
+{
+    resume(nullptr);
+}
+
+void KVSystemMenuLayer::onEnterTransitionDidFinish()
+{
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVSystemMenuLayer::onExitTransitionDidStart()
+{
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+bool KVSystemMenuLayer::saveBeforeQuitting(KVSystemMenuHost* host)
+{
+    setInputEnabled(false);
+    try {
+        host->saveGame();
+    } catch (const CppSQLite3Exception&) {
+        setInputEnabled(true);
+        showToast("The game could not be saved.");
+        return false;
+    }
+    return true;
+}

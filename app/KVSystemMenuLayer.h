@@ -1,0 +1,41 @@
+// What the two in-game system menus (the map's KVEMenuBox and the combat
+// screens' KVEMenuBoxCombat) have in common: whom they report to and the
+// game they show, Esc and the back key continuing the game, keys taken only
+// while the menu is up, and saving before a quit without losing the turn.
+#pragma once
+
+#include "ui/base/KVLayer.h"
+
+namespace engine {
+class CCObject;
+}
+
+class KVEMenuBoxDelegate;
+class KVRegionMap;
+class KVSystemMenuHost;
+
+class KVSystemMenuLayer : public KVLayer {
+public:
+    // Whom the menu reports to and the game it shows; neither retained.
+    virtual KVEMenuBoxDelegate* getDelegate();
+    virtual void setDelegate(KVEMenuBoxDelegate* delegate);
+    virtual KVRegionMap* getRegionMap();
+    virtual void setRegionMap(KVRegionMap* regionMap);
+
+    // Continue: back to the game.
+    virtual void resume(engine::CCObject* sender) = 0;
+
+    // Esc and back continue; keys are on while the menu is up.
+    void keyReleased(int keyCode) override;
+    void keyBackClicked() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+protected:
+    // Saves through the host before leaving the game. On a database error
+    // the menu stays, says so and answers false: leaving would lose the turn.
+    bool saveBeforeQuitting(KVSystemMenuHost* host);
+
+    KVEMenuBoxDelegate* m_delegate = nullptr;   // not retained; null = none
+    KVRegionMap* m_regionMap = nullptr;         // not retained; null = none
+};
