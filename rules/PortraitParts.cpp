@@ -6,6 +6,10 @@ int MaleOutfits = 0;
 int FemaleOutfits = 0;
 int MaleHeads = 0;
 int FemaleHeads = 0;
+int64_t hatCount = 0;
+int64_t glassesCount = 0;
+int64_t armbandCount = 0;
+int64_t gloveCount = 0;
 
 namespace {
 

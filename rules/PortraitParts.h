@@ -4,12 +4,20 @@
 // run from 1, female ids from 101.
 #pragma once
 
+#include <cstdint>
+
 // Portrait part counts; the main menu sets them from the same-named keys of
 // "graphicsConfig.json" when it starts. 0 until then.
 extern int MaleOutfits;
 extern int FemaleOutfits;
 extern int MaleHeads;
 extern int FemaleHeads;
+// Accessory picture counts, from "Hats", "Glasses", "Armbands" and
+// "Gloves" of the same file; 0 until read.
+extern int64_t hatCount;
+extern int64_t glassesCount;
+extern int64_t armbandCount;
+extern int64_t gloveCount;
 
 // One draw, repeated while it gives excludedId (-1 excludes nothing). The
 // job does not change the choice.

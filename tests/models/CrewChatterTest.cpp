@@ -249,7 +249,7 @@ TEST_F(CrewChatterTest, QuadrantWithoutUsableRumorFallsToTheTraits)
               member(111)->quadrantChatter(quadrantRumor(12, 7), dice));
 }
 
-struct PlanetSpec {
+struct PlanetFixture {
     int type;
     int size;
     int atmosphere;
@@ -262,7 +262,7 @@ TEST_F(CrewChatterTest, OrbitRemarkFollowsItsStepsAndDraws)
 {
     struct Case {
         const char* label;
-        PlanetSpec planet;
+        PlanetFixture planet;
         int rumor;          // system condition type, 0 = none
         int trait;
         int crewType;
@@ -313,7 +313,7 @@ TEST_F(CrewChatterTest, OrbitRemarkFollowsItsStepsAndDraws)
     }
 }
 
-struct ZoneSpec {
+struct ZoneFixture {
     int type;
     int econ;
     int law;
@@ -328,7 +328,7 @@ TEST_F(CrewChatterTest, ZoneRemarkFollowsItsStepsAndDraws)
 {
     struct Case {
         const char* label;
-        ZoneSpec zone;
+        ZoneFixture zone;
         int rumor;
         int trait;
         int memberFaction;

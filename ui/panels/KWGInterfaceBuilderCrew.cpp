@@ -61,7 +61,7 @@ constexpr float kWrapWidth = 658;
 constexpr float kNameWidth = 458;
 
 // One label of a card: its font, wrap width (0 none), place and look.
-struct LabelSpec {
+struct CardLabel {
     int tag;
     const char* font;
     float width;
@@ -70,9 +70,9 @@ struct LabelSpec {
     float scale;
 };
 
-const LabelSpec kNameLabel{kTagName, kKWGFontTitle, kNameWidth, CCPoint(329, 190), CCPoint(0.5f, 1), 1.1f};
-const LabelSpec kLevelLabel{kTagLevel, kKWGFontTitle, kWrapWidth, CCPoint(646, 190), CCPoint(1, 1), 1.1f};
-const LabelSpec kUnavailableLabel{kTagUnavailable, kKWGFontRed, kWrapWidth, CCPoint(12, 190), CCPoint(0, 1), 1.2f};
+const CardLabel kNameLabel{kTagName, kKWGFontTitle, kNameWidth, CCPoint(329, 190), CCPoint(0.5f, 1), 1.1f};
+const CardLabel kLevelLabel{kTagLevel, kKWGFontTitle, kWrapWidth, CCPoint(646, 190), CCPoint(1, 1), 1.1f};
+const CardLabel kUnavailableLabel{kTagUnavailable, kKWGFontRed, kWrapWidth, CCPoint(12, 190), CCPoint(0, 1), 1.2f};
 
 std::string levelText(int level) { return rowFormat("Lvl %d", level); }
 
@@ -193,20 +193,20 @@ void addCardFrame(CCNode* node) {
     }
 }
 
-// Places a label of a card; the builder makes it in the spec's font.
+// Places a label of a card; the builder makes it in the font it names.
 CCLabelBMFont* addCardLabel(KVEInterfaceBuilder& builder, CCNode* node, const std::string& text,
-                            const LabelSpec& spec) {
-    CCLabelBMFont* label = builder.label(text.c_str(), spec.tag, spec.font, spec.width);
-    label->setAnchorPoint(spec.anchor);
-    label->setPosition(spec.position);
-    if (spec.scale != 1) label->setScale(spec.scale);
-    node->addChild(label, kTextZ, spec.tag);
+                            const CardLabel& place) {
+    CCLabelBMFont* label = builder.label(text.c_str(), place.tag, place.font, place.width);
+    label->setAnchorPoint(place.anchor);
+    label->setPosition(place.position);
+    if (place.scale != 1) label->setScale(place.scale);
+    node->addChild(label, kTextZ, place.tag);
     return label;
 }
 
 CCLabelBMFont* addCardLabel(KVEInterfaceBuilder& builder, CCNode* node, const std::string& text, int tag,
                             const char* font, float width, const CCPoint& position, const CCPoint& anchor) {
-    return addCardLabel(builder, node, text, LabelSpec{tag, font, width, position, anchor, 1});
+    return addCardLabel(builder, node, text, CardLabel{tag, font, width, position, anchor, 1});
 }
 
 void addUnavailable(KVEInterfaceBuilder& builder, CCNode* node, int mode, bool usable) {
@@ -282,7 +282,7 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
                  CCPoint(12, 15), CCPoint(0, 0));
     addRangePips(node, *this, weapon->getWeaponType());
     addCardLabel(*this, node, "Default Attack",
-                 LabelSpec{-1, kKWGFontSmallWhite, 0, CCPoint(329, 22), CCPoint(0.5f, 0), 0.75f});
+                 CardLabel{-1, kKWGFontSmallWhite, 0, CCPoint(329, 22), CCPoint(0.5f, 0), 0.75f});
 
     addHover(hoverLayer, attack, "Attack Dice",
              "Attacks made with a weapon use one Attribute and one Skill in combination to determine the number of "
