@@ -497,6 +497,9 @@ public:
     KVEGameSmallCraftModel* readGameSmallCraft(int gameShipId, int shipCompartmentId);
     // The type of the craft the character flies on the ship; 0 for none.
     int readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId);
+    // Stores a new craft (placement, type, pilot and state; the fight slot,
+    // side and talent stay unset); answers its _id.
+    int64_t insertGameSmallCraft(KVEGameSmallCraftModel* craft);
     // Writes every column.
     int updateGameSmallCraft(KVEGameSmallCraftModel* craft);
     // Writes the fight state, damage and maintenance.
@@ -1016,6 +1019,8 @@ protected:
         MissionStepCountByZone,
         MissionStepsAll,
         GameContactInsert,
+        // Small craft.
+        SmallCraftInsert,
         StatementCount
     };
     static const char* statementSql(Statement which);

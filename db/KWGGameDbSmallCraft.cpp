@@ -63,6 +63,22 @@ int KWGGameDb::readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId
                       0);
 }
 
+int64_t KWGGameDb::insertGameSmallCraft(KVEGameSmallCraftModel* craft)
+{
+    PreparedCall call = prepared(SmallCraftInsert);
+    call->bindInt(1, craft->getShipCompartmentId());
+    call->bindInt(2, craft->getSmallCraftTypeId());
+    call->bindInt(3, craft->getCraftLaunched());
+    call->bindInt(4, craft->getCraftDamage());
+    call->bindInt(5, craft->getActionPoints());
+    call->bindInt(6, craft->getGameShipId());
+    call->bindInt(7, craft->getGameCharacterId());
+    call->bindInt(8, craft->getCombatRange());
+    call->bindInt(9, craft->getCraftMaintenance());
+    call->bindInt(10, craft->getCraftZoneId());
+    return executeInsertStatement(*call);
+}
+
 int KWGGameDb::updateGameSmallCraft(KVEGameSmallCraftModel* craft)
 {
     return updateRowBy("updateGameSmallCraft", craft, "_id", nullptr);

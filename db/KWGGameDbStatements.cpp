@@ -263,6 +263,11 @@ const char* KWGGameDb::statementSql(Statement which)
                "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
                "missionGoalId, missionGoalType, storyContactId, isStarred) "
                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0);";
+    // Small craft.
+    case SmallCraftInsert:
+        return "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, craftDamage, "
+               "actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, craftZoneId) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10);";
     case StatementCount:
         break;
     }

@@ -473,6 +473,19 @@ int KWGMapDb::countFactionZones(int factionId)
     return countByFaction(CountFactionZones, factionId);
 }
 
+engine::CCArray* KWGMapDb::readMapFactionsWithHoldings(int highestFactionId)
+{
+    engine::CCArray* factions = readMapFactions(highestFactionId);
+    for (unsigned int i = 0; i < factions->count(); ++i) {
+        auto* faction = static_cast<KVEMapFactionModel*>(factions->objectAtIndex(i));
+        const int factionId = faction->getId();
+        faction->setQuadrantCount(countFactionQuadrants(factionId));
+        faction->setPlanetCount(countFactionPlanets(factionId));
+        faction->setZoneCount(countFactionZones(factionId));
+    }
+    return factions;
+}
+
 int64_t KWGMapDb::insertMapRouteDistance(KVEMapRouteDistanceModel* route)
 {
     CppSQLite3Statement& insert = statement(InsertRouteDistance);

@@ -79,6 +79,9 @@ public:
     int countFactionQuadrants(int factionId);
     int countFactionPlanets(int factionId);
     int countFactionZones(int factionId);
+    // The factions up to the id, each with its counts of active quadrants,
+    // planets and zones on this map (what the faction picker shows).
+    engine::CCArray* readMapFactionsWithHoldings(int highestFactionId);
     int64_t insertMapRouteDistance(KVEMapRouteDistanceModel* route);
     // 0 for a quadrant with itself, -1 when no route is stored.
     int readJumpCount(int quadrantId1, int quadrantId2);

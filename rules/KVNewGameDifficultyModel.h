@@ -46,6 +46,13 @@ public:
     int getCrewCombatScalePercent() const { return m_crewCombatScalePercent; }
     void setCrewCombatScalePercent(int value) { m_crewCombatScalePercent = value; }
 
+    // The custom editor's conversions: factors to whole percent (truncated
+    // toward zero) and back (percent / 100).
+    void scalesToPercent();
+    void percentToScales();
+    // Brings every setting but the preset id to the range the editor keeps.
+    void clampSettings();
+
 protected:
     KVNewGameDifficultyModel() = default;
 
@@ -59,8 +66,8 @@ private:
     double m_crewCombatScale = 0;  // player's dice in crew combat
     int m_baseDeathChance = 0;     // death save in percent
     int m_defeatMode = 0;          // 0 crew, 1 officer, 2 captain permadeath
-    int m_goldScalePercent = 0;
-    int m_xpScalePercent = 0;
+    int m_goldScalePercent = 0;    // the factors in whole percent; 0 until
+    int m_xpScalePercent = 0;      // scalesToPercent
     int m_lvlScalePercent = 0;
     int m_hostileIndexPercent = 0;
     int m_combatScalePercent = 0;

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameSeed.h"
 #include "models/KVECharacterModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameJobModel.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEGameTalentModel.h"
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -27,6 +29,7 @@ namespace {
 
 const int kCaptainCharacter = 1;
 const int kCrewCharacter = 2;
+const int kCrewMemberType = 3;  // crewTypeId of crew (not officers)
 
 // Where the crew grew up, by the profession's home kind: econ, military,
 // government, danger ratings and zone type.
@@ -300,9 +303,8 @@ bool KVNewGameStartingCrew::makeCraftPilots()
         }
         return makePerson(p);
     };
-    pilot(36, 471, 474);
-    pilot(35, 459, 461);
-    // The small craft themselves are stationed by the ship's craft rows.
+    const int firstPilot = pilot(36, 471, 474);
+    const int laterPilot = pilot(35, 459, 461);
 
     const int level = r->getCrewJobLevel();
     const int gunneryDrop = level <= 1 ? 2 : 3;
@@ -310,7 +312,30 @@ bool KVNewGameStartingCrew::makeCraftPilots()
     m_demands[Gunnery] -= gunneryDrop;
     m_demands[Pilot] -= a + gunneryDrop;
     m_demands[Electronics] -= level <= 2 ? a + 1 : a + 2;
+    stationCraft(firstPilot, laterPilot);
     return true;
+}
+
+// One craft in every hangar or bay of the ship: the first a type-1 craft for
+// the first pilot, the others type-2 craft for the second.
+void KVNewGameStartingCrew::stationCraft(int firstPilotId, int laterPilotId)
+{
+    KWGGameDb& save = *m_seed.save;
+    engine::CCArray* compartments = save.readShipDeckCompartments(m_seed.shipId);
+    bool first = true;
+    for (unsigned int i = 0; i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getHoldsCraft() < 1) {
+            continue;
+        }
+        KVEGameSmallCraftModel* craft = KVEGameSmallCraftModel::create();
+        craft->setGameShipId(m_seed.shipId);
+        craft->setShipCompartmentId(compartment->getId());
+        craft->setSmallCraftTypeId(first ? 1 : 2);
+        craft->setGameCharacterId(first ? firstPilotId : laterPilotId);
+        save.insertGameSmallCraft(craft);
+        first = false;
+    }
 }
 
 int KVNewGameStartingCrew::chooseStation(const int demands[StationCount], int pass)
@@ -481,17 +506,7 @@ int KVNewGameStartingCrew::makePerson(const Person& person)
     character->setLevel(person.level);
     const int id = static_cast<int>(save.insertCharacter(character));
 
-    // Three rolled traits; the first two are known unless trait 50 (which
-    // hides the others) is among them.
-    const std::array<int, 3> traits = rollRecruitTraits(*m_home, false, person.jobType);
-    const bool hidden = traits[0] == 50 || traits[1] == 50 || traits[2] == 50;
-    for (int i = 0; i < 3; ++i) {
-        KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
-        trait->setGameCharacterId(id);
-        trait->setTraitId(traits[i]);
-        trait->setCharacterKnows(hidden ? (traits[i] == 50 ? 1 : 0) : (i < 2 ? 1 : 0));
-        save.insertGameCharacterTrait(trait);
-    }
+    writeStartingTraits(save, id, *m_home);
 
     const int male = randomCoin() ? 1 : 0;
     KVEGameCharacterModel* c = KVEGameCharacterModel::create();
@@ -519,6 +534,9 @@ int KVNewGameStartingCrew::makePerson(const Person& person)
     if (person.extras) {
         person.extras(c);
     }
+    if (person.crewTypeId == kCrewMemberType) {
+        save.rollCrewJobType(c);  // reads the job set above
+    }
     save.insertGameCharacter(c);
 
     KVEGameJobModel* job = KVEGameJobModel::create();
@@ -528,6 +546,21 @@ int KVNewGameStartingCrew::makePerson(const Person& person)
     save.insertGameJob(job);
     writeTalents(id, person.talents);
     return id;
+}
+
+void KVNewGameStartingCrew::writeStartingTraits(KWGGameDb& save, int characterId, KVEMapZoneModel& home)
+{
+    // Everyone starts with the captain's table of traits, whatever their
+    // job; trait 50 hides the other two.
+    const std::array<int, 3> traits = rollRecruitTraits(home, true, -1);
+    const bool hasFifty = traits[0] == 50 || traits[1] == 50 || traits[2] == 50;
+    for (int i = 0; i < 3; ++i) {
+        KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
+        trait->setGameCharacterId(characterId);
+        trait->setTraitId(traits[i]);
+        trait->setCharacterKnows(traits[i] == 50 || (i < 2 && !hasFifty) ? 1 : 0);
+        save.insertGameCharacterTrait(trait);
+    }
 }
 
 void KVNewGameStartingCrew::writeTalents(int characterId, const std::vector<int>& talents)

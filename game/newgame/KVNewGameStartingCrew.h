@@ -9,6 +9,7 @@
 
 class KVEMapZoneModel;
 class KVEGameCharacterModel;
+class KWGGameDb;
 struct KVNewGameSeed;
 
 class KVNewGameStartingCrew {
@@ -17,6 +18,12 @@ public:
     ~KVNewGameStartingCrew();
 
     void make();
+
+    // Rolls a new character's three starting traits as someone who grew up
+    // at home and stores them: the first two known, unless trait 50 is among
+    // them, which then is the only one known. Every person the launch makes
+    // and the captain profile screen get their traits here.
+    static void writeStartingTraits(KWGGameDb& save, int characterId, KVEMapZoneModel& home);
 
     // Station demands the crew fill works down, in the fill's order of
     // preference.
@@ -33,6 +40,7 @@ private:
     void upgradeHyperwarp();
     void makeFixedOfficers();
     bool makeCraftPilots();
+    void stationCraft(int firstPilotId, int laterPilotId);
     void fillCrew(int berths);
     void makeStationMember(int station, bool officer);
     void makeExtraMember(int jobType);

@@ -32,6 +32,19 @@ spAttachment* spSkin::own(std::unique_ptr<spAttachment> attachment) {
     return ownedAttachments.back().get();
 }
 
+void spSkin::copySkin(const spSkin& other) {
+    spSkinEntry** tail = &entries;
+    for (spSkinEntry* source = other.entries; source; source = source->next) {
+        auto copy = std::make_unique<spSkinEntry>();
+        copy->slotIndex = source->slotIndex;
+        copy->name = source->name;
+        copy->attachment = source->attachment;
+        copy->next = *tail;
+        *tail = copy.release();
+        tail = &(*tail)->next;
+    }
+}
+
 spSkinEntry* spSkin::findEntry(int slotIndex, const std::string& key) const {
     for (spSkinEntry* entry = entries; entry; entry = entry->next)
         if (entry->slotIndex == slotIndex && entry->name == key) return entry;

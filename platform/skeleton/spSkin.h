@@ -34,6 +34,9 @@ public:
     void addAttachment(int slotIndex, const std::string& key, spAttachment* attachment);
     // Keeps an attachment alive as long as the skin (those read from a file).
     spAttachment* own(std::unique_ptr<spAttachment> attachment);
+    // Adds every entry of other, in its order, in front of this skin's own
+    // entries; the attachments stay other's.
+    void copySkin(const spSkin& other);
 
     // Queries.
     const std::string& getName() const { return name; }

@@ -46,6 +46,8 @@ struct ProfileSpy : KVNewGameProfileDelegate {
     void selectMap(int mapId) override { selected.push_back(mapId); }
     void reopenMapList() override { ++reopened; }
     void closeSubScreen() override { ++closed; }
+    void setFaction(int) override {}
+    void applyDifficulty(KVNewGameDifficultyModel*) override {}
     std::vector<int> selected;
     int reopened = 0;
     int closed = 0;

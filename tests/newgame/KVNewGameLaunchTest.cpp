@@ -1,12 +1,13 @@
 // Launching a new captain from a built-in template on the first ready-made
-// galaxy: the core rows, the seeded save, and a launch that fails part-way
-// leaving nothing of the new game behind.
+// galaxy: the core rows, the seeded save with its starting crew and craft,
+// and a launch that fails part-way leaving nothing of the new game behind.
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -265,4 +266,112 @@ TEST_F(NewGameLaunchTest, TheStarterPackAddsMoneyAndABetterCareerOnlyWhenTheLaun
     EXPECT_EQ(db->queryInt("SELECT money FROM GameData;", -99), money);
     EXPECT_EQ(db->queryInt("SELECT level FROM Character WHERE characterId = 1;", -99),
               choices.captain->getCaptainLevel());
+}
+
+// Hulls by how many craft bays their layout has: only a ship with exactly
+// two brings its two craft pilots and a craft in every hangar and bay.
+TEST_F(NewGameLaunchTest, OnlyATwoBayShipStartsWithCraftAndTheirPilots)
+{
+    struct Case {
+        int hull;
+        int bays;
+    };
+    const Case cases[] = {{36, 2}, {9, 1}, {48, 3}, {7, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hull);
+        choices.captain->setShip(data.readShipType(c.hull));
+        KVNewGameLaunch launch(core, data);
+        const KVNewGameLaunch::Result result = launch.launch(choices);
+        ASSERT_TRUE(result.readyForLoadingScene) << result.message;
+        auto db = openSave(result.gameId);
+        const std::vector<std::string> craft = rowsAsText(
+            *db, "SELECT s.gameShipId, s.smallCraftTypeId, g.jobType, g.crewTypeId, c.shipComponentId, "
+                 "s.craftLaunched + s.craftDamage + s.actionPoints + s.combatRange + s.craftMaintenance + "
+                 "s.craftZoneId FROM GameSmallCraft s JOIN GameCharacter g ON g.gameCharacterId = s.gameCharacterId "
+                 "JOIN ShipDeckCompartment c ON c._id = s.shipCompartmentId ORDER BY s._id;");
+        const int pilots = db->queryInt("SELECT count(*) FROM GameCharacter WHERE jobType IN (35, 36);", -1);
+        if (c.bays == 2) {
+            // The hangar (component 25) sorts before the launch bay (700).
+            EXPECT_EQ(craft, (std::vector<std::string>{"1|1|36|3|25|0", "1|2|35|3|700|0"}));
+            EXPECT_EQ(pilots, 2);
+        } else {
+            EXPECT_TRUE(craft.empty());
+            EXPECT_EQ(db->queryInt("SELECT count(*) FROM GameSmallCraft;", -1), 0);
+            EXPECT_EQ(pilots, 0);
+        }
+    }
+}
+
+// The generated people: traits rolled from the captain's tables with the
+// first two known (or trait 50 alone), personal skills rolled for crew by
+// their job, and the officers' skills exactly those of their post.
+TEST_F(NewGameLaunchTest, GeneratedPeopleGetRolledTraitsAndCrewGetRolledSkills)
+{
+    choices.captain->setShip(data.readShipType(36));
+    KVNewGameLaunch launch(core, data);
+    const KVNewGameLaunch::Result result = launch.launch(choices);
+    ASSERT_TRUE(result.readyForLoadingScene) << result.message;
+    auto db = openSave(result.gameId);
+
+    const std::vector<std::string> people =
+        rowsAsText(*db, "SELECT gameCharacterId FROM GameCharacter WHERE crewTypeId IN (2, 3) ORDER BY _id;");
+    ASSERT_GT(people.size(), 10u);
+    for (const std::string& id : people) {
+        SCOPED_TRACE(id);
+        const std::vector<std::string> traits =
+            rowsAsText(*db, "SELECT traitId, characterKnows FROM GameCharacterTrait WHERE gameCharacterId = " + id +
+                                " ORDER BY _id;");
+        ASSERT_EQ(traits.size(), 3u);
+        bool hasFifty = false;
+        for (const std::string& t : traits) {
+            hasFifty = hasFifty || t.rfind("50|", 0) == 0;
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string trait = traits[i].substr(0, traits[i].find('|'));
+            const bool known = traits[i].back() == '1';
+            EXPECT_EQ(known, trait == "50" || (i < 2 && !hasFifty)) << traits[i];
+            // Recruit-only traits: the captain's tables never hold them.
+            EXPECT_NE(trait, "30");
+            EXPECT_NE(trait, "85");
+        }
+    }
+
+    // Crew: at most two personal skills, never two weapons, none the job
+    // rules out, no ship skills; some crew member has one above 0.
+    const std::vector<std::string> crew = rowsAsText(
+        *db, "SELECT jobType, skLightFirearms, skHeavyFirearms, skMelee, skEvasion, skTactics, skStealth, skRepair, "
+             "skDoctor, skCommand, skNegotiate, skIntimidate, skExplorer, "
+             "skGunnery + skPilot + skShipOps + skElectronics + skNavigation FROM GameCharacter WHERE crewTypeId = 3;");
+    int skilled = 0;
+    for (const std::string& row : crew) {
+        SCOPED_TRACE(row);
+        std::vector<int> v;
+        std::stringstream in(row);
+        for (std::string field; std::getline(in, field, '|');) {
+            v.push_back(std::stoi(field));
+        }
+        ASSERT_EQ(v.size(), 14u);
+        const int job = v[0];
+        int nonZero = 0;
+        for (int i = 1; i <= 12; ++i) {
+            nonZero += v[i] != 0;
+        }
+        EXPECT_LE(nonZero, 2);
+        EXPECT_LE((v[1] != 0) + (v[2] != 0) + (v[3] != 0), 1);
+        EXPECT_EQ(v[13], 0);
+        if (job == 5) {
+            EXPECT_EQ(v[1] + v[3], 0);
+        } else if (job == 6) {
+            EXPECT_EQ(v[2] + v[3], 0);
+        } else if (job == 8) {
+            EXPECT_EQ(v[1] + v[2], 0);
+        }
+        skilled += nonZero > 0;
+    }
+    EXPECT_GT(skilled, 0);
+    EXPECT_EQ(db->queryInt("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 3 AND jobType = 5;", -1), 2);
+    EXPECT_EQ(rowsAsText(*db, "SELECT skLightFirearms + skHeavyFirearms + skMelee + skEvasion + skTactics + "
+                              "skStealth + skRepair + skCommand + skNegotiate + skIntimidate + skExplorer, skDoctor "
+                              "FROM GameCharacter WHERE jobType = 12 AND crewTypeId = 2;"),
+              (std::vector<std::string>{"2|4"}));
 }
