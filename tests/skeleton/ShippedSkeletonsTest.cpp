@@ -2,33 +2,33 @@
 // what the game asks of them, and their atlases match their page images.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/skeleton/spAtlas.h"
 #include "platform/skeleton/spSkeletonData.h"
 #include "platform/skeleton/spSkeletonJson.h"
+#include "tests/skeleton/ShippedFiles.h"
 
 using namespace spine;
+using namespace skeletontest;
 
 namespace {
 
-std::string resourceFolder() {
-    const char* folder = std::getenv("KELVARI_RESOURCES");
-    return folder ? std::string(folder) + "/" : std::string();
-}
+// The stands the captain preview and crew screens loop, and the slot poses
+// the skeleton manager plays over them.
+const std::vector<const char*> kHumanAnimations = {
+    "Stand weapon_lmg",     "Stand weapon_pistol", "Stand weapon_sniper",  "Stand weapon_snubber",
+    "Stand weapon_blade_sabre", "Setup Acc Armband", "Setup Acc Hat Large", "Setup Acc Helmet",
+    "Setup Acc Hat NoTrim", "Setup Acc Hat",       "Setup Acc No Hat",     "Setup Acc Eyewear",
+    "Setup Acc No Eyewear",
+};
 
-// Width and height from a PNG's header; false when it is no PNG.
-bool pngSize(const std::string& path, int* width, int* height) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-    if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return false;
-    auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
-    *width = big(16);
-    *height = big(20);
-    return true;
-}
+// What crew combat asks of creatures, by their kind.
+const std::vector<const char*> kCreatureAnimations = {
+    "Stand",        "Attack1",       "Attack2",       "Attack Spike", "Attack Kiss", "Attack Sword", "Attack Sword2",
+    "Attack Pistol", "Roar",         "Buff",          "Miss",         "Hit",         "Hit Slug",     "Death Stance2",
+};
 
 struct Shipped {
     const char* skeleton;
@@ -43,6 +43,21 @@ TEST(ShippedSkeletons, ReadAndHoldWhatTheGameAsksFor) {
     ASSERT_FALSE(root.empty()) << "KELVARI_RESOURCES is not set";
     const Shipped shipped[] = {
         {"sprites/selectors.json", "sprites/selectors.txt", {"Waypoint", "Movement", "Current"}, {"Spin", "Loop"}},
+        {"sprites/ship_craft.json", "sprites/ship_craft.txt", {"Unity Skin"}, {}},
+        {"sprites/ship_approach.json", "sprites/ship_approach.txt", {"Universal"}, {"Jump"}},
+        {"charactersprites/kvx_char_male.json", "charactersprites/kvx_char_male_1.txt", {"Unity Skin"}, kHumanAnimations},
+        {"charactersprites/kvx_char_female.json", "charactersprites/kvx_char_female_1.txt", {"Unity Skin"},
+         kHumanAnimations},
+        {"charactersprites/kvx_scittering.json", "charactersprites/kvx_scittering.txt", {"Daruru Scittering"},
+         kCreatureAnimations},
+        {"charactersprites/kvx_xeno.json", "charactersprites/kvx_xeno.txt", {"Daruru Hunter"}, kCreatureAnimations},
+        {"charactersprites/kvj_colossus.json", "charactersprites/kvx_xeno.txt", {"Colossus"}, kCreatureAnimations},
+        {"charactersprites/kvx_drone.json", "charactersprites/kvx_xeno.txt", {"Gux Droid"}, kCreatureAnimations},
+        {"charactersprites/kvx_xeno_ripper.json", "charactersprites/kvx_xeno_2_ripper.txt", {"Jy_Slug"},
+         kCreatureAnimations},
+        {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", {"Jy_Shriver", "Jy_VoidSlug"},
+         kCreatureAnimations},
+        {"charactersprites/kvj_dadirer.json", "charactersprites/kvj_dadirer.txt", {"Dadirer"}, kCreatureAnimations},
     };
     for (const Shipped& s : shipped) {
         std::string error;

@@ -1,89 +1,55 @@
-// Draws the page images of the skeletons in assets/skeletons/ with cairo:
-// for now the map selectors' page, whose regions selectors.txt names.
-//   skeletongen <output folder>   writes <output folder>/selectors.png
-#include <cairo.h>
-
-#include <cmath>
+// Writes the skeleton assets at build time:
+//   skeletongen <sprites folder> <charactersprites folder> <graphicsConfig.json>
+// draws the page of the checked-in selectors skeleton and generates the
+// small craft's skeleton into the first folder; generates the human figures'
+// skeletons, atlases and pages into the second, with a picture for every id
+// the graphics configuration counts, and the creatures' skeletons beside them.
+//   skeletongen --approach <sprites folder> <schema.sql> <rows.sql>...
+// writes the ship approach's skeleton for the hull types of the game data.
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "ApproachRig.h"
+#include "CharacterRig.h"
+#include "CraftRig.h"
+#include "CreatureRig.h"
+#include "GraphicsCounts.h"
+#include "SelectorArt.h"
+#include "ShipTypeRows.h"
 
 namespace {
 
-constexpr double kCell = 64;  // each selector is one 64 x 64 region, side by side
-constexpr double kPi = 3.14159265358979323846;
-
-struct Colour {
-    double r, g, b;
-};
-
-// A glowing ring of the given colour around the cell's centre.
-void ring(cairo_t* cr, double cx, double cy, double radius, Colour c) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, 0.25);
-    cairo_set_line_width(cr, 7);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-    cairo_stroke(cr);
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, 1);
-    cairo_set_line_width(cr, 3);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-    cairo_stroke(cr);
+int fail(const std::string& error) {
+    std::fprintf(stderr, "skeletongen: %s\n", error.c_str());
+    return 1;
 }
 
-// Four marks pointing at the centre; turning them shows the "Spin".
-void ticks(cairo_t* cr, double cx, double cy, double outer, double inner, Colour c) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, 1);
-    for (int i = 0; i < 4; ++i) {
-        double angle = kPi / 4 + i * kPi / 2;
-        double tipX = cx + std::cos(angle) * inner, tipY = cy + std::sin(angle) * inner;
-        double side = angle + kPi / 2;
-        cairo_move_to(cr, tipX, tipY);
-        cairo_line_to(cr, cx + std::cos(angle) * outer + std::cos(side) * 5, cy + std::sin(angle) * outer + std::sin(side) * 5);
-        cairo_line_to(cr, cx + std::cos(angle) * outer - std::cos(side) * 5, cy + std::sin(angle) * outer - std::sin(side) * 5);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+int writeApproach(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: skeletongen --approach <sprites folder> <schema.sql> <rows.sql>...\n");
+        return 2;
     }
-}
-
-void drawWaypoint(cairo_t* cr, double left) {
-    const Colour gold{0.949, 0.757, 0.306};
-    ring(cr, left + kCell / 2, kCell / 2, 22, gold);
-    ticks(cr, left + kCell / 2, kCell / 2, 31, 17, gold);
-}
-
-void drawMovement(cairo_t* cr, double left) {
-    const Colour cyan{0.247, 0.706, 0.941};
-    ring(cr, left + kCell / 2, kCell / 2, 26, cyan);
-    cairo_set_source_rgba(cr, cyan.r, cyan.g, cyan.b, 0.18);
-    cairo_arc(cr, left + kCell / 2, kCell / 2, 24, 0, 2 * kPi);
-    cairo_fill(cr);
-}
-
-void drawCurrent(cairo_t* cr, double left) {
-    const Colour green{0.247, 0.749, 0.455};
-    ring(cr, left + kCell / 2, kCell / 2, 20, green);
-    cairo_set_source_rgba(cr, green.r, green.g, green.b, 1);
-    cairo_arc(cr, left + kCell / 2, kCell / 2, 5, 0, 2 * kPi);
-    cairo_fill(cr);
+    std::string error;
+    ShipTypeRows hulls;
+    if (!hulls.read(std::vector<std::string>(argv + 3, argv + argc), &error) ||
+        !ApproachRig::write(argv[2], hulls.rows(), &error))
+        return fail(error);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: skeletongen <output folder>\n");
+    if (argc > 1 && std::string(argv[1]) == "--approach") return writeApproach(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: skeletongen <sprites folder> <charactersprites folder> <graphicsConfig.json>\n");
         return 2;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kCell * 3), int(kCell));
-    cairo_t* cr = cairo_create(surface);
-    drawWaypoint(cr, 0);
-    drawMovement(cr, kCell);
-    drawCurrent(cr, 2 * kCell);
-    cairo_destroy(cr);
-    std::string path = std::string(argv[1]) + "/selectors.png";
-    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "skeletongen: cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
-        return 1;
-    }
-    return 0;
+    std::string error;
+    GraphicsCounts counts;
+    bool ok = SelectorArt::write(argv[1], &error) && CraftRig::write(argv[1], &error) && counts.read(argv[3], &error) &&
+              CharacterRig::write(argv[2], false, counts, &error) &&
+              CharacterRig::write(argv[2], true, counts, &error) && CreatureRig::write(argv[2], &error);
+    return ok ? 0 : fail(error);
 }

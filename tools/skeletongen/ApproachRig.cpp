@@ -1,0 +1,143 @@
+#include "ApproachRig.h"
+
+#include <set>
+
+#include "ApproachArt.h"
+#include "AtlasBuilder.h"
+#include "ShipTypeRows.h"
+#include "SkeletonWriter.h"
+
+namespace {
+
+constexpr double kSetup = 1.0;  // the glide in, ending on "Setup Complete"
+constexpr double kJump = 1.2;
+constexpr double kGlowBehind = 6;  // the glow's centre behind the nozzle's end
+const char* const kUniversal = "universal";
+
+// A grid over the whole frame, outline first as the mesh format wants it;
+// the pictures keep their frame, so the uvs run from edge to edge.
+SkeletonWriter::Mesh gridMesh(const Frame& frame, int columns, int rows) {
+    std::vector<std::pair<int, int>> order;  // column, row (row 0 on top)
+    for (int c = 0; c <= columns; ++c) order.emplace_back(c, 0);
+    for (int r = 1; r <= rows; ++r) order.emplace_back(columns, r);
+    for (int c = columns - 1; c >= 0; --c) order.emplace_back(c, rows);
+    for (int r = rows - 1; r >= 1; --r) order.emplace_back(0, r);
+    SkeletonWriter::Mesh mesh;
+    mesh.hull = int(order.size());
+    for (int r = 1; r < rows; ++r)
+        for (int c = 1; c < columns; ++c) order.emplace_back(c, r);
+    auto index = [&](int c, int r) {
+        for (size_t i = 0; i < order.size(); ++i)
+            if (order[i] == std::make_pair(c, r)) return int(i);
+        return -1;
+    };
+    for (const auto& [c, r] : order) {
+        const double u = double(c) / columns, v = double(r) / rows;
+        mesh.points.push_back(frame.left + u * frame.width);
+        mesh.points.push_back(frame.bottom + (1 - v) * frame.height);
+        mesh.uvs.push_back(u);
+        mesh.uvs.push_back(v);
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int a = index(c, r), b = index(c + 1, r), d = index(c + 1, r + 1), e = index(c, r + 1);
+            mesh.triangles.insert(mesh.triangles.end(), {a, b, d, a, d, e});
+        }
+    }
+    mesh.width = frame.width;
+    mesh.height = frame.height;
+    return mesh;
+}
+
+// Whole pixels, so the region and the mesh agree on the size.
+Frame pixelFrame(const HullLook& look) {
+    Frame frame = look.frame();
+    frame.width = int(frame.width + 0.5);
+    frame.height = int(frame.height + 0.5);
+    return frame;
+}
+
+void addHull(AtlasBuilder& atlas, SkeletonWriter& skeleton, const std::string& skin, const std::string& region,
+             const HullLook& look) {
+    const Frame frame = pixelFrame(look);
+    atlas.add(region, frame, [look](cairo_t* cr) { ApproachArt::drawHull(cr, look); }, true);
+    skeleton.addMesh(skin, "Hull", "Hull", region, gridMesh(frame, 4, 2));
+}
+
+std::vector<SkeletonWriter::Key> held(double x, double y) {
+    return {{0, x, y}, {kSetup, x, y}};
+}
+
+// Moves the bones to the hull: translations add to the universal hull's
+// set-up places, so "Engine 2" stays at the origin on one engine.
+void addSetup(SkeletonWriter& skeleton, const std::string& skin, const HullLook& look) {
+    auto& setup = skeleton.addAnimation("Setup " + skin, kSetup);
+    setup.translate["ship"] = {{0, -90, -45}, {0.6 * kSetup, -12, -6}, {kSetup, 0, 0}};
+    const Joint engine = look.engine(0), nose = look.nose();
+    setup.translate["Engine"] = held(engine.x - skeleton.boneX("Engine"), engine.y - skeleton.boneY("Engine"));
+    setup.translate["bone2"] = held(nose.x - skeleton.boneX("bone2"), nose.y - skeleton.boneY("bone2"));
+    const double scale = look.engineScale();
+    setup.scale["Engine"] = {{0, scale, scale}, {kSetup, scale, scale}};
+    setup.attachments["Hull"] = {{0, "Hull"}};
+    setup.attachments["Glow"] = {{0, "Glow"}};
+    if (look.engines() > 1) {
+        const Joint second = look.engine(1);
+        setup.translate["Engine 2"] = held(second.x, second.y);
+        setup.scale["Engine 2"] = {{0, scale, scale}, {kSetup, scale, scale}};
+        setup.attachments["Glow 2"] = {{0, "Glow 2"}};
+    } else {
+        setup.attachments["Glow 2"] = {{0, ""}};
+    }
+    setup.events.emplace_back(kSetup, "Setup Complete");
+}
+
+// Speeds up towards the gate above and right of the ship, shrinking into
+// it; the star streaks leave the nose on the way.
+void addJump(SkeletonWriter& skeleton) {
+    auto& jump = skeleton.addAnimation("Jump", kJump);
+    jump.translate["ship"] = {{0, 0, 0}, {0.3, -14, -8}, {0.6, 40, 26}, {0.9, 170, 118}, {kJump, 380, 260}};
+    jump.scale["ship"] = {{0, 1, 1}, {0.6, 1, 1}, {0.9, 0.6, 0.5}, {kJump, 0.05, 0.05}};
+    jump.attachments["Hull"] = {{0, "Hull"}, {kJump, ""}};
+    jump.events.emplace_back(0.75, "Fire Lines");
+}
+
+}  // namespace
+
+bool ApproachRig::write(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error) {
+    const HullLook universal = ApproachArt::universalLook();
+    const Frame bounds = pixelFrame(universal);
+    AtlasBuilder atlas(false);
+    SkeletonWriter skeleton("ship_approach", bounds.width, bounds.height, false);
+    skeleton.addBone("root", "", 0, 0);
+    skeleton.addBone("ship", "root", 0, 0);
+    skeleton.addBone("Engine", "ship", universal.engine(0).x, universal.engine(0).y);
+    skeleton.addBone("Engine 2", "ship", 0, 0);
+    skeleton.addBone("bone2", "ship", universal.nose().x, universal.nose().y);
+    // Glows behind the hull; only hulls with two engines show the second.
+    skeleton.addSlot("Glow 2", "Engine 2", "");
+    skeleton.addSlot("Glow", "Engine", "Glow");
+    skeleton.addSlot("Hull", "ship", "Hull");
+    skeleton.addEvent("Setup Complete");
+    skeleton.addEvent("Fire Lines", 1);
+
+    const Frame& glow = ApproachArt::kGlowFrame;
+    atlas.add("engine_glow", glow, ApproachArt::drawGlow);
+    for (const char* slot : {"Glow", "Glow 2"}) {
+        const std::string bone = slot == std::string("Glow") ? "Engine" : "Engine 2";
+        skeleton.addRegion("default", slot, slot, "engine_glow", skeleton.boneX(bone) - kGlowBehind,
+                           skeleton.boneY(bone), glow.width, glow.height);
+    }
+    addHull(atlas, skeleton, "Universal", kUniversal, universal);
+
+    std::set<std::string> drawn;  // hull types sharing a skin name share its picture
+    for (const ShipTypeRow& hull : hulls) {
+        if (hull.skinName.empty() || !drawn.insert(hull.skinName).second) continue;
+        const HullLook look = ApproachArt::lookOf(hull);
+        addHull(atlas, skeleton, hull.skinName, hull.skinName, look);
+        addSetup(skeleton, hull.skinName, look);
+    }
+    addJump(skeleton);
+    return atlas.write(folder, "ship_approach", "Every hull type seen from the side; drawn by tools/skeletongen.",
+                       error) &&
+           skeleton.write(folder + "/ship_approach.json", error);
+}
