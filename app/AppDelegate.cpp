@@ -5,6 +5,7 @@
 
 #include "app/DesignResolution.h"
 #include "app/KVMenuManageGames.h"
+#include "app/LoadingSceneStandIn.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -12,9 +13,13 @@
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionFade.h"
 #include "game/newgame/KVNewGame.h"
+#include "game/newgame/KVNewGameProfile.h"
+#include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/CCEGLView.h"
 #include "platform/CCUserDefault.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 
 namespace {
@@ -44,12 +49,27 @@ void openNewGameWizard() {
         engine::CCTransitionFade::create(kScreenFadeSeconds, KVNewGame::scene()));
 }
 
+// Crew figures of the running game's screens come from their skeleton manager.
+engine::CCNode* makeCreatureSkeleton(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory,
+                                     int weapon1Id, int weapon2Id, const std::string& weapon1Png,
+                                     const std::string& weapon2Png, int weaponType) {
+    if (manager == nullptr) {
+        return nullptr;
+    }
+    return manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id, weapon1Png,
+                                           weapon2Png, weaponType);
+}
+
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
     KWGMainMenu::setNewGameScreenFactory(makeNewGameScreen);
     KWGMainMenu::setCaptainScreenFactory(&KVMenuManageGames::screenForMainMenu);
     KVMenuManageGames::setNewCaptainHook(openNewGameWizard);
+    KVMenuManageGames::setLaunchHook(&LoadingSceneStandIn::open);
+    KVMapGameActivity::setCreatureSkeletonHook(makeCreatureSkeleton);
+    KVNewGame::setProfileScreenFactory(&KVNewGameProfile::createScreen);
+    KVNewGameProfile::setLoadingSceneHook(&LoadingSceneStandIn::open);
 }
 
 }  // namespace

@@ -1,16 +1,41 @@
 #include "game/newgame/KVNewGameKit.h"
 
+#include <algorithm>
+
 #include "db/KWGDataDb.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "models/KVEJobConfigModel.h"
+#include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVLayer.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
 using engine::CCSize;
+
+namespace {
+
+constexpr int kOverlayListTouchPriority = -1024;
+constexpr int kOverlayButtonTouchPriority = -1025;
+constexpr float kOverlayPaneWidth = 500;
+
+engine::extension::CCScale9Sprite* block(const CCSize& size, unsigned char opacity)
+{
+    auto* sprite = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
+    sprite->setContentSize(size);
+    sprite->setOpacity(opacity);
+    return sprite;
+}
+
+}  // namespace
 
 const char* KVNewGameKit::levelLetter(int level)
 {
@@ -35,9 +60,7 @@ void KVNewGameKit::addBottomBar(KWGInterfaceBuilder& builder, engine::CCNode* pa
 {
     parent->removeChildByTag(kKVNewGameBarTag);
     parent->removeChildByTag(kKVNewGameBarMenuTag);
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
-    bar->setContentSize(size);
-    bar->setOpacity(128);
+    auto* bar = block(size, 128);
     bar->setPosition(centre);
     parent->addChild(bar, 0, kKVNewGameBarTag);
     engine::CCMenu* menu = engine::CCMenu::createWithArray(nullptr);
@@ -56,4 +79,105 @@ void KVNewGameKit::reloadKeepingOffset(engine::extension::CCTableView* table, in
     table->reloadData();
     topOffset = static_cast<int>(table->getContentOffset().y);
     table->setContentOffset(saved, false);
+}
+
+void KVNewGameKit::addTouchCover(KVLayer* overlay)
+{
+    const CCSize size = overlay->getContentSize();
+    engine::CCMenuItemSprite* cover =
+        engine::CCMenuItemSprite::create(block(size, 212), block(size, 212), nullptr, nullptr, nullptr);
+    engine::CCMenu* menu = engine::CCMenu::create(cover, nullptr);
+    menu->setPosition(CCPoint(size.width / 2, size.height / 2));
+    overlay->addChildWithZ(menu, 0);
+}
+
+engine::extension::CCTableView* KVNewGameKit::addFramedList(KVLayer* overlay,
+                                                            engine::extension::CCTableViewDataSource* dataSource,
+                                                            engine::extension::CCTableViewDelegate* delegate,
+                                                            float cellWidth, float listHeight, int& topOffset)
+{
+    const CCSize win = overlay->getContentSize();
+    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
+        "ui_table8.png", engine::CCRect(330, 40, 10, 10));
+    frame->setContentSize(CCSize(900, listHeight + 50));
+    frame->setPosition(CCPoint(win.width / 2, win.height / 2));
+    overlay->addChildWithZ(frame, 1);
+    engine::extension::CCTableView* table = overlay->makeTableView(dataSource, CCSize(cellWidth, listHeight), delegate);
+    table->setTouchPriority(kOverlayListTouchPriority);
+    table->setPosition(CCPoint(win.width / 2 - 440, (win.height - listHeight) / 2));
+    overlay->addChildWithZ(table, 2);
+    table->reloadData();
+    topOffset = static_cast<int>(table->getContentOffset().y);
+    return table;
+}
+
+void KVNewGameKit::clearPane(engine::CCLayer*& pane)
+{
+    if (pane == nullptr) {
+        pane = engine::CCLayer::create();
+        pane->retain();
+    }
+    pane->removeAllChildren();
+}
+
+void KVNewGameKit::showPane(KVLayer* overlay, engine::CCLayer* pane, KVELinearLayer* column, float listHeight,
+                            const CCPoint& position, bool& attached)
+{
+    const CCSize viewSize(550, listHeight - 40);
+    const CCSize contentSize(kOverlayPaneWidth,
+                             std::max(static_cast<float>(column->getTotalHeight()), viewSize.height));
+    column->setPosition(CCPoint(0, contentSize.height));
+    pane->addChildKeepZ(column);
+    if (!attached) {
+        overlay->attachScrollView(pane, viewSize, contentSize, position, nullptr);
+        overlay->getScrollView()->setTouchPriority(kOverlayListTouchPriority);
+        overlay->addChildWithZ(overlay->getScrollView(), 3);
+        attached = true;
+    } else {
+        overlay->resetScrollView(pane, viewSize, contentSize, position);
+    }
+}
+
+void KVNewGameKit::addBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, const CCSize& size,
+                                const char* banner, int firstTag)
+{
+    cell->addChildWithZ(overlay->rowBackground(size.width, size.height), 0);
+    cell->addChildWithZ(overlay->rowHighlight(size.width, size.height, false), 1);
+    engine::CCSprite* flag = engine::CCSprite::createWithSpriteFrameName(banner);
+    flag->setAnchorPoint(CCPoint(0, 0));
+    flag->setPosition(CCPoint(6, 4));
+    cell->addChild(flag, 2, firstTag);
+    engine::CCLabelBMFont* name = overlay->label("", firstTag + 1, kKWGFontTitle, 0);
+    name->setPosition(CCPoint(46, 40));
+    cell->addChildWithZ(name, 3);
+    engine::CCLabelBMFont* subtitle = overlay->label("", firstTag + 2, kKWGFontSmallBlue, size.width);
+    subtitle->setPosition(CCPoint(50, 15));
+    cell->addChildWithZ(subtitle, 3);
+}
+
+void KVNewGameKit::fillBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, int firstTag,
+                                 const char* banner, const char* name, const char* subtitle, bool selected)
+{
+    overlay->setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(firstTag)), banner, true);
+    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(firstTag + 1))->setString(name);
+    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(firstTag + 2))->setString(subtitle);
+    cell->getChildByTag(kKWGTagRowHighlight)->setVisible(selected);
+}
+
+void KVNewGameKit::addSelectButton(KVLayer* overlay, float listHeight, engine::SEL_MenuHandler selector,
+                                   const std::string& hoverTitle, const std::string& hoverText)
+{
+    overlay->removeChildByTag(kKVNewGameBarMenuTag, true);
+    overlay->removeChildByTag(kKVNewGameBarTag, true);
+    const CCSize win = overlay->getContentSize();
+    const float y = win.height / 2 - listHeight / 2 + 18;
+    auto* bar = block(CCSize(584, 62), 128);
+    bar->setPosition(CCPoint(win.width / 2 + 146, y));
+    overlay->addChild(bar, 4, kKVNewGameBarTag);
+    engine::CCMenuItemSprite* select = overlay->spriteButtonWithHover("btn_newgame_select_normal", overlay, selector,
+                                                                      hoverTitle, hoverText, "", overlay);
+    engine::CCMenu* menu = engine::CCMenu::create(select, nullptr);
+    menu->setTouchPriority(kOverlayButtonTouchPriority);
+    menu->setPosition(CCPoint(win.width / 2 + 150, y));
+    overlay->addChild(menu, 5, kKVNewGameBarMenuTag);
 }

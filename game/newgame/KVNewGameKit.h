@@ -1,22 +1,32 @@
 // Small pieces the new-game wizard's screens share: the letters of the
 // priority levels, the profession lookup that decides Launch and Copy, the
-// bottom bar of the category sub-screens and the reload of a list that
-// keeps its scroll position. The start screen, the template editor and the
-// five category screens use them.
+// bottom bar of the category sub-screens, the reload of a list that keeps
+// its scroll position, and the frame of the overlays the captain profile
+// lays over itself (touch cover, framed list, detail pane, Select button).
+// The start screen, the template editor, the five category screens and the
+// map, faction and difficulty pickers use them.
 #pragma once
+
+#include <string>
 
 #include "engine/CCGeometry.h"
 #include "engine/CCMenuItem.h"
 
 namespace engine {
+class CCLayer;
 class CCNode;
 class CCObject;
 namespace extension {
 class CCTableView;
+class CCTableViewCell;
+class CCTableViewDataSource;
+class CCTableViewDelegate;
 }  // namespace extension
 }  // namespace engine
 
 class KVEGameNewCharacterModel;
+class KVELinearLayer;
+class KVLayer;
 class KWGInterfaceBuilder;
 class KVXCoreDb;
 class KWGDataDb;
@@ -44,4 +54,42 @@ public:
     // Reloads the table without moving its rows; topOffset receives the
     // offset right after the reload (the scroll keys' bound).
     static void reloadKeepingOffset(engine::extension::CCTableView* table, int& topOffset);
+
+    // The profile's overlays (map, faction and difficulty pickers), laid on
+    // a layer the size of the screen whose list is listHeight high.
+    // "block2.png" over the whole overlay at opacity 212 as the images of a
+    // menu item without a selector (z 0), so touches stop at the overlay.
+    static void addTouchCover(KVLayer* overlay);
+    // The "ui_table8.png" frame (z 1, 900 wide, 50 higher than the list)
+    // and the list (z 2, touch priority -1024, left edge 440 left of the
+    // centre), centred and loaded; topOffset receives its first offset.
+    static engine::extension::CCTableView* addFramedList(KVLayer* overlay,
+                                                         engine::extension::CCTableViewDataSource* dataSource,
+                                                         engine::extension::CCTableViewDelegate* delegate,
+                                                         float cellWidth, float listHeight, int& topOffset);
+    // Empties the pane, creating (and retaining) it on the first call.
+    static void clearPane(engine::CCLayer*& pane);
+    // Puts the column at the top of the pane, at least as high as the
+    // view (550 wide, 40 lower than the list), and shows the pane in the
+    // overlay's scroll view at position (touch priority -1024, z 3): the
+    // first call attaches the view and sets attached, later ones refit it.
+    static void showPane(KVLayer* overlay, engine::CCLayer* pane, KVELinearLayer* column, float listHeight,
+                         const engine::CCPoint& position, bool& attached);
+    // The pickers' banner rows. addBannerRow gives a new cell its parts:
+    // background and highlight, the banner anchored lower left at (6, 4)
+    // (tag firstTag), the name in the title font at (46, 40) (firstTag + 1)
+    // and the subtitle in small blue, as wide as the row, at (50, 15)
+    // (firstTag + 2). fillBannerRow shows a row's texts and banner on a
+    // new or recycled cell, and its highlight when selected.
+    static void addBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, const engine::CCSize& size,
+                             const char* banner, int firstTag);
+    static void fillBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, int firstTag,
+                              const char* banner, const char* name, const char* subtitle, bool selected);
+    // Select under the list: a "btn_newgame_select_normal" button with its
+    // hover (menu tag 1001, touch priority -1025, z 5) 150 right of the
+    // centre and 18 above the list's foot, on a 584 x 62 "block2.png" bar
+    // at opacity 128 (tag 1002, z 4) 4 points left of it. The previous
+    // pair is removed first.
+    static void addSelectButton(KVLayer* overlay, float listHeight, engine::SEL_MenuHandler selector,
+                                const std::string& hoverTitle, const std::string& hoverText);
 };

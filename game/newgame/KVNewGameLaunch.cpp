@@ -273,7 +273,10 @@ void KVNewGameLaunch::findStartLocation(KVNewGameSeed& seed)
     KVEMapZoneModel* start =
         save.readMapZoneBestByNotTypeRandomInRegion(seed.anchorZoneType, seed.startRegionId, seed.factionId);
     if (start->getId() < 0) {
-        throw KVNewGameLaunchError("The start quadrant holds no second kind of zone of the faction.");
+        // All the faction's zones there are of one kind (the default faction
+        // of the first ready-made galaxy is such a case): the captain starts
+        // at the anchor zone rather than not at all.
+        start = anchor;
     }
     seed.startZoneId = start->getId();
     seed.startPlanetId = start->getPlanetId();

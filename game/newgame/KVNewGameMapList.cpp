@@ -1,6 +1,5 @@
 #include "game/newgame/KVNewGameMapList.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,9 +16,9 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTransitionFade.h"
-#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/newgame/KVGalaxyGenerator.h"
+#include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGameMapListCell.h"
 #include "game/newgame/KVNewGameNewMap.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
@@ -31,7 +30,6 @@
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
-#include "ui/base/CCScrollViewHover.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -39,14 +37,11 @@ using engine::CCSize;
 
 namespace {
 
-const int kTouchPriority = -1024;
 const int kButtonTouchPriority = -1025;
 const int kNameTag = 202;
 const int kSubtitleTag = 203;
 const int kCopyMenuTag = 502;
 const int kPreviewButtonTag = 1251255;
-const int kSelectButtonTag = 1001;
-const int kSelectBarTag = 1002;
 const int kPaneWidth = 500;
 const float kFadeSeconds = 0.18f;
 const char* kSpacer = "small_clear_button2.png";
@@ -117,33 +112,10 @@ bool KVNewGameMapList::init()
     setContentSize(win);
     setScreenSize(win);
 
-    // A menu item without a selector over the whole screen keeps touches
-    // from the profile screen underneath.
-    auto* cover = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
-    cover->setContentSize(win);
-    cover->setOpacity(212);
-    auto* coverSelected = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
-    coverSelected->setContentSize(win);
-    coverSelected->setOpacity(212);
-    engine::CCMenuItemSprite* blocker =
-        engine::CCMenuItemSprite::create(cover, coverSelected, nullptr, nullptr, nullptr);
-    engine::CCMenu* blockerMenu = engine::CCMenu::create(blocker, nullptr);
-    blockerMenu->setPosition(CCPoint(win.width / 2, win.height / 2));
-    addChildWithZ(blockerMenu, 0);
-
-    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_table8.png", engine::CCRect(330, 40, 10, 10));
-    frame->setContentSize(CCSize(900, win.height - 230));
-    frame->setPosition(CCPoint(win.width / 2, win.height / 2));
-    addChildWithZ(frame, 1);
-
-    const float tableHeight = win.height - 280;
-    m_table = makeTableView(this, CCSize(static_cast<float>(m_cellWidth), tableHeight), this);
-    m_table->setTouchPriority(kTouchPriority);
-    m_table->setPosition(CCPoint(win.width / 2 - 440, (win.height - tableHeight) / 2));
-    addChildWithZ(m_table, 2);
-    m_table->reloadData();
-    m_scrollOffsetY = static_cast<int>(m_table->getContentOffset().y);
+    // The overlay keeps touches from the profile screen underneath.
+    KVNewGameKit::addTouchCover(this);
+    m_table = KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(),
+                                          m_scrollOffsetY);
     return true;
 }
 
@@ -243,9 +215,7 @@ void KVNewGameMapList::selectRow(int index)
 
 void KVNewGameMapList::reloadKeepingOffset()
 {
-    const CCPoint offset = m_table->getContentOffset();
-    m_table->reloadData();
-    m_table->setContentOffset(offset, false);
+    KVNewGameKit::reloadKeepingOffset(m_table, m_scrollOffsetY);
 }
 
 void KVNewGameMapList::scrollToSelected()
@@ -280,12 +250,9 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
     if (row == nullptr) {
         return;
     }
-    if (m_details == nullptr) {
-        m_details = engine::CCLayer::create();
-        m_details->retain();
-    }
-    m_details->removeAllChildren();
-    for (int tag : {1000, kSelectButtonTag, kSelectBarTag, 1006}) {
+    KVNewGameKit::clearPane(m_details);
+    // Select and its bar (1001, 1002) are made again with the pane.
+    for (int tag : {1000, 1006}) {
         removeChildByTag(tag, true);
     }
 
@@ -346,8 +313,16 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
         addFactionLines(stack, row);
         addSpacer(stack);
     }
-    placeDetails(stack);
-    addSelectButton();
+    const CCSize win = getContentSize();
+    KVNewGameKit::showPane(this, m_details, stack, listHeight(),
+                           CCPoint(win.width / 2 - 100, win.height / 2 - listHeight() / 2 + 50), m_detailsAttached);
+    KVNewGameKit::addSelectButton(this, listHeight(), menu_selector(KVNewGameMapList::selectChosenMap),
+                                  "Select this Map", "Pick this map and return to new game setup.");
+}
+
+float KVNewGameMapList::listHeight()
+{
+    return getContentSize().height - 280;
 }
 
 void KVNewGameMapList::addSpacer(KVELinearLayer* stack)
@@ -392,43 +367,6 @@ void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row)
         stack->addNode(iconLabelBlock(text, -1, factionSmallBannerImage(factionId), CCPoint(0, 0), true, 1.0f));
     }
     map.close();
-}
-
-void KVNewGameMapList::placeDetails(KVELinearLayer* stack)
-{
-    const CCSize win = getContentSize();
-    const float height = static_cast<float>(stack->getTotalHeight());
-    m_details->setContentSize(CCSize(kPaneWidth, height));
-    stack->setPosition(CCPoint(0, height));
-    m_details->addChildKeepZ(stack);
-    const CCSize viewSize(550, win.height - 320);
-    const CCPoint position(win.width / 2 - 100, win.height / 2 - (win.height - 280) / 2 + 50);
-    const CCSize contentSize(kPaneWidth, std::max(height, viewSize.height));
-    if (!m_detailsAttached) {
-        attachScrollView(m_details, viewSize, contentSize, position, nullptr);
-        getScrollView()->setTouchPriority(kTouchPriority);
-        addChildWithZ(getScrollView(), 3);
-        m_detailsAttached = true;
-    } else {
-        resetScrollView(m_details, viewSize, contentSize, position);
-    }
-}
-
-void KVNewGameMapList::addSelectButton()
-{
-    const CCSize win = getContentSize();
-    const float y = win.height / 2 + 18 - (win.height - 280) / 2;
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
-    bar->setContentSize(CCSize(584, 62));
-    bar->setOpacity(128);
-    bar->setTag(kSelectBarTag);
-    bar->setPosition(CCPoint(win.width / 2 + 146, y));
-    addChildWithZ(bar, 4);
-    engine::CCMenuItemSprite* select =
-        spriteButtonWithHover("btn_newgame_select_normal", this, menu_selector(KVNewGameMapList::selectChosenMap),
-                              "Select this Map", "Pick this map and return to new game setup.", "", this);
-    engine::CCMenu* menu = buttonMenu(select, kSelectButtonTag, CCPoint(win.width / 2 + 150, y));
-    addChildWithZ(menu, 5);
 }
 
 // ---- Buttons

@@ -83,8 +83,8 @@ private:
                        engine::SEL_MenuHandler selector, const std::string& hoverTitle,
                        const std::string& hoverText, int buttonTag);
     void addSpacer(KVELinearLayer* stack);
-    void placeDetails(KVELinearLayer* stack);
-    void addSelectButton();
+    // The list's height: the screen's less 280.
+    float listHeight();
 
     int m_cellWidth = 293;                                 // row and table width
     int m_cellHeight = 80;                                 // row height

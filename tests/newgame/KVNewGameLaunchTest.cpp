@@ -24,6 +24,7 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVECoreGameModel.h"
 #include "models/KVEMapModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVETemplateModel.h"
@@ -244,6 +245,30 @@ TEST_F(NewGameLaunchTest, AFactionWithoutAStartQuadrantFailsCleanly)
     EXPECT_EQ(result.message, "No game created. The faction holds no safe quadrant to start in.");
     EXPECT_EQ(core.countGames(), 0);
     EXPECT_FALSE(std::filesystem::exists(savePathOf(1)));
+}
+
+// Faction 4's safe quadrant on the first ready-made galaxy holds zones of
+// one kind only; its captain starts at the faction's best zone there.
+TEST_F(NewGameLaunchTest, AStartRegionWithOneKindOfZoneStartsAtTheFactionsBestZone)
+{
+    choices.factionId = 4;
+    KVNewGameLaunch launch(core, data);
+    const KVNewGameLaunch::Result result = launch.launch(choices);
+    ASSERT_TRUE(result.readyForLoadingScene) << result.message;
+
+    auto db = openSave(result.gameId);
+    auto count = [&](const std::string& sql) { return db->queryInt(sql.c_str(), -99); };
+    const int startZone = count("SELECT stateStatus FROM GameState WHERE stateType = 22;");
+    const int startPlanet = count("SELECT stateStatus FROM GameState WHERE stateType = 21;");
+    const int secondZone = count("SELECT stateStatus FROM GameState WHERE stateType = 5040;");
+    KWGGameDb save;
+    save.open(result.gameId, 0);
+    KVEMapZoneModel* zone = save.readMapZone(startZone);
+    KVEMapZoneModel* second = save.readMapZone(secondZone);
+    EXPECT_EQ(zone->getFactionId(), 4);
+    EXPECT_EQ(zone->getPlanetId(), startPlanet);
+    EXPECT_NE(second->getPlanetId(), startPlanet);
+    save.close();
 }
 
 TEST_F(NewGameLaunchTest, TheStarterPackAddsMoneyAndABetterCareerOnlyWhenTheLaunchSucceeds)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "engine/CCInteger.h"
@@ -555,6 +556,58 @@ TEST_F(KWGInterfaceBuilderTest, StepperShowsItsValueAndCarriesHovers) {
 
     CCNode* text = builder.textStepper("Speed", "Fast", -1, 280, screen, nullptr, nullptr, "", "Speed");
     EXPECT_NE(nullptr, uitest::findDescendant<CCLabelBMFont>(text));
+}
+
+// In a scroll pane the row is all that shows: a part past its edges is cut
+// off, and parts side by side must not cover one another.
+TEST_F(KWGInterfaceBuilderTest, StepperPartsStayInsideTheRowSideBySide) {
+    const struct {
+        const char* name;
+        const char* value;
+        const char* icon;
+    } cases[] = {
+        {"Enemy Levels", "100%", "icon_prop_danger.png"},
+        {"Death Mode", "Captain Permadeath", "icon_prop_danger.png"},
+        {"A rather long setting name", "5", "icon_prop_danger.png"},
+        {"Speed", "Fast", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCNode* screen = CCNode::create();
+        CCNode* stepper =
+            builder.textStepper(c.name, c.value, 7, 280, screen, nullptr, nullptr, c.icon, "Hover");
+        const engine::CCRect row(0, 0, stepper->getContentSize().width, stepper->getContentSize().height);
+        auto inside = [&row](const engine::CCRect& part) {
+            return part.getMinX() >= row.getMinX() && part.getMaxX() <= row.getMaxX() &&
+                   part.getMinY() >= row.getMinY() && part.getMaxY() <= row.getMaxY();
+        };
+        auto* menu = uitest::findDescendant<engine::CCMenu>(stepper);
+        ASSERT_NE(nullptr, menu);
+        std::vector<engine::CCRect> parts;  // left to right
+        for (engine::CCMenuItemSprite* button : uitest::childrenOf<engine::CCMenuItemSprite>(menu)) {
+            engine::CCRect box = button->boundingBox();
+            box.origin = CCPoint(box.origin.x + menu->getPositionX(), box.origin.y + menu->getPositionY());
+            parts.push_back(box);
+        }
+        for (engine::CCSprite* icon : uitest::childrenOf<engine::CCSprite>(stepper)) {
+            parts.push_back(icon->boundingBox());
+        }
+        CCNode* value = stepper->getChildByTag(7);
+        for (CCLabelBMFont* text : uitest::childrenOf<CCLabelBMFont>(stepper)) {
+            if (text != value) {
+                parts.push_back(text->boundingBox());
+            }
+        }
+        parts.push_back(value->boundingBox());
+        ASSERT_EQ(c.icon[0] != '\0' ? 5u : 4u, parts.size());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(inside(parts[i])) << "part " << i;
+            if (i > 0) {
+                EXPECT_LE(parts[i - 1].getMaxX(), parts[i].getMinX()) << "parts " << i - 1 << " and " << i;
+            }
+        }
+        EXPECT_FLOAT_EQ(280, value->getPositionX()) << "the value column stays where callers put it";
+    }
 }
 
 TEST_F(KWGInterfaceBuilderTest, CreditTrayIsBuiltOnceThenOnlyRewritten) {

@@ -51,7 +51,15 @@ void SkeletonWriter::addRegion(const std::string& skin, const std::string& slotN
                                const std::string& region, double centreX, double centreY, double regionWidth,
                                double regionHeight) {
     const Bone& b = bone(slot(slotName).bone);
-    addToSkin(skin, Region{slotName, key, region, centreX - b.worldX, centreY - b.worldY, regionWidth, regionHeight});
+    Region r;
+    r.slot = slotName;
+    r.key = key;
+    r.region = region;
+    r.x = centreX - b.worldX;
+    r.y = centreY - b.worldY;
+    r.width = regionWidth;
+    r.height = regionHeight;
+    addToSkin(skin, r);
 }
 
 void SkeletonWriter::addMesh(const std::string& skin, const std::string& slotName, const std::string& key,
@@ -59,7 +67,12 @@ void SkeletonWriter::addMesh(const std::string& skin, const std::string& slotNam
     if (mesh.points.size() != mesh.uvs.size() || mesh.points.empty() || mesh.points.size() % 2 != 0)
         throw std::logic_error("mesh " + region + " needs one uv per point");
     const Bone& b = bone(slot(slotName).bone);
-    Region r{slotName, key, region, 0, 0, mesh.width, mesh.height};
+    Region r;
+    r.slot = slotName;
+    r.key = key;
+    r.region = region;
+    r.width = mesh.width;
+    r.height = mesh.height;
     r.isMesh = true;
     r.mesh = mesh;
     for (size_t i = 0; i + 1 < r.mesh.points.size(); i += 2) {

@@ -1219,11 +1219,22 @@ KVECheckbox* KWGInterfaceBuilder::optionCheckbox(bool on, float width, CCNode* h
 
 namespace {
 
+// The parts of a stepper row sit side by side from its left edge, each
+// this far from the next, and are centred on the row's height.
+constexpr float kStepperGap = 6;
+constexpr float kStepperMinWidth = 360;
+constexpr float kStepperMinHeight = 50;
+
+// Width and height of a node as drawn at its scale.
+CCSize scaledSize(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    return CCSize(size.width * node->getScaleX(), size.height * node->getScaleY());
+}
+
 CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const char* valueText, int tag,
                     int valueX, CCNode* target, SEL_MenuHandler increaseSelector, SEL_MenuHandler decreaseSelector,
                     const char* iconFrame, const std::string& hoverText) {
     CCNode* stepper = CCNode::create();
-    stepper->setContentSize(CCSize(360, 50));
     CCMenuItemSprite* minus = builder.spriteButtonWithHover("btn_options_minus_normal", target, decreaseSelector,
                                                             "Decrease", hoverText, "", target);
     CCMenuItemSprite* plus = builder.spriteButtonWithHover("btn_options_plus_normal", target, increaseSelector,
@@ -1233,20 +1244,45 @@ CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const
     CCMenu* menu = CCMenu::create(minus, plus, nullptr);
     menu->alignItemsHorizontally();
     menu->setTouchPriority(-1026);
-    menu->setPosition(CCPoint(48, 30));
     stepper->addChildKeepZ(menu);
     removeTagged(target, tag);
+    CCSprite* icon = nullptr;
     if (hasText(iconFrame)) {
-        CCSprite* icon = placedSprite(iconFrame, CCPoint(0, 0), CCPoint(100, 15));
+        icon = placedSprite(iconFrame, CCPoint(0, 0), CCPoint(0, 0));
         icon->setScale(0.76f);
         stepper->addChildWithZ(icon, 5);
     }
     CCLabelBMFont* nameLabel = builder.label(name.c_str(), -1, kKWGFontSmallWhite, 0);
-    nameLabel->setPosition(CCPoint(130, 20));
     stepper->addChildKeepZ(nameLabel);
     CCLabelBMFont* valueLabel = builder.label(valueText, tag, kKWGFontSmallWhite, 0);
-    valueLabel->setPosition(CCPoint(static_cast<float>(valueX), 20));
     stepper->addChildKeepZ(valueLabel);
+
+    // The row grows to hold its tallest part and a long value.
+    const CCSize minusSize = scaledSize(minus);
+    const CCSize plusSize = scaledSize(plus);
+    const float menuWidth = minusSize.width + engine::kCCMenuDefaultPadding + plusSize.width;
+    const CCSize iconSize = icon != nullptr ? scaledSize(icon) : CCSize(0, 0);
+    const float height = std::max({kStepperMinHeight, minusSize.height, plusSize.height, iconSize.height,
+                                   nameLabel->getContentSize().height, valueLabel->getContentSize().height});
+    const float value = static_cast<float>(valueX);
+    stepper->setContentSize(
+        CCSize(std::max(kStepperMinWidth, value + valueLabel->getContentSize().width), height));
+
+    // Buttons from the left edge, then the icon, then the name, which
+    // shrinks rather than run into the value.
+    menu->setPosition(CCPoint(menuWidth / 2, height / 2));
+    float left = menuWidth + kStepperGap;
+    if (icon != nullptr) {
+        icon->setPosition(CCPoint(left, (height - iconSize.height) / 2));
+        left += iconSize.width + kStepperGap;
+    }
+    const float room = value - kStepperGap - left;
+    const float nameWidth = nameLabel->getContentSize().width;
+    if (nameWidth > room && room > 0) {
+        nameLabel->setScale(room / nameWidth);
+    }
+    nameLabel->setPosition(CCPoint(left, (height - scaledSize(nameLabel).height) / 2));
+    valueLabel->setPosition(CCPoint(value, (height - valueLabel->getContentSize().height) / 2));
     return stepper;
 }
 

@@ -233,8 +233,12 @@ public:
     KVECheckbox* optionCheckbox(bool on, float width, engine::CCNode* hoverParent, const std::string& onTitle,
                                 const std::string& onText, const std::string& offTitle,
                                 const std::string& offText);
-    // Minus/plus steppers (360 x 50); the value label carries tag and
-    // replaces target's child with it. target also parents the hovers.
+    // Minus/plus steppers: a row at least 360 x 50, taller for a taller
+    // button or icon and wider for a long value. From the left edge the
+    // buttons, the icon and the name (shrunk rather than reach the value),
+    // the value at valueX; all centred on the row's height. The value label
+    // carries tag and replaces target's child with it. target also parents
+    // the hovers.
     engine::CCNode* textStepper(const std::string& name, const std::string& valueText, int tag, int valueX,
                                 engine::CCNode* target, engine::SEL_MenuHandler increaseSelector,
                                 engine::SEL_MenuHandler decreaseSelector, const char* iconFrame,

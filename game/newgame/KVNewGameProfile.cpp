@@ -1,0 +1,748 @@
+#include "game/newgame/KVNewGameProfile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "db/CppSQLite3Exception.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGMapDb.h"
+#include "engine/CCActionEase.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSpawn.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/CCTouchDispatcher.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "game/newgame/KVEGameNewCharacterModel.h"
+#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/newgame/KVNewGameDifficulty.h"
+#include "game/newgame/KVNewGameFactionList.h"
+#include "game/newgame/KVNewGameLaunch.h"
+#include "game/newgame/KVNewGameMapList.h"
+#include "game/newgame/KVNewGameStartingCrew.h"
+#include "game/story/KVSpineManager.h"
+#include "models/KVEJobConfigModel.h"
+#include "models/KVEMapModel.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "rules/CharacterNames.h"
+#include "rules/DifficultyPresets.h"
+#include "rules/GameLabels.h"
+#include "rules/KVNewGameDifficultyModel.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KVECheckbox.h"
+#include "ui/widgets/KWGKeyboardInput.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+KVNewGameProfile::LoadingSceneHook s_loadingSceneHook = nullptr;
+
+constexpr int kOptionLastFaction = 16;
+constexpr int kOptionLastDifficulty = 17;
+constexpr int kOptionSkipIntro = 18;
+constexpr int kOptionManualTalents = 22;
+constexpr int kSubScreenZ = 100;
+constexpr int kKeyboardZ = 99;
+constexpr int kKeyEnter = 13;
+constexpr int kFirstMapId = 1;
+const char* const kPanelFont = "fonts/kvx_body_small_blue.fnt";
+
+std::string format(const char* pattern, const std::string& value)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, pattern, value.c_str());
+    return text;
+}
+
+std::string difficultyText(int preset)
+{
+    return format("Playing on %s Difficulty", difficultyName(preset));
+}
+
+// A text image laid over one of a button's pictures.
+void overlay(engine::CCNode* image, const char* frame, const CCPoint& at)
+{
+    engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
+    text->setPosition(at);
+    image->addChildWithZ(text, 1);
+}
+
+void mirror(engine::CCMenuItemSprite* item)
+{
+    for (engine::CCNode* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
+        if (auto* sprite = dynamic_cast<engine::CCSprite*>(image)) {
+            sprite->setFlipX(true);
+        }
+    }
+}
+
+// Keeps touches from reaching any layer while a screen is swapped in.
+class TouchesHeld {
+public:
+    TouchesHeld() { dispatcher()->setDispatchEvents(false); }
+    ~TouchesHeld() { dispatcher()->setDispatchEvents(true); }
+    TouchesHeld(const TouchesHeld&) = delete;
+    TouchesHeld& operator=(const TouchesHeld&) = delete;
+
+private:
+    static engine::CCTouchDispatcher* dispatcher()
+    {
+        return engine::CCDirector::sharedDirector()->getTouchDispatcher();
+    }
+};
+
+}  // namespace
+
+void KVNewGameProfile::setLoadingSceneHook(LoadingSceneHook hook) { s_loadingSceneHook = hook; }
+
+KVNewGameProfile* KVNewGameProfile::create(KVEGameNewCharacterModel* captain)
+{
+    auto* screen = new KVNewGameProfile();
+    if (screen->init(captain)) {
+        screen->autorelease();
+        return screen;
+    }
+    delete screen;
+    return nullptr;
+}
+
+engine::CCNode* KVNewGameProfile::createScreen(KVEGameNewCharacterModel* captain) { return create(captain); }
+
+KVNewGameProfile::~KVNewGameProfile()
+{
+    for (engine::CCObject* held : {static_cast<engine::CCObject*>(m_captain),
+                                   static_cast<engine::CCObject*>(m_professionConfig),
+                                   static_cast<engine::CCObject*>(m_mapRow),
+                                   static_cast<engine::CCObject*>(m_skeletons)}) {
+        if (held != nullptr) {
+            held->release();
+        }
+    }
+}
+
+bool KVNewGameProfile::init(KVEGameNewCharacterModel* captain)
+{
+    if (captain == nullptr || !KVLayer::init()) {
+        return false;
+    }
+    const CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
+    setContentSize(win);
+    setScreenSize(win);
+    m_skeletons = KVSpineManager::create();
+    m_skeletons->retain();
+    openDataDb();
+    openCoreDb();
+
+    captain->retain();
+    m_captain = captain;
+    m_professionConfig = getDataDb()->readJobConfigById(captain->getProfessionId() + 100);
+    m_professionConfig->retain();
+
+    loadOptions(getCoreDb(), 0);
+    setDifficulty(difficultyPreset(getOption(kOptionLastDifficulty)));
+
+    addCoverBackground(win, this, "tiles/Blue-planet-and-interior.jpg", -1);
+    addScreenBorders(win, this);
+    m_hoverLayer = KVXHoverLayer::create();
+    addChildWithZ(m_hoverLayer, 1000);
+
+    buildTitleAndName(win);
+    m_looks.drawRandomLook();
+    buildLookColumn(win);
+    buildPickerColumn(win);
+    buildCheckboxes(win);
+    buildBottomBar(win);
+
+    if (getCoreDb()->readMap(kFirstMapId)->getId() != -1) {
+        selectMap(kFirstMapId);
+        setFaction(getOption(kOptionLastFaction));
+    }
+    buildLookLists();
+    refreshCaptainPreview();
+    return true;
+}
+
+// Building ------------------------------------------------------------------------
+
+void KVNewGameProfile::buildTitleAndName(const CCSize& win)
+{
+    engine::CCLabelBMFont* title = label("Prepare Your Captain", -1, kKWGFontTitle, 600);
+    title->setScale(1.2f);
+    title->setAnchorPoint(CCPoint(0.5f, 1));
+    title->setPosition(CCPoint(win.width / 2, win.height - 20));
+    addChildWithZ(title, 2);
+
+    const std::string name = m_captain->getName();
+    engine::CCLabelBMFont* nameLabel = label(name.c_str(), kKVProfileNameTag, kKWGFontTitle, win.width / 2);
+    nameLabel->setScale(1.25f);
+    nameLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    nameLabel->setPosition(CCPoint(win.width / 2, 116));
+    addChild(nameLabel, 15, kKVProfileNameTag);
+    setCaptainName(name);
+
+    const char* renameTitle = "Rename Captain";
+    const char* renameText = "You can change the Captain's name at any time after the game starts.";
+    m_hoverLayer->addHover(nameLabel, makeHover(renameTitle, renameText, ""));
+    engine::CCMenuItemSprite* rename = spriteButtonWithHover(
+        "btn_rename_normal", this, menu_selector(KVNewGameProfile::renameCaptain), renameTitle, renameText, "", this);
+    engine::CCMenu* menu = engine::CCMenu::create(rename, nullptr);
+    menu->setPosition(CCPoint(win.width / 2, 128));
+    addChild(menu, 16, kKVProfileRenameMenuTag);
+}
+
+void KVNewGameProfile::buildLookColumn(const CCSize& win)
+{
+    const float x = win.width * 4 / 5;
+    auto arrows = [&](const char* caption, float labelDepth, float arrowDepth, engine::SEL_MenuHandler left,
+                      engine::SEL_MenuHandler right, const std::string& title, const std::string& text) {
+        engine::CCSprite* heading = engine::CCSprite::createWithSpriteFrameName(caption);
+        heading->setPosition(CCPoint(x, win.height - labelDepth));
+        addChildWithZ(heading, 3);
+        engine::CCMenuItemSprite* previous = menuButtonWithHover("btn_skin_switch", this, left, title, text, "", this);
+        engine::CCMenuItemSprite* next = menuButtonWithHover("btn_skin_switch", this, right, title, text, "", this);
+        mirror(next);
+        engine::CCMenu* menu = engine::CCMenu::create(previous, next, nullptr);
+        menu->alignItemsHorizontallyWithPadding(40);
+        menu->setPosition(CCPoint(x, win.height - arrowDepth));
+        addChildWithZ(menu, 3);
+        return menu;
+    };
+    m_faceArrows = arrows("text_label_chooseface.png", 150, 220, menu_selector(KVNewGameProfile::previousFace),
+                          menu_selector(KVNewGameProfile::nextFace), "Change Captain Face",
+                          "You can change the face at\nany time after the game starts");
+    m_uniformArrows = arrows("text_label_chooseskin.png", 300, 370, menu_selector(KVNewGameProfile::previousUniform),
+                             menu_selector(KVNewGameProfile::nextUniform), "Change Captain Uniform",
+                             "You can change the uniform at\nany time after the game starts");
+
+    const engine::SEL_MenuHandler gender = menu_selector(KVNewGameProfile::switchGender);
+    m_maleButton = menuButtonWithHover("btn_gender_male", this, gender, "Change to Female Uniforms",
+                                       "Switch the Captain's gender to female", "", this);
+    m_femaleButton = menuButtonWithHover("btn_gender_female", this, gender, "Change to Male Uniforms",
+                                         "Switch the Captain's gender to male", "", this);
+    engine::CCMenu* genderMenu = engine::CCMenu::create(m_maleButton, m_femaleButton, nullptr);
+    m_femaleButton->setPosition(m_maleButton->getPosition());
+    genderMenu->setPosition(CCPoint(x, win.height - 520));
+    addChildWithZ(genderMenu, 3);
+    showGenderButton();
+
+    engine::CCMenu* randomize = engine::CCMenu::create(
+        spriteButtonWithHover("btn_randomize_name_normal", this, menu_selector(KVNewGameProfile::randomizeName),
+                              "Randomize Name", "Try a new randomized name for your captain.", "", this),
+        spriteButtonWithHover("btn_randomizeoutfit_normal", this, menu_selector(KVNewGameProfile::randomizeOutfit),
+                              "Randomize Outfit", "Try out a new and randomized look for your captain.", "", this),
+        nullptr);
+    randomize->alignItemsVerticallyWithPadding(10);
+    randomize->setPosition(CCPoint(x, win.height - 670));
+    addChild(randomize, 3, kKVProfileRandomizeMenuTag);
+}
+
+engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int tag, float width,
+                                                  const CCPoint& centre, float labelShift)
+{
+    auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg8.png");
+    panel->setContentSize(CCSize(360, 30));
+    panel->setPosition(centre);
+    addChildWithZ(panel, 4);
+    engine::CCLabelBMFont* panelLabel = label(text.c_str(), tag, kPanelFont, width);
+    panelLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    panelLabel->setPosition(CCPoint(centre.x + labelShift, centre.y));
+    addChild(panelLabel, 5, tag);
+    return panelLabel;
+}
+
+void KVNewGameProfile::buildPickerColumn(const CCSize& win)
+{
+    const float x = win.width / 5;
+    addPanel("Pick or Create a Galactic Map", kKVProfileMapLabelTag, 330, CCPoint(x, win.height - 250), 0);
+    // The faction's label leaves room for its banner at the panel's left.
+    addPanel("Pick Faction after Map", kKVProfileFactionLabelTag, 280, CCPoint(x, win.height - 395), 30);
+    engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(0));
+    banner->setScale(0.4f);
+    banner->setPosition(CCPoint(x - 150, win.height - 395));
+    addChild(banner, 6, kKVProfileBannerTag);
+    addPanel(difficultyText(getDifficulty()->getPreset()), kKVProfileDifficultyLabelTag, 280,
+             CCPoint(x, win.height - 540), 0);
+
+    engine::CCMenu* menu = engine::CCMenu::create(
+        spriteButtonWithHover(
+            "btn_cc_map_normal", this, menu_selector(KVNewGameProfile::openMapList), "Change Map",
+            "The map determines the size of the galaxy, the number of quadrants, systems and landing zones that "
+            "will be available for you to explore. Larger maps can offer more diverse challenges but can be more "
+            "difficult to play.",
+            "", this),
+        spriteButtonWithHover(
+            "btn_cc_faction_normal", this, menu_selector(KVNewGameProfile::openFactionList), "Change Faction",
+            "The Captain's Faction determines their first loyalty, starting location and contacts. You will be "
+            "free to interact with any of the Factions as you play.",
+            "", this),
+        spriteButtonWithHover(
+            "btn_cc_difficulty_normal", this, menu_selector(KVNewGameProfile::openDifficulty),
+            "Change Game Difficulty",
+            "Game difficulty determines the perma-death mode for this play through as well as setting the challenge "
+            "levels for combat and travel risk. Experience, profit and ship boosts are also set.",
+            "", this),
+        nullptr);
+    menu->alignItemsVerticallyWithPadding(89);
+    menu->setPosition(CCPoint(x - 16, win.height - 290));
+    addChild(menu, 10, kKVProfilePickerMenuTag);
+}
+
+KVECheckbox* KVNewGameProfile::addCheckbox(const std::string& title, const std::string& description, bool checked,
+                                           engine::CCNode* column, float depth)
+{
+    KVECheckbox* box = nullptr;
+    if (description.empty()) {
+        box = optionCheckbox(checked, 300, this, title, "", "", "");
+    } else {
+        box = KVECheckbox::create(-1);
+        box->setTitleFont("fonts/font_kvx_table4_title.fnt");
+        box->setDescriptionFont(kKWGFontSmallWhite);
+        box->setWidth(300);
+        box->setImagePrefix("btn_option");
+        box->setTwoLine(true);
+        engine::CCArray* texts = engine::CCArray::create();
+        for (const std::string* text : {&title, &description, &title, &description}) {
+            texts->addObject(engine::CCString::create(*text));
+        }
+        box->setTexts(texts);
+        box->build(checked, this);
+    }
+    // Each box hangs from its depth below the column's top.
+    box->setPosition(CCPoint(0, -depth - box->getContentSize().height));
+    column->addChildWithZ(box, 0);
+    return box;
+}
+
+void KVNewGameProfile::buildCheckboxes(const CCSize& win)
+{
+    // The column hangs from 580 points below the top, a box every 80 points.
+    // A screen too short for that packs the boxes edge to edge and shrinks
+    // the column until it ends just above the bottom edge.
+    constexpr float kTop = 580;
+    constexpr float kBoxHeight = 64;
+    constexpr float kBottomMargin = 16;
+    const float room = win.height - kTop - kBottomMargin;
+    float spacing = 80;
+    float scale = 1;
+    if (room < 4 * spacing + kBoxHeight) {
+        spacing = kBoxHeight;
+        scale = std::max(0.3f, std::min(1.0f, room / (4 * spacing + kBoxHeight)));
+    }
+    engine::CCNode* column = engine::CCNode::create();
+    column->setPosition(CCPoint(win.width / 5 - 190, win.height - kTop));
+    column->setScale(scale);
+    addChildWithZ(column, 6);
+    m_luckBox = addCheckbox("Luck Booster", "", true, column, 0);
+    m_starterPackBox = addCheckbox("Captain Starter Pack", "", true, column, spacing);
+    m_hyperwarpBox = addCheckbox("Hyperwarp Upgrade", "", true, column, 2 * spacing);
+    m_manualTalentsBox =
+        addCheckbox("Manually Assign Talents (advanced)", "Do not train default Talents for starting Crew/Officers",
+                    getOption(kOptionManualTalents) == 1, column, 3 * spacing);
+    m_skipIntroBox = addCheckbox("Skip Intro", "Jump directly into the game without any introduction",
+                                 getOption(kOptionSkipIntro) == 1, column, 4 * spacing);
+}
+
+void KVNewGameProfile::buildBottomBar(const CCSize& win)
+{
+    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
+    bar->setContentSize(CCSize(532, bar->getOriginalSize().height));
+    bar->setAnchorPoint(CCPoint(0.5f, 1));
+    bar->setPosition(CCPoint(win.width / 2, 50));
+    addChildWithZ(bar, 4);
+
+    engine::CCMenuItemSprite* back = menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGameProfile::cancel));
+    overlay(back->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
+    overlay(back->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
+    engine::CCMenuItemSprite* launch =
+        menuItem("btn_minigameblue2_right", this, menu_selector(KVNewGameProfile::launchCaptain));
+    overlay(launch->getNormalImage(), "btn_text_launch_normal.png", CCPoint(72, 40));
+    overlay(launch->getSelectedImage(), "btn_text_launch_pressed.png", CCPoint(72, 40));
+    launch->attachHover(makeHover("Launch Captain", "Start the game! Good luck, Kelvari.", ""), this);
+    engine::CCMenu* menu = engine::CCMenu::create(back, launch, nullptr);
+    menu->alignItemsHorizontallyWithPadding(0);
+    menu->setPosition(CCPoint(win.width / 2, 50));
+    addChild(menu, 5, kKWGTagButtonBarMenu);
+}
+
+// Panels ----------------------------------------------------------------------------
+
+void KVNewGameProfile::bounce(engine::CCNode* label)
+{
+    auto hop = [](float seconds, float height) {
+        return engine::CCSequence::create(
+            engine::CCEaseOut::create(engine::CCMoveBy::create(seconds, CCPoint(0, height)), 1),
+            engine::CCEaseIn::create(engine::CCMoveBy::create(seconds, CCPoint(0, -height)), 1), nullptr);
+    };
+    label->runAction(engine::CCSpawn::create(
+        engine::CCFadeIn::create(0.15f),
+        engine::CCSequence::create(engine::CCDelayTime::create(0.2f), hop(0.2f, 9), hop(0.12f, 6), hop(0.12f, 2),
+                                   nullptr),
+        nullptr));
+}
+
+void KVNewGameProfile::setPanelText(int tag, const std::string& text)
+{
+    if (auto* panel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(tag))) {
+        panel->setString(text.c_str());
+        bounce(panel);
+    }
+}
+
+void KVNewGameProfile::selectMap(int mapId)
+{
+    KVEMapModel* row = getCoreDb()->readMap(mapId);
+    if (row->getId() == -1) {
+        playSfx24();
+        return;
+    }
+    try {
+        KWGMapDb map;
+        KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, row->getId(), row->getMapSeed());
+        map.close();
+    } catch (const CppSQLite3Exception& error) {
+        playSfx24();
+        showToast(error.errorMessage());
+        return;
+    }
+    row->retain();
+    if (m_mapRow != nullptr) {
+        m_mapRow->release();
+    }
+    m_mapRow = row;
+    m_mapId = mapId;
+    setPanelText(kKVProfileMapLabelTag, format("Playing on '%s'", row->getName()));
+}
+
+void KVNewGameProfile::setFaction(int factionId)
+{
+    m_factionId = factionId;
+    if (auto* banner = dynamic_cast<engine::CCSprite*>(getChildByTag(kKVProfileBannerTag))) {
+        setSpriteImage(banner, factionBannerImage(factionId), true);
+    }
+    setPanelText(kKVProfileFactionLabelTag, format("Starting Loyalty to %s", factionName(factionId)));
+}
+
+void KVNewGameProfile::applyDifficulty(KVNewGameDifficultyModel* difficulty)
+{
+    setDifficulty(difficulty);
+    setPanelText(kKVProfileDifficultyLabelTag, difficultyText(difficulty->getPreset()));
+}
+
+// The captain's name ----------------------------------------------------------------
+
+void KVNewGameProfile::setName(const std::string& name)
+{
+    setCaptainName(name);
+    if (auto* nameLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVProfileNameTag))) {
+        nameLabel->setString(name.c_str());
+    }
+}
+
+void KVNewGameProfile::renameCaptain(engine::CCObject*)
+{
+    playSfx78();
+    m_keyboardOpen = 1;
+    if (KWGKeyboardInput* keyboard = KWGKeyboardInput::create()) {
+        keyboard->setDelegate(this);
+        keyboard->setText(currentName());
+        addChildWithZ(keyboard, kKeyboardZ);
+    }
+}
+
+void KVNewGameProfile::onNameEntered(const std::string& text) { setName(text); }
+
+std::string KVNewGameProfile::currentName() { return getCaptainName(); }
+
+void KVNewGameProfile::keyboardClosed() { m_keyboardOpen = 0; }
+
+void KVNewGameProfile::onTextEdited() { setCaptainName(getEditText()); }
+
+void KVNewGameProfile::endNameEditing()
+{
+    onNameEntered(getEditText());
+    removeChildByTag(kKVEEditFrameTag);
+    removeChildByTag(kKVECursorLabelTag);
+    beginTextEditByTag(-1);
+}
+
+void KVNewGameProfile::randomizeName(engine::CCObject*)
+{
+    playSfx78();
+    const std::string name = format("Captain %s", randomFamilyName(-1));
+    setName(name);
+    m_captain->setName(name);
+}
+
+// The look ----------------------------------------------------------------------------
+
+void KVNewGameProfile::buildLookLists() { m_looks.buildLookLists(); }
+
+void KVNewGameProfile::showGenderButton()
+{
+    m_maleButton->setVisible(m_looks.isMale());
+    m_femaleButton->setVisible(!m_looks.isMale());
+}
+
+void KVNewGameProfile::lookChanged()
+{
+    showGenderButton();
+    buildLookLists();
+    refreshCaptainPreview();
+}
+
+void KVNewGameProfile::switchGender(engine::CCObject*)
+{
+    playSfx78();
+    m_looks.switchGender();
+    lookChanged();
+}
+
+void KVNewGameProfile::randomizeOutfit(engine::CCObject*)
+{
+    playSfx78();
+    m_looks.drawRandomLook();
+    m_looks.setFaceIndex(0);
+    m_looks.setUniformIndex(0);
+    lookChanged();
+}
+
+void KVNewGameProfile::previousFace(engine::CCObject*)
+{
+    playSfx78();
+    m_looks.previousFace();
+    refreshCaptainPreview();
+}
+
+void KVNewGameProfile::nextFace(engine::CCObject*)
+{
+    playSfx78();
+    m_looks.nextFace();
+    refreshCaptainPreview();
+}
+
+void KVNewGameProfile::previousUniform(engine::CCObject*)
+{
+    playSfx78();
+    m_looks.previousUniform();
+    refreshCaptainPreview();
+}
+
+void KVNewGameProfile::nextUniform(engine::CCObject*)
+{
+    playSfx78();
+    m_looks.nextUniform();
+    refreshCaptainPreview();
+}
+
+void KVNewGameProfile::refreshCaptainPreview()
+{
+    removeChildByTag(kKVProfileCaptainTag);
+    const KVNewGameWeapon weapon = KVNewGameLooks::weaponForProfession(m_professionConfig->getOption7());
+    const int uniform = m_looks.getUniformId();
+    m_appearance = KVNewGameLooks::appearanceString(uniform, m_looks.getFaceId(), weapon.weaponId, weapon.weaponType,
+                                                    0, m_looks.getAccessoryId(), weapon.image, "");
+    spine::SkeletonAnimation* captain =
+        m_skeletons->createCreatureSkeleton(1, uniform, m_looks.getFaceId(), m_looks.getAccessoryId(),
+                                            weapon.weaponId, 0, weapon.image, "", weapon.weaponType);
+    if (captain == nullptr) {
+        return;
+    }
+    const CCSize win = getContentSize();
+    captain->setAnchorPoint(CCPoint(0.5f, 0));
+    captain->setPosition(CCPoint(win.width / 2, isCompactLayout(-1) ? 152 : 172));
+    m_skeletons->scaleAttachment(captain, win, uniform, 1);
+    captain->setAnimation(0, weapon.idle, true);
+    addChild(captain, 2, kKVProfileCaptainTag);
+}
+
+// Sub-screens ----------------------------------------------------------------------------
+
+void KVNewGameProfile::showSubScreen(engine::CCLayer* screen)
+{
+    if (screen == nullptr) {
+        return;
+    }
+    addChildWithZ(screen, kSubScreenZ);
+    m_subScreen = screen;
+    m_subScreenOpen = true;
+}
+
+void KVNewGameProfile::openMapList(engine::CCObject*)
+{
+    playSfx1();
+    TouchesHeld held;
+    KVNewGameMapList* list = KVNewGameMapList::create();
+    if (list == nullptr) {
+        return;
+    }
+    list->setDelegate(this);
+    list->showMapDetails(m_mapId);
+    list->scrollToSelected();
+    showSubScreen(list);
+}
+
+void KVNewGameProfile::openFactionList(engine::CCObject*)
+{
+    playSfx1();
+    if (m_mapId < 1) {
+        showToast("You must first select or create a map.");
+        return;
+    }
+    TouchesHeld held;
+    engine::CCArray* factions = nullptr;
+    try {
+        KWGMapDb map;
+        KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, m_mapId, m_mapRow->getMapSeed());
+        factions = map.readMapFactionsWithHoldings(9);
+        map.close();
+    } catch (const CppSQLite3Exception& error) {
+        playSfx24();
+        showToast(error.errorMessage());
+        return;
+    }
+    KVNewGameFactionList* list = KVNewGameFactionList::create(factions);
+    if (list == nullptr) {
+        return;
+    }
+    list->setOwner(this);
+    list->buildDetailPane(m_factionId - 1);
+    showSubScreen(list);
+}
+
+void KVNewGameProfile::openDifficulty(engine::CCObject*)
+{
+    playSfx1();
+    TouchesHeld held;
+    KVNewGameDifficulty* picker = KVNewGameDifficulty::create();
+    if (picker == nullptr) {
+        return;
+    }
+    picker->setOwner(this);
+    picker->buildDetailPane(getDifficulty()->getPreset());
+    showSubScreen(picker);
+}
+
+void KVNewGameProfile::removeSubScreen()
+{
+    // The sub-screen usually asks for its own removal from one of its
+    // handlers, so it must outlive this call.
+    m_subScreen->retain();
+    m_subScreen->autorelease();
+    m_subScreen->removeFromParentAndCleanup(true);
+    m_subScreen = nullptr;
+    m_subScreenOpen = false;
+    if (m_mapId != kFirstMapId && getCoreDb()->readMap(m_mapId)->getId() == -1) {
+        selectMap(kFirstMapId);
+    }
+}
+
+void KVNewGameProfile::closeSubScreen()
+{
+    if (m_subScreenOpen && m_subScreen != nullptr) {
+        removeSubScreen();
+    } else if (m_keyboardOpen == 0) {
+        goToMainMenu();
+    }
+}
+
+void KVNewGameProfile::reopenMapList()
+{
+    if (m_subScreenOpen && m_subScreen != nullptr) {
+        removeSubScreen();
+    }
+    openMapList(nullptr);
+    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+}
+
+// Launch ------------------------------------------------------------------------------------
+
+void KVNewGameProfile::assignStartingTraits(int characterId, KVEMapZoneModel* homeZone)
+{
+    if (m_saveDb != nullptr && homeZone != nullptr) {
+        KVNewGameStartingCrew::writeStartingTraits(*m_saveDb, characterId, *homeZone);
+    }
+}
+
+void KVNewGameProfile::cancel(engine::CCObject* sender) { goToMainMenuWithTap(sender); }
+
+void KVNewGameProfile::launchCaptain(engine::CCObject*)
+{
+    playSfx1();
+    KVNewGameLaunchChoices choices;
+    choices.captain = m_captain;
+    choices.map = m_mapId >= 1 ? m_mapRow : nullptr;
+    choices.factionId = m_factionId;
+    choices.difficulty = getDifficulty();
+    choices.faceId = m_looks.getFaceId();
+    choices.uniformId = m_looks.getUniformId();
+    choices.accessoryId = m_looks.getAccessoryId();
+    choices.appearance = m_appearance;
+    choices.captainName = currentName();
+    choices.boxes.starterPack = m_starterPackBox != nullptr && m_starterPackBox->isChecked();
+    choices.boxes.hyperwarp = m_hyperwarpBox != nullptr && m_hyperwarpBox->isChecked();
+    choices.boxes.luckBooster = m_luckBox != nullptr && m_luckBox->isChecked();
+    choices.boxes.manualTalents = m_manualTalentsBox != nullptr && m_manualTalentsBox->isChecked();
+    choices.boxes.skipIntro = m_skipIntroBox != nullptr && m_skipIntroBox->isChecked();
+    choices.options = this;
+
+    // The event counts only launches that get past the checks.
+    if (choices.map != nullptr && m_factionId != 0) {
+        char arguments[96];
+        std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", m_factionId, getDifficulty()->getPreset(), m_mapId,
+                      m_captain->getProfessionId());
+        NativeInterface().logEvent("qo_event_newgame", arguments);
+    }
+    const KVNewGameLaunch::Result result = KVNewGameLaunch(*getCoreDb(), *getDataDb()).launch(choices);
+    if (!result.readyForLoadingScene) {
+        showToast(result.message);
+        return;
+    }
+    if (s_loadingSceneHook != nullptr) {
+        setInputEnabled(false);
+        s_loadingSceneHook(result.gameId, 0);
+    }
+}
+
+// Keys and the stage ----------------------------------------------------------------------
+
+void KVNewGameProfile::keyBackClicked() { closeSubScreen(); }
+
+void KVNewGameProfile::keyReleased(int keyCode)
+{
+    if (m_keyboardOpen != 0) {
+        return;
+    }
+    if (isEditing() && keyCode == kKeyEnter) {
+        endNameEditing();
+        return;
+    }
+    KVLayer::keyReleased(keyCode);
+}
+
+void KVNewGameProfile::onEnterTransitionDidFinish()
+{
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVNewGameProfile::onExitTransitionDidStart()
+{
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}

@@ -1,0 +1,191 @@
+// The first road of a new player, played on the real game: from the main
+// menu through New Game, a built-in template, the captain profile (with a
+// new name typed on the keyboard) to Launch Captain and the loading scene.
+// The databases the game left behind must hold the new captain, its save
+// and everything the launch seeds. Each step's picture is kept beside the
+// binary for a look by eye.
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "db/CppSQLite3DB.h"
+#include "db/KVEDbKeys.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/newgame/KVCaptainTemplate.h"
+#include "game/newgame/KVEGameNewCharacterModel.h"
+#include "game/newgame/KVNewGameDelegate.h"
+#include "game/newgame/KVNewGameLaunch.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVECoreGameModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVETemplateModel.h"
+
+namespace {
+
+// Design points of the controls the player touches (design 1742 x 980,
+// measured from the top left).
+const char* const kPlay =
+    "wait 0.5\n"
+    "screenshot step1-menu.png\n"
+    "tap 383 518\n"            // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"            // the second built-in template
+    "wait 0.5\n"
+    "screenshot step2-template.png\n"
+    "tap 1017 928\n"           // Launch
+    "wait 1.5\n"
+    "screenshot step3-profile.png\n"
+    "tap 871 852\n"            // rename
+    "wait 0.5\n";
+
+// Typed on the real keyboard after clearing the drawn name; the apostrophe
+// is only on the screen's keys.
+const char* const kName =
+    "key shift\nkey a\nkey d\nkey a\nkey space\nkey shift\nkey o\n"
+    "tap 1216 719\n"           // the keyboard's apostrophe
+    "key shift\nkey h\nkey a\nkey r\nkey a\n"
+    "wait 0.3\n"
+    "screenshot step4-keyboard.png\n"
+    "key enter\n"
+    "wait 0.5\n"
+    "screenshot step5-named.png\n"
+    "tap 1017 928\n"           // Launch Captain
+    "wait 2.0\n"
+    "screenshot step6-loading.png\n";
+
+const char* const kSteps[] = {"step1-menu",  "step2-template", "step3-profile",
+                              "step4-keyboard", "step5-named", "step6-loading"};
+
+// The defaults a first start offers: faction 4, difficulty preset 1, the
+// starter pack ticked.
+const int kFaction = 4;
+const int kPreset = 1;
+const int kStarterPackBonus = 5000;
+
+class Wizard : public KVNewGameDelegate {
+public:
+    void refreshTemplates(int) override {}
+};
+
+// Points this process's files at the run's home while it reads them.
+class HomeOf {
+public:
+    explicit HomeOf(const std::string& folder) {
+        const char* saved = std::getenv("KELVARI_HOME");
+        hadHome_ = saved != nullptr;
+        previous_ = saved ? saved : "";
+        setenv("KELVARI_HOME", folder.c_str(), 1);
+    }
+    ~HomeOf() {
+        if (hadHome_) {
+            setenv("KELVARI_HOME", previous_.c_str(), 1);
+        } else {
+            unsetenv("KELVARI_HOME");
+        }
+    }
+
+private:
+    bool hadHome_ = false;
+    std::string previous_;
+};
+
+std::string buildFolder() { return std::filesystem::path(KELVARI_BINARY).parent_path().string(); }
+
+void keepScreenshots(const GameRun& game) {
+    for (const char* step : kSteps) {
+        std::error_code ignored;
+        std::filesystem::copy_file(game.path(std::string(step) + ".png"),
+                                   buildFolder() + "/e2e-new-captain-" + step + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+}
+
+// What the player's template leaves unspent of its ship budget.
+int unspentShipBudget(KVXCoreDb& core, const std::string& templateName) {
+    KWGDataDb data;
+    data.open(false);
+    Wizard wizard;
+    engine::CCArray* rows = core.readTemplates();
+    int unspent = -1;
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* row = static_cast<KVETemplateModel*>(rows->objectAtIndex(i));
+        if (row->getName() == templateName &&
+            KVCaptainTemplate::read(row, &data, &wizard) == KVCaptainTemplate::Loaded) {
+            unspent = wizard.getDraft()->unspentShipBudget();
+        }
+    }
+    data.close();
+    return unspent;
+}
+
+TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGame) {
+    GameRun game;
+    std::string clear;
+    for (int i = 0; i < 30; ++i) {
+        clear += "key backspace\n";
+    }
+    game.writeFile("play.txt", kPlay + clear + kName);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "600"}, 300), 0)
+        << game.output();
+    keepScreenshots(game);
+    EXPECT_NE(game.output().find("kelvari: loading captain 1 (mode 0)"), std::string::npos) << game.output();
+
+    HomeOf home(game.folder());
+    KVXCoreDb core;
+    core.open();
+    KVECoreGameModel* row = core.readActiveGame();
+    ASSERT_EQ(row->getId(), 1);
+    EXPECT_EQ(row->getGame_title(), "Ada O'Hara");
+    EXPECT_EQ(row->getDifficult(), kPreset);
+    EXPECT_EQ(row->getRegion_id(), 1);
+    EXPECT_EQ(row->getTurn(), 35);
+    engine::CCArray* summaries = core.readSavedGames();
+    ASSERT_EQ(summaries->count(), 1u);
+    auto* summary = static_cast<KVECoreDataModel*>(summaries->objectAtIndex(0));
+    EXPECT_EQ(summary->getFactionId(), kFaction);
+    EXPECT_EQ(summary->getTurn(), 35);
+    const int unspent = unspentShipBudget(core, "Nomad (Explorer)");
+    core.close();
+    ASSERT_GE(unspent, 0);
+
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    auto count = [&](const char* sql) { return save.queryInt(sql, -99); };
+    EXPECT_EQ(count("PRAGMA user_version;"), 4);
+    EXPECT_EQ(count("SELECT count(*) FROM GameData WHERE gameTitle = 'Ada O''Hara';"), 1);
+    EXPECT_EQ(count("SELECT money FROM GameData;"),
+              KVNewGameLaunch::startingMoney(unspent, kStarterPackBonus, kPreset));
+    EXPECT_EQ(count("SELECT count(*) FROM GameShip;"), 1);
+
+    // The captain, the fixed officers and the crew the ship's berths ask for.
+    KWGGameDb seeded;
+    seeded.open(1, 0);
+    KVEShipComponentModel* berths = seeded.readShipComponentSummary(1, 60);
+    seeded.close();
+    EXPECT_EQ(count("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 1 AND storyCharacterId = 1;"), 1);
+    const int officers = count("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 2;");
+    EXPECT_GE(officers, 2);
+    EXPECT_LE(officers, std::max(3, berths->getHoldsOfficer()));
+    const int crew = count("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 3;");
+    EXPECT_GE(crew, 1);
+    EXPECT_LE(crew, std::max(1, berths->getHoldsCrew() + 1));
+
+    // The story contacts, the faction ranks and the two starting conflicts.
+    EXPECT_EQ(count("SELECT count(*) FROM GameContact WHERE storyContactId IN (5001, 5004, 6000);"), 3);
+    EXPECT_GT(count("SELECT count(*) FROM GameContactLink;"), 0);
+    EXPECT_GT(count("SELECT count(*) FROM CharacterRank;"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM GameConflict;"), 2);
+    EXPECT_EQ(count("SELECT count(*) FROM GameState WHERE stateType IN (20, 21, 22, 5040);"), 4);
+}
+
+}  // namespace
