@@ -202,10 +202,8 @@ engine::extension::CCTableViewCell* KVNewGameFactionList::tableCellAtIndex(engin
     KVNewGameKit::fillBannerRow(this, cell, kBannerTag, banner, faction->getFactionName().c_str(),
                                 factionMotto(factionId), static_cast<int>(index) == m_selectedRow);
     // Long names shrink to stay inside the row.
-    auto* name = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag));
-    const float room = width - kRowNameLeft - 4;
-    const float nameWidth = name->getContentSize().width;
-    name->setScale(nameWidth > room ? room / nameWidth : 1.0f);
+    KVNewGameKit::shrinkToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)),
+                                width - kRowNameLeft - 4);
     return cell;
 }
 

@@ -254,7 +254,7 @@ engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int t
                                                   const CCPoint& centre, float labelShift)
 {
     auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg8.png");
-    panel->setContentSize(CCSize(360, 30));
+    panel->setContentSize(CCSize(360, 24));
     panel->setPosition(centre);
     addChildWithZ(panel, 4);
     engine::CCLabelBMFont* panelLabel = label(text.c_str(), tag, kPanelFont, width);

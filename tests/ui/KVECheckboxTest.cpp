@@ -72,6 +72,23 @@ TEST_F(KVECheckboxTest, TwoLineBuildAddsTheDescriptionUnderTheCaption) {
     EXPECT_TRUE(box->getDescriptionLabel()->getPosition().equals(CCPoint(68, 34)));
 }
 
+// A caption too long for its line shrinks rather than wrap down onto the
+// description; a short one keeps its size.
+TEST_F(KVECheckboxTest, TwoLineCaptionStaysOnOneLineAboveTheDescription) {
+    for (const char* caption : {"On", "Manually Assign Talents (advanced) for every new crew member"}) {
+        KVECheckbox* box = make(true);
+        texts->replaceObjectAtIndex(0, engine::CCString::create(caption));
+        box->build(true, scene);
+        engine::CCLabelBMFont* title = box->getTitleLabel();
+        const float oneLine =
+            engine::CCLabelBMFont::create("A", "fonts/font_kvx_table4_title.fnt")->getContentSize().height;
+        EXPECT_LE(title->getContentSize().height, oneLine) << caption;
+        EXPECT_LE(title->getContentSize().width * title->getScale(), 400 - 60 + 0.01f) << caption;
+        EXPECT_GE(64 - title->getContentSize().height * title->getScale(), 34 - 0.01f) << caption;
+        EXPECT_EQ(std::string(title->getString()), caption);
+    }
+}
+
 TEST_F(KVECheckboxTest, ToggleTwiceReturnsAndRunsTheCallbackEachTime) {
     KVECheckbox* box = make(false);
     box->build(true, scene);

@@ -67,6 +67,7 @@ bool KVECheckbox::build(bool checked, CCNode* hoverParent) {
     const std::string caption = text(checked ? 0 : 2);
     if (m_twoLine) {
         m_titleLabel = addLabel(caption, m_titleFont, CCPoint(68, 64), CCPoint(0, 1));
+        keepOnOneLine(m_titleLabel, caption);
         m_descriptionLabel = addLabel(text(checked ? 1 : 3), m_descriptionFont, CCPoint(68, 34), CCPoint(0, 1));
     } else {
         m_titleLabel = addLabel(caption, m_titleFont, CCPoint(68, 32), CCPoint(0.0f, 0.5f));
@@ -111,6 +112,25 @@ CCLabelBMFont* KVECheckbox::addLabel(const std::string& text, const std::string&
         addChildWithZ(label, 0);
     }
     return label;
+}
+
+// The description sits one caption line below the top: a caption that
+// would wrap is drawn unwrapped and shrunk to the width instead, so the two
+// never overlap.
+void KVECheckbox::keepOnOneLine(CCLabelBMFont* label, const std::string& caption) {
+    if (label == nullptr) {
+        return;
+    }
+    const float oneLine = CCLabelBMFont::create("A", label->getFontFile())->getContentSize().height;
+    if (label->getContentSize().height <= oneLine) {
+        return;
+    }
+    label->setWidth(0);
+    label->setString(caption.c_str());
+    const float room = static_cast<float>(m_width - 60);
+    if (label->getContentSize().width > room) {
+        label->setScale(room / label->getContentSize().width);
+    }
 }
 
 // Toggling ------------------------------------------------------------------

@@ -82,6 +82,7 @@ protected:
 private:
     engine::CCMenu* buildButton(const std::string& state, KVHover* hover, bool shown, engine::CCNode* hoverParent);
     std::string text(unsigned int index);
+    void keepOnOneLine(engine::CCLabelBMFont* label, const std::string& caption);
     engine::CCLabelBMFont* addLabel(const std::string& text, const std::string& font, const engine::CCPoint& at,
                                     const engine::CCPoint& anchor);
 
