@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
+#include "PersonalSkills.h"
 #include "models/KVEGameCharacterModel.h"
 #include "rules/GameRandom.h"
 
 namespace {
 
-using Skills = std::array<int, 18>;   // by pool id; ids 7-9, 11, 12 unused
+using Skills = PersonalSkills;
 
 // The pool as the rules give it, kept apart from the game's roller: ids in
 // insertion order with their weights.
@@ -102,24 +103,6 @@ Skills replaySkills(int jobType)
             break;
         }
     }
-    return skills;
-}
-
-Skills skillsOf(KVEGameCharacterModel* member)
-{
-    Skills skills{};
-    skills[1] = member->getSkLightFirearms();
-    skills[2] = member->getSkHeavyFirearms();
-    skills[3] = member->getSkMelee();
-    skills[4] = member->getSkEvasion();
-    skills[5] = member->getSkTactics();
-    skills[6] = member->getSkStealth();
-    skills[10] = member->getSkRepair();
-    skills[13] = member->getSkDoctor();
-    skills[14] = member->getSkCommand();
-    skills[15] = member->getSkNegotiate();
-    skills[16] = member->getSkIntimidate();
-    skills[17] = member->getSkExplorer();
     return skills;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
+#include "PersonalSkills.h"
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
@@ -48,25 +49,6 @@ protected:
 
     KWGDataDb data;
 };
-
-// Skill columns by pool id, read off a member.
-std::array<int, 18> skillsOf(KVEGameCharacterModel* member)
-{
-    std::array<int, 18> skills{};
-    skills[1] = member->getSkLightFirearms();
-    skills[2] = member->getSkHeavyFirearms();
-    skills[3] = member->getSkMelee();
-    skills[4] = member->getSkEvasion();
-    skills[5] = member->getSkTactics();
-    skills[6] = member->getSkStealth();
-    skills[10] = member->getSkRepair();
-    skills[13] = member->getSkDoctor();
-    skills[14] = member->getSkCommand();
-    skills[15] = member->getSkNegotiate();
-    skills[16] = member->getSkIntimidate();
-    skills[17] = member->getSkExplorer();
-    return skills;
-}
 
 TEST_F(KWGGameDbRecruitTest, TheCharacterRowStartsFreshOneAboveTheLevelsThreshold)
 {
@@ -145,7 +127,7 @@ TEST_F(KWGGameDbRecruitTest, PersonalSkillsFollowTheJob)
             member->setSkPilot(4);
             game.rollCrewJobType(member);
             EXPECT_EQ(member->getSkPilot(), 4);
-            const std::array<int, 18> skills = skillsOf(member);
+            const PersonalSkills skills = skillsOf(member);
             int weapons = 0;
             int nonZero = 0;
             for (int skill = 1; skill <= 17; ++skill) {
