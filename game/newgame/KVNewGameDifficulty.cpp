@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -22,7 +21,6 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "ui/base/CCScrollViewHover.h"
-#include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -280,8 +278,7 @@ void KVNewGameDifficulty::buildDetailPane(int presetId)
         m_selectedRow = presetId;
         m_table->reloadData();
     }
-    removePaneHovers();
-    KVNewGameKit::clearPane(m_pane);
+    KVNewGameKit::clearPane(this, m_pane);
     m_customizeButton = nullptr;
 
     KVELinearLayer* column = KVELinearLayer::create();
@@ -300,22 +297,6 @@ void KVNewGameDifficulty::buildDetailPane(int presetId)
                            CCPoint(win.width / 2 - 100, (win.height - listHeight()) / 2 + 40), m_paneAttached);
     KVNewGameKit::addSelectButton(this, listHeight(), menu_selector(KVNewGameDifficulty::selectDifficulty),
                                   "Select Difficulty", "Set this difficulty and return to new game setup.");
-}
-
-void KVNewGameDifficulty::removePaneHovers()
-{
-    // Every hover on the picker belongs to a button of the pane or to
-    // Select, which are all made again.
-    engine::CCArray* children = getChildren();
-    std::vector<engine::CCNode*> hovers;
-    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        if (auto* hover = dynamic_cast<KVHover*>(children->objectAtIndex(i))) {
-            hovers.push_back(hover);
-        }
-    }
-    for (engine::CCNode* hover : hovers) {
-        removeChild(hover, true);
-    }
 }
 
 void KVNewGameDifficulty::addHeader(KVELinearLayer* column, int presetId)

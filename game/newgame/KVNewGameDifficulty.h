@@ -88,7 +88,6 @@ private:
     void addStepper(KVELinearLayer* column, Setting setting, KVNewGameDifficultyModel* record);
     // A stepper button's press: its setting moves by direction.
     void stepSender(engine::CCObject* sender, int direction);
-    void removePaneHovers();
 
     KVNewGameProfileDelegate* m_owner = nullptr;          // not retained; null = none
     int m_cellWidth = 293;                                // row width

@@ -266,7 +266,7 @@ void KVNewGameFactionList::buildDetailPane(int row)
         m_table->reloadData();
     }
     const int factionId = faction->getId();
-    KVNewGameKit::clearPane(m_pane);
+    KVNewGameKit::clearPane(this, m_pane);
 
     KVELinearLayer* column = KVELinearLayer::create();
     column->setWidth(kPaneWidth);

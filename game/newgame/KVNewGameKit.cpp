@@ -1,8 +1,10 @@
 #include "game/newgame/KVNewGameKit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "db/KWGDataDb.h"
+#include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
@@ -16,6 +18,7 @@
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVLayer.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -111,8 +114,18 @@ engine::extension::CCTableView* KVNewGameKit::addFramedList(KVLayer* overlay,
     return table;
 }
 
-void KVNewGameKit::clearPane(engine::CCLayer*& pane)
+void KVNewGameKit::clearPane(KVLayer* overlay, engine::CCLayer*& pane)
 {
+    engine::CCArray* children = overlay->getChildren();
+    std::vector<engine::CCNode*> hovers;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* hover = dynamic_cast<KVHover*>(children->objectAtIndex(i))) {
+            hovers.push_back(hover);
+        }
+    }
+    for (engine::CCNode* hover : hovers) {
+        overlay->removeChild(hover, true);
+    }
     if (pane == nullptr) {
         pane = engine::CCLayer::create();
         pane->retain();

@@ -68,8 +68,10 @@ public:
                                                          engine::extension::CCTableViewDataSource* dataSource,
                                                          engine::extension::CCTableViewDelegate* delegate,
                                                          float cellWidth, float listHeight, int& topOffset);
-    // Empties the pane, creating (and retaining) it on the first call.
-    static void clearPane(engine::CCLayer*& pane);
+    // Empties the pane, creating (and retaining) it on the first call, and
+    // takes away the overlay's hovers: each belongs to a button of the pane
+    // or to Select, and those are made again with the pane.
+    static void clearPane(KVLayer* overlay, engine::CCLayer*& pane);
     // Puts the column at the top of the pane, at least as high as the
     // view (550 wide, 40 lower than the list), and shows the pane in the
     // overlay's scroll view at position (touch priority -1024, z 3): the

@@ -31,6 +31,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVEShipTypeModel.h"
+#include "platform/NativeInterface.h"
 #include "rules/GameRandom.h"
 #include "rules/KVNewGameDifficultyModel.h"
 
@@ -67,6 +68,14 @@ void layGalaxyFile(KVEMapModel* map)
     galaxy.close();
 }
 
+void logNewGameEvent(const KVNewGameLaunchChoices& choices)
+{
+    char arguments[96];
+    std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", choices.factionId, choices.difficulty->getPreset(),
+                  choices.map->getId(), choices.captain->getProfessionId());
+    NativeInterface().logEvent("qo_event_newgame", arguments);
+}
+
 }  // namespace
 
 KVNewGameLaunch::KVNewGameLaunch(KVXCoreDb& core, KWGDataDb& data) : m_core(core), m_data(data) {}
@@ -91,6 +100,8 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
         return result;
     }
     KVEGameNewCharacterModel* captain = choices.captain;
+    // The event counts only launches that get past the checks.
+    logNewGameEvent(choices);
     if (captain->getShip() == nullptr) {
         result.message = "No game created. The captain has no ship.";
         return result;

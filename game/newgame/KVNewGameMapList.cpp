@@ -253,11 +253,7 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
     if (row == nullptr) {
         return;
     }
-    KVNewGameKit::clearPane(m_details);
-    // Select and its bar (1001, 1002) are made again with the pane.
-    for (int tag : {1000, 1006}) {
-        removeChildByTag(tag, true);
-    }
+    KVNewGameKit::clearPane(this, m_details);
 
     KVELinearLayer* stack = KVELinearLayer::create();
     stack->setWidth(kPaneWidth);

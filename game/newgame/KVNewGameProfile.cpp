@@ -33,7 +33,6 @@
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEMapModel.h"
 #include "platform/GameAudio.h"
-#include "platform/NativeInterface.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/CharacterNames.h"
 #include "rules/DifficultyPresets.h"
@@ -698,14 +697,6 @@ void KVNewGameProfile::launchCaptain(engine::CCObject*)
     choices.boxes.manualTalents = m_manualTalentsBox != nullptr && m_manualTalentsBox->isChecked();
     choices.boxes.skipIntro = m_skipIntroBox != nullptr && m_skipIntroBox->isChecked();
     choices.options = this;
-
-    // The event counts only launches that get past the checks.
-    if (choices.map != nullptr && m_factionId != 0) {
-        char arguments[96];
-        std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", m_factionId, getDifficulty()->getPreset(), m_mapId,
-                      m_captain->getProfessionId());
-        NativeInterface().logEvent("qo_event_newgame", arguments);
-    }
     const KVNewGameLaunch::Result result = KVNewGameLaunch(*getCoreDb(), *getDataDb()).launch(choices);
     if (!result.readyForLoadingScene) {
         showToast(result.message);

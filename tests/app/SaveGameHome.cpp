@@ -1,11 +1,7 @@
 #include "SaveGameHome.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <vector>
 
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3FormattedSql.h"
@@ -13,10 +9,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGMapDb.h"
-#include "engine/CCFileUtils.h"
-#include "engine/CCPoolManager.h"
 #include "models/KVECoreDataModel.h"
-#include "platform/PlatformPaths.h"
 
 namespace {
 
@@ -27,44 +20,6 @@ public:
 };
 
 }  // namespace
-
-void SaveGameHome::SetUp()
-{
-    const char* home = std::getenv("KELVARI_HOME");
-    m_hadHome = home != nullptr;
-    m_savedHome = home ? home : "";
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/kelvari-app-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    m_folder = buffer.data();
-    setenv("KELVARI_HOME", (m_folder + "/home").c_str(), 1);
-    engine::CCPoolManager::purgePoolManager();
-    engine::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-}
-
-void SaveGameHome::TearDown()
-{
-    engine::CCPoolManager::purgePoolManager();
-    if (m_hadHome) {
-        setenv("KELVARI_HOME", m_savedHome.c_str(), 1);
-    } else {
-        unsetenv("KELVARI_HOME");
-    }
-    engine::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-    std::error_code ignored;
-    std::filesystem::permissions(m_folder + "/home/Documents", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(m_folder, ignored);
-}
-
-std::string SaveGameHome::documents() const
-{
-    return platform::PlatformPaths::documentsPath();
-}
 
 std::string SaveGameHome::savePath(int gameId) const
 {
@@ -117,12 +72,6 @@ int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int le
     row->setShipName("Saltwind");
     coreDb.insertCoreData(row);
     return id;
-}
-
-std::string SaveGameHome::fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void SaveGameHome::writeFile(const std::string& path, const std::string& bytes)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TemporaryHome.h"
+
 class KVXCoreDb;
 
 // What a written save holds.
@@ -24,11 +26,8 @@ struct SaveRows {
 
 class SaveGameHome : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // The documents folder, ending in "/".
-    std::string documents() const;
+    std::string documents() const { return TemporaryHome::documents(); }
     std::string savePath(int gameId) const;
 
     // Writes game_<id>.db on galaxy 1 with the given rows (a new file).
@@ -38,12 +37,10 @@ protected:
     // A Games row with its CoreData row; answers the captain id.
     int addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn);
 
-    static std::string fileBytes(const std::string& path);
+    static std::string fileBytes(const std::string& path) { return readWholeFile(path); }
     static void writeFile(const std::string& path, const std::string& bytes);
     static bool exists(const std::string& path);
 
 private:
-    std::string m_folder;       // the temporary home's parent, removed at the end
-    std::string m_savedHome;    // the caller's KELVARI_HOME
-    bool m_hadHome = false;
+    TemporaryHome m_home{"app"};
 };

@@ -1,7 +1,7 @@
 // A headless stage for the stored-games screens: the fresh player home of
-// SaveGameHome plus a director on an off-screen GL context with the game's
-// sheets loaded and a running scene, and a stand-in for the running game's
-// region map (its databases and rows, and the calls the system menus make).
+// SaveGameHome plus the shared headless stage with the start sheets loaded
+// and an empty running scene, and a stand-in for the running game's region
+// map (its databases and rows, and the calls the system menus make).
 #pragma once
 
 #include <string>
@@ -13,13 +13,12 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "rules/activity/KVRegionMap.h"
+#include "tests/support/HeadlessStage.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 
 namespace engine {
-class CCEGLViewProtocol;
 class CCNode;
-class CCScene;
 }  // namespace engine
 
 class KVEMapQuadrantModel;
@@ -75,23 +74,19 @@ private:
     KVEMapQuadrantModel* m_quadrant = nullptr;   // retained
 };
 
-class StoredGamesStage : public SaveGameHome {
+class StoredGamesStage : public SaveGameHome, protected HeadlessStage {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the director with an empty running scene.
+    // Starts the director with an empty running scene; the stage stays
+    // closed (view null) until a test calls it.
     void startStage(float width = 1920, float height = 1080);
+    // Adds node above the scene's content and runs a frame.
     void show(engine::CCNode* node);
-    void frames(int count);
-    void keyUp(int keyCode);
-    void backKey();
 
     // Whether a label under node shows exactly this text.
     static bool showsText(engine::CCNode* node, const std::string& text);
     // The labels under node whose text starts with prefix.
     static std::vector<std::string> textsStartingWith(engine::CCNode* node, const std::string& prefix);
-
-    engine::CCScene* scene = nullptr;           // owned by the director
-    engine::CCEGLViewProtocol* view = nullptr;  // owned; null before startStage
 };

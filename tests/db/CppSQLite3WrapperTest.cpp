@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/CppSQLite3FormattedSql.h"

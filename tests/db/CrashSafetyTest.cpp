@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/CppSQLite3Query.h"

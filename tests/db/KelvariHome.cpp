@@ -1,6 +1,5 @@
 #include "KelvariHome.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "db/CppSQLite3DB.h"
@@ -10,15 +9,6 @@
 
 void KelvariHomeTest::SetUp()
 {
-    const char* home = std::getenv("KELVARI_HOME");
-    m_hadHome = home != nullptr;
-    m_savedHome = home ? home : "";
-    const char* resources = std::getenv("KELVARI_RESOURCES");
-    m_hadResources = resources != nullptr;
-    m_savedResources = resources ? resources : "";
-    m_home = m_folder.file("home");
-    setenv("KELVARI_HOME", m_home.c_str(), 1);
-    engine::CCPoolManager::purgePoolManager();
     m_savedSearchPaths = engine::CCFileUtils::sharedFileUtils()->getSearchPaths();
     searchSampleDataFirst(true);
     forgetCachedPaths();
@@ -27,35 +17,28 @@ void KelvariHomeTest::SetUp()
 void KelvariHomeTest::TearDown()
 {
     engine::CCPoolManager::purgePoolManager();
-    setOrUnset("KELVARI_HOME", m_savedHome, m_hadHome);
-    setOrUnset("KELVARI_RESOURCES", m_savedResources, m_hadResources);
+    m_savedResources.restore();
     engine::CCFileUtils::sharedFileUtils()->setSearchPaths(m_savedSearchPaths);
     forgetCachedPaths();
 }
 
 void KelvariHomeTest::useHomeFolderNamed(const std::string& name)
 {
-    m_home = m_folder.file(name) + "/home";
-    setenv("KELVARI_HOME", m_home.c_str(), 1);
+    m_home.moveBelow(name);
 }
 
 void KelvariHomeTest::hideResources()
 {
-    setenv("KELVARI_RESOURCES", m_emptyResources.file("").c_str(), 1);
+    m_savedResources.set(m_emptyResources.file(""));
     searchSampleDataFirst(false);
     forgetCachedPaths();
 }
 
 void KelvariHomeTest::restoreResources()
 {
-    setOrUnset("KELVARI_RESOURCES", m_savedResources, m_hadResources);
+    m_savedResources.restore();
     searchSampleDataFirst(true);
     forgetCachedPaths();
-}
-
-std::string KelvariHomeTest::documents() const
-{
-    return platform::PlatformPaths::documentsPath();
 }
 
 std::string KelvariHomeTest::caches() const
@@ -75,15 +58,6 @@ std::unique_ptr<CppSQLite3DB> KelvariHomeTest::openRaw(const std::string& path, 
     db->open(path.c_str());
     db->setKey(passphrase.data(), static_cast<int>(passphrase.size()));
     return db;
-}
-
-void KelvariHomeTest::setOrUnset(const char* name, const std::string& value, bool wasSet)
-{
-    if (wasSet) {
-        setenv(name, value.c_str(), 1);
-    } else {
-        unsetenv(name);
-    }
 }
 
 // The sample folder holds "data.mp3" and the four map files; a name not

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/SavedVariable.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TemporaryHome.h"
 
 class CppSQLite3DB;
 
@@ -31,7 +33,7 @@ protected:
     void hideResources();
     void restoreResources();
 
-    std::string documents() const;   // ends in "/"
+    std::string documents() const { return TemporaryHome::documents(); }   // ends in "/"
     std::string caches() const;      // ends in "/"
     bool exists(const std::string& path) const;
 
@@ -39,16 +41,11 @@ protected:
     static std::unique_ptr<CppSQLite3DB> openRaw(const std::string& path, const std::string& passphrase);
 
 private:
-    static void setOrUnset(const char* name, const std::string& value, bool wasSet);
     static void forgetCachedPaths();
     static void searchSampleDataFirst(bool first);
 
-    TempFolder m_folder;
-    TempFolder m_emptyResources;
-    std::string m_home;                    // the KELVARI_HOME of the test
-    std::string m_savedHome;               // the caller's KELVARI_HOME
-    bool m_hadHome = false;
-    std::string m_savedResources;          // the caller's KELVARI_RESOURCES
-    bool m_hadResources = false;
+    TemporaryHome m_home{"db"};
+    TempFolder m_emptyResources{"db"};
+    SavedVariable m_savedResources{"KELVARI_RESOURCES"};
     std::vector<std::string> m_savedSearchPaths;  // the file lookup's before the test
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DbBuildSettings.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/KVEBaseDb.h"

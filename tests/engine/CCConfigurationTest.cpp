@@ -27,7 +27,7 @@ TEST_F(CCConfigurationTest, EngineSettingsAreNeverStoredSoDefaultsApply) {
 }
 
 TEST_F(CCConfigurationTest, CapabilitiesAppearOnlyAfterGathering) {
-    ASSERT_TRUE(enginetest::makeOffscreenContextCurrent());
+    ASSERT_TRUE(HeadlessStage::makeContextCurrent());
     CCConfiguration* conf = CCConfiguration::sharedConfiguration();
     EXPECT_FALSE(conf->getBool("gl.supports_NPOT", false));
     EXPECT_EQ(conf->getMaxTextureSize(), 0);

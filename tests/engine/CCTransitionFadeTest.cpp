@@ -1,5 +1,6 @@
 #include "engine/CCTransitionFade.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "DirectorTestSupport.h"

@@ -24,6 +24,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/ccGLStateCache.h"
+#include "tests/support/TempFolder.h"
 
 namespace enginetest {
 
@@ -126,44 +127,8 @@ inline void drawTexture(engine::CCTexture2D* texture, float x0, float y0, float 
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-// A folder under /tmp removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/kelvari-render-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made != nullptr ? made : "";
-    }
-    ~TempFolder() {
-        if (!path_.empty()) {
-            std::string command = "rm -rf '" + path_ + "'";
-            if (std::system(command.c_str()) != 0) {
-                std::fprintf(stderr, "could not remove %s\n", path_.c_str());
-            }
-        }
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-    // Writes bytes to a file under the folder (sub-folders are made) and
-    // returns its full path.
-    std::string write(const std::string& name, const Bytes& bytes) const {
-        const std::string full = path_ + "/" + name;
-        const size_t slash = full.rfind('/');
-        std::string command = "mkdir -p '" + full.substr(0, slash) + "'";
-        if (std::system(command.c_str()) != 0) {
-            ADD_FAILURE() << "cannot make the folder of " << full;
-        }
-        std::ofstream out(full, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return full;
-    }
-
-private:
-    std::string path_;  // empty when the folder could not be made
-};
+// Image, font and map files are written to the shared temporary folder.
+using ::TempFolder;
 
 // A PNG of 8-bit RGBA pixels (rows top to bottom), unfiltered.
 inline Bytes encodePng(int width, int height, const Bytes& rgba) {

@@ -22,7 +22,7 @@ GLint boundTexture() {
 class GLStateCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(enginetest::makeOffscreenContextCurrent());
+        ASSERT_TRUE(HeadlessStage::makeContextCurrent());
         ccGLInvalidateStateCache();
         glGenTextures(2, textures);
     }

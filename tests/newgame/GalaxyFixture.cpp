@@ -1,29 +1,17 @@
 #include "GalaxyFixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "engine/CCArray.h"
-#include "engine/CCFileUtils.h"
-#include "engine/CCPoolManager.h"
 #include "models/KVEMapModel.h"
 #include "platform/PlatformPaths.h"
 
 namespace {
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::unique_ptr<CppSQLite3DB> openKeyed(const std::string& path, const std::string& key)
 {
@@ -108,15 +96,6 @@ std::string fixtureRegionSql()
 
 void GalaxyTest::SetUp()
 {
-    const char* home = std::getenv("KELVARI_HOME");
-    m_hadHome = home != nullptr;
-    m_savedHome = home ? home : "";
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvari-newgame-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
-    setenv("KELVARI_HOME", (m_root + "/home").c_str(), 1);
-    engine::CCPoolManager::purgePoolManager();
-    engine::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     core.open();
     data.open(false);
 }
@@ -125,15 +104,6 @@ void GalaxyTest::TearDown()
 {
     data.close();
     core.close();
-    engine::CCPoolManager::purgePoolManager();
-    if (m_hadHome) {
-        setenv("KELVARI_HOME", m_savedHome.c_str(), 1);
-    } else {
-        unsetenv("KELVARI_HOME");
-    }
-    engine::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
 }
 
 void GalaxyTest::useFixtureRegions()
@@ -154,7 +124,7 @@ int GalaxyTest::nextMapId()
 
 void GalaxyTest::layFixtureTemplates(int count)
 {
-    const std::string schema = readText(std::string(KELVARI_SOURCE_DIR) + "/data/map_schema.sql");
+    const std::string schema = readWholeFile(std::string(KELVARI_SOURCE_DIR) + "/data/map_schema.sql");
     ASSERT_FALSE(schema.empty());
     const int first = nextMapId();
     for (int id = first; id < first + count; ++id) {

@@ -13,6 +13,7 @@
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "tests/support/TemporaryHome.h"
 
 class CppSQLite3DB;
 
@@ -36,13 +37,12 @@ protected:
     static const int kGridWidth = 5;
     static const int kGridHeight = 4;
 
+private:
+    TemporaryHome m_home{"newgame"};   // first: the databases below live in it
+
+protected:
     KVXCoreDb core;
     KWGDataDb data;
-
-private:
-    std::string m_root;       // the temporary home's parent; empty when none
-    std::string m_savedHome;  // the caller's KELVARI_HOME
-    bool m_hadHome = false;
 };
 
 // Text of a query's rows, fields joined with "|".

@@ -29,6 +29,7 @@
 #include "platform/PlatformPaths.h"
 #include "rules/GameLabels.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 namespace {
@@ -291,6 +292,21 @@ TEST_F(KVNewGameFactionListTest, FirstTouchOnlySelectsSecondTouchHandsTheFaction
     EXPECT_EQ(profile.factions, (std::vector<int>{6}));
     EXPECT_EQ(profile.closed, 1);
     EXPECT_EQ(profile.list, nullptr);
+}
+
+TEST_F(KVNewGameFactionListTest, EachPaneLeavesOnlyTheHoverOfItsOwnSelectButton)
+{
+    KVNewGameFactionList* list = open(mapOneFactions(), 3);
+    ASSERT_NE(list, nullptr);
+    for (int row : {5, 6, 7}) {
+        tapRow(list, row);
+    }
+    int hovers = 0;
+    engine::CCArray* children = list->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        hovers += dynamic_cast<KVHover*>(children->objectAtIndex(i)) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(hovers, 1);
 }
 
 TEST_F(KVNewGameFactionListTest, SelectFactionHandsTheSelectedFactionOver)

@@ -1,6 +1,5 @@
 #include "GameTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "db/CppSQLite3Exception.h"
@@ -97,12 +96,6 @@ int FakeRegionMap::giveCrewXp(int characterId, int amount)
 void GameTest::SetUp()
 {
     engine::CCPoolManager::sharedPoolManager()->push();
-    const char* home = std::getenv("KELVARI_HOME");
-    m_hadHome = home != nullptr;
-    m_savedHome = home != nullptr ? home : "";
-    char pattern[] = "/tmp/kelvari-rules-XXXXXX";
-    m_home = mkdtemp(pattern);
-    setenv("KELVARI_HOME", m_home.c_str(), 1);
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     m_savedSearchPaths = files->getSearchPaths();
     files->setSearchPaths({KELVARI_SAMPLE_DATA_DIR});
@@ -117,13 +110,6 @@ void GameTest::TearDown()
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     files->setSearchPaths(m_savedSearchPaths);
     files->purgeCachedEntries();
-    if (m_hadHome) {
-        setenv("KELVARI_HOME", m_savedHome.c_str(), 1);
-    } else {
-        unsetenv("KELVARI_HOME");
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(m_home, ignored);
 }
 
 void GameTest::openGame(const char* galaxyRows)

@@ -15,6 +15,7 @@
 #include "db/KWGGameDb.h"
 #include "rules/activity/KVMapShipSprite.h"
 #include "rules/activity/KVRegionMap.h"
+#include "tests/support/TemporaryHome.h"
 
 namespace engine {
 class CCDictionary;
@@ -124,14 +125,15 @@ protected:
     // over it and the catalogue.
     void openGame(const char* galaxyRows);
 
+private:
+    TemporaryHome m_home{"rules"};       // first: the databases below live in it
+
+protected:
     TestGameDb game;
     KWGDataDb data;
 
 private:
     void openGameFiles(const char* galaxyRows);
 
-    std::string m_home;                  // the temporary KELVARI_HOME
-    std::string m_savedHome;             // the caller's, restored after
-    bool m_hadHome = false;
     std::vector<std::string> m_savedSearchPaths;
 };

@@ -1,8 +1,5 @@
 #include "tests/story/SpineTestSupport.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "engine/CCFileUtils.h"
@@ -19,26 +16,6 @@
 #include "rules/PortraitParts.h"
 
 namespace storytest {
-
-TempFolder::TempFolder() {
-    char pattern[] = "/tmp/kelvari-story-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    folder = made ? made : "";
-}
-
-TempFolder::~TempFolder() {
-    if (folder.empty()) return;
-    std::string command = "rm -rf '" + folder + "'";
-    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", folder.c_str());
-}
-
-void TempFolder::write(const std::string& name, const std::string& text) const {
-    const std::string full = folder + "/" + name;
-    std::string command = "mkdir -p '" + full.substr(0, full.rfind('/')) + "'";
-    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot make the folder of " << full;
-    std::ofstream(full, std::ios::binary) << text;
-}
-
 
 namespace {
 

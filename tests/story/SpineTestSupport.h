@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 class KVSpineManager;
 
 namespace spine {
@@ -17,22 +19,6 @@ class spAttachment;
 }  // namespace spine
 
 namespace storytest {
-
-// A folder under /tmp, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return folder; }
-    // Writes text to a file under the folder, making its sub-folders.
-    void write(const std::string& name, const std::string& text) const;
-
-private:
-    std::string folder;  // empty when it could not be made
-};
 
 // The fixture characters have every slot the builder dresses, plus "Empty"
 // (no attachment in any skin). In "Unity Skin" each shows the region "base"
@@ -63,7 +49,7 @@ protected:
     // The page image of the attachment's region ("" when none).
     static std::string pageOf(const spine::spAttachment* attachment);
 
-    TempFolder folder;
+    TempFolder folder{"story"};
     KVSpineManager* manager = nullptr;  // owned; released after the nodes
     std::vector<spine::SkeletonAnimation*> nodes;  // retained
     int savedMaleOutfits = 0, savedFemaleOutfits = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "tests/support/TemporaryHome.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -286,12 +287,6 @@ public:
 class HalfTableTest : public uitest::UiTest {
 protected:
     void SetUp() override {
-        const char* home = std::getenv("KELVARI_HOME");
-        m_hadHome = home != nullptr;
-        m_savedHome = home != nullptr ? home : "";
-        char pattern[] = "/tmp/kelvari-halftable-XXXXXX";
-        m_home = mkdtemp(pattern);
-        setenv("KELVARI_HOME", m_home.c_str(), 1);
         UiTest::SetUp();
         try {
             std::filesystem::create_directories(platform::PlatformPaths::documentsPath());
@@ -311,13 +306,6 @@ protected:
     void TearDown() override {
         UiTest::TearDown();
         save.close();
-        if (m_hadHome) {
-            setenv("KELVARI_HOME", m_savedHome.c_str(), 1);
-        } else {
-            unsetenv("KELVARI_HOME");
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
     }
 
     GameList* open(int mode = 4, int defaultKey = 0, bool withSearch = false) {
@@ -338,12 +326,11 @@ protected:
         return cell->convertToWorldSpace(CCPoint(list->getRowWidth() / 2.0f, list->getRowHeight() / 2.0f));
     }
 
-    KWGGameDb save;
-
 private:
-    std::string m_home;
-    std::string m_savedHome;
-    bool m_hadHome = false;
+    TemporaryHome m_home{"halftable"};   // first: the save below lives in it
+
+protected:
+    KWGGameDb save;
 };
 
 using Names = std::vector<std::string>;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "tests/support/TemporaryHome.h"
 #include "db/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
@@ -175,12 +176,6 @@ KVHover* hoverOf(KVXHoverLayer* layer, CCNode* target) {
 class ShipPanelsTest : public uitest::UiTest {
 protected:
     void SetUp() override {
-        const char* home = std::getenv("KELVARI_HOME");
-        m_savedHome = home != nullptr ? home : "";
-        m_hadHome = home != nullptr;
-        char pattern[] = "/tmp/kelvari-shippanels-XXXXXX";
-        m_home = mkdtemp(pattern);
-        setenv("KELVARI_HOME", m_home.c_str(), 1);
         UiTest::SetUp();
         std::filesystem::create_directories(platform::PlatformPaths::documentsPath());
         try {
@@ -199,12 +194,6 @@ protected:
         hovers->release();
         dataDb.close();
         UiTest::TearDown();
-        if (m_hadHome) {
-            setenv("KELVARI_HOME", m_savedHome.c_str(), 1);
-        } else {
-            unsetenv("KELVARI_HOME");
-        }
-        std::filesystem::remove_all(m_home);
     }
 
     int buildDeck(int group = 3) {
@@ -214,16 +203,15 @@ protected:
     // The three size boxes in the order the deck adds them.
     std::vector<CCScale9Sprite*> boxes() { return uitest::childrenOf<CCScale9Sprite>(parent); }
 
+private:
+    TemporaryHome m_home{"shippanels"};   // first: the game data below lives in it
+
+protected:
     Builder builder;
     KWGDataDb dataDb;
     FakeShip ship;
     KVXHoverLayer* hovers = nullptr;
     CCNode* parent = nullptr;
-
-private:
-    std::string m_home;
-    std::string m_savedHome;
-    bool m_hadHome = false;
 };
 
 // ---- deck panel ---------------------------------------------------------------

@@ -1,222 +1,21 @@
 #include "UiTestSupport.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <memory>
 
-#include "engine/CCDirector.h"
-#include "engine/CCFileUtils.h"
-#include "engine/CCKeyboardDispatcher.h"
-#include "engine/CCKeypadDispatcher.h"
 #include "engine/CCScene.h"
 #include "engine/CCSpriteFrameCache.h"
-#include "engine/CCTextureCache.h"
-#include "engine/CCTouchDispatcher.h"
-#include "platform/CCImage.h"
-#include "platform/FrameClock.h"
-#include "platform/PlatformPaths.h"
 
 namespace uitest {
 
-bool makeOffscreenContextCurrent() {
-    static SDL_Window* window = nullptr;
-    static SDL_GLContext context = nullptr;
-    if (context == nullptr) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            return false;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("ui tests", 0, 0, static_cast<int>(kDefaultWidth),
-                                  static_cast<int>(kDefaultHeight), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window == nullptr) {
-            return false;
-        }
-        context = SDL_GL_CreateContext(window);
-        if (context == nullptr) {
-            return false;
-        }
-    }
-    return SDL_GL_MakeCurrent(window, context) == 0;
-}
-
-namespace {
-
-// The sheets' pictures, decoded once for the whole run: every test gets a
-// fresh director, and decoding them again each time would cost far more
-// than the tests themselves. Null for a picture that cannot be decoded.
-engine::CCImage* decodedPicture(const std::string& relativePath) {
-    static std::map<std::string, std::unique_ptr<engine::CCImage>> pictures;
-    auto found = pictures.find(relativePath);
-    if (found == pictures.end()) {
-        auto image = std::make_unique<engine::CCImage>();
-        if (!image->initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath, engine::CCImage::kFmtPng)) {
-            image.reset();
-        }
-        found = pictures.emplace(relativePath, std::move(image)).first;
-    }
-    return found->second.get();
-}
-
-// Loads a sheet through the texture cache, handing it the decoded picture
-// of the same name first (a sheet naming another picture simply loads it).
-void loadSheet(const std::string& plist) {
-    const std::string picture = plist.substr(0, plist.size() - std::string(".plist").size()) + ".png";
-    if (engine::CCImage* image = decodedPicture(picture)) {
-        engine::CCTextureCache::sharedTextureCache()->addUIImage(image, picture.c_str());
-    }
-    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
-}
-
-}  // namespace
-
-// Fixture ----------------------------------------------------------------------
-
 void UiTest::SetUp() {
-    ASSERT_NE(std::getenv("KELVARI_RESOURCES"), nullptr)
-        << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
-    ASSERT_TRUE(makeOffscreenContextCurrent()) << SDL_GetError();
-    engine::CCEGLViewProtocol::resetTouchTracking();
-    platform::FrameClock::setFixedStep(true);
-    view = new TestView();
-    view->setFrameSize(kDefaultWidth, kDefaultHeight);
-    director = engine::CCDirector::sharedDirector();
-    director->setOpenGLView(view);
-    // The flat projection converts view points to GL points exactly.
-    director->setProjection(engine::kCCDirectorProjection2D);
-
-    const std::vector<std::string> sheets = sheetFiles();
-    ASSERT_FALSE(sheets.empty()) << "no sheets under " << resourceFolder() << "sheets/";
-    for (const std::string& sheet : sheets) {
-        loadSheet(sheet);
-    }
-
-    scene = engine::CCScene::create();
-    director->runWithScene(scene);
-    frame();
+    ASSERT_NO_FATAL_FAILURE(openStage(kDefaultWidth, kDefaultHeight, true));
+    ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
+    runEmptyScene();
 }
 
-void UiTest::TearDown() {
-    // A test may have ended the director itself; the one standing in is
-    // purged the same way.
-    engine::CCDirector* current = engine::CCDirector::sharedDirector();
-    current->getTouchDispatcher()->setDispatchEvents(true);
-    current->end();
-    current->mainLoop();  // purges and destroys the director
-    delete view;
-    view = nullptr;
-    director = nullptr;
-    scene = nullptr;
-    engine::CCEGLViewProtocol::resetTouchTracking();
-    platform::FrameClock::setFixedStep(false);
-}
-
-void UiTest::setWindowSize(float width, float height) {
-    view->setFrameSize(width, height);
-    director->updateWinSizeFromView();
-    director->setProjection(engine::kCCDirectorProjection2D);
-    if (scene != nullptr) {
-        scene->setContentSize(engine::CCSize(width, height));
-    }
-}
-
-engine::CCSize UiTest::windowSize() const { return director->getWinSize(); }
-
-void UiTest::frame() {
-    platform::FrameClock::advanceFrame();
-    engine::CCDirector::sharedDirector()->mainLoop();
-}
-
-void UiTest::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        frame();
-    }
-}
-
-void UiTest::advance(float seconds) {
-    frames(static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond)));
-}
+void UiTest::TearDown() { closeStage(); }
 
 void UiTest::show(engine::CCNode* node, int zOrder) { scene->addChild(node, zOrder, -1); }
-
-// Input ------------------------------------------------------------------------
-
-float UiTest::viewY(float y) const { return view->getFrameSize().height - y; }
-
-void UiTest::touchBegin(float x, float y, int id, int kind) {
-    float vy = viewY(y);
-    view->handleTouchesBegin(1, &id, &x, &vy, kind);
-}
-
-void UiTest::touchMove(float x, float y, int id) {
-    float vy = viewY(y);
-    view->handleTouchesMove(1, &id, &x, &vy);
-}
-
-void UiTest::touchEnd(float x, float y, int id, int kind) {
-    float vy = viewY(y);
-    view->handleTouchesEnd(1, &id, &x, &vy, kind);
-}
-
-void UiTest::touchCancel(float x, float y, int id) {
-    float vy = viewY(y);
-    view->handleTouchesCancel(1, &id, &x, &vy);
-}
-
-void UiTest::tap(float x, float y, int id) {
-    touchBegin(x, y, id, kPlainTouch);
-    touchEnd(x, y, id, kPlainTouch);
-}
-
-void UiTest::hover(float x, float y, int id) {
-    touchBegin(x, y, id, kHoverTouch);
-    touchEnd(x, y, id, kHoverTouch);
-}
-
-void UiTest::keyDown(int keyCode) {
-    engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, true);
-}
-
-void UiTest::keyUp(int keyCode) {
-    engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, false);
-}
-
-void UiTest::pressKey(int keyCode) {
-    keyDown(keyCode);
-    keyUp(keyCode);
-}
-
-void UiTest::backKey() {
-    engine::CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(engine::kTypeBackClicked);
-}
-
-bool UiTest::touchesDispatched() const {
-    return engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents();
-}
-
-// Resources --------------------------------------------------------------------
-
-std::string UiTest::resourceFolder() { return platform::PlatformPaths::resourcePath(); }
-
-std::vector<std::string> UiTest::sheetFiles() {
-    std::vector<std::string> sheets;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(resourceFolder() + "sheets", error)) {
-        if (entry.path().extension() == ".plist") {
-            sheets.push_back("sheets/" + entry.path().filename().string());
-        }
-    }
-    std::sort(sheets.begin(), sheets.end());
-    return sheets;
-}
 
 bool UiTest::hasFrame(const std::string& frameName) {
     return engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()) != nullptr;
@@ -225,11 +24,6 @@ bool UiTest::hasFrame(const std::string& frameName) {
 bool UiTest::hasResource(const std::string& relativePath) {
     std::error_code error;
     return std::filesystem::exists(resourceFolder() + relativePath, error);
-}
-
-engine::CCPoint worldCentre(engine::CCNode* node) {
-    const engine::CCSize& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
 }
 
 }  // namespace uitest

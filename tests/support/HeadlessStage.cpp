@@ -1,0 +1,266 @@
+#include "HeadlessStage.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/CCDirector.h"
+#include "engine/CCKeyboardDispatcher.h"
+#include "engine/CCKeypadDispatcher.h"
+#include "engine/CCScene.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCTextureCache.h"
+#include "engine/CCTouchDispatcher.h"
+#include "platform/CCImage.h"
+#include "platform/FrameClock.h"
+#include "platform/PlatformPaths.h"
+
+namespace {
+
+// The hidden window behind the context. Every stage draws into it whatever
+// its view's size; the pixel tests read back within its bottom-left corner.
+constexpr int kContextWidth = 1024;
+constexpr int kContextHeight = 768;
+
+// The sheets' pictures, decoded once for the whole run: every test gets a
+// fresh director, and decoding them again each time would cost far more
+// than the tests themselves. Null for a picture that cannot be decoded.
+engine::CCImage* decodedPicture(const std::string& relativePath)
+{
+    static std::map<std::string, std::unique_ptr<engine::CCImage>> pictures;
+    auto found = pictures.find(relativePath);
+    if (found == pictures.end()) {
+        auto image = std::make_unique<engine::CCImage>();
+        if (!image->initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath,
+                                      engine::CCImage::kFmtPng)) {
+            image.reset();
+        }
+        found = pictures.emplace(relativePath, std::move(image)).first;
+    }
+    return found->second.get();
+}
+
+// Loads a sheet through the texture cache, handing it the decoded picture
+// of the same name first (a sheet naming another picture simply loads it).
+void loadSheet(const std::string& plist)
+{
+    const std::string picture = plist.substr(0, plist.size() - std::string(".plist").size()) + ".png";
+    if (engine::CCImage* image = decodedPicture(picture)) {
+        engine::CCTextureCache::sharedTextureCache()->addUIImage(image, picture.c_str());
+    }
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
+}
+
+}  // namespace
+
+// Context and resources ----------------------------------------------------------
+
+bool HeadlessStage::makeContextCurrent()
+{
+    static SDL_Window* window = nullptr;
+    static SDL_GLContext context = nullptr;
+    if (context == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("kelvari tests", 0, 0, kContextWidth, kContextHeight,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window == nullptr) {
+            return false;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (context == nullptr) {
+            return false;
+        }
+    }
+    return SDL_GL_MakeCurrent(window, context) == 0;
+}
+
+std::string HeadlessStage::resourceFolder()
+{
+    return platform::PlatformPaths::resourcePath();
+}
+
+std::vector<std::string> HeadlessStage::allSheetFiles()
+{
+    std::vector<std::string> sheets;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(resourceFolder() + "sheets", error)) {
+        if (entry.path().extension() == ".plist") {
+            sheets.push_back("sheets/" + entry.path().filename().string());
+        }
+    }
+    std::sort(sheets.begin(), sheets.end());
+    return sheets;
+}
+
+void HeadlessStage::loadSheets(const std::vector<std::string>& plists)
+{
+    ASSERT_NE(std::getenv("KELVARI_RESOURCES"), nullptr)
+        << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
+    ASSERT_FALSE(plists.empty()) << "no sheets under " << resourceFolder() << "sheets/";
+    for (const std::string& plist : plists) {
+        loadSheet(plist);
+    }
+}
+
+// Stage ----------------------------------------------------------------------------
+
+void HeadlessStage::openStage(float width, float height, bool flatProjection)
+{
+    ASSERT_TRUE(makeContextCurrent()) << SDL_GetError();
+    engine::CCEGLViewProtocol::resetTouchTracking();
+    platform::FrameClock::setFixedStep(true);
+    view = new HeadlessView();
+    view->setFrameSize(width, height);
+    director = engine::CCDirector::sharedDirector();
+    director->setOpenGLView(view);
+    if (flatProjection) {
+        director->setProjection(engine::kCCDirectorProjection2D);
+    }
+}
+
+void HeadlessStage::closeStage()
+{
+    if (view == nullptr) {
+        return;
+    }
+    // A test may have ended the director itself; the one standing in is
+    // purged the same way.
+    engine::CCDirector* current = engine::CCDirector::sharedDirector();
+    current->getTouchDispatcher()->setDispatchEvents(true);
+    current->end();
+    current->mainLoop();  // purges and destroys the director
+    delete view;
+    view = nullptr;
+    director = nullptr;
+    scene = nullptr;
+    engine::CCEGLViewProtocol::resetTouchTracking();
+    platform::FrameClock::setFixedStep(false);
+}
+
+void HeadlessStage::runScene(engine::CCScene* first)
+{
+    director->runWithScene(first);
+    frame();
+}
+
+void HeadlessStage::runEmptyScene()
+{
+    scene = engine::CCScene::create();
+    runScene(scene);
+}
+
+void HeadlessStage::setWindowSize(float width, float height)
+{
+    view->setFrameSize(width, height);
+    director->updateWinSizeFromView();
+    director->setProjection(engine::kCCDirectorProjection2D);
+    engine::CCScene* running = director->getRunningScene();
+    if (engine::CCScene* resized = running != nullptr ? running : scene) {
+        resized->setContentSize(engine::CCSize(width, height));
+    }
+}
+
+engine::CCSize HeadlessStage::windowSize() const
+{
+    return director->getWinSize();
+}
+
+void HeadlessStage::frame()
+{
+    platform::FrameClock::advanceFrame();
+    engine::CCDirector::sharedDirector()->mainLoop();
+}
+
+void HeadlessStage::frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        frame();
+    }
+}
+
+void HeadlessStage::advance(float seconds)
+{
+    frames(static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond)));
+}
+
+// Input ----------------------------------------------------------------------------
+
+float HeadlessStage::viewY(float y) const
+{
+    return view->getFrameSize().height - y;
+}
+
+void HeadlessStage::touchBegin(float x, float y, int id, int kind)
+{
+    float vy = viewY(y);
+    view->handleTouchesBegin(1, &id, &x, &vy, kind);
+}
+
+void HeadlessStage::touchMove(float x, float y, int id)
+{
+    float vy = viewY(y);
+    view->handleTouchesMove(1, &id, &x, &vy);
+}
+
+void HeadlessStage::touchEnd(float x, float y, int id, int kind)
+{
+    float vy = viewY(y);
+    view->handleTouchesEnd(1, &id, &x, &vy, kind);
+}
+
+void HeadlessStage::touchCancel(float x, float y, int id)
+{
+    float vy = viewY(y);
+    view->handleTouchesCancel(1, &id, &x, &vy);
+}
+
+void HeadlessStage::tap(float x, float y, int id)
+{
+    touchBegin(x, y, id, kPlainTouch);
+    touchEnd(x, y, id, kPlainTouch);
+}
+
+void HeadlessStage::hover(float x, float y, int id)
+{
+    touchBegin(x, y, id, kHoverTouch);
+    touchEnd(x, y, id, kHoverTouch);
+}
+
+void HeadlessStage::keyDown(int keyCode)
+{
+    engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, true);
+}
+
+void HeadlessStage::keyUp(int keyCode)
+{
+    engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, false);
+}
+
+void HeadlessStage::pressKey(int keyCode)
+{
+    keyDown(keyCode);
+    keyUp(keyCode);
+}
+
+void HeadlessStage::backKey()
+{
+    engine::CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(engine::kTypeBackClicked);
+}
+
+bool HeadlessStage::touchesDispatched() const
+{
+    return engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents();
+}

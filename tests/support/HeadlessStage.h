@@ -1,0 +1,94 @@
+// The real director run headless, for the tests of the engine, the UI kit,
+// the menus and the new-game wizard: the process's one off-screen GLES
+// context (SDL's offscreen driver), a fresh director per stage on a view of
+// the test's size, the generated sprite sheets, a running scene, frames at a
+// fixed 1/60 s, and fingers, hovers and keys delivered at design points
+// (origin bottom left, as nodes are placed). Fixtures inherit it beside
+// ::testing::Test and open the stage in SetUp or when a test asks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "HeadlessView.h"
+#include "engine/CCGeometry.h"
+
+namespace engine {
+class CCDirector;
+class CCNode;
+class CCScene;
+}  // namespace engine
+
+class HeadlessStage {
+public:
+    // The kind argument of the view's touch entry points.
+    static constexpr int kPlainTouch = 0;
+    static constexpr int kAlternateTouch = 1;
+    static constexpr int kHoverTouch = 2;
+
+    // The process's one off-screen GL context, made current on request.
+    static bool makeContextCurrent();
+
+    // Sheets: every "sheets/<name>.plist" of the resource folder (sorted),
+    // and loading sheets into the frame cache (fails the test when
+    // KELVARI_RESOURCES is not set).
+    static std::string resourceFolder();
+    static std::vector<std::string> allSheetFiles();
+    static void loadSheets(const std::vector<std::string>& plists);
+
+protected:
+    HeadlessStage() = default;
+    ~HeadlessStage() = default;
+    HeadlessStage(const HeadlessStage&) = delete;
+    HeadlessStage& operator=(const HeadlessStage&) = delete;
+
+    // Opening and closing. Open starts a fresh director on a view of this
+    // size; with flatProjection view points convert to GL points exactly.
+    // Close ends and purges the director (the one standing in when the test
+    // ended it) and does nothing when the stage is not open.
+    void openStage(float width, float height, bool flatProjection);
+    void closeStage();
+    // Runs scene (or an empty one kept in `scene`) and steps one frame.
+    void runScene(engine::CCScene* first);
+    void runEmptyScene();
+
+    // Window. Resizes the view, the director's window and the running
+    // scene; call it before building nodes that size themselves to it.
+    void setWindowSize(float width, float height);
+    engine::CCSize windowSize() const;
+
+    // Frames: one display-link tick, several, or as many as cover the
+    // seconds (rounded up).
+    void frame();
+    void frames(int count);
+    void advance(float seconds);
+
+    // Fingers at design points. A tap is a plain begin and end at one
+    // point; a hover the same with the hover kind, as the platform sends
+    // buttonless mouse motion.
+    void touchBegin(float x, float y, int id = 0, int kind = kPlainTouch);
+    void touchMove(float x, float y, int id = 0);
+    void touchEnd(float x, float y, int id = 0, int kind = kPlainTouch);
+    void touchCancel(float x, float y, int id = 0);
+    void tap(float x, float y, int id = 0);
+    void tap(const engine::CCPoint& point, int id = 0) { tap(point.x, point.y, id); }
+    void hover(float x, float y, int id = 0);
+    void hover(const engine::CCPoint& point, int id = 0) { hover(point.x, point.y, id); }
+
+    // Keys as the game's codes: down, up, down then up, and the back key.
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+    void pressKey(int keyCode);
+    void backKey();
+
+    // Whether touches are delivered at all (the global input switch).
+    bool touchesDispatched() const;
+
+    engine::CCDirector* director = nullptr;  // null while closed
+    HeadlessView* view = nullptr;            // owned; null while closed
+    engine::CCScene* scene = nullptr;        // from runEmptyScene; owned by the director
+
+private:
+    // GL point to view pixel (origin top left).
+    float viewY(float y) const;
+};

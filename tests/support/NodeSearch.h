@@ -1,0 +1,48 @@
+// Finding nodes on a headless stage: a node's centre in world (design)
+// points, its children of one class, and its first descendant of one class.
+// The UI kit's and the new-game wizard's tests look their widgets up so.
+#pragma once
+
+#include <vector>
+
+#include "engine/CCArray.h"
+#include "engine/CCGeometry.h"
+#include "engine/CCNode.h"
+
+inline engine::CCPoint worldCentre(engine::CCNode* node)
+{
+    const engine::CCSize& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+}
+
+// Every child of node (not deeper) of the given class, in child order.
+template <class T>
+std::vector<T*> childrenOf(engine::CCNode* node)
+{
+    std::vector<T*> found;
+    engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (T* child = dynamic_cast<T*>(children->objectAtIndex(i))) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
+// The first descendant of node, depth first, of the given class; null when
+// there is none.
+template <class T>
+T* findDescendant(engine::CCNode* node)
+{
+    engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (T* match = dynamic_cast<T*>(child)) {
+            return match;
+        }
+        if (T* deeper = findDescendant<T>(child)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
