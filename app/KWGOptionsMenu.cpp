@@ -1,6 +1,5 @@
 #include "app/KWGOptionsMenu.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/KVEOptionModel.h"
+#include "models/RowText.h"
 #include "platform/CCUserDefault.h"
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
@@ -137,13 +137,6 @@ const int kSpeedRows[] = {kOptionMapSpeed, kOptionCardSpeed, kOptionFastShipComb
                           kOptionTapSetsWaypoint};
 // This desktop build also shows the window rows, kept in the settings store.
 const int kScreenRows[] = {kOptionFullScreen, kOptionWindowSize, kOptionUiScale};
-
-template <typename... Args>
-std::string format(const char* pattern, Args... args) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
 
 // Writes through the shared option writer, so the panel's rows are stored
 // exactly as every other screen stores its options.
@@ -383,13 +376,13 @@ std::string KWGOptionsMenu::rowText(int optionId) {
     switch (optionId) {
     case kOptionSfxVolume:
     case kOptionMusicVolume:
-        return format("%d%% Volume", optionValue(optionId) * 10);
+        return rowFormat("%d%% Volume", optionValue(optionId) * 10);
     case kOptionFullScreen:
         return settings()->getBoolForKey(kOptionsKeyFullScreen, false) ? "Fullscreen Mode" : "Windowed Mode";
     case kOptionWindowSize:
         return windowSizeName(settings()->getIntegerForKey(kOptionsKeyWindowSize, kWindowSizeDefault));
     case kOptionUiScale:
-        return format("Game Scaling (%d%%)", settings()->getIntegerForKey(kOptionsKeyUiScale, kUiScaleDefault));
+        return rowFormat("Game Scaling (%d%%)", settings()->getIntegerForKey(kOptionsKeyUiScale, kUiScaleDefault));
     default:
         return "";
     }

@@ -64,25 +64,6 @@ void reweightForJob(KVEWeightedRoller* roller, int jobType)
     }
 }
 
-void setPersonalSkill(KVEGameCharacterModel* member, int skill, int value)
-{
-    switch (skill) {
-    case 1: member->setSkLightFirearms(value); break;
-    case 2: member->setSkHeavyFirearms(value); break;
-    case 3: member->setSkMelee(value); break;
-    case 4: member->setSkEvasion(value); break;
-    case 5: member->setSkTactics(value); break;
-    case 6: member->setSkStealth(value); break;
-    case 10: member->setSkRepair(value); break;
-    case 13: member->setSkDoctor(value); break;
-    case 14: member->setSkCommand(value); break;
-    case 15: member->setSkNegotiate(value); break;
-    case 16: member->setSkIntimidate(value); break;
-    case 17: member->setSkExplorer(value); break;
-    default: break;
-    }
-}
-
 bool isWeaponSkill(int skill)
 {
     return skill >= 1 && skill <= 3;
@@ -147,7 +128,7 @@ void KWGGameDb::rollCrewJobType(KVEGameCharacterModel* member)
             }
         }
         const int chance = randomFrom1(100);
-        setPersonalSkill(member, skill, randomBelow(7));
+        member->setStoredSkill(skill, randomBelow(7));
         if (chance < kSecondSkillChance) {
             break;
         }

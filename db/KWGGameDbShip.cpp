@@ -9,6 +9,7 @@
 #include "db/CppSQLite3DB.h"
 #include "db/CppSQLite3FormattedSql.h"
 #include "db/CppSQLite3Query.h"
+#include "db/ZoneQuadrantRows.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "models/KVEGameCharacterModel.h"
@@ -16,7 +17,6 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
-#include "models/KVEMapZoneModel.h"
 #include "models/KVEShipCargoModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDataCompartmentModel.h"
@@ -211,15 +211,7 @@ engine::CCArray* KWGGameDb::readMapZonesByPlanet(int planetId) {
     PreparedCall call = prepared(MapZonesByPlanet);
     call->bindInt(1, planetId);
     CppSQLite3Query rows = call->query();
-    engine::CCArray* zones = engine::CCArray::create();
-    for (; !rows.atEnd(); rows.next()) {
-        KVEMapZoneModel* zone = KVEMapZoneModel::create();
-        zone->fillFromQuery(rows);
-        zone->setQuadId(rows.getInt("quadId", -1));
-        zone->setQuadName(rowText(rows.getString("quadName", "")));
-        zones->addObject(zone);
-    }
-    return zones;
+    return readZonesWithQuadrant(rows);
 }
 
 // ---- Ships

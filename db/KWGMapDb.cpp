@@ -8,6 +8,7 @@
 #include "db/KVEDbKeys.h"
 #include "db/KVEPackagedFile.h"
 #include "db/KWGDataBaseDb.h"
+#include "db/ZoneQuadrantRows.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
@@ -431,15 +432,7 @@ engine::CCArray* KWGMapDb::readPlanetZones(int planetId)
         "INNER JOIN MapPlanet ON MapZone.planetId = MapPlanet._id "
         "INNER JOIN MapQuadrant ON MapQuadrant.regionId = MapPlanet.regionId WHERE MapZone.planetId = %d;",
         planetId));
-    engine::CCArray* zones = engine::CCArray::create();
-    for (; !rows.atEnd(); rows.next()) {
-        KVEMapZoneModel* zone = KVEMapZoneModel::create();
-        zone->fillFromQuery(rows);
-        zone->setQuadId(rows.getInt("quadId", -1));
-        zone->setQuadName(rowText(rows.getString("quadName", "")));
-        zones->addObject(zone);
-    }
-    return zones;
+    return readZonesWithQuadrant(rows);
 }
 
 // ---- Factions, routes and resources

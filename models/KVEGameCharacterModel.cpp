@@ -31,6 +31,27 @@ const char* const kSkillKeys[] = {
     "SKILLS_DOCTOR",         "SKILLS_COMMAND",        "SKILLS_NEGOTIATE", "SKILLS_INTIMIDATE",
     "SKILLS_EXPLORER",
 };
+
+// The stored skill columns, by skill id 1-17 (ids 7-9 are pilot, ship
+// operations, gunnery, not the table's column order).
+struct SkillColumn {
+    int (KVEGameCharacterModelBase::*get)() const;
+    void (KVEGameCharacterModelBase::*set)(int);
+};
+using Base = KVEGameCharacterModelBase;
+constexpr SkillColumn kSkillColumns[] = {
+    {&Base::getSkLightFirearms, &Base::setSkLightFirearms}, {&Base::getSkHeavyFirearms, &Base::setSkHeavyFirearms},
+    {&Base::getSkMelee, &Base::setSkMelee},                 {&Base::getSkEvasion, &Base::setSkEvasion},
+    {&Base::getSkTactics, &Base::setSkTactics},             {&Base::getSkStealth, &Base::setSkStealth},
+    {&Base::getSkPilot, &Base::setSkPilot},                 {&Base::getSkShipOps, &Base::setSkShipOps},
+    {&Base::getSkGunnery, &Base::setSkGunnery},             {&Base::getSkRepair, &Base::setSkRepair},
+    {&Base::getSkElectronics, &Base::setSkElectronics},     {&Base::getSkNavigation, &Base::setSkNavigation},
+    {&Base::getSkDoctor, &Base::setSkDoctor},               {&Base::getSkCommand, &Base::setSkCommand},
+    {&Base::getSkNegotiate, &Base::setSkNegotiate},         {&Base::getSkIntimidate, &Base::setSkIntimidate},
+    {&Base::getSkExplorer, &Base::setSkExplorer},
+};
+bool isSkillId(int id) { return id >= 1 && id <= 17; }
+
 enum Skill { kLightFirearms = 1, kHeavyFirearms = 2, kMelee = 3, kEvasion = 4, kStealth = 6 };
 
 // Retains the new object before releasing the old, so assigning the object
@@ -146,28 +167,19 @@ int KVEGameCharacterModel::getAttribute(int id) const {
 }
 
 int KVEGameCharacterModel::getSkill(int id) const {
-    int stored = 0;
-    switch (id) {
-        case 1: stored = getSkLightFirearms(); break;
-        case 2: stored = getSkHeavyFirearms(); break;
-        case 3: stored = getSkMelee(); break;
-        case 4: stored = getSkEvasion(); break;
-        case 5: stored = getSkTactics(); break;
-        case 6: stored = getSkStealth(); break;
-        case 7: stored = getSkPilot(); break;
-        case 8: stored = getSkShipOps(); break;
-        case 9: stored = getSkGunnery(); break;
-        case 10: stored = getSkRepair(); break;
-        case 11: stored = getSkElectronics(); break;
-        case 12: stored = getSkNavigation(); break;
-        case 13: stored = getSkDoctor(); break;
-        case 14: stored = getSkCommand(); break;
-        case 15: stored = getSkNegotiate(); break;
-        case 16: stored = getSkIntimidate(); break;
-        case 17: stored = getSkExplorer(); break;
-        default: return 0;
-    }
-    return stored + m_jobBonus->skillBonus(id);
+    if (!isSkillId(id)) return 0;
+    return getStoredSkill(id) + m_jobBonus->skillBonus(id);
+}
+
+int KVEGameCharacterModel::getStoredSkill(int id) const {
+    return isSkillId(id) ? (this->*kSkillColumns[id - 1].get)() : 0;
+}
+
+void KVEGameCharacterModel::setStoredSkill(int id, int value) {
+    if (!isSkillId(id)) return;
+    // Through a copy: GCC warns falsely when the table's setter is called in place.
+    const auto set = kSkillColumns[id - 1].set;
+    (this->*set)(value);
 }
 
 int KVEGameCharacterModel::getSkillByKey(const std::string& key) const {

@@ -72,6 +72,10 @@ public:
     // Charisma, Resilience) and skill 1-17 (stored + job bonus); 0 otherwise.
     virtual int getAttribute(int id) const;
     virtual int getSkill(int id) const;
+    // The stored skill column 1-17, without the job bonus (0 for other ids);
+    // the setter ignores other ids. Crew rolls write skills through these.
+    int getStoredSkill(int id) const;
+    void setStoredSkill(int id, int value);
     // The skill named by a "SKILLS_..." key; "SKILLS_GRENADES" is the best of
     // the three weapon skills, any other key 0.
     virtual int getSkillByKey(const std::string& key) const;

@@ -7,6 +7,12 @@
 std::string rowFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
+    std::string text = rowFormatList(format, args);
+    va_end(args);
+    return text;
+}
+
+std::string rowFormatList(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -17,7 +23,6 @@ std::string rowFormat(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         text.assign(buffer.data(), static_cast<size_t>(length));
     }
-    va_end(args);
     return text;
 }
 

@@ -2,12 +2,11 @@
 
 #include "models/KVEEffectModel.h"
 #include "models/KVEShipEffectModel.h"
+#include "models/RowText.h"
 #include "rules/RulesText.h"
 
 #include <climits>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -27,7 +26,7 @@ class EffectLine {
 public:
     // A piece of one value; pieces that print no number pass 0, which their
     // format ignores.
-    void piece(const char* format, int value = 0) { m_text += formatted(format, value); }
+    void piece(const char* format, int value = 0) { m_text += rowFormat(format, value); }
 
     // positive for v >= 1, negative for v < 0 (with -v when magnitude is
     // set, the wording carrying the direction), nothing for 0; a null format
@@ -62,16 +61,6 @@ private:
     }
 
     static int magnitudeOf(int v) { return v == INT_MIN ? v : -v; }
-
-    static std::string formatted(const char* format, int value) {
-        int length = std::snprintf(nullptr, 0, format, value);
-        if (length <= 0) {
-            return std::string();
-        }
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::snprintf(buffer.data(), buffer.size(), format, value);
-        return std::string(buffer.data(), static_cast<size_t>(length));
-    }
 
     std::string m_text;  // the pieces so far
 };

@@ -1,10 +1,9 @@
 #include "rules/RulesText.h"
 
 #include "engine/CCString.h"
+#include "models/RowText.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 const char* frameText(const std::string& text) {
     return engine::CCString::create(text)->getCString();
@@ -13,16 +12,7 @@ const char* frameText(const std::string& text) {
 const char* frameTextFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        text.assign(buffer.data(), static_cast<size_t>(length));
-    }
+    const std::string text = rowFormatList(format, args);
     va_end(args);
     return frameText(text);
 }

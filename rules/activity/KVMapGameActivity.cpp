@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
-#include <cstdio>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -31,6 +29,7 @@
 #include "models/KVETraitModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "platform/NativeInterface.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
@@ -67,24 +66,6 @@ const int kExcludedIntroFaction = 9;
 const int kAttributeCap = 30;
 
 enum Attribute { Strength = 1, Quickness, Fortitude, Wisdom, Charisma, Resilience };
-
-std::string textf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string textf(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0) {
-        std::vsnprintf(&text[0], text.size() + 1, format, args);
-    }
-    va_end(args);
-    return text;
-}
 
 // Bonus and random draws of the job's attributes at a level: primary,
 // secondary and random boosts.
@@ -300,7 +281,7 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
         m_gameDb->updateRumorZoneToKnown(rumor->getMapZoneId());
         fillRumor(learned, kind, rumor);
         const char* name = rumor->getName().c_str();
-        learned.title = textf("%s at %s", zoneRumorName(rumor->getRumorType()), name);
+        learned.title = rowFormat("%s at %s", zoneRumorName(rumor->getRumorType()), name);
         learned.text = "Learned a Zone Rumor";
         learned.cornerText = zoneRumorText(rumor->getRumorType(), name);
     } else if (kind == 2) {
@@ -321,7 +302,7 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
         m_gameDb->updateRumorQuadrantToKnown(rumor->getRegionId());
         fillRumor(learned, kind, rumor);
         const char* name = rumor->getName().c_str();
-        learned.title = textf("%s in %s", quadrantRumorName(rumor->getRumorType()), name);
+        learned.title = rowFormat("%s in %s", quadrantRumorName(rumor->getRumorType()), name);
         learned.text = "Learned a Quadrant Rumor";
         learned.cornerText = quadrantRumorText(rumor->getRumorType(), name);
     }
@@ -359,10 +340,10 @@ KVEGameContactModel* KVMapGameActivity::introduceContact(int factionId, int zone
 
     countScore(kScoreContacts);
     writeCaptainsLog(kLogIntroduction,
-                     textf("We have made an introduction to %s of %s, who resides on %s, holding %d Influence and "
-                           "%d Personal Rep.",
-                           contact->fullName().c_str(), factionShortName(contact->getFactionId()),
-                           contact->getZoneName().c_str(), contact->getInfluenceScore(), contact->getContactRep()));
+                     rowFormat("We have made an introduction to %s of %s, who resides on %s, holding %d Influence and "
+                               "%d Personal Rep.",
+                               contact->fullName().c_str(), factionShortName(contact->getFactionId()),
+                               contact->getZoneName().c_str(), contact->getInfluenceScore(), contact->getContactRep()));
     m_regionMap->refreshMapMarks();
     return contact;
 }
@@ -380,7 +361,7 @@ bool KVMapGameActivity::reportRumorByTalent(KVETalentModel* talent)
             m_regionMap->getShipSprite()->findCrewMember(talent->getGameCharacterId());
         KVEShipsLogModel* entry = g_reports->rumorEntry(
             currentTurn(), g_reports->rumorItem(rumor), holder != nullptr ? holder->getGameCharacterId() : -1,
-            talent->iconPath(), textf("Learned Rumor by Talent: %s", talent->getTalentName().c_str()));
+            talent->iconPath(), rowFormat("Learned Rumor by Talent: %s", talent->getTalentName().c_str()));
         m_regionMap->postLogEvent(entry, true);
     }
     return true;
@@ -403,11 +384,11 @@ bool KVMapGameActivity::reportContactByTalent(KVETalentModel* talent, int factio
     if (contact == nullptr) {
         return false;
     }
-    postTalentEntry(textf("Learned of %s %s", factionShortName(contact->getFactionId()), contact->title().c_str()),
+    postTalentEntry(rowFormat("Learned of %s %s", factionShortName(contact->getFactionId()), contact->title().c_str()),
                     talent,
-                    textf("%s %s resides on %s in the %s.", contact->title().c_str(),
-                          contact->getDisplayName().c_str(), contact->getZoneName().c_str(),
-                          contact->getQuadName().c_str()));
+                    rowFormat("%s %s resides on %s in the %s.", contact->title().c_str(),
+                              contact->getDisplayName().c_str(), contact->getZoneName().c_str(),
+                              contact->getQuadName().c_str()));
     return true;
 }
 
@@ -422,8 +403,8 @@ int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId)
     if (talent->getResultType() == kResultContact) {
         KVEGameContactModel* contact = introduceContact(factionId, -1, false);
         if (contact != nullptr) {
-            postTalentEntry(textf("Gained new Contact: %s, a %s %s.", contact->getDisplayName().c_str(),
-                                  factionName(contact->getFactionId()), contact->title().c_str()),
+            postTalentEntry(rowFormat("Gained new Contact: %s, a %s %s.", contact->getDisplayName().c_str(),
+                                      factionName(contact->getFactionId()), contact->title().c_str()),
                             talent, "");
             used = true;
         }
@@ -482,7 +463,7 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
     member->setCreatedTurn(turn);
     const std::string firstName = randomFirstName(male ? 1 : 0);
     const std::string familyName = randomFamilyName(factionId);
-    member->setDisplayName(textf("%s %s", firstName.c_str(), familyName.c_str()));
+    member->setDisplayName(rowFormat("%s %s", firstName.c_str(), familyName.c_str()));
     member->setFactionId(factionId);
     member->setGameShipId(ship->getShip()->getId());
 
@@ -521,8 +502,9 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
         } else if (!openTrait && !noticed && talentResult == kResultPromising) {
             knows = 1;
             noticed = true;
-            postTalentEntry(textf("Noticed new recruit has %s Trait", m_dataDb->readTrait(traitId)->getTraitName().c_str()),
-                            talent, "");
+            postTalentEntry(
+                rowFormat("Noticed new recruit has %s Trait", m_dataDb->readTrait(traitId)->getTraitName().c_str()),
+                talent, "");
             talentUsed = true;
         }
         KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
@@ -541,9 +523,10 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
     if (talentUsed) {
         m_gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
-    writeCaptainsLog(kLogRecruit, textf("Recruited %s %s (level %d %s) in %s.", roleName(crewKind),
-                                        recruit->getDisplayName().c_str(), recruit->getLevel(),
-                                        m_dataDb->readJobConfigName(jobId, false).c_str(), zone->getName().c_str()));
+    writeCaptainsLog(kLogRecruit,
+                     rowFormat("Recruited %s %s (level %d %s) in %s.", roleName(crewKind),
+                               recruit->getDisplayName().c_str(), recruit->getLevel(),
+                               m_dataDb->readJobConfigName(jobId, false).c_str(), zone->getName().c_str()));
     return characterId;
 }
 

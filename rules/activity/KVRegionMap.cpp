@@ -68,30 +68,6 @@ void setAttribute(KVEGameCharacterModel* member, int attribute, int value)
     }
 }
 
-void setSkill(KVEGameCharacterModel* member, int skill, int value)
-{
-    switch (skill) {
-    case 1: member->setSkLightFirearms(value); break;
-    case 2: member->setSkHeavyFirearms(value); break;
-    case 3: member->setSkMelee(value); break;
-    case 4: member->setSkEvasion(value); break;
-    case 5: member->setSkTactics(value); break;
-    case 6: member->setSkStealth(value); break;
-    case 7: member->setSkPilot(value); break;
-    case 8: member->setSkShipOps(value); break;
-    case 9: member->setSkGunnery(value); break;
-    case 10: member->setSkRepair(value); break;
-    case 11: member->setSkElectronics(value); break;
-    case 12: member->setSkNavigation(value); break;
-    case 13: member->setSkDoctor(value); break;
-    case 14: member->setSkCommand(value); break;
-    case 15: member->setSkNegotiate(value); break;
-    case 16: member->setSkIntimidate(value); break;
-    case 17: member->setSkExplorer(value); break;
-    default: break;
-    }
-}
-
 // Favoured attributes first; each draws a spread on top when it has one.
 void rollTemplateAttributes(KVEGameCharacterModel* member, KVEMissionConfigModel* row)
 {
@@ -124,7 +100,7 @@ void rollTemplateSkills(KVEGameCharacterModel* member, KVEMissionConfigModel* ro
         } else {
             continue;
         }
-        setSkill(member, skill, base + randomBelow(4));
+        member->setStoredSkill(skill, base + randomBelow(4));
     }
 }
 
@@ -313,7 +289,7 @@ int KVRegionMap::recruitStoryCharacter(int storyCharacterId, int level, int fact
         setAttribute(member, kStoryAttributeOrder[i], draw + story->attributes[i].second);
     }
     for (const StorySkill& skill : story->skills) {
-        setSkill(member, skill.skill, skill.base + randomFrom1(skill.spread));
+        member->setStoredSkill(skill.skill, skill.base + randomFrom1(skill.spread));
     }
     member->setFaceId(story->faceId);
     member->setCrewSkinId(story->crewSkinId);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "models/KVEGameCharacterModel.h"
 
@@ -11,17 +12,8 @@ using PersonalSkills = std::array<int, 18>;
 inline PersonalSkills skillsOf(KVEGameCharacterModel* member)
 {
     PersonalSkills skills{};
-    skills[1] = member->getSkLightFirearms();
-    skills[2] = member->getSkHeavyFirearms();
-    skills[3] = member->getSkMelee();
-    skills[4] = member->getSkEvasion();
-    skills[5] = member->getSkTactics();
-    skills[6] = member->getSkStealth();
-    skills[10] = member->getSkRepair();
-    skills[13] = member->getSkDoctor();
-    skills[14] = member->getSkCommand();
-    skills[15] = member->getSkNegotiate();
-    skills[16] = member->getSkIntimidate();
-    skills[17] = member->getSkExplorer();
+    for (int skill : {1, 2, 3, 4, 5, 6, 10, 13, 14, 15, 16, 17}) {
+        skills[skill] = member->getStoredSkill(skill);
+    }
     return skills;
 }

@@ -1,23 +1,11 @@
 #include "tools/assetgen/HeadgearPainter.h"
 
+#include "tools/assetgen/Painter.h"
+
 #include <cmath>
 #include <map>
 
 namespace assetgen {
-
-namespace {
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::fmin(r, std::fmin(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-}  // namespace
 
 struct HeadgearPainter::Designs {
   std::map<std::string, Piece> front;   // hats: the part in front of the head
@@ -127,13 +115,7 @@ void HeadgearPainter::spaceHelmet() {
   PortraitHead::ellipse(cr_, cx, cy - 4, ry * 1.2, ry * 1.22);
   PortraitHead::fillLit(cr_, c_.metal, cx, cy - 4, ry * 1.22);
   PortraitHead::ellipse(cr_, cx, cy + 4, rx * 0.98, ry * 0.8);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - rx, cy - ry, cx + rx, cy + ry);
-  Rgba a = c_.lens.darker(0.55), b = c_.lens.darker(0.85);
-  cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 1);
-  cairo_set_source(cr_, g);
-  cairo_fill_preserve(cr_);
-  cairo_pattern_destroy(g);
+  PortraitHead::fillBlend(cr_, c_.lens.darker(0.55), c_.lens.darker(0.85), cx - rx, cy - ry, cx + rx, cy + ry, true);
   PortraitHead::stroke(cr_, c_.metal.lighter(0.3), 5);
   // A curved reflection across the glass.
   PortraitHead::ellipseArc(cr_, cx + 6, cy + 12, rx * 0.8, ry * 0.62, M_PI * 1.1, M_PI * 1.45);

@@ -19,6 +19,10 @@ struct Rgba;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+// The path of a rectangle whose corners are rounded to radius r (at most
+// half the shorter side); shared by the portrait and headgear painters.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
 class Painter {
  public:
   Painter(const Palette& palette, const TextFaces& faces) : palette_(palette), faces_(faces) {}

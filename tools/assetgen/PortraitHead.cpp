@@ -33,6 +33,17 @@ void PortraitHead::fill(cairo_t* cr, const Rgba& c, bool preserve) {
   else cairo_fill(cr);
 }
 
+void PortraitHead::fillBlend(cairo_t* cr, const Rgba& from, const Rgba& to, double x0, double y0, double x1,
+                             double y1, bool preserve) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgba(g, 0, from.r, from.g, from.b, 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, to.r, to.g, to.b, 1);
+  cairo_set_source(cr, g);
+  if (preserve) cairo_fill_preserve(cr);
+  else cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 void PortraitHead::fillLit(cairo_t* cr, const Rgba& c, double x, double y, double r, bool preserve) {
   cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.45, r * 0.1, x, y, r * 1.15);
   Rgba hi = c.lighter(0.22), lo = c.darker(0.38);

@@ -48,8 +48,11 @@ class PortraitHead {
   // An arc of an ellipse, angles in radians clockwise from +x (y points down).
   static void ellipseArc(cairo_t* cr, double x, double y, double rx, double ry, double a0, double a1);
 
-  // Fill helpers: a flat colour, a body lit from the upper left, a stroke.
+  // Fill helpers: a flat colour, an opaque blend from one colour at (x0, y0)
+  // to another at (x1, y1), a body lit from the upper left, a stroke.
   static void fill(cairo_t* cr, const Rgba& c, bool preserve = false);
+  static void fillBlend(cairo_t* cr, const Rgba& from, const Rgba& to, double x0, double y0, double x1, double y1,
+                        bool preserve = false);
   static void fillLit(cairo_t* cr, const Rgba& c, double x, double y, double r, bool preserve = false);
   static void stroke(cairo_t* cr, const Rgba& c, double width, bool preserve = false);
 

@@ -10,16 +10,6 @@ namespace assetgen {
 
 namespace {
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::fmin(r, std::fmin(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 // Hair styles by cut; a face's id picks one.
 const std::vector<std::string> kMaleHair = {"crop", "sidepart", "buzz", "bald", "mohawk", "curly"};
 const std::vector<std::string> kFemaleHair = {"long", "bob", "bun", "ponytail", "pixie", "curly"};
@@ -173,13 +163,8 @@ void PortraitPainter::neck(const FaceLook& look) {
   cairo_curve_to(cr_, cx - nw * 0.5, bottom + 8, cx + nw * 0.5, bottom + 8, cx + nw + 3, bottom);
   cairo_line_to(cr_, cx + nw, top);
   cairo_close_path(cr_);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, head_.chin() - 4, 0, head_.chin() + 22);
-  Rgba a = look.skin.darker(0.4), b = look.skin.darker(0.12);
-  cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 1);
-  cairo_set_source(cr_, g);
-  cairo_fill(cr_);
-  cairo_pattern_destroy(g);
+  PortraitHead::fillBlend(cr_, look.skin.darker(0.4), look.skin.darker(0.12), 0, head_.chin() - 4, 0,
+                          head_.chin() + 22);
 }
 
 void PortraitPainter::ears(const FaceLook& look) {
@@ -390,13 +375,8 @@ void PortraitPainter::outfit(const std::string& design) {
   PortraitHead::ellipse(cr_, cx, PortraitHead::kCollarY - 2, head_.neckHalfWidth() + 6, 10);
   PortraitHead::fill(cr_, cloth.darker(0.6));
   torsoPath();
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - sw, sy, cx + sw, PortraitHead::kHeight);
-  Rgba hi = cloth.lighter(0.12), lo = cloth.darker(0.3);
-  cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-  cairo_set_source(cr_, g);
-  cairo_fill_preserve(cr_);
-  cairo_pattern_destroy(g);
+  PortraitHead::fillBlend(cr_, cloth.lighter(0.12), cloth.darker(0.3), cx - sw, sy, cx + sw, PortraitHead::kHeight,
+                          true);
   PortraitHead::stroke(cr_, cloth.darker(0.55), 2);
   for (int side : {-1, 1}) {
     cairo_move_to(cr_, cx + side * (sw - 30), sy + 8);

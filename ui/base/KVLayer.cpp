@@ -81,6 +81,12 @@ engine::CCAction* toastLife() {
 
 // The geometry both dialog forms compute from the window and their content.
 struct KVLayer::DialogLayout {
+    // The layout around a text column textHeight tall; the two forms differ
+    // in where the frame's lower edge and the button row sit and in how far
+    // above half the text the blocker's centre lies.
+    DialogLayout(const engine::CCSize& windowSize, int textHeight, float frameBottom, int blockerLift,
+                 float buttonRowY);
+
     float frameHeight;      // the frame's height
     float frameY;           // the frame's lower edge
     float blockerY;         // the panel blocker's centre
@@ -99,6 +105,15 @@ float dialogLeft(float width) {
 float dialogFrameWidth(float width) { return std::min(width - 150, 1050.0f); }
 
 }  // namespace
+
+KVLayer::DialogLayout::DialogLayout(const engine::CCSize& windowSize, int textHeight, float frameBottom,
+                                    int blockerLift, float buttonRowY)
+    : frameHeight(static_cast<float>(textHeight + 170)),
+      frameY(frameBottom),
+      blockerY(static_cast<float>(textHeight / 2 + blockerLift)),
+      buttonsY(buttonRowY),
+      left(dialogLeft(windowSize.width)),
+      window(windowSize) {}
 
 KVLayer::KVLayer() {
     setDialogId(0);
@@ -149,13 +164,7 @@ void KVLayer::showDialog(int id, const std::string& yesImage, const std::string&
     }
     const int columnHeight = column->getTotalHeight();
 
-    DialogLayout layout;
-    layout.window = window;
-    layout.left = dialogLeft(window.width);
-    layout.frameHeight = static_cast<float>(columnHeight + 170);
-    layout.frameY = 130;
-    layout.blockerY = static_cast<float>(columnHeight / 2 + 220);
-    layout.buttonsY = 178;
+    const DialogLayout layout(window, columnHeight, 130, 220, 178);
     column->setPosition(CCPoint(layout.left, static_cast<float>(columnHeight + 270)));
     buildDialog(id, yesImage, noImage, cancelImage, "clear.png", column, layout);
     (parent != nullptr ? parent : this)->addChildWithZ(getDialogNode(), kDialogZ);
@@ -170,13 +179,7 @@ void KVLayer::showDialogWithContent(int id, const std::string& yesImage, const s
     const CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     const int contentHeight = content->getTotalHeight();
 
-    DialogLayout layout;
-    layout.window = window;
-    layout.left = dialogLeft(window.width);
-    layout.frameHeight = static_cast<float>(contentHeight + 170);
-    layout.frameY = 10;
-    layout.blockerY = static_cast<float>(contentHeight / 2 + 100);
-    layout.buttonsY = 64;
+    const DialogLayout layout(window, contentHeight, 10, 100, 64);
     content->setPosition(CCPoint(layout.left, static_cast<float>(contentHeight + 150)));
     buildDialog(id, yesImage, noImage, cancelImage, "block.png", content, layout);
     if (z == 1001) {

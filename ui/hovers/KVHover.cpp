@@ -6,6 +6,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "models/RowText.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -32,12 +33,6 @@ constexpr float kBoxWrap = 530.0f;
 constexpr int kHeaderRow = 9;
 // Cap insets of the progress fills.
 const CCRect kFillInsets(11, 11, 1, 2);
-
-std::string formatted(const char* format, int value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 // The sizes the builders measure: a missing node counts as empty.
 CCSize sizeOf(CCNode* node) { return node != nullptr ? node->getContentSize() : CCSize(0, 0); }
@@ -71,7 +66,7 @@ RowParts layoutRow(CCLabelBMFont* label, int backgroundIndex, int minHeight, flo
             label->setAnchorPoint(CCPoint(0.0f, 0.5f));
             label->setPosition(CCPoint(labelX, half));
         }
-        background = CCScale9Sprite::createWithSpriteFrameName(formatted(kTextAreaFrame, backgroundIndex).c_str());
+        background = CCScale9Sprite::createWithSpriteFrameName(rowFormat(kTextAreaFrame, backgroundIndex).c_str());
         if (background != nullptr) {
             background->setContentSize(CCSize(backgroundWidth, rowHeight));
         }
@@ -427,7 +422,7 @@ CCLabelBMFont* KVHover::addProgressBar(const std::string& text, int tag, const s
 
     const bool noMaximum = maximum == 0;
     const std::string percent =
-        noMaximum ? std::string("0%") : formatted("%d%%", static_cast<int>(current * 100 / maximum));
+        noMaximum ? std::string("0%") : rowFormat("%d%%", static_cast<int>(current * 100 / maximum));
     CCLabelBMFont* percentLabel = CCLabelBMFont::create(percent.c_str(), kBarFont);
     if (percentLabel != nullptr) {
         percentLabel->setScale(0.8f);
