@@ -14,6 +14,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEWeaponModel.h"
+#include "rules/PortraitParts.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -199,22 +200,8 @@ std::string KVSaveSlotRestorer::appearanceOf(KVEGameCharacterModel* captain)
 {
     KVEWeaponModel* first = captain->getWeapon1();
     KVEWeaponModel* second = captain->getWeapon2();
-    const auto idOf = [](KVEWeaponModel* weapon) {
-        return weapon != nullptr && weapon->getId() >= 1 ? weapon->getId() : 0;
-    };
-    const std::string fields[] = {
-        std::to_string(captain->getCrewSkinId()),
-        std::to_string(captain->getFaceId()),
-        std::to_string(idOf(first)),
-        std::to_string(first != nullptr ? first->getWeaponType() : 0),
-        std::to_string(idOf(second)),
-        std::to_string(captain->getSkinAccessoryId()),
-        first != nullptr ? first->getPngPath() : "",
-        second != nullptr ? second->getPngPath() : "",
-    };
-    std::string text = fields[0];
-    for (size_t i = 1; i < sizeof(fields) / sizeof(fields[0]); ++i) {
-        text += "-" + fields[i];
-    }
-    return text;
+    return appearanceString(captain->getCrewSkinId(), captain->getFaceId(), first != nullptr ? first->getId() : 0,
+                            first != nullptr ? first->getWeaponType() : 0, second != nullptr ? second->getId() : 0,
+                            captain->getSkinAccessoryId(), first != nullptr ? first->getPngPath() : "",
+                            second != nullptr ? second->getPngPath() : "");
 }

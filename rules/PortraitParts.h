@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Portrait part counts; the main menu sets them from the same-named keys of
 // "graphicsConfig.json" when it starts. 0 until then.
@@ -25,3 +26,11 @@ int randomOutfitId(int jobId, bool male, int excludedId);
 int randomHeadId(int jobId, bool male, int excludedId);
 // No accessories are drawn yet: always 0, without a draw.
 int randomSkinAccessoryId(int outfitId, int headId, bool male);
+
+// A character's look as one text of eight "-"-joined fields, as the Games
+// row keeps it for the captain portrait: uniform, face, first weapon id,
+// weapon type, second weapon id, accessory, first and second weapon image.
+// A weapon id below 1 is written as 0 (a minus sign would read as a
+// separator); an empty second image leaves a trailing "-".
+std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id,
+                             int accessoryId, const std::string& weapon1Image, const std::string& weapon2Image);

@@ -202,8 +202,7 @@ engine::extension::CCTableViewCell* KVNewGameFactionList::tableCellAtIndex(engin
     KVNewGameKit::fillBannerRow(this, cell, kBannerTag, banner, faction->getFactionName().c_str(),
                                 factionMotto(factionId), static_cast<int>(index) == m_selectedRow);
     // Long names shrink to stay inside the row.
-    KVNewGameKit::shrinkToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)),
-                                width - kRowNameLeft - 4);
+    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)), width - kRowNameLeft - 4);
     return cell;
 }
 

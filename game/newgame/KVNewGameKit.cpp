@@ -177,12 +177,6 @@ void KVNewGameKit::fillBannerRow(KVLayer* overlay, engine::extension::CCTableVie
     cell->getChildByTag(kKWGTagRowHighlight)->setVisible(selected);
 }
 
-void KVNewGameKit::shrinkToWidth(engine::CCLabelBMFont* label, float room)
-{
-    const float width = label->getContentSize().width;
-    label->setScale(width > room ? room / width : 1.0f);
-}
-
 void KVNewGameKit::addSelectButton(KVLayer* overlay, float listHeight, engine::SEL_MenuHandler selector,
                                    const std::string& hoverTitle, const std::string& hoverText)
 {

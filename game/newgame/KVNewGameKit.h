@@ -13,7 +13,6 @@
 #include "engine/CCMenuItem.h"
 
 namespace engine {
-class CCLabelBMFont;
 class CCLayer;
 class CCNode;
 class CCObject;
@@ -88,8 +87,6 @@ public:
                              const char* banner, int firstTag);
     static void fillBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, int firstTag,
                               const char* banner, const char* name, const char* subtitle, bool selected);
-    // A row's name too long for the room left of it shrinks to fit.
-    static void shrinkToWidth(engine::CCLabelBMFont* label, float room);
     // Select under the list: a "btn_newgame_select_normal" button with its
     // hover (menu tag 1001, touch priority -1025, z 5) 150 right of the
     // centre and 18 above the list's foot, on a 584 x 62 "block2.png" bar

@@ -1,6 +1,5 @@
 #include "game/newgame/KVNewGameLooks.h"
 
-#include <cstdio>
 
 #include "engine/CCArray.h"
 #include "platform/CCUserDefault.h"
@@ -126,16 +125,4 @@ KVNewGameWeapon KVNewGameLooks::weaponForProfession(int option7)
     default:
         return {"weapon_blade_sabre", 1, 1, "Stand weapon_blade_sabre"};
     }
-}
-
-std::string KVNewGameLooks::appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id,
-                                             int accessoryId, const std::string& weapon1Image,
-                                             const std::string& weapon2Image)
-{
-    // A minus sign would read as one more separator.
-    auto id = [](int value) { return value < 1 ? 0 : value; };
-    char head[96];
-    std::snprintf(head, sizeof head, "%d-%d-%d-%d-%d-%d-", uniformId, faceId, id(weapon1Id), weaponType,
-                  id(weapon2Id), accessoryId);
-    return head + weapon1Image + "-" + weapon2Image;
 }

@@ -60,10 +60,6 @@ public:
 
     // The weapon shown for a JobConfig option7 value.
     static KVNewGameWeapon weaponForProfession(int option7);
-    // The eight-field look text; a weapon id below 1 is written as 0.
-    static std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id,
-                                        int accessoryId, const std::string& weapon1Image,
-                                        const std::string& weapon2Image);
 
 private:
     // Steps index through list (by +1 or -1, wrapping); answers the new id,

@@ -192,8 +192,8 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kSubtitleTag))->setString(subtitle.c_str());
     }
     // Long names shrink to stay inside the row.
-    KVNewGameKit::shrinkToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)),
-                                static_cast<float>(m_cellWidth) - 46 - 4);
+    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)),
+                    static_cast<float>(m_cellWidth) - 46 - 4);
     cell->getChildByTag(kKWGTagRowHighlight)->setVisible(selected);
     return cell;
 }

@@ -10,7 +10,6 @@
 #include "engine/CCActionEase.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionMove.h"
-#include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
@@ -19,7 +18,6 @@
 #include "engine/CCSequence.h"
 #include "engine/CCSpawn.h"
 #include "engine/CCSprite.h"
-#include "engine/CCString.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
@@ -38,6 +36,7 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/GameLabels.h"
 #include "rules/KVNewGameDifficultyModel.h"
+#include "rules/PortraitParts.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVECheckbox.h"
@@ -303,23 +302,8 @@ void KVNewGameProfile::buildPickerColumn(const CCSize& win)
 KVECheckbox* KVNewGameProfile::addCheckbox(const std::string& title, const std::string& description, bool checked,
                                            engine::CCNode* column, float depth)
 {
-    KVECheckbox* box = nullptr;
-    if (description.empty()) {
-        box = optionCheckbox(checked, 300, this, title, "", "", "");
-    } else {
-        box = KVECheckbox::create(-1);
-        box->setTitleFont("fonts/font_kvx_table4_title.fnt");
-        box->setDescriptionFont(kKWGFontSmallWhite);
-        box->setWidth(300);
-        box->setImagePrefix("btn_option");
-        box->setTwoLine(true);
-        engine::CCArray* texts = engine::CCArray::create();
-        for (const std::string* text : {&title, &description, &title, &description}) {
-            texts->addObject(engine::CCString::create(*text));
-        }
-        box->setTexts(texts);
-        box->build(checked, this);
-    }
+    // A box with a description shows it under its title.
+    KVECheckbox* box = optionCheckbox(checked, 300, this, title, description, "", "", !description.empty());
     // Each box hangs from its depth below the column's top.
     box->setPosition(CCPoint(0, -depth - box->getContentSize().height));
     column->addChildWithZ(box, 0);
@@ -552,8 +536,8 @@ void KVNewGameProfile::refreshCaptainPreview()
     removeChildByTag(kKVProfileCaptainTag);
     const KVNewGameWeapon weapon = KVNewGameLooks::weaponForProfession(m_professionConfig->getOption7());
     const int uniform = m_looks.getUniformId();
-    m_appearance = KVNewGameLooks::appearanceString(uniform, m_looks.getFaceId(), weapon.weaponId, weapon.weaponType,
-                                                    0, m_looks.getAccessoryId(), weapon.image, "");
+    m_appearance = appearanceString(uniform, m_looks.getFaceId(), weapon.weaponId, weapon.weaponType,
+                                     0, m_looks.getAccessoryId(), weapon.image, "");
     spine::SkeletonAnimation* captain =
         m_skeletons->createCreatureSkeleton(1, uniform, m_looks.getFaceId(), m_looks.getAccessoryId(),
                                             weapon.weaponId, 0, weapon.image, "", weapon.weaponType);

@@ -373,8 +373,8 @@ TEST(ProfileLookTexts, WeaponFollowsTheProfessionsOption7)
 
 TEST(ProfileLookTexts, AppearanceStringHasEightFieldsAndNoMinusSigns)
 {
-    EXPECT_EQ(KVNewGameLooks::appearanceString(3, 7, 2, 2, 0, 0, "weapon_lmg", ""), "3-7-2-2-0-0-weapon_lmg-");
-    EXPECT_EQ(KVNewGameLooks::appearanceString(101, 2002, -1, 1, -5, 0, "weapon_blade_sabre", "weapon_lmg"),
+    EXPECT_EQ(appearanceString(3, 7, 2, 2, 0, 0, "weapon_lmg", ""), "3-7-2-2-0-0-weapon_lmg-");
+    EXPECT_EQ(appearanceString(101, 2002, -1, 1, -5, 0, "weapon_blade_sabre", "weapon_lmg"),
               "101-2002-0-1-0-0-weapon_blade_sabre-weapon_lmg");
 }
 

@@ -112,6 +112,11 @@ CCLabelBMFont* KVEInterfaceBuilder::label(const char* text, int tag, const char*
     return made;
 }
 
+void KVEInterfaceBuilder::fitLabelToWidth(engine::CCLabelBMFont* label, float room) {
+    const float width = label->getContentSize().width;
+    label->setScale(width > room && room > 0 ? room / width : 1.0f);
+}
+
 CCLabelBMFont* KVEInterfaceBuilder::labelWithFormat(const char* format, int argument, int tag, const char* font,
                                                     float width) {
     const char* text = CCString::createWithFormat(format, argument)->getCString();

@@ -46,6 +46,9 @@ public:
     virtual engine::CCLabelBMFont* label(const char* text, int tag, const char* font, float width);
     virtual engine::CCLabelBMFont* labelWithFormat(const char* format, int argument, int tag, const char* font,
                                                    float width);
+    // Shrinks a label wider than room to fit it; one that fits is drawn at
+    // full size (a recycled label loses an earlier shrink).
+    static void fitLabelToWidth(engine::CCLabelBMFont* label, float room);
 
     // Gives an existing sprite another picture: a sheet frame, or an image file.
     virtual void setSpriteImage(engine::CCSprite* sprite, const char* name, bool fromSheet);

@@ -1193,7 +1193,8 @@ engine::extension::CCControlSlider* KWGInterfaceBuilder::makeSlider(int value, i
 
 KVECheckbox* KWGInterfaceBuilder::optionCheckbox(bool on, float width, CCNode* hoverParent,
                                                  const std::string& onTitle, const std::string& onText,
-                                                 const std::string& offTitle, const std::string& offText) {
+                                                 const std::string& offTitle, const std::string& offText,
+                                                 bool twoLine) {
     KVECheckbox* checkbox = KVECheckbox::create(-1);
     if (checkbox == nullptr) {
         return nullptr;
@@ -1210,9 +1211,11 @@ KVECheckbox* KWGInterfaceBuilder::optionCheckbox(bool on, float width, CCNode* h
         texts->addObject(CCString::create(*text));
     }
     checkbox->setTexts(texts);
-    checkbox->setTwoLine(false);
-    checkbox->setCheckedHover(makeHover(onTitle, onText, ""));
-    checkbox->setUncheckedHover(makeHover(uncheckedTitle, uncheckedText, ""));
+    checkbox->setTwoLine(twoLine);
+    if (!twoLine) {
+        checkbox->setCheckedHover(makeHover(onTitle, onText, ""));
+        checkbox->setUncheckedHover(makeHover(uncheckedTitle, uncheckedText, ""));
+    }
     checkbox->build(on, hoverParent);
     return checkbox;
 }
@@ -1276,11 +1279,7 @@ CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const
         icon->setPosition(CCPoint(left, (height - iconSize.height) / 2));
         left += iconSize.width + kStepperGap;
     }
-    const float room = value - kStepperGap - left;
-    const float nameWidth = nameLabel->getContentSize().width;
-    if (nameWidth > room && room > 0) {
-        nameLabel->setScale(room / nameWidth);
-    }
+    KVEInterfaceBuilder::fitLabelToWidth(nameLabel, value - kStepperGap - left);
     nameLabel->setPosition(CCPoint(left, (height - scaledSize(nameLabel).height) / 2));
     valueLabel->setPosition(CCPoint(value, (height - valueLabel->getContentSize().height) / 2));
     return stepper;

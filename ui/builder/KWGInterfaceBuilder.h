@@ -230,9 +230,10 @@ public:
     engine::extension::CCControlSlider* makeSlider(int value, int minimum, int minimumAllowed, int maximum,
                                                    int maximumAllowed, int tag);
     // Empty off texts take the on texts.
+    // twoLine shows the text under the title instead of in a hover.
     KVECheckbox* optionCheckbox(bool on, float width, engine::CCNode* hoverParent, const std::string& onTitle,
                                 const std::string& onText, const std::string& offTitle,
-                                const std::string& offText);
+                                const std::string& offText, bool twoLine = false);
     // Minus/plus steppers: a row at least 360 x 50, taller for a taller
     // button or icon and wider for a long value. From the left edge the
     // buttons, the icon and the name (shrunk rather than reach the value),

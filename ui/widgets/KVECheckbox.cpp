@@ -7,6 +7,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
+#include "ui/builder/KVEInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 
 using engine::CCArray;
@@ -127,10 +128,7 @@ void KVECheckbox::keepOnOneLine(CCLabelBMFont* label, const std::string& caption
     }
     label->setWidth(0);
     label->setString(caption.c_str());
-    const float room = static_cast<float>(m_width - 60);
-    if (label->getContentSize().width > room) {
-        label->setScale(room / label->getContentSize().width);
-    }
+    KVEInterfaceBuilder::fitLabelToWidth(label, static_cast<float>(m_width - 60));
 }
 
 // Toggling ------------------------------------------------------------------
