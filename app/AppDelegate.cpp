@@ -17,17 +17,21 @@
 #include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/CCEGLView.h"
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCUserDefault.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
+#include "ui/lists/KVActivityLogReports.h"
 
 namespace {
 
-// The sheets every screen draws from, loaded once at launch.
+// The sheets every screen draws from: the main menu's at launch, the
+// others the first time a screen asks for one of their frames.
 const char* const kStartSheets[] = {
     "sheets/buttons.plist",
     "sheets/initial.plist",
+};
+const char* const kFirstUseSheets[] = {
     "sheets/mapbatch.plist",
     "sheets/gear_0.plist",
 };
@@ -68,6 +72,7 @@ void installScreenHooks() {
     KVMenuManageGames::setNewCaptainHook(openNewGameWizard);
     KVMenuManageGames::setLaunchHook(&LoadingSceneStandIn::open);
     KVMapGameActivity::setCreatureSkeletonHook(makeCreatureSkeleton);
+    KVMapGameActivity::setReports(&KVActivityLogReports::shared());
     KVNewGame::setProfileScreenFactory(&KVNewGameProfile::createScreen);
     KVNewGameProfile::setLoadingSceneHook(&LoadingSceneStandIn::open);
 }
@@ -93,8 +98,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     applyDesignResolution();
     director->setContentScaleFactor(1);
     engine::CCFileUtils::sharedFileUtils()->setSearchResolutionsOrder(std::vector<std::string>());
+    engine::CCSpriteFrameCache* frames = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
     for (const char* sheet : kStartSheets) {
-        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+        frames->addSpriteFramesWithFile(sheet);
+    }
+    for (const char* sheet : kFirstUseSheets) {
+        frames->addSpriteFramesWithFileOnFirstUse(sheet);
     }
 
     installScreenHooks();

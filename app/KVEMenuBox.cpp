@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/KVSaveSlots.h"
-#include "app/KVSystemMenuHost.h"
 #include "app/KVSystemMenuParts.h"
 #include "app/KWGMainMenu.h"
 #include "app/MainMenuLinks.h"
@@ -13,22 +12,13 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCTransitionFade.h"
+#include "game/map/KVRegionMap.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
-#include "rules/activity/KVRegionMap.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 
 using engine::CCPoint;
-
-namespace {
-
-KVSystemMenuHost* hostOf(KVRegionMap* regionMap)
-{
-    return dynamic_cast<KVSystemMenuHost*>(regionMap);
-}
-
-}  // namespace
 
 KVEMenuBox::KVEMenuBox() = default;
 
@@ -118,12 +108,12 @@ void KVEMenuBox::resume(engine::CCObject*)
 void KVEMenuBox::openOptions(engine::CCObject*)
 {
     playSfx1();
-    KVSystemMenuHost* host = hostOf(m_regionMap);
+    KVRegionMap* regionMap = m_regionMap;
     if (m_delegate != nullptr) {
         m_delegate->menuBoxClosed();
     }
-    if (host != nullptr) {
-        host->openOptionsMenu();
+    if (regionMap != nullptr) {
+        regionMap->openOptionsMenu();
     }
     setVisible(false);
     removeFromParentAndCleanup(true);
@@ -137,12 +127,12 @@ void KVEMenuBox::openSaveSlots(engine::CCObject*)
         return;
     }
     playSfx1();
-    KVSystemMenuHost* host = hostOf(m_regionMap);
+    KVRegionMap* regionMap = m_regionMap;
     if (m_delegate != nullptr) {
         m_delegate->menuBoxClosed();
     }
-    if (host != nullptr) {
-        host->openSaveSlots();
+    if (regionMap != nullptr) {
+        regionMap->openSaveSlots();
     }
     setVisible(false);
     removeFromParentAndCleanup(true);
@@ -150,12 +140,11 @@ void KVEMenuBox::openSaveSlots(engine::CCObject*)
 
 void KVEMenuBox::quitToMenu(engine::CCObject*)
 {
-    KVSystemMenuHost* host = hostOf(m_regionMap);
-    if (host == nullptr || host->getEncounterPending() != 0) {
+    if (m_regionMap == nullptr || m_regionMap->getEncounterPending() != 0) {
         return;
     }
     playSfx1();
-    if (!saveBeforeQuitting(host)) {
+    if (!saveBeforeQuitting(m_regionMap)) {
         return;
     }
     engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "app/KVSystemMenuHost.h"
 #include "app/KVSystemMenuParts.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCTransitionFade.h"
+#include "game/map/KVRegionMap.h"
 #include "platform/GameAudio.h"
-#include "rules/activity/KVRegionMap.h"
 
 KVEMenuBoxCombat::KVEMenuBoxCombat() = default;
 
@@ -51,8 +50,7 @@ void KVEMenuBoxCombat::resume(engine::CCObject*)
 void KVEMenuBoxCombat::quitToMenu(engine::CCObject*)
 {
     playSfx1();
-    auto* host = dynamic_cast<KVSystemMenuHost*>(m_regionMap);
-    if (host != nullptr && !saveBeforeQuitting(host)) {
+    if (m_regionMap != nullptr && !saveBeforeQuitting(m_regionMap)) {
         return;
     }
     setInputEnabled(false);

@@ -12,9 +12,9 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/map/KVRegionMap.h"
 #include "models/KVECoreDataModel.h"
 #include "platform/GameAudio.h"
-#include "rules/activity/KVRegionMap.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 

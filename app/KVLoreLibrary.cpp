@@ -10,8 +10,8 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
+#include "game/map/KVRegionMap.h"
 #include "models/KVELibraryPageModel.h"
-#include "rules/activity/KVRegionMap.h"
 #include "ui/lists/KVLayerHalfTableCell.h"
 #include "ui/widgets/KVELinearLayer.h"
 

@@ -1,5 +1,7 @@
 #include "app/KVMenuCredits.h"
 
+#include <utility>
+
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -23,6 +25,8 @@ constexpr int kHeadingFeatureCode = -1;
 constexpr int kColumns = 3;
 constexpr float kScreenMargin = 100;
 constexpr float kGridX = 50;
+// Above the screen's bottom border, so the last row is whole.
+constexpr float kGridBottom = 24;
 constexpr float kCellHeight = 60;
 constexpr float kBackInsetX = 120;
 constexpr float kBackInsetY = 36;
@@ -71,15 +75,16 @@ bool KVMenuCredits::init() {
 
 void KVMenuCredits::buildScreen() {
     const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
-    const CCSize gridSize(size.width - kScreenMargin, size.height - kScreenMargin);
+    const CCSize gridSize(size.width - kScreenMargin, size.height - kScreenMargin - kGridBottom);
     setCellWidth(gridSize.width / kColumns);
     setCellHeight(kCellHeight);
+    layOutPlaces();
     KVEGridView* grid = KVEGridView::create(this, gridSize, kColumns, CCSize(getCellWidth(), getCellHeight()), 0,
-                                            getItemCount());
+                                            getPlaceCount());
     grid->setDirection(engine::extension::kCCScrollViewDirectionVertical);
     grid->setVerticalFillOrder(engine::extension::kCCTableViewFillTopDown);
     grid->setDelegate(this);
-    grid->setPosition(CCPoint(kGridX, 0));
+    grid->setPosition(CCPoint(kGridX, kGridBottom));
     grid->reloadData();
     addChildWithZ(grid, kTopZ);
     setGridView(grid);
@@ -105,29 +110,66 @@ CCSize KVMenuCredits::cellSizeForTable(engine::extension::CCTableView*) {
     return CCSize(getCellWidth() * kColumns, getCellHeight());
 }
 
+void KVMenuCredits::layOutPlaces() {
+    m_places.clear();
+    auto toRowStart = [this]() {
+        while (m_places.size() % kColumns != 0) {
+            m_places.push_back(-1);
+        }
+    };
+    const int count = m_items != nullptr ? static_cast<int>(m_items->count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const bool heading =
+            static_cast<KVEBackerModel*>(m_items->objectAtIndex(i))->getFeaturecode() == kHeadingFeatureCode;
+        if (heading) {
+            toRowStart();
+        }
+        m_places.push_back(i);
+        if (heading) {
+            toRowStart();
+        }
+    }
+}
+
+int KVMenuCredits::placeOfItem(int index) const {
+    for (size_t place = 0; place < m_places.size(); ++place) {
+        if (m_places[place] == index) {
+            return static_cast<int>(place);
+        }
+    }
+    return -1;
+}
+
 CCNode* KVMenuCredits::itemForIndex(KVEGridView*, int index, CCNode* node) {
-    if (m_items == nullptr || index < 0 || index >= static_cast<int>(m_items->count())) {
+    if (index < 0 || index >= getPlaceCount()) {
         return node;
     }
     CCNode* cell = node != nullptr ? node : makeCell();
-    fillCell(cell, static_cast<KVEBackerModel*>(m_items->objectAtIndex(index)));
+    const int item = m_places[index];
+    fillCell(cell, item >= 0 ? static_cast<KVEBackerModel*>(m_items->objectAtIndex(item)) : nullptr);
     return cell;
 }
 
 CCNode* KVMenuCredits::makeCell() {
     CCNode* cell = CCNode::create();
     cell->setContentSize(CCSize(getCellWidth(), getCellHeight()));
-    cell->addChildKeepZ(label("", kCreditsHeadingTag, kHeadingFont, getCellWidth()));
-    cell->addChildKeepZ(label("", kCreditsNameTag, kKWGFontSmallBlue, getCellWidth()));
+    for (auto [tag, font] : {std::make_pair(kCreditsHeadingTag, kHeadingFont),
+                             std::make_pair(kCreditsNameTag, kKWGFontSmallBlue)}) {
+        CCLabelBMFont* text = label("", tag, font, getCellWidth());
+        text->setAnchorPoint(CCPoint(0, 0.5f));
+        text->setPosition(CCPoint(0, getCellHeight() / 2));
+        cell->addChildKeepZ(text);
+    }
     return cell;
 }
 
+// An empty place (no backer) shows neither label.
 void KVMenuCredits::fillCell(CCNode* cell, KVEBackerModel* backer) {
-    const bool heading = backer->getFeaturecode() == kHeadingFeatureCode;
+    const bool heading = backer != nullptr && backer->getFeaturecode() == kHeadingFeatureCode;
     for (int tag : {kCreditsHeadingTag, kCreditsNameTag}) {
         auto* text = static_cast<CCLabelBMFont*>(cell->getChildByTag(tag));
-        text->setString(backer->getDisplayName().c_str());
-        text->setVisible(heading == (tag == kCreditsHeadingTag));
+        text->setString(backer != nullptr ? backer->getDisplayName().c_str() : "");
+        text->setVisible(backer != nullptr && heading == (tag == kCreditsHeadingTag));
     }
 }
 

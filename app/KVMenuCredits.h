@@ -4,6 +4,8 @@
 // lays them out.
 #pragma once
 
+#include <vector>
+
 #include "db/KVDataActivity.h"
 #include "engine/CCGeometry.h"
 #include "ui/base/KVLayer.h"
@@ -62,6 +64,11 @@ public:
     // The Backer rows (KVEBackerModel, retained), in table order.
     virtual engine::CCArray* getItems();
     virtual void setItems(engine::CCArray* items);
+    // The grid's places: every heading opens a row of its own, so the names
+    // of its section start on the next one. The place of a row of the
+    // table (-1 when it has none), and how many places the grid shows.
+    int placeOfItem(int index) const;
+    int getPlaceCount() const { return static_cast<int>(m_places.size()); }
 
     // Back button (a fresh main menu) and keys (back to the opener).
     void onBack(engine::CCObject* sender);
@@ -77,6 +84,7 @@ private:
     void buildScreen();
     engine::CCNode* makeCell();
     void fillCell(engine::CCNode* cell, KVEBackerModel* backer);
+    void layOutPlaces();
 
     KVEOptionsDelegate* m_closeListener = nullptr;  // not retained; null = none
     engine::CCArray* m_items = nullptr;             // retained; null before init
@@ -86,4 +94,5 @@ private:
     float m_cellHeight = 0;                         // points; 0 before init
     engine::CCPoint m_scrollOffset;                 // grid offset after the build
     int m_selectedIndex = -1;                       // -1 = none; 0 once rows exist
+    std::vector<int> m_places;                      // row of each grid place; -1 = an empty place
 };

@@ -11,11 +11,12 @@
 #include "app/KVSaveSlotRestorer.h"
 #include "app/KVSaveSlotSummary.h"
 #include "app/KVSaveSlots.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGMapDb.h"
+#include "game/story/KVSpineManager.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
 #include "engine/CCActionInstantCallFunc.h"
@@ -35,6 +36,7 @@
 #include "models/KVECoreDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -121,6 +123,23 @@ Appearance parseAppearance(const std::string& text)
     return looks;
 }
 
+// The looping stand of the captain's portrait, by weapon type.
+const char* manageGamesStandAnimation(int weaponType)
+{
+    switch (weaponType) {
+    case 2:
+        return "Stand weapon_lmg";
+    case 3:
+        return "Stand weapon_pistol";
+    case 4:
+        return "Stand weapon_sniper";
+    case 5:
+        return "Stand weapon_snubber";
+    default:
+        return "Stand weapon_blade_sabre";
+    }
+}
+
 }  // namespace
 
 // ---- Creation
@@ -134,6 +153,9 @@ KVMenuManageGames::~KVMenuManageGames()
 {
     if (m_games != nullptr) {
         m_games->release();
+    }
+    if (m_spineManager != nullptr) {
+        m_spineManager->release();
     }
 }
 
@@ -160,6 +182,7 @@ bool KVMenuManageGames::init()
     }
     openDataDb();
     openCoreDb();
+    setSpineManager(KVSpineManager::create());
     setGames(getCoreDb()->readSavedGames());
     setGameCount(static_cast<int>(m_games->count()));
     if (m_gameCount > 0) {
@@ -364,9 +387,18 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
         }
     }
     cell->getChildByTag(kDangerTag)->setVisible(row->getStatus() != 0);
-    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))->setString(row->getGame_title().c_str());
-    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLineTag))->setString(line.c_str());
-    static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLevelTag))->setString(level.c_str());
+    auto* nameLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag));
+    auto* lineLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLineTag));
+    auto* levelLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLevelTag));
+    nameLabel->setString(row->getGame_title().c_str());
+    lineLabel->setString(line.c_str());
+    levelLabel->setString(level.c_str());
+    // A long name stops short of the danger mark, the faction and
+    // profession line short of the level.
+    constexpr float kGap = 6;
+    fitLabelToWidth(nameLabel, w - 50 - kGap - nameLabel->getPositionX());
+    fitLabelToWidth(lineLabel, levelLabel->getPositionX() - levelLabel->getContentSize().width - kGap -
+                                   lineLabel->getPositionX());
 }
 
 void KVMenuManageGames::onCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
@@ -533,10 +565,13 @@ void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode*
     auto* column = static_cast<KVELinearLayer*>(columnNode);
     const std::string savePath = KWGGameDb::gameDbPath(row->getId());
     const KVSaveSlotSummary save = KVSaveSlotSummary::read(savePath);
-    if (!save.isReadable()) {
+    // A damaged live save keeps its slots within reach: restoring one is
+    // how the player gets the game back.
+    if (!save.isReadable() && KVSaveSlots::countSlots(savePath) == 0) {
         return;
     }
-    if (save.getDefeatMode() == KVSaveSlots::kPermadeathMode && KVSaveSlots::countSlots(savePath) == 0) {
+    if (save.isReadable() && save.getDefeatMode() == KVSaveSlots::kPermadeathMode &&
+        KVSaveSlots::countSlots(savePath) == 0) {
         column->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
         column->addNode(label("There are no Save Slots for this game. Remember for this difficulty, Save Slots must "
                               "be made before 210.15 AE.",
@@ -556,13 +591,17 @@ void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode*
 
 engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance)
 {
-    // The standing figure is drawn by the skeleton cache of the story
-    // scenes; until that exists the portrait is an empty holder carrying
-    // the looks it would wear.
     const Appearance looks = parseAppearance(appearance);
-    engine::CCNode* figure = engine::CCNode::create();
-    figure->setTag(looks.skin);
+    spine::SkeletonAnimation* figure =
+        m_spineManager->createCreatureSkeleton(1, looks.skin, looks.face, looks.accessory, looks.weapon1, looks.weapon2,
+                                               looks.image1, looks.image2, looks.weaponType);
+    if (figure == nullptr) {
+        // Unreadable skeleton files leave an empty place, not a broken screen.
+        return engine::CCNode::create();
+    }
     figure->setVisible(!appearance.empty());
+    m_spineManager->scaleAttachment(figure, engine::CCDirector::sharedDirector()->getWinSize(), looks.skin, 1);
+    figure->setAnimation(0, manageGamesStandAnimation(looks.weaponType), true);
     return figure;
 }
 
@@ -836,6 +875,17 @@ void KVMenuManageGames::setDetailContent(engine::CCLayer* layer) { m_detailConte
 engine::CCLayer* KVMenuManageGames::getSlotListLayer() { return m_slotListLayer; }
 void KVMenuManageGames::setSlotListLayer(engine::CCLayer* layer) { m_slotListLayer = layer; }
 KVXHoverLayer* KVMenuManageGames::getHoverLayer() { return m_hoverLayer; }
+KVSpineManager* KVMenuManageGames::getSpineManager() { return m_spineManager; }
+void KVMenuManageGames::setSpineManager(KVSpineManager* manager)
+{
+    if (manager != nullptr) {
+        manager->retain();
+    }
+    if (m_spineManager != nullptr) {
+        m_spineManager->release();
+    }
+    m_spineManager = manager;
+}
 void KVMenuManageGames::setHoverLayer(KVXHoverLayer* layer) { m_hoverLayer = layer; }
 engine::CCNode* KVMenuManageGames::getPortraitNode() { return m_portraitNode; }
 void KVMenuManageGames::setPortraitNode(engine::CCNode* node) { m_portraitNode = node; }

@@ -27,6 +27,7 @@ class CCTableViewCell;
 }  // namespace engine
 
 class KVECoreDataModel;
+class KVSpineManager;
 class KVXHoverLayer;
 
 class KVMenuManageGames : public KVLayer,
@@ -73,6 +74,9 @@ public:
     virtual void setSlotListLayer(engine::CCLayer* layer);
     virtual KVXHoverLayer* getHoverLayer();
     virtual void setHoverLayer(KVXHoverLayer* layer);
+    // The skeleton cache the portrait is drawn from (retained).
+    virtual KVSpineManager* getSpineManager();
+    virtual void setSpineManager(KVSpineManager* manager);
     virtual engine::CCNode* getPortraitNode();
     virtual void setPortraitNode(engine::CCNode* node);
     virtual engine::CCLabelBMFont* getTitleLabel();
@@ -150,6 +154,7 @@ private:
     engine::CCLayer* m_detailContent = nullptr;              // container child; null = none
     engine::CCLayer* m_slotListLayer = nullptr;              // container child; null while closed
     KVXHoverLayer* m_hoverLayer = nullptr;                   // child; null before init
+    KVSpineManager* m_spineManager = nullptr;                // retained; null before init
     engine::CCNode* m_portraitNode = nullptr;                // container child; null = none
     engine::CCLabelBMFont* m_titleLabel = nullptr;           // child; null before init
     engine::extension::CCTableView* m_tableView = nullptr;   // list child; null before init

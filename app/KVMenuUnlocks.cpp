@@ -37,8 +37,11 @@ const int kDisplayOrder[kUnlockCount] = {19, 18, 28, 27, 33, 15, 16, 17, 20, 21,
 
 // Screen geometry.
 constexpr float kScreenMargin = 100;
-constexpr float kGridBottom = 80;
-constexpr float kGridHeightMargin = 200;
+// The grid starts above the Back button (80 high, centred on the panel's
+// bottom edge 60 above the screen's), so its last row is never under it,
+// and ends where it always did, 120 below the top.
+constexpr float kGridBottom = 104;
+constexpr float kGridHeightMargin = 224;
 constexpr float kMinCellWidth = 600;
 constexpr float kCellHeight = 160;
 constexpr float kPanelHeightMargin = 120;

@@ -5,7 +5,7 @@
 
 #include "app/KVSaveSlotSummary.h"
 #include "app/KVSaveSlots.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -14,12 +14,11 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVGameTypes.h"
 #include "rules/PortraitParts.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
-
-constexpr int kDeadStatus = 5;
 
 // The summary of the restored game, read before anything is written to the
 // core database.
@@ -91,7 +90,7 @@ RestoredSummary readRestoredGame(int gameId)
         summary.shipId = ship != nullptr ? ship->getShipTypeId() : 0;
         summary.shipName = ship != nullptr ? ship->getDisplayName() : "";
         summary.turn = gameData->getTurn();
-        summary.status = captain->getStatus() == kDeadStatus ? 1 : 0;
+        summary.status = captain->getStatus() == kCharacterStatusDead ? 1 : 0;
         summary.title = captain->getDisplayName();
         // Fills the empty weapon slots for the portrait only; nothing of it
         // is written back.
@@ -169,6 +168,9 @@ KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECor
     if (slotSummary.isPastCutOff()) {
         return Result::Refused;
     }
+    if (!belongsTo(slotSummary, captain)) {
+        return Result::Foreign;
+    }
     std::string bytes;
     if (!KVSaveSlots::readWholeFile(slotFile, bytes) || bytes.empty()) {
         return Result::Unreadable;
@@ -194,6 +196,14 @@ KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECor
     std::remove(backup.c_str());
     std::remove((backup + "-journal").c_str());
     return Result::Restored;
+}
+
+bool KVSaveSlotRestorer::belongsTo(const KVSaveSlotSummary& slot, KVECoreDataModel* captain)
+{
+    if (slot.getOwnerId() != 0) {
+        return slot.getOwnerId() == captain->getId();
+    }
+    return slot.getMapSeed() == captain->getMapSeed() && slot.getCaptainName() == captain->getGame_title();
 }
 
 std::string KVSaveSlotRestorer::appearanceOf(KVEGameCharacterModel* captain)

@@ -9,6 +9,7 @@
 #include <string>
 
 class KVECoreDataModel;
+class KVSaveSlotSummary;
 class KVEGameCharacterModel;
 class KVXCoreDb;
 
@@ -19,12 +20,17 @@ public:
         Missing,      // no slot file
         Unreadable,   // the slot does not open as a save (it is left on disk)
         Refused,      // the slot's game is past the permadeath cut-off
+        Foreign,      // the slot holds another captain's game (it is left on disk)
         Failed        // writing or reading failed; the live save is as it was
     };
 
     // Restores slot n of the captain's row; on success the row in memory and
     // in the core database hold the restored game's summary.
     static Result restore(KVXCoreDb& coreDb, KVECoreDataModel* captain, int slot);
+    // Whether a slot holds this captain's game: the id stamped in it at
+    // launch, or for a file never stamped, the same captain name on the same
+    // galaxy.
+    static bool belongsTo(const KVSaveSlotSummary& slot, KVECoreDataModel* captain);
 
     // Where the live save waits while a restore is under way.
     static std::string backupPath(const std::string& savePath);

@@ -1,7 +1,7 @@
 #include "app/KVSaveSlotSummary.h"
 
 #include "app/KVSaveSlots.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGGameDbLite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -25,6 +25,8 @@ KVSaveSlotSummary KVSaveSlotSummary::read(const std::string& slotFile)
             summary.m_captainName = captain->getDisplayName();
             summary.m_level = captain->getLevel();
             summary.m_shipName = ship->getDisplayName();
+            summary.m_ownerId = reader.readOwnerStamp();
+            summary.m_mapSeed = reader.readMapSeed();
             captain->retain();
             summary.m_captain.reset(captain, [](KVEGameCharacterModel* row) { row->release(); });
             summary.m_state = State::Readable;

@@ -30,6 +30,10 @@ public:
     int getTurn() const { return m_turn; }
     int getDefeatMode() const { return m_defeatMode; }
     const std::string& getShipName() const { return m_shipName; }
+    // Whose game the file is: the captain id stamped in it at launch (0 for
+    // a file never stamped) and its galaxy's seed.
+    int getOwnerId() const { return m_ownerId; }
+    const std::string& getMapSeed() const { return m_mapSeed; }
     // The captain's row (retained by the summary); null unless readable.
     KVEGameCharacterModel* getCaptain() const { return m_captain.get(); }
     // Past the permadeath cut-off: the slot may no longer be restored.
@@ -42,5 +46,7 @@ private:
     int m_turn = 0;
     int m_defeatMode = 0;
     std::string m_shipName;                           // empty unless readable
+    int m_ownerId = 0;                                // 0 = not stamped
+    std::string m_mapSeed;                            // empty unless readable
     std::shared_ptr<KVEGameCharacterModel> m_captain; // retained; null unless readable
 };

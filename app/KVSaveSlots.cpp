@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGGameDb.h"
 #include "models/KVXGameDataModel.h"
 

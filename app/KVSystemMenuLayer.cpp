@@ -1,7 +1,7 @@
 #include "app/KVSystemMenuLayer.h"
 
-#include "app/KVSystemMenuHost.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "game/map/KVRegionMap.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ void KVSystemMenuLayer::onExitTransitionDidStart()
     setKeyboardEnabled(false);
 }
 
-bool KVSystemMenuLayer::saveBeforeQuitting(KVSystemMenuHost* host)
+bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap)
 {
     setInputEnabled(false);
     try {
-        host->saveGame();
+        regionMap->saveGame();
     } catch (const CppSQLite3Exception&) {
         setInputEnabled(true);
         showToast("The game could not be saved.");

@@ -12,7 +12,6 @@ class CCObject;
 
 class KVEMenuBoxDelegate;
 class KVRegionMap;
-class KVSystemMenuHost;
 
 class KVSystemMenuLayer : public KVLayer {
 public:
@@ -32,9 +31,9 @@ public:
     void onExitTransitionDidStart() override;
 
 protected:
-    // Saves through the host before leaving the game. On a database error
-    // the menu stays, says so and answers false: leaving would lose the turn.
-    bool saveBeforeQuitting(KVSystemMenuHost* host);
+    // Saves the running game before leaving it. On a database error the
+    // menu stays, says so and answers false: leaving would lose the turn.
+    bool saveBeforeQuitting(KVRegionMap* regionMap);
 
     KVEMenuBoxDelegate* m_delegate = nullptr;   // not retained; null = none
     KVRegionMap* m_regionMap = nullptr;         // not retained; null = none

@@ -7,7 +7,9 @@
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGOptionsMenu.h"
 #include "app/MainMenuLinks.h"
+#include "app/KVStartupCheck.h"
 #include "app/StartupConfig.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -31,9 +33,12 @@
 #include "platform/GameAchievements.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
+#include "platform/base/CCLog.h"
+#include "platform/base/PlatformPaths.h"
 #include "platform/ios/AchievementsSingleton.h"
 #include "rules/ContactModelWords.h"
-#include "rules/GameRandom.h"
+#include "rules/ModelWords.h"
+#include "models/GameRandom.h"
 
 using engine::CCLayer;
 using engine::CCMenu;
@@ -59,6 +64,9 @@ const char* const kVersionFont = "fonts/kvx_body_small_white.fnt";
 
 constexpr float kScreenFadeSeconds = 0.18f;
 constexpr int kKeySpace = 32;
+// Dialog ids of the start-up check, clear of the link ids.
+constexpr int kMainMenuDamagedCoreDialog = 9101;
+constexpr int kMainMenuNoticeDialog = 9102;
 
 // The key the options of the whole game are stored under.
 constexpr int kGameOptionsGroup = 0;
@@ -70,19 +78,20 @@ struct MainButton {
     const char* tallPrefix;    // _normal / _pressed / _disabled
     engine::SEL_MenuHandler handler;
     bool needsCaptain;
+    bool needsFiles;  // opens the player's files: hidden while they cannot be written
 };
 
 const MainButton kMainButtons[] = {
     {"New  Game", "Start a new Captain", "btn_mmain_new_normal", "btn_newgame",
-     menu_selector(KWGMainMenu::onNewGame), false},
+     menu_selector(KWGMainMenu::onNewGame), false, true},
     {"Load Game", "Resume career of existing Captain", "btn_mmain_load_normal", "btn_loadgame",
-     menu_selector(KWGMainMenu::onLoadGame), true},
+     menu_selector(KWGMainMenu::onLoadGame), true, true},
     {"Unlocks", "Combined Record of Achievements", "btn_mmain_unlocks_normal", "btn_mainmenu_unlocks",
-     menu_selector(KWGMainMenu::onUnlocks), false},
+     menu_selector(KWGMainMenu::onUnlocks), false, true},
     {"Options", "User Settings and Volume", "btn_mmain_options_normal", "btn_options",
-     menu_selector(KWGMainMenu::onOptions), false},
+     menu_selector(KWGMainMenu::onOptions), false, true},
     {"Credits", "Our thanks to the team", "btn_mmain_credits_normal", "btn_credits",
-     menu_selector(KWGMainMenu::onCredits), false},
+     menu_selector(KWGMainMenu::onCredits), false, false},
 };
 
 // The background drifts through these moves for ever; they sum to zero, so
@@ -119,12 +128,13 @@ constexpr int kBackgroundZ = 0;
 constexpr int kDecorZ = 1;
 constexpr int kButtonsZ = 2;
 
-// The contact model's words are installed once per run, whichever menu
-// comes first.
-void installContactWordsOnce() {
+// The row models' words are installed once per run, whichever menu comes
+// first.
+void installModelWordsOnce() {
     static bool installed = false;
     if (!installed) {
         installContactModelWords();
+        installModelWords();
         installed = true;
     }
 }
@@ -190,18 +200,87 @@ bool KWGMainMenu::init() {
     setScreenSize(engine::CCDirector::sharedDirector()->getWinSize());
     NativeInterface().logEvent("qo_event_startgame");
 
-    openCoreDb();
-    // The bridge keeps the device id in the documents folder once made.
-    NativeInterface().getDeviceId();
-    getCoreDb()->upgradeSchema();
-
-    applyOptions();
+    checkStorage();
+    openStorage();
     setVersionText(NativeInterface().getAppVersion()->getCString());
     buildMenu();
-    prepareGameData();
     StartupConfig::readGraphicsConfig();
-    installContactWordsOnce();
+    installModelWordsOnce();
     return true;
+}
+
+// Before anything lists a captain: leftovers of a kill are settled, lost
+// captains listed again, and a damaged or unwritable core database found.
+void KWGMainMenu::checkStorage() {
+    const KVStartupCheck::Report check = KVStartupCheck::runOncePerHome();
+    m_storageUsable = check.core != KVStartupCheck::CoreState::Unwritable;
+    m_askAboutDamagedCore = check.askAboutDamagedCore;
+    for (const std::string& notice : check.notices) {
+        addStartupNotice(notice);
+    }
+}
+
+// A database that still fails here (a full disk, a caches folder that is a
+// file) leaves the menu without the screens that need it, never the game.
+void KWGMainMenu::openStorage() {
+    if (!m_storageUsable) {
+        return;
+    }
+    try {
+        openCoreDb();
+        // The bridge keeps the device id in the documents folder once made.
+        NativeInterface().getDeviceId();
+        getCoreDb()->upgradeSchema();
+        applyOptions();
+        prepareGameData();
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The main menu could not open the game's files: %s", error.errorMessage());
+        m_storageUsable = false;
+        addStartupNotice("The game's files could not be opened in " + platform::PlatformPaths::homeRoot() +
+                         ". Check that the disk has free space and that the folder can be written, then start the "
+                         "game again.");
+    }
+}
+
+// The player's yes: the menu then works on the new core database.
+void KWGMainMenu::setDamagedCoreAside() {
+    KVStartupCheck::Report report;
+    KVStartupCheck::setDamagedCoreAside(report);
+    try {
+        closeCoreDb();
+        openCoreDb();
+        applyOptions();
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The new list of captains does not open: %s", error.errorMessage());
+    }
+    for (const std::string& notice : report.notices) {
+        addStartupNotice(notice);
+    }
+    buildMenu();
+}
+
+void KWGMainMenu::addStartupNotice(const std::string& text) {
+    m_startupNotice += (m_startupNotice.empty() ? "" : " ") + text;
+}
+
+// Shown from the frame update, never from inside another dialog's answer
+// (which closes whatever dialog is open when it returns).
+void KWGMainMenu::showStartupNotice() {
+    if (getDialogId() != 0) {
+        return;
+    }
+    if (m_askAboutDamagedCore) {
+        m_askAboutDamagedCore = false;
+        showDialog(kMainMenuDamagedCoreDialog, "btn_yes", "btn_no", "", "Damaged List of Captains",
+                   "The list of captains (core.db) cannot be read. Set the damaged file aside and make a new list "
+                   "from your saves?",
+                   "Until then the game lists the captains found in the saves, and settings changed now are not "
+                   "kept.",
+                   this);
+    } else if (!m_startupNotice.empty()) {
+        showDialog(kMainMenuNoticeDialog, "btn_continue", "", "", "Saved Games", m_startupNotice, "", this);
+        m_startupNotice.clear();
+    }
 }
 
 // The game-data file is brought up to date with the package here, once per
@@ -289,10 +368,10 @@ void KWGMainMenu::addBackground(CCLayer* content, const CCSize& size) {
 }
 
 CCNode* KWGMainMenu::mainButtons(bool compact) {
-    const bool hasCaptain = getCoreDb()->countGames() > 0;
+    const bool hasCaptain = m_storageUsable && getCoreDb()->countGames() > 0;
     engine::CCArray* items = engine::CCArray::create();
     for (const MainButton& button : kMainButtons) {
-        if (button.needsCaptain && !hasCaptain) {
+        if ((button.needsCaptain && !hasCaptain) || (!m_storageUsable && button.needsFiles)) {
             continue;
         }
         items->addObject(compact ? spriteButtonWithHover(button.compactFrame, this, button.handler, button.title,
@@ -396,6 +475,7 @@ void KWGMainMenu::update(float) {
     if (isAchievementButtonDirty()) {
         rebuildAchievementButton();
     }
+    showStartupNotice();
 }
 
 void KWGMainMenu::onEnterTransitionDidFinish() {
@@ -420,9 +500,10 @@ void KWGMainMenu::keyBackClicked() {
     }
 }
 
-// Space opens the captain list even while Load Game is not shown.
+// Space opens the captain list even while Load Game is not shown (but not
+// while the player's files cannot be opened).
 void KWGMainMenu::keyReleased(int keyCode) {
-    if (keyCode == kKeySpace && !isChildScreenOpen()) {
+    if (keyCode == kKeySpace && !isChildScreenOpen() && m_storageUsable) {
         onLoadGame(nullptr);
         return;
     }
@@ -430,6 +511,15 @@ void KWGMainMenu::keyReleased(int keyCode) {
 }
 
 void KWGMainMenu::onDialogResult(int dialogId, int result) {
+    if (dialogId == kMainMenuDamagedCoreDialog) {
+        if (result == kKVEDialogYes) {
+            setDamagedCoreAside();
+        }
+        return;
+    }
+    if (dialogId == kMainMenuNoticeDialog) {
+        return;
+    }
     const char* address = mainMenuLinkAddress(dialogId);
     if (address == nullptr || result != kKVEDialogYes) {
         return;

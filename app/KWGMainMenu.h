@@ -56,6 +56,9 @@ public:
     virtual void setContentLayer(engine::CCLayer* layer);
     virtual bool isAchievementButtonDirty();
     virtual void setAchievementButtonDirty(bool dirty);
+    // False while the player's files cannot be opened or written: the menu
+    // then offers only what needs none of them.
+    bool isStorageUsable() const { return m_storageUsable; }
     virtual bool isChildScreenOpen();
     virtual void setChildScreenOpen(bool open);
     // A child screen closed: the menu is built afresh.
@@ -97,6 +100,13 @@ private:
     float addSocialRow(engine::CCLayer* content, float centreX, float top);
     void addLinkColumn(engine::CCLayer* content, float centreX, float top, bool compact);
     void rebuildAchievementButton();
+    // Start-up: the saves check, then the databases the menu needs; a
+    // failure leaves the menu with the screens that need no files.
+    void checkStorage();
+    void openStorage();
+    void showStartupNotice();
+    void setDamagedCoreAside();
+    void addStartupNotice(const std::string& text);
     // A child screen over the menu, which hides its own content meanwhile;
     // null only turns input back on.
     void openChildScreen(engine::CCLayer* screen);
@@ -105,4 +115,7 @@ private:
     engine::CCLayer* m_contentLayer = nullptr;  // owned by this layer; null before the first build
     bool m_achievementButtonDirty = false;     // rebuild the button at the next frame
     bool m_childScreenOpen = false;            // a screen lies over the menu
+    bool m_storageUsable = true;               // false: no file of the player can be written
+    bool m_askAboutDamagedCore = false;        // ask once whether to set a damaged core.db aside
+    std::string m_startupNotice;               // sentences still to show; empty = none
 };

@@ -1,5 +1,6 @@
 #include "app/KWGOptionsMenu.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -7,16 +8,18 @@
 #include "db/KVEOptionDefaults.h"
 #include "db/KVEOptionsDelegate.h"
 #include "db/KVXCoreDb.h"
+#include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "platform/CCApplication.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/KVEOptionModel.h"
 #include "models/RowText.h"
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCUserDefault.h"
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -46,6 +49,9 @@ constexpr float kRowWidth = 260;
 constexpr float kRowHeight = 70;
 constexpr float kRowLabelWidth = 200;
 constexpr float kRowLabelScale = 0.9f;
+constexpr float kMinusX = 30;
+constexpr float kPlusX = 250;
+constexpr float kStepperGap = 4;   // between a stepper's label and its buttons
 constexpr float kMessageY = 32;
 constexpr GLubyte kShadeOpacity = 32;
 
@@ -132,11 +138,43 @@ const char* rowButtonPrefix(int optionId) {
     return nullptr;
 }
 
+// In two columns, so each volume row sits under the switch it belongs to.
 const int kSoundRows[] = {kOptionMusicMuted, kOptionSfxMuted, kOptionMusicVolume, kOptionSfxVolume};
+constexpr int kSoundColumns = 2;
 const int kSpeedRows[] = {kOptionMapSpeed, kOptionCardSpeed, kOptionFastShipCombat, kOptionFastCrewCombat,
                           kOptionTapSetsWaypoint};
-// This desktop build also shows the window rows, kept in the settings store.
+// A desktop also shows the window rows, kept in the settings store; a phone
+// or tablet has no window to size.
 const int kScreenRows[] = {kOptionFullScreen, kOptionWindowSize, kOptionUiScale};
+const int kHandheldScreenRows[] = {kOptionUiScale};
+
+// A stepper row's label fits between its minus and plus buttons (at most
+// at the rows' label scale); other rows are left alone.
+void fitStepperLabel(CCNode* row) {
+    auto* text = dynamic_cast<CCLabelBMFont*>(row->getChildByTag(kOptionsMenuRowLabelTag));
+    CCMenu* buttons = nullptr;
+    engine::CCArray* children = row->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count() && buttons == nullptr; ++i) {
+        buttons = dynamic_cast<CCMenu*>(children->objectAtIndex(i));
+    }
+    engine::CCArray* items = buttons != nullptr ? buttons->getChildren() : nullptr;
+    if (text == nullptr || items == nullptr || items->count() != 2) {
+        return;
+    }
+    auto* minus = static_cast<CCNode*>(items->objectAtIndex(0));
+    auto* plus = static_cast<CCNode*>(items->objectAtIndex(1));
+    const float room = (plus->getPositionX() - plus->getContentSize().width / 2) -
+                       (minus->getPositionX() + minus->getContentSize().width / 2) - 2 * kStepperGap;
+    const float width = text->getContentSize().width;
+    text->setScale(width > 0 ? std::min(kRowLabelScale, room / width) : kRowLabelScale);
+}
+
+bool runsOnHandheld() {
+    const int kind = engine::CCApplication::sharedApplication() != nullptr
+                         ? engine::CCApplication::sharedApplication()->getTargetPlatform()
+                         : engine::kTargetLinux;
+    return kind == engine::kTargetIphone || kind == engine::kTargetIpad;
+}
 
 // Writes through the shared option writer, so the panel's rows are stored
 // exactly as every other screen stores its options.
@@ -224,9 +262,13 @@ void KWGOptionsMenu::buildPanel() {
     KVELinearLayerColumns* layout = KVELinearLayerColumns::create();
     layout->setColumnsWidth(static_cast<int>(kLayoutWidth));
     setRowLayout(layout);
-    addSection("Music and Sound", kSoundRows, static_cast<int>(std::size(kSoundRows)));
-    addSection("Game Speed / Animations", kSpeedRows, static_cast<int>(std::size(kSpeedRows)));
-    addSection("Screen", kScreenRows, static_cast<int>(std::size(kScreenRows)));
+    addSection("Music and Sound", kSoundRows, static_cast<int>(std::size(kSoundRows)), kSoundColumns);
+    addSection("Game Speed / Animations", kSpeedRows, static_cast<int>(std::size(kSpeedRows)), kLayoutColumns);
+    if (runsOnHandheld()) {
+        addSection("Screen", kHandheldScreenRows, static_cast<int>(std::size(kHandheldScreenRows)), kLayoutColumns);
+    } else {
+        addSection("Screen", kScreenRows, static_cast<int>(std::size(kScreenRows)), kLayoutColumns);
+    }
     setMapTapRow(rowOfOption(kOptionTapSetsWaypoint));
     if (CCNode* windowRow = rowOfOption(kOptionWindowSize)) {
         windowRow->setTag(kOptionsMenuWindowSizeRowTag);
@@ -242,15 +284,15 @@ void KWGOptionsMenu::buildPanel() {
     }
 }
 
-void KWGOptionsMenu::addSection(const char* title, const int* optionIds, int count) {
+void KWGOptionsMenu::addSection(const char* title, const int* optionIds, int count, int columns) {
     KVELinearLayerColumns* layout = getRowLayout();
     layout->clear();
     layout->addCell(centeredLabelBlock(title, -1, kKWGFontTitle, kLayoutWidth), 1);
-    layout->reset(kLayoutColumns);
+    layout->reset(columns);
     for (int i = 0; i < count; ++i) {
         CCNode* row = makeRow(optionIds[i]);
         m_rows[optionIds[i]] = row;
-        layout->addCell(row, i % kLayoutColumns + 1);
+        layout->addCell(row, i % columns + 1);
     }
 }
 
@@ -278,11 +320,12 @@ CCNode* KWGOptionsMenu::makeRow(int optionId) {
         text->setAnchorPoint(CCPoint(0, 0.5f));
         text->setPosition(CCPoint(70, 35));
     } else {
-        addButton("btn_options_minus", -optionId, 30);
-        addButton("btn_options_plus", optionId, 250);
+        addButton("btn_options_minus", -optionId, kMinusX);
+        addButton("btn_options_plus", optionId, kPlusX);
         text->setAlignment(engine::kCCTextAlignmentCenter);
         text->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        text->setPosition(CCPoint(140, 35));
+        text->setPosition(CCPoint((kMinusX + kPlusX) / 2, 35));
+        fitStepperLabel(row);
     }
     return row;
 }
@@ -400,6 +443,7 @@ void KWGOptionsMenu::relabelRow(CCNode* row, int optionId) {
     if (auto* text = dynamic_cast<CCLabelBMFont*>(row->getChildByTag(kOptionsMenuRowLabelTag))) {
         text->setString(rowText(optionId).c_str());
     }
+    fitStepperLabel(row);
 }
 
 void KWGOptionsMenu::showMessage(const std::string& text) {

@@ -84,7 +84,7 @@ private:
     void buildPanel();
     void addShade();
     // One section: its title across the layout, then its rows in columns.
-    void addSection(const char* title, const int* optionIds, int count);
+    void addSection(const char* title, const int* optionIds, int count, int columns);
     // A row of one switch button, or of a minus and a plus button.
     engine::CCNode* makeRow(int optionId);
     void addPanelFrame(float layoutHeight);

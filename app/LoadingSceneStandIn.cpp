@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"

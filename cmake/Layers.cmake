@@ -1,7 +1,10 @@
 # One static library per layer. Sources are the .cpp files of the layer's
 # folders; a folder may add files later without touching this function.
+# UNITY compiles the layer in batches of 8 files when KELVARI_UNITY_BUILD is
+# on (its files' anonymous-namespace names must then differ); PCH lists the
+# headers to precompile.
 function(kelvari_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(L "UNITY" "" "DIRS;LIBS;PCH" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
@@ -17,7 +20,16 @@ function(kelvari_layer name)
     target_link_libraries(${name} PUBLIC ${L_LIBS})
   endif()
   if(L_PCH)
+    # Our headers are named from the tree root, system ones in <>.
+    list(TRANSFORM L_PCH PREPEND ${PROJECT_SOURCE_DIR}/ REGEX "^[^<]")
     target_precompile_headers(${name} PRIVATE ${L_PCH})
+    if(CCACHE_PROGRAM)
+      # ccache can only cache a compile that uses a precompiled header this way.
+      target_compile_options(${name} PRIVATE -fpch-preprocess)
+    endif()
+  endif()
+  if(L_UNITY AND KELVARI_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()
 

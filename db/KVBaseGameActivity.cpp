@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
 #include "models/KVECoreDataModel.h"

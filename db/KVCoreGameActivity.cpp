@@ -1,6 +1,6 @@
 #include "db/KVCoreGameActivity.h"
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "db/KVDataActivity.h"
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 
 KVDataActivity::KVDataActivity()

@@ -1,6 +1,7 @@
 #include "db/KVEBaseDb.h"
 
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 
 KVEBaseDb::KVEBaseDb()
     : m_db(new CppSQLite3DB())
@@ -34,6 +35,30 @@ int KVEBaseDb::commitTransaction()
         return 1;
     }
     return m_db->execute("commit transaction");
+}
+
+void KVEBaseDb::rollbackTransaction()
+{
+    if (!m_db->isAutocommit()) {
+        m_db->execute("rollback transaction");
+    }
+}
+
+bool KVEBaseDb::isIntact()
+{
+    CppSQLite3Query rows = m_db->query("pragma quick_check(1);");
+    return !rows.atEnd() && std::string(rows.getStringAt(0, "")) == "ok";
+}
+
+int KVEBaseDb::readOwnerStamp()
+{
+    return m_db->queryInt("pragma application_id;", 0);
+}
+
+void KVEBaseDb::writeOwnerStamp(int ownerId)
+{
+    // A pragma takes no bound value; the id is a number formatted as one.
+    m_db->execute(("pragma application_id=" + std::to_string(ownerId) + ";").c_str());
 }
 
 std::string KVEBaseDb::xorString(const std::string& stored, unsigned char value)

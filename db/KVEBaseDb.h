@@ -27,6 +27,17 @@ public:
     // (else returns 1). Otherwise both return the statement's change count.
     int beginTransaction();
     int commitTransaction();
+    // Rolls an open transaction back; nothing when none is open.
+    void rollbackTransaction();
+
+    // SQLite's quick check of every page; true when the file is whole. A file
+    // that does not read at all raises instead.
+    bool isIntact();
+    // The owner stamp in the file's header (SQLite's application id): the
+    // captain id a save was made for, carried into every byte copy of it; 0
+    // when never stamped.
+    int readOwnerStamp();
+    void writeOwnerStamp(int ownerId);
 
     // Every byte of stored XOR value: how passphrases stored in the program
     // become the bytes handed to the codec (and back).

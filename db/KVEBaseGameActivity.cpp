@@ -1,6 +1,6 @@
 #include "db/KVEBaseGameActivity.h"
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVECoreDb.h"
 
 KVEBaseGameActivity::KVEBaseGameActivity()

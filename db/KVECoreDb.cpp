@@ -1,9 +1,9 @@
 #include "db/KVECoreDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVECoreGameModel.h"
@@ -24,9 +24,39 @@ KVECoreDb::KVECoreDb() = default;
 
 KVECoreDb::~KVECoreDb() = default;
 
+namespace {
+
+std::string s_coreStandInPath;   // empty = the player's own core.db
+std::string s_coreStandInOwner;  // the documents folder the stand-in serves
+
+}  // namespace
+
+std::string KVECoreDb::playerFilePath()
+{
+    return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "core.db";
+}
+
+std::string KVECoreDb::filePath()
+{
+    return usesStandIn() ? s_coreStandInPath : playerFilePath();
+}
+
+void KVECoreDb::setStandInPath(const std::string& path)
+{
+    s_coreStandInPath = path;
+    s_coreStandInOwner = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+}
+
+// A stand-in serves only the home it was made for.
+bool KVECoreDb::usesStandIn()
+{
+    return !s_coreStandInPath.empty() &&
+           s_coreStandInOwner == engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+}
+
 int KVECoreDb::open()
 {
-    m_path = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "core.db";
+    m_path = filePath();
     m_db->open(m_path.c_str());
     const std::string key = KVEDbKeys::core();
     m_db->setKey(key.data(), static_cast<int>(key.size()));
@@ -124,14 +154,18 @@ bool KVECoreDb::updateTurn(int turn)
 
 bool KVECoreDb::updateGameSetup1(int gameId, const char* text)
 {
-    CppSQLite3FormattedSql sql;
-    return m_db->execute(sql.format("UPDATE Games SET game_setup1 = %Q WHERE _id = %d;", text, gameId)) == 1;
+    CppSQLite3Statement update = m_db->prepare("UPDATE Games SET game_setup1 = ?1 WHERE _id = ?2;");
+    update.bindText(1, text);
+    update.bindInt(2, gameId);
+    return update.execute() == 1;
 }
 
 bool KVECoreDb::updateGameTitle(int gameId, const char* text)
 {
-    CppSQLite3FormattedSql sql;
-    return m_db->execute(sql.format("UPDATE Games SET game_title = %Q WHERE _id = %d;", text, gameId)) == 1;
+    CppSQLite3Statement update = m_db->prepare("UPDATE Games SET game_title = ?1 WHERE _id = ?2;");
+    update.bindText(1, text);
+    update.bindInt(2, gameId);
+    return update.execute() == 1;
 }
 
 bool KVECoreDb::updateCharacterId(int characterId)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "db/KVEBaseDb.h"
 
@@ -19,6 +20,14 @@ public:
     // Opens "core.db", creating its schema the first time; returns the
     // schema version (the result of stamping it when the file was new).
     int open();
+
+    // The file open() opens. While the player's "core.db" is damaged and
+    // not yet set aside, the game works on a stand-in list rebuilt from the
+    // saves (setStandInPath); an empty path goes back to "core.db".
+    static std::string filePath();
+    static std::string playerFilePath();
+    static void setStandInPath(const std::string& path);
+    static bool usesStandIn();
 
     // Queries.
     int countGames();

@@ -1,8 +1,8 @@
 #include "db/KVEGameBaseDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "models/KVECharacterModel.h"
 #include "models/KVEGameArmorModel.h"

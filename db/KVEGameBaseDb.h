@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEBaseDb.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCFileUtils.h"
 
 namespace {
@@ -42,4 +42,7 @@ void KVEPackagedFile::copyTo(const char* packagedName, const std::string& destin
         std::remove(partial.c_str());
         fail("Cannot write the working copy of", packagedName);
     }
+    // A journal left beside the old copy belongs to it: replayed over the
+    // new one it would damage it.
+    std::remove((destination + "-journal").c_str());
 }

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Statement.h"
-#include "db/CppSQLite3Exception.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEMapModel.h"
@@ -42,6 +42,37 @@ const SeedTemplate kSeedTemplates[] = {
     {"Tracker (Bounty Hunter)", "Prioritizes XP and Ship", 4, 5, 1, 2, 3, 1},
     {"Traveler (Smuggler)", "Prioritizes Attributes and Contacts", 1, 5, 4, 3, 2, 2},
 };
+
+// Template and galaxy rows, seeded or the player's; their texts are bound.
+// A map id of 0 takes the next free id.
+int64_t insertCoreTemplateRow(CppSQLite3DB& db, const SeedTemplate& row)
+{
+    CppSQLite3Statement insert = db.prepare(
+        "INSERT INTO Template (name, desc, priAttributes, priSkills, priProfession, priShip, priContacts, "
+        "professionId) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8);");
+    insert.bindText(1, row.name);
+    insert.bindText(2, row.desc);
+    const int priorities[] = {row.priAttributes, row.priSkills, row.priProfession,
+                              row.priShip,       row.priContacts, row.professionId};
+    int parameter = 3;
+    for (int value : priorities) {
+        insert.bindInt(parameter++, value);
+    }
+    insert.execute();
+    return db.lastInsertId();
+}
+
+int64_t insertCoreMapRow(CppSQLite3DB& db, const SeedMap& row)
+{
+    CppSQLite3Statement insert = db.prepare(
+        "INSERT INTO Map (_id, name, desc, mapSeed) VALUES (CASE WHEN ?1 > 0 THEN ?1 END, ?2, ?3, ?4);");
+    insert.bindInt(1, row.id);
+    insert.bindText(2, row.name);
+    insert.bindText(3, row.desc);
+    insert.bindText(4, row.mapSeed);
+    insert.execute();
+    return db.lastInsertId();
+}
 
 // The template files as the new-game wizard reads them: one line of JSON,
 // members in this order, no spaces, no final line break.
@@ -130,12 +161,7 @@ int KVXCoreDb::createTables()
             "priAttributes INTEGER, priSkills INTEGER, priProfession INTEGER, priShip INTEGER, "
             "priContacts INTEGER, professionId INTEGER);");
         for (const SeedTemplate& seed : kSeedTemplates) {
-            CppSQLite3FormattedSql sql;
-            m_db->execute(sql.format(
-                "INSERT INTO Template (name, desc, priAttributes, priSkills, priProfession, priShip, "
-                "priContacts, professionId) VALUES (%Q, %Q, %d, %d, %d, %d, %d, %d);",
-                seed.name, seed.desc, seed.priAttributes, seed.priSkills, seed.priProfession, seed.priShip,
-                seed.priContacts, seed.professionId));
+            insertCoreTemplateRow(*m_db, seed);
         }
         writeTemplateFiles();
     }
@@ -161,10 +187,7 @@ int KVXCoreDb::createTables()
 // Games.region_id refers to.
 void KVXCoreDb::insertSeedMap(int mapId)
 {
-    const SeedMap& seed = kSeedMaps[mapId - 1];
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format("INSERT INTO Map (_id, name, desc, mapSeed) VALUES (%d, %Q, %Q, %Q);", seed.id,
-                             seed.name, seed.desc, seed.mapSeed));
+    insertCoreMapRow(*m_db, kSeedMaps[mapId - 1]);
 }
 
 void KVXCoreDb::writeTemplateFiles()
@@ -225,13 +248,10 @@ int KVXCoreDb::countTemplates()
 
 int64_t KVXCoreDb::insertTemplate(KVETemplateModel* model)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format(
-        "INSERT INTO Template (name, desc, priAttributes, priSkills, priProfession, priShip, priContacts, "
-        "professionId) VALUES (%Q, %Q, %d, %d, %d, %d, %d, %d);",
-        model->getName().c_str(), model->getDesc().c_str(), model->getPriAttributes(), model->getPriSkills(),
-        model->getPriProfession(), model->getPriShip(), model->getPriContacts(), model->getProfessionId()));
-    return m_db->lastInsertId();
+    return insertCoreTemplateRow(
+        *m_db, {model->getName().c_str(), model->getDesc().c_str(), model->getPriAttributes(),
+                model->getPriSkills(), model->getPriProfession(), model->getPriShip(), model->getPriContacts(),
+                model->getProfessionId()});
 }
 
 int KVXCoreDb::deleteTemplate(int templateId)
@@ -266,10 +286,8 @@ int KVXCoreDb::countGamesByMap(int mapId)
 
 int64_t KVXCoreDb::insertMap(KVEMapModel* model)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format("INSERT INTO Map (name, desc, mapSeed) VALUES (%Q, %Q, %Q);", model->getName().c_str(),
-                             model->getDesc().c_str(), model->getMapSeed().c_str()));
-    return m_db->lastInsertId();
+    return insertCoreMapRow(
+        *m_db, {0, model->getName().c_str(), model->getDesc().c_str(), model->getMapSeed().c_str()});
 }
 
 int KVXCoreDb::deleteMap(int mapId)
@@ -308,16 +326,74 @@ int KVXCoreDb::updateOption(KVEOptionModel* model)
 
 int64_t KVXCoreDb::insertCoreData(KVECoreDataModel* model)
 {
+    // A NULL id lets SQLite count on as before.
     CppSQLite3Statement insert = m_db->prepare(
-        "INSERT INTO CoreData (level, factionId, shipId, turn, status, shipName) VALUES (?, ?, ?, ?, ?, ?);");
-    insert.bindInt(1, model->getLevel());
-    insert.bindInt(2, model->getFactionId());
-    insert.bindInt(3, model->getShipId());
-    insert.bindInt(4, model->getTurn());
-    insert.bindInt(5, model->getStatus());
-    insert.bindText(6, model->getShipName().c_str());
+        "INSERT INTO CoreData (_id, level, factionId, shipId, turn, status, shipName) "
+        "VALUES (NULLIF(?, 0), ?, ?, ?, ?, ?, ?);");
+    insert.bindInt(1, model->getId() > 0 ? model->getId() : 0);
+    insert.bindInt(2, model->getLevel());
+    insert.bindInt(3, model->getFactionId());
+    insert.bindInt(4, model->getShipId());
+    insert.bindInt(5, model->getTurn());
+    insert.bindInt(6, model->getStatus());
+    insert.bindText(7, model->getShipName().c_str());
     insert.execute();
     return m_db->lastInsertId();
+}
+
+void KVXCoreDb::reserveGameIds(int lastUsedId)
+{
+    // Both tables count on together: the captain list pairs them by id.
+    for (const char* table : {"Games", "CoreData"}) {
+        CppSQLite3Statement add = m_db->prepare(
+            "INSERT INTO sqlite_sequence (name, seq) SELECT ?, 0 "
+            "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = ?);");
+        add.bindText(1, table);
+        add.bindText(2, table);
+        add.execute();
+        CppSQLite3Statement raise = m_db->prepare("UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ?;");
+        raise.bindInt(1, lastUsedId);
+        raise.bindText(2, table);
+        raise.execute();
+    }
+}
+
+bool KVXCoreDb::hasGame(int gameId)
+{
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT count(_id) FROM Games WHERE _id = %d;", gameId), 0) > 0;
+}
+
+void KVXCoreDb::insertRecoveredCaptain(KVECoreDataModel* summary)
+{
+    beginTransaction();
+    try {
+        CppSQLite3Statement games = m_db->prepare(
+            "INSERT INTO Games (_id, difficult, game_title, character_id, rUsed, rHash, active, game_setup1, "
+            "game_setup2, region_id, turn, playDate) VALUES (?, ?, ?, ?, 0, 1, 0, ?, ?, ?, ?, DATETIME());");
+        games.bindInt(1, summary->getId());
+        games.bindInt(2, summary->getDifficult());
+        games.bindText(3, summary->getGame_title().c_str());
+        games.bindInt(4, summary->getCharacter_id());
+        games.bindText(5, summary->getGame_setup1().c_str());
+        games.bindText(6, summary->getGame_setup2().c_str());
+        games.bindInt(7, summary->getRegion_id());
+        games.bindInt(8, summary->getTurn());
+        games.execute();
+        insertCoreData(summary);
+        CppSQLite3Statement map = m_db->prepare(
+            "INSERT INTO Map (_id, name, desc, mapSeed) SELECT ?, ?, '', ? "
+            "WHERE NOT EXISTS (SELECT 1 FROM Map WHERE _id = ?);");
+        map.bindInt(1, summary->getRegion_id());
+        map.bindText(2, summary->getName().c_str());
+        map.bindText(3, summary->getMapSeed().c_str());
+        map.bindInt(4, summary->getRegion_id());
+        map.execute();
+        commitTransaction();
+    } catch (...) {
+        rollbackTransaction();
+        throw;
+    }
 }
 
 engine::CCArray* KVXCoreDb::readSavedGames()
@@ -348,11 +424,15 @@ KVECoreDataModel* KVXCoreDb::readCoreData()
 
 int KVXCoreDb::updateCoreData(KVECoreDataModel* model)
 {
-    CppSQLite3FormattedSql sql;
-    return m_db->execute(sql.format(
-        "UPDATE CoreData SET level = %d, shipId = %d, turn = %d, status = %d, shipName = %Q WHERE _id = %d;",
-        model->getLevel(), model->getShipId(), model->getTurn(), model->getStatus(), model->getShipName().c_str(),
-        model->getId()));
+    CppSQLite3Statement update = m_db->prepare(
+        "UPDATE CoreData SET level = ?1, shipId = ?2, turn = ?3, status = ?4, shipName = ?5 WHERE _id = ?6;");
+    update.bindInt(1, model->getLevel());
+    update.bindInt(2, model->getShipId());
+    update.bindInt(3, model->getTurn());
+    update.bindInt(4, model->getStatus());
+    update.bindText(5, model->getShipName().c_str());
+    update.bindInt(6, model->getId());
+    return update.execute();
 }
 
 engine::CCArray* KVXCoreDb::readUnlock2s(int unlockTypeId)
@@ -371,10 +451,13 @@ engine::CCDictionary* KVXCoreDb::readUnlock2sDict(int unlockTypeId)
 
 int64_t KVXCoreDb::insertUnlock2(KVEUnlock2Model* model)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format("INSERT INTO Unlock2 (lockId, gameId, date, unlockTypeId) VALUES (%d, %d, %Q, %d);",
-                             model->getLockId(), model->getGameId(), model->getDate().c_str(),
-                             model->getUnlockTypeId()));
+    CppSQLite3Statement insert =
+        m_db->prepare("INSERT INTO Unlock2 (lockId, gameId, date, unlockTypeId) VALUES (?1, ?2, ?3, ?4);");
+    insert.bindInt(1, model->getLockId());
+    insert.bindInt(2, model->getGameId());
+    insert.bindText(3, model->getDate().c_str());
+    insert.bindInt(4, model->getUnlockTypeId());
+    insert.execute();
     return m_db->lastInsertId();
 }
 

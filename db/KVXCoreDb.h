@@ -51,6 +51,8 @@ public:
     // Captain summaries: the list newest first, the active captain's alone.
     engine::CCArray* readSavedGames();
     KVECoreDataModel* readCoreData();
+    // The row takes the model's id when it has one (> 0), so that it pairs
+    // with the Games row of that id whatever either counter says.
     int64_t insertCoreData(KVECoreDataModel* model);
     int updateCoreData(KVECoreDataModel* model);
 
@@ -59,6 +61,17 @@ public:
     engine::CCDictionary* readUnlock2sDict(int unlockTypeId);
     int64_t insertUnlock2(KVEUnlock2Model* model);
     int countUnlock2(int lockId);
+
+    // Captain ids. reserveGameIds makes every new captain id greater than
+    // lastUsedId (ids that files on disk still answer to are never handed
+    // out again); hasGame answers whether a Games row holds the id.
+    void reserveGameIds(int lastUsedId);
+    bool hasGame(int gameId);
+    // Lists again a captain whose rows were lost, from its save's summary:
+    // the Games and CoreData rows under the summary's id (not active), and
+    // the galaxy's Map row (name and seed from the summary) when the core
+    // database has none of that id. One transaction.
+    void insertRecoveredCaptain(KVECoreDataModel* summary);
 
 protected:
     int createTables() override;

@@ -1,16 +1,22 @@
 #include "db/KWGDataBaseDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVEPackagedFile.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
 #include "models/KVERegionModel.h"
 #include "models/RowReaders.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/CCLog.h"
+#include "platform/base/PlatformPaths.h"
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -57,10 +63,35 @@ void KWGDataBaseDb::open(bool force)
 {
     m_path = workingCopyPath();
     openKeyed();
-    if (force || readUserVersion() != expectedVersion()) {
+    if (force || !workingCopyUsable()) {
         replaceWorkingCopy();
     }
     prepareStatements();
+}
+
+// The working copy is only a copy of the packaged file: one that is out of
+// date, does not read, or fails SQLite's page check is copied again. The
+// page check runs once per file per run; the copy is small.
+bool KWGDataBaseDb::workingCopyUsable()
+{
+    static std::set<std::string> checked;
+    try {
+        if (readUserVersion() != expectedVersion()) {
+            return false;
+        }
+        if (checked.count(m_path) == 0) {
+            if (!isIntact()) {
+                engine::CCLog("The game data copy %s is damaged; copying it again", m_path.c_str());
+                return false;
+            }
+            checked.insert(m_path);
+        }
+        return true;
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The game data copy %s does not read (%s); copying it again", m_path.c_str(),
+                      error.errorMessage());
+        return false;
+    }
 }
 
 void KWGDataBaseDb::openKeyed()
@@ -119,8 +150,9 @@ engine::CCArray* KWGDataBaseDb::readRegions()
 
 engine::CCArray* KWGDataBaseDb::readBlock2sByEventType(const char* eventType)
 {
-    CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Block2 WHERE EventType = %Q;", eventType));
+    CppSQLite3Statement select = m_db->prepare("SELECT * FROM Block2 WHERE EventType = ?1;");
+    select.bindText(1, eventType);
+    CppSQLite3Query rows = select.query();
     return readRows<KVEBlock2Model>(rows);
 }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEBaseDb.h"
 
 namespace engine {
@@ -48,6 +48,7 @@ public:
 
 private:
     void openKeyed();
+    bool workingCopyUsable();
     void replaceWorkingCopy();
     void prepareStatements();
 

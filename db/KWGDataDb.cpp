@@ -1,8 +1,8 @@
 #include "db/KWGDataDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "models/KVEArmorModel.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KWGDataBaseDb.h"
 
 namespace engine {

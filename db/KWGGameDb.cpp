@@ -5,12 +5,14 @@
 
 #include <sqlite3.h>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Exception.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
+#include "db/KWGGameDbStatements.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
 #include "models/KVERowTable.h"
@@ -98,7 +100,7 @@ bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned
 
 }  // namespace
 
-KWGGameDb::KWGGameDb() = default;
+KWGGameDb::KWGGameDb() : m_statements(std::make_unique<KWGGameDbStatements>()) {}
 
 KWGGameDb::~KWGGameDb() = default;
 
@@ -195,16 +197,12 @@ void KWGGameDb::attachDatabases(int mapId)
 
 void KWGGameDb::prepareGameStatements()
 {
-    for (int i = 0; i < StatementCount; ++i) {
-        m_statements[i] = m_db->prepare(statementSql(static_cast<Statement>(i)));
-    }
+    m_statements->prepare(*m_db);
 }
 
 void KWGGameDb::finalizeGameStatements()
 {
-    for (CppSQLite3Statement& statement : m_statements) {
-        statement.finalize();
-    }
+    m_statements->finalize();
 }
 
 // ---- Accessors
@@ -295,16 +293,16 @@ KVXGameDataModel* KWGGameDb::readGameDataModel2(int gameDataId)
 KWGGameDb::PreparedCall::~PreparedCall()
 {
     try {
-        m_statement.reset();
+        m_statement->reset();
     } catch (...) {
         // The call's own error is the one to report.
     }
 }
 
-KWGGameDb::PreparedCall KWGGameDb::prepared(Statement which)
+KWGGameDb::PreparedCall KWGGameDb::prepared(const KWGGameDbStatementFamily& family, int index)
 {
     m_db->checkOpen();
-    return PreparedCall(m_statements[which]);
+    return PreparedCall(m_statements->statement(family, index));
 }
 
 CppSQLite3Query KWGGameDb::countedQuery(const char* name, const char* sql)
@@ -337,10 +335,25 @@ int KWGGameDb::firstInt(CppSQLite3Query&& rows, int defaultValue)
     return rows.atEnd() ? defaultValue : rows.getIntAt(0, defaultValue);
 }
 
-CppSQLite3Statement KWGGameDb::countedStatement(const char* name, const std::string& sql)
+CppSQLite3Statement KWGGameDb::countedStatement(const char* name, const char* sql)
 {
     countCall(name);
-    return m_db->prepare(sql.c_str());
+    return m_db->prepare(sql);
+}
+
+int64_t KWGGameDb::insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind)
+{
+    CppSQLite3Statement insert = countedStatement(name, table.insertSql(1).c_str());
+    bind(row, insert, 1);
+    return executeInsertStatement(insert);
+}
+
+int KWGGameDb::updateBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind,
+                              const char* keyColumn, const char* const* skip)
+{
+    CppSQLite3Statement update = countedStatement(name, updateByColumnSql(table, keyColumn, 1, skip).c_str());
+    bind(row, update, 0);
+    return update.execute();
 }
 
 std::string KWGGameDb::updateByColumnSql(const KVERowTable& table, const char* keyColumn, int firstColumn,

@@ -11,15 +11,15 @@
 // family and defined in one .cpp per family (KWGGameDb<Family>.cpp). Each
 // runs through the same few helpers (the protected section below): a
 // formatted query counts its call by name, a prepared one borrows one of the
-// statements prepared once per open, listed in the Statement enum and given
-// their SQL in KWGGameDbStatements.cpp.
+// statements prepared once per open, which each family lists in its own .cpp
+// (KWGGameDbStatements.h).
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "db/CppSQLite3Statement.h"
 #include "db/KVEGameBaseDb.h"
 
 namespace engine {
@@ -27,6 +27,7 @@ class CCArray;
 class CCDictionary;
 }
 class CppSQLite3Query;
+class CppSQLite3Statement;
 class KVEQuestLog2Model;
 class KVEGameShipModel;
 class KVEShipCargoModel;
@@ -76,6 +77,8 @@ class KVEGameOrbitalPendingModel;
 class KVEGameScoreModel;
 class KVEGameCharacterModel;
 class KWGDataDb;
+class KWGGameDbStatements;
+struct KWGGameDbStatementFamily;
 class KVEGameCombatCharacterModel;
 class KVEGameCombatPendingModel;
 class KVECharacterEffectModel;
@@ -910,137 +913,30 @@ public:
     void rollCrewJobType(KVEGameCharacterModel* member);
 
 protected:
-    // The statements prepared once per open, by family. Their SQL is in
-    // KWGGameDbStatements.cpp; a family adds its entries here and there.
-    enum Statement {
-        // Map and world.
-        MapQuadrantById,
-        MapPlanetById,
-        MapGateByDirection,
-        MapZoneById,
-        MapZonesByQuadrant,
-        MapZoneFactionsByRegion,
-        MapZoneCount,
-        MapZoneCountByFactionInRegion,
-        MapZoneCountByPlanetType,
-        MapFactionRandomAny,
-        // Zone economy and state.
-        KnownPlanetCount,
-        // Intel records and rumors.
-        RumorZoneByZone,
-        RumorZoneExpiredRandom,
-        RumorZoneCountByZone,
-        RumorZoneCount,
-        RumorPlanetByPlanet,
-        RumorPlanetExpiredRandom,
-        RumorPlanetCount,
-        RumorPlanetOrbitalCount,
-        RumorQuadrantByRegion,
-        RumorQuadrantByType,
-        RumorQuadrantExpiredRandom,
-        RumorQuadrantCount,
-        // Conflicts, logs, bookmarks and stash cargo.
-        ConflictsByFaction,
-        ConflictRandomByFaction,
-        ConflictExpiredRandom,
-        ConflictBetween,
-        ConflictBetweenByType,
-        ConflictCount,
-        SystemLogInsert,
-        BookmarkByZone,
-        StashCargoCountByZone,
-        // Score counters.
-        ScoreByType,
-        ScoreInsert,
-        ScoreUpdate,
-        // Pending combat.
-        CombatPendingById,
-        CombatPendingCount,
-        CombatPendingMaxId,
-        CombatCharacterSlotUpdate,
-        // Timed effects.
-        CharacterEffectsRead,
-        TraitEffectsRead,
-        TraitEffectsKnownRead,
-        ShipEffectsRead,
-        SmallCraftEffectsRead,
-        CharacterEffectDeleteSame,
-        CharacterEffectInsert,
-        CharacterEffectsDeleteByCategory,
-        CharacterEffectDeleteOfType,
-        // Crew.
-        CrewLowSpirit,
-        CrewCountByShip,
-        CrewCountByStoryId,
-        ContactIdByStoryId,
-        CharacterExperienceAdd,
-        CharacterHealthUpdate,
-        CharacterSpiritUpdate,
-        CharacterHealthSpiritUpdate,
-        CharacterPayTurnUpdate,
-        JobInsert,
-        JobLevelSum,
-        JobSkillBonusByMember,
-        JobSkillBonusByShip,
-        CrewTraitsByAction,
-        CrewTraitInsert,
-        TalentsByMember,
-        TalentsByShip,
-        TalentsUsableByAction,
-        TalentUsableRandom,
-        TalentsUsableRandomOrder,
-        TalentCountByTypeOnShip,
-        TalentsForJob,
-        TalentsAvailable,
-        TalentsAvailableAnyLevel,
-        TalentCountByMember,
-        TalentInsert,
-        TalentUsedTurnUpdate,
-        CharacterLevelRead,
-        // Stash.
-        StashGears,
-        StashWeapons,
-        StashArmors,
-        // Ships, new ships and crew rows.
-        MapZonesByPlanet,
-        GameShipById,
-        ShipCompartmentDamageUpdate,
-        ShipComponentSummary,
-        ShipComponentMassSum,
-        ShipCargoSumByType,
-        ShipCargoSum,
-        CrewSpiritAverage,
-        CrewUnpaidCount,
-        GameCharacterInsert,
-        GameShipInsert,
-        ShipDataCompartmentsByType,
-        ShipDeckCompartmentInsert,
-        // Missions and new contacts.
-        MissionStepCountByZone,
-        MissionStepsAll,
-        GameContactInsert,
-        // Small craft.
-        SmallCraftInsert,
-        StatementCount
-    };
-    static const char* statementSql(Statement which);
-
     // A prepared statement lent for one call: reset when the call ends,
     // however it ends, so the next call starts clean.
     class PreparedCall {
     public:
-        explicit PreparedCall(CppSQLite3Statement& statement) : m_statement(statement) {}
+        explicit PreparedCall(CppSQLite3Statement& statement) : m_statement(&statement) {}
         PreparedCall(const PreparedCall&) = delete;
         PreparedCall& operator=(const PreparedCall&) = delete;
         ~PreparedCall();
-        CppSQLite3Statement* operator->() { return &m_statement; }
-        CppSQLite3Statement& operator*() { return m_statement; }
+        CppSQLite3Statement* operator->() { return m_statement; }
+        CppSQLite3Statement& operator*() { return *m_statement; }
 
     private:
-        CppSQLite3Statement& m_statement;   // one of m_statements
+        CppSQLite3Statement* m_statement;   // one of m_statements'; never null
     };
-    // Raises "Database not open" on a closed object.
-    PreparedCall prepared(Statement which);
+    // A statement of a query family, prepared once per open: each family
+    // names its statements by an enum class of its own, and a
+    // statementFamily(Enum) declared beside it gives the family's SQL (see
+    // KWGGameDbStatements.h). Raises "Database not open" on a closed object.
+    template <class FamilyStatement>
+    PreparedCall prepared(FamilyStatement which)
+    {
+        return prepared(statementFamily(which), static_cast<int>(which));
+    }
+    PreparedCall prepared(const KWGGameDbStatementFamily& family, int index);
 
     // Formatted SQL (made with CppSQLite3FormattedSql), counted under the
     // calling method's name before it runs.
@@ -1050,28 +946,25 @@ protected:
     // Column 0 of the first row; defaultValue when no row or NULL.
     int countedInt(const char* name, const char* sql, int defaultValue);
     static int firstInt(CppSQLite3Query&& rows, int defaultValue);
-    // SQL with parameters, compiled for this call, for writes that carry
-    // REAL values: bound, they keep their full precision.
-    CppSQLite3Statement countedStatement(const char* name, const std::string& sql);
+    // SQL with parameters, compiled for this call and counted like the
+    // formatted kind: the writers of texts and REAL values bind them, so a
+    // text reaches the file as written and a REAL keeps its full precision.
+    CppSQLite3Statement countedStatement(const char* name, const char* sql);
 
-    // A row written through its class's column list, every REAL bound:
-    // insertRow stores the columns after _id and answers the new id;
-    // updateRowBy writes the columns after _id but the key and those named
-    // in skip (null-terminated, or null) into the rows whose key column
-    // equals the row's, and answers the rows changed.
+    // A row written through its class's column list, every REAL bound (so
+    // it keeps its full precision): insertRow stores the columns after _id
+    // and answers the new id; updateRowBy writes the columns after _id but
+    // the key and those named in skip (null-terminated, or null) into the
+    // rows whose key column equals the row's, and answers the rows changed.
     template <class Row>
     int64_t insertRow(const char* name, Row* row)
     {
-        CppSQLite3Statement insert = countedStatement(name, Row::rowTable().insertSql(1));
-        row->bindColumns(insert, 1, 1);
-        return executeInsertStatement(insert);
+        return insertBoundRow(name, Row::rowTable(), row, &bindRowColumns<Row>);
     }
     template <class Row>
     int updateRowBy(const char* name, Row* row, const char* keyColumn, const char* const* skip)
     {
-        CppSQLite3Statement update = countedStatement(name, updateByColumnSql(Row::rowTable(), keyColumn, 1, skip));
-        row->bindColumns(update, 1, 0);
-        return update.execute();
+        return updateBoundRow(name, Row::rowTable(), row, &bindRowColumns<Row>, keyColumn, skip);
     }
     int64_t executeInsertStatement(CppSQLite3Statement& insert);
 
@@ -1084,6 +977,18 @@ protected:
                                          const char* const* skip);
 
 private:
+    // Binds a row of any class, its columns from firstColumn on, from
+    // parameter 1: the row writers' one compiled statement per call.
+    using RowBinder = void (*)(const void* row, CppSQLite3Statement& statement, int firstColumn);
+    template <class Row>
+    static void bindRowColumns(const void* row, CppSQLite3Statement& statement, int firstColumn)
+    {
+        static_cast<const Row*>(row)->bindColumns(statement, 1, firstColumn);
+    }
+    int64_t insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind);
+    int updateBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind,
+                       const char* keyColumn, const char* const* skip);
+
     void createSchema();
     void upgradeSchema(int version);
     // Runs the statements and stamps the version in one transaction; a
@@ -1094,5 +999,5 @@ private:
     std::map<std::string, int> m_callCounts;       // calls per method name; empty when new
     int m_gameId = -1;                             // captain's game id; -1 = never opened
     int m_mapId = -1;                              // map id as passed to open; -1 = never opened
-    CppSQLite3Statement m_statements[StatementCount];   // prepared on open; empty while closed
+    std::unique_ptr<KWGGameDbStatements> m_statements;   // never null; empty while closed
 };

@@ -4,13 +4,54 @@
 // it; crew fights list their fighters beside it.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/RowReaders.h"
+
+namespace {
+
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class CombatStatement {
+    CombatPendingById,
+    CombatPendingCount,
+    CombatPendingMaxId,
+    CombatCharacterSlotUpdate,
+    Count
+};
+
+const char* combatStatementSql(int which)
+{
+    switch (static_cast<CombatStatement>(which)) {
+    case CombatStatement::CombatPendingById:
+        return "SELECT * FROM GameCombatPending WHERE _id = ?1 LIMIT 1;";
+    case CombatStatement::CombatPendingCount:
+        return "SELECT COUNT(_id) FROM GameCombatPending;";
+    case CombatStatement::CombatPendingMaxId:
+        return "SELECT MAX(_id) FROM GameCombatPending;";
+    case CombatStatement::CombatCharacterSlotUpdate:
+        return "UPDATE GameCombatCharacter SET slot = ?1, initScore = ?2 WHERE gameCharacterId = ?3;";
+    case CombatStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(CombatStatement)
+{
+    return kKWGGameDbCombatStatements;
+}
+
+}  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbCombatStatements = {
+    static_cast<int>(CombatStatement::Count), combatStatementSql};
 
 // ---- Pending combat
 
@@ -22,7 +63,7 @@ engine::CCArray* KWGGameDb::readGameCombatPendings()
 
 KVEGameCombatPendingModel* KWGGameDb::readGameCombatPending(int pendingId)
 {
-    PreparedCall call = prepared(CombatPendingById);
+    PreparedCall call = prepared(CombatStatement::CombatPendingById);
     call->bindInt(1, pendingId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameCombatPendingModel>(row);
@@ -47,13 +88,13 @@ int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending)
 
 int KWGGameDb::countGameCombatPending()
 {
-    PreparedCall call = prepared(CombatPendingCount);
+    PreparedCall call = prepared(CombatStatement::CombatPendingCount);
     return firstInt(call->query(), 0);
 }
 
 int KWGGameDb::readGameCombatPendingMaxId()
 {
-    PreparedCall call = prepared(CombatPendingMaxId);
+    PreparedCall call = prepared(CombatStatement::CombatPendingMaxId);
     return firstInt(call->query(), 0);
 }
 
@@ -73,7 +114,7 @@ int64_t KWGGameDb::insertGameCombatCharacter(KVEGameCombatCharacterModel* fighte
 
 int KWGGameDb::updateGameCombatCharacterSlot(KVEGameCharacterModel* fighter)
 {
-    PreparedCall call = prepared(CombatCharacterSlotUpdate);
+    PreparedCall call = prepared(CombatStatement::CombatCharacterSlotUpdate);
     call->bindInt(1, fighter->getSlot());
     call->bindInt(2, fighter->getInitScore());
     call->bindInt(3, fighter->getGameCharacterId());

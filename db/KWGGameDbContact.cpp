@@ -5,9 +5,11 @@
 
 #include <string>
 
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEContactModel.h"
 #include "models/KVEContactTraitModel.h"
@@ -16,7 +18,7 @@
 #include "models/KVEGameContactTraitModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/RowReaders.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace {
 
@@ -125,7 +127,34 @@ engine::CCArray* readContactRows(CppSQLite3Query&& rows, int parts) {
     return contacts;
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class ContactStatement {
+    GameContactInsert,
+    Count
+};
+
+const char* contactStatementSql(int which) {
+    switch (static_cast<ContactStatement>(which)) {
+    case ContactStatement::GameContactInsert:
+        return "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+               "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+               "missionGoalId, missionGoalType, storyContactId, isStarred) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0);";
+    case ContactStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(ContactStatement) {
+    return kKWGGameDbContactStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbContactStatements = {
+    static_cast<int>(ContactStatement::Count), contactStatementSql};
 
 // ---- Contacts
 
@@ -369,7 +398,7 @@ int KWGGameDb::updateGameContactInfluenceByZone(int zoneId, int delta) {
 }
 
 int64_t KWGGameDb::insertGameContact(KVEGameContactModel* contact) {
-    PreparedCall call = prepared(GameContactInsert);
+    PreparedCall call = prepared(ContactStatement::GameContactInsert);
     const int values[] = {contact->getContactId(), contact->getCreatedTurn(), contact->getFactionId(),
                           contact->getFaceId()};
     int parameter = 1;

@@ -5,10 +5,12 @@
 // write the crew through these.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KWGGameDbCrewSql.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
@@ -186,7 +188,125 @@ KVETalentModel* singleTalent(CppSQLite3Query&& cursor, int extras)
     return talentRow(cursor, extras);
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class CrewStatement {
+    CrewLowSpirit,
+    CrewCountByShip,
+    CrewCountByStoryId,
+    ContactIdByStoryId,
+    CharacterExperienceAdd,
+    CharacterHealthUpdate,
+    CharacterSpiritUpdate,
+    CharacterHealthSpiritUpdate,
+    CharacterPayTurnUpdate,
+    JobInsert,
+    JobLevelSum,
+    JobSkillBonusByMember,
+    JobSkillBonusByShip,
+    CrewTraitsByAction,
+    CrewTraitInsert,
+    TalentsByMember,
+    TalentsByShip,
+    TalentsUsableByAction,
+    TalentUsableRandom,
+    TalentsUsableRandomOrder,
+    TalentCountByTypeOnShip,
+    TalentsForJob,
+    TalentsAvailable,
+    TalentsAvailableAnyLevel,
+    TalentCountByMember,
+    TalentInsert,
+    TalentUsedTurnUpdate,
+    CharacterLevelRead,
+    Count
+};
+
+const char* crewStatementSql(int which)
+{
+    switch (static_cast<CrewStatement>(which)) {
+    case CrewStatement::CrewLowSpirit:
+        return KWG_MEMBER_VIEW KWG_MEMBER_FROM
+            "WHERE GameCharacter.gameShipId = ?1 AND Character.spirit < ?2 ORDER BY GameCharacter.crewTypeId;";
+    case CrewStatement::CrewCountByShip:
+        return "SELECT COUNT(_id) FROM GameCharacter WHERE gameShipId = ?1 AND crewTypeId = 3;";
+    case CrewStatement::CrewCountByStoryId:
+        return "SELECT COUNT(_id) FROM GameCharacter WHERE storyCharacterId = ?1;";
+    case CrewStatement::ContactIdByStoryId:
+        return "SELECT _id FROM GameContact WHERE storyContactId = ?1 LIMIT 1;";
+    case CrewStatement::CharacterExperienceAdd:
+        return "UPDATE Character SET experience = experience + ?2 WHERE _id = ?1;";
+    case CrewStatement::CharacterHealthUpdate:
+        return "UPDATE Character SET health = ?2 WHERE _id = ?1;";
+    case CrewStatement::CharacterSpiritUpdate:
+        return "UPDATE Character SET spirit = ?2 WHERE _id = ?1;";
+    case CrewStatement::CharacterHealthSpiritUpdate:
+        return "UPDATE Character SET health = ?2, spirit = ?3 WHERE _id = ?1;";
+    case CrewStatement::CharacterPayTurnUpdate:
+        return "UPDATE GameCharacter SET payTurn = ?2 WHERE GameCharacter._id = ?1;";
+    case CrewStatement::JobInsert:
+        return "INSERT INTO GameJob (gameCharacterId, jobType, jobLevel, experience) VALUES (?1, ?2, ?3, ?4);";
+    case CrewStatement::JobLevelSum:
+        return "SELECT SUM(jobLevel) FROM GameJob WHERE gameCharacterId = ?1;";
+    case CrewStatement::JobSkillBonusByMember:
+        return KWG_JOB_SKILL_SUMS "FROM GameJob INNER JOIN data.Job ON " KWG_JOB_JOIN
+                                  "WHERE GameJob.gameCharacterId = ?1;";
+    case CrewStatement::JobSkillBonusByShip:
+        return KWG_JOB_SKILL_SUMS "FROM GameJob INNER JOIN data.Job ON " KWG_JOB_JOIN
+                                  "INNER JOIN GameCharacter ON GameJob.gameCharacterId = GameCharacter._id "
+                                  "INNER JOIN Character ON GameCharacter.gameCharacterId = Character._id "
+                                  "WHERE GameCharacter.gameShipId = ?1 AND Character.spirit > ?2;";
+    case CrewStatement::CrewTraitsByAction:
+        return KWG_TRAIT_OF_SHIP "WHERE data.Trait.actionType = ?1 AND GameCharacter.gameShipId = ?2;";
+    case CrewStatement::CrewTraitInsert:
+        return "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) "
+               "VALUES (?1, ?2, ?3, ?4);";
+    case CrewStatement::TalentsByMember:
+        return KWG_TALENT_VIEW "WHERE GameTalent.gameCharacterId = ?1 "
+                               "ORDER BY jobLevelData ASC, data.Talent.jobType ASC, data.Talent.talentName ASC;";
+    case CrewStatement::TalentsByShip:
+        return KWG_TALENT_OF_SHIP "WHERE GameCharacter.gameShipId = ?1 "
+                                  "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
+    case CrewStatement::TalentsUsableByAction:
+        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
+    case CrewStatement::TalentUsableRandom:
+        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM() LIMIT 1;";
+    case CrewStatement::TalentsUsableRandomOrder:
+        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM();";
+    case CrewStatement::TalentCountByTypeOnShip:
+        return "SELECT COUNT(GameTalent._id) FROM GameTalent INNER JOIN GameCharacter "
+               "ON GameTalent.gameCharacterId = GameCharacter._id "
+               "WHERE GameTalent.talentType = ?1 AND GameCharacter.gameShipId = ?2;";
+    case CrewStatement::TalentsForJob:
+        return "SELECT * FROM data.Talent WHERE jobType = ?1 AND jobLevel <= ?2;";
+    case CrewStatement::TalentsAvailable:
+        return KWG_TALENT_OPEN_TO_MEMBER("AND data.Talent.jobLevel <= GameJob.jobLevel ");
+    case CrewStatement::TalentsAvailableAnyLevel:
+        return KWG_TALENT_OPEN_TO_MEMBER("");
+    case CrewStatement::TalentCountByMember:
+        return "SELECT COUNT(_id) FROM GameTalent WHERE gameCharacterId = ?1;";
+    case CrewStatement::TalentInsert:
+        return "INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, ext2, ext3) "
+               "VALUES (?1, ?2, ?3, -1000, ?4, ?5, ?6);";
+    case CrewStatement::TalentUsedTurnUpdate:
+        return "UPDATE GameTalent SET talentUsedTurn = ?1 WHERE _id = ?2;";
+    case CrewStatement::CharacterLevelRead:
+        return "SELECT * FROM data.CharacterLevel WHERE level = ?1 AND levelType = ?2 LIMIT 1;";
+    case CrewStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(CrewStatement)
+{
+    return kKWGGameDbCrewStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbCrewStatements = {
+    static_cast<int>(CrewStatement::Count), crewStatementSql};
 
 // ---- Members
 
@@ -235,7 +355,7 @@ engine::CCArray* KWGGameDb::readGameCharactersByCombat(int gameCombatPendingId)
 
 engine::CCArray* KWGGameDb::readGameCharactersLowSpirit(int gameShipId, int spirit)
 {
-    PreparedCall call = prepared(CrewLowSpirit);
+    PreparedCall call = prepared(CrewStatement::CrewLowSpirit);
     call->bindInt(1, gameShipId);
     call->bindInt(2, spirit);
     return memberRows(call->query(), kMemberPlain);
@@ -256,7 +376,7 @@ KVEGameCharacterModel* KWGGameDb::readGameCharacter(int id)
 
 int KWGGameDb::countGameCharacterCrewByShip(int gameShipId)
 {
-    PreparedCall call = prepared(CrewCountByShip);
+    PreparedCall call = prepared(CrewStatement::CrewCountByShip);
     call->bindInt(1, gameShipId);
     return firstInt(call->query(), 0);
 }
@@ -271,14 +391,14 @@ int KWGGameDb::countGameCharacterOfficersByShip(int gameShipId)
 
 int KWGGameDb::countGameCharacterByStoryId(int storyCharacterId)
 {
-    PreparedCall call = prepared(CrewCountByStoryId);
+    PreparedCall call = prepared(CrewStatement::CrewCountByStoryId);
     call->bindInt(1, storyCharacterId);
     return firstInt(call->query(), 0);
 }
 
 int KWGGameDb::lookupGameContactByStoryId(int storyContactId)
 {
-    PreparedCall call = prepared(ContactIdByStoryId);
+    PreparedCall call = prepared(CrewStatement::ContactIdByStoryId);
     call->bindInt(1, storyContactId);
     return firstInt(call->query(), 0);
 }
@@ -287,11 +407,11 @@ int KWGGameDb::lookupGameContactByStoryId(int storyContactId)
 
 int KWGGameDb::updateGameCharacterName(int gameCharacterId, const char* name)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->isAutocommit();   // raises "Database not open" on a closed save
-    return countedExecute("updateGameCharacterName",
-                          sql.format("UPDATE GameCharacter SET displayName = %Q WHERE gameCharacterId = %d;", name,
-                                     gameCharacterId));
+    CppSQLite3Statement update = countedStatement(
+        "updateGameCharacterName", "UPDATE GameCharacter SET displayName = ?1 WHERE gameCharacterId = ?2;");
+    update.bindText(1, name);
+    update.bindInt(2, gameCharacterId);
+    return update.execute();
 }
 
 int KWGGameDb::updateGameCharacterSkills(KVEGameCharacterModel* member)
@@ -332,7 +452,7 @@ int KWGGameDb::updateCharacterSkinFields(KVEGameCharacterModel* member)
 
 int KWGGameDb::addCharacterExperience(int characterId, int amount)
 {
-    PreparedCall call = prepared(CharacterExperienceAdd);
+    PreparedCall call = prepared(CrewStatement::CharacterExperienceAdd);
     call->bindInt(1, characterId);
     call->bindInt(2, amount);
     return call->execute();
@@ -340,7 +460,7 @@ int KWGGameDb::addCharacterExperience(int characterId, int amount)
 
 int KWGGameDb::updateCharacterHealth(int characterId, int health)
 {
-    PreparedCall call = prepared(CharacterHealthUpdate);
+    PreparedCall call = prepared(CrewStatement::CharacterHealthUpdate);
     call->bindInt(1, characterId);
     call->bindInt(2, health);
     return call->execute();
@@ -348,7 +468,7 @@ int KWGGameDb::updateCharacterHealth(int characterId, int health)
 
 int KWGGameDb::updateCharacterSpirit(int characterId, int spirit)
 {
-    PreparedCall call = prepared(CharacterSpiritUpdate);
+    PreparedCall call = prepared(CrewStatement::CharacterSpiritUpdate);
     call->bindInt(1, characterId);
     call->bindInt(2, spirit);
     return call->execute();
@@ -356,7 +476,7 @@ int KWGGameDb::updateCharacterSpirit(int characterId, int spirit)
 
 int KWGGameDb::updateCharacterHealthSpirit(KVEGameCharacterModel* member)
 {
-    PreparedCall call = prepared(CharacterHealthSpiritUpdate);
+    PreparedCall call = prepared(CrewStatement::CharacterHealthSpiritUpdate);
     call->bindInt(1, member->getGameCharacterId());
     call->bindInt(2, member->getHealth());
     call->bindInt(3, member->getSpirit());
@@ -382,7 +502,7 @@ KWG_SET_COLUMN(updateCharacterCrewType, "GameCharacter", "crewTypeId", "_id")
 
 int KWGGameDb::updateCharacterPayTurn(int id, int payTurn)
 {
-    PreparedCall call = prepared(CharacterPayTurnUpdate);
+    PreparedCall call = prepared(CrewStatement::CharacterPayTurnUpdate);
     call->bindInt(1, id);
     call->bindInt(2, payTurn);
     return call->execute();
@@ -457,7 +577,7 @@ int KWGGameDb::deleteGameCharacterJobs(int characterId)
 
 int64_t KWGGameDb::insertGameJob(KVEGameJobModel* job)
 {
-    PreparedCall call = prepared(JobInsert);
+    PreparedCall call = prepared(CrewStatement::JobInsert);
     call->bindInt(1, job->getGameCharacterId());
     call->bindInt(2, job->getJobType());
     call->bindInt(3, job->getJobLevel());
@@ -508,7 +628,7 @@ int KWGGameDb::updateGameJob(KVEGameJobModel* job)
 
 int KWGGameDb::sumGameJobLevels(int id)
 {
-    PreparedCall call = prepared(JobLevelSum);
+    PreparedCall call = prepared(CrewStatement::JobLevelSum);
     call->bindInt(1, id);
     return firstInt(call->query(), 0);
 }
@@ -559,7 +679,7 @@ engine::CCArray* KWGGameDb::readJobsActive(int id)
 
 KVEJobModel* KWGGameDb::readGameJobSkillBonus(int id)
 {
-    PreparedCall call = prepared(JobSkillBonusByMember);
+    PreparedCall call = prepared(CrewStatement::JobSkillBonusByMember);
     call->bindInt(1, id);
     return jobBonusRow(call->query());
 }
@@ -568,7 +688,7 @@ KVEJobModel* KWGGameDb::readShipJobSkillBonus(int gameShipId)
 {
     // Only members in good spirits lend their jobs to the ship.
     const int kMinSpirit = 25;
-    PreparedCall call = prepared(JobSkillBonusByShip);
+    PreparedCall call = prepared(CrewStatement::JobSkillBonusByShip);
     call->bindInt(1, gameShipId);
     call->bindInt(2, kMinSpirit);
     return jobBonusRow(call->query());
@@ -593,7 +713,7 @@ engine::CCArray* KWGGameDb::populateGameCharacterTraits(int gameShipId)
 
 engine::CCArray* KWGGameDb::readGameCharacterTraitsByAction(int actionType, int gameShipId)
 {
-    PreparedCall call = prepared(CrewTraitsByAction);
+    PreparedCall call = prepared(CrewStatement::CrewTraitsByAction);
     call->bindInt(1, actionType);
     call->bindInt(2, gameShipId);
     return traitRows(call->query());
@@ -689,7 +809,7 @@ int KWGGameDb::countGameCharacterTraits(int gameCharacterId, int traitId)
 
 int64_t KWGGameDb::insertGameCharacterTrait(KVEGameCharacterTraitModel* trait)
 {
-    PreparedCall call = prepared(CrewTraitInsert);
+    PreparedCall call = prepared(CrewStatement::CrewTraitInsert);
     call->bindInt(1, trait->getGameCharacterId());
     call->bindInt(2, trait->getTraitId());
     call->bindInt(3, trait->getCharacterKnows());
@@ -716,14 +836,14 @@ int KWGGameDb::updateGameCharacterTrait(KVEGameCharacterTraitModel* trait)
 
 engine::CCArray* KWGGameDb::readGameTalents(int id)
 {
-    PreparedCall call = prepared(TalentsByMember);
+    PreparedCall call = prepared(CrewStatement::TalentsByMember);
     call->bindInt(1, id);
     return talentRows(call->query(), kTalentJobLevelData | kTalentCharacterId | kTalentUsedTurn, id);
 }
 
 engine::CCArray* KWGGameDb::readShipTalents(int gameShipId)
 {
-    PreparedCall call = prepared(TalentsByShip);
+    PreparedCall call = prepared(CrewStatement::TalentsByShip);
     call->bindInt(1, gameShipId);
     return talentRows(call->query(), kTalentCharacterId | kTalentUsedTurn, kNoOwner);
 }
@@ -763,21 +883,21 @@ void bindUsable(CppSQLite3Statement& statement, int turn, int actionType, int ga
 
 engine::CCArray* KWGGameDb::readTalentsUsableByAction(int turn, int actionType, int gameShipId)
 {
-    PreparedCall call = prepared(TalentsUsableByAction);
+    PreparedCall call = prepared(CrewStatement::TalentsUsableByAction);
     bindUsable(*call, turn, actionType, gameShipId);
     return talentRows(call->query(), kTalentGameTalentId | kTalentCharacterId, kNoOwner);
 }
 
 KVETalentModel* KWGGameDb::readTalentUsableRandom(int turn, int actionType, int gameShipId)
 {
-    PreparedCall call = prepared(TalentUsableRandom);
+    PreparedCall call = prepared(CrewStatement::TalentUsableRandom);
     bindUsable(*call, turn, actionType, gameShipId);
     return singleTalent(call->query(), kTalentGameTalentId | kTalentCharacterId);
 }
 
 engine::CCArray* KWGGameDb::readTalentsUsableRandomOrder(int turn, int actionType, int gameShipId)
 {
-    PreparedCall call = prepared(TalentsUsableRandomOrder);
+    PreparedCall call = prepared(CrewStatement::TalentsUsableRandomOrder);
     bindUsable(*call, turn, actionType, gameShipId);
     return talentRows(call->query(), kTalentGameTalentId | kTalentCharacterId, kNoOwner);
 }
@@ -810,7 +930,7 @@ int KWGGameDb::countGameTalentByGameAction(int actionType, int gameShipId)
 
 int KWGGameDb::countGameTalentByTypeOnShip(int talentType, int gameShipId)
 {
-    PreparedCall call = prepared(TalentCountByTypeOnShip);
+    PreparedCall call = prepared(CrewStatement::TalentCountByTypeOnShip);
     call->bindInt(1, talentType);
     call->bindInt(2, gameShipId);
     return firstInt(call->query(), 0);
@@ -843,7 +963,7 @@ KVETalentModel* KWGGameDb::readTalent(int gameTalentId)
 
 engine::CCArray* KWGGameDb::readTalentsForJob(int jobType, int jobLevel)
 {
-    PreparedCall call = prepared(TalentsForJob);
+    PreparedCall call = prepared(CrewStatement::TalentsForJob);
     call->bindInt(1, jobType);
     call->bindInt(2, jobLevel);
     return talentRows(call->query(), kTalentPlain, kNoOwner);
@@ -862,19 +982,19 @@ engine::CCArray* openTalents(CppSQLite3Statement& statement, int id)
 
 engine::CCArray* KWGGameDb::readTalentsAvailable(int id)
 {
-    PreparedCall call = prepared(TalentsAvailable);
+    PreparedCall call = prepared(CrewStatement::TalentsAvailable);
     return openTalents(*call, id);
 }
 
 engine::CCArray* KWGGameDb::readTalentsAvailableAnyLevel(int id)
 {
-    PreparedCall call = prepared(TalentsAvailableAnyLevel);
+    PreparedCall call = prepared(CrewStatement::TalentsAvailableAnyLevel);
     return openTalents(*call, id);
 }
 
 engine::CCArray* KWGGameDb::readTalentsAvailableList(int id)
 {
-    PreparedCall call = prepared(TalentsAvailable);
+    PreparedCall call = prepared(CrewStatement::TalentsAvailable);
     call->bindInt(1, id);
     call->bindInt(2, id);
     engine::CCArray* talents = engine::CCArray::create();
@@ -891,14 +1011,14 @@ engine::CCArray* KWGGameDb::readTalentsAvailableList(int id)
 
 int KWGGameDb::countGameTalents(int id)
 {
-    PreparedCall call = prepared(TalentCountByMember);
+    PreparedCall call = prepared(CrewStatement::TalentCountByMember);
     call->bindInt(1, id);
     return firstInt(call->query(), 0);
 }
 
 int64_t KWGGameDb::insertGameTalent(KVEGameTalentModel* talent)
 {
-    PreparedCall call = prepared(TalentInsert);
+    PreparedCall call = prepared(CrewStatement::TalentInsert);
     call->bindInt(1, talent->getGameCharacterId());
     call->bindInt(2, talent->getTalentType());
     call->bindInt(3, talent->getTalentLevel());
@@ -910,7 +1030,7 @@ int64_t KWGGameDb::insertGameTalent(KVEGameTalentModel* talent)
 
 int KWGGameDb::updateTalentUsedTurn(int turn, int gameTalentId)
 {
-    PreparedCall call = prepared(TalentUsedTurnUpdate);
+    PreparedCall call = prepared(CrewStatement::TalentUsedTurnUpdate);
     call->bindInt(1, turn);
     call->bindInt(2, gameTalentId);
     return call->execute();
@@ -920,7 +1040,7 @@ int KWGGameDb::updateTalentUsedTurn(int turn, int gameTalentId)
 
 KVECharacterLevelModel* KWGGameDb::readCharacterLevel(int level, int levelType)
 {
-    PreparedCall call = prepared(CharacterLevelRead);
+    PreparedCall call = prepared(CrewStatement::CharacterLevelRead);
     call->bindInt(1, level);
     call->bindInt(2, levelType);
     CppSQLite3Query row = call->query();

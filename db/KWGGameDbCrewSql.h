@@ -1,7 +1,7 @@
-// The SQL pieces that the crew queries of KWGGameDb share between their
-// prepared statements (KWGGameDbStatements.cpp) and their formatted queries
-// (KWGGameDbCrew.cpp): the member view, the trait view, the talent views and
-// the job bonus sums. String literals, so both kinds can splice them.
+// The SQL pieces that the crew queries of KWGGameDb (KWGGameDbCrew.cpp)
+// share between their prepared statements and their formatted queries: the
+// member view, the trait view, the talent views and the job bonus sums.
+// String literals, so both kinds can splice them.
 #pragma once
 
 // A member: every GameCharacter column with the joined Character columns.
@@ -64,9 +64,3 @@
     "SUM(data.Job.skDoctor) AS skDoctor, SUM(data.Job.skCommand) AS skCommand, "                                 \
     "SUM(data.Job.skNegotiate) AS skNegotiate, SUM(data.Job.skIntimidate) AS skIntimidate, "                     \
     "SUM(data.Job.skExplorer) AS skExplorer "
-
-// The ship's stash of one kind of personal item, one row per catalogue item.
-#define KWG_STASH_GROUPED(table, catalogue, order)                                                               \
-    "SELECT " table "._id AS _id, " table ".itemId AS itemId, count(" table "._id) AS itemQty FROM " table       \
-    " INNER JOIN data." catalogue " ON data." catalogue "._id = " table ".itemId WHERE " table                   \
-    ".gameCharacterId = 0 AND " table "._id > 0 GROUP BY " table ".itemId ORDER BY data." catalogue order ";"

@@ -4,9 +4,12 @@
 // effects that crew traits grant.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbSql.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVECharacterEffectModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameShipEffectModel.h"
@@ -49,41 +52,95 @@ int ageEffects(CppSQLite3DB& db, const char* const ageing[2], int turns)
     return aged + db.execute(ageing[1]);
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class EffectsStatement {
+    CharacterEffectsRead,
+    TraitEffectsRead,
+    TraitEffectsKnownRead,
+    ShipEffectsRead,
+    SmallCraftEffectsRead,
+    CharacterEffectDeleteSame,
+    CharacterEffectInsert,
+    CharacterEffectsDeleteByCategory,
+    CharacterEffectDeleteOfType,
+    Count
+};
+
+const char* effectsStatementSql(int which)
+{
+    switch (static_cast<EffectsStatement>(which)) {
+    case EffectsStatement::CharacterEffectsRead:
+        return "SELECT e.*, c.activeTurns AS activeTurns FROM data.Effect e "
+               "INNER JOIN CharacterEffect c ON c.effectType = e._id WHERE c.gameCharacterId = ?1;";
+    case EffectsStatement::TraitEffectsRead:
+        return KWG_TRAIT_EFFECTS ";";
+    case EffectsStatement::TraitEffectsKnownRead:
+        return KWG_TRAIT_EFFECTS " AND gct.characterKnows = 1;";
+    case EffectsStatement::ShipEffectsRead:
+        return "SELECT e.*, c.activeTurns AS activeTurns FROM data.ShipEffect e "
+               "INNER JOIN GameShipEffect c ON c.effectType = e._id WHERE c.gameShipId = ?1;";
+    case EffectsStatement::SmallCraftEffectsRead:
+        return "SELECT e.*, c.activeTurns AS activeTurns FROM data.ShipEffect e "
+               "INNER JOIN GameSmallCraftEffect c ON c.effectType = e._id WHERE c.gameSmallCraftId = ?1;";
+    case EffectsStatement::CharacterEffectDeleteSame:
+        return "DELETE FROM CharacterEffect WHERE effectType = ?1 AND gameCharacterId = ?2;";
+    case EffectsStatement::CharacterEffectInsert:
+        return "INSERT INTO CharacterEffect (gameCharacterId, effectType, activeTurns) VALUES (?1, ?2, ?3);";
+    case EffectsStatement::CharacterEffectsDeleteByCategory:
+        return "DELETE FROM CharacterEffect WHERE gameCharacterId = ?1 AND effectType IN "
+               "(SELECT _id FROM data.Effect WHERE effectType = ?2);";
+    case EffectsStatement::CharacterEffectDeleteOfType:
+        return "DELETE FROM CharacterEffect WHERE gameCharacterId = ?1 AND effectType = ?2;";
+    case EffectsStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(EffectsStatement)
+{
+    return kKWGGameDbEffectsStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbEffectsStatements = {
+    static_cast<int>(EffectsStatement::Count), effectsStatementSql};
 
 // ---- Reading effects
 
 engine::CCArray* KWGGameDb::readCharacterEffects(int gameCharacterId)
 {
-    PreparedCall call = prepared(CharacterEffectsRead);
+    PreparedCall call = prepared(EffectsStatement::CharacterEffectsRead);
     call->bindInt(1, gameCharacterId);
     return readEffects<KVEEffectModel>(call->query(), true);
 }
 
 engine::CCArray* KWGGameDb::readTraitEffects(int gameCharacterId)
 {
-    PreparedCall call = prepared(TraitEffectsRead);
+    PreparedCall call = prepared(EffectsStatement::TraitEffectsRead);
     call->bindInt(1, gameCharacterId);
     return readEffects<KVEEffectModel>(call->query(), false);
 }
 
 engine::CCArray* KWGGameDb::readTraitEffectsKnown(int gameCharacterId)
 {
-    PreparedCall call = prepared(TraitEffectsKnownRead);
+    PreparedCall call = prepared(EffectsStatement::TraitEffectsKnownRead);
     call->bindInt(1, gameCharacterId);
     return readEffects<KVEEffectModel>(call->query(), false);
 }
 
 engine::CCArray* KWGGameDb::readShipEffects(int gameShipId)
 {
-    PreparedCall call = prepared(ShipEffectsRead);
+    PreparedCall call = prepared(EffectsStatement::ShipEffectsRead);
     call->bindInt(1, gameShipId);
     return readEffects<KVEShipEffectModel>(call->query(), true);
 }
 
 engine::CCArray* KWGGameDb::readSmallCraftEffects(int gameSmallCraftId)
 {
-    PreparedCall call = prepared(SmallCraftEffectsRead);
+    PreparedCall call = prepared(EffectsStatement::SmallCraftEffectsRead);
     call->bindInt(1, gameSmallCraftId);
     return readEffects<KVEShipEffectModel>(call->query(), true);
 }
@@ -93,11 +150,11 @@ engine::CCArray* KWGGameDb::readSmallCraftEffects(int gameSmallCraftId)
 int KWGGameDb::replaceCharacterEffect(KVECharacterEffectModel* effect)
 {
     // Both statements stay lent until the end: the insert is reset first.
-    PreparedCall remove = prepared(CharacterEffectDeleteSame);
+    PreparedCall remove = prepared(EffectsStatement::CharacterEffectDeleteSame);
     remove->bindInt(1, effect->getEffectType());
     remove->bindInt(2, effect->getGameCharacterId());
     const bool renewed = remove->execute() > 0;
-    PreparedCall insert = prepared(CharacterEffectInsert);
+    PreparedCall insert = prepared(EffectsStatement::CharacterEffectInsert);
     insert->bindInt(1, effect->getGameCharacterId());
     insert->bindInt(2, effect->getEffectType());
     insert->bindInt(3, effect->getActiveTurns());
@@ -107,7 +164,7 @@ int KWGGameDb::replaceCharacterEffect(KVECharacterEffectModel* effect)
 
 int KWGGameDb::deleteCharacterEffectsByEffectType(int gameCharacterId, int category)
 {
-    PreparedCall call = prepared(CharacterEffectsDeleteByCategory);
+    PreparedCall call = prepared(EffectsStatement::CharacterEffectsDeleteByCategory);
     call->bindInt(1, gameCharacterId);
     call->bindInt(2, category);
     return call->execute();
@@ -115,7 +172,7 @@ int KWGGameDb::deleteCharacterEffectsByEffectType(int gameCharacterId, int categ
 
 int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId)
 {
-    PreparedCall call = prepared(CharacterEffectDeleteOfType);
+    PreparedCall call = prepared(EffectsStatement::CharacterEffectDeleteOfType);
     call->bindInt(1, gameCharacterId);
     call->bindInt(2, effectId);
     return call->execute();

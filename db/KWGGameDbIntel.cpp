@@ -3,10 +3,12 @@
 // simulation starts and ends and the screens learn.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KWGGameDbSql.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEGameRecordModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
@@ -70,7 +72,67 @@ engine::CCArray* readRumors(CppSQLite3Query&& rows, int extra)
     return rumors;
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class IntelStatement {
+    RumorZoneByZone,
+    RumorZoneExpiredRandom,
+    RumorZoneCountByZone,
+    RumorZoneCount,
+    RumorPlanetByPlanet,
+    RumorPlanetExpiredRandom,
+    RumorPlanetCount,
+    RumorPlanetOrbitalCount,
+    RumorQuadrantByRegion,
+    RumorQuadrantByType,
+    RumorQuadrantExpiredRandom,
+    RumorQuadrantCount,
+    Count
+};
+
+const char* intelStatementSql(int which)
+{
+    switch (static_cast<IntelStatement>(which)) {
+    case IntelStatement::RumorZoneByZone:
+        return KWG_RUMOR_ZONE_JOINED "WHERE mapZoneId = ?1 LIMIT 1;";
+    case IntelStatement::RumorZoneExpiredRandom:
+        return KWG_RUMOR_ZONE_JOINED "WHERE turnEnding < ?1 ORDER BY RANDOM() LIMIT 1;";
+    case IntelStatement::RumorZoneCountByZone:
+        return "SELECT COUNT(_id) FROM RumorZone WHERE mapZoneId = ?1;";
+    case IntelStatement::RumorZoneCount:
+        return "SELECT COUNT(_id) FROM RumorZone;";
+    case IntelStatement::RumorPlanetByPlanet:
+        return KWG_RUMOR_PLANET_JOINED "WHERE mapPlanetId = ?1 LIMIT 1;";
+    case IntelStatement::RumorPlanetExpiredRandom:
+        return KWG_RUMOR_PLANET_JOINED "WHERE turnEnding < ?1 ORDER BY RANDOM() LIMIT 1;";
+    case IntelStatement::RumorPlanetCount:
+        return "SELECT COUNT(_id) FROM RumorPlanet;";
+    case IntelStatement::RumorPlanetOrbitalCount:
+        return "SELECT COUNT(_id) FROM RumorPlanet WHERE rumorType IN (8, 9, 10, 11, 12);";
+    case IntelStatement::RumorQuadrantByRegion:
+        return KWG_RUMOR_QUADRANT_JOINED "WHERE RumorQuadrant.regionId = ?1 LIMIT 1;";
+    case IntelStatement::RumorQuadrantByType:
+        return KWG_RUMOR_QUADRANT_JOINED "WHERE RumorQuadrant.rumorType = ?1 LIMIT 1;";
+    case IntelStatement::RumorQuadrantExpiredRandom:
+        return KWG_RUMOR_QUADRANT_JOINED
+            "WHERE RumorQuadrant.turnEnding < ?1 AND RumorQuadrant.turnEnding != -1 ORDER BY RANDOM() LIMIT 1;";
+    case IntelStatement::RumorQuadrantCount:
+        return "SELECT COUNT(_id) FROM RumorQuadrant;";
+    case IntelStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(IntelStatement)
+{
+    return kKWGGameDbIntelStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbIntelStatements = {
+    static_cast<int>(IntelStatement::Count), intelStatementSql};
 
 // ---- Intel records
 
@@ -128,14 +190,14 @@ int KWGGameDb::deleteGameRecord(int recordId)
 
 KVERumorZoneModel* KWGGameDb::readRumorZone(int mapZoneId)
 {
-    PreparedCall call = prepared(RumorZoneByZone);
+    PreparedCall call = prepared(IntelStatement::RumorZoneByZone);
     call->bindInt(1, mapZoneId);
     return readRumor<KVERumorZoneModel>(call->query(), PlaceOnly);
 }
 
 KVERumorZoneModel* KWGGameDb::readRumorZoneExpiredRandom(int turn)
 {
-    PreparedCall call = prepared(RumorZoneExpiredRandom);
+    PreparedCall call = prepared(IntelStatement::RumorZoneExpiredRandom);
     call->bindInt(1, turn);
     return readRumor<KVERumorZoneModel>(call->query(), WithFaction);
 }
@@ -215,14 +277,14 @@ int KWGGameDb::updateRumorZoneTurnEnding(int rumorId, int turnEnding)
 
 int KWGGameDb::countRumorZoneByZone(int mapZoneId)
 {
-    PreparedCall call = prepared(RumorZoneCountByZone);
+    PreparedCall call = prepared(IntelStatement::RumorZoneCountByZone);
     call->bindInt(1, mapZoneId);
     return firstInt(call->query(), 0);
 }
 
 int KWGGameDb::countRumorZones()
 {
-    PreparedCall call = prepared(RumorZoneCount);
+    PreparedCall call = prepared(IntelStatement::RumorZoneCount);
     return firstInt(call->query(), 0);
 }
 
@@ -264,14 +326,14 @@ KVERumorPlanetModel* KWGGameDb::readRumorPlanetById(int rumorId)
 
 KVERumorPlanetModel* KWGGameDb::readRumorPlanet(int mapPlanetId)
 {
-    PreparedCall call = prepared(RumorPlanetByPlanet);
+    PreparedCall call = prepared(IntelStatement::RumorPlanetByPlanet);
     call->bindInt(1, mapPlanetId);
     return readRumor<KVERumorPlanetModel>(call->query(), PlaceOnly);
 }
 
 KVERumorPlanetModel* KWGGameDb::readRumorPlanetExpiredRandom(int turn)
 {
-    PreparedCall call = prepared(RumorPlanetExpiredRandom);
+    PreparedCall call = prepared(IntelStatement::RumorPlanetExpiredRandom);
     call->bindInt(1, turn);
     return readRumor<KVERumorPlanetModel>(call->query(), PlaceOnly);
 }
@@ -333,7 +395,7 @@ int KWGGameDb::updateRumorPlanetTurnEnding(int rumorId, int turnEnding)
 
 int KWGGameDb::countRumorPlanets()
 {
-    PreparedCall call = prepared(RumorPlanetCount);
+    PreparedCall call = prepared(IntelStatement::RumorPlanetCount);
     return firstInt(call->query(), 0);
 }
 
@@ -351,7 +413,7 @@ int KWGGameDb::countRumorPlanetUnknown()
 
 int KWGGameDb::countRumorPlanetsOrbital()
 {
-    PreparedCall call = prepared(RumorPlanetOrbitalCount);
+    PreparedCall call = prepared(IntelStatement::RumorPlanetOrbitalCount);
     return firstInt(call->query(), 0);
 }
 
@@ -381,21 +443,21 @@ KVERumorQuadrantModel* KWGGameDb::readRumorQuadrant(int rumorId)
 
 KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantByRegion(int regionId)
 {
-    PreparedCall call = prepared(RumorQuadrantByRegion);
+    PreparedCall call = prepared(IntelStatement::RumorQuadrantByRegion);
     call->bindInt(1, regionId);
     return readRumor<KVERumorQuadrantModel>(call->query(), PlaceOnly);
 }
 
 KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantByType(int rumorType)
 {
-    PreparedCall call = prepared(RumorQuadrantByType);
+    PreparedCall call = prepared(IntelStatement::RumorQuadrantByType);
     call->bindInt(1, rumorType);
     return readRumor<KVERumorQuadrantModel>(call->query(), PlaceOnly);
 }
 
 KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantExpiredRandom(int turn)
 {
-    PreparedCall call = prepared(RumorQuadrantExpiredRandom);
+    PreparedCall call = prepared(IntelStatement::RumorQuadrantExpiredRandom);
     call->bindInt(1, turn);
     return readRumor<KVERumorQuadrantModel>(call->query(), PlaceOnly);
 }
@@ -435,7 +497,7 @@ int KWGGameDb::updateRumorQuadrantToKnown(int regionId)
 
 int KWGGameDb::countRumorQuadrants()
 {
-    PreparedCall call = prepared(RumorQuadrantCount);
+    PreparedCall call = prepared(IntelStatement::RumorQuadrantCount);
     return firstInt(call->query(), 0);
 }
 

@@ -4,8 +4,10 @@
 // them.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "engine/CCArray.h"
 #include "models/KVEDialog2Model.h"
 #include "models/KVEGameArmorModel.h"
@@ -47,25 +49,63 @@ KVEQuestLog2Model* questLogRow(CppSQLite3Query& cursor)
     return entry;
 }
 
+// The ship's stash of one kind of personal item, one row per catalogue item.
+#define KWG_STASH_GROUPED(table, catalogue, order)                                                               \
+    "SELECT " table "._id AS _id, " table ".itemId AS itemId, count(" table "._id) AS itemQty FROM " table       \
+    " INNER JOIN data." catalogue " ON data." catalogue "._id = " table ".itemId WHERE " table                   \
+    ".gameCharacterId = 0 AND " table "._id > 0 GROUP BY " table ".itemId ORDER BY data." catalogue order ";"
+
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class ItemsStatement {
+    StashGears,
+    StashWeapons,
+    StashArmors,
+    Count
+};
+
+const char* itemsStatementSql(int which)
+{
+    switch (static_cast<ItemsStatement>(which)) {
+    case ItemsStatement::StashGears:
+        return KWG_STASH_GROUPED("GameGear", "Gear", ".gearType ASC, data.Gear.level ASC");
+    case ItemsStatement::StashWeapons:
+        return KWG_STASH_GROUPED("GameWeapon", "Weapon", ".weaponType ASC");
+    case ItemsStatement::StashArmors:
+        return KWG_STASH_GROUPED("GameArmor", "Armor", ".armorType ASC");
+    case ItemsStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(ItemsStatement)
+{
+    return kKWGGameDbItemsStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbItemsStatements = {
+    static_cast<int>(ItemsStatement::Count), itemsStatementSql};
 
 // ---- The stash, grouped by catalogue item
 
 engine::CCArray* KWGGameDb::readGameGears()
 {
-    PreparedCall call = prepared(StashGears);
+    PreparedCall call = prepared(ItemsStatement::StashGears);
     return stashRows<KVEGameGearModel>(call->query());
 }
 
 engine::CCArray* KWGGameDb::readGameWeapons()
 {
-    PreparedCall call = prepared(StashWeapons);
+    PreparedCall call = prepared(ItemsStatement::StashWeapons);
     return stashRows<KVEGameWeaponModel>(call->query());
 }
 
 engine::CCArray* KWGGameDb::readGameArmors()
 {
-    PreparedCall call = prepared(StashArmors);
+    PreparedCall call = prepared(ItemsStatement::StashArmors);
     return stashRows<KVEGameArmorModel>(call->query());
 }
 

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -60,6 +60,17 @@ bool KWGGameDbLite::open(const std::string& path)
     prepareLiteStatements();
     prepareStatements();
     return true;
+}
+
+int KWGGameDbLite::readMapId()
+{
+    return m_db->queryInt("SELECT mapId FROM MapData LIMIT 1;", 0);
+}
+
+std::string KWGGameDbLite::readMapSeed()
+{
+    CppSQLite3Query row = m_db->query("SELECT mapSeed FROM MapData LIMIT 1;");
+    return row.atEnd() ? std::string() : std::string(row.getStringAt(0, ""));
 }
 
 void KWGGameDbLite::close()

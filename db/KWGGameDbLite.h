@@ -32,4 +32,7 @@ public:
     KVEGameCharacterModel* readCharacter();
     KVXGameDataModel* readGameData();
     KVEGameShipModel* readActiveShip();
+    // The save's galaxy (its MapData row): id 0 and an empty seed when none.
+    int readMapId();
+    std::string readMapSeed();
 };

@@ -3,9 +3,11 @@
 // zones, cargo left in zone stashes and the autopilot's plotted route.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGamePathStepModel.h"
@@ -36,7 +38,60 @@ engine::CCArray* readStash(CppSQLite3Query&& rows)
     return lots;
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class LogsStatement {
+    ConflictsByFaction,
+    ConflictRandomByFaction,
+    ConflictExpiredRandom,
+    ConflictBetween,
+    ConflictBetweenByType,
+    ConflictCount,
+    SystemLogInsert,
+    BookmarkByZone,
+    StashCargoCountByZone,
+    Count
+};
+
+const char* logsStatementSql(int which)
+{
+    switch (static_cast<LogsStatement>(which)) {
+    case LogsStatement::ConflictsByFaction:
+        return "SELECT * FROM GameConflict WHERE factionId = ?1 OR factionId2 = ?1;";
+    case LogsStatement::ConflictRandomByFaction:
+        return "SELECT * FROM GameConflict WHERE factionId = ?1 OR factionId2 = ?1 ORDER BY RANDOM() LIMIT 1;";
+    case LogsStatement::ConflictExpiredRandom:
+        return "SELECT * FROM GameConflict WHERE turnEnding <= ?1 AND turnEnding != -1 ORDER BY RANDOM() LIMIT 1;";
+    case LogsStatement::ConflictBetween:
+        return "SELECT * FROM GameConflict WHERE ((factionId = ?1 AND factionId2 = ?2) OR (factionId2 = ?1 AND "
+               "factionId = ?2)) ORDER BY turnStarted ASC LIMIT 1;";
+    case LogsStatement::ConflictBetweenByType:
+        return "SELECT * FROM GameConflict WHERE ((factionId = ?1 AND factionId2 = ?2) OR (factionId2 = ?1 AND "
+               "factionId = ?2)) AND conflictType = ?3 ORDER BY turnStarted ASC LIMIT 1;";
+    case LogsStatement::ConflictCount:
+        return "SELECT COUNT(_id) FROM GameConflict;";
+    case LogsStatement::SystemLogInsert:
+        return "INSERT INTO SystemLog (gameTurn, logEntry, entryTypeId, regionId, characterKnows, gameContactId) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6);";
+    case LogsStatement::BookmarkByZone:
+        return "SELECT * FROM GameZoneBookmark WHERE mapZoneId = ?1 LIMIT 1;";
+    case LogsStatement::StashCargoCountByZone:
+        return "SELECT COUNT(_id) FROM StashCargo WHERE mapZoneId = ?1;";
+    case LogsStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(LogsStatement)
+{
+    return kKWGGameDbLogsStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbLogsStatements = {
+    static_cast<int>(LogsStatement::Count), logsStatementSql};
 
 // ---- Conflicts
 
@@ -66,7 +121,7 @@ engine::CCArray* KWGGameDb::readGameConflictsByType(int conflictType)
 
 engine::CCArray* KWGGameDb::readGameConflictsByFaction(int factionId)
 {
-    PreparedCall call = prepared(ConflictsByFaction);
+    PreparedCall call = prepared(LogsStatement::ConflictsByFaction);
     call->bindInt(1, factionId);
     CppSQLite3Query rows = call->query();
     return readRows<KVEGameConflictModel>(rows);
@@ -88,7 +143,7 @@ KVEGameConflictModel* KWGGameDb::readGameConflictRandom()
 
 KVEGameConflictModel* KWGGameDb::readGameConflictRandomByFaction(int factionId)
 {
-    PreparedCall call = prepared(ConflictRandomByFaction);
+    PreparedCall call = prepared(LogsStatement::ConflictRandomByFaction);
     call->bindInt(1, factionId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameConflictModel>(row);
@@ -96,7 +151,7 @@ KVEGameConflictModel* KWGGameDb::readGameConflictRandomByFaction(int factionId)
 
 KVEGameConflictModel* KWGGameDb::readGameConflictExpiredRandom(int turn)
 {
-    PreparedCall call = prepared(ConflictExpiredRandom);
+    PreparedCall call = prepared(LogsStatement::ConflictExpiredRandom);
     call->bindInt(1, turn);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameConflictModel>(row);
@@ -104,7 +159,7 @@ KVEGameConflictModel* KWGGameDb::readGameConflictExpiredRandom(int turn)
 
 KVEGameConflictModel* KWGGameDb::readGameConflictBetween(int factionA, int factionB)
 {
-    PreparedCall call = prepared(ConflictBetween);
+    PreparedCall call = prepared(LogsStatement::ConflictBetween);
     call->bindInt(1, factionA);
     call->bindInt(2, factionB);
     CppSQLite3Query row = call->query();
@@ -113,7 +168,7 @@ KVEGameConflictModel* KWGGameDb::readGameConflictBetween(int factionA, int facti
 
 KVEGameConflictModel* KWGGameDb::readGameConflictBetweenByType(int factionA, int factionB, int conflictType)
 {
-    PreparedCall call = prepared(ConflictBetweenByType);
+    PreparedCall call = prepared(LogsStatement::ConflictBetweenByType);
     call->bindInt(1, factionA);
     call->bindInt(2, factionB);
     call->bindInt(3, conflictType);
@@ -138,7 +193,7 @@ int KWGGameDb::updateGameConflict(KVEGameConflictModel* conflict)
 
 int KWGGameDb::countGameConflicts()
 {
-    PreparedCall call = prepared(ConflictCount);
+    PreparedCall call = prepared(LogsStatement::ConflictCount);
     return firstInt(call->query(), 0);
 }
 
@@ -166,11 +221,14 @@ engine::CCArray* KWGGameDb::readCaptainsLogs(int gameTurn)
 
 int64_t KWGGameDb::insertCaptainsLog(KVECaptainsLogModel* entry)
 {
-    CppSQLite3FormattedSql sql;
-    return countedInsert(
+    CppSQLite3Statement insert = countedStatement(
         "insertCaptainsLog",
-        sql.format("INSERT INTO CaptainsLog (gameTurn, logEntry, entryTypeId, regionId) VALUES (%d, %Q, %d, %d);",
-                   entry->getGameTurn(), entry->getLogEntry().c_str(), entry->getEntryTypeId(), entry->getRegionId()));
+        "INSERT INTO CaptainsLog (gameTurn, logEntry, entryTypeId, regionId) VALUES (?1, ?2, ?3, ?4);");
+    insert.bindInt(1, entry->getGameTurn());
+    insert.bindText(2, entry->getLogEntry().c_str());
+    insert.bindInt(3, entry->getEntryTypeId());
+    insert.bindInt(4, entry->getRegionId());
+    return executeInsertStatement(insert);
 }
 
 engine::CCArray* KWGGameDb::readSystemLogsByRegion(int regionId, int /*sinceTurn*/)
@@ -194,7 +252,7 @@ engine::CCArray* KWGGameDb::readSystemLogs(int gameContactId)
 
 int64_t KWGGameDb::insertSystemLog(KVESystemLogModel* entry)
 {
-    PreparedCall call = prepared(SystemLogInsert);
+    PreparedCall call = prepared(LogsStatement::SystemLogInsert);
     call->bindInt(1, entry->getGameTurn());
     call->bindText(2, entry->getLogEntry().c_str());
     call->bindInt(3, entry->getEntryTypeId());
@@ -208,7 +266,7 @@ int64_t KWGGameDb::insertSystemLog(KVESystemLogModel* entry)
 
 KVEGameZoneBookmarkModel* KWGGameDb::readGameZoneBookmark(int mapZoneId)
 {
-    PreparedCall call = prepared(BookmarkByZone);
+    PreparedCall call = prepared(LogsStatement::BookmarkByZone);
     call->bindInt(1, mapZoneId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameZoneBookmarkModel>(row);
@@ -216,11 +274,12 @@ KVEGameZoneBookmarkModel* KWGGameDb::readGameZoneBookmark(int mapZoneId)
 
 int64_t KWGGameDb::insertGameZoneBookmark(KVEGameZoneBookmarkModel* bookmark)
 {
-    CppSQLite3FormattedSql sql;
-    m_db->execute(sql.format(
-        "INSERT INTO GameZoneBookmark (mapZoneId, bookmarkTypeId, bookmarkTitle) VALUES (%d, %d, %Q);",
-        bookmark->getMapZoneId(), bookmark->getBookmarkTypeId(), bookmark->getBookmarkTitle().c_str()));
-    return m_db->lastInsertId();
+    CppSQLite3Statement insert = m_db->prepare(
+        "INSERT INTO GameZoneBookmark (mapZoneId, bookmarkTypeId, bookmarkTitle) VALUES (?1, ?2, ?3);");
+    insert.bindInt(1, bookmark->getMapZoneId());
+    insert.bindInt(2, bookmark->getBookmarkTypeId());
+    insert.bindText(3, bookmark->getBookmarkTitle().c_str());
+    return executeInsertStatement(insert);
 }
 
 int KWGGameDb::deleteGameZoneBookmark(int mapZoneId)
@@ -258,7 +317,7 @@ int KWGGameDb::updateStashCargo(KVEStashCargoModel* cargo)
 
 int KWGGameDb::countStashCargo(int mapZoneId)
 {
-    PreparedCall call = prepared(StashCargoCountByZone);
+    PreparedCall call = prepared(LogsStatement::StashCargoCountByZone);
     call->bindInt(1, mapZoneId);
     return firstInt(call->query(), 0);
 }

@@ -3,10 +3,12 @@
 // writes the save's own MapData row.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KWGGameDbSql.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
@@ -130,23 +132,79 @@ EconomyColumn economyColumn(int zoneType)
     }
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class MapStatement {
+    MapQuadrantById,
+    MapPlanetById,
+    MapGateByDirection,
+    MapZoneById,
+    MapZonesByQuadrant,
+    MapZoneFactionsByRegion,
+    MapZoneCount,
+    MapZoneCountByFactionInRegion,
+    MapZoneCountByPlanetType,
+    MapFactionRandomAny,
+    Count
+};
+
+const char* mapStatementSql(int which)
+{
+    switch (static_cast<MapStatement>(which)) {
+    case MapStatement::MapQuadrantById:
+        return "SELECT * FROM map.MapQuadrant WHERE _id = ?1 LIMIT 1;";
+    case MapStatement::MapPlanetById:
+        return "SELECT mp.*, rw.tileX AS tileX, rw.tileY AS tileY FROM map.MapPlanet mp "
+               "INNER JOIN data.RegionMapWorld rw ON rw.regionId = mp.regionId AND rw.worldId = mp.worldId "
+               "WHERE mp._id = ?1 LIMIT 1;";
+    case MapStatement::MapGateByDirection:
+        return "SELECT * FROM map.MapGate WHERE active = 1 AND ((quadrant1_id = ?1 AND quadrant1_dir = ?2) "
+               "OR (quadrant2_id = ?3 AND quadrant2_dir = ?4)) LIMIT 1;";
+    case MapStatement::MapZoneById:
+        return KWG_ZONE_VIEW "WHERE mz._id = ?1 LIMIT 1;";
+    case MapStatement::MapZonesByQuadrant:
+        return KWG_ZONE_VIEW "WHERE mq._id = ?1;";
+    case MapStatement::MapZoneFactionsByRegion:
+        return "SELECT mz.factionId AS factionId " KWG_ZONE_JOINS "WHERE mq.regionId = ?1 GROUP BY mz.factionId;";
+    case MapStatement::MapZoneCount:
+        return "SELECT COUNT(_id) FROM map.MapZone;";
+    case MapStatement::MapZoneCountByFactionInRegion:
+        return "SELECT COUNT(mz._id) " KWG_ZONE_JOINS "WHERE mz.factionId = ?1 AND mp.regionId = ?2;";
+    case MapStatement::MapZoneCountByPlanetType:
+        return "SELECT COUNT(_id) FROM map.MapZone WHERE planetId = ?1 AND zoneType = ?2;";
+    case MapStatement::MapFactionRandomAny:
+        return "SELECT * FROM map.MapFaction WHERE _id <= 9 ORDER BY RANDOM() LIMIT 1;";
+    case MapStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(MapStatement)
+{
+    return kKWGGameDbMapStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbMapStatements = {
+    static_cast<int>(MapStatement::Count), mapStatementSql};
 
 // ---- The galaxy of the save
 
 int KWGGameDb::updateMapId(int mapId, const char* mapSeed)
 {
-    countCall("updateMapId");
-    m_db->isAutocommit();   // raises "Database not open" before any SQL
-    CppSQLite3FormattedSql sql;
-    return m_db->execute(sql.format("UPDATE MapData SET mapId = %d, mapSeed = %Q;", mapId, mapSeed));
+    CppSQLite3Statement update = countedStatement("updateMapId", "UPDATE MapData SET mapId = ?1, mapSeed = ?2;");
+    update.bindInt(1, mapId);
+    update.bindText(2, mapSeed);
+    return update.execute();
 }
 
 // ---- Quadrants
 
 KVEMapQuadrantModel* KWGGameDb::readMapQuadrant(int quadrantId)
 {
-    PreparedCall call = prepared(MapQuadrantById);
+    PreparedCall call = prepared(MapStatement::MapQuadrantById);
     call->bindInt(1, quadrantId);
     return readOne<KVEMapQuadrantModel>(call->query());
 }
@@ -214,7 +272,7 @@ engine::CCDictionary* KWGGameDb::readMapGatesActive()
 
 KVEMapGateModel* KWGGameDb::readMapGateByDirection(int quadrantId, int direction)
 {
-    PreparedCall call = prepared(MapGateByDirection);
+    PreparedCall call = prepared(MapStatement::MapGateByDirection);
     call->bindInt(1, quadrantId);
     call->bindInt(2, direction);
     call->bindInt(3, quadrantId);
@@ -260,7 +318,7 @@ KVEMapPlanetModel* KWGGameDb::readMapPlanet(int regionId, int worldId)
 
 KVEMapPlanetModel* KWGGameDb::readMapPlanetById(int planetId)
 {
-    PreparedCall call = prepared(MapPlanetById);
+    PreparedCall call = prepared(MapStatement::MapPlanetById);
     call->bindInt(1, planetId);
     CppSQLite3Query row = call->query();
     KVEMapPlanetModel* planet = readRow<KVEMapPlanetModel>(row);
@@ -346,7 +404,7 @@ KVERegionMapWorldModel* KWGGameDb::readRegionMapWorld(int regionId, int worldId)
 
 KVEMapZoneModel* KWGGameDb::readMapZone(int zoneId)
 {
-    PreparedCall call = prepared(MapZoneById);
+    PreparedCall call = prepared(MapStatement::MapZoneById);
     call->bindInt(1, zoneId);
     return readZone(call->query());
 }
@@ -462,14 +520,14 @@ KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFactionDistance(int quadrantId, i
 
 engine::CCArray* KWGGameDb::readMapZonesByQuadrant(int quadrantId)
 {
-    PreparedCall call = prepared(MapZonesByQuadrant);
+    PreparedCall call = prepared(MapStatement::MapZonesByQuadrant);
     call->bindInt(1, quadrantId);
     return readZones(call->query(), ZoneColumns::WithoutStory);
 }
 
 engine::CCArray* KWGGameDb::readMapZoneFactionsByRegion(int regionId)
 {
-    PreparedCall call = prepared(MapZoneFactionsByRegion);
+    PreparedCall call = prepared(MapStatement::MapZoneFactionsByRegion);
     call->bindInt(1, regionId);
     CppSQLite3Query rows = call->query();
     engine::CCArray* factions = engine::CCArray::create();
@@ -496,13 +554,13 @@ engine::CCArray* KWGGameDb::readMapZonesWithResourcesForStartingContacts()
 
 int KWGGameDb::countMapZones()
 {
-    PreparedCall call = prepared(MapZoneCount);
+    PreparedCall call = prepared(MapStatement::MapZoneCount);
     return firstInt(call->query(), 0);
 }
 
 int KWGGameDb::countMapZonesByFactionInRegion(int regionId, int factionId)
 {
-    PreparedCall call = prepared(MapZoneCountByFactionInRegion);
+    PreparedCall call = prepared(MapStatement::MapZoneCountByFactionInRegion);
     call->bindInt(1, factionId);
     call->bindInt(2, regionId);
     return firstInt(call->query(), 0);
@@ -510,7 +568,7 @@ int KWGGameDb::countMapZonesByFactionInRegion(int regionId, int factionId)
 
 int KWGGameDb::countMapZonesByPlanetType(int planetId, int zoneType)
 {
-    PreparedCall call = prepared(MapZoneCountByPlanetType);
+    PreparedCall call = prepared(MapStatement::MapZoneCountByPlanetType);
     call->bindInt(1, planetId);
     call->bindInt(2, zoneType);
     return firstInt(call->query(), 0);
@@ -539,7 +597,7 @@ engine::CCArray* KWGGameDb::readMapFactions(int excludedFactionId)
 
 KVEMapFactionModel* KWGGameDb::readMapFactionRandomAny()
 {
-    PreparedCall call = prepared(MapFactionRandomAny);
+    PreparedCall call = prepared(MapStatement::MapFactionRandomAny);
     return readOne<KVEMapFactionModel>(call->query());
 }
 

@@ -2,9 +2,13 @@
 // packages, passengers and prisoners carried for them.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include <cmath>
+
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KWGGameDbSql.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
@@ -25,6 +29,31 @@ const char* const kStepColumns =
     "_id, missionId, missionSegmentId, forContactId, againstContactId, forFactionId, againstFactionId, "
     "missionActionId, payment, mapZoneId, altId, altCount, characterKnows, stepTitle, stepDesc, winBlockId, "
     "lossBlockId, preBlockId";
+
+// The columns the mission writers store, in the order bindMissionColumns
+// binds them (parameters 1 to 15).
+#define MISSION_STORED_COLUMNS                                                                               \
+    "contactId, factionId, createdTurn, endTurn, mapZoneStartId, missionType, acceptState, gameConflictId, " \
+    "missionTitle, missionDesc, requiresEdict, requiresRank, requiresGuest, requiresPrisoner, requiresPackage"
+
+// The titles and texts are bound, so a mission written from any text reads
+// back as written.
+void bindMissionColumns(CppSQLite3Statement& statement, KVEGameMissionModel* mission) {
+    const int values[] = {mission->getContactId(),     mission->getFactionId(),     mission->getCreatedTurn(),
+                          mission->getEndTurn(),       mission->getMapZoneStartId(), mission->getMissionType(),
+                          mission->getAcceptState(),   mission->getGameConflictId()};
+    int parameter = 1;
+    for (int value : values) {
+        statement.bindInt(parameter++, value);
+    }
+    statement.bindText(parameter++, mission->getMissionTitle().c_str());
+    statement.bindText(parameter++, mission->getMissionDesc().c_str());
+    const int requirements[] = {mission->getRequiresEdict(), mission->getRequiresRank(), mission->getRequiresGuest(),
+                                mission->getRequiresPrisoner(), mission->getRequiresPackage()};
+    for (int value : requirements) {
+        statement.bindInt(parameter++, value);
+    }
+}
 
 // The mission view; a quadrant is matched by its region id.
 const char* const kMissionView =
@@ -90,7 +119,34 @@ KVEGameMissionStepModel* readOneViewStep(CppSQLite3Query&& row) {
     "FROM GameMissionStep s INNER JOIN map.MapZone mz ON mz._id = s.mapZoneId "           \
     "INNER JOIN map.MapPlanet mp ON mp._id = mz.planetId WHERE mp.regionId = %d "
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class MissionStatement {
+    MissionStepCountByZone,
+    MissionStepsAll,
+    Count
+};
+
+const char* missionStatementSql(int which) {
+    switch (static_cast<MissionStatement>(which)) {
+    case MissionStatement::MissionStepCountByZone:
+        return "SELECT COUNT(_id) FROM GameMissionStep WHERE mapZoneId = ?1 AND characterKnows = 2;";
+    case MissionStatement::MissionStepsAll:
+        return KWG_MISSION_STEP_VIEW ";";
+    case MissionStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(MissionStatement) {
+    return kKWGGameDbMissionStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbMissionStatements = {
+    static_cast<int>(MissionStatement::Count), missionStatementSql};
 
 // ---- Missions
 
@@ -167,18 +223,11 @@ KVEGameMissionModel* KWGGameDb::readGameMission(int missionId) {
 }
 
 int64_t KWGGameDb::insertGameMission(KVEGameMissionModel* mission) {
-    CppSQLite3FormattedSql sql;
-    return countedInsert(
-        "insertGameMission",
-        sql.format("INSERT INTO GameMission (contactId, factionId, createdTurn, endTurn, mapZoneStartId, missionType, "
-                   "acceptState, gameConflictId, missionTitle, missionDesc, requiresEdict, requiresRank, "
-                   "requiresGuest, requiresPrisoner, requiresPackage) "
-                   "VALUES (%d, %d, %d, %d, %d, %d, %d, %d, %Q, %Q, %d, %d, %d, %d, %d);",
-                   mission->getContactId(), mission->getFactionId(), mission->getCreatedTurn(),
-                   mission->getEndTurn(), mission->getMapZoneStartId(), mission->getMissionType(),
-                   mission->getAcceptState(), mission->getGameConflictId(), mission->getMissionTitle().c_str(),
-                   mission->getMissionDesc().c_str(), mission->getRequiresEdict(), mission->getRequiresRank(),
-                   mission->getRequiresGuest(), mission->getRequiresPrisoner(), mission->getRequiresPackage()));
+    CppSQLite3Statement insert = countedStatement(
+        "insertGameMission", "INSERT INTO GameMission (" MISSION_STORED_COLUMNS ") "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15);");
+    bindMissionColumns(insert, mission);
+    return executeInsertStatement(insert);
 }
 
 int KWGGameDb::updateGameMissionAcceptState(int missionId, int acceptState) {
@@ -201,19 +250,13 @@ int KWGGameDb::deleteGameMission(int missionId) {
 }
 
 int KWGGameDb::updateGameMission(KVEGameMissionModel* mission) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute(
+    CppSQLite3Statement update = countedStatement(
         "updateGameMission",
-        sql.format("UPDATE GameMission SET contactId = %d, factionId = %d, createdTurn = %d, endTurn = %d, "
-                   "mapZoneStartId = %d, missionType = %d, acceptState = %d, gameConflictId = %d, missionTitle = %Q, "
-                   "missionDesc = %Q, requiresEdict = %d, requiresRank = %d, requiresGuest = %d, "
-                   "requiresPrisoner = %d, requiresPackage = %d WHERE _id = %d;",
-                   mission->getContactId(), mission->getFactionId(), mission->getCreatedTurn(),
-                   mission->getEndTurn(), mission->getMapZoneStartId(), mission->getMissionType(),
-                   mission->getAcceptState(), mission->getGameConflictId(), mission->getMissionTitle().c_str(),
-                   mission->getMissionDesc().c_str(), mission->getRequiresEdict(), mission->getRequiresRank(),
-                   mission->getRequiresGuest(), mission->getRequiresPrisoner(), mission->getRequiresPackage(),
-                   mission->getId()));
+        "UPDATE GameMission SET (" MISSION_STORED_COLUMNS ") = "
+        "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15) WHERE _id = ?16;");
+    bindMissionColumns(update, mission);
+    update.bindInt(16, mission->getId());
+    return update.execute();
 }
 
 int KWGGameDb::deleteGameMissionByType(int missionType) {
@@ -261,13 +304,16 @@ int KWGGameDb::countGameMissionStep(int missionId) {
 }
 
 // SQLite keeps a whole product as an integer and any other as a real; the
-// readers take the integer part.
+// readers take the integer part. The factor counts to six decimals, as the
+// game has always priced with it: 1.15f multiplies by 1.15, where the
+// float's own 1.1499999762 would take 1000 to 1149.
 int KWGGameDb::updateGameMissionStepIncreasePrice(int missionId, float factor) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute(
-        "updateGameMissionStepIncreasePrice",
-        sql.format("UPDATE GameMissionStep SET payment = payment * %f WHERE missionId = %d;",
-                   static_cast<double>(factor), missionId));
+    CppSQLite3Statement update =
+        countedStatement("updateGameMissionStepIncreasePrice",
+                         "UPDATE GameMissionStep SET payment = payment * ?1 WHERE missionId = ?2;");
+    update.bindDouble(1, std::round(static_cast<double>(factor) * 1e6) / 1e6);
+    update.bindInt(2, missionId);
+    return update.execute();
 }
 
 int64_t KWGGameDb::insertGameMissionStep(KVEGameMissionStepModel* step) {
@@ -347,7 +393,7 @@ engine::CCArray* KWGGameDb::readGameMissionsByRegion(int regionId) {
 // ---- Step views
 
 int KWGGameDb::countGameMissionStepsByZone(int zoneId) {
-    PreparedCall call = prepared(MissionStepCountByZone);
+    PreparedCall call = prepared(MissionStatement::MissionStepCountByZone);
     call->bindInt(1, zoneId);
     return firstInt(call->query(), 0);
 }
@@ -438,7 +484,7 @@ engine::CCArray* KWGGameDb::readGameMissionStepsByPlanet(int planetId) {
 }
 
 engine::CCArray* KWGGameDb::readGameMissionStepsAll() {
-    PreparedCall call = prepared(MissionStepsAll);
+    PreparedCall call = prepared(MissionStatement::MissionStepsAll);
     return readStepView(call->query());
 }
 

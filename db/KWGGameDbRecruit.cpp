@@ -10,8 +10,8 @@
 #include "models/KVECharacterModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
-#include "rules/GameRandom.h"
-#include "rules/KVEWeightedRoller.h"
+#include "models/GameRandom.h"
+#include "models/KVEWeightedRoller.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // contact, and the quest states with the turn they hold from.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "models/KVEGameBlockContactModel.h"
 #include "models/KVEGameBlockModel.h"
 #include "models/KVEGameBlockPlanetModel.h"

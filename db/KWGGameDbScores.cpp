@@ -3,12 +3,50 @@
 // their thresholds.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVECharacterAwardModel.h"
 #include "models/KVEGameScoreModel.h"
 #include "models/RowReaders.h"
+
+namespace {
+
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class ScoresStatement {
+    ScoreByType,
+    ScoreInsert,
+    ScoreUpdate,
+    Count
+};
+
+const char* scoresStatementSql(int which)
+{
+    switch (static_cast<ScoresStatement>(which)) {
+    case ScoresStatement::ScoreByType:
+        return "SELECT * FROM GameScore WHERE scoreType = ?1 LIMIT 1;";
+    case ScoresStatement::ScoreInsert:
+        return "INSERT INTO GameScore (scoreType, scoreValue) VALUES (?1, ?2);";
+    case ScoresStatement::ScoreUpdate:
+        return "UPDATE GameScore SET scoreValue = ?1 WHERE scoreType = ?2;";
+    case ScoresStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(ScoresStatement)
+{
+    return kKWGGameDbScoresStatements;
+}
+
+}  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbScoresStatements = {
+    static_cast<int>(ScoresStatement::Count), scoresStatementSql};
 
 // ---- Awards
 
@@ -33,7 +71,7 @@ engine::CCDictionary* KWGGameDb::readCharacterAwardsDict()
 
 KVEGameScoreModel* KWGGameDb::readGameScore(int scoreType)
 {
-    PreparedCall call = prepared(ScoreByType);
+    PreparedCall call = prepared(ScoresStatement::ScoreByType);
     call->bindInt(1, scoreType);
     CppSQLite3Query row = call->query();
     KVEGameScoreModel* score = readRow<KVEGameScoreModel>(row);
@@ -49,14 +87,14 @@ KVEGameScoreModel* KWGGameDb::readGameScore(int scoreType)
 int64_t KWGGameDb::updateGameScore(KVEGameScoreModel* score)
 {
     if (score->getId() < 1) {
-        PreparedCall call = prepared(ScoreInsert);
+        PreparedCall call = prepared(ScoresStatement::ScoreInsert);
         call->bindInt(1, score->getScoreType());
         call->bindInt(2, score->getScoreValue());
         const int64_t id = executeInsertStatement(*call);
         score->setId(static_cast<int>(id));
         return id;
     }
-    PreparedCall call = prepared(ScoreUpdate);
+    PreparedCall call = prepared(ScoresStatement::ScoreUpdate);
     call->bindInt(1, score->getScoreValue());
     call->bindInt(2, score->getScoreType());
     return call->execute();

@@ -6,10 +6,13 @@
 
 #include <string>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbSql.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/ZoneQuadrantRows.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "models/KVEGameCharacterModel.h"
@@ -17,6 +20,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVERowTable.h"
 #include "models/KVEShipCargoModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDataCompartmentModel.h"
@@ -191,7 +195,90 @@ std::string foldedCargoDelete(KVEShipCargoModel* cargo) {
                       cargoTarget(cargo).c_str());
 }
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class ShipStatement {
+    MapZonesByPlanet,
+    GameShipById,
+    ShipCompartmentDamageUpdate,
+    ShipComponentSummary,
+    ShipComponentMassSum,
+    ShipCargoSumByType,
+    ShipCargoSum,
+    CrewSpiritAverage,
+    CrewUnpaidCount,
+    GameCharacterInsert,
+    GameShipInsert,
+    ShipDataCompartmentsByType,
+    ShipDeckCompartmentInsert,
+    Count
+};
+
+const char* shipStatementSql(int which) {
+    switch (static_cast<ShipStatement>(which)) {
+    case ShipStatement::MapZonesByPlanet:
+        return KWG_ZONE_VIEW "WHERE mp._id = ?1;";
+    case ShipStatement::GameShipById:
+        return "SELECT * FROM GameShip WHERE _id = ?1 LIMIT 1;";
+    case ShipStatement::ShipCompartmentDamageUpdate:
+        return "UPDATE ShipDeckCompartment SET componentDamage = ?1 WHERE _id = ?2;";
+    case ShipStatement::ShipComponentSummary:
+        return "SELECT SUM(sc.skPilot) AS skPilot, SUM(sc.skShipOps) AS skShipOps, SUM(sc.skGunnery) AS skGunnery, "
+               "SUM(sc.skElectronics) AS skElectronics, SUM(sc.skNavigation) AS skNavigation, "
+               "SUM(sc.skExplorer) AS skExplorer, SUM(sc.holdsCargo) AS holdsCargo, SUM(sc.holdsCrew) AS holdsCrew, "
+               "SUM(sc.holdsOfficer) AS holdsOfficer, SUM(sc.jumpCost) AS jumpCost, "
+               "SUM(sc.armorBonus) AS armorBonus, SUM(sc.fuelBonus) AS fuelBonus, SUM(sc.holdsGuest) AS holdsGuest, "
+               "SUM(sc.holdsPrisoner) AS holdsPrisoner, SUM(sc.holdsCraft) AS holdsCraft, "
+               "SUM(sc.medicalRating) AS medicalRating, SUM(sc.deflectionBonus) AS deflectionBonus, "
+               "SUM(sc.mass) AS mass, SUM(sc.installValue) AS installValue, SUM(sc.signature) AS signature, "
+               "MAX(sc.shipEngineId) AS shipEngineId, MAX(sc.driveMass) AS driveMass "
+               "FROM ShipDeckCompartment c INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
+               "WHERE c.gameShipId = ?1 AND (c.componentDamage < ?2 OR sc.holdsCrew > 0);";
+    case ShipStatement::ShipComponentMassSum:
+        return "SELECT SUM(sc.mass) FROM ShipDeckCompartment c "
+               "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId WHERE c.gameShipId = ?1;";
+    case ShipStatement::ShipCargoSumByType:
+        return "SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = ?1 AND cargoTypeId = ?2 "
+               "AND cargoFactionId = ?3;";
+    case ShipStatement::ShipCargoSum:
+        return "SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = ?1;";
+    case ShipStatement::CrewSpiritAverage:
+        return "SELECT AVG(ch.spirit) FROM Character ch INNER JOIN GameCharacter gc ON gc.gameCharacterId = ch._id "
+               "WHERE gc.gameShipId = ?1;";
+    case ShipStatement::CrewUnpaidCount:
+        return "SELECT COUNT(_id) FROM GameCharacter WHERE gameShipId = ?1 AND payTurn < ?2 - 40;";
+    case ShipStatement::GameCharacterInsert: {
+        // The columns after _id take parameters 1 to 38 in order; _id comes
+        // last and repeats gameCharacterId, the first of them.
+        static const std::string sql = "INSERT INTO \"GameCharacter\" (" + KVEGameCharacterModel::rowTable().columnList(1) +
+                                       ", \"_id\") VALUES (" + KVEGameCharacterModel::rowTable().placeholders(1) +
+                                       ", CASE WHEN ?1 > 0 THEN ?1 END);";
+        return sql.c_str();
+    }
+    case ShipStatement::GameShipInsert: {
+        static const std::string sql = KVEGameShipModel::rowTable().insertSql(1);
+        return sql.c_str();
+    }
+    case ShipStatement::ShipDataCompartmentsByType:
+        return "SELECT * FROM data.ShipDataCompartment WHERE shipId = ?1 ORDER BY _id;";
+    case ShipStatement::ShipDeckCompartmentInsert: {
+        static const std::string sql = KVEShipDeckCompartmentModel::rowTable().insertSql(1);
+        return sql.c_str();
+    }
+    case ShipStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(ShipStatement) {
+    return kKWGGameDbShipStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbShipStatements = {
+    static_cast<int>(ShipStatement::Count), shipStatementSql};
 
 // ---- Map lookups of the ship screens
 
@@ -208,7 +295,7 @@ engine::CCArray* KWGGameDb::readMapPlanetsByRegion(int regionId) {
 }
 
 engine::CCArray* KWGGameDb::readMapZonesByPlanet(int planetId) {
-    PreparedCall call = prepared(MapZonesByPlanet);
+    PreparedCall call = prepared(ShipStatement::MapZonesByPlanet);
     call->bindInt(1, planetId);
     CppSQLite3Query rows = call->query();
     return readZonesWithQuadrant(rows);
@@ -228,7 +315,7 @@ KVEShipTypeModel* KWGGameDb::readShipType(int shipTypeId) {
 }
 
 KVEGameShipModel* KWGGameDb::readGameShip(int shipId) {
-    PreparedCall call = prepared(GameShipById);
+    PreparedCall call = prepared(ShipStatement::GameShipById);
     call->bindInt(1, shipId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameShipModel>(row);
@@ -275,9 +362,11 @@ int KWGGameDb::updateShipMapZone(int shipId, int zoneId) {
 }
 
 int KWGGameDb::updateGameShipName(int shipId, const char* name) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute("updateGameShipName",
-                          sql.format("UPDATE GameShip SET displayName = %Q WHERE _id = %d;", name, shipId));
+    CppSQLite3Statement update =
+        countedStatement("updateGameShipName", "UPDATE GameShip SET displayName = ?1 WHERE _id = ?2;");
+    update.bindText(1, name);
+    update.bindInt(2, shipId);
+    return update.execute();
 }
 
 int KWGGameDb::updateShipDestination(int shipId, int tileX, int tileY) {
@@ -416,7 +505,7 @@ int KWGGameDb::updateShipDeckCompartment(KVEShipDeckCompartmentModel* compartmen
 }
 
 int KWGGameDb::updateShipDeckCompartmentDamage(int compartmentId, int damage) {
-    PreparedCall call = prepared(ShipCompartmentDamageUpdate);
+    PreparedCall call = prepared(ShipStatement::ShipCompartmentDamageUpdate);
     call->bindInt(1, damage);
     call->bindInt(2, compartmentId);
     return call->execute();
@@ -425,7 +514,7 @@ int KWGGameDb::updateShipDeckCompartmentDamage(int compartmentId, int damage) {
 // An aggregate always gives one row: a ship with no counted compartment
 // reads NULL sums, which stay -1.
 KVEShipComponentModel* KWGGameDb::readShipComponentSummary(int shipId, int damageLimit) {
-    PreparedCall call = prepared(ShipComponentSummary);
+    PreparedCall call = prepared(ShipStatement::ShipComponentSummary);
     call->bindInt(1, shipId);
     call->bindInt(2, damageLimit);
     CppSQLite3Query row = call->query();
@@ -477,7 +566,7 @@ engine::CCArray* KWGGameDb::readShipComponentsForExplorer(int shipId, int damage
 }
 
 int KWGGameDb::sumShipComponentMass(int shipId) {
-    PreparedCall call = prepared(ShipComponentMassSum);
+    PreparedCall call = prepared(ShipStatement::ShipComponentMassSum);
     call->bindInt(1, shipId);
     return firstInt(call->query(), 0);
 }
@@ -545,7 +634,7 @@ engine::CCDictionary* KWGGameDb::readShipCargosDict(int shipId) {
 }
 
 int KWGGameDb::sumShipCargoByType(int shipId, int cargoTypeId, int cargoFactionId) {
-    PreparedCall call = prepared(ShipCargoSumByType);
+    PreparedCall call = prepared(ShipStatement::ShipCargoSumByType);
     call->bindInt(1, shipId);
     call->bindInt(2, cargoTypeId);
     call->bindInt(3, cargoFactionId);
@@ -553,7 +642,7 @@ int KWGGameDb::sumShipCargoByType(int shipId, int cargoTypeId, int cargoFactionI
 }
 
 int KWGGameDb::sumShipCargo(int shipId) {
-    PreparedCall call = prepared(ShipCargoSum);
+    PreparedCall call = prepared(ShipStatement::ShipCargoSum);
     call->bindInt(1, shipId);
     return firstInt(call->query(), 0);
 }
@@ -611,14 +700,14 @@ int KWGGameDb::deleteShipCargoByShip(int shipId) {
 // ---- Crew counts and new crew rows
 
 int KWGGameDb::averageCrewSpirit(int shipId) {
-    PreparedCall call = prepared(CrewSpiritAverage);
+    PreparedCall call = prepared(ShipStatement::CrewSpiritAverage);
     call->bindInt(1, shipId);
     CppSQLite3Query row = call->query();
     return row.atEnd() ? 0 : static_cast<int>(row.getDoubleAt(0, 0.0));
 }
 
 int KWGGameDb::countCrewUnpaid(int shipId, int turn) {
-    PreparedCall call = prepared(CrewUnpaidCount);
+    PreparedCall call = prepared(ShipStatement::CrewUnpaidCount);
     call->bindInt(1, shipId);
     call->bindInt(2, turn);
     return firstInt(call->query(), 0);
@@ -628,7 +717,7 @@ int KWGGameDb::countCrewUnpaid(int shipId, int turn) {
 // callers may name the member by either; only a row without one is numbered
 // by the table.
 int64_t KWGGameDb::insertGameCharacter(KVEGameCharacterModel* member) {
-    PreparedCall call = prepared(GameCharacterInsert);
+    PreparedCall call = prepared(ShipStatement::GameCharacterInsert);
     member->bindColumns(*call, 1, 1);
     return executeInsertStatement(*call);
 }
@@ -664,20 +753,20 @@ int KWGGameDb::createShipDatabase(int shipTypeId, int tileX, int tileY, const ch
 }
 
 int KWGGameDb::insertGameShip(KVEGameShipModel* ship) {
-    PreparedCall call = prepared(GameShipInsert);
+    PreparedCall call = prepared(ShipStatement::GameShipInsert);
     ship->bindColumns(*call, 1, 1);
     return static_cast<int>(executeInsertStatement(*call));
 }
 
 engine::CCArray* KWGGameDb::readShipDataCompartments(int shipTypeId) {
-    PreparedCall call = prepared(ShipDataCompartmentsByType);
+    PreparedCall call = prepared(ShipStatement::ShipDataCompartmentsByType);
     call->bindInt(1, shipTypeId);
     CppSQLite3Query rows = call->query();
     return readRows<KVEShipDataCompartmentModel>(rows);
 }
 
 int KWGGameDb::insertShipDeckCompartment(KVEShipDeckCompartmentModel* compartment) {
-    PreparedCall call = prepared(ShipDeckCompartmentInsert);
+    PreparedCall call = prepared(ShipStatement::ShipDeckCompartmentInsert);
     compartment->bindColumns(*call, 1, 1);
     return static_cast<int>(executeInsertStatement(*call));
 }
@@ -686,12 +775,10 @@ int KWGGameDb::insertShipDeckCompartment(KVEShipDeckCompartmentModel* compartmen
 // row and its settings are read together by id; without a game row it takes
 // the next free id.
 int KWGGameDb::insertGameConfig(KVEGameConfigModel* config) {
-    CppSQLite3FormattedSql sql;
-    return static_cast<int>(countedInsert(
-        "insertGameConfig",
-        sql.format("INSERT INTO GameConfig (_id,baseDeathChance,defeatMode,hostileIndex,combatScale,crewCombatScale,"
-                   "eventCode,ext1,ext2,ext3  ) VALUES ((SELECT MAX(_id) FROM GameData),%d,%d,%f,%f,%f,%d,%d,%d,%d);",
-                   config->getBaseDeathChance(), config->getDefeatMode(), config->getHostileIndex(),
-                   config->getCombatScale(), config->getCrewCombatScale(), config->getEventCode(), config->getExt1(),
-                   config->getExt2(), config->getExt3())));
+    const KVERowTable& table = KVEGameConfigModel::rowTable();
+    const std::string sql = "INSERT INTO \"GameConfig\" (" + table.columnList(1) + ", \"_id\") VALUES (" +
+                            table.placeholders(1) + ", (SELECT MAX(_id) FROM GameData));";
+    CppSQLite3Statement insert = countedStatement("insertGameConfig", sql.c_str());
+    config->bindColumns(insert, 1, 1);
+    return static_cast<int>(executeInsertStatement(insert));
 }

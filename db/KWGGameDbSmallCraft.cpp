@@ -3,9 +3,11 @@
 // and combat screens.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/RowReaders.h"
 
@@ -21,7 +23,35 @@ namespace {
 const char* const kCombatKeptColumns[] = {"shipCompartmentId", "smallCraftTypeId", "gameShipId", "gameCharacterId",
                                           "craftZoneId", nullptr};
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class SmallCraftStatement {
+    SmallCraftInsert,
+    Count
+};
+
+const char* smallCraftStatementSql(int which)
+{
+    switch (static_cast<SmallCraftStatement>(which)) {
+    case SmallCraftStatement::SmallCraftInsert:
+        return "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, craftDamage, "
+               "actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, craftZoneId) "
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10);";
+    case SmallCraftStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(SmallCraftStatement)
+{
+    return kKWGGameDbSmallCraftStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbSmallCraftStatements = {
+    static_cast<int>(SmallCraftStatement::Count), smallCraftStatementSql};
 
 engine::CCArray* KWGGameDb::readGameSmallCrafts(int gameShipId)
 {
@@ -65,7 +95,7 @@ int KWGGameDb::readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId
 
 int64_t KWGGameDb::insertGameSmallCraft(KVEGameSmallCraftModel* craft)
 {
-    PreparedCall call = prepared(SmallCraftInsert);
+    PreparedCall call = prepared(SmallCraftStatement::SmallCraftInsert);
     call->bindInt(1, craft->getShipCompartmentId());
     call->bindInt(2, craft->getSmallCraftTypeId());
     call->bindInt(3, craft->getCraftLaunched());

@@ -2,9 +2,11 @@
 // markets, zone service stock, known planets and dealt card hands.
 #include "db/KWGGameDb.h"
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/KWGGameDbStatements.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEGameExplorerPendingModel.h"
 #include "models/KVEGameKnownPlanetModel.h"
 #include "models/KVEGameZoneEconModel.h"
@@ -16,7 +18,33 @@ namespace {
 // A market keeps the turn it was built until it is purged.
 const char* const kEconKeptColumns[] = {"created_turn", nullptr};
 
+// The statements of this family, prepared once per open (see
+// KWGGameDbStatements.h).
+enum class ZoneStatement {
+    KnownPlanetCount,
+    Count
+};
+
+const char* zoneStatementSql(int which)
+{
+    switch (static_cast<ZoneStatement>(which)) {
+    case ZoneStatement::KnownPlanetCount:
+        return "SELECT COUNT(_id) FROM GameKnownPlanet WHERE planetId = ?1;";
+    case ZoneStatement::Count:
+        break;
+    }
+    return "";
+}
+
+const KWGGameDbStatementFamily& statementFamily(ZoneStatement)
+{
+    return kKWGGameDbZoneStatements;
+}
+
 }  // namespace
+
+const KWGGameDbStatementFamily kKWGGameDbZoneStatements = {
+    static_cast<int>(ZoneStatement::Count), zoneStatementSql};
 
 // ---- Zone economy
 
@@ -102,7 +130,7 @@ KVEGameKnownPlanetModel* KWGGameDb::readGameKnownPlanet(int planetId)
 
 int KWGGameDb::countGameKnownPlanet(int planetId)
 {
-    PreparedCall call = prepared(KnownPlanetCount);
+    PreparedCall call = prepared(ZoneStatement::KnownPlanetCount);
     call->bindInt(1, planetId);
     return firstInt(call->query(), 0);
 }

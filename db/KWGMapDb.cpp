@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVEPackagedFile.h"
 #include "db/KWGDataBaseDb.h"
@@ -249,6 +249,24 @@ engine::CCArray* KWGMapDb::readGateNeighbours(int quadrantId)
         neighbours->addObjectsFromArray(runQuery<engine::CCArray*>(query, readRows<KVEMapQuadrantModel>));
     }
     return neighbours;
+}
+
+std::vector<std::pair<int, int>> KWGMapDb::readAllGateNeighbours()
+{
+    // Both directions of readGateNeighbours at once: every gate seen from its
+    // second end, then every gate seen from its first, each in gate order.
+    CppSQLite3Query rows = m_db->query(
+        "SELECT MapGate.quadrant2_id, MapQuadrant._id, 0 AS side, MapGate._id AS gate FROM MapQuadrant "
+        "INNER JOIN MapGate ON MapGate.quadrant1_id = MapQuadrant._id "
+        "WHERE MapGate.active = 1 AND MapGate.quadrant2_id NOT NULL "
+        "UNION ALL SELECT MapGate.quadrant1_id, MapQuadrant._id, 1, MapGate._id FROM MapQuadrant "
+        "INNER JOIN MapGate ON MapGate.quadrant2_id = MapQuadrant._id "
+        "WHERE MapGate.active = 1 AND MapGate.quadrant1_id NOT NULL ORDER BY side, gate;");
+    std::vector<std::pair<int, int>> pairs;
+    for (; !rows.atEnd(); rows.next()) {
+        pairs.emplace_back(rows.getIntAt(0, 0), rows.getIntAt(1, 0));
+    }
+    return pairs;
 }
 
 KVEMapQuadrantModel* KWGMapDb::readSafeQuadrant(int factionId)

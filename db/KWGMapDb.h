@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEBaseDb.h"
 
 namespace engine {
@@ -44,6 +46,10 @@ public:
     engine::CCArray* readMapQuadrantsByActive(int active);
     // Quadrants joined to this one by open gates, either way round.
     engine::CCArray* readGateNeighbours(int quadrantId);
+    // The lists of readGateNeighbours for every quadrant in one query, as
+    // (quadrant, neighbour) pairs; each quadrant's neighbours come in the
+    // order its own list gives them.
+    std::vector<std::pair<int, int>> readAllGateNeighbours();
     KVEMapQuadrantModel* readSafeQuadrant(int factionId);
     engine::CCDictionary* readActiveQuadrantsById();
 

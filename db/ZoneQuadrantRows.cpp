@@ -1,6 +1,6 @@
 #include "db/ZoneQuadrantRows.h"
 
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/RowModel.h"

@@ -7,22 +7,22 @@ namespace engine {
 
 namespace {
 
-CCAnimationCache* sharedCache = nullptr;  // null until first use or after the purge
+CCAnimationCache* theAnimationCache = nullptr;  // null until first use or after the purge
 
 }  // namespace
 
 CCAnimationCache* CCAnimationCache::sharedAnimationCache() {
-    if (sharedCache == nullptr) {
-        sharedCache = new CCAnimationCache();
-        sharedCache->init();
+    if (theAnimationCache == nullptr) {
+        theAnimationCache = new CCAnimationCache();
+        theAnimationCache->init();
     }
-    return sharedCache;
+    return theAnimationCache;
 }
 
 void CCAnimationCache::purgeSharedAnimationCache() {
-    if (sharedCache != nullptr) {
-        sharedCache->release();
-        sharedCache = nullptr;
+    if (theAnimationCache != nullptr) {
+        theAnimationCache->release();
+        theAnimationCache = nullptr;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <GLES2/gl2.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "engine/CCAccelerometer.h"
 #include "engine/CCActionManager.h"
@@ -19,6 +21,7 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
+#include "engine/CCLabelAtlas.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
@@ -29,7 +32,8 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTransitionScene.h"
 #include "engine/ccGLStateCache.h"
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCImage.h"
+#include "platform/base/CCUserDefault.h"
 
 namespace engine {
 
@@ -58,6 +62,41 @@ void releaseNode(CCNode*& node) {
         node->release();
         node = nullptr;
     }
+}
+
+// The statistics glyphs: '.', '/' and the ten digits in 12 x 32 cells.
+const char* const kStatsGlyphFile = "fonts/fps_images.png";
+const char* const kStatsTextureKey = "cc_fps_images";
+constexpr unsigned int kStatsGlyphWidth = 12;
+constexpr unsigned int kStatsGlyphHeight = 32;
+constexpr float kStatsDesignHeight = 320;
+
+// The glyph texture, or null when the image is missing or cannot be decoded.
+CCTexture2D* loadStatsGlyphs() {
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> bytes(CCFileUtils::sharedFileUtils()->getFileData(kStatsGlyphFile, "rb", &size));
+    CCImage image;
+    if (bytes == nullptr || !image.initWithImageData(bytes.get(), static_cast<int>(size))) {
+        return nullptr;
+    }
+    return CCTextureCache::sharedTextureCache()->addUIImage(&image, kStatsTextureKey);
+}
+
+// One retained statistics label, drawn in glyph pixels and scaled by factor.
+CCNode* makeStatsLabel(const char* text, CCTexture2D* glyphs, float factor, const CCPoint& position) {
+    CCLabelAtlas* label = CCLabelAtlas::create(text, glyphs, kStatsGlyphWidth, kStatsGlyphHeight, '.');
+    if (label == nullptr) {
+        return nullptr;
+    }
+    label->retain();
+    label->setIgnoreContentScaleFactor(true);
+    label->setScale(factor);
+    label->setPosition(position);
+    return label;
+}
+
+void setStatsText(CCNode* label, const char* text) {
+    static_cast<CCLabelAtlas*>(label)->setString(text);
 }
 
 }  // namespace
@@ -548,8 +587,19 @@ void CCDirector::showStats() {
     m_fAccumDt += m_fDeltaTime;
     if (m_bDisplayStats && m_pFPSLabel != nullptr && m_pSPFLabel != nullptr &&
         m_pDrawsLabel != nullptr) {
-        // Refreshing the label texts needs the atlas labels, which arrive
-        // with the label classes; until then no label exists.
+        if (m_fAccumDt > 0.5f) {
+            std::snprintf(m_pszFPS, sizeof(m_pszFPS), "%.3f", m_fSecondsPerFrame);
+            setStatsText(m_pSPFLabel, m_pszFPS);
+            m_fFrameRate = static_cast<float>(m_uFrames) / m_fAccumDt;
+            m_uFrames = 0;
+            m_fAccumDt = 0;
+            std::snprintf(m_pszFPS, sizeof(m_pszFPS), "%.1f", m_fFrameRate);
+            setStatsText(m_pFPSLabel, m_pszFPS);
+            // Up to ten digits: more than the shared text buffer holds.
+            char draws[16];
+            std::snprintf(draws, sizeof(draws), "%4lu", static_cast<unsigned long>(g_uNumberOfDraws));
+            setStatsText(m_pDrawsLabel, draws);
+        }
         m_pDrawsLabel->visit();
         m_pFPSLabel->visit();
         m_pSPFLabel->visit();
@@ -562,10 +612,23 @@ void CCDirector::createStatsLabel() {
         releaseNode(m_pFPSLabel);
         releaseNode(m_pSPFLabel);
         releaseNode(m_pDrawsLabel);
+        CCTextureCache::sharedTextureCache()->removeTextureForKey(kStatsTextureKey);
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
     }
-    // The labels themselves (glyph texture "cc_fps_images", atlas labels)
-    // are made by the label classes, which arrive later.
+    const CCTexture2DPixelFormat savedFormat = CCTexture2D::getDefaultAlphaPixelFormat();
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+    CCTexture2D* glyphs = loadStatsGlyphs();
+    if (glyphs == nullptr) {
+        return;  // no labels; showStats then draws nothing
+    }
+    const float designHeight =
+        m_pobOpenGLView != nullptr ? m_pobOpenGLView->getDesignResolutionSize().height : m_obWinSizeInPoints.height;
+    const float factor = designHeight / kStatsDesignHeight;
+    const CCPoint origin = m_pobOpenGLView != nullptr ? m_pobOpenGLView->getVisibleOrigin() : CCPoint(0, 0);
+    m_pFPSLabel = makeStatsLabel("00.0", glyphs, factor, origin);
+    m_pSPFLabel = makeStatsLabel("0.000", glyphs, factor, CCPoint(origin.x, origin.y + 17 * factor));
+    m_pDrawsLabel = makeStatsLabel("000", glyphs, factor, CCPoint(origin.x, origin.y + 34 * factor));
+    CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
 }
 
 void CCDirector::purgeDirector() {

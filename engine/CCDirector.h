@@ -137,8 +137,8 @@ protected:
     void showStats();
     void calculateMPF();
 
-    // Statistics labels: the atlas labels that draw them arrive with the
-    // label classes; until then none exist and nothing is drawn.
+    // Statistics labels (owned), made when the content scale changes; none
+    // exist while the glyph image is missing, and nothing is drawn then.
     CCNode* m_pFPSLabel;
     CCNode* m_pSPFLabel;
     CCNode* m_pDrawsLabel;

@@ -1,25 +1,9 @@
 #include "engine/CCDisplayLinkDirector.h"
 
+#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCPoolManager.h"
-#include "platform/CCApplication.h"
-#include "platform/CCDisplayLinkDriver.h"
 
 namespace engine {
-
-namespace {
-
-// Asks the platform to call the director's main loop every interval.
-void startDisplayLink(double interval) {
-    if (CCApplication* application = CCApplication::sharedApplication()) {
-        application->setAnimationInterval(interval);
-    } else {
-        CCDisplayLinkDriver::sharedDriver()->setFrameInterval(interval);
-    }
-    CCDisplayLinkDriver::sharedDriver()->setFrameCallback(
-        [] { CCDirector::sharedDirector()->mainLoop(); });
-}
-
-}  // namespace
 
 void CCDisplayLinkDirector::setAnimationInterval(double interval) {
     m_dAnimationInterval = interval;
@@ -34,7 +18,10 @@ void CCDisplayLinkDirector::stopAnimation() { m_bInvalid = true; }
 void CCDisplayLinkDirector::startAnimation() {
     currentTimeOfDay(&m_lastUpdate);
     m_bInvalid = false;
-    startDisplayLink(m_dAnimationInterval);
+    // The view's platform calls the main loop from its frame loop.
+    if (m_pobOpenGLView != nullptr) {
+        m_pobOpenGLView->startFrameLoop(m_dAnimationInterval);
+    }
 }
 
 void CCDisplayLinkDirector::mainLoop() {

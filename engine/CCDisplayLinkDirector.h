@@ -1,5 +1,5 @@
-// The one concrete director: the platform's display link calls its main loop
-// once per frame interval; stopping the animation only makes the main loop
+// The one concrete director: the frame loop its view starts calls its main
+// loop once per frame interval; stopping the animation only makes the main loop
 // do nothing.
 #pragma once
 

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 bool initialised = false;
-CCGLProgram* shader = nullptr;  // retained "ShaderPosition_uColor"; null until the first draw
+CCGLProgram* primitivesShader = nullptr;  // retained "ShaderPosition_uColor"; null until the first draw
 GLint colorLocation = -1;       // "u_color"; -1 = unknown
 GLint pointSizeLocation = -1;   // "u_pointSize"; -1 = unknown
 ccColor4F color = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -23,11 +23,11 @@ void lazyInit() {
     if (initialised) {
         return;
     }
-    shader = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_Position_uColor);
-    CC_SAFE_RETAIN(shader);
-    if (shader != nullptr) {
-        colorLocation = glGetUniformLocation(shader->getProgram(), "u_color");
-        pointSizeLocation = glGetUniformLocation(shader->getProgram(), "u_pointSize");
+    primitivesShader = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_Position_uColor);
+    CC_SAFE_RETAIN(primitivesShader);
+    if (primitivesShader != nullptr) {
+        colorLocation = glGetUniformLocation(primitivesShader->getProgram(), "u_color");
+        pointSizeLocation = glGetUniformLocation(primitivesShader->getProgram(), "u_pointSize");
     }
     initialised = true;
 }
@@ -36,14 +36,14 @@ void lazyInit() {
 // from client memory, one draw call.
 void drawVertices(GLenum mode, const ccVertex2F* vertices, GLsizei count) {
     lazyInit();
-    if (shader == nullptr) {
+    if (primitivesShader == nullptr) {
         return;
     }
-    shader->use();
-    shader->setUniformsForBuiltins();
-    shader->setUniformLocationWith4fv(colorLocation, &color.r, 1);
+    primitivesShader->use();
+    primitivesShader->setUniformsForBuiltins();
+    primitivesShader->setUniformLocationWith4fv(colorLocation, &color.r, 1);
     if (mode == GL_POINTS) {
-        shader->setUniformLocationWith1f(pointSizeLocation, pointSize);
+        primitivesShader->setUniformLocationWith1f(pointSizeLocation, pointSize);
     }
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position);
     glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, vertices);
@@ -79,7 +79,7 @@ void ccDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool closePo
 }
 
 void ccDrawFree() {
-    CC_SAFE_RELEASE_NULL(shader);
+    CC_SAFE_RELEASE_NULL(primitivesShader);
     initialised = false;
 }
 

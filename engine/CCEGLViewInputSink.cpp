@@ -4,6 +4,7 @@
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCKeyboardDispatcher.h"
+#include "engine/CCKeypadDispatcher.h"
 
 namespace engine {
 
@@ -23,11 +24,32 @@ void CCEGLViewInputSink::touchCancelled(int id, float x, float y) {
     m_pView->handleTouchesCancel(1, &id, &x, &y);
 }
 
+namespace {
+
+constexpr int kInputSinkEscapeCode = 27;
+
+// Escape is the desktop's back key, except while something types: a text
+// field or the on-screen name keyboard holds the text input and takes
+// Escape as a key of its own (the keyboard cancels with it).
+bool escapeIsBackKey(int gameCode) {
+    return gameCode == kInputSinkEscapeCode && CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate() == nullptr;
+}
+
+}  // namespace
+
 void CCEGLViewInputSink::keyPressed(int gameCode) {
-    CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(gameCode, true);
+    CCDirector* director = CCDirector::sharedDirector();
+    if (escapeIsBackKey(gameCode)) {
+        director->getKeypadDispatcher()->dispatchKeypadMSG(kTypeBackClicked);
+        return;
+    }
+    director->getKeyboardDispatcher()->dispatchKeyboardEvent(gameCode, true);
 }
 
 void CCEGLViewInputSink::keyReleased(int gameCode) {
+    // The back key acted on the press; its release reaches nobody, so a
+    // screen that also closes on the Escape key's release is not closed twice.
+    if (escapeIsBackKey(gameCode)) return;
     CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(gameCode, false);
 }
 

@@ -1,10 +1,11 @@
 // The bridge from the platform's input events to the engine's dispatch: the
 // view's touches (one finger per call, pixels) become the view protocol's
-// touch handling, key codes go to the director's keyboard dispatcher, typed
-// text and keyboard notices to the text-input dispatcher.
+// touch handling, key codes go to the director's keyboard dispatcher (Escape
+// as the back key to the keypad dispatcher while nothing types), typed text
+// and keyboard notices to the text-input dispatcher.
 #pragma once
 
-#include "platform/InputSink.h"
+#include "platform/base/InputSink.h"
 
 namespace engine {
 

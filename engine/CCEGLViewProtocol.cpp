@@ -67,6 +67,10 @@ CCEGLViewProtocol::CCEGLViewProtocol()
 
 CCEGLViewProtocol::~CCEGLViewProtocol() = default;
 
+void CCEGLViewProtocol::startFrameLoop(double) {}
+
+int CCEGLViewProtocol::getDPI() const { return 160; }
+
 platform::InputSink* CCEGLViewProtocol::getInputSink() { return m_pInputSink.get(); }
 
 // Frame and design resolution ---------------------------------------------------

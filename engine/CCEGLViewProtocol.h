@@ -38,6 +38,13 @@ public:
     virtual bool isOpenGLReady() const = 0;
     virtual void swapBuffers() = 0;
     virtual void setIMEKeyboardState(bool open) = 0;
+    // Has the platform's frame loop run the director's main loop every
+    // interval seconds; a view with no frame loop (a test's) does nothing and
+    // its owner calls the main loop itself.
+    virtual void startFrameLoop(double interval);
+    // The screen's dots per inch (the scroll view's drag threshold): a plain
+    // desktop screen's 160 unless the platform knows the device.
+    virtual int getDPI() const;
 
     // Frame and design resolution.
     virtual const CCSize& getFrameSize() const;

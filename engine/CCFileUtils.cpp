@@ -9,6 +9,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
+#include "platform/base/CCLog.h"
+#include "platform/base/LoadLimits.h"
 
 namespace engine {
 
@@ -138,7 +140,12 @@ unsigned char* CCFileUtils::getFileData(const char* fileName, const char* mode, 
     // A folder opens too, but has no size to read.
     struct stat st;
     bool isFolder = fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode);
+    if (isFolder) CCLog("Refusing to read %s: it is a folder", path.c_str());
     if (!isFolder && std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length > static_cast<long>(platform::kMaxLoadedBytes)) {
+        CCLog("Refusing to read %s: larger than %u bytes", path.c_str(), platform::kMaxLoadedBytes);
+        length = -1;
+    }
     if (length >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
         buffer = new (std::nothrow) unsigned char[static_cast<size_t>(length)];
         if (buffer != nullptr) *size = std::fread(buffer, 1, static_cast<size_t>(length), file);

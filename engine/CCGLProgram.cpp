@@ -10,7 +10,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCMatrixStack.h"
 #include "engine/ccGLStateCache.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/ccUTF8.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 namespace engine {
 

@@ -13,6 +13,20 @@
 
 namespace engine {
 
+namespace {
+
+// Hides the hover popup of every item among a menu's children.
+void hideMenuItemHovers(CCArray* children) {
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* item = dynamic_cast<CCMenuItem*>(children->objectAtIndex(i));
+        if (item != nullptr && item->showsHover()) {
+            item->getHover()->setVisible(false);
+        }
+    }
+}
+
+}  // namespace
+
 CCMenu::CCMenu()
     : m_bEnabled(false),
       m_bAlternateTouchEnabled(false),
@@ -284,6 +298,11 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
             CCMenuItem* item = findItemAtTouch(touch);
             if (item != nullptr && item->showsHover()) {
                 item->getHover()->setVisible(false);
+                m_bHoverShown = false;
+            } else {
+                // The pointer left the item whose popup is up (for another
+                // item or for nothing): the popup goes with it.
+                hideMenuItemHovers(m_pChildren);
                 m_bHoverShown = false;
             }
         }

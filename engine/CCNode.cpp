@@ -19,7 +19,7 @@ namespace {
 // Process-wide arrival counter: each addition or re-order takes the next number.
 unsigned int globalOrderOfArrival = 1;
 
-constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kNodeDegreesToRadians = 0.017453292f;
 
 CCNode* childAt(CCArray* children, unsigned int index) {
     return static_cast<CCNode*>(children->data->arr[index]);
@@ -644,8 +644,8 @@ CCAffineTransform CCNode::nodeToParentTransform() {
 
     float cx = 1, sx = 0, cy = 1, sy = 0;
     if (m_fRotationX != 0 || m_fRotationY != 0) {
-        const float radiansX = m_fRotationX * -kDegreesToRadians;
-        const float radiansY = m_fRotationY * -kDegreesToRadians;
+        const float radiansX = m_fRotationX * -kNodeDegreesToRadians;
+        const float radiansY = m_fRotationY * -kNodeDegreesToRadians;
         cx = std::cos(radiansX);
         sx = std::sin(radiansX);
         cy = std::cos(radiansY);
@@ -668,8 +668,8 @@ CCAffineTransform CCNode::nodeToParentTransform() {
 
     if (needsSkewMatrix) {
         const CCAffineTransform skew =
-            CCAffineTransformMake(1.0f, std::tan(m_fSkewY * kDegreesToRadians),
-                                  std::tan(m_fSkewX * kDegreesToRadians), 1.0f, 0.0f, 0.0f);
+            CCAffineTransformMake(1.0f, std::tan(m_fSkewY * kNodeDegreesToRadians),
+                                  std::tan(m_fSkewX * kNodeDegreesToRadians), 1.0f, 0.0f, 0.0f);
         m_sTransform = CCAffineTransformConcat(skew, m_sTransform);
         if (anchored) {
             m_sTransform = CCAffineTransformTranslate(m_sTransform, -ax, -ay);

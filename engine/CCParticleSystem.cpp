@@ -13,7 +13,7 @@
 #include "engine/ZipUtils.h"
 #include "engine/base64.h"
 #include "engine/ccMacros.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ namespace {
 // A fresh value in [-1, 1) from the C library's generator.
 float randomMinus1To1() { return static_cast<float>(rand() * (2.0 / 2147483648.0) - 1.0); }
 
-constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kParticleDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 
 float clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
@@ -288,7 +288,7 @@ void CCParticleSystem::initParticle(tCCParticle* particle) {
         particle->startPos = convertToWorldSpace(CCPointZero);
     }
 
-    float a = (m_fAngle + m_fAngleVar * randomMinus1To1()) * kDegreesToRadians;
+    float a = (m_fAngle + m_fAngleVar * randomMinus1To1()) * kParticleDegreesToRadians;
     if (m_nEmitterMode == kCCParticleModeRadius) {
         float startRadius = modeB.startRadius + modeB.startRadiusVar * randomMinus1To1();
         particle->modeB.radius = startRadius;
@@ -300,7 +300,7 @@ void CCParticleSystem::initParticle(tCCParticle* particle) {
         }
         particle->modeB.angle = a;
         particle->modeB.degreesPerSecond =
-            (modeB.rotatePerSecond + modeB.rotatePerSecondVar * randomMinus1To1()) * kDegreesToRadians;
+            (modeB.rotatePerSecond + modeB.rotatePerSecondVar * randomMinus1To1()) * kParticleDegreesToRadians;
         return;
     }
     float speed = modeA.speed + modeA.speedVar * randomMinus1To1();

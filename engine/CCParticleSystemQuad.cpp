@@ -18,9 +18,9 @@ namespace engine {
 
 namespace {
 
-constexpr GLsizei kVertexStride = sizeof(ccV3F_C4B_T2F);
+constexpr GLsizei kQuadVertexStride = sizeof(ccV3F_C4B_T2F);
 
-const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* quadByteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
 
 GLubyte channelByte(float value) { return static_cast<GLubyte>(static_cast<int>(value * 255)); }
 
@@ -88,12 +88,12 @@ void CCParticleSystemQuad::initIndices() {
 }
 
 void CCParticleSystemQuad::bindVertexAttributes() {
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, kVertexStride,
-                          byteOffset(offsetof(ccV3F_C4B_T2F, vertices)));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, kVertexStride,
-                          byteOffset(offsetof(ccV3F_C4B_T2F, colors)));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, kVertexStride,
-                          byteOffset(offsetof(ccV3F_C4B_T2F, texCoords)));
+    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, kQuadVertexStride,
+                          quadByteOffset(offsetof(ccV3F_C4B_T2F, vertices)));
+    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, kQuadVertexStride,
+                          quadByteOffset(offsetof(ccV3F_C4B_T2F, colors)));
+    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, kQuadVertexStride,
+                          quadByteOffset(offsetof(ccV3F_C4B_T2F, texCoords)));
 }
 
 void CCParticleSystemQuad::deleteBuffers() {

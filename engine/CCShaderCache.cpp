@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-CCShaderCache* sharedCache = nullptr;  // null before first use and after the purge
+CCShaderCache* theShaderCache = nullptr;  // null before first use and after the purge
 
 enum AttributeSet { kPositionColorTexture, kPositionColor, kPositionTexture, kPositionOnly,
                     kPositionColorLength };
@@ -70,14 +70,14 @@ void bindAttributes(CCGLProgram* program, AttributeSet attributes) {
 }  // namespace
 
 CCShaderCache* CCShaderCache::sharedShaderCache() {
-    if (sharedCache == nullptr) {
-        sharedCache = new CCShaderCache();
-        sharedCache->init();
+    if (theShaderCache == nullptr) {
+        theShaderCache = new CCShaderCache();
+        theShaderCache->init();
     }
-    return sharedCache;
+    return theShaderCache;
 }
 
-void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(sharedCache); }
+void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(theShaderCache); }
 
 CCShaderCache::CCShaderCache() : m_pPrograms(nullptr) {}
 

@@ -16,7 +16,7 @@
 #include "engine/CCTextureAtlas.h"
 #include "engine/CCTextureCache.h"
 #include "engine/ccGLStateCache.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace engine {
 
@@ -24,10 +24,10 @@ namespace {
 
 constexpr const char* kWhiteImageKey = "cc_2x2_white_image";
 
-float contentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
+float spriteContentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
 
 CCRect rectInPixels(const CCRect& rect) {
-    const float f = contentScale();
+    const float f = spriteContentScale();
     return CCRect(rect.origin.x * f, rect.origin.y * f, rect.size.width * f, rect.size.height * f);
 }
 
@@ -641,7 +641,7 @@ bool CCSprite::isFrameDisplayed(CCSpriteFrame* frame) {
 }
 
 CCSpriteFrame* CCSprite::displayFrame() {
-    const float f = contentScale();
+    const float f = spriteContentScale();
     return CCSpriteFrame::createWithTexture(
         m_pobTexture, rectInPixels(m_obRect), m_bRectRotated,
         CCPoint(m_obUnflippedOffsetPositionFromCenter.x * f, m_obUnflippedOffsetPositionFromCenter.y * f),

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-float contentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
+float frameContentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ bool CCSpriteFrame::initWithTextureFilename(const char* filename, const CCRect& 
 
 void CCSpriteFrame::storeGeometry(const CCRect& rectInPixels, bool rotated, const CCPoint& offsetInPixels,
                                   const CCSize& originalSizeInPixels) {
-    const float scale = contentScale();
+    const float scale = frameContentScale();
     m_obRectInPixels = rectInPixels;
     m_obRect = CCRect(rectInPixels.origin.x / scale, rectInPixels.origin.y / scale,
                       rectInPixels.size.width / scale, rectInPixels.size.height / scale);

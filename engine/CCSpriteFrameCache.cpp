@@ -12,13 +12,13 @@
 #include "engine/CCString.h"
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 namespace engine {
 
 namespace {
 
-CCSpriteFrameCache* sharedCache = nullptr;  // null until first use or after the purge
+CCSpriteFrameCache* theSpriteFrameCache = nullptr;  // null until first use or after the purge
 
 // One frame as a sheet describes it, in pixels.
 struct FrameEntry {
@@ -136,17 +136,17 @@ std::string texturePathFor(CCDictionary* dictionary, const char* plist, const st
 }  // namespace
 
 CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache() {
-    if (sharedCache == nullptr) {
-        sharedCache = new CCSpriteFrameCache();
-        sharedCache->init();
+    if (theSpriteFrameCache == nullptr) {
+        theSpriteFrameCache = new CCSpriteFrameCache();
+        theSpriteFrameCache->init();
     }
-    return sharedCache;
+    return theSpriteFrameCache;
 }
 
 void CCSpriteFrameCache::purgeSharedSpriteFrameCache() {
-    if (sharedCache != nullptr) {
-        sharedCache->release();
-        sharedCache = nullptr;
+    if (theSpriteFrameCache != nullptr) {
+        theSpriteFrameCache->release();
+        theSpriteFrameCache = nullptr;
     }
 }
 
@@ -165,6 +165,7 @@ bool CCSpriteFrameCache::init() {
     m_pSpriteFrames = new CCDictionary();
     m_pSpriteFramesAliases = new CCDictionary();
     m_loadedFileNames.clear();
+    m_waitingFileNames.clear();
     return true;
 }
 
@@ -186,6 +187,24 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
         m_loadedFileNames.insert(plist);
     }
     dictionary->release();
+}
+
+void CCSpriteFrameCache::addSpriteFramesWithFileOnFirstUse(const char* plist) {
+    if (plist != nullptr && m_loadedFileNames.count(plist) == 0) {
+        m_waitingFileNames.emplace_back(plist);
+    }
+}
+
+bool CCSpriteFrameCache::loadWaitingSheetsFor(const char* name) {
+    while (!m_waitingFileNames.empty()) {
+        const std::string plist = m_waitingFileNames.front();
+        m_waitingFileNames.pop_front();
+        addSpriteFramesWithFile(plist.c_str());
+        if (m_pSpriteFrames->objectForKey(name) != nullptr || m_pSpriteFramesAliases->objectForKey(name) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture) {
@@ -227,12 +246,18 @@ CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* name) {
         return frame;
     }
     auto* target = dynamic_cast<CCString*>(m_pSpriteFramesAliases->objectForKey(name));
-    return target != nullptr ? static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(target->getCString()))
-                             : nullptr;
+    if (target != nullptr) {
+        return static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(target->getCString()));
+    }
+    return loadWaitingSheetsFor(name) ? spriteFrameByName(name) : nullptr;
 }
 
 bool CCSpriteFrameCache::hasSpriteFrame(const char* name) {
-    return name != nullptr && m_pSpriteFrames->objectForKey(name) != nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    return m_pSpriteFrames->objectForKey(name) != nullptr ||
+           (loadWaitingSheetsFor(name) && m_pSpriteFrames->objectForKey(name) != nullptr);
 }
 
 }  // namespace engine

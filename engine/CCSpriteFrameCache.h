@@ -4,6 +4,7 @@
 // Frames stay until the director's purge drops the whole cache.
 #pragma once
 
+#include <deque>
 #include <set>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     // again. The first sheet that names a frame keeps it.
     void addSpriteFramesWithFile(const char* plist);
     void addSpriteFramesWithDictionary(CCDictionary* dictionary, CCTexture2D* texture);
+    // A sheet loaded only when first needed: the first time a frame is asked
+    // for that no loaded sheet has, the waiting sheets load in the order given
+    // until one has it. Launch stays short of the pictures its first screen
+    // never draws.
+    void addSpriteFramesWithFileOnFirstUse(const char* plist);
 
     // Queries. spriteFrameByName also follows aliases; hasSpriteFrame does not.
     CCSpriteFrame* spriteFrameByName(const char* name);
@@ -38,10 +44,13 @@ public:
 private:
     // False when the sheet is malformed (then nothing is added).
     bool addFrames(CCDictionary* dictionary, CCTexture2D* texture);
+    // Loads waiting sheets until the name is a frame; false when none has it.
+    bool loadWaitingSheetsFor(const char* name);
 
     CCDictionary* m_pSpriteFrames;         // owned: name -> retained frame
     CCDictionary* m_pSpriteFramesAliases;  // owned: alias -> CCString frame name
     std::set<std::string> m_loadedFileNames;  // sheet names already parsed, as spelled
+    std::deque<std::string> m_waitingFileNames;  // sheets to load on first use, in order
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/CCTextureETC.h"
 #include "engine/ccGLStateCache.h"
 #include "engine/ccMacros.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace engine {
 

@@ -19,12 +19,12 @@ namespace {
 
 constexpr size_t kQuadBytes = sizeof(ccV3F_C4B_T2F_Quad);
 constexpr size_t kIndexBytesPerQuad = 6 * sizeof(GLushort);
-constexpr GLsizei kVertexStride = sizeof(ccV3F_C4B_T2F);
+constexpr GLsizei kAtlasVertexStride = sizeof(ccV3F_C4B_T2F);
 
 static_assert(sizeof(ccV3F_C4B_T2F) == 24, "a vertex is 24 bytes");
 static_assert(kQuadBytes == 96, "a quad is 96 bytes");
 
-const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* atlasByteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
 
 }  // namespace
 
@@ -89,12 +89,12 @@ void CCTextureAtlas::setupIndices() {
 }
 
 void CCTextureAtlas::bindVertexAttributes() {
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, kVertexStride,
-                          byteOffset(offsetof(ccV3F_C4B_T2F, vertices)));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, kVertexStride,
-                          byteOffset(offsetof(ccV3F_C4B_T2F, colors)));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, kVertexStride,
-                          byteOffset(offsetof(ccV3F_C4B_T2F, texCoords)));
+    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, kAtlasVertexStride,
+                          atlasByteOffset(offsetof(ccV3F_C4B_T2F, vertices)));
+    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, kAtlasVertexStride,
+                          atlasByteOffset(offsetof(ccV3F_C4B_T2F, colors)));
+    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, kAtlasVertexStride,
+                          atlasByteOffset(offsetof(ccV3F_C4B_T2F, texCoords)));
 }
 
 // The vertex-array object remembers the buffers and attribute layout, so a
@@ -273,7 +273,7 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start) {
         uploadQuads(start + n);
         m_bDirty = false;
     }
-    const void* firstIndex = byteOffset(start * kIndexBytesPerQuad);
+    const void* firstIndex = atlasByteOffset(start * kIndexBytesPerQuad);
     if (m_uVAOname != 0) {
         ccGLBindVAO(m_uVAOname);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, firstIndex);

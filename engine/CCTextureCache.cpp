@@ -9,13 +9,13 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCTexture2D.h"
 #include "engine/ccMacros.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace engine {
 
 namespace {
 
-CCTextureCache* sharedCache = nullptr;  // null before first use and after the purge
+CCTextureCache* theTextureCache = nullptr;  // null before first use and after the purge
 
 std::string fullPathFor(const char* name) {
     return name != nullptr ? CCFileUtils::sharedFileUtils()->fullPathForFilename(name) : std::string();
@@ -43,13 +43,13 @@ CCImage::EImageFormat formatHint(const std::string& lowerPath) {
 }  // namespace
 
 CCTextureCache* CCTextureCache::sharedTextureCache() {
-    if (sharedCache == nullptr) {
-        sharedCache = new CCTextureCache();
+    if (theTextureCache == nullptr) {
+        theTextureCache = new CCTextureCache();
     }
-    return sharedCache;
+    return theTextureCache;
 }
 
-void CCTextureCache::purgeSharedTextureCache() { CC_SAFE_RELEASE_NULL(sharedCache); }
+void CCTextureCache::purgeSharedTextureCache() { CC_SAFE_RELEASE_NULL(theTextureCache); }
 
 CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
 
@@ -135,6 +135,17 @@ CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key) {
         m_pTextures->setObject(texture, fullKey);
         texture->autorelease();
     }
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::addTexture(CCTexture2D* texture, const char* key) {
+    if (texture == nullptr || key == nullptr) {
+        return nullptr;
+    }
+    if (CCTexture2D* cached = textureForKey(key)) {
+        return cached;
+    }
+    m_pTextures->setObject(texture, fullPathFor(key));
     return texture;
 }
 

@@ -31,6 +31,10 @@ public:
     // existing texture under the key wins); without one the caller owns the
     // new texture's creation reference.
     CCTexture2D* addUIImage(CCImage* image, const char* key);
+    // A texture made elsewhere, cached under the key (an existing texture
+    // under the key wins); a cache made afresh after a purge can so be handed
+    // textures that outlived it instead of decoding and uploading them again.
+    CCTexture2D* addTexture(CCTexture2D* texture, const char* key);
 
     // Queries: null when nothing is stored under the key's full path.
     CCTexture2D* textureForKey(const char* key);

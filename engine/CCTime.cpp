@@ -1,6 +1,6 @@
 #include "engine/CCTime.h"
 
-#include "platform/FrameClock.h"
+#include "platform/base/FrameClock.h"
 
 namespace engine {
 

@@ -7,6 +7,8 @@
 #include <zlib.h>
 
 #include "engine/CCFileUtils.h"
+#include "platform/base/CCLog.h"
+#include "platform/base/LoadLimits.h"
 
 // The engine's 128-bit CCZ key, as four 32-bit parts. A build setting: no
 // packaged file is enciphered, so the default is all zero.
@@ -86,8 +88,14 @@ bool isSignature(const unsigned char* data, const char* signature) {
 
 int ZipUtils::inflateIntoGrowingBuffer(unsigned char* in, unsigned int inLength, unsigned char** out,
                                        unsigned int* outLength, unsigned int bufferSize) {
-    // A zero hint still needs room to grow from.
+    // A zero hint still needs room to grow from; a hint beyond the limit
+    // comes from a damaged header and is not allocated.
     if (bufferSize == 0) bufferSize = 1;
+    if (bufferSize > platform::kMaxLoadedBytes) {
+        *out = nullptr;
+        CCLog("Refusing to inflate into %u bytes", bufferSize);
+        return Z_MEM_ERROR;
+    }
     *out = static_cast<unsigned char*>(std::malloc(bufferSize));
     if (*out == nullptr) return Z_MEM_ERROR;
 
@@ -118,8 +126,9 @@ int ZipUtils::inflateIntoGrowingBuffer(unsigned char* in, unsigned int inLength,
             inflateEnd(&stream);
             return Z_DATA_ERROR;
         }
-        if (bufferSize > static_cast<unsigned int>(INT_MAX) / 2) {
+        if (bufferSize > platform::kMaxLoadedBytes / 2) {
             inflateEnd(&stream);
+            CCLog("Refusing to inflate beyond %u bytes", platform::kMaxLoadedBytes);
             return Z_MEM_ERROR;
         }
         unsigned char* grown = static_cast<unsigned char*>(std::realloc(*out, bufferSize * 2));
@@ -171,8 +180,8 @@ int ZipUtils::inflateGZipFile(const char* path, unsigned char** out) {
         if (length == 0) break;
         offset += static_cast<unsigned int>(length);
         if (static_cast<unsigned int>(length) < readSize) break;
-        if (readSize > static_cast<unsigned int>(INT_MAX) / 4 ||
-            total > static_cast<unsigned int>(INT_MAX) - readSize * 2) {
+        if (total > platform::kMaxLoadedBytes - readSize * 2) {
+            CCLog("Refusing to inflate %s beyond %u bytes", path, platform::kMaxLoadedBytes);
             failed = true;
             break;
         }
@@ -235,7 +244,10 @@ int ZipUtils::inflateCCZFile(const char* path, unsigned char** out) {
         }
     }
     uint32_t length = readBigEndian32(file + 12);
-    if (!accepted || length > static_cast<uint32_t>(INT_MAX)) {
+    if (!accepted || length > platform::kMaxLoadedBytes) {
+        if (accepted) {
+            CCLog("Refusing %s: its header claims %u bytes", path, length);
+        }
         delete[] file;
         return -1;
     }

@@ -1,5 +1,6 @@
 // The CharacterAward row that the database classes create and the rest of the
-// game passes around; it adds nothing to the columns of its base class.
+// game passes around, with the state of the earned unlock that goes with its
+// award type (-1 and not unlocked until the awards list fills them).
 #pragma once
 
 #include "models/KVECharacterAwardModelBase.h"
@@ -9,4 +10,7 @@ public:
     // Creation: an initialised, autoreleased row.
     static KVECharacterAwardModel* create();
     ~KVECharacterAwardModel() override;
+
+#define KVE_ROW_FIELDS "models/columns/KVECharacterAwardModelFields.h"
+#include "models/RowFieldsDeclare.inc"
 };

@@ -1,8 +1,7 @@
 // The random draws a crew member's own rules make (morale lost to a wound,
-// morale codes, initiative rolls, critical hits). The game's one seeded
-// generator lives in the rules kit, above the row classes, so the rules kit
-// hands its dice in through this interface (GameCrewDice) and tests hand in
-// scripted ones.
+// morale codes, initiative rolls, critical hits). The rules kit hands in the
+// game's seeded generator through this interface (GameCrewDice) and tests
+// hand in scripted ones.
 #pragma once
 
 class KVECrewDice {

@@ -10,19 +10,17 @@
 #include "models/KVECrewDice.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEModelWords.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVERumorZoneModel.h"
+#include "models/KVGameTypes.h"
 #include "models/RowText.h"
-#include "rules/GameLabels.h"
 
 namespace {
 
-const int kCaptain = 1;
-const int kOfficer = 2;
-const int kCrew = 3;
 const int kPilotJob = 24;
 const int kWildZone = 9;
 const int kOrbitalZone = 10;
@@ -67,9 +65,9 @@ const char* oneOf(KVECrewDice& dice, const char* const (&lines)[N])
 const char* roleLine(int crewTypeId, const RoleLines& lines, const char* fallback)
 {
     switch (crewTypeId) {
-    case kCaptain: return lines.captain;
-    case kOfficer: return lines.officer;
-    case kCrew: return lines.crew;
+    case KVCrewTypeCaptain: return lines.captain;
+    case KVCrewTypeOfficer: return lines.officer;
+    case KVCrewTypeCrew: return lines.crew;
     default: return fallback;
     }
 }
@@ -303,8 +301,8 @@ const char* traitLine(const KVEGameCharacterModel& member, int traitId, KVECrewD
     case 78: return roleLine(crewType, kMercilessLines, nullptr);
     case 80: return roleLine(crewType, kFearsomeLines, nullptr);
     case 100:
-        if (crewType == kCaptain) return nullptr;
-        if (crewType == kOfficer) return kReveresOfficerLines[dice.from1(2) - 1];
+        if (crewType == KVCrewTypeCaptain) return nullptr;
+        if (crewType == KVCrewTypeOfficer) return kReveresOfficerLines[dice.from1(2) - 1];
         return kReveresCrewLine;
     case 101: return roleLine(crewType, kDrivenLines, nullptr);
     case 110: return roleLine(crewType, kHighbrowLines, kHighbrowLines.crew);
@@ -446,7 +444,8 @@ const char* const kZoneOtherFactionSets[] = {
 std::string fillFaction(const char* format, int faction)
 {
     std::string line = format;
-    const std::string parts[] = {factionShortName(faction), factionMotto(faction),
+    const KVEModelWords& words = KVEModelWords::current();
+    const std::string parts[] = {words.factionShortName(faction), words.factionMotto(faction),
                                  kFactionKnownFor[faction], kFactionPeople[faction]};
     for (int i = 0; i < 4; ++i) {
         const std::string mark = std::string("%") + static_cast<char>('1' + i);
@@ -580,7 +579,7 @@ bool planetStep(const KVEGameCharacterModel& member, const KVEMapPlanetModel& pl
     }
     if (step <= 1) {
         if (planet.getSize() == 1) {
-            line = member.getCrewTypeId() == kCaptain || member.getCrewTypeId() == kOfficer
+            line = member.getCrewTypeId() == KVCrewTypeCaptain || member.getCrewTypeId() == KVCrewTypeOfficer
                        ? "A tiny world. Hardly worth a landing, unless there's something hidden there."
                        : "That rock is so small I could walk around it before dinner.";
             return true;
@@ -637,7 +636,7 @@ std::string orbitTraitLine(const KVEGameCharacterModel& member, const KVEMapPlan
     case 72:
         if (planet.getFactionId() == 0) return member.traitChatter(dice);
         return rowFormat("%s patrols will be watching this orbit. I know their drills.",
-                         factionShortName(planet.getFactionId()));
+                         KVEModelWords::current().factionShortName(planet.getFactionId()));
     case 103: return planet.getDanger() >= 8 ? "That world would eat me alive. Count me out of the landing party."
                                              : "Gentle enough down there, even for me.";
     default: return member.traitChatter(dice);
@@ -912,11 +911,11 @@ std::string zoneTypeLine(const KVEGameCharacterModel& member, const KVEMapZoneMo
     case 2: return dice.coin() ? kFarmingLines[0] : kFarmingLines[1];
     case 6:
         return rowFormat("All of %s's marvelous technology is on display all around me.",
-                         factionShortName(zone.getFactionId()));
+                         KVEModelWords::current().factionShortName(zone.getFactionId()));
     case 7: return kLuxuryLines[dice.from1(2) - 1];
     case 8: {
         const int crewType = member.getCrewTypeId();
-        return crewType == kCaptain || crewType == kOfficer
+        return crewType == KVCrewTypeCaptain || crewType == KVCrewTypeOfficer
                    ? "Tradeways mean competition. Let's get to the exchange first."
                    : "So many ships coming and going. Never seen a busier place.";
     }

@@ -12,8 +12,9 @@
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVGameTypes.h"
 #include "models/RowText.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace {
 
@@ -204,9 +205,9 @@ std::string KVEGameCharacterModel::roleDescription(KWGDataDb& dataDb) const
     const std::string job = dataDb.readJobConfigName(getJobType(), true);
     const int level = m_currentLevel != nullptr ? m_currentLevel->getLevel() : 0;
     std::string line;
-    if (getCrewTypeId() == 1) {
+    if (getCrewTypeId() == KVCrewTypeCaptain) {
         line = rowFormat("Captain: %s", job.c_str());
-    } else if (getCrewTypeId() == 2) {
+    } else if (getCrewTypeId() == KVCrewTypeOfficer) {
         line = rowFormat(level < 11 ? "Officer: %s" : "Sr. Officer: %s", job.c_str());
     } else {
         line = rowFormat(level < 7 ? "Jr. Crew: %s" : "Crew: %s", job.c_str());

@@ -5,18 +5,9 @@
 #include "models/KVECharacterRankModelBase.h"
 #include "models/KVEGameConflictModelBase.h"
 #include "models/KVERumorQuadrantModelBase.h"
+#include "models/KVGameTypes.h"
 
 namespace {
-
-// Captain types of the encountered ship.
-const int kBountyHunter = 1;
-const int kSmuggler = 2;
-const int kPirate = 3;
-const int kMilitaryOfficer = 4;
-const int kMerchant = 5;
-const int kExplorer = 6;
-const int kSpy = 7;
-const int kZealot = 8;
 
 const int kLawfulTrait = 169;
 
@@ -32,25 +23,25 @@ Standing weighStanding(int aiType, int hostility, const KVECharacterRankModelBas
     bool countsLocal = enemy.getFactionId() == 0;
     int lawful = traitCode == kLawfulTrait ? 1 : 0;
     switch (aiType) {
-    case kBountyHunter:
+    case KVCaptainTypeBountyHunter:
         if (enemy.getEdict() >= 1) {
             hostility += enemy.getEdict() > 3 ? 2 : 1;
         }
         return {hostility + lawful, true, 25};
-    case kSmuggler:
+    case KVCaptainTypeSmuggler:
         return {hostility, countsLocal, 20};
-    case kPirate:
+    case KVCaptainTypePirate:
         return {hostility + (enemy.getPermit() > 0 ? 1 : 0), true, 10};
-    case kMilitaryOfficer:
+    case KVCaptainTypeMilitaryOfficer:
         if (enemy.getPermit() > 1 || enemy.getRank() >= 1) {
             hostility += enemy.getRank() > 4 ? 2 : 1;
         }
         return {hostility + lawful, enemy.getRank() < 3, 15};
-    case kMerchant:
+    case KVCaptainTypeMerchant:
         return {hostility + (enemy.getPermit() > 1 ? 1 : 0) + lawful, true, 15};
-    case kExplorer:
+    case KVCaptainTypeExplorer:
         return {hostility, true, 20};
-    case kZealot:
+    case KVCaptainTypeZealot:
         return {hostility + lawful, countsLocal, 5};
     default:
         return {hostility, countsLocal, 10};
@@ -60,20 +51,20 @@ Standing weighStanding(int aiType, int hostility, const KVECharacterRankModelBas
 int rumorShift(int rumorType, int a) {
     switch (rumorType) {
     case 1:
-        return a == kPirate || a == kSpy ? -1 : 0;
+        return a == KVCaptainTypePirate || a == KVCaptainTypeSpy ? -1 : 0;
     case 2:
-        return a == kMilitaryOfficer ? -1 : 0;
+        return a == KVCaptainTypeMilitaryOfficer ? -1 : 0;
     case 3:
         return -1;
     case 4:
-        return a == kMerchant ? -1 : 0;
+        return a == KVCaptainTypeMerchant ? -1 : 0;
     case 5:
-        return a == kSmuggler || a == kMilitaryOfficer ? -1 : 0;
+        return a == KVCaptainTypeSmuggler || a == KVCaptainTypeMilitaryOfficer ? -1 : 0;
     case 6:
         return 1;
     case 8:
     case 9:
-        return (a == kSmuggler || a == kPirate ? -1 : 1) - (a == kMerchant ? 1 : 0);
+        return (a == KVCaptainTypeSmuggler || a == KVCaptainTypePirate ? -1 : 1) - (a == KVCaptainTypeMerchant ? 1 : 0);
     default:
         return 0;
     }
@@ -82,9 +73,9 @@ int rumorShift(int rumorType, int a) {
 int enemyConflictShift(int conflictType, int a) {
     switch (conflictType) {
     case 2:
-        return a == kMerchant || a == kSmuggler ? -1 : 0;
+        return a == KVCaptainTypeMerchant || a == KVCaptainTypeSmuggler ? -1 : 0;
     case 3:
-        return a == kSpy ? -1 : 0;
+        return a == KVCaptainTypeSpy ? -1 : 0;
     case 4:
     case 7:
         return -1;
@@ -98,11 +89,11 @@ int enemyConflictShift(int conflictType, int a) {
 int localConflictShift(int conflictType, int a) {
     switch (conflictType) {
     case 1:
-        return a == kMilitaryOfficer ? -1 : 0;
+        return a == KVCaptainTypeMilitaryOfficer ? -1 : 0;
     case 2:
-        return a == kMerchant || a == kSmuggler ? -1 : 0;
+        return a == KVCaptainTypeMerchant || a == KVCaptainTypeSmuggler ? -1 : 0;
     case 3:
-        return a == kSpy ? -1 : 0;
+        return a == KVCaptainTypeSpy ? -1 : 0;
     case 4:
         return -1;
     default:
@@ -119,7 +110,7 @@ KVEGameCombatPendingModel* KVEGameCombatPendingModel::create() {
 KVEGameCombatPendingModel::~KVEGameCombatPendingModel() = default;
 
 void KVEGameCombatPendingModel::changeRange(int delta) {
-    setCombatRange(std::min(std::max(getCombatRange() + delta, 1), 6));
+    setCombatRange(std::clamp(getCombatRange() + delta, int(KVCombatRangeClosest), int(KVCombatRangeEscaped)));
 }
 
 void KVEGameCombatPendingModel::changeHostility(int delta) {
@@ -145,5 +136,5 @@ int KVEGameCombatPendingModel::computeHostility(const KVECharacterRankModelBase&
     if (h >= -1) {
         return std::min(h, 5);
     }
-    return a == kMerchant || a == kExplorer ? -1 : std::max(h, -5);
+    return a == KVCaptainTypeMerchant || a == KVCaptainTypeExplorer ? -1 : std::max(h, -5);
 }

@@ -9,6 +9,7 @@
 #include "engine/CCArray.h"
 #include "models/KVEContactWords.h"
 #include "models/KVEGameContactTraitModel.h"
+#include "models/KVGameTypes.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ const int kNoRankFaction = 10;  // its contacts sell no rank and no recruits
 const int kMilitaryGearPair = 42;
 const int kRareTradeGoods = 26;
 const int kSalvageRumors = 28;
-const int kDiscountFuel = 32;
-const int kDiscountNewShips = 34;
 
 struct WeightSetting {
     int weight;  // 1 to 26
@@ -530,14 +529,16 @@ int KVEGameContactModel::discountPercent(int factionRep) {
     int effective = computeEffectiveRep(factionRep);
     int step = static_cast<int>(5.0f * getRepFactor());
     int steps = step != 0 ? effective / step : 0;
-    return scaleByDiscountKind(std::min(steps, 5));
+    // A disliked contact gives no discount; a negative one would raise the
+    // price the services charge.
+    return scaleByDiscountKind(std::clamp(steps, 0, 5));
 }
 
 int KVEGameContactModel::scaleByDiscountKind(int value) const {
-    if (getOfferDiscount() == kDiscountNewShips) {
+    if (getOfferDiscount() == KVContactDiscountNewShips) {
         return value * 2;
     }
-    return getOfferDiscount() == kDiscountFuel ? value * 5 : value * 3;
+    return getOfferDiscount() == KVContactDiscountFuel ? value * 5 : value * 3;
 }
 
 // ---- Texts and looks

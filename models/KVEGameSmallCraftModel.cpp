@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/RowLink.h"
 #include "models/RowText.h"
@@ -37,9 +37,14 @@ std::string KVEGameSmallCraftModel::topImagePath() const {
 }
 
 int KVEGameSmallCraftModel::sellValue() const {
+    // A craft without hull points has no hull left to pay for.
+    if (getMaxHull() <= 0) {
+        return 0;
+    }
     float factor = std::min(0.6f - 0.1f * static_cast<float>(getCraftMaintenance()), 0.3f);
     float hullLeft = static_cast<float>(getMaxHull() - getCraftDamage()) / static_cast<float>(getMaxHull());
-    return static_cast<int>((factor * static_cast<float>(getCost())) * hullLeft);
+    // A worn-out craft fetches nothing; selling it must never cost credits.
+    return std::max(static_cast<int>((factor * static_cast<float>(getCost())) * hullLeft), 0);
 }
 
 void KVEGameSmallCraftModel::addDamage(int points) {

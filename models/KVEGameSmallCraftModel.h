@@ -31,7 +31,7 @@ public:
     // Queries.
     std::string imagePath() const;
     std::string topImagePath() const;
-    // Credits the craft fetches; negative once it is worn out.
+    // Credits the craft fetches: 0 once it is worn out or has no hull.
     int sellValue() const;
 
     // Changes: damage up to the hull, down to 0; maintenance up to 100.

@@ -1,6 +1,6 @@
 #include "models/KVEShipCargoModel.h"
 
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 
 KVEShipCargoModel* KVEShipCargoModel::create() {
     return createRow<KVEShipCargoModel>();

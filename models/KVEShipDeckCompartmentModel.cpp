@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEModelWords.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVGameTypes.h"
 #include "models/RowLink.h"
 #include "models/RowText.h"
-#include "rules/GameLabels.h"
-#include "rules/GameValues.h"
 
 namespace {
-
-// Compartment type codes the logic tests.
-const int kBridge = 1;
-const int kEngine = 3;
-const int kWeapon = 4;
-const int kLaunchBay = 7;
-const int kHyperwarpDrive = 9;
-const int kHullRow = -10;
 
 // Singular or plural clause of a berth kind whose special fit-out is marked
 // by skExplorer holding the same count.
@@ -47,8 +39,8 @@ std::string engineClause(const KVEShipEngineModel& engine) {
 std::string weaponClause(const KVEShipWeaponModel& weapon) {
     return rowFormat("Lvl %d %s; +%d Accuracy at Optimal Range of %d; Strikes with %d%% Critical and %d%% "
                      "Crippling Chance, ",
-                     weapon.getLevel(), shipWeaponTypeName(weapon.getWeaponType()), weapon.getAccuracy(),
-                     weapon.getRange(), weapon.getCritChance(), weapon.getEffectChance());
+                     weapon.getLevel(), KVEModelWords::current().shipWeaponTypeName(weapon.getWeaponType()),
+                     weapon.getAccuracy(), weapon.getRange(), weapon.getCritChance(), weapon.getEffectChance());
 }
 
 std::string jumpClause(int driveMass, int jumpCost) {
@@ -126,12 +118,12 @@ std::string KVEShipDeckCompartmentModel::effectText() const {
     if (getShipEngineId() > 0 && m_engine != nullptr) {
         text += engineClause(*m_engine);
     }
-    if (getShipWeaponId() > 0 && getComponentType() == kWeapon && m_weapon != nullptr) {
+    if (getShipWeaponId() > 0 && getComponentType() == KVCompartmentWeapon && m_weapon != nullptr) {
         // The weapon line stands for the whole component: it replaces what
         // came before it.
         text = weaponClause(*m_weapon);
     }
-    if (getComponentType() == kLaunchBay) {
+    if (getComponentType() == KVCompartmentLaunchBay) {
         text += "Launches Craft, ";
     }
     if (getHoldsCargo() > 0) {
@@ -141,7 +133,7 @@ std::string KVEShipDeckCompartmentModel::effectText() const {
     if (officers >= 2) {
         text += rowFormat("Quarters for %d Officers, ", officers);
     } else if (officers == 1) {
-        text += getComponentType() == kBridge ? std::string("Ship's Command Center; includes Captain's Quarters, ")
+        text += getComponentType() == KVCompartmentBridge ? std::string("Ship's Command Center; includes Captain's Quarters, ")
                                               : rowFormat("Quarters for %d Officer, ", officers);
     }
     text += berthClause(getHoldsPrisoner(), getSkExplorer() == getHoldsPrisoner(),
@@ -159,10 +151,12 @@ std::string KVEShipDeckCompartmentModel::effectText() const {
         text += rowFormat("Adds %d Craft Hangar, ", getHoldsCraft());
     }
     if (getArmorBonus() > 0) {
-        text += rowFormat("+%d%% Armor, ", static_cast<int>(armorReduction(getArmorBonus(), 0) * 100));
+        const float armor = KVEModelWords::current().armorReduction(getArmorBonus(), 0);
+        text += rowFormat("+%d%% Armor, ", static_cast<int>(armor * 100));
     }
     if (getDeflectionBonus() > 0) {
-        text += rowFormat("+%d%% Shielding, ", static_cast<int>(shieldReduction(getDeflectionBonus(), 0) * 100));
+        const float shield = KVEModelWords::current().shieldReduction(getDeflectionBonus(), 0);
+        text += rowFormat("+%d%% Shielding, ", static_cast<int>(shield * 100));
     }
     if (getMass() < 0) {
         text += "Reduces Mass to allow for other Components, ";
@@ -179,7 +173,7 @@ int KVEShipDeckCompartmentModel::repairTime(int runningMaximum, int repairRating
     if (repairRating == 0) {
         return runningMaximum;
     }
-    int divisor = repairRating * (getComponentType() == kHullRow ? 16 : 8);
+    int divisor = repairRating * (getComponentType() == KVCompartmentHullRow ? 16 : 8);
     int time = std::max(getRepairTime() * getComponentDamage() / divisor, runningMaximum);
     return std::min(time, 350 - 10 * repairRating);
 }
@@ -195,7 +189,7 @@ int KVEShipDeckCompartmentModel::installPrice() const {
 
 bool KVEShipDeckCompartmentModel::isLocked() const {
     int type = getComponentType();
-    return getTypeLocked() == 1 || type == kBridge || type == kEngine || type == kHyperwarpDrive;
+    return getTypeLocked() == 1 || type == KVCompartmentBridge || type == KVCompartmentEngine || type == KVCompartmentHyperwarpDrive;
 }
 
 void KVEShipDeckCompartmentModel::addDamage(int points) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "models/KVEModelWords.h"
 #include "models/RowText.h"
-#include "rules/GameLabels.h"
 
 KVEShipWeaponModel* KVEShipWeaponModel::create() {
     return createRow<KVEShipWeaponModel>();
@@ -21,7 +21,8 @@ const KVECripplingEffects kCripplingEffects[] = {
 }  // namespace
 
 std::string KVEShipWeaponModel::displayName() const {
-    return rowFormat("%s (Level %d %s)", getWeaponName().c_str(), getLevel(), shipWeaponTypeName(getWeaponType()));
+    const char* typeName = KVEModelWords::current().shipWeaponTypeName(getWeaponType());
+    return rowFormat("%s (Level %d %s)", getWeaponName().c_str(), getLevel(), typeName);
 }
 
 std::string KVEShipWeaponModel::rangeText() const {

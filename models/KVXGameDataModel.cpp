@@ -1,6 +1,6 @@
 #include "models/KVXGameDataModel.h"
 
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 
 KVXGameDataModel* KVXGameDataModel::create() {
     return createRow<KVXGameDataModel>();

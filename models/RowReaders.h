@@ -4,7 +4,7 @@
 // .cpp files of the database classes only.
 #pragma once
 
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 namespace platform {
 

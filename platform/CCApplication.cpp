@@ -2,6 +2,8 @@
 
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -70,7 +72,11 @@ ccLanguageType CCApplication::getCurrentLanguage() {
 }
 
 TargetPlatform CCApplication::getTargetPlatform() {
-    return kTargetLinux;
+    // Under --device the game runs as that device, so its phone or tablet
+    // layouts apply; otherwise this is a Linux desktop.
+    const platform::DeviceProfile* device = platform::Device::current();
+    if (device == nullptr) return kTargetLinux;
+    return device->idiom == platform::DeviceIdiom::Pad ? kTargetIpad : kTargetIphone;
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ public:
     virtual void setAnimationInterval(double interval);
     // From the locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English otherwise.
     virtual ccLanguageType getCurrentLanguage();
-    // This build runs as a Linux desktop.
+    // A Linux desktop, or the phone or tablet of --device.
     virtual TargetPlatform getTargetPlatform();
 };
 

@@ -1,7 +1,7 @@
 #include "platform/CCDisplayLinkDriver.h"
 
 #include "platform/CCEGLView.h"
-#include "platform/FrameClock.h"
+#include "platform/base/FrameClock.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,11 @@
 #include "platform/CCEGLView.h"
 
+#include "engine/CCDirector.h"
+#include "platform/CCApplication.h"
+#include "platform/CCDevice.h"
 #include "platform/CCDisplayLinkDriver.h"
-#include "platform/CCLog.h"
-#include "platform/InputSink.h"
+#include "platform/base/CCLog.h"
+#include "platform/base/InputSink.h"
 #include "platform/KeyCodeTable.h"
 #include "platform/Screenshot.h"
 
@@ -161,11 +164,27 @@ void CCEGLView::swapBuffers() {
         platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
         pendingScreenshot_.clear();
     }
+    // Swapping an off-screen surface does nothing, so without a flush the
+    // driver would queue every headless frame's commands for ever.
+    if (config_.headless) glFlush();
     SDL_GL_SwapWindow(window_);
 }
 
 void CCEGLView::end() {
     CCDisplayLinkDriver::sharedDriver()->stop();
+}
+
+void CCEGLView::startFrameLoop(double interval) {
+    if (CCApplication* application = CCApplication::sharedApplication()) {
+        application->setAnimationInterval(interval);
+    } else {
+        CCDisplayLinkDriver::sharedDriver()->setFrameInterval(interval);
+    }
+    CCDisplayLinkDriver::sharedDriver()->setFrameCallback([] { CCDirector::sharedDirector()->mainLoop(); });
+}
+
+int CCEGLView::getDPI() const {
+    return CCDevice::getDPI();
 }
 
 void CCEGLView::setIMEKeyboardState(bool show) {
@@ -202,6 +221,7 @@ void CCEGLView::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshPixelSize();
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) handlePointerLeft();
             break;
         case SDL_MOUSEBUTTONDOWN: handleMouseButton(event, true); break;
         case SDL_MOUSEBUTTONUP: handleMouseButton(event, false); break;
@@ -243,6 +263,14 @@ void CCEGLView::handleMouseMotion(const SDL_Event& event) {
         sink_->touchBegan(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
         sink_->touchEnded(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
     }
+}
+
+// A pointer that leaves the window passes over nothing any more: a hover
+// outside the window takes down the popup it had opened.
+void CCEGLView::handlePointerLeft() {
+    if (imeShown_ || !sink_ || mouseDown_) return;
+    sink_->touchBegan(kHoverTouchId, -1, -1, platform::InputSink::kTouchHover);
+    sink_->touchEnded(kHoverTouchId, -1, -1, platform::InputSink::kTouchHover);
 }
 
 void CCEGLView::handleWheel(const SDL_Event& event) {

@@ -64,10 +64,15 @@ public:
     void setDesignMapping(float scaleX, float scaleY, float viewportX, float viewportY);
     // The engine's design resolution, which also becomes the design mapping.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) override;
-    // The frame just drawn goes to the screen (a pending screenshot first).
+    // The frame just drawn goes to the screen (a pending screenshot first);
+    // headless, the frame's commands are flushed to the driver instead.
     virtual void swapBuffers();
     // Stops the display link; the window closes when the loop has ended.
     virtual void end();
+    // The display link runs the director's main loop every interval.
+    void startFrameLoop(double interval) override;
+    // The device's density (CCDevice).
+    int getDPI() const override;
     // Shows or hides the system keyboard: SDL text input on or off.
     virtual void setIMEKeyboardState(bool show);
     // The next swap writes the frame to this PNG file.
@@ -84,6 +89,7 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleMouseButton(const SDL_Event& event, bool down);
     void handleMouseMotion(const SDL_Event& event);
+    void handlePointerLeft();
     void handleWheel(const SDL_Event& event);
     void handleKey(const SDL_Event& event, bool down);
     void windowToPixel(int windowX, int windowY, float* x, float* y) const;

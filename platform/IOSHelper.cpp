@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 #include "platform/device/AppBundle.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/device/Pasteboard.h"

@@ -11,7 +11,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCPropertyList.h"
 #include "engine/CCString.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace platform {
 

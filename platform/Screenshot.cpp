@@ -1,6 +1,6 @@
 #include "platform/Screenshot.h"
 
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 #include <GLES2/gl2.h>
 #include <png.h>

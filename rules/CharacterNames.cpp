@@ -1,6 +1,6 @@
 #include "rules/CharacterNames.h"
 
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include "rules/ContactServiceTexts.h"
 #include "rules/GameLabels.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 std::string ContactModelWords::missionKindName(int kind) const {
     return ::missionKindName(kind);

@@ -1,6 +1,6 @@
 #include "rules/GameCrewDice.h"
 
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 GameCrewDice& GameCrewDice::shared() {
     static GameCrewDice dice;

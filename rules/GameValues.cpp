@@ -7,8 +7,8 @@
 #include "models/KVERumorQuadrantModelBase.h"
 #include "models/KVERumorZoneModelBase.h"
 #include "models/KVXGameDataModel.h"
-#include "rules/GameRandom.h"
-#include "rules/KVEWeightedRoller.h"
+#include "models/GameRandom.h"
+#include "models/KVEWeightedRoller.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "rules/MapNames.h"
 
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/RulesText.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "rules/PortraitParts.h"
 
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 #include <cstdio>
 

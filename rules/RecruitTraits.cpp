@@ -1,7 +1,7 @@
 #include "rules/RecruitTraits.h"
 
 #include "models/KVEMapZoneModelBase.h"
-#include "rules/KVEWeightedRoller.h"
+#include "models/KVEWeightedRoller.h"
 
 #include <cstddef>
 

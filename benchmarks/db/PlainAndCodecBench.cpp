@@ -6,8 +6,8 @@
 #include <sqlite3.h>
 
 #include "DbWorkload.h"
-#include "db/CodecVfs.h"
-#include "db/PageCodecHooks.h"
+#include "db/storage/CodecVfs.h"
+#include "db/storage/PageCodecHooks.h"
 
 namespace {
 

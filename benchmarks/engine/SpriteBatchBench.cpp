@@ -22,7 +22,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/ccGLStateCache.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCPoolManager.h"
-#include "game/newgame/KVGalaxyGenerator.h"
-#include "platform/PlatformPaths.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace fs = std::filesystem;
 

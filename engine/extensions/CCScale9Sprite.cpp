@@ -10,7 +10,7 @@
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTexture2D.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 namespace engine {
 namespace extension {

@@ -15,7 +15,6 @@
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScrollViewDelegate.h"
-#include "platform/CCDevice.h"
 
 namespace engine {
 namespace extension {
@@ -415,7 +414,7 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*) {
             // A tap that wobbles a little must not scroll: measure in inches.
             CCEGLViewProtocol* glView = CCDirector::sharedDirector()->getOpenGLView();
             const float inches = dis * (glView->getScaleX() + glView->getScaleY()) / 2 /
-                                 static_cast<float>(CCDevice::getDPI());
+                                 static_cast<float>(glView->getDPI());
             if (std::fabs(inches) < kDragThresholdInches) {
                 return;
             }

@@ -15,6 +15,7 @@
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "models/KVEContactModel.h"
+#include "models/KVEJobConfigModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVETemplateModel.h"
 
@@ -28,37 +29,46 @@ struct IntMember {
     const char* key;
     int (Record::*get)() const;
     void (Record::*set)(int);
+    int lowest, highest;  // the values the wizard's own editors can give
 };
 
+// Priorities are ranks 1 to 5; skills and attributes run as far as their
+// sliders go.
+const int kTemplateLowestRank = 1, kTemplateHighestRank = 5;
+const int kTemplateHighestSkill = 10;
+const int kTemplateHighestAttribute = 30;
+// The longest contact list any priority allows.
+const unsigned kTemplateMostContacts = 8;
+
 const IntMember kIntMembers[] = {
-    {"PriorityAttributes", &Record::getPriorityAttributes, &Record::setPriorityAttributes},
-    {"PrioritySkills", &Record::getPrioritySkills, &Record::setPrioritySkills},
-    {"PriorityContacts", &Record::getPriorityContacts, &Record::setPriorityContacts},
-    {"PriorityShip", &Record::getPriorityShip, &Record::setPriorityShip},
-    {"PriorityProfession", &Record::getPriorityProfession, &Record::setPriorityProfession},
-    {"SkLightFirearms", &Record::getSkLightFirearms, &Record::setSkLightFirearms},
-    {"SkHeavyFirearms", &Record::getSkHeavyFirearms, &Record::setSkHeavyFirearms},
-    {"SkMelee", &Record::getSkMelee, &Record::setSkMelee},
-    {"SkEvasion", &Record::getSkEvasion, &Record::setSkEvasion},
-    {"SkTactics", &Record::getSkTactics, &Record::setSkTactics},
-    {"SkStealth", &Record::getSkStealth, &Record::setSkStealth},
-    {"SkGunnery", &Record::getSkGunnery, &Record::setSkGunnery},
-    {"SkPilot", &Record::getSkPilot, &Record::setSkPilot},
-    {"SkShipOps", &Record::getSkShipOps, &Record::setSkShipOps},
-    {"SkRepair", &Record::getSkRepair, &Record::setSkRepair},
-    {"SkElectronics", &Record::getSkElectronics, &Record::setSkElectronics},
-    {"SkNavigation", &Record::getSkNavigation, &Record::setSkNavigation},
-    {"SkDoctor", &Record::getSkDoctor, &Record::setSkDoctor},
-    {"SkCommand", &Record::getSkCommand, &Record::setSkCommand},
-    {"SkNegotiate", &Record::getSkNegotiate, &Record::setSkNegotiate},
-    {"SkIntimidate", &Record::getSkIntimidate, &Record::setSkIntimidate},
-    {"SkExplorer", &Record::getSkExplorer, &Record::setSkExplorer},
-    {"AttQuickness", &Record::getAttQuickness, &Record::setAttQuickness},
-    {"AttStrength", &Record::getAttStrength, &Record::setAttStrength},
-    {"AttFortitude", &Record::getAttFortitude, &Record::setAttFortitude},
-    {"AttWisdom", &Record::getAttWisdom, &Record::setAttWisdom},
-    {"AttCharisma", &Record::getAttCharisma, &Record::setAttCharisma},
-    {"AttResilience", &Record::getAttResilience, &Record::setAttResilience},
+    {"PriorityAttributes", &Record::getPriorityAttributes, &Record::setPriorityAttributes, kTemplateLowestRank, kTemplateHighestRank},
+    {"PrioritySkills", &Record::getPrioritySkills, &Record::setPrioritySkills, kTemplateLowestRank, kTemplateHighestRank},
+    {"PriorityContacts", &Record::getPriorityContacts, &Record::setPriorityContacts, kTemplateLowestRank, kTemplateHighestRank},
+    {"PriorityShip", &Record::getPriorityShip, &Record::setPriorityShip, kTemplateLowestRank, kTemplateHighestRank},
+    {"PriorityProfession", &Record::getPriorityProfession, &Record::setPriorityProfession, kTemplateLowestRank, kTemplateHighestRank},
+    {"SkLightFirearms", &Record::getSkLightFirearms, &Record::setSkLightFirearms, 0, kTemplateHighestSkill},
+    {"SkHeavyFirearms", &Record::getSkHeavyFirearms, &Record::setSkHeavyFirearms, 0, kTemplateHighestSkill},
+    {"SkMelee", &Record::getSkMelee, &Record::setSkMelee, 0, kTemplateHighestSkill},
+    {"SkEvasion", &Record::getSkEvasion, &Record::setSkEvasion, 0, kTemplateHighestSkill},
+    {"SkTactics", &Record::getSkTactics, &Record::setSkTactics, 0, kTemplateHighestSkill},
+    {"SkStealth", &Record::getSkStealth, &Record::setSkStealth, 0, kTemplateHighestSkill},
+    {"SkGunnery", &Record::getSkGunnery, &Record::setSkGunnery, 0, kTemplateHighestSkill},
+    {"SkPilot", &Record::getSkPilot, &Record::setSkPilot, 0, kTemplateHighestSkill},
+    {"SkShipOps", &Record::getSkShipOps, &Record::setSkShipOps, 0, kTemplateHighestSkill},
+    {"SkRepair", &Record::getSkRepair, &Record::setSkRepair, 0, kTemplateHighestSkill},
+    {"SkElectronics", &Record::getSkElectronics, &Record::setSkElectronics, 0, kTemplateHighestSkill},
+    {"SkNavigation", &Record::getSkNavigation, &Record::setSkNavigation, 0, kTemplateHighestSkill},
+    {"SkDoctor", &Record::getSkDoctor, &Record::setSkDoctor, 0, kTemplateHighestSkill},
+    {"SkCommand", &Record::getSkCommand, &Record::setSkCommand, 0, kTemplateHighestSkill},
+    {"SkNegotiate", &Record::getSkNegotiate, &Record::setSkNegotiate, 0, kTemplateHighestSkill},
+    {"SkIntimidate", &Record::getSkIntimidate, &Record::setSkIntimidate, 0, kTemplateHighestSkill},
+    {"SkExplorer", &Record::getSkExplorer, &Record::setSkExplorer, 0, kTemplateHighestSkill},
+    {"AttQuickness", &Record::getAttQuickness, &Record::setAttQuickness, 0, kTemplateHighestAttribute},
+    {"AttStrength", &Record::getAttStrength, &Record::setAttStrength, 0, kTemplateHighestAttribute},
+    {"AttFortitude", &Record::getAttFortitude, &Record::setAttFortitude, 0, kTemplateHighestAttribute},
+    {"AttWisdom", &Record::getAttWisdom, &Record::setAttWisdom, 0, kTemplateHighestAttribute},
+    {"AttCharisma", &Record::getAttCharisma, &Record::setAttCharisma, 0, kTemplateHighestAttribute},
+    {"AttResilience", &Record::getAttResilience, &Record::setAttResilience, 0, kTemplateHighestAttribute},
 };
 const char* const kShipKey = "ShipId";
 const char* const kProfessionKey = "ProfessionId";
@@ -104,6 +114,9 @@ bool hasInt(const rapidjson::Value& object, const char* key)
 // hand-edited list is refused as a whole rather than read in part.
 bool contactListValid(const rapidjson::Value& list)
 {
+    if (list.Size() > kTemplateMostContacts) {
+        return false;
+    }
     for (const rapidjson::Value& element : list.GetArray()) {
         if (!element.IsObject() || !hasInt(element, kContactIdKey)) {
             return false;
@@ -120,6 +133,10 @@ bool contentsValid(const rapidjson::Document& document)
     }
     for (const IntMember& member : kIntMembers) {
         if (!hasInt(document, member.key)) {
+            return false;
+        }
+        const int value = document[member.key].GetInt();
+        if (value < member.lowest || value > member.highest) {
             return false;
         }
     }
@@ -172,12 +189,29 @@ void fillRecord(Record* record, const rapidjson::Document& document)
     }
 }
 
-void addContacts(Record* record, const rapidjson::Value& list, KWGDataDb* dataDb)
+// The template's contacts, or null when one of them does not exist.
+engine::CCArray* templateContacts(const rapidjson::Value& list, KWGDataDb* dataDb)
 {
-    engine::CCArray* contacts = record->getContacts();
+    engine::CCArray* contacts = engine::CCArray::create();
     for (const rapidjson::Value& element : list.GetArray()) {
-        contacts->addObject(dataDb->readContact(element[kContactIdKey].GetInt()));
+        KVEContactModel* contact = dataDb->readContact(element[kContactIdKey].GetInt());
+        if (contact == nullptr || contact->getId() == -1) {
+            return nullptr;
+        }
+        contacts->addObject(contact);
     }
+    return contacts;
+}
+
+bool templateProfessionExists(int professionId, KWGDataDb* dataDb)
+{
+    // Professions are the JobConfig rows at profession id + 100; the sum
+    // must not overflow for an id near the integer limit.
+    if (professionId < 0 || professionId > 1000) {
+        return false;
+    }
+    KVEJobConfigModel* job = dataDb->readJobConfigById(professionId + 100);
+    return job != nullptr && job->getId() == professionId + 100;
 }
 
 const char* categoryWord(Record* record, int level)
@@ -214,37 +248,63 @@ KVCaptainTemplate::Outcome KVCaptainTemplate::read(KVETemplateModel* row, KWGDat
     if (row == nullptr) {
         return ObjectInvalid;
     }
+    // Whatever the file holds, the previous template's record is not kept:
+    // the wizard holds this template's record, filled only once every check
+    // has passed, so a template that fails leaves it empty.
+    Record* record = Record::create();
+    wizard->setDraft(record);
     const std::string path = filePath(row->getId());
     if (!engine::CCFileUtils::sharedFileUtils()->isFileExist(path)) {
         return FileNotFound;
     }
     std::string text;
-    if (!readText(path, text) || !nestingWithinLimit(text)) {
+    if (!readText(path, text)) {
         return Malformed;
     }
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) {
-        return Malformed;
-    }
-    if (!contentsValid(document)) {
-        return WrongContents;
+    const Outcome checked = checkText(text, document);
+    if (checked != Loaded) {
+        return checked;
     }
 
-    Record* record = Record::create();
-    wizard->setDraft(record);
-    fillRecord(record, document);
     KVEShipTypeModel* ship = dataDb->readShipType(document[kShipKey].GetInt());
-    if (ship->getId() == -1) {
+    if (ship == nullptr || ship->getId() == -1) {
         return UnknownShip;
     }
+    const int professionId = document[kProfessionKey].GetInt();
+    if (!templateProfessionExists(professionId, dataDb)) {
+        return UnknownProfession;
+    }
+    engine::CCArray* contacts = templateContacts(document[kContactsKey], dataDb);
+    if (contacts == nullptr) {
+        return UnknownContact;
+    }
+    fillRecord(record, document);
     record->setShip(ship);
-    record->setProfessionId(document[kProfessionKey].GetInt());
-    addContacts(record, document[kContactsKey], dataDb);
+    record->setProfessionId(professionId);
+    record->setContacts(contacts);
     for (const CategoryPriority& apply : kApplyOrder) {
         record->setPriority(apply.category, (record->*apply.priority)());
     }
     return Loaded;
+}
+
+KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text)
+{
+    rapidjson::Document document;
+    return checkText(text, document);
+}
+
+KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text, rapidjson::Document& document)
+{
+    if (text.find('\0') != std::string::npos || !nestingWithinLimit(text)) {
+        return Malformed;
+    }
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError()) {
+        return Malformed;
+    }
+    return contentsValid(document) ? Loaded : WrongContents;
 }
 
 const char* KVCaptainTemplate::notice(Outcome outcome)
@@ -259,6 +319,8 @@ const char* KVCaptainTemplate::notice(Outcome outcome)
     case Malformed:
     case WrongContents:
     case UnknownShip:
+    case UnknownProfession:
+    case UnknownContact:
         break;
     }
     return "Error: Malformed Template Contents";

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include <rapidjson/fwd.h>
+
 class KVEGameNewCharacterModel;
 class KVETemplateModel;
 class KVNewGameDelegate;
@@ -25,15 +27,22 @@ public:
         Malformed,      // not one JSON document
         WrongContents,  // a key missing or of the wrong type
         UnknownShip,    // no ShipType row for its ship
+        UnknownProfession,  // no profession of its id
+        UnknownContact,     // a contact id with no Contact row
     };
 
-    // Reading: checks the row's file and only then fills a fresh record,
-    // which becomes the wizard's record before its ship is looked up (so an
-    // unknown ship leaves the partly filled, invalid record in place). Values
-    // out of range are read as they are; the record's checks judge them.
+    // Reading: the wizard's record is replaced by an empty one at once, so a
+    // template that fails never leaves the previous template's record under
+    // its title. The file is checked whole (every value within what the
+    // wizard's editors allow, the ship, profession and contacts existing)
+    // and only then fills the record.
     static Outcome read(KVETemplateModel* row, KWGDataDb* dataDb, KVNewGameDelegate* wizard);
     // The player's notice for an outcome; empty for Loaded.
     static const char* notice(Outcome outcome);
+    // The checks that need no database: one JSON document within the
+    // nesting limit, every member present with a value in range. Loaded,
+    // Malformed or WrongContents.
+    static Outcome checkText(const std::string& text);
 
     // Queries: the file of a template id, the record as the file's text
     // (compact, members in the file's order), and the template's list line
@@ -49,4 +58,7 @@ public:
     // Deleting: the row, then its file (a file that cannot be removed is
     // ignored). False, with nothing removed, when no row had that id.
     static bool remove(int templateId, KVXCoreDb* coreDb);
+
+private:
+    static Outcome checkText(const std::string& text, rapidjson::Document& document);
 };

@@ -1,6 +1,9 @@
 #include "game/newgame/KVEGameNewCharacterModel.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <limits>
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -40,6 +43,16 @@ const Allowance kAllowances[] = {
 const int kOutsideAttributePoints = 15;
 const int kOutsideAttributeBase = 8;
 const int kOutsideContactAllowance = 0;
+
+int newCaptainPointsSum(std::initializer_list<long long> values)
+{
+    long long sum = 0;
+    for (long long value : values) {
+        sum += value;
+    }
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
 
 const Allowance* allowanceFor(int priority)
 {
@@ -139,18 +152,20 @@ void KVEGameNewCharacterModel::setContacts(engine::CCArray* contacts)
     m_contacts = contacts;
 }
 
+// Summed wide and pinned to the int range: values near the integer limits
+// (a hand-edited template) must not wrap round to a sum that looks right.
 int KVEGameNewCharacterModel::attributePointsSpent()
 {
-    return getAttQuickness() + getAttStrength() + getAttFortitude() + getAttWisdom() + getAttCharisma() +
-           getAttResilience() - 6 * getAttributeBase();
+    return newCaptainPointsSum({getAttQuickness(), getAttStrength(), getAttFortitude(), getAttWisdom(), getAttCharisma(),
+                      getAttResilience(), -6LL * getAttributeBase()});
 }
 
 int KVEGameNewCharacterModel::skillPointsSpent()
 {
-    return getSkLightFirearms() + getSkHeavyFirearms() + getSkMelee() + getSkEvasion() + getSkTactics() +
-           getSkStealth() + getSkGunnery() + getSkPilot() + getSkShipOps() + getSkRepair() + getSkElectronics() +
-           getSkNavigation() + getSkDoctor() + getSkCommand() + getSkNegotiate() + getSkIntimidate() +
-           getSkExplorer();
+    return newCaptainPointsSum({getSkLightFirearms(), getSkHeavyFirearms(), getSkMelee(), getSkEvasion(), getSkTactics(),
+                      getSkStealth(), getSkGunnery(), getSkPilot(), getSkShipOps(), getSkRepair(), getSkElectronics(),
+                      getSkNavigation(), getSkDoctor(), getSkCommand(), getSkNegotiate(), getSkIntimidate(),
+                      getSkExplorer()});
 }
 
 void KVEGameNewCharacterModel::setPriority(int category, int value)

@@ -232,8 +232,7 @@ void KVNewGame::buildBottomBar(float screenWidth)
 bool KVNewGame::readTemplate(KVETemplateModel* row)
 {
     const KVCaptainTemplate::Outcome outcome = KVCaptainTemplate::read(row, getDataDb(), this);
-    if (outcome == KVCaptainTemplate::ObjectInvalid || outcome == KVCaptainTemplate::FileNotFound ||
-        outcome == KVCaptainTemplate::Malformed) {
+    if (outcome != KVCaptainTemplate::Loaded) {
         showNotice(KVCaptainTemplate::notice(outcome));
         m_copyButton->setEnabled(false);
     }
@@ -349,11 +348,15 @@ void KVNewGame::fillCell(engine::extension::CCTableViewCell* cell, int index)
     if (engine::CCNode* highlight = cell->getChildByTag(kKWGTagRowHighlight)) {
         highlight->setVisible(index == m_selectedIndex);
     }
+    // A long name or description shrinks to the row rather than run past it.
+    const float width = static_cast<float>(m_cellWidth);
     if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))) {
         name->setString(entry->getName().c_str());
+        fitLabelToWidth(name, width - name->getPositionX() - 8);
     }
     if (auto* desc = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kDescTag))) {
         desc->setString(entry->getDesc().c_str());
+        fitLabelToWidth(desc, width - desc->getPositionX() - 8);
     }
     if (auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kIconTag))) {
         setSpriteImage(icon, getDataDb()->readJobConfigIcon(entry->getProfessionId() + 100).c_str(), true);
@@ -432,7 +435,8 @@ void KVNewGame::buildDetailPane()
     const CCPoint badge(win.width / 2, 130 + 0.68f * captain->getContentSize().height * scale);
     KVEJobConfigModel* job = getDataDb()->readJobConfigById(getDraft()->getProfessionId() + 100);
     engine::CCSprite* portrait = engine::CCSprite::createWithSpriteFrameName(
-        job != nullptr ? job->getPngPath().c_str() : "icon_job_question.png");
+        job != nullptr && job->getId() != -1 && !job->getPngPath().empty() ? job->getPngPath().c_str()
+                                                                           : "icon_job_question.png");
     portrait->setPosition(badge);
     addChild(portrait, 2, kPortraitTag);
     engine::CCSprite* ring = engine::CCSprite::createWithSpriteFrameName("gmap_selector_ring_pluse.png");

@@ -81,8 +81,8 @@ bool KVNewGameAttributes::initWithDelegate(KVNewGameDelegate* delegate)
     KVEGameNewCharacterModel* record = delegate->getDraft();
     m_attributePoints = record->getAttributePoints();
     m_attributeBase = record->getAttributeBase();
-    addHeader("");
-    refreshHeader();
+    // Laid out with its text, so the explanation goes under it.
+    addHeader(headerLine());
     char explanation[320];
     std::snprintf(explanation, sizeof(explanation),
                   "At this priority, each Attribute starts at a base of %d and you have %d points to assign on top of "
@@ -106,12 +106,17 @@ bool KVNewGameAttributes::initWithDelegate(KVNewGameDelegate* delegate)
     return true;
 }
 
-void KVNewGameAttributes::refreshHeader()
+std::string KVNewGameAttributes::headerLine()
 {
     char header[64];
     std::snprintf(header, sizeof(header), "%d/%d Attributes Assigned", getDelegate()->getDraft()->attributePointsSpent(),
                   m_attributePoints);
-    setLabelText(kKVSliderHeaderTag, header);
+    return header;
+}
+
+void KVNewGameAttributes::refreshHeader()
+{
+    setLabelText(kKVSliderHeaderTag, headerLine());
 }
 
 void KVNewGameAttributes::onAttributeChanged(engine::CCObject* sender, engine::extension::CCControlEvent)

@@ -26,6 +26,7 @@ protected:
 
 private:
     void refreshHeader();
+    std::string headerLine();
 
     int m_attributePoints = 0;  // points of the priority
     int m_attributeBase = 0;    // base of every attribute

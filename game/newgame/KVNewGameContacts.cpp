@@ -287,7 +287,26 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
     setText(kOrderTag, orderText(contact->getSelectionOrder()));
     setText(kDescriptionTag, contact->getDescription());
     setText(kOffersTag, offersText(contact));
+    stackRowTexts(cell);
     return cell;
+}
+
+// The description hangs under the name and, shrunk when long, ends above
+// the offers line, so the three texts of a row never cross.
+void KVNewGameContacts::stackRowTexts(engine::CCNode* cell)
+{
+    constexpr float kGap = 4;
+    engine::CCNode* name = cell->getChildByTag(kNameTag);
+    engine::CCNode* description = cell->getChildByTag(kDescriptionTag);
+    engine::CCNode* offers = cell->getChildByTag(kOffersTag);
+    if (name == nullptr || description == nullptr || offers == nullptr) {
+        return;
+    }
+    const float top = name->getPositionY() - name->getContentSize().height - kGap;
+    const float bottom = offers->getPositionY() + offers->getContentSize().height + kGap;
+    description->setPositionY(top);
+    const float tall = description->getContentSize().height;
+    description->setScale(tall > top - bottom && top > bottom ? (top - bottom) / tall : 1.0f);
 }
 
 void KVNewGameContacts::onCellTouched(int index)

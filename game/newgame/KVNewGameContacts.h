@@ -12,6 +12,7 @@
 
 namespace engine {
 class CCArray;
+class CCNode;
 }  // namespace engine
 
 class KVEContactModel;
@@ -44,6 +45,7 @@ protected:
     KVNewGameContacts() = default;
 
 private:
+    void stackRowTexts(engine::CCNode* cell);
     void readContacts();
     // Marks the entries chosen in the record with their order.
     void markChosen();

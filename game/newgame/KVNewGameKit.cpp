@@ -84,6 +84,20 @@ void KVNewGameKit::reloadKeepingOffset(engine::extension::CCTableView* table, in
     table->setContentOffset(saved, false);
 }
 
+void KVNewGameKit::placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale)
+{
+    engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
+    if (name == nullptr || items == nullptr || items->count() == 0) {
+        return;
+    }
+    constexpr float kGap = 12;
+    name->setWidth(0);
+    const float width = name->getContentSize().width;
+    name->setScale(width > 0 ? std::min(nameScale, kRenameNameRoom / width) : nameScale);
+    const float buttonWidth = static_cast<engine::CCNode*>(items->objectAtIndex(0))->getContentSize().width;
+    menu->setPositionX(name->getPositionX() + kRenameNameRoom / 2 + kGap + buttonWidth / 2);
+}
+
 void KVNewGameKit::addTouchCover(KVLayer* overlay)
 {
     const CCSize size = overlay->getContentSize();

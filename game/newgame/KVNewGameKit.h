@@ -13,6 +13,7 @@
 #include "engine/CCMenuItem.h"
 
 namespace engine {
+class CCLabelBMFont;
 class CCLayer;
 class CCNode;
 class CCObject;
@@ -60,6 +61,13 @@ public:
     // "block2.png" over the whole overlay at opacity 212 as the images of a
     // menu item without a selector (z 0), so touches stop at the overlay.
     static void addTouchCover(KVLayer* overlay);
+    // A name under the captain figure with its rename pencil (the menu):
+    // the name stays on one line inside a box of kRenameNameRoom points
+    // centred where it stands (shrunk from its own scale when longer), and
+    // the pencil stands just right of that box, at the menu's height, so
+    // it never hides the name and is always in the same place.
+    static constexpr float kRenameNameRoom = 520;
+    static void placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale);
     // The "ui_table8.png" frame (z 1, 900 wide, 50 higher than the list)
     // and the list (z 2, touch priority -1024, left edge 440 left of the
     // centre), centred and loaded; topOffset receives its first offset.

@@ -6,16 +6,17 @@
 #include <memory>
 #include <system_error>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEOptionDefaults.h"
 #include "db/KVEOptionsDelegate.h"
+#include "db/KVESaveFiles.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGMapDb.h"
 #include "engine/CCFileUtils.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
-#include "game/newgame/KVGalaxySeed.h"
+#include "game/galaxy/KVGalaxySeed.h"
 #include "game/newgame/KVNewGameStartingContacts.h"
 #include "game/newgame/KVNewGameStartingCrew.h"
 #include "game/newgame/KVNewGameStorySetup.h"
@@ -32,12 +33,14 @@
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "platform/NativeInterface.h"
-#include "rules/GameRandom.h"
+#include "platform/base/CCLog.h"
 #include "rules/KVNewGameDifficultyModel.h"
 
 namespace {
 
 const int kStartTurn = 35;
+const char* const kLaunchFilesFailed =
+    "The captain's files could not be written. Check that the disk has free space and try again.";
 const int kStarterPackBonus = 5000;
 // Random planets drawn for the second zone before the region is given up on;
 // a region with any fitting planet is found long before.
@@ -50,11 +53,24 @@ std::string gamePath(int gameId)
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + path;
 }
 
-std::string backupPath(int gameId, int suffix)
+// The marker says "a launch of this id is under way" to the start-up check
+// if the process dies before the core rows commit; it is made before the
+// save, so every save a launch leaves half made has one.
+void markNewGameLaunch(int gameId)
 {
-    char path[64];
-    std::snprintf(path, sizeof(path), "game_%d_%d.bak", gameId, suffix);
-    return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + path;
+    std::FILE* marker = std::fopen(KVESaveFiles::launchMarkerPath(gameId).c_str(), "wb");
+    if (marker == nullptr || std::fclose(marker) != 0) {
+        throw KVNewGameLaunchError("The captain's files could not be written.");
+    }
+}
+
+void removeNewGameLaunchFiles(int gameId)
+{
+    std::error_code ignored;
+    const std::string path = gamePath(gameId);
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path + "-journal", ignored);
+    std::filesystem::remove(KVESaveFiles::launchMarkerPath(gameId), ignored);
 }
 
 // The save attaches "map_<id>.db"; a packaged galaxy is laid there from the
@@ -107,9 +123,12 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
         return result;
     }
 
-    const int previousActive = m_core.readActiveGame()->getId();
-    m_core.deactivateGames();
-    storeOptions(choices);
+    try {
+        storeOptions(choices);
+    } catch (const CppSQLite3Exception& error) {
+        // Remembering the choices is a courtesy; the launch says what failed.
+        engine::CCLog("The new-game choices were not stored: %s", error.errorMessage());
+    }
 
     int bonus = 0;
     const int experiencePriority = captain->getPriorityProfession();
@@ -119,14 +138,22 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
     }
     KVEJobConfigModel* profession = m_data.readJobConfig(captain->getProfessionId() + 100);
 
+    // All or nothing across both files: the core rows stay in an open
+    // transaction until the save is seeded and committed, so a failure (or a
+    // kill, which the next start finishes or clears by the marker) never
+    // lists a captain without a whole save.
     int gameId = -1;
-    std::string backup;
-    bool pathFree = false;  // true once the old save is out of the way
+    bool marked = false;
     KWGGameDb save;
     try {
+        m_core.beginTransaction();
+        m_core.deactivateGames();
+        m_core.reserveGameIds(KVESaveFiles::highestGameIdOnDisk());
         gameId = insertCoreRows(choices, profession->getId());
-        backup = moveOldSaveAside(gameId);
-        pathFree = true;
+        checkPathFree(gameId);
+        markNewGameLaunch(gameId);
+        marked = true;
+        stepDone("core rows");
         layGalaxyFile(choices.map);
 
         KVNewGameSeed seed;
@@ -142,14 +169,27 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
         seed.accessoryId = choices.accessoryId;
 
         save.open(gameId, choices.map->getId());
+        save.writeOwnerStamp(gameId);
+        stepDone("save created");
         save.beginTransaction();
         seedSave(choices, seed, bonus);
         save.commitTransaction();
         save.close();
+        stepDone("save seeded");
+        m_core.commitTransaction();
+    } catch (const KVNewGameLaunchError& error) {
+        result = failed(save, marked ? gameId : -1, error.what());
     } catch (const CppSQLite3Exception& error) {
-        result = failed(save, gameId, pathFree, previousActive, backup, error.errorMessage());
+        // The database's own words go to the log; the player reads a sentence.
+        engine::CCLog("New captain launch failed: %s", error.errorMessage());
+        result = failed(save, marked ? gameId : -1, kLaunchFilesFailed);
     } catch (const std::exception& error) {
-        result = failed(save, gameId, pathFree, previousActive, backup, error.what());
+        engine::CCLog("New captain launch failed: %s", error.what());
+        result = failed(save, marked ? gameId : -1, kLaunchFilesFailed);
+    }
+    if (marked) {
+        std::error_code ignored;
+        std::filesystem::remove(KVESaveFiles::launchMarkerPath(gameId), ignored);
     }
     if (!result.message.empty()) {
         if (choices.boxes.starterPack) {
@@ -163,11 +203,22 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
     return result;
 }
 
-KVNewGameLaunch::Result KVNewGameLaunch::failed(KWGGameDb& save, int gameId, bool pathFree, int previousActive,
-                                                const std::string& backup, const std::string& why)
+KVNewGameLaunch::Result KVNewGameLaunch::failed(KWGGameDb& save, int markedGameId, const std::string& why)
 {
-    save.close();
-    undo(gameId, pathFree, previousActive, backup);
+    try {
+        save.close();
+    } catch (const CppSQLite3Exception&) {
+        // Closing a connection always lets go of the file.
+    }
+    try {
+        m_core.rollbackTransaction();
+    } catch (const CppSQLite3Exception&) {
+        // A rollback that cannot be written is finished by the next open.
+    }
+    if (markedGameId > 0) {
+        // The id was fresh: everything under it is this launch's own.
+        removeNewGameLaunchFiles(markedGameId);
+    }
     Result result;
     result.message = "No game created. " + why;
     return result;
@@ -196,6 +247,7 @@ int KVNewGameLaunch::insertCoreRows(const KVNewGameLaunchChoices& choices, int p
                                                           choices.appearance.c_str(), setup2.c_str(),
                                                           choices.map->getId(), kStartTurn));
     KVECoreDataModel* summary = KVECoreDataModel::create();
+    summary->setId(gameId);
     summary->setLevel(captain->getCaptainLevel());
     summary->setFactionId(choices.factionId);
     summary->setShipId(captain->getShip()->getId());
@@ -206,38 +258,14 @@ int KVNewGameLaunch::insertCoreRows(const KVNewGameLaunchChoices& choices, int p
     return gameId;
 }
 
-// Answers the backup's path, or empty when there was no old file.
-std::string KVNewGameLaunch::moveOldSaveAside(int gameId)
+// The id is above every id that files on disk bear; a file there all the
+// same (made since by another program) is never moved or overwritten.
+void KVNewGameLaunch::checkPathFree(int gameId)
 {
-    const std::string path = gamePath(gameId);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return std::string();
-    }
-    const std::string backup = backupPath(gameId, randomFrom1(10000) + 10000);
-    std::filesystem::rename(path, backup, error);
-    if (error) {
-        throw KVNewGameLaunchError("A filesystem error occurred.");
-    }
-    return backup;
-}
-
-void KVNewGameLaunch::undo(int gameId, bool pathFree, int previousActive, const std::string& backup)
-{
-    if (gameId > 0 && pathFree) {
-        std::error_code ignored;
-        const std::string path = gamePath(gameId);
-        std::filesystem::remove(path, ignored);
-        std::filesystem::remove(path + "-journal", ignored);
-        if (!backup.empty()) {
-            std::filesystem::rename(backup, path, ignored);
-        }
-    }
-    if (gameId > 0) {
-        m_core.deleteGame(gameId);
-    }
-    if (previousActive > 0) {
-        m_core.activateGame(previousActive);
+    if (std::filesystem::exists(gamePath(gameId), error) ||
+        std::filesystem::exists(KVESaveFiles::launchMarkerPath(gameId), error)) {
+        throw KVNewGameLaunchError("A save of this captain's number is already on disk.");
     }
 }
 

@@ -1,8 +1,9 @@
 // The launch of a new captain: turns the finished new-captain record and the
 // captain profile's choices (galaxy, faction, difficulty, look, check boxes)
 // into a new game. It writes the Games and CoreData rows of the core
-// database, creates the captain's save file and seeds it in one transaction
-// (start location, ship, crew, story and contacts). The captain profile
+// database in a transaction that commits only after the captain's save file
+// is created and seeded in one transaction of its own (start location, ship,
+// crew, story and contacts), under a captain id no file on disk bears. The captain profile
 // screen calls it from its "Launch Captain" button and, on success, opens
 // the region map's loading scene for the new active captain.
 #pragma once
@@ -51,23 +52,21 @@ public:
     static int startingMoney(int unspentShipBudget, int bonus, int preset);
 
 protected:
-    // Runs once the save's transaction is open, between seeding steps; a
+    // Runs between the launch's steps ("core rows", "save created", the
+    // seeding steps, "save seeded" just before the core rows commit); a
     // throw here is a failure part-way like any other.
     virtual void stepDone(const char* step);
 
 private:
     void storeOptions(const KVNewGameLaunchChoices& choices);
     int insertCoreRows(const KVNewGameLaunchChoices& choices, int professionConfigId);
-    std::string moveOldSaveAside(int gameId);
+    void checkPathFree(int gameId);
     void seedSave(const KVNewGameLaunchChoices& choices, KVNewGameSeed& seed, int bonus);
     void findStartLocation(KVNewGameSeed& seed);
     void writeGameRows(const KVNewGameLaunchChoices& choices, KVNewGameSeed& seed, int bonus);
-    Result failed(KWGGameDb& save, int gameId, bool pathFree, int previousActive, const std::string& backup,
-                  const std::string& why);
-    // Removes the new Games row with its CoreData row (the captain list pairs
-    // them by id), the new save (only when the old one was moved aside), and
-    // puts the old save and the active captain back.
-    void undo(int gameId, bool pathFree, int previousActive, const std::string& backup);
+    // Rolls the core rows back (the active captain with them) and removes
+    // the files of the launch's own fresh id (none when markedGameId is -1).
+    Result failed(KWGGameDb& save, int markedGameId, const std::string& why);
 
     KVXCoreDb& m_core;
     KWGDataDb& m_data;

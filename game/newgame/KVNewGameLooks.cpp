@@ -2,8 +2,8 @@
 
 
 #include "engine/CCArray.h"
-#include "platform/CCUserDefault.h"
-#include "rules/GameRandom.h"
+#include "platform/base/CCUserDefault.h"
+#include "models/GameRandom.h"
 #include "rules/PortraitParts.h"
 #include "ui/lists/KVEGenericTableItem.h"
 

@@ -1,5 +1,6 @@
 #include "game/newgame/KVNewGameMapList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,7 +18,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCTableView.h"
-#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGameMapListCell.h"
 #include "game/newgame/KVNewGameNewMap.h"
@@ -42,6 +43,7 @@ const int kNameTag = 202;
 const int kSubtitleTag = 203;
 const int kCopyMenuTag = 502;
 const int kPreviewButtonTag = 1251255;
+const int kMapListDeleteDialog = 9;
 const int kPaneWidth = 500;
 const float kFadeSeconds = 0.18f;
 const char* kSpacer = "small_clear_button2.png";
@@ -181,7 +183,7 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         highlight->setTag(kKWGTagRowHighlight);
         highlight->setPosition(CCPoint(width / 2, height / 2));
         cell->addChildWithZ(highlight, 1);
-        engine::CCLabelBMFont* name = label(row->getName().c_str(), kNameTag, kKWGFontTitle, 300);
+        engine::CCLabelBMFont* name = label(row->getName().c_str(), kNameTag, kKWGFontTitle, 0);
         name->setPosition(CCPoint(46, 40));
         cell->addChildWithZ(name, 2);
         engine::CCLabelBMFont* sub = label(subtitle.c_str(), kSubtitleTag, kKWGFontSmallBlue, width - 100);
@@ -281,7 +283,15 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
             "Click here to copy this string to your Clipboard. Share this string with other players so they can "
             "create the same map you are playing on.",
             "", this);
-        header->addChildKeepZ(buttonMenu(copy, kCopyMenuTag, CCPoint(kPaneWidth / 2, 0)));
+        // The button follows the seed on its line; the seed gives way to it.
+        constexpr float kGap = 8;
+        const float buttonWidth = copy->getContentSize().width;
+        fitLabelToWidth(seed, kPaneWidth - 2 * (buttonWidth + kGap));
+        const float seedHalf = seed->getContentSize().width * seed->getScaleX() / 2;
+        header->addChildKeepZ(
+            buttonMenu(copy, kCopyMenuTag, CCPoint(kPaneWidth / 2 + seedHalf + kGap + buttonWidth / 2, 0)));
+    } else {
+        fitLabelToWidth(seed, kPaneWidth);
     }
     stack->addNode(header);
     addSpacer(stack);
@@ -295,7 +305,7 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
                                              : "%d Captains are using this map. You may delete it.";
         addSpacer(stack);
         addButtonLine(stack, formatText(format, captains), "icon_prop_icon_contact_recruit.png",
-                      captains == 0 ? "btn_delete_map" : nullptr, menu_selector(KVNewGameMapList::deleteChosenMap),
+                      captains == 0 ? "btn_delete_map" : nullptr, menu_selector(KVNewGameMapList::confirmDeleteChosenMap),
                       "Delete this Map", "Delete this map. You can recreate it with the seed at any time", -1);
         addSpacer(stack);
     } else {
@@ -342,6 +352,35 @@ void KVNewGameMapList::addButtonLine(KVELinearLayer* stack, const std::string& t
     stack->addNode(line);
 }
 
+// An icon and its text, the text wrapped to the pane beside the icon.
+engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const char* icon)
+{
+    engine::CCNode* block = iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f);
+    engine::CCLabelBMFont* words = nullptr;
+    engine::CCSprite* picture = nullptr;
+    engine::CCArray* parts = block->getChildren();
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        engine::CCObject* part = parts->objectAtIndex(i);
+        if (words == nullptr) {
+            words = dynamic_cast<engine::CCLabelBMFont*>(part);
+        }
+        if (picture == nullptr) {
+            picture = dynamic_cast<engine::CCSprite*>(part);
+        }
+    }
+    if (words == nullptr) {
+        return block;
+    }
+    words->setWidth(kPaneWidth - words->getPositionX());
+    const float height = std::max(block->getContentSize().height, words->getContentSize().height + 20);
+    words->setPositionY(height / 2);
+    if (picture != nullptr) {
+        picture->setPositionY((height - picture->getContentSize().height * picture->getScaleY()) / 2);
+    }
+    block->setContentSize(CCSize(kPaneWidth, height));
+    return block;
+}
+
 void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row)
 {
     KWGMapDb map;
@@ -363,7 +402,7 @@ void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row)
                       "zones across %d systems.",
                       faction->getFactionName().c_str(), quadrantName.c_str(),
                       region->getMinLevel() + region->getMaxLevel(), quadrants, zones, planets);
-        stack->addNode(iconLabelBlock(text, -1, factionSmallBannerImage(factionId), CCPoint(0, 0), true, 1.0f));
+        stack->addNode(wrappedIconLine(text, factionSmallBannerImage(factionId)));
     }
     map.close();
 }
@@ -402,6 +441,25 @@ bool KVNewGameMapList::isDeletable(KVEMapModel* row, int index)
 {
     return index >= 2 && row->getId() >= 3 && !row->getMapSeed().empty() &&
            getCoreDb()->countGamesByMap(row->getId()) == 0;
+}
+
+// A map goes only after the player says so, as a captain does.
+void KVNewGameMapList::confirmDeleteChosenMap(engine::CCObject*)
+{
+    KVEMapModel* row = rowAt(m_selectedRow);
+    if (row == nullptr || m_selectedRow == 0 || !isDeletable(row, m_selectedRow)) {
+        return;
+    }
+    playSfx24();
+    showDialog(kMapListDeleteDialog, "btn_yes", "btn_no", "", "Delete Map",
+               "Are you sure you want to delete this map? You can recreate it from its seed at any time.", "", this);
+}
+
+void KVNewGameMapList::onDialogResult(int dialogId, int result)
+{
+    if (dialogId == kMapListDeleteDialog && result == kKVEDialogYes) {
+        deleteChosenMap(nullptr);
+    }
 }
 
 void KVNewGameMapList::deleteChosenMap(engine::CCObject*)

@@ -5,6 +5,8 @@
 // and hears back only through KVNewGameProfileDelegate.
 #pragma once
 
+#include <string>
+
 #include "db/KVCoreGameActivity.h"
 #include "db/KVDataActivity.h"
 #include "engine/extensions/CCTableViewDataSource.h"
@@ -57,6 +59,9 @@ public:
     // Buttons.
     void selectChosenMap(engine::CCObject* sender);
     void copyMapSeed(engine::CCObject* sender);
+    // Delete asks first; the dialog's Yes deletes the chosen map.
+    void confirmDeleteChosenMap(engine::CCObject* sender);
+    void onDialogResult(int dialogId, int result) override;
     void deleteChosenMap(engine::CCObject* sender);
     void previewChosenMap(engine::CCObject* sender);
     void openNewMapScreen(engine::CCObject* sender);
@@ -79,6 +84,7 @@ private:
     // Whether the row is a stored, generated galaxy no captain plays on.
     bool isDeletable(KVEMapModel* row, int index);
     void addFactionLines(KVELinearLayer* stack, KVEMapModel* row);
+    engine::CCNode* wrappedIconLine(const std::string& text, const char* icon);
     void addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon, const char* button,
                        engine::SEL_MenuHandler selector, const std::string& hoverTitle,
                        const std::string& hoverText, int buttonTag);

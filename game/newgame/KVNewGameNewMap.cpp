@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCActionInstantCallFunc.h"
@@ -13,8 +14,8 @@
 #include "engine/CCString.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
-#include "game/newgame/KVGalaxyGenerator.h"
-#include "game/newgame/KVGalaxySeed.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
+#include "game/galaxy/KVGalaxySeed.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
@@ -30,10 +31,6 @@ using engine::CCSize;
 
 namespace {
 
-const int kOptionLastQuadrants = 23;
-const int kOptionLastDensity = 24;
-const int kOptionLastGenerator = 25;
-
 const int kMapNameTag = 800;
 const int kRenameTag = 502;
 const int kBottomMenuTag = 9972;
@@ -46,6 +43,8 @@ const int kEnterKey = 13;
 
 const int kFewestQuadrants = 12;
 const int kMostQuadrantsV1 = 40;
+const char* const kNewMapV2Caption = "Use v2 Map Generator";
+const char* const kNewMapV1Caption = "Use v1 Map Generator";
 const int kMostQuadrantsV2 = 70;
 // The seed check accepts densities 2 to 14 only: the arrows never leave that
 // range, so every galaxy made here can be pasted back as a seed.
@@ -59,6 +58,10 @@ const char* kSeedPlaceholder = "kv-v01-~?-????????";
 const char* kNoteFont = "fonts/kvx_body_small_blue.fnt";
 const char* kSeedFont = "fonts/font_kvx_table4_title.fnt";
 const float kNoteWidth = 330;
+// An arrow row: arrows 64 wide 130 either side of the value, the next row
+// 150 lower, its description hanging 30 below the value.
+const float kArrowRowValueRoom = 2 * (130 - 32) - 16;
+const float kArrowRowNoteRoom = 150 - 30 - 32 - 8;
 
 const char* sizeDescription(int count)
 {
@@ -207,15 +210,14 @@ bool KVNewGameNewMap::init()
 
     buildPanel();
 
-    if (getOption(kOptionLastGenerator) == 0 || getOption(kOptionLastGenerator) == 2) {
-        m_generatorCheckbox->setChecked(true);
-        generatorToggled();
+    if (getOption(kOptionGalaxyGenerator) == 0 || getOption(kOptionGalaxyGenerator) == 2) {
+        switchGenerator(true);
     }
-    if (getOption(kOptionLastQuadrants) != 0) {
-        m_quadrantCount = getOption(kOptionLastQuadrants);
+    if (getOption(kOptionGalaxyQuadrants) != 0) {
+        m_quadrantCount = getOption(kOptionGalaxyQuadrants);
     }
-    if (getOption(kOptionLastDensity) != 0) {
-        m_density = getOption(kOptionLastDensity);
+    if (getOption(kOptionGalaxyDensity) != 0) {
+        m_density = getOption(kOptionGalaxyDensity);
     }
     refreshDensityTexts();
     refreshQuadrantTexts();
@@ -263,7 +265,7 @@ void KVNewGameNewMap::buildPanel()
     density->setPosition(CCPoint(left, top - 150));
     panel->addChildKeepZ(density);
 
-    m_generatorCheckbox = optionCheckbox(false, 300, this, "Use v2 Map Generator", "", "Use v1 Map Generator", "");
+    m_generatorCheckbox = optionCheckbox(false, 300, this, kNewMapV2Caption, "", kNewMapV1Caption, "");
     m_generatorCheckbox->setPosition(CCPoint(left - 150, top - 300));
     panel->addChildKeepZ(m_generatorCheckbox);
     addNote(panel, "v2 Maps allow up to 70 quadrants and include all latest map gen improvements", left, top - 340);
@@ -323,10 +325,7 @@ bool KVNewGameNewMap::validateSeed(const std::string& seed)
         showToast(KVGalaxySeed::message(problem));
         return false;
     }
-    if ((parsed.version == 2) != isVersion2()) {
-        m_generatorCheckbox->setChecked(parsed.version == 2);
-        generatorToggled();
-    }
+    switchGenerator(parsed.version == 2);
     m_quadrantCount = parsed.quadCount;
     m_density = parsed.density;
     refreshQuadrantTexts();
@@ -357,9 +356,9 @@ void KVNewGameNewMap::generateGalaxyFromSeed(const std::string& seed)
 
 void KVNewGameNewMap::storeSettings(int version)
 {
-    setOption(getCoreDb(), kOptionLastGenerator, version, 0);
-    setOption(getCoreDb(), kOptionLastQuadrants, m_quadrantCount, 0);
-    setOption(getCoreDb(), kOptionLastDensity, m_density, 0);
+    setOption(getCoreDb(), kOptionGalaxyGenerator, version, 0);
+    setOption(getCoreDb(), kOptionGalaxyQuadrants, m_quadrantCount, 0);
+    setOption(getCoreDb(), kOptionGalaxyDensity, m_density, 0);
 }
 
 void KVNewGameNewMap::refreshQuadrantTexts()
@@ -368,6 +367,7 @@ void KVNewGameNewMap::refreshQuadrantTexts()
     std::snprintf(text, sizeof text, "%d Quadrants", m_quadrantCount);
     m_quadrantLabel->setString(text);
     m_sizeDescription->setString(sizeDescription(m_quadrantCount));
+    fitArrowRowTexts(m_quadrantLabel, m_sizeDescription);
 }
 
 void KVNewGameNewMap::refreshDensityTexts()
@@ -377,6 +377,15 @@ void KVNewGameNewMap::refreshDensityTexts()
     if (const char* description = densityDescription(m_density)) {
         m_densityDescription->setString(description);
     }
+    fitArrowRowTexts(m_densityLabel, m_densityDescription);
+}
+
+// The value fits between its arrows, the description above the next row.
+void KVNewGameNewMap::fitArrowRowTexts(CCLabelBMFont* value, CCLabelBMFont* description)
+{
+    fitLabelToWidth(value, kArrowRowValueRoom);
+    const float height = description->getContentSize().height;
+    description->setScale(height > kArrowRowNoteRoom ? kArrowRowNoteRoom / height : 1.0f);
 }
 
 // ---- Controls
@@ -430,8 +439,25 @@ void KVNewGameNewMap::denser(engine::CCObject*)
     refreshDensityTexts();
 }
 
+// Switched as a tap does, so the box shows the button of its state; off the
+// stage, where the box holds no callback, the handler is run here.
+void KVNewGameNewMap::switchGenerator(bool version2)
+{
+    if (isVersion2() == version2) {
+        return;
+    }
+    m_generatorCheckbox->toggle(nullptr);
+    if (m_generatorCheckbox->getCallback() == nullptr) {
+        generatorToggled();
+    }
+}
+
 void KVNewGameNewMap::generatorToggled()
 {
+    // The caption names the generator the box stands for now.
+    if (engine::CCLabelBMFont* caption = m_generatorCheckbox->getTitleLabel()) {
+        caption->setString(isVersion2() ? kNewMapV2Caption : kNewMapV1Caption);
+    }
     if (!isVersion2() && m_quadrantCount > kMostQuadrantsV1) {
         m_quadrantCount = kMostQuadrantsV1;
         refreshQuadrantTexts();
@@ -491,6 +517,9 @@ void KVNewGameNewMap::cancel(engine::CCObject*)
 
 void KVNewGameNewMap::finishWithMap(int mapId)
 {
+    // The generator sits below the platform shell, so the screen that asked
+    // for the galaxy sends its analytics event.
+    NativeInterface().logEvent("qo_event_newmap");
     if (m_delegate != nullptr) {
         m_delegate->selectMap(mapId);
         m_delegate->reopenMapList();

@@ -58,6 +58,8 @@ public:
     void sparser(engine::CCObject* sender);
     void denser(engine::CCObject* sender);
     void generatorToggled();
+    // Sets the generator box to version 2 or 1 as a tap would.
+    void switchGenerator(bool version2);
     void pasteSeed(engine::CCObject* sender);
     void renameMap(engine::CCObject* sender);
     void saveMap(engine::CCObject* sender);
@@ -86,6 +88,7 @@ protected:
     KVNewGameNewMap() = default;
 
 private:
+    void fitArrowRowTexts(engine::CCLabelBMFont* value, engine::CCLabelBMFont* description);
     void buildPanel();
     engine::CCNode* arrowRow(engine::SEL_MenuHandler left, engine::SEL_MenuHandler right, int labelTag,
                              int descriptionTag, engine::CCLabelBMFont*& label,

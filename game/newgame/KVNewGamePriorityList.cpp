@@ -1,5 +1,6 @@
 #include "game/newgame/KVNewGamePriorityList.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "db/KVXCoreDb.h"
@@ -44,6 +45,16 @@ using engine::CCPoint;
 using engine::CCSize;
 
 namespace {
+
+// The rows of priorities A to E: frames 120 high, buttons 48, one pitch for
+// every column; the band they fit in between the bottom bar and the title.
+constexpr float kPriorityRowFrameHeight = 120;
+constexpr float kTemplateNameScale = 1.25f;
+constexpr float kPriorityButtonHeight = 48;
+constexpr float kPriorityRowsBottomMargin = 90;
+constexpr float kPriorityRowsTopMargin = 70;
+
+float priorityRowPitch(bool compact) { return compact ? 139.0f : 163.0f; }
 
 constexpr int kTitleTag = 1;
 constexpr int kIconTag = 2;
@@ -120,9 +131,16 @@ int positionOf(engine::CCObject* sender)
     return value != nullptr ? value->getValue() : -1;
 }
 
+// A word picture on a button image, shrunk to stay inside the button.
 void overlay(engine::CCNode* image, const char* frame, const CCPoint& at)
 {
+    constexpr float kInset = 12;
     engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
+    const float room = image->getContentSize().width - 2 * kInset;
+    const float width = text->getContentSize().width;
+    if (width > room && room > 0) {
+        text->setScale(room / width);
+    }
     text->setPosition(at);
     image->addChildWithZ(text, 1);
 }
@@ -220,11 +238,12 @@ void KVNewGamePriorityList::buildNameRow(float width)
 
     m_templateName = formatText("Template %d", getCoreDb()->countTemplates());
     engine::CCLabelBMFont* name = label(m_templateName.c_str(), kKVTemplateNameTag, kKWGFontTitle, width / 2);
-    name->setScale(1.25f);
+    name->setScale(kTemplateNameScale);
     name->setAnchorPoint(CCPoint(0.5f, 0));
     name->setPosition(CCPoint(width / 2, 118));
     m_contentLayer->addChild(name, 3, kKVTemplateNameTag);
     m_hoverLayer->addHover(name, makeHover(hoverTitle, hoverText, ""));
+    KVNewGameKit::placeRenameBeside(name, menu, kTemplateNameScale);
 }
 
 // Rows --------------------------------------------------------------------------
@@ -340,21 +359,25 @@ std::string KVNewGamePriorityList::rowStatusText(int category, int level)
 engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, int index)
 {
     const bool compact = isCompactLayout(-1);
+    const float pitch = priorityRowPitch(compact);
     engine::CCNode* node = engine::CCNode::create();
-    node->setContentSize(CCSize(410, compact ? 130 : 154));
-    node->setPosition(CCPoint(0, compact ? 525.0f - 121 * (index - 1) : 525.0f + 55 - 145 * (index - 1)));
+    node->setContentSize(CCSize(410, pitch - 9));
+    node->setPosition(CCPoint(0, (compact ? 525.0f : 580.0f) - pitch * (index - 1)));
     engine::CCLabelBMFont* title = label(row->getTitle().c_str(), kTitleTag, kKWGFontTitle, 400);
     title->setScale(1.1f);
     title->setAnchorPoint(CCPoint(0.5f, 0));
     title->setPosition(CCPoint(169, 162));
     node->addChild(title, 1, kTitleTag);
+    // On a compact row the status icon sits clear of the number badge at the
+    // row's left end, and the status text after the icon.
     engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_cc_okay.png");
-    icon->setAnchorPoint(CCPoint(0.5f, 0));
-    icon->setPosition(compact ? CCPoint(25, 115) : CCPoint(204, 115));
+    icon->setAnchorPoint(CCPoint(0.5f, compact ? 0.5f : 0));
+    icon->setScale(compact ? 0.75f : 1.0f);
+    icon->setPosition(compact ? CCPoint(80, 134) : CCPoint(204, 115));
     node->addChild(icon, 1, kIconTag);
-    engine::CCLabelBMFont* status = label("", kStatusTag, kKWGFontSmallBlue, compact ? 370 : 400);
+    engine::CCLabelBMFont* status = label("", kStatusTag, kKWGFontSmallBlue, compact ? 290 : 400);
     status->setAnchorPoint(compact ? CCPoint(0, 0.5f) : CCPoint(0.5f, 1));
-    status->setPosition(compact ? CCPoint(45, 134) : CCPoint(204, 122));
+    status->setPosition(compact ? CCPoint(112, 134) : CCPoint(204, 122));
     node->addChild(status, 1, kStatusTag);
     if (!row->getTitle().empty()) {
         m_hoverLayer->addHover(title, makeHover(row->getTitle(), row->getDetailText(), ""));
@@ -446,10 +469,13 @@ void KVNewGamePriorityList::buildButtonColumns()
         edits->addObject(spriteButtonWithHover(editFrame, this, menu_selector(KVNewGamePriorityList::onRowTapped),
                                                kEditHovers[i][0], kEditHovers[i][1], "", this));
     }
-    buttonColumn(backgrounds, CCPoint(210, 432), compact ? 19.0f : 43.0f)->setZOrder(0);
-    buttonColumn(arrows, CCPoint(310, 475), compact ? 68.0f : 92.0f);
-    buttonColumn(locks, CCPoint(380, 475), compact ? 68.0f : 92.0f);
-    buttonColumn(edits, CCPoint(26, 475), compact ? 64.0f : 88.0f);
+    // Every column keeps the rows' pitch, so a row's frame, buttons and
+    // texts stay together all the way down.
+    const float pitch = priorityRowPitch(compact);
+    buttonColumn(backgrounds, CCPoint(210, 432), pitch - kPriorityRowFrameHeight)->setZOrder(0);
+    buttonColumn(arrows, CCPoint(310, 432), pitch - kPriorityButtonHeight);
+    buttonColumn(locks, CCPoint(380, 432), pitch - kPriorityButtonHeight);
+    buttonColumn(edits, CCPoint(26, 432), pitch - kPriorityButtonHeight);
 
     m_rowNodes = engine::CCArray::create();
     m_rowNodes->retain();
@@ -459,7 +485,17 @@ void KVNewGamePriorityList::buildButtonColumns()
         m_rowsLayer->addChildWithZ(node, 1);
         updateRowNode(i);
     }
-    m_rowsLayer->setPosition(CCPoint(compact ? 10.0f : 80.0f, win.height / 2 - 430));
+    // The five rows (frames, with room for the first row's title above)
+    // shrink to fit between the bottom bar and the title when the screen is
+    // too short for them.
+    const float rowsBottom = 432 - 2 * pitch - kPriorityRowFrameHeight / 2;
+    const float rowsTop = 432 + 2 * pitch + kPriorityRowFrameHeight / 2 + 40;
+    const float room = win.height - kPriorityRowsBottomMargin - kPriorityRowsTopMargin;
+    const float scale = std::min(1.0f, room / (rowsTop - rowsBottom));
+    m_rowsLayer->setScale(scale);
+    m_rowsLayer->setAnchorPoint(CCPoint(0, 0));
+    const float bottom = kPriorityRowsBottomMargin + (room - scale * (rowsTop - rowsBottom)) / 2;
+    m_rowsLayer->setPosition(CCPoint(compact ? 10.0f : 80.0f, bottom - scale * rowsBottom));
     m_contentLayer->addChildWithZ(m_rowsLayer, 2);
 }
 
@@ -769,6 +805,7 @@ void KVNewGamePriorityList::textEntered(const std::string& text)
     m_templateName = text;
     if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(m_contentLayer->getChildByTag(kKVTemplateNameTag))) {
         name->setString(text.c_str());
+        KVNewGameKit::placeRenameBeside(name, m_contentLayer->getChildByTag(kRenameMenuTag), kTemplateNameScale);
     }
 }
 

@@ -131,7 +131,7 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
         icon->setAnchorPoint(CCPoint(0, 0.5f));
         icon->setPosition(CCPoint(6, 0.7f * height));
         cell->addChild(icon, 2, kIconTag);
-        engine::CCLabelBMFont* name = label("", kNameTag, kKWGFontTitle, 230);
+        engine::CCLabelBMFont* name = label("", kNameTag, kKWGFontTitle, 0);
         name->setPosition(CCPoint(68, height / 2 + 2));
         cell->addChild(name, 2, kNameTag);
         engine::CCLabelBMFont* motto = label("", kMottoTag, kKWGFontSmallBlue, width - 80);
@@ -149,11 +149,17 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
     if (auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kIconTag))) {
         setSpriteImage(icon, getDataDb()->readJobConfigIcon(entry->getItemId() + 100).c_str(), true);
     }
+    // The name keeps to its line over the middle of the row and the motto
+    // to the half below it, so neither reaches a neighbouring row.
     if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))) {
         name->setString(entry->getTitle().c_str());
+        fitLabelToWidth(name, width - name->getPositionX() - 8);
     }
     if (auto* motto = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMottoTag))) {
         motto->setString(entry->getExtraText1().c_str());
+        const float room = motto->getPositionY() - 2;
+        const float tall = motto->getContentSize().height;
+        motto->setScale(tall > room ? room / tall : 1.0f);
     }
     if (auto* crown = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kCrownTag))) {
         crown->setVisible(entry->getValue3() != -1);

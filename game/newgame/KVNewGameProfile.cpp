@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
@@ -21,9 +22,10 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
-#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/newgame/KVNewGameDifficulty.h"
 #include "game/newgame/KVNewGameFactionList.h"
+#include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGameLaunch.h"
 #include "game/newgame/KVNewGameMapList.h"
 #include "game/newgame/KVNewGameStartingCrew.h"
@@ -47,12 +49,10 @@ using engine::CCSize;
 
 namespace {
 
+constexpr float kProfileNameScale = 1.25f;
+
 KVNewGameProfile::LoadingSceneHook s_loadingSceneHook = nullptr;
 
-constexpr int kOptionLastFaction = 16;
-constexpr int kOptionLastDifficulty = 17;
-constexpr int kOptionSkipIntro = 18;
-constexpr int kOptionManualTalents = 22;
 constexpr int kSubScreenZ = 100;
 constexpr int kKeyboardZ = 99;
 constexpr int kKeyEnter = 13;
@@ -102,6 +102,12 @@ private:
         return engine::CCDirector::sharedDirector()->getTouchDispatcher();
     }
 };
+
+// Whether a name has nothing but spaces in it.
+bool isBlankCaptainName(const std::string& name)
+{
+    return name.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 }  // namespace
 
@@ -186,7 +192,7 @@ void KVNewGameProfile::buildTitleAndName(const CCSize& win)
 
     const std::string name = m_captain->getName();
     engine::CCLabelBMFont* nameLabel = label(name.c_str(), kKVProfileNameTag, kKWGFontTitle, win.width / 2);
-    nameLabel->setScale(1.25f);
+    nameLabel->setScale(kProfileNameScale);
     nameLabel->setAnchorPoint(CCPoint(0.5f, 0));
     nameLabel->setPosition(CCPoint(win.width / 2, 116));
     addChild(nameLabel, 15, kKVProfileNameTag);
@@ -200,6 +206,13 @@ void KVNewGameProfile::buildTitleAndName(const CCSize& win)
     engine::CCMenu* menu = engine::CCMenu::create(rename, nullptr);
     menu->setPosition(CCPoint(win.width / 2, 128));
     addChild(menu, 16, kKVProfileRenameMenuTag);
+    placeRenameButton();
+}
+
+void KVNewGameProfile::placeRenameButton()
+{
+    KVNewGameKit::placeRenameBeside(dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVProfileNameTag)),
+                                    getChildByTag(kKVProfileRenameMenuTag), kProfileNameScale);
 }
 
 void KVNewGameProfile::buildLookColumn(const CCSize& win)
@@ -314,15 +327,17 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win)
 {
     // The column hangs from 580 points below the top, a box every 80 points.
     // A screen too short for that packs the boxes edge to edge and shrinks
-    // the column until it ends just above the bottom edge.
+    // the column until it ends above the bottom bar and its buttons.
     constexpr float kTop = 580;
     constexpr float kBoxHeight = 64;
-    constexpr float kBottomMargin = 16;
+    constexpr float kBottomMargin = 90;
     const float room = win.height - kTop - kBottomMargin;
     float spacing = 80;
     float scale = 1;
     if (room < 4 * spacing + kBoxHeight) {
-        spacing = kBoxHeight;
+        // Packed, a two-line box's description (it reaches a little below
+        // the box) still clears the next caption.
+        spacing = kBoxHeight + 12;
         scale = std::max(0.3f, std::min(1.0f, room / (4 * spacing + kBoxHeight)));
     }
     engine::CCNode* column = engine::CCNode::create();
@@ -433,6 +448,7 @@ void KVNewGameProfile::setName(const std::string& name)
     if (auto* nameLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVProfileNameTag))) {
         nameLabel->setString(name.c_str());
     }
+    placeRenameButton();
 }
 
 void KVNewGameProfile::renameCaptain(engine::CCObject*)
@@ -665,6 +681,12 @@ void KVNewGameProfile::cancel(engine::CCObject* sender) { goToMainMenuWithTap(se
 void KVNewGameProfile::launchCaptain(engine::CCObject*)
 {
     playSfx1();
+    // The keyboard lets the player save an empty name, but a captain without
+    // one would show blank on every screen of the game.
+    if (isBlankCaptainName(currentName())) {
+        showToast(kKVProfileNameMissing);
+        return;
+    }
     KVNewGameLaunchChoices choices;
     choices.captain = m_captain;
     choices.map = m_mapId >= 1 ? m_mapRow : nullptr;

@@ -45,6 +45,9 @@ constexpr int kKVProfileRandomizeMenuTag = 503;
 constexpr int kKVProfilePickerMenuTag = 9971;
 constexpr int kKVProfileCaptainTag = 14004;
 
+// What Launch Captain says when the captain's name is empty or blank.
+constexpr const char* kKVProfileNameMissing = "Your captain needs a name before launching.";
+
 class KVNewGameProfile : public KVLayer,
                          public KVDataActivity,
                          public KVCoreGameActivity,
@@ -140,6 +143,7 @@ protected:
     KVNewGameProfile() = default;
 
 private:
+    void placeRenameButton();
     void buildTitleAndName(const engine::CCSize& win);
     void buildLookColumn(const engine::CCSize& win);
     void buildPickerColumn(const engine::CCSize& win);

@@ -1,5 +1,6 @@
 #include "game/newgame/KVNewGameShipList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -25,6 +26,8 @@ using engine::CCPoint;
 using engine::CCSize;
 
 namespace {
+
+constexpr float kShipPriceY = 137;
 
 constexpr int kPictureTag = 124;
 constexpr int kNameTag = 200;
@@ -154,7 +157,7 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
         cell->addChild(name, 3, kNameTag);
         engine::CCLabelBMFont* price = label("", kPriceTag, "fonts/font_kvx_table4_title.fnt", 0);
         price->setAnchorPoint(CCPoint(0.5f, 0));
-        price->setPosition(CCPoint(width - 70, 137));
+        price->setPosition(CCPoint(width - 70, kShipPriceY));
         cell->addChild(price, 3, kPriceTag);
     }
     showHighlight(cell, static_cast<int>(index) == getSelectedIndex());
@@ -175,6 +178,15 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
     setText(kFuelTag, formatNumbers("%d Fuel", ship->getBaseFuel() + (summary != nullptr ? summary->getFuelBonus() : 0)));
     setText(kNameTag, ship->getShipTypeName());
     setText(kPriceTag, formatMoney(ship->getStartShipCost()));
+    // The price hangs under the name (which hangs from the top right), never
+    // higher than its own place.
+    engine::CCNode* name = cell->getChildByTag(kNameTag);
+    engine::CCNode* price = cell->getChildByTag(kPriceTag);
+    if (name != nullptr && price != nullptr) {
+        const float under = name->getPositionY() - name->getContentSize().height * name->getScaleY() - 4 -
+                            price->getContentSize().height * price->getScaleY();
+        price->setPositionY(std::min(kShipPriceY, under));
+    }
     return cell;
 }
 

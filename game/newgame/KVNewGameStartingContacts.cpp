@@ -17,8 +17,8 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/CharacterNames.h"
-#include "rules/GameRandom.h"
-#include "rules/KVEWeightedRoller.h"
+#include "models/GameRandom.h"
+#include "models/KVEWeightedRoller.h"
 
 namespace {
 

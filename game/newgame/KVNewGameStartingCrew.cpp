@@ -20,8 +20,9 @@
 #include "models/KVEShipDataCompartmentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipTypeModel.h"
+#include "models/KVGameTypes.h"
 #include "rules/CharacterNames.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/PortraitParts.h"
 #include "rules/RecruitTraits.h"
 
@@ -29,7 +30,6 @@ namespace {
 
 const int kCaptainCharacter = 1;
 const int kCrewCharacter = 2;
-const int kCrewMemberType = 3;  // crewTypeId of crew (not officers)
 
 // Where the crew grew up, by the profession's home kind: econ, military,
 // government, danger ratings and zone type.
@@ -91,7 +91,7 @@ struct KVNewGameStartingCrew::Person {
     int status = 1;
     int experience = 0;
     int level = 0;
-    int crewTypeId = 3;
+    int crewTypeId = KVCrewTypeCrew;
     int payRate = 20;
     int jobType = 0;
     int jobLevel = 0;
@@ -173,7 +173,7 @@ void KVNewGameStartingCrew::makeCaptain()
     KVEGameCharacterModel* c = KVEGameCharacterModel::create();
     c->setGameCharacterId(captainId);
     c->setGameShipId(m_seed.shipId);
-    c->setCrewTypeId(1);
+    c->setCrewTypeId(KVCrewTypeCaptain);
     c->setCrewSkinId(m_seed.uniformId);
     c->setSkinAccessoryId(m_seed.accessoryId);
     c->setStoryCharacterId(1);
@@ -263,7 +263,7 @@ void KVNewGameStartingCrew::makeFixedOfficers()
         p.status = 2;
         p.experience = r->getOfficerExperience();
         p.level = r->getOfficerLevel();
-        p.crewTypeId = 2;
+        p.crewTypeId = KVCrewTypeOfficer;
         p.payRate = 40;
         p.jobType = jobType;
         p.jobLevel = r->getOfficerJobLevel();
@@ -416,7 +416,7 @@ void KVNewGameStartingCrew::makeStationMember(int station, bool officer)
         p.status = 2;
         p.experience = r->getOfficerExperience();
         p.level = r->getOfficerLevel();
-        p.crewTypeId = 2;
+        p.crewTypeId = KVCrewTypeOfficer;
         p.payRate = 40;
         p.jobLevel = r->getOfficerJobLevel();
         p.storyCharacterId = station == Pilot ? 2 : 0;
@@ -534,7 +534,7 @@ int KVNewGameStartingCrew::makePerson(const Person& person)
     if (person.extras) {
         person.extras(c);
     }
-    if (person.crewTypeId == kCrewMemberType) {
+    if (person.crewTypeId == KVCrewTypeCrew) {
         save.rollCrewJobType(c);  // reads the job set above
     }
     save.insertGameCharacter(c);

@@ -16,7 +16,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/CharacterNames.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace {
 

@@ -38,8 +38,8 @@
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouch.h"
 #include "engine/extensions/CCScale9Sprite.h"
-#include "game/newgame/KVGalaxyGenerator.h"
-#include "game/newgame/KVGalaxySeed.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
+#include "game/galaxy/KVGalaxySeed.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -66,6 +66,8 @@ const float kBackFade = 0.25f;
 const float kKeyBackFade = 0.18f;
 const float kKeyStep = 64;
 const float kMoveSeconds = 0.1f;
+const int kPreviewPanTag = 7411;
+const float kQuadrantNameScale = 0.8f;
 
 const char* regionKindMark(int kind)
 {
@@ -252,6 +254,7 @@ void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPictur
     engine::CCArray* objects = m_quadrantObjects->getObjects();
     CCPoint sum(0, 0);
     int marked = 0;
+    std::vector<engine::CCLabelBMFont*> names;
     for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
         auto* object = static_cast<engine::CCDictionary*>(objects->objectAtIndex(i));
         const int quadrantId = object->valueForKey("name")->intValue();
@@ -260,10 +263,11 @@ void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPictur
             continue;
         }
         const CCPoint tile = positionToTile(CCPoint(objectNumber(object, "x"), objectNumber(object, "y")));
-        markQuadrant(map, quadrant, tile);
+        names.push_back(markQuadrant(map, quadrant, tile));
         sum = CCPoint(sum.x + tile.x, sum.y + tile.y);
         ++marked;
     }
+    separateNames(names);
     const CCPoint average = marked > 0 ? CCPoint(std::floor(sum.x / marked), std::floor(sum.y / marked)) : CCPoint();
     const CCPoint centre = tileToPosition(average);
     engine::CCSprite* galaxy = engine::CCSprite::create(galaxyPicture);
@@ -279,7 +283,30 @@ void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPictur
     centerOnPosition(centre, true);
 }
 
-void KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant, const CCPoint& tile)
+// Two names on one band (their lines overlap in height) each keep to their
+// half of the gap between their quadrants, at most at the names' own scale.
+void KVQuadrantMapPreview::separateNames(const std::vector<engine::CCLabelBMFont*>& names)
+{
+    constexpr float kGap = 10;
+    for (engine::CCLabelBMFont* name : names) {
+        const float height = name->getContentSize().height * name->getScaleY();
+        float room = -1;
+        for (engine::CCLabelBMFont* other : names) {
+            const float dy = std::fabs(other->getPositionY() - name->getPositionY());
+            const float dx = std::fabs(other->getPositionX() - name->getPositionX());
+            if (other != name && dy < height && (room < 0 || dx < room)) {
+                room = dx;
+            }
+        }
+        const float width = name->getContentSize().width;
+        if (room >= 0 && width > 0) {
+            name->setScale(std::min(kQuadrantNameScale, (room - kGap) / width));
+        }
+    }
+}
+
+engine::CCLabelBMFont* KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant,
+                                                          const CCPoint& tile)
 {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
@@ -312,7 +339,7 @@ void KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quad
     addMark("mapmark_quad.png", centre, 0.65f, 0);
     addMark(regionKindMark(region != nullptr ? region->getRespawnDice() : 0), centre, 0.65f, 0);
     engine::CCLabelBMFont* name = label(quadrant->getName().c_str(), -1, kKWGFontTitle, 420);
-    name->setScale(0.8f);
+    name->setScale(kQuadrantNameScale);
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
     name->setPosition(CCPoint(centre.x, centre.y - 35));
     m_tileMap->addChildWithZ(name, 1002);
@@ -327,6 +354,7 @@ void KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quad
     if (start != m_startQuadrants.end() && start->second == quadrant->getId()) {
         addMark("mapmarp_starter_over_qmap.png", centre, 0.9f, 15);
     }
+    return name;
 }
 
 bool KVQuadrantMapPreview::quadrantObjectCentre(int quadrantId, CCPoint& centre)
@@ -514,7 +542,9 @@ void KVQuadrantMapPreview::setMapScale(float scale)
     m_tileMap->setScale(scale);
     if (old > 0) {
         const CCPoint at = m_tileMap->getPosition();
-        m_tileMap->setPosition(CCPoint(at.x * scale / old, at.y * scale / old));
+        m_tileMap->stopActionByTag(kPreviewPanTag);
+        m_panTarget = clampedMapPosition(CCPoint(at.x * scale / old, at.y * scale / old));
+        m_tileMap->setPosition(m_panTarget);
     }
 }
 
@@ -532,9 +562,29 @@ void KVQuadrantMapPreview::zoomOut()
     }
 }
 
+// Pans toward where the moves so far were heading, never past the map: a
+// map wider (higher) than the screen keeps covering it, a smaller one stays
+// wholly on it.
 void KVQuadrantMapPreview::moveMapBy(const CCPoint& offset)
 {
-    m_tileMap->runAction(engine::CCMoveBy::create(kMoveSeconds, offset));
+    m_tileMap->stopActionByTag(kPreviewPanTag);
+    m_panTarget = clampedMapPosition(CCPoint(m_panTarget.x + offset.x, m_panTarget.y + offset.y));
+    engine::CCAction* pan = engine::CCMoveTo::create(kMoveSeconds, m_panTarget);
+    pan->setTag(kPreviewPanTag);
+    m_tileMap->runAction(pan);
+}
+
+CCPoint KVQuadrantMapPreview::clampedMapPosition(const CCPoint& position) const
+{
+    const CCSize win = getContentSize();
+    const CCSize map = m_tileMap->getContentSize();
+    const float scale = m_tileMap->getScale();
+    auto clampAxis = [](float value, float window, float extent) {
+        const float slack = window - extent;
+        return std::max(std::min(0.0f, slack), std::min(std::max(0.0f, slack), value));
+    };
+    return CCPoint(clampAxis(position.x, win.width, map.width * scale),
+                   clampAxis(position.y, win.height, map.height * scale));
 }
 
 void KVQuadrantMapPreview::centerOnPosition(const CCPoint& position, bool immediate)
@@ -543,7 +593,9 @@ void KVQuadrantMapPreview::centerOnPosition(const CCPoint& position, bool immedi
     const float scale = getMapScale();
     const CCPoint scaled(position.x * scale, position.y * scale);
     const CCPoint target(win.width / 2 + (m_atlasOpen ? m_atlasWidth / 2 : 0), win.height / 2);
-    const CCPoint to(target.x - scaled.x, target.y - scaled.y);
+    const CCPoint to = clampedMapPosition(CCPoint(target.x - scaled.x, target.y - scaled.y));
+    m_tileMap->stopActionByTag(kPreviewPanTag);
+    m_panTarget = to;
     if (immediate) {
         m_tileMap->setPosition(to);
     } else {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class CCDictionary;
+class CCLabelBMFont;
 class CCLayer;
 class CCScene;
 class CCSet;
@@ -60,6 +61,10 @@ public:
     void zoomIn();
     void zoomOut();
     void centerOnPosition(const engine::CCPoint& position, bool immediate);
+    // Pans by offset (animated), kept within the map's panning limits.
+    void moveMapBy(const engine::CCPoint& offset);
+    // The nearest tile-map position inside the panning limits.
+    engine::CCPoint clampedMapPosition(const engine::CCPoint& position) const;
     void highlightTile(const engine::CCPoint& tile, bool flag);
     void focusQuadrant(int quadrantId);
     // The tap on a quadrant: its summary dialog.
@@ -84,7 +89,10 @@ private:
     bool loadWorld(KWGMapDb& map);
     // Marks every active quadrant and lays the galaxy picture under them.
     void markQuadrants(KWGMapDb& map, const char* galaxyPicture);
-    void markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant, const engine::CCPoint& tile);
+    // Marks one quadrant; answers its name label.
+    engine::CCLabelBMFont* markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant, const engine::CCPoint& tile);
+    // Shrinks the quadrant names that would reach a neighbour's name.
+    static void separateNames(const std::vector<engine::CCLabelBMFont*>& names);
     void drawGateLine(KVEMapGateModel* gate);
     // Centre of the "Quadrants" object of the quadrant; false when none.
     bool quadrantObjectCentre(int quadrantId, engine::CCPoint& centre);
@@ -93,7 +101,6 @@ private:
     int hitIndex(const engine::CCPoint& tile) const;
     // The active quadrant under a screen point; 0 when none.
     int quadrantAtScreenPoint(const engine::CCPoint& screenPoint);
-    void moveMapBy(const engine::CCPoint& offset);
     void setMapScale(float scale);
 
     engine::CCLayer* m_hudLayer = nullptr;                 // set by the scene; null = none
@@ -119,6 +126,7 @@ private:
     int m_firstTouch = -1;                                 // ids of the first two touches; -1 none
     int m_secondTouch = -1;
     float m_dragDistance = 0;                              // travel of the first touch
+    engine::CCPoint m_panTarget;                           // where the map rests once its moves end
     float m_dragThreshold = 7;
     int m_dialogQuadrant = 0;                              // quadrant of the open dialog; 0 none
     engine::CCRect m_hudRects[6];                          // screen areas that are not the map

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/CCEGLView.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 
 extern char** environ;
 
@@ -19,7 +19,8 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 bool LinkOpener::isWebAddress(const std::string& address) {
     if (!startsWith(address, "http://") && !startsWith(address, "https://")) return false;
     for (char c : address) {
-        if (static_cast<unsigned char>(c) <= ' ') return false;  // no spaces or control characters
+        // No spaces or control characters; DEL is one too.
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
     }
     return true;
 }

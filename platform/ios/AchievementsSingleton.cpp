@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/ios/DesktopGameCenterViews.h"
 #include "platform/ios/GameCenterManager.h"
 
 namespace {
@@ -93,8 +94,24 @@ bool AchievementsSingleton::submitLeaderboardScore(int, long long) { return true
 
 bool AchievementsSingleton::selectLeaderboard(int) { return true; }
 
-void AchievementsSingleton::showAchievements() { gameCenterManager()->displayAchievementUI(); }
+// On the device path AppController, the manager's delegate, presents the
+// lists; on the desktop nobody is, so the lists are presented here.
+void AchievementsSingleton::showAchievements() {
+    GameCenterManager* manager = gameCenterManager();
+    if (manager->delegate() == nullptr) {
+        DesktopGameCenterViews::shared()->show(GameCenterViewController::kAchievements);
+        return;
+    }
+    manager->displayAchievementUI();
+}
 
-void AchievementsSingleton::showLeaderboards() { gameCenterManager()->displayLeaderboardUI(); }
+void AchievementsSingleton::showLeaderboards() {
+    GameCenterManager* manager = gameCenterManager();
+    if (manager->delegate() == nullptr) {
+        DesktopGameCenterViews::shared()->show(GameCenterViewController::kLeaderboards);
+        return;
+    }
+    manager->displayLeaderboardUI();
+}
 
 int AchievementsSingleton::refreshAchievements() { return 0; }

@@ -7,7 +7,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "platform/CCApplication.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/ToastView.h"
 #include "platform/device/AlertView.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 #include "platform/device/Device.h"
 #include "platform/device/MainQueue.h"
 #include "platform/ios/GameCenterManagerDelegate.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/CCFileUtils.h"
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 #include "platform/skeleton/spAtlas.h"
 #include "platform/skeleton/spSkeletonData.h"
 #include "platform/skeleton/spSkeletonJson.h"
@@ -22,7 +22,7 @@ bool readResource(const char* path, std::string* text) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
+std::string skeletonFolderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -35,7 +35,7 @@ std::unique_ptr<spAtlas> SkeletonFiles::loadAtlas(const char* atlasPath) {
         engine::CCLog("Spine: cannot read atlas %s", atlasPath);
         return nullptr;
     }
-    std::unique_ptr<spAtlas> atlas = spAtlas::createFromText(text, folderOf(atlasPath), &error);
+    std::unique_ptr<spAtlas> atlas = spAtlas::createFromText(text, skeletonFolderOf(atlasPath), &error);
     if (!atlas) engine::CCLog("Spine: %s: %s", atlasPath, error.c_str());
     return atlas;
 }

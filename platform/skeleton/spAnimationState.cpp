@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/CCLog.h"
+#include "platform/base/CCLog.h"
 #include "platform/skeleton/spAnimation.h"
 #include "platform/skeleton/spAnimationStateData.h"
 #include "platform/skeleton/spSkeletonData.h"

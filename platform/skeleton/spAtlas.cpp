@@ -7,7 +7,7 @@ namespace spine {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
+std::string atlasFolderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -73,7 +73,7 @@ std::unique_ptr<spAtlas> spAtlas::createFromFile(const std::string& path, std::s
     }
     std::ostringstream text;
     text << file.rdbuf();
-    std::unique_ptr<spAtlas> atlas = createFromText(text.str(), folderOf(path), error);
+    std::unique_ptr<spAtlas> atlas = createFromText(text.str(), atlasFolderOf(path), error);
     if (!atlas && error) *error = path + ": " + *error;
     return atlas;
 }

@@ -7,7 +7,7 @@
 namespace spine {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+constexpr float kBoneDegreesToRadians = 3.14159265358979323846f / 180.0f;
 }
 
 spBone::spBone(const spBoneData& data, spBone* parent) : data(&data), parent(parent) {
@@ -23,7 +23,7 @@ void spBone::setToSetupPose() {
 }
 
 void spBone::updateWorldTransform() {
-    float radians = rotation * kDegreesToRadians;
+    float radians = rotation * kBoneDegreesToRadians;
     float cosine = std::cos(radians), sine = std::sin(radians);
     float a = cosine * scaleX, b = -sine * scaleY;
     float c = sine * scaleX, d = cosine * scaleY;

@@ -8,7 +8,7 @@
 namespace spine {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
+constexpr float kRegionDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
 enum Corner { BottomLeft = 0, BottomRight = 2, TopRight = 4, TopLeft = 6 };
 
@@ -51,8 +51,8 @@ void spRegionAttachment::updateOffset() {
     float bottom = -height / 2 * scaleY + regionOffsetY * regionScaleY;
     float right = left + regionWidth * regionScaleX;
     float top = bottom + regionHeight * regionScaleY;
-    float cosine = std::cos(rotation * kDegreesToRadians);
-    float sine = std::sin(rotation * kDegreesToRadians);
+    float cosine = std::cos(rotation * kRegionDegreesToRadians);
+    float sine = std::sin(rotation * kRegionDegreesToRadians);
     auto place = [&](Corner corner, float localX, float localY) {
         setCorner(offset, corner, localX * cosine - localY * sine + x, localX * sine + localY * cosine + y);
     };

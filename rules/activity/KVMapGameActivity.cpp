@@ -33,14 +33,14 @@
 #include "platform/NativeInterface.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/GameValues.h"
-#include "rules/KVEWeightedRoller.h"
+#include "models/KVEWeightedRoller.h"
 #include "rules/PortraitParts.h"
 #include "rules/RecruitTraits.h"
 #include "rules/RumorTexts.h"
-#include "rules/activity/KVMapShipSprite.h"
-#include "rules/activity/KVRegionMap.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
+#include "rules/activity/KVRegionMapBase.h"
 
 namespace {
 
@@ -203,8 +203,8 @@ KVECoreDataModel* KVMapGameActivity::getCoreData() { return m_coreData; }
 void KVMapGameActivity::setCoreData(KVECoreDataModel* coreData) { m_coreData = coreData; }
 KVXGameDataModel* KVMapGameActivity::getGameData() { return m_gameData; }
 void KVMapGameActivity::setGameData(KVXGameDataModel* gameData) { m_gameData = gameData; }
-KVRegionMap* KVMapGameActivity::getRegionMap() { return m_regionMap; }
-void KVMapGameActivity::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }
+KVRegionMapBase* KVMapGameActivity::getRegionMap() { return m_regionMap; }
+void KVMapGameActivity::setRegionMap(KVRegionMapBase* regionMap) { m_regionMap = regionMap; }
 
 void KVMapGameActivity::setMapTile(const engine::CCPoint& tile)
 {
@@ -424,7 +424,7 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
                                          KVEMapZoneModel* zone, bool useTalents)
 {
     const int turn = currentTurn();
-    KVMapShipSprite* ship = m_regionMap->getShipSprite();
+    KVMapShipSpriteBase* ship = m_regionMap->getShipSprite();
     const int payRate = asOfficer ? zone->getEconRating() + 30 : zone->getEconRating() - world->getDanger() + 15;
     const int crewKind = asOfficer ? 2 : 3;
     factionId = recruitFaction(factionId);
@@ -546,23 +546,23 @@ void KVMapGameActivity::applyTraitEvent(int traitId, int traitRowId, int charact
 {
     switch (traitId) {
     case 23:
-        m_regionMap->raiseCrewSpirit(characterId, randomBelow(5) + 5);
+        m_regionMap->raiseCrewSpirit(characterId, randomBelow(5) + 5, false);
         break;
     case 24:
-        m_regionMap->raiseCrewSpirit(characterId, randomBelow(3) + 3);
+        m_regionMap->raiseCrewSpirit(characterId, randomBelow(3) + 3, false);
         break;
     case 28:
-        m_regionMap->damageCrewHealth(characterId, randomBelow(3) + 3, true);
+        m_regionMap->damageCrewHealth(characterId, randomBelow(3) + 3);
         break;
     case 29:
-        m_regionMap->damageCrewHealth(characterId, randomBelow(7) + 3, true);
+        m_regionMap->damageCrewHealth(characterId, randomBelow(7) + 3);
         m_regionMap->loseCrewSpirit(characterId, randomBelow(7) + 3);
         break;
     case 30:
         m_regionMap->loseCrewSpirit(characterId, randomBelow(4) + 1);
         break;
     case 33:
-        m_regionMap->damageCrewHealth(characterId, randomBelow(7) + 3, true);
+        m_regionMap->damageCrewHealth(characterId, randomBelow(7) + 3);
         break;
     case kContagionTrait:
         if (randomBelow(100) <= 3) {

@@ -23,7 +23,7 @@ class KVEGenericTableItem;
 class KVEMapPlanetModel;
 class KVEMapZoneModel;
 class KVETalentModel;
-class KVRegionMap;
+class KVRegionMapBase;
 class KVSpineManager;
 class KVXCoreDb;
 class KVXGameDataModel;
@@ -59,8 +59,8 @@ public:
     virtual void setCoreData(KVECoreDataModel* coreData);
     virtual KVXGameDataModel* getGameData();
     virtual void setGameData(KVXGameDataModel* gameData);
-    virtual KVRegionMap* getRegionMap();
-    virtual void setRegionMap(KVRegionMap* regionMap);
+    virtual KVRegionMapBase* getRegionMap();
+    virtual void setRegionMap(KVRegionMapBase* regionMap);
 
     // Intel and contacts
     // A random rumor not yet known becomes known; the row describing it has
@@ -113,5 +113,5 @@ private:
     KWGDataDb* m_dataDb = nullptr;                  // the catalogues; null until set
     KVECoreDataModel* m_coreData = nullptr;         // null until set
     KVXGameDataModel* m_gameData = nullptr;         // null until set
-    KVRegionMap* m_regionMap = nullptr;             // null until set
+    KVRegionMapBase* m_regionMap = nullptr;             // null until set
 };

@@ -4,7 +4,7 @@
 
 #include "SaveGameHome.h"
 #include "app/KVCaptainDeleter.h"
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCArray.h"
 #include "models/KVECoreDataModel.h"

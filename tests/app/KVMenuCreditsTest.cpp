@@ -101,13 +101,32 @@ TEST_F(MenuCreditsTest, HeadingsAndNamesUseTheirOwnLabels) {
     };
     engine::CCNode* reused = nullptr;
     for (const Case& each : cases) {
-        const int index = indexOf(screen, each.name);
+        const int index = screen->placeOfItem(indexOf(screen, each.name));
         ASSERT_GE(index, 0) << each.name;
         expectShows(screen->itemForIndex(screen->getGridView(), index, nullptr), each.heading, each.name);
         // A recycled cell is redrawn whatever it showed before.
         reused = screen->itemForIndex(screen->getGridView(), index, reused);
         expectShows(reused, each.heading, each.name);
     }
+}
+
+// A heading opens a row of its own: it sits in the first column with the
+// rest of its row empty, and every row of the table has one place.
+TEST_F(MenuCreditsTest, HeadingsTakeARowOfTheirOwn) {
+    KVMenuCredits* screen = openCredits();
+    ASSERT_NE(screen, nullptr);
+    int previous = -1;
+    for (int i = 0; i < screen->getItemCount(); ++i) {
+        const int place = screen->placeOfItem(i);
+        ASSERT_GT(place, previous) << i;
+        previous = place;
+        if (static_cast<KVEBackerModel*>(screen->getItems()->objectAtIndex(i))->getFeaturecode() == -1) {
+            EXPECT_EQ(place % 3, 0) << i;
+            const int next = i + 1 < screen->getItemCount() ? screen->placeOfItem(i + 1) : screen->getPlaceCount();
+            EXPECT_EQ(next, place + 3) << i;
+        }
+    }
+    EXPECT_EQ(screen->getGridView()->rowCount(), static_cast<unsigned int>((screen->getPlaceCount() + 2) / 3));
 }
 
 TEST_F(MenuCreditsTest, BackKeyReturnsToTheMenuUnderneath) {
@@ -132,13 +151,16 @@ TEST_F(MenuCreditsTest, BackButtonOpensAFreshMainMenu) {
     const KVLayer::MainMenuFactory saved = KVLayer::getMainMenuFactory();
     KVLayer::setMainMenuFactory([]() -> engine::CCNode* { return KWGMainMenu::create(); });
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    // Held so that the new scene cannot take the old one's address.
     engine::CCScene* before = director->getRunningScene();
+    before->retain();
     screen->onBack(nullptr);
     frames(40);
     KVLayer::setMainMenuFactory(saved);
     engine::CCScene* after = director->getRunningScene();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
+    before->release();
     EXPECT_NE(dynamic_cast<KWGMainMenu*>(after->getChildByTag(kMainMenuTag)), nullptr);
     EXPECT_EQ(director->getSceneStackCount(), 1u);
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItemSprite.h"
 #include "models/KVECoreDataModel.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
 
@@ -105,6 +107,40 @@ TEST_F(KVMenuManageGamesTest, RestoreAnswersHonestly)
     EXPECT_EQ(row->getGame_title(), "Ilse Varro");
 }
 
+// A damaged live save keeps its slots within reach: restoring one is how the
+// player gets the game back.
+TEST_F(KVMenuManageGamesTest, ADamagedLiveSaveKeepsTheSaveSlotsReachable)
+{
+    const auto buttons = [](engine::CCNode* node) {
+        std::function<int(engine::CCNode*)> count = [&count](engine::CCNode* at) {
+            int found = dynamic_cast<engine::CCMenuItemSprite*>(at) != nullptr ? 1 : 0;
+            engine::CCArray* children = at->getChildren();
+            for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+                found += count(static_cast<engine::CCNode*>(children->objectAtIndex(i)));
+            }
+            return found;
+        };
+        return count(node);
+    };
+    KVMenuManageGames* whole = open();
+    select(whole, living);
+    const int wholeButtons = buttons(whole->getDetailContainer());
+    whole->removeFromParentAndCleanup(true);
+
+    writeFile(savePath(living), std::string(5000, 'x'));
+    KVMenuManageGames* screen = open();
+    select(screen, living);
+    EXPECT_EQ(buttons(screen->getDetailContainer()), wholeButtons);
+    screen->toggleSaveSlots(nullptr);
+    frames(2);
+    EXPECT_TRUE(screen->isSlotPanelOpen());
+    EXPECT_TRUE(showsText(screen, "Save Slot #1"));
+
+    screen->setRestoreSlot(1);
+    screen->onDialogResult(10, 1);
+    EXPECT_TRUE(showsText(screen, "Save Slot restored"));
+}
+
 TEST_F(KVMenuManageGamesTest, DeletingRemovesTheCaptainAndItsFiles)
 {
     KVMenuManageGames* screen = open();
@@ -140,6 +176,30 @@ TEST_F(KVMenuManageGamesTest, PermadeathGameWithoutSlotsSaysSo)
     select(screen, living);
     EXPECT_FALSE(showsText(screen, "There are no Save Slots for this game. Remember for this difficulty, Save "
                                    "Slots must be made before 210.15 AE."));
+}
+
+// The details pane stands the captain's figure, dressed from the stored
+// appearance, as the profile drew it; a captain without one shows nothing.
+TEST_F(KVMenuManageGamesTest, PortraitIsTheCaptainsFigure)
+{
+    {
+        KVXCoreDb core;
+        core.open();
+        core.updateGameSetup1(living, "103-102-4-3-0-0-weapon_pistol_infantry-");
+        core.close();
+    }
+    KVMenuManageGames* screen = open();
+    ASSERT_NE(screen, nullptr);
+    select(screen, living);
+    auto* figure = dynamic_cast<spine::SkeletonAnimation*>(screen->getPortraitNode());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_NE(figure->getParent(), nullptr);
+
+    select(screen, dead);
+    auto* plain = dynamic_cast<spine::SkeletonAnimation*>(screen->getPortraitNode());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "MainMenuFixture.h"
 #include "db/KVCoreGameActivity.h"
 #include "db/KVXCoreDb.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
@@ -154,6 +155,30 @@ TEST_F(MenuUnlocksTest, StoredRowsMarkTheirUnlocksEarned) {
     EXPECT_STREQ(static_cast<engine::CCLabelBMFont*>(reused->getChildByTag(kUnlockCellNameTag))->getString(),
                  unlockName(18));
     EXPECT_EQ(storedRowCount(), 2);
+}
+
+// The grid's rows, the last one scrolled into view included, end above the
+// Back button at every design height, and its top stays under the title.
+TEST_F(MenuUnlocksTest, GridRowsStayClearOfTheBackButton) {
+    for (float height : {720.0f, 980.0f, 1080.0f}) {
+        KVMenuUnlocks* screen = openUnlocks(1476, height);
+        ASSERT_NE(screen, nullptr);
+        engine::CCNode* back = nullptr;
+        engine::CCArray* children = screen->getChildren();
+        for (unsigned int i = 0; i < children->count() && back == nullptr; ++i) {
+            back = static_cast<engine::CCNode*>(children->objectAtIndex(i))->getChildByTag(kUnlocksBackTag);
+        }
+        ASSERT_NE(back, nullptr);
+        const engine::CCRect button = engine::CCRectApplyAffineTransform(
+            engine::CCRect(0, 0, back->getContentSize().width, back->getContentSize().height),
+            back->nodeToWorldTransform());
+        EXPECT_GE(screen->getGridView()->getPositionY(), button.getMaxY()) << height;
+        EXPECT_LE(screen->getGridView()->getPositionY() + screen->getGridView()->getViewSize().height, height - 120)
+            << height;
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+        closeStage();
+    }
 }
 
 // A 1280-point screen keeps the narrowest cell in one column; a 1920-point

@@ -88,8 +88,9 @@ TEST_F(KVSaveSlotRestorerTest, DeadCaptainInSlotRestoresAsDead)
 TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone)
 {
     saveThenPlayOn();
-    KWGGameDb empty;   // a save with a schema but no game in it
+    KWGGameDb empty;   // a save of this captain with a schema but no game in it
     empty.open(captainId + 1, 1);
+    empty.writeOwnerStamp(captainId);
     empty.close();
     const std::string emptySave = fileBytes(savePath(captainId + 1));
     SaveRows late;
@@ -130,3 +131,32 @@ TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone)
 }
 
 }  // namespace
+
+// A slot copied over from another captain's files is not this captain's
+// game: it is refused and the live save and rows stay as they were. A file
+// never stamped with its captain is judged by captain name and galaxy.
+TEST_F(KVSaveSlotRestorerTest, ASlotOfAnotherCaptainIsRefused)
+{
+    saveThenPlayOn();
+    const int otherId = addCaptain(core, "Doran Pike", 9, 0, 120);
+    SaveRows other;
+    other.captain = "Doran Pike";
+    writeSave(otherId, other);
+    writeFile(slot(3), fileBytes(savePath(otherId)));
+    const std::string live = fileBytes(savePath(captainId));
+    KVECoreDataModel* row = nullptr;
+    engine::CCArray* rows = core.readSavedGames();
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* candidate = static_cast<KVECoreDataModel*>(rows->objectAtIndex(i));
+        row = candidate->getId() == captainId ? candidate : row;
+    }
+    ASSERT_NE(row, nullptr);
+
+    EXPECT_EQ(KVSaveSlotRestorer::restore(core, row, 3), KVSaveSlotRestorer::Result::Foreign);
+    EXPECT_EQ(fileBytes(savePath(captainId)), live);
+    EXPECT_EQ(row->getGame_title(), "Ilse Varro");
+    EXPECT_TRUE(exists(slot(3)));
+
+    // The same captain's own slot still restores.
+    EXPECT_EQ(KVSaveSlotRestorer::restore(core, row, 2), KVSaveSlotRestorer::Result::Restored);
+}

@@ -132,11 +132,15 @@ TEST_F(MainMenuTest, WithoutACaptainLoadGameIsHiddenYetSpaceOpensTheCaptainList)
     // menu back, built afresh.
     keyUp(kKeySpace);
     EXPECT_EQ(g_captainScreens.size(), 1u);
+    // Held so that the new layer cannot take the old one's address.
     engine::CCLayer* hidden = menu->getContentLayer();
+    hidden->retain();
     backKey();
     EXPECT_FALSE(menu->isChildScreenOpen());
     EXPECT_NE(menu->getContentLayer(), hidden);
+    EXPECT_EQ(hidden->getParent(), nullptr);
     EXPECT_TRUE(menu->getContentLayer()->isVisible());
+    hidden->release();
 }
 
 TEST_F(MainMenuTest, WithACaptainAllFiveButtonsShow) {
@@ -217,7 +221,9 @@ TEST_F(MainMenuTest, CreationCachesTheConfiguration) {
 TEST_F(MainMenuTest, OptionsOpenOverTheMenuAndClosingRebuildsIt) {
     KWGMainMenu* menu = startMenu();
     ASSERT_NE(menu, nullptr);
+    // Held so that the rebuilt layer cannot take the old one's address.
     engine::CCLayer* before = menu->getContentLayer();
+    before->retain();
     menu->onOptions(nullptr);
     KWGOptionsMenu* options = nullptr;
     engine::CCArray* children = menu->getChildren();
@@ -234,7 +240,9 @@ TEST_F(MainMenuTest, OptionsOpenOverTheMenuAndClosingRebuildsIt) {
     menu->optionsClosed();
     EXPECT_FALSE(menu->isChildScreenOpen());
     EXPECT_NE(menu->getContentLayer(), before);
+    EXPECT_EQ(before->getParent(), nullptr);
     EXPECT_TRUE(menu->getContentLayer()->isVisible());
+    before->release();
 }
 
 // Unlocks is a scene of its own over the menu; credits lie over the menu

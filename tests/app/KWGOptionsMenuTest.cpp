@@ -24,7 +24,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCScene.h"
 #include "models/KVEOptionModel.h"
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCUserDefault.h"
 #include "rules/GameLabels.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 

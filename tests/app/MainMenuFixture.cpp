@@ -4,8 +4,8 @@
 #include "app/KWGMainMenu.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
-#include "platform/CCUserDefault.h"
-#include "platform/FrameClock.h"
+#include "platform/base/CCUserDefault.h"
+#include "platform/base/FrameClock.h"
 #include "platform/GameAudio.h"
 
 namespace mainmenutest {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -37,6 +37,7 @@ void SaveGameHome::writeSave(int gameId, const SaveRows& rows)
     WritableSave save;
     save.open(gameId, 1);
     save.updateMapId(1, "kv-v01-32-4-190827144");
+    save.writeOwnerStamp(gameId);
     CppSQLite3FormattedSql sql;
     save.run(sql.format("INSERT INTO GameConfig (_id, defeatMode) VALUES (1, %d);", rows.defeatMode));
     save.run(sql.format("INSERT INTO GameData (_id, turn) VALUES (1, %d);", rows.turn));

@@ -7,7 +7,7 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
-#include "platform/FrameClock.h"
+#include "platform/base/FrameClock.h"
 #include "platform/GameAudio.h"
 
 namespace {

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "SaveGameHome.h"
-#include "app/KVSystemMenuHost.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
-#include "rules/activity/KVRegionMap.h"
 #include "tests/support/HeadlessStage.h"
+#include "tests/support/map/StubRegionMap.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
-#include "ui/lists/KVMapOverlayDelegate.h"
 
 namespace engine {
 class CCNode;
@@ -24,10 +22,7 @@ class CCNode;
 class KVEMapQuadrantModel;
 
 // The running game as the menus see it; records what they asked of it.
-class StageRegionMap : public KVRegionMap,
-                       public KVSystemMenuHost,
-                       public KVEMenuBoxDelegate,
-                       public KVMapOverlayDelegate {
+class StageRegionMap : public StubRegionMap, public KVEMenuBoxDelegate {
 public:
     StageRegionMap();
     ~StageRegionMap() override;
@@ -37,26 +32,8 @@ public:
     void load(int gameId);
     void unload();
 
-    // KVERegionMap and KVRegionMap: nothing moves here.
-    engine::CCPoint positionForTile(const engine::CCPoint& tile) override { return tile; }
-    bool isTileWithinMap(const engine::CCPoint&, bool) override { return false; }
-    engine::CCPointArray* passableNeighbours(const engine::CCPoint&) override { return nullptr; }
-    void onSpriteStopped() override {}
-    KVMapShipSprite* getShipSprite() override { return nullptr; }
-    KVERegionModel* getCurrentRegion() override { return nullptr; }
+    // Nothing moves here; the quadrant is the loaded one.
     KVEMapQuadrantModel* getCurrentQuadrant() override { return m_quadrant; }
-    int getLandedZoneId() override { return 0; }
-    void raiseCrewSpirit(int, int) override {}
-    void loseCrewSpirit(int, int) override {}
-    void damageCrewHealth(int, int, bool) override {}
-    int giveCrewXp(int, int amount) override { return amount; }
-    bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
-    void rebuildShipJobs() override {}
-    void checkAwards(KVEGameScoreModel*) override {}
-    void postLogEvent(KVEShipsLogModel*, bool) override {}
-    void refreshMapMarks() override {}
-    int planRouteToZone(int) override { return -1; }
-    void navigateToWaypoint(bool) override {}
 
     // What the menus call.
     void openOptionsMenu() override { calls.push_back("options"); }

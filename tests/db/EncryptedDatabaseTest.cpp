@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include "tests/support/TempFolder.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Exception.h"
-#include "db/CppSQLite3Query.h"
-#include "db/CppSQLite3Statement.h"
-#include "db/PageCodecHooks.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
+#include "db/storage/PageCodecHooks.h"
 
 namespace {
 

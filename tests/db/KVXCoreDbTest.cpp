@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "KelvariHome.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCArray.h"

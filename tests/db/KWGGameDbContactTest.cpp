@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
 #include "engine/CCArray.h"

@@ -12,7 +12,7 @@
 #include "KWGGameDbFixture.h"
 #include "PersonalSkills.h"
 #include "models/KVEGameCharacterModel.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "KWGGameDbFixture.h"
 
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEDbKeys.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"

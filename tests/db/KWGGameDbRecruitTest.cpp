@@ -8,8 +8,8 @@
 
 #include "KWGGameDbFixture.h"
 #include "PersonalSkills.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
@@ -17,7 +17,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameJobModel.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace {
 

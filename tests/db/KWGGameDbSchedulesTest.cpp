@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "KWGGameDbFixture.h"
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "engine/CCArray.h"
 #include "models/KVEGameBlockContactModel.h"

@@ -95,4 +95,18 @@ TEST_F(KWGGameDbScoresTest, AwardsListInStorageOrderAndDictKeepsTheLaterOfAType)
     EXPECT_EQ(game.callCount("readCharacterAwardsDict"), 1);
 }
 
+// The earned-unlock state is the awards list's to fill: a read leaves it as
+// a new row has it.
+TEST_F(KWGGameDbScoresTest, AwardsReadLeaveTheirUnlockStateUnset)
+{
+    award(3, 10);
+    auto* listed = static_cast<KVECharacterAwardModel*>(game.readCharacterAwards()->objectAtIndex(0));
+    auto* keyed = static_cast<KVECharacterAwardModel*>(game.readCharacterAwardsDict()->objectForIntKey(3));
+    for (KVECharacterAwardModel* row : {listed, keyed}) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getUnlockState(), -1);
+        EXPECT_FALSE(row->getIsUnlocked());
+    }
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
 #include "engine/CCArray.h"
@@ -404,6 +404,21 @@ TEST_F(KWGGameDbShipTest, GameSettingsTakeTheIdOfTheGameRow)
     EXPECT_DOUBLE_EQ(data->getCombatScale(), 0.5);
     EXPECT_EQ(data->getExt3(), 7);
     EXPECT_EQ(game.readGameDataModel2(5)->getId(), -1);
+}
+
+// Six decimals of text would store 0.123457, 0 and 98765.432110.
+TEST_F(KWGGameDbShipTest, GameSettingsKeepEveryDigitOfTheirReals)
+{
+    store("INSERT INTO GameData (_id, turn, money) VALUES (3, 12, 500);");
+    KVEGameConfigModel* config = KVEGameConfigModel::create();
+    config->setHostileIndex(0.1234567);
+    config->setCombatScale(1e-7);
+    config->setCrewCombatScale(98765.43210987654);
+    ASSERT_EQ(game.insertGameConfig(config), 3);
+    KVXGameDataModel* data = game.readGameDataModel2(3);
+    EXPECT_EQ(data->getHostileIndex(), 0.1234567);
+    EXPECT_EQ(data->getCombatScale(), 1e-7);
+    EXPECT_EQ(data->getCrewCombatScale(), 98765.43210987654);
 }
 
 }  // namespace

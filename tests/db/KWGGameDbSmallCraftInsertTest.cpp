@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "models/KVEGameSmallCraftModel.h"
 

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "KWGGameDbFixture.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Exception.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KVBaseGameActivity.h"
 #include "db/KVCoreGameActivity.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
+#include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterModel.h"
@@ -299,6 +300,22 @@ TEST_F(KWGGameDbTest, FormattedQueriesCountTheirCallsAndPreparedOnesDoNot)
     EXPECT_EQ(game.callCount("readMapRouteDistance"), 2);
     EXPECT_EQ(game.callCount("readGameDataModel2"), 1);
     EXPECT_EQ(game.callCount("readMapQuadrant"), 0);
+}
+
+// Closing finalizes every family's statements (SQLite would not close the
+// file otherwise) and each open prepares them again.
+TEST_F(KWGGameDbTest, PreparedStatementsOfEveryFamilyServeEachOpenAndNoneWhileClosed)
+{
+    installReadyGalaxy();
+    for (int opening = 0; opening < 2; ++opening) {
+        game.open(1, 1);
+        EXPECT_EQ(game.readMapQuadrant(1)->getId(), 1);
+        EXPECT_EQ(game.countGameKnownPlanet(1), 0);
+        EXPECT_EQ(game.readGameCharactersLowSpirit(1, 50)->count(), 0u);
+        game.close();
+        EXPECT_THROW(game.readMapQuadrant(1), CppSQLite3Exception);
+        EXPECT_THROW(game.countGameKnownPlanet(1), CppSQLite3Exception);
+    }
 }
 
 TEST_F(KWGGameDbTest, RunningGameOpensTheActiveCaptainsSaveAndItsMainRow)

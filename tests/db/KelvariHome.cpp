@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCPoolManager.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 
 void KelvariHomeTest::SetUp()
 {

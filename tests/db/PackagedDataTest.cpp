@@ -5,8 +5,8 @@
 
 #include "DbBuildSettings.h"
 #include "tests/support/TempFolder.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEBaseDb.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "db/PageCodecHooks.h"
-#include "db/SqlitePageCodec.h"
+#include "db/storage/PageCodecHooks.h"
+#include "db/storage/SqlitePageCodec.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // desktop and writes its screenshot at that size. The pictures are kept
 // beside the binary for a look by eye.
 #include "GameRun.h"
+#include "LeakCheckOff.h"
 
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,6 @@
 #include <string>
 
 namespace {
-
-// Under the test runner the leak checker's own tracer crashes while it stops
-// the device-path game's threads at exit, and fails the run with no leak
-// found. The device classes are leak-checked by the platform tests and the
-// desktop runs here keep the check; these runs only look at the picture.
-class LeakCheckOffForChildren {
-public:
-    LeakCheckOffForChildren() {
-        const char* options = std::getenv("ASAN_OPTIONS");
-        saved_ = options ? options : "";
-        hadOptions_ = options != nullptr;
-        setenv("ASAN_OPTIONS", (saved_ + (saved_.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
-    }
-    ~LeakCheckOffForChildren() {
-        if (hadOptions_) setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-        else unsetenv("ASAN_OPTIONS");
-    }
-
-private:
-    std::string saved_;
-    bool hadOptions_ = false;
-};
 
 struct DeviceCase {
     const char* device;

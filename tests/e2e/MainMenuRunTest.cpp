@@ -4,8 +4,8 @@
 // menu's screenshot is kept beside the binary for a look by eye.
 #include "GameRun.h"
 
-#include "platform/CCImage.h"
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCImage.h"
+#include "platform/base/CCUserDefault.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -43,7 +43,7 @@ const char* const kPlay =
     "tap 1017 928\n"           // Launch
     "wait 1.5\n"
     "screenshot step3-profile.png\n"
-    "tap 871 852\n"            // rename
+    "tap 1175 852\n"           // rename, right of the name's box
     "wait 0.5\n";
 
 // Typed on the real keyboard after clearing the drawn name; the apostrophe

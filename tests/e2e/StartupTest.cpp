@@ -2,7 +2,7 @@
 // screenshot, a scripted run, and the refusals of bad command lines.
 #include "GameRun.h"
 
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 #include <gtest/gtest.h>
 

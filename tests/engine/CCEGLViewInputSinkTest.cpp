@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DirectorTestSupport.h"
+#include "engine/CCIMEDispatcher.h"
 #include "engine/CCKeyboardDispatcher.h"
+#include "engine/CCKeypadDispatcher.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "platform/CCEGLView.h"
@@ -30,6 +32,8 @@ public:
     }
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent*) override { add("ended", touch); }
     void keyPressed(int code) override { m_log.push_back("key " + std::to_string(code)); }
+    void keyReleased(int code) override { m_log.push_back("up " + std::to_string(code)); }
+    void keyBackClicked() override { m_log.push_back("back"); }
 
 private:
     explicit InputLayer(EventLog& log) : m_log(log) {}
@@ -76,7 +80,7 @@ TEST(CCEGLViewInputSinkTest, PlatformViewDeliversMouseAndKeysToTheEngine) {
     SDL_Event up = mouseButton(false, 100, 60);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.sym = SDLK_RETURN;
     SDL_Event hover{};
     hover.type = SDL_MOUSEMOTION;
     hover.motion.x = 200;
@@ -88,13 +92,43 @@ TEST(CCEGLViewInputSinkTest, PlatformViewDeliversMouseAndKeysToTheEngine) {
     view->pollEvents();
     // 480 x 320 pixels show a 240 x 160 design at scale 2. A pointer moving
     // with no button is a hover touch (it takes the lowest free slot).
-    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 27", "hover 0 100,10",
+    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 13", "hover 0 100,10",
                              "ended 0 100,10"}));
 
     director->end();
     director->mainLoop();
     CCEGLView::destroySharedView();
     engine::CCEGLViewProtocol::resetTouchTracking();
+}
+
+// A text field standing in for whatever holds the text input.
+class TypingField : public engine::CCIMEDelegate {};
+
+// Escape is the back key (to the keypad dispatcher, once, on the press)
+// unless something holds the text input; then it is a key like any other,
+// which the name keyboard uses to cancel.
+TEST(CCEGLViewInputSinkTest, EscapeIsTheBackKeyWhileNothingTypes) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    EventLog log;
+    InputLayer* layer = InputLayer::create(log);
+    director->getKeyboardDispatcher()->addDelegate(layer);
+    director->getKeypadDispatcher()->addDelegate(layer);
+    engine::CCEGLViewInputSink sink(nullptr);
+
+    sink.keyPressed(27);
+    sink.keyReleased(27);
+    EXPECT_EQ(log, (EventLog{"back"}));
+
+    log.clear();
+    TypingField field;
+    engine::CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(&field);
+    sink.keyPressed(27);
+    sink.keyReleased(27);
+    engine::CCIMEDispatcher::sharedDispatcher()->removeDelegate(&field);
+    EXPECT_EQ(log, (EventLog{"key 27", "up 27"}));
+
+    director->getKeyboardDispatcher()->removeDelegate(layer);
+    director->getKeypadDispatcher()->removeDelegate(layer);
 }
 
 }  // namespace

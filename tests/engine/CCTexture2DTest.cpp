@@ -6,7 +6,7 @@
 
 #include "RenderingTestSupport.h"
 #include "engine/CCConfiguration.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace enginetest {
 namespace {

@@ -9,7 +9,7 @@
 #include "RenderingTestSupport.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCTexture2D.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 namespace enginetest {
 namespace {
@@ -136,6 +136,24 @@ TEST_F(CCTextureCacheTest, DecodedImagesAreCachedUnderTheirKeyOrHandedToTheCalle
     EXPECT_EQ(unkeyed->retainCount(), 1u);
     EXPECT_EQ(unkeyed->autoreleaseCount(), 0u);
     unkeyed->release();
+}
+
+TEST_F(CCTextureCacheTest, ATextureThatOutlivedAPurgeIsCachedAgainUnderItsKey) {
+    CCTexture2D* kept = cache->addImage("planets/ice.png");
+    ASSERT_NE(kept, nullptr);
+    kept->retain();
+    CCTextureCache::purgeSharedTextureCache();
+    cache = CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(cache->addTexture(kept, "planets/ice.png"), kept);
+    // By relative name or full path alike, and loading the file finds it.
+    EXPECT_EQ(cache->textureForKey(full("planets/ice.png").c_str()), kept);
+    EXPECT_EQ(cache->addImage("planets/ice.png"), kept);
+    EXPECT_EQ(kept->retainCount(), 2u);
+    // An existing key wins.
+    CCTexture2D* other = cache->addImage("ships/corvette.png");
+    EXPECT_EQ(cache->addTexture(kept, "ships/corvette.png"), other);
+    EXPECT_EQ(cache->addTexture(nullptr, "planets/ice.png"), nullptr);
+    kept->release();
 }
 
 TEST_F(CCTextureCacheTest, PurgingStartsAnEmptyCache) {

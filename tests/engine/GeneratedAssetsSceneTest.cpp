@@ -27,8 +27,8 @@
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "engine/extensions/CCTableViewDataSource.h"
-#include "platform/CCImage.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/CCImage.h"
+#include "platform/base/PlatformPaths.h"
 
 #ifndef KELVARI_SCREENSHOT_DIR
 #define KELVARI_SCREENSHOT_DIR "screenshots"

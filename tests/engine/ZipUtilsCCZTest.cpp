@@ -130,6 +130,25 @@ TEST_F(CCZTest, BadHeadersAreRejected) {
     EXPECT_EQ(ZipUtils::inflateCCZFile("/no/such/file.ccz", &buffer), -1);
 }
 
+// A header that claims about a gigabyte is refused (and said so in the log)
+// before any memory is set aside for it, as is a stream hint that large.
+TEST_F(CCZTest, AGigabyteClaimIsRefusedBeforeAllocating) {
+    Bytes data = payload(100);
+    Bytes out;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(inflateFile(makeCCZ("CCZ!", 0, 0, data, 1000000000u), &out), -1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Refusing"), std::string::npos);
+
+    Bytes packed(compressBound(100));
+    uLongf packedLength = packed.size();
+    ASSERT_EQ(compress(packed.data(), &packedLength, data.data(), data.size()), Z_OK);
+    unsigned char* inflated = nullptr;
+    EXPECT_EQ(ZipUtils::inflateMemoryWithHint(packed.data(), static_cast<unsigned int>(packedLength), &inflated,
+                                              1000000000u),
+              0);
+    EXPECT_EQ(inflated, nullptr);
+}
+
 TEST_F(CCZTest, BodyMustMatchTheLengthField) {
     Bytes data = payload(5000);
     Bytes out;

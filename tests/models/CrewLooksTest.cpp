@@ -7,7 +7,7 @@
 #include "RowTestSupport.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEWeaponModel.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace modelstest {
 namespace {

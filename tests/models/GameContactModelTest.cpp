@@ -248,22 +248,26 @@ TEST_F(GameContactModelTest, EffectiveReputationAndDiscounts) {
         EXPECT_EQ(contact->computeEffectiveRep(c.factionRep), c.effective) << c.factionRep;
         EXPECT_EQ(contact->getEffectiveRep(), c.effective);
     }
+    // A disliked contact (negative effective reputation) gives no discount
+    // rather than a surcharge.
     struct Discount {
         int kind;
         float repFactor;
+        int factionRep, contactRep;
         int percent;
     };
-    for (const Discount& d : {Discount{31, 1.0f, 15}, Discount{34, 1.0f, 10}, Discount{32, 1.0f, 25},
-                              Discount{31, 0.1f, 0}, Discount{31, 2.0f, 6}}) {
+    for (const Discount& d : {Discount{31, 1.0f, 40, 15, 15}, Discount{34, 1.0f, 40, 15, 10},
+                              Discount{32, 1.0f, 40, 15, 25}, Discount{31, 0.1f, 40, 15, 0},
+                              Discount{31, 2.0f, 40, 15, 6}, Discount{31, 1.0f, -60, 0, 0},
+                              Discount{32, 1.0f, -100, 0, 0}, Discount{34, 1.0f, -30, 0, 0},
+                              Discount{31, 1.0f, 0, -10, 0}}) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
-        contact->setContactRep(15);
+        contact->setContactRep(d.contactRep);
         contact->setOfferDiscount(d.kind);
         contact->setRepFactor(d.repFactor);
-        EXPECT_EQ(contact->discountPercent(40), d.percent) << d.kind << " " << d.repFactor;
+        EXPECT_EQ(contact->discountPercent(d.factionRep), d.percent)
+            << d.kind << " " << d.repFactor << " " << d.factionRep << " " << d.contactRep;
     }
-    KVEGameContactModel* disliked = KVEGameContactModel::create();
-    disliked->setOfferDiscount(31);
-    EXPECT_EQ(disliked->discountPercent(-60), -15);  // no lower bound
 }
 
 TEST_F(GameContactModelTest, ScaledRequirements) {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RowTestSupport.h"
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEArmorModel.h"
+#include "models/KVECharacterAwardModel.h"
 #include "models/KVEContactModel.h"
 #include "models/KVECoreGameModel.h"
 #include "models/KVEExplorerResultModel.h"
@@ -54,6 +55,8 @@ TEST_F(RowClassesTest, FieldsThatStartAtTheirOwnValues) {
         {"contact available", [] { return int(KVEContactModel::create()->getIsUnlocked()); }, 1},
         {"contact chosen", [] { return int(KVEContactModel::create()->getIsSelected()); }, 0},
         {"unlock shown", [] { return int(KVEUnlock2Model::create()->getUnlocked()); }, 0},
+        {"award unlock state", [] { return KVECharacterAwardModel::create()->getUnlockState(); }, -1},
+        {"award unlocked", [] { return int(KVECharacterAwardModel::create()->getIsUnlocked()); }, 0},
     };
     for (const InitialCase& c : cases) {
         EXPECT_EQ(c.value(), c.expected) << c.what;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RowTestSupport.h"
-#include "db/CppSQLite3Exception.h"
-#include "db/CppSQLite3Statement.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "models/KVEBlock2Model.h"

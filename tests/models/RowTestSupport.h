@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCPoolManager.h"
 #include "models/KVERowTable.h"
 

@@ -210,13 +210,19 @@ TEST_F(ShipRows, SmallCraftDamageMaintenanceAndSale) {
 
     struct Case {
         int maintenance, maxHull, damage, expected;
-    } cases[] = {{0, 40, 0, 300}, {3, 40, 0, 300}, {5, 40, 0, 100}, {6, 40, 0, 0}, {3, 40, 20, 150}, {8, 40, 0, -199}};
+    } cases[] = {
+        {0, 40, 0, 300}, {3, 40, 0, 300}, {5, 40, 0, 100}, {6, 40, 0, 0}, {3, 40, 20, 150},
+        // Worn out: nothing, never a charge for selling.
+        {7, 40, 0, 0}, {8, 40, 0, 0}, {100, 40, 20, 0},
+        // No hull points: nothing, and no division by zero.
+        {3, 0, 0, 0}, {0, 0, 5, 0},
+    };
     craft->setCost(1000);
     for (const Case& c : cases) {
         craft->setCraftMaintenance(c.maintenance);
         craft->setMaxHull(c.maxHull);
         craft->setCraftDamage(c.damage);
-        EXPECT_EQ(craft->sellValue(), c.expected) << c.maintenance << " " << c.damage;
+        EXPECT_EQ(craft->sellValue(), c.expected) << c.maintenance << " " << c.maxHull << " " << c.damage;
     }
 }
 

@@ -9,10 +9,10 @@
 #include "RowTestSupport.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameConflictModel.h"
-#include "models/KVEShipsLogModel.h"
+#include "rules/KVEShipsLogModel.h"
 #include "models/KVETalentModel.h"
 #include "rules/GameLabels.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 namespace modelstest {
 namespace {

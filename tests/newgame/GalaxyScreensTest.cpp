@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "GalaxyFixture.h"
+#include "tests/support/galaxy/GalaxyFixture.h"
 #include "WizardScreenFixture.h"
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -20,12 +20,13 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
 #include "engine/CCScene.h"
 #include "engine/CCString.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXObjectGroup.h"
 #include "engine/CCTMXTiledMap.h"
-#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/newgame/KVNewGameMapList.h"
 #include "game/newgame/KVNewGameNewMap.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
@@ -33,7 +34,7 @@
 #include "models/KVEMapModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "platform/NativeInterface.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 #include "ui/base/KVLayer.h"
 #include "ui/widgets/KVECheckbox.h"
 
@@ -141,6 +142,29 @@ TEST_F(GalaxyScreensTest, QuadrantArrowsStopAtTheBoundsOfTheGenerator)
     screen->getGeneratorCheckbox()->toggle(nullptr);
     EXPECT_FALSE(screen->isVersion2());
     EXPECT_EQ(screen->getQuadrantCount(), 40);
+}
+
+// The generator box shows the button and caption of its state whether the
+// stored option, a seed or a tap switched it.
+TEST_F(GalaxyScreensTest, GeneratorBoxLooksAsItsStateSays)
+{
+    KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
+    ASSERT_NE(screen, nullptr);
+    KVECheckbox* box = screen->getGeneratorCheckbox();
+    auto expectLook = [box](bool version2) {
+        EXPECT_EQ(box->isChecked(), version2);
+        EXPECT_EQ(box->getCheckedMenu()->isVisible(), version2);
+        EXPECT_EQ(box->getUncheckedMenu()->isVisible(), !version2);
+        EXPECT_EQ(std::string(box->getTitleLabel()->getString()),
+                  version2 ? "Use v2 Map Generator" : "Use v1 Map Generator");
+    };
+    expectLook(true);   // a fresh home asks for version 2
+    box->toggle(nullptr);
+    expectLook(false);
+    ASSERT_TRUE(screen->validateSeed("kv-v02-30-4-1"));
+    expectLook(true);
+    ASSERT_TRUE(screen->validateSeed("kv-v01-30-4-1"));
+    expectLook(false);
 }
 
 TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts)
@@ -264,6 +288,28 @@ TEST_F(GalaxyScreensTest, MapListShowsPackagedAndGeneratedMapsAndDeletesOnlyGene
     core.close();
 }
 
+// The delete button asks first: No keeps the map and its file, Yes deletes.
+TEST_F(GalaxyScreensTest, DeletingAMapAsksForConfirmationFirst)
+{
+    const int generated = generate(1, 12, 14, 77, "Far Reach");
+    KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
+    ASSERT_NE(list, nullptr);
+    list->showMapDetails(generated);
+    ASSERT_EQ(list->getSelectedRow(), 3);
+
+    list->confirmDeleteChosenMap(nullptr);
+    ASSERT_NE(list->getDialogNode(), nullptr);
+    list->onDialogNo(nullptr);
+    EXPECT_EQ(list->getRowCount(), 4);
+    EXPECT_TRUE(std::filesystem::exists(mapFile(generated)));
+
+    list->confirmDeleteChosenMap(nullptr);
+    ASSERT_NE(list->getDialogNode(), nullptr);
+    list->onDialogYes(nullptr);
+    EXPECT_EQ(list->getRowCount(), 3);
+    EXPECT_FALSE(std::filesystem::exists(mapFile(generated)));
+}
+
 TEST_F(GalaxyScreensTest, MapListOpenedOnAnUnknownIdSelectsTheNewMapRow)
 {
     KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
@@ -315,6 +361,34 @@ TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile)
         EXPECT_GT(placed, 0);
         director->popScene();
         frame();
+    }
+}
+
+// Dragging or key-panning far past an edge stops with the map still
+// covering the screen: no black beyond it.
+TEST_F(GalaxyScreensTest, PanningStopsAtTheMapsEdges)
+{
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    frame();
+    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    ASSERT_NE(preview, nullptr);
+    engine::CCNode* map = preview->getTileMap();
+    const engine::CCSize win = preview->getContentSize();
+    for (const engine::CCPoint& push : {engine::CCPoint(9000, 9000), engine::CCPoint(-9000, -9000)}) {
+        for (int i = 0; i < 3; ++i) {
+            preview->moveMapBy(push);
+        }
+        advance(0.5f);
+        const float width = map->getContentSize().width * map->getScale();
+        const float height = map->getContentSize().height * map->getScale();
+        ASSERT_GE(width, win.width);
+        ASSERT_GE(height, win.height);
+        EXPECT_LE(map->getPositionX(), 0.01f) << push.x;
+        EXPECT_LE(map->getPositionY(), 0.01f) << push.x;
+        EXPECT_GE(map->getPositionX() + width, win.width - 0.01f) << push.x;
+        EXPECT_GE(map->getPositionY() + height, win.height - 0.01f) << push.x;
     }
 }
 

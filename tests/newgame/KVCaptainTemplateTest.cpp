@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GalaxyFixture.h"
+#include "tests/support/galaxy/GalaxyFixture.h"
 #include "engine/CCArray.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
@@ -127,10 +127,13 @@ TEST_F(CaptainTemplateTest, BuiltInTemplatesLoadValidAndSaveToTheSameText)
 // the attributes and skills stay as read.
 TEST_F(CaptainTemplateTest, ReadingFillsAFreshRecordAndAppliesItsPriorities)
 {
+    // Held so that the fresh record cannot take the old one's address.
     KVEGameNewCharacterModel* before = wizard.getDraft();
+    before->retain();
     ASSERT_EQ(KVCaptainTemplate::read(templateRow(2), &data, &wizard), KVCaptainTemplate::Loaded);
     KVEGameNewCharacterModel* record = wizard.getDraft();
     EXPECT_NE(record, before);
+    before->release();
     EXPECT_EQ(record->getPriorityAttributes(), 4);
     EXPECT_EQ(record->getPrioritySkills(), 1);
     EXPECT_EQ(record->getPriorityContacts(), 2);
@@ -195,18 +198,43 @@ TEST_F(CaptainTemplateTest, MalformedFilesAreRefusedWithANotice)
          edited(good, "{", "{\"Extra\":" + std::string(200000, '[') + std::string(200000, ']') + ","),
          O::Malformed},
         {"unknown ship", edited(good, "\"ShipId\":3", "\"ShipId\":999"), O::UnknownShip},
+        {"negative skill", edited(good, "\"SkTactics\":5", "\"SkTactics\":-5"), O::WrongContents},
+        {"skill above its slider", edited(good, "\"SkTactics\":5", "\"SkTactics\":11"), O::WrongContents},
+        {"priority out of range", edited(good, "\"PriorityContacts\":5", "\"PriorityContacts\":9"),
+         O::WrongContents},
+        {"attributes at the integer limit",
+         edited(edited(good, "\"AttStrength\":8", "\"AttStrength\":2147483647"), "\"AttWisdom\":14",
+                "\"AttWisdom\":2147483647"),
+         O::WrongContents},
+        {"more contacts than any priority allows",
+         edited(good, "{\"contactId\":1}",
+                "{\"contactId\":1},{\"contactId\":1},{\"contactId\":1},{\"contactId\":1},{\"contactId\":1},"
+                "{\"contactId\":1},{\"contactId\":1},{\"contactId\":1},{\"contactId\":1}"),
+         O::WrongContents},
+        {"unknown profession", edited(good, "\"ProfessionId\":3", "\"ProfessionId\":99"), O::UnknownProfession},
+        {"profession at the integer limit", edited(good, "\"ProfessionId\":3", "\"ProfessionId\":2147483647"),
+         O::UnknownProfession},
+        {"unknown contact", edited(good, "{\"contactId\":1}", "{\"contactId\":9999}"), O::UnknownContact},
         {"white space around", "\n " + good + " \n", O::Loaded},
         {"extra member", edited(good, "{", "{\"Name\":\"Nemo\","), O::Loaded},
         {"nested extra member", edited(good, "{", "{\"Log\":[[{\"a\":[1]}],{}],"), O::Loaded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(KVCaptainTemplate::filePath(1), c.text);
+        // A good template first: a bad one must not leave its record behind.
+        writeFile(KVCaptainTemplate::filePath(1), good);
+        ASSERT_EQ(KVCaptainTemplate::read(rowFor(1), &data, &wizard), O::Loaded);
         KVEGameNewCharacterModel* before = wizard.getDraft();
+        before->retain();
+        writeFile(KVCaptainTemplate::filePath(1), c.text);
         const O outcome = KVCaptainTemplate::read(rowFor(1), &data, &wizard);
         EXPECT_EQ(outcome, c.outcome);
-        const bool replaced = wizard.getDraft() != before;
-        EXPECT_EQ(replaced, c.outcome == O::Loaded || c.outcome == O::UnknownShip);
+        EXPECT_NE(wizard.getDraft(), before);
+        before->release();
+        if (c.outcome != O::Loaded) {
+            EXPECT_EQ(wizard.getDraft()->getShip(), nullptr);
+            EXPECT_FALSE(wizard.getDraft()->isValid(&core, &data));
+        }
         const std::string notice = KVCaptainTemplate::notice(outcome);
         if (c.outcome == O::Loaded) {
             EXPECT_EQ(notice, "");
@@ -225,16 +253,21 @@ TEST_F(CaptainTemplateTest, MissingRowOrFileIsReported)
     EXPECT_EQ(noRow, KVCaptainTemplate::ObjectInvalid);
     EXPECT_EQ(std::string(KVCaptainTemplate::notice(noRow)), "Error: Object Invalid");
 
+    EXPECT_EQ(wizard.getDraft(), before);
+
+    // A template whose file is gone is no launch of the one read before.
+    ASSERT_EQ(KVCaptainTemplate::read(templateRow(1), &data, &wizard), KVCaptainTemplate::Loaded);
     std::filesystem::remove(KVCaptainTemplate::filePath(3));
     const KVCaptainTemplate::Outcome noFile = KVCaptainTemplate::read(templateRow(3), &data, &wizard);
     EXPECT_EQ(noFile, KVCaptainTemplate::FileNotFound);
     EXPECT_EQ(std::string(KVCaptainTemplate::notice(noFile)), "Error: File Not Found");
-    EXPECT_EQ(wizard.getDraft(), before);
+    EXPECT_EQ(wizard.getDraft()->getShip(), nullptr);
 }
 
-// Values the editors never write are read as they are; the record then
-// cannot be launched, and the same goes for a ship, contact or profession
-// the player has not unlocked.
+// Choices the editors can make but a start cannot take (a ship or contact
+// not offered at the start, a contact list of the wrong length, a ship,
+// contact or profession the player has not unlocked) load, and the record
+// then cannot be launched.
 TEST_F(CaptainTemplateTest, HandEditedChoicesLoadButCannotLaunch)
 {
     const std::string good = readFile(KVCaptainTemplate::filePath(1));
@@ -245,15 +278,11 @@ TEST_F(CaptainTemplateTest, HandEditedChoicesLoadButCannotLaunch)
     const std::string lockedContact = edited(good, "{\"contactId\":1}", "{\"contactId\":47}");
     const std::string lockedProfession = edited(good, "\"ProfessionId\":3", "\"ProfessionId\":6");
     const Case cases[] = {
-        {"negative skill", edited(good, "\"SkTactics\":5", "\"SkTactics\":-5")},
-        {"priority out of range", edited(good, "\"PriorityContacts\":5", "\"PriorityContacts\":9")},
         {"ship not offered at start", edited(good, "\"ShipId\":3", "\"ShipId\":1")},
         {"contact never offered at start", edited(good, "{\"contactId\":1}", "{\"contactId\":3}")},
         {"contact not unlocked", lockedContact},
-        {"unknown contact", edited(good, "{\"contactId\":1}", "{\"contactId\":9999}")},
         {"contact twice over", edited(good, "{\"contactId\":1}", "{\"contactId\":1},{\"contactId\":1}")},
         {"no contacts", edited(good, "{\"contactId\":1}", "")},
-        {"unknown profession", edited(good, "\"ProfessionId\":3", "\"ProfessionId\":99")},
         {"profession not unlocked", lockedProfession},
     };
     data.readJobConfig(106)->setOption5(30);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GalaxyFixture.h"
+#include "tests/support/galaxy/GalaxyFixture.h"
 #include "engine/CCArray.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "models/KVEContactModel.h"
@@ -323,4 +323,26 @@ TEST_F(NewCaptainRecordTest, ValidityAgainstATableOfRecords)
         EXPECT_EQ(record->failIcon(KVNewGameCategoryContacts, &core), c.contactIcon);
         EXPECT_EQ(record->failIcon(KVNewGameCategoryExperience, &core), "");
     }
+}
+
+// Values near the integer limits (a record a hand-edited file could once
+// give) must not wrap round to a sum that matches the allowance: 52 points
+// over base 14 is an attribute sum of 136, and so is INT_MAX + INT_MAX + 138
+// wrapped round 32 bits.
+TEST_F(NewCaptainRecordTest, PointSumsDoNotWrapAtTheIntegerLimits)
+{
+    KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
+    record->setPriority(KVNewGameCategoryAttributes, 1);
+    ASSERT_EQ(record->getAttributePoints(), 52);
+    ASSERT_EQ(record->getAttributeBase(), 14);
+    record->setAttQuickness(2147483647);
+    record->setAttStrength(2147483647);
+    record->setAttFortitude(100);
+    record->setAttWisdom(38);
+    record->setAttCharisma(0);
+    record->setAttResilience(0);
+    EXPECT_EQ(record->attributePointsSpent(), 2147483647);
+    record->setSkTactics(2147483647);
+    record->setSkCommand(2147483647);
+    EXPECT_EQ(record->skillPointsSpent(), 2147483647);
 }

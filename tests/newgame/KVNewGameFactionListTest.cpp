@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "WizardScreenFixture.h"
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
@@ -26,7 +26,7 @@
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEMapFactionModel.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 #include "rules/GameLabels.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"

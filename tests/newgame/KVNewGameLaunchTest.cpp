@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GalaxyFixture.h"
-#include "db/CppSQLite3DB.h"
+#include "tests/support/galaxy/GalaxyFixture.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -29,7 +29,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVETemplateModel.h"
 #include "rules/DifficultyPresets.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "rules/PortraitParts.h"
 
@@ -399,4 +399,23 @@ TEST_F(NewGameLaunchTest, GeneratedPeopleGetRolledTraitsAndCrewGetRolledSkills)
                               "skStealth + skRepair + skCommand + skNegotiate + skIntimidate + skExplorer, skDoctor "
                               "FROM GameCharacter WHERE jobType = 12 AND crewTypeId = 2;"),
               (std::vector<std::string>{"2|4"}));
+}
+
+// A lost core database counts from 1 again; the files of captains it lost
+// still answer to their ids, so a new captain takes none of them (it would
+// inherit their slots, and deleting it would erase them).
+TEST_F(NewGameLaunchTest, ANewCaptainNeverTakesAnIdThatFilesOnDiskBear)
+{
+    const std::string slot = savePathOf(5) + ".2";
+    {
+        std::ofstream old(slot, std::ios::binary);
+        old << "a lost captain's slot";
+    }
+    KVNewGameLaunch launch(core, data);
+    const KVNewGameLaunch::Result result = launch.launch(choices);
+    ASSERT_TRUE(result.readyForLoadingScene) << result.message;
+    EXPECT_EQ(result.gameId, 6);
+    EXPECT_EQ(readFile(slot), "a lost captain's slot");
+    EXPECT_EQ(openSave(6)->queryInt("pragma application_id;", 0), 6);
+    EXPECT_FALSE(std::filesystem::exists(savePathOf(6) + ".launching"));
 }

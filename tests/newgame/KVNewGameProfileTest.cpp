@@ -20,7 +20,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
-#include "game/newgame/KVGalaxyGenerator.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameDifficulty.h"
 #include "game/newgame/KVNewGameFactionList.h"
@@ -30,10 +30,10 @@
 #include "models/KVECoreGameModel.h"
 #include "models/KVEMapModel.h"
 #include "models/KVETemplateModel.h"
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCUserDefault.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameLabels.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "rules/PortraitParts.h"
 #include "ui/lists/KVEGenericTableItem.h"
@@ -452,11 +452,14 @@ TEST_F(ProfileTest, ClosingTheMapListAfterTheChosenMapWasDeletedFallsBackToMapOn
 
     // The new-galaxy screen's way back: a fresh list replaces the open one.
     screen->openMapList(nullptr);
+    // Held so that the fresh list cannot take the old one's address.
     engine::CCLayer* first = screen->getSubScreen();
+    first->retain();
     screen->reopenMapList();
     EXPECT_TRUE(screen->isSubScreenOpen());
     EXPECT_NE(screen->getSubScreen(), nullptr);
     EXPECT_NE(screen->getSubScreen(), first);
+    first->release();
     EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
 }
 
@@ -467,8 +470,15 @@ TEST_F(ProfileTest, RenameTapOpensTheKeyboardAndItsSaveNamesTheCaptain)
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     frame();
-    // The rename button's design point.
-    tap(kWidth / 2, 128);
+    // The rename button sits right of the name, clear of it.
+    engine::CCNode* renameMenu = screen->getChildByTag(kKVProfileRenameMenuTag);
+    ASSERT_NE(renameMenu, nullptr);
+    auto* renameButton = static_cast<engine::CCNode*>(renameMenu->getChildren()->objectAtIndex(0));
+    auto* nameLabel = static_cast<engine::CCNode*>(screen->getChildByTag(kKVProfileNameTag));
+    EXPECT_GT(renameButton->boundingBox().getMinX() + renameMenu->getPositionX(),
+              nameLabel->boundingBox().getMaxX());
+    EXPECT_FLOAT_EQ(renameMenu->getPositionY(), 128);
+    tap(worldCentre(renameButton));
     ASSERT_TRUE(screen->isKeyboardOpen());
     KWGKeyboardInput* keyboard = wizardtest::findDescendant<KWGKeyboardInput>(screen);
     ASSERT_NE(keyboard, nullptr);
@@ -516,6 +526,23 @@ TEST_F(ProfileTest, LaunchWithoutAFactionOnlyWarns)
     // Launch Captain's design point: right of the pair centred at the foot.
     tap(kWidth / 2 + 148, 50);
     EXPECT_EQ(toastText(screen), "No Faction selected. Declare your loyalty to continue.");
+    EXPECT_EQ(core.countGames(), games);
+    EXPECT_TRUE(s_loadingCalls.empty());
+}
+
+// The keyboard can save an empty name; a captain launched so would show
+// blank everywhere, so Launch refuses it and stores nothing.
+TEST_F(ProfileTest, LaunchRefusesAnEmptyOrBlankName)
+{
+    KVNewGameProfile* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->setFaction(1);
+    const int games = core.countGames();
+    for (const char* name : {"", "   "}) {
+        screen->onNameEntered(name);
+        screen->launchCaptain(nullptr);
+        EXPECT_EQ(toastText(screen), kKVProfileNameMissing) << "'" << name << "'";
+    }
     EXPECT_EQ(core.countGames(), games);
     EXPECT_TRUE(s_loadingCalls.empty());
 }

@@ -2,7 +2,9 @@
 #include "platform/CCDevice.h"
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
-#include "platform/FrameClock.h"
+#include "platform/base/FrameClock.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,17 @@ TEST(Application, LanguageComesFromTheLocale) {
         setenv("LANG", c.lang, 1);
         EXPECT_EQ(app.getCurrentLanguage(), c.language) << c.lang;
     }
+    EXPECT_EQ(app.getTargetPlatform(), engine::kTargetLinux);
+}
+
+// Under --device the phone and tablet layouts of the screens must apply.
+TEST(Application, PlatformKindIsTheDeviceOfTheRun) {
+    CountingApp app(false);
+    platform::Device::setCurrent(platform::DeviceProfile::named("phone"));
+    EXPECT_EQ(app.getTargetPlatform(), engine::kTargetIphone);
+    platform::Device::setCurrent(platform::DeviceProfile::named("tablet"));
+    EXPECT_EQ(app.getTargetPlatform(), engine::kTargetIpad);
+    platform::Device::setCurrent(nullptr);
     EXPECT_EQ(app.getTargetPlatform(), engine::kTargetLinux);
 }
 

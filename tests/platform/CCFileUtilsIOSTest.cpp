@@ -14,7 +14,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCString.h"
-#include "platform/CCFileUtilsIOS.h"
+#include "engine/CCFileUtilsIOS.h"
 
 using namespace engine;
 

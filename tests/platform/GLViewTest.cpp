@@ -1,8 +1,8 @@
 #include "platform/CCEGLView.h"
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
-#include "platform/InputSink.h"
+#include "platform/base/InputSink.h"
 #include "platform/Screenshot.h"
 
 #include <GLES2/gl2.h>

@@ -18,6 +18,7 @@
 #include "platform/device/Window.h"
 #include "platform/ios/AchievementsSingleton.h"
 #include "platform/ios/AppController.h"
+#include "platform/ios/DesktopGameCenterViews.h"
 #include "platform/ios/GameCenterManager.h"
 #include "platform/ios/GameCenterViewController.h"
 
@@ -237,6 +238,27 @@ TEST(AppControllerAnswers, ScoresResetsAndSignIn) {
                                                            "Score Reload Failed! | Reason: busy",
                                                            "Leaderboard Score Updated! | "}));
     EXPECT_TRUE(controller.toasts.empty());
+}
+
+// On the desktop no AppController is the manager's delegate: the trophy
+// button still opens the list of what the local player holds.
+TEST_F(GameCenterTest, TheDesktopShowsTheListsWithoutADelegate) {
+    AchievementsSingleton* achievements = AchievementsSingleton::getInstance();
+    achievements->setGameCenterManager(nullptr);
+    achievements->submitAchievement(25);  // signs the player in silently first
+    MainQueue::drain();
+    DesktopGameCenterViews* views = DesktopGameCenterViews::shared();
+    ASSERT_FALSE(views->isShowing());
+
+    achievements->showAchievements();
+    ASSERT_TRUE(views->isShowing());
+    views->gameCenterViewControllerDidFinish(nullptr);
+    EXPECT_FALSE(views->isShowing());
+
+    achievements->showLeaderboards();
+    EXPECT_TRUE(views->isShowing());
+    views->gameCenterViewControllerDidFinish(nullptr);
+    EXPECT_TRUE(controller_.toasts.empty());
 }
 
 TEST_F(GameCenterTest, TheAchievementListNeedsASignedInPlayer) {

@@ -1,4 +1,4 @@
-#include "platform/CCImage.h"
+#include "platform/base/CCImage.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using engine::CCImage;
 
@@ -232,4 +234,25 @@ TEST(Image, ReadsFiles) {
     ASSERT_TRUE(image.initWithImageFile(path, CCImage::kFmtPng));
     EXPECT_EQ(Bytes(image.getData(), image.getData() + 4), (Bytes{10, 20, 30, 255}));
     std::remove(path.c_str());
+}
+
+// A path naming a folder, and a file beyond the load limit, are refused with
+// a logged line before anything is read.
+TEST(Image, FoldersAndHugeFilesAreRefusedWithALoggedLine) {
+    const std::string folder = ::testing::TempDir() + "kelvari-image-folder.png";
+    ::mkdir(folder.c_str(), 0755);
+    const std::string huge = ::testing::TempDir() + "kelvari-image-huge.png";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out.write("\x89PNG\r\n\x1a\n", 8);
+    }
+    ASSERT_EQ(::truncate(huge.c_str(), 65 * 1024 * 1024), 0);  // sparse: nothing is written
+    for (const std::string& path : {folder, huge}) {
+        testing::internal::CaptureStdout();
+        CCImage image;
+        EXPECT_FALSE(image.initWithImageFile(path)) << path;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Refusing"), std::string::npos) << path;
+    }
+    std::remove(huge.c_str());
+    ::rmdir(folder.c_str());
 }

@@ -61,6 +61,8 @@ TEST(IOSHelperTest, OnlyWebAddressesAreHandedOn) {
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"https://example.org/a b", false},
+        {"https://example.org/a\x7f/b", false},  // DEL is a control character too
+        {"https://example.org/a\tb", false},
         {"--help", false},
         {"", false},
     };

@@ -1,4 +1,4 @@
-#include "platform/CCUserDefault.h"
+#include "platform/base/CCUserDefault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 
 #include <gtest/gtest.h>
 

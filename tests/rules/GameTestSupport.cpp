@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "db/CppSQLite3Exception.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
@@ -12,7 +12,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace {
 

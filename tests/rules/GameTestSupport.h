@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "db/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
-#include "rules/activity/KVMapShipSprite.h"
-#include "rules/activity/KVRegionMap.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
+#include "rules/activity/KVRegionMapBase.h"
 #include "tests/support/TemporaryHome.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ public:
 };
 
 // The player's ship: a ship row, a captain and a crew dictionary.
-class FakeShipSprite : public KVMapShipSprite {
+class FakeShipSprite : public KVMapShipSpriteBase {
 public:
     FakeShipSprite();
     ~FakeShipSprite() override;
@@ -43,13 +43,13 @@ public:
     KVEShipTypeModel* getShipType() override { return nullptr; }
     KVEShipEngineModel* getEngine() override { return nullptr; }
     KVEShipComponentModel* getComponentSummary() override { return nullptr; }
-    KVEShipEffectModel* getShipEffects() override { return nullptr; }
+    KVEShipEffectModel* getEffectTotals() override { return nullptr; }
     engine::CCArray* getCompartments() override { return nullptr; }
-    engine::CCArray* getSmallCrafts() override { return nullptr; }
-    int craftEvasion() override { return 0; }
-    int shipArmor() override { return 0; }
-    int shipShield() override { return 0; }
-    int getLaunchBayCount() override { return 0; }
+    engine::CCArray* getSmallCraft() override { return nullptr; }
+    int craftDefense() override { return 0; }
+    int totalArmor() override { return 0; }
+    int totalDeflection() override { return 0; }
+    int getWorkingSpecialCompartments() override { return 0; }
     int getPassengerCount() override { return 0; }
     int getPrisonerCount() override { return 0; }
     engine::CCDictionary* getCrew() override { return m_crew; }
@@ -65,7 +65,7 @@ private:
 };
 
 // The region map controller, recording what the rules tell it.
-class FakeRegionMap : public KVRegionMap {
+class FakeRegionMap : public KVRegionMapBase {
 public:
     FakeRegionMap(KWGGameDb* gameDb, int currentQuadrantId);
     ~FakeRegionMap() override;
@@ -73,25 +73,25 @@ public:
     KWGGameDb* getGameDb() override { return m_game; }
     KWGDataDb* getDataDb() override { return dataDb; }
     KVXGameDataModel* getGameData() override { return gameData; }
-    KVMapShipSprite* getShipSprite() override { return &ship; }
+    KVMapShipSpriteBase* getShipSprite() override { return &ship; }
     KVERegionModel* getCurrentRegion() override { return m_region; }
     KVEMapQuadrantModel* getCurrentQuadrant() override { return m_quadrant; }
     int getLandedZoneId() override { return landedZoneId; }
-    void raiseCrewSpirit(int characterId, int amount) override { events.push_back({"spirit+", characterId, amount}); }
+    void raiseCrewSpirit(int characterId, int amount, bool) override { events.push_back({"spirit+", characterId, amount}); }
     void loseCrewSpirit(int characterId, int amount) override { events.push_back({"spirit-", characterId, amount}); }
-    void damageCrewHealth(int characterId, int amount, bool) override { events.push_back({"health-", characterId, amount}); }
+    void damageCrewHealth(int characterId, int amount) override { events.push_back({"health-", characterId, amount}); }
     int giveCrewXp(int characterId, int amount) override;
     bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
     void rebuildShipJobs() override { ++jobRebuilds; }
     void checkAwards(KVEGameScoreModel*) override { ++awardChecks; }
-    void postLogEvent(KVEShipsLogModel*, bool) override { ++postedEvents; }
+    void postLogEvent(KVEShipsLogModel* entry, bool) override
+    {
+        ++postedEvents;
+        lastPosted = entry;
+    }
     void refreshMapMarks() override { ++markRefreshes; }
     int planRouteToZone(int) override { return -1; }
     void navigateToWaypoint(bool) override {}
-    engine::CCPoint positionForTile(const engine::CCPoint& tile) override { return tile; }
-    bool isTileWithinMap(const engine::CCPoint&, bool) override { return false; }
-    engine::CCPointArray* passableNeighbours(const engine::CCPoint&) override { return nullptr; }
-    void onSpriteStopped() override {}
 
     struct Event {
         std::string kind;
@@ -107,6 +107,7 @@ public:
     int jobRebuilds = 0;
     int awardChecks = 0;
     int postedEvents = 0;
+    KVEShipsLogModel* lastPosted = nullptr;    // autoreleased; read in the same frame
     int markRefreshes = 0;
 
 private:

@@ -6,9 +6,9 @@
 #include "models/KVERumorZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/ContactServices.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/GameValues.h"
-#include "rules/KVEWeightedRoller.h"
+#include "models/KVEWeightedRoller.h"
 
 #include "FramePool.h"
 

@@ -6,7 +6,7 @@
 
 #include "FramePool.h"
 #include "GameTestSupport.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCString.h"
 #include "models/KVEGamePathStepModel.h"
 #include "models/KVEGameShipModel.h"

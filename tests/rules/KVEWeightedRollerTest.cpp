@@ -1,6 +1,6 @@
-#include "rules/KVEWeightedRoller.h"
+#include "models/KVEWeightedRoller.h"
 
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "FramePool.h"
 
 #include <limits>

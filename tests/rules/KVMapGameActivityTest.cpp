@@ -8,16 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
-#include "db/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCDictionary.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/CharacterNames.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/PortraitParts.h"
 #include "rules/RecruitTraits.h"
+#include "rules/KVEShipsLogModel.h"
 #include "rules/activity/KVMapGameActivity.h"
 
 namespace {
@@ -452,6 +454,105 @@ TEST_F(KVMapGameActivityTest, PortTraitsChangeTheirHoldersSpiritAndHealth)
             EXPECT_EQ(map->events[i].amount, c.events[i].amount) << c.traitId;
         }
     }
+}
+
+// Records what the activity reports, answering real log entries so that the
+// posted ones can be told apart.
+class RecordingReports : public KVActivityReports {
+public:
+    KVEGenericTableItem* rumorItem(const Rumor& rumor) override
+    {
+        rumors.push_back(rumor);
+        return nullptr;
+    }
+    KVEShipsLogModel* rumorEntry(int turn, KVEGenericTableItem*, int characterId, const std::string& iconPath,
+                                 const std::string& text) override
+    {
+        KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(turn, text, 18, "");
+        entry->setIconName(iconPath);
+        entry->setCharacterId(characterId);
+        return entry;
+    }
+    KVEShipsLogModel* talentEntry(int turn, const std::string& title, KVETalentModel* talent,
+                                  const std::string& jobName, const std::string& detail, int characterId) override
+    {
+        KVEShipsLogModel* entry = KVEShipsLogModel::createTalentEntry(turn, title, talent, jobName);
+        entry->setDetail(detail);
+        entry->setCharacterId(characterId);
+        return entry;
+    }
+
+    std::vector<Rumor> rumors;
+};
+
+class KVMapGameActivityReportsTest : public KVMapGameActivityTest {
+protected:
+    void SetUp() override
+    {
+        KVMapGameActivityTest::SetUp();
+        KVMapGameActivity::setReports(&reports);
+    }
+    void TearDown() override
+    {
+        KVMapGameActivity::setReports(nullptr);
+        KVMapGameActivityTest::TearDown();
+    }
+
+    // A ready talent of the captain (catalogue row 40) firing on the action
+    // with the result.
+    void readyTalent(int actionType, int resultType)
+    {
+        game.sql().execute(("INSERT INTO data.Talent (_id, talentType, talentLevel, actionType, resultType, jobType, "
+                            "jobLevel, cooldown, pngPath, talentName) VALUES (40, 77, 1, " +
+                            std::to_string(actionType) + ", " + std::to_string(resultType) +
+                            ", 9, 1, 5, 'talent_scout', 'Far Ears');")
+                               .c_str());
+        game.sql().execute("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
+                           "VALUES (1, 77, 1, -1000);");
+    }
+
+    RecordingReports reports;
+};
+
+// Nothing to learn is still reported, as a rumor of type -1; a rumor that
+// is learned carries its kind, type and starting turn.
+TEST_F(KVMapGameActivityReportsTest, EveryLearningIsReportedWithItsRumor)
+{
+    activity.learnRandomRumor();
+    activity.learnSystemRumor();
+    game.sql().execute("INSERT INTO RumorZone (mapZoneId, rumorType, turnStarted, turnEnding, characterKnows, "
+                       "characterIgnored, altId, altCount, gameContactId) VALUES (1, 4, 30, 900, 0, 0, 0, 0, 0);");
+    activity.learnRandomRumor();
+    ASSERT_EQ(reports.rumors.size(), 3u);
+    const struct {
+        int kind, refId, turnStarted;
+    } expected[] = {{0, -1, 0}, {0, -1, 0}, {1, 4, 30}};
+    for (size_t i = 0; i < reports.rumors.size(); ++i) {
+        EXPECT_EQ(reports.rumors[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(reports.rumors[i].refId, expected[i].refId) << i;
+        EXPECT_EQ(reports.rumors[i].turnStarted, expected[i].turnStarted) << i;
+    }
+    EXPECT_EQ(reports.rumors[2].text, "Learned a Zone Rumor");
+    EXPECT_EQ(game.queryInt("SELECT characterKnows FROM RumorZone;"), 1);
+}
+
+// A rumor talent posts the rumor as an event marked with its holder and
+// naming the talent; with nothing to learn it posts nothing.
+TEST_F(KVMapGameActivityReportsTest, ARumorTalentPostsWhatItLearned)
+{
+    readyTalent(17, 3);
+    EXPECT_EQ(activity.applyArrivalTalents(17, 1), 3);
+    EXPECT_EQ(map->postedEvents, 0);
+    game.sql().execute("UPDATE GameTalent SET talentUsedTurn = -1000;");
+    game.sql().execute("INSERT INTO RumorZone (mapZoneId, rumorType, turnStarted, turnEnding, characterKnows, "
+                       "characterIgnored, altId, altCount, gameContactId) VALUES (1, 4, 30, 900, 0, 0, 0, 0, 0);");
+    EXPECT_EQ(activity.applyArrivalTalents(17, 1), 3);
+    ASSERT_EQ(map->postedEvents, 1);
+    ASSERT_NE(map->lastPosted, nullptr);
+    EXPECT_EQ(map->lastPosted->getLogEntry(), "Learned Rumor by Talent: Far Ears");
+    EXPECT_EQ(map->lastPosted->getIconName(), "talent_scout_normal.png");
+    EXPECT_EQ(map->lastPosted->getCharacterId(), 1);
+    EXPECT_EQ(game.queryInt("SELECT talentUsedTurn FROM GameTalent;"), kTurn);
 }
 
 }  // namespace

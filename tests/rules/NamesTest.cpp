@@ -1,5 +1,5 @@
 #include "rules/CharacterNames.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/MapNames.h"
 
 #include "FramePool.h"

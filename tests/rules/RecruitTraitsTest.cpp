@@ -1,5 +1,5 @@
 #include "models/KVEMapZoneModel.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/RecruitTraits.h"
 
 #include "FramePool.h"

@@ -1,6 +1,6 @@
 #include "rules/ContactServiceTexts.h"
 #include "rules/CrewTraitNames.h"
-#include "rules/GameRandom.h"
+#include "models/GameRandom.h"
 #include "rules/PortraitParts.h"
 #include "rules/StandingTexts.h"
 

@@ -8,18 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 
 #include "engine/CCDirector.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCScene.h"
 #include "engine/CCSpriteFrameCache.h"
+#include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouchDispatcher.h"
-#include "platform/CCImage.h"
-#include "platform/FrameClock.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/CCImage.h"
+#include "platform/base/FrameClock.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace {
 
@@ -28,31 +28,39 @@ namespace {
 constexpr int kContextWidth = 1024;
 constexpr int kContextHeight = 768;
 
-// The sheets' pictures, decoded once for the whole run: every test gets a
-// fresh director, and decoding them again each time would cost far more
-// than the tests themselves. Null for a picture that cannot be decoded.
-engine::CCImage* decodedPicture(const std::string& relativePath)
+// The sheets' textures, decoded and uploaded once for the whole test binary:
+// every test gets a fresh director, whose purge empties the texture cache,
+// and decoding and uploading six large sheets again each time would cost far
+// more than the tests themselves. The one GL context outlives every director,
+// so the textures stay valid; each is retained here for the run. Null for a
+// picture that cannot be decoded.
+engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath)
 {
-    static std::map<std::string, std::unique_ptr<engine::CCImage>> pictures;
-    auto found = pictures.find(relativePath);
-    if (found == pictures.end()) {
-        auto image = std::make_unique<engine::CCImage>();
-        if (!image->initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath,
-                                      engine::CCImage::kFmtPng)) {
-            image.reset();
+    static std::map<std::string, engine::CCTexture2D*> textures;
+    auto found = textures.find(relativePath);
+    if (found == textures.end()) {
+        engine::CCImage image;
+        engine::CCTexture2D* texture = nullptr;
+        if (image.initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath,
+                                    engine::CCImage::kFmtPng)) {
+            texture = new engine::CCTexture2D();
+            if (!texture->initWithImage(&image)) {
+                texture->release();
+                texture = nullptr;
+            }
         }
-        found = pictures.emplace(relativePath, std::move(image)).first;
+        found = textures.emplace(relativePath, texture).first;
     }
-    return found->second.get();
+    return found->second;
 }
 
-// Loads a sheet through the texture cache, handing it the decoded picture
+// Loads a sheet through the texture cache, handing it the uploaded picture
 // of the same name first (a sheet naming another picture simply loads it).
 void loadSheet(const std::string& plist)
 {
     const std::string picture = plist.substr(0, plist.size() - std::string(".plist").size()) + ".png";
-    if (engine::CCImage* image = decodedPicture(picture)) {
-        engine::CCTextureCache::sharedTextureCache()->addUIImage(image, picture.c_str());
+    if (engine::CCTexture2D* texture = uploadedSheetPicture(picture)) {
+        engine::CCTextureCache::sharedTextureCache()->addTexture(texture, picture.c_str());
     }
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
 }

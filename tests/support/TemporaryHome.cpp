@@ -2,7 +2,7 @@
 
 #include "engine/CCFileUtils.h"
 #include "engine/CCPoolManager.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace {
 

@@ -30,7 +30,14 @@ constexpr float kTile = 32;
 // A 6 x 6 grid of 32-point tiles; some tiles are closed.
 class FakeMap : public KVERegionMap {
 public:
-    CCPoint positionForTile(const CCPoint& tile) override {
+    void resumeActionQueue() override {}
+    void pauseActionQueue() override {}
+    bool canSpriteEnter(const CCPoint&, int) override { return false; }
+    int gridQueryHook() override { return 0; }
+    void gridNoticeHook() override {}
+    void gridSpareHook() override {}
+    void centerMapOn(const CCPoint&, bool, bool) override {}
+    CCPoint tileToPosition(const CCPoint& tile) override {
         return CCPoint(tile.x * kTile + kTile / 2, tile.y * kTile + kTile / 2);
     }
     bool isTileWithinMap(const CCPoint& tile, bool ignoreLayers) override {
@@ -44,7 +51,7 @@ public:
         }
         return around;
     }
-    void onSpriteStopped() override { ++stops; }
+    void spriteArrived(const CCPoint&, int) override { ++stops; }
 
     static std::pair<int, int> key(const CCPoint& tile) {
         return {static_cast<int>(tile.x), static_cast<int>(tile.y)};
@@ -109,7 +116,7 @@ protected:
     void placeAt(int x, int y) {
         figure->setTileX(x);
         figure->setTileY(y);
-        node->setPosition(map.positionForTile(CCPoint(static_cast<float>(x), static_cast<float>(y))));
+        node->setPosition(map.tileToPosition(CCPoint(static_cast<float>(x), static_cast<float>(y))));
     }
 
     // A path from the figure's tile through the tiles, as the search links it.
@@ -132,7 +139,7 @@ protected:
 
     void expectNodeOnTile(int x, int y) {
         const CCPoint at = node->getPosition();
-        const CCPoint want = map.positionForTile(CCPoint(static_cast<float>(x), static_cast<float>(y)));
+        const CCPoint want = map.tileToPosition(CCPoint(static_cast<float>(x), static_cast<float>(y)));
         EXPECT_NEAR(at.x, want.x, 0.01) << "tile " << x << "," << y;
         EXPECT_NEAR(at.y, want.y, 0.01) << "tile " << x << "," << y;
     }
@@ -154,7 +161,7 @@ TEST_F(KVEBaseSpriteTest, OneStepTakesAStepDurationAndEndsTheWalk) {
     EXPECT_EQ(figure->entered.size(), 1u);
     advance(0.3f);
     EXPECT_TRUE(figure->isMoving());
-    EXPECT_LT(node->getPosition().x, map.positionForTile(CCPoint(2, 1)).x);
+    EXPECT_LT(node->getPosition().x, map.tileToPosition(CCPoint(2, 1)).x);
     advance(0.1f);
     expectNodeOnTile(2, 1);
     EXPECT_FALSE(figure->isMoving());

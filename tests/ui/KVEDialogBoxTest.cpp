@@ -17,8 +17,8 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/KVEDialog2Model.h"
 #include "models/KVEGameCharacterModel.h"
-#include "rules/activity/KVMapShipSprite.h"
-#include "rules/activity/KVRegionMap.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
+#include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBox.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
 
@@ -31,7 +31,7 @@ using engine::CCNode;
 
 // The crew as the box sees it: members in insertion order, found by their
 // story character id; one member stands for the random working crew pick.
-class FakeShip : public KVMapShipSprite {
+class FakeShip : public KVMapShipSpriteBase {
 public:
     FakeShip() : crew(engine::CCDictionary::create()) { crew->retain(); }
     ~FakeShip() override { crew->release(); }
@@ -40,13 +40,13 @@ public:
     KVEShipTypeModel* getShipType() override { return nullptr; }
     KVEShipEngineModel* getEngine() override { return nullptr; }
     KVEShipComponentModel* getComponentSummary() override { return nullptr; }
-    KVEShipEffectModel* getShipEffects() override { return nullptr; }
+    KVEShipEffectModel* getEffectTotals() override { return nullptr; }
     CCArray* getCompartments() override { return nullptr; }
-    CCArray* getSmallCrafts() override { return nullptr; }
-    int craftEvasion() override { return 0; }
-    int shipArmor() override { return 0; }
-    int shipShield() override { return 0; }
-    int getLaunchBayCount() override { return 0; }
+    CCArray* getSmallCraft() override { return nullptr; }
+    int craftDefense() override { return 0; }
+    int totalArmor() override { return 0; }
+    int totalDeflection() override { return 0; }
+    int getWorkingSpecialCompartments() override { return 0; }
     int getPassengerCount() override { return 0; }
     int getPrisonerCount() override { return 0; }
     engine::CCDictionary* getCrew() override { return crew; }
@@ -83,16 +83,16 @@ public:
 };
 
 // A region map with a ship and no save: story contacts are never found.
-class FakeRegionMap : public KVRegionMap {
+class FakeRegionMap : public KVRegionMapBase {
 public:
     KWGGameDb* getGameDb() override { return nullptr; }
-    KVMapShipSprite* getShipSprite() override { return &ship; }
+    KVMapShipSpriteBase* getShipSprite() override { return &ship; }
     KVERegionModel* getCurrentRegion() override { return nullptr; }
     KVEMapQuadrantModel* getCurrentQuadrant() override { return nullptr; }
     int getLandedZoneId() override { return 0; }
-    void raiseCrewSpirit(int, int) override {}
+    void raiseCrewSpirit(int, int, bool) override {}
     void loseCrewSpirit(int, int) override {}
-    void damageCrewHealth(int, int, bool) override {}
+    void damageCrewHealth(int, int) override {}
     int giveCrewXp(int, int amount) override { return amount; }
     bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
     void rebuildShipJobs() override {}
@@ -101,10 +101,6 @@ public:
     void refreshMapMarks() override {}
     int planRouteToZone(int) override { return -1; }
     void navigateToWaypoint(bool) override {}
-    engine::CCPoint positionForTile(const engine::CCPoint& tile) override { return tile; }
-    bool isTileWithinMap(const engine::CCPoint&, bool) override { return false; }
-    engine::CCPointArray* passableNeighbours(const engine::CCPoint&) override { return nullptr; }
-    void onSpriteStopped() override {}
 
     FakeShip ship;
 };

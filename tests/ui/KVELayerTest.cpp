@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/CCDirector.h"
+#include "engine/CCIMEDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
@@ -218,6 +219,18 @@ TEST_F(KVELayerTest, BeginningAnEditAddsTheFrameAndTheBlinkingCursor) {
     const int before = cursor->getOpacity();
     advance(0.3f);
     EXPECT_LT(cursor->getOpacity(), before) << "the cursor blinks";
+}
+
+// While a label is edited in place the text input is held, so the
+// platform leaves Escape to the editor instead of making it the back key.
+TEST_F(KVELayerTest, AnEditHoldsTheTextInputUntilItEnds) {
+    engine::CCIMEDispatcher* ime = engine::CCIMEDispatcher::sharedDispatcher();
+    addLabel("Kestrel", 30);
+    ASSERT_EQ(ime->getAttachedDelegate(), nullptr);
+    ASSERT_TRUE(layer->beginTextEditByTag(30));
+    EXPECT_NE(ime->getAttachedDelegate(), nullptr);
+    layer->beginTextEditByTag(-1);
+    EXPECT_EQ(ime->getAttachedDelegate(), nullptr);
 }
 
 TEST_F(KVELayerTest, BeginTextEditByTagRefusesWhatIsNotALabel) {

@@ -15,7 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "tests/support/TemporaryHome.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGMapDb.h"
@@ -30,7 +30,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "models/KVEGameStateModel.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 #include "ui/base/KVScrollController.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVLayerHalfTable.h"

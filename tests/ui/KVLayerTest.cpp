@@ -227,10 +227,13 @@ TEST_F(KVLayerTest, HoversOverTheDialogNeverAnswerIt) {
 TEST_F(KVLayerTest, TheBackKeyAndANewDialogEndTheOpenOne) {
     TestScreen* screen = openScreen();
     openDialog(screen, "btn_yes", "btn_no", "");
+    // Held so that the second dialog cannot take the first one's address.
     engine::CCLayer* first = screen->getDialogNode();
+    first->retain();
     screen->showDialog(9, "btn_yes", "", "", "Second", "Replaces the first", "", screen);
     EXPECT_TRUE(screen->results.empty()) << "a replaced dialog gives no result";
     EXPECT_NE(screen->getDialogNode(), first);
+    first->release();
     EXPECT_EQ(childrenOf<engine::CCLayer>(screen).size(), 1u);
     backKey();
     EXPECT_EQ(screen->results, std::vector<Result>({{9, -1}}));

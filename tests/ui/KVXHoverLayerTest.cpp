@@ -142,6 +142,37 @@ TEST_F(KVXHoverLayerTest, PointerHoverStaysWhileOverItsTargetAndMovesOnWithThePo
     EXPECT_EQ(layer->getShownHover(), nullptr);
 }
 
+// A menu built after the layer claims the pointer over its buttons; the
+// popup of the target the pointer left must still go.
+TEST_F(KVXHoverLayerTest, PointerMovingOntoALaterMenuTakesThePopupDown) {
+    KVHover* a = hoverFor(target(100, 100, 100, 100));
+    hover(150, 150);
+    ASSERT_TRUE(a->isVisible());
+    CCNode* image = CCNode::create();
+    image->setContentSize(CCSize(100, 40));
+    TapListener listener;
+    auto* item = engine::CCMenuItemSprite::create(image, nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
+    engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+    menu->setPosition(CCPoint(600, 300));
+    content->addChildWithZ(menu, 0);
+    hover(600, 300);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(layer->isShowing());
+}
+
+// A finger resting on a target shows its popup; sliding off takes it down.
+TEST_F(KVXHoverLayerTest, FingerSlidingOffItsTargetTakesThePopupDown) {
+    KVHover* a = hoverFor(target(100, 100, 100, 100));
+    touchBegin(150, 150);
+    ASSERT_TRUE(a->isVisible());
+    touchMove(170, 150);
+    EXPECT_TRUE(a->isVisible());
+    touchMove(400, 400);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(layer->isShowing());
+    touchEnd(400, 400);
+}
+
 TEST_F(KVXHoverLayerTest, OnlyTheTargetsOwnVisibilityCounts) {
     CCNode* hidden = target(100, 100, 100, 100);
     KVHover* a = hoverFor(hidden);

@@ -18,7 +18,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
-#include "rules/activity/KVMapShipSprite.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/path/KVEArray.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
@@ -36,7 +36,7 @@ using engine::extension::CCScale9Sprite;
 class Builder : public KWGInterfaceBuilder {};
 
 // Only what the two columns read: effects, hull type and captain.
-class CaptainShip : public KVMapShipSprite {
+class CaptainShip : public KVMapShipSpriteBase {
 public:
     CaptainShip() {
         m_type = KVEShipTypeModel::create();
@@ -56,13 +56,13 @@ public:
     KVEShipTypeModel* getShipType() override { return m_type; }
     KVEShipEngineModel* getEngine() override { return nullptr; }
     KVEShipComponentModel* getComponentSummary() override { return nullptr; }
-    KVEShipEffectModel* getShipEffects() override { return m_effects; }
+    KVEShipEffectModel* getEffectTotals() override { return m_effects; }
     engine::CCArray* getCompartments() override { return nullptr; }
-    engine::CCArray* getSmallCrafts() override { return nullptr; }
-    int craftEvasion() override { return std::min(m_type->getMaxCraftDefense(), m_effects->getCraftDefenseBonus()); }
-    int shipArmor() override { return 0; }
-    int shipShield() override { return 0; }
-    int getLaunchBayCount() override { return 0; }
+    engine::CCArray* getSmallCraft() override { return nullptr; }
+    int craftDefense() override { return std::min(m_type->getMaxCraftDefense(), m_effects->getCraftDefenseBonus()); }
+    int totalArmor() override { return 0; }
+    int totalDeflection() override { return 0; }
+    int getWorkingSpecialCompartments() override { return 0; }
     int getPassengerCount() override { return 0; }
     int getPrisonerCount() override { return 0; }
     engine::CCDictionary* getCrew() override { return nullptr; }
@@ -135,7 +135,7 @@ protected:
 
     int buildBonuses() { return builder.shipCombatBonusPanel(parent, &ship, hovers, 0); }
     void buildCaptain() { builder.captainPanel(parent, &ship, gameData, hovers, "Navigator"); }
-    KVEShipEffectModel* effects() { return ship.getShipEffects(); }
+    KVEShipEffectModel* effects() { return ship.getEffectTotals(); }
 
     // The difficulty row's hover text of a fresh build.
     std::string difficultyHoverText() {

@@ -10,7 +10,7 @@
 
 #include "UiTestSupport.h"
 #include "tests/support/TemporaryHome.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -27,9 +27,9 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
-#include "platform/PlatformPaths.h"
+#include "platform/base/PlatformPaths.h"
 #include "rules/GameFormat.h"
-#include "rules/activity/KVMapShipSprite.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/path/KVEArray.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
@@ -49,7 +49,7 @@ using engine::extension::CCScale9Sprite;
 class Builder : public KWGInterfaceBuilder {};
 
 // A ship as the region map would hold it, from rows the test makes.
-class FakeShip : public KVMapShipSprite {
+class FakeShip : public KVMapShipSpriteBase {
 public:
     FakeShip() {
         m_compartments = retained(CCArray::create());
@@ -71,13 +71,13 @@ public:
     KVEShipTypeModel* getShipType() override { return m_type; }
     KVEShipEngineModel* getEngine() override { return m_engine; }
     KVEShipComponentModel* getComponentSummary() override { return m_summary; }
-    KVEShipEffectModel* getShipEffects() override { return m_effects; }
+    KVEShipEffectModel* getEffectTotals() override { return m_effects; }
     CCArray* getCompartments() override { return m_compartments; }
-    CCArray* getSmallCrafts() override { return m_crafts; }
-    int craftEvasion() override { return 0; }
-    int shipArmor() override { return armor; }
-    int shipShield() override { return shield; }
-    int getLaunchBayCount() override { return launchBays; }
+    CCArray* getSmallCraft() override { return m_crafts; }
+    int craftDefense() override { return 0; }
+    int totalArmor() override { return armor; }
+    int totalDeflection() override { return shield; }
+    int getWorkingSpecialCompartments() override { return launchBays; }
     int getPassengerCount() override { return passengers; }
     int getPrisonerCount() override { return prisoners; }
     engine::CCDictionary* getCrew() override { return m_crew; }
@@ -370,7 +370,7 @@ TEST_F(ShipPanelsTest, TilesCarryTheirLockBannerLevelAndHangarMarks) {
     ship.add(3, 7)->setHoldsCraft(1);
     KVEGameSmallCraftModel* craft = KVEGameSmallCraftModel::create();
     craft->setShipCompartmentId(hangar->getId());
-    ship.getSmallCrafts()->addObject(craft);
+    ship.getSmallCraft()->addObject(craft);
     buildDeck();
 
     EXPECT_EQ(craft, hangar->getCraft());
@@ -491,7 +491,7 @@ TEST_F(ShipPanelsTest, ReactorRowsNameTheEngineCompartmentAndItsFigures) {
         EXPECT_EQ("Safety: 5", textOf(rows[8]));
         EXPECT_TRUE(sameSize(CCSize(220, 300), panel->getContentSize()));
     }
-    ship.getShipEffects()->setEngineSafety(-2);
+    ship.getEffectTotals()->setEngineSafety(-2);
     CCNode* panel = CCNode::create();
     builder.shipReactorPanel(panel, &ship, engine, hovers, 0);
     EXPECT_EQ("Safety: 5 (3)", textOf(columnRows(panel)[8]));
@@ -509,7 +509,7 @@ TEST_F(ShipPanelsTest, HullRowsShowCapacitiesAndLaunchCapability) {
     ship.getComponentSummary()->setHoldsCraft(2);
     ship.getComponentSummary()->setHoldsGuest(6);
     ship.passengers = 3;
-    ship.getSmallCrafts()->addObject(KVEGameSmallCraftModel::create());
+    ship.getSmallCraft()->addObject(KVEGameSmallCraftModel::create());
     builder.shipHullPanel(parent, &ship, hovers, 0);
     std::vector<CCLabelBMFont*> rows = columnRows(parent);
     ASSERT_EQ(9u, rows.size());

@@ -669,6 +669,17 @@ void styleLogo(Ctx& c) {
            c.col("subtitleColor", "accentLight"), c.col("outline", "ink"));
 }
 
+// Characters side by side in cells of equal width, for character-map labels:
+// "text" holds them in code order, "cellWidth" the width of one cell.
+void styleGlyphStrip(Ctx& c) {
+  const std::string glyphs = c.text();
+  const double cell = c.p.num("cellWidth", 12);
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    drawText(c, std::string(1, glyphs[i]), "bold", c.h * 0.8, cell * (i + 0.5), c.h / 2, cell - 1,
+             c.col("color", "text"), c.col("outline", "ink"));
+  }
+}
+
 void styleLine(Ctx& c) {
   Rgba col = c.col("color", "accent");
   double t = c.p.num("thickness", 4), cy = c.h / 2;
@@ -831,7 +842,7 @@ const std::map<std::string, Style>& styles() {
       {"galaxy", styleGalaxy},   {"banner", styleBanner},     {"hexstrip", styleHexStrip},
       {"silhouette", styleSilhouette}, {"ship", styleShip},   {"warp", styleWarp},       {"tileset", styleTileset},
       {"glow", styleGlow},       {"logo", styleLogo},         {"line", styleLine},       {"clear", styleClear},
-      {"landscape", styleLandscape}, {"portrait", stylePortrait},
+      {"landscape", styleLandscape}, {"portrait", stylePortrait}, {"glyphstrip", styleGlyphStrip},
   };
   return table;
 }

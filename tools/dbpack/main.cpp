@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "DbBuildSettings.h"
-#include "db/CppSQLite3DB.h"
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEBaseDb.h"
 
 namespace {

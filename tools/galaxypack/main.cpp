@@ -14,13 +14,13 @@
 #include <iostream>
 #include <string>
 
-#include "db/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCPoolManager.h"
-#include "game/newgame/KVGalaxyGenerator.h"
-#include "platform/PlatformPaths.h"
+#include "game/galaxy/KVGalaxyGenerator.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -26,8 +26,9 @@
 #include "models/KVEDialog2Model.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
-#include "rules/activity/KVMapShipSprite.h"
-#include "rules/activity/KVRegionMap.h"
+#include "models/KVGameTypes.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
+#include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
 
 using engine::CCArray;
@@ -54,9 +55,7 @@ const int kFullBoxWidth = 432;
 const float kTapDelay = 0.5f;
 const float kSlideSeconds = 0.3f;
 const int kEntryZ = 9;
-// Crew kinds and the skills that pick the doctor and the negotiator.
-const int kCaptainCrewType = 1;
-const int kOfficerCrewType = 2;
+// The skills that pick the doctor and the negotiator.
 const int kDoctorSkill = 13;
 const int kNegotiateSkill = 15;
 // Line fonts.
@@ -114,7 +113,7 @@ struct KVEDialogBox::Speaker {
 
 // Creation --------------------------------------------------------------------
 
-KVEDialogBox* KVEDialogBox::create(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMap* regionMap,
+KVEDialogBox* KVEDialogBox::create(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMapBase* regionMap,
                                    const std::string& defaultPortraitPath, const std::string& defaultName) {
     auto* box = new KVEDialogBox();
     if (!box->init(lines, delegate, regionMap, defaultPortraitPath, defaultName)) {
@@ -132,7 +131,7 @@ KVEDialogBox::~KVEDialogBox() {
     CC_SAFE_RELEASE(m_history);
 }
 
-bool KVEDialogBox::init(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMap* regionMap,
+bool KVEDialogBox::init(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMapBase* regionMap,
                         const std::string& defaultPortraitPath, const std::string& defaultName) {
     if (!CCNode::init()) {
         return false;
@@ -168,7 +167,7 @@ bool KVEDialogBox::init(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegion
 }
 
 void KVEDialogBox::dropLinesForAbsentCrew() {
-    KVMapShipSprite* ship = shipSprite();
+    KVMapShipSpriteBase* ship = shipSprite();
     for (unsigned int i = m_lines->count(); i-- > 0;) {
         const int flag = static_cast<KVEDialog2Model*>(m_lines->objectAtIndex(i))->getCharRequiredFlag();
         if (flag == 0) {
@@ -362,7 +361,7 @@ void KVEDialogBox::finish() {
 
 // Speakers --------------------------------------------------------------------
 
-KVMapShipSprite* KVEDialogBox::shipSprite() {
+KVMapShipSpriteBase* KVEDialogBox::shipSprite() {
     return m_regionMap != nullptr ? m_regionMap->getShipSprite() : nullptr;
 }
 
@@ -385,7 +384,7 @@ KVEDialogBox::Speaker KVEDialogBox::findSpeaker(KVEDialog2Model* line) {
         speaker.portrait = CCSprite::create(contact->portraitPath().c_str());
         return speaker;
     }
-    KVMapShipSprite* ship = shipSprite();
+    KVMapShipSpriteBase* ship = shipSprite();
     switch (line->getUseCrewFace()) {
     case 1: {
         KVEGameCharacterModel* captain = ship != nullptr ? ship->getCaptain() : nullptr;
@@ -435,18 +434,18 @@ KVEDialogBox::Speaker KVEDialogBox::crewSpeaker(KVEGameCharacterModel* member) {
 }
 
 KVEGameCharacterModel* KVEDialogBox::bestCrewAt(int skill) {
-    KVMapShipSprite* ship = shipSprite();
+    KVMapShipSpriteBase* ship = shipSprite();
     KVEGameCharacterModel* chosen = nullptr;
     int best = -1;
     engine::CCDictElement* element = nullptr;
     CCDICT_FOREACH(ship != nullptr ? ship->getCrew() : nullptr, element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         const int value = member->getSkill(skill);
-        if (member->getCrewTypeId() == kCaptainCrewType || value <= best) {
+        if (member->getCrewTypeId() == KVCrewTypeCaptain || value <= best) {
             continue;
         }
         // An officer keeps a lead of 3 over the members after it.
-        best = value + (member->getCrewTypeId() == kOfficerCrewType && value > 0 ? 3 : 0);
+        best = value + (member->getCrewTypeId() == KVCrewTypeOfficer && value > 0 ? 3 : 0);
         chosen = member;
     }
     return chosen;
@@ -549,8 +548,8 @@ std::string KVEDialogBox::getDefaultName() { return m_defaultName; }
 void KVEDialogBox::setDefaultName(const std::string& name) { m_defaultName = name; }
 KVEDialogBoxDelegate* KVEDialogBox::getDelegate() { return m_delegate; }
 void KVEDialogBox::setDelegate(KVEDialogBoxDelegate* delegate) { m_delegate = delegate; }
-KVRegionMap* KVEDialogBox::getRegionMap() { return m_regionMap; }
-void KVEDialogBox::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }
+KVRegionMapBase* KVEDialogBox::getRegionMap() { return m_regionMap; }
+void KVEDialogBox::setRegionMap(KVRegionMapBase* regionMap) { m_regionMap = regionMap; }
 KVEGameCharacterModel* KVEDialogBox::getDoctorSpeaker() { return m_doctorSpeaker; }
 void KVEDialogBox::setDoctorSpeaker(KVEGameCharacterModel* member) { m_doctorSpeaker = member; }
 KVEGameCharacterModel* KVEDialogBox::getNegotiatorSpeaker() { return m_negotiatorSpeaker; }

@@ -21,8 +21,8 @@ class CCSprite;
 class KVEDialog2Model;
 class KVEDialogBoxDelegate;
 class KVEGameCharacterModel;
-class KVMapShipSprite;
-class KVRegionMap;
+class KVMapShipSpriteBase;
+class KVRegionMapBase;
 
 // Tags of the box's own nodes and of a line entry's two children.
 constexpr int kKVEDialogTapAreaTag = 4241;
@@ -35,10 +35,10 @@ public:
     // Creation: shows the first line at once. Null when no line is left to
     // show (the delegate has then already been told the box finished).
     // Empty default strings mean no default speaker.
-    static KVEDialogBox* create(engine::CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMap* regionMap,
+    static KVEDialogBox* create(engine::CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMapBase* regionMap,
                                 const std::string& defaultPortraitPath, const std::string& defaultName);
     using engine::CCNode::init;
-    virtual bool init(engine::CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMap* regionMap,
+    virtual bool init(engine::CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegionMapBase* regionMap,
                       const std::string& defaultPortraitPath, const std::string& defaultName);
     ~KVEDialogBox() override;
 
@@ -71,8 +71,8 @@ public:
     virtual void setDefaultName(const std::string& name);
     virtual KVEDialogBoxDelegate* getDelegate();
     virtual void setDelegate(KVEDialogBoxDelegate* delegate);
-    virtual KVRegionMap* getRegionMap();
-    virtual void setRegionMap(KVRegionMap* regionMap);
+    virtual KVRegionMapBase* getRegionMap();
+    virtual void setRegionMap(KVRegionMapBase* regionMap);
     virtual KVEGameCharacterModel* getDoctorSpeaker();
     virtual void setDoctorSpeaker(KVEGameCharacterModel* member);
     virtual KVEGameCharacterModel* getNegotiatorSpeaker();
@@ -130,7 +130,7 @@ private:
     // "page/total" with the lines still to come.
     void updatePageLabel();
     // The player's ship; null without a region map.
-    KVMapShipSprite* shipSprite();
+    KVMapShipSpriteBase* shipSprite();
 
     engine::CCArray* m_lines = nullptr;                       // retained; lines to show, current first
     engine::CCArray* m_history = nullptr;                     // retained; entries on screen, newest first
@@ -142,7 +142,7 @@ private:
     std::string m_defaultPortraitPath;                        // image file; "" = no default speaker
     std::string m_defaultName;                                // default speaker's name
     KVEDialogBoxDelegate* m_delegate = nullptr;               // not retained; null = none
-    KVRegionMap* m_regionMap = nullptr;                       // not retained; null = none
+    KVRegionMapBase* m_regionMap = nullptr;                       // not retained; null = none
     KVEGameCharacterModel* m_doctorSpeaker = nullptr;         // not retained; null = not chosen yet
     KVEGameCharacterModel* m_negotiatorSpeaker = nullptr;     // not retained; null = not chosen yet
     engine::CCNode* m_rightGroup = nullptr;                   // child of the box

@@ -5,6 +5,8 @@
 #include "engine/CCActionFade.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
+#include "engine/CCIMEDelegate.h"
+#include "engine/CCIMEDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCRepeatForever.h"
 #include "engine/CCSequence.h"
@@ -17,6 +19,18 @@ using engine::CCPoint;
 using engine::CCSize;
 
 namespace {
+
+// While a label is edited in place this stands in the text input, so the
+// platform knows that something types and leaves Escape to the editor
+// rather than making it the back key.
+engine::CCIMEDelegate& inPlaceEditInput() {
+    static engine::CCIMEDelegate input;
+    return input;
+}
+
+void holdInPlaceEditInput() { engine::CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(&inPlaceEditInput()); }
+
+void releaseInPlaceEditInput() { engine::CCIMEDispatcher::sharedDispatcher()->removeDelegate(&inPlaceEditInput()); }
 
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyShift = 16;
@@ -62,7 +76,11 @@ char characterForKey(int keyCode, bool shift) {
 
 KVELayer::KVELayer() = default;
 
-KVELayer::~KVELayer() = default;
+KVELayer::~KVELayer() {
+    if (m_editing) {
+        releaseInPlaceEditInput();
+    }
+}
 
 // Input ------------------------------------------------------------------------
 
@@ -213,6 +231,9 @@ void KVELayer::redrawEdit() {
 }
 
 void KVELayer::resetEdit() {
+    if (m_editing) {
+        releaseInPlaceEditInput();
+    }
     m_editing = false;
     m_editText.clear();
     m_editTag = -1;
@@ -273,6 +294,7 @@ bool KVELayer::beginTextEdit(int tag, engine::CCLabelBMFont* label, const std::s
     m_editLabel = label;
     m_cursor = static_cast<int>(text.size());
     m_editing = true;
+    holdInPlaceEditInput();
     m_shift = false;
     return true;
 }

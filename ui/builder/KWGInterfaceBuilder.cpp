@@ -28,6 +28,8 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBindFaction.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
 #include "ui/lists/KVEGridViewDataSource.h"
 #include "ui/lists/KVEGridViewDelegate.h"
@@ -587,32 +589,24 @@ void KWGInterfaceBuilder::addBottomFrame(CCNode* node) {
     node->addChildWithZ(frame, -1);
 }
 
-// The banners' faction hovers are not registered here yet: the hover layer
-// has no way to make a faction hover so far, so the hover layer, rank rows
-// and region map are accepted and left unused.
+// Each banner shows the faction hover of its rank row when the screen has a
+// hover layer.
 void KWGInterfaceBuilder::versusBanners(CCNode* parent, CCPoint position, int faction1, int faction2, bool visible,
-                                        KVXHoverLayer*, KVECharacterRankModel*, KVECharacterRankModel*,
-                                        KVRegionMap*) {
-    parent->removeChildByTag(kKWGTagVersusSign, true);
-    parent->removeChildByTag(kKWGTagFirstBanner, true);
-    parent->removeChildByTag(kKWGTagSecondBanner, true);
-    const bool sameFaction = faction1 == faction2;
-    CCSprite* sign = placedSprite("ui_mission_vs.png", CCPoint(0, 0), CCPoint(position.x + 50, position.y + 50));
-    sign->setVisible(visible && !sameFaction);
-    parent->addChild(sign, 0, kKWGTagVersusSign);
+                                        KVXHoverLayer* hoverLayer, KVECharacterRankModel* firstRank,
+                                        KVECharacterRankModel* secondRank, KVRegionMapBase* regionMap) {
+    KVHoverLateBindFaction::placeVersusBanners(parent, position, faction1, faction2, visible);
+    if (hoverLayer == nullptr) {
+        return;
+    }
     const struct {
-        int faction;
-        float x;
         int tag;
-        bool shown;
-    } banners[] = {{faction1, position.x, kKWGTagFirstBanner, visible && !sameFaction},
-                   {faction2, position.x + 85, kKWGTagSecondBanner, visible}};
+        KVECharacterRankModel* rank;
+    } banners[] = {{kKWGTagFirstBanner, firstRank}, {kKWGTagSecondBanner, secondRank}};
     for (const auto& each : banners) {
-        CCSprite* banner = factionBanner(each.faction, false);
-        banner->setAnchorPoint(CCPoint(0, 0));
-        banner->setPosition(CCPoint(each.x, position.y));
-        banner->setVisible(each.shown);
-        parent->addChild(banner, 0, each.tag);
+        CCNode* banner = parent->getChildByTag(each.tag);
+        if (banner != nullptr && each.rank != nullptr) {
+            hoverLayer->addHover(banner, hoverLayer->makeFactionHover(each.rank, regionMap));
+        }
     }
 }
 
@@ -728,6 +722,10 @@ void KWGInterfaceBuilder::addCoverBackground(CCSize size, CCNode* parent, const 
     cover->setScale(size.width > picture.width ? byWidth : std::max(byWidth, size.height / picture.height));
     cover->setAnchorPoint(CCPoint(0.5f, 0.5f));
     cover->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
+    // The cover is an opaque picture under everything else: drawn without
+    // blending it looks the same, and the software rasteriser then fills the
+    // whole window at the cost of a copy and drops what lay beneath it.
+    cover->setBlendFunc(engine::ccBlendFunc{GL_ONE, GL_ZERO});
     parent->addChild(cover, 0, tag);
 }
 

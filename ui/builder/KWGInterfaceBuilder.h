@@ -17,7 +17,7 @@ class KVEGridView;
 class KVEGridViewDataSource;
 class KVEGridViewDelegate;
 class KVHover;
-class KVRegionMap;
+class KVRegionMapBase;
 class KVXHoverLayer;
 // Crew equipment panels and talent texts.
 class KVEArmorModel;
@@ -138,7 +138,7 @@ public:
     // the faction hover of its rank row.
     virtual void versusBanners(engine::CCNode* parent, engine::CCPoint position, int faction1, int faction2,
                                bool visible, KVXHoverLayer* hoverLayer, KVECharacterRankModel* firstRank,
-                               KVECharacterRankModel* secondRank, KVRegionMap* regionMap);
+                               KVECharacterRankModel* secondRank, KVRegionMapBase* regionMap);
     virtual engine::CCSprite* factionBanner(int factionId, bool withFrame);
     virtual void addBottomFrame(engine::CCNode* node);
 
@@ -264,17 +264,17 @@ public:
     // craft. Answers the panel's height (912 with more than 7 large tiles,
     // else 792).
     virtual int shipDeckPanel(engine::CCSize size, class KWGDataDb* dataDb, engine::CCNode* parent,
-                              class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer, int hoverGroup);
+                              class KVMapShipSpriteBase* ship, KVXHoverLayer* hoverLayer, int hoverGroup);
     // Weapons per combat range as five bars; reads the weapons already
     // attached to the compartments. The longer form ignores its extras.
-    virtual void shipRangeChart(engine::CCNode* node, class KVMapShipSprite* ship);
-    virtual void shipRangeChart(engine::CCNode* node, class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+    virtual void shipRangeChart(engine::CCNode* node, class KVMapShipSpriteBase* ship);
+    virtual void shipRangeChart(engine::CCNode* node, class KVMapShipSpriteBase* ship, KVXHoverLayer* hoverLayer,
                                 bool flag);
     virtual void shipPanelBackground(engine::CCNode* node);
     // Columns of explained figures of the void reactor and of the hull.
-    virtual void shipReactorPanel(engine::CCNode* parent, class KVMapShipSprite* ship,
+    virtual void shipReactorPanel(engine::CCNode* parent, class KVMapShipSpriteBase* ship,
                                   class KVEShipEngineModel* engine, KVXHoverLayer* hoverLayer, int unused);
-    virtual void shipHullPanel(engine::CCNode* parent, class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+    virtual void shipHullPanel(engine::CCNode* parent, class KVMapShipSpriteBase* ship, KVXHoverLayer* hoverLayer,
                                int unused);
     // The card of one component (800 x 216, compact 500 x 340). mode: 0 the
     // damage, 1 the installing price, 2 the trade-in value. A node that
@@ -319,11 +319,11 @@ public:
     // (ui/panels/KWGInterfaceBuilderShipCaptain.cpp and ...SmallCraft.cpp).
     // The ship-combat bonuses of the ship's effects that are above zero, one
     // explained row each; answers the frame's height (10 + 30 per row).
-    virtual int shipCombatBonusPanel(engine::CCNode* parent, class KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+    virtual int shipCombatBonusPanel(engine::CCNode* parent, class KVMapShipSpriteBase* ship, KVXHoverLayer* hoverLayer,
                                      int unused);
     // The captain's level and profession, the difficulty with its rules, the
     // stellar date and the turn; professionName is looked up by the caller.
-    virtual void captainPanel(engine::CCNode* parent, class KVMapShipSprite* ship, class KVXGameDataModel* gameData,
+    virtual void captainPanel(engine::CCNode* parent, class KVMapShipSpriteBase* ship, class KVXGameDataModel* gameData,
                               KVXHoverLayer* hoverLayer, const std::string& professionName);
     // The card of one small craft (800 x 345, compact 500 x 430): a type as
     // the starport offers it, or a craft of the ship. mode: 0 no price (the

@@ -4,7 +4,9 @@
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "rules/path/KVEArray.h"
+#include "models/KVECharacterRankModel.h"
 #include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBindFaction.h"
 
 using engine::CCDirector;
 using engine::CCNode;
@@ -121,8 +123,11 @@ void KVXHoverLayer::removeHoverGroup(int groupId) {
 
 void KVXHoverLayer::registerWithTouchDispatcher() {
     // Never swallowing: the buttons and gestures under the targets still get
-    // every touch that shows a hover.
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority() + 1, false);
+    // every touch that shows a hover. Served ahead of every ordinary menu
+    // (not only of those made before it): a menu built later, such as a
+    // rebuilt detail pane, swallows the pointer over its buttons, and the
+    // layer would never see the pointer leave its target.
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), false);
 }
 
 bool KVXHoverLayer::takesTouch(CCTouch* touch) {
@@ -145,16 +150,20 @@ int KVXHoverLayer::targetIndexAt(const CCPoint& glPoint) {
     return -1;
 }
 
+CCNode* KVXHoverLayer::hoverOfTarget(int index) {
+    if (index < 0 || static_cast<unsigned int>(index) >= m_hovers->count()) {
+        return nullptr;
+    }
+    return dynamic_cast<CCNode*>(m_hovers->objectAtIndex(index));
+}
+
 bool KVXHoverLayer::ccTouchBegan(CCTouch* touch, engine::CCEvent*) {
     if (!takesTouch(touch)) {
         return false;
     }
     const CCPoint point = CCDirector::sharedDirector()->convertToGL(touch->getLocationInView());
     const int index = targetIndexAt(point);
-    CCNode* hover = nullptr;
-    if (index >= 0 && static_cast<unsigned int>(index) < m_hovers->count()) {
-        hover = dynamic_cast<CCNode*>(m_hovers->objectAtIndex(index));
-    }
+    CCNode* hover = hoverOfTarget(index);
     // Only one popup at a time: a pointer that moved off its target, or a
     // touch on another target, takes the old one down.
     if (m_shownHover != hover && (index >= 0 || touch->isHover())) {
@@ -170,6 +179,17 @@ bool KVXHoverLayer::ccTouchBegan(CCTouch* touch, engine::CCEvent*) {
     m_shownHover = hover;
     m_showing = true;
     return true;
+}
+
+// A finger that slides off the target it rests on takes its popup down.
+void KVXHoverLayer::ccTouchMoved(CCTouch* touch, engine::CCEvent*) {
+    if (!m_showing) {
+        return;
+    }
+    const CCPoint point = CCDirector::sharedDirector()->convertToGL(touch->getLocationInView());
+    if (hoverOfTarget(targetIndexAt(point)) != m_shownHover) {
+        hideShownHover();
+    }
 }
 
 void KVXHoverLayer::ccTouchEnded(CCTouch* touch, engine::CCEvent*) {
@@ -236,4 +256,8 @@ void KVXHoverLayer::onExitTransitionDidStart() {
     setVisible(false);
     hideShownHover();
     CCLayer::onExitTransitionDidStart();
+}
+
+KVHover* KVXHoverLayer::makeFactionHover(KVECharacterRankModel* rank, KVRegionMapBase* regionMap) {
+    return KVHoverLateBindFaction::create(rank != nullptr ? rank->getFactionId() : 0, regionMap);
 }

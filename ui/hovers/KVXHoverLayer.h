@@ -12,6 +12,9 @@
 #include "engine/CCLayer.h"
 
 class KVEArray;
+class KVECharacterRankModel;
+class KVHover;
+class KVRegionMapBase;
 
 namespace engine {
 class CCNode;
@@ -57,9 +60,13 @@ public:
     // Hides the shown hover and drops every KVHover of the group together
     // with its target; used before a panel is rebuilt.
     void removeHoverGroup(int groupId);
+    // The hover of the rank row's faction in the running game, built on its
+    // first show; not registered.
+    KVHover* makeFactionHover(KVECharacterRankModel* rank, KVRegionMapBase* regionMap);
 
     // Engine hooks.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
+    void ccTouchMoved(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchCancelled(engine::CCTouch* touch, engine::CCEvent* event) override;
     void registerWithTouchDispatcher() override;
@@ -72,6 +79,8 @@ protected:
 private:
     bool takesTouch(engine::CCTouch* touch);
     int targetIndexAt(const engine::CCPoint& glPoint);
+    // The hover of the target at index; null for -1 or a target without one.
+    engine::CCNode* hoverOfTarget(int index);
     void placeHover(engine::CCNode* hover, const engine::CCPoint& glPoint);
     void hideShownHover();
 

@@ -7,7 +7,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "rules/activity/KVRegionMap.h"
+#include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVScrollController.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 
@@ -36,7 +36,7 @@ void KVLayerHalfTable::runPaneCommand(int command) {
 
 void KVLayerHalfTable::actAndNavigate(int row) {
     onRowAction(row);
-    if (KVRegionMap* map = getRegionMap()) {
+    if (KVRegionMapBase* map = getRegionMap()) {
         map->navigateToWaypoint(true);
     }
     if (getMode() == 1) {

@@ -29,7 +29,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "models/KVEGameStateModel.h"
 #include "platform/GameAudio.h"
-#include "rules/activity/KVRegionMap.h"
+#include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVScrollController.h"
 #include "ui/hovers/KVHover.h"
@@ -457,7 +457,7 @@ void KVLayerHalfTableBase::refreshFilterChecks() {
 // Remembered choices ----------------------------------------------------------------
 
 KWGGameDb* KVLayerHalfTableBase::saveDb() {
-    KVRegionMap* map = getRegionMap();
+    KVRegionMapBase* map = getRegionMap();
     return map != nullptr ? map->getGameDb() : getGameDb();
 }
 

@@ -18,7 +18,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
-#include "rules/activity/KVMapShipSprite.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -123,9 +123,9 @@ std::string difficultyText(KVXGameDataModel* gameData) {
 
 }  // namespace
 
-int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSpriteBase* ship, KVXHoverLayer* hoverLayer,
                                               int /*unused*/) {
-    KVEShipEffectModel* effects = ship->getShipEffects();
+    KVEShipEffectModel* effects = ship->getEffectTotals();
     const int hullEvasion = ship->getShipType()->getMaxCraftDefense();
     const BonusRow rows[] = {
         {effects->getBoardingBonus(), "+%d Boarding", "Ship Combat: Boarding",
@@ -178,7 +178,7 @@ int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSprite* s
     // Whether the row shows is the effects' call; what it shows is capped
     // by the hull.
     if (effects->getCraftDefenseBonus() >= 1) {
-        addRow(*this, column, hoverLayer, formatted("%d%% Craft Evade", ship->craftEvasion()),
+        addRow(*this, column, hoverLayer, formatted("%d%% Craft Evade", ship->craftDefense()),
                "Ship Combat: Craft Evade", "This bonus increases the chance to evade attacks from small craft.",
                formatted("This ship hull's maximum Craft Evasion is %d%%.", hullEvasion));
         height += kRowHeight;
@@ -190,7 +190,7 @@ int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSprite* s
     return height;
 }
 
-void KWGInterfaceBuilder::captainPanel(CCNode* parent, KVMapShipSprite* ship, KVXGameDataModel* gameData,
+void KWGInterfaceBuilder::captainPanel(CCNode* parent, KVMapShipSpriteBase* ship, KVXGameDataModel* gameData,
                                        KVXHoverLayer* hoverLayer, const std::string& professionName) {
     parent->addChildKeepZ(frame(220, 130, 265));
     KVELinearLayer* column = KVELinearLayer::create();

@@ -17,6 +17,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVGameTypes.h"
 #include "rules/EffectDescriptions.h"
 #include "rules/GameDescriptions.h"
 #include "rules/GameFormat.h"
@@ -55,8 +56,6 @@ constexpr int kTagBanner = 1241;
 constexpr int kTagHangar = 1242;
 constexpr int kTagLevel = 1243;
 
-constexpr int kTypeEngine = 3;
-constexpr int kTypeWeapon = 4;
 constexpr int kTypeOffensiveBooster = 26;
 constexpr int kModeDamage = 0;
 constexpr int kModeInstall = 1;
@@ -74,8 +73,8 @@ struct Card {
     float w;
     float h;
 
-    bool isWeapon() const { return component->getComponentType() == kTypeWeapon; }
-    bool isEngine() const { return component->getComponentType() == kTypeEngine; }
+    bool isWeapon() const { return component->getComponentType() == KVCompartmentWeapon; }
+    bool isEngine() const { return component->getComponentType() == KVCompartmentEngine; }
     bool priced() const { return mode == kModeInstall || mode == kModeTradeIn; }
 };
 
@@ -205,7 +204,8 @@ RatingRow ratingRow(const KVEShipDeckCompartmentModel& component, int row) {
                     "radiation storms, ionization and Void surges. As the ship's Electronics increases, more "
                     "skillful crew are required to meet this growing Skill Pool."};
         case 2:
-            if (component.getComponentType() == kTypeWeapon || component.getComponentType() == kTypeOffensiveBooster) {
+            if (component.getComponentType() == KVCompartmentWeapon ||
+                component.getComponentType() == kTypeOffensiveBooster) {
                 return {"icon_prop_gunnery.png",
                         "+%d Gunnery",
                         "Adds Gunnery",

@@ -18,8 +18,9 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVGameTypes.h"
 #include "rules/GameLabels.h"
-#include "rules/activity/KVMapShipSprite.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/panels/KWGDataSprite.h"
@@ -39,8 +40,6 @@ namespace {
 constexpr int kSizeSmall = 1;
 constexpr int kSizeMedium = 2;
 constexpr int kSizeLarge = 3;
-constexpr int kTypeWeapon = 4;
-constexpr int kTypeWeaponsLocker = 10;
 // Beyond this much damage a compartment stops working.
 constexpr int kOperationalDamage = 60;
 constexpr int kMostLowLargeTiles = 7;
@@ -118,7 +117,7 @@ void attachRows(KVEShipDeckCompartmentModel* compartment, KWGDataDb* dataDb, CCA
     if (compartment->getShipEffectId() != 0) {
         compartment->setEffect(dataDb->readShipEffect(compartment->getShipEffectId()));
     }
-    if (compartment->getShipWeaponId() != 0 && compartment->getComponentType() != kTypeWeaponsLocker) {
+    if (compartment->getShipWeaponId() != 0 && compartment->getComponentType() != KVCompartmentWeaponsLocker) {
         compartment->setWeapon(dataDb->readShipWeapon(compartment->getShipWeaponId()));
     }
     if (compartment->getShipEngineId() != 0) {
@@ -164,7 +163,7 @@ void decorateTile(CCSprite* tile, KVEShipDeckCompartmentModel* compartment) {
 }
 
 void fillDeckBar(KWGInterfaceBuilder& builder, CCSprite* bar, KVEShipDeckCompartmentModel* compartment) {
-    if (compartment->getComponentType() == kTypeWeapon) {
+    if (compartment->getComponentType() == KVCompartmentWeapon) {
         KVEShipWeaponModel* weapon = compartment->getWeapon();
         KWGRangePips::addPips(bar, 10, 8, weapon != nullptr ? weapon->getRange() : 0);
         return;
@@ -224,7 +223,7 @@ void addBoxSideLabels(KWGInterfaceBuilder& builder, CCNode* box, const char* tex
 
 // ---- deck panel ---------------------------------------------------------------
 
-int KWGInterfaceBuilder::shipDeckPanel(CCSize size, KWGDataDb* dataDb, CCNode* parent, KVMapShipSprite* ship,
+int KWGInterfaceBuilder::shipDeckPanel(CCSize size, KWGDataDb* dataDb, CCNode* parent, KVMapShipSpriteBase* ship,
                                        KVXHoverLayer* hoverLayer, int hoverGroup) {
     CCArray* compartments = ship->getCompartments();
     int largeCount = 0;
@@ -245,7 +244,7 @@ int KWGInterfaceBuilder::shipDeckPanel(CCSize size, KWGDataDb* dataDb, CCNode* p
 
     for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
         auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        attachRows(compartment, dataDb, ship->getSmallCrafts());
+        attachRows(compartment, dataDb, ship->getSmallCraft());
         CCSprite* tile = KWGDataSprite::create(compartment->getComponentPng());
         tile->setAnchorPoint(CCPoint(0.5f, 0.5f));
         CCSprite* bar = KWGDataSprite::create("ui_combat_rangefinder_empty.png");
@@ -277,7 +276,7 @@ int KWGInterfaceBuilder::shipDeckPanel(CCSize size, KWGDataDb* dataDb, CCNode* p
 
 // ---- range chart and background ---------------------------------------------
 
-void KWGInterfaceBuilder::shipRangeChart(CCNode* node, KVMapShipSprite* ship) {
+void KWGInterfaceBuilder::shipRangeChart(CCNode* node, KVMapShipSpriteBase* ship) {
     node->addChildKeepZ(KWGDataSprite::create("shiprange_group.png", CCPoint(0, 0), CCPoint(0, 0)));
     // Weapons per range; index 0 stays unused.
     int counts[6] = {0, 0, 0, 0, 0, 0};
@@ -285,7 +284,7 @@ void KWGInterfaceBuilder::shipRangeChart(CCNode* node, KVMapShipSprite* ship) {
     for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
         auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
         KVEShipWeaponModel* weapon = compartment->getWeapon();
-        if (compartment->getShipWeaponId() == 0 || compartment->getComponentType() == kTypeWeaponsLocker ||
+        if (compartment->getShipWeaponId() == 0 || compartment->getComponentType() == KVCompartmentWeaponsLocker ||
             weapon == nullptr || weapon->getRange() < 1 || weapon->getRange() > 5) {
             continue;
         }
@@ -308,7 +307,7 @@ void KWGInterfaceBuilder::shipRangeChart(CCNode* node, KVMapShipSprite* ship) {
     node->setContentSize(CCSize(215, 150));
 }
 
-void KWGInterfaceBuilder::shipRangeChart(CCNode* node, KVMapShipSprite* ship, KVXHoverLayer* /*hoverLayer*/,
+void KWGInterfaceBuilder::shipRangeChart(CCNode* node, KVMapShipSpriteBase* ship, KVXHoverLayer* /*hoverLayer*/,
                                          bool /*flag*/) {
     shipRangeChart(node, ship);
 }

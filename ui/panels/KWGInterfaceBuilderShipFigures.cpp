@@ -17,8 +17,9 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
+#include "models/KVGameTypes.h"
 #include "rules/GameValues.h"
-#include "rules/activity/KVMapShipSprite.h"
+#include "rules/activity/KVMapShipSpriteBase.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -33,7 +34,6 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-constexpr int kTypeEngine = 3;
 // Names longer than this are cut for the row (the hover keeps them whole).
 constexpr std::string::size_type kLongestEngineName = 20;
 constexpr std::string::size_type kShortEngineName = 17;
@@ -81,14 +81,14 @@ struct EngineNames {
 };
 
 // The installed engine compartment's name wins over the engine row's.
-EngineNames engineNames(KVMapShipSprite* ship, KVEShipEngineModel* engine) {
+EngineNames engineNames(KVMapShipSpriteBase* ship, KVEShipEngineModel* engine) {
     EngineNames names;
     names.full = engine->getName();
     names.shortName = names.full;
     CCArray* compartments = ship->getCompartments();
     for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
         auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (compartment->getComponentType() != kTypeEngine) {
+        if (compartment->getComponentType() != KVCompartmentEngine) {
             continue;
         }
         names.full = compartment->getComponentName();
@@ -107,14 +107,14 @@ std::string safetyText(KVEShipEngineModel* engine, KVEShipEffectModel* effects) 
     return formatted("Safety: %d", engine->getSafetyRating());
 }
 
-FigureRow craftRow(KVMapShipSprite* ship, KVEShipComponentModel* summary, KVEShipTypeModel* shipType) {
-    if (ship->getLaunchBayCount() < 1) {
+FigureRow craftRow(KVMapShipSpriteBase* ship, KVEShipComponentModel* summary, KVEShipTypeModel* shipType) {
+    if (ship->getWorkingSpecialCompartments() < 1) {
         return {"No Launch Capability", "No Craft Launch Bay",
                 "Without a launch bay, a capital ship cannot use small craft in any operation or battle. Launch "
                 "Bays are large slot components and can be installed in any ship at a starport.",
                 ""};
     }
-    CCArray* crafts = ship->getSmallCrafts();
+    CCArray* crafts = ship->getSmallCraft();
     const int craftCount = crafts != nullptr ? static_cast<int>(crafts->count()) : 0;
     return {formatted("Craft: %d/%d/%d", craftCount, summary->getHoldsCraft(), shipType->getMaxCraft()),
             "Craft Capabilities",
@@ -126,7 +126,7 @@ FigureRow craftRow(KVMapShipSprite* ship, KVEShipComponentModel* summary, KVEShi
 
 }  // namespace
 
-void KWGInterfaceBuilder::shipReactorPanel(CCNode* parent, KVMapShipSprite* ship, KVEShipEngineModel* engine,
+void KWGInterfaceBuilder::shipReactorPanel(CCNode* parent, KVMapShipSpriteBase* ship, KVEShipEngineModel* engine,
                                            KVXHoverLayer* hoverLayer, int /*unused*/) {
     const EngineNames names = engineNames(ship, engine);
     const std::vector<FigureRow> rows = {
@@ -171,7 +171,7 @@ void KWGInterfaceBuilder::shipReactorPanel(CCNode* parent, KVMapShipSprite* ship
          "The fuel cost for making a gate jump is determined by the ship's hyperwarp drive, mass and components. "
          "This cost can be decreased by Talents or increased by accidents or navigation failures.",
          ""},
-        {safetyText(engine, ship->getShipEffects()), "Engine Safety",
+        {safetyText(engine, ship->getEffectTotals()), "Engine Safety",
          "Safer engines reduce risks while traveling and reducing deadly damage to crew from accidents in engine "
          "operation. Engine Safety is directly compared to Quadrant Danger to determine the risk of your current "
          "traveling conditions.",
@@ -180,13 +180,13 @@ void KWGInterfaceBuilder::shipReactorPanel(CCNode* parent, KVMapShipSprite* ship
     buildColumn(*this, parent, hoverLayer, 220, rows);
 }
 
-void KWGInterfaceBuilder::shipHullPanel(CCNode* parent, KVMapShipSprite* ship, KVXHoverLayer* hoverLayer,
+void KWGInterfaceBuilder::shipHullPanel(CCNode* parent, KVMapShipSpriteBase* ship, KVXHoverLayer* hoverLayer,
                                         int /*unused*/) {
     KVEGameShipModel* shipRow = ship->getShip();
     KVEShipTypeModel* shipType = ship->getShipType();
     KVEShipComponentModel* summary = ship->getComponentSummary();
-    const int armor = ship->shipArmor();
-    const int shield = ship->shipShield();
+    const int armor = ship->totalArmor();
+    const int shield = ship->totalDeflection();
     const std::vector<FigureRow> rows = {
         {formatted("Mass: %d/%d", summary->getMass(), shipType->getBaseMass()), "Ship Mass (Total/Max)",
          "Each hull design can support components with mass totals up to a maximum. If a ship's current effective "

@@ -148,7 +148,7 @@ void KVEBaseSprite::walkNextStep() {
         endWalk();
         return;
     }
-    const CCPoint target = m_map != nullptr ? m_map->positionForTile(tile) : m_node->getPosition();
+    const CCPoint target = m_map != nullptr ? m_map->tileToPosition(tile) : m_node->getPosition();
     runWalkAction(engine::CCSequence::create(
         engine::CCMoveTo::create(m_stepDuration, target),
         engine::CCCallFunc::create(this, callfunc_selector(KVEBaseSprite::walkNextStep)), nullptr));
@@ -158,7 +158,9 @@ void KVEBaseSprite::walkNextStep() {
 void KVEBaseSprite::endWalk() {
     m_moving = false;
     onWalkEnded();
-    if (m_map != nullptr) m_map->onSpriteStopped();
+    if (m_map != nullptr) {
+        m_map->spriteArrived(CCPoint(static_cast<float>(m_tileX), static_cast<float>(m_tileY)), m_spriteId);
+    }
 }
 
 void KVEBaseSprite::runWalkAction(engine::CCAction* action) {

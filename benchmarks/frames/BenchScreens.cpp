@@ -1,0 +1,142 @@
+#include "BenchScreens.h"
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
+#include "engine/CCScene.h"
+#include "game/newgame/KVCaptainTemplate.h"
+#include "game/newgame/KVEGameNewCharacterModel.h"
+#include "game/newgame/KVNewGame.h"
+#include "game/newgame/KVNewGameAttributes.h"
+#include "game/newgame/KVNewGameContacts.h"
+#include "game/newgame/KVNewGameDelegate.h"
+#include "game/newgame/KVNewGameMapList.h"
+#include "game/newgame/KVNewGameNewMap.h"
+#include "game/newgame/KVNewGamePriorityList.h"
+#include "game/newgame/KVNewGameProfession.h"
+#include "game/newgame/KVNewGameProfile.h"
+#include "game/newgame/KVNewGameShipList.h"
+#include "game/newgame/KVNewGameSkills.h"
+#include "models/KVETemplateModel.h"
+
+namespace {
+
+// The wizard's record for the screens that edit a draft captain.
+class BenchWizard : public KVNewGameDelegate {
+public:
+    void refreshTemplates(int) override {}
+};
+
+// The first stored template read into the wizard (the one a new player
+// sees first), or no draft when there is none.
+KVEGameNewCharacterModel* benchDraft(BenchWizard* wizard) {
+    KVXCoreDb core;
+    KWGDataDb data;
+    core.open();
+    data.open(false);
+    engine::CCArray* rows = core.readTemplates();
+    if (rows->count() > 0) {
+        KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, wizard);
+    }
+    data.close();
+    core.close();
+    return wizard->getDraft();
+}
+
+BenchWizard& benchWizard() {
+    static BenchWizard* wizard = new BenchWizard();  // lives as long as the screens using it
+    return *wizard;
+}
+
+bool showScene(engine::CCScene* scene) {
+    if (scene == nullptr) {
+        return false;
+    }
+    engine::CCDirector::sharedDirector()->replaceScene(scene);
+    return true;
+}
+
+bool showInScene(engine::CCNode* screen) {
+    if (screen == nullptr) {
+        return false;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(screen);
+    return showScene(scene);
+}
+
+// A sub-screen of the template editor, open over it as the editor opens it.
+bool showOverEditor(engine::CCNode* (*make)(KVNewGameDelegate*)) {
+    BenchWizard& wizard = benchWizard();
+    if (benchDraft(&wizard) == nullptr) {
+        return false;
+    }
+    KVNewGamePriorityList* editor = KVNewGamePriorityList::create(&wizard);
+    engine::CCNode* screen = make(&wizard);
+    if (editor == nullptr || screen == nullptr) {
+        return false;
+    }
+    editor->addChildWithZ(screen, 100);
+    return showInScene(editor);
+}
+
+struct BenchScreen {
+    const char* name;
+    bool (*show)();
+};
+
+const BenchScreen kBenchScreens[] = {
+    {"main menu", [] { return true; }},
+    {"new game: templates", [] { return showScene(KVNewGame::scene()); }},
+    {"new game: customize",
+     [] {
+         BenchWizard& wizard = benchWizard();
+         return benchDraft(&wizard) != nullptr && showInScene(KVNewGamePriorityList::create(&wizard));
+     }},
+    {"new game: attributes",
+     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameAttributes::create(w); }); }},
+    {"new game: skills",
+     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameSkills::create(w); }); }},
+    {"new game: professions",
+     [] {
+         return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* {
+             KVNewGameProfession* screen = KVNewGameProfession::create(w);
+             if (screen != nullptr) {
+                 screen->buildDetailPane();
+             }
+             return screen;
+         });
+     }},
+    {"new game: ships",
+     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameShipList::create(w); }); }},
+    {"new game: contacts",
+     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameContacts::create(w); }); }},
+    {"new game: new galaxy", [] { return showInScene(KVNewGameNewMap::create()); }},
+    {"new game: galaxies", [] { return showInScene(KVNewGameMapList::create()); }},
+    {"captain profile",
+     [] {
+         KVEGameNewCharacterModel* draft = benchDraft(&benchWizard());
+         return draft != nullptr && showInScene(KVNewGameProfile::createScreen(draft));
+     }},
+};
+
+}  // namespace
+
+std::vector<std::string> BenchScreens::names() {
+    std::vector<std::string> names;
+    for (const BenchScreen& screen : kBenchScreens) {
+        names.push_back(screen.name);
+    }
+    return names;
+}
+
+bool BenchScreens::show(const std::string& name) {
+    for (const BenchScreen& screen : kBenchScreens) {
+        if (name == screen.name) {
+            return screen.show();
+        }
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+// The screens the frame benchmark measures, one row each: a name and how to
+// put the screen on the director in a fixed state, starting from the game
+// just launched on its main menu (a fresh player home, the first stored
+// captain template as the draft, a fixed random seed). A new screen adds one
+// row to the table in BenchScreens.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class BenchScreens {
+public:
+    // The rows' names, in table order.
+    static std::vector<std::string> names();
+    // Shows the named screen; false for an unknown name or a screen that
+    // could not be built.
+    static bool show(const std::string& name);
+};

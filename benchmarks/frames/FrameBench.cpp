@@ -1,0 +1,136 @@
+// frames_bench: the CPU cost of a frame of each screen, headless at the
+// desktop window size (1600 x 900) on Mesa's software rasteriser, and the
+// process's peak resident size, beside what SDL's renderer pays for the same
+// quads. One screen per process, so each peak is that screen's own:
+//   frames_bench --list                    the table's screen names
+//   frames_bench --screen NAME [--frames N] [--warmup N]
+// prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
+// wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB.
+// scripts/bench-frames runs every row in a fresh player home and prints the
+// table.
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "BenchClock.h"
+#include "BenchScreens.h"
+#include "QuadCensus.h"
+#include "SdlQuadReference.h"
+#include "app/AppDelegate.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "models/GameRandom.h"
+#include "platform/CCEGLView.h"
+#include "platform/base/FrameClock.h"
+
+namespace {
+
+constexpr int kBenchSeed = 424242;
+constexpr int kDefaultFrames = 300;
+// Enough for the fades and entrances to finish before measuring.
+constexpr int kDefaultWarmUp = 90;
+
+struct BenchOptions {
+    bool list = false;
+    std::string screen;
+    int frames = kDefaultFrames;
+    int warmUp = kDefaultWarmUp;
+};
+
+bool parseOptions(int argc, char** argv, BenchOptions* options) {
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--list") == 0) {
+            options->list = true;
+        } else if (std::strcmp(argv[i], "--screen") == 0 && hasValue) {
+            options->screen = argv[++i];
+        } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            options->frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--warmup") == 0 && hasValue) {
+            options->warmUp = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return options->list || (!options->screen.empty() && options->frames > 0 && options->warmUp >= 0);
+}
+
+// Frames as the display link runs them.
+void runFrames(engine::CCEGLView* view, int count) {
+    for (int i = 0; i < count; ++i) {
+        platform::FrameClock::advanceFrame();
+        view->pollEvents();
+        engine::CCDirector::sharedDirector()->mainLoop();
+    }
+}
+
+double peakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+int measureScreen(const BenchOptions& options) {
+    platform::FrameClock::setFixedStep(true);
+    engine::CCEGLView::Config config;
+    config.headless = true;
+    engine::CCEGLView::setConfig(config);
+    AppDelegate app;
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "frames_bench: the game did not start\n");
+        return 1;
+    }
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    runFrames(view, 2);
+    setRandomSeed(kBenchSeed);
+    if (!BenchScreens::show(options.screen)) {
+        std::fprintf(stderr, "frames_bench: cannot show \"%s\"\n", options.screen.c_str());
+        return 1;
+    }
+    runFrames(view, options.warmUp);
+    const std::vector<PixelRect> quads =
+        QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
+
+    // The warm-up's last frames may still be in the rasteriser's hands.
+    glFinish();
+    const BenchClock clock;
+    runFrames(view, options.frames);
+    glFinish();
+    const double cpuMs = clock.cpuMs() / options.frames;
+    const double wallMs = clock.wallMs() / options.frames;
+    const double peakMb = peakResidentMb();
+
+    const float width = static_cast<float>(view->getFrameWidth());
+    const float height = static_cast<float>(view->getFrameHeight());
+    SdlQuadReference reference(view->getFrameWidth(), view->getFrameHeight());
+    const SdlQuadReference::Cost sdl =
+        reference.isReady() ? reference.drawFrames(quads, options.frames) : SdlQuadReference::Cost{-1, -1};
+    std::printf("ROW\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.0f\n", options.screen.c_str(), quads.size(),
+                QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb);
+    std::fflush(stdout);
+    // The measurement is written; the game's own shutdown is not measured.
+    _exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchOptions options;
+    if (!parseOptions(argc, argv, &options)) {
+        std::fprintf(stderr, "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N]\n");
+        return 2;
+    }
+    if (options.list) {
+        for (const std::string& name : BenchScreens::names()) {
+            std::printf("%s\n", name.c_str());
+        }
+        return 0;
+    }
+    return measureScreen(options);
+}

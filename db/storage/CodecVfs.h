@@ -1,0 +1,38 @@
+// The encrypting file layer under SQLite: a VFS of ours, stacked on the
+// system's default one, that passes every database file and its rollback
+// journal through the file's page codec. Pages of a keyed database, page 1
+// included, reach the disk only encrypted; so do the page images in its
+// journal (each under the page number written just before it). WAL and
+// on-disk temporary files are refused, so nothing else of a database is
+// written. CppSQLite3DB opens every connection through it; the key entries
+// (PageCodecHooks) install codecs on the files it opened.
+#pragma once
+
+#include <memory>
+
+#include "db/storage/SqlitePageCodec.h"
+
+struct sqlite3;
+
+class CodecVfs {
+public:
+    // What one open database file carries, shared with its journal.
+    struct Slot {
+        std::unique_ptr<SqlitePageCodec> codec;   // null: pages are plain
+        // True while the pager copies journal pages back into the file: those
+        // go back under the read keys, the keys they were journaled with.
+        bool restoring = false;
+    };
+
+    // The VFS name to open connections with; registers the layer on first use.
+    static const char* name();
+
+    // The slot of a database of a connection (schema "main", or an attached
+    // name); null when that file was not opened through this layer.
+    static Slot* slotOf(sqlite3* db, const char* schemaName);
+
+    // Gives the next database file opened on this thread (the one an ATTACH
+    // statement opens) its codec before SQLite reads a byte of it.
+    static void armNextOpen(std::unique_ptr<SqlitePageCodec> codec);
+    static void disarmNextOpen();
+};

@@ -1,0 +1,116 @@
+// The game's shared code types and ids: the values stored in the columns of
+// pending combats, service records, dealt card hands and crew rows, which
+// the models, the database queries and the screens all test. Kept free of
+// includes so that any file may take it.
+#pragma once
+
+// What a pending combat row (GameCombatPending.combatType) asks for.
+enum KVCombatType {
+    KVCombatTypeShip = 1,
+    KVCombatTypeCrew = 2,
+    KVCombatTypeMutiny = 3,
+};
+
+// Where a pending combat stands (combatState). Crew fights use fighting,
+// defeat and victory; a mutiny is open (fighting) or resolved (victory).
+enum KVCombatState {
+    KVCombatStateEncounter = -1,  // ship fight whose encounter is not yet resolved
+    KVCombatStateFighting = 0,
+    KVCombatStateDefeat = 1,
+    KVCombatStateVictory = 2,
+    KVCombatStateDraw = 3,  // draw or withdrawal
+    KVCombatStateSurrender = 4,
+};
+
+// The distance between two ships in combat (combatRange): 1 closest to 5
+// farthest; 6 means one side has left the other's range (an escape).
+enum KVCombatRange {
+    KVCombatRangeClosest = 1,
+    KVCombatRangeFarthest = 5,
+    KVCombatRangeEscaped = 6,
+};
+
+// The encountered captain's kind (aiType of a ship fight, aiTypeId of the
+// hull rollers).
+enum KVCaptainType {
+    KVCaptainTypeBountyHunter = 1,
+    KVCaptainTypeSmuggler = 2,
+    KVCaptainTypePirate = 3,
+    KVCaptainTypeMilitaryOfficer = 4,
+    KVCaptainTypeMerchant = 5,
+    KVCaptainTypeExplorer = 6,
+    KVCaptainTypeSpy = 7,
+    KVCaptainTypeZealot = 8,
+    KVCaptainTypeXeno = 50,
+    KVCaptainTypeXenoOther = 51,
+};
+
+// Why a ship fight ended (resAltTypeId of its pending row).
+enum KVShipCombatEndReason {
+    KVShipCombatEndHullRuptured = 1,
+    KVShipCombatEndEngineDead = 2,
+    KVShipCombatEndPilotingFailed = 3,
+    KVShipCombatEndShipOpsFailed = 4,
+    KVShipCombatEndTooFewCrew = 5,
+    KVShipCombatEndCaptainDown = 6,
+    KVShipCombatEndWeEscaped = 7,
+    KVShipCombatEndEnemyEscaped = 8,
+    KVShipCombatEndBothWithdrew = 9,
+    KVShipCombatEndWinBlock = 10,
+    KVShipCombatEndCrewSurrendered = 11,
+    KVShipCombatEndParted = 12,  // the ships parted after an acknowledgement
+};
+
+// What a zone service's evaluation found (status of a service record).
+enum KVServiceStatus {
+    KVServiceStatusNotEvaluated = -100,
+    KVServiceStatusNeedsRank = -2,
+    KVServiceStatusDenied = -1,
+    KVServiceStatusNotOffered = 0,
+    KVServiceStatusNotNeeded = 1,
+    KVServiceStatusNeeded = 2,
+};
+
+// The services a known contact can discount (a contact's offerDiscount).
+enum KVContactDiscountKind {
+    KVContactDiscountRepairs = 31,
+    KVContactDiscountFuel = 32,
+    KVContactDiscountComponents = 33,
+    KVContactDiscountNewShips = 34,
+    KVContactDiscountSpiceLeave = 35,
+    KVContactDiscountMedical = 36,
+    KVContactDiscountSmallCraft = 40,
+};
+
+// The operations of the five-card game (pendingType of a dealt hand).
+enum KVRollerOpType {
+    KVRollerOpPatrol = 1,
+    KVRollerOpSpy = 2,
+    KVRollerOpBlockade = 3,
+    KVRollerOpExploration = 4,
+    KVRollerOpBlackMarket = 5,
+    KVRollerOpSalvage = 6,
+};
+
+// A crew member's place aboard (GameCharacter.crewTypeId).
+enum KVCrewType {
+    KVCrewTypeCaptain = 1,
+    KVCrewTypeOfficer = 2,
+    KVCrewTypeCrew = 3,
+};
+
+// The status of a Character row whose bearer has died.
+constexpr int kCharacterStatusDead = 5;
+
+// Compartment types (componentType) that the rules single out; the repair
+// lists add made-up rows for the hull and for stowed small craft.
+enum KVCompartmentType {
+    KVCompartmentBridge = 1,
+    KVCompartmentEngine = 3,
+    KVCompartmentWeapon = 4,
+    KVCompartmentLaunchBay = 7,
+    KVCompartmentHyperwarpDrive = 9,
+    KVCompartmentWeaponsLocker = 10,
+    KVCompartmentHullRow = -10,
+    KVCompartmentCraftRow = -11,
+};

@@ -1,0 +1,227 @@
+#include "platform/base/CCImage.h"
+
+#include "platform/base/CCLog.h"
+#include "platform/base/LoadLimits.h"
+
+#include <png.h>
+// jpeglib.h expects stdio's FILE and size_t to be declared before it.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sys/stat.h>
+
+namespace engine {
+
+namespace {
+
+// Dimensions are 16-bit; anything larger is refused before allocating.
+const uint32_t kMaxSide = std::numeric_limits<unsigned short>::max();
+
+// Only a regular file of a sane size is read: a folder opens as a stream
+// too, and a huge file would be read whole before the decoder refused it.
+bool readWholeFile(const std::string& path, std::vector<unsigned char>* out) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > platform::kMaxLoadedBytes) {
+        CCLog("Refusing to load image %s: not a file or larger than %u bytes", path.c_str(),
+              platform::kMaxLoadedBytes);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    // One read of the size stat gave, not a byte at a time; a file that
+    // shrank since gives what it still holds.
+    out->resize(static_cast<size_t>(info.st_size));
+    in.read(reinterpret_cast<char*>(out->data()), static_cast<std::streamsize>(out->size()));
+    out->resize(static_cast<size_t>(in.gcount()));
+    return !in.bad();
+}
+
+// libjpeg reports fatal errors by calling error_exit, which must not return;
+// we jump back to the decoder. Warnings (a truncated or damaged stream is
+// only a warning to libjpeg, which pads the picture with grey) are counted
+// and treated as failure too.
+struct JpegErrorTrap {
+    jpeg_error_mgr base;
+    jmp_buf jump;
+    int warnings;
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+    JpegErrorTrap* trap = reinterpret_cast<JpegErrorTrap*>(cinfo->err);
+    longjmp(trap->jump, 1);
+}
+
+void jpegEmitMessage(j_common_ptr cinfo, int level) {
+    if (level < 0) reinterpret_cast<JpegErrorTrap*>(cinfo->err)->warnings++;
+}
+
+// Decodes into rows; kept free of objects with destructors because a fatal
+// error longjmps out of libjpeg back into this function.
+bool decodeJpegInto(const unsigned char* data, size_t length, std::vector<unsigned char>* rgb,
+                    uint32_t* width, uint32_t* height) {
+    jpeg_decompress_struct cinfo;
+    JpegErrorTrap trap;
+    cinfo.err = jpeg_std_error(&trap.base);
+    trap.base.error_exit = jpegErrorExit;
+    trap.base.emit_message = jpegEmitMessage;
+    trap.warnings = 0;
+    if (setjmp(trap.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(length));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (cinfo.output_width > kMaxSide || cinfo.output_height > kMaxSide || cinfo.output_components != 3) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    *width = cinfo.output_width;
+    *height = cinfo.output_height;
+    rgb->resize(static_cast<size_t>(*width) * *height * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = rgb->data() + static_cast<size_t>(cinfo.output_scanline) * *width * 3;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return trap.warnings == 0;
+}
+
+}  // namespace
+
+CCImage::EImageFormat CCImage::detectFormat(const unsigned char* data, size_t length) {
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (length >= 8 && std::memcmp(data, kPng, 8) == 0) return kFmtPng;
+    if (length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return kFmtJpg;
+    if (length >= 4 && (std::memcmp(data, "II*\0", 4) == 0 || std::memcmp(data, "MM\0*", 4) == 0)) {
+        return kFmtTiff;
+    }
+    if (length >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0) {
+        return kFmtWebp;
+    }
+    return kFmtUnKnown;
+}
+
+bool CCImage::initWithImageFile(const std::string& path, EImageFormat format) {
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, &bytes) || bytes.empty()) {
+        clear();
+        return false;
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        clear();
+        return false;
+    }
+    return initWithImageData(bytes.data(), static_cast<int>(bytes.size()), format);
+}
+
+bool CCImage::initWithImageData(const void* data, int length, EImageFormat format, int width, int height,
+                                int bitsPerComponent) {
+    clear();
+    if (!data || length <= 0) return false;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    size_t size = static_cast<size_t>(length);
+    if (format == kFmtUnKnown) format = detectFormat(bytes, size);
+    bool ok = false;
+    switch (format) {
+        case kFmtPng: ok = decodePng(bytes, size); break;
+        case kFmtJpg: ok = decodeJpeg(bytes, size); break;
+        case kFmtRawData: ok = copyRaw(bytes, size, width, height, bitsPerComponent); break;
+        default: ok = false; break;  // TIFF and WebP have no decoder here
+    }
+    if (!ok) clear();
+    return ok;
+}
+
+void CCImage::clear() {
+    pixels_.clear();
+    width_ = height_ = 0;
+    bitsPerComponent_ = 0;
+    hasAlpha_ = premultiplied_ = false;
+}
+
+bool CCImage::decodePng(const unsigned char* data, size_t length) {
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, length)) return false;
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        png_image_free(&image);
+        return false;
+    }
+    // Alpha in the source includes a transparency chunk on palette or grey.
+    bool sourceAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    pixels_.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    width_ = static_cast<unsigned short>(image.width);
+    height_ = static_cast<unsigned short>(image.height);
+    bitsPerComponent_ = 8;
+    hasAlpha_ = true;
+    if (sourceAlpha) premultiply();
+    return true;
+}
+
+bool CCImage::decodeJpeg(const unsigned char* data, size_t length) {
+    std::vector<unsigned char> rgb;
+    uint32_t w = 0, h = 0;
+    if (!decodeJpegInto(data, length, &rgb, &w, &h) || w == 0 || h == 0) return false;
+    pixels_.resize(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
+        pixels_[i * 4 + 0] = rgb[i * 3 + 0];
+        pixels_[i * 4 + 1] = rgb[i * 3 + 1];
+        pixels_[i * 4 + 2] = rgb[i * 3 + 2];
+        pixels_[i * 4 + 3] = 255;
+    }
+    width_ = static_cast<unsigned short>(w);
+    height_ = static_cast<unsigned short>(h);
+    bitsPerComponent_ = 8;
+    hasAlpha_ = true;
+    return true;
+}
+
+bool CCImage::copyRaw(const unsigned char* data, size_t length, int width, int height, int bits) {
+    if (bits != 8 || width <= 0 || height <= 0) return false;
+    if (static_cast<uint32_t>(width) > kMaxSide || static_cast<uint32_t>(height) > kMaxSide) return false;
+    size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (length < needed) return false;
+    pixels_.assign(data, data + needed);
+    width_ = static_cast<unsigned short>(width);
+    height_ = static_cast<unsigned short>(height);
+    bitsPerComponent_ = 8;
+    hasAlpha_ = true;
+    // The caller's bytes are taken as they are: nothing says they are
+    // premultiplied, and we do not change them.
+    premultiplied_ = false;
+    return true;
+}
+
+void CCImage::premultiply() {
+    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+        unsigned a = pixels_[i + 3];
+        // Sheets are mostly opaque art and empty space: both come out as
+        // the formula below gives them, without the arithmetic.
+        if (a == 255) continue;
+        if (a == 0) {
+            pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 0;
+            continue;
+        }
+        for (size_t c = 0; c < 3; ++c) {
+            pixels_[i + c] = static_cast<unsigned char>((pixels_[i + c] * a + 127) / 255);
+        }
+    }
+    premultiplied_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// A decoded picture in memory: the platform's image decoder behind textures.
+// PNG and JPEG files (or bytes) become RGBA, 8 bits per component, with the
+// colour premultiplied by alpha when the source had alpha; raw RGBA given by
+// the caller is copied as it is. The texture cache and sprites make textures
+// from it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class CCImage {
+public:
+    // Format hints, as the texture cache numbers them.
+    enum EImageFormat {
+        kFmtJpg = 0,
+        kFmtPng = 1,
+        kFmtTiff = 2,
+        kFmtWebp = 3,
+        kFmtRawData = 4,
+        kFmtUnKnown = 5,
+    };
+
+    CCImage() = default;
+    virtual ~CCImage() = default;
+
+    // Creation. Both return false (and leave the image empty) on a missing,
+    // truncated, corrupt or unsupported source. An unknown format is detected
+    // from the bytes; raw data needs width, height and 8 bits per component.
+    bool initWithImageFile(const std::string& path, EImageFormat format = kFmtUnKnown);
+    bool initWithImageData(const void* data, int length, EImageFormat format = kFmtUnKnown,
+                           int width = 0, int height = 0, int bitsPerComponent = 8);
+
+    // Queries.
+    virtual unsigned short getWidth() const { return width_; }
+    virtual unsigned short getHeight() const { return height_; }
+    virtual int getBitsPerComponent() const { return bitsPerComponent_; }
+    // width x height x 4 bytes, rows top to bottom, R G B A; null when empty.
+    unsigned char* getData() { return pixels_.empty() ? nullptr : pixels_.data(); }
+    int getDataLen() const { return static_cast<int>(pixels_.size()); }
+    bool hasAlpha() const { return hasAlpha_; }
+    bool isPremultipliedAlpha() const { return premultiplied_; }
+
+    // The format a file's first bytes announce, kFmtUnKnown when none.
+    static EImageFormat detectFormat(const unsigned char* data, size_t length);
+
+private:
+    void clear();
+    bool decodePng(const unsigned char* data, size_t length);
+    bool decodeJpeg(const unsigned char* data, size_t length);
+    bool copyRaw(const unsigned char* data, size_t length, int width, int height, int bits);
+    void premultiply();
+
+    // Grows without zero-filling: the decoders write every byte, and clearing
+    // a large sheet first costs as much as a good part of decoding it.
+    template <class T>
+    struct UnclearedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnclearedAllocator<U>;
+        };
+        UnclearedAllocator() = default;
+        template <class U>
+        UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* place) noexcept {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* place, Args&&... args) {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    };
+
+    std::vector<unsigned char, UnclearedAllocator<unsigned char>> pixels_;  // RGBA rows; empty = no image
+    unsigned short width_ = 0;
+    unsigned short height_ = 0;
+    int bitsPerComponent_ = 0;  // 8 once decoded, 0 when empty
+    bool hasAlpha_ = false;
+    bool premultiplied_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+// The layout check (tests/support/LayoutCheck.h) over every screen of the
+// application shell the game can build headless, each in a fixed state, at
+// the desktop, phone and tablet design sizes: no two labels overlap, none
+// leaves the window, none escapes its panel, button or row. A new screen
+// adds one row to kAppScreens below.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StoredGamesStage.h"
+#include "app/DesignResolution.h"
+#include "app/KVEMenuBox.h"
+#include "app/KVGameSaveSlotMenu.h"
+#include "app/KVLoreLibrary.h"
+#include "app/KVMenuCredits.h"
+#include "app/KVMenuManageGames.h"
+#include "app/KVMenuUnlocks.h"
+#include "app/KWGMainMenu.h"
+#include "app/KWGOptionsMenu.h"
+#include "app/LoadingSceneStandIn.h"
+#include "db/KVXCoreDb.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "platform/CCApplication.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/NodeSearch.h"
+
+namespace {
+
+class AppScreenLayout;
+
+// One screen of the table: its name and how to build it on the stage in
+// its fixed state; answers the node to check.
+struct AppScreen {
+    const char* name;
+    std::function<engine::CCNode*(AppScreenLayout&)> build;
+};
+
+// The screen's name in test output.
+void PrintTo(const AppScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class AppScreenLayout : public StoredGamesStage {
+public:
+    // Two stored captains, the first with its save, the first selected.
+    void SetUp() override
+    {
+        StoredGamesStage::SetUp();
+        KVXCoreDb core;
+        core.open();
+        living = addCaptain(core, "Ilse Varro-Castellane of the Outer Reach", 3, 0, 40);
+        addCaptain(core, "Doran Pike", 9, 1, 300);
+        core.close();
+        writeSave(living, SaveRows());
+    }
+    void TearDown() override
+    {
+        if (view != nullptr) {
+            engine::CCDirector::sharedDirector()->popToRootScene();
+            frames(2);
+        }
+        map.unload();
+        platform::Device::setCurrent(nullptr);
+        StoredGamesStage::TearDown();
+    }
+
+    // The window of the size, with the phone or tablet in force for theirs.
+    void open(const layoutcheck::DesignSize& size)
+    {
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        startStage(size.width, size.height);
+    }
+
+    // Shows node over the running scene and lets its entrance finish.
+    engine::CCNode* showSettled(engine::CCNode* node)
+    {
+        show(node);
+        advance(0.6f);
+        return node;
+    }
+
+    // Runs scene in place of the running one and lets its fade finish.
+    engine::CCNode* runSettled(engine::CCScene* next)
+    {
+        engine::CCDirector::sharedDirector()->replaceScene(next);
+        advance(0.6f);
+        return next;
+    }
+
+    // The captain list with the first captain's details.
+    engine::CCNode* loadSavedCaptain()
+    {
+        KVMenuManageGames* screen = KVMenuManageGames::create();
+        showSettled(screen);
+        screen->setSelectedIndex(0);
+        screen->buildDetailPane();
+        frame();
+        return screen;
+    }
+
+    // The captain's save opened as the running game holds it.
+    StageRegionMap* game()
+    {
+        map.load(living);
+        return &map;
+    }
+
+    template <class T>
+    static T* firstOf(engine::CCNode* root)
+    {
+        return findDescendant<T>(root);
+    }
+
+    StageRegionMap map;
+    int living = -1;
+};
+
+const AppScreen kAppScreens[] = {
+    {"MainMenu", [](AppScreenLayout& s) { return s.runSettled(KWGMainMenu::scene()); }},
+    {"Options", [](AppScreenLayout& s) { return s.showSettled(KWGOptionsMenu::create()); }},
+    {"Unlocks", [](AppScreenLayout& s) { return s.runSettled(KVMenuUnlocks::scene()); }},
+    {"Credits", [](AppScreenLayout& s) { return s.showSettled(KVMenuCredits::create()); }},
+    {"LoadSavedCaptain", [](AppScreenLayout& s) { return s.loadSavedCaptain(); }},
+    {"SystemMenu", [](AppScreenLayout& s) { return s.showSettled(KVEMenuBox::create(s.game(), s.game())); }},
+    {"SaveSlots", [](AppScreenLayout& s) { return s.showSettled(KVGameSaveSlotMenu::create(s.game(), s.game())); }},
+    {"LoreLibrary", [](AppScreenLayout& s) { return s.showSettled(KVLoreLibrary::create(4, s.game())); }},
+    {"LoadingStandIn", [](AppScreenLayout& s) { return s.showSettled(LoadingSceneStandIn::create(s.living, 0)); }},
+};
+
+class AppScreenLayoutTest : public AppScreenLayout,
+                            public ::testing::WithParamInterface<std::tuple<AppScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart)
+{
+    const AppScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* root = screen.build(*this);
+    ASSERT_NE(root, nullptr) << screen.name;
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<AppScreen, layoutcheck::DesignSize>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AppScreenLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kAppScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         caseName);
+
+// The check's sizes are the designs the three start-ups get.
+TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps)
+{
+    struct Frame {
+        int kind;
+        float width;
+        float height;
+    };
+    const Frame frames[] = {
+        {engine::kTargetLinux, 1600, 900},
+        {engine::kTargetIphone, 932 - 48 - 35, 430 - 16},
+        {engine::kTargetIpad, 1366, 1024 - 16},
+    };
+    const std::vector<layoutcheck::DesignSize>& sizes = layoutcheck::designSizes();
+    ASSERT_EQ(sizes.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const DesignResolution design = DesignResolution::choose(frames[i].kind, frames[i].width, frames[i].height, -1, 160);
+        EXPECT_EQ(design.width, static_cast<int>(sizes[i].width)) << sizes[i].name;
+        EXPECT_EQ(design.height, static_cast<int>(sizes[i].height)) << sizes[i].name;
+    }
+}
+
+}  // namespace

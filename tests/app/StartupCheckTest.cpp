@@ -1,0 +1,388 @@
+// The start of the game after a kill or with damaged player files: a launch
+// killed at any step leaves only whole captains listed at the next start, and
+// every damaged, missing or unwritable file is met by a sentence, the main
+// menu and a captain list that still works, with every other captain's files
+// left as they were.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StoredGamesStage.h"
+#include "app/KVMenuManageGames.h"
+#include "app/KVSaveSlotRestorer.h"
+#include "app/KVSaveSlots.h"
+#include "app/KVStartupCheck.h"
+#include "app/KWGMainMenu.h"
+#include "db/KVESaveFiles.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/newgame/KVCaptainTemplate.h"
+#include "game/newgame/KVEGameNewCharacterModel.h"
+#include "game/newgame/KVNewGameDelegate.h"
+#include "game/newgame/KVNewGameLaunch.h"
+#include "models/GameRandom.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVEMapModel.h"
+#include "models/KVETemplateModel.h"
+#include "rules/DifficultyPresets.h"
+#include "rules/KVNewGameDifficultyModel.h"
+#include "rules/PortraitParts.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TemporaryHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupWizard : public KVNewGameDelegate {
+public:
+    void refreshTemplates(int) override {}
+};
+
+// A launch that kills its own process at the named step, as a power cut or
+// a killed window would.
+class KilledLaunch : public KVNewGameLaunch {
+public:
+    KilledLaunch(KVXCoreDb& core, KWGDataDb& data, std::string step)
+        : KVNewGameLaunch(core, data), m_step(std::move(step))
+    {
+    }
+
+protected:
+    void stepDone(const char* step) override
+    {
+        if (m_step == step) {
+            ::kill(::getpid(), SIGKILL);
+        }
+    }
+
+private:
+    std::string m_step;
+};
+
+// Launches a captain from the first built-in template in a child process
+// with connections of its own; the child dies at killStep (never, for "").
+// Answers the child's wait status.
+int launchInChild(const std::string& killStep)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 3;
+        {
+            MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
+            setRandomSeed(20261214);
+            KVXCoreDb core;
+            core.open();
+            KWGDataDb data;
+            data.open(false);
+            StartupWizard wizard;
+            engine::CCArray* rows = core.readTemplates();
+            KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard);
+            KVNewGameLaunchChoices choices;
+            choices.captain = wizard.getDraft();
+            choices.map = core.readMap(1);
+            choices.factionId = 1;
+            choices.difficulty = difficultyPreset(4);
+            choices.appearance = "2-3-0-0-0-0-0-0";
+            choices.captainName = "Wren Calder";
+            KilledLaunch launch(core, data, killStep);
+            status = launch.launch(choices).readyForLoadingScene ? 0 : 1;
+            data.close();
+            core.close();
+        }
+        ::_exit(status);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+std::vector<int> listedCaptains()
+{
+    KVXCoreDb core;
+    core.open();
+    std::vector<int> ids;
+    engine::CCArray* games = core.readSavedGames();
+    for (unsigned int i = 0; i < games->count(); ++i) {
+        ids.push_back(static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getId());
+    }
+    core.close();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool saveIsWhole(int gameId)
+{
+    return KVStartupCheck::readSaveSummary(KWGGameDb::gameDbPath(gameId), gameId) != nullptr;
+}
+
+}  // namespace
+
+// ---- Kills during a launch
+
+class LaunchKillTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The child processes find the core database, its templates and the
+        // game-data copy made.
+        KVXCoreDb core;
+        core.open();
+        core.close();
+        KWGDataDb data;
+        data.open(false);
+        data.close();
+    }
+
+    TemporaryHome m_home{"kill"};
+};
+
+TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains)
+{
+    const int whole = launchInChild("");
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << "the first launch fails";
+    ASSERT_EQ(listedCaptains(), std::vector<int>{1});
+    const std::string firstSave = readWholeFile(KWGGameDb::gameDbPath(1));
+
+    struct Kill {
+        const char* step;
+        bool listedAfter;  // the save was committed before the kill: the start finishes the launch
+    };
+    const Kill kills[] = {
+        {"core rows", false}, {"save created", false}, {"location", false},
+        {"crew", false},      {"contacts", false},     {"save seeded", true},
+    };
+    std::vector<int> expected{1};
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE(kill.step);
+        const int status = launchInChild(kill.step);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const int killedId = KVESaveFiles::highestGameIdOnDisk();
+
+        KVStartupCheck::run();
+
+        if (kill.listedAfter) {
+            expected.push_back(killedId);
+        }
+        EXPECT_EQ(listedCaptains(), expected);
+        for (int gameId : listedCaptains()) {
+            EXPECT_TRUE(saveIsWhole(gameId)) << "captain " << gameId;
+        }
+        // Nothing of a launch that never completed stays behind.
+        EXPECT_TRUE(KVESaveFiles::launchMarkerIds().empty());
+        EXPECT_EQ(KVESaveFiles::savedGameIds(), expected);
+        EXPECT_EQ(readWholeFile(KWGGameDb::gameDbPath(1)), firstSave);
+    }
+    // The next captain takes an id no file bore, and is whole.
+    const int after = launchInChild("");
+    ASSERT_TRUE(WIFEXITED(after) && WEXITSTATUS(after) == 0);
+    EXPECT_EQ(listedCaptains().size(), expected.size() + 1);
+}
+
+// ---- Damaged player files
+
+namespace {
+
+class DamagedFilesTest : public StoredGamesStage {
+protected:
+    // What one case does to the player's files and what the start must show.
+    struct Damage {
+        const char* name;
+        std::function<void()> apply;
+        bool menuWithFiles;          // the menu offers the screens that need the files
+        const char* noticeStart;     // the start of the sentence shown; empty for none
+        std::vector<std::string> changed;  // documents files the case itself changes
+    };
+
+    std::string caches() const { return documents() + "../Library/Caches/"; }
+
+    // Two captains with saves, one with a slot: the player's files.
+    void writeCaptains()
+    {
+        KVXCoreDb core;
+        core.open();
+        core.upgradeSchema();  // as the menu leaves it, so that a start writes nothing to it
+        first = addCaptain(core, "Ilse Varro", 3, 0, 40);
+        second = addCaptain(core, "Doran Pike", 9, 0, 120);
+        core.close();
+        SaveRows rows;
+        writeSave(first, rows);
+        rows.captain = "Doran Pike";
+        writeSave(second, rows);
+        writeFile(KVSaveSlots::slotPath(savePath(first), 1), fileBytes(savePath(first)));
+    }
+
+    std::map<std::string, std::string> documentFiles() const
+    {
+        std::map<std::string, std::string> files;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(documents(), error)) {
+            if (entry.is_regular_file()) {
+                files[entry.path().filename().string()] = fileBytes(entry.path().string());
+            }
+        }
+        return files;
+    }
+
+    static void flipBytes(const std::string& path, size_t from)
+    {
+        std::string bytes = fileBytes(path);
+        for (size_t i = from; i < bytes.size() && i < from + 64; ++i) {
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+        }
+        writeFile(path, bytes);
+    }
+
+    static void truncate(const std::string& path, size_t size) { fs::resize_file(path, size); }
+
+    static void replaceWithFile(const std::string& folder)
+    {
+        fs::remove_all(folder);
+        std::ofstream(folder.substr(0, folder.size() - 1)) << "not a folder";
+    }
+
+    int first = -1;
+    int second = -1;
+};
+
+}  // namespace
+
+TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens)
+{
+    const std::string core = "core.db";
+    const Damage damages[] = {
+        {"core missing", [this] { fs::remove(documents() + "core.db"); }, true,
+         "2 captains missing", {"core.db"}},
+        {"core empty", [this] { truncate(documents() + "core.db", 0); }, true,
+         "2 captains missing", {"core.db"}},
+        {"core truncated", [this] { truncate(documents() + "core.db", 5000); }, true,
+         "The list of captains (core.db)", {}},
+        {"core bytes flipped", [this] { flipBytes(documents() + "core.db", 4000); }, true,
+         "The list of captains (core.db)", {}},
+        {"core another file", [this] { writeFile(documents() + "core.db", "<html>hi</html>"); },
+         true, "The list of captains (core.db)", {}},
+        {"core a folder",
+         [this] {
+             fs::remove(documents() + "core.db");
+             fs::create_directory(documents() + "core.db");
+         },
+         true, "The list of captains (core.db)", {"core.db"}},
+        {"save truncated", [this] { truncate(savePath(first), 100); }, true,
+         "The save of captain", {}},
+        {"save another file", [this] { writeFile(savePath(second), std::string(9000, 'q')); },
+         true, "The save of captain", {}},
+        {"save missing", [this] { fs::remove(savePath(first)); }, true,
+         "The save of captain", {}},
+        {"game data copy flipped", [this] { flipBytes(caches() + "data.db", 20000); }, true, "",
+         {}},
+        {"documents a file", [this] { replaceWithFile(documents()); }, false,
+         "Kelvari cannot write to its folder", {}},
+        {"caches a file", [this] { replaceWithFile(caches()); }, false,
+         "The game's files could not be opened", {}},
+    };
+    startStage();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        TemporaryHome home("damage");
+        writeCaptains();
+        damage.apply();
+        std::map<std::string, std::string> before = documentFiles();
+        for (const std::string& name : damage.changed) {
+            before.erase(name);
+        }
+
+        KWGMainMenu* menu = KWGMainMenu::create();
+        ASSERT_NE(menu, nullptr);
+        show(menu);
+        frames(2);
+        if (*damage.noticeStart != '\0') {
+            EXPECT_FALSE(textsStartingWith(menu, damage.noticeStart).empty());
+        }
+        EXPECT_EQ(menu->isStorageUsable(), damage.menuWithFiles);
+        if (damage.menuWithFiles) {
+            KVMenuManageGames* list = KVMenuManageGames::create();
+            ASSERT_NE(list, nullptr);
+            show(list);
+            EXPECT_EQ(list->getGameCount(), 2);
+            list->removeFromParentAndCleanup(true);
+        }
+        menu->removeFromParentAndCleanup(true);
+        frames(1);
+
+        // Every file of the player is as it was (the damaged one included);
+        // only this game's own copies and the new core database differ.
+        std::map<std::string, std::string> after = documentFiles();
+        for (const auto& [name, bytes] : before) {
+            EXPECT_EQ(after.count(name), 1u) << name;
+            EXPECT_TRUE(after[name] == bytes) << name;
+        }
+        if (std::string(damage.name) == "game data copy flipped") {
+            KWGDataDb data;
+            data.open(false);
+            EXPECT_TRUE(data.isIntact());
+            data.close();
+        }
+        if (std::string(damage.name) == "core a folder") {
+            EXPECT_TRUE(fs::is_directory(documents() + core));
+        }
+    }
+}
+
+TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes)
+{
+    writeCaptains();
+    flipBytes(documents() + "core.db", 4000);
+    const std::string damaged = fileBytes(documents() + "core.db");
+
+    KVStartupCheck::Report report = KVStartupCheck::run();
+    EXPECT_EQ(report.core, KVStartupCheck::CoreState::StandIn);
+    EXPECT_TRUE(report.askAboutDamagedCore);
+    EXPECT_EQ(listedCaptains(), (std::vector<int>{first, second}));
+    EXPECT_EQ(fileBytes(documents() + "core.db"), damaged);
+
+    ASSERT_TRUE(KVStartupCheck::setDamagedCoreAside(report));
+    EXPECT_EQ(report.core, KVStartupCheck::CoreState::Usable);
+    EXPECT_EQ(fileBytes(documents() + "core.db.damaged-1"), damaged);
+    EXPECT_EQ(listedCaptains(), (std::vector<int>{first, second}));
+    // Ids stay taken while their files are on disk.
+    KVXCoreDb core;
+    core.open();
+    core.reserveGameIds(KVESaveFiles::highestGameIdOnDisk());
+    EXPECT_GT(core.insertGame(1, "New", 1, 1, "", "", 1, 35), second);
+    core.close();
+}
+
+TEST_F(DamagedFilesTest, AnInterruptedRestoreIsSettledAtStart)
+{
+    writeCaptains();
+    const std::string firstSave = fileBytes(savePath(first));
+    const std::string secondSave = fileBytes(savePath(second));
+    // First: killed before the slot replaced the save (a hard link of it and
+    // the journal moved aside). Second: the save was already replaced.
+    const std::string firstBackup = KVSaveSlotRestorer::backupPath(savePath(first));
+    ASSERT_EQ(::link(savePath(first).c_str(), firstBackup.c_str()), 0);
+    writeFile(firstBackup + "-journal", "");
+    const std::string secondBackup = KVSaveSlotRestorer::backupPath(savePath(second));
+    writeFile(secondBackup, "the game the player chose to overwrite");
+
+    KVStartupCheck::settleRestoreLeftovers();
+
+    EXPECT_FALSE(exists(firstBackup));
+    EXPECT_FALSE(exists(firstBackup + "-journal"));
+    EXPECT_TRUE(exists(savePath(first) + "-journal"));
+    EXPECT_EQ(fileBytes(savePath(first)), firstSave);
+    EXPECT_FALSE(exists(secondBackup));
+    EXPECT_EQ(fileBytes(savePath(second)), secondSave);
+}

@@ -1,0 +1,104 @@
+// A tour of the menus on the real game at the three start-ups (a desktop
+// window, --device phone, --device tablet): the main menu, the options
+// panel, the credits, the unlocks and the new-game start screen, each left
+// with Escape, the desktop's back key. Every stop's picture is kept beside
+// the binary ("e2e-tour-<device>-<stop>.png") for a look by eye at each size.
+#include "GameRun.h"
+#include "LeakCheckOff.h"
+
+#include "platform/base/CCImage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TourDevice {
+    const char* name;
+    std::vector<std::string> args;   // what starts the game on it
+    float designWidth;               // its design, in points
+    float designHeight;
+};
+
+// Without a captain the main menu shows New Game, Unlocks, Options and
+// Credits in one row of 300-point buttons 25 apart, centred 30 points
+// below the middle; a design point measured from the top left.
+std::string mainButton(const TourDevice& device, int index) {
+    const float rowLeft = device.designWidth / 2 - (4 * 300 + 3 * 25) / 2.0f;
+    std::ostringstream at;
+    at << "tap " << rowLeft + 150 + index * 325 << " " << device.designHeight / 2 + 30 << "\n";
+    return at.str();
+}
+
+const char* const kTourStops[] = {"menu", "options", "credits", "unlocks", "templates"};
+
+std::string tourScript(const TourDevice& device) {
+    return "wait 0.6\n"
+           "screenshot menu.png\n" +
+           mainButton(device, 2) +
+           "wait 0.6\n"
+           "screenshot options.png\n"
+           "key escape\n"
+           "wait 0.5\n" +
+           mainButton(device, 3) +
+           "wait 0.8\n"
+           "screenshot credits.png\n"
+           "key escape\n"
+           "wait 0.5\n" +
+           mainButton(device, 1) +
+           "wait 1.2\n"
+           "screenshot unlocks.png\n"
+           "key escape\n"
+           "wait 1.2\n" +
+           mainButton(device, 0) +
+           "wait 1.5\n"
+           "screenshot templates.png\n";
+}
+
+// Many colours, not one flat fill.
+bool drawn(const engine::CCImage& image) {
+    std::set<unsigned int> colours;
+    const unsigned char* d = image.getData();
+    for (int y = 0; y < image.getHeight(); y += 23) {
+        for (int x = 0; x < image.getWidth(); x += 29) {
+            const unsigned char* p = d + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    }
+    return colours.size() > 20;
+}
+
+TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
+    const TourDevice devices[] = {
+        {"desktop", {}, 1742, 980},
+        {"phone", {"--device", "phone"}, 1476, 720},
+        {"tablet", {"--device", "tablet"}, 1341, 990},
+    };
+    LeakCheckOffForChildren leakCheckOff;
+    const std::filesystem::path keep = std::filesystem::path(KELVARI_BINARY).parent_path();
+    for (const TourDevice& device : devices) {
+        GameRun game;
+        game.writeFile("tour.txt", tourScript(device));
+        std::vector<std::string> args = device.args;
+        for (const char* arg : {"--headless", "--fixed-dt", "--script", "tour.txt", "--frames", "420"}) {
+            args.push_back(arg);
+        }
+        ASSERT_EQ(game.run(args), 0) << device.name << "\n" << game.output();
+        for (const char* stop : kTourStops) {
+            const std::string shot = std::string(stop) + ".png";
+            engine::CCImage image;
+            ASSERT_TRUE(image.initWithImageFile(game.path(shot))) << device.name << " " << shot;
+            EXPECT_TRUE(drawn(image)) << device.name << " " << shot;
+            std::filesystem::copy_file(game.path(shot),
+                                       keep / ("e2e-tour-" + std::string(device.name) + "-" + shot),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// Property lists: sprite sheets, particle effects and the settings store.
+#include "engine/CCDictionary.h"
+#include "tests/fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = fuzzinput::writeInput(data, size, ".plist");
+    engine::CCDictionary::createWithContentsOfFile(path.c_str());
+    fuzzinput::drainObjects();
+    return 0;
+}

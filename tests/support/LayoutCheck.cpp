@@ -1,0 +1,181 @@
+#include "LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/CCAffineTransform.h"
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCNode.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTMXTiledMap.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCScrollView.h"
+#include "engine/extensions/CCTableViewCell.h"
+
+namespace layoutcheck {
+
+namespace {
+
+using engine::CCNode;
+using engine::CCRect;
+
+// Points a label may move and still be the shadow of a label of the same text.
+constexpr float kLayoutCheckShadowOffset = 4;
+
+bool isEmpty(const CCRect& r) { return r.size.width <= 0 || r.size.height <= 0; }
+
+CCRect worldBox(CCNode* node, const CCRect& local) {
+    return engine::CCRectApplyAffineTransform(local, node->nodeToWorldTransform());
+}
+
+CCRect worldBox(CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    return worldBox(node, CCRect(0, 0, size.width, size.height));
+}
+
+CCRect unite(const CCRect& a, const CCRect& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    const float x0 = std::min(a.getMinX(), b.getMinX());
+    const float y0 = std::min(a.getMinY(), b.getMinY());
+    const float x1 = std::max(a.getMaxX(), b.getMaxX());
+    const float y1 = std::max(a.getMaxY(), b.getMaxY());
+    return CCRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+CCRect intersect(const CCRect& a, const CCRect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX());
+    const float y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (x1 <= x0 || y1 <= y0) return CCRect();
+    return CCRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The ink of a label: the union of its drawn glyphs.
+CCRect inkBox(engine::CCLabelBMFont* label) {
+    CCRect ink;
+    engine::CCArray* glyphs = label->getChildren();
+    for (unsigned int i = 0; glyphs != nullptr && i < glyphs->count(); ++i) {
+        auto* glyph = dynamic_cast<engine::CCSprite*>(glyphs->objectAtIndex(i));
+        if (glyph == nullptr || !glyph->isVisible()) continue;
+        const engine::CCSize& size = glyph->getContentSize();
+        if (size.width <= 0 || size.height <= 0) continue;
+        ink = unite(ink, worldBox(glyph));
+    }
+    return ink;
+}
+
+// The panel, button or row that holds node, nearest first; clips box to the
+// scroll views on the way up, and to the window inside a tile map (a map
+// pans: what lies past the window's edge is only not shown yet). False
+// when that hides it entirely.
+bool placeInAncestors(CCNode* node, const CCRect& window, PlacedLabel& placed) {
+    for (CCNode* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<engine::CCTMXTiledMap*>(up) != nullptr) {
+            placed.box = intersect(placed.box, window);
+            if (isEmpty(placed.box)) return false;
+        }
+        if (auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up)) {
+            const engine::CCSize& view = scroll->getViewSize();
+            placed.box = intersect(placed.box, worldBox(scroll, CCRect(0, 0, view.width, view.height)));
+            if (isEmpty(placed.box)) return false;
+        }
+        if (!placed.containerKind.empty()) continue;
+        const char* kind = nullptr;
+        if (dynamic_cast<engine::CCMenuItem*>(up) != nullptr) kind = "button";
+        else if (dynamic_cast<engine::extension::CCScale9Sprite*>(up) != nullptr) kind = "panel";
+        else if (dynamic_cast<engine::extension::CCTableViewCell*>(up) != nullptr) kind = "row";
+        if (kind == nullptr) continue;
+        const CCRect box = worldBox(up);
+        if (isEmpty(box)) continue;   // a holder without a size bounds nothing
+        placed.container = box;
+        placed.containerKind = kind;
+    }
+    return true;
+}
+
+void collect(CCNode* node, const CCRect& window, std::vector<PlacedLabel>& labels) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
+        const char* text = label->getString();
+        if (text == nullptr || *text == '\0' || label->getDisplayedOpacity() == 0) return;
+        PlacedLabel placed;
+        placed.text = text;
+        placed.box = inkBox(label);
+        if (!isEmpty(placed.box) && placeInAncestors(label, window, placed)) labels.push_back(placed);
+        return;   // a label's children are its glyphs
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collect(static_cast<CCNode*>(children->objectAtIndex(i)), window, labels);
+    }
+}
+
+std::string describe(const CCRect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "[%.0f,%.0f %.0fx%.0f]", r.origin.x, r.origin.y, r.size.width, r.size.height);
+    return text;
+}
+
+std::string describe(const PlacedLabel& label) { return "\"" + label.text + "\" " + describe(label.box); }
+
+// Whether inner lies inside outer, give or take tolerance points.
+bool inside(const CCRect& inner, const CCRect& outer, float tolerance) {
+    return inner.getMinX() >= outer.getMinX() - tolerance && inner.getMinY() >= outer.getMinY() - tolerance &&
+           inner.getMaxX() <= outer.getMaxX() + tolerance && inner.getMaxY() <= outer.getMaxY() + tolerance;
+}
+
+bool overlap(const CCRect& a, const CCRect& b, float tolerance) {
+    const CCRect common = intersect(a, b);
+    return common.size.width > tolerance && common.size.height > tolerance;
+}
+
+bool isShadowPair(const PlacedLabel& a, const PlacedLabel& b) {
+    return a.text == b.text && std::fabs(a.box.origin.x - b.box.origin.x) <= kLayoutCheckShadowOffset &&
+           std::fabs(a.box.origin.y - b.box.origin.y) <= kLayoutCheckShadowOffset;
+}
+
+}  // namespace
+
+const std::vector<DesignSize>& designSizes() {
+    static const std::vector<DesignSize> sizes = {
+        {"desktop", 1742, 980},
+        {"phone", 1476, 720},
+        {"tablet", 1341, 990},
+    };
+    return sizes;
+}
+
+std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize& window) {
+    std::vector<PlacedLabel> labels;
+    collect(root, CCRect(0, 0, window.width, window.height), labels);
+    return labels;
+}
+
+std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance) {
+    const std::vector<PlacedLabel> labels = placedLabels(root, window);
+    const CCRect screen(0, 0, window.width, window.height);
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const PlacedLabel& label = labels[i];
+        if (!inside(label.box, screen, tolerance)) {
+            faults.push_back("outside the window: " + describe(label));
+        }
+        if (!label.containerKind.empty() && !inside(label.box, label.container, tolerance)) {
+            faults.push_back("escapes its " + label.containerKind + " " + describe(label.container) + ": " +
+                             describe(label));
+        }
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            if (overlap(label.box, labels[j].box, tolerance) && !isShadowPair(label, labels[j])) {
+                faults.push_back("overlap: " + describe(label) + " and " + describe(labels[j]));
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace layoutcheck

@@ -1,0 +1,75 @@
+// The layout check of the screens: walks a built screen's node tree and
+// reports what a player would see as broken text layout. It collects every
+// visible text label (bitmap-font labels, by the ink of their glyphs) with
+// its box in world (design) points, clipped to the scroll views it scrolls
+// in, and the box of the panel (nine-slice frame), button (menu item) or
+// table row that encloses it, and reports
+//   - two labels whose boxes overlap,
+//   - a label that leaves the window,
+//   - a label that escapes the panel, button or row it sits in.
+// A label and its drop shadow (the same text drawn again a few points off)
+// are one text, not an overlap. Labels on a tile map count only for what the
+// window shows of them: the map pans to the rest.
+//
+// The screens' layout tests (tests/app/ScreenLayoutTest.cpp and
+// tests/newgame/ScreenLayoutTest.cpp) keep one table of screens, each built
+// in a fixed state, and run the check at the three design sizes below.
+//
+// Adding a screen: write a builder that puts the screen on the running
+// scene in a fixed state (fixed data, no random names, the frames its
+// transitions need run) and answers the node to check (usually the screen
+// itself), then add one row {"Name", builder} to the table of the test file
+// of the screen's layer. The test runs it at every size of designSizes();
+// a fault prints the label's text and boxes. The tests put the phone or
+// tablet device in force (platform::Device) for those sizes, so the screens
+// take their handheld layouts there.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/CCGeometry.h"
+
+namespace engine {
+class CCNode;
+}  // namespace engine
+
+namespace layoutcheck {
+
+// A design size the game lays its screens out in.
+struct DesignSize {
+    const char* name;
+    float width;
+    float height;
+};
+
+// The size's name in test output.
+inline void PrintTo(const DesignSize& size, std::ostream* out) { *out << size.name; }
+
+// The three start-ups' designs: the desktop in a 1600 x 900 window (1742 x
+// 980: never below 1600 x 980), the phone of --device phone (a 849 x 414
+// point safe area at height 720) and the tablet of --device tablet (1366 x
+// 1008 points at height 990).
+const std::vector<DesignSize>& designSizes();
+
+// A label as the check sees it: its text, its box in world points (clipped
+// to its scroll views) and the box of its panel, button or row (zero size
+// when it sits in none).
+struct PlacedLabel {
+    std::string text;
+    engine::CCRect box;
+    engine::CCRect container;
+    std::string containerKind;   // "panel", "button", "row"; empty = none
+};
+
+// Every visible, non-empty label under root in a window of this size, in
+// tree order.
+std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize& window);
+
+// The faults of the labels under root in a window of this size, one line
+// each; empty when the layout is clean. Boxes may touch and overlap by up
+// to tolerance points.
+std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+
+}  // namespace layoutcheck

@@ -1,0 +1,44 @@
+#include "tests/support/launch/LaunchedCaptain.h"
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "engine/CCArray.h"
+#include "game/newgame/KVCaptainTemplate.h"
+#include "models/GameRandom.h"
+#include "models/KVETemplateModel.h"
+#include "rules/DifficultyPresets.h"
+#include "rules/PortraitParts.h"
+
+bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
+                          const std::string& captainName)
+{
+    MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
+    setRandomSeed(20261214);
+    engine::CCArray* rows = core.readTemplates();
+    if (rows == nullptr || rows->count() == 0 ||
+        KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard) !=
+            KVCaptainTemplate::Loaded) {
+        return false;
+    }
+    choices.captain = wizard.getDraft();
+    choices.map = core.readMap(1);
+    choices.factionId = 1;
+    choices.difficulty = difficultyPreset(4);
+    choices.faceId = 3;
+    choices.uniformId = 2;
+    choices.appearance = "2-3-0-0-0-0-0-0";
+    choices.captainName = captainName;
+    return true;
+}
+
+int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName)
+{
+    LaunchWizard wizard;
+    KVNewGameLaunchChoices choices;
+    if (!firstTemplateChoices(core, data, wizard, choices, captainName)) {
+        return -1;
+    }
+    KVNewGameLaunch launch(core, data);
+    const KVNewGameLaunch::Result result = launch.launch(choices);
+    return result.readyForLoadingScene ? result.gameId : -1;
+}

@@ -1,0 +1,28 @@
+// Launching a captain for tests: the first built-in captain template on the
+// first packaged galaxy, launched the way the captain profile launches it,
+// with the shared generator seeded so the new save is the same every run.
+// The caller holds a temporary home with the core and game-data databases
+// open; the new captain is then the active one.
+#pragma once
+
+#include <string>
+
+#include "game/newgame/KVNewGameDelegate.h"
+#include "game/newgame/KVNewGameLaunch.h"
+
+class KVXCoreDb;
+class KWGDataDb;
+
+// The wizard a template is read into; it keeps the draft captain.
+class LaunchWizard : public KVNewGameDelegate {
+public:
+    void refreshTemplates(int) override {}
+};
+
+// Fills choices for the first template (galaxy 1, faction 1, difficulty
+// preset 4); false when the template cannot be read.
+bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
+                          const std::string& captainName);
+
+// Launches that captain; the new game's id, or -1 when the launch failed.
+int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName);

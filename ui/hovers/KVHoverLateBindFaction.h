@@ -1,0 +1,56 @@
+// The hover of a faction banner or name in a running game: the player's
+// standing with the faction (reputation, rank, permit, edict; the
+// independents keep none), its motto and one panel per conflict it is
+// fighting. Built from live game data on its first show and never refreshed.
+// Screens get it from their hover layer (KVXHoverLayer::makeFactionHover).
+#pragma once
+
+#include "engine/CCGeometry.h"
+#include "ui/hovers/KVHover.h"
+
+namespace engine {
+class CCNode;
+}
+class KVECharacterRankModel;
+class KVEGameConflictModel;
+class KVRegionMapBase;
+
+class KVHoverLateBindFaction : public KVHover {
+public:
+    // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
+    static KVHoverLateBindFaction* create(int factionId, KVRegionMapBase* regionMap);
+    bool init();
+
+    // The running game (not retained) and the faction shown (0 = independents).
+    virtual KVRegionMapBase* getRegionMap();
+    virtual void setRegionMap(KVRegionMapBase* regionMap);
+    virtual int getFactionId();
+    virtual void setFactionId(int factionId);
+    // The content width; 450 once built.
+    virtual int getWidth();
+    virtual void setWidth(int width);
+
+    // Showing builds the content the first time.
+    void setVisible(bool visible) override;
+
+    // One conflict panel of the faction.
+    engine::CCNode* buildConflictRow(KVEGameConflictModel* conflict);
+    // (Re)places faction A's banner, the versus sign and B's banner into the
+    // node; one faction against itself shows only the second banner.
+    static void placeVersusBanners(engine::CCNode* node, const engine::CCPoint& origin, int factionA, int factionB,
+                                   bool visible);
+
+protected:
+    KVHoverLateBindFaction() = default;
+
+private:
+    void buildContent();
+    // The player's standing with the faction; a fresh empty one when the
+    // player has none yet.
+    KVECharacterRankModel* standing();
+    engine::CCNode* standingLine(KVECharacterRankModel* rank);
+
+    KVRegionMapBase* m_regionMap = nullptr;  // not retained; null = none
+    int m_factionId = 0;                     // 0 = the independents
+    int m_width = 0;                         // 0 until built
+};
