@@ -280,7 +280,8 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
         rumor->setCharacterKnows(1);
         m_gameDb->updateRumorZoneToKnown(rumor->getMapZoneId());
         fillRumor(learned, kind, rumor);
-        const char* name = rumor->getName().c_str();
+        const std::string nameText = rumor->getName();  // the getter answers a copy
+        const char* name = nameText.c_str();
         learned.title = rowFormat("%s at %s", zoneRumorName(rumor->getRumorType()), name);
         learned.text = "Learned a Zone Rumor";
         learned.cornerText = zoneRumorText(rumor->getRumorType(), name);
@@ -291,7 +292,8 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
         rumor->setCharacterKnows(1);
         m_gameDb->updateRumorPlanetToKnown(rumor->getMapPlanetId());
         fillRumor(learned, kind, rumor);
-        const char* name = rumor->getName().c_str();
+        const std::string nameText = rumor->getName();  // the getter answers a copy
+        const char* name = nameText.c_str();
         learned.title = systemRumorTitle(rumor->getRumorType(), name);
         learned.text = "Learned a System Rumor";
         learned.cornerText = systemRumorText(rumor->getRumorType(), name);
@@ -301,7 +303,8 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
         rumor->setCharacterKnows(1);
         m_gameDb->updateRumorQuadrantToKnown(rumor->getRegionId());
         fillRumor(learned, kind, rumor);
-        const char* name = rumor->getName().c_str();
+        const std::string nameText = rumor->getName();  // the getter answers a copy
+        const char* name = nameText.c_str();
         learned.title = rowFormat("%s in %s", quadrantRumorName(rumor->getRumorType()), name);
         learned.text = "Learned a Quadrant Rumor";
         learned.cornerText = quadrantRumorText(rumor->getRumorType(), name);

@@ -101,7 +101,7 @@ public:
         return screen;
     }
 
-    // The captain's save opened as the running game holds it.
+    // The captain's save opened as the running game holds it (once a test).
     StageRegionMap* game()
     {
         map.load(living);
@@ -124,8 +124,16 @@ const AppScreen kAppScreens[] = {
     {"Unlocks", [](AppScreenLayout& s) { return s.runSettled(KVMenuUnlocks::scene()); }},
     {"Credits", [](AppScreenLayout& s) { return s.showSettled(KVMenuCredits::create()); }},
     {"LoadSavedCaptain", [](AppScreenLayout& s) { return s.loadSavedCaptain(); }},
-    {"SystemMenu", [](AppScreenLayout& s) { return s.showSettled(KVEMenuBox::create(s.game(), s.game())); }},
-    {"SaveSlots", [](AppScreenLayout& s) { return s.showSettled(KVGameSaveSlotMenu::create(s.game(), s.game())); }},
+    {"SystemMenu",
+     [](AppScreenLayout& s) {
+         StageRegionMap* game = s.game();
+         return s.showSettled(KVEMenuBox::create(game, game));
+     }},
+    {"SaveSlots",
+     [](AppScreenLayout& s) {
+         StageRegionMap* game = s.game();
+         return s.showSettled(KVGameSaveSlotMenu::create(game, game));
+     }},
     {"LoreLibrary", [](AppScreenLayout& s) { return s.showSettled(KVLoreLibrary::create(4, s.game())); }},
     {"LoadingStandIn", [](AppScreenLayout& s) { return s.showSettled(LoadingSceneStandIn::create(s.living, 0)); }},
 };

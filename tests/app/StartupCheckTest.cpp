@@ -28,6 +28,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCFileUtils.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
@@ -292,10 +293,14 @@ TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens)
         {"caches a file", [this] { replaceWithFile(caches()); }, false,
          "The game's files could not be opened", {}},
     };
+    // One fresh home per case, moved to without dropping the stage's sheets.
+    TemporaryHome homes("damage");
     startStage();
+    int caseNumber = 0;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        TemporaryHome home("damage");
+        homes.moveBelow("case" + std::to_string(++caseNumber));
+        engine::CCFileUtils::sharedFileUtils()->purgeCachedEntries();
         writeCaptains();
         damage.apply();
         std::map<std::string, std::string> before = documentFiles();

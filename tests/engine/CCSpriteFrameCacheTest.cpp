@@ -7,6 +7,7 @@
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTexture2D.h"
+#include "engine/CCTextureCache.h"
 
 namespace enginetest {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(CCSpriteFrameCacheTest, ParsesASheetOncePerSpellingAndKeepsTheFirstDefini
     cache()->addSpriteFramesWithFile(otherSpelling.c_str());
     EXPECT_TRUE(cache()->hasSpriteFrame("b.png"));
     EXPECT_TRUE(cache()->spriteFrameByName("a.png")->getRectInPixels().equals(engine::CCRect(0, 0, 4, 4)));
+}
+
+TEST_F(CCSpriteFrameCacheTest, SheetsWaitingForFirstUseLoadInOrderOnlyWhenAFrameIsMissing) {
+    const std::string first = writeSheet(
+        "first", sheetPlist({{"one.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
+    const std::string second = writeSheet(
+        "second", sheetPlist({{"two.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    cache()->addSpriteFramesWithFileOnFirstUse(first.c_str());
+    cache()->addSpriteFramesWithFileOnFirstUse(second.c_str());
+    EXPECT_EQ(textures->textureForKey((folder.path() + "/first.png").c_str()), nullptr);
+
+    ASSERT_NE(cache()->spriteFrameByName("one.png"), nullptr);
+    EXPECT_NE(textures->textureForKey((folder.path() + "/first.png").c_str()), nullptr);
+    EXPECT_EQ(textures->textureForKey((folder.path() + "/second.png").c_str()), nullptr);
+
+    EXPECT_TRUE(cache()->hasSpriteFrame("two.png"));
+    EXPECT_EQ(cache()->spriteFrameByName("nowhere.png"), nullptr);
 }
 
 TEST_F(CCSpriteFrameCacheTest, AliasesFindTheirFrameButAreNotFrameNames) {

@@ -19,6 +19,7 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVERumorZoneModel.h"
+#include "rules/ModelWords.h"
 
 namespace {
 
@@ -65,7 +66,10 @@ public:
 
 class CrewChatterTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::CCPoolManager::purgePoolManager(); }
+    void SetUp() override {
+        engine::CCPoolManager::purgePoolManager();
+        installModelWords();  // the faction names and mottoes of the lines
+    }
     void TearDown() override { engine::CCPoolManager::purgePoolManager(); }
 
     // A member with at most one trait (0 = none), so the trait pick is fixed.

@@ -10,6 +10,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCPoolManager.h"
+#include "rules/ModelWords.h"
 #include "models/KVERowTable.h"
 
 namespace modelstest {
@@ -18,6 +19,7 @@ class RowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::CCPoolManager::purgePoolManager();
+        installModelWords();  // the weapon names and reductions of component texts
         db.open(":memory:");
     }
     void TearDown() override {

@@ -28,11 +28,14 @@ constexpr int kMemoryViewWidth = 800;
 constexpr int kMemoryViewHeight = 450;
 constexpr int kMemorySpriteCount = 600;
 constexpr int kMemorySpriteSide = 32;
-constexpr int kMemoryWarmUpFrames = 100;
+constexpr int kMemoryWarmUpFrames = 300;  // the driver's and allocator's pools settle first
 constexpr int kMemoryMeasuredFrames = 2000;
-// What the process may grow by over the measured frames (allocator and
-// driver caches settling); queued frames grow it by hundreds of megabytes.
-constexpr long kMemoryAllowedGrowthKb = 24 * 1024;
+// What the process may grow by over the measured frames: nothing once the
+// pools have settled in a plain build, but an allocator that holds freed
+// blocks back for a while (as the address sanitizer's does) keeps growing
+// by up to about 25 kB a frame. Frames left queued in the driver grow it by
+// about 75 kB a frame here, 150 MB over the run.
+constexpr long kMemoryAllowedGrowthKb = 64 * 1024;
 
 long residentKb() {
     long pages = 0, resident = 0;
@@ -54,14 +57,14 @@ engine::CCScene* busyScene() {
                             kMemorySpriteSide, kMemorySpriteSide, 8);
     engine::CCTexture2D* texture = engine::CCTextureCache::sharedTextureCache()->addUIImage(&image, "memory_test");
     engine::CCScene* scene = engine::CCScene::create();
-    scene->addChild(engine::CCLayerColor::create(engine::ccColor4B{20, 40, 60, 255}));
+    scene->addChildKeepZ(engine::CCLayerColor::create(engine::ccColor4B{20, 40, 60, 255}));
     for (int i = 0; i < kMemorySpriteCount; ++i) {
         engine::CCSprite* sprite = engine::CCSprite::createWithTexture(
             texture, engine::CCRect(0, 0, kMemorySpriteSide, kMemorySpriteSide));
         sprite->setPosition(engine::CCPoint(static_cast<float>((i * 37) % kMemoryViewWidth),
                                             static_cast<float>((i * 53) % kMemoryViewHeight)));
         sprite->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(1, 90)));
-        scene->addChild(sprite);
+        scene->addChildKeepZ(sprite);
     }
     return scene;
 }

@@ -541,6 +541,7 @@ TEST_F(KVMapGameActivityReportsTest, EveryLearningIsReportedWithItsRumor)
 TEST_F(KVMapGameActivityReportsTest, ARumorTalentPostsWhatItLearned)
 {
     readyTalent(17, 3);
+    map->ship.getCrew()->setObjectForIntKey(map->ship.getCaptain(), 1);   // the holder aboard
     EXPECT_EQ(activity.applyArrivalTalents(17, 1), 3);
     EXPECT_EQ(map->postedEvents, 0);
     game.sql().execute("UPDATE GameTalent SET talentUsedTurn = -1000;");

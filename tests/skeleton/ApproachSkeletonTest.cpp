@@ -1,7 +1,8 @@
-// The ship approach: every hull type of the game data has its skin, its
-// picture as a mesh the skeleton manager can re-skin, and a set-up that ends
-// on "Setup Complete" with the engine and nose bones on that hull, where the
-// gate jump and the opening cinematic put the flames and the star streaks.
+// The ship approach and the region map's ship: every hull type of the game
+// data has its skin, its picture as a mesh the skeleton manager can re-skin,
+// and a set-up that ends on "Setup Complete" with the engine and nose bones
+// on that hull, where the gate jump, the opening cinematic and the region
+// map put the flames and the star streaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,33 +45,25 @@ struct SetupEnd {
     Box hull;                  // the hull mesh in skeleton space
 };
 
-class ApproachSkeleton : public ::testing::Test {
+// Loads "sprites/<name>.json" over "sprites/<name>.txt" for each test.
+class HullSkeletonBase : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void load(const std::string& name) {
         const std::string root = resourceFolder();
-        if (root.empty()) return;
+        ASSERT_FALSE(root.empty()) << "KELVARI_RESOURCES is not set";
         std::string error;
-        atlas = spAtlas::createFromFile(root + "sprites/ship_approach.txt", &error).release();
-        if (!atlas) return;
-        spSkeletonJson reader(*atlas);
-        data = reader.readSkeletonDataFile(root + "sprites/ship_approach.json").release();
-    }
-    static void TearDownTestSuite() {
-        delete data;
-        delete atlas;
-        data = nullptr;
-        atlas = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_FALSE(resourceFolder().empty()) << "KELVARI_RESOURCES is not set";
-        ASSERT_TRUE(atlas && data) << "sprites/ship_approach.* do not load";
+        atlasFile = spAtlas::createFromFile(root + "sprites/" + name + ".txt", &error);
+        ASSERT_TRUE(atlasFile) << error;
+        spSkeletonJson reader(*atlasFile);
+        dataFile = reader.readSkeletonDataFile(root + "sprites/" + name + ".json");
+        ASSERT_TRUE(dataFile) << "sprites/" << name << ".json does not load: " << reader.getError();
+        atlas = atlasFile.get();
+        data = dataFile.get();
     }
 
-    static std::vector<std::string> hullSkins() {
-        return sqlColumn(sourcePath("data/data"), "ShipType", "skinName");
-    }
+    static std::vector<std::string> hullSkins() { return sqlColumn(sourcePath("data/data"), "ShipType", "skinName"); }
 
-    static const spSkinnedMeshAttachment* hullOf(const std::string& skin) {
+    const spSkinnedMeshAttachment* hullOf(const std::string& skin) {
         const spSkin* found = data->findSkin(skin);
         if (!found) return nullptr;
         return dynamic_cast<const spSkinnedMeshAttachment*>(found->getAttachment(data->findSlotIndex("Hull"), "Hull"));
@@ -78,7 +71,7 @@ protected:
 
     // Plays "Setup <skin>" as the gate jump does (skin "Universal", then the
     // hull's, set-up pose, track 0 without looping) frame by frame.
-    static SetupEnd playSetup(const std::string& skin) {
+    SetupEnd playSetup(const std::string& skin) {
         spSkeleton skeleton(*data);
         skeleton.setSkinByName("Universal");
         skeleton.setSkinByName(skin);
@@ -125,18 +118,33 @@ protected:
         }
     }
 
-    static spAtlas* atlas;
-    static spSkeletonData* data;
+    std::unique_ptr<spAtlas> atlasFile;
+    std::unique_ptr<spSkeletonData> dataFile;
+    spAtlas* atlas = nullptr;
+    spSkeletonData* data = nullptr;
 };
 
-spAtlas* ApproachSkeleton::atlas = nullptr;
-spSkeletonData* ApproachSkeleton::data = nullptr;
+// What both ship skeletons share, by file name.
+class HullSkeleton : public HullSkeletonBase, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { load(GetParam()); }
+};
+
+class ApproachSkeleton : public HullSkeletonBase {
+protected:
+    void SetUp() override { load("ship_approach"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ships, HullSkeleton, ::testing::Values("ship_approach", "ship_carrier"));
+
+TEST_P(HullSkeleton, HoldsTheEngineBonesAndTheSetupEvent) {
+    for (const char* bone : {"Engine", "Engine 2", "bone2"}) EXPECT_TRUE(data->findBone(bone)) << bone;
+    EXPECT_TRUE(data->findEvent("Setup Complete"));
+    EXPECT_TRUE(hullOf("Universal")) << "skin Universal shows no hull mesh";
+}
 
 TEST_F(ApproachSkeleton, HoldsWhatTheGateJumpAndTheCinematicLookUp) {
-    for (const char* bone : {"Engine", "Engine 2", "bone2"}) EXPECT_TRUE(data->findBone(bone)) << bone;
-    for (const char* event : {"Setup Complete", "Fire Lines"}) EXPECT_TRUE(data->findEvent(event)) << event;
-    EXPECT_TRUE(hullOf("Universal")) << "skin Universal shows no hull mesh";
-
+    EXPECT_TRUE(data->findEvent("Fire Lines"));
     // The jump's streaks leave the ship once, with the burst (int 1 or more).
     const spAnimation* jump = data->findAnimation("Jump");
     ASSERT_TRUE(jump);
@@ -150,7 +158,7 @@ TEST_F(ApproachSkeleton, HoldsWhatTheGateJumpAndTheCinematicLookUp) {
 
 // A re-skin copies the replaced mesh's geometry onto another region, so
 // every hull picture must be stored whole and as big as its mesh.
-TEST_F(ApproachSkeleton, EveryHullTypeHasItsSkinAsAWholePictureMesh) {
+TEST_P(HullSkeleton, EveryHullTypeHasItsSkinAsAWholePictureMesh) {
     const std::vector<std::string> skins = hullSkins();
     ASSERT_FALSE(skins.empty());
     std::vector<std::string> checked = skins;
@@ -171,7 +179,7 @@ TEST_F(ApproachSkeleton, EveryHullTypeHasItsSkinAsAWholePictureMesh) {
     }
 }
 
-TEST_F(ApproachSkeleton, SetupEndsOnceWithTheEnginesAndNoseOnThatHull) {
+TEST_P(HullSkeleton, SetupEndsOnceWithTheEnginesAndNoseOnThatHull) {
     for (const std::string& skin : hullSkins()) {
         SCOPED_TRACE(skin);
         const SetupEnd end = playSetup(skin);

@@ -45,6 +45,7 @@ TEST(ShippedSkeletons, ReadAndHoldWhatTheGameAsksFor) {
         {"sprites/selectors.json", "sprites/selectors.txt", {"Waypoint", "Movement", "Current"}, {"Spin", "Loop"}},
         {"sprites/ship_craft.json", "sprites/ship_craft.txt", {"Unity Skin"}, {}},
         {"sprites/ship_approach.json", "sprites/ship_approach.txt", {"Universal"}, {"Jump"}},
+        {"sprites/ship_carrier.json", "sprites/ship_carrier.txt", {"Universal"}, {"Stand"}},
         {"charactersprites/kvx_char_male.json", "charactersprites/kvx_char_male_1.txt", {"Unity Skin"}, kHumanAnimations},
         {"charactersprites/kvx_char_female.json", "charactersprites/kvx_char_female_1.txt", {"Unity Skin"},
          kHumanAnimations},

@@ -36,9 +36,11 @@ constexpr int kContextHeight = 768;
 // picture that cannot be decoded.
 engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath)
 {
-    static std::map<std::string, engine::CCTexture2D*> textures;
-    auto found = textures.find(relativePath);
-    if (found == textures.end()) {
+    // Kept for the whole test binary and never destroyed, so the pictures stay
+    // reachable (and not reported as leaks) when the process ends.
+    static auto* textures = new std::map<std::string, engine::CCTexture2D*>();
+    auto found = textures->find(relativePath);
+    if (found == textures->end()) {
         engine::CCImage image;
         engine::CCTexture2D* texture = nullptr;
         if (image.initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath,
@@ -49,7 +51,7 @@ engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath)
                 texture = nullptr;
             }
         }
-        found = textures.emplace(relativePath, texture).first;
+        found = textures->emplace(relativePath, texture).first;
     }
     return found->second;
 }

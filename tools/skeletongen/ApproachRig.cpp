@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr double kSetup = 1.0;  // the glide in, ending on "Setup Complete"
+constexpr double kSetup = 1.0;  // the set-up (the approach glides in), ending on "Setup Complete"
 constexpr double kJump = 1.2;
+constexpr double kStand = 2.4;     // one swell of the idling ship
 constexpr double kGlowBehind = 6;  // the glow's centre behind the nozzle's end
 const char* const kUniversal = "universal";
 
@@ -69,10 +70,11 @@ std::vector<SkeletonWriter::Key> held(double x, double y) {
 }
 
 // Moves the bones to the hull: translations add to the universal hull's
-// set-up places, so "Engine 2" stays at the origin on one engine.
-void addSetup(SkeletonWriter& skeleton, const std::string& skin, const HullLook& look) {
+// set-up places, so "Engine 2" stays at the origin on one engine. The
+// approach glides the hull in meanwhile; the region map's ship stays put.
+void addSetup(SkeletonWriter& skeleton, const std::string& skin, const HullLook& look, bool glide) {
     auto& setup = skeleton.addAnimation("Setup " + skin, kSetup);
-    setup.translate["ship"] = {{0, -90, -45}, {0.6 * kSetup, -12, -6}, {kSetup, 0, 0}};
+    if (glide) setup.translate["ship"] = {{0, -90, -45}, {0.6 * kSetup, -12, -6}, {kSetup, 0, 0}};
     const Joint engine = look.engine(0), nose = look.nose();
     setup.translate["Engine"] = held(engine.x - skeleton.boneX("Engine"), engine.y - skeleton.boneY("Engine"));
     setup.translate["bone2"] = held(nose.x - skeleton.boneX("bone2"), nose.y - skeleton.boneY("bone2"));
@@ -94,6 +96,7 @@ void addSetup(SkeletonWriter& skeleton, const std::string& skin, const HullLook&
 // Speeds up towards the gate above and right of the ship, shrinking into
 // it; the star streaks leave the nose on the way.
 void addJump(SkeletonWriter& skeleton) {
+    skeleton.addEvent("Fire Lines", 1);
     auto& jump = skeleton.addAnimation("Jump", kJump);
     jump.translate["ship"] = {{0, 0, 0}, {0.3, -14, -8}, {0.6, 40, 26}, {0.9, 170, 118}, {kJump, 380, 260}};
     jump.scale["ship"] = {{0, 1, 1}, {0.6, 1, 1}, {0.9, 0.6, 0.5}, {kJump, 0.05, 0.05}};
@@ -101,13 +104,29 @@ void addJump(SkeletonWriter& skeleton) {
     jump.events.emplace_back(0.75, "Fire Lines");
 }
 
-}  // namespace
+// The region map's ship idles between moves, riding a slow swell.
+void addStand(SkeletonWriter& skeleton) {
+    auto& stand = skeleton.addAnimation("Stand", kStand);
+    stand.translate["ship"] = SkeletonWriter::outAndBack(kStand / 2, kStand, 0, 3);
+}
 
-bool ApproachRig::write(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error) {
+// What sets the two ship skeletons apart: their files, whether "Setup"
+// glides the hull in, and the animations they add.
+struct HullRigKind {
+    const char* name;
+    const char* note;
+    bool glide;
+    void (*addAnimations)(SkeletonWriter&);
+};
+
+// The bones, glows and hull pictures both skeletons share, with a skin and a
+// "Setup <skin>" for every hull type's skin name.
+bool writeHullRig(const std::string& folder, const std::vector<ShipTypeRow>& hulls, const HullRigKind& kind,
+                  std::string* error) {
     const HullLook universal = ApproachArt::universalLook();
     const Frame bounds = pixelFrame(universal);
     AtlasBuilder atlas(false);
-    SkeletonWriter skeleton("ship_approach", bounds.width, bounds.height, false);
+    SkeletonWriter skeleton(kind.name, bounds.width, bounds.height, false);
     skeleton.addBone("root", "", 0, 0);
     skeleton.addBone("ship", "root", 0, 0);
     skeleton.addBone("Engine", "ship", universal.engine(0).x, universal.engine(0).y);
@@ -118,7 +137,6 @@ bool ApproachRig::write(const std::string& folder, const std::vector<ShipTypeRow
     skeleton.addSlot("Glow", "Engine", "Glow");
     skeleton.addSlot("Hull", "ship", "Hull");
     skeleton.addEvent("Setup Complete");
-    skeleton.addEvent("Fire Lines", 1);
 
     const Frame& glow = ApproachArt::kGlowFrame;
     atlas.add("engine_glow", glow, ApproachArt::drawGlow);
@@ -134,10 +152,24 @@ bool ApproachRig::write(const std::string& folder, const std::vector<ShipTypeRow
         if (hull.skinName.empty() || !drawn.insert(hull.skinName).second) continue;
         const HullLook look = ApproachArt::lookOf(hull);
         addHull(atlas, skeleton, hull.skinName, hull.skinName, look);
-        addSetup(skeleton, hull.skinName, look);
+        addSetup(skeleton, hull.skinName, look, kind.glide);
     }
-    addJump(skeleton);
-    return atlas.write(folder, "ship_approach", "Every hull type seen from the side; drawn by tools/skeletongen.",
-                       error) &&
-           skeleton.write(folder + "/ship_approach.json", error);
+    kind.addAnimations(skeleton);
+    const std::string name = kind.name;
+    return atlas.write(folder, name, kind.note, error) && skeleton.write(folder + "/" + name + ".json", error);
+}
+
+}  // namespace
+
+bool ApproachRig::write(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error) {
+    return writeHullRig(
+        folder, hulls,
+        {"ship_approach", "Every hull type seen from the side; drawn by tools/skeletongen.", true, addJump}, error);
+}
+
+bool ApproachRig::writeCarrier(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error) {
+    return writeHullRig(
+        folder, hulls,
+        {"ship_carrier", "Every hull type as the region map carries it; drawn by tools/skeletongen.", false, addStand},
+        error);
 }

@@ -6,7 +6,8 @@
 // glides the hull in, moves the bones "Engine", "Engine 2" (left at the
 // origin on hulls with one engine) and "bone2" (the nose) to that hull and
 // ends on "Setup Complete", when the screens light the engine flames;
-// "Jump" dives into the gate and fires "Fire Lines" on the way.
+// "Jump" dives into the gate and fires "Fire Lines" on the way. The region
+// map's ship, "sprites/ship_carrier.json", is built from the same pieces.
 #pragma once
 
 #include <string>
@@ -19,4 +20,8 @@ public:
     // Writes ship_approach.json, ship_approach.txt and its page into folder
     // for the hull types given; false with a message on failure.
     static bool write(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error);
+    // Writes ship_carrier.json, ship_carrier.txt and its page: the region
+    // map's ship, with the same hulls, skins and bones, set up in place
+    // (still ending on "Setup Complete") and idling in "Stand".
+    static bool writeCarrier(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error);
 };

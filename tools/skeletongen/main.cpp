@@ -5,7 +5,8 @@
 // skeletons, atlases and pages into the second, with a picture for every id
 // the graphics configuration counts, and the creatures' skeletons beside them.
 //   skeletongen --approach <sprites folder> <schema.sql> <rows.sql>...
-// writes the ship approach's skeleton for the hull types of the game data.
+// writes the ship approach's and the region map ship's skeletons for the hull
+// types of the game data.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ int writeApproach(int argc, char** argv) {
     std::string error;
     ShipTypeRows hulls;
     if (!hulls.read(std::vector<std::string>(argv + 3, argv + argc), &error) ||
-        !ApproachRig::write(argv[2], hulls.rows(), &error))
+        !ApproachRig::write(argv[2], hulls.rows(), &error) || !ApproachRig::writeCarrier(argv[2], hulls.rows(), &error))
         return fail(error);
     return 0;
 }

@@ -1,0 +1,89 @@
+// The screen that plays story blocks whose events need more than a change of
+// state: dialogues and choices (the cinematics, combats, recruits, contacts
+// and missions join as their screens land). A screen that wants a block
+// played creates the player for it and pushes it over itself; the player
+// shows a backdrop, takes one entry of its two queues every 0.2 s, opens
+// dialogue boxes over itself and the selection box over its scene, and pops
+// itself when the closing entry comes up. Everything a played block adds
+// goes into the same queues, so one player plays a whole story sequence.
+#pragma once
+
+#include "game/story/KVBlockQueue.h"
+#include "rules/activity/KVMapGameActivity.h"
+#include "ui/base/KVEDialogBoxDelegate.h"
+#include "ui/base/KVESelectBlockBoxDelegate.h"
+#include "ui/base/KVLayer.h"
+
+namespace engine {
+class CCArray;
+}
+class KVEBlock2Model;
+class KVEBlockGroupModel;
+class KVECharacterRankModel;
+class KVEDialogBox;
+class KVEGameContactModel;
+class KVRegionMapBase;
+class KVXBlockEngineDelegate;
+
+class KVBlockPlayer : public KVLayer,
+                      public KVMapGameActivity,
+                      public KVESelectBlockBoxDelegate,
+                      public KVEDialogBoxDelegate {
+public:
+    // Creation: the region map's form and a contact's form (contact may be
+    // null). The region map lends its databases and game rows; blockEngine is
+    // the running game's side of the block rules (the region map). Null when
+    // the layer cannot be made.
+    static KVBlockPlayer* create(KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                                 KVECharacterRankModel* rank);
+    static KVBlockPlayer* create(KVEGameContactModel* contact, KVRegionMapBase* regionMap,
+                                 KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
+    using KVLayer::init;
+    virtual bool init(KVEGameContactModel* contact, KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine,
+                      int blockId, KVECharacterRankModel* rank);
+    ~KVBlockPlayer() override;
+
+    // Queries.
+    int getFirstBlockId() const { return m_firstBlockId; }
+    bool isPaused() const { return m_paused; }
+    KVEDialogBox* getCurrentDialogBox() const { return m_currentDialogBox; }
+    std::size_t pendingEntries() const { return m_blockQueue.size() + m_dialogQueue.size(); }
+
+    // Tests the block again and queues it (with its pre-dialogue) when it may run.
+    void blockSelected(int blockId) override;
+    // Lets the queue go on.
+    void selectBlockBoxClosed() override;
+    void resume();
+    void dialogBoxFinished() override;
+    bool dialogBoxQuery() override { return true; }
+
+    // The pump: one entry every 0.2 s while nothing covers the player.
+    void update(float dt) override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void keyBackClicked() override {}
+    void keyReleased(int keyCode) override;
+    void onDialogResult(int, int) override {}
+
+private:
+    void takeEntry();
+    void playBlock(const KVBlockQueueEntry& entry);
+    void showDialogEntry(const KVBlockQueueEntry& entry);
+    // Shows the lines of the group over the player; false when none is left.
+    bool showDialogGroup(int groupId);
+    void applyEffects(KVEBlock2Model* block, KVEGameContactModel* contact);
+    void playBlockGroup(KVEBlock2Model* block);
+    void openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* group, engine::CCArray* choices);
+    void queueBlockWithDialog(KVEBlock2Model* block, int priority);
+    bool blockMayRun(KVEBlock2Model* block);
+
+    KVXBlockEngineDelegate* m_blockEngine = nullptr;  // not retained; null = no game veto or effects
+    KVEGameContactModel* m_contact = nullptr;         // not retained; null = none
+    KVECharacterRankModel* m_rank = nullptr;          // retained; null = none
+    KVEDialogBox* m_currentDialogBox = nullptr;       // on screen; null = none
+    int m_firstBlockId = -1;                          // the block the player was made for
+    bool m_paused = false;                            // no entry is taken while set
+    float m_pumpTimer = 0;                            // seconds since the last entry
+    KVBlockQueue m_blockQueue;
+    KVBlockQueue m_dialogQueue;
+};

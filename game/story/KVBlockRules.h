@@ -1,0 +1,29 @@
+// The two rules every place that runs a story block goes through: whether a
+// Block2 row may run now, and what it changes in the captain's save once its
+// event has started. The region map, zones, contacts, orbit, combat outcomes,
+// the mission run, the era events and the block player all call them; neither
+// shows anything. The running game's own tests and effects come through the
+// block engine delegate.
+#pragma once
+
+class KVEBlock2Model;
+class KVECharacterRankModel;
+class KVEGameContactModel;
+class KVEGameDataModel;
+class KVXBlockEngineDelegate;
+class KWGDataDb;
+class KWGGameDb;
+class KVXCoreDb;
+
+// True when the block may run now. A failed test deletes the block's pending
+// rows when the block asks for it. rank and contact may be null: a test that
+// needs the missing row fails.
+bool blockPreconditionsMet(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb* dataDb, KWGGameDb* gameDb,
+                           KVXCoreDb* coreDb, KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
+                           KVEGameContactModel* contact);
+
+// Applies the block's effects and stores the game row's money and turn;
+// always true. Effects on a missing rank or contact row are skipped.
+bool applyBlockPostEffects(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb* dataDb, KWGGameDb* gameDb,
+                           KVXCoreDb* coreDb, KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
+                           KVEGameContactModel* contact);

@@ -1,0 +1,82 @@
+// A fresh save for the story tests: a temporary home over the generated
+// resources, the packaged galaxy 1 and a new save database on it, with a
+// block engine delegate that records what the story engine hands back.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "game/story/KVXBlockEngineDelegate.h"
+#include "rules/activity/KVRegionMapBase.h"
+
+class TemporaryHome;
+
+// What the running game would test and apply, recorded.
+class RecordingBlockEngine : public KVXBlockEngineDelegate {
+public:
+    bool blockRequirementsMet(KVEBlock2Model* block) override;
+    void applyBlockEffects(KVEBlock2Model* block) override;
+    void checkAwards(KVEGameScoreModel*) override { ++awardChecks; }
+
+    bool requirementsMet = true;  // the game's veto
+    int requirementCalls = 0;
+    int awardChecks = 0;
+    std::vector<int> appliedBlocks;  // block ids in order of their effects
+    std::vector<int> postCodes;      // postCode1 then postCode2 of each applied block, zeros left out
+};
+
+// A running game with nothing behind it but the open databases and the
+// game row: what the story screens borrow from the region map.
+class StoryRegionMap : public KVRegionMapBase {
+public:
+    KVMapShipSpriteBase* getShipSprite() override { return nullptr; }
+    KVERegionModel* getCurrentRegion() override { return nullptr; }
+    KVEMapQuadrantModel* getCurrentQuadrant() override { return nullptr; }
+    int getLandedZoneId() override { return -1; }
+    void raiseCrewSpirit(int, int, bool) override {}
+    void loseCrewSpirit(int, int) override {}
+    void damageCrewHealth(int, int) override {}
+    int giveCrewXp(int, int) override { return 0; }
+    bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
+    void rebuildShipJobs() override {}
+    void checkAwards(KVEGameScoreModel*) override {}
+    void postLogEvent(KVEShipsLogModel*, bool) override {}
+    void refreshMapMarks() override {}
+    int planRouteToZone(int) override { return 0; }
+    void navigateToWaypoint(bool) override {}
+};
+
+// The save database with its connection open to the tests.
+class StoryGameDb : public KWGGameDb {
+public:
+    CppSQLite3DB& connection() { return *m_db; }
+};
+
+class StorySaveFixture : public ::testing::Test {
+protected:
+    StorySaveFixture();
+    ~StorySaveFixture() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs SQL on the save; the first column of the first row of a query.
+    void sql(const std::string& statement);
+    int count(const std::string& query);
+    // Runs SQL on the game-data working copy: the story rows a test plays.
+    static void storyData(const std::string& statement);
+
+    std::unique_ptr<TemporaryHome> home;
+    std::vector<std::string> savedSearchPaths;
+    StoryGameDb game;
+    KWGDataDb data;
+    RecordingBlockEngine engine;
+    StoryRegionMap regionMap;        // lends game, data and the game row
+    KWGGameDb* ownGameDb = nullptr;  // the map's own, given back at the end (it deletes them)
+    KWGDataDb* ownDataDb = nullptr;
+    KVXGameDataModel* gameRow = nullptr;  // retained; money 1000, turn 40
+};
