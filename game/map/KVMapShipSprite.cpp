@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/RetainedSlot.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCNode.h"
@@ -29,27 +30,6 @@ using engine::CCDictionary;
 using engine::CCPoint;
 
 namespace {
-
-template <typename T>
-void replaceShipRetained(T*& slot, T* value)
-{
-    if (value != nullptr) {
-        value->retain();
-    }
-    if (slot != nullptr) {
-        slot->release();
-    }
-    slot = value;
-}
-
-template <typename T>
-void releaseShipRetained(T*& slot)
-{
-    if (slot != nullptr) {
-        slot->release();
-        slot = nullptr;
-    }
-}
 
 // A file name from the game data with "%d" standing for a number. The text
 // is never handed to printf: data decides names, not formats.
@@ -89,20 +69,20 @@ KVMapShipSprite* KVMapShipSprite::create()
 
 KVMapShipSprite::~KVMapShipSprite()
 {
-    releaseShipRetained(ship);
-    releaseShipRetained(shipType);
-    releaseShipRetained(shipJobSkills);
-    releaseShipRetained(officerSkills);
-    releaseShipRetained(componentSummary);
-    releaseShipRetained(captain);
-    releaseShipRetained(engine);
-    releaseShipRetained(effectTotals);
-    releaseShipRetained(combatObject);
-    releaseShipRetained(crew);
-    releaseShipRetained(weapons);
-    releaseShipRetained(shipEffects);
-    releaseShipRetained(compartments);
-    releaseShipRetained(smallCraft);
+    engine::releaseRetained(ship);
+    engine::releaseRetained(shipType);
+    engine::releaseRetained(shipJobSkills);
+    engine::releaseRetained(officerSkills);
+    engine::releaseRetained(componentSummary);
+    engine::releaseRetained(captain);
+    engine::releaseRetained(engine);
+    engine::releaseRetained(effectTotals);
+    engine::releaseRetained(combatObject);
+    engine::releaseRetained(crew);
+    engine::releaseRetained(weapons);
+    engine::releaseRetained(shipEffects);
+    engine::releaseRetained(compartments);
+    engine::releaseRetained(smallCraft);
 }
 
 bool KVMapShipSprite::init()
@@ -187,31 +167,31 @@ bool KVMapShipSprite::tryEnterTile(const CCPoint& tile, int spriteId) { return m
 // ---- Fields
 
 KVEGameShipModel* KVMapShipSprite::getShip() { return ship; }
-void KVMapShipSprite::setShip(KVEGameShipModel* value) { replaceShipRetained(ship, value); }
+void KVMapShipSprite::setShip(KVEGameShipModel* value) { engine::replaceRetained(ship, value); }
 KVEShipTypeModel* KVMapShipSprite::getShipType() { return shipType; }
-void KVMapShipSprite::setShipType(KVEShipTypeModel* value) { replaceShipRetained(shipType, value); }
+void KVMapShipSprite::setShipType(KVEShipTypeModel* value) { engine::replaceRetained(shipType, value); }
 KVEJobModel* KVMapShipSprite::getShipJobSkills() { return shipJobSkills; }
-void KVMapShipSprite::setShipJobSkills(KVEJobModel* value) { replaceShipRetained(shipJobSkills, value); }
+void KVMapShipSprite::setShipJobSkills(KVEJobModel* value) { engine::replaceRetained(shipJobSkills, value); }
 KVEJobModel* KVMapShipSprite::getOfficerSkills() { return officerSkills; }
-void KVMapShipSprite::setOfficerSkills(KVEJobModel* value) { replaceShipRetained(officerSkills, value); }
+void KVMapShipSprite::setOfficerSkills(KVEJobModel* value) { engine::replaceRetained(officerSkills, value); }
 KVEShipComponentModel* KVMapShipSprite::getComponentSummary() { return componentSummary; }
-void KVMapShipSprite::setComponentSummary(KVEShipComponentModel* value) { replaceShipRetained(componentSummary, value); }
+void KVMapShipSprite::setComponentSummary(KVEShipComponentModel* value) { engine::replaceRetained(componentSummary, value); }
 KVEGameCharacterModel* KVMapShipSprite::getCaptain() { return captain; }
-void KVMapShipSprite::setCaptain(KVEGameCharacterModel* value) { replaceShipRetained(captain, value); }
+void KVMapShipSprite::setCaptain(KVEGameCharacterModel* value) { engine::replaceRetained(captain, value); }
 KVEShipEngineModel* KVMapShipSprite::getEngine() { return engine; }
-void KVMapShipSprite::setEngine(KVEShipEngineModel* value) { replaceShipRetained(engine, value); }
+void KVMapShipSprite::setEngine(KVEShipEngineModel* value) { engine::replaceRetained(engine, value); }
 KVEShipEffectModel* KVMapShipSprite::getEffectTotals() { return effectTotals; }
-void KVMapShipSprite::setEffectTotals(KVEShipEffectModel* value) { replaceShipRetained(effectTotals, value); }
+void KVMapShipSprite::setEffectTotals(KVEShipEffectModel* value) { engine::replaceRetained(effectTotals, value); }
 engine::CCObject* KVMapShipSprite::getCombatObject() { return combatObject; }
-void KVMapShipSprite::setCombatObject(engine::CCObject* value) { replaceShipRetained(combatObject, value); }
+void KVMapShipSprite::setCombatObject(engine::CCObject* value) { engine::replaceRetained(combatObject, value); }
 engine::CCDictionary* KVMapShipSprite::getCrew() { return crew; }
-void KVMapShipSprite::setCrew(engine::CCDictionary* value) { replaceShipRetained(crew, value); }
+void KVMapShipSprite::setCrew(engine::CCDictionary* value) { engine::replaceRetained(crew, value); }
 engine::CCArray* KVMapShipSprite::getWeapons() { return weapons; }
-void KVMapShipSprite::setWeapons(engine::CCArray* value) { replaceShipRetained(weapons, value); }
+void KVMapShipSprite::setWeapons(engine::CCArray* value) { engine::replaceRetained(weapons, value); }
 engine::CCArray* KVMapShipSprite::getShipEffects() { return shipEffects; }
-void KVMapShipSprite::setShipEffects(engine::CCArray* value) { replaceShipRetained(shipEffects, value); }
+void KVMapShipSprite::setShipEffects(engine::CCArray* value) { engine::replaceRetained(shipEffects, value); }
 engine::CCArray* KVMapShipSprite::getCompartments() { return compartments; }
-void KVMapShipSprite::setCompartments(engine::CCArray* value) { replaceShipRetained(compartments, value); }
+void KVMapShipSprite::setCompartments(engine::CCArray* value) { engine::replaceRetained(compartments, value); }
 engine::CCNode* KVMapShipSprite::getCombatNode() { return combatNode; }
 void KVMapShipSprite::setCombatNode(engine::CCNode* value) { combatNode = value; }
 engine::CCObject* KVMapShipSprite::getCombatPeer() { return combatPeer; }
@@ -269,7 +249,7 @@ void KVMapShipSprite::setWorkingSpecialCompartments(int value) { workingSpecialC
 int KVMapShipSprite::getCombatValueI() { return combatValueI; }
 void KVMapShipSprite::setCombatValueI(int value) { combatValueI = value; }
 engine::CCArray* KVMapShipSprite::getSmallCraft() { return smallCraft; }
-void KVMapShipSprite::setSmallCraft(engine::CCArray* value) { replaceShipRetained(smallCraft, value); }
+void KVMapShipSprite::setSmallCraft(engine::CCArray* value) { engine::replaceRetained(smallCraft, value); }
 double KVMapShipSprite::getCargoChangedAt() { return cargoChangedAt; }
 void KVMapShipSprite::setCargoChangedAt(double value) { cargoChangedAt = value; }
 int KVMapShipSprite::getDefenseStrong() { return defenseStrong; }

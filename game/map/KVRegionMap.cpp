@@ -5,6 +5,7 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/RetainedSlot.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCParticleSystemQuad.h"
@@ -33,27 +34,6 @@ using engine::CCPointArray;
 
 namespace {
 
-template <typename T>
-void replaceMapRetained(T*& slot, T* value)
-{
-    if (value != nullptr) {
-        value->retain();
-    }
-    if (slot != nullptr) {
-        slot->release();
-    }
-    slot = value;
-}
-
-template <typename T>
-void releaseMapRetained(T*& slot)
-{
-    if (slot != nullptr) {
-        slot->release();
-        slot = nullptr;
-    }
-}
-
 bool sameMapTile(const CCPoint& a, const CCPoint& b) { return a.x == b.x && a.y == b.y; }
 
 bool listHoldsTile(const std::vector<CCPoint>& tiles, const CCPoint& tile)
@@ -79,21 +59,21 @@ KVRegionMap::KVRegionMap() = default;
 
 KVRegionMap::~KVRegionMap()
 {
-    releaseMapRetained(shipSprite);
-    releaseMapRetained(currentRegion);
-    releaseMapRetained(currentQuadrant);
-    releaseMapRetained(pendingEvents);
-    releaseMapRetained(eventHistory);
-    releaseMapRetained(quadrantRumor);
-    releaseMapRetained(characterRanks);
-    releaseMapRetained(configRows);
-    releaseMapRetained(regionPlanets);
-    releaseMapRetained(regionGates);
-    releaseMapRetained(lookupDict);
-    releaseMapRetained(shipCombatLog);
-    releaseMapRetained(shipCombatLogStyles);
-    releaseMapRetained(crewCombatLog);
-    releaseMapRetained(crewCombatLogStyles);
+    engine::releaseRetained(shipSprite);
+    engine::releaseRetained(currentRegion);
+    engine::releaseRetained(currentQuadrant);
+    engine::releaseRetained(pendingEvents);
+    engine::releaseRetained(eventHistory);
+    engine::releaseRetained(quadrantRumor);
+    engine::releaseRetained(characterRanks);
+    engine::releaseRetained(configRows);
+    engine::releaseRetained(regionPlanets);
+    engine::releaseRetained(regionGates);
+    engine::releaseRetained(lookupDict);
+    engine::releaseRetained(shipCombatLog);
+    engine::releaseRetained(shipCombatLogStyles);
+    engine::releaseRetained(crewCombatLog);
+    engine::releaseRetained(crewCombatLogStyles);
     // Skeleton data points into its atlas: the data goes first.
     skeletonCache.clear();
     atlasCache.clear();
@@ -183,7 +163,7 @@ int KVRegionMap::getEventSerial() { return eventSerial; }
 void KVRegionMap::setEventSerial(int serial) { eventSerial = serial; }
 CCDictionary* KVRegionMap::getLookupDict() { return lookupDict; }
 // The table is released with the map, so its setter must hold it too.
-void KVRegionMap::setLookupDict(CCDictionary* dict) { replaceMapRetained(lookupDict, dict); }
+void KVRegionMap::setLookupDict(CCDictionary* dict) { engine::replaceRetained(lookupDict, dict); }
 engine::CCTMXObjectGroup* KVRegionMap::getGateObjects() { return gateObjects; }
 void KVRegionMap::setGateObjects(engine::CCTMXObjectGroup* group) { gateObjects = group; }
 engine::CCTMXLayer* KVRegionMap::getGateLayer() { return gateLayer; }
@@ -195,25 +175,25 @@ void KVRegionMap::setWorldLayer(engine::CCTMXLayer* layer) { worldLayer = layer;
 bool KVRegionMap::isMapScrolling() { return mapScrolling; }
 void KVRegionMap::setMapScrolling(bool scrolling) { mapScrolling = scrolling; }
 KVMapShipSprite* KVRegionMap::getShipSprite() { return shipSprite; }
-void KVRegionMap::setShipSprite(KVMapShipSprite* sprite) { replaceMapRetained(shipSprite, sprite); }
+void KVRegionMap::setShipSprite(KVMapShipSprite* sprite) { engine::replaceRetained(shipSprite, sprite); }
 KVERegionModel* KVRegionMap::getCurrentRegion() { return currentRegion; }
-void KVRegionMap::setCurrentRegion(KVERegionModel* region) { replaceMapRetained(currentRegion, region); }
+void KVRegionMap::setCurrentRegion(KVERegionModel* region) { engine::replaceRetained(currentRegion, region); }
 KVEMapQuadrantModel* KVRegionMap::getCurrentQuadrant() { return currentQuadrant; }
-void KVRegionMap::setCurrentQuadrant(KVEMapQuadrantModel* quadrant) { replaceMapRetained(currentQuadrant, quadrant); }
+void KVRegionMap::setCurrentQuadrant(KVEMapQuadrantModel* quadrant) { engine::replaceRetained(currentQuadrant, quadrant); }
 CCArray* KVRegionMap::getPendingEvents() { return pendingEvents; }
-void KVRegionMap::setPendingEvents(CCArray* events) { replaceMapRetained(pendingEvents, events); }
+void KVRegionMap::setPendingEvents(CCArray* events) { engine::replaceRetained(pendingEvents, events); }
 CCArray* KVRegionMap::getEventHistory() { return eventHistory; }
-void KVRegionMap::setEventHistory(CCArray* events) { replaceMapRetained(eventHistory, events); }
+void KVRegionMap::setEventHistory(CCArray* events) { engine::replaceRetained(eventHistory, events); }
 KVERumorQuadrantModel* KVRegionMap::getQuadrantRumor() { return quadrantRumor; }
-void KVRegionMap::setQuadrantRumor(KVERumorQuadrantModel* rumor) { replaceMapRetained(quadrantRumor, rumor); }
+void KVRegionMap::setQuadrantRumor(KVERumorQuadrantModel* rumor) { engine::replaceRetained(quadrantRumor, rumor); }
 CCDictionary* KVRegionMap::getCharacterRanks() { return characterRanks; }
-void KVRegionMap::setCharacterRanks(CCDictionary* ranks) { replaceMapRetained(characterRanks, ranks); }
+void KVRegionMap::setCharacterRanks(CCDictionary* ranks) { engine::replaceRetained(characterRanks, ranks); }
 CCDictionary* KVRegionMap::getConfigRows() { return configRows; }
-void KVRegionMap::setConfigRows(CCDictionary* rows) { replaceMapRetained(configRows, rows); }
+void KVRegionMap::setConfigRows(CCDictionary* rows) { engine::replaceRetained(configRows, rows); }
 CCDictionary* KVRegionMap::getRegionPlanets() { return regionPlanets; }
-void KVRegionMap::setRegionPlanets(CCDictionary* planets) { replaceMapRetained(regionPlanets, planets); }
+void KVRegionMap::setRegionPlanets(CCDictionary* planets) { engine::replaceRetained(regionPlanets, planets); }
 CCDictionary* KVRegionMap::getRegionGates() { return regionGates; }
-void KVRegionMap::setRegionGates(CCDictionary* gates) { replaceMapRetained(regionGates, gates); }
+void KVRegionMap::setRegionGates(CCDictionary* gates) { engine::replaceRetained(regionGates, gates); }
 bool KVRegionMap::isMusicMuted() { return musicMuted; }
 void KVRegionMap::setMusicMuted(bool muted) { musicMuted = muted; }
 bool KVRegionMap::isSfxMuted() { return sfxMuted; }
@@ -259,13 +239,13 @@ void KVRegionMap::setGalacticMapOpen(bool open) { galacticMapOpen = open; }
 bool KVRegionMap::isRumorEncounter() { return rumorEncounter; }
 void KVRegionMap::setRumorEncounter(bool on) { rumorEncounter = on; }
 CCArray* KVRegionMap::getShipCombatLog() { return shipCombatLog; }
-void KVRegionMap::setShipCombatLog(CCArray* lines) { replaceMapRetained(shipCombatLog, lines); }
+void KVRegionMap::setShipCombatLog(CCArray* lines) { engine::replaceRetained(shipCombatLog, lines); }
 CCArray* KVRegionMap::getShipCombatLogStyles() { return shipCombatLogStyles; }
-void KVRegionMap::setShipCombatLogStyles(CCArray* styles) { replaceMapRetained(shipCombatLogStyles, styles); }
+void KVRegionMap::setShipCombatLogStyles(CCArray* styles) { engine::replaceRetained(shipCombatLogStyles, styles); }
 CCArray* KVRegionMap::getCrewCombatLog() { return crewCombatLog; }
-void KVRegionMap::setCrewCombatLog(CCArray* lines) { replaceMapRetained(crewCombatLog, lines); }
+void KVRegionMap::setCrewCombatLog(CCArray* lines) { engine::replaceRetained(crewCombatLog, lines); }
 CCArray* KVRegionMap::getCrewCombatLogStyles() { return crewCombatLogStyles; }
-void KVRegionMap::setCrewCombatLogStyles(CCArray* styles) { replaceMapRetained(crewCombatLogStyles, styles); }
+void KVRegionMap::setCrewCombatLogStyles(CCArray* styles) { engine::replaceRetained(crewCombatLogStyles, styles); }
 
 // ---- Small operations of the loaded state
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/RetainedSlot.h"
 #include "engine/CCAction.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
@@ -38,12 +39,6 @@ bool KVEBaseSprite::init() {
     return true;
 }
 
-void KVEBaseSprite::replaceRetained(CCArray*& slot, CCArray* value) {
-    if (value != nullptr) value->retain();
-    if (slot != nullptr) slot->release();
-    slot = value;
-}
-
 // Properties -----------------------------------------------------------------
 
 int KVEBaseSprite::getTileX() { return m_tileX; }
@@ -77,11 +72,11 @@ void KVEBaseSprite::setUserIndexA(int index) { m_userIndexA = index; }
 int KVEBaseSprite::getUserIndexB() { return m_userIndexB; }
 void KVEBaseSprite::setUserIndexB(int index) { m_userIndexB = index; }
 CCArray* KVEBaseSprite::getUserListA() { return m_userListA; }
-void KVEBaseSprite::setUserListA(CCArray* list) { replaceRetained(m_userListA, list); }
+void KVEBaseSprite::setUserListA(CCArray* list) { engine::replaceRetained(m_userListA, list); }
 CCArray* KVEBaseSprite::getUserListB() { return m_userListB; }
-void KVEBaseSprite::setUserListB(CCArray* list) { replaceRetained(m_userListB, list); }
+void KVEBaseSprite::setUserListB(CCArray* list) { engine::replaceRetained(m_userListB, list); }
 CCArray* KVEBaseSprite::getPath() { return m_path; }
-void KVEBaseSprite::setPath(CCArray* path) { replaceRetained(m_path, path); }
+void KVEBaseSprite::setPath(CCArray* path) { engine::replaceRetained(m_path, path); }
 int KVEBaseSprite::getPathLength() { return m_pathLength; }
 void KVEBaseSprite::setPathLength(int length) { m_pathLength = length; }
 bool KVEBaseSprite::getKeepWalking() { return m_keepWalking; }

@@ -112,7 +112,6 @@ private:
     void walkNextStep();
     void endWalk();
     void runWalkAction(engine::CCAction* action);
-    static void replaceRetained(engine::CCArray*& slot, engine::CCArray* value);
 
     int m_tileX = -1;                                  // column; -1 = not placed
     int m_tileY = -1;                                  // row; -1 = not placed
