@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/map/QuietCrewOperations.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "game/story/KVXBlockEngineDelegate.h"
@@ -32,23 +33,12 @@ public:
 
 // A running game with nothing behind it but the open databases and the
 // game row: what the story screens borrow from the region map.
-class StoryRegionMap : public KVRegionMapBase {
+class StoryRegionMap : public QuietCrewOperations<KVRegionMapBase> {
 public:
     KVMapShipSpriteBase* getShipSprite() override { return nullptr; }
     KVERegionModel* getCurrentRegion() override { return nullptr; }
     KVEMapQuadrantModel* getCurrentQuadrant() override { return nullptr; }
     int getLandedZoneId() override { return -1; }
-    void raiseCrewSpirit(int, int, bool) override {}
-    void loseCrewSpirit(int, int) override {}
-    void damageCrewHealth(int, int) override {}
-    int giveCrewXp(int, int) override { return 0; }
-    bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
-    void rebuildShipJobs() override {}
-    void checkAwards(KVEGameScoreModel*) override {}
-    void postLogEvent(KVEShipsLogModel*, bool) override {}
-    void refreshMapMarks() override {}
-    int planRouteToZone(int) override { return 0; }
-    void navigateToWaypoint(bool) override {}
 };
 
 // The save database with its connection open to the tests.

@@ -21,6 +21,7 @@
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBox.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
+#include "tests/support/map/QuietCrewOperations.h"
 
 namespace uitest {
 namespace {
@@ -83,24 +84,15 @@ public:
 };
 
 // A region map with a ship and no save: story contacts are never found.
-class FakeRegionMap : public KVRegionMapBase {
+class FakeRegionMap : public QuietCrewOperations<KVRegionMapBase> {
 public:
     KWGGameDb* getGameDb() override { return nullptr; }
     KVMapShipSpriteBase* getShipSprite() override { return &ship; }
     KVERegionModel* getCurrentRegion() override { return nullptr; }
     KVEMapQuadrantModel* getCurrentQuadrant() override { return nullptr; }
     int getLandedZoneId() override { return 0; }
-    void raiseCrewSpirit(int, int, bool) override {}
-    void loseCrewSpirit(int, int) override {}
-    void damageCrewHealth(int, int) override {}
     int giveCrewXp(int, int amount) override { return amount; }
-    bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
-    void rebuildShipJobs() override {}
-    void checkAwards(KVEGameScoreModel*) override {}
-    void postLogEvent(KVEShipsLogModel*, bool) override {}
-    void refreshMapMarks() override {}
     int planRouteToZone(int) override { return -1; }
-    void navigateToWaypoint(bool) override {}
 
     FakeShip ship;
 };

@@ -8,20 +8,10 @@
 #include <string>
 
 #include "game/map/KVRegionMap.h"
+#include "tests/support/map/QuietCrewOperations.h"
 
-class StubRegionMap : public KVRegionMap {
+class StubRegionMap : public QuietCrewOperations<KVRegionMap> {
 public:
-    void raiseCrewSpirit(int, int, bool) override {}
-    void loseCrewSpirit(int, int) override {}
-    void damageCrewHealth(int, int) override {}
-    int giveCrewXp(int, int) override { return 0; }
-    bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
-    void rebuildShipJobs() override {}
-    void checkAwards(KVEGameScoreModel*) override {}
-    void postLogEvent(KVEShipsLogModel*, bool) override {}
-    void refreshMapMarks() override {}
-    int planRouteToZone(int) override { return 0; }
-    void navigateToWaypoint(bool) override {}
     void resumeActionQueue() override {}
     void pauseActionQueue() override {}
     bool canSpriteEnter(const engine::CCPoint&, int) override { return false; }
