@@ -29,28 +29,19 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
-#include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameLaunch.h"
-#include "models/GameRandom.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEMapModel.h"
-#include "models/KVETemplateModel.h"
-#include "rules/DifficultyPresets.h"
 #include "rules/KVNewGameDifficultyModel.h"
-#include "rules/PortraitParts.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class StartupWizard : public KVNewGameDelegate {
-public:
-    void refreshTemplates(int) override {}
-};
 
 // A launch that kills its own process at the named step, as a power cut or
 // a killed window would.
@@ -82,24 +73,16 @@ int launchInChild(const std::string& killStep)
     if (child == 0) {
         int status = 3;
         {
-            MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
-            setRandomSeed(20261214);
             KVXCoreDb core;
             core.open();
             KWGDataDb data;
             data.open(false);
-            StartupWizard wizard;
-            engine::CCArray* rows = core.readTemplates();
-            KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard);
+            LaunchWizard wizard;
             KVNewGameLaunchChoices choices;
-            choices.captain = wizard.getDraft();
-            choices.map = core.readMap(1);
-            choices.factionId = 1;
-            choices.difficulty = difficultyPreset(4);
-            choices.appearance = "2-3-0-0-0-0-0-0";
-            choices.captainName = "Wren Calder";
-            KilledLaunch launch(core, data, killStep);
-            status = launch.launch(choices).readyForLoadingScene ? 0 : 1;
+            if (firstTemplateChoices(core, data, wizard, choices, "Wren Calder")) {
+                KilledLaunch launch(core, data, killStep);
+                status = launch.launch(choices).readyForLoadingScene ? 0 : 1;
+            }
             data.close();
             core.close();
         }

@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/galaxy/GalaxyFixture.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
-#include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameLaunch.h"
@@ -27,18 +27,10 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
-#include "models/KVETemplateModel.h"
 #include "rules/DifficultyPresets.h"
-#include "models/GameRandom.h"
 #include "rules/KVNewGameDifficultyModel.h"
-#include "rules/PortraitParts.h"
 
 namespace {
-
-class Wizard : public KVNewGameDelegate {
-public:
-    void refreshTemplates(int) override {}
-};
 
 // A launch that breaks down after the named seeding step.
 class FailingLaunch : public KVNewGameLaunch {
@@ -83,6 +75,7 @@ int backupCount()
     return count;
 }
 
+// The faction and difficulty preset firstTemplateChoices picks.
 const int kFaction = 1;
 const int kPreset = 4;
 
@@ -93,20 +86,7 @@ protected:
     void SetUp() override
     {
         GalaxyTest::SetUp();
-        MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
-        setRandomSeed(20261214);
-        engine::CCArray* rows = core.readTemplates();
-        ASSERT_GT(rows->count(), 0u);
-        ASSERT_EQ(KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard),
-                  KVCaptainTemplate::Loaded);
-        choices.captain = wizard.getDraft();
-        choices.map = core.readMap(1);
-        choices.factionId = kFaction;
-        choices.difficulty = difficultyPreset(kPreset);
-        choices.faceId = 3;
-        choices.uniformId = 2;
-        choices.appearance = "2-3-0-0-0-0-0-0";
-        choices.captainName = "Ada \"Quill\" O'Hara'); DROP TABLE Games;--";
+        ASSERT_TRUE(firstTemplateChoices(core, data, wizard, choices, "Ada \"Quill\" O'Hara'); DROP TABLE Games;--"));
     }
 
     // A keyed raw connection to the captain's save.
@@ -119,7 +99,7 @@ protected:
         return db;
     }
 
-    Wizard wizard;
+    LaunchWizard wizard;
     KVNewGameLaunchChoices choices;
 };
 
