@@ -44,8 +44,12 @@ constexpr int kScaleNeverChosen = -1;
 
 constexpr float kScreenFadeSeconds = 0.18f;
 
-engine::CCNode* makeMainMenu() { return KWGMainMenu::create(); }
-engine::CCLayer* makeNewGameScreen() { return KVNewGame::create(); }
+engine::CCNode* makeMainMenu() {
+    return KWGMainMenu::create();
+}
+engine::CCLayer* makeNewGameScreen() {
+    return KVNewGame::create();
+}
 
 // The captain list's "new captain" leaves for the new-game wizard.
 void openNewGameWizard() {
@@ -81,7 +85,9 @@ void installScreenHooks() {
 
 AppDelegate::AppDelegate() = default;
 
-AppDelegate::~AppDelegate() { platform::AudioEngine::end(); }
+AppDelegate::~AppDelegate() {
+    platform::AudioEngine::end();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
@@ -126,8 +132,8 @@ void AppDelegate::applyDesignResolution() {
     const engine::CCSize& frame = view->getFrameSize();
     const int storedScale =
         engine::CCUserDefault::sharedUserDefault()->getIntegerForKey(kUiScaleKey, kScaleNeverChosen);
-    const DesignResolution design = DesignResolution::choose(getTargetPlatform(), frame.width, frame.height,
-                                                             storedScale, kAssumedDotsPerInch);
+    const DesignResolution design =
+        DesignResolution::choose(getTargetPlatform(), frame.width, frame.height, storedScale, kAssumedDotsPerInch);
     storeScales(design);
     view->setDesignResolutionSize(static_cast<float>(design.width), static_cast<float>(design.height),
                                   engine::kResolutionFixedHeight);

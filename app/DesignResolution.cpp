@@ -28,9 +28,13 @@ constexpr float kNarrowMaxRatio = 0.78f;
 
 constexpr int kNeverChosen = -1;
 
-int truncated(float value) { return static_cast<int>(value); }
+int truncated(float value) {
+    return static_cast<int>(value);
+}
 
-float fraction(int percent) { return static_cast<float>(percent) / 100.0f; }
+float fraction(int percent) {
+    return static_cast<float>(percent) / 100.0f;
+}
 
 }  // namespace
 
@@ -42,17 +46,16 @@ DesignResolution DesignResolution::choose(int platformKind, float frameWidth, fl
         storedScale = kNeverChosen;
     }
     switch (platformKind) {
-        case kPhone:
-            return forHandheld(kPhoneHeight, frameWidth, frameHeight, storedScale);
-        case kTablet:
-            return forHandheld(kTabletHeight, frameWidth, frameHeight, storedScale);
-        case kAndroid: {
-            const bool small = dotsPerInch > 0 && frameHeight / dotsPerInch < kAndroidLargeInches;
-            return forHandheld(small ? kAndroidSmallHeight : kAndroidLargeHeight, frameWidth, frameHeight,
-                               storedScale);
-        }
-        default:
-            return forDesktop(frameWidth, frameHeight, storedScale);
+    case kPhone:
+        return forHandheld(kPhoneHeight, frameWidth, frameHeight, storedScale);
+    case kTablet:
+        return forHandheld(kTabletHeight, frameWidth, frameHeight, storedScale);
+    case kAndroid: {
+        const bool small = dotsPerInch > 0 && frameHeight / dotsPerInch < kAndroidLargeInches;
+        return forHandheld(small ? kAndroidSmallHeight : kAndroidLargeHeight, frameWidth, frameHeight, storedScale);
+    }
+    default:
+        return forDesktop(frameWidth, frameHeight, storedScale);
     }
 }
 
@@ -110,8 +113,8 @@ DesignResolution DesignResolution::forSmallDesktop(float frameWidth, float frame
         design.width = std::max(truncated(kDesktopMinWidth), truncated(frameWidth / ratio));
         design.height = std::max(truncated(kDesktopMinHeight), truncated(frameHeight / ratio));
     }
-    const int scale = truncated(std::min(frameHeight / static_cast<float>(design.height),
-                                         frameWidth / static_cast<float>(design.width)) * 100);
+    const int scale = truncated(
+        std::min(frameHeight / static_cast<float>(design.height), frameWidth / static_cast<float>(design.width)) * 100);
     design.stored.uiScale = scale;
     design.stored.uiScaleAtLaunch = scale;
     return design;

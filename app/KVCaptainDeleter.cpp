@@ -9,18 +9,15 @@
 
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
+bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool endsWith(const std::string& text, const std::string& suffix)
-{
+bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool isNumber(const std::string& text)
-{
+bool isNumber(const std::string& text) {
     if (text.empty()) {
         return false;
     }
@@ -33,8 +30,7 @@ bool isNumber(const std::string& text)
 }
 
 // "game_<id>_region_<n>.fog", whatever the region number.
-bool isFogFile(const std::string& name, const std::string& prefix)
-{
+bool isFogFile(const std::string& name, const std::string& prefix) {
     const std::string fogPrefix = prefix + "_region_";
     if (!startsWith(name, fogPrefix) || !endsWith(name, ".fog")) {
         return false;
@@ -45,8 +41,7 @@ bool isFogFile(const std::string& name, const std::string& prefix)
 // "game_<id>.db", its journal, its slots "game_<id>.db.<n>" and what a
 // write or restore may have left: ".partial" copies and the ".restoring"
 // backup with its journal.
-bool isSaveFile(const std::string& name, const std::string& prefix)
-{
+bool isSaveFile(const std::string& name, const std::string& prefix) {
     const std::string save = prefix + ".db";
     if (name == save || name == save + "-journal") {
         return true;
@@ -63,14 +58,12 @@ bool isSaveFile(const std::string& name, const std::string& prefix)
 
 }  // namespace
 
-bool KVCaptainDeleter::isCaptainFile(const std::string& fileName, int gameId)
-{
+bool KVCaptainDeleter::isCaptainFile(const std::string& fileName, int gameId) {
     const std::string prefix = "game_" + std::to_string(gameId);
     return isSaveFile(fileName, prefix) || isFogFile(fileName, prefix);
 }
 
-std::vector<std::string> KVCaptainDeleter::captainFiles(const std::string& folder, int gameId)
-{
+std::vector<std::string> KVCaptainDeleter::captainFiles(const std::string& folder, int gameId) {
     std::vector<std::string> files;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
@@ -86,8 +79,7 @@ std::vector<std::string> KVCaptainDeleter::captainFiles(const std::string& folde
     return files;
 }
 
-int KVCaptainDeleter::deleteCaptain(KVXCoreDb& coreDb, int gameId)
-{
+int KVCaptainDeleter::deleteCaptain(KVXCoreDb& coreDb, int gameId) {
     coreDb.deleteGame(gameId);
     int removed = 0;
     const std::string folder = engine::CCFileUtils::sharedFileUtils()->getWritablePath();

@@ -24,8 +24,7 @@ KVEMenuBox::KVEMenuBox() = default;
 
 KVEMenuBox::~KVEMenuBox() = default;
 
-KVEMenuBox* KVEMenuBox::create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
-{
+KVEMenuBox* KVEMenuBox::create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
     auto* menu = new KVEMenuBox();
     if (menu->init(delegate, regionMap)) {
         menu->autorelease();
@@ -35,14 +34,12 @@ KVEMenuBox* KVEMenuBox::create(KVEMenuBoxDelegate* delegate, KVRegionMap* region
     return nullptr;
 }
 
-bool KVEMenuBox::areSaveSlotsRefused()
-{
+bool KVEMenuBox::areSaveSlotsRefused() {
     KVXGameDataModel* game = m_regionMap != nullptr ? m_regionMap->getGameData() : nullptr;
     return game != nullptr && KVSaveSlots::isPastCutOff(game->getDefeatMode(), game->getTurn());
 }
 
-bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
-{
+bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -51,15 +48,23 @@ bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
     using Button = KVSystemMenuParts::Button;
     const Button saveSlots =
         !areSaveSlotsRefused()
-            ? Button{"btn_mmain_saveslot_normal", "btn_saveslots", false, "Save Slots",
+            ? Button{"btn_mmain_saveslot_normal",
+                     "btn_saveslots",
+                     false,
+                     "Save Slots",
                      (m_regionMap != nullptr && m_regionMap->getGameData() != nullptr &&
                       m_regionMap->getGameData()->getDefeatMode() == KVSaveSlots::kPermadeathMode)
                          ? "On permadeath difficulty, save slots are only available until 210.15 AE. Customize "
                            "your game and save early"
                          : "Keep up to 4 separate backups of the saved game at different points",
-                     "", menu_selector(KVEMenuBox::openSaveSlots)}
-            : Button{"btn_mmain_saveslot_disabled", "btn_saveslots_disabled", true, "Save Slots",
-                     "Save Slots are only available on this difficulty setting until 210.15 AE", "",
+                     "",
+                     menu_selector(KVEMenuBox::openSaveSlots)}
+            : Button{"btn_mmain_saveslot_disabled",
+                     "btn_saveslots_disabled",
+                     true,
+                     "Save Slots",
+                     "Save Slots are only available on this difficulty setting until 210.15 AE",
+                     "",
                      menu_selector(KVEMenuBox::openSaveSlots)};
     const std::vector<Button> buttons = {
         {"btn_mmain_resume_normal", "btn_continue", false, "Continue", "Return to game", "ESC",
@@ -67,8 +72,8 @@ bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
         {"btn_mmain_options_normal", "btn_options", false, "Game Options", "Change in-game options", "",
          menu_selector(KVEMenuBox::openOptions)},
         saveSlots,
-        {"btn_mmain_quit_normal", "btn_mainmenu", false, "Quit to Menu", "Save game and quit to game's main menu",
-         "", menu_selector(KVEMenuBox::quitToMenu)},
+        {"btn_mmain_quit_normal", "btn_mainmenu", false, "Quit to Menu", "Save game and quit to game's main menu", "",
+         menu_selector(KVEMenuBox::quitToMenu)},
     };
     const float banner = KVSystemMenuParts::build(this, regionMap, buttons, menu_selector(KVEMenuBox::resume));
 
@@ -90,8 +95,7 @@ bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
     return true;
 }
 
-void KVEMenuBox::closeMenu()
-{
+void KVEMenuBox::closeMenu() {
     if (m_delegate != nullptr) {
         m_delegate->menuBoxClosed();
     }
@@ -99,14 +103,12 @@ void KVEMenuBox::closeMenu()
     removeFromParentAndCleanup(true);
 }
 
-void KVEMenuBox::resume(engine::CCObject*)
-{
+void KVEMenuBox::resume(engine::CCObject*) {
     playSfx78();
     closeMenu();
 }
 
-void KVEMenuBox::openOptions(engine::CCObject*)
-{
+void KVEMenuBox::openOptions(engine::CCObject*) {
     playSfx1();
     KVRegionMap* regionMap = m_regionMap;
     if (m_delegate != nullptr) {
@@ -119,8 +121,7 @@ void KVEMenuBox::openOptions(engine::CCObject*)
     removeFromParentAndCleanup(true);
 }
 
-void KVEMenuBox::openSaveSlots(engine::CCObject*)
-{
+void KVEMenuBox::openSaveSlots(engine::CCObject*) {
     if (areSaveSlotsRefused()) {
         playSfx24();
         showToast("Save Slots are disabled for games featuring captain permadeath after 210.15 AE (Turn 120).");
@@ -138,8 +139,7 @@ void KVEMenuBox::openSaveSlots(engine::CCObject*)
     removeFromParentAndCleanup(true);
 }
 
-void KVEMenuBox::quitToMenu(engine::CCObject*)
-{
+void KVEMenuBox::quitToMenu(engine::CCObject*) {
     if (m_regionMap == nullptr || m_regionMap->getEncounterPending() != 0) {
         return;
     }
@@ -150,8 +150,7 @@ void KVEMenuBox::quitToMenu(engine::CCObject*)
     engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));
 }
 
-void KVEMenuBox::onLink(engine::CCObject* sender)
-{
+void KVEMenuBox::onLink(engine::CCObject* sender) {
     auto* item = dynamic_cast<engine::CCMenuItemSprite*>(sender);
     auto* id = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
     if (id != nullptr) {
@@ -159,8 +158,7 @@ void KVEMenuBox::onLink(engine::CCObject* sender)
     }
 }
 
-void KVEMenuBox::onDialogResult(int dialogId, int result)
-{
+void KVEMenuBox::onDialogResult(int dialogId, int result) {
     if (result != kKVEDialogYes || (dialogId != kLinkLoreBook && dialogId != kLinkWiki)) {
         return;
     }
@@ -168,4 +166,3 @@ void KVEMenuBox::onDialogResult(int dialogId, int result)
     NativeInterface bridge;
     bridge.openUrl(mainMenuLinkAddress(dialogId));
 }
-

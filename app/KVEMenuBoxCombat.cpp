@@ -13,8 +13,7 @@ KVEMenuBoxCombat::KVEMenuBoxCombat() = default;
 
 KVEMenuBoxCombat::~KVEMenuBoxCombat() = default;
 
-KVEMenuBoxCombat* KVEMenuBoxCombat::create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
-{
+KVEMenuBoxCombat* KVEMenuBoxCombat::create(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
     auto* menu = new KVEMenuBoxCombat();
     if (menu->init(delegate, regionMap)) {
         menu->autorelease();
@@ -24,8 +23,7 @@ KVEMenuBoxCombat* KVEMenuBoxCombat::create(KVEMenuBoxDelegate* delegate, KVRegio
     return nullptr;
 }
 
-bool KVEMenuBoxCombat::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap)
-{
+bool KVEMenuBoxCombat::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -34,21 +32,19 @@ bool KVEMenuBoxCombat::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap
     const std::vector<KVSystemMenuParts::Button> buttons = {
         {"btn_mmain_resume_normal", "btn_continue", false, "Continue", "Return to game", "ESC",
          menu_selector(KVEMenuBoxCombat::resume)},
-        {"btn_mmain_quit_normal", "btn_mainmenu", false, "Quit to Menu", "Save game and quit to game's main menu",
-         "", menu_selector(KVEMenuBoxCombat::quitToMenu)},
+        {"btn_mmain_quit_normal", "btn_mainmenu", false, "Quit to Menu", "Save game and quit to game's main menu", "",
+         menu_selector(KVEMenuBoxCombat::quitToMenu)},
     };
     KVSystemMenuParts::build(this, regionMap, buttons, menu_selector(KVEMenuBoxCombat::resume));
     return true;
 }
 
-void KVEMenuBoxCombat::resume(engine::CCObject*)
-{
+void KVEMenuBoxCombat::resume(engine::CCObject*) {
     playSfx78();
     navigateBack(false);
 }
 
-void KVEMenuBoxCombat::quitToMenu(engine::CCObject*)
-{
+void KVEMenuBoxCombat::quitToMenu(engine::CCObject*) {
     playSfx1();
     if (m_regionMap != nullptr && !saveBeforeQuitting(m_regionMap)) {
         return;
@@ -58,4 +54,3 @@ void KVEMenuBoxCombat::quitToMenu(engine::CCObject*)
     director->popToRootScene();
     director->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));
 }
-

@@ -32,8 +32,7 @@ KVGameSaveSlotMenu::KVGameSaveSlotMenu() = default;
 
 KVGameSaveSlotMenu::~KVGameSaveSlotMenu() = default;
 
-KVGameSaveSlotMenu* KVGameSaveSlotMenu::create(KVMapOverlayDelegate* overlayDelegate, KVRegionMap* regionMap)
-{
+KVGameSaveSlotMenu* KVGameSaveSlotMenu::create(KVMapOverlayDelegate* overlayDelegate, KVRegionMap* regionMap) {
     auto* screen = new KVGameSaveSlotMenu();
     if (screen->init(overlayDelegate, regionMap)) {
         screen->autorelease();
@@ -43,8 +42,7 @@ KVGameSaveSlotMenu* KVGameSaveSlotMenu::create(KVMapOverlayDelegate* overlayDele
     return nullptr;
 }
 
-bool KVGameSaveSlotMenu::init(KVMapOverlayDelegate* overlayDelegate, KVRegionMap* regionMap)
-{
+bool KVGameSaveSlotMenu::init(KVMapOverlayDelegate* overlayDelegate, KVRegionMap* regionMap) {
     if (!CCLayer::init()) {
         return false;
     }
@@ -80,8 +78,7 @@ bool KVGameSaveSlotMenu::init(KVMapOverlayDelegate* overlayDelegate, KVRegionMap
     return true;
 }
 
-void KVGameSaveSlotMenu::buildGrid()
-{
+void KVGameSaveSlotMenu::buildGrid() {
     const CCSize size(static_cast<float>(getScreenWidth()), static_cast<float>(getScreenHeight()));
     m_contentLayer->removeAllChildren(true);
 
@@ -103,11 +100,11 @@ void KVGameSaveSlotMenu::buildGrid()
         const KVSaveSlotSummary summary = KVSaveSlotSummary::read(KVSaveSlots::slotPath(savePath, slot));
         const int column = slot % 2 == 1 ? 1 : 2;
         const char* button = summary.getState() == KVSaveSlotSummary::State::Empty ? "btn_newgame_save_normal"
-                                                                                    : "btn_newgame_overwrite_normal";
+                                                                                   : "btn_newgame_overwrite_normal";
         grid->addCell(KVSaveSlotCard::heading(summary, slot, *this), column);
-        grid->addCell(KVSaveSlotCard::card(summary, slot, button, this,
-                                           menu_selector(KVGameSaveSlotMenu::writeSlot), *this),
-                      column);
+        grid->addCell(
+            KVSaveSlotCard::card(summary, slot, button, this, menu_selector(KVGameSaveSlotMenu::writeSlot), *this),
+            column);
     }
     const float gridHeight = static_cast<float>(grid->getHeight());
     grid->setPosition(CCPoint(size.width / 2 - 345, gridHeight / 2 + size.height / 2));
@@ -115,8 +112,8 @@ void KVGameSaveSlotMenu::buildGrid()
     setSlotGrid(grid);
 
     const CCSize frameSize(kFrameWidth, gridHeight + 100);
-    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_hoverbox_1.png", engine::CCRect(98, 99, 10, 2));
+    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets("ui_hoverbox_1.png",
+                                                                                        engine::CCRect(98, 99, 10, 2));
     frame->setContentSize(frameSize);
     frame->setPosition(CCPoint(size.width / 2, size.height / 2));
     m_contentLayer->addChildWithZ(frame, 2);
@@ -137,8 +134,7 @@ void KVGameSaveSlotMenu::buildGrid()
     m_contentLayer->addChild(backMenu, 5, kBackMenuTag);
 }
 
-void KVGameSaveSlotMenu::writeSlot(engine::CCObject* sender)
-{
+void KVGameSaveSlotMenu::writeSlot(engine::CCObject* sender) {
     const int slot = KVSaveSlotCard::slotOf(sender);
     KWGGameDb* game = m_regionMap != nullptr ? m_regionMap->getGameDb() : nullptr;
     if (slot == 0 || game == nullptr) {
@@ -159,50 +155,60 @@ void KVGameSaveSlotMenu::writeSlot(engine::CCObject* sender)
     }
 }
 
-void KVGameSaveSlotMenu::showNotice(const char* text)
-{
+void KVGameSaveSlotMenu::showNotice(const char* text) {
     const CCPoint centre(getScreenWidth() / 2.0f, getScreenHeight() / 2.0f - 450);
     flashText(text, centre, "fonts/font_body_gold.fnt", this);
 }
 
-void KVGameSaveSlotMenu::close(engine::CCObject*)
-{
+void KVGameSaveSlotMenu::close(engine::CCObject*) {
     playSfx1();
     removeFromScreen();
 }
 
-void KVGameSaveSlotMenu::keyBackClicked()
-{
+void KVGameSaveSlotMenu::keyBackClicked() {
     removeFromScreen();
 }
 
-void KVGameSaveSlotMenu::removeFromScreen()
-{
+void KVGameSaveSlotMenu::removeFromScreen() {
     if (m_overlayDelegate != nullptr) {
         m_overlayDelegate->overlayClosed();
     }
     removeFromParentAndCleanup(true);
 }
 
-void KVGameSaveSlotMenu::onEnterTransitionDidFinish()
-{
+void KVGameSaveSlotMenu::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVGameSaveSlotMenu::onExitTransitionDidStart()
-{
+void KVGameSaveSlotMenu::onExitTransitionDidStart() {
     CCLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);
 }
 
-engine::CCLayer* KVGameSaveSlotMenu::getContentLayer() { return m_contentLayer; }
-void KVGameSaveSlotMenu::setContentLayer(engine::CCLayer* layer) { m_contentLayer = layer; }
-KVMapOverlayDelegate* KVGameSaveSlotMenu::getOverlayDelegate() { return m_overlayDelegate; }
-void KVGameSaveSlotMenu::setOverlayDelegate(KVMapOverlayDelegate* delegate) { m_overlayDelegate = delegate; }
-KVELinearLayerColumns* KVGameSaveSlotMenu::getSlotGrid() { return m_slotGrid; }
-void KVGameSaveSlotMenu::setSlotGrid(KVELinearLayerColumns* grid) { m_slotGrid = grid; }
-KVRegionMap* KVGameSaveSlotMenu::getRegionMap() { return m_regionMap; }
-void KVGameSaveSlotMenu::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }
+engine::CCLayer* KVGameSaveSlotMenu::getContentLayer() {
+    return m_contentLayer;
+}
+void KVGameSaveSlotMenu::setContentLayer(engine::CCLayer* layer) {
+    m_contentLayer = layer;
+}
+KVMapOverlayDelegate* KVGameSaveSlotMenu::getOverlayDelegate() {
+    return m_overlayDelegate;
+}
+void KVGameSaveSlotMenu::setOverlayDelegate(KVMapOverlayDelegate* delegate) {
+    m_overlayDelegate = delegate;
+}
+KVELinearLayerColumns* KVGameSaveSlotMenu::getSlotGrid() {
+    return m_slotGrid;
+}
+void KVGameSaveSlotMenu::setSlotGrid(KVELinearLayerColumns* grid) {
+    m_slotGrid = grid;
+}
+KVRegionMap* KVGameSaveSlotMenu::getRegionMap() {
+    return m_regionMap;
+}
+void KVGameSaveSlotMenu::setRegionMap(KVRegionMap* regionMap) {
+    m_regionMap = regionMap;
+}

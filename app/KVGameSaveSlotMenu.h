@@ -58,8 +58,8 @@ private:
     void showNotice(const char* text);
     void removeFromScreen();
 
-    engine::CCLayer* m_contentLayer = nullptr;             // child; null before init
-    KVMapOverlayDelegate* m_overlayDelegate = nullptr;     // not retained; null = none
-    KVELinearLayerColumns* m_slotGrid = nullptr;           // content child; null before the grid
-    KVRegionMap* m_regionMap = nullptr;                    // not retained; null = none
+    engine::CCLayer* m_contentLayer = nullptr;          // child; null before init
+    KVMapOverlayDelegate* m_overlayDelegate = nullptr;  // not retained; null = none
+    KVELinearLayerColumns* m_slotGrid = nullptr;        // content child; null before the grid
+    KVRegionMap* m_regionMap = nullptr;                 // not retained; null = none
 };

@@ -28,15 +28,13 @@ constexpr int kEntryTitleTag = 201;
 constexpr int kStripTag = 300;
 
 // A page naming a frame the sheets lack shows no icon rather than failing.
-engine::CCSprite* pageIcon(const std::string& frame)
-{
+engine::CCSprite* pageIcon(const std::string& frame) {
     engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(frame.c_str());
     return icon != nullptr ? icon : engine::CCSprite::create();
 }
 
 // Icons taller than a row are shown at half size.
-void fitIcon(engine::CCSprite* icon)
-{
+void fitIcon(engine::CCSprite* icon) {
     icon->setScale(icon->getContentSize().height > kRowHeight ? 0.5f : 1.0f);
 }
 
@@ -44,8 +42,7 @@ void fitIcon(engine::CCSprite* icon)
 
 KVLoreLibrary::KVLoreLibrary() = default;
 
-KVLoreLibrary* KVLoreLibrary::create(int mode, KVRegionMap* regionMap)
-{
+KVLoreLibrary* KVLoreLibrary::create(int mode, KVRegionMap* regionMap) {
     auto* library = new KVLoreLibrary();
     if (library->init(mode, regionMap)) {
         library->autorelease();
@@ -55,8 +52,7 @@ KVLoreLibrary* KVLoreLibrary::create(int mode, KVRegionMap* regionMap)
     return nullptr;
 }
 
-bool KVLoreLibrary::init(int mode, KVRegionMap* regionMap)
-{
+bool KVLoreLibrary::init(int mode, KVRegionMap* regionMap) {
     if (!engine::CCLayer::init()) {
         return false;
     }
@@ -80,8 +76,7 @@ bool KVLoreLibrary::init(int mode, KVRegionMap* regionMap)
     return true;
 }
 
-void KVLoreLibrary::reloadRows(bool keepOffset, bool autoSelect)
-{
+void KVLoreLibrary::reloadRows(bool keepOffset, bool autoSelect) {
     KWGDataDb* data = getDataDb();
     engine::CCArray* pages = data != nullptr ? data->readLibraryPages() : engine::CCArray::create();
     setRows(pages);
@@ -91,8 +86,7 @@ void KVLoreLibrary::reloadRows(bool keepOffset, bool autoSelect)
 }
 
 engine::extension::CCTableViewCell* KVLoreLibrary::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                    unsigned int index)
-{
+                                                                    unsigned int index) {
     engine::extension::CCTableViewCell* cell = table->dequeueCell();
     const bool fresh = cell == nullptr;
     if (fresh) {
@@ -102,8 +96,7 @@ engine::extension::CCTableViewCell* KVLoreLibrary::tableCellAtIndex(engine::exte
     return cell;
 }
 
-void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned int index, bool fresh)
-{
+void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned int index, bool fresh) {
     auto* page = static_cast<KVELibraryPageModel*>(getRows()->objectAtIndex(index));
     const bool selected = static_cast<int>(index) == getSelectedRow();
     const bool header = page->getIndent() == 0;
@@ -117,8 +110,7 @@ void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned 
         headerTitle->setAnchorPoint(CCPoint(0, 1));
         headerTitle->setPosition(CCPoint(40, 31));
         cell->addChild(headerTitle, 2, kHeaderTitleTag);
-        engine::CCLabelBMFont* entryTitle =
-            label("", kEntryTitleTag, "fonts/font_kvx_table4_title.fnt", kListWidth);
+        engine::CCLabelBMFont* entryTitle = label("", kEntryTitleTag, "fonts/font_kvx_table4_title.fnt", kListWidth);
         entryTitle->setAnchorPoint(CCPoint(0, 1));
         entryTitle->setPosition(CCPoint(72, 34));
         cell->addChild(entryTitle, 2, kEntryTitleTag);
@@ -147,8 +139,7 @@ void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned 
     }
 }
 
-KVELinearLayer* KVLoreLibrary::buildDetailPane(int row)
-{
+KVELinearLayer* KVLoreLibrary::buildDetailPane(int row) {
     engine::CCArray* rows = getRows();
     if (rows == nullptr || row < 0 || row >= static_cast<int>(rows->count())) {
         return nullptr;
@@ -163,10 +154,6 @@ KVELinearLayer* KVLoreLibrary::buildDetailPane(int row)
     return pane;
 }
 
-void KVLoreLibrary::onRowAction(int)
-{
-}
+void KVLoreLibrary::onRowAction(int) {}
 
-void KVLoreLibrary::onRowPinnedTap(int)
-{
-}
+void KVLoreLibrary::onRowPinnedTap(int) {}

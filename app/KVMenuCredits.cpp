@@ -79,8 +79,8 @@ void KVMenuCredits::buildScreen() {
     setCellWidth(gridSize.width / kColumns);
     setCellHeight(kCellHeight);
     layOutPlaces();
-    KVEGridView* grid = KVEGridView::create(this, gridSize, kColumns, CCSize(getCellWidth(), getCellHeight()), 0,
-                                            getPlaceCount());
+    KVEGridView* grid =
+        KVEGridView::create(this, gridSize, kColumns, CCSize(getCellWidth(), getCellHeight()), 0, getPlaceCount());
     grid->setDirection(engine::extension::kCCScrollViewDirectionVertical);
     grid->setVerticalFillOrder(engine::extension::kCCTableViewFillTopDown);
     grid->setDelegate(this);
@@ -153,8 +153,8 @@ CCNode* KVMenuCredits::itemForIndex(KVEGridView*, int index, CCNode* node) {
 CCNode* KVMenuCredits::makeCell() {
     CCNode* cell = CCNode::create();
     cell->setContentSize(CCSize(getCellWidth(), getCellHeight()));
-    for (auto [tag, font] : {std::make_pair(kCreditsHeadingTag, kHeadingFont),
-                             std::make_pair(kCreditsNameTag, kKWGFontSmallBlue)}) {
+    for (auto [tag, font] :
+         {std::make_pair(kCreditsHeadingTag, kHeadingFont), std::make_pair(kCreditsNameTag, kKWGFontSmallBlue)}) {
         CCLabelBMFont* text = label("", tag, font, getCellWidth());
         text->setAnchorPoint(CCPoint(0, 0.5f));
         text->setPosition(CCPoint(0, getCellHeight() / 2));
@@ -179,21 +179,51 @@ void KVMenuCredits::scrollViewDidZoom(engine::extension::CCScrollView*) {}
 
 // Accessors --------------------------------------------------------------------
 
-KVEOptionsDelegate* KVMenuCredits::getCloseListener() { return m_closeListener; }
-void KVMenuCredits::setCloseListener(KVEOptionsDelegate* listener) { m_closeListener = listener; }
-float KVMenuCredits::getCellWidth() { return m_cellWidth; }
-void KVMenuCredits::setCellWidth(float width) { m_cellWidth = width; }
-float KVMenuCredits::getCellHeight() { return m_cellHeight; }
-void KVMenuCredits::setCellHeight(float height) { m_cellHeight = height; }
-KVEGridView* KVMenuCredits::getGridView() { return m_gridView; }
-void KVMenuCredits::setGridView(KVEGridView* grid) { m_gridView = grid; }
-CCPoint KVMenuCredits::getScrollOffset() { return m_scrollOffset; }
-void KVMenuCredits::setScrollOffset(const CCPoint& offset) { m_scrollOffset = offset; }
-int KVMenuCredits::getItemCount() { return m_itemCount; }
-void KVMenuCredits::setItemCount(int count) { m_itemCount = count; }
-int KVMenuCredits::getSelectedIndex() { return m_selectedIndex; }
-void KVMenuCredits::setSelectedIndex(int index) { m_selectedIndex = index; }
-engine::CCArray* KVMenuCredits::getItems() { return m_items; }
+KVEOptionsDelegate* KVMenuCredits::getCloseListener() {
+    return m_closeListener;
+}
+void KVMenuCredits::setCloseListener(KVEOptionsDelegate* listener) {
+    m_closeListener = listener;
+}
+float KVMenuCredits::getCellWidth() {
+    return m_cellWidth;
+}
+void KVMenuCredits::setCellWidth(float width) {
+    m_cellWidth = width;
+}
+float KVMenuCredits::getCellHeight() {
+    return m_cellHeight;
+}
+void KVMenuCredits::setCellHeight(float height) {
+    m_cellHeight = height;
+}
+KVEGridView* KVMenuCredits::getGridView() {
+    return m_gridView;
+}
+void KVMenuCredits::setGridView(KVEGridView* grid) {
+    m_gridView = grid;
+}
+CCPoint KVMenuCredits::getScrollOffset() {
+    return m_scrollOffset;
+}
+void KVMenuCredits::setScrollOffset(const CCPoint& offset) {
+    m_scrollOffset = offset;
+}
+int KVMenuCredits::getItemCount() {
+    return m_itemCount;
+}
+void KVMenuCredits::setItemCount(int count) {
+    m_itemCount = count;
+}
+int KVMenuCredits::getSelectedIndex() {
+    return m_selectedIndex;
+}
+void KVMenuCredits::setSelectedIndex(int index) {
+    m_selectedIndex = index;
+}
+engine::CCArray* KVMenuCredits::getItems() {
+    return m_items;
+}
 
 void KVMenuCredits::setItems(engine::CCArray* items) {
     if (items != nullptr) {
@@ -207,10 +237,14 @@ void KVMenuCredits::setItems(engine::CCArray* items) {
 
 // Leaving ----------------------------------------------------------------------
 
-void KVMenuCredits::onBack(CCObject* sender) { goToMainMenuWithTap(sender); }
+void KVMenuCredits::onBack(CCObject* sender) {
+    goToMainMenuWithTap(sender);
+}
 
 // The opener hears the back key too and rebuilds itself.
-void KVMenuCredits::keyBackClicked() { removeFromParent(); }
+void KVMenuCredits::keyBackClicked() {
+    removeFromParent();
+}
 
 void KVMenuCredits::keyReleased(int keyCode) {
     if (m_gridView != nullptr) {

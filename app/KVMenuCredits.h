@@ -26,10 +26,7 @@ constexpr int kCreditsNameTag = 201;
 constexpr int kCreditsTitleTag = 5610;
 constexpr int kCreditsBackTag = 5611;
 
-class KVMenuCredits : public KVLayer,
-                      public KVEGridViewDataSource,
-                      public KVEGridViewDelegate,
-                      public KVDataActivity {
+class KVMenuCredits : public KVLayer, public KVEGridViewDataSource, public KVEGridViewDelegate, public KVDataActivity {
 public:
     // Creation; the opener then sets its close listener and adds it.
     static KVMenuCredits* create();

@@ -71,13 +71,11 @@ constexpr float kSlotPanelShift = 375;
 KVMenuManageGames::LaunchHook s_launchHook = nullptr;
 KVMenuManageGames::NewCaptainHook s_newCaptainHook = nullptr;
 
-int listHeight(float screenHeight)
-{
+int listHeight(float screenHeight) {
     return std::max(402, static_cast<int>((screenHeight - 137) * 0.6f + 83));
 }
 
-std::string format(const char* pattern, const std::string& a, const std::string& b = "")
-{
+std::string format(const char* pattern, const std::string& a, const std::string& b = "") {
     return engine::CCString::createWithFormat(pattern, a.c_str(), b.c_str())->getCString();
 }
 
@@ -94,8 +92,7 @@ struct Appearance {
     std::string image2;
 };
 
-Appearance parseAppearance(const std::string& text)
-{
+Appearance parseAppearance(const std::string& text) {
     std::vector<std::string> tokens;
     size_t at = 0;
     while (at < text.size()) {
@@ -124,8 +121,7 @@ Appearance parseAppearance(const std::string& text)
 }
 
 // The looping stand of the captain's portrait, by weapon type.
-const char* manageGamesStandAnimation(int weaponType)
-{
+const char* manageGamesStandAnimation(int weaponType) {
     switch (weaponType) {
     case 2:
         return "Stand weapon_lmg";
@@ -144,13 +140,16 @@ const char* manageGamesStandAnimation(int weaponType)
 
 // ---- Creation
 
-void KVMenuManageGames::setLaunchHook(LaunchHook hook) { s_launchHook = hook; }
-void KVMenuManageGames::setNewCaptainHook(NewCaptainHook hook) { s_newCaptainHook = hook; }
+void KVMenuManageGames::setLaunchHook(LaunchHook hook) {
+    s_launchHook = hook;
+}
+void KVMenuManageGames::setNewCaptainHook(NewCaptainHook hook) {
+    s_newCaptainHook = hook;
+}
 
 KVMenuManageGames::KVMenuManageGames() = default;
 
-KVMenuManageGames::~KVMenuManageGames()
-{
+KVMenuManageGames::~KVMenuManageGames() {
     if (m_games != nullptr) {
         m_games->release();
     }
@@ -159,8 +158,7 @@ KVMenuManageGames::~KVMenuManageGames()
     }
 }
 
-KVMenuManageGames* KVMenuManageGames::create()
-{
+KVMenuManageGames* KVMenuManageGames::create() {
     auto* screen = new KVMenuManageGames();
     if (screen->init()) {
         screen->autorelease();
@@ -170,13 +168,11 @@ KVMenuManageGames* KVMenuManageGames::create()
     return nullptr;
 }
 
-engine::CCLayer* KVMenuManageGames::screenForMainMenu()
-{
+engine::CCLayer* KVMenuManageGames::screenForMainMenu() {
     return create();
 }
 
-bool KVMenuManageGames::init()
-{
+bool KVMenuManageGames::init() {
     if (!KVLayer::init()) {
         return false;
     }
@@ -218,8 +214,7 @@ bool KVMenuManageGames::init()
     return true;
 }
 
-void KVMenuManageGames::addListColumn(const CCSize& size)
-{
+void KVMenuManageGames::addListColumn(const CCSize& size) {
     const int listH = listHeight(size.height);
     engine::CCLayer* column = engine::CCLayer::create();
     column->setPosition(CCPoint(isCompactLayout(-1) ? 0 : 80, (size.height - (listH + 137)) / 2));
@@ -248,9 +243,8 @@ void KVMenuManageGames::addListColumn(const CCSize& size)
         engine::CCRemoveSelf::create(true), nullptr));
     column->addChildWithZ(spark, 3);
 
-    setDeleteButton(menuButtonWithHover("btn_delete_game", this,
-                                        menu_selector(KVMenuManageGames::confirmDeleteCaptain), "Delete Captain",
-                                        "Permanently delete an existing Captain", "", this));
+    setDeleteButton(menuButtonWithHover("btn_delete_game", this, menu_selector(KVMenuManageGames::confirmDeleteCaptain),
+                                        "Delete Captain", "Permanently delete an existing Captain", "", this));
     m_deleteButton->setEnabled(false);
     engine::CCMenu* deleteMenu = engine::CCMenu::create(m_deleteButton, nullptr);
     deleteMenu->setPosition(CCPoint(220, 45));
@@ -265,8 +259,7 @@ void KVMenuManageGames::addListColumn(const CCSize& size)
     setListTopOffset(static_cast<int>(m_tableView->getContentOffset().y));
 }
 
-void KVMenuManageGames::addBottomBar(const CCSize& size)
-{
+void KVMenuManageGames::addBottomBar(const CCSize& size) {
     auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
     bar->setContentSize(CCSize(532, bar->getContentSize().height));
     bar->setAnchorPoint(CCPoint(0.5f, 1));
@@ -290,8 +283,8 @@ void KVMenuManageGames::addBottomBar(const CCSize& size)
         {m_launchButton, "btn_text_launch_normal.png", "btn_text_launch_pressed.png", 72},
     };
     for (const auto& word : words) {
-        std::vector<std::pair<engine::CCNode*, const char*>> images = {
-            {word.item->getNormalImage(), word.normal}, {word.item->getSelectedImage(), word.pressed}};
+        std::vector<std::pair<engine::CCNode*, const char*>> images = {{word.item->getNormalImage(), word.normal},
+                                                                       {word.item->getSelectedImage(), word.pressed}};
         if (word.item == m_launchButton) {
             images.push_back({word.item->getDisabledImage(), word.pressed});
         }
@@ -311,35 +304,31 @@ void KVMenuManageGames::addBottomBar(const CCSize& size)
 
 // ---- The captain list
 
-engine::CCSize KVMenuManageGames::cellSizeForTable(engine::extension::CCTableView* table) { return cellSize(table); }
+engine::CCSize KVMenuManageGames::cellSizeForTable(engine::extension::CCTableView* table) {
+    return cellSize(table);
+}
 engine::extension::CCTableViewCell* KVMenuManageGames::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                         unsigned int index)
-{
+                                                                        unsigned int index) {
     return cellAtIndex(table, index);
 }
-unsigned int KVMenuManageGames::numberOfCellsInTableView(engine::extension::CCTableView* table)
-{
+unsigned int KVMenuManageGames::numberOfCellsInTableView(engine::extension::CCTableView* table) {
     return numberOfCells(table);
 }
 void KVMenuManageGames::tableCellTouched(engine::extension::CCTableView* table,
-                                         engine::extension::CCTableViewCell* cell)
-{
+                                         engine::extension::CCTableViewCell* cell) {
     onCellTouched(table, cell);
 }
 
-engine::CCSize KVMenuManageGames::cellSize(engine::extension::CCTableView*)
-{
+engine::CCSize KVMenuManageGames::cellSize(engine::extension::CCTableView*) {
     return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
-unsigned int KVMenuManageGames::numberOfCells(engine::extension::CCTableView*)
-{
+unsigned int KVMenuManageGames::numberOfCells(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_gameCount);
 }
 
 engine::extension::CCTableViewCell* KVMenuManageGames::cellAtIndex(engine::extension::CCTableView* table,
-                                                                   unsigned int index)
-{
+                                                                   unsigned int index) {
     engine::extension::CCTableViewCell* cell = table->dequeueCell();
     const bool fresh = cell == nullptr;
     if (fresh) {
@@ -349,8 +338,7 @@ engine::extension::CCTableViewCell* KVMenuManageGames::cellAtIndex(engine::exten
     return cell;
 }
 
-void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsigned int index, bool fresh)
-{
+void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsigned int index, bool fresh) {
     auto* row = static_cast<KVECoreDataModel*>(m_games->objectAtIndex(index));
     const bool selected = static_cast<int>(index) == m_selectedIndex;
     const float w = static_cast<float>(m_cellWidth);
@@ -397,12 +385,11 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     // profession line short of the level.
     constexpr float kGap = 6;
     fitLabelToWidth(nameLabel, w - 50 - kGap - nameLabel->getPositionX());
-    fitLabelToWidth(lineLabel, levelLabel->getPositionX() - levelLabel->getContentSize().width - kGap -
-                                   lineLabel->getPositionX());
+    fitLabelToWidth(lineLabel,
+                    levelLabel->getPositionX() - levelLabel->getContentSize().width - kGap - lineLabel->getPositionX());
 }
 
-void KVMenuManageGames::onCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
-{
+void KVMenuManageGames::onCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     const int index = static_cast<int>(cell->getIdx());
     if (index == m_selectedIndex) {
         playSfx1();
@@ -415,31 +402,27 @@ void KVMenuManageGames::onCellTouched(engine::extension::CCTableView*, engine::e
     reloadKeepingOffset();
 }
 
-void KVMenuManageGames::reloadKeepingOffset()
-{
+void KVMenuManageGames::reloadKeepingOffset() {
     const CCPoint offset = m_tableView->getContentOffset();
     m_tableView->reloadData();
     m_tableView->setContentOffset(offset, false);
 }
 
-KVECoreDataModel* KVMenuManageGames::selectedRow()
-{
+KVECoreDataModel* KVMenuManageGames::selectedRow() {
     if (m_games == nullptr || m_selectedIndex < 0 || m_selectedIndex >= static_cast<int>(m_games->count())) {
         return nullptr;
     }
     return dynamic_cast<KVECoreDataModel*>(m_games->objectAtIndex(static_cast<unsigned int>(m_selectedIndex)));
 }
 
-void KVMenuManageGames::setCaptainButtonsEnabled(bool enabled)
-{
+void KVMenuManageGames::setCaptainButtonsEnabled(bool enabled) {
     m_launchButton->setEnabled(enabled);
     m_deleteButton->setEnabled(enabled);
 }
 
 // ---- Details
 
-void KVMenuManageGames::buildDetailPane()
-{
+void KVMenuManageGames::buildDetailPane() {
     KVECoreDataModel* row = selectedRow();
     if (row == nullptr) {
         return;
@@ -498,8 +481,7 @@ void KVMenuManageGames::buildDetailPane()
     m_detailContainer->addChildWithZ(m_portraitNode, 2);
 }
 
-void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row)
-{
+void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row) {
     const float half = getScreenWidth() / 2.0f;
     const float titleWidth = m_titleLabel->getContentSize().width;
     engine::CCSprite* banner =
@@ -507,10 +489,10 @@ void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row)
     banner->setAnchorPoint(CCPoint(1, 0.5f));
     banner->setPosition(CCPoint(half - std::max(160, static_cast<int>(titleWidth * 1.25f * 0.5f - 20)), 128));
     m_detailContainer->addChildWithZ(banner, 3);
-    m_hoverLayer->addHover(banner, KVHover::create("Faction Heritage",
-                                                   format("Captain's Charter granted by %s",
-                                                          factionShortName(row->getFactionId())),
-                                                   "", kDetailHoverGroup, ""));
+    m_hoverLayer->addHover(
+        banner, KVHover::create("Faction Heritage",
+                                format("Captain's Charter granted by %s", factionShortName(row->getFactionId())), "",
+                                kDetailHoverGroup, ""));
     const int profession = std::atoi(row->getGame_setup2().c_str());
     if (!row->getGame_setup2().empty() && profession >= 100) {
         engine::CCSprite* icon =
@@ -520,15 +502,14 @@ void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row)
         }
         icon->setPosition(CCPoint(half + std::max(160, static_cast<int>(titleWidth * 1.25f * 0.5f + 40)), 138));
         m_detailContainer->addChildWithZ(icon, 3);
-        m_hoverLayer->addHover(icon, KVHover::create("Starting Profession",
-                                                     format("Started career as a %s",
-                                                            getDataDb()->readJobConfigName(profession, false)),
-                                                     "", kDetailHoverGroup, ""));
+        m_hoverLayer->addHover(
+            icon, KVHover::create("Starting Profession",
+                                  format("Started career as a %s", getDataDb()->readJobConfigName(profession, false)),
+                                  "", kDetailHoverGroup, ""));
     }
 }
 
-engine::CCNode* KVMenuManageGames::detailColumn(KVECoreDataModel* row)
-{
+engine::CCNode* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
     KVELinearLayer* column = KVELinearLayer::create();
     const auto line = [&](const std::string& text, const char* font) {
         column->addNode(label(text.c_str(), -1, font, 370));
@@ -560,8 +541,7 @@ engine::CCNode* KVMenuManageGames::detailColumn(KVECoreDataModel* row)
     return column;
 }
 
-void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode* columnNode)
-{
+void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode* columnNode) {
     auto* column = static_cast<KVELinearLayer*>(columnNode);
     const std::string savePath = KWGGameDb::gameDbPath(row->getId());
     const KVSaveSlotSummary save = KVSaveSlotSummary::read(savePath);
@@ -573,24 +553,24 @@ void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode*
     if (save.isReadable() && save.getDefeatMode() == KVSaveSlots::kPermadeathMode &&
         KVSaveSlots::countSlots(savePath) == 0) {
         column->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
-        column->addNode(label("There are no Save Slots for this game. Remember for this difficulty, Save Slots must "
-                              "be made before 210.15 AE.",
-                              -1, "fonts/kvx_body_small_blue.fnt", 370));
+        column->addNode(
+            label("There are no Save Slots for this game. Remember for this difficulty, Save Slots must "
+                  "be made before 210.15 AE.",
+                  -1, "fonts/kvx_body_small_blue.fnt", 370));
         setSlotPanelOpen(false);
         return;
     }
     engine::CCNode* holder = engine::CCNode::create();
     holder->setContentSize(CCSize(370, 60));
-    engine::CCMenuItemSprite* slots = menuItemFromFrame(
-        "btn_newgame_saveslots_normal", this, menu_selector(KVMenuManageGames::toggleSaveSlots), -1, true);
+    engine::CCMenuItemSprite* slots = menuItemFromFrame("btn_newgame_saveslots_normal", this,
+                                                        menu_selector(KVMenuManageGames::toggleSaveSlots), -1, true);
     engine::CCMenu* menu = engine::CCMenu::create(slots, nullptr);
     menu->setPosition(CCPoint(165, 20));
     holder->addChildKeepZ(menu);
     column->addNode(holder);
 }
 
-engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance)
-{
+engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance) {
     const Appearance looks = parseAppearance(appearance);
     spine::SkeletonAnimation* figure =
         m_spineManager->createCreatureSkeleton(1, looks.skin, looks.face, looks.accessory, looks.weapon1, looks.weapon2,
@@ -607,8 +587,7 @@ engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance)
 
 // ---- Save slots
 
-void KVMenuManageGames::toggleSaveSlots(engine::CCObject*)
-{
+void KVMenuManageGames::toggleSaveSlots(engine::CCObject*) {
     const bool compact = isCompactLayout(-1);
     if (m_slotPanelOpen) {
         setSlotPanelOpen(false);
@@ -628,20 +607,17 @@ void KVMenuManageGames::toggleSaveSlots(engine::CCObject*)
     showSaveSlotList();
 }
 
-void KVMenuManageGames::enableInput()
-{
+void KVMenuManageGames::enableInput() {
     setInputEnabled(true);
 }
 
-void KVMenuManageGames::enableInputAfter(float seconds)
-{
+void KVMenuManageGames::enableInputAfter(float seconds) {
     runAction(engine::CCSequence::create(
         engine::CCDelayTime::create(seconds),
         engine::CCCallFunc::create(this, callfunc_selector(KVMenuManageGames::enableInput)), nullptr));
 }
 
-void KVMenuManageGames::showSaveSlotList()
-{
+void KVMenuManageGames::showSaveSlotList() {
     if (m_slotListLayer != nullptr) {
         m_slotListLayer->removeFromParentAndCleanup(true);
         setSlotListLayer(nullptr);
@@ -686,12 +662,9 @@ void KVMenuManageGames::showSaveSlotList()
     enableInputAfter(0.7f);
 }
 
-void KVMenuManageGames::ignoreTap(engine::CCObject*)
-{
-}
+void KVMenuManageGames::ignoreTap(engine::CCObject*) {}
 
-void KVMenuManageGames::confirmRestoreSlot(engine::CCObject* sender)
-{
+void KVMenuManageGames::confirmRestoreSlot(engine::CCObject* sender) {
     const int slot = KVSaveSlotCard::slotOf(sender);
     if (slot == 0) {
         return;
@@ -703,14 +676,12 @@ void KVMenuManageGames::confirmRestoreSlot(engine::CCObject* sender)
                "This operation is permanent and cannot be undone. Please consider the decision carefully.", this);
 }
 
-bool KVMenuManageGames::restoreSaveSlot(int captainId, int slot)
-{
+bool KVMenuManageGames::restoreSaveSlot(int captainId, int slot) {
     KVECoreDataModel* row = selectedRow();
     if (row == nullptr || row->getId() != captainId) {
         return false;
     }
-    const bool restored =
-        KVSaveSlotRestorer::restore(*getCoreDb(), row, slot) == KVSaveSlotRestorer::Result::Restored;
+    const bool restored = KVSaveSlotRestorer::restore(*getCoreDb(), row, slot) == KVSaveSlotRestorer::Result::Restored;
     if (restored) {
         reloadKeepingOffset();
     }
@@ -719,8 +690,7 @@ bool KVMenuManageGames::restoreSaveSlot(int captainId, int slot)
 
 // ---- Actions
 
-void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*)
-{
+void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*) {
     KVECoreDataModel* row = selectedRow();
     if (row == nullptr) {
         return;
@@ -750,16 +720,14 @@ void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*)
     }
 }
 
-void KVMenuManageGames::confirmDeleteCaptain(engine::CCObject*)
-{
+void KVMenuManageGames::confirmDeleteCaptain(engine::CCObject*) {
     playSfx24();
     showDialog(kDeleteDialog, "btn_yes", "btn_no", "", "Delete Captain",
                "Are you sure you want to permanently delete this Captain and its Save Slots? This cannot be undone.",
                "", this);
 }
 
-void KVMenuManageGames::deleteSelectedCaptain()
-{
+void KVMenuManageGames::deleteSelectedCaptain() {
     KVECoreDataModel* row = selectedRow();
     if (row == nullptr) {
         return;
@@ -786,8 +754,7 @@ void KVMenuManageGames::deleteSelectedCaptain()
     setCaptainButtonsEnabled(true);
 }
 
-void KVMenuManageGames::openNewCaptain(engine::CCObject*)
-{
+void KVMenuManageGames::openNewCaptain(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
     if (s_newCaptainHook != nullptr) {
@@ -795,8 +762,7 @@ void KVMenuManageGames::openNewCaptain(engine::CCObject*)
     }
 }
 
-void KVMenuManageGames::copyMapSeed(engine::CCObject*)
-{
+void KVMenuManageGames::copyMapSeed(engine::CCObject*) {
     playSfx78();
     KVECoreDataModel* row = selectedRow();
     if (row == nullptr || row->getId() == -1) {
@@ -807,8 +773,7 @@ void KVMenuManageGames::copyMapSeed(engine::CCObject*)
     bridge.setClipboardText(row->getMapSeed().c_str());
 }
 
-void KVMenuManageGames::onDialogResult(int dialogId, int result)
-{
+void KVMenuManageGames::onDialogResult(int dialogId, int result) {
     if (dialogId == kDeleteDialog && result == kKVEDialogYes && m_selectedIndex != -1) {
         deleteSelectedCaptain();
     } else if (dialogId == kRestoreDialog) {
@@ -828,22 +793,19 @@ void KVMenuManageGames::onDialogResult(int dialogId, int result)
 
 // ---- Keys and lifecycle
 
-void KVMenuManageGames::onEnterTransitionDidFinish()
-{
+void KVMenuManageGames::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVMenuManageGames::onExitTransitionDidStart()
-{
+void KVMenuManageGames::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);
 }
 
-void KVMenuManageGames::keyBackClicked()
-{
+void KVMenuManageGames::keyBackClicked() {
     if (getDialogId() != 0) {
         KVLayer::keyBackClicked();
         return;
@@ -851,8 +813,7 @@ void KVMenuManageGames::keyBackClicked()
     goToMainMenu();
 }
 
-void KVMenuManageGames::keyReleased(int keyCode)
-{
+void KVMenuManageGames::keyReleased(int keyCode) {
     if (keyCode == kScrollDownKey || keyCode == kScrollUpKey) {
         scrollByKey(keyCode, m_tableView, static_cast<float>(m_listTopOffset), -1);
     } else if (keyCode == kSpaceKey && getDialogId() == 0) {
@@ -864,20 +825,43 @@ void KVMenuManageGames::keyReleased(int keyCode)
 
 // ---- State accessors
 
-int KVMenuManageGames::getCellWidth() { return m_cellWidth; }
-void KVMenuManageGames::setCellWidth(int width) { m_cellWidth = width; }
-int KVMenuManageGames::getCellHeight() { return m_cellHeight; }
-void KVMenuManageGames::setCellHeight(int height) { m_cellHeight = height; }
-engine::CCLayer* KVMenuManageGames::getDetailContainer() { return m_detailContainer; }
-void KVMenuManageGames::setDetailContainer(engine::CCLayer* layer) { m_detailContainer = layer; }
-engine::CCLayer* KVMenuManageGames::getDetailContent() { return m_detailContent; }
-void KVMenuManageGames::setDetailContent(engine::CCLayer* layer) { m_detailContent = layer; }
-engine::CCLayer* KVMenuManageGames::getSlotListLayer() { return m_slotListLayer; }
-void KVMenuManageGames::setSlotListLayer(engine::CCLayer* layer) { m_slotListLayer = layer; }
-KVXHoverLayer* KVMenuManageGames::getHoverLayer() { return m_hoverLayer; }
-KVSpineManager* KVMenuManageGames::getSpineManager() { return m_spineManager; }
-void KVMenuManageGames::setSpineManager(KVSpineManager* manager)
-{
+int KVMenuManageGames::getCellWidth() {
+    return m_cellWidth;
+}
+void KVMenuManageGames::setCellWidth(int width) {
+    m_cellWidth = width;
+}
+int KVMenuManageGames::getCellHeight() {
+    return m_cellHeight;
+}
+void KVMenuManageGames::setCellHeight(int height) {
+    m_cellHeight = height;
+}
+engine::CCLayer* KVMenuManageGames::getDetailContainer() {
+    return m_detailContainer;
+}
+void KVMenuManageGames::setDetailContainer(engine::CCLayer* layer) {
+    m_detailContainer = layer;
+}
+engine::CCLayer* KVMenuManageGames::getDetailContent() {
+    return m_detailContent;
+}
+void KVMenuManageGames::setDetailContent(engine::CCLayer* layer) {
+    m_detailContent = layer;
+}
+engine::CCLayer* KVMenuManageGames::getSlotListLayer() {
+    return m_slotListLayer;
+}
+void KVMenuManageGames::setSlotListLayer(engine::CCLayer* layer) {
+    m_slotListLayer = layer;
+}
+KVXHoverLayer* KVMenuManageGames::getHoverLayer() {
+    return m_hoverLayer;
+}
+KVSpineManager* KVMenuManageGames::getSpineManager() {
+    return m_spineManager;
+}
+void KVMenuManageGames::setSpineManager(KVSpineManager* manager) {
     if (manager != nullptr) {
         manager->retain();
     }
@@ -886,18 +870,37 @@ void KVMenuManageGames::setSpineManager(KVSpineManager* manager)
     }
     m_spineManager = manager;
 }
-void KVMenuManageGames::setHoverLayer(KVXHoverLayer* layer) { m_hoverLayer = layer; }
-engine::CCNode* KVMenuManageGames::getPortraitNode() { return m_portraitNode; }
-void KVMenuManageGames::setPortraitNode(engine::CCNode* node) { m_portraitNode = node; }
-engine::CCLabelBMFont* KVMenuManageGames::getTitleLabel() { return m_titleLabel; }
-void KVMenuManageGames::setTitleLabel(engine::CCLabelBMFont* label) { m_titleLabel = label; }
-engine::extension::CCTableView* KVMenuManageGames::getTableView() { return m_tableView; }
-void KVMenuManageGames::setTableView(engine::extension::CCTableView* table) { m_tableView = table; }
-int KVMenuManageGames::getListTopOffset() { return m_listTopOffset; }
-void KVMenuManageGames::setListTopOffset(int offset) { m_listTopOffset = offset; }
-engine::CCArray* KVMenuManageGames::getGames() { return m_games; }
-void KVMenuManageGames::setGames(engine::CCArray* games)
-{
+void KVMenuManageGames::setHoverLayer(KVXHoverLayer* layer) {
+    m_hoverLayer = layer;
+}
+engine::CCNode* KVMenuManageGames::getPortraitNode() {
+    return m_portraitNode;
+}
+void KVMenuManageGames::setPortraitNode(engine::CCNode* node) {
+    m_portraitNode = node;
+}
+engine::CCLabelBMFont* KVMenuManageGames::getTitleLabel() {
+    return m_titleLabel;
+}
+void KVMenuManageGames::setTitleLabel(engine::CCLabelBMFont* label) {
+    m_titleLabel = label;
+}
+engine::extension::CCTableView* KVMenuManageGames::getTableView() {
+    return m_tableView;
+}
+void KVMenuManageGames::setTableView(engine::extension::CCTableView* table) {
+    m_tableView = table;
+}
+int KVMenuManageGames::getListTopOffset() {
+    return m_listTopOffset;
+}
+void KVMenuManageGames::setListTopOffset(int offset) {
+    m_listTopOffset = offset;
+}
+engine::CCArray* KVMenuManageGames::getGames() {
+    return m_games;
+}
+void KVMenuManageGames::setGames(engine::CCArray* games) {
     if (games != nullptr) {
         games->retain();
     }
@@ -906,15 +909,39 @@ void KVMenuManageGames::setGames(engine::CCArray* games)
     }
     m_games = games;
 }
-int KVMenuManageGames::getGameCount() { return m_gameCount; }
-void KVMenuManageGames::setGameCount(int count) { m_gameCount = count; }
-int KVMenuManageGames::getSelectedIndex() { return m_selectedIndex; }
-void KVMenuManageGames::setSelectedIndex(int index) { m_selectedIndex = index; }
-int KVMenuManageGames::getRestoreSlot() { return m_restoreSlot; }
-void KVMenuManageGames::setRestoreSlot(int slot) { m_restoreSlot = slot; }
-engine::CCMenuItemSprite* KVMenuManageGames::getLaunchButton() { return m_launchButton; }
-void KVMenuManageGames::setLaunchButton(engine::CCMenuItemSprite* button) { m_launchButton = button; }
-engine::CCMenuItemSprite* KVMenuManageGames::getDeleteButton() { return m_deleteButton; }
-void KVMenuManageGames::setDeleteButton(engine::CCMenuItemSprite* button) { m_deleteButton = button; }
-bool KVMenuManageGames::isSlotPanelOpen() { return m_slotPanelOpen; }
-void KVMenuManageGames::setSlotPanelOpen(bool open) { m_slotPanelOpen = open; }
+int KVMenuManageGames::getGameCount() {
+    return m_gameCount;
+}
+void KVMenuManageGames::setGameCount(int count) {
+    m_gameCount = count;
+}
+int KVMenuManageGames::getSelectedIndex() {
+    return m_selectedIndex;
+}
+void KVMenuManageGames::setSelectedIndex(int index) {
+    m_selectedIndex = index;
+}
+int KVMenuManageGames::getRestoreSlot() {
+    return m_restoreSlot;
+}
+void KVMenuManageGames::setRestoreSlot(int slot) {
+    m_restoreSlot = slot;
+}
+engine::CCMenuItemSprite* KVMenuManageGames::getLaunchButton() {
+    return m_launchButton;
+}
+void KVMenuManageGames::setLaunchButton(engine::CCMenuItemSprite* button) {
+    m_launchButton = button;
+}
+engine::CCMenuItemSprite* KVMenuManageGames::getDeleteButton() {
+    return m_deleteButton;
+}
+void KVMenuManageGames::setDeleteButton(engine::CCMenuItemSprite* button) {
+    m_deleteButton = button;
+}
+bool KVMenuManageGames::isSlotPanelOpen() {
+    return m_slotPanelOpen;
+}
+void KVMenuManageGames::setSlotPanelOpen(bool open) {
+    m_slotPanelOpen = open;
+}

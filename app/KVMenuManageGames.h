@@ -55,8 +55,7 @@ public:
     // The captain list.
     virtual void onCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell);
     virtual engine::CCSize cellSize(engine::extension::CCTableView* table);
-    virtual engine::extension::CCTableViewCell* cellAtIndex(engine::extension::CCTableView* table,
-                                                            unsigned int index);
+    virtual engine::extension::CCTableViewCell* cellAtIndex(engine::extension::CCTableView* table, unsigned int index);
     virtual unsigned int numberOfCells(engine::extension::CCTableView* table);
     // Rebuilds the selected captain's details (and the slot list when open).
     virtual void buildDetailPane();
@@ -86,7 +85,7 @@ public:
     virtual int getListTopOffset();
     virtual void setListTopOffset(int offset);
     virtual engine::CCArray* getGames();
-    virtual void setGames(engine::CCArray* games);   // retains
+    virtual void setGames(engine::CCArray* games);  // retains
     virtual int getGameCount();
     virtual void setGameCount(int count);
     virtual int getSelectedIndex();
@@ -148,22 +147,22 @@ private:
     void enableInput();
     void enableInputAfter(float seconds);
 
-    int m_cellWidth = 378;                                   // points
-    int m_cellHeight = 84;                                   // points
-    engine::CCLayer* m_detailContainer = nullptr;            // child; null before the first pane
-    engine::CCLayer* m_detailContent = nullptr;              // container child; null = none
-    engine::CCLayer* m_slotListLayer = nullptr;              // container child; null while closed
-    KVXHoverLayer* m_hoverLayer = nullptr;                   // child; null before init
-    KVSpineManager* m_spineManager = nullptr;                // retained; null before init
-    engine::CCNode* m_portraitNode = nullptr;                // container child; null = none
-    engine::CCLabelBMFont* m_titleLabel = nullptr;           // child; null before init
-    engine::extension::CCTableView* m_tableView = nullptr;   // list child; null before init
-    int m_listTopOffset = 0;                                 // content offset after the first load
-    engine::CCArray* m_games = nullptr;                      // retained rows; null before init
+    int m_cellWidth = 378;                                  // points
+    int m_cellHeight = 84;                                  // points
+    engine::CCLayer* m_detailContainer = nullptr;           // child; null before the first pane
+    engine::CCLayer* m_detailContent = nullptr;             // container child; null = none
+    engine::CCLayer* m_slotListLayer = nullptr;             // container child; null while closed
+    KVXHoverLayer* m_hoverLayer = nullptr;                  // child; null before init
+    KVSpineManager* m_spineManager = nullptr;               // retained; null before init
+    engine::CCNode* m_portraitNode = nullptr;               // container child; null = none
+    engine::CCLabelBMFont* m_titleLabel = nullptr;          // child; null before init
+    engine::extension::CCTableView* m_tableView = nullptr;  // list child; null before init
+    int m_listTopOffset = 0;                                // content offset after the first load
+    engine::CCArray* m_games = nullptr;                     // retained rows; null before init
     int m_gameCount = 0;
-    int m_selectedIndex = -1;                                // -1 = none
-    int m_restoreSlot = 0;                                   // 0 = none waiting
-    engine::CCMenuItemSprite* m_launchButton = nullptr;      // menu child; null before init
-    engine::CCMenuItemSprite* m_deleteButton = nullptr;      // menu child; null before init
+    int m_selectedIndex = -1;                            // -1 = none
+    int m_restoreSlot = 0;                               // 0 = none waiting
+    engine::CCMenuItemSprite* m_launchButton = nullptr;  // menu child; null before init
+    engine::CCMenuItemSprite* m_deleteButton = nullptr;  // menu child; null before init
     bool m_slotPanelOpen = false;
 };

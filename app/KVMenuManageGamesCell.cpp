@@ -1,7 +1,6 @@
 #include "app/KVMenuManageGamesCell.h"
 
-KVMenuManageGamesCell* KVMenuManageGamesCell::create()
-{
+KVMenuManageGamesCell* KVMenuManageGamesCell::create() {
     auto* cell = new KVMenuManageGamesCell();
     if (cell->init()) {
         cell->autorelease();

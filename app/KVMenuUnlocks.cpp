@@ -32,7 +32,7 @@ constexpr int kPlayUnlockType = 1;
 // A row added because the platform already held the achievement.
 constexpr int kAchievementGameId = 1;
 
-const int kDisplayOrder[kUnlockCount] = {19, 18, 28, 27, 33, 15, 16, 17, 20, 21, 22, 23, 24, 32, 2, 3, 0,
+const int kDisplayOrder[kUnlockCount] = {19, 18, 28, 27, 33, 15, 16, 17, 20, 21, 22, 23, 24, 32, 2,  3,  0,
                                          4,  5,  6,  7,  13, 14, 10, 11, 8,  9,  25, 26, 29, 30, 31, 12, 1};
 
 // Screen geometry.
@@ -102,7 +102,9 @@ KVMenuUnlocks::~KVMenuUnlocks() {
     }
 }
 
-const int* KVMenuUnlocks::displayOrder() { return kDisplayOrder; }
+const int* KVMenuUnlocks::displayOrder() {
+    return kDisplayOrder;
+}
 
 bool KVMenuUnlocks::init() {
     if (!KVLayer::init()) {
@@ -172,8 +174,8 @@ void KVMenuUnlocks::buildScreen() {
 
 void KVMenuUnlocks::addPanel(const CCSize& size, float columnsWidth) {
     const CCSize panelSize(columnsWidth + kPanelExtraWidth, size.height - kPanelHeightMargin);
-    auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_hoverbox_1.png", engine::CCRect(98, 99, 10, 2));
+    auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets("ui_hoverbox_1.png",
+                                                                                        engine::CCRect(98, 99, 10, 2));
     panel->setContentSize(panelSize);
     panel->setPosition(CCPoint(size.width / 2, size.height / 2));
     addChildWithZ(panel, kPanelZ);
@@ -222,8 +224,8 @@ CCNode* KVMenuUnlocks::makeCell() {
     cell->addChildKeepZ(rowBackground(width, height));
     cell->addChildKeepZ(rowHighlight(width, height, false));
     // The pictures of the first unlock stand in until the cell is filled.
-    cell->addChildKeepZ(placedSprite(CCSprite::createWithSpriteFrameName(unlockIcon(kDisplayOrder[0])),
-                                     CCPoint(0, 1), CCPoint(5, height - 5), kUnlockCellIconTag));
+    cell->addChildKeepZ(placedSprite(CCSprite::createWithSpriteFrameName(unlockIcon(kDisplayOrder[0])), CCPoint(0, 1),
+                                     CCPoint(5, height - 5), kUnlockCellIconTag));
     cell->addChild(placedSprite(CCSprite::createWithSpriteFrameName("unlock_crown.png"), CCPoint(1, 0),
                                 CCPoint(width - 4, 2), kUnlockCellEarnedCrownTag),
                    2, kUnlockCellEarnedCrownTag);
@@ -270,9 +272,9 @@ void KVMenuUnlocks::fillCell(CCNode* cell, KVEUnlock2Model* item, int index) {
 
     part<CCLabelBMFont>(cell, kUnlockCellNameTag)->setString(unlockName(unlock));
     part<CCLabelBMFont>(cell, kUnlockCellRequirementTag)
-        ->setString(engine::CCString::createWithFormat("%s on %s", unlockRequirementText(unlock),
-                                                       unlockDifficultyText(unlock))
-                        ->getCString());
+        ->setString(
+            engine::CCString::createWithFormat("%s on %s", unlockRequirementText(unlock), unlockDifficultyText(unlock))
+                ->getCString());
     part<CCLabelBMFont>(cell, kUnlockCellRewardTag)->setString(unlockRewardText(unlock));
 }
 
@@ -282,17 +284,39 @@ void KVMenuUnlocks::scrollViewDidZoom(engine::extension::CCScrollView*) {}
 
 // Accessors --------------------------------------------------------------------
 
-bool KVMenuUnlocks::isShowAll() { return m_showAll; }
-void KVMenuUnlocks::setShowAll(bool showAll) { m_showAll = showAll; }
-float KVMenuUnlocks::getCellWidth() { return m_cellWidth; }
-void KVMenuUnlocks::setCellWidth(float width) { m_cellWidth = width; }
-float KVMenuUnlocks::getCellHeight() { return m_cellHeight; }
-void KVMenuUnlocks::setCellHeight(float height) { m_cellHeight = height; }
-KVEGridView* KVMenuUnlocks::getGridView() { return m_gridView; }
-void KVMenuUnlocks::setGridView(KVEGridView* grid) { m_gridView = grid; }
-CCPoint KVMenuUnlocks::getScrollOffset() { return m_scrollOffset; }
-void KVMenuUnlocks::setScrollOffset(const CCPoint& offset) { m_scrollOffset = offset; }
-engine::CCArray* KVMenuUnlocks::getItems() { return m_items; }
+bool KVMenuUnlocks::isShowAll() {
+    return m_showAll;
+}
+void KVMenuUnlocks::setShowAll(bool showAll) {
+    m_showAll = showAll;
+}
+float KVMenuUnlocks::getCellWidth() {
+    return m_cellWidth;
+}
+void KVMenuUnlocks::setCellWidth(float width) {
+    m_cellWidth = width;
+}
+float KVMenuUnlocks::getCellHeight() {
+    return m_cellHeight;
+}
+void KVMenuUnlocks::setCellHeight(float height) {
+    m_cellHeight = height;
+}
+KVEGridView* KVMenuUnlocks::getGridView() {
+    return m_gridView;
+}
+void KVMenuUnlocks::setGridView(KVEGridView* grid) {
+    m_gridView = grid;
+}
+CCPoint KVMenuUnlocks::getScrollOffset() {
+    return m_scrollOffset;
+}
+void KVMenuUnlocks::setScrollOffset(const CCPoint& offset) {
+    m_scrollOffset = offset;
+}
+engine::CCArray* KVMenuUnlocks::getItems() {
+    return m_items;
+}
 
 void KVMenuUnlocks::setItems(engine::CCArray* items) {
     if (items != nullptr) {
@@ -304,16 +328,28 @@ void KVMenuUnlocks::setItems(engine::CCArray* items) {
     m_items = items;
 }
 
-int KVMenuUnlocks::getItemCount() { return m_itemCount; }
-void KVMenuUnlocks::setItemCount(int count) { m_itemCount = count; }
-int KVMenuUnlocks::getSelectedIndex() { return m_selectedIndex; }
-void KVMenuUnlocks::setSelectedIndex(int index) { m_selectedIndex = index; }
+int KVMenuUnlocks::getItemCount() {
+    return m_itemCount;
+}
+void KVMenuUnlocks::setItemCount(int count) {
+    m_itemCount = count;
+}
+int KVMenuUnlocks::getSelectedIndex() {
+    return m_selectedIndex;
+}
+void KVMenuUnlocks::setSelectedIndex(int index) {
+    m_selectedIndex = index;
+}
 
 // Leaving ----------------------------------------------------------------------
 
-void KVMenuUnlocks::onBack(CCObject* sender) { navigateBackWithTapSlow(sender); }
+void KVMenuUnlocks::onBack(CCObject* sender) {
+    navigateBackWithTapSlow(sender);
+}
 
-void KVMenuUnlocks::keyBackClicked() { navigateBack(false); }
+void KVMenuUnlocks::keyBackClicked() {
+    navigateBack(false);
+}
 
 void KVMenuUnlocks::keyReleased(int keyCode) {
     if (m_gridView != nullptr) {

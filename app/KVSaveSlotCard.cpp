@@ -25,14 +25,12 @@ constexpr const char* kTitleFont = "fonts/font_kvx_modal_title.fnt";
 constexpr const char* kNameFont = "fonts/font_kvx_table4_title.fnt";
 constexpr const char* kBodyFont = "fonts/kvx_font_body.fnt";
 
-void place(engine::CCNode* parent, engine::CCNode* child, const CCPoint& position)
-{
+void place(engine::CCNode* parent, engine::CCNode* child, const CCPoint& position) {
     child->setPosition(position);
     parent->addChildKeepZ(child);
 }
 
-void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVEInterfaceBuilder& builder)
-{
+void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVEInterfaceBuilder& builder) {
     if (KVEGameCharacterModel* captain = summary.getCaptain()) {
         if (engine::CCSprite* portrait = captain->buildPortrait(2, nullptr)) {
             portrait->setScale(0.32f);
@@ -40,8 +38,9 @@ void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVE
         }
     }
     place(card, builder.label(summary.getCaptainName().c_str(), -1, kNameFont, 310), CCPoint(108, 155));
-    const std::string date = engine::CCString::createWithFormat("Level %d at %s", summary.getLevel(),
-                                                                 formatGameDate(summary.getTurn()))->getCString();
+    const std::string date =
+        engine::CCString::createWithFormat("Level %d at %s", summary.getLevel(), formatGameDate(summary.getTurn()))
+            ->getCString();
     place(card, builder.label(date.c_str(), -1, kBodyFont, 310), CCPoint(108, 130));
     place(card, builder.labelWithFormat("Turn %d", KVSaveSlots::shownTurn(summary.getTurn()), -1, kBodyFont, 310),
           CCPoint(108, 105));
@@ -51,8 +50,7 @@ void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVE
     place(card, shipLabel, CCPoint(108, 100));
 }
 
-void addEmptyFace(engine::CCNode* card, const char* text, KVEInterfaceBuilder& builder)
-{
+void addEmptyFace(engine::CCNode* card, const char* text, KVEInterfaceBuilder& builder) {
     engine::CCSprite* empty = engine::CCSprite::createWithSpriteFrameName("ui_slaveslot_empty.png");
     empty->setAnchorPoint(CCPoint(0, 0));
     place(card, empty, CCPoint(10, 60));
@@ -61,9 +59,8 @@ void addEmptyFace(engine::CCNode* card, const char* text, KVEInterfaceBuilder& b
 
 }  // namespace
 
-engine::CCNode* KVSaveSlotCard::heading(const KVSaveSlotSummary& summary, int slot, KVEInterfaceBuilder& builder)
-{
-    const char* format = summary.isReadable() ? "Save Slot #%d"
+engine::CCNode* KVSaveSlotCard::heading(const KVSaveSlotSummary& summary, int slot, KVEInterfaceBuilder& builder) {
+    const char* format = summary.isReadable()                                    ? "Save Slot #%d"
                          : summary.getState() == KVSaveSlotSummary::State::Empty ? "Empty Slot #%d"
                                                                                  : "Unreadable Slot #%d";
     engine::CCNode* block = engine::CCNode::create();
@@ -76,8 +73,7 @@ engine::CCNode* KVSaveSlotCard::heading(const KVSaveSlotSummary& summary, int sl
 
 engine::CCNode* KVSaveSlotCard::card(const KVSaveSlotSummary& summary, int slot, const char* buttonFrame,
                                      engine::CCObject* target, engine::SEL_MenuHandler selector,
-                                     KVEInterfaceBuilder& builder)
-{
+                                     KVEInterfaceBuilder& builder) {
     engine::CCNode* card = engine::CCNode::create();
     card->setContentSize(CCSize(kWidth, kHeight));
     auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_frame_dropout.png");
@@ -100,8 +96,7 @@ engine::CCNode* KVSaveSlotCard::card(const KVSaveSlotSummary& summary, int slot,
     return card;
 }
 
-int KVSaveSlotCard::slotOf(engine::CCObject* sender)
-{
+int KVSaveSlotCard::slotOf(engine::CCObject* sender) {
     auto* item = dynamic_cast<engine::CCMenuItemSprite*>(sender);
     auto* number = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
     const int slot = number != nullptr ? number->getValue() : 0;

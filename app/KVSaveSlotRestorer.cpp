@@ -35,8 +35,7 @@ struct RestoredSummary {
 // Moves a file aside; a missing file is nothing to move. A journal left by
 // an interrupted game must travel with its save, or SQLite would replay it
 // over the restored copy.
-bool moveAside(const std::string& from, const std::string& to)
-{
+bool moveAside(const std::string& from, const std::string& to) {
     std::remove(to.c_str());
     if (!KVSaveSlots::fileExists(from)) {
         return true;
@@ -44,8 +43,7 @@ bool moveAside(const std::string& from, const std::string& to)
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-void putBack(const std::string& savePath, const std::string& backup)
-{
+void putBack(const std::string& savePath, const std::string& backup) {
     if (KVSaveSlots::fileExists(backup)) {
         std::rename(backup.c_str(), savePath.c_str());
     } else {
@@ -61,8 +59,7 @@ void putBack(const std::string& savePath, const std::string& backup)
 
 // Keeps a copy of the live save: a hard link costs nothing, a copy serves
 // where links are not allowed.
-bool keepBackup(const std::string& savePath, const std::string& backup)
-{
+bool keepBackup(const std::string& savePath, const std::string& backup) {
     std::remove(backup.c_str());
     if (!KVSaveSlots::fileExists(savePath) || ::link(savePath.c_str(), backup.c_str()) == 0) {
         return true;
@@ -71,8 +68,7 @@ bool keepBackup(const std::string& savePath, const std::string& backup)
     return KVSaveSlots::readWholeFile(savePath, bytes) && KVSaveSlots::replaceFile(backup, bytes);
 }
 
-RestoredSummary readRestoredGame(int gameId)
-{
+RestoredSummary readRestoredGame(int gameId) {
     RestoredSummary summary;
     KWGGameDb game;
     KWGDataDb data;
@@ -109,8 +105,7 @@ RestoredSummary readRestoredGame(int gameId)
     return summary;
 }
 
-void writeCoreRows(KVXCoreDb& coreDb, int gameId, const RestoredSummary& summary)
-{
+void writeCoreRows(KVXCoreDb& coreDb, int gameId, const RestoredSummary& summary) {
     KVECoreDataModel* row = KVECoreDataModel::create();
     row->setId(gameId);
     row->setLevel(summary.level);
@@ -132,8 +127,7 @@ void writeCoreRows(KVXCoreDb& coreDb, int gameId, const RestoredSummary& summary
     coreDb.commitTransaction();
 }
 
-void applyToRow(KVECoreDataModel* captain, const RestoredSummary& summary)
-{
+void applyToRow(KVECoreDataModel* captain, const RestoredSummary& summary) {
     captain->setLevel(summary.level);
     captain->setShipId(summary.shipId);
     captain->setShipName(summary.shipName);
@@ -145,13 +139,11 @@ void applyToRow(KVECoreDataModel* captain, const RestoredSummary& summary)
 
 }  // namespace
 
-std::string KVSaveSlotRestorer::backupPath(const std::string& savePath)
-{
+std::string KVSaveSlotRestorer::backupPath(const std::string& savePath) {
     return savePath + ".restoring";
 }
 
-KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECoreDataModel* captain, int slot)
-{
+KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECoreDataModel* captain, int slot) {
     if (captain == nullptr || !KVSaveSlots::isValidSlot(slot)) {
         return Result::Failed;
     }
@@ -198,16 +190,14 @@ KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECor
     return Result::Restored;
 }
 
-bool KVSaveSlotRestorer::belongsTo(const KVSaveSlotSummary& slot, KVECoreDataModel* captain)
-{
+bool KVSaveSlotRestorer::belongsTo(const KVSaveSlotSummary& slot, KVECoreDataModel* captain) {
     if (slot.getOwnerId() != 0) {
         return slot.getOwnerId() == captain->getId();
     }
     return slot.getMapSeed() == captain->getMapSeed() && slot.getCaptainName() == captain->getGame_title();
 }
 
-std::string KVSaveSlotRestorer::appearanceOf(KVEGameCharacterModel* captain)
-{
+std::string KVSaveSlotRestorer::appearanceOf(KVEGameCharacterModel* captain) {
     KVEWeaponModel* first = captain->getWeapon1();
     KVEWeaponModel* second = captain->getWeapon2();
     return appearanceString(captain->getCrewSkinId(), captain->getFaceId(), first != nullptr ? first->getId() : 0,

@@ -17,11 +17,11 @@ class KVSaveSlotRestorer {
 public:
     enum class Result {
         Restored,
-        Missing,      // no slot file
-        Unreadable,   // the slot does not open as a save (it is left on disk)
-        Refused,      // the slot's game is past the permadeath cut-off
-        Foreign,      // the slot holds another captain's game (it is left on disk)
-        Failed        // writing or reading failed; the live save is as it was
+        Missing,     // no slot file
+        Unreadable,  // the slot does not open as a save (it is left on disk)
+        Refused,     // the slot's game is past the permadeath cut-off
+        Foreign,     // the slot holds another captain's game (it is left on disk)
+        Failed       // writing or reading failed; the live save is as it was
     };
 
     // Restores slot n of the captain's row; on success the row in memory and

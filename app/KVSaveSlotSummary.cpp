@@ -7,8 +7,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVXGameDataModel.h"
 
-KVSaveSlotSummary KVSaveSlotSummary::read(const std::string& slotFile)
-{
+KVSaveSlotSummary KVSaveSlotSummary::read(const std::string& slotFile) {
     KVSaveSlotSummary summary;
     if (!KVSaveSlots::fileExists(slotFile)) {
         return summary;
@@ -38,7 +37,6 @@ KVSaveSlotSummary KVSaveSlotSummary::read(const std::string& slotFile)
     return summary;
 }
 
-bool KVSaveSlotSummary::isPastCutOff() const
-{
+bool KVSaveSlotSummary::isPastCutOff() const {
     return KVSaveSlots::isPastCutOff(m_defeatMode, m_turn);
 }

@@ -14,8 +14,8 @@ class KVEGameCharacterModel;
 class KVSaveSlotSummary {
 public:
     enum class State {
-        Empty,        // no slot file
-        Unreadable,   // a file that does not open as a save
+        Empty,       // no slot file
+        Unreadable,  // a file that does not open as a save
         Readable
     };
 
@@ -41,12 +41,12 @@ public:
 
 private:
     State m_state = State::Empty;
-    std::string m_captainName;                        // empty unless readable
+    std::string m_captainName;  // empty unless readable
     int m_level = 0;
     int m_turn = 0;
     int m_defeatMode = 0;
-    std::string m_shipName;                           // empty unless readable
-    int m_ownerId = 0;                                // 0 = not stamped
-    std::string m_mapSeed;                            // empty unless readable
-    std::shared_ptr<KVEGameCharacterModel> m_captain; // retained; null unless readable
+    std::string m_shipName;                            // empty unless readable
+    int m_ownerId = 0;                                 // 0 = not stamped
+    std::string m_mapSeed;                             // empty unless readable
+    std::shared_ptr<KVEGameCharacterModel> m_captain;  // retained; null unless readable
 };

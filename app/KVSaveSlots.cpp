@@ -9,23 +9,19 @@
 #include "db/KWGGameDb.h"
 #include "models/KVXGameDataModel.h"
 
-bool KVSaveSlots::isValidSlot(int slot)
-{
+bool KVSaveSlots::isValidSlot(int slot) {
     return slot >= kFirstSlot && slot <= kLastSlot;
 }
 
-std::string KVSaveSlots::slotPath(const std::string& savePath, int slot)
-{
+std::string KVSaveSlots::slotPath(const std::string& savePath, int slot) {
     return savePath + "." + std::to_string(slot);
 }
 
-bool KVSaveSlots::slotExists(const std::string& savePath, int slot)
-{
+bool KVSaveSlots::slotExists(const std::string& savePath, int slot) {
     return fileExists(slotPath(savePath, slot));
 }
 
-int KVSaveSlots::countSlots(const std::string& savePath)
-{
+int KVSaveSlots::countSlots(const std::string& savePath) {
     int count = 0;
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         count += slotExists(savePath, slot) ? 1 : 0;
@@ -33,13 +29,11 @@ int KVSaveSlots::countSlots(const std::string& savePath)
     return count;
 }
 
-bool KVSaveSlots::isPastCutOff(int defeatMode, int turn)
-{
+bool KVSaveSlots::isPastCutOff(int defeatMode, int turn) {
     return defeatMode == kPermadeathMode && turn > kLastSlotTurn;
 }
 
-KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot)
-{
+KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot) {
     if (!isValidSlot(slot)) {
         return WriteResult::Failed;
     }
@@ -56,8 +50,7 @@ KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot)
     }
 }
 
-bool KVSaveSlots::readWholeFile(const std::string& path, std::string& bytes)
-{
+bool KVSaveSlots::readWholeFile(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -66,8 +59,7 @@ bool KVSaveSlots::readWholeFile(const std::string& path, std::string& bytes)
     return !in.bad();
 }
 
-bool KVSaveSlots::replaceFile(const std::string& path, const std::string& bytes)
-{
+bool KVSaveSlots::replaceFile(const std::string& path, const std::string& bytes) {
     const std::string partial = path + ".partial";
     std::FILE* out = std::fopen(partial.c_str(), "wb");
     if (out == nullptr) {
@@ -83,8 +75,7 @@ bool KVSaveSlots::replaceFile(const std::string& path, const std::string& bytes)
     return true;
 }
 
-bool KVSaveSlots::fileExists(const std::string& path)
-{
+bool KVSaveSlots::fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

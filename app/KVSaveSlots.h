@@ -20,9 +20,9 @@ public:
     static constexpr int kLastSlotTurn = 154;
 
     enum class WriteResult {
-        Written,   // the slot file holds the committed save
-        Refused,   // past the permadeath cut-off: nothing written
-        Failed     // not written; an older slot file is left as it was
+        Written,  // the slot file holds the committed save
+        Refused,  // past the permadeath cut-off: nothing written
+        Failed    // not written; an older slot file is left as it was
     };
 
     // Queries on paths and rules.

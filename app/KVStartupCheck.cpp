@@ -27,20 +27,17 @@ const char* const kStartupRestoreSuffix = ".restoring";
 const char* const kStartupStandInName = "core_standin.db";
 const char* const kStartupRecoveredGalaxy = "Recovered Galaxy";
 
-std::string startupDocuments()
-{
+std::string startupDocuments() {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath();
 }
 
-bool startupPathExists(const std::string& path)
-{
+bool startupPathExists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
 
 // Two names of one save: the same file (a hard link) or the same bytes.
-bool startupSameSave(const std::string& first, const std::string& second)
-{
+bool startupSameSave(const std::string& first, const std::string& second) {
     struct stat a {};
     struct stat b {};
     if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) {
@@ -55,8 +52,7 @@ bool startupSameSave(const std::string& first, const std::string& second)
            KVSaveSlots::readWholeFile(second, bytesB) && bytesA == bytesB;
 }
 
-void startupMoveBack(const std::string& from, const std::string& to)
-{
+void startupMoveBack(const std::string& from, const std::string& to) {
     if (startupPathExists(from) && !startupPathExists(to)) {
         std::rename(from.c_str(), to.c_str());
     }
@@ -64,8 +60,7 @@ void startupMoveBack(const std::string& from, const std::string& to)
 
 // A probe file answers for the folder whoever runs the game (permission
 // bits do not stop every user) and whatever the folder really is.
-bool startupFolderWritable(const std::string& folder)
-{
+bool startupFolderWritable(const std::string& folder) {
     const std::string probe = folder + ".kelvari-write-check";
     std::FILE* out = std::fopen(probe.c_str(), "wb");
     if (out == nullptr) {
@@ -76,17 +71,16 @@ bool startupFolderWritable(const std::string& folder)
     return written;
 }
 
-std::string startupUnwritableNotice()
-{
+std::string startupUnwritableNotice() {
     return "Kelvari cannot write to its folder " + platform::PlatformPaths::homeRoot() +
            ". Check that the disk has free space and that the folder can be written, then start the game again. "
            "Your captains' files were left as they are.";
 }
 
-std::string startupRecoveredNotice(int count)
-{
-    return count == 1 ? std::string("One captain missing from the list of captains was found in its save and "
-                                    "listed again.")
+std::string startupRecoveredNotice(int count) {
+    return count == 1 ? std::string(
+                            "One captain missing from the list of captains was found in its save and "
+                            "listed again.")
                       : std::to_string(count) +
                             " captains missing from the list of captains were found in their saves and listed again.";
 }
@@ -98,8 +92,7 @@ std::string s_startupCheckedHome;
 
 // ---- The whole check
 
-KVStartupCheck::Report KVStartupCheck::run()
-{
+KVStartupCheck::Report KVStartupCheck::run() {
     Report report;
     settleRestoreLeftovers();
     KVECoreDb::setStandInPath("");
@@ -118,8 +111,7 @@ KVStartupCheck::Report KVStartupCheck::run()
     return report;
 }
 
-KVStartupCheck::Report KVStartupCheck::runOncePerHome()
-{
+KVStartupCheck::Report KVStartupCheck::runOncePerHome() {
     const std::string home = startupDocuments();
     if (home != s_startupCheckedHome) {
         s_startupLastReport = run();
@@ -131,8 +123,7 @@ KVStartupCheck::Report KVStartupCheck::runOncePerHome()
     return later;
 }
 
-bool KVStartupCheck::setDamagedCoreAside(Report& report)
-{
+bool KVStartupCheck::setDamagedCoreAside(Report& report) {
     const std::string damaged = KVECoreDb::playerFilePath();
     std::string aside;
     for (int n = 1; aside.empty() || startupPathExists(aside); ++n) {
@@ -140,8 +131,9 @@ bool KVStartupCheck::setDamagedCoreAside(Report& report)
     }
     if (std::rename(damaged.c_str(), aside.c_str()) != 0) {
         engine::CCLog("Could not set %s aside as %s", damaged.c_str(), aside.c_str());
-        report.notices.push_back("The damaged list of captains could not be set aside. The game goes on with the "
-                                 "captains found in the saves.");
+        report.notices.push_back(
+            "The damaged list of captains could not be set aside. The game goes on with the "
+            "captains found in the saves.");
         return false;
     }
     startupMoveBack(damaged + "-journal", aside + "-journal");
@@ -165,8 +157,7 @@ bool KVStartupCheck::setDamagedCoreAside(Report& report)
 
 // ---- Steps
 
-void KVStartupCheck::settleRestoreLeftovers()
-{
+void KVStartupCheck::settleRestoreLeftovers() {
     // The leftovers are found by their own names: the save may be missing.
     std::vector<int> ids = KVESaveFiles::gameIdsOfFiles(std::string(".db") + kStartupRestoreSuffix);
     const std::vector<int> journals =
@@ -198,8 +189,7 @@ void KVStartupCheck::settleRestoreLeftovers()
     }
 }
 
-int KVStartupCheck::settleInterruptedLaunches(KVXCoreDb& core)
-{
+int KVStartupCheck::settleInterruptedLaunches(KVXCoreDb& core) {
     int cleared = 0;
     for (int gameId : KVESaveFiles::launchMarkerIds()) {
         const std::string save = KWGGameDb::gameDbPath(gameId);
@@ -218,8 +208,7 @@ int KVStartupCheck::settleInterruptedLaunches(KVXCoreDb& core)
     return cleared;
 }
 
-int KVStartupCheck::recoverLostCaptains(KVXCoreDb& core, std::vector<std::string>& notices)
-{
+int KVStartupCheck::recoverLostCaptains(KVXCoreDb& core, std::vector<std::string>& notices) {
     int recovered = 0;
     for (int gameId : KVESaveFiles::savedGameIds()) {
         if (core.hasGame(gameId)) {
@@ -238,8 +227,7 @@ int KVStartupCheck::recoverLostCaptains(KVXCoreDb& core, std::vector<std::string
     return recovered;
 }
 
-KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, int gameId)
-{
+KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, int gameId) {
     KWGGameDbLite save;
     KVECoreDataModel* summary = nullptr;
     try {
@@ -275,8 +263,7 @@ KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, i
 
 // ---- Pieces
 
-KVStartupCheck::CoreState KVStartupCheck::openPlayerCore(KVXCoreDb& core)
-{
+KVStartupCheck::CoreState KVStartupCheck::openPlayerCore(KVXCoreDb& core) {
     try {
         // Checked before anything is written to it: a damaged file is never
         // changed by the game on its own.
@@ -295,8 +282,7 @@ KVStartupCheck::CoreState KVStartupCheck::openPlayerCore(KVXCoreDb& core)
 }
 
 // The stand-in is this game's own scratch file, made afresh every start.
-bool KVStartupCheck::openStandIn(KVXCoreDb& core)
-{
+bool KVStartupCheck::openStandIn(KVXCoreDb& core) {
     const std::string caches = startupDocuments() + "../Library/Caches/";
     platform::PlatformPaths::makeDirectories(caches);
     const std::string path = caches + kStartupStandInName;
@@ -316,8 +302,7 @@ bool KVStartupCheck::openStandIn(KVXCoreDb& core)
 
 // Listed captains whose save is gone or does not read stay listed (their
 // slots may bring the game back); the player is told which.
-void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices)
-{
+void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices) {
     engine::CCArray* games = core.readSavedGames();
     for (unsigned int i = 0; i < games->count(); ++i) {
         auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
@@ -329,8 +314,7 @@ void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string
     }
 }
 
-void KVStartupCheck::listCaptainsAgain(KVXCoreDb& core, Report& report)
-{
+void KVStartupCheck::listCaptainsAgain(KVXCoreDb& core, Report& report) {
     try {
         settleInterruptedLaunches(core);
         std::vector<std::string> unreadable;
@@ -342,7 +326,8 @@ void KVStartupCheck::listCaptainsAgain(KVXCoreDb& core, Report& report)
         reportDamagedSaves(core, report.notices);
     } catch (const CppSQLite3Exception& error) {
         engine::CCLog("The saves could not all be checked: %s", error.errorMessage());
-        report.notices.push_back("Some saves could not be checked, so their captains may be missing from the list "
-                                 "until the next start.");
+        report.notices.push_back(
+            "Some saves could not be checked, so their captains may be missing from the list "
+            "until the next start.");
     }
 }

@@ -23,9 +23,9 @@ class KVXCoreDb;
 class KVStartupCheck {
 public:
     enum class CoreState {
-        Usable,      // the player's core.db
-        StandIn,     // core.db is damaged: the run works on a rebuilt stand-in
-        Unwritable   // no core database can be opened or written at all
+        Usable,     // the player's core.db
+        StandIn,    // core.db is damaged: the run works on a rebuilt stand-in
+        Unwritable  // no core database can be opened or written at all
     };
 
     struct Report {

@@ -9,13 +9,20 @@ constexpr int kEscapeKey = 27;
 
 }  // namespace
 
-KVEMenuBoxDelegate* KVSystemMenuLayer::getDelegate() { return m_delegate; }
-void KVSystemMenuLayer::setDelegate(KVEMenuBoxDelegate* delegate) { m_delegate = delegate; }
-KVRegionMap* KVSystemMenuLayer::getRegionMap() { return m_regionMap; }
-void KVSystemMenuLayer::setRegionMap(KVRegionMap* regionMap) { m_regionMap = regionMap; }
+KVEMenuBoxDelegate* KVSystemMenuLayer::getDelegate() {
+    return m_delegate;
+}
+void KVSystemMenuLayer::setDelegate(KVEMenuBoxDelegate* delegate) {
+    m_delegate = delegate;
+}
+KVRegionMap* KVSystemMenuLayer::getRegionMap() {
+    return m_regionMap;
+}
+void KVSystemMenuLayer::setRegionMap(KVRegionMap* regionMap) {
+    m_regionMap = regionMap;
+}
 
-void KVSystemMenuLayer::keyReleased(int keyCode)
-{
+void KVSystemMenuLayer::keyReleased(int keyCode) {
     if (keyCode == kEscapeKey) {
         resume(nullptr);
         return;
@@ -23,27 +30,23 @@ void KVSystemMenuLayer::keyReleased(int keyCode)
     KVLayer::keyReleased(keyCode);
 }
 
-void KVSystemMenuLayer::keyBackClicked()
-{
+void KVSystemMenuLayer::keyBackClicked() {
     resume(nullptr);
 }
 
-void KVSystemMenuLayer::onEnterTransitionDidFinish()
-{
+void KVSystemMenuLayer::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVSystemMenuLayer::onExitTransitionDidStart()
-{
+void KVSystemMenuLayer::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);
 }
 
-bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap)
-{
+bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap) {
     setInputEnabled(false);
     try {
         regionMap->saveGame();

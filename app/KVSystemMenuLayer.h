@@ -35,6 +35,6 @@ protected:
     // menu stays, says so and answers false: leaving would lose the turn.
     bool saveBeforeQuitting(KVRegionMap* regionMap);
 
-    KVEMenuBoxDelegate* m_delegate = nullptr;   // not retained; null = none
-    KVRegionMap* m_regionMap = nullptr;         // not retained; null = none
+    KVEMenuBoxDelegate* m_delegate = nullptr;  // not retained; null = none
+    KVRegionMap* m_regionMap = nullptr;        // not retained; null = none
 };

@@ -30,18 +30,16 @@ constexpr int kQuadrantTag = 12002;
 constexpr int kDateTag = 12000;
 constexpr int kStatusTag = 12001;
 
-engine::CCMenuItemSprite* makeButton(KVLayer* menu, const KVSystemMenuParts::Button& button, bool compact)
-{
+engine::CCMenuItemSprite* makeButton(KVLayer* menu, const KVSystemMenuParts::Button& button, bool compact) {
     engine::CCMenuItemSprite* item =
-        compact          ? menu->menuItemFromFrame(button.compactFrame, menu, button.action, -1, true)
+        compact              ? menu->menuItemFromFrame(button.compactFrame, menu, button.action, -1, true)
         : button.frameAlways ? menu->menuItemFromFrame(button.normalImage, menu, button.action, -1, true)
                              : menu->menuItem(button.normalImage, menu, button.action);
     item->attachHover(KVHover::create(button.hoverTitle, button.hoverText, button.hoverCorner, 0, ""), menu);
     return item;
 }
 
-void addBackdrop(KVLayer* menu, const CCSize& size, engine::SEL_MenuHandler resume)
-{
+void addBackdrop(KVLayer* menu, const CCSize& size, engine::SEL_MenuHandler resume) {
     engine::CCSprite* block = engine::CCSprite::createWithSpriteFrameName("block.png");
     auto* item = engine::CCMenuItemSprite::create(block, nullptr, nullptr, menu, resume);
     item->setScaleX(size.width / block->getContentSize().width);
@@ -53,8 +51,7 @@ void addBackdrop(KVLayer* menu, const CCSize& size, engine::SEL_MenuHandler resu
 
 // Answers the status block's base line.
 float addButtons(KVLayer* menu, const CCSize& size, const std::vector<KVSystemMenuParts::Button>& buttons,
-                 bool compact)
-{
+                 bool compact) {
     engine::CCArray* items = engine::CCArray::create();
     for (const KVSystemMenuParts::Button& button : buttons) {
         items->addObject(makeButton(menu, button, compact));
@@ -80,16 +77,14 @@ float addButtons(KVLayer* menu, const CCSize& size, const std::vector<KVSystemMe
     return size.height / 2 - height / 2;
 }
 
-void addStatusLine(KVLayer* menu, const std::string& text, const char* font, int tag, float x, float y, float width)
-{
+void addStatusLine(KVLayer* menu, const std::string& text, const char* font, int tag, float x, float y, float width) {
     engine::CCLabelBMFont* line = menu->label(text.c_str(), tag, font, width);
     line->setAnchorPoint(CCPoint(0.5f, 0));
     line->setPosition(CCPoint(x, y));
     menu->addChildWithZ(line, 6);
 }
 
-void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, float base)
-{
+void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, float base) {
     KVXGameDataModel* game = regionMap != nullptr ? regionMap->getGameData() : nullptr;
     KVECoreDataModel* captain = regionMap != nullptr ? regionMap->getCoreData() : nullptr;
     KVEMapQuadrantModel* quadrant = regionMap != nullptr ? regionMap->getCurrentQuadrant() : nullptr;
@@ -104,15 +99,13 @@ void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, f
                   base - 60, size.width);
     addStatusLine(menu, "Turn " + std::to_string(turn - 35), "fonts/font_kvx_table4_title.fnt", kStatusTag, x,
                   base - 84, size.width);
-    addStatusLine(menu,
-                  format("Playing on %s Difficulty", difficultyName(game != nullptr ? game->getDifficult() : -1)),
+    addStatusLine(menu, format("Playing on %s Difficulty", difficultyName(game != nullptr ? game->getDifficult() : -1)),
                   "fonts/kvx_body_small_blue.fnt", kStatusTag, x, base - 110, size.width);
     addStatusLine(menu, format("Map %s", captain != nullptr ? captain->getMapSeed() : ""),
                   "fonts/font_kvx_table4_title.fnt", kStatusTag, x, base - 136, size.width);
 }
 
-void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact)
-{
+void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact) {
     engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName("ui_overlay_announcement.png");
     const float shown = KVSystemMenuParts::bannerWidth(size.width);
     banner->setScale(shown / banner->getContentSize().width);
@@ -130,8 +123,7 @@ void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact)
     menu->addChildWithZ(version, 6);
 }
 
-void addEdges(KVLayer* menu, const CCSize& size)
-{
+void addEdges(KVLayer* menu, const CCSize& size) {
     engine::CCSprite* footer = engine::CCSprite::createWithSpriteFrameName("ui_mainmenu_notice.png");
     footer->setPosition(CCPoint(size.width / 2, 15));
     menu->addChildWithZ(footer, 5);
@@ -146,14 +138,12 @@ void addEdges(KVLayer* menu, const CCSize& size)
 
 }  // namespace
 
-float KVSystemMenuParts::bannerWidth(float screenWidth)
-{
+float KVSystemMenuParts::bannerWidth(float screenWidth) {
     return screenWidth / 6;
 }
 
 float KVSystemMenuParts::build(KVLayer* menu, KVRegionMap* regionMap, const std::vector<Button>& buttons,
-                               engine::SEL_MenuHandler resume)
-{
+                               engine::SEL_MenuHandler resume) {
     const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
     const bool compact = menu->isCompactLayout(-1);
     addBackdrop(menu, size, resume);

@@ -82,8 +82,8 @@ struct MainButton {
 };
 
 const MainButton kMainButtons[] = {
-    {"New  Game", "Start a new Captain", "btn_mmain_new_normal", "btn_newgame",
-     menu_selector(KWGMainMenu::onNewGame), false, true},
+    {"New  Game", "Start a new Captain", "btn_mmain_new_normal", "btn_newgame", menu_selector(KWGMainMenu::onNewGame),
+     false, true},
     {"Load Game", "Resume career of existing Captain", "btn_mmain_load_normal", "btn_loadgame",
      menu_selector(KWGMainMenu::onLoadGame), true, true},
     {"Unlocks", "Combined Record of Achievements", "btn_mmain_unlocks_normal", "btn_mainmenu_unlocks",
@@ -187,9 +187,13 @@ KWGMainMenu::~KWGMainMenu() {
     textures->removeTextureForKey(kLogoImage);
 }
 
-void KWGMainMenu::setNewGameScreenFactory(ScreenFactory factory) { s_newGameScreenFactory = factory; }
+void KWGMainMenu::setNewGameScreenFactory(ScreenFactory factory) {
+    s_newGameScreenFactory = factory;
+}
 
-void KWGMainMenu::setCaptainScreenFactory(ScreenFactory factory) { s_captainScreenFactory = factory; }
+void KWGMainMenu::setCaptainScreenFactory(ScreenFactory factory) {
+    s_captainScreenFactory = factory;
+}
 
 bool KWGMainMenu::init() {
     if (!KVLayer::init()) {
@@ -307,20 +311,40 @@ void KWGMainMenu::applyOptions() {
     }
 }
 
-void KWGMainMenu::optionsChanged() { applyOptions(); }
+void KWGMainMenu::optionsChanged() {
+    applyOptions();
+}
 
-void KWGMainMenu::optionsClosed() { childScreenClosed(); }
+void KWGMainMenu::optionsClosed() {
+    childScreenClosed();
+}
 
 // State ------------------------------------------------------------------------
 
-const std::string& KWGMainMenu::getVersionText() { return m_versionText; }
-void KWGMainMenu::setVersionText(const std::string& text) { m_versionText = text; }
-CCLayer* KWGMainMenu::getContentLayer() { return m_contentLayer; }
-void KWGMainMenu::setContentLayer(CCLayer* layer) { m_contentLayer = layer; }
-bool KWGMainMenu::isAchievementButtonDirty() { return m_achievementButtonDirty; }
-void KWGMainMenu::setAchievementButtonDirty(bool dirty) { m_achievementButtonDirty = dirty; }
-bool KWGMainMenu::isChildScreenOpen() { return m_childScreenOpen; }
-void KWGMainMenu::setChildScreenOpen(bool open) { m_childScreenOpen = open; }
+const std::string& KWGMainMenu::getVersionText() {
+    return m_versionText;
+}
+void KWGMainMenu::setVersionText(const std::string& text) {
+    m_versionText = text;
+}
+CCLayer* KWGMainMenu::getContentLayer() {
+    return m_contentLayer;
+}
+void KWGMainMenu::setContentLayer(CCLayer* layer) {
+    m_contentLayer = layer;
+}
+bool KWGMainMenu::isAchievementButtonDirty() {
+    return m_achievementButtonDirty;
+}
+void KWGMainMenu::setAchievementButtonDirty(bool dirty) {
+    m_achievementButtonDirty = dirty;
+}
+bool KWGMainMenu::isChildScreenOpen() {
+    return m_childScreenOpen;
+}
+void KWGMainMenu::setChildScreenOpen(bool open) {
+    m_childScreenOpen = open;
+}
 
 void KWGMainMenu::childScreenClosed() {
     buildMenu();
@@ -461,8 +485,7 @@ void KWGMainMenu::addLinkColumn(CCLayer* content, float centreX, float top, bool
 void KWGMainMenu::rebuildAchievementButton() {
     setAchievementButtonDirty(false);
     removeChildByTag(kMainMenuAchievementsTag);
-    CCMenu* menu =
-        CCMenu::create(menuItem("btn_gachieve3", this, menu_selector(KWGMainMenu::onAchievements)), nullptr);
+    CCMenu* menu = CCMenu::create(menuItem("btn_gachieve3", this, menu_selector(KWGMainMenu::onAchievements)), nullptr);
     const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
     menu->setPosition(CCPoint(size.width - 120, 160));
     menu->setTag(kMainMenuAchievementsTag);
@@ -581,7 +604,9 @@ void KWGMainMenu::onCredits(CCObject*) {
     openChildScreen(credits);
 }
 
-void KWGMainMenu::onAchievements(CCObject*) { AchievementsSingleton::getInstance()->showAchievements(); }
+void KWGMainMenu::onAchievements(CCObject*) {
+    AchievementsSingleton::getInstance()->showAchievements();
+}
 
 void KWGMainMenu::onLink(CCObject* sender) {
     auto* item = static_cast<CCNode*>(sender);

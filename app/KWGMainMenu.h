@@ -111,11 +111,11 @@ private:
     // null only turns input back on.
     void openChildScreen(engine::CCLayer* screen);
 
-    std::string m_versionText;                 // "v" + version; empty until init
+    std::string m_versionText;                  // "v" + version; empty until init
     engine::CCLayer* m_contentLayer = nullptr;  // owned by this layer; null before the first build
-    bool m_achievementButtonDirty = false;     // rebuild the button at the next frame
-    bool m_childScreenOpen = false;            // a screen lies over the menu
-    bool m_storageUsable = true;               // false: no file of the player can be written
-    bool m_askAboutDamagedCore = false;        // ask once whether to set a damaged core.db aside
-    std::string m_startupNotice;               // sentences still to show; empty = none
+    bool m_achievementButtonDirty = false;      // rebuild the button at the next frame
+    bool m_childScreenOpen = false;             // a screen lies over the menu
+    bool m_storageUsable = true;                // false: no file of the player can be written
+    bool m_askAboutDamagedCore = false;         // ask once whether to set a damaged core.db aside
+    std::string m_startupNotice;                // sentences still to show; empty = none
 };

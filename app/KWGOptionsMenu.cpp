@@ -51,7 +51,7 @@ constexpr float kRowLabelWidth = 200;
 constexpr float kRowLabelScale = 0.9f;
 constexpr float kMinusX = 30;
 constexpr float kPlusX = 250;
-constexpr float kStepperGap = 4;   // between a stepper's label and its buttons
+constexpr float kStepperGap = 4;  // between a stepper's label and its buttons
 constexpr float kMessageY = 32;
 constexpr GLubyte kShadeOpacity = 32;
 
@@ -185,9 +185,13 @@ public:
     void optionsClosed() override {}
 };
 
-CCUserDefault* settings() { return CCUserDefault::sharedUserDefault(); }
+CCUserDefault* settings() {
+    return CCUserDefault::sharedUserDefault();
+}
 
-CCSize winSize() { return engine::CCDirector::sharedDirector()->getWinSize(); }
+CCSize winSize() {
+    return engine::CCDirector::sharedDirector()->getWinSize();
+}
 
 }  // namespace
 
@@ -338,8 +342,8 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
     const float panelTop = centre.y + panelSize.height / 2;
     const float panelBottom = centre.y - panelSize.height / 2;
 
-    auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_hoverbox_1.png", engine::CCRect(98, 99, 10, 2));
+    auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets("ui_hoverbox_1.png",
+                                                                                        engine::CCRect(98, 99, 10, 2));
     panel->setContentSize(panelSize);
     panel->setPosition(centre);
     content->addChildWithZ(panel, kPanelZ);
@@ -381,7 +385,9 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
 
 // Accessors --------------------------------------------------------------------
 
-engine::CCDictionary* KWGOptionsMenu::getOptions() { return m_options; }
+engine::CCDictionary* KWGOptionsMenu::getOptions() {
+    return m_options;
+}
 
 void KWGOptionsMenu::setOptions(engine::CCDictionary* options) {
     if (options != nullptr) {
@@ -393,20 +399,39 @@ void KWGOptionsMenu::setOptions(engine::CCDictionary* options) {
     m_options = options;
 }
 
-bool KWGOptionsMenu::isNotifyOnBack() { return m_notifyOnBack; }
-void KWGOptionsMenu::setNotifyOnBack(bool notify) { m_notifyOnBack = notify; }
-KVEOptionsDelegate* KWGOptionsMenu::getOptionsDelegate() { return m_delegate; }
-void KWGOptionsMenu::setOptionsDelegate(KVEOptionsDelegate* delegate) { m_delegate = delegate; }
-engine::CCLayer* KWGOptionsMenu::getContentLayer() { return m_contentLayer; }
-void KWGOptionsMenu::setContentLayer(engine::CCLayer* layer) { m_contentLayer = layer; }
-CCNode* KWGOptionsMenu::getMapTapRow() { return m_mapTapRow; }
-void KWGOptionsMenu::setMapTapRow(CCNode* row) { m_mapTapRow = row; }
-KVELinearLayerColumns* KWGOptionsMenu::getRowLayout() { return m_rowLayout; }
-void KWGOptionsMenu::setRowLayout(KVELinearLayerColumns* layout) { m_rowLayout = layout; }
+bool KWGOptionsMenu::isNotifyOnBack() {
+    return m_notifyOnBack;
+}
+void KWGOptionsMenu::setNotifyOnBack(bool notify) {
+    m_notifyOnBack = notify;
+}
+KVEOptionsDelegate* KWGOptionsMenu::getOptionsDelegate() {
+    return m_delegate;
+}
+void KWGOptionsMenu::setOptionsDelegate(KVEOptionsDelegate* delegate) {
+    m_delegate = delegate;
+}
+engine::CCLayer* KWGOptionsMenu::getContentLayer() {
+    return m_contentLayer;
+}
+void KWGOptionsMenu::setContentLayer(engine::CCLayer* layer) {
+    m_contentLayer = layer;
+}
+CCNode* KWGOptionsMenu::getMapTapRow() {
+    return m_mapTapRow;
+}
+void KWGOptionsMenu::setMapTapRow(CCNode* row) {
+    m_mapTapRow = row;
+}
+KVELinearLayerColumns* KWGOptionsMenu::getRowLayout() {
+    return m_rowLayout;
+}
+void KWGOptionsMenu::setRowLayout(KVELinearLayerColumns* layout) {
+    m_rowLayout = layout;
+}
 
 int KWGOptionsMenu::optionValue(int optionId) {
-    auto* option =
-        m_options != nullptr ? static_cast<KVEOptionModel*>(m_options->objectForIntKey(optionId)) : nullptr;
+    auto* option = m_options != nullptr ? static_cast<KVEOptionModel*>(m_options->objectForIntKey(optionId)) : nullptr;
     return option != nullptr ? option->getOptionValue() : 0;
 }
 
@@ -457,7 +482,9 @@ void KWGOptionsMenu::showMessage(const std::string& text) {
 
 // Taps -------------------------------------------------------------------------
 
-void KWGOptionsMenu::onOptionButton(CCObject* sender) { handleOption(static_cast<CCNode*>(sender)->getTag()); }
+void KWGOptionsMenu::onOptionButton(CCObject* sender) {
+    handleOption(static_cast<CCNode*>(sender)->getTag());
+}
 
 void KWGOptionsMenu::handleOption(int tag) {
     const int optionId = std::abs(tag);
@@ -538,7 +565,8 @@ bool KWGOptionsMenu::stepUiScale(bool up) {
     const float atLaunch = static_cast<float>(settings()->getIntegerForKey(kOptionsKeyUiScaleAtLaunch, current)) / 100;
     const float scale = static_cast<float>(next) / 100;
     const CCSize size = winSize();
-    if (size.width * atLaunch / scale < kSmallestDesignWidth || size.height * atLaunch / scale < kSmallestDesignHeight) {
+    if (size.width * atLaunch / scale < kSmallestDesignWidth ||
+        size.height * atLaunch / scale < kSmallestDesignHeight) {
         showMessage("Maximum game scale achieved.");
         return false;
     }
@@ -564,7 +592,9 @@ void KWGOptionsMenu::onSave(CCObject*) {
     close(true);
 }
 
-void KWGOptionsMenu::keyBackClicked() { close(m_notifyOnBack); }
+void KWGOptionsMenu::keyBackClicked() {
+    close(m_notifyOnBack);
+}
 
 void KWGOptionsMenu::close(bool notifyOwner) {
     // The owner may rebuild itself; this panel stays alive until it is

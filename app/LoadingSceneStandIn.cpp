@@ -17,8 +17,7 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 
 // The title of the active captain, the one a loading scene opens.
-std::string activeCaptainName()
-{
+std::string activeCaptainName() {
     try {
         KVXCoreDb core;
         core.open();
@@ -33,8 +32,7 @@ std::string activeCaptainName()
 
 }  // namespace
 
-LoadingSceneStandIn* LoadingSceneStandIn::create(int captainId, int mode)
-{
+LoadingSceneStandIn* LoadingSceneStandIn::create(int captainId, int mode) {
     auto* layer = new LoadingSceneStandIn();
     layer->m_captainId = captainId;
     layer->m_mode = mode;
@@ -46,8 +44,7 @@ LoadingSceneStandIn* LoadingSceneStandIn::create(int captainId, int mode)
     return layer;
 }
 
-void LoadingSceneStandIn::open(int captainId, int mode)
-{
+void LoadingSceneStandIn::open(int captainId, int mode) {
     LoadingSceneStandIn* layer = create(captainId, mode);
     if (layer == nullptr) {
         return;
@@ -57,8 +54,7 @@ void LoadingSceneStandIn::open(int captainId, int mode)
     engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
 }
 
-bool LoadingSceneStandIn::init()
-{
+bool LoadingSceneStandIn::init() {
     if (!engine::CCLayer::init()) {
         return false;
     }

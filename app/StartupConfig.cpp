@@ -34,7 +34,9 @@ int64_t integerMember(const rapidjson::Value& object, const char* name) {
 
 // The portrait builder keeps its counts in plain ints; a count that does not
 // fit is no count at all.
-int portraitCount(int64_t value) { return value >= 0 && value <= INT32_MAX ? static_cast<int>(value) : 0; }
+int portraitCount(int64_t value) {
+    return value >= 0 && value <= INT32_MAX ? static_cast<int>(value) : 0;
+}
 
 }  // namespace
 

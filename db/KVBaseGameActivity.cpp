@@ -14,16 +14,11 @@ const double kTurnsPerHostilityStep = 500.0;
 
 }  // namespace
 
-KVBaseGameActivity::KVBaseGameActivity()
-    : m_gameDb(new KWGGameDb())
-    , m_coreDb(new KVXCoreDb())
-{
-}
+KVBaseGameActivity::KVBaseGameActivity() : m_gameDb(new KWGGameDb()), m_coreDb(new KVXCoreDb()) {}
 
 // A close that fails here must not end the program: deleting the object
 // closes the connection regardless.
-KVBaseGameActivity::~KVBaseGameActivity()
-{
+KVBaseGameActivity::~KVBaseGameActivity() {
     try {
         m_coreDb->close();
     } catch (const CppSQLite3Exception&) {
@@ -42,56 +37,46 @@ KVBaseGameActivity::~KVBaseGameActivity()
     delete m_gameDb;
 }
 
-KWGGameDb* KVBaseGameActivity::getGameDb()
-{
+KWGGameDb* KVBaseGameActivity::getGameDb() {
     return m_gameDb;
 }
 
-void KVBaseGameActivity::setGameDb(KWGGameDb* gameDb)
-{
+void KVBaseGameActivity::setGameDb(KWGGameDb* gameDb) {
     m_gameDb = gameDb;
 }
 
-KVXCoreDb* KVBaseGameActivity::getCoreDb()
-{
+KVXCoreDb* KVBaseGameActivity::getCoreDb() {
     return m_coreDb;
 }
 
-void KVBaseGameActivity::setCoreDb(KVXCoreDb* coreDb)
-{
+void KVBaseGameActivity::setCoreDb(KVXCoreDb* coreDb) {
     m_coreDb = coreDb;
 }
 
-KVECoreDataModel* KVBaseGameActivity::getCoreData()
-{
+KVECoreDataModel* KVBaseGameActivity::getCoreData() {
     return m_coreData;
 }
 
-void KVBaseGameActivity::setCoreData(KVECoreDataModel* coreData)
-{
+void KVBaseGameActivity::setCoreData(KVECoreDataModel* coreData) {
     m_coreData = coreData;
 }
 
-KVXGameDataModel* KVBaseGameActivity::getGameData()
-{
+KVXGameDataModel* KVBaseGameActivity::getGameData() {
     return m_gameData;
 }
 
-void KVBaseGameActivity::setGameData(KVXGameDataModel* gameData)
-{
+void KVBaseGameActivity::setGameData(KVXGameDataModel* gameData) {
     m_gameData = gameData;
 }
 
-int KVBaseGameActivity::hostilityLevel()
-{
+int KVBaseGameActivity::hostilityLevel() {
     KVXGameDataModel* game = getGameData();
     const double turn = game->getTurn();
     const double level = std::ceil(turn / (kTurnsPerHostilityStep / game->getHostileIndex()));
     return level <= 1.0 ? 1 : static_cast<int>(level);
 }
 
-void KVBaseGameActivity::openGame()
-{
+void KVBaseGameActivity::openGame() {
     m_coreDb->open();
     KVECoreDataModel* coreData = m_coreDb->readCoreData();
     coreData->retain();
@@ -99,8 +84,7 @@ void KVBaseGameActivity::openGame()
     m_gameDb->open(coreData->getId(), 0);
 }
 
-void KVBaseGameActivity::loadGameData()
-{
+void KVBaseGameActivity::loadGameData() {
     KVXGameDataModel* gameData = m_gameDb->readGameDataModel2(1);
     gameData->retain();
     if (m_gameData != nullptr) {

@@ -38,8 +38,8 @@ public:
     void loadGameData();
 
 private:
-    KWGGameDb* m_gameDb;                        // owned; made in the constructor
-    KVXCoreDb* m_coreDb;                        // owned; made in the constructor
-    KVECoreDataModel* m_coreData = nullptr;     // retained; null until openGame
-    KVXGameDataModel* m_gameData = nullptr;     // retained; null until loaded
+    KWGGameDb* m_gameDb;                     // owned; made in the constructor
+    KVXCoreDb* m_coreDb;                     // owned; made in the constructor
+    KVECoreDataModel* m_coreData = nullptr;  // retained; null until openGame
+    KVXGameDataModel* m_gameData = nullptr;  // retained; null until loaded
 };

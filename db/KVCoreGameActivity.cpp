@@ -4,15 +4,11 @@
 #include "db/KVXCoreDb.h"
 #include "engine/CCGeometry.h"
 
-KVCoreGameActivity::KVCoreGameActivity()
-    : m_coreDb(new KVXCoreDb())
-{
-}
+KVCoreGameActivity::KVCoreGameActivity() : m_coreDb(new KVXCoreDb()) {}
 
 // A close that fails here must not end the program: deleting the object
 // closes the connection regardless.
-KVCoreGameActivity::~KVCoreGameActivity()
-{
+KVCoreGameActivity::~KVCoreGameActivity() {
     try {
         m_coreDb->close();
     } catch (const CppSQLite3Exception&) {
@@ -20,28 +16,23 @@ KVCoreGameActivity::~KVCoreGameActivity()
     delete m_coreDb;
 }
 
-KVXCoreDb* KVCoreGameActivity::getCoreDb()
-{
+KVXCoreDb* KVCoreGameActivity::getCoreDb() {
     return m_coreDb;
 }
 
-void KVCoreGameActivity::setCoreDb(KVXCoreDb* coreDb)
-{
+void KVCoreGameActivity::setCoreDb(KVXCoreDb* coreDb) {
     m_coreDb = coreDb;
 }
 
-void KVCoreGameActivity::openCoreDb()
-{
+void KVCoreGameActivity::openCoreDb() {
     m_coreDb->open();
 }
 
-void KVCoreGameActivity::closeCoreDb()
-{
+void KVCoreGameActivity::closeCoreDb() {
     m_coreDb->close();
 }
 
-void KVCoreGameActivity::setScreenSize(const engine::CCSize& size)
-{
+void KVCoreGameActivity::setScreenSize(const engine::CCSize& size) {
     m_screenHeight = static_cast<int>(size.height);
     m_screenWidth = static_cast<int>(size.width);
 }

@@ -29,7 +29,7 @@ public:
     int getScreenHeight() const { return m_screenHeight; }
 
 private:
-    KVXCoreDb* m_coreDb;        // owned; made in the constructor
-    int m_screenHeight = 0;     // points; 0 until set
-    int m_screenWidth = 0;      // points; 0 until set
+    KVXCoreDb* m_coreDb;     // owned; made in the constructor
+    int m_screenHeight = 0;  // points; 0 until set
+    int m_screenWidth = 0;   // points; 0 until set
 };

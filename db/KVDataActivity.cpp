@@ -3,15 +3,11 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 
-KVDataActivity::KVDataActivity()
-    : m_dataDb(new KWGDataDb())
-{
-}
+KVDataActivity::KVDataActivity() : m_dataDb(new KWGDataDb()) {}
 
 // A close that fails here must not end the program: deleting the object
 // closes the connection regardless.
-KVDataActivity::~KVDataActivity()
-{
+KVDataActivity::~KVDataActivity() {
     try {
         m_dataDb->close();
     } catch (const CppSQLite3Exception&) {
@@ -19,17 +15,14 @@ KVDataActivity::~KVDataActivity()
     delete m_dataDb;
 }
 
-KWGDataDb* KVDataActivity::getDataDb()
-{
+KWGDataDb* KVDataActivity::getDataDb() {
     return m_dataDb;
 }
 
-void KVDataActivity::setDataDb(KWGDataDb* dataDb)
-{
+void KVDataActivity::setDataDb(KWGDataDb* dataDb) {
     m_dataDb = dataDb;
 }
 
-void KVDataActivity::openDataDb()
-{
+void KVDataActivity::openDataDb() {
     m_dataDb->open(false);
 }

@@ -21,5 +21,5 @@ public:
     void openDataDb();
 
 private:
-    KWGDataDb* m_dataDb;   // owned; made in the constructor
+    KWGDataDb* m_dataDb;  // owned; made in the constructor
 };

@@ -3,66 +3,54 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 
-KVEBaseDb::KVEBaseDb()
-    : m_db(new CppSQLite3DB())
-{
-}
+KVEBaseDb::KVEBaseDb() : m_db(new CppSQLite3DB()) {}
 
 // The connection's own destructor closes it, swallowing any error.
 KVEBaseDb::~KVEBaseDb() = default;
 
-void KVEBaseDb::close()
-{
+void KVEBaseDb::close() {
     m_db->close();
 }
 
-int KVEBaseDb::readUserVersion()
-{
+int KVEBaseDb::readUserVersion() {
     return m_db->queryInt("pragma user_version;", 0);
 }
 
-int KVEBaseDb::beginTransaction()
-{
+int KVEBaseDb::beginTransaction() {
     if (!m_db->isAutocommit()) {
         return 0;
     }
     return m_db->execute("begin transaction");
 }
 
-int KVEBaseDb::commitTransaction()
-{
+int KVEBaseDb::commitTransaction() {
     if (m_db->isAutocommit()) {
         return 1;
     }
     return m_db->execute("commit transaction");
 }
 
-void KVEBaseDb::rollbackTransaction()
-{
+void KVEBaseDb::rollbackTransaction() {
     if (!m_db->isAutocommit()) {
         m_db->execute("rollback transaction");
     }
 }
 
-bool KVEBaseDb::isIntact()
-{
+bool KVEBaseDb::isIntact() {
     CppSQLite3Query rows = m_db->query("pragma quick_check(1);");
     return !rows.atEnd() && std::string(rows.getStringAt(0, "")) == "ok";
 }
 
-int KVEBaseDb::readOwnerStamp()
-{
+int KVEBaseDb::readOwnerStamp() {
     return m_db->queryInt("pragma application_id;", 0);
 }
 
-void KVEBaseDb::writeOwnerStamp(int ownerId)
-{
+void KVEBaseDb::writeOwnerStamp(int ownerId) {
     // A pragma takes no bound value; the id is a number formatted as one.
     m_db->execute(("pragma application_id=" + std::to_string(ownerId) + ";").c_str());
 }
 
-std::string KVEBaseDb::xorString(const std::string& stored, unsigned char value)
-{
+std::string KVEBaseDb::xorString(const std::string& stored, unsigned char value) {
     std::string text(stored);
     for (char& byte : text) {
         byte = static_cast<char>(static_cast<unsigned char>(byte) ^ value);

@@ -44,6 +44,6 @@ public:
     static std::string xorString(const std::string& stored, unsigned char value);
 
 protected:
-    std::unique_ptr<CppSQLite3DB> m_db;   // the connection; never null
-    std::string m_path;                   // full path of the open file; empty when the subclass keeps none
+    std::unique_ptr<CppSQLite3DB> m_db;  // the connection; never null
+    std::string m_path;                  // full path of the open file; empty when the subclass keeps none
 };

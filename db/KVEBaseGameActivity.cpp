@@ -3,15 +3,11 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVECoreDb.h"
 
-KVEBaseGameActivity::KVEBaseGameActivity()
-    : m_coreDb(new KVECoreDb())
-{
-}
+KVEBaseGameActivity::KVEBaseGameActivity() : m_coreDb(new KVECoreDb()) {}
 
 // A close that fails here must not end the program: deleting the object
 // closes the connection regardless.
-KVEBaseGameActivity::~KVEBaseGameActivity()
-{
+KVEBaseGameActivity::~KVEBaseGameActivity() {
     try {
         m_coreDb->close();
     } catch (const CppSQLite3Exception&) {
@@ -19,22 +15,18 @@ KVEBaseGameActivity::~KVEBaseGameActivity()
     delete m_coreDb;
 }
 
-KVECoreDb* KVEBaseGameActivity::getCoreDb()
-{
+KVECoreDb* KVEBaseGameActivity::getCoreDb() {
     return m_coreDb;
 }
 
-void KVEBaseGameActivity::setCoreDb(KVECoreDb* coreDb)
-{
+void KVEBaseGameActivity::setCoreDb(KVECoreDb* coreDb) {
     m_coreDb = coreDb;
 }
 
-void KVEBaseGameActivity::openCoreDb()
-{
+void KVEBaseGameActivity::openCoreDb() {
     m_coreDb->open();
 }
 
-void KVEBaseGameActivity::closeCoreDb()
-{
+void KVEBaseGameActivity::closeCoreDb() {
     m_coreDb->close();
 }

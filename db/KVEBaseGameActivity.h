@@ -20,5 +20,5 @@ public:
     void closeCoreDb();
 
 private:
-    KVECoreDb* m_coreDb;   // owned; made in the constructor
+    KVECoreDb* m_coreDb;  // owned; made in the constructor
 };

@@ -31,31 +31,26 @@ std::string s_coreStandInOwner;  // the documents folder the stand-in serves
 
 }  // namespace
 
-std::string KVECoreDb::playerFilePath()
-{
+std::string KVECoreDb::playerFilePath() {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "core.db";
 }
 
-std::string KVECoreDb::filePath()
-{
+std::string KVECoreDb::filePath() {
     return usesStandIn() ? s_coreStandInPath : playerFilePath();
 }
 
-void KVECoreDb::setStandInPath(const std::string& path)
-{
+void KVECoreDb::setStandInPath(const std::string& path) {
     s_coreStandInPath = path;
     s_coreStandInOwner = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
 }
 
 // A stand-in serves only the home it was made for.
-bool KVECoreDb::usesStandIn()
-{
+bool KVECoreDb::usesStandIn() {
     return !s_coreStandInPath.empty() &&
            s_coreStandInOwner == engine::CCFileUtils::sharedFileUtils()->getWritablePath();
 }
 
-int KVECoreDb::open()
-{
+int KVECoreDb::open() {
     m_path = filePath();
     m_db->open(m_path.c_str());
     const std::string key = KVEDbKeys::core();
@@ -71,8 +66,7 @@ int KVECoreDb::open()
 // The schema, the subclass's seed rows and the version stamp commit together:
 // a set-up that fails half-way (a template file that cannot be written) leaves
 // version 0, and the next open sets the file up again from the start.
-void KVECoreDb::setUpNewFile()
-{
+void KVECoreDb::setUpNewFile() {
     beginTransaction();
     try {
         if (!m_db->hasTable("Games")) {
@@ -92,25 +86,20 @@ void KVECoreDb::setUpNewFile()
     }
 }
 
-int KVECoreDb::createTables()
-{
+int KVECoreDb::createTables() {
     return 0;
 }
 
-void KVECoreDb::deleteGameRows(int)
-{
-}
+void KVECoreDb::deleteGameRows(int) {}
 
-int KVECoreDb::countGames()
-{
+int KVECoreDb::countGames() {
     return m_db->queryInt("SELECT count(_id) FROM Games;", 0);
 }
 
 // playDate is written in UTC both here and on activation, so that the
 // captain list, which sorts by it, orders creation and play alike.
-int64_t KVECoreDb::insertGame(int difficult, const char* gameTitle, int characterId, int rHash,
-                              const char* gameSetup1, const char* gameSetup2, int regionId, int turn)
-{
+int64_t KVECoreDb::insertGame(int difficult, const char* gameTitle, int characterId, int rHash, const char* gameSetup1,
+                              const char* gameSetup2, int regionId, int turn) {
     // The captain's name and look are the player's text: bound, never spliced.
     CppSQLite3Statement insert = m_db->prepare(
         "INSERT INTO Games (difficult, game_title, character_id, rUsed, rHash, active, game_setup1, "
@@ -127,55 +116,47 @@ int64_t KVECoreDb::insertGame(int difficult, const char* gameTitle, int characte
     return m_db->lastInsertId();
 }
 
-bool KVECoreDb::activateGame(int gameId)
-{
+bool KVECoreDb::activateGame(int gameId) {
     CppSQLite3FormattedSql sql;
-    return m_db->execute(sql.format(
-               "UPDATE Games SET active = 1, playDate = DATETIME('now') WHERE _id = %d;", gameId)) == 1;
+    return m_db->execute(
+               sql.format("UPDATE Games SET active = 1, playDate = DATETIME('now') WHERE _id = %d;", gameId)) == 1;
 }
 
-int KVECoreDb::deactivateGames()
-{
+int KVECoreDb::deactivateGames() {
     return m_db->execute("UPDATE Games SET active = 0;");
 }
 
-bool KVECoreDb::incrementRUsed(bool lowerHash)
-{
+bool KVECoreDb::incrementRUsed(bool lowerHash) {
     const char* sql = lowerHash ? "UPDATE Games SET rUsed = rUsed + 1, rHash = rHash - 1 WHERE active = 1;"
                                 : "UPDATE Games SET rUsed = rUsed + 1 WHERE active = 1;";
     return m_db->execute(sql) == 1;
 }
 
-bool KVECoreDb::updateTurn(int turn)
-{
+bool KVECoreDb::updateTurn(int turn) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("UPDATE Games SET turn = %d WHERE active = 1;", turn)) == 1;
 }
 
-bool KVECoreDb::updateGameSetup1(int gameId, const char* text)
-{
+bool KVECoreDb::updateGameSetup1(int gameId, const char* text) {
     CppSQLite3Statement update = m_db->prepare("UPDATE Games SET game_setup1 = ?1 WHERE _id = ?2;");
     update.bindText(1, text);
     update.bindInt(2, gameId);
     return update.execute() == 1;
 }
 
-bool KVECoreDb::updateGameTitle(int gameId, const char* text)
-{
+bool KVECoreDb::updateGameTitle(int gameId, const char* text) {
     CppSQLite3Statement update = m_db->prepare("UPDATE Games SET game_title = ?1 WHERE _id = ?2;");
     update.bindText(1, text);
     update.bindInt(2, gameId);
     return update.execute() == 1;
 }
 
-bool KVECoreDb::updateCharacterId(int characterId)
-{
+bool KVECoreDb::updateCharacterId(int characterId) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("UPDATE Games SET character_id = %d WHERE active = 1;", characterId)) == 1;
 }
 
-void KVECoreDb::deleteGame(int gameId)
-{
+void KVECoreDb::deleteGame(int gameId) {
     bool ownTransaction = m_db->isAutocommit();
     beginTransaction();
     try {
@@ -193,8 +174,7 @@ void KVECoreDb::deleteGame(int gameId)
     }
 }
 
-KVECoreGameModel* KVECoreDb::readActiveGame()
-{
+KVECoreGameModel* KVECoreDb::readActiveGame() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM Games WHERE active = 1 LIMIT 1;");
     return readRow<KVECoreGameModel>(rows);
 }

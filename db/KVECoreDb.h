@@ -35,8 +35,8 @@ public:
     KVECoreGameModel* readActiveGame();
 
     // Changes. Inserted rows start active, with rUsed 0.
-    int64_t insertGame(int difficult, const char* gameTitle, int characterId, int rHash,
-                       const char* gameSetup1, const char* gameSetup2, int regionId, int turn);
+    int64_t insertGame(int difficult, const char* gameTitle, int characterId, int rHash, const char* gameSetup1,
+                       const char* gameSetup2, int regionId, int turn);
     bool activateGame(int gameId);
     int deactivateGames();
     // The "true" results mean that exactly one row changed.

@@ -34,8 +34,7 @@ const char* const kCharacterUpdateSql =
 // The stash readers fill the row's id, item and quantity (and, for gear, its
 // holder); the other columns keep their initial values.
 template <class Row>
-void fillStashRow(CppSQLite3Query& cursor, Row* row, bool withHolder)
-{
+void fillStashRow(CppSQLite3Query& cursor, Row* row, bool withHolder) {
     row->setId(cursor.getInt("_id", -1));
     row->setItemId(cursor.getInt("itemId", -1));
     row->setItemQty(cursor.getInt("itemQty", -1));
@@ -45,8 +44,7 @@ void fillStashRow(CppSQLite3Query& cursor, Row* row, bool withHolder)
 }
 
 template <class Row>
-engine::CCArray* readStashRows(CppSQLite3DB& db, const char* sql, bool withHolder)
-{
+engine::CCArray* readStashRows(CppSQLite3DB& db, const char* sql, bool withHolder) {
     CppSQLite3Query cursor = db.query(sql);
     engine::CCArray* rows = engine::CCArray::create();
     for (; !cursor.atEnd(); cursor.next()) {
@@ -58,8 +56,7 @@ engine::CCArray* readStashRows(CppSQLite3DB& db, const char* sql, bool withHolde
 }
 
 template <class Row>
-Row* readStashRow(CppSQLite3DB& db, const char* sql, bool withHolder)
-{
+Row* readStashRow(CppSQLite3DB& db, const char* sql, bool withHolder) {
     CppSQLite3Query cursor = db.query(sql);
     Row* row = Row::create();
     if (cursor.atEnd()) {
@@ -74,8 +71,7 @@ Row* readStashRow(CppSQLite3DB& db, const char* sql, bool withHolder)
 class ResetOnExit {
 public:
     explicit ResetOnExit(CppSQLite3Statement& statement) : m_statement(statement) {}
-    ~ResetOnExit()
-    {
+    ~ResetOnExit() {
         try {
             m_statement.reset();
         } catch (...) {
@@ -93,8 +89,7 @@ KVEGameBaseDb::KVEGameBaseDb() = default;
 
 KVEGameBaseDb::~KVEGameBaseDb() = default;
 
-void KVEGameBaseDb::prepareStatements()
-{
+void KVEGameBaseDb::prepareStatements() {
     m_positionUpdate = m_db->prepare(kPositionUpdateSql);
     m_scalesUpdate = m_db->prepare(kScalesUpdateSql);
     m_gameStateByType = m_db->prepare("SELECT _id, stateStatus FROM GameState WHERE stateType = ?;");
@@ -103,8 +98,7 @@ void KVEGameBaseDb::prepareStatements()
     m_characterUpdate = m_db->prepare(kCharacterUpdateSql);
 }
 
-void KVEGameBaseDb::finalizeStatements()
-{
+void KVEGameBaseDb::finalizeStatements() {
     m_positionUpdate.finalize();
     m_scalesUpdate.finalize();
     m_gameStateByType.finalize();
@@ -113,76 +107,65 @@ void KVEGameBaseDb::finalizeStatements()
     m_characterUpdate.finalize();
 }
 
-void KVEGameBaseDb::close()
-{
+void KVEGameBaseDb::close() {
     finalizeStatements();
     KVEBaseDb::close();
 }
 
-int KVEGameBaseDb::executeChange(const char* sql)
-{
+int KVEGameBaseDb::executeChange(const char* sql) {
     return m_db->execute(sql);
 }
 
-int64_t KVEGameBaseDb::executeInsert(const char* sql)
-{
+int64_t KVEGameBaseDb::executeInsert(const char* sql) {
     m_db->execute(sql);
     return m_db->lastInsertId();
 }
 
 // ---- Story blocks
 
-engine::CCArray* KVEGameBaseDb::readGameBlocks()
-{
+engine::CCArray* KVEGameBaseDb::readGameBlocks() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM GameBlock;");
     return readRows<KVEGameBlockModel>(rows);
 }
 
-KVEGameBlockModel* KVEGameBaseDb::readGameBlock(int rowId)
-{
+KVEGameBlockModel* KVEGameBaseDb::readGameBlock(int rowId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM GameBlock WHERE _id = %d;", rowId));
     return readRow<KVEGameBlockModel>(rows);
 }
 
-int64_t KVEGameBaseDb::insertGameBlock(int blockId, int regionId, int turn)
-{
+int64_t KVEGameBaseDb::insertGameBlock(int blockId, int regionId, int turn) {
     CppSQLite3FormattedSql sql;
     return executeInsert(
         sql.format("INSERT INTO GameBlock (blockId, regionId, turn) VALUES(%d, %d, %d);", blockId, regionId, turn));
 }
 
-int KVEGameBaseDb::deleteGameBlock(int blockId)
-{
+int KVEGameBaseDb::deleteGameBlock(int blockId) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format("DELETE FROM GameBlock WHERE blockId = %d;", blockId));
 }
 
 // ---- Weapons
 
-engine::CCArray* KVEGameBaseDb::readGameWeapons()
-{
+engine::CCArray* KVEGameBaseDb::readGameWeapons() {
     return readStashRows<KVEGameWeaponModel>(*m_db, "SELECT * FROM GameWeapon WHERE gameCharacterId = 0 AND _id > 0;",
                                              false);
 }
 
-KVEGameWeaponModel* KVEGameBaseDb::readGameWeapon(int rowId)
-{
+KVEGameWeaponModel* KVEGameBaseDb::readGameWeapon(int rowId) {
     CppSQLite3FormattedSql sql;
     return readStashRow<KVEGameWeaponModel>(*m_db, sql.format("SELECT * FROM GameWeapon WHERE _id = %d;", rowId),
                                             false);
 }
 
-int64_t KVEGameBaseDb::insertGameWeapon(KVEGameWeaponModel* model)
-{
+int64_t KVEGameBaseDb::insertGameWeapon(KVEGameWeaponModel* model) {
     CppSQLite3FormattedSql sql;
-    return executeInsert(sql.format(
-        "INSERT INTO GameWeapon (itemId,itemQty, gameCharacterId, optionId  ) VALUES (%d,%d, %d, %d);",
-        model->getItemId(), model->getItemQty(), model->getGameCharacterId(), model->getOptionId()));
+    return executeInsert(
+        sql.format("INSERT INTO GameWeapon (itemId,itemQty, gameCharacterId, optionId  ) VALUES (%d,%d, %d, %d);",
+                   model->getItemId(), model->getItemQty(), model->getGameCharacterId(), model->getOptionId()));
 }
 
-int KVEGameBaseDb::deleteGameWeapons(int itemId, int count)
-{
+int KVEGameBaseDb::deleteGameWeapons(int itemId, int count) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format(
         "DELETE FROM GameWeapon WHERE _id IN (SELECT _id FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = %d "
@@ -190,61 +173,52 @@ int KVEGameBaseDb::deleteGameWeapons(int itemId, int count)
         itemId, count));
 }
 
-int KVEGameBaseDb::equipGameWeapon(int rowId, int gameCharacterId)
-{
+int KVEGameBaseDb::equipGameWeapon(int rowId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return executeChange(
         sql.format("UPDATE GameWeapon SET gameCharacterId = %d WHERE _id = %d;", gameCharacterId, rowId));
 }
 
-int KVEGameBaseDb::countGameWeapon(int itemId)
-{
+int KVEGameBaseDb::countGameWeapon(int itemId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM GameWeapon WHERE itemId = %d;", itemId), 0);
 }
 
 // ---- Items
 
-engine::CCArray* KVEGameBaseDb::readGameItems()
-{
+engine::CCArray* KVEGameBaseDb::readGameItems() {
     return readStashRows<KVEGameItemModel>(
         *m_db, "SELECT i.* FROM GameItem i WHERE i.gameCharacterId = 0 AND i._id > 0;", false);
 }
 
-KVEGameItemModel* KVEGameBaseDb::readGameItem(int rowId)
-{
+KVEGameItemModel* KVEGameBaseDb::readGameItem(int rowId) {
     CppSQLite3FormattedSql sql;
     return readStashRow<KVEGameItemModel>(*m_db, sql.format("SELECT * FROM GameItem WHERE _id = %d;", rowId), false);
 }
 
-int KVEGameBaseDb::countGameItem(int itemId)
-{
+int KVEGameBaseDb::countGameItem(int itemId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM GameItem WHERE itemId = %d;", itemId), 0);
 }
 
-int KVEGameBaseDb::countGameItems()
-{
+int KVEGameBaseDb::countGameItems() {
     return m_db->queryInt("SELECT count(_id) FROM GameItem;", 0);
 }
 
-int64_t KVEGameBaseDb::insertGameItemOne(int itemId)
-{
+int64_t KVEGameBaseDb::insertGameItemOne(int itemId) {
     CppSQLite3FormattedSql sql;
-    return executeInsert(sql.format(
-        "INSERT INTO GameItem (itemId, itemQty, gameCharacterId, optionId) VALUES(%d, 1, 0, 0);", itemId));
+    return executeInsert(
+        sql.format("INSERT INTO GameItem (itemId, itemQty, gameCharacterId, optionId) VALUES(%d, 1, 0, 0);", itemId));
 }
 
-int64_t KVEGameBaseDb::insertGameItem(KVEGameItemModel* model)
-{
+int64_t KVEGameBaseDb::insertGameItem(KVEGameItemModel* model) {
     CppSQLite3FormattedSql sql;
     return executeInsert(
         sql.format("INSERT INTO GameItem (itemId,itemQty,optionId,gameCharacterId  ) VALUES (%d,%d,%d,%d);",
                    model->getItemId(), model->getItemQty(), model->getOptionId(), model->getGameCharacterId()));
 }
 
-int KVEGameBaseDb::deleteGameItems(int itemId, int count)
-{
+int KVEGameBaseDb::deleteGameItems(int itemId, int count) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format(
         "DELETE FROM GameItem WHERE _id IN (SELECT _id FROM GameItem WHERE itemId = %d ORDER BY _id ASC LIMIT %d);",
@@ -253,29 +227,24 @@ int KVEGameBaseDb::deleteGameItems(int itemId, int count)
 
 // ---- Armor
 
-engine::CCArray* KVEGameBaseDb::readGameArmors()
-{
+engine::CCArray* KVEGameBaseDb::readGameArmors() {
     return readStashRows<KVEGameArmorModel>(*m_db, "SELECT * FROM GameArmor WHERE gameCharacterId = 0 AND _id > 0;",
                                             false);
 }
 
-KVEGameArmorModel* KVEGameBaseDb::readGameArmor(int rowId)
-{
+KVEGameArmorModel* KVEGameBaseDb::readGameArmor(int rowId) {
     CppSQLite3FormattedSql sql;
-    return readStashRow<KVEGameArmorModel>(*m_db, sql.format("SELECT * FROM GameArmor WHERE _id = %d;", rowId),
-                                           false);
+    return readStashRow<KVEGameArmorModel>(*m_db, sql.format("SELECT * FROM GameArmor WHERE _id = %d;", rowId), false);
 }
 
-int64_t KVEGameBaseDb::insertGameArmor(KVEGameArmorModel* model)
-{
+int64_t KVEGameBaseDb::insertGameArmor(KVEGameArmorModel* model) {
     CppSQLite3FormattedSql sql;
     return executeInsert(
         sql.format("INSERT INTO GameArmor (itemId,itemQty, gameCharacterId, optionId  ) VALUES (%d,%d,%d,%d);",
                    model->getItemId(), model->getItemQty(), model->getGameCharacterId(), model->getOptionId()));
 }
 
-int KVEGameBaseDb::deleteGameArmors(int itemId, int count)
-{
+int KVEGameBaseDb::deleteGameArmors(int itemId, int count) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format(
         "DELETE FROM GameArmor WHERE _id IN (SELECT _id FROM GameArmor WHERE gameCharacterId = 0 AND itemId = %d "
@@ -283,50 +252,42 @@ int KVEGameBaseDb::deleteGameArmors(int itemId, int count)
         itemId, count));
 }
 
-int KVEGameBaseDb::equipGameArmor(int rowId, int gameCharacterId)
-{
+int KVEGameBaseDb::equipGameArmor(int rowId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return executeChange(
         sql.format("UPDATE GameArmor SET gameCharacterId = %d WHERE _id = %d;", gameCharacterId, rowId));
 }
 
-int KVEGameBaseDb::countGameArmor(int itemId)
-{
+int KVEGameBaseDb::countGameArmor(int itemId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM GameArmor WHERE itemId = %d;", itemId), 0);
 }
 
 // ---- Gear
 
-engine::CCArray* KVEGameBaseDb::readGameGears()
-{
+engine::CCArray* KVEGameBaseDb::readGameGears() {
     return readStashRows<KVEGameGearModel>(*m_db, "SELECT * FROM GameGear WHERE gameCharacterId = 0 AND _id > 0;",
                                            true);
 }
 
-KVEGameGearModel* KVEGameBaseDb::readGameGear(int rowId)
-{
+KVEGameGearModel* KVEGameBaseDb::readGameGear(int rowId) {
     CppSQLite3FormattedSql sql;
     return readStashRow<KVEGameGearModel>(*m_db, sql.format("SELECT * FROM GameGear WHERE _id = %d;", rowId), true);
 }
 
-KVEGameGearModel* KVEGameBaseDb::readGameGearByItem(int itemId)
-{
+KVEGameGearModel* KVEGameBaseDb::readGameGearByItem(int itemId) {
     CppSQLite3FormattedSql sql;
-    return readStashRow<KVEGameGearModel>(*m_db, sql.format("SELECT * FROM GameGear WHERE itemId = %d;", itemId),
-                                          true);
+    return readStashRow<KVEGameGearModel>(*m_db, sql.format("SELECT * FROM GameGear WHERE itemId = %d;", itemId), true);
 }
 
-int64_t KVEGameBaseDb::insertGameGear(KVEGameGearModel* model)
-{
+int64_t KVEGameBaseDb::insertGameGear(KVEGameGearModel* model) {
     CppSQLite3FormattedSql sql;
     return executeInsert(
         sql.format("INSERT INTO GameGear (itemId,itemQty,gameCharacterId,optionId  ) VALUES (%d,%d,%d,%d);",
                    model->getItemId(), model->getItemQty(), model->getGameCharacterId(), model->getOptionId()));
 }
 
-int KVEGameBaseDb::deleteGameGears(int itemId, int count)
-{
+int KVEGameBaseDb::deleteGameGears(int itemId, int count) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format(
         "DELETE FROM GameGear WHERE _id IN (SELECT _id FROM GameGear WHERE gameCharacterId = 0 AND itemId = %d "
@@ -334,36 +295,31 @@ int KVEGameBaseDb::deleteGameGears(int itemId, int count)
         itemId, count));
 }
 
-int KVEGameBaseDb::deleteGameGear(int rowId)
-{
+int KVEGameBaseDb::deleteGameGear(int rowId) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format("DELETE FROM GameGear WHERE _id = %d;", rowId));
 }
 
-int KVEGameBaseDb::equipGameGear(int rowId, int gameCharacterId)
-{
+int KVEGameBaseDb::equipGameGear(int rowId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return executeChange(
         sql.format("UPDATE GameGear SET gameCharacterId = %d WHERE _id = %d;", gameCharacterId, rowId));
 }
 
-int KVEGameBaseDb::countGameGear(int itemId)
-{
+int KVEGameBaseDb::countGameGear(int itemId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM GameGear WHERE itemId = %d;", itemId), 0);
 }
 
 // ---- The game's main row
 
-KVEGameDataModel* KVEGameBaseDb::readGameData(int rowId)
-{
+KVEGameDataModel* KVEGameBaseDb::readGameData(int rowId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM GameData WHERE _id = %d;", rowId));
     return readRow<KVEGameDataModel>(rows);
 }
 
-int KVEGameBaseDb::updateGameDataPosition(KVEGameDataModel* model)
-{
+int KVEGameBaseDb::updateGameDataPosition(KVEGameDataModel* model) {
     m_db->checkOpen();
     CppSQLite3Statement& update = m_positionUpdate;
     update.bindInt(1, model->getRegionId());
@@ -379,8 +335,7 @@ int KVEGameBaseDb::updateGameDataPosition(KVEGameDataModel* model)
     return update.execute();
 }
 
-int KVEGameBaseDb::updateGameDataScales(KVEGameDataModel* model)
-{
+int KVEGameBaseDb::updateGameDataScales(KVEGameDataModel* model) {
     m_db->checkOpen();
     CppSQLite3Statement& update = m_scalesUpdate;
     update.bindInt(1, model->getDifficult());
@@ -392,8 +347,7 @@ int KVEGameBaseDb::updateGameDataScales(KVEGameDataModel* model)
     return update.execute();
 }
 
-int64_t KVEGameBaseDb::insertGameData(KVEGameDataModel* model)
-{
+int64_t KVEGameBaseDb::insertGameData(KVEGameDataModel* model) {
     // The title is the captain's name as typed: bound, never spliced.
     CppSQLite3Statement insert = m_db->prepare(
         "INSERT INTO GameData (regionId,tileX,tileY,money,difficult,gameTitle,characterId,currentCharacterId,turn,"
@@ -423,29 +377,25 @@ int64_t KVEGameBaseDb::insertGameData(KVEGameDataModel* model)
 
 // ---- Crew characters
 
-engine::CCArray* KVEGameBaseDb::readCharacters()
-{
+engine::CCArray* KVEGameBaseDb::readCharacters() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM Character;");
     return readRows<KVECharacterModel>(rows);
 }
 
-KVECharacterModel* KVEGameBaseDb::readCharacter(int rowId)
-{
+KVECharacterModel* KVEGameBaseDb::readCharacter(int rowId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Character WHERE _id = %d;", rowId));
     return readRow<KVECharacterModel>(rows);
 }
 
-int64_t KVEGameBaseDb::insertCharacter(KVECharacterModel* model)
-{
+int64_t KVEGameBaseDb::insertCharacter(KVECharacterModel* model) {
     m_db->checkOpen();
     model->bindColumns(m_characterInsert, 1, 1);
     m_characterInsert.execute();
     return m_db->lastInsertId();
 }
 
-int KVEGameBaseDb::updateCharacter(KVECharacterModel* model)
-{
+int KVEGameBaseDb::updateCharacter(KVECharacterModel* model) {
     m_db->checkOpen();
     int next = model->bindColumns(m_characterUpdate, 1, 2);
     m_characterUpdate.bindInt(next, model->getId());
@@ -454,8 +404,7 @@ int KVEGameBaseDb::updateCharacter(KVECharacterModel* model)
 
 // ---- State flags
 
-KVEGameStateModel* KVEGameBaseDb::readGameState(int stateType)
-{
+KVEGameStateModel* KVEGameBaseDb::readGameState(int stateType) {
     m_db->checkOpen();
     m_gameStateByType.bindInt(1, stateType);
     ResetOnExit reset(m_gameStateByType);
@@ -470,21 +419,18 @@ KVEGameStateModel* KVEGameBaseDb::readGameState(int stateType)
     return state;
 }
 
-int64_t KVEGameBaseDb::insertGameState(int stateType, int stateStatus)
-{
+int64_t KVEGameBaseDb::insertGameState(int stateType, int stateStatus) {
     CppSQLite3FormattedSql sql;
     return executeInsert(
         sql.format("INSERT INTO GameState (stateType, stateStatus) VALUES(%d, %d);", stateType, stateStatus));
 }
 
-int KVEGameBaseDb::deleteGameState(int stateType)
-{
+int KVEGameBaseDb::deleteGameState(int stateType) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format("DELETE FROM GameState WHERE stateType = %d;", stateType));
 }
 
-KVEQuestStateModel* KVEGameBaseDb::readQuestState(int stateType)
-{
+KVEQuestStateModel* KVEGameBaseDb::readQuestState(int stateType) {
     m_db->checkOpen();
     m_questStateByType.bindInt(1, stateType);
     ResetOnExit reset(m_questStateByType);
@@ -499,14 +445,12 @@ KVEQuestStateModel* KVEGameBaseDb::readQuestState(int stateType)
     return state;
 }
 
-int64_t KVEGameBaseDb::insertQuestState(int stateType)
-{
+int64_t KVEGameBaseDb::insertQuestState(int stateType) {
     CppSQLite3FormattedSql sql;
     return executeInsert(sql.format("INSERT INTO QuestState (stateType) VALUES(%d);", stateType));
 }
 
-int KVEGameBaseDb::deleteQuestState(int stateType)
-{
+int KVEGameBaseDb::deleteQuestState(int stateType) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format("DELETE FROM QuestState WHERE stateType = %d;", stateType));
 }

@@ -104,10 +104,10 @@ protected:
     int64_t executeInsert(const char* sql);
 
 private:
-    CppSQLite3Statement m_positionUpdate;      // prepared on open; empty while closed
-    CppSQLite3Statement m_scalesUpdate;        // prepared on open; empty while closed
-    CppSQLite3Statement m_gameStateByType;     // prepared on open; empty while closed
-    CppSQLite3Statement m_questStateByType;    // prepared on open; empty while closed
-    CppSQLite3Statement m_characterInsert;     // prepared on open; empty while closed
-    CppSQLite3Statement m_characterUpdate;     // prepared on open; empty while closed
+    CppSQLite3Statement m_positionUpdate;    // prepared on open; empty while closed
+    CppSQLite3Statement m_scalesUpdate;      // prepared on open; empty while closed
+    CppSQLite3Statement m_gameStateByType;   // prepared on open; empty while closed
+    CppSQLite3Statement m_questStateByType;  // prepared on open; empty while closed
+    CppSQLite3Statement m_characterInsert;   // prepared on open; empty while closed
+    CppSQLite3Statement m_characterUpdate;   // prepared on open; empty while closed
 };

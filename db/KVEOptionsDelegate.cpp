@@ -11,7 +11,9 @@ KVEOptionsDelegate::~KVEOptionsDelegate() {
     if (m_options) m_options->release();
 }
 
-engine::CCDictionary* KVEOptionsDelegate::getOptions() { return m_options; }
+engine::CCDictionary* KVEOptionsDelegate::getOptions() {
+    return m_options;
+}
 
 void KVEOptionsDelegate::setOptions(engine::CCDictionary* options) {
     if (options) options->retain();

@@ -10,13 +10,11 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const char* name)
-{
+[[noreturn]] void fail(const char* what, const char* name) {
     throw CppSQLite3Exception(CPPSQLITE_ERROR, sqlite3_mprintf("%s %s", what, name), true);
 }
 
-bool writeWhole(const std::string& path, const unsigned char* bytes, unsigned long size)
-{
+bool writeWhole(const std::string& path, const unsigned char* bytes, unsigned long size) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) {
         return false;
@@ -28,8 +26,7 @@ bool writeWhole(const std::string& path, const unsigned char* bytes, unsigned lo
 
 }  // namespace
 
-void KVEPackagedFile::copyTo(const char* packagedName, const std::string& destination)
-{
+void KVEPackagedFile::copyTo(const char* packagedName, const std::string& destination) {
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     const std::string source = files->fullPathForFilename(packagedName);
     unsigned long size = 0;

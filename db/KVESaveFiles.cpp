@@ -12,8 +12,7 @@ namespace {
 const char* const kSaveFilesPrefix = "game_";
 const char* const kSaveFilesLaunchSuffix = ".db.launching";
 
-std::vector<std::string> saveFilesDocumentNames()
-{
+std::vector<std::string> saveFilesDocumentNames() {
     std::vector<std::string> names;
     DIR* dir = ::opendir(KVESaveFiles::folder().c_str());
     if (dir == nullptr) {
@@ -27,8 +26,7 @@ std::vector<std::string> saveFilesDocumentNames()
 }
 
 // The id of "game_<id><rest>" with rest exactly as given; 0 otherwise.
-int saveFilesIdWithRest(const std::string& name, const std::string& rest)
-{
+int saveFilesIdWithRest(const std::string& name, const std::string& rest) {
     const int gameId = KVESaveFiles::gameIdOfName(name);
     if (gameId == 0) {
         return 0;
@@ -39,13 +37,11 @@ int saveFilesIdWithRest(const std::string& name, const std::string& rest)
 
 }  // namespace
 
-std::string KVESaveFiles::folder()
-{
+std::string KVESaveFiles::folder() {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath();
 }
 
-int KVESaveFiles::gameIdOfName(const std::string& name)
-{
+int KVESaveFiles::gameIdOfName(const std::string& name) {
     const std::string prefix = kSaveFilesPrefix;
     if (name.compare(0, prefix.size(), prefix) != 0) {
         return 0;
@@ -63,8 +59,7 @@ int KVESaveFiles::gameIdOfName(const std::string& name)
     return at > prefix.size() && followed && name[prefix.size()] != '0' ? static_cast<int>(gameId) : 0;
 }
 
-std::vector<int> KVESaveFiles::gameIdsOfFiles(const std::string& rest)
-{
+std::vector<int> KVESaveFiles::gameIdsOfFiles(const std::string& rest) {
     std::vector<int> ids;
     for (const std::string& name : saveFilesDocumentNames()) {
         if (const int gameId = saveFilesIdWithRest(name, rest)) {
@@ -75,13 +70,11 @@ std::vector<int> KVESaveFiles::gameIdsOfFiles(const std::string& rest)
     return ids;
 }
 
-std::vector<int> KVESaveFiles::savedGameIds()
-{
+std::vector<int> KVESaveFiles::savedGameIds() {
     return gameIdsOfFiles(".db");
 }
 
-int KVESaveFiles::highestGameIdOnDisk()
-{
+int KVESaveFiles::highestGameIdOnDisk() {
     int highest = 0;
     for (const std::string& name : saveFilesDocumentNames()) {
         highest = std::max(highest, gameIdOfName(name));
@@ -89,12 +82,10 @@ int KVESaveFiles::highestGameIdOnDisk()
     return highest;
 }
 
-std::string KVESaveFiles::launchMarkerPath(int gameId)
-{
+std::string KVESaveFiles::launchMarkerPath(int gameId) {
     return folder() + kSaveFilesPrefix + std::to_string(gameId) + kSaveFilesLaunchSuffix;
 }
 
-std::vector<int> KVESaveFiles::launchMarkerIds()
-{
+std::vector<int> KVESaveFiles::launchMarkerIds() {
     return gameIdsOfFiles(kSaveFilesLaunchSuffix);
 }

@@ -45,14 +45,13 @@ const SeedTemplate kSeedTemplates[] = {
 
 // Template and galaxy rows, seeded or the player's; their texts are bound.
 // A map id of 0 takes the next free id.
-int64_t insertCoreTemplateRow(CppSQLite3DB& db, const SeedTemplate& row)
-{
+int64_t insertCoreTemplateRow(CppSQLite3DB& db, const SeedTemplate& row) {
     CppSQLite3Statement insert = db.prepare(
         "INSERT INTO Template (name, desc, priAttributes, priSkills, priProfession, priShip, priContacts, "
         "professionId) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8);");
     insert.bindText(1, row.name);
     insert.bindText(2, row.desc);
-    const int priorities[] = {row.priAttributes, row.priSkills, row.priProfession,
+    const int priorities[] = {row.priAttributes, row.priSkills,   row.priProfession,
                               row.priShip,       row.priContacts, row.professionId};
     int parameter = 3;
     for (int value : priorities) {
@@ -62,10 +61,9 @@ int64_t insertCoreTemplateRow(CppSQLite3DB& db, const SeedTemplate& row)
     return db.lastInsertId();
 }
 
-int64_t insertCoreMapRow(CppSQLite3DB& db, const SeedMap& row)
-{
-    CppSQLite3Statement insert = db.prepare(
-        "INSERT INTO Map (_id, name, desc, mapSeed) VALUES (CASE WHEN ?1 > 0 THEN ?1 END, ?2, ?3, ?4);");
+int64_t insertCoreMapRow(CppSQLite3DB& db, const SeedMap& row) {
+    CppSQLite3Statement insert =
+        db.prepare("INSERT INTO Map (_id, name, desc, mapSeed) VALUES (CASE WHEN ?1 > 0 THEN ?1 END, ?2, ?3, ?4);");
     insert.bindInt(1, row.id);
     insert.bindText(2, row.name);
     insert.bindText(3, row.desc);
@@ -117,8 +115,7 @@ const char* const kSavedGamesJoin =
 
 // Columns by name; where the join holds two columns of one name (_id, turn,
 // name) SQLite's lookup gives the first, which is the Games one.
-void fillCaptainSummary(CppSQLite3Query& row, KVECoreDataModel* model, bool withPlayDate)
-{
+void fillCaptainSummary(CppSQLite3Query& row, KVECoreDataModel* model, bool withPlayDate) {
     model->setId(row.getInt("_id", -1));
     model->setDifficult(row.getInt("difficult", 0));
     model->setGame_title(rowText(row.getString("game_title", "")));
@@ -148,8 +145,7 @@ KVXCoreDb::KVXCoreDb() = default;
 
 KVXCoreDb::~KVXCoreDb() = default;
 
-int KVXCoreDb::createTables()
-{
+int KVXCoreDb::createTables() {
     if (!m_db->hasTable("Map")) {
         m_db->execute("CREATE TABLE Map (_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, desc TEXT, mapSeed TEXT);");
         insertSeedMap(1);
@@ -185,13 +181,11 @@ int KVXCoreDb::createTables()
 
 // Seed rows carry their ids, so that re-seeding a row keeps the id that
 // Games.region_id refers to.
-void KVXCoreDb::insertSeedMap(int mapId)
-{
+void KVXCoreDb::insertSeedMap(int mapId) {
     insertCoreMapRow(*m_db, kSeedMaps[mapId - 1]);
 }
 
-void KVXCoreDb::writeTemplateFiles()
-{
+void KVXCoreDb::writeTemplateFiles() {
     const std::string folder = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
     int templateId = 1;
     for (const char* json : kTemplateFiles) {
@@ -208,8 +202,7 @@ void KVXCoreDb::writeTemplateFiles()
     }
 }
 
-int KVXCoreDb::upgradeSchema()
-{
+int KVXCoreDb::upgradeSchema() {
     int version = readUserVersion();
     if (version != 1) {
         return version;
@@ -229,75 +222,62 @@ int KVXCoreDb::upgradeSchema()
     return readUserVersion();
 }
 
-void KVXCoreDb::deleteGameRows(int gameId)
-{
+void KVXCoreDb::deleteGameRows(int gameId) {
     CppSQLite3FormattedSql sql;
     m_db->execute(sql.format("DELETE FROM CoreData WHERE _id = %d;", gameId));
 }
 
-engine::CCArray* KVXCoreDb::readTemplates()
-{
+engine::CCArray* KVXCoreDb::readTemplates() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM Template;");
     return readRows<KVETemplateModel>(rows);
 }
 
-int KVXCoreDb::countTemplates()
-{
+int KVXCoreDb::countTemplates() {
     return m_db->queryInt("SELECT count(_id) FROM Template;", 0);
 }
 
-int64_t KVXCoreDb::insertTemplate(KVETemplateModel* model)
-{
+int64_t KVXCoreDb::insertTemplate(KVETemplateModel* model) {
     return insertCoreTemplateRow(
-        *m_db, {model->getName().c_str(), model->getDesc().c_str(), model->getPriAttributes(),
-                model->getPriSkills(), model->getPriProfession(), model->getPriShip(), model->getPriContacts(),
-                model->getProfessionId()});
+        *m_db, {model->getName().c_str(), model->getDesc().c_str(), model->getPriAttributes(), model->getPriSkills(),
+                model->getPriProfession(), model->getPriShip(), model->getPriContacts(), model->getProfessionId()});
 }
 
-int KVXCoreDb::deleteTemplate(int templateId)
-{
+int KVXCoreDb::deleteTemplate(int templateId) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("DELETE FROM Template WHERE _id = %d;", templateId));
 }
 
-engine::CCArray* KVXCoreDb::readMaps()
-{
+engine::CCArray* KVXCoreDb::readMaps() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM Map;");
     return readRows<KVEMapModel>(rows);
 }
 
-KVEMapModel* KVXCoreDb::readMap(int mapId)
-{
+KVEMapModel* KVXCoreDb::readMap(int mapId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Map WHERE _id = %d LIMIT 1;", mapId));
     return readRow<KVEMapModel>(rows);
 }
 
-int KVXCoreDb::countMaps()
-{
+int KVXCoreDb::countMaps() {
     return m_db->queryInt("SELECT count(_id) FROM Map;", 0);
 }
 
-int KVXCoreDb::countGamesByMap(int mapId)
-{
+int KVXCoreDb::countGamesByMap(int mapId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM Games WHERE region_id = %d;", mapId), 0);
 }
 
-int64_t KVXCoreDb::insertMap(KVEMapModel* model)
-{
-    return insertCoreMapRow(
-        *m_db, {0, model->getName().c_str(), model->getDesc().c_str(), model->getMapSeed().c_str()});
+int64_t KVXCoreDb::insertMap(KVEMapModel* model) {
+    return insertCoreMapRow(*m_db,
+                            {0, model->getName().c_str(), model->getDesc().c_str(), model->getMapSeed().c_str()});
 }
 
-int KVXCoreDb::deleteMap(int mapId)
-{
+int KVXCoreDb::deleteMap(int mapId) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("DELETE FROM Map WHERE _id = %d;", mapId));
 }
 
-void KVXCoreDb::readOptions(int optionGroup, engine::CCDictionary* options)
-{
+void KVXCoreDb::readOptions(int optionGroup, engine::CCDictionary* options) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows =
         m_db->query(sql.format("SELECT * FROM Option WHERE optionGroup = %d OR optionGroup = 0;", optionGroup));
@@ -308,24 +288,21 @@ void KVXCoreDb::readOptions(int optionGroup, engine::CCDictionary* options)
     }
 }
 
-int64_t KVXCoreDb::insertOption(KVEOptionModel* model)
-{
+int64_t KVXCoreDb::insertOption(KVEOptionModel* model) {
     CppSQLite3FormattedSql sql;
     m_db->execute(sql.format("INSERT INTO Option (optionKey, optionValue, optionGroup) VALUES (%d, %d, %d);",
                              model->getOptionKey(), model->getOptionValue(), model->getOptionGroup()));
     return m_db->lastInsertId();
 }
 
-int KVXCoreDb::updateOption(KVEOptionModel* model)
-{
+int KVXCoreDb::updateOption(KVEOptionModel* model) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(
         sql.format("UPDATE Option SET optionKey = %d, optionValue = %d, optionGroup = %d WHERE _id = %d;",
                    model->getOptionKey(), model->getOptionValue(), model->getOptionGroup(), model->getId()));
 }
 
-int64_t KVXCoreDb::insertCoreData(KVECoreDataModel* model)
-{
+int64_t KVXCoreDb::insertCoreData(KVECoreDataModel* model) {
     // A NULL id lets SQLite count on as before.
     CppSQLite3Statement insert = m_db->prepare(
         "INSERT INTO CoreData (_id, level, factionId, shipId, turn, status, shipName) "
@@ -341,8 +318,7 @@ int64_t KVXCoreDb::insertCoreData(KVECoreDataModel* model)
     return m_db->lastInsertId();
 }
 
-void KVXCoreDb::reserveGameIds(int lastUsedId)
-{
+void KVXCoreDb::reserveGameIds(int lastUsedId) {
     // Both tables count on together: the captain list pairs them by id.
     for (const char* table : {"Games", "CoreData"}) {
         CppSQLite3Statement add = m_db->prepare(
@@ -358,14 +334,12 @@ void KVXCoreDb::reserveGameIds(int lastUsedId)
     }
 }
 
-bool KVXCoreDb::hasGame(int gameId)
-{
+bool KVXCoreDb::hasGame(int gameId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM Games WHERE _id = %d;", gameId), 0) > 0;
 }
 
-void KVXCoreDb::insertRecoveredCaptain(KVECoreDataModel* summary)
-{
+void KVXCoreDb::insertRecoveredCaptain(KVECoreDataModel* summary) {
     beginTransaction();
     try {
         CppSQLite3Statement games = m_db->prepare(
@@ -396,8 +370,7 @@ void KVXCoreDb::insertRecoveredCaptain(KVECoreDataModel* summary)
     }
 }
 
-engine::CCArray* KVXCoreDb::readSavedGames()
-{
+engine::CCArray* KVXCoreDb::readSavedGames() {
     const std::string query = std::string(kSavedGamesJoin) + " ORDER BY datetime(Games.playDate) DESC;";
     CppSQLite3Query rows = m_db->query(query.c_str());
     engine::CCArray* games = engine::CCArray::create();
@@ -409,8 +382,7 @@ engine::CCArray* KVXCoreDb::readSavedGames()
     return games;
 }
 
-KVECoreDataModel* KVXCoreDb::readCoreData()
-{
+KVECoreDataModel* KVXCoreDb::readCoreData() {
     const std::string query = std::string(kSavedGamesJoin) + " WHERE Games.active = 1 LIMIT 1;";
     CppSQLite3Query rows = m_db->query(query.c_str());
     KVECoreDataModel* model = KVECoreDataModel::create();
@@ -422,8 +394,7 @@ KVECoreDataModel* KVXCoreDb::readCoreData()
     return model;
 }
 
-int KVXCoreDb::updateCoreData(KVECoreDataModel* model)
-{
+int KVXCoreDb::updateCoreData(KVECoreDataModel* model) {
     CppSQLite3Statement update = m_db->prepare(
         "UPDATE CoreData SET level = ?1, shipId = ?2, turn = ?3, status = ?4, shipName = ?5 WHERE _id = ?6;");
     update.bindInt(1, model->getLevel());
@@ -435,22 +406,19 @@ int KVXCoreDb::updateCoreData(KVECoreDataModel* model)
     return update.execute();
 }
 
-engine::CCArray* KVXCoreDb::readUnlock2s(int unlockTypeId)
-{
+engine::CCArray* KVXCoreDb::readUnlock2s(int unlockTypeId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Unlock2 WHERE unlockTypeId = %d;", unlockTypeId));
     return readRows<KVEUnlock2Model>(rows);
 }
 
-engine::CCDictionary* KVXCoreDb::readUnlock2sDict(int unlockTypeId)
-{
+engine::CCDictionary* KVXCoreDb::readUnlock2sDict(int unlockTypeId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Unlock2 WHERE unlockTypeId = %d;", unlockTypeId));
     return readRowsDict<KVEUnlock2Model>(rows, &KVEUnlock2Model::getLockId);
 }
 
-int64_t KVXCoreDb::insertUnlock2(KVEUnlock2Model* model)
-{
+int64_t KVXCoreDb::insertUnlock2(KVEUnlock2Model* model) {
     CppSQLite3Statement insert =
         m_db->prepare("INSERT INTO Unlock2 (lockId, gameId, date, unlockTypeId) VALUES (?1, ?2, ?3, ?4);");
     insert.bindInt(1, model->getLockId());
@@ -461,8 +429,7 @@ int64_t KVXCoreDb::insertUnlock2(KVEUnlock2Model* model)
     return m_db->lastInsertId();
 }
 
-int KVXCoreDb::countUnlock2(int lockId)
-{
+int KVXCoreDb::countUnlock2(int lockId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT count(_id) FROM Unlock2 WHERE lockId = %d;", lockId), 0);
 }

@@ -13,7 +13,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
-}
+}  // namespace engine
 class KVECoreDataModel;
 class KVEMapModel;
 class KVEOptionModel;

@@ -24,8 +24,7 @@ const char* const kCachesFolder = "../Library/Caches/";
 
 // The region readers of this class read these counts as 0 when NULL; every
 // other integer of a region reads as -1.
-void fillRegion(CppSQLite3Query& row, KVERegionModel* region)
-{
+void fillRegion(CppSQLite3Query& row, KVERegionModel* region) {
     region->fillFromQuery(row);
     region->setMinLevel(row.getInt("minLevel", 0));
     region->setMaxLevel(row.getInt("maxLevel", 0));
@@ -34,8 +33,7 @@ void fillRegion(CppSQLite3Query& row, KVERegionModel* region)
     region->setRestorePurge(row.getInt("restorePurge", 0));
 }
 
-engine::CCArray* readRegionList(CppSQLite3DB& db, const char* sql)
-{
+engine::CCArray* readRegionList(CppSQLite3DB& db, const char* sql) {
     CppSQLite3Query rows = db.query(sql);
     engine::CCArray* regions = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
@@ -52,15 +50,13 @@ KWGDataBaseDb::KWGDataBaseDb() = default;
 
 KWGDataBaseDb::~KWGDataBaseDb() = default;
 
-std::string KWGDataBaseDb::workingCopyPath()
-{
+std::string KWGDataBaseDb::workingCopyPath() {
     const std::string folder = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + kCachesFolder;
     platform::PlatformPaths::makeDirectories(folder);
     return folder + "data.db";
 }
 
-void KWGDataBaseDb::open(bool force)
-{
+void KWGDataBaseDb::open(bool force) {
     m_path = workingCopyPath();
     openKeyed();
     if (force || !workingCopyUsable()) {
@@ -72,8 +68,7 @@ void KWGDataBaseDb::open(bool force)
 // The working copy is only a copy of the packaged file: one that is out of
 // date, does not read, or fails SQLite's page check is copied again. The
 // page check runs once per file per run; the copy is small.
-bool KWGDataBaseDb::workingCopyUsable()
-{
+bool KWGDataBaseDb::workingCopyUsable() {
     static std::set<std::string> checked;
     try {
         if (readUserVersion() != expectedVersion()) {
@@ -94,8 +89,7 @@ bool KWGDataBaseDb::workingCopyUsable()
     }
 }
 
-void KWGDataBaseDb::openKeyed()
-{
+void KWGDataBaseDb::openKeyed() {
     m_db->open(m_path.c_str());
     const std::string key = KVEDbKeys::data();
     m_db->setKey(key.data(), static_cast<int>(key.size()));
@@ -103,8 +97,7 @@ void KWGDataBaseDb::openKeyed()
 
 // The version is stamped only after a complete copy: a copy that fails leaves
 // the old version (0 for a first launch), so the next start tries again.
-void KWGDataBaseDb::replaceWorkingCopy()
-{
+void KWGDataBaseDb::replaceWorkingCopy() {
     m_db->close();
     KVEPackagedFile::copyTo("data.mp3", m_path);
     openKeyed();
@@ -112,19 +105,16 @@ void KWGDataBaseDb::replaceWorkingCopy()
     m_db->execute(sql.format("pragma user_version=%d;", expectedVersion()));
 }
 
-void KWGDataBaseDb::prepareStatements()
-{
+void KWGDataBaseDb::prepareStatements() {
     m_regionById = m_db->prepare("SELECT * FROM Region WHERE _id = ?;");
 }
 
-void KWGDataBaseDb::close()
-{
+void KWGDataBaseDb::close() {
     m_regionById.finalize();
     KVEBaseDb::close();
 }
 
-KVERegionModel* KWGDataBaseDb::readRegion(int regionId)
-{
+KVERegionModel* KWGDataBaseDb::readRegion(int regionId) {
     m_db->checkOpen();
     m_regionById.bindInt(1, regionId);
     KVERegionModel* region = KVERegionModel::create();
@@ -138,33 +128,28 @@ KVERegionModel* KWGDataBaseDb::readRegion(int regionId)
     return region;
 }
 
-engine::CCArray* KWGDataBaseDb::readRegionsFirst46()
-{
+engine::CCArray* KWGDataBaseDb::readRegionsFirst46() {
     return readRegionList(*m_db, "SELECT * FROM Region WHERE _id <= 46 ORDER BY productId, _id;");
 }
 
-engine::CCArray* KWGDataBaseDb::readRegions()
-{
+engine::CCArray* KWGDataBaseDb::readRegions() {
     return readRegionList(*m_db, "SELECT * FROM Region ORDER BY productId, _id;");
 }
 
-engine::CCArray* KWGDataBaseDb::readBlock2sByEventType(const char* eventType)
-{
+engine::CCArray* KWGDataBaseDb::readBlock2sByEventType(const char* eventType) {
     CppSQLite3Statement select = m_db->prepare("SELECT * FROM Block2 WHERE EventType = ?1;");
     select.bindText(1, eventType);
     CppSQLite3Query rows = select.query();
     return readRows<KVEBlock2Model>(rows);
 }
 
-KVEBlock2Model* KWGDataBaseDb::readBlock2(int blockId)
-{
+KVEBlock2Model* KWGDataBaseDb::readBlock2(int blockId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM Block2 WHERE _id = %d LIMIT 1;", blockId));
     return readRow<KVEBlock2Model>(rows);
 }
 
-KVEBlockGroupModel* KWGDataBaseDb::readBlockGroup(int groupId)
-{
+KVEBlockGroupModel* KWGDataBaseDb::readBlockGroup(int groupId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM BlockGroup WHERE _id = %d", groupId));
     return readRow<KVEBlockGroupModel>(rows);

@@ -52,5 +52,5 @@ private:
     void replaceWorkingCopy();
     void prepareStatements();
 
-    CppSQLite3Statement m_regionById;   // prepared on open; empty while closed
+    CppSQLite3Statement m_regionById;  // prepared on open; empty while closed
 };

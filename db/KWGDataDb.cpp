@@ -49,21 +49,18 @@ const char* const kShipTypeSumsSql =
 
 // One query formatted per call; the cursor is read and released here.
 template <class Row>
-Row* readOne(CppSQLite3DB& db, const char* sql)
-{
+Row* readOne(CppSQLite3DB& db, const char* sql) {
     CppSQLite3Query rows = db.query(sql);
     return readRow<Row>(rows);
 }
 
 template <class Row>
-engine::CCArray* readList(CppSQLite3DB& db, const char* sql)
-{
+engine::CCArray* readList(CppSQLite3DB& db, const char* sql) {
     CppSQLite3Query rows = db.query(sql);
     return readRows<Row>(rows);
 }
 
-void copySums(CppSQLite3Query& row, KVEShipComponentModel* summary)
-{
+void copySums(CppSQLite3Query& row, KVEShipComponentModel* summary) {
     summary->setSkPilot(row.getInt("skPilot", -1));
     summary->setSkShipOps(row.getInt("skShipOps", -1));
     summary->setSkGunnery(row.getInt("skGunnery", -1));
@@ -92,8 +89,7 @@ void copySums(CppSQLite3Query& row, KVEShipComponentModel* summary)
 
 KWGDataDb::KWGDataDb() = default;
 
-KWGDataDb::~KWGDataDb()
-{
+KWGDataDb::~KWGDataDb() {
     if (m_jobConfigs != nullptr) {
         m_jobConfigs->release();
     }
@@ -102,42 +98,36 @@ KWGDataDb::~KWGDataDb()
     }
 }
 
-int KWGDataDb::expectedVersion()
-{
+int KWGDataDb::expectedVersion() {
     return kDataVersion;
 }
 
-void KWGDataDb::open(bool force)
-{
+void KWGDataDb::open(bool force) {
     KWGDataBaseDb::open(force);
     prepareStatements();
     setJobConfigs(readAllJobConfigs());
     setGroup2JobConfigs(readJobConfigsByGroup(kGroupWithoutAlternateName));
 }
 
-void KWGDataDb::prepareStatements()
-{
+void KWGDataDb::prepareStatements() {
     m_levelForXp =
         m_db->prepare("SELECT * FROM CharacterLevel WHERE levelType = ? AND xp <= ? ORDER BY level DESC LIMIT 1;");
     m_effectsByIds = m_db->prepare("SELECT * FROM Effect WHERE _id IN (?, ?, ?, ?);");
     m_shipTypeSums = m_db->prepare(kShipTypeSumsSql);
 }
 
-void KWGDataDb::close()
-{
+void KWGDataDb::close() {
     m_levelForXp.finalize();
     m_effectsByIds.finalize();
     m_shipTypeSums.finalize();
     KWGDataBaseDb::close();
 }
 
-engine::CCDictionary* KWGDataDb::getJobConfigs()
-{
+engine::CCDictionary* KWGDataDb::getJobConfigs() {
     return m_jobConfigs;
 }
 
-void KWGDataDb::setJobConfigs(engine::CCDictionary* jobConfigs)
-{
+void KWGDataDb::setJobConfigs(engine::CCDictionary* jobConfigs) {
     if (jobConfigs == m_jobConfigs) {
         return;
     }
@@ -150,13 +140,11 @@ void KWGDataDb::setJobConfigs(engine::CCDictionary* jobConfigs)
     m_jobConfigs = jobConfigs;
 }
 
-engine::CCArray* KWGDataDb::getGroup2JobConfigs()
-{
+engine::CCArray* KWGDataDb::getGroup2JobConfigs() {
     return m_group2JobConfigs;
 }
 
-void KWGDataDb::setGroup2JobConfigs(engine::CCArray* jobConfigs)
-{
+void KWGDataDb::setGroup2JobConfigs(engine::CCArray* jobConfigs) {
     if (jobConfigs == m_group2JobConfigs) {
         return;
     }
@@ -169,21 +157,18 @@ void KWGDataDb::setGroup2JobConfigs(engine::CCArray* jobConfigs)
     m_group2JobConfigs = jobConfigs;
 }
 
-void KWGDataDb::countCall(const std::string& name)
-{
+void KWGDataDb::countCall(const std::string& name) {
     ++m_callCounts[name];
 }
 
-int KWGDataDb::callCount(const std::string& name) const
-{
+int KWGDataDb::callCount(const std::string& name) const {
     auto found = m_callCounts.find(name);
     return found == m_callCounts.end() ? 0 : found->second;
 }
 
 // ---- Job-configuration cache
 
-KVEJobConfigModel* KWGDataDb::readJobConfig(int jobId)
-{
+KVEJobConfigModel* KWGDataDb::readJobConfig(int jobId) {
     if (m_jobConfigs != nullptr) {
         auto* cached = static_cast<KVEJobConfigModel*>(m_jobConfigs->objectForIntKey(jobId));
         if (cached != nullptr) {
@@ -195,8 +180,7 @@ KVEJobConfigModel* KWGDataDb::readJobConfig(int jobId)
     return missing;
 }
 
-std::string KWGDataDb::readJobConfigName(int jobId, bool preferAlternate)
-{
+std::string KWGDataDb::readJobConfigName(int jobId, bool preferAlternate) {
     KVEJobConfigModel* job = readJobConfig(jobId);
     if (job->getId() == -1) {
         return "ERROR";
@@ -207,39 +191,33 @@ std::string KWGDataDb::readJobConfigName(int jobId, bool preferAlternate)
     return job->getName();
 }
 
-std::string KWGDataDb::readJobConfigDesc(int jobId)
-{
+std::string KWGDataDb::readJobConfigDesc(int jobId) {
     KVEJobConfigModel* job = readJobConfig(jobId);
     return job->getId() == -1 ? std::string("No description") : job->getDesc();
 }
 
-std::string KWGDataDb::readJobConfigIcon(int jobId)
-{
+std::string KWGDataDb::readJobConfigIcon(int jobId) {
     KVEJobConfigModel* job = readJobConfig(jobId);
     return job->getId() == -1 ? std::string(kUnknownJobIcon) : job->getPngPath();
 }
 
-bool KWGDataDb::jobOption1In(int jobId, int first, int second, int third)
-{
+bool KWGDataDb::jobOption1In(int jobId, int first, int second, int third) {
     int option1 = readJobConfig(jobId)->getOption1();
     return option1 == first || option1 == second || option1 == third;
 }
 
-bool KWGDataDb::anyJobOption1In234(int a, int b, int c, int d)
-{
+bool KWGDataDb::anyJobOption1In234(int a, int b, int c, int d) {
     if (jobOption1In(a, 2, 3, 4) || jobOption1In(b, 2, 3, 4) || jobOption1In(c, 2, 3, 4)) {
         return true;
     }
     return d != a && d != 0 && jobOption1In(d, 2, 3, 4);
 }
 
-bool KWGDataDb::anyJobOption1In134(int a, int b, int c)
-{
+bool KWGDataDb::anyJobOption1In134(int a, int b, int c) {
     return jobOption1In(a, 1, 3, 4) || jobOption1In(b, 1, 3, 4) || jobOption1In(c, 1, 3, 4);
 }
 
-int KWGDataDb::readGroup2JobOption3(int jobId)
-{
+int KWGDataDb::readGroup2JobOption3(int jobId) {
     if (m_group2JobConfigs == nullptr) {
         return jobId;
     }
@@ -254,21 +232,18 @@ int KWGDataDb::readGroup2JobOption3(int jobId)
 
 // ---- Crew readers
 
-engine::CCDictionary* KWGDataDb::readAllJobConfigs()
-{
+engine::CCDictionary* KWGDataDb::readAllJobConfigs() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM JobConfig;");
     return readRowsDict<KVEJobConfigModel>(rows, &KVEJobConfigModel::getId);
 }
 
-engine::CCArray* KWGDataDb::readJobConfigsByGroup(int groupId)
-{
+engine::CCArray* KWGDataDb::readJobConfigsByGroup(int groupId) {
     CppSQLite3FormattedSql sql;
     return readList<KVEJobConfigModel>(
         *m_db, sql.format("SELECT * FROM JobConfig WHERE groupId = %d ORDER BY option6;", groupId));
 }
 
-KVEJobConfigModel* KWGDataDb::readJobConfigById(int jobId)
-{
+KVEJobConfigModel* KWGDataDb::readJobConfigById(int jobId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM JobConfig WHERE _id = %d LIMIT 1;", jobId));
     KVEJobConfigModel* job = readRow<KVEJobConfigModel>(rows);
@@ -278,23 +253,20 @@ KVEJobConfigModel* KWGDataDb::readJobConfigById(int jobId)
     return job;
 }
 
-KVEJobModel* KWGDataDb::readJob(int jobType, int jobLevel)
-{
+KVEJobModel* KWGDataDb::readJob(int jobType, int jobLevel) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEJobModel>(
         *m_db, sql.format("SELECT * FROM Job WHERE jobType = %d AND jobLevel = %d LIMIT 1;", jobType, jobLevel));
 }
 
-KVECharacterLevelModel* KWGDataDb::readCharacterLevel(int level, int levelType)
-{
+KVECharacterLevelModel* KWGDataDb::readCharacterLevel(int level, int levelType) {
     CppSQLite3FormattedSql sql;
     return readOne<KVECharacterLevelModel>(
         *m_db,
         sql.format("SELECT * FROM CharacterLevel WHERE level = %d AND levelType = %d LIMIT 1;", level, levelType));
 }
 
-KVECharacterLevelModel* KWGDataDb::readCharacterLevelForXp(int xp, int levelType)
-{
+KVECharacterLevelModel* KWGDataDb::readCharacterLevelForXp(int xp, int levelType) {
     m_db->checkOpen();
     m_levelForXp.bindInt(1, levelType);
     m_levelForXp.bindInt(2, xp);
@@ -307,99 +279,82 @@ KVECharacterLevelModel* KWGDataDb::readCharacterLevelForXp(int xp, int levelType
     return level;
 }
 
-KVECharacterTypeModel* KWGDataDb::readCharacterType(int typeId)
-{
+KVECharacterTypeModel* KWGDataDb::readCharacterType(int typeId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVECharacterTypeModel>(
-        *m_db, sql.format("SELECT * FROM CharacterType WHERE _id = %d LIMIT 1;", typeId));
+    return readOne<KVECharacterTypeModel>(*m_db,
+                                          sql.format("SELECT * FROM CharacterType WHERE _id = %d LIMIT 1;", typeId));
 }
 
-KVETalentModel* KWGDataDb::readTalent(int talentId)
-{
+KVETalentModel* KWGDataDb::readTalent(int talentId) {
     countCall("readTalent");
     CppSQLite3FormattedSql sql;
     return readOne<KVETalentModel>(*m_db, sql.format("SELECT * FROM Talent WHERE _id = %d LIMIT 1;", talentId));
 }
 
-engine::CCArray* KWGDataDb::readTalents()
-{
+engine::CCArray* KWGDataDb::readTalents() {
     return readList<KVETalentModel>(*m_db, "SELECT * FROM Talent ORDER BY talentName ASC;");
 }
 
-KVETraitModel* KWGDataDb::readTrait(int traitId)
-{
+KVETraitModel* KWGDataDb::readTrait(int traitId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVETraitModel>(*m_db, sql.format("SELECT * FROM Trait WHERE _id = %d LIMIT 1;", traitId));
 }
 
-KVEWeaponModel* KWGDataDb::readWeapon(int weaponId)
-{
+KVEWeaponModel* KWGDataDb::readWeapon(int weaponId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEWeaponModel>(*m_db, sql.format("SELECT * FROM Weapon WHERE _id = %d LIMIT 1;", weaponId));
 }
 
-engine::CCArray* KWGDataDb::readWeaponsByGroupExceptType6(int groupId)
-{
+engine::CCArray* KWGDataDb::readWeaponsByGroupExceptType6(int groupId) {
     CppSQLite3FormattedSql sql;
     return readList<KVEWeaponModel>(
         *m_db, sql.format("SELECT * FROM Weapon WHERE groupId = %d and weaponType != 6;", groupId));
 }
 
-engine::CCArray* KWGDataDb::readWeaponsByGroupType6(int groupId)
-{
+engine::CCArray* KWGDataDb::readWeaponsByGroupType6(int groupId) {
     CppSQLite3FormattedSql sql;
     return readList<KVEWeaponModel>(*m_db,
                                     sql.format("SELECT * FROM Weapon WHERE groupId = %d and weaponType = 6;", groupId));
 }
 
-KVEWeaponModel* KWGDataDb::readWeaponByGroupType(int groupId, int weaponType)
-{
+KVEWeaponModel* KWGDataDb::readWeaponByGroupType(int groupId, int weaponType) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEWeaponModel>(
-        *m_db,
-        sql.format("SELECT * FROM Weapon WHERE groupId = %d and weaponType = %d LIMIT 1;", groupId, weaponType));
+        *m_db, sql.format("SELECT * FROM Weapon WHERE groupId = %d and weaponType = %d LIMIT 1;", groupId, weaponType));
 }
 
-KVEArmorModel* KWGDataDb::readArmor(int armorId)
-{
+KVEArmorModel* KWGDataDb::readArmor(int armorId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEArmorModel>(*m_db, sql.format("SELECT * FROM Armor WHERE _id = %d LIMIT 1;", armorId));
 }
 
-engine::CCArray* KWGDataDb::readArmorsByGroup(int groupId)
-{
+engine::CCArray* KWGDataDb::readArmorsByGroup(int groupId) {
     CppSQLite3FormattedSql sql;
     return readList<KVEArmorModel>(*m_db, sql.format("SELECT * FROM Armor WHERE groupId = %d;", groupId));
 }
 
-KVEArmorModel* KWGDataDb::readArmorByTypeGroup(int armorType, int groupId)
-{
+KVEArmorModel* KWGDataDb::readArmorByTypeGroup(int armorType, int groupId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEArmorModel>(
-        *m_db,
-        sql.format("SELECT * FROM Armor WHERE armorType = %d AND groupId = %d LIMIT 1;", armorType, groupId));
+        *m_db, sql.format("SELECT * FROM Armor WHERE armorType = %d AND groupId = %d LIMIT 1;", armorType, groupId));
 }
 
-KVEGearModel* KWGDataDb::readGear(int gearId)
-{
+KVEGearModel* KWGDataDb::readGear(int gearId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEGearModel>(*m_db, sql.format("SELECT * FROM Gear WHERE _id = %d LIMIT 1;", gearId));
 }
 
-engine::CCArray* KWGDataDb::readGearsByGroup(int groupId)
-{
+engine::CCArray* KWGDataDb::readGearsByGroup(int groupId) {
     CppSQLite3FormattedSql sql;
     return readList<KVEGearModel>(*m_db, sql.format("SELECT * FROM Gear WHERE groupId = %d ORDER BY level;", groupId));
 }
 
-KVEEffectModel* KWGDataDb::readEffect(int effectId)
-{
+KVEEffectModel* KWGDataDb::readEffect(int effectId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEEffectModel>(*m_db, sql.format("SELECT * FROM Effect WHERE _id = %d LIMIT 1;", effectId));
 }
 
-engine::CCArray* KWGDataDb::readEffects(int id1, int id2, int id3, int id4)
-{
+engine::CCArray* KWGDataDb::readEffects(int id1, int id2, int id3, int id4) {
     m_db->checkOpen();
     m_effectsByIds.bindInt(1, id1);
     m_effectsByIds.bindInt(2, id2);
@@ -416,27 +371,23 @@ engine::CCArray* KWGDataDb::readEffects(int id1, int id2, int id3, int id4)
 
 // ---- Ship readers
 
-engine::CCArray* KWGDataDb::readStartingShipTypes()
-{
-    return readList<KVEShipTypeModel>(*m_db, "SELECT * FROM ShipType WHERE startingShip = 1 order by shipCost, baseMass;");
+engine::CCArray* KWGDataDb::readStartingShipTypes() {
+    return readList<KVEShipTypeModel>(*m_db,
+                                      "SELECT * FROM ShipType WHERE startingShip = 1 order by shipCost, baseMass;");
 }
 
-engine::CCArray* KWGDataDb::readShipTypesForStart()
-{
+engine::CCArray* KWGDataDb::readShipTypesForStart() {
     return readList<KVEShipTypeModel>(*m_db, "SELECT * FROM ShipType WHERE startingShip >= 1 order by baseMass;");
 }
 
-KVEShipTypeModel* KWGDataDb::readShipType(int shipTypeId)
-{
+KVEShipTypeModel* KWGDataDb::readShipType(int shipTypeId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipTypeModel>(*m_db,
-                                     sql.format("SELECT * FROM ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
+    return readOne<KVEShipTypeModel>(*m_db, sql.format("SELECT * FROM ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
 }
 
 // An aggregate always yields one row: a ship type without default
 // compartments gives NULL sums, read as -1.
-KVEShipComponentModel* KWGDataDb::readShipTypeComponentSummary(int shipTypeId)
-{
+KVEShipComponentModel* KWGDataDb::readShipTypeComponentSummary(int shipTypeId) {
     m_db->checkOpen();
     m_shipTypeSums.bindInt(1, shipTypeId);
     KVEShipComponentModel* summary = KVEShipComponentModel::create();
@@ -460,102 +411,84 @@ KVEShipComponentModel* KWGDataDb::readShipTypeComponentSummary(int shipTypeId)
     return summary;
 }
 
-KVEShipWeaponModel* KWGDataDb::readShipWeapon(int weaponId)
-{
+KVEShipWeaponModel* KWGDataDb::readShipWeapon(int weaponId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipWeaponModel>(*m_db,
-                                       sql.format("SELECT * FROM ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
+    return readOne<KVEShipWeaponModel>(*m_db, sql.format("SELECT * FROM ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
 }
 
-KVEShipEffectModel* KWGDataDb::readShipEffect(int effectId)
-{
+KVEShipEffectModel* KWGDataDb::readShipEffect(int effectId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipEffectModel>(*m_db,
-                                       sql.format("SELECT * FROM ShipEffect WHERE _id = %d LIMIT 1;", effectId));
+    return readOne<KVEShipEffectModel>(*m_db, sql.format("SELECT * FROM ShipEffect WHERE _id = %d LIMIT 1;", effectId));
 }
 
-KVEShipEngineModel* KWGDataDb::readShipEngine(int engineId)
-{
+KVEShipEngineModel* KWGDataDb::readShipEngine(int engineId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipEngineModel>(*m_db,
-                                       sql.format("SELECT * FROM ShipEngine WHERE _id = %d LIMIT 1;", engineId));
+    return readOne<KVEShipEngineModel>(*m_db, sql.format("SELECT * FROM ShipEngine WHERE _id = %d LIMIT 1;", engineId));
 }
 
 // ---- Contacts, missions, configuration, story combats, library, credits
 
-engine::CCArray* KWGDataDb::readStartingContacts()
-{
+engine::CCArray* KWGDataDb::readStartingContacts() {
     return readList<KVEContactModel>(*m_db,
                                      "SELECT * FROM Contact WHERE startingContact = 1 ORDER BY unlockId, typeName;");
 }
 
-KVEContactModel* KWGDataDb::readContact(int contactId)
-{
+KVEContactModel* KWGDataDb::readContact(int contactId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEContactModel>(*m_db, sql.format("SELECT * FROM Contact WHERE _id = %d LIMIT 1", contactId));
 }
 
-engine::CCArray* KWGDataDb::readMissionConfigsByGroup(int groupId)
-{
+engine::CCArray* KWGDataDb::readMissionConfigsByGroup(int groupId) {
     CppSQLite3FormattedSql sql;
     return readList<KVEMissionConfigModel>(*m_db,
                                            sql.format("SELECT * FROM MissionConfig WHERE groupId = %d;", groupId));
 }
 
-engine::CCArray* KWGDataDb::readMissionConfigsByOption1(int option1)
-{
+engine::CCArray* KWGDataDb::readMissionConfigsByOption1(int option1) {
     CppSQLite3FormattedSql sql;
     return readList<KVEMissionConfigModel>(*m_db,
                                            sql.format("SELECT * FROM MissionConfig WHERE option1 = %d;", option1));
 }
 
-KVEMissionConfigModel* KWGDataDb::readMissionConfig(int groupId, int option1)
-{
+KVEMissionConfigModel* KWGDataDb::readMissionConfig(int groupId, int option1) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMissionConfigModel>(
         *m_db,
         sql.format("SELECT * FROM MissionConfig WHERE groupId = %d AND option1 = %d LIMIT 1;", groupId, option1));
 }
 
-engine::CCDictionary* KWGDataDb::readConfigs()
-{
+engine::CCDictionary* KWGDataDb::readConfigs() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM Config;");
     return readRowsDict<KVEConfigModel>(rows, &KVEConfigModel::getId);
 }
 
-int KWGDataDb::readConfig(int configId)
-{
+int KWGDataDb::readConfig(int configId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = m_db->query(sql.format("SELECT * FROM Config WHERE _id = %d LIMIT 1;", configId));
     return row.atEnd() ? 0 : row.getInt("value", 0);
 }
 
-KVEBlockShipCombatModel* KWGDataDb::readBlockShipCombat(int combatId)
-{
+KVEBlockShipCombatModel* KWGDataDb::readBlockShipCombat(int combatId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEBlockShipCombatModel>(
         *m_db, sql.format("SELECT * FROM BlockShipCombat WHERE _id = %d LIMIT 1;", combatId));
 }
 
-KVEBlockCrewCombatModel* KWGDataDb::readBlockCrewCombat(int combatId)
-{
+KVEBlockCrewCombatModel* KWGDataDb::readBlockCrewCombat(int combatId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEBlockCrewCombatModel>(
         *m_db, sql.format("SELECT * FROM BlockCrewCombat WHERE _id = %d LIMIT 1;", combatId));
 }
 
-engine::CCArray* KWGDataDb::readLibraryPages()
-{
+engine::CCArray* KWGDataDb::readLibraryPages() {
     return readList<KVELibraryPageModel>(*m_db, "SELECT * FROM LibraryPage;");
 }
 
-engine::CCArray* KWGDataDb::readBackers()
-{
+engine::CCArray* KWGDataDb::readBackers() {
     return readList<KVEBackerModel>(*m_db, "SELECT * FROM Backer;");
 }
 
-engine::CCDictionary* KWGDataDb::readRegionsDict()
-{
+engine::CCDictionary* KWGDataDb::readRegionsDict() {
     countCall("readRegionsDict");
     CppSQLite3Query rows = m_db->query("SELECT * FROM Region;");
     return readRowsDict<KVERegionModel>(rows, &KVERegionModel::getId);

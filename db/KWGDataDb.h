@@ -15,7 +15,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
-}
+}  // namespace engine
 class KVEArmorModel;
 class KVEBlockCrewCombatModel;
 class KVEBlockShipCombatModel;
@@ -120,10 +120,10 @@ private:
     void prepareStatements();
     bool jobOption1In(int jobId, int first, int second, int third);
 
-    CppSQLite3Statement m_levelForXp;     // prepared on open; empty while closed
-    CppSQLite3Statement m_effectsByIds;   // prepared on open; empty while closed
-    CppSQLite3Statement m_shipTypeSums;   // prepared on open; empty while closed
-    std::map<std::string, int> m_callCounts;         // reader name -> calls
-    engine::CCDictionary* m_jobConfigs = nullptr;    // job configurations by _id; null before the first open
-    engine::CCArray* m_group2JobConfigs = nullptr;   // group-2 rows by option6; null before the first open
+    CppSQLite3Statement m_levelForXp;               // prepared on open; empty while closed
+    CppSQLite3Statement m_effectsByIds;             // prepared on open; empty while closed
+    CppSQLite3Statement m_shipTypeSums;             // prepared on open; empty while closed
+    std::map<std::string, int> m_callCounts;        // reader name -> calls
+    engine::CCDictionary* m_jobConfigs = nullptr;   // job configurations by _id; null before the first open
+    engine::CCArray* m_group2JobConfigs = nullptr;  // group-2 rows by option6; null before the first open
 };

@@ -60,30 +60,25 @@ const char* const kUpgradeTo4[] = {
 };
 
 template <size_t N>
-int countOf(const char* const (&)[N])
-{
+int countOf(const char* const (&)[N]) {
     return static_cast<int>(N);
 }
 
-[[noreturn]] void fail(const char* message)
-{
+[[noreturn]] void fail(const char* message) {
     throw CppSQLite3Exception(CPPSQLITE_ERROR, message);
 }
 
-std::string savePath(int gameId)
-{
+std::string savePath(int gameId) {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "game_" + std::to_string(gameId) + ".db";
 }
 
-std::string mapPath(int mapId)
-{
+std::string mapPath(int mapId) {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db";
 }
 
 // The slot is written beside itself and renamed over the old one only when
 // complete: a full disk or a missing folder never leaves half a save.
-bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned long size)
-{
+bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned long size) {
     const std::string partial = slotPath + ".partial";
     std::FILE* out = std::fopen(partial.c_str(), "wb");
     if (out == nullptr) {
@@ -106,8 +101,7 @@ KWGGameDb::~KWGGameDb() = default;
 
 // ---- Opening and closing
 
-void KWGGameDb::open(int gameId, int mapId)
-{
+void KWGGameDb::open(int gameId, int mapId) {
     const std::string path = savePath(gameId);
     m_db->open(path.c_str());
     setDbPath(path);
@@ -127,14 +121,12 @@ void KWGGameDb::open(int gameId, int mapId)
     setMapId(mapId);
 }
 
-void KWGGameDb::close()
-{
+void KWGGameDb::close() {
     finalizeGameStatements();
     KVEGameBaseDb::close();
 }
 
-void KWGGameDb::createSchema()
-{
+void KWGGameDb::createSchema() {
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     const std::string script = files->fullPathForFilename(kSchemaScript);
     unsigned long size = 0;
@@ -147,8 +139,7 @@ void KWGGameDb::createSchema()
     runSchemaStep(statements, 1, kSchemaVersion);
 }
 
-void KWGGameDb::upgradeSchema(int version)
-{
+void KWGGameDb::upgradeSchema(int version) {
     if (version <= 1) {
         runSchemaStep(kUpgradeTo2, countOf(kUpgradeTo2), 2);
     }
@@ -161,8 +152,7 @@ void KWGGameDb::upgradeSchema(int version)
 // The version is stamped inside the step's transaction: a step is either
 // wholly applied with its version or not at all, so a failed or interrupted
 // step is simply tried again on the next open.
-void KWGGameDb::runSchemaStep(const char* const* statements, int count, int version)
-{
+void KWGGameDb::runSchemaStep(const char* const* statements, int count, int version) {
     beginTransaction();
     try {
         for (int i = 0; i < count; ++i) {
@@ -180,11 +170,9 @@ void KWGGameDb::runSchemaStep(const char* const* statements, int count, int vers
 }
 
 // Paths and keys go to SQLite as bound values, never as SQL text.
-void KWGGameDb::attachDatabases(int mapId)
-{
+void KWGGameDb::attachDatabases(int mapId) {
     const std::string dataKey = KVEDbKeys::data();
-    m_db->attach(KWGDataBaseDb::workingCopyPath().c_str(), "data", dataKey.data(),
-                 static_cast<int>(dataKey.size()));
+    m_db->attach(KWGDataBaseDb::workingCopyPath().c_str(), "data", dataKey.data(), static_cast<int>(dataKey.size()));
     const int galaxy = mapId != 0 ? mapId : readMapId();
     if (galaxy <= 0) {
         // Attaching would create an empty map_0.db and fail later, far from
@@ -195,57 +183,47 @@ void KWGGameDb::attachDatabases(int mapId)
     m_db->attach(mapPath(galaxy).c_str(), "map", mapKey.data(), static_cast<int>(mapKey.size()));
 }
 
-void KWGGameDb::prepareGameStatements()
-{
+void KWGGameDb::prepareGameStatements() {
     m_statements->prepare(*m_db);
 }
 
-void KWGGameDb::finalizeGameStatements()
-{
+void KWGGameDb::finalizeGameStatements() {
     m_statements->finalize();
 }
 
 // ---- Accessors
 
-int KWGGameDb::getGameId() const
-{
+int KWGGameDb::getGameId() const {
     return m_gameId;
 }
 
-void KWGGameDb::setGameId(int gameId)
-{
+void KWGGameDb::setGameId(int gameId) {
     m_gameId = gameId;
 }
 
-int KWGGameDb::getMapId() const
-{
+int KWGGameDb::getMapId() const {
     return m_mapId;
 }
 
-void KWGGameDb::setMapId(int mapId)
-{
+void KWGGameDb::setMapId(int mapId) {
     m_mapId = mapId;
 }
 
-std::string KWGGameDb::getDbPath() const
-{
+std::string KWGGameDb::getDbPath() const {
     return m_path;
 }
 
-void KWGGameDb::setDbPath(const std::string& path)
-{
+void KWGGameDb::setDbPath(const std::string& path) {
     m_path = path;
 }
 
-const char* KWGGameDb::gameDbPath(int gameId)
-{
+const char* KWGGameDb::gameDbPath(int gameId) {
     return engine::CCString::createWithFormat("%s", savePath(gameId).c_str())->getCString();
 }
 
 // ---- Save slots
 
-bool KWGGameDb::copyToSaveSlot(int slot)
-{
+bool KWGGameDb::copyToSaveSlot(int slot) {
     commitTransaction();
     close();
     const std::string path = getDbPath();
@@ -260,38 +238,33 @@ bool KWGGameDb::copyToSaveSlot(int slot)
 
 // ---- Call counting and the save's own rows
 
-void KWGGameDb::countCall(const char* name)
-{
+void KWGGameDb::countCall(const char* name) {
     ++m_callCounts[name];
 }
 
-int KWGGameDb::callCount(const char* name) const
-{
+int KWGGameDb::callCount(const char* name) const {
     auto found = m_callCounts.find(name);
     return found == m_callCounts.end() ? 0 : found->second;
 }
 
-int KWGGameDb::readMapId()
-{
+int KWGGameDb::readMapId() {
     return m_db->queryInt("SELECT mapId FROM MapData LIMIT 1;", 0);
 }
 
-KVXGameDataModel* KWGGameDb::readGameDataModel2(int gameDataId)
-{
+KVXGameDataModel* KWGGameDb::readGameDataModel2(int gameDataId) {
     countCall("readGameDataModel2");
-    m_db->isAutocommit();   // raises "Database not open" on a closed save
+    m_db->isAutocommit();  // raises "Database not open" on a closed save
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = m_db->query(
-        sql.format("SELECT * FROM GameData INNER JOIN GameConfig ON GameData._id = GameConfig._id "
-                   "WHERE GameData._id = %d LIMIT 1;",
-                   gameDataId));
+    CppSQLite3Query row =
+        m_db->query(sql.format("SELECT * FROM GameData INNER JOIN GameConfig ON GameData._id = GameConfig._id "
+                               "WHERE GameData._id = %d LIMIT 1;",
+                               gameDataId));
     return readRow<KVXGameDataModel>(row);
 }
 
 // ---- Helpers of the query families
 
-KWGGameDb::PreparedCall::~PreparedCall()
-{
+KWGGameDb::PreparedCall::~PreparedCall() {
     try {
         m_statement->reset();
     } catch (...) {
@@ -299,66 +272,56 @@ KWGGameDb::PreparedCall::~PreparedCall()
     }
 }
 
-KWGGameDb::PreparedCall KWGGameDb::prepared(const KWGGameDbStatementFamily& family, int index)
-{
+KWGGameDb::PreparedCall KWGGameDb::prepared(const KWGGameDbStatementFamily& family, int index) {
     m_db->checkOpen();
     return PreparedCall(m_statements->statement(family, index));
 }
 
-CppSQLite3Query KWGGameDb::countedQuery(const char* name, const char* sql)
-{
+CppSQLite3Query KWGGameDb::countedQuery(const char* name, const char* sql) {
     countCall(name);
     return m_db->query(sql);
 }
 
-int KWGGameDb::countedExecute(const char* name, const char* sql)
-{
+int KWGGameDb::countedExecute(const char* name, const char* sql) {
     countCall(name);
     return m_db->execute(sql);
 }
 
-int64_t KWGGameDb::countedInsert(const char* name, const char* sql)
-{
+int64_t KWGGameDb::countedInsert(const char* name, const char* sql) {
     countCall(name);
     m_db->execute(sql);
     return m_db->lastInsertId();
 }
 
-int KWGGameDb::countedInt(const char* name, const char* sql, int defaultValue)
-{
+int KWGGameDb::countedInt(const char* name, const char* sql, int defaultValue) {
     countCall(name);
     return m_db->queryInt(sql, defaultValue);
 }
 
-int KWGGameDb::firstInt(CppSQLite3Query&& rows, int defaultValue)
-{
+int KWGGameDb::firstInt(CppSQLite3Query&& rows, int defaultValue) {
     return rows.atEnd() ? defaultValue : rows.getIntAt(0, defaultValue);
 }
 
-CppSQLite3Statement KWGGameDb::countedStatement(const char* name, const char* sql)
-{
+CppSQLite3Statement KWGGameDb::countedStatement(const char* name, const char* sql) {
     countCall(name);
     return m_db->prepare(sql);
 }
 
-int64_t KWGGameDb::insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind)
-{
+int64_t KWGGameDb::insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind) {
     CppSQLite3Statement insert = countedStatement(name, table.insertSql(1).c_str());
     bind(row, insert, 1);
     return executeInsertStatement(insert);
 }
 
 int KWGGameDb::updateBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind,
-                              const char* keyColumn, const char* const* skip)
-{
+                              const char* keyColumn, const char* const* skip) {
     CppSQLite3Statement update = countedStatement(name, updateByColumnSql(table, keyColumn, 1, skip).c_str());
     bind(row, update, 0);
     return update.execute();
 }
 
 std::string KWGGameDb::updateByColumnSql(const KVERowTable& table, const char* keyColumn, int firstColumn,
-                                         const char* const* skip)
-{
+                                         const char* const* skip) {
     auto skipped = [skip](const char* name) {
         for (const char* const* entry = skip; entry != nullptr && *entry != nullptr; ++entry) {
             if (std::string(*entry) == name) {
@@ -376,12 +339,11 @@ std::string KWGGameDb::updateByColumnSql(const KVERowTable& table, const char* k
         assignments += assignments.empty() ? "" : ", ";
         assignments += std::string("\"") + name + "\" = ?" + std::to_string(i + 1);
     }
-    return std::string("UPDATE \"") + table.name() + "\" SET " + assignments + " WHERE \"" + keyColumn +
-           "\" = ?" + std::to_string(table.columnIndex(keyColumn) + 1) + ";";
+    return std::string("UPDATE \"") + table.name() + "\" SET " + assignments + " WHERE \"" + keyColumn + "\" = ?" +
+           std::to_string(table.columnIndex(keyColumn) + 1) + ";";
 }
 
-int64_t KWGGameDb::executeInsertStatement(CppSQLite3Statement& insert)
-{
+int64_t KWGGameDb::executeInsertStatement(CppSQLite3Statement& insert) {
     insert.execute();
     return m_db->lastInsertId();
 }

@@ -25,7 +25,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
-}
+}  // namespace engine
 class CppSQLite3Query;
 class CppSQLite3Statement;
 class KVEQuestLog2Model;
@@ -189,8 +189,7 @@ public:
     KVEMapZoneModel* readMapZoneByNotTypeRandomInRegion(int excludedType, int regionId);
     KVEMapZoneModel* readMapZoneByNotTypeRandomInRegion(int excludedType, int regionId, int factionId);
     // Zones without a contact yet, most populous and richest first.
-    engine::CCArray* readMapZoneByNotTypeRandomInRegionStartingContact(int excludedType, int regionId,
-                                                                       int factionId);
+    engine::CCArray* readMapZoneByNotTypeRandomInRegionStartingContact(int excludedType, int regionId, int factionId);
     KVEMapZoneModel* readMapZoneByNotTypeRandomInFaction(int excludedType, int factionId);
     // The faction's best zone in the region (population plus economy, then
     // starport); never random, and nothing for faction 0.
@@ -925,15 +924,14 @@ protected:
         CppSQLite3Statement& operator*() { return *m_statement; }
 
     private:
-        CppSQLite3Statement* m_statement;   // one of m_statements'; never null
+        CppSQLite3Statement* m_statement;  // one of m_statements'; never null
     };
     // A statement of a query family, prepared once per open: each family
     // names its statements by an enum class of its own, and a
     // statementFamily(Enum) declared beside it gives the family's SQL (see
     // KWGGameDbStatements.h). Raises "Database not open" on a closed object.
     template <class FamilyStatement>
-    PreparedCall prepared(FamilyStatement which)
-    {
+    PreparedCall prepared(FamilyStatement which) {
         return prepared(statementFamily(which), static_cast<int>(which));
     }
     PreparedCall prepared(const KWGGameDbStatementFamily& family, int index);
@@ -957,13 +955,11 @@ protected:
     // the key and those named in skip (null-terminated, or null) into the
     // rows whose key column equals the row's, and answers the rows changed.
     template <class Row>
-    int64_t insertRow(const char* name, Row* row)
-    {
+    int64_t insertRow(const char* name, Row* row) {
         return insertBoundRow(name, Row::rowTable(), row, &bindRowColumns<Row>);
     }
     template <class Row>
-    int updateRowBy(const char* name, Row* row, const char* keyColumn, const char* const* skip)
-    {
+    int updateRowBy(const char* name, Row* row, const char* keyColumn, const char* const* skip) {
         return updateBoundRow(name, Row::rowTable(), row, &bindRowColumns<Row>, keyColumn, skip);
     }
     int64_t executeInsertStatement(CppSQLite3Statement& insert);
@@ -981,8 +977,7 @@ private:
     // parameter 1: the row writers' one compiled statement per call.
     using RowBinder = void (*)(const void* row, CppSQLite3Statement& statement, int firstColumn);
     template <class Row>
-    static void bindRowColumns(const void* row, CppSQLite3Statement& statement, int firstColumn)
-    {
+    static void bindRowColumns(const void* row, CppSQLite3Statement& statement, int firstColumn) {
         static_cast<const Row*>(row)->bindColumns(statement, 1, firstColumn);
     }
     int64_t insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind);
@@ -996,8 +991,8 @@ private:
     void runSchemaStep(const char* const* statements, int count, int version);
     void attachDatabases(int mapId);
 
-    std::map<std::string, int> m_callCounts;       // calls per method name; empty when new
-    int m_gameId = -1;                             // captain's game id; -1 = never opened
-    int m_mapId = -1;                              // map id as passed to open; -1 = never opened
-    std::unique_ptr<KWGGameDbStatements> m_statements;   // never null; empty while closed
+    std::map<std::string, int> m_callCounts;            // calls per method name; empty when new
+    int m_gameId = -1;                                  // captain's game id; -1 = never opened
+    int m_mapId = -1;                                   // map id as passed to open; -1 = never opened
+    std::unique_ptr<KWGGameDbStatements> m_statements;  // never null; empty while closed
 };

@@ -26,8 +26,7 @@ enum class CombatStatement {
     Count
 };
 
-const char* combatStatementSql(int which)
-{
+const char* combatStatementSql(int which) {
     switch (static_cast<CombatStatement>(which)) {
     case CombatStatement::CombatPendingById:
         return "SELECT * FROM GameCombatPending WHERE _id = ?1 LIMIT 1;";
@@ -43,39 +42,34 @@ const char* combatStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(CombatStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(CombatStatement) {
     return kKWGGameDbCombatStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbCombatStatements = {
-    static_cast<int>(CombatStatement::Count), combatStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbCombatStatements = {static_cast<int>(CombatStatement::Count),
+                                                             combatStatementSql};
 
 // ---- Pending combat
 
-engine::CCArray* KWGGameDb::readGameCombatPendings()
-{
+engine::CCArray* KWGGameDb::readGameCombatPendings() {
     CppSQLite3Query rows = countedQuery("readGameCombatPendings", "SELECT * FROM GameCombatPending;");
     return readRows<KVEGameCombatPendingModel>(rows);
 }
 
-KVEGameCombatPendingModel* KWGGameDb::readGameCombatPending(int pendingId)
-{
+KVEGameCombatPendingModel* KWGGameDb::readGameCombatPending(int pendingId) {
     PreparedCall call = prepared(CombatStatement::CombatPendingById);
     call->bindInt(1, pendingId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameCombatPendingModel>(row);
 }
 
-int64_t KWGGameDb::insertGameCombatPending(KVEGameCombatPendingModel* pending)
-{
+int64_t KWGGameDb::insertGameCombatPending(KVEGameCombatPendingModel* pending) {
     return insertRow("insertGameCombatPending", pending);
 }
 
-int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending)
-{
+int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameCombatPending",
@@ -86,20 +80,17 @@ int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending)
                    pending->getResAltTypeId2(), pending->getId()));
 }
 
-int KWGGameDb::countGameCombatPending()
-{
+int KWGGameDb::countGameCombatPending() {
     PreparedCall call = prepared(CombatStatement::CombatPendingCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::readGameCombatPendingMaxId()
-{
+int KWGGameDb::readGameCombatPendingMaxId() {
     PreparedCall call = prepared(CombatStatement::CombatPendingMaxId);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::deleteGameCombatPending(int pendingId)
-{
+int KWGGameDb::deleteGameCombatPending(int pendingId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameCombatPending",
                           sql.format("DELETE FROM GameCombatPending WHERE _id = %d;", pendingId));
@@ -107,13 +98,11 @@ int KWGGameDb::deleteGameCombatPending(int pendingId)
 
 // ---- Combat characters
 
-int64_t KWGGameDb::insertGameCombatCharacter(KVEGameCombatCharacterModel* fighter)
-{
+int64_t KWGGameDb::insertGameCombatCharacter(KVEGameCombatCharacterModel* fighter) {
     return insertRow("insertGameCombatCharacter", fighter);
 }
 
-int KWGGameDb::updateGameCombatCharacterSlot(KVEGameCharacterModel* fighter)
-{
+int KWGGameDb::updateGameCombatCharacterSlot(KVEGameCharacterModel* fighter) {
     PreparedCall call = prepared(CombatStatement::CombatCharacterSlotUpdate);
     call->bindInt(1, fighter->getSlot());
     call->bindInt(2, fighter->getInitScore());
@@ -121,8 +110,7 @@ int KWGGameDb::updateGameCombatCharacterSlot(KVEGameCharacterModel* fighter)
     return call->execute();
 }
 
-int KWGGameDb::countGameCombatCharacter(int pendingId, int characterPlayerId)
-{
+int KWGGameDb::countGameCombatCharacter(int pendingId, int characterPlayerId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameCombatCharacter",
                       sql.format("SELECT COUNT(_id) FROM GameCombatCharacter WHERE gameCombatPendingId = %d AND "
@@ -131,15 +119,13 @@ int KWGGameDb::countGameCombatCharacter(int pendingId, int characterPlayerId)
                       0);
 }
 
-int KWGGameDb::deleteGameCombatCharacterAll(int pendingId)
-{
+int KWGGameDb::deleteGameCombatCharacterAll(int pendingId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameCombatCharacterAll",
                           sql.format("DELETE FROM GameCombatCharacter WHERE gameCombatPendingId = %d;", pendingId));
 }
 
-int KWGGameDb::deleteGameCombatCharacter(int gameCharacterId)
-{
+int KWGGameDb::deleteGameCombatCharacter(int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameCombatCharacter",
                           sql.format("DELETE FROM GameCombatCharacter WHERE gameCharacterId = %d;", gameCharacterId));

@@ -55,10 +55,10 @@ const int kScoreRange = 100;
 // What a reader fills beyond the contact's own columns.
 enum ContactParts {
     TypeColumns = 1,
-    Residence = 2,      // zone name, planet and quadrant
+    Residence = 2,  // zone name, planet and quadrant
     ZoneType = 4,
     BaseInfluence = 8,
-    LinkColumns = 16,   // linkTypeId and linkScore in place of powerLevel
+    LinkColumns = 16,  // linkTypeId and linkScore in place of powerLevel
     FullView = TypeColumns | Residence,
 };
 
@@ -129,10 +129,7 @@ engine::CCArray* readContactRows(CppSQLite3Query&& rows, int parts) {
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class ContactStatement {
-    GameContactInsert,
-    Count
-};
+enum class ContactStatement { GameContactInsert, Count };
 
 const char* contactStatementSql(int which) {
     switch (static_cast<ContactStatement>(which)) {
@@ -153,8 +150,8 @@ const KWGGameDbStatementFamily& statementFamily(ContactStatement) {
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbContactStatements = {
-    static_cast<int>(ContactStatement::Count), contactStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbContactStatements = {static_cast<int>(ContactStatement::Count),
+                                                              contactStatementSql};
 
 // ---- Contacts
 
@@ -203,8 +200,8 @@ engine::CCArray* KWGGameDb::readGameContactsByFaction(int factionId, int minKnow
     CppSQLite3FormattedSql sql;
     return readContactRows(
         countedQuery("readGameContactsByFaction",
-                     sql.format("%s WHERE GameContact.characterKnows >= %d AND GameContact.factionId = %d;",
-                                kFullView, minKnows, factionId)),
+                     sql.format("%s WHERE GameContact.characterKnows >= %d AND GameContact.factionId = %d;", kFullView,
+                                minKnows, factionId)),
         FullView);
 }
 
@@ -255,9 +252,8 @@ KVEGameContactModel* KWGGameDb::readGameContactRandomByZone(int zoneId) {
 
 KVEGameContactModel* KWGGameDb::readGameContactRandom() {
     CppSQLite3FormattedSql sql;
-    return readOneContact(
-        countedQuery("readGameContactRandom", sql.format("%s ORDER BY RANDOM() LIMIT 1;", kTypeView)),
-        TypeColumns | BaseInfluence);
+    return readOneContact(countedQuery("readGameContactRandom", sql.format("%s ORDER BY RANDOM() LIMIT 1;", kTypeView)),
+                          TypeColumns | BaseInfluence);
 }
 
 KVEGameContactModel* KWGGameDb::readGameContactEnemyRandom() {
@@ -291,19 +287,18 @@ int KWGGameDb::countGameContactsKnownByZone(int zoneId) {
 
 int KWGGameDb::countGameContactsByStoryId(int storyContactId) {
     CppSQLite3FormattedSql sql;
-    return countedInt(
-        "countGameContactsByStoryId",
-        sql.format("SELECT COUNT(*) FROM GameContact WHERE storyContactId = %d AND characterKnows = 1;",
-                   storyContactId),
-        0);
+    return countedInt("countGameContactsByStoryId",
+                      sql.format("SELECT COUNT(*) FROM GameContact WHERE storyContactId = %d AND characterKnows = 1;",
+                                 storyContactId),
+                      0);
 }
 
 engine::CCArray* KWGGameDb::readGameContactsKnownByZone(int zoneId) {
     CppSQLite3FormattedSql sql;
     return readContactRows(
-        countedQuery("readGameContactsKnownByZone",
-                     sql.format("%s WHERE GameContact.mapZoneId = %d AND GameContact.characterKnows = 1;", kTypeView,
-                                zoneId)),
+        countedQuery(
+            "readGameContactsKnownByZone",
+            sql.format("%s WHERE GameContact.mapZoneId = %d AND GameContact.characterKnows = 1;", kTypeView, zoneId)),
         TypeColumns);
 }
 
@@ -336,8 +331,7 @@ int KWGGameDb::updateGameContact(KVEGameContactModel* contact) {
                    contact->getInfluenceScoreMax(), contact->getMapZoneId(), contact->getContactRep(),
                    contact->getCharacterKnows(), contact->getCharacterWanted(), contact->getContactUsedTurn(),
                    contact->getMissionGoalId(), contact->getMissionGoalType(), contact->getStoryContactId(),
-                   contact->getIsStarred(), contact->getContactUsedTurnAlt(), contact->getFaceId(),
-                   contact->getId()));
+                   contact->getIsStarred(), contact->getContactUsedTurnAlt(), contact->getFaceId(), contact->getId()));
 }
 
 int KWGGameDb::removeGameContactRep(int contactId, int amount) {
@@ -393,8 +387,8 @@ int KWGGameDb::updateGameContactInfluenceByZone(int zoneId, int delta) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameContactInfluenceByZone",
-        sql.format("UPDATE GameContact SET influenceScore = " BOUNDED_INFLUENCE " WHERE mapZoneId = %d;",
-                   delta, zoneId));
+        sql.format("UPDATE GameContact SET influenceScore = " BOUNDED_INFLUENCE " WHERE mapZoneId = %d;", delta,
+                   zoneId));
 }
 
 int64_t KWGGameDb::insertGameContact(KVEGameContactModel* contact) {
@@ -407,9 +401,9 @@ int64_t KWGGameDb::insertGameContact(KVEGameContactModel* contact) {
     }
     const std::string name = contact->getDisplayName();
     call->bindText(parameter++, name.c_str());
-    const int rest[] = {contact->getInfluenceScore(), contact->getInfluenceScoreMax(), contact->getMapZoneId(),
-                        contact->getContactRep(),     contact->getCharacterKnows(),    contact->getCharacterWanted(),
-                        contact->getContactUsedTurn(), contact->getMissionGoalId(),    contact->getMissionGoalType(),
+    const int rest[] = {contact->getInfluenceScore(),  contact->getInfluenceScoreMax(), contact->getMapZoneId(),
+                        contact->getContactRep(),      contact->getCharacterKnows(),    contact->getCharacterWanted(),
+                        contact->getContactUsedTurn(), contact->getMissionGoalId(),     contact->getMissionGoalType(),
                         contact->getStoryContactId()};
     for (int value : rest) {
         call->bindInt(parameter++, value);
@@ -557,10 +551,10 @@ engine::CCArray* KWGGameDb::readGameContactsByLinkScore(int contactId, int minSc
 
 engine::CCArray* KWGGameDb::readGameContactLinks(int contactId, int minKnows) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readGameContactLinks",
-        sql.format("SELECT * FROM GameContactLink WHERE characterKnows >= %d AND gameContactId1 = %d;", minKnows,
-                   contactId));
+    CppSQLite3Query rows =
+        countedQuery("readGameContactLinks",
+                     sql.format("SELECT * FROM GameContactLink WHERE characterKnows >= %d AND gameContactId1 = %d;",
+                                minKnows, contactId));
     return readRows<KVEGameContactLinkModel>(rows);
 }
 
@@ -592,10 +586,9 @@ int KWGGameDb::deleteGameContactLinkById(int linkId) {
 
 int KWGGameDb::deleteGameContactLink(int contactId1, int contactId2) {
     CppSQLite3FormattedSql sql;
-    return countedExecute(
-        "deleteGameContactLink",
-        sql.format("DELETE FROM GameContactLink WHERE gameContactId1 = %d AND gameContactId2 = %d;", contactId1,
-                   contactId2));
+    return countedExecute("deleteGameContactLink",
+                          sql.format("DELETE FROM GameContactLink WHERE gameContactId1 = %d AND gameContactId2 = %d;",
+                                     contactId1, contactId2));
 }
 
 // ---- Contact types
@@ -662,9 +655,9 @@ int64_t KWGGameDb::insertCharacterRank(KVECharacterRankModel* rank) {
         return -1;
     }
     CppSQLite3FormattedSql sql;
-    return countedInsert("insertCharacterRank",
-                         sql.format("INSERT INTO CharacterRank (factionId, rep, rank, permit, edict) "
-                                    "VALUES (%d, %d, %d, %d, %d);",
-                                    rank->getFactionId(), rank->getRep(), rank->getRank(), rank->getPermit(),
-                                    rank->getEdict()));
+    return countedInsert(
+        "insertCharacterRank",
+        sql.format("INSERT INTO CharacterRank (factionId, rep, rank, permit, edict) "
+                   "VALUES (%d, %d, %d, %d, %d);",
+                   rank->getFactionId(), rank->getRep(), rank->getRank(), rank->getPermit(), rank->getEdict()));
 }

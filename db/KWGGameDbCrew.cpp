@@ -27,10 +27,10 @@ namespace {
 // What a member reader fills beyond the member's own columns.
 enum MemberExtras {
     kMemberPlain = 0,
-    kMemberStarred = 1,      // isStarred
-    kMemberHomeZone = 2,     // homeMapZoneId
-    kMemberCombat = 4,       // characterPlayerId, slot, initScore
-    kMemberPayDue = 8,       // the payDue flag
+    kMemberStarred = 1,   // isStarred
+    kMemberHomeZone = 2,  // homeMapZoneId
+    kMemberCombat = 4,    // characterPlayerId, slot, initScore
+    kMemberPayDue = 8,    // the payDue flag
 };
 
 // The member view's joined Character columns, in the order they are filled.
@@ -39,18 +39,24 @@ struct JoinedColumn {
     void (KVEGameCharacterModel::*set)(int);
 };
 const JoinedColumn kJoinedCharacter[] = {
-    {"characterId", &KVEGameCharacterModel::setCharacterId}, {"health", &KVEGameCharacterModel::setHealth},
-    {"spirit", &KVEGameCharacterModel::setSpirit},           {"experience", &KVEGameCharacterModel::setExperience},
-    {"armorId", &KVEGameCharacterModel::setArmorId},         {"weapon1Id", &KVEGameCharacterModel::setWeapon1Id},
-    {"weapon2Id", &KVEGameCharacterModel::setWeapon2Id},     {"move1Id", &KVEGameCharacterModel::setMove1Id},
-    {"move2Id", &KVEGameCharacterModel::setMove2Id},         {"move3Id", &KVEGameCharacterModel::setMove3Id},
-    {"level", &KVEGameCharacterModel::setLevel},             {"status", &KVEGameCharacterModel::setStatus},
-    {"tileX", &KVEGameCharacterModel::setTileX},             {"tileY", &KVEGameCharacterModel::setTileY},
+    {"characterId", &KVEGameCharacterModel::setCharacterId},
+    {"health", &KVEGameCharacterModel::setHealth},
+    {"spirit", &KVEGameCharacterModel::setSpirit},
+    {"experience", &KVEGameCharacterModel::setExperience},
+    {"armorId", &KVEGameCharacterModel::setArmorId},
+    {"weapon1Id", &KVEGameCharacterModel::setWeapon1Id},
+    {"weapon2Id", &KVEGameCharacterModel::setWeapon2Id},
+    {"move1Id", &KVEGameCharacterModel::setMove1Id},
+    {"move2Id", &KVEGameCharacterModel::setMove2Id},
+    {"move3Id", &KVEGameCharacterModel::setMove3Id},
+    {"level", &KVEGameCharacterModel::setLevel},
+    {"status", &KVEGameCharacterModel::setStatus},
+    {"tileX", &KVEGameCharacterModel::setTileX},
+    {"tileY", &KVEGameCharacterModel::setTileY},
     {"facingDir", &KVEGameCharacterModel::setFacingDir},
 };
 
-KVEGameCharacterModel* memberRow(CppSQLite3Query& cursor, int extras)
-{
+KVEGameCharacterModel* memberRow(CppSQLite3Query& cursor, int extras) {
     KVEGameCharacterModel* member = KVEGameCharacterModel::create();
     member->fillFromQuery(cursor);
     // The view selects every GameCharacter column; a reader that does not
@@ -67,8 +73,7 @@ KVEGameCharacterModel* memberRow(CppSQLite3Query& cursor, int extras)
     return member;
 }
 
-engine::CCArray* memberRows(CppSQLite3Query&& cursor, int extras)
-{
+engine::CCArray* memberRows(CppSQLite3Query&& cursor, int extras) {
     engine::CCArray* members = engine::CCArray::create();
     for (; !cursor.atEnd(); cursor.next()) members->addObject(memberRow(cursor, extras));
     return members;
@@ -105,8 +110,7 @@ const SkillColumn kSkillColumns[] = {
 // The summed job bonuses. A member or ship without a qualifying job sums
 // over nothing, which SQL answers with NULL: that is no bonus, 0, never a
 // penalty taken off every skill.
-KVEJobModel* jobBonusRow(CppSQLite3Query&& cursor)
-{
+KVEJobModel* jobBonusRow(CppSQLite3Query&& cursor) {
     KVEJobModel* bonus = KVEJobModel::create();
     bonus->setId(-1);
     bonus->setJobType(-1);
@@ -121,8 +125,7 @@ KVEJobModel* jobBonusRow(CppSQLite3Query&& cursor)
 
 // fillFromQuery reads the GameCharacterTrait columns; the catalogue values
 // are fields of the model.
-KVEGameCharacterTraitModel* traitRow(CppSQLite3Query& cursor)
-{
+KVEGameCharacterTraitModel* traitRow(CppSQLite3Query& cursor) {
     KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
     trait->fillFromQuery(cursor);
     trait->setTraitName(rowText(cursor.getString("traitName", "ERROR")));
@@ -135,8 +138,7 @@ KVEGameCharacterTraitModel* traitRow(CppSQLite3Query& cursor)
     return trait;
 }
 
-engine::CCArray* traitRows(CppSQLite3Query&& cursor)
-{
+engine::CCArray* traitRows(CppSQLite3Query&& cursor) {
     engine::CCArray* traits = engine::CCArray::create();
     for (; !cursor.atEnd(); cursor.next()) traits->addObject(traitRow(cursor));
     return traits;
@@ -153,8 +155,7 @@ enum TalentExtras {
     kTalentUsedTurn = 8,
 };
 
-KVETalentModel* talentRow(CppSQLite3Query& cursor, int extras)
-{
+KVETalentModel* talentRow(CppSQLite3Query& cursor, int extras) {
     KVETalentModel* talent = KVETalentModel::create();
     talent->fillFromQuery(cursor);
     if ((extras & kTalentGameTalentId) != 0) talent->setGameTalentId(cursor.getInt("gameTalentId", 0));
@@ -167,8 +168,7 @@ KVETalentModel* talentRow(CppSQLite3Query& cursor, int extras)
 // Every row as a talent; ownerId, when not kNoOwner, is then stored as
 // each talent's gameCharacterId.
 const int kNoOwner = -2;
-engine::CCArray* talentRows(CppSQLite3Query&& cursor, int extras, int ownerId)
-{
+engine::CCArray* talentRows(CppSQLite3Query&& cursor, int extras, int ownerId) {
     engine::CCArray* talents = engine::CCArray::create();
     for (; !cursor.atEnd(); cursor.next()) {
         KVETalentModel* talent = talentRow(cursor, extras);
@@ -178,8 +178,7 @@ engine::CCArray* talentRows(CppSQLite3Query&& cursor, int extras, int ownerId)
     return talents;
 }
 
-KVETalentModel* singleTalent(CppSQLite3Query&& cursor, int extras)
-{
+KVETalentModel* singleTalent(CppSQLite3Query&& cursor, int extras) {
     if (cursor.atEnd()) {
         KVETalentModel* none = KVETalentModel::create();
         none->setId(-1);
@@ -222,8 +221,7 @@ enum class CrewStatement {
     Count
 };
 
-const char* crewStatementSql(int which)
-{
+const char* crewStatementSql(int which) {
     switch (static_cast<CrewStatement>(which)) {
     case CrewStatement::CrewLowSpirit:
         return KWG_MEMBER_VIEW KWG_MEMBER_FROM
@@ -262,11 +260,13 @@ const char* crewStatementSql(int which)
         return "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) "
                "VALUES (?1, ?2, ?3, ?4);";
     case CrewStatement::TalentsByMember:
-        return KWG_TALENT_VIEW "WHERE GameTalent.gameCharacterId = ?1 "
-                               "ORDER BY jobLevelData ASC, data.Talent.jobType ASC, data.Talent.talentName ASC;";
+        return KWG_TALENT_VIEW
+            "WHERE GameTalent.gameCharacterId = ?1 "
+            "ORDER BY jobLevelData ASC, data.Talent.jobType ASC, data.Talent.talentName ASC;";
     case CrewStatement::TalentsByShip:
-        return KWG_TALENT_OF_SHIP "WHERE GameCharacter.gameShipId = ?1 "
-                                  "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
+        return KWG_TALENT_OF_SHIP
+            "WHERE GameCharacter.gameShipId = ?1 "
+            "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
     case CrewStatement::TalentsUsableByAction:
         return KWG_TALENT_USABLE_ON_SHIP "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
     case CrewStatement::TalentUsableRandom:
@@ -298,20 +298,17 @@ const char* crewStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(CrewStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(CrewStatement) {
     return kKWGGameDbCrewStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbCrewStatements = {
-    static_cast<int>(CrewStatement::Count), crewStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbCrewStatements = {static_cast<int>(CrewStatement::Count), crewStatementSql};
 
 // ---- Members
 
-engine::CCArray* KWGGameDb::readGameCharactersByShip(int gameShipId, int crewTypeId)
-{
+engine::CCArray* KWGGameDb::readGameCharactersByShip(int gameShipId, int crewTypeId) {
     CppSQLite3FormattedSql sql;
     return memberRows(countedQuery("readGameCharactersByShip",
                                    sql.format(KWG_MEMBER_VIEW KWG_MEMBER_FROM
@@ -321,14 +318,13 @@ engine::CCArray* KWGGameDb::readGameCharactersByShip(int gameShipId, int crewTyp
                       kMemberPayDue);
 }
 
-engine::CCDictionary* KWGGameDb::readGameCharactersByShipDict(int gameShipId)
-{
+engine::CCDictionary* KWGGameDb::readGameCharactersByShipDict(int gameShipId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery("readGameCharactersByShipDict",
-                                        sql.format(KWG_MEMBER_VIEW KWG_MEMBER_FROM
-                                                   "WHERE GameCharacter.gameShipId = %d "
+    CppSQLite3Query rows = countedQuery(
+        "readGameCharactersByShipDict",
+        sql.format(KWG_MEMBER_VIEW KWG_MEMBER_FROM "WHERE GameCharacter.gameShipId = %d "
                                                    "ORDER BY GameCharacter.crewTypeId, Character.experience DESC;",
-                                                   gameShipId));
+                   gameShipId));
     engine::CCDictionary* members = engine::CCDictionary::create();
     for (; !rows.atEnd(); rows.next()) {
         KVEGameCharacterModel* member = memberRow(rows, kMemberStarred | kMemberHomeZone | kMemberPayDue);
@@ -337,32 +333,30 @@ engine::CCDictionary* KWGGameDb::readGameCharactersByShipDict(int gameShipId)
     return members;
 }
 
-engine::CCArray* KWGGameDb::readGameCharactersByCombat(int gameCombatPendingId)
-{
+engine::CCArray* KWGGameDb::readGameCharactersByCombat(int gameCombatPendingId) {
     CppSQLite3FormattedSql sql;
     return memberRows(
-        countedQuery("readGameCharactersByCombat",
-                     sql.format(KWG_MEMBER_VIEW ", GameCombatCharacter.characterPlayerId AS characterPlayerId, "
-                                                "GameCombatCharacter.slot AS slot, "
-                                                "GameCombatCharacter.initScore AS initScore " KWG_MEMBER_FROM
-                                "INNER JOIN GameCombatCharacter "
-                                "ON GameCharacter.gameCharacterId = GameCombatCharacter.gameCharacterId "
-                                "WHERE GameCombatCharacter.gameCombatPendingId = %d "
-                                "ORDER BY GameCombatCharacter.characterPlayerId, GameCombatCharacter.slot ASC;",
-                                gameCombatPendingId)),
+        countedQuery(
+            "readGameCharactersByCombat",
+            sql.format(KWG_MEMBER_VIEW ", GameCombatCharacter.characterPlayerId AS characterPlayerId, "
+                                       "GameCombatCharacter.slot AS slot, "
+                                       "GameCombatCharacter.initScore AS initScore " KWG_MEMBER_FROM
+                                       "INNER JOIN GameCombatCharacter "
+                                       "ON GameCharacter.gameCharacterId = GameCombatCharacter.gameCharacterId "
+                                       "WHERE GameCombatCharacter.gameCombatPendingId = %d "
+                                       "ORDER BY GameCombatCharacter.characterPlayerId, GameCombatCharacter.slot ASC;",
+                       gameCombatPendingId)),
         kMemberCombat | kMemberPayDue);
 }
 
-engine::CCArray* KWGGameDb::readGameCharactersLowSpirit(int gameShipId, int spirit)
-{
+engine::CCArray* KWGGameDb::readGameCharactersLowSpirit(int gameShipId, int spirit) {
     PreparedCall call = prepared(CrewStatement::CrewLowSpirit);
     call->bindInt(1, gameShipId);
     call->bindInt(2, spirit);
     return memberRows(call->query(), kMemberPlain);
 }
 
-KVEGameCharacterModel* KWGGameDb::readGameCharacter(int id)
-{
+KVEGameCharacterModel* KWGGameDb::readGameCharacter(int id) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = countedQuery(
         "readGameCharacter", sql.format(KWG_MEMBER_VIEW KWG_MEMBER_FROM "WHERE GameCharacter._id = %d LIMIT 1;", id));
@@ -374,30 +368,26 @@ KVEGameCharacterModel* KWGGameDb::readGameCharacter(int id)
     return memberRow(row, kMemberHomeZone);
 }
 
-int KWGGameDb::countGameCharacterCrewByShip(int gameShipId)
-{
+int KWGGameDb::countGameCharacterCrewByShip(int gameShipId) {
     PreparedCall call = prepared(CrewStatement::CrewCountByShip);
     call->bindInt(1, gameShipId);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countGameCharacterOfficersByShip(int gameShipId)
-{
+int KWGGameDb::countGameCharacterOfficersByShip(int gameShipId) {
     CppSQLite3FormattedSql sql;
     return countedInt(
         "countGameCharacterOfficersByShip",
         sql.format("SELECT COUNT(_id) FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <= 2;", gameShipId), 0);
 }
 
-int KWGGameDb::countGameCharacterByStoryId(int storyCharacterId)
-{
+int KWGGameDb::countGameCharacterByStoryId(int storyCharacterId) {
     PreparedCall call = prepared(CrewStatement::CrewCountByStoryId);
     call->bindInt(1, storyCharacterId);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::lookupGameContactByStoryId(int storyContactId)
-{
+int KWGGameDb::lookupGameContactByStoryId(int storyContactId) {
     PreparedCall call = prepared(CrewStatement::ContactIdByStoryId);
     call->bindInt(1, storyContactId);
     return firstInt(call->query(), 0);
@@ -405,8 +395,7 @@ int KWGGameDb::lookupGameContactByStoryId(int storyContactId)
 
 // ---- Member writes
 
-int KWGGameDb::updateGameCharacterName(int gameCharacterId, const char* name)
-{
+int KWGGameDb::updateGameCharacterName(int gameCharacterId, const char* name) {
     CppSQLite3Statement update = countedStatement(
         "updateGameCharacterName", "UPDATE GameCharacter SET displayName = ?1 WHERE gameCharacterId = ?2;");
     update.bindText(1, name);
@@ -414,8 +403,7 @@ int KWGGameDb::updateGameCharacterName(int gameCharacterId, const char* name)
     return update.execute();
 }
 
-int KWGGameDb::updateGameCharacterSkills(KVEGameCharacterModel* member)
-{
+int KWGGameDb::updateGameCharacterSkills(KVEGameCharacterModel* member) {
     m_db->isAutocommit();
     std::string assignments;
     for (const SkillColumn& column : kSkillColumns) {
@@ -427,8 +415,7 @@ int KWGGameDb::updateGameCharacterSkills(KVEGameCharacterModel* member)
     return countedExecute("updateGameCharacterSkills", sql.c_str());
 }
 
-int KWGGameDb::updateCharacterGear(KVEGameCharacterModel* member)
-{
+int KWGGameDb::updateCharacterGear(KVEGameCharacterModel* member) {
     CppSQLite3FormattedSql sql;
     m_db->isAutocommit();
     return countedExecute(
@@ -439,43 +426,38 @@ int KWGGameDb::updateCharacterGear(KVEGameCharacterModel* member)
                    member->getMove2Id(), member->getMove3Id(), member->getId()));
 }
 
-int KWGGameDb::updateCharacterSkinFields(KVEGameCharacterModel* member)
-{
+int KWGGameDb::updateCharacterSkinFields(KVEGameCharacterModel* member) {
     CppSQLite3FormattedSql sql;
     m_db->isAutocommit();
-    return countedExecute("updateCharacterSkinFields",
-                          sql.format("UPDATE GameCharacter SET crewSkinId = %d, skinAccessoryId = %d, faceId = %d "
-                                     "WHERE GameCharacter._id = %d;",
-                                     member->getCrewSkinId(), member->getSkinAccessoryId(), member->getFaceId(),
-                                     member->getId()));
+    return countedExecute(
+        "updateCharacterSkinFields",
+        sql.format("UPDATE GameCharacter SET crewSkinId = %d, skinAccessoryId = %d, faceId = %d "
+                   "WHERE GameCharacter._id = %d;",
+                   member->getCrewSkinId(), member->getSkinAccessoryId(), member->getFaceId(), member->getId()));
 }
 
-int KWGGameDb::addCharacterExperience(int characterId, int amount)
-{
+int KWGGameDb::addCharacterExperience(int characterId, int amount) {
     PreparedCall call = prepared(CrewStatement::CharacterExperienceAdd);
     call->bindInt(1, characterId);
     call->bindInt(2, amount);
     return call->execute();
 }
 
-int KWGGameDb::updateCharacterHealth(int characterId, int health)
-{
+int KWGGameDb::updateCharacterHealth(int characterId, int health) {
     PreparedCall call = prepared(CrewStatement::CharacterHealthUpdate);
     call->bindInt(1, characterId);
     call->bindInt(2, health);
     return call->execute();
 }
 
-int KWGGameDb::updateCharacterSpirit(int characterId, int spirit)
-{
+int KWGGameDb::updateCharacterSpirit(int characterId, int spirit) {
     PreparedCall call = prepared(CrewStatement::CharacterSpiritUpdate);
     call->bindInt(1, characterId);
     call->bindInt(2, spirit);
     return call->execute();
 }
 
-int KWGGameDb::updateCharacterHealthSpirit(KVEGameCharacterModel* member)
-{
+int KWGGameDb::updateCharacterHealthSpirit(KVEGameCharacterModel* member) {
     PreparedCall call = prepared(CrewStatement::CharacterHealthSpiritUpdate);
     call->bindInt(1, member->getGameCharacterId());
     call->bindInt(2, member->getHealth());
@@ -485,12 +467,11 @@ int KWGGameDb::updateCharacterHealthSpirit(KVEGameCharacterModel* member)
 
 // One value of one row, by a named key column; every such write first
 // checks that the save is open.
-#define KWG_SET_COLUMN(method, table, column, key)                                                             \
-    int KWGGameDb::method(int id, int value)                                                                   \
-    {                                                                                                          \
-        CppSQLite3FormattedSql sql;                                                                            \
-        m_db->isAutocommit();                                                                                  \
-        return countedExecute(#method,                                                                         \
+#define KWG_SET_COLUMN(method, table, column, key)                                                                \
+    int KWGGameDb::method(int id, int value) {                                                                    \
+        CppSQLite3FormattedSql sql;                                                                               \
+        m_db->isAutocommit();                                                                                     \
+        return countedExecute(#method,                                                                            \
                               sql.format("UPDATE " table " SET " column " = %d WHERE " key " = %d;", value, id)); \
     }
 KWG_SET_COLUMN(updateCharacterStatus, "Character", "status", "_id")
@@ -500,16 +481,14 @@ KWG_SET_COLUMN(updateCharacterStarred, "GameCharacter", "isStarred", "_id")
 KWG_SET_COLUMN(updateCharacterCrewType, "GameCharacter", "crewTypeId", "_id")
 #undef KWG_SET_COLUMN
 
-int KWGGameDb::updateCharacterPayTurn(int id, int payTurn)
-{
+int KWGGameDb::updateCharacterPayTurn(int id, int payTurn) {
     PreparedCall call = prepared(CrewStatement::CharacterPayTurnUpdate);
     call->bindInt(1, id);
     call->bindInt(2, payTurn);
     return call->execute();
 }
 
-int KWGGameDb::updateCharacterGameShip(int id, int gameShipId, int createdTurn)
-{
+int KWGGameDb::updateCharacterGameShip(int id, int gameShipId, int createdTurn) {
     CppSQLite3FormattedSql sql;
     m_db->isAutocommit();
     return countedExecute("updateCharacterGameShip",
@@ -517,16 +496,14 @@ int KWGGameDb::updateCharacterGameShip(int id, int gameShipId, int createdTurn)
                                      gameShipId, createdTurn, id));
 }
 
-int KWGGameDb::updateGameCharacterHomeZone(int gameCharacterId, int mapZoneId)
-{
+int KWGGameDb::updateGameCharacterHomeZone(int gameCharacterId, int mapZoneId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateGameCharacterHomeZone",
                           sql.format("UPDATE GameCharacter SET homeMapZoneId = %d WHERE gameCharacterId = %d;",
                                      mapZoneId, gameCharacterId));
 }
 
-int KWGGameDb::updateAllShipCrew(int fromShipId, int toShipId)
-{
+int KWGGameDb::updateAllShipCrew(int fromShipId, int toShipId) {
     CppSQLite3FormattedSql sql;
     m_db->isAutocommit();
     return countedExecute(
@@ -534,8 +511,7 @@ int KWGGameDb::updateAllShipCrew(int fromShipId, int toShipId)
         sql.format("UPDATE GameCharacter SET gameShipId = %d WHERE gameShipId = %d;", toShipId, fromShipId));
 }
 
-int KWGGameDb::deleteGameCharacter(int characterId)
-{
+int KWGGameDb::deleteGameCharacter(int characterId) {
     // The rows that name the member, in this order; the craft it piloted
     // stays aboard without a pilot.
     static const char* const kSteps[] = {
@@ -557,16 +533,14 @@ int KWGGameDb::deleteGameCharacter(int characterId)
     return changed;
 }
 
-int KWGGameDb::deleteGameCharacterTalents(int characterId)
-{
+int KWGGameDb::deleteGameCharacterTalents(int characterId) {
     CppSQLite3FormattedSql sql;
     m_db->isAutocommit();
     return countedExecute("deleteGameCharacterTalents",
                           sql.format("DELETE FROM GameTalent WHERE gameCharacterId = %d;", characterId));
 }
 
-int KWGGameDb::deleteGameCharacterJobs(int characterId)
-{
+int KWGGameDb::deleteGameCharacterJobs(int characterId) {
     CppSQLite3FormattedSql sql;
     m_db->isAutocommit();
     return countedExecute("deleteGameCharacterJobs",
@@ -575,8 +549,7 @@ int KWGGameDb::deleteGameCharacterJobs(int characterId)
 
 // ---- Jobs
 
-int64_t KWGGameDb::insertGameJob(KVEGameJobModel* job)
-{
+int64_t KWGGameDb::insertGameJob(KVEGameJobModel* job) {
     PreparedCall call = prepared(CrewStatement::JobInsert);
     call->bindInt(1, job->getGameCharacterId());
     call->bindInt(2, job->getJobType());
@@ -587,8 +560,7 @@ int64_t KWGGameDb::insertGameJob(KVEGameJobModel* job)
 
 namespace {
 
-KVEGameJobModel* gameJobRow(CppSQLite3Query& cursor)
-{
+KVEGameJobModel* gameJobRow(CppSQLite3Query& cursor) {
     KVEGameJobModel* job = readRow<KVEGameJobModel>(cursor);
     if (!cursor.atEnd()) job->setJobName(rowText(cursor.getString("jobName", "")));
     return job;
@@ -601,8 +573,7 @@ KVEGameJobModel* gameJobRow(CppSQLite3Query& cursor)
     "SELECT GameJob.*, data.Job.jobName AS jobName FROM GameJob INNER JOIN data.Job ON " KWG_JOB_JOIN \
     "WHERE GameJob.gameCharacterId = %d"
 
-engine::CCArray* KWGGameDb::readGameJobs(int id)
-{
+engine::CCArray* KWGGameDb::readGameJobs(int id) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows =
         countedQuery("readGameJobs", sql.format(KWG_GAME_JOB_VIEW " ORDER BY data.Job.jobName ASC;", id));
@@ -611,30 +582,26 @@ engine::CCArray* KWGGameDb::readGameJobs(int id)
     return jobs;
 }
 
-KVEGameJobModel* KWGGameDb::readGameJob(int id)
-{
+KVEGameJobModel* KWGGameDb::readGameJob(int id) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = countedQuery("readGameJob", sql.format(KWG_GAME_JOB_VIEW " LIMIT 1;", id));
     return gameJobRow(row);
 }
 
-int KWGGameDb::updateGameJob(KVEGameJobModel* job)
-{
+int KWGGameDb::updateGameJob(KVEGameJobModel* job) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateGameJob",
                           sql.format("UPDATE GameJob SET jobLevel = %d, experience = %d WHERE _id = %d;",
                                      job->getJobLevel(), job->getExperience(), job->getId()));
 }
 
-int KWGGameDb::sumGameJobLevels(int id)
-{
+int KWGGameDb::sumGameJobLevels(int id) {
     PreparedCall call = prepared(CrewStatement::JobLevelSum);
     call->bindInt(1, id);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countGameJobByType(int jobType, int gameShipId)
-{
+int KWGGameDb::countGameJobByType(int jobType, int gameShipId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameJobByType",
                       sql.format("SELECT COUNT(GameJob._id) FROM GameJob INNER JOIN GameCharacter "
@@ -644,14 +611,13 @@ int KWGGameDb::countGameJobByType(int jobType, int gameShipId)
                       0);
 }
 
-engine::CCArray* KWGGameDb::readJobsAvailable(int id)
-{
+engine::CCArray* KWGGameDb::readJobsAvailable(int id) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readJobsAvailable",
-        sql.format("SELECT * FROM data.Job WHERE jobLevel = 1 AND enabled = 1 AND jobType NOT IN "
-                   "(SELECT jobType FROM GameJob WHERE gameCharacterId = %d) ORDER BY jobName ASC;",
-                   id));
+    CppSQLite3Query rows =
+        countedQuery("readJobsAvailable",
+                     sql.format("SELECT * FROM data.Job WHERE jobLevel = 1 AND enabled = 1 AND jobType NOT IN "
+                                "(SELECT jobType FROM GameJob WHERE gameCharacterId = %d) ORDER BY jobName ASC;",
+                                id));
     engine::CCArray* jobs = readRows<KVEJobModel>(rows);
     for (unsigned int i = 0; i < jobs->count(); ++i) {
         static_cast<KVEJobModel*>(jobs->objectAtIndex(i))->setGameCharacterId(-1);
@@ -659,8 +625,7 @@ engine::CCArray* KWGGameDb::readJobsAvailable(int id)
     return jobs;
 }
 
-engine::CCArray* KWGGameDb::readJobsActive(int id)
-{
+engine::CCArray* KWGGameDb::readJobsActive(int id) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readJobsActive", sql.format("SELECT Job.*, GameJob.gameCharacterId AS gameCharacterId FROM data.Job "
@@ -677,15 +642,13 @@ engine::CCArray* KWGGameDb::readJobsActive(int id)
     return jobs;
 }
 
-KVEJobModel* KWGGameDb::readGameJobSkillBonus(int id)
-{
+KVEJobModel* KWGGameDb::readGameJobSkillBonus(int id) {
     PreparedCall call = prepared(CrewStatement::JobSkillBonusByMember);
     call->bindInt(1, id);
     return jobBonusRow(call->query());
 }
 
-KVEJobModel* KWGGameDb::readShipJobSkillBonus(int gameShipId)
-{
+KVEJobModel* KWGGameDb::readShipJobSkillBonus(int gameShipId) {
     // Only members in good spirits lend their jobs to the ship.
     const int kMinSpirit = 25;
     PreparedCall call = prepared(CrewStatement::JobSkillBonusByShip);
@@ -696,31 +659,27 @@ KVEJobModel* KWGGameDb::readShipJobSkillBonus(int gameShipId)
 
 // ---- Traits
 
-engine::CCArray* KWGGameDb::readGameCharacterTraits(int gameCharacterId)
-{
+engine::CCArray* KWGGameDb::readGameCharacterTraits(int gameCharacterId) {
     CppSQLite3FormattedSql sql;
-    return traitRows(countedQuery(
-        "readGameCharacterTraits",
-        sql.format(KWG_TRAIT_VIEW "WHERE GameCharacterTrait.gameCharacterId = %d;", gameCharacterId)));
+    return traitRows(
+        countedQuery("readGameCharacterTraits",
+                     sql.format(KWG_TRAIT_VIEW "WHERE GameCharacterTrait.gameCharacterId = %d;", gameCharacterId)));
 }
 
-engine::CCArray* KWGGameDb::populateGameCharacterTraits(int gameShipId)
-{
+engine::CCArray* KWGGameDb::populateGameCharacterTraits(int gameShipId) {
     CppSQLite3FormattedSql sql;
     return traitRows(countedQuery("populateGameCharacterTraits",
                                   sql.format(KWG_TRAIT_OF_SHIP "WHERE GameCharacter.gameShipId = %d;", gameShipId)));
 }
 
-engine::CCArray* KWGGameDb::readGameCharacterTraitsByAction(int actionType, int gameShipId)
-{
+engine::CCArray* KWGGameDb::readGameCharacterTraitsByAction(int actionType, int gameShipId) {
     PreparedCall call = prepared(CrewStatement::CrewTraitsByAction);
     call->bindInt(1, actionType);
     call->bindInt(2, gameShipId);
     return traitRows(call->query());
 }
 
-engine::CCArray* KWGGameDb::readSingleGameCharacterTraitsByAction(int actionType, int gameCharacterId)
-{
+engine::CCArray* KWGGameDb::readSingleGameCharacterTraitsByAction(int actionType, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return traitRows(countedQuery("readSingleGameCharacterTraitsByAction",
                                   sql.format(KWG_TRAIT_OF_SHIP "WHERE data.Trait.actionType = %d "
@@ -729,33 +688,29 @@ engine::CCArray* KWGGameDb::readSingleGameCharacterTraitsByAction(int actionType
 }
 
 // The revealed traits of the ship's crew among a fixed list of trait ids.
-#define KWG_KNOWN_TRAITS(ids)                                                                          \
-    KWG_TRAIT_OF_SHIP "WHERE GameCharacter.gameShipId = %d AND GameCharacterTrait.characterKnows = 1 " \
-                      "AND GameCharacterTrait.traitId IN (" ids ");"
+#define KWG_KNOWN_TRAITS(ids)                                                        \
+    KWG_TRAIT_OF_SHIP                                                                \
+    "WHERE GameCharacter.gameShipId = %d AND GameCharacterTrait.characterKnows = 1 " \
+    "AND GameCharacterTrait.traitId IN (" ids ");"
 
-engine::CCArray* KWGGameDb::readGameCharacterTraitsKnownSetA(int gameShipId)
-{
+engine::CCArray* KWGGameDb::readGameCharacterTraitsKnownSetA(int gameShipId) {
     CppSQLite3FormattedSql sql;
-    return traitRows(m_db->query(
-        sql.format(KWG_KNOWN_TRAITS("91, 92, 94, 95, 96, 145, 146, 33, 28, 180, 195, 202"), gameShipId)));
+    return traitRows(
+        m_db->query(sql.format(KWG_KNOWN_TRAITS("91, 92, 94, 95, 96, 145, 146, 33, 28, 180, 195, 202"), gameShipId)));
 }
 
-engine::CCArray* KWGGameDb::readGameCharacterTraitsKnownSetB(int gameShipId)
-{
+engine::CCArray* KWGGameDb::readGameCharacterTraitsKnownSetB(int gameShipId) {
     CppSQLite3FormattedSql sql;
     return traitRows(m_db->query(
         sql.format(KWG_KNOWN_TRAITS("180, 181, 195, 196, 146, 85, 92, 95, 103, 33, 29, 201, 202"), gameShipId)));
 }
 
-engine::CCArray* KWGGameDb::readGameCharacterTraitsKnownSetC(int gameShipId)
-{
+engine::CCArray* KWGGameDb::readGameCharacterTraitsKnownSetC(int gameShipId) {
     CppSQLite3FormattedSql sql;
-    return traitRows(
-        m_db->query(sql.format(KWG_KNOWN_TRAITS("36, 42, 85, 94, 95, 96, 145, 195, 196"), gameShipId)));
+    return traitRows(m_db->query(sql.format(KWG_KNOWN_TRAITS("36, 42, 85, 94, 95, 96, 145, 195, 196"), gameShipId)));
 }
 
-KVEGameCharacterTraitModel* KWGGameDb::readGameCharacterTrait(int id)
-{
+KVEGameCharacterTraitModel* KWGGameDb::readGameCharacterTrait(int id) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = m_db->query(sql.format(KWG_TRAIT_OF_SHIP "WHERE GameCharacterTrait._id = %d LIMIT 1;", id));
     if (row.atEnd()) {
@@ -766,14 +721,13 @@ KVEGameCharacterTraitModel* KWGGameDb::readGameCharacterTrait(int id)
     return traitRow(row);
 }
 
-KVEGameCharacterTraitModel* KWGGameDb::readGameCharacterTraitRandom(int gameCharacterId)
-{
+KVEGameCharacterTraitModel* KWGGameDb::readGameCharacterTraitRandom(int gameCharacterId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameCharacterTraitRandom",
-        sql.format(KWG_TRAIT_VIEW "WHERE GameCharacterTrait.gameCharacterId = %d "
-                                  "AND GameCharacterTrait.characterKnows = 0 ORDER BY RANDOM() LIMIT 1;",
-                   gameCharacterId));
+    CppSQLite3Query row =
+        countedQuery("readGameCharacterTraitRandom",
+                     sql.format(KWG_TRAIT_VIEW "WHERE GameCharacterTrait.gameCharacterId = %d "
+                                               "AND GameCharacterTrait.characterKnows = 0 ORDER BY RANDOM() LIMIT 1;",
+                                gameCharacterId));
     KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
     if (row.atEnd()) {
         trait->setId(-1);
@@ -789,16 +743,14 @@ KVEGameCharacterTraitModel* KWGGameDb::readGameCharacterTraitRandom(int gameChar
     return trait;
 }
 
-int KWGGameDb::countGameCharacterTraits(int gameCharacterId)
-{
+int KWGGameDb::countGameCharacterTraits(int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return countedInt(
         "countGameCharacterTraits",
         sql.format("SELECT COUNT(_id) FROM GameCharacterTrait WHERE gameCharacterId = %d;", gameCharacterId), 0);
 }
 
-int KWGGameDb::countGameCharacterTraits(int gameCharacterId, int traitId)
-{
+int KWGGameDb::countGameCharacterTraits(int gameCharacterId, int traitId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameCharacterTraits",
                       sql.format("SELECT COUNT(_id) FROM GameCharacterTrait WHERE gameCharacterId = %d "
@@ -807,8 +759,7 @@ int KWGGameDb::countGameCharacterTraits(int gameCharacterId, int traitId)
                       0);
 }
 
-int64_t KWGGameDb::insertGameCharacterTrait(KVEGameCharacterTraitModel* trait)
-{
+int64_t KWGGameDb::insertGameCharacterTrait(KVEGameCharacterTraitModel* trait) {
     PreparedCall call = prepared(CrewStatement::CrewTraitInsert);
     call->bindInt(1, trait->getGameCharacterId());
     call->bindInt(2, trait->getTraitId());
@@ -817,15 +768,12 @@ int64_t KWGGameDb::insertGameCharacterTrait(KVEGameCharacterTraitModel* trait)
     return executeInsertStatement(*call);
 }
 
-int KWGGameDb::deleteGameCharacterTrait(int id)
-{
+int KWGGameDb::deleteGameCharacterTrait(int id) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("deleteGameCharacterTrait",
-                          sql.format("DELETE FROM GameCharacterTrait WHERE _id = %d;", id));
+    return countedExecute("deleteGameCharacterTrait", sql.format("DELETE FROM GameCharacterTrait WHERE _id = %d;", id));
 }
 
-int KWGGameDb::updateGameCharacterTrait(KVEGameCharacterTraitModel* trait)
-{
+int KWGGameDb::updateGameCharacterTrait(KVEGameCharacterTraitModel* trait) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateGameCharacterTrait",
                           sql.format("UPDATE GameCharacterTrait SET characterKnows = %d, optionId = %d WHERE _id = %d;",
@@ -834,32 +782,28 @@ int KWGGameDb::updateGameCharacterTrait(KVEGameCharacterTraitModel* trait)
 
 // ---- Talents
 
-engine::CCArray* KWGGameDb::readGameTalents(int id)
-{
+engine::CCArray* KWGGameDb::readGameTalents(int id) {
     PreparedCall call = prepared(CrewStatement::TalentsByMember);
     call->bindInt(1, id);
     return talentRows(call->query(), kTalentJobLevelData | kTalentCharacterId | kTalentUsedTurn, id);
 }
 
-engine::CCArray* KWGGameDb::readShipTalents(int gameShipId)
-{
+engine::CCArray* KWGGameDb::readShipTalents(int gameShipId) {
     PreparedCall call = prepared(CrewStatement::TalentsByShip);
     call->bindInt(1, gameShipId);
     return talentRows(call->query(), kTalentCharacterId | kTalentUsedTurn, kNoOwner);
 }
 
-engine::CCArray* KWGGameDb::readTalentsCombat(int id)
-{
+engine::CCArray* KWGGameDb::readTalentsCombat(int id) {
     CppSQLite3FormattedSql sql;
-    return talentRows(countedQuery("readTalentsCombat",
-                                   sql.format(KWG_TALENT_VIEW "WHERE GameTalent.gameCharacterId = %d "
-                                                              "AND data.Talent.actionType = -1;",
-                                              id)),
-                      kTalentPlain, id);
+    return talentRows(
+        countedQuery("readTalentsCombat", sql.format(KWG_TALENT_VIEW "WHERE GameTalent.gameCharacterId = %d "
+                                                                     "AND data.Talent.actionType = -1;",
+                                                     id)),
+        kTalentPlain, id);
 }
 
-engine::CCArray* KWGGameDb::readSingleGameCharacterTalentsByAction(int turn, int gameCharacterId, int actionType)
-{
+engine::CCArray* KWGGameDb::readSingleGameCharacterTalentsByAction(int turn, int gameCharacterId, int actionType) {
     CppSQLite3FormattedSql sql;
     return talentRows(
         countedQuery("readSingleGameCharacterTalentsByAction",
@@ -872,8 +816,7 @@ engine::CCArray* KWGGameDb::readSingleGameCharacterTalentsByAction(int turn, int
 namespace {
 
 // The usable-talent statements share their parameters: turn, action, ship.
-void bindUsable(CppSQLite3Statement& statement, int turn, int actionType, int gameShipId)
-{
+void bindUsable(CppSQLite3Statement& statement, int turn, int actionType, int gameShipId) {
     statement.bindInt(1, turn);
     statement.bindInt(2, actionType);
     statement.bindInt(3, gameShipId);
@@ -881,29 +824,25 @@ void bindUsable(CppSQLite3Statement& statement, int turn, int actionType, int ga
 
 }  // namespace
 
-engine::CCArray* KWGGameDb::readTalentsUsableByAction(int turn, int actionType, int gameShipId)
-{
+engine::CCArray* KWGGameDb::readTalentsUsableByAction(int turn, int actionType, int gameShipId) {
     PreparedCall call = prepared(CrewStatement::TalentsUsableByAction);
     bindUsable(*call, turn, actionType, gameShipId);
     return talentRows(call->query(), kTalentGameTalentId | kTalentCharacterId, kNoOwner);
 }
 
-KVETalentModel* KWGGameDb::readTalentUsableRandom(int turn, int actionType, int gameShipId)
-{
+KVETalentModel* KWGGameDb::readTalentUsableRandom(int turn, int actionType, int gameShipId) {
     PreparedCall call = prepared(CrewStatement::TalentUsableRandom);
     bindUsable(*call, turn, actionType, gameShipId);
     return singleTalent(call->query(), kTalentGameTalentId | kTalentCharacterId);
 }
 
-engine::CCArray* KWGGameDb::readTalentsUsableRandomOrder(int turn, int actionType, int gameShipId)
-{
+engine::CCArray* KWGGameDb::readTalentsUsableRandomOrder(int turn, int actionType, int gameShipId) {
     PreparedCall call = prepared(CrewStatement::TalentsUsableRandomOrder);
     bindUsable(*call, turn, actionType, gameShipId);
     return talentRows(call->query(), kTalentGameTalentId | kTalentCharacterId, kNoOwner);
 }
 
-int KWGGameDb::countGameTalentByTypeCooldown(int actionType, int gameShipId, int turn)
-{
+int KWGGameDb::countGameTalentByTypeCooldown(int actionType, int gameShipId, int turn) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameTalentByTypeCooldown",
                       sql.format("SELECT COUNT(GameTalent._id) FROM GameTalent INNER JOIN data.Talent "
@@ -916,8 +855,7 @@ int KWGGameDb::countGameTalentByTypeCooldown(int actionType, int gameShipId, int
                       0);
 }
 
-int KWGGameDb::countGameTalentByGameAction(int actionType, int gameShipId)
-{
+int KWGGameDb::countGameTalentByGameAction(int actionType, int gameShipId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameTalentByGameAction",
                       sql.format("SELECT COUNT(GameTalent._id) FROM GameTalent INNER JOIN data.Talent "
@@ -928,41 +866,37 @@ int KWGGameDb::countGameTalentByGameAction(int actionType, int gameShipId)
                       0);
 }
 
-int KWGGameDb::countGameTalentByTypeOnShip(int talentType, int gameShipId)
-{
+int KWGGameDb::countGameTalentByTypeOnShip(int talentType, int gameShipId) {
     PreparedCall call = prepared(CrewStatement::TalentCountByTypeOnShip);
     call->bindInt(1, talentType);
     call->bindInt(2, gameShipId);
     return firstInt(call->query(), 0);
 }
 
-engine::CCArray* KWGGameDb::readTalentProcCombat(int turn, int actionType, int characterPlayerId)
-{
+engine::CCArray* KWGGameDb::readTalentProcCombat(int turn, int actionType, int characterPlayerId) {
     // The same cooldown test as every other usable-talent reader: a talent
     // used on turn U is ready again on turn U + cooldown.
     CppSQLite3FormattedSql sql;
-    return talentRows(countedQuery("readTalentProcCombat",
-                                   sql.format(KWG_TALENT_VIEW
-                                              "INNER JOIN GameCombatCharacter "
-                                              "ON GameTalent.gameCharacterId = GameCombatCharacter.gameCharacterId "
-                                              "WHERE GameCombatCharacter.characterPlayerId = %d "
-                                              "AND data.Talent.actionType = %d "
-                                              "AND GameTalent.talentUsedTurn <= %d - data.Talent.cooldown "
-                                              "ORDER BY RANDOM();",
-                                              characterPlayerId, actionType, turn)),
-                      kTalentGameTalentId | kTalentCharacterId, kNoOwner);
+    return talentRows(
+        countedQuery("readTalentProcCombat",
+                     sql.format(KWG_TALENT_VIEW "INNER JOIN GameCombatCharacter "
+                                                "ON GameTalent.gameCharacterId = GameCombatCharacter.gameCharacterId "
+                                                "WHERE GameCombatCharacter.characterPlayerId = %d "
+                                                "AND data.Talent.actionType = %d "
+                                                "AND GameTalent.talentUsedTurn <= %d - data.Talent.cooldown "
+                                                "ORDER BY RANDOM();",
+                                characterPlayerId, actionType, turn)),
+        kTalentGameTalentId | kTalentCharacterId, kNoOwner);
 }
 
-KVETalentModel* KWGGameDb::readTalent(int gameTalentId)
-{
+KVETalentModel* KWGGameDb::readTalent(int gameTalentId) {
     CppSQLite3FormattedSql sql;
-    return singleTalent(countedQuery("readTalent",
-                                     sql.format(KWG_TALENT_VIEW "WHERE GameTalent._id = %d LIMIT 1;", gameTalentId)),
-                        kTalentGameTalentId | kTalentCharacterId);
+    return singleTalent(
+        countedQuery("readTalent", sql.format(KWG_TALENT_VIEW "WHERE GameTalent._id = %d LIMIT 1;", gameTalentId)),
+        kTalentGameTalentId | kTalentCharacterId);
 }
 
-engine::CCArray* KWGGameDb::readTalentsForJob(int jobType, int jobLevel)
-{
+engine::CCArray* KWGGameDb::readTalentsForJob(int jobType, int jobLevel) {
     PreparedCall call = prepared(CrewStatement::TalentsForJob);
     call->bindInt(1, jobType);
     call->bindInt(2, jobLevel);
@@ -971,8 +905,7 @@ engine::CCArray* KWGGameDb::readTalentsForJob(int jobType, int jobLevel)
 
 namespace {
 
-engine::CCArray* openTalents(CppSQLite3Statement& statement, int id)
-{
+engine::CCArray* openTalents(CppSQLite3Statement& statement, int id) {
     statement.bindInt(1, id);
     statement.bindInt(2, id);
     return talentRows(statement.query(), kTalentJobLevelData, kNoOwner);
@@ -980,20 +913,17 @@ engine::CCArray* openTalents(CppSQLite3Statement& statement, int id)
 
 }  // namespace
 
-engine::CCArray* KWGGameDb::readTalentsAvailable(int id)
-{
+engine::CCArray* KWGGameDb::readTalentsAvailable(int id) {
     PreparedCall call = prepared(CrewStatement::TalentsAvailable);
     return openTalents(*call, id);
 }
 
-engine::CCArray* KWGGameDb::readTalentsAvailableAnyLevel(int id)
-{
+engine::CCArray* KWGGameDb::readTalentsAvailableAnyLevel(int id) {
     PreparedCall call = prepared(CrewStatement::TalentsAvailableAnyLevel);
     return openTalents(*call, id);
 }
 
-engine::CCArray* KWGGameDb::readTalentsAvailableList(int id)
-{
+engine::CCArray* KWGGameDb::readTalentsAvailableList(int id) {
     PreparedCall call = prepared(CrewStatement::TalentsAvailable);
     call->bindInt(1, id);
     call->bindInt(2, id);
@@ -1009,15 +939,13 @@ engine::CCArray* KWGGameDb::readTalentsAvailableList(int id)
     return talents;
 }
 
-int KWGGameDb::countGameTalents(int id)
-{
+int KWGGameDb::countGameTalents(int id) {
     PreparedCall call = prepared(CrewStatement::TalentCountByMember);
     call->bindInt(1, id);
     return firstInt(call->query(), 0);
 }
 
-int64_t KWGGameDb::insertGameTalent(KVEGameTalentModel* talent)
-{
+int64_t KWGGameDb::insertGameTalent(KVEGameTalentModel* talent) {
     PreparedCall call = prepared(CrewStatement::TalentInsert);
     call->bindInt(1, talent->getGameCharacterId());
     call->bindInt(2, talent->getTalentType());
@@ -1028,8 +956,7 @@ int64_t KWGGameDb::insertGameTalent(KVEGameTalentModel* talent)
     return executeInsertStatement(*call);
 }
 
-int KWGGameDb::updateTalentUsedTurn(int turn, int gameTalentId)
-{
+int KWGGameDb::updateTalentUsedTurn(int turn, int gameTalentId) {
     PreparedCall call = prepared(CrewStatement::TalentUsedTurnUpdate);
     call->bindInt(1, turn);
     call->bindInt(2, gameTalentId);
@@ -1038,8 +965,7 @@ int KWGGameDb::updateTalentUsedTurn(int turn, int gameTalentId)
 
 // ---- Level table
 
-KVECharacterLevelModel* KWGGameDb::readCharacterLevel(int level, int levelType)
-{
+KVECharacterLevelModel* KWGGameDb::readCharacterLevel(int level, int levelType) {
     PreparedCall call = prepared(CrewStatement::CharacterLevelRead);
     call->bindInt(1, level);
     call->bindInt(2, levelType);

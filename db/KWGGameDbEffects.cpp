@@ -22,8 +22,7 @@ namespace {
 // Catalogue effects of one bearer, each with the turns it has left when the
 // read carries them (the trait reads do not: they keep 0).
 template <class Effect>
-engine::CCArray* readEffects(CppSQLite3Query&& rows, bool timed)
-{
+engine::CCArray* readEffects(CppSQLite3Query&& rows, bool timed) {
     engine::CCArray* effects = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         Effect* effect = Effect::create();
@@ -45,8 +44,7 @@ const char* const kAgeShipEffects[] = {"UPDATE GameShipEffect SET activeTurns = 
 const char* const kAgeSmallCraftEffects[] = {"UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - %d;",
                                              "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;"};
 
-int ageEffects(CppSQLite3DB& db, const char* const ageing[2], int turns)
-{
+int ageEffects(CppSQLite3DB& db, const char* const ageing[2], int turns) {
     CppSQLite3FormattedSql sql;
     const int aged = db.execute(sql.format(ageing[0], turns));
     return aged + db.execute(ageing[1]);
@@ -67,8 +65,7 @@ enum class EffectsStatement {
     Count
 };
 
-const char* effectsStatementSql(int which)
-{
+const char* effectsStatementSql(int which) {
     switch (static_cast<EffectsStatement>(which)) {
     case EffectsStatement::CharacterEffectsRead:
         return "SELECT e.*, c.activeTurns AS activeTurns FROM data.Effect e "
@@ -98,48 +95,42 @@ const char* effectsStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(EffectsStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(EffectsStatement) {
     return kKWGGameDbEffectsStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbEffectsStatements = {
-    static_cast<int>(EffectsStatement::Count), effectsStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbEffectsStatements = {static_cast<int>(EffectsStatement::Count),
+                                                              effectsStatementSql};
 
 // ---- Reading effects
 
-engine::CCArray* KWGGameDb::readCharacterEffects(int gameCharacterId)
-{
+engine::CCArray* KWGGameDb::readCharacterEffects(int gameCharacterId) {
     PreparedCall call = prepared(EffectsStatement::CharacterEffectsRead);
     call->bindInt(1, gameCharacterId);
     return readEffects<KVEEffectModel>(call->query(), true);
 }
 
-engine::CCArray* KWGGameDb::readTraitEffects(int gameCharacterId)
-{
+engine::CCArray* KWGGameDb::readTraitEffects(int gameCharacterId) {
     PreparedCall call = prepared(EffectsStatement::TraitEffectsRead);
     call->bindInt(1, gameCharacterId);
     return readEffects<KVEEffectModel>(call->query(), false);
 }
 
-engine::CCArray* KWGGameDb::readTraitEffectsKnown(int gameCharacterId)
-{
+engine::CCArray* KWGGameDb::readTraitEffectsKnown(int gameCharacterId) {
     PreparedCall call = prepared(EffectsStatement::TraitEffectsKnownRead);
     call->bindInt(1, gameCharacterId);
     return readEffects<KVEEffectModel>(call->query(), false);
 }
 
-engine::CCArray* KWGGameDb::readShipEffects(int gameShipId)
-{
+engine::CCArray* KWGGameDb::readShipEffects(int gameShipId) {
     PreparedCall call = prepared(EffectsStatement::ShipEffectsRead);
     call->bindInt(1, gameShipId);
     return readEffects<KVEShipEffectModel>(call->query(), true);
 }
 
-engine::CCArray* KWGGameDb::readSmallCraftEffects(int gameSmallCraftId)
-{
+engine::CCArray* KWGGameDb::readSmallCraftEffects(int gameSmallCraftId) {
     PreparedCall call = prepared(EffectsStatement::SmallCraftEffectsRead);
     call->bindInt(1, gameSmallCraftId);
     return readEffects<KVEShipEffectModel>(call->query(), true);
@@ -147,8 +138,7 @@ engine::CCArray* KWGGameDb::readSmallCraftEffects(int gameSmallCraftId)
 
 // ---- Crew effects
 
-int KWGGameDb::replaceCharacterEffect(KVECharacterEffectModel* effect)
-{
+int KWGGameDb::replaceCharacterEffect(KVECharacterEffectModel* effect) {
     // Both statements stay lent until the end: the insert is reset first.
     PreparedCall remove = prepared(EffectsStatement::CharacterEffectDeleteSame);
     remove->bindInt(1, effect->getEffectType());
@@ -162,47 +152,40 @@ int KWGGameDb::replaceCharacterEffect(KVECharacterEffectModel* effect)
     return renewed ? 1 : -1;
 }
 
-int KWGGameDb::deleteCharacterEffectsByEffectType(int gameCharacterId, int category)
-{
+int KWGGameDb::deleteCharacterEffectsByEffectType(int gameCharacterId, int category) {
     PreparedCall call = prepared(EffectsStatement::CharacterEffectsDeleteByCategory);
     call->bindInt(1, gameCharacterId);
     call->bindInt(2, category);
     return call->execute();
 }
 
-int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId)
-{
+int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId) {
     PreparedCall call = prepared(EffectsStatement::CharacterEffectDeleteOfType);
     call->bindInt(1, gameCharacterId);
     call->bindInt(2, effectId);
     return call->execute();
 }
 
-int KWGGameDb::purgeCharacterEffects(int turns)
-{
+int KWGGameDb::purgeCharacterEffects(int turns) {
     countCall("purgeCharacterEffects");
     return ageEffects(*m_db, kAgeCharacterEffects, turns);
 }
 
-int KWGGameDb::deleteCharacterEffect()
-{
+int KWGGameDb::deleteCharacterEffect() {
     return countedExecute("deleteCharacterEffect", "DELETE FROM CharacterEffect;");
 }
 
 // ---- Ship effects
 
-int64_t KWGGameDb::insertGameShipEffect(KVEGameShipEffectModel* effect)
-{
+int64_t KWGGameDb::insertGameShipEffect(KVEGameShipEffectModel* effect) {
     return insertRow("insertGameShipEffect", effect);
 }
 
-int KWGGameDb::deleteGameShipEffect()
-{
+int KWGGameDb::deleteGameShipEffect() {
     return countedExecute("deleteGameShipEffect", "DELETE FROM GameShipEffect;");
 }
 
-int KWGGameDb::deleteGameShipEffectByEffectType(int gameShipId, int category)
-{
+int KWGGameDb::deleteGameShipEffectByEffectType(int gameShipId, int category) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "deleteGameShipEffectByEffectType",
@@ -211,40 +194,34 @@ int KWGGameDb::deleteGameShipEffectByEffectType(int gameShipId, int category)
                    gameShipId, category));
 }
 
-int KWGGameDb::deleteGameShipEffectById(int rowId)
-{
+int KWGGameDb::deleteGameShipEffectById(int rowId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameShipEffectById", sql.format("DELETE FROM GameShipEffect WHERE _id = %d;", rowId));
 }
 
-int KWGGameDb::purgeShipEffects(int turns)
-{
+int KWGGameDb::purgeShipEffects(int turns) {
     countCall("purgeShipEffects");
     return ageEffects(*m_db, kAgeShipEffects, turns);
 }
 
 // ---- Small craft effects
 
-int64_t KWGGameDb::insertGameSmallCraftEffect(KVEGameSmallCraftEffectModel* effect)
-{
+int64_t KWGGameDb::insertGameSmallCraftEffect(KVEGameSmallCraftEffectModel* effect) {
     return insertRow("insertGameSmallCraftEffect", effect);
 }
 
-int KWGGameDb::deleteGameSmallCraftEffect(int gameSmallCraftId)
-{
+int KWGGameDb::deleteGameSmallCraftEffect(int gameSmallCraftId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "deleteGameSmallCraftEffect",
         sql.format("DELETE FROM GameSmallCraftEffect WHERE gameSmallCraftId = %d;", gameSmallCraftId));
 }
 
-int KWGGameDb::deleteGameSmallCraftEffect()
-{
+int KWGGameDb::deleteGameSmallCraftEffect() {
     return countedExecute("deleteGameSmallCraftEffect", "DELETE FROM GameSmallCraftEffect;");
 }
 
-int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int category)
-{
+int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int category) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "deleteGameSmallCraftEffectByEffectType",
@@ -253,8 +230,7 @@ int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int 
                    gameSmallCraftId, category));
 }
 
-int KWGGameDb::purgeSmallCraftEffects(int turns)
-{
+int KWGGameDb::purgeSmallCraftEffects(int turns) {
     countCall("purgeSmallCraftEffects");
     return ageEffects(*m_db, kAgeSmallCraftEffects, turns);
 }

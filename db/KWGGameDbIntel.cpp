@@ -22,8 +22,7 @@ enum JoinedExtra { PlaceOnly = 0, WithFaction = 1, WithWorld = 2 };
 
 // The place's values of the current row; the stored columns are filled by
 // the row class itself.
-void fillPlace(CppSQLite3Query& row, KVERumorZoneModel* rumor, int extra)
-{
+void fillPlace(CppSQLite3Query& row, KVERumorZoneModel* rumor, int extra) {
     rumor->setName(rowText(row.getString("name", "")));
     rumor->setRegionId(row.getInt("regionId", -1));
     if (extra & WithFaction) {
@@ -34,8 +33,7 @@ void fillPlace(CppSQLite3Query& row, KVERumorZoneModel* rumor, int extra)
     }
 }
 
-void fillPlace(CppSQLite3Query& row, KVERumorPlanetModel* rumor, int extra)
-{
+void fillPlace(CppSQLite3Query& row, KVERumorPlanetModel* rumor, int extra) {
     rumor->setName(rowText(row.getString("name", "")));
     rumor->setRegionId(row.getInt("regionId", -1));
     if (extra & WithWorld) {
@@ -43,15 +41,13 @@ void fillPlace(CppSQLite3Query& row, KVERumorPlanetModel* rumor, int extra)
     }
 }
 
-void fillPlace(CppSQLite3Query& row, KVERumorQuadrantModel* rumor, int /*extra*/)
-{
+void fillPlace(CppSQLite3Query& row, KVERumorQuadrantModel* rumor, int /*extra*/) {
     rumor->setName(rowText(row.getString("name", "")));
 }
 
 // One rumor with its place; id -1 (and no place) when nothing matched.
 template <class Rumor>
-Rumor* readRumor(CppSQLite3Query&& row, int extra)
-{
+Rumor* readRumor(CppSQLite3Query&& row, int extra) {
     Rumor* rumor = readRow<Rumor>(row);
     if (!row.atEnd()) {
         fillPlace(row, rumor, extra);
@@ -60,8 +56,7 @@ Rumor* readRumor(CppSQLite3Query&& row, int extra)
 }
 
 template <class Rumor>
-engine::CCArray* readRumors(CppSQLite3Query&& rows, int extra)
-{
+engine::CCArray* readRumors(CppSQLite3Query&& rows, int extra) {
     engine::CCArray* rumors = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         Rumor* rumor = Rumor::create();
@@ -90,8 +85,7 @@ enum class IntelStatement {
     Count
 };
 
-const char* intelStatementSql(int which)
-{
+const char* intelStatementSql(int which) {
     switch (static_cast<IntelStatement>(which)) {
     case IntelStatement::RumorZoneByZone:
         return KWG_RUMOR_ZONE_JOINED "WHERE mapZoneId = ?1 LIMIT 1;";
@@ -124,46 +118,38 @@ const char* intelStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(IntelStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(IntelStatement) {
     return kKWGGameDbIntelStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbIntelStatements = {
-    static_cast<int>(IntelStatement::Count), intelStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbIntelStatements = {static_cast<int>(IntelStatement::Count), intelStatementSql};
 
 // ---- Intel records
 
-engine::CCArray* KWGGameDb::readGameRecords()
-{
+engine::CCArray* KWGGameDb::readGameRecords() {
+    CppSQLite3Query rows = countedQuery("readGameRecords", "SELECT * FROM GameRecord ORDER BY turnCreated DESC;");
+    return readRows<KVEGameRecordModel>(rows);
+}
+
+engine::CCArray* KWGGameDb::readGameRecordsByType(bool scientific) {
     CppSQLite3Query rows =
-        countedQuery("readGameRecords", "SELECT * FROM GameRecord ORDER BY turnCreated DESC;");
+        countedQuery("readGameRecordsByType",
+                     scientific ? "SELECT * FROM GameRecord WHERE factionId >= 50 ORDER BY turnCreated DESC;"
+                                : "SELECT * FROM GameRecord WHERE factionId < 50 ORDER BY turnCreated DESC;");
     return readRows<KVEGameRecordModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readGameRecordsByType(bool scientific)
-{
-    CppSQLite3Query rows = countedQuery(
-        "readGameRecordsByType", scientific
-                                     ? "SELECT * FROM GameRecord WHERE factionId >= 50 ORDER BY turnCreated DESC;"
-                                     : "SELECT * FROM GameRecord WHERE factionId < 50 ORDER BY turnCreated DESC;");
-    return readRows<KVEGameRecordModel>(rows);
-}
-
-int KWGGameDb::countGameRecord()
-{
+int KWGGameDb::countGameRecord() {
     return countedInt("countGameRecord", "SELECT COUNT(_id) FROM GameRecord WHERE factionId < 50;", 0);
 }
 
-int KWGGameDb::countGameRecordScientific()
-{
+int KWGGameDb::countGameRecordScientific() {
     return countedInt("countGameRecordScientific", "SELECT COUNT(_id) FROM GameRecord WHERE factionId >= 50;", 0);
 }
 
-int64_t KWGGameDb::insertGameRecord(KVEGameRecordModel* record)
-{
+int64_t KWGGameDb::insertGameRecord(KVEGameRecordModel* record) {
     CppSQLite3FormattedSql sql;
     return countedInsert(
         "insertGameRecord",
@@ -173,45 +159,38 @@ int64_t KWGGameDb::insertGameRecord(KVEGameRecordModel* record)
                    record->getTurnCreated()));
 }
 
-int KWGGameDb::updateGameRecord(KVEGameRecordModel* record)
-{
+int KWGGameDb::updateGameRecord(KVEGameRecordModel* record) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateGameRecord", sql.format("UPDATE GameRecord SET recordCount = %d WHERE _id = %d;",
                                                          record->getRecordCount(), record->getId()));
 }
 
-int KWGGameDb::deleteGameRecord(int recordId)
-{
+int KWGGameDb::deleteGameRecord(int recordId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameRecord", sql.format("DELETE FROM GameRecord WHERE _id = %d;", recordId));
 }
 
 // ---- Zone rumors
 
-KVERumorZoneModel* KWGGameDb::readRumorZone(int mapZoneId)
-{
+KVERumorZoneModel* KWGGameDb::readRumorZone(int mapZoneId) {
     PreparedCall call = prepared(IntelStatement::RumorZoneByZone);
     call->bindInt(1, mapZoneId);
     return readRumor<KVERumorZoneModel>(call->query(), PlaceOnly);
 }
 
-KVERumorZoneModel* KWGGameDb::readRumorZoneExpiredRandom(int turn)
-{
+KVERumorZoneModel* KWGGameDb::readRumorZoneExpiredRandom(int turn) {
     PreparedCall call = prepared(IntelStatement::RumorZoneExpiredRandom);
     call->bindInt(1, turn);
     return readRumor<KVERumorZoneModel>(call->query(), WithFaction);
 }
 
-KVERumorZoneModel* KWGGameDb::readRumorZoneRandom()
-{
-    return readRumor<KVERumorZoneModel>(
-        countedQuery("readRumorZoneRandom",
-                     KWG_RUMOR_ZONE_JOINED "WHERE characterKnows = 0 ORDER BY RANDOM() LIMIT 1;"),
-        PlaceOnly);
+KVERumorZoneModel* KWGGameDb::readRumorZoneRandom() {
+    return readRumor<KVERumorZoneModel>(countedQuery("readRumorZoneRandom", KWG_RUMOR_ZONE_JOINED
+                                                     "WHERE characterKnows = 0 ORDER BY RANDOM() LIMIT 1;"),
+                                        PlaceOnly);
 }
 
-KVERumorZoneModel* KWGGameDb::readRumorZoneRandomEconomic()
-{
+KVERumorZoneModel* KWGGameDb::readRumorZoneRandomEconomic() {
     return readRumor<KVERumorZoneModel>(
         countedQuery("readRumorZoneRandomEconomic",
                      KWG_RUMOR_ZONE_JOINED "WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_ECONOMIC
@@ -219,17 +198,14 @@ KVERumorZoneModel* KWGGameDb::readRumorZoneRandomEconomic()
         PlaceOnly);
 }
 
-KVERumorZoneModel* KWGGameDb::readRumorZoneRandomRecruit()
-{
+KVERumorZoneModel* KWGGameDb::readRumorZoneRandomRecruit() {
     return readRumor<KVERumorZoneModel>(
-        countedQuery("readRumorZoneRandomRecruit",
-                     KWG_RUMOR_ZONE_JOINED "WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_RECRUIT
-                                           " ORDER BY RANDOM() LIMIT 1;"),
+        countedQuery("readRumorZoneRandomRecruit", KWG_RUMOR_ZONE_JOINED
+                     "WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_RECRUIT " ORDER BY RANDOM() LIMIT 1;"),
         PlaceOnly);
 }
 
-KVERumorZoneModel* KWGGameDb::readRumorZoneRandomByType(int rumorType)
-{
+KVERumorZoneModel* KWGGameDb::readRumorZoneRandomByType(int rumorType) {
     CppSQLite3FormattedSql sql;
     return readRumor<KVERumorZoneModel>(
         countedQuery("readRumorZoneRandomByType",
@@ -237,8 +213,7 @@ KVERumorZoneModel* KWGGameDb::readRumorZoneRandomByType(int rumorType)
         PlaceOnly);
 }
 
-engine::CCArray* KWGGameDb::readRumorZonesKnown()
-{
+engine::CCArray* KWGGameDb::readRumorZonesKnown() {
     return readRumors<KVERumorZoneModel>(
         countedQuery("readRumorZonesKnown",
                      "SELECT *, map.MapPlanet.worldId AS worldId FROM RumorZone "
@@ -248,8 +223,7 @@ engine::CCArray* KWGGameDb::readRumorZonesKnown()
         WithWorld);
 }
 
-int64_t KWGGameDb::insertRumorZone(KVERumorZoneModel* rumor)
-{
+int64_t KWGGameDb::insertRumorZone(KVERumorZoneModel* rumor) {
     CppSQLite3FormattedSql sql;
     return countedInsert(
         "insertRumorZone",
@@ -260,94 +234,78 @@ int64_t KWGGameDb::insertRumorZone(KVERumorZoneModel* rumor)
                    rumor->getGameContactId()));
 }
 
-int KWGGameDb::updateRumorZoneToKnown(int mapZoneId)
-{
+int KWGGameDb::updateRumorZoneToKnown(int mapZoneId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateRumorZoneToKnown",
         sql.format("UPDATE RumorZone SET characterKnows = 1 WHERE mapZoneId = %d AND characterKnows = 0;", mapZoneId));
 }
 
-int KWGGameDb::updateRumorZoneTurnEnding(int rumorId, int turnEnding)
-{
+int KWGGameDb::updateRumorZoneTurnEnding(int rumorId, int turnEnding) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateRumorZoneTurnEnding",
                           sql.format("UPDATE RumorZone SET turnEnding = %d WHERE _id = %d;", turnEnding, rumorId));
 }
 
-int KWGGameDb::countRumorZoneByZone(int mapZoneId)
-{
+int KWGGameDb::countRumorZoneByZone(int mapZoneId) {
     PreparedCall call = prepared(IntelStatement::RumorZoneCountByZone);
     call->bindInt(1, mapZoneId);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countRumorZones()
-{
+int KWGGameDb::countRumorZones() {
     PreparedCall call = prepared(IntelStatement::RumorZoneCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countRumorZoneUnknown()
-{
+int KWGGameDb::countRumorZoneUnknown() {
     return countedInt("countRumorZoneUnknown", "SELECT COUNT(_id) FROM RumorZone WHERE characterKnows = 0;", 0);
 }
 
-int KWGGameDb::countRumorZoneUnknownEconomic()
-{
-    return countedInt("countRumorZoneUnknownEconomic",
-                      "SELECT COUNT(_id) FROM RumorZone WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_ECONOMIC
-                      ";",
-                      0);
+int KWGGameDb::countRumorZoneUnknownEconomic() {
+    return countedInt(
+        "countRumorZoneUnknownEconomic",
+        "SELECT COUNT(_id) FROM RumorZone WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_ECONOMIC ";", 0);
 }
 
-int KWGGameDb::countRumorZoneUnknownRecruit()
-{
-    return countedInt("countRumorZoneUnknownRecruit",
-                      "SELECT COUNT(_id) FROM RumorZone WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_RECRUIT
-                      ";",
-                      0);
+int KWGGameDb::countRumorZoneUnknownRecruit() {
+    return countedInt(
+        "countRumorZoneUnknownRecruit",
+        "SELECT COUNT(_id) FROM RumorZone WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_ZONE_RECRUIT ";", 0);
 }
 
-int KWGGameDb::deleteRumorZone(int rumorId)
-{
+int KWGGameDb::deleteRumorZone(int rumorId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteRumorZone", sql.format("DELETE FROM RumorZone WHERE _id = %d;", rumorId));
 }
 
 // ---- System rumors
 
-KVERumorPlanetModel* KWGGameDb::readRumorPlanetById(int rumorId)
-{
+KVERumorPlanetModel* KWGGameDb::readRumorPlanetById(int rumorId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = m_db->query(sql.format("SELECT * FROM RumorPlanet WHERE _id = %d LIMIT 1;", rumorId));
     return readRow<KVERumorPlanetModel>(row);
 }
 
-KVERumorPlanetModel* KWGGameDb::readRumorPlanet(int mapPlanetId)
-{
+KVERumorPlanetModel* KWGGameDb::readRumorPlanet(int mapPlanetId) {
     PreparedCall call = prepared(IntelStatement::RumorPlanetByPlanet);
     call->bindInt(1, mapPlanetId);
     return readRumor<KVERumorPlanetModel>(call->query(), PlaceOnly);
 }
 
-KVERumorPlanetModel* KWGGameDb::readRumorPlanetExpiredRandom(int turn)
-{
+KVERumorPlanetModel* KWGGameDb::readRumorPlanetExpiredRandom(int turn) {
     PreparedCall call = prepared(IntelStatement::RumorPlanetExpiredRandom);
     call->bindInt(1, turn);
     return readRumor<KVERumorPlanetModel>(call->query(), PlaceOnly);
 }
 
-KVERumorPlanetModel* KWGGameDb::readRumorPlanetRandom()
-{
-    return readRumor<KVERumorPlanetModel>(
-        countedQuery("readRumorPlanetRandom",
-                     KWG_RUMOR_PLANET_JOINED "WHERE characterKnows = 0 ORDER BY RANDOM() LIMIT 1;"),
-        PlaceOnly);
+KVERumorPlanetModel* KWGGameDb::readRumorPlanetRandom() {
+    return readRumor<KVERumorPlanetModel>(countedQuery("readRumorPlanetRandom", KWG_RUMOR_PLANET_JOINED
+                                                       "WHERE characterKnows = 0 ORDER BY RANDOM() LIMIT 1;"),
+                                          PlaceOnly);
 }
 
-KVERumorPlanetModel* KWGGameDb::readRumorPlanetOrbitalRandom()
-{
+KVERumorPlanetModel* KWGGameDb::readRumorPlanetOrbitalRandom() {
     return readRumor<KVERumorPlanetModel>(
         countedQuery("readRumorPlanetOrbitalRandom",
                      KWG_RUMOR_PLANET_JOINED "WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_PLANET_ORBITAL
@@ -355,8 +313,7 @@ KVERumorPlanetModel* KWGGameDb::readRumorPlanetOrbitalRandom()
         PlaceOnly);
 }
 
-engine::CCArray* KWGGameDb::readRumorPlanetsKnown()
-{
+engine::CCArray* KWGGameDb::readRumorPlanetsKnown() {
     return readRumors<KVERumorPlanetModel>(
         countedQuery("readRumorPlanetsKnown",
                      "SELECT RumorPlanet.*, map.MapPlanet.name AS name, map.MapPlanet.regionId AS regionId, "
@@ -366,8 +323,7 @@ engine::CCArray* KWGGameDb::readRumorPlanetsKnown()
         WithWorld);
 }
 
-int64_t KWGGameDb::insertRumorPlanet(KVERumorPlanetModel* rumor)
-{
+int64_t KWGGameDb::insertRumorPlanet(KVERumorPlanetModel* rumor) {
     CppSQLite3FormattedSql sql;
     return countedInsert(
         "insertRumorPlanet",
@@ -377,8 +333,7 @@ int64_t KWGGameDb::insertRumorPlanet(KVERumorPlanetModel* rumor)
                    rumor->getCharacterKnows(), rumor->getCharacterIgnored(), rumor->getGameContactId()));
 }
 
-int KWGGameDb::updateRumorPlanetToKnown(int mapPlanetId)
-{
+int KWGGameDb::updateRumorPlanetToKnown(int mapPlanetId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateRumorPlanetToKnown",
@@ -386,98 +341,85 @@ int KWGGameDb::updateRumorPlanetToKnown(int mapPlanetId)
                    mapPlanetId));
 }
 
-int KWGGameDb::updateRumorPlanetTurnEnding(int rumorId, int turnEnding)
-{
+int KWGGameDb::updateRumorPlanetTurnEnding(int rumorId, int turnEnding) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateRumorPlanetTurnEnding",
                           sql.format("UPDATE RumorPlanet SET turnEnding = %d WHERE _id = %d;", turnEnding, rumorId));
 }
 
-int KWGGameDb::countRumorPlanets()
-{
+int KWGGameDb::countRumorPlanets() {
     PreparedCall call = prepared(IntelStatement::RumorPlanetCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countRumorPlanet(int mapPlanetId)
-{
+int KWGGameDb::countRumorPlanet(int mapPlanetId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countRumorPlanet",
                       sql.format("SELECT COUNT(_id) FROM RumorPlanet WHERE mapPlanetId = %d;", mapPlanetId), 0);
 }
 
-int KWGGameDb::countRumorPlanetUnknown()
-{
+int KWGGameDb::countRumorPlanetUnknown() {
     return countedInt("countRumorPlanetUnknown", "SELECT COUNT(_id) FROM RumorPlanet WHERE characterKnows = 0;", 0);
 }
 
-int KWGGameDb::countRumorPlanetsOrbital()
-{
+int KWGGameDb::countRumorPlanetsOrbital() {
     PreparedCall call = prepared(IntelStatement::RumorPlanetOrbitalCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countRumorPlanetUnknownOrbital()
-{
-    return countedInt("countRumorPlanetUnknownOrbital",
-                      "SELECT COUNT(_id) FROM RumorPlanet WHERE characterKnows = 0 AND rumorType IN "
-                      KWG_RUMOR_PLANET_ORBITAL ";",
-                      0);
+int KWGGameDb::countRumorPlanetUnknownOrbital() {
+    return countedInt(
+        "countRumorPlanetUnknownOrbital",
+        "SELECT COUNT(_id) FROM RumorPlanet WHERE characterKnows = 0 AND rumorType IN " KWG_RUMOR_PLANET_ORBITAL ";",
+        0);
 }
 
-int KWGGameDb::deleteRumorPlanet(int rumorId)
-{
+int KWGGameDb::deleteRumorPlanet(int rumorId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteRumorPlanet", sql.format("DELETE FROM RumorPlanet WHERE _id = %d;", rumorId));
 }
 
 // ---- Quadrant rumors
 
-KVERumorQuadrantModel* KWGGameDb::readRumorQuadrant(int rumorId)
-{
+KVERumorQuadrantModel* KWGGameDb::readRumorQuadrant(int rumorId) {
     CppSQLite3FormattedSql sql;
     return readRumor<KVERumorQuadrantModel>(
-        countedQuery("readRumorQuadrant", sql.format(KWG_RUMOR_QUADRANT_JOINED "WHERE RumorQuadrant._id = %d;", rumorId)),
+        countedQuery("readRumorQuadrant",
+                     sql.format(KWG_RUMOR_QUADRANT_JOINED "WHERE RumorQuadrant._id = %d;", rumorId)),
         PlaceOnly);
 }
 
-KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantByRegion(int regionId)
-{
+KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantByRegion(int regionId) {
     PreparedCall call = prepared(IntelStatement::RumorQuadrantByRegion);
     call->bindInt(1, regionId);
     return readRumor<KVERumorQuadrantModel>(call->query(), PlaceOnly);
 }
 
-KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantByType(int rumorType)
-{
+KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantByType(int rumorType) {
     PreparedCall call = prepared(IntelStatement::RumorQuadrantByType);
     call->bindInt(1, rumorType);
     return readRumor<KVERumorQuadrantModel>(call->query(), PlaceOnly);
 }
 
-KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantExpiredRandom(int turn)
-{
+KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantExpiredRandom(int turn) {
     PreparedCall call = prepared(IntelStatement::RumorQuadrantExpiredRandom);
     call->bindInt(1, turn);
     return readRumor<KVERumorQuadrantModel>(call->query(), PlaceOnly);
 }
 
-KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantRandom()
-{
+KVERumorQuadrantModel* KWGGameDb::readRumorQuadrantRandom() {
     return readRumor<KVERumorQuadrantModel>(
         countedQuery("readRumorQuadrantRandom",
                      KWG_RUMOR_QUADRANT_JOINED "WHERE RumorQuadrant.characterKnows = 0 ORDER BY RANDOM() LIMIT 1;"),
         PlaceOnly);
 }
 
-engine::CCArray* KWGGameDb::readRumorQuadrantsKnown()
-{
+engine::CCArray* KWGGameDb::readRumorQuadrantsKnown() {
     return readRumors<KVERumorQuadrantModel>(
         countedQuery("readRumorQuadrantsKnown", KWG_RUMOR_QUADRANT_JOINED "WHERE characterKnows = 1;"), PlaceOnly);
 }
 
-int64_t KWGGameDb::insertRumorQuadrant(KVERumorQuadrantModel* rumor)
-{
+int64_t KWGGameDb::insertRumorQuadrant(KVERumorQuadrantModel* rumor) {
     CppSQLite3FormattedSql sql;
     return countedInsert(
         "insertRumorQuadrant",
@@ -487,36 +429,31 @@ int64_t KWGGameDb::insertRumorQuadrant(KVERumorQuadrantModel* rumor)
                    rumor->getCharacterKnows(), rumor->getCharacterIgnored(), rumor->getGameContactId()));
 }
 
-int KWGGameDb::updateRumorQuadrantToKnown(int regionId)
-{
+int KWGGameDb::updateRumorQuadrantToKnown(int regionId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateRumorQuadrantToKnown",
-        sql.format("UPDATE RumorQuadrant SET characterKnows = 1 WHERE regionId = %d AND characterKnows = 0;", regionId));
+        sql.format("UPDATE RumorQuadrant SET characterKnows = 1 WHERE regionId = %d AND characterKnows = 0;",
+                   regionId));
 }
 
-int KWGGameDb::countRumorQuadrants()
-{
+int KWGGameDb::countRumorQuadrants() {
     PreparedCall call = prepared(IntelStatement::RumorQuadrantCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countRumorQuadrant(int regionId)
-{
+int KWGGameDb::countRumorQuadrant(int regionId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countRumorQuadrant",
                       sql.format("SELECT COUNT(_id) FROM RumorQuadrant WHERE RumorQuadrant.regionId = %d;", regionId),
                       0);
 }
 
-int KWGGameDb::countRumorQuadrantUnknown()
-{
-    return countedInt("countRumorQuadrantUnknown", "SELECT COUNT(_id) FROM RumorQuadrant WHERE characterKnows = 0;",
-                      0);
+int KWGGameDb::countRumorQuadrantUnknown() {
+    return countedInt("countRumorQuadrantUnknown", "SELECT COUNT(_id) FROM RumorQuadrant WHERE characterKnows = 0;", 0);
 }
 
-int KWGGameDb::deleteRumorQuadrant(int rumorId)
-{
+int KWGGameDb::deleteRumorQuadrant(int rumorId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteRumorQuadrant", sql.format("DELETE FROM RumorQuadrant WHERE _id = %d;", rumorId));
 }

@@ -28,8 +28,7 @@ const char* const kReachedQuestLog =
 
 // The stash rows of one catalogue item: id, item and how many.
 template <class Row>
-engine::CCArray* stashRows(CppSQLite3Query&& cursor)
-{
+engine::CCArray* stashRows(CppSQLite3Query&& cursor) {
     engine::CCArray* rows = engine::CCArray::create();
     for (; !cursor.atEnd(); cursor.next()) {
         Row* row = Row::create();
@@ -42,30 +41,23 @@ engine::CCArray* stashRows(CppSQLite3Query&& cursor)
 }
 
 // The entries of the cursor with the turn their state was reached.
-KVEQuestLog2Model* questLogRow(CppSQLite3Query& cursor)
-{
+KVEQuestLog2Model* questLogRow(CppSQLite3Query& cursor) {
     KVEQuestLog2Model* entry = readRow<KVEQuestLog2Model>(cursor);
     if (!cursor.atEnd()) entry->setGameTurn(cursor.getInt("reachedTurn", -1));
     return entry;
 }
 
 // The ship's stash of one kind of personal item, one row per catalogue item.
-#define KWG_STASH_GROUPED(table, catalogue, order)                                                               \
-    "SELECT " table "._id AS _id, " table ".itemId AS itemId, count(" table "._id) AS itemQty FROM " table       \
-    " INNER JOIN data." catalogue " ON data." catalogue "._id = " table ".itemId WHERE " table                   \
+#define KWG_STASH_GROUPED(table, catalogue, order)                                                         \
+    "SELECT " table "._id AS _id, " table ".itemId AS itemId, count(" table "._id) AS itemQty FROM " table \
+    " INNER JOIN data." catalogue " ON data." catalogue "._id = " table ".itemId WHERE " table             \
     ".gameCharacterId = 0 AND " table "._id > 0 GROUP BY " table ".itemId ORDER BY data." catalogue order ";"
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class ItemsStatement {
-    StashGears,
-    StashWeapons,
-    StashArmors,
-    Count
-};
+enum class ItemsStatement { StashGears, StashWeapons, StashArmors, Count };
 
-const char* itemsStatementSql(int which)
-{
+const char* itemsStatementSql(int which) {
     switch (static_cast<ItemsStatement>(which)) {
     case ItemsStatement::StashGears:
         return KWG_STASH_GROUPED("GameGear", "Gear", ".gearType ASC, data.Gear.level ASC");
@@ -79,54 +71,46 @@ const char* itemsStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(ItemsStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(ItemsStatement) {
     return kKWGGameDbItemsStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbItemsStatements = {
-    static_cast<int>(ItemsStatement::Count), itemsStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbItemsStatements = {static_cast<int>(ItemsStatement::Count), itemsStatementSql};
 
 // ---- The stash, grouped by catalogue item
 
-engine::CCArray* KWGGameDb::readGameGears()
-{
+engine::CCArray* KWGGameDb::readGameGears() {
     PreparedCall call = prepared(ItemsStatement::StashGears);
     return stashRows<KVEGameGearModel>(call->query());
 }
 
-engine::CCArray* KWGGameDb::readGameWeapons()
-{
+engine::CCArray* KWGGameDb::readGameWeapons() {
     PreparedCall call = prepared(ItemsStatement::StashWeapons);
     return stashRows<KVEGameWeaponModel>(call->query());
 }
 
-engine::CCArray* KWGGameDb::readGameArmors()
-{
+engine::CCArray* KWGGameDb::readGameArmors() {
     PreparedCall call = prepared(ItemsStatement::StashArmors);
     return stashRows<KVEGameArmorModel>(call->query());
 }
 
-KVEGameGearModel* KWGGameDb::readGameGear(int itemId)
-{
+KVEGameGearModel* KWGGameDb::readGameGear(int itemId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row =
         countedQuery("readGameGear", sql.format("SELECT * FROM GameGear WHERE itemId = %d LIMIT 1;", itemId));
     return readRow<KVEGameGearModel>(row);
 }
 
-KVEGameWeaponModel* KWGGameDb::readGameWeapon(int itemId)
-{
+KVEGameWeaponModel* KWGGameDb::readGameWeapon(int itemId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row =
         countedQuery("readGameWeapon", sql.format("SELECT * FROM GameWeapon WHERE itemId = %d LIMIT 1;", itemId));
     return readRow<KVEGameWeaponModel>(row);
 }
 
-KVEGameArmorModel* KWGGameDb::readGameArmor(int itemId)
-{
+KVEGameArmorModel* KWGGameDb::readGameArmor(int itemId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row =
         countedQuery("readGameArmor", sql.format("SELECT * FROM GameArmor WHERE itemId = %d LIMIT 1;", itemId));
@@ -135,24 +119,20 @@ KVEGameArmorModel* KWGGameDb::readGameArmor(int itemId)
 
 // ---- Members holding an item
 
-int KWGGameDb::countGameCharacterByWeapon(int weaponId)
-{
+int KWGGameDb::countGameCharacterByWeapon(int weaponId) {
     CppSQLite3FormattedSql sql;
-    return countedInt("countGameCharacterByWeapon",
-                      sql.format("SELECT COUNT(_id) FROM Character WHERE weapon1Id = %d OR weapon2Id = %d;",
-                                 weaponId, weaponId),
-                      0);
+    return countedInt(
+        "countGameCharacterByWeapon",
+        sql.format("SELECT COUNT(_id) FROM Character WHERE weapon1Id = %d OR weapon2Id = %d;", weaponId, weaponId), 0);
 }
 
-int KWGGameDb::countGameCharacterByArmor(int armorId)
-{
+int KWGGameDb::countGameCharacterByArmor(int armorId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameCharacterByArmor",
                       sql.format("SELECT COUNT(_id) FROM Character WHERE armorId = %d;", armorId), 0);
 }
 
-int KWGGameDb::countGameCharacterByGear(int gearId)
-{
+int KWGGameDb::countGameCharacterByGear(int gearId) {
     // Gear carried in the third slot is carried all the same: a story
     // requirement for the item is met by it.
     CppSQLite3FormattedSql sql;
@@ -163,8 +143,7 @@ int KWGGameDb::countGameCharacterByGear(int gearId)
                       0);
 }
 
-int KWGGameDb::countGameCharacterCrewByGear(int gameShipId, int crewTypeId)
-{
+int KWGGameDb::countGameCharacterCrewByGear(int gameShipId, int crewTypeId) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameCharacterCrewByGear",
                       sql.format("SELECT COUNT(GameCharacter.gameCharacterId) FROM GameCharacter "
@@ -177,20 +156,17 @@ int KWGGameDb::countGameCharacterCrewByGear(int gameShipId, int crewTypeId)
 
 // ---- Dialogs and quest log
 
-engine::CCArray* KWGGameDb::readDialogs(int groupId)
-{
+engine::CCArray* KWGGameDb::readDialogs(int groupId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
-        "readDialogs",
-        sql.format("SELECT * FROM data.Dialog2 WHERE groupId = %d "
-                   "AND (stateExcluded = 0 OR stateExcluded NOT IN (SELECT stateType FROM GameState)) "
-                   "AND (stateRequired = 0 OR stateRequired IN (SELECT stateType FROM GameState));",
-                   groupId));
+        "readDialogs", sql.format("SELECT * FROM data.Dialog2 WHERE groupId = %d "
+                                  "AND (stateExcluded = 0 OR stateExcluded NOT IN (SELECT stateType FROM GameState)) "
+                                  "AND (stateRequired = 0 OR stateRequired IN (SELECT stateType FROM GameState));",
+                                  groupId));
     return readRows<KVEDialog2Model>(rows);
 }
 
-KVEQuestLog2Model* KWGGameDb::readQuestLog2(int preState)
-{
+KVEQuestLog2Model* KWGGameDb::readQuestLog2(int preState) {
     CppSQLite3FormattedSql sql;
     CppSQLite3FormattedSql condition;
     CppSQLite3Query row = countedQuery(
@@ -199,14 +175,12 @@ KVEQuestLog2Model* KWGGameDb::readQuestLog2(int preState)
     return questLogRow(row);
 }
 
-int KWGGameDb::countQuestLog2()
-{
+int KWGGameDb::countQuestLog2() {
     return countedInt("countQuestLog2",
                       "SELECT COUNT(_id) FROM QuestLog2 WHERE preState IN (SELECT stateType FROM QuestState);", 0);
 }
 
-engine::CCArray* KWGGameDb::readQuestLog2s()
-{
+engine::CCArray* KWGGameDb::readQuestLog2s() {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery("readQuestLog2s", sql.format(kReachedQuestLog, "", ""));
     engine::CCArray* entries = engine::CCArray::create();

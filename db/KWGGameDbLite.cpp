@@ -12,15 +12,13 @@
 
 namespace {
 
-bool isFile(const std::string& path)
-{
+bool isFile(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The crew member's Character record, joined after its GameCharacter columns.
-void fillCharacterRecord(CppSQLite3Query& row, KVEGameCharacterModel* crew)
-{
+void fillCharacterRecord(CppSQLite3Query& row, KVEGameCharacterModel* crew) {
     crew->setCharacterId(row.getInt("characterId", -1));
     crew->setHealth(row.getInt("health", -1));
     crew->setSpirit(row.getInt("spirit", -1));
@@ -46,8 +44,7 @@ KWGGameDbLite::~KWGGameDbLite() = default;
 
 // The lists look at saves that may have been deleted meanwhile; opening a
 // missing path would leave an empty save file behind.
-bool KWGGameDbLite::open(const std::string& path)
-{
+bool KWGGameDbLite::open(const std::string& path) {
     if (!isFile(path)) {
         return false;
     }
@@ -62,33 +59,25 @@ bool KWGGameDbLite::open(const std::string& path)
     return true;
 }
 
-int KWGGameDbLite::readMapId()
-{
+int KWGGameDbLite::readMapId() {
     return m_db->queryInt("SELECT mapId FROM MapData LIMIT 1;", 0);
 }
 
-std::string KWGGameDbLite::readMapSeed()
-{
+std::string KWGGameDbLite::readMapSeed() {
     CppSQLite3Query row = m_db->query("SELECT mapSeed FROM MapData LIMIT 1;");
     return row.atEnd() ? std::string() : std::string(row.getStringAt(0, ""));
 }
 
-void KWGGameDbLite::close()
-{
+void KWGGameDbLite::close() {
     finalizeLiteStatements();
     KVEGameBaseDb::close();
 }
 
-void KWGGameDbLite::prepareLiteStatements()
-{
-}
+void KWGGameDbLite::prepareLiteStatements() {}
 
-void KWGGameDbLite::finalizeLiteStatements()
-{
-}
+void KWGGameDbLite::finalizeLiteStatements() {}
 
-KVEGameCharacterModel* KWGGameDbLite::readCharacter()
-{
+KVEGameCharacterModel* KWGGameDbLite::readCharacter() {
     CppSQLite3Query row = m_db->query(
         "SELECT * FROM GameCharacter INNER JOIN Character ON GameCharacter.gameCharacterId = Character._id "
         "WHERE GameCharacter._id = 1 LIMIT 1;");
@@ -99,16 +88,14 @@ KVEGameCharacterModel* KWGGameDbLite::readCharacter()
     return crew;
 }
 
-KVXGameDataModel* KWGGameDbLite::readGameData()
-{
+KVXGameDataModel* KWGGameDbLite::readGameData() {
     CppSQLite3Query row = m_db->query(
         "SELECT * FROM GameData INNER JOIN GameConfig ON GameData._id = GameConfig._id WHERE GameData._id = 1 "
         "LIMIT 1;");
     return readRow<KVXGameDataModel>(row);
 }
 
-KVEGameShipModel* KWGGameDbLite::readActiveShip()
-{
+KVEGameShipModel* KWGGameDbLite::readActiveShip() {
     CppSQLite3Query row = m_db->query("SELECT * FROM GameShip WHERE active = 1 LIMIT 1;");
     return readRow<KVEGameShipModel>(row);
 }

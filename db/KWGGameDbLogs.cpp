@@ -20,13 +20,12 @@ namespace {
 
 // The stash view: each stashed lot with its goods' catalogue flags. Lots of
 // goods missing from the catalogue drop out.
-#define KWG_STASH_VIEW                                                                              \
-    "SELECT StashCargo.*, data.ResourcesByResource.permit AS permit, "                              \
+#define KWG_STASH_VIEW                                                                             \
+    "SELECT StashCargo.*, data.ResourcesByResource.permit AS permit, "                             \
     "data.ResourcesByResource.legal AS legal FROM StashCargo INNER JOIN data.ResourcesByResource " \
     "ON StashCargo.cargoTypeId = data.ResourcesByResource._id "
 
-engine::CCArray* readStash(CppSQLite3Query&& rows)
-{
+engine::CCArray* readStash(CppSQLite3Query&& rows) {
     engine::CCArray* lots = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         KVEStashCargoModel* lot = KVEStashCargoModel::create();
@@ -53,8 +52,7 @@ enum class LogsStatement {
     Count
 };
 
-const char* logsStatementSql(int which)
-{
+const char* logsStatementSql(int which) {
     switch (static_cast<LogsStatement>(which)) {
     case LogsStatement::ConflictsByFaction:
         return "SELECT * FROM GameConflict WHERE factionId = ?1 OR factionId2 = ?1;";
@@ -83,26 +81,22 @@ const char* logsStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(LogsStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(LogsStatement) {
     return kKWGGameDbLogsStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbLogsStatements = {
-    static_cast<int>(LogsStatement::Count), logsStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbLogsStatements = {static_cast<int>(LogsStatement::Count), logsStatementSql};
 
 // ---- Conflicts
 
-engine::CCArray* KWGGameDb::readGameConflicts()
-{
+engine::CCArray* KWGGameDb::readGameConflicts() {
     CppSQLite3Query rows = countedQuery("readGameConflicts", "SELECT * FROM GameConflict;");
     return readRows<KVEGameConflictModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readGameConflicts(int factionId, int conflictType)
-{
+engine::CCArray* KWGGameDb::readGameConflicts(int factionId, int conflictType) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readGameConflicts",
@@ -111,54 +105,47 @@ engine::CCArray* KWGGameDb::readGameConflicts(int factionId, int conflictType)
     return readRows<KVEGameConflictModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readGameConflictsByType(int conflictType)
-{
+engine::CCArray* KWGGameDb::readGameConflictsByType(int conflictType) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readGameConflictsByType", sql.format("SELECT * FROM GameConflict WHERE conflictType = %d;", conflictType));
     return readRows<KVEGameConflictModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readGameConflictsByFaction(int factionId)
-{
+engine::CCArray* KWGGameDb::readGameConflictsByFaction(int factionId) {
     PreparedCall call = prepared(LogsStatement::ConflictsByFaction);
     call->bindInt(1, factionId);
     CppSQLite3Query rows = call->query();
     return readRows<KVEGameConflictModel>(rows);
 }
 
-KVEGameConflictModel* KWGGameDb::readGameConflict(int conflictId)
-{
+KVEGameConflictModel* KWGGameDb::readGameConflict(int conflictId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameConflict", sql.format("SELECT * FROM GameConflict WHERE _id = %d LIMIT 1;", conflictId));
+    CppSQLite3Query row =
+        countedQuery("readGameConflict", sql.format("SELECT * FROM GameConflict WHERE _id = %d LIMIT 1;", conflictId));
     return readRow<KVEGameConflictModel>(row);
 }
 
-KVEGameConflictModel* KWGGameDb::readGameConflictRandom()
-{
+KVEGameConflictModel* KWGGameDb::readGameConflictRandom() {
     CppSQLite3Query row = m_db->query("SELECT * FROM GameConflict ORDER BY RANDOM() LIMIT 1;");
     return readRow<KVEGameConflictModel>(row);
 }
 
-KVEGameConflictModel* KWGGameDb::readGameConflictRandomByFaction(int factionId)
-{
+KVEGameConflictModel* KWGGameDb::readGameConflictRandomByFaction(int factionId) {
     PreparedCall call = prepared(LogsStatement::ConflictRandomByFaction);
     call->bindInt(1, factionId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameConflictModel>(row);
 }
 
-KVEGameConflictModel* KWGGameDb::readGameConflictExpiredRandom(int turn)
-{
+KVEGameConflictModel* KWGGameDb::readGameConflictExpiredRandom(int turn) {
     PreparedCall call = prepared(LogsStatement::ConflictExpiredRandom);
     call->bindInt(1, turn);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameConflictModel>(row);
 }
 
-KVEGameConflictModel* KWGGameDb::readGameConflictBetween(int factionA, int factionB)
-{
+KVEGameConflictModel* KWGGameDb::readGameConflictBetween(int factionA, int factionB) {
     PreparedCall call = prepared(LogsStatement::ConflictBetween);
     call->bindInt(1, factionA);
     call->bindInt(2, factionB);
@@ -166,8 +153,7 @@ KVEGameConflictModel* KWGGameDb::readGameConflictBetween(int factionA, int facti
     return readRow<KVEGameConflictModel>(row);
 }
 
-KVEGameConflictModel* KWGGameDb::readGameConflictBetweenByType(int factionA, int factionB, int conflictType)
-{
+KVEGameConflictModel* KWGGameDb::readGameConflictBetweenByType(int factionA, int factionB, int conflictType) {
     PreparedCall call = prepared(LogsStatement::ConflictBetweenByType);
     call->bindInt(1, factionA);
     call->bindInt(2, factionB);
@@ -176,13 +162,11 @@ KVEGameConflictModel* KWGGameDb::readGameConflictBetweenByType(int factionA, int
     return readRow<KVEGameConflictModel>(row);
 }
 
-int64_t KWGGameDb::insertGameConflict(KVEGameConflictModel* conflict)
-{
+int64_t KWGGameDb::insertGameConflict(KVEGameConflictModel* conflict) {
     return insertRow("insertGameConflict", conflict);
 }
 
-int KWGGameDb::updateGameConflict(KVEGameConflictModel* conflict)
-{
+int KWGGameDb::updateGameConflict(KVEGameConflictModel* conflict) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameConflict",
@@ -191,36 +175,31 @@ int KWGGameDb::updateGameConflict(KVEGameConflictModel* conflict)
                    conflict->getId()));
 }
 
-int KWGGameDb::countGameConflicts()
-{
+int KWGGameDb::countGameConflicts() {
     PreparedCall call = prepared(LogsStatement::ConflictCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::deleteGameConflict(int conflictId)
-{
+int KWGGameDb::deleteGameConflict(int conflictId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameConflict", sql.format("DELETE FROM GameConflict WHERE _id = %d;", conflictId));
 }
 
 // ---- Captain's log and galaxy news
 
-engine::CCArray* KWGGameDb::readCaptainsLogs()
-{
+engine::CCArray* KWGGameDb::readCaptainsLogs() {
     CppSQLite3Query rows = countedQuery("readCaptainsLogs", "SELECT * FROM CaptainsLog ORDER BY gameTurn DESC;");
     return readRows<KVECaptainsLogModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readCaptainsLogs(int gameTurn)
-{
+engine::CCArray* KWGGameDb::readCaptainsLogs(int gameTurn) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows =
         countedQuery("readCaptainsLogs", sql.format("SELECT * FROM CaptainsLog WHERE gameTurn = %d;", gameTurn));
     return readRows<KVECaptainsLogModel>(rows);
 }
 
-int64_t KWGGameDb::insertCaptainsLog(KVECaptainsLogModel* entry)
-{
+int64_t KWGGameDb::insertCaptainsLog(KVECaptainsLogModel* entry) {
     CppSQLite3Statement insert = countedStatement(
         "insertCaptainsLog",
         "INSERT INTO CaptainsLog (gameTurn, logEntry, entryTypeId, regionId) VALUES (?1, ?2, ?3, ?4);");
@@ -231,8 +210,7 @@ int64_t KWGGameDb::insertCaptainsLog(KVECaptainsLogModel* entry)
     return executeInsertStatement(insert);
 }
 
-engine::CCArray* KWGGameDb::readSystemLogsByRegion(int regionId, int /*sinceTurn*/)
-{
+engine::CCArray* KWGGameDb::readSystemLogsByRegion(int regionId, int /*sinceTurn*/) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readSystemLogsByRegion",
@@ -241,8 +219,7 @@ engine::CCArray* KWGGameDb::readSystemLogsByRegion(int regionId, int /*sinceTurn
     return readRows<KVESystemLogModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readSystemLogs(int gameContactId)
-{
+engine::CCArray* KWGGameDb::readSystemLogs(int gameContactId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readSystemLogs",
@@ -250,8 +227,7 @@ engine::CCArray* KWGGameDb::readSystemLogs(int gameContactId)
     return readRows<KVESystemLogModel>(rows);
 }
 
-int64_t KWGGameDb::insertSystemLog(KVESystemLogModel* entry)
-{
+int64_t KWGGameDb::insertSystemLog(KVESystemLogModel* entry) {
     PreparedCall call = prepared(LogsStatement::SystemLogInsert);
     call->bindInt(1, entry->getGameTurn());
     call->bindText(2, entry->getLogEntry().c_str());
@@ -264,102 +240,87 @@ int64_t KWGGameDb::insertSystemLog(KVESystemLogModel* entry)
 
 // ---- Bookmarks
 
-KVEGameZoneBookmarkModel* KWGGameDb::readGameZoneBookmark(int mapZoneId)
-{
+KVEGameZoneBookmarkModel* KWGGameDb::readGameZoneBookmark(int mapZoneId) {
     PreparedCall call = prepared(LogsStatement::BookmarkByZone);
     call->bindInt(1, mapZoneId);
     CppSQLite3Query row = call->query();
     return readRow<KVEGameZoneBookmarkModel>(row);
 }
 
-int64_t KWGGameDb::insertGameZoneBookmark(KVEGameZoneBookmarkModel* bookmark)
-{
-    CppSQLite3Statement insert = m_db->prepare(
-        "INSERT INTO GameZoneBookmark (mapZoneId, bookmarkTypeId, bookmarkTitle) VALUES (?1, ?2, ?3);");
+int64_t KWGGameDb::insertGameZoneBookmark(KVEGameZoneBookmarkModel* bookmark) {
+    CppSQLite3Statement insert =
+        m_db->prepare("INSERT INTO GameZoneBookmark (mapZoneId, bookmarkTypeId, bookmarkTitle) VALUES (?1, ?2, ?3);");
     insert.bindInt(1, bookmark->getMapZoneId());
     insert.bindInt(2, bookmark->getBookmarkTypeId());
     insert.bindText(3, bookmark->getBookmarkTitle().c_str());
     return executeInsertStatement(insert);
 }
 
-int KWGGameDb::deleteGameZoneBookmark(int mapZoneId)
-{
+int KWGGameDb::deleteGameZoneBookmark(int mapZoneId) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("DELETE FROM GameZoneBookmark WHERE mapZoneId = %d;", mapZoneId));
 }
 
 // ---- Stash cargo
 
-engine::CCArray* KWGGameDb::readStashCargos(int mapZoneId)
-{
+engine::CCArray* KWGGameDb::readStashCargos(int mapZoneId) {
     CppSQLite3FormattedSql sql;
-    return readStash(countedQuery("readStashCargos",
-                                  sql.format(KWG_STASH_VIEW "WHERE StashCargo.mapZoneId = %d;", mapZoneId)));
+    return readStash(
+        countedQuery("readStashCargos", sql.format(KWG_STASH_VIEW "WHERE StashCargo.mapZoneId = %d;", mapZoneId)));
 }
 
-engine::CCArray* KWGGameDb::readStashCargos()
-{
+engine::CCArray* KWGGameDb::readStashCargos() {
     return readStash(countedQuery("readStashCargos", KWG_STASH_VIEW "ORDER BY StashCargo.mapZoneId;"));
 }
 
-int64_t KWGGameDb::insertStashCargo(KVEStashCargoModel* cargo)
-{
+int64_t KWGGameDb::insertStashCargo(KVEStashCargoModel* cargo) {
     return insertRow("insertStashCargo", cargo);
 }
 
-int KWGGameDb::updateStashCargo(KVEStashCargoModel* cargo)
-{
+int KWGGameDb::updateStashCargo(KVEStashCargoModel* cargo) {
     CppSQLite3FormattedSql sql;
     return countedExecute("updateStashCargo",
                           sql.format("UPDATE StashCargo SET cargoCount = %d, cargoCost = %d WHERE _id = %d;",
                                      cargo->getCargoCount(), cargo->getCargoCost(), cargo->getId()));
 }
 
-int KWGGameDb::countStashCargo(int mapZoneId)
-{
+int KWGGameDb::countStashCargo(int mapZoneId) {
     PreparedCall call = prepared(LogsStatement::StashCargoCountByZone);
     call->bindInt(1, mapZoneId);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::deleteStashCargo(int cargoId)
-{
+int KWGGameDb::deleteStashCargo(int cargoId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteStashCargo", sql.format("DELETE FROM StashCargo WHERE _id = %d;", cargoId));
 }
 
 // ---- Plotted route
 
-engine::CCArray* KWGGameDb::readGamePathSteps()
-{
+engine::CCArray* KWGGameDb::readGamePathSteps() {
     CppSQLite3Query rows = countedQuery("readGamePathSteps", "SELECT * FROM GamePathStep ORDER BY _id;");
     return readRows<KVEGamePathStepModel>(rows);
 }
 
-KVEGamePathStepModel* KWGGameDb::readGamePathStep()
-{
+KVEGamePathStepModel* KWGGameDb::readGamePathStep() {
     CppSQLite3Query row = countedQuery("readGamePathStep", "SELECT * FROM GamePathStep ORDER BY _id LIMIT 1;");
     return readRow<KVEGamePathStepModel>(row);
 }
 
-KVEGamePathStepModel* KWGGameDb::readGamePathDest()
-{
+KVEGamePathStepModel* KWGGameDb::readGamePathDest() {
     CppSQLite3Query row = countedQuery("readGamePathDest", "SELECT * FROM GamePathStep ORDER BY _id DESC LIMIT 1;");
     return readRow<KVEGamePathStepModel>(row);
 }
 
-int64_t KWGGameDb::insertGamePathStep(KVEGamePathStepModel* step)
-{
+int64_t KWGGameDb::insertGamePathStep(KVEGamePathStepModel* step) {
     return insertRow("insertGamePathStep", step);
 }
 
-int KWGGameDb::deleteGamePathStep(int stepId)
-{
+int KWGGameDb::deleteGamePathStep(int stepId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGamePathStep", sql.format("DELETE FROM GamePathStep WHERE _id = %d;", stepId));
 }
 
-int KWGGameDb::purgeGamePathSteps()
-{
+int KWGGameDb::purgeGamePathSteps() {
     return countedExecute("purgeGamePathSteps", "DELETE FROM GamePathStep;");
 }

@@ -42,8 +42,7 @@ enum class ZoneColumns {
     ZoneOnly       // zoneStoryId, quadId and quadName stay at 0, 0 and empty
 };
 
-KVEMapZoneModel* newZone(CppSQLite3Query& row, ZoneColumns columns)
-{
+KVEMapZoneModel* newZone(CppSQLite3Query& row, ZoneColumns columns) {
     KVEMapZoneModel* zone = KVEMapZoneModel::create();
     zone->fillFromQuery(row);
     if (columns != ZoneColumns::All) {
@@ -56,8 +55,7 @@ KVEMapZoneModel* newZone(CppSQLite3Query& row, ZoneColumns columns)
     return zone;
 }
 
-KVEMapZoneModel* readZone(CppSQLite3Query&& row)
-{
+KVEMapZoneModel* readZone(CppSQLite3Query&& row) {
     if (row.atEnd()) {
         KVEMapZoneModel* zone = KVEMapZoneModel::create();
         zone->setId(-1);
@@ -66,8 +64,7 @@ KVEMapZoneModel* readZone(CppSQLite3Query&& row)
     return newZone(row, ZoneColumns::All);
 }
 
-engine::CCArray* readZones(CppSQLite3Query&& rows, ZoneColumns columns)
-{
+engine::CCArray* readZones(CppSQLite3Query&& rows, ZoneColumns columns) {
     engine::CCArray* zones = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         zones->addObject(newZone(rows, columns));
@@ -77,8 +74,7 @@ engine::CCArray* readZones(CppSQLite3Query&& rows, ZoneColumns columns)
 
 // The zone-type condition of a signed zone type: none for 0, "= t" for t,
 // "!= t" for -t (the absolute value goes into the text).
-std::string zoneTypeCondition(int signedZoneType)
-{
+std::string zoneTypeCondition(int signedZoneType) {
     if (signedZoneType == 0) {
         return "";
     }
@@ -88,19 +84,16 @@ std::string zoneTypeCondition(int signedZoneType)
 }
 
 template <class Row>
-Row* readOne(CppSQLite3Query&& rows)
-{
+Row* readOne(CppSQLite3Query&& rows) {
     return readRow<Row>(rows);
 }
 
 template <class Row>
-engine::CCArray* readAll(CppSQLite3Query&& rows)
-{
+engine::CCArray* readAll(CppSQLite3Query&& rows) {
     return readRows<Row>(rows);
 }
 
-void appendPlanetsWithTiles(engine::CCArray* planets, CppSQLite3Query&& rows, bool fromRoute, int quadrantId)
-{
+void appendPlanetsWithTiles(engine::CCArray* planets, CppSQLite3Query&& rows, bool fromRoute, int quadrantId) {
     for (; !rows.atEnd(); rows.next()) {
         KVEMapPlanetModelAlt* planet = KVEMapPlanetModelAlt::create();
         planet->fillFromQuery(rows);
@@ -116,19 +109,27 @@ using EconomyColumn = int (KVEResourcesByResourceModelBase::*)() const;
 
 // The economy column that weighs a resource in a zone of the type; null for
 // a type that weighs nothing (the wild zone 9 and unknown types).
-EconomyColumn economyColumn(int zoneType)
-{
+EconomyColumn economyColumn(int zoneType) {
     switch (zoneType) {
-    case 1: return &KVEResourcesByResourceModelBase::getPopEcon;
-    case 2: return &KVEResourcesByResourceModelBase::getFarmEcon;
-    case 3: return &KVEResourcesByResourceModelBase::getMineEcon;
-    case 4: return &KVEResourcesByResourceModelBase::getRefineEcon;
-    case 5: return &KVEResourcesByResourceModelBase::getIndustEcon;
+    case 1:
+        return &KVEResourcesByResourceModelBase::getPopEcon;
+    case 2:
+        return &KVEResourcesByResourceModelBase::getFarmEcon;
+    case 3:
+        return &KVEResourcesByResourceModelBase::getMineEcon;
+    case 4:
+        return &KVEResourcesByResourceModelBase::getRefineEcon;
+    case 5:
+        return &KVEResourcesByResourceModelBase::getIndustEcon;
     case 6:
-    case 10: return &KVEResourcesByResourceModelBase::getOrbitalEcon;
-    case 7: return &KVEResourcesByResourceModelBase::getLuxEcon;
-    case 8: return &KVEResourcesByResourceModelBase::getSmuggEcon;
-    default: return nullptr;
+    case 10:
+        return &KVEResourcesByResourceModelBase::getOrbitalEcon;
+    case 7:
+        return &KVEResourcesByResourceModelBase::getLuxEcon;
+    case 8:
+        return &KVEResourcesByResourceModelBase::getSmuggEcon;
+    default:
+        return nullptr;
     }
 }
 
@@ -148,8 +149,7 @@ enum class MapStatement {
     Count
 };
 
-const char* mapStatementSql(int which)
-{
+const char* mapStatementSql(int which) {
     switch (static_cast<MapStatement>(which)) {
     case MapStatement::MapQuadrantById:
         return "SELECT * FROM map.MapQuadrant WHERE _id = ?1 LIMIT 1;";
@@ -180,20 +180,17 @@ const char* mapStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(MapStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(MapStatement) {
     return kKWGGameDbMapStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbMapStatements = {
-    static_cast<int>(MapStatement::Count), mapStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbMapStatements = {static_cast<int>(MapStatement::Count), mapStatementSql};
 
 // ---- The galaxy of the save
 
-int KWGGameDb::updateMapId(int mapId, const char* mapSeed)
-{
+int KWGGameDb::updateMapId(int mapId, const char* mapSeed) {
     CppSQLite3Statement update = countedStatement("updateMapId", "UPDATE MapData SET mapId = ?1, mapSeed = ?2;");
     update.bindInt(1, mapId);
     update.bindText(2, mapSeed);
@@ -202,33 +199,28 @@ int KWGGameDb::updateMapId(int mapId, const char* mapSeed)
 
 // ---- Quadrants
 
-KVEMapQuadrantModel* KWGGameDb::readMapQuadrant(int quadrantId)
-{
+KVEMapQuadrantModel* KWGGameDb::readMapQuadrant(int quadrantId) {
     PreparedCall call = prepared(MapStatement::MapQuadrantById);
     call->bindInt(1, quadrantId);
     return readOne<KVEMapQuadrantModel>(call->query());
 }
 
-KVEMapQuadrantModel* KWGGameDb::readMapQuadrantByRegion(int regionId)
-{
+KVEMapQuadrantModel* KWGGameDb::readMapQuadrantByRegion(int regionId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantByRegion", sql.format("SELECT * FROM map.MapQuadrant WHERE regionId = %d LIMIT 1;", regionId)));
 }
 
-int KWGGameDb::countMapQuadrant()
-{
+int KWGGameDb::countMapQuadrant() {
     return countedInt("countMapQuadrant", "SELECT COUNT(_id) FROM map.MapQuadrant WHERE active = 1;", 0);
 }
 
-KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive()
-{
+KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive() {
     return readOne<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantRandomActive", "SELECT * FROM map.MapQuadrant WHERE active = 1 ORDER BY RANDOM() LIMIT 1;"));
 }
 
-KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive(int factionId)
-{
+KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive(int factionId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantRandomActive",
@@ -236,18 +228,16 @@ KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive(int factionId)
                    factionId)));
 }
 
-KVEMapQuadrantModel* KWGGameDb::readMapQuadrantStarter(int factionId)
-{
+KVEMapQuadrantModel* KWGGameDb::readMapQuadrantStarter(int factionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapQuadrantModel>(countedQuery(
-        "readMapQuadrantStarter",
-        sql.format("SELECT mq.* FROM map.MapQuadrant mq INNER JOIN data.Region r ON r._id = mq.regionId "
-                   "WHERE r.safeRegion = 1 AND mq.active = 1 AND mq.factionId = %d LIMIT 1;",
-                   factionId)));
+    return readOne<KVEMapQuadrantModel>(
+        countedQuery("readMapQuadrantStarter",
+                     sql.format("SELECT mq.* FROM map.MapQuadrant mq INNER JOIN data.Region r ON r._id = mq.regionId "
+                                "WHERE r.safeRegion = 1 AND mq.active = 1 AND mq.factionId = %d LIMIT 1;",
+                                factionId)));
 }
 
-engine::CCArray* KWGGameDb::readMapQuadrantsConnectedTo(int quadrantId)
-{
+engine::CCArray* KWGGameDb::readMapQuadrantsConnectedTo(int quadrantId) {
     CppSQLite3FormattedSql sql;
     engine::CCArray* quadrants = readAll<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantsConnectedTo",
@@ -264,14 +254,12 @@ engine::CCArray* KWGGameDb::readMapQuadrantsConnectedTo(int quadrantId)
 
 // ---- Gates
 
-engine::CCDictionary* KWGGameDb::readMapGatesActive()
-{
+engine::CCDictionary* KWGGameDb::readMapGatesActive() {
     CppSQLite3Query rows = countedQuery("readMapGatesActive", "SELECT * FROM map.MapGate WHERE active = 1;");
     return readRowsDict<KVEMapGateModel>(rows, &KVEMapGateModel::getId);
 }
 
-KVEMapGateModel* KWGGameDb::readMapGateByDirection(int quadrantId, int direction)
-{
+KVEMapGateModel* KWGGameDb::readMapGateByDirection(int quadrantId, int direction) {
     PreparedCall call = prepared(MapStatement::MapGateByDirection);
     call->bindInt(1, quadrantId);
     call->bindInt(2, direction);
@@ -280,15 +268,13 @@ KVEMapGateModel* KWGGameDb::readMapGateByDirection(int quadrantId, int direction
     return readOne<KVEMapGateModel>(call->query());
 }
 
-KVEMapGateModel* KWGGameDb::readMapGate(int gateId)
-{
+KVEMapGateModel* KWGGameDb::readMapGate(int gateId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMapGateModel>(
         countedQuery("readMapGate", sql.format("SELECT * FROM map.MapGate WHERE _id = %d LIMIT 1;", gateId)));
 }
 
-KVEMapGateModel* KWGGameDb::readMapGateForQuadPair(int quadrantA, int quadrantB)
-{
+KVEMapGateModel* KWGGameDb::readMapGateForQuadPair(int quadrantA, int quadrantB) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMapGateModel>(countedQuery(
         "readMapGateForQuadPair",
@@ -297,27 +283,23 @@ KVEMapGateModel* KWGGameDb::readMapGateForQuadPair(int quadrantA, int quadrantB)
                    quadrantA, quadrantB, quadrantB, quadrantA)));
 }
 
-KVERegionMapGateModel* KWGGameDb::readRegionMapGate(int regionId, int gateId)
-{
+KVERegionMapGateModel* KWGGameDb::readRegionMapGate(int regionId, int gateId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVERegionMapGateModel>(countedQuery(
         "readRegionMapGate",
-        sql.format("SELECT * FROM data.RegionMapGate WHERE regionId = %d AND gateId = %d LIMIT 1;", regionId,
-                   gateId)));
+        sql.format("SELECT * FROM data.RegionMapGate WHERE regionId = %d AND gateId = %d LIMIT 1;", regionId, gateId)));
 }
 
 // ---- Planets
 
-KVEMapPlanetModel* KWGGameDb::readMapPlanet(int regionId, int worldId)
-{
+KVEMapPlanetModel* KWGGameDb::readMapPlanet(int regionId, int worldId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMapPlanetModel>(countedQuery(
         "readMapPlanet",
         sql.format("SELECT * FROM map.MapPlanet WHERE regionId = %d AND worldId = %d LIMIT 1;", regionId, worldId)));
 }
 
-KVEMapPlanetModel* KWGGameDb::readMapPlanetById(int planetId)
-{
+KVEMapPlanetModel* KWGGameDb::readMapPlanetById(int planetId) {
     PreparedCall call = prepared(MapStatement::MapPlanetById);
     call->bindInt(1, planetId);
     CppSQLite3Query row = call->query();
@@ -332,8 +314,7 @@ KVEMapPlanetModel* KWGGameDb::readMapPlanetById(int planetId)
 
 // The region's own planets are listed even when no quadrant lies within
 // reach, so the world list always shows the quadrant it is about.
-engine::CCArray* KWGGameDb::readMapPlanetsByRegionAlt(int quadrantId, int regionId)
-{
+engine::CCArray* KWGGameDb::readMapPlanetsByRegionAlt(int quadrantId, int regionId) {
     engine::CCArray* planets = engine::CCArray::create();
     CppSQLite3FormattedSql sql;
     appendPlanetsWithTiles(
@@ -358,42 +339,36 @@ engine::CCArray* KWGGameDb::readMapPlanetsByRegionAlt(int quadrantId, int region
     return planets;
 }
 
-engine::CCDictionary* KWGGameDb::readMapPlanetsDictByRegion(int regionId)
-{
+engine::CCDictionary* KWGGameDb::readMapPlanetsDictByRegion(int regionId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery("readMapPlanetsDictByRegion",
                                         sql.format("SELECT * FROM map.MapPlanet WHERE regionId = %d;", regionId));
     return readRowsDict<KVEMapPlanetModel>(rows, &KVEMapPlanetModel::getWorldId);
 }
 
-KVEMapPlanetModel* KWGGameDb::readMapPlanetRandom()
-{
+KVEMapPlanetModel* KWGGameDb::readMapPlanetRandom() {
     return readOne<KVEMapPlanetModel>(
         countedQuery("readMapPlanetRandom", "SELECT * FROM map.MapPlanet ORDER BY RANDOM() LIMIT 1;"));
 }
 
-KVEMapPlanetModel* KWGGameDb::readMapPlanetRandomByRegion(int regionId)
-{
+KVEMapPlanetModel* KWGGameDb::readMapPlanetRandomByRegion(int regionId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVEMapPlanetModel>(countedQuery(
         "readMapPlanetRandomByRegion",
         sql.format("SELECT * FROM map.MapPlanet WHERE regionId = %d ORDER BY RANDOM() LIMIT 1;", regionId)));
 }
 
-int KWGGameDb::countMapPlanet()
-{
+int KWGGameDb::countMapPlanet() {
     return countedInt("countMapPlanet", "SELECT COUNT(_id) FROM map.MapPlanet;", 0);
 }
 
-int KWGGameDb::lookupMapPlanetByStoryId(int storyId)
-{
+int KWGGameDb::lookupMapPlanetByStoryId(int storyId) {
     CppSQLite3FormattedSql sql;
     return countedInt("lookupMapPlanetByStoryId",
                       sql.format("SELECT _id FROM map.MapPlanet WHERE planetStoryId = %d LIMIT 1;", storyId), 0);
 }
 
-KVERegionMapWorldModel* KWGGameDb::readRegionMapWorld(int regionId, int worldId)
-{
+KVERegionMapWorldModel* KWGGameDb::readRegionMapWorld(int regionId, int worldId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVERegionMapWorldModel>(countedQuery(
         "readRegionMapWorld",
@@ -402,20 +377,17 @@ KVERegionMapWorldModel* KWGGameDb::readRegionMapWorld(int regionId, int worldId)
 
 // ---- Zones
 
-KVEMapZoneModel* KWGGameDb::readMapZone(int zoneId)
-{
+KVEMapZoneModel* KWGGameDb::readMapZone(int zoneId) {
     PreparedCall call = prepared(MapStatement::MapZoneById);
     call->bindInt(1, zoneId);
     return readZone(call->query());
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneRandom()
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneRandom() {
     return readZone(countedQuery("readMapZoneRandom", KWG_ZONE_VIEW "ORDER BY RANDOM() LIMIT 1;"));
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneRandomStartingContact(int quadrantId, int maxJumps)
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneRandomStartingContact(int quadrantId, int maxJumps) {
     CppSQLite3FormattedSql sql;
     return readZone(countedQuery(
         "readMapZoneRandomStartingContact",
@@ -425,8 +397,7 @@ KVEMapZoneModel* KWGGameDb::readMapZoneRandomStartingContact(int quadrantId, int
 }
 
 KVEMapZoneModel* KWGGameDb::readMapZoneRandomStartingContactExcludeFaction(int quadrantId, int maxJumps,
-                                                                           int excludedFactionId)
-{
+                                                                           int excludedFactionId) {
     CppSQLite3FormattedSql sql;
     return readZone(countedQuery(
         "readMapZoneRandomStartingContactExcludeFaction",
@@ -436,39 +407,35 @@ KVEMapZoneModel* KWGGameDb::readMapZoneRandomStartingContactExcludeFaction(int q
                    maxJumps, excludedFactionId, quadrantId)));
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInRegion(int excludedType, int regionId)
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInRegion(int excludedType, int regionId) {
     CppSQLite3FormattedSql sql;
-    return readZone(countedQuery(
-        "readMapZoneByNotTypeRandomInRegion",
-        sql.format(KWG_ZONE_VIEW "WHERE mz.zoneType != %d AND mp.regionId = %d ORDER BY RANDOM() LIMIT 1;",
-                   excludedType, regionId)));
+    return readZone(
+        countedQuery("readMapZoneByNotTypeRandomInRegion",
+                     sql.format(KWG_ZONE_VIEW "WHERE mz.zoneType != %d AND mp.regionId = %d ORDER BY RANDOM() LIMIT 1;",
+                                excludedType, regionId)));
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInRegion(int excludedType, int regionId, int factionId)
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInRegion(int excludedType, int regionId, int factionId) {
     CppSQLite3FormattedSql sql;
-    return readZone(countedQuery(
-        "readMapZoneByNotTypeRandomInRegion",
-        sql.format(KWG_ZONE_VIEW "WHERE mz.zoneType != %d AND mp.regionId = %d AND mz.factionId = %d "
-                             "ORDER BY RANDOM() LIMIT 1;",
-                   excludedType, regionId, factionId)));
+    return readZone(
+        countedQuery("readMapZoneByNotTypeRandomInRegion",
+                     sql.format(KWG_ZONE_VIEW "WHERE mz.zoneType != %d AND mp.regionId = %d AND mz.factionId = %d "
+                                              "ORDER BY RANDOM() LIMIT 1;",
+                                excludedType, regionId, factionId)));
 }
 
 engine::CCArray* KWGGameDb::readMapZoneByNotTypeRandomInRegionStartingContact(int excludedType, int regionId,
-                                                                              int factionId)
-{
+                                                                              int factionId) {
     CppSQLite3FormattedSql sql;
     return readZones(countedQuery("readMapZoneByNotTypeRandomInRegionStartingContact",
                                   sql.format(KWG_ZONE_VIEW "WHERE mz.factionId = %d AND mz.zoneType != %d AND "
-                                                       "mp.regionId = %d AND " WITHOUT_CONTACT
-                                                       " ORDER BY mz.populationRating + mz.econRating DESC;",
+                                                           "mp.regionId = %d AND " WITHOUT_CONTACT
+                                                           " ORDER BY mz.populationRating + mz.econRating DESC;",
                                              factionId, excludedType, regionId)),
                      ZoneColumns::All);
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInFaction(int excludedType, int factionId)
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInFaction(int excludedType, int factionId) {
     CppSQLite3FormattedSql sql;
     return readZone(countedQuery(
         "readMapZoneByNotTypeRandomInFaction",
@@ -476,31 +443,28 @@ KVEMapZoneModel* KWGGameDb::readMapZoneByNotTypeRandomInFaction(int excludedType
                    excludedType)));
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneBestByNotTypeRandomInRegion(int excludedType, int regionId, int factionId)
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneBestByNotTypeRandomInRegion(int excludedType, int regionId, int factionId) {
     CppSQLite3FormattedSql sql;
-    return readZone(countedQuery(
-        "readMapZoneBestByNotTypeRandomInRegion",
-        sql.format(KWG_ZONE_VIEW "WHERE mz.factionId = %d AND mz.factionId != 0 AND mz.zoneType != %d AND "
-                             "mp.regionId = %d ORDER BY (mz.populationRating + mz.econRating) DESC, "
-                             "mz.starportRating DESC LIMIT 1;",
-                   factionId, excludedType, regionId)));
+    return readZone(
+        countedQuery("readMapZoneBestByNotTypeRandomInRegion",
+                     sql.format(KWG_ZONE_VIEW "WHERE mz.factionId = %d AND mz.factionId != 0 AND mz.zoneType != %d AND "
+                                              "mp.regionId = %d ORDER BY (mz.populationRating + mz.econRating) DESC, "
+                                              "mz.starportRating DESC LIMIT 1;",
+                                factionId, excludedType, regionId)));
 }
 
 KVEMapZoneModel* KWGGameDb::readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones(int excludedType, int regionId,
-                                                                                    int factionId)
-{
+                                                                                    int factionId) {
     CppSQLite3FormattedSql sql;
-    return readZone(countedQuery(
-        "readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones",
-        sql.format(KWG_ZONE_VIEW "WHERE mz.factionId = %d AND mz.zoneType != %d AND mp.regionId = %d AND "
-                             "mz.zoneStoryId = 0 ORDER BY (mz.populationRating + mz.econRating) DESC, "
-                             "mz.starportRating DESC LIMIT 1;",
-                   factionId, excludedType, regionId)));
+    return readZone(
+        countedQuery("readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones",
+                     sql.format(KWG_ZONE_VIEW "WHERE mz.factionId = %d AND mz.zoneType != %d AND mp.regionId = %d AND "
+                                              "mz.zoneStoryId = 0 ORDER BY (mz.populationRating + mz.econRating) DESC, "
+                                              "mz.starportRating DESC LIMIT 1;",
+                                factionId, excludedType, regionId)));
 }
 
-KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFaction(int factionId, int signedZoneType)
-{
+KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFaction(int factionId, int signedZoneType) {
     CppSQLite3FormattedSql sql;
     return readZone(countedQuery("readMapZoneRandomByFaction",
                                  sql.format(KWG_ZONE_VIEW "WHERE mz.factionId = %d%s ORDER BY RANDOM() LIMIT 1;",
@@ -508,8 +472,7 @@ KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFaction(int factionId, int signed
 }
 
 KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFactionDistance(int quadrantId, int factionId, int maxJumps,
-                                                               int signedZoneType)
-{
+                                                               int signedZoneType) {
     CppSQLite3FormattedSql sql;
     return readZone(countedQuery(
         "readMapZoneRandomByFactionDistance",
@@ -518,15 +481,13 @@ KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFactionDistance(int quadrantId, i
                    factionId, maxJumps, zoneTypeCondition(signedZoneType).c_str(), quadrantId)));
 }
 
-engine::CCArray* KWGGameDb::readMapZonesByQuadrant(int quadrantId)
-{
+engine::CCArray* KWGGameDb::readMapZonesByQuadrant(int quadrantId) {
     PreparedCall call = prepared(MapStatement::MapZonesByQuadrant);
     call->bindInt(1, quadrantId);
     return readZones(call->query(), ZoneColumns::WithoutStory);
 }
 
-engine::CCArray* KWGGameDb::readMapZoneFactionsByRegion(int regionId)
-{
+engine::CCArray* KWGGameDb::readMapZoneFactionsByRegion(int regionId) {
     PreparedCall call = prepared(MapStatement::MapZoneFactionsByRegion);
     call->bindInt(1, regionId);
     CppSQLite3Query rows = call->query();
@@ -537,45 +498,39 @@ engine::CCArray* KWGGameDb::readMapZoneFactionsByRegion(int regionId)
     return factions;
 }
 
-engine::CCArray* KWGGameDb::readMapZonesForStartingContacts()
-{
+engine::CCArray* KWGGameDb::readMapZonesForStartingContacts() {
     return readZones(
         countedQuery("readMapZonesForStartingContacts", "SELECT mz.* FROM map.MapZone mz WHERE " WITHOUT_CONTACT ";"),
         ZoneColumns::ZoneOnly);
 }
 
-engine::CCArray* KWGGameDb::readMapZonesWithResourcesForStartingContacts()
-{
+engine::CCArray* KWGGameDb::readMapZonesWithResourcesForStartingContacts() {
     return readZones(countedQuery("readMapZonesWithResourcesForStartingContacts",
                                   KWG_ZONE_VIEW "INNER JOIN map.MapResourceQuadrant rq ON rq.quadrantId = mq._id "
-                                            "WHERE " WITHOUT_CONTACT ";"),
+                                                "WHERE " WITHOUT_CONTACT ";"),
                      ZoneColumns::ZoneOnly);
 }
 
-int KWGGameDb::countMapZones()
-{
+int KWGGameDb::countMapZones() {
     PreparedCall call = prepared(MapStatement::MapZoneCount);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countMapZonesByFactionInRegion(int regionId, int factionId)
-{
+int KWGGameDb::countMapZonesByFactionInRegion(int regionId, int factionId) {
     PreparedCall call = prepared(MapStatement::MapZoneCountByFactionInRegion);
     call->bindInt(1, factionId);
     call->bindInt(2, regionId);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::countMapZonesByPlanetType(int planetId, int zoneType)
-{
+int KWGGameDb::countMapZonesByPlanetType(int planetId, int zoneType) {
     PreparedCall call = prepared(MapStatement::MapZoneCountByPlanetType);
     call->bindInt(1, planetId);
     call->bindInt(2, zoneType);
     return firstInt(call->query(), 0);
 }
 
-int KWGGameDb::lookupMapZoneByStoryId(int storyId)
-{
+int KWGGameDb::lookupMapZoneByStoryId(int storyId) {
     CppSQLite3FormattedSql sql;
     return countedInt("lookupMapZoneByStoryId",
                       sql.format("SELECT _id FROM map.MapZone WHERE zoneStoryId = %d LIMIT 1;", storyId), -1);
@@ -583,52 +538,46 @@ int KWGGameDb::lookupMapZoneByStoryId(int storyId)
 
 // ---- Factions
 
-engine::CCArray* KWGGameDb::readMapFactionsAll()
-{
+engine::CCArray* KWGGameDb::readMapFactionsAll() {
     return readAll<KVEMapFactionModel>(countedQuery("readMapFactionsAll", "SELECT * FROM map.MapFaction;"));
 }
 
-engine::CCArray* KWGGameDb::readMapFactions(int excludedFactionId)
-{
+engine::CCArray* KWGGameDb::readMapFactions(int excludedFactionId) {
     CppSQLite3FormattedSql sql;
     return readAll<KVEMapFactionModel>(countedQuery(
         "readMapFactions", sql.format("SELECT * FROM map.MapFaction WHERE _id != %d;", excludedFactionId)));
 }
 
-KVEMapFactionModel* KWGGameDb::readMapFactionRandomAny()
-{
+KVEMapFactionModel* KWGGameDb::readMapFactionRandomAny() {
     PreparedCall call = prepared(MapStatement::MapFactionRandomAny);
     return readOne<KVEMapFactionModel>(call->query());
 }
 
-KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId)
-{
+KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapFactionModel>(countedQuery(
-        "readMapFactionRandom",
-        sql.format("SELECT * FROM map.MapFaction WHERE _id <= 9 AND _id != %d ORDER BY RANDOM() LIMIT 1;",
-                   excludedFactionId)));
+    return readOne<KVEMapFactionModel>(
+        countedQuery("readMapFactionRandom",
+                     sql.format("SELECT * FROM map.MapFaction WHERE _id <= 9 AND _id != %d ORDER BY RANDOM() LIMIT 1;",
+                                excludedFactionId)));
 }
 
-KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId, int factionType)
-{
+KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId, int factionType) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapFactionModel>(countedQuery(
-        "readMapFactionRandom",
-        sql.format("SELECT * FROM map.MapFaction WHERE _id <= 9 AND _id != %d AND factionType = %d "
-                   "ORDER BY RANDOM() LIMIT 1;",
-                   excludedFactionId, factionType)));
+    return readOne<KVEMapFactionModel>(
+        countedQuery("readMapFactionRandom",
+                     sql.format("SELECT * FROM map.MapFaction WHERE _id <= 9 AND _id != %d AND factionType = %d "
+                                "ORDER BY RANDOM() LIMIT 1;",
+                                excludedFactionId, factionType)));
 }
 
-engine::CCArray* KWGGameDb::readMapFactionsByDistance(int quadrantId, int maxJumps)
-{
+engine::CCArray* KWGGameDb::readMapFactionsByDistance(int quadrantId, int maxJumps) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readMapFactionsByDistance",
-        sql.format("SELECT mz.factionId AS factionId " KWG_ZONE_JOINS
-                   "INNER JOIN map.MapRouteDistance rd ON rd.quadrant1_id = mq._id "
-                   "WHERE rd.jumpCount <= %d AND rd.quadrant2_id = %d GROUP BY mz.factionId;",
-                   maxJumps, quadrantId));
+    CppSQLite3Query rows =
+        countedQuery("readMapFactionsByDistance",
+                     sql.format("SELECT mz.factionId AS factionId " KWG_ZONE_JOINS
+                                "INNER JOIN map.MapRouteDistance rd ON rd.quadrant1_id = mq._id "
+                                "WHERE rd.jumpCount <= %d AND rd.quadrant2_id = %d GROUP BY mz.factionId;",
+                                maxJumps, quadrantId));
     engine::CCArray* factions = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         KVEMapFactionModel* faction = KVEMapFactionModel::create();
@@ -640,8 +589,7 @@ engine::CCArray* KWGGameDb::readMapFactionsByDistance(int quadrantId, int maxJum
 
 // ---- Distances, resources and regions
 
-int KWGGameDb::readMapRouteDistance(int quadrantA, int quadrantB)
-{
+int KWGGameDb::readMapRouteDistance(int quadrantA, int quadrantB) {
     countCall("readMapRouteDistance");
     if (quadrantA == quadrantB) {
         return 0;
@@ -653,24 +601,21 @@ int KWGGameDb::readMapRouteDistance(int quadrantA, int quadrantB)
         -1);
 }
 
-KVEMapResourceQuadrantModel* KWGGameDb::readMapResourceQuadrant(int quadrantId)
-{
+KVEMapResourceQuadrantModel* KWGGameDb::readMapResourceQuadrant(int quadrantId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapResourceQuadrantModel>(countedQuery(
-        "readMapResourceQuadrant",
-        sql.format("SELECT * FROM map.MapResourceQuadrant WHERE quadrantId = %d LIMIT 1;", quadrantId)));
+    return readOne<KVEMapResourceQuadrantModel>(
+        countedQuery("readMapResourceQuadrant",
+                     sql.format("SELECT * FROM map.MapResourceQuadrant WHERE quadrantId = %d LIMIT 1;", quadrantId)));
 }
 
-KVEMapResourceQuadrantModel* KWGGameDb::readMapResourceQuadrantByResource(int resourceId)
-{
+KVEMapResourceQuadrantModel* KWGGameDb::readMapResourceQuadrantByResource(int resourceId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapResourceQuadrantModel>(countedQuery(
-        "readMapResourceQuadrantByResource",
-        sql.format("SELECT * FROM map.MapResourceQuadrant WHERE resourceId = %d LIMIT 1;", resourceId)));
+    return readOne<KVEMapResourceQuadrantModel>(
+        countedQuery("readMapResourceQuadrantByResource",
+                     sql.format("SELECT * FROM map.MapResourceQuadrant WHERE resourceId = %d LIMIT 1;", resourceId)));
 }
 
-engine::CCArray* KWGGameDb::readResourcesByResources(int zoneType)
-{
+engine::CCArray* KWGGameDb::readResourcesByResources(int zoneType) {
     engine::CCArray* resources = readAll<KVEResourcesByResourceModel>(
         countedQuery("readResourcesByResources", "SELECT * FROM data.ResourcesByResource;"));
     const EconomyColumn column = economyColumn(zoneType);
@@ -681,29 +626,25 @@ engine::CCArray* KWGGameDb::readResourcesByResources(int zoneType)
     return resources;
 }
 
-KVEResourcesByResourceModel* KWGGameDb::readResourcesByResource(int resourceId)
-{
+KVEResourcesByResourceModel* KWGGameDb::readResourcesByResource(int resourceId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEResourcesByResourceModel>(countedQuery(
-        "readResourcesByResource",
-        sql.format("SELECT * FROM ResourcesByResource WHERE _id = %d LIMIT 1;", resourceId)));
+    return readOne<KVEResourcesByResourceModel>(
+        countedQuery("readResourcesByResource",
+                     sql.format("SELECT * FROM ResourcesByResource WHERE _id = %d LIMIT 1;", resourceId)));
 }
 
-KVERegionModel* KWGGameDb::readRegion(int regionId)
-{
+KVERegionModel* KWGGameDb::readRegion(int regionId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVERegionModel>(
         countedQuery("readRegion", sql.format("SELECT * FROM Region WHERE _id = %d LIMIT 1;", regionId)));
 }
 
-engine::CCDictionary* KWGGameDb::readRegionsDict()
-{
+engine::CCDictionary* KWGGameDb::readRegionsDict() {
     CppSQLite3Query rows = countedQuery("readRegionsDict", "SELECT * FROM Region;");
     return readRowsDict<KVERegionModel>(rows, &KVERegionModel::getId);
 }
 
-KVERegionMapDataModel* KWGGameDb::readRegionMapData(int regionMapId)
-{
+KVERegionMapDataModel* KWGGameDb::readRegionMapData(int regionMapId) {
     CppSQLite3FormattedSql sql;
     return readOne<KVERegionMapDataModel>(countedQuery(
         "readRegionMapData", sql.format("SELECT * FROM RegionMapData WHERE _id = %d LIMIT 1;", regionMapId)));

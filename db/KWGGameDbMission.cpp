@@ -39,9 +39,9 @@ const char* const kStepColumns =
 // The titles and texts are bound, so a mission written from any text reads
 // back as written.
 void bindMissionColumns(CppSQLite3Statement& statement, KVEGameMissionModel* mission) {
-    const int values[] = {mission->getContactId(),     mission->getFactionId(),     mission->getCreatedTurn(),
-                          mission->getEndTurn(),       mission->getMapZoneStartId(), mission->getMissionType(),
-                          mission->getAcceptState(),   mission->getGameConflictId()};
+    const int values[] = {mission->getContactId(),   mission->getFactionId(),      mission->getCreatedTurn(),
+                          mission->getEndTurn(),     mission->getMapZoneStartId(), mission->getMissionType(),
+                          mission->getAcceptState(), mission->getGameConflictId()};
     int parameter = 1;
     for (int value : values) {
         statement.bindInt(parameter++, value);
@@ -115,17 +115,13 @@ KVEGameMissionStepModel* readOneViewStep(CppSQLite3Query&& row) {
 }
 
 // The current steps of a quadrant, joined to their zone and planet.
-#define REGION_STEPS                                                                       \
-    "FROM GameMissionStep s INNER JOIN map.MapZone mz ON mz._id = s.mapZoneId "           \
+#define REGION_STEPS                                                            \
+    "FROM GameMissionStep s INNER JOIN map.MapZone mz ON mz._id = s.mapZoneId " \
     "INNER JOIN map.MapPlanet mp ON mp._id = mz.planetId WHERE mp.regionId = %d "
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class MissionStatement {
-    MissionStepCountByZone,
-    MissionStepsAll,
-    Count
-};
+enum class MissionStatement { MissionStepCountByZone, MissionStepsAll, Count };
 
 const char* missionStatementSql(int which) {
     switch (static_cast<MissionStatement>(which)) {
@@ -145,8 +141,8 @@ const KWGGameDbStatementFamily& statementFamily(MissionStatement) {
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbMissionStatements = {
-    static_cast<int>(MissionStatement::Count), missionStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbMissionStatements = {static_cast<int>(MissionStatement::Count),
+                                                              missionStatementSql};
 
 // ---- Missions
 
@@ -159,18 +155,17 @@ engine::CCArray* KWGGameDb::readGameMissions() {
 
 engine::CCArray* KWGGameDb::readGameMissionsPending(int contactId) {
     CppSQLite3FormattedSql sql;
-    return readMissionView(
-        countedQuery("readGameMissionsPending",
-                     sql.format("%s WHERE GameMission.acceptState = 1 AND GameMission.contactId = %d "
-                                "ORDER BY GameMission._id ASC;",
-                                kMissionView, contactId)));
+    return readMissionView(countedQuery(
+        "readGameMissionsPending", sql.format("%s WHERE GameMission.acceptState = 1 AND GameMission.contactId = %d "
+                                              "ORDER BY GameMission._id ASC;",
+                                              kMissionView, contactId)));
 }
 
 engine::CCArray* KWGGameDb::readGameMissionsByContact(int contactId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readGameMissionsByContact",
-        sql.format("SELECT %s FROM GameMission WHERE contactId = %d;", kMissionPlainColumns, contactId));
+    CppSQLite3Query rows =
+        countedQuery("readGameMissionsByContact",
+                     sql.format("SELECT %s FROM GameMission WHERE contactId = %d;", kMissionPlainColumns, contactId));
     return readRows<KVEGameMissionModel>(rows);
 }
 
@@ -178,10 +173,10 @@ engine::CCArray* KWGGameDb::readGameMissionsByContact(int contactId) {
 // allotted duration.
 engine::CCArray* KWGGameDb::readGameMissionsExpired(int turn) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readGameMissionsExpired",
-        sql.format("SELECT %s FROM GameMission WHERE endTurn + (endTurn - createdTurn) < %d;", kMissionPlainColumns,
-                   turn));
+    CppSQLite3Query rows =
+        countedQuery("readGameMissionsExpired",
+                     sql.format("SELECT %s FROM GameMission WHERE endTurn + (endTurn - createdTurn) < %d;",
+                                kMissionPlainColumns, turn));
     return readRows<KVEGameMissionModel>(rows);
 }
 
@@ -216,15 +211,16 @@ int KWGGameDb::countGameMissionsPendingIncludeStory(int contactId) {
 
 KVEGameMissionModel* KWGGameDb::readGameMission(int missionId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameMission",
-        sql.format("SELECT %s FROM GameMission WHERE _id = %d LIMIT 1;", kMissionPlainColumns, missionId));
+    CppSQLite3Query row =
+        countedQuery("readGameMission",
+                     sql.format("SELECT %s FROM GameMission WHERE _id = %d LIMIT 1;", kMissionPlainColumns, missionId));
     return readRow<KVEGameMissionModel>(row);
 }
 
 int64_t KWGGameDb::insertGameMission(KVEGameMissionModel* mission) {
     CppSQLite3Statement insert = countedStatement(
-        "insertGameMission", "INSERT INTO GameMission (" MISSION_STORED_COLUMNS ") "
+        "insertGameMission", "INSERT INTO GameMission (" MISSION_STORED_COLUMNS
+                             ") "
                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15);");
     bindMissionColumns(insert, mission);
     return executeInsertStatement(insert);
@@ -242,8 +238,8 @@ int KWGGameDb::deleteGameMission(int missionId) {
     int removed = 0;
     CppSQLite3FormattedSql sql;
     for (const char* table : kTables) {
-        removed += countedExecute("deleteGameMission",
-                                  sql.format("DELETE FROM %s WHERE missionId = %d;", table, missionId));
+        removed +=
+            countedExecute("deleteGameMission", sql.format("DELETE FROM %s WHERE missionId = %d;", table, missionId));
     }
     removed += countedExecute("deleteGameMission", sql.format("DELETE FROM GameMission WHERE _id = %d;", missionId));
     return removed;
@@ -251,9 +247,9 @@ int KWGGameDb::deleteGameMission(int missionId) {
 
 int KWGGameDb::updateGameMission(KVEGameMissionModel* mission) {
     CppSQLite3Statement update = countedStatement(
-        "updateGameMission",
-        "UPDATE GameMission SET (" MISSION_STORED_COLUMNS ") = "
-        "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15) WHERE _id = ?16;");
+        "updateGameMission", "UPDATE GameMission SET (" MISSION_STORED_COLUMNS
+                             ") = "
+                             "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15) WHERE _id = ?16;");
     bindMissionColumns(update, mission);
     update.bindInt(16, mission->getId());
     return update.execute();
@@ -261,9 +257,9 @@ int KWGGameDb::updateGameMission(KVEGameMissionModel* mission) {
 
 int KWGGameDb::deleteGameMissionByType(int missionType) {
     CppSQLite3FormattedSql sql;
-    int missionId = countedInt(
-        "deleteGameMissionByType",
-        sql.format("SELECT _id FROM GameMission WHERE missionType = %d LIMIT 1;", missionType), -1);
+    int missionId =
+        countedInt("deleteGameMissionByType",
+                   sql.format("SELECT _id FROM GameMission WHERE missionType = %d LIMIT 1;", missionType), -1);
     return missionId == -1 ? 0 : deleteGameMission(missionId);
 }
 
@@ -271,8 +267,7 @@ int KWGGameDb::deleteGameMissionPendingByType(int missionType) {
     CppSQLite3FormattedSql sql;
     int missionId = countedInt(
         "deleteGameMissionPendingByType",
-        sql.format("SELECT _id FROM GameMission WHERE missionType = %d AND acceptState = 1 LIMIT 1;", missionType),
-        -1);
+        sql.format("SELECT _id FROM GameMission WHERE missionType = %d AND acceptState = 1 LIMIT 1;", missionType), -1);
     return missionId == -1 ? 0 : deleteGameMission(missionId);
 }
 
@@ -327,16 +322,14 @@ int KWGGameDb::updateGameMissionStepAccepted(int missionId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameMissionStepAccepted",
-        sql.format("UPDATE GameMissionStep SET characterKnows = ABS(characterKnows) WHERE missionId = %d;",
-                   missionId));
+        sql.format("UPDATE GameMissionStep SET characterKnows = ABS(characterKnows) WHERE missionId = %d;", missionId));
 }
 
 KVEGameMissionStepModel* KWGGameDb::readGameMissionStep(int stepId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = countedQuery(
         "readGameMissionStep",
-        sql.format("SELECT %s, 0 AS counterValue FROM GameMissionStep WHERE _id = %d LIMIT 1;", kStepColumns,
-                   stepId));
+        sql.format("SELECT %s, 0 AS counterValue FROM GameMissionStep WHERE _id = %d LIMIT 1;", kStepColumns, stepId));
     return readRow<KVEGameMissionStepModel>(row);
 }
 
@@ -348,8 +341,8 @@ int64_t KWGGameDb::insertGameMissionItem(KVEGameMissionItemModel* item) {
 
 engine::CCArray* KWGGameDb::readGameMissionItemsByMission(int missionId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readGameMissionItemsByMission", sql.format("SELECT * FROM GameMissionItem WHERE missionId = %d;", missionId));
+    CppSQLite3Query rows = countedQuery("readGameMissionItemsByMission",
+                                        sql.format("SELECT * FROM GameMissionItem WHERE missionId = %d;", missionId));
     return readRows<KVEGameMissionItemModel>(rows);
 }
 
@@ -400,16 +393,14 @@ int KWGGameDb::countGameMissionStepsByZone(int zoneId) {
 
 int KWGGameDb::deleteGameMissionStep(int missionId, int segmentId) {
     CppSQLite3FormattedSql sql;
-    return countedExecute(
-        "deleteGameMissionStep",
-        sql.format("DELETE FROM GameMissionStep WHERE missionId = %d AND missionSegmentId = %d;", missionId,
-                   segmentId));
+    return countedExecute("deleteGameMissionStep",
+                          sql.format("DELETE FROM GameMissionStep WHERE missionId = %d AND missionSegmentId = %d;",
+                                     missionId, segmentId));
 }
 
 int KWGGameDb::deleteGameMissionStep(int stepId) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("deleteGameMissionStep",
-                          sql.format("DELETE FROM GameMissionStep WHERE _id = %d;", stepId));
+    return countedExecute("deleteGameMissionStep", sql.format("DELETE FROM GameMissionStep WHERE _id = %d;", stepId));
 }
 
 int KWGGameDb::updateGameMissionStep(KVEGameMissionStepModel* step) {
@@ -426,19 +417,20 @@ int KWGGameDb::updateGameMissionStep(KVEGameMissionStepModel* step) {
 
 engine::CCArray* KWGGameDb::readGameMissionSteps(int zoneId, int minKnows) {
     CppSQLite3FormattedSql sql;
-    return readStepView(countedQuery(
-        "readGameMissionSteps",
-        sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.mapZoneId = %d AND GameMissionStep.characterKnows >= %d;",
-                   zoneId, minKnows)));
+    return readStepView(
+        countedQuery("readGameMissionSteps",
+                     sql.format(KWG_MISSION_STEP_VIEW
+                                " WHERE GameMissionStep.mapZoneId = %d AND GameMissionStep.characterKnows >= %d;",
+                                zoneId, minKnows)));
 }
 
 engine::CCArray* KWGGameDb::readGameMissionStepsByContact(int contactId, int minKnows) {
     CppSQLite3FormattedSql sql;
-    return readStepView(countedQuery(
-        "readGameMissionStepsByContact",
-        sql.format(KWG_MISSION_STEP_VIEW
-                   " WHERE GameMissionStep.forContactId = %d AND GameMissionStep.characterKnows >= %d;",
-                   contactId, minKnows)));
+    return readStepView(
+        countedQuery("readGameMissionStepsByContact",
+                     sql.format(KWG_MISSION_STEP_VIEW
+                                " WHERE GameMissionStep.forContactId = %d AND GameMissionStep.characterKnows >= %d;",
+                                contactId, minKnows)));
 }
 
 KVEGameMissionStepModel* KWGGameDb::readGameMissionStepByActionId(int zoneId, int minKnows, int actionId) {
@@ -468,11 +460,11 @@ KVEGameMissionStepModel* KWGGameDb::readGameMissionStepByActionIdAndPlanet(int p
 
 engine::CCArray* KWGGameDb::readGameMissionStepsByMission(int missionId, int minKnows) {
     CppSQLite3FormattedSql sql;
-    return readStepView(countedQuery(
-        "readGameMissionStepsByMission",
-        sql.format(KWG_MISSION_STEP_VIEW
-                   " WHERE GameMissionStep.missionId = %d AND GameMissionStep.characterKnows >= %d;",
-                   missionId, minKnows)));
+    return readStepView(
+        countedQuery("readGameMissionStepsByMission",
+                     sql.format(KWG_MISSION_STEP_VIEW
+                                " WHERE GameMissionStep.missionId = %d AND GameMissionStep.characterKnows >= %d;",
+                                missionId, minKnows)));
 }
 
 engine::CCArray* KWGGameDb::readGameMissionStepsByPlanet(int planetId) {
@@ -490,18 +482,18 @@ engine::CCArray* KWGGameDb::readGameMissionStepsAll() {
 
 engine::CCArray* KWGGameDb::readGameMissionStepsByStatus(int minKnows) {
     CppSQLite3FormattedSql sql;
-    return readStepView(countedQuery(
-        "readGameMissionStepsByStatus",
-        sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.characterKnows >= %d;", minKnows)));
+    return readStepView(
+        countedQuery("readGameMissionStepsByStatus",
+                     sql.format(KWG_MISSION_STEP_VIEW " WHERE GameMissionStep.characterKnows >= %d;", minKnows)));
 }
 
 engine::CCArray* KWGGameDb::readGameMissionStepSegment(int missionId, int segmentId) {
     CppSQLite3FormattedSql sql;
-    return readStepView(countedQuery(
-        "readGameMissionStepSegment",
-        sql.format(KWG_MISSION_STEP_VIEW
-                   " WHERE GameMissionStep.missionId = %d AND GameMissionStep.missionSegmentId = %d;",
-                   missionId, segmentId)));
+    return readStepView(
+        countedQuery("readGameMissionStepSegment",
+                     sql.format(KWG_MISSION_STEP_VIEW
+                                " WHERE GameMissionStep.missionId = %d AND GameMissionStep.missionSegmentId = %d;",
+                                missionId, segmentId)));
 }
 
 // ---- More segments

@@ -30,33 +30,44 @@ struct Reweight {
     int weight;
 };
 
-void reweight(KVEWeightedRoller* roller, std::initializer_list<Reweight> changes)
-{
+void reweight(KVEWeightedRoller* roller, std::initializer_list<Reweight> changes) {
     for (const Reweight& change : changes) {
         roller->setWeight(change.skill, change.weight);
     }
 }
 
 // Jobs lean toward the skills their work needs; 0 removes a skill.
-void reweightForJob(KVEWeightedRoller* roller, int jobType)
-{
+void reweightForJob(KVEWeightedRoller* roller, int jobType) {
     switch (jobType) {
-    case 5: case 7: case 18: case 20: case 29: case 39:
+    case 5:
+    case 7:
+    case 18:
+    case 20:
+    case 29:
+    case 39:
         reweight(roller, {{1, 0}, {3, 0}, {2, 20}, {4, 20}});
         break;
-    case 6: case 11: case 19: case 30: case 32:
+    case 6:
+    case 11:
+    case 19:
+    case 30:
+    case 32:
         reweight(roller, {{2, 0}, {3, 0}, {1, 20}, {4, 20}});
         break;
-    case 8: case 10: case 15:
+    case 8:
+    case 10:
+    case 15:
         reweight(roller, {{2, 0}, {1, 0}, {4, 30}, {6, 20}});
         break;
-    case 9: case 38:
+    case 9:
+    case 38:
         reweight(roller, {{2, 0}});
         break;
     case 14:
         reweight(roller, {{4, 50}, {6, 20}});
         break;
-    case 1012: case 1013:
+    case 1012:
+    case 1013:
         reweight(roller, {{2, 0}, {1, 0}, {4, 20}, {6, 10}, {5, 20}});
         break;
     default:
@@ -64,15 +75,13 @@ void reweightForJob(KVEWeightedRoller* roller, int jobType)
     }
 }
 
-bool isWeaponSkill(int skill)
-{
+bool isWeaponSkill(int skill) {
     return skill >= 1 && skill <= 3;
 }
 
 }  // namespace
 
-int KWGGameDb::insertRecruitCharacter(KWGDataDb& dataDb, int level, int levelType, int status)
-{
+int KWGGameDb::insertRecruitCharacter(KWGDataDb& dataDb, int level, int levelType, int status) {
     KVECharacterModel* character = KVECharacterModel::create();
     character->setCharacterId(kRecruitBodyKind);
     character->setHealth(kFreshHealth);
@@ -83,8 +92,7 @@ int KWGGameDb::insertRecruitCharacter(KWGDataDb& dataDb, int level, int levelTyp
     return static_cast<int>(insertCharacter(character));
 }
 
-void KWGGameDb::completeRecruit(KVEGameCharacterModel* member, KWGDataDb& dataDb, int jobType, int job2Type)
-{
+void KWGGameDb::completeRecruit(KVEGameCharacterModel* member, KWGDataDb& dataDb, int jobType, int job2Type) {
     const int id = member->getId();
     member->setTraits(readGameCharacterTraits(member->getGameCharacterId()));
     member->setCharacterType(dataDb.readCharacterType(member->getCharacterId()));
@@ -111,8 +119,7 @@ void KWGGameDb::completeRecruit(KVEGameCharacterModel* member, KWGDataDb& dataDb
     updateCharacterHealthSpirit(member);
 }
 
-void KWGGameDb::rollCrewJobType(KVEGameCharacterModel* member)
-{
+void KWGGameDb::rollCrewJobType(KVEGameCharacterModel* member) {
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
     for (int skill : kSkillPool) {
         roller->setWeight(skill, kPoolWeight);

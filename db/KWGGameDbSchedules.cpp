@@ -27,30 +27,26 @@ const char* const kUnscheduleBlock[] = {
 
 // ---- Orbital hands
 
-KVEGameOrbitalPendingModel* KWGGameDb::readGameOrbitalPending(int planetId, int pendingType)
-{
+KVEGameOrbitalPendingModel* KWGGameDb::readGameOrbitalPending(int planetId, int pendingType) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameOrbitalPending",
-        sql.format("SELECT * FROM GameOrbitalPending WHERE planetId = %d AND pendingType = %d LIMIT 1;", planetId,
-                   pendingType));
+    CppSQLite3Query row =
+        countedQuery("readGameOrbitalPending",
+                     sql.format("SELECT * FROM GameOrbitalPending WHERE planetId = %d AND pendingType = %d LIMIT 1;",
+                                planetId, pendingType));
     return readRow<KVEGameOrbitalPendingModel>(row);
 }
 
-int64_t KWGGameDb::insertGameOrbitalPending(KVEGameOrbitalPendingModel* hand)
-{
+int64_t KWGGameDb::insertGameOrbitalPending(KVEGameOrbitalPendingModel* hand) {
     return insertRow("insertGameOrbitalPending", hand);
 }
 
-int KWGGameDb::deleteGameOrbitalPending(int handId)
-{
+int KWGGameDb::deleteGameOrbitalPending(int handId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameOrbitalPending",
                           sql.format("DELETE FROM GameOrbitalPending WHERE _id = %d;", handId));
 }
 
-int KWGGameDb::deleteGameOrbitalPending(int planetId, int pendingType)
-{
+int KWGGameDb::deleteGameOrbitalPending(int planetId, int pendingType) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "deleteGameOrbitalPending",
@@ -59,8 +55,7 @@ int KWGGameDb::deleteGameOrbitalPending(int planetId, int pendingType)
 
 // ---- Story-block schedules
 
-engine::CCArray* KWGGameDb::readGameBlocks(int regionId, int turn)
-{
+engine::CCArray* KWGGameDb::readGameBlocks(int regionId, int turn) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readGameBlocks",
@@ -69,8 +64,7 @@ engine::CCArray* KWGGameDb::readGameBlocks(int regionId, int turn)
     return readRows<KVEGameBlockModel>(rows);
 }
 
-engine::CCArray* KWGGameDb::readGameBlocksZone(int mapZoneId, int turn)
-{
+engine::CCArray* KWGGameDb::readGameBlocksZone(int mapZoneId, int turn) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readGameBlocksZone",
@@ -80,67 +74,58 @@ engine::CCArray* KWGGameDb::readGameBlocksZone(int mapZoneId, int turn)
     return readRows<KVEGameBlockZoneModel>(rows);
 }
 
-KVEGameBlockZoneModel* KWGGameDb::readGameBlockZoneByBlockId(int blockId)
-{
+KVEGameBlockZoneModel* KWGGameDb::readGameBlockZoneByBlockId(int blockId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameBlockZoneByBlockId", sql.format("SELECT * FROM GameBlockZone WHERE blockId = %d LIMIT 1;", blockId));
+    CppSQLite3Query row = countedQuery("readGameBlockZoneByBlockId",
+                                       sql.format("SELECT * FROM GameBlockZone WHERE blockId = %d LIMIT 1;", blockId));
     return readRow<KVEGameBlockZoneModel>(row);
 }
 
-int64_t KWGGameDb::insertGameBlockZone(KVEGameBlockZoneModel* block)
-{
+int64_t KWGGameDb::insertGameBlockZone(KVEGameBlockZoneModel* block) {
     CppSQLite3FormattedSql sql;
     m_db->execute(sql.format("INSERT INTO GameBlockZone (mapZoneId, blockId, turn) VALUES (%d, %d, %d);",
                              block->getMapZoneId(), block->getBlockId(), block->getTurn()));
     return m_db->lastInsertId();
 }
 
-int KWGGameDb::updateGameBlockZoneTurn(int blockId, int turns)
-{
+int KWGGameDb::updateGameBlockZoneTurn(int blockId, int turns) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("UPDATE GameBlockZone SET turn = turn + %d WHERE blockId = %d;", turns, blockId));
 }
 
-KVEGameBlockPlanetModel* KWGGameDb::readGameBlockPlanet(int mapPlanetId, int turn)
-{
+KVEGameBlockPlanetModel* KWGGameDb::readGameBlockPlanet(int mapPlanetId, int turn) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = countedQuery(
-        "readGameBlockPlanet",
-        sql.format("SELECT * FROM GameBlockPlanet WHERE (mapPlanetId = %d OR mapPlanetId = -1) "
-                   "AND (turn <= %d OR turn = -1) LIMIT 1;",
-                   mapPlanetId, turn));
+        "readGameBlockPlanet", sql.format("SELECT * FROM GameBlockPlanet WHERE (mapPlanetId = %d OR mapPlanetId = -1) "
+                                          "AND (turn <= %d OR turn = -1) LIMIT 1;",
+                                          mapPlanetId, turn));
     return readRow<KVEGameBlockPlanetModel>(row);
 }
 
-int64_t KWGGameDb::insertGameBlockPlanet(KVEGameBlockPlanetModel* block)
-{
+int64_t KWGGameDb::insertGameBlockPlanet(KVEGameBlockPlanetModel* block) {
     CppSQLite3FormattedSql sql;
     m_db->execute(sql.format("INSERT INTO GameBlockPlanet (mapPlanetId, blockId, turn) VALUES (%d, %d, %d);",
                              block->getMapPlanetId(), block->getBlockId(), block->getTurn()));
     return m_db->lastInsertId();
 }
 
-KVEGameBlockContactModel* KWGGameDb::readGameBlockContact(int gameContactId, int turn)
-{
+KVEGameBlockContactModel* KWGGameDb::readGameBlockContact(int gameContactId, int turn) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameBlockContact",
-        sql.format("SELECT * FROM GameBlockContact WHERE gameContactId = %d AND turn <= %d LIMIT 1;", gameContactId,
-                   turn));
+    CppSQLite3Query row =
+        countedQuery("readGameBlockContact",
+                     sql.format("SELECT * FROM GameBlockContact WHERE gameContactId = %d AND turn <= %d LIMIT 1;",
+                                gameContactId, turn));
     return readRow<KVEGameBlockContactModel>(row);
 }
 
-int64_t KWGGameDb::insertGameBlockContact(KVEGameBlockContactModel* block)
-{
+int64_t KWGGameDb::insertGameBlockContact(KVEGameBlockContactModel* block) {
     CppSQLite3FormattedSql sql;
     m_db->execute(sql.format("INSERT INTO GameBlockContact (gameContactId, blockId, turn) VALUES (%d, %d, %d);",
                              block->getGameContactId(), block->getBlockId(), block->getTurn()));
     return m_db->lastInsertId();
 }
 
-int KWGGameDb::deleteGameBlockAll(int blockId)
-{
+int KWGGameDb::deleteGameBlockAll(int blockId) {
     countCall("deleteGameBlockAll");
     int removed = 0;
     for (const char* unschedule : kUnscheduleBlock) {
@@ -152,23 +137,19 @@ int KWGGameDb::deleteGameBlockAll(int blockId)
 
 // ---- Quest state
 
-int64_t KWGGameDb::replaceQuestState(int stateType, int gameTurn)
-{
+int64_t KWGGameDb::replaceQuestState(int stateType, int gameTurn) {
     removeQuestState(stateType);
     CppSQLite3FormattedSql sql;
-    m_db->execute(
-        sql.format("INSERT INTO QuestState (stateType, gameTurn) VALUES (%d, %d);", stateType, gameTurn));
+    m_db->execute(sql.format("INSERT INTO QuestState (stateType, gameTurn) VALUES (%d, %d);", stateType, gameTurn));
     return m_db->lastInsertId();
 }
 
-int KWGGameDb::removeQuestState(int stateType)
-{
+int KWGGameDb::removeQuestState(int stateType) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("DELETE FROM QuestState WHERE stateType = %d;", stateType));
 }
 
-int KWGGameDb::delayQuestState(int stateType, int turns)
-{
+int KWGGameDb::delayQuestState(int stateType, int turns) {
     CppSQLite3FormattedSql sql;
     return m_db->execute(
         sql.format("UPDATE QuestState SET gameTurn = gameTurn + %d WHERE stateType = %d;", turns, stateType));

@@ -16,15 +16,9 @@ namespace {
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class ScoresStatement {
-    ScoreByType,
-    ScoreInsert,
-    ScoreUpdate,
-    Count
-};
+enum class ScoresStatement { ScoreByType, ScoreInsert, ScoreUpdate, Count };
 
-const char* scoresStatementSql(int which)
-{
+const char* scoresStatementSql(int which) {
     switch (static_cast<ScoresStatement>(which)) {
     case ScoresStatement::ScoreByType:
         return "SELECT * FROM GameScore WHERE scoreType = ?1 LIMIT 1;";
@@ -38,39 +32,34 @@ const char* scoresStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(ScoresStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(ScoresStatement) {
     return kKWGGameDbScoresStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbScoresStatements = {
-    static_cast<int>(ScoresStatement::Count), scoresStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbScoresStatements = {static_cast<int>(ScoresStatement::Count),
+                                                             scoresStatementSql};
 
 // ---- Awards
 
-int64_t KWGGameDb::insertCharacterAward(KVECharacterAwardModel* award)
-{
+int64_t KWGGameDb::insertCharacterAward(KVECharacterAwardModel* award) {
     return insertRow("insertCharacterAward", award);
 }
 
-engine::CCArray* KWGGameDb::readCharacterAwards()
-{
+engine::CCArray* KWGGameDb::readCharacterAwards() {
     CppSQLite3Query rows = countedQuery("readCharacterAwards", "SELECT * FROM CharacterAward;");
     return readRows<KVECharacterAwardModel>(rows);
 }
 
-engine::CCDictionary* KWGGameDb::readCharacterAwardsDict()
-{
+engine::CCDictionary* KWGGameDb::readCharacterAwardsDict() {
     CppSQLite3Query rows = countedQuery("readCharacterAwardsDict", "SELECT * FROM CharacterAward;");
     return readRowsDict<KVECharacterAwardModel>(rows, &KVECharacterAwardModel::getAward_type_id);
 }
 
 // ---- Score counters
 
-KVEGameScoreModel* KWGGameDb::readGameScore(int scoreType)
-{
+KVEGameScoreModel* KWGGameDb::readGameScore(int scoreType) {
     PreparedCall call = prepared(ScoresStatement::ScoreByType);
     call->bindInt(1, scoreType);
     CppSQLite3Query row = call->query();
@@ -84,8 +73,7 @@ KVEGameScoreModel* KWGGameDb::readGameScore(int scoreType)
 
 // The new id is kept in the model: a counter raised twice through the same
 // model would otherwise be inserted twice, and the second row never read.
-int64_t KWGGameDb::updateGameScore(KVEGameScoreModel* score)
-{
+int64_t KWGGameDb::updateGameScore(KVEGameScoreModel* score) {
     if (score->getId() < 1) {
         PreparedCall call = prepared(ScoresStatement::ScoreInsert);
         call->bindInt(1, score->getScoreType());
@@ -100,8 +88,7 @@ int64_t KWGGameDb::updateGameScore(KVEGameScoreModel* score)
     return call->execute();
 }
 
-std::map<int, int> KWGGameDb::readGameScoresMap()
-{
+std::map<int, int> KWGGameDb::readGameScoresMap() {
     std::map<int, int> scores;
     for (CppSQLite3Query rows = countedQuery("readGameScoresMap", "SELECT * FROM GameScore;"); !rows.atEnd();
          rows.next()) {

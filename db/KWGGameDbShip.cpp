@@ -33,25 +33,25 @@ namespace {
 
 // A ship's compartments joined with their components; the compartment's
 // columns come first, so that reading "_id" by name finds the compartment's.
-#define COMPARTMENT_SELECT                                        \
-    "SELECT c.*, sc.* FROM ShipDeckCompartment c "                \
+#define COMPARTMENT_SELECT                         \
+    "SELECT c.*, sc.* FROM ShipDeckCompartment c " \
     "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
 
 // Catalogue components dressed as compartments that belong to no ship.
-#define CATALOGUE_COMPONENT_SELECT                                                                      \
-    "SELECT 0 AS gameShipId, 0 AS tmxObjectId, 0 AS shipComponentId, 0 AS componentDamage, "            \
-    "0 AS typeLocked, sc.* FROM data.ShipComponent sc "                                                 \
+#define CATALOGUE_COMPONENT_SELECT                                                           \
+    "SELECT 0 AS gameShipId, 0 AS tmxObjectId, 0 AS shipComponentId, 0 AS componentDamage, " \
+    "0 AS typeLocked, sc.* FROM data.ShipComponent sc "                                      \
     "WHERE sc.componentType NOT IN (-1, 3, 9, 1) AND sc.unlockId != -1 AND sc.factionId <= 12 "
 #define CATALOGUE_COMPONENT_ORDER " ORDER BY sc.sortPriority ASC, sc.componentType ASC, sc.mass DESC;"
 
 // A ship's working compartments of one component type, for the explorer.
-#define EXPLORER_COMPARTMENTS                                                             \
+#define EXPLORER_COMPARTMENTS                                                                    \
     "FROM ShipDeckCompartment c INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId " \
     "WHERE c.gameShipId = %d AND c.componentDamage < %d AND sc.componentType = %d "
 
 // Cargo batches with their resource's legal and permit values.
-#define CARGO_SELECT                                                                                   \
-    "SELECT sc.*, r.legal AS legal, r.permit AS permit FROM ShipCargo sc "                             \
+#define CARGO_SELECT                                                       \
+    "SELECT sc.*, r.legal AS legal, r.permit AS permit FROM ShipCargo sc " \
     "LEFT JOIN data.ResourcesByResource r ON r._id = sc.cargoTypeId "
 
 // The crew rows that no longer belong to anyone once a ship's crew is gone,
@@ -182,10 +182,11 @@ std::string cargoTarget(KVEShipCargoModel* cargo) {
 std::string foldedCargoUpdate(KVEShipCargoModel* cargo, int sign) {
     const std::string key = cargoKey(cargo);
     CppSQLite3FormattedSql sql;
-    return sql.format("UPDATE ShipCargo SET cargoCount = (SELECT SUM(cargoCount) FROM ShipCargo WHERE %s) + %d, "
-                      "cargoCost = (SELECT SUM(cargoCost) FROM ShipCargo WHERE %s) + %d WHERE _id = %s;",
-                      key.c_str(), sign * cargo->getCargoCount(), key.c_str(), sign * cargo->getCargoCost(),
-                      cargoTarget(cargo).c_str());
+    return sql.format(
+        "UPDATE ShipCargo SET cargoCount = (SELECT SUM(cargoCount) FROM ShipCargo WHERE %s) + %d, "
+        "cargoCost = (SELECT SUM(cargoCost) FROM ShipCargo WHERE %s) + %d WHERE _id = %s;",
+        key.c_str(), sign * cargo->getCargoCount(), key.c_str(), sign * cargo->getCargoCost(),
+        cargoTarget(cargo).c_str());
 }
 
 // The other batches of the key, whose holding the target batch now has.
@@ -250,8 +251,9 @@ const char* shipStatementSql(int which) {
     case ShipStatement::GameCharacterInsert: {
         // The columns after _id take parameters 1 to 38 in order; _id comes
         // last and repeats gameCharacterId, the first of them.
-        static const std::string sql = "INSERT INTO \"GameCharacter\" (" + KVEGameCharacterModel::rowTable().columnList(1) +
-                                       ", \"_id\") VALUES (" + KVEGameCharacterModel::rowTable().placeholders(1) +
+        static const std::string sql = "INSERT INTO \"GameCharacter\" (" +
+                                       KVEGameCharacterModel::rowTable().columnList(1) + ", \"_id\") VALUES (" +
+                                       KVEGameCharacterModel::rowTable().placeholders(1) +
                                        ", CASE WHEN ?1 > 0 THEN ?1 END);";
         return sql.c_str();
     }
@@ -277,8 +279,7 @@ const KWGGameDbStatementFamily& statementFamily(ShipStatement) {
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbShipStatements = {
-    static_cast<int>(ShipStatement::Count), shipStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbShipStatements = {static_cast<int>(ShipStatement::Count), shipStatementSql};
 
 // ---- Map lookups of the ship screens
 
@@ -305,8 +306,8 @@ engine::CCArray* KWGGameDb::readMapZonesByPlanet(int planetId) {
 
 KVEShipTypeModel* KWGGameDb::readShipType(int shipTypeId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery("readShipType",
-                                       sql.format("SELECT * FROM data.ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
+    CppSQLite3Query row =
+        countedQuery("readShipType", sql.format("SELECT * FROM data.ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
     KVEShipTypeModel* type = readRow<KVEShipTypeModel>(row);
     // The ship lists show neither text.
     type->setShipTypeTagline("");
@@ -328,8 +329,7 @@ KVEGameShipModel* KWGGameDb::readGameShipActive() {
 
 int KWGGameDb::countGameShip(int zoneId) {
     CppSQLite3FormattedSql sql;
-    return countedInt("countGameShip", sql.format("SELECT COUNT(_id) FROM GameShip WHERE mapZoneId = %d;", zoneId),
-                      0);
+    return countedInt("countGameShip", sql.format("SELECT COUNT(_id) FROM GameShip WHERE mapZoneId = %d;", zoneId), 0);
 }
 
 int KWGGameDb::countGameShipPlayer() {
@@ -371,9 +371,9 @@ int KWGGameDb::updateGameShipName(int shipId, const char* name) {
 
 int KWGGameDb::updateShipDestination(int shipId, int tileX, int tileY) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("updateShipDestination",
-                          sql.format("UPDATE GameShip SET destTileX = %d, destTileY = %d WHERE _id = %d;", tileX,
-                                     tileY, shipId));
+    return countedExecute(
+        "updateShipDestination",
+        sql.format("UPDATE GameShip SET destTileX = %d, destTileY = %d WHERE _id = %d;", tileX, tileY, shipId));
 }
 
 int KWGGameDb::updateShipPosition(int shipId, int tileX, int tileY, int facingDir, int fuel) {
@@ -386,9 +386,8 @@ int KWGGameDb::updateShipPosition(int shipId, int tileX, int tileY, int facingDi
 
 int KWGGameDb::updateGameShipCombat(KVEGameShipModel* ship) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("updateGameShipCombat",
-                          sql.format("UPDATE GameShip SET hull = %d, fuel = %d WHERE _id = %d;", ship->getHull(),
-                                     ship->getFuel(), ship->getId()));
+    return countedExecute("updateGameShipCombat", sql.format("UPDATE GameShip SET hull = %d, fuel = %d WHERE _id = %d;",
+                                                             ship->getHull(), ship->getFuel(), ship->getId()));
 }
 
 int KWGGameDb::updateGameShipBuild(KVEGameShipModel* ship) {
@@ -463,17 +462,18 @@ KVEShipDeckCompartmentModel* KWGGameDb::readShipDeckCompartment(int shipId, int 
     CppSQLite3FormattedSql sql;
     return readCompartment(
         countedQuery("readShipDeckCompartment",
-                     sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d AND sc.componentType = %d LIMIT 1;",
-                                shipId, componentType)),
+                     sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d AND sc.componentType = %d LIMIT 1;", shipId,
+                                componentType)),
         CompartmentColumns::CompartmentOnly);
 }
 
 engine::CCArray* KWGGameDb::readShipDeckCompartments(int shipId) {
     CppSQLite3FormattedSql sql;
     return readCompartments(
-        countedQuery("readShipDeckCompartments",
-                     sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d ORDER BY sc.sortPriority ASC, sc.mass DESC;",
-                                shipId)),
+        countedQuery(
+            "readShipDeckCompartments",
+            sql.format(COMPARTMENT_SELECT "WHERE c.gameShipId = %d ORDER BY sc.sortPriority ASC, sc.mass DESC;",
+                       shipId)),
         CompartmentColumns::WithComponent);
 }
 
@@ -497,11 +497,11 @@ engine::CCArray* KWGGameDb::readShipCompartmentsByType(int shipId, int component
 
 int KWGGameDb::updateShipDeckCompartment(KVEShipDeckCompartmentModel* compartment) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("updateShipDeckCompartment",
-                          sql.format("UPDATE ShipDeckCompartment SET shipComponentId = %d, componentDamage = %d "
-                                     "WHERE _id = %d;",
-                                     compartment->getShipComponentId(), compartment->getComponentDamage(),
-                                     compartment->getId()));
+    return countedExecute(
+        "updateShipDeckCompartment",
+        sql.format("UPDATE ShipDeckCompartment SET shipComponentId = %d, componentDamage = %d "
+                   "WHERE _id = %d;",
+                   compartment->getShipComponentId(), compartment->getComponentDamage(), compartment->getId()));
 }
 
 int KWGGameDb::updateShipDeckCompartmentDamage(int compartmentId, int damage) {
@@ -552,12 +552,12 @@ KVEShipComponentModel* KWGGameDb::readShipComponentForExplorer(int shipId, int d
 
 engine::CCArray* KWGGameDb::readShipComponentsForExplorer(int shipId, int damageLimit, int componentType) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readShipComponentsForExplorer",
-        sql.format("SELECT c.*, sc.skExplorer AS skExplorer, sc.componentName AS componentName, "
-                   "sc.holdsGuest AS holdsGuest, sc.holdsPrisoner AS holdsPrisoner, sc.factionId AS factionId "
-                   EXPLORER_COMPARTMENTS "ORDER BY sc.skExplorer DESC;",
-                   shipId, damageLimit, componentType));
+    CppSQLite3Query rows =
+        countedQuery("readShipComponentsForExplorer",
+                     sql.format("SELECT c.*, sc.skExplorer AS skExplorer, sc.componentName AS componentName, "
+                                "sc.holdsGuest AS holdsGuest, sc.holdsPrisoner AS holdsPrisoner, sc.factionId AS "
+                                "factionId " EXPLORER_COMPARTMENTS "ORDER BY sc.skExplorer DESC;",
+                                shipId, damageLimit, componentType));
     engine::CCArray* components = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         components->addObject(newExplorerComponent(rows, true));
@@ -591,13 +591,12 @@ engine::CCArray* KWGGameDb::readShipComponentsBySizeType(int componentSize, int 
 
 engine::CCArray* KWGGameDb::readShipWeapons(int shipId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readShipWeapons",
-        sql.format("SELECT c._id, c.componentDamage, w.* FROM ShipDeckCompartment c "
-                   "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
-                   "INNER JOIN data.ShipWeapon w ON w._id = sc.shipWeaponId "
-                   "WHERE c.gameShipId = %d AND sc.componentType = 4 ORDER BY c._id;",
-                   shipId));
+    CppSQLite3Query rows =
+        countedQuery("readShipWeapons", sql.format("SELECT c._id, c.componentDamage, w.* FROM ShipDeckCompartment c "
+                                                   "INNER JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
+                                                   "INNER JOIN data.ShipWeapon w ON w._id = sc.shipWeaponId "
+                                                   "WHERE c.gameShipId = %d AND sc.componentType = 4 ORDER BY c._id;",
+                                                   shipId));
     engine::CCArray* weapons = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
         KVEShipWeaponModel* weapon = KVEShipWeaponModel::create();
@@ -610,8 +609,8 @@ engine::CCArray* KWGGameDb::readShipWeapons(int shipId) {
 
 KVEShipWeaponModel* KWGGameDb::readShipWeapon(int weaponId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery("readShipWeapon",
-                                       sql.format("SELECT * FROM data.ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
+    CppSQLite3Query row =
+        countedQuery("readShipWeapon", sql.format("SELECT * FROM data.ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
     KVEShipWeaponModel* weapon = readRow<KVEShipWeaponModel>(row);
     weapon->setComponentDamage(0);
     return weapon;
@@ -675,11 +674,11 @@ int KWGGameDb::sellShipCargo(KVEShipCargoModel* cargo) {
 
 int KWGGameDb::updateShipCargo(KVEShipCargoModel* cargo) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("updateShipCargo",
-                          sql.format("UPDATE ShipCargo SET gameShipId = %d, cargoCount = %d, cargoCost = %d "
-                                     "WHERE _id = %d;",
-                                     cargo->getGameShipId(), cargo->getCargoCount(), cargo->getCargoCost(),
-                                     cargo->getId()));
+    return countedExecute(
+        "updateShipCargo",
+        sql.format("UPDATE ShipCargo SET gameShipId = %d, cargoCount = %d, cargoCost = %d "
+                   "WHERE _id = %d;",
+                   cargo->getGameShipId(), cargo->getCargoCount(), cargo->getCargoCost(), cargo->getId()));
 }
 
 int KWGGameDb::deleteShipCargo(int cargoId) {
@@ -693,8 +692,7 @@ int KWGGameDb::purgeShipCargoEmpty() {
 
 int KWGGameDb::deleteShipCargoByShip(int shipId) {
     CppSQLite3FormattedSql sql;
-    return countedExecute("deleteShipCargoByShip",
-                          sql.format("DELETE FROM ShipCargo WHERE gameShipId = %d;", shipId));
+    return countedExecute("deleteShipCargoByShip", sql.format("DELETE FROM ShipCargo WHERE gameShipId = %d;", shipId));
 }
 
 // ---- Crew counts and new crew rows

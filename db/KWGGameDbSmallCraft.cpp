@@ -15,23 +15,20 @@ namespace {
 
 // The craft view: each craft with its type's catalogue row; the craft's own
 // _id comes first. Craft of a type missing from the catalogue drop out.
-#define KWG_CRAFT_VIEW \
-    "SELECT * FROM GameSmallCraft INNER JOIN data.SmallCraft ON data.SmallCraft._id = GameSmallCraft.smallCraftTypeId "
+#define KWG_CRAFT_VIEW                                                                  \
+    "SELECT * FROM GameSmallCraft INNER JOIN data.SmallCraft ON data.SmallCraft._id = " \
+    "GameSmallCraft.smallCraftTypeId "
 
 // What a fight writes back: everything but where the craft belongs and who
 // flies it.
-const char* const kCombatKeptColumns[] = {"shipCompartmentId", "smallCraftTypeId", "gameShipId", "gameCharacterId",
-                                          "craftZoneId", nullptr};
+const char* const kCombatKeptColumns[] = {"shipCompartmentId", "smallCraftTypeId", "gameShipId",
+                                          "gameCharacterId",   "craftZoneId",      nullptr};
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class SmallCraftStatement {
-    SmallCraftInsert,
-    Count
-};
+enum class SmallCraftStatement { SmallCraftInsert, Count };
 
-const char* smallCraftStatementSql(int which)
-{
+const char* smallCraftStatementSql(int which) {
     switch (static_cast<SmallCraftStatement>(which)) {
     case SmallCraftStatement::SmallCraftInsert:
         return "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, craftDamage, "
@@ -43,36 +40,33 @@ const char* smallCraftStatementSql(int which)
     return "";
 }
 
-const KWGGameDbStatementFamily& statementFamily(SmallCraftStatement)
-{
+const KWGGameDbStatementFamily& statementFamily(SmallCraftStatement) {
     return kKWGGameDbSmallCraftStatements;
 }
 
 }  // namespace
 
-const KWGGameDbStatementFamily kKWGGameDbSmallCraftStatements = {
-    static_cast<int>(SmallCraftStatement::Count), smallCraftStatementSql};
+const KWGGameDbStatementFamily kKWGGameDbSmallCraftStatements = {static_cast<int>(SmallCraftStatement::Count),
+                                                                 smallCraftStatementSql};
 
-engine::CCArray* KWGGameDb::readGameSmallCrafts(int gameShipId)
-{
+engine::CCArray* KWGGameDb::readGameSmallCrafts(int gameShipId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = countedQuery(
-        "readGameSmallCrafts", sql.format(KWG_CRAFT_VIEW "WHERE GameSmallCraft.gameShipId = %d;", gameShipId));
+    CppSQLite3Query rows = countedQuery("readGameSmallCrafts",
+                                        sql.format(KWG_CRAFT_VIEW "WHERE GameSmallCraft.gameShipId = %d;", gameShipId));
     return readRows<KVEGameSmallCraftModel>(rows);
 }
 
-KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraftByPilot(int gameShipId, int gameCharacterId)
-{
+KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraftByPilot(int gameShipId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query row = countedQuery(
-        "readGameSmallCraftByPilot",
-        sql.format(KWG_CRAFT_VIEW "WHERE GameSmallCraft.gameShipId = %d AND GameSmallCraft.gameCharacterId = %d LIMIT 1;",
-                   gameShipId, gameCharacterId));
+    CppSQLite3Query row =
+        countedQuery("readGameSmallCraftByPilot",
+                     sql.format(KWG_CRAFT_VIEW
+                                "WHERE GameSmallCraft.gameShipId = %d AND GameSmallCraft.gameCharacterId = %d LIMIT 1;",
+                                gameShipId, gameCharacterId));
     return readRow<KVEGameSmallCraftModel>(row);
 }
 
-KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraft(int gameShipId, int shipCompartmentId)
-{
+KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraft(int gameShipId, int shipCompartmentId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query row = countedQuery(
         "readGameSmallCraft",
@@ -82,8 +76,7 @@ KVEGameSmallCraftModel* KWGGameDb::readGameSmallCraft(int gameShipId, int shipCo
     return readRow<KVEGameSmallCraftModel>(row);
 }
 
-int KWGGameDb::readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId)
-{
+int KWGGameDb::readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return countedInt("readGameSmallCraftTypeByPilot",
                       sql.format("SELECT data.SmallCraft.craftTypeId FROM GameSmallCraft INNER JOIN data.SmallCraft "
@@ -93,8 +86,7 @@ int KWGGameDb::readGameSmallCraftTypeByPilot(int gameShipId, int gameCharacterId
                       0);
 }
 
-int64_t KWGGameDb::insertGameSmallCraft(KVEGameSmallCraftModel* craft)
-{
+int64_t KWGGameDb::insertGameSmallCraft(KVEGameSmallCraftModel* craft) {
     PreparedCall call = prepared(SmallCraftStatement::SmallCraftInsert);
     call->bindInt(1, craft->getShipCompartmentId());
     call->bindInt(2, craft->getSmallCraftTypeId());
@@ -109,26 +101,22 @@ int64_t KWGGameDb::insertGameSmallCraft(KVEGameSmallCraftModel* craft)
     return executeInsertStatement(*call);
 }
 
-int KWGGameDb::updateGameSmallCraft(KVEGameSmallCraftModel* craft)
-{
+int KWGGameDb::updateGameSmallCraft(KVEGameSmallCraftModel* craft) {
     return updateRowBy("updateGameSmallCraft", craft, "_id", nullptr);
 }
 
-int KWGGameDb::updateGameSmallCraftCombat(KVEGameSmallCraftModel* craft)
-{
+int KWGGameDb::updateGameSmallCraftCombat(KVEGameSmallCraftModel* craft) {
     return updateRowBy("updateGameSmallCraftCombat", craft, "_id", kCombatKeptColumns);
 }
 
-int KWGGameDb::updateGameSmallCraftRemovePilot(int gameCharacterId)
-{
+int KWGGameDb::updateGameSmallCraftRemovePilot(int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "updateGameSmallCraftRemovePilot",
         sql.format("UPDATE GameSmallCraft SET gameCharacterId = 0 WHERE gameCharacterId = %d;", gameCharacterId));
 }
 
-int KWGGameDb::resetGameSmallCraftCombat(int gameShipId)
-{
+int KWGGameDb::resetGameSmallCraftCombat(int gameShipId) {
     CppSQLite3FormattedSql sql;
     return countedExecute(
         "resetGameSmallCraftCombat",
@@ -137,14 +125,12 @@ int KWGGameDb::resetGameSmallCraftCombat(int gameShipId)
                    gameShipId));
 }
 
-int KWGGameDb::countGameSmallCraft(int gameShipId)
-{
+int KWGGameDb::countGameSmallCraft(int gameShipId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT COUNT(_id) FROM GameSmallCraft WHERE gameShipId = %d;", gameShipId), 0);
 }
 
-int KWGGameDb::countGameSmallCraftByPilot(int gameShipId, int gameCharacterId)
-{
+int KWGGameDb::countGameSmallCraftByPilot(int gameShipId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(
         sql.format("SELECT COUNT(_id) FROM GameSmallCraft WHERE gameCharacterId = %d AND gameShipId = %d;",
@@ -152,8 +138,7 @@ int KWGGameDb::countGameSmallCraftByPilot(int gameShipId, int gameCharacterId)
         0);
 }
 
-int KWGGameDb::countGameSmallCraftLaunchedByPilot(int gameShipId, int gameCharacterId)
-{
+int KWGGameDb::countGameSmallCraftLaunchedByPilot(int gameShipId, int gameCharacterId) {
     CppSQLite3FormattedSql sql;
     return m_db->queryInt(sql.format("SELECT COUNT(_id) FROM GameSmallCraft WHERE gameCharacterId = %d AND "
                                      "gameShipId = %d AND craftLaunched = 1;",
@@ -161,8 +146,7 @@ int KWGGameDb::countGameSmallCraftLaunchedByPilot(int gameShipId, int gameCharac
                           0);
 }
 
-int KWGGameDb::deleteGameSmallCraft(int craftId)
-{
+int KWGGameDb::deleteGameSmallCraft(int craftId) {
     deleteGameSmallCraftEffect(craftId);
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("DELETE FROM GameSmallCraft WHERE _id = %d;", craftId));

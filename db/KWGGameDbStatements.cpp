@@ -8,10 +8,10 @@ namespace {
 
 // Every family whose statements an open prepares.
 const KWGGameDbStatementFamily* const kGameDbStatementFamilies[] = {
-    &kKWGGameDbMapStatements,     &kKWGGameDbZoneStatements,     &kKWGGameDbIntelStatements,
-    &kKWGGameDbLogsStatements,    &kKWGGameDbScoresStatements,   &kKWGGameDbCombatStatements,
-    &kKWGGameDbEffectsStatements, &kKWGGameDbCrewStatements,     &kKWGGameDbItemsStatements,
-    &kKWGGameDbShipStatements,    &kKWGGameDbMissionStatements,  &kKWGGameDbContactStatements,
+    &kKWGGameDbMapStatements,        &kKWGGameDbZoneStatements,    &kKWGGameDbIntelStatements,
+    &kKWGGameDbLogsStatements,       &kKWGGameDbScoresStatements,  &kKWGGameDbCombatStatements,
+    &kKWGGameDbEffectsStatements,    &kKWGGameDbCrewStatements,    &kKWGGameDbItemsStatements,
+    &kKWGGameDbShipStatements,       &kKWGGameDbMissionStatements, &kKWGGameDbContactStatements,
     &kKWGGameDbSmallCraftStatements,
 };
 
@@ -21,8 +21,7 @@ KWGGameDbStatements::KWGGameDbStatements() = default;
 
 KWGGameDbStatements::~KWGGameDbStatements() = default;
 
-void KWGGameDbStatements::prepare(CppSQLite3DB& db)
-{
+void KWGGameDbStatements::prepare(CppSQLite3DB& db) {
     finalize();
     for (const KWGGameDbStatementFamily* family : kGameDbStatementFamilies) {
         std::vector<CppSQLite3Statement>& statements = m_prepared[family];
@@ -33,8 +32,7 @@ void KWGGameDbStatements::prepare(CppSQLite3DB& db)
     }
 }
 
-void KWGGameDbStatements::finalize()
-{
+void KWGGameDbStatements::finalize() {
     for (auto& family : m_prepared) {
         for (CppSQLite3Statement& statement : family.second) {
             statement.finalize();
@@ -43,8 +41,7 @@ void KWGGameDbStatements::finalize()
     m_prepared.clear();
 }
 
-CppSQLite3Statement& KWGGameDbStatements::statement(const KWGGameDbStatementFamily& family, int index)
-{
+CppSQLite3Statement& KWGGameDbStatements::statement(const KWGGameDbStatementFamily& family, int index) {
     auto found = m_prepared.find(&family);
     if (found == m_prepared.end()) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Statement family not prepared");

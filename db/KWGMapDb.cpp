@@ -29,7 +29,7 @@ namespace {
 
 // The zones of the planets of a region (statement 6 and the formatted zone
 // queries): MapZone columns only, planets matched to quadrants by region.
-#define ZONES_OF_QUADRANTS                                                  \
+#define ZONES_OF_QUADRANTS                                                                    \
     "SELECT MapZone.* FROM MapZone INNER JOIN MapPlanet ON MapZone.planetId = MapPlanet._id " \
     "INNER JOIN MapQuadrant ON MapQuadrant.regionId = MapPlanet.regionId "
 
@@ -75,16 +75,15 @@ const char* const kStatementSql[KWGMapDb::StatementCount] = {
 
 // The planets of a region with their tile on the region map (from the game
 // data); the range query adds the quadrants and routes.
-#define PLANETS_WITH_TILES                                                                          \
+#define PLANETS_WITH_TILES                                                                               \
     "SELECT MapPlanet.*, RegionMapWorld.tileX AS tileX, RegionMapWorld.tileY AS tileY%s FROM MapPlanet " \
-    "INNER JOIN data.RegionMapWorld ON RegionMapWorld.regionId = MapPlanet.regionId "                  \
+    "INNER JOIN data.RegionMapWorld ON RegionMapWorld.regionId = MapPlanet.regionId "                    \
     "AND RegionMapWorld.worldId = MapPlanet.worldId "
 
 const int kMaxJumpsInRange = 5;
 
 // The packaged file a new map database starts from; null when none fits.
-const char* packagedMapFile(int mapId, int generatorVersion)
-{
+const char* packagedMapFile(int mapId, int generatorVersion) {
     if (mapId == 1) {
         return "map_1.mp3";
     }
@@ -100,8 +99,7 @@ const char* packagedMapFile(int mapId, int generatorVersion)
     return nullptr;
 }
 
-void openKeyedMap(CppSQLite3DB& db, const std::string& path)
-{
+void openKeyedMap(CppSQLite3DB& db, const std::string& path) {
     db.open(path.c_str());
     const std::string key = KVEDbKeys::map();
     db.setKey(key.data(), static_cast<int>(key.size()));
@@ -110,12 +108,10 @@ void openKeyedMap(CppSQLite3DB& db, const std::string& path)
 // Runs a prepared read, hands its cursor to read, and resets the statement
 // whatever happens, so it is ready for the next call.
 template <class Result, class Read>
-Result runQuery(CppSQLite3Statement& statement, Read read)
-{
+Result runQuery(CppSQLite3Statement& statement, Read read) {
     struct ResetOnExit {
         CppSQLite3Statement& statement;
-        ~ResetOnExit()
-        {
+        ~ResetOnExit() {
             try {
                 statement.reset();
             } catch (...) {
@@ -127,8 +123,7 @@ Result runQuery(CppSQLite3Statement& statement, Read read)
     return read(rows);
 }
 
-void appendPlanetsInRange(engine::CCArray* planets, CppSQLite3Query& rows, bool withRoute, int quadrantId)
-{
+void appendPlanetsInRange(engine::CCArray* planets, CppSQLite3Query& rows, bool withRoute, int quadrantId) {
     for (; !rows.atEnd(); rows.next()) {
         KVEMapPlanetModelAlt* planet = KVEMapPlanetModelAlt::create();
         planet->fillFromQuery(rows);
@@ -144,19 +139,27 @@ using EconomyGetter = int (KVEResourcesByResourceModel::*)() const;
 
 // The economy column that weighs a resource for an economy type; null for a
 // type that weighs nothing.
-EconomyGetter economyColumn(int economyType)
-{
+EconomyGetter economyColumn(int economyType) {
     switch (economyType) {
-    case 1: return &KVEResourcesByResourceModel::getPopEcon;
-    case 2: return &KVEResourcesByResourceModel::getFarmEcon;
-    case 3: return &KVEResourcesByResourceModel::getMineEcon;
-    case 4: return &KVEResourcesByResourceModel::getRefineEcon;
-    case 5: return &KVEResourcesByResourceModel::getIndustEcon;
+    case 1:
+        return &KVEResourcesByResourceModel::getPopEcon;
+    case 2:
+        return &KVEResourcesByResourceModel::getFarmEcon;
+    case 3:
+        return &KVEResourcesByResourceModel::getMineEcon;
+    case 4:
+        return &KVEResourcesByResourceModel::getRefineEcon;
+    case 5:
+        return &KVEResourcesByResourceModel::getIndustEcon;
     case 6:
-    case 10: return &KVEResourcesByResourceModel::getOrbitalEcon;
-    case 7: return &KVEResourcesByResourceModel::getLuxEcon;
-    case 8: return &KVEResourcesByResourceModel::getSmuggEcon;
-    default: return nullptr;
+    case 10:
+        return &KVEResourcesByResourceModel::getOrbitalEcon;
+    case 7:
+        return &KVEResourcesByResourceModel::getLuxEcon;
+    case 8:
+        return &KVEResourcesByResourceModel::getSmuggEcon;
+    default:
+        return nullptr;
     }
 }
 
@@ -166,8 +169,7 @@ KWGMapDb::KWGMapDb() = default;
 
 KWGMapDb::~KWGMapDb() = default;
 
-void KWGMapDb::open(int mapId, int generatorVersion)
-{
+void KWGMapDb::open(int mapId, int generatorVersion) {
     const std::string path =
         engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db";
     openKeyedMap(*m_db, path);
@@ -188,43 +190,37 @@ void KWGMapDb::open(int mapId, int generatorVersion)
     prepareStatements();
 }
 
-void KWGMapDb::prepareStatements()
-{
+void KWGMapDb::prepareStatements() {
     for (int i = 0; i < StatementCount; ++i) {
         m_statements[i] = m_db->prepare(kStatementSql[i]);
     }
 }
 
-void KWGMapDb::finalizeStatements()
-{
+void KWGMapDb::finalizeStatements() {
     for (CppSQLite3Statement& statement : m_statements) {
         statement.finalize();
     }
 }
 
-void KWGMapDb::close()
-{
+void KWGMapDb::close() {
     finalizeStatements();
     KVEBaseDb::close();
 }
 
-CppSQLite3Statement& KWGMapDb::statement(Statement which)
-{
+CppSQLite3Statement& KWGMapDb::statement(Statement which) {
     m_db->checkOpen();
     return m_statements[which];
 }
 
 // ---- Quadrants
 
-KVEMapQuadrantModel* KWGMapDb::readMapQuadrant(int quadrantId)
-{
+KVEMapQuadrantModel* KWGMapDb::readMapQuadrant(int quadrantId) {
     CppSQLite3Statement& query = statement(QuadrantById);
     query.bindInt(1, quadrantId);
     return runQuery<KVEMapQuadrantModel*>(query, readRow<KVEMapQuadrantModel>);
 }
 
-int KWGMapDb::activateMapQuadrant(int quadrantId, int regionId, int factionId, const char* name)
-{
+int KWGMapDb::activateMapQuadrant(int quadrantId, int regionId, int factionId, const char* name) {
     CppSQLite3Statement& update = statement(ActivateQuadrant);
     update.bindInt(1, regionId);
     update.bindInt(2, factionId);
@@ -233,15 +229,13 @@ int KWGMapDb::activateMapQuadrant(int quadrantId, int regionId, int factionId, c
     return update.execute();
 }
 
-engine::CCArray* KWGMapDb::readMapQuadrantsByActive(int active)
-{
+engine::CCArray* KWGMapDb::readMapQuadrantsByActive(int active) {
     CppSQLite3Statement& query = statement(QuadrantsByActive);
     query.bindInt(1, active);
     return runQuery<engine::CCArray*>(query, readRows<KVEMapQuadrantModel>);
 }
 
-engine::CCArray* KWGMapDb::readGateNeighbours(int quadrantId)
-{
+engine::CCArray* KWGMapDb::readGateNeighbours(int quadrantId) {
     engine::CCArray* neighbours = engine::CCArray::create();
     for (Statement which : {GateNeighboursForward, GateNeighboursBackward}) {
         CppSQLite3Statement& query = statement(which);
@@ -251,8 +245,7 @@ engine::CCArray* KWGMapDb::readGateNeighbours(int quadrantId)
     return neighbours;
 }
 
-std::vector<std::pair<int, int>> KWGMapDb::readAllGateNeighbours()
-{
+std::vector<std::pair<int, int>> KWGMapDb::readAllGateNeighbours() {
     // Both directions of readGateNeighbours at once: every gate seen from its
     // second end, then every gate seen from its first, each in gate order.
     CppSQLite3Query rows = m_db->query(
@@ -269,53 +262,46 @@ std::vector<std::pair<int, int>> KWGMapDb::readAllGateNeighbours()
     return pairs;
 }
 
-KVEMapQuadrantModel* KWGMapDb::readSafeQuadrant(int factionId)
-{
+KVEMapQuadrantModel* KWGMapDb::readSafeQuadrant(int factionId) {
     CppSQLite3Statement& query = statement(SafeQuadrant);
     query.bindInt(1, factionId);
     return runQuery<KVEMapQuadrantModel*>(query, readRow<KVEMapQuadrantModel>);
 }
 
-engine::CCDictionary* KWGMapDb::readActiveQuadrantsById()
-{
+engine::CCDictionary* KWGMapDb::readActiveQuadrantsById() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM MapQuadrant WHERE active = 1;");
     return readRowsDict<KVEMapQuadrantModel>(rows, &KVEMapQuadrantModel::getId);
 }
 
 // ---- Gates
 
-engine::CCArray* KWGMapDb::readInactiveGates(int quadrantId)
-{
+engine::CCArray* KWGMapDb::readInactiveGates(int quadrantId) {
     CppSQLite3Statement& query = statement(InactiveGatesOfQuadrant);
     query.bindInt(1, quadrantId);
     query.bindInt(2, quadrantId);
     return runQuery<engine::CCArray*>(query, readRows<KVEMapGateModel>);
 }
 
-int KWGMapDb::activateMapGate(int gateId)
-{
+int KWGMapDb::activateMapGate(int gateId) {
     CppSQLite3Statement& update = statement(ActivateGate);
     update.bindInt(1, gateId);
     return update.execute();
 }
 
-KVEMapGateModel* KWGMapDb::readMapGate(int gateId)
-{
+KVEMapGateModel* KWGMapDb::readMapGate(int gateId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM MapGate WHERE _id = %d LIMIT 1;", gateId));
     return readRow<KVEMapGateModel>(rows);
 }
 
-engine::CCDictionary* KWGMapDb::readActiveGatesById()
-{
+engine::CCDictionary* KWGMapDb::readActiveGatesById() {
     CppSQLite3Query rows = m_db->query("SELECT * FROM MapGate WHERE active = 1;");
     return readRowsDict<KVEMapGateModel>(rows, &KVEMapGateModel::getId);
 }
 
 // ---- Planets
 
-engine::CCArray* KWGMapDb::readActiveRegionWorlds()
-{
+engine::CCArray* KWGMapDb::readActiveRegionWorlds() {
     return runQuery<engine::CCArray*>(statement(ActiveRegionWorlds), [](CppSQLite3Query& rows) {
         engine::CCArray* worlds = engine::CCArray::create();
         for (; !rows.atEnd(); rows.next()) {
@@ -329,24 +315,21 @@ engine::CCArray* KWGMapDb::readActiveRegionWorlds()
     });
 }
 
-int64_t KWGMapDb::insertMapPlanet(KVEMapPlanetModel* planet)
-{
+int64_t KWGMapDb::insertMapPlanet(KVEMapPlanetModel* planet) {
     CppSQLite3Statement& insert = statement(InsertPlanet);
     planet->bindColumns(insert, 1, 1);
     insert.execute();
     return m_db->lastInsertId();
 }
 
-int KWGMapDb::updateMapPlanetFaction(int factionId, int planetId)
-{
+int KWGMapDb::updateMapPlanetFaction(int factionId, int planetId) {
     CppSQLite3Statement& update = statement(UpdatePlanetFaction);
     update.bindInt(1, factionId);
     update.bindInt(2, planetId);
     return update.execute();
 }
 
-int KWGMapDb::updateMapPlanetTypeName(int planetId, int type, const char* name)
-{
+int KWGMapDb::updateMapPlanetTypeName(int planetId, int type, const char* name) {
     CppSQLite3Statement& update = statement(UpdatePlanetTypeName);
     update.bindInt(1, type);
     update.bindText(2, name);
@@ -354,32 +337,29 @@ int KWGMapDb::updateMapPlanetTypeName(int planetId, int type, const char* name)
     return update.execute();
 }
 
-int KWGMapDb::updateMapPlanetName(int planetId, const char* name)
-{
+int KWGMapDb::updateMapPlanetName(int planetId, const char* name) {
     CppSQLite3Statement& update = statement(UpdatePlanetName);
     update.bindText(1, name);
     update.bindInt(2, planetId);
     return update.execute();
 }
 
-engine::CCArray* KWGMapDb::readMapPlanets(int regionId)
-{
+engine::CCArray* KWGMapDb::readMapPlanets(int regionId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = m_db->query(sql.format("SELECT * FROM MapPlanet WHERE regionId = %d;", regionId));
     return readRows<KVEMapPlanetModel>(rows);
 }
 
-engine::CCArray* KWGMapDb::readPlanetsInRange(int quadrantId, int regionId)
-{
+engine::CCArray* KWGMapDb::readPlanetsInRange(int quadrantId, int regionId) {
     engine::CCArray* planets = engine::CCArray::create();
     {
         CppSQLite3FormattedSql sql;
-        CppSQLite3Query rows = m_db->query(sql.format(
-            PLANETS_WITH_TILES
-            "INNER JOIN MapQuadrant ON MapQuadrant.regionId = MapPlanet.regionId "
-            "INNER JOIN MapRouteDistance ON MapRouteDistance.quadrant1_id = MapQuadrant._id "
-            "WHERE MapRouteDistance.jumpCount <= %d AND MapRouteDistance.quadrant2_id = %d;",
-            ", MapRouteDistance.jumpCount AS jumpCount, MapQuadrant._id AS quadId", kMaxJumpsInRange, quadrantId));
+        CppSQLite3Query rows =
+            m_db->query(sql.format(
+                PLANETS_WITH_TILES "INNER JOIN MapQuadrant ON MapQuadrant.regionId = MapPlanet.regionId "
+                                   "INNER JOIN MapRouteDistance ON MapRouteDistance.quadrant1_id = MapQuadrant._id "
+                                   "WHERE MapRouteDistance.jumpCount <= %d AND MapRouteDistance.quadrant2_id = %d;",
+                ", MapRouteDistance.jumpCount AS jumpCount, MapQuadrant._id AS quadId", kMaxJumpsInRange, quadrantId));
         appendPlanetsInRange(planets, rows, true, quadrantId);
     }
     if (planets->count() > 0) {
@@ -393,16 +373,14 @@ engine::CCArray* KWGMapDb::readPlanetsInRange(int quadrantId, int regionId)
 
 // ---- Zones
 
-int64_t KWGMapDb::insertMapZone(KVEMapZoneModel* zone)
-{
+int64_t KWGMapDb::insertMapZone(KVEMapZoneModel* zone) {
     CppSQLite3Statement& insert = statement(InsertZone);
     zone->bindColumns(insert, 1, 1);
     insert.execute();
     return m_db->lastInsertId();
 }
 
-int KWGMapDb::updateMapZoneStory(int zoneId, int zoneStoryId, const char* name)
-{
+int KWGMapDb::updateMapZoneStory(int zoneId, int zoneStoryId, const char* name) {
     CppSQLite3Statement& update = statement(UpdateZoneStory);
     update.bindInt(1, zoneStoryId);
     update.bindText(2, name);
@@ -410,8 +388,7 @@ int KWGMapDb::updateMapZoneStory(int zoneId, int zoneStoryId, const char* name)
     return update.execute();
 }
 
-engine::CCArray* KWGMapDb::readZones(Statement which, int key, int zoneType, int limit)
-{
+engine::CCArray* KWGMapDb::readZones(Statement which, int key, int zoneType, int limit) {
     CppSQLite3Statement& query = statement(which);
     query.bindInt(1, key);
     query.bindInt(2, zoneType);
@@ -419,73 +396,64 @@ engine::CCArray* KWGMapDb::readZones(Statement which, int key, int zoneType, int
     return runQuery<engine::CCArray*>(query, readRows<KVEMapZoneModel>);
 }
 
-engine::CCArray* KWGMapDb::readZonesByRegion(int regionId, int zoneType, int limit)
-{
+engine::CCArray* KWGMapDb::readZonesByRegion(int regionId, int zoneType, int limit) {
     return readZones(ZonesByRegion, regionId, zoneType, limit);
 }
 
-engine::CCArray* KWGMapDb::readZonesByFaction(int factionId, int zoneType, int limit)
-{
+engine::CCArray* KWGMapDb::readZonesByFaction(int factionId, int zoneType, int limit) {
     return readZones(ZonesByFaction, factionId, zoneType, limit);
 }
 
-KVEMapZoneModel* KWGMapDb::readFactionCapitalZone(int factionId, int zoneType)
-{
-    const std::string typeCondition =
-        zoneType != 0 ? "MapZone.zoneType = " + std::to_string(zoneType) : std::string("MapZone.zoneType NOT IN (9, 10)");
+KVEMapZoneModel* KWGMapDb::readFactionCapitalZone(int factionId, int zoneType) {
+    const std::string typeCondition = zoneType != 0 ? "MapZone.zoneType = " + std::to_string(zoneType)
+                                                    : std::string("MapZone.zoneType NOT IN (9, 10)");
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = m_db->query(sql.format(
-        ZONES_OF_QUADRANTS
-        "WHERE MapZone.factionId = %d AND MapQuadrant.factionId = %d AND MapZone.zoneStoryId = 0 AND %s "
-        "ORDER BY (MapZone.populationRating + MapZone.econRating) DESC, MapZone.starportRating DESC, MapZone._id LIMIT 1;",
-        factionId, factionId, typeCondition.c_str()));
+    CppSQLite3Query rows = m_db->query(
+        sql.format(ZONES_OF_QUADRANTS
+                   "WHERE MapZone.factionId = %d AND MapQuadrant.factionId = %d AND MapZone.zoneStoryId = 0 AND %s "
+                   "ORDER BY (MapZone.populationRating + MapZone.econRating) DESC, MapZone.starportRating DESC, "
+                   "MapZone._id LIMIT 1;",
+                   factionId, factionId, typeCondition.c_str()));
     return readRow<KVEMapZoneModel>(rows);
 }
 
-engine::CCArray* KWGMapDb::readPlanetZones(int planetId)
-{
+engine::CCArray* KWGMapDb::readPlanetZones(int planetId) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows = m_db->query(sql.format(
-        "SELECT MapZone.*, MapQuadrant._id AS quadId, MapQuadrant.name AS quadName FROM MapZone "
-        "INNER JOIN MapPlanet ON MapZone.planetId = MapPlanet._id "
-        "INNER JOIN MapQuadrant ON MapQuadrant.regionId = MapPlanet.regionId WHERE MapZone.planetId = %d;",
-        planetId));
+    CppSQLite3Query rows = m_db->query(
+        sql.format("SELECT MapZone.*, MapQuadrant._id AS quadId, MapQuadrant.name AS quadName FROM MapZone "
+                   "INNER JOIN MapPlanet ON MapZone.planetId = MapPlanet._id "
+                   "INNER JOIN MapQuadrant ON MapQuadrant.regionId = MapPlanet.regionId WHERE MapZone.planetId = %d;",
+                   planetId));
     return readZonesWithQuadrant(rows);
 }
 
 // ---- Factions, routes and resources
 
-engine::CCArray* KWGMapDb::readMapFactions(int highestFactionId)
-{
+engine::CCArray* KWGMapDb::readMapFactions(int highestFactionId) {
     CppSQLite3Statement& query = statement(FactionsUpTo);
     query.bindInt(1, highestFactionId);
     return runQuery<engine::CCArray*>(query, readRows<KVEMapFactionModel>);
 }
 
-int KWGMapDb::countByFaction(Statement which, int factionId)
-{
+int KWGMapDb::countByFaction(Statement which, int factionId) {
     CppSQLite3Statement& query = statement(which);
     query.bindInt(1, factionId);
     return runQuery<int>(query, [](CppSQLite3Query& rows) { return rows.atEnd() ? 0 : rows.getIntAt(0, 0); });
 }
 
-int KWGMapDb::countFactionQuadrants(int factionId)
-{
+int KWGMapDb::countFactionQuadrants(int factionId) {
     return countByFaction(CountFactionQuadrants, factionId);
 }
 
-int KWGMapDb::countFactionPlanets(int factionId)
-{
+int KWGMapDb::countFactionPlanets(int factionId) {
     return countByFaction(CountFactionPlanets, factionId);
 }
 
-int KWGMapDb::countFactionZones(int factionId)
-{
+int KWGMapDb::countFactionZones(int factionId) {
     return countByFaction(CountFactionZones, factionId);
 }
 
-engine::CCArray* KWGMapDb::readMapFactionsWithHoldings(int highestFactionId)
-{
+engine::CCArray* KWGMapDb::readMapFactionsWithHoldings(int highestFactionId) {
     engine::CCArray* factions = readMapFactions(highestFactionId);
     for (unsigned int i = 0; i < factions->count(); ++i) {
         auto* faction = static_cast<KVEMapFactionModel*>(factions->objectAtIndex(i));
@@ -497,16 +465,14 @@ engine::CCArray* KWGMapDb::readMapFactionsWithHoldings(int highestFactionId)
     return factions;
 }
 
-int64_t KWGMapDb::insertMapRouteDistance(KVEMapRouteDistanceModel* route)
-{
+int64_t KWGMapDb::insertMapRouteDistance(KVEMapRouteDistanceModel* route) {
     CppSQLite3Statement& insert = statement(InsertRouteDistance);
     route->bindColumns(insert, 1, 1);
     insert.execute();
     return m_db->lastInsertId();
 }
 
-int KWGMapDb::readJumpCount(int quadrantId1, int quadrantId2)
-{
+int KWGMapDb::readJumpCount(int quadrantId1, int quadrantId2) {
     if (quadrantId1 == quadrantId2) {
         return 0;
     }
@@ -517,8 +483,7 @@ int KWGMapDb::readJumpCount(int quadrantId1, int quadrantId2)
         -1);
 }
 
-int64_t KWGMapDb::insertMapResourceQuadrant(int quadrantId, int resourceId)
-{
+int64_t KWGMapDb::insertMapResourceQuadrant(int quadrantId, int resourceId) {
     CppSQLite3Statement& insert = statement(InsertResourceQuadrant);
     insert.bindInt(1, quadrantId);
     insert.bindInt(2, resourceId);
@@ -526,31 +491,27 @@ int64_t KWGMapDb::insertMapResourceQuadrant(int quadrantId, int resourceId)
     return m_db->lastInsertId();
 }
 
-KVEMapResourceQuadrantModel* KWGMapDb::readMapResourceQuadrant(int quadrantId)
-{
+KVEMapResourceQuadrantModel* KWGMapDb::readMapResourceQuadrant(int quadrantId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows =
         m_db->query(sql.format("SELECT * FROM MapResourceQuadrant WHERE quadrantId = %d LIMIT 1;", quadrantId));
     return readRow<KVEMapResourceQuadrantModel>(rows);
 }
 
-KVEMapResourceQuadrantModel* KWGMapDb::readQuadrantResource(int quadrantId)
-{
+KVEMapResourceQuadrantModel* KWGMapDb::readQuadrantResource(int quadrantId) {
     return readMapResourceQuadrant(quadrantId);
 }
 
 // ---- Game data through the attachment
 
-KVERegionMapDataModel* KWGMapDb::readRegionMapData(int regionMapId)
-{
+KVERegionMapDataModel* KWGMapDb::readRegionMapData(int regionMapId) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows =
         m_db->query(sql.format("SELECT * FROM data.RegionMapData WHERE _id = %d LIMIT 1;", regionMapId));
     return readRow<KVERegionMapDataModel>(rows);
 }
 
-engine::CCArray* KWGMapDb::readResourcesByResource(int economyType)
-{
+engine::CCArray* KWGMapDb::readResourcesByResource(int economyType) {
     const EconomyGetter column = economyColumn(economyType);
     CppSQLite3Query rows = m_db->query("SELECT * FROM data.ResourcesByResource;");
     engine::CCArray* resources = engine::CCArray::create();

@@ -16,7 +16,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
-}
+}  // namespace engine
 class KVEMapGateModel;
 class KVEMapPlanetModel;
 class KVEMapQuadrantModel;
@@ -138,5 +138,5 @@ private:
     int countByFaction(Statement which, int factionId);
     int updatePlanet(Statement which, int first, const char* name, int planetId);
 
-    CppSQLite3Statement m_statements[StatementCount];   // prepared on open; empty while closed
+    CppSQLite3Statement m_statements[StatementCount];  // prepared on open; empty while closed
 };

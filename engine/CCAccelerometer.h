@@ -22,7 +22,7 @@ public:
 
 private:
     CCAccelerometerDelegate* m_pDelegate = nullptr;  // not owned; null = none
-    float m_fInterval = 0.0f;                         // seconds between samples
+    float m_fInterval = 0.0f;                        // seconds between samples
 };
 
 }  // namespace engine

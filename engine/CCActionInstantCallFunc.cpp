@@ -81,8 +81,7 @@ CCObject* CCCallFuncN::copyWithZone(CCZone* zone) {
 
 CCCallFuncND::CCCallFuncND() : m_callFuncND(nullptr), m_data(nullptr) {}
 
-CCCallFuncND* CCCallFuncND::create(CCObject* selectorTarget, SEL_CallFuncND callback,
-                                   void* data) {
+CCCallFuncND* CCCallFuncND::create(CCObject* selectorTarget, SEL_CallFuncND callback, void* data) {
     CCCallFuncND* action = new CCCallFuncND();
     action->initWithTarget(selectorTarget, callback, data);
     action->autorelease();

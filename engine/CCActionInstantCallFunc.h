@@ -37,7 +37,7 @@ protected:
     CCObject* m_selectorTarget;  // whose member is called; retained; null = none
 
 private:
-    SEL_CallFunc m_callFunc;     // null = nothing to call
+    SEL_CallFunc m_callFunc;  // null = nothing to call
 };
 
 class CCCallFuncN : public CCCallFunc {

@@ -51,9 +51,9 @@ CCFiniteTimeAction* CCActionInterval::reverse() {
     return nullptr;
 }
 
-CCFiniteTimeAction* CCActionInterval::chainActions(
-    CCFiniteTimeAction* first, va_list rest,
-    CCFiniteTimeAction* (*join)(CCFiniteTimeAction*, CCFiniteTimeAction*)) {
+CCFiniteTimeAction* CCActionInterval::chainActions(CCFiniteTimeAction* first, va_list rest,
+                                                   CCFiniteTimeAction* (*join)(CCFiniteTimeAction*,
+                                                                               CCFiniteTimeAction*)) {
     if (first == nullptr) {
         return nullptr;
     }
@@ -69,8 +69,7 @@ CCFiniteTimeAction* CCActionInterval::chainActions(
     return chain;
 }
 
-void CCActionInterval::startAndShortestTurn(float value, float period, float end, float& start,
-                                            float& diff) {
+void CCActionInterval::startAndShortestTurn(float value, float period, float end, float& start, float& diff) {
     start = std::fmod(value, period);
     diff = end - start;
     if (diff > 180.0f) {

@@ -31,14 +31,12 @@ public:
 protected:
     // Builds ((a, b), c) ... from a null-terminated list with the given
     // two-action constructor; a lone action is paired with an ExtraAction.
-    static CCFiniteTimeAction* chainActions(
-        CCFiniteTimeAction* first, va_list rest,
-        CCFiniteTimeAction* (*join)(CCFiniteTimeAction*, CCFiniteTimeAction*));
+    static CCFiniteTimeAction* chainActions(CCFiniteTimeAction* first, va_list rest,
+                                            CCFiniteTimeAction* (*join)(CCFiniteTimeAction*, CCFiniteTimeAction*));
 
     // For the "to an angle" actions: start = value's remainder by period
     // (sign kept), diff = end - start turned the shorter way round.
-    static void startAndShortestTurn(float value, float period, float end, float& start,
-                                     float& diff);
+    static void startAndShortestTurn(float value, float period, float end, float& start, float& diff);
 
     float m_elapsed;   // seconds since the start as counted by the steps
     bool m_firstTick;  // no step since the start yet

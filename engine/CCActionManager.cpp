@@ -29,8 +29,7 @@ CCAction* actionAt(const ActionManagerElement* element, unsigned int index) {
 
 }  // namespace
 
-CCActionManager::CCActionManager()
-    : m_targets(nullptr), m_currentElement(nullptr), m_currentElementSalvaged(false) {}
+CCActionManager::CCActionManager() : m_targets(nullptr), m_currentElement(nullptr), m_currentElementSalvaged(false) {}
 
 CCActionManager::~CCActionManager() {
     for (ActionManagerElement* element = m_targets; element != nullptr;) {
@@ -134,8 +133,7 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* target) {
         return;
     }
     CCAction* current = element->currentAction;
-    if (current != nullptr && !element->currentActionSalvaged &&
-        ccArrayContainsObject(element->actions, current)) {
+    if (current != nullptr && !element->currentActionSalvaged && ccArrayContainsObject(element->actions, current)) {
         current->retain();
         element->currentActionSalvaged = true;
     }
@@ -165,8 +163,7 @@ void CCActionManager::resumeTarget(CCObject* target) {
 
 void CCActionManager::stepElement(ActionManagerElement* element, float dt) {
     // The count is read anew each time: steps may add or remove actions.
-    for (element->actionIndex = 0; element->actionIndex < element->actions->num;
-         ++element->actionIndex) {
+    for (element->actionIndex = 0; element->actionIndex < element->actions->num; ++element->actionIndex) {
         CCAction* action = actionAt(element, element->actionIndex);
         element->currentAction = action;
         element->currentActionSalvaged = false;

@@ -41,9 +41,9 @@ private:
     void removeElement(ActionManagerElement* element);
     void stepElement(ActionManagerElement* element, float dt);
 
-    ActionManagerElement* m_targets;        // target -> its actions, in creation order; null = empty
-    ActionManagerElement* m_currentElement; // element being stepped; null outside update
-    bool m_currentElementSalvaged;          // the stepped element lost its last action
+    ActionManagerElement* m_targets;         // target -> its actions, in creation order; null = empty
+    ActionManagerElement* m_currentElement;  // element being stepped; null outside update
+    bool m_currentElementSalvaged;           // the stepped element lost its last action
 };
 
 }  // namespace engine

@@ -5,12 +5,7 @@
 namespace engine {
 
 CCScaleTo::CCScaleTo()
-    : m_startScaleX(1.0f),
-      m_startScaleY(1.0f),
-      m_endScaleX(1.0f),
-      m_endScaleY(1.0f),
-      m_deltaX(0.0f),
-      m_deltaY(0.0f) {}
+    : m_startScaleX(1.0f), m_startScaleY(1.0f), m_endScaleX(1.0f), m_endScaleY(1.0f), m_deltaX(0.0f), m_deltaY(0.0f) {}
 
 CCScaleTo* CCScaleTo::create(float duration, float scale) {
     return createXY(duration, scale, scale);

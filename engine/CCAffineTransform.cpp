@@ -40,35 +40,25 @@ CCRect CCRectApplyAffineTransform(const CCRect& rect, const CCAffineTransform& t
 }
 
 CCAffineTransform CCAffineTransformTranslate(const CCAffineTransform& t, float tx, float ty) {
-    return CCAffineTransform{t.a, t.b, t.c, t.d,
-                             t.a * tx + t.c * ty + t.tx,
-                             t.b * tx + t.d * ty + t.ty};
+    return CCAffineTransform{t.a, t.b, t.c, t.d, t.a * tx + t.c * ty + t.tx, t.b * tx + t.d * ty + t.ty};
 }
 
 CCAffineTransform CCAffineTransformRotate(const CCAffineTransform& t, float angle) {
     float s = std::sin(angle);
     float k = std::cos(angle);
-    return CCAffineTransform{t.a * k + t.c * s,
-                             t.b * k + t.d * s,
-                             t.c * k - t.a * s,
-                             t.d * k - t.b * s,
-                             t.tx, t.ty};
+    return CCAffineTransform{t.a * k + t.c * s, t.b * k + t.d * s, t.c * k - t.a * s, t.d * k - t.b * s, t.tx, t.ty};
 }
 
 CCAffineTransform CCAffineTransformConcat(const CCAffineTransform& t1, const CCAffineTransform& t2) {
-    return CCAffineTransform{t1.a * t2.a + t1.b * t2.c,
-                             t1.a * t2.b + t1.b * t2.d,
-                             t1.c * t2.a + t1.d * t2.c,
-                             t1.c * t2.b + t1.d * t2.d,
-                             t1.tx * t2.a + t1.ty * t2.c + t2.tx,
-                             t1.tx * t2.b + t1.ty * t2.d + t2.ty};
+    return CCAffineTransform{t1.a * t2.a + t1.b * t2.c,           t1.a * t2.b + t1.b * t2.d,
+                             t1.c * t2.a + t1.d * t2.c,           t1.c * t2.b + t1.d * t2.d,
+                             t1.tx * t2.a + t1.ty * t2.c + t2.tx, t1.tx * t2.b + t1.ty * t2.d + t2.ty};
 }
 
 CCAffineTransform CCAffineTransformInvert(const CCAffineTransform& t) {
     float q = 1.0f / (t.a * t.d - t.b * t.c);
-    return CCAffineTransform{q * t.d, -q * t.b, -q * t.c, q * t.a,
-                             q * (t.c * t.ty - t.d * t.tx),
-                             q * (t.b * t.tx - t.a * t.ty)};
+    return CCAffineTransform{
+        q * t.d, -q * t.b, -q * t.c, q * t.a, q * (t.c * t.ty - t.d * t.tx), q * (t.b * t.tx - t.a * t.ty)};
 }
 
 void affineTransformToGL(const CCAffineTransform& t, float* m) {

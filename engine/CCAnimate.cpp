@@ -17,8 +17,7 @@ CCAnimationFrame* frameAt(CCAnimation* animation, unsigned int index) {
 
 }  // namespace
 
-CCAnimate::CCAnimate()
-    : m_animation(nullptr), m_nextFrame(0), m_startingFrame(nullptr), m_executedLoops(0) {}
+CCAnimate::CCAnimate() : m_animation(nullptr), m_nextFrame(0), m_startingFrame(nullptr), m_executedLoops(0) {}
 
 CCAnimate::~CCAnimate() {
     if (m_animation != nullptr) {
@@ -117,8 +116,8 @@ CCFiniteTimeAction* CCAnimate::reverse() {
     for (unsigned int i = frames->count(); i > 0; --i) {
         reversed->addObject(frameAt(m_animation, i - 1)->copy()->autorelease());
     }
-    CCAnimation* animation = CCAnimation::createWithAnimationFrames(
-        reversed, m_animation->getDelayPerUnit(), m_animation->getLoops());
+    CCAnimation* animation =
+        CCAnimation::createWithAnimationFrames(reversed, m_animation->getDelayPerUnit(), m_animation->getLoops());
     animation->setRestoreOriginalFrame(m_animation->getRestoreOriginalFrame());
     return CCAnimate::create(animation);
 }

@@ -35,11 +35,11 @@ public:
     virtual void setAnimation(CCAnimation* animation);
 
 private:
-    CCAnimation* m_animation;        // retained; null only before initialisation
-    std::vector<float> m_splitTimes; // per frame: progress within a loop at which it shows
-    int m_nextFrame;                 // next frame index to show in the running loop
-    CCSpriteFrame* m_startingFrame;  // frame to restore (retained); null = none
-    unsigned int m_executedLoops;    // loops completed in this run
+    CCAnimation* m_animation;         // retained; null only before initialisation
+    std::vector<float> m_splitTimes;  // per frame: progress within a loop at which it shows
+    int m_nextFrame;                  // next frame index to show in the running loop
+    CCSpriteFrame* m_startingFrame;   // frame to restore (retained); null = none
+    unsigned int m_executedLoops;     // loops completed in this run
 };
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 namespace engine {
 
 CCAnimation::CCAnimation()
-    : m_fTotalDelayUnits(0.0f), m_fDelayPerUnit(0.0f), m_pFrames(nullptr), m_bRestoreOriginalFrame(false),
+    : m_fTotalDelayUnits(0.0f),
+      m_fDelayPerUnit(0.0f),
+      m_pFrames(nullptr),
+      m_bRestoreOriginalFrame(false),
       m_uLoops(1) {}
 
 CCAnimation::~CCAnimation() {
@@ -68,15 +71,25 @@ void CCAnimation::addSpriteFrame(CCSpriteFrame* spriteFrame) {
     m_fTotalDelayUnits += 1.0f;
 }
 
-float CCAnimation::getTotalDelayUnits() { return m_fTotalDelayUnits; }
+float CCAnimation::getTotalDelayUnits() {
+    return m_fTotalDelayUnits;
+}
 
-float CCAnimation::getDelayPerUnit() { return m_fDelayPerUnit; }
+float CCAnimation::getDelayPerUnit() {
+    return m_fDelayPerUnit;
+}
 
-void CCAnimation::setDelayPerUnit(float delayPerUnit) { m_fDelayPerUnit = delayPerUnit; }
+void CCAnimation::setDelayPerUnit(float delayPerUnit) {
+    m_fDelayPerUnit = delayPerUnit;
+}
 
-float CCAnimation::getDuration() { return m_fTotalDelayUnits * m_fDelayPerUnit; }
+float CCAnimation::getDuration() {
+    return m_fTotalDelayUnits * m_fDelayPerUnit;
+}
 
-CCArray* CCAnimation::getFrames() { return m_pFrames; }
+CCArray* CCAnimation::getFrames() {
+    return m_pFrames;
+}
 
 void CCAnimation::setFrames(CCArray* frames) {
     if (frames == m_pFrames) {
@@ -91,12 +104,20 @@ void CCAnimation::setFrames(CCArray* frames) {
     m_pFrames = frames;
 }
 
-bool CCAnimation::getRestoreOriginalFrame() { return m_bRestoreOriginalFrame; }
+bool CCAnimation::getRestoreOriginalFrame() {
+    return m_bRestoreOriginalFrame;
+}
 
-void CCAnimation::setRestoreOriginalFrame(bool restoreOriginalFrame) { m_bRestoreOriginalFrame = restoreOriginalFrame; }
+void CCAnimation::setRestoreOriginalFrame(bool restoreOriginalFrame) {
+    m_bRestoreOriginalFrame = restoreOriginalFrame;
+}
 
-unsigned int CCAnimation::getLoops() { return m_uLoops; }
+unsigned int CCAnimation::getLoops() {
+    return m_uLoops;
+}
 
-void CCAnimation::setLoops(unsigned int loops) { m_uLoops = loops; }
+void CCAnimation::setLoops(unsigned int loops) {
+    m_uLoops = loops;
+}
 
 }  // namespace engine

@@ -34,7 +34,7 @@ public:
     virtual float getDelayPerUnit();
     virtual void setDelayPerUnit(float delayPerUnit);
     virtual float getDuration();
-    virtual CCArray* getFrames();  // of CCAnimationFrame
+    virtual CCArray* getFrames();             // of CCAnimationFrame
     virtual void setFrames(CCArray* frames);  // retained
     virtual bool getRestoreOriginalFrame();
     virtual void setRestoreOriginalFrame(bool restoreOriginalFrame);

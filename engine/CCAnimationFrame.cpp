@@ -48,16 +48,28 @@ CCObject* CCAnimationFrame::copyWithZone(CCZone*) {
     return copy;
 }
 
-CCSpriteFrame* CCAnimationFrame::getSpriteFrame() { return m_pSpriteFrame; }
+CCSpriteFrame* CCAnimationFrame::getSpriteFrame() {
+    return m_pSpriteFrame;
+}
 
-void CCAnimationFrame::setSpriteFrame(CCSpriteFrame* spriteFrame) { exchange(m_pSpriteFrame, spriteFrame); }
+void CCAnimationFrame::setSpriteFrame(CCSpriteFrame* spriteFrame) {
+    exchange(m_pSpriteFrame, spriteFrame);
+}
 
-float CCAnimationFrame::getDelayUnits() { return m_fDelayUnits; }
+float CCAnimationFrame::getDelayUnits() {
+    return m_fDelayUnits;
+}
 
-void CCAnimationFrame::setDelayUnits(float delayUnits) { m_fDelayUnits = delayUnits; }
+void CCAnimationFrame::setDelayUnits(float delayUnits) {
+    m_fDelayUnits = delayUnits;
+}
 
-CCDictionary* CCAnimationFrame::getUserInfo() { return m_pUserInfo; }
+CCDictionary* CCAnimationFrame::getUserInfo() {
+    return m_pUserInfo;
+}
 
-void CCAnimationFrame::setUserInfo(CCDictionary* userInfo) { exchange(m_pUserInfo, userInfo); }
+void CCAnimationFrame::setUserInfo(CCDictionary* userInfo) {
+    exchange(m_pUserInfo, userInfo);
+}
 
 }  // namespace engine

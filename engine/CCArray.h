@@ -68,15 +68,13 @@ public:
 
 // Walks an array (which may be null) from index 0. The count and storage are
 // read afresh each step; removing entries while walking is the caller's concern.
-#define CCARRAY_FOREACH(__array__, __object__)                                           \
-    if (__array__)                                                                       \
-        for (unsigned int __idx__ = 0;                                                   \
-             __idx__ < (__array__)->data->num &&                                         \
-             (((__object__) = (__array__)->data->arr[__idx__]), true);                   \
-             ++__idx__)
+#define CCARRAY_FOREACH(__array__, __object__) \
+    if (__array__)                             \
+        for (unsigned int __idx__ = 0;         \
+             __idx__ < (__array__)->data->num && (((__object__) = (__array__)->data->arr[__idx__]), true); ++__idx__)
 
 // The same from the last entry down to index 0.
-#define CCARRAY_FOREACH_REVERSE(__array__, __object__)                                   \
-    if (__array__)                                                                       \
-        for (unsigned int __idx__ = (__array__)->data->num;                              \
+#define CCARRAY_FOREACH_REVERSE(__array__, __object__)      \
+    if (__array__)                                          \
+        for (unsigned int __idx__ = (__array__)->data->num; \
              __idx__-- > 0 && (((__object__) = (__array__)->data->arr[__idx__]), true);)

@@ -22,10 +22,12 @@ CCAtlasNode::CCAtlasNode()
       m_nUniformColor(0),
       m_bIgnoreContentScaleFactor(false) {}
 
-CCAtlasNode::~CCAtlasNode() { setTextureAtlas(nullptr); }
+CCAtlasNode::~CCAtlasNode() {
+    setTextureAtlas(nullptr);
+}
 
-CCAtlasNode* CCAtlasNode::create(CCTexture2D* texture, unsigned int tileWidth,
-                                 unsigned int tileHeight, unsigned int itemsToRender) {
+CCAtlasNode* CCAtlasNode::create(CCTexture2D* texture, unsigned int tileWidth, unsigned int tileHeight,
+                                 unsigned int itemsToRender) {
     auto* node = new CCAtlasNode();
     if (node->initWithTexture(texture, tileWidth, tileHeight, itemsToRender)) {
         node->autorelease();
@@ -35,8 +37,8 @@ CCAtlasNode* CCAtlasNode::create(CCTexture2D* texture, unsigned int tileWidth,
     return nullptr;
 }
 
-bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth,
-                                  unsigned int tileHeight, unsigned int itemsToRender) {
+bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth, unsigned int tileHeight,
+                                  unsigned int itemsToRender) {
     m_uItemWidth = tileWidth;
     m_uItemHeight = tileHeight;
     m_tColorUnmodified = ccWHITE;
@@ -64,8 +66,7 @@ void CCAtlasNode::draw() {
     program->setUniformsForBuiltins();
     ccGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
     const ccColor3B& color = getDisplayedColor();
-    GLfloat colors[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f,
-                         getDisplayedOpacity() / 255.0f};
+    GLfloat colors[4] = {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, getDisplayedOpacity() / 255.0f};
     program->setUniformLocationWith4fv(m_nUniformColor, colors, 1);
     m_pTextureAtlas->drawNumberOfQuads(m_uQuadsToDraw, 0);
 }
@@ -91,8 +92,8 @@ void CCAtlasNode::setTexture(CCTexture2D* texture) {
 }
 
 void CCAtlasNode::calculateMaxItems() {
-    const CCSize size = m_bIgnoreContentScaleFactor ? getTexture()->getContentSizeInPixels()
-                                                    : getTexture()->getContentSize();
+    const CCSize size =
+        m_bIgnoreContentScaleFactor ? getTexture()->getContentSizeInPixels() : getTexture()->getContentSize();
     m_uItemsPerColumn = static_cast<unsigned int>(size.height / m_uItemHeight);
     m_uItemsPerRow = static_cast<unsigned int>(size.width / m_uItemWidth);
 }
@@ -106,7 +107,6 @@ void CCAtlasNode::updateBlendFunc() {
 void CCAtlasNode::updateOpacityModifyRGB() {
     m_bIsOpacityModifyRGB = getTexture()->hasPremultipliedAlpha();
 }
-
 
 void CCAtlasNode::updateAtlasValues() {}
 
@@ -140,16 +140,28 @@ void CCAtlasNode::setOpacityModifyRGB(bool value) {
     setColor(oldColor);
 }
 
-bool CCAtlasNode::isOpacityModifyRGB() { return m_bIsOpacityModifyRGB; }
+bool CCAtlasNode::isOpacityModifyRGB() {
+    return m_bIsOpacityModifyRGB;
+}
 
-ccBlendFunc CCAtlasNode::getBlendFunc() { return m_tBlendFunc; }
+ccBlendFunc CCAtlasNode::getBlendFunc() {
+    return m_tBlendFunc;
+}
 
-void CCAtlasNode::setBlendFunc(ccBlendFunc blendFunc) { m_tBlendFunc = blendFunc; }
+void CCAtlasNode::setBlendFunc(ccBlendFunc blendFunc) {
+    m_tBlendFunc = blendFunc;
+}
 
-unsigned int CCAtlasNode::getQuadsToDraw() { return m_uQuadsToDraw; }
+unsigned int CCAtlasNode::getQuadsToDraw() {
+    return m_uQuadsToDraw;
+}
 
-void CCAtlasNode::setQuadsToDraw(unsigned int quadsToDraw) { m_uQuadsToDraw = quadsToDraw; }
+void CCAtlasNode::setQuadsToDraw(unsigned int quadsToDraw) {
+    m_uQuadsToDraw = quadsToDraw;
+}
 
-CCTextureAtlas* CCAtlasNode::getTextureAtlas() { return m_pTextureAtlas; }
+CCTextureAtlas* CCAtlasNode::getTextureAtlas() {
+    return m_pTextureAtlas;
+}
 
 }  // namespace engine

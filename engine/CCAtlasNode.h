@@ -20,10 +20,10 @@ public:
     // Creation.
     CCAtlasNode();
     ~CCAtlasNode() override;
-    static CCAtlasNode* create(CCTexture2D* texture, unsigned int tileWidth,
-                               unsigned int tileHeight, unsigned int itemsToRender);
-    virtual bool initWithTexture(CCTexture2D* texture, unsigned int tileWidth,
-                                 unsigned int tileHeight, unsigned int itemsToRender);
+    static CCAtlasNode* create(CCTexture2D* texture, unsigned int tileWidth, unsigned int tileHeight,
+                               unsigned int itemsToRender);
+    virtual bool initWithTexture(CCTexture2D* texture, unsigned int tileWidth, unsigned int tileHeight,
+                                 unsigned int itemsToRender);
 
     // Drawing: one draw call for the first quads-to-draw quads.
     void draw() override;
@@ -62,17 +62,17 @@ protected:
     void updateBlendFunc();
     void updateOpacityModifyRGB();
 
-    unsigned int m_uItemsPerRow;      // items across the texture
-    unsigned int m_uItemsPerColumn;   // items down the texture
-    unsigned int m_uItemWidth;        // points
-    unsigned int m_uItemHeight;       // points
-    ccColor3B m_tColorUnmodified;     // colour as last set, before opacity
-    CCTextureAtlas* m_pTextureAtlas;  // retained; null = none
-    bool m_bIsOpacityModifyRGB;       // colour premultiplied by opacity
-    ccBlendFunc m_tBlendFunc;         // source and destination factors
-    unsigned int m_uQuadsToDraw;      // quads drawn from the atlas
-    GLint m_nUniformColor;            // location of "u_color"
-    bool m_bIgnoreContentScaleFactor; // grid from pixels instead of points
+    unsigned int m_uItemsPerRow;       // items across the texture
+    unsigned int m_uItemsPerColumn;    // items down the texture
+    unsigned int m_uItemWidth;         // points
+    unsigned int m_uItemHeight;        // points
+    ccColor3B m_tColorUnmodified;      // colour as last set, before opacity
+    CCTextureAtlas* m_pTextureAtlas;   // retained; null = none
+    bool m_bIsOpacityModifyRGB;        // colour premultiplied by opacity
+    ccBlendFunc m_tBlendFunc;          // source and destination factors
+    unsigned int m_uQuadsToDraw;       // quads drawn from the atlas
+    GLint m_nUniformColor;             // location of "u_color"
+    bool m_bIgnoreContentScaleFactor;  // grid from pixels instead of points
 };
 
 }  // namespace engine

@@ -28,7 +28,9 @@ namespace {
 
 CCDictionary* configurations = nullptr;  // descriptor name -> configuration; null until first use
 
-bool startsWith(const std::string& line, const char* prefix) { return line.compare(0, std::strlen(prefix), prefix) == 0; }
+bool startsWith(const std::string& line, const char* prefix) {
+    return line.compare(0, std::strlen(prefix), prefix) == 0;
+}
 
 // The value text of "name=" in the line: from after the '=' to the next
 // space or the end; empty when the field is missing.
@@ -265,8 +267,7 @@ int CCBMFontConfiguration::kerningAmount(unsigned int first, unsigned int second
 }
 
 bool CCBMFontConfiguration::glyphsFitPage(const CCSize& pagePixels) const {
-    for (GlyphEntry* entry = m_pFontDefDictionary; entry != nullptr;
-         entry = static_cast<GlyphEntry*>(entry->hh.next)) {
+    for (GlyphEntry* entry = m_pFontDefDictionary; entry != nullptr; entry = static_cast<GlyphEntry*>(entry->hh.next)) {
         const CCRect& r = entry->fontDef.rect;
         if (!std::isfinite(r.origin.x) || !std::isfinite(r.origin.y) || !std::isfinite(r.size.width) ||
             !std::isfinite(r.size.height) || r.origin.x < 0 || r.origin.y < 0 || r.size.width < 0 ||

@@ -63,8 +63,8 @@ private:
     void parseKerningLine(const std::string& line);
     void purgeTables();
 
-    GlyphEntry* m_pFontDefDictionary;         // uthash table by character id; null = empty
-    int m_nCommonHeight;                      // line height in pixels
+    GlyphEntry* m_pFontDefDictionary;  // uthash table by character id; null = empty
+    int m_nCommonHeight;               // line height in pixels
     ccBMFontPadding m_tPadding;
     std::string m_sAtlasName;                 // page image path; empty = none
     KerningEntry* m_pKerningDictionary;       // uthash table by pair key; null = empty

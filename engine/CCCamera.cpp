@@ -4,7 +4,9 @@
 
 namespace engine {
 
-CCCamera::CCCamera() { restore(); }
+CCCamera::CCCamera() {
+    restore();
+}
 
 void CCCamera::restore() {
     m_fEyeX = m_fEyeY = 0.0f;

@@ -37,12 +37,12 @@ protected:
     void unlockAndApply();
 
 private:
-    CCArray* m_pHandlers;             // handlers in registration order
-    bool m_bLocked;                   // a delivery is running
-    bool m_bToAdd;                    // handlersToAdd has entries
-    bool m_bToRemove;                 // handlersToRemove has entries
-    ccCArray* m_pHandlersToAdd;       // delegates queued for addition
-    ccCArray* m_pHandlersToRemove;    // delegates queued for removal
+    CCArray* m_pHandlers;           // handlers in registration order
+    bool m_bLocked;                 // a delivery is running
+    bool m_bToAdd;                  // handlersToAdd has entries
+    bool m_bToRemove;               // handlersToRemove has entries
+    ccCArray* m_pHandlersToAdd;     // delegates queued for addition
+    ccCArray* m_pHandlersToRemove;  // delegates queued for removal
 };
 
 }  // namespace engine

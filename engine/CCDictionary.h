@@ -98,9 +98,7 @@ private:
 
 // Walks the entries of a dictionary (which may be null) in insertion order;
 // the body may remove the current entry.
-#define CCDICT_FOREACH(__dict__, __el__)                                                             \
-    for (::engine::CCDictElement* __next__ =                                                         \
-             ((__el__) = (__dict__) ? (__dict__)->firstElement() : nullptr) ? (__el__)->nextElement() \
-                                                                              : nullptr;            \
-         (__el__) != nullptr;                                                                        \
-         (__el__) = __next__, __next__ = __next__ ? __next__->nextElement() : nullptr)
+#define CCDICT_FOREACH(__dict__, __el__)                                                                         \
+    for (::engine::CCDictElement* __next__ =                                                                     \
+             ((__el__) = (__dict__) ? (__dict__)->firstElement() : nullptr) ? (__el__)->nextElement() : nullptr; \
+         (__el__) != nullptr; (__el__) = __next__, __next__ = __next__ ? __next__->nextElement() : nullptr)

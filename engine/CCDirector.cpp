@@ -233,7 +233,9 @@ uint32_t CCDirector::getClassTypeInfo() {
 
 // Shared services ---------------------------------------------------------------
 
-CCScheduler* CCDirector::getScheduler() { return m_pScheduler; }
+CCScheduler* CCDirector::getScheduler() {
+    return m_pScheduler;
+}
 
 void CCDirector::setScheduler(CCScheduler* scheduler) {
     if (m_pScheduler != scheduler) {
@@ -243,7 +245,9 @@ void CCDirector::setScheduler(CCScheduler* scheduler) {
     }
 }
 
-CCActionManager* CCDirector::getActionManager() { return m_pActionManager; }
+CCActionManager* CCDirector::getActionManager() {
+    return m_pActionManager;
+}
 
 void CCDirector::setActionManager(CCActionManager* actionManager) {
     if (m_pActionManager != actionManager) {
@@ -253,7 +257,9 @@ void CCDirector::setActionManager(CCActionManager* actionManager) {
     }
 }
 
-CCTouchDispatcher* CCDirector::getTouchDispatcher() { return m_pTouchDispatcher; }
+CCTouchDispatcher* CCDirector::getTouchDispatcher() {
+    return m_pTouchDispatcher;
+}
 
 void CCDirector::setTouchDispatcher(CCTouchDispatcher* touchDispatcher) {
     if (m_pTouchDispatcher != touchDispatcher) {
@@ -263,7 +269,9 @@ void CCDirector::setTouchDispatcher(CCTouchDispatcher* touchDispatcher) {
     }
 }
 
-CCKeyboardDispatcher* CCDirector::getKeyboardDispatcher() { return m_pKeyboardDispatcher; }
+CCKeyboardDispatcher* CCDirector::getKeyboardDispatcher() {
+    return m_pKeyboardDispatcher;
+}
 
 void CCDirector::setKeyboardDispatcher(CCKeyboardDispatcher* keyboardDispatcher) {
     keyboardDispatcher->retain();
@@ -271,7 +279,9 @@ void CCDirector::setKeyboardDispatcher(CCKeyboardDispatcher* keyboardDispatcher)
     m_pKeyboardDispatcher = keyboardDispatcher;
 }
 
-CCKeypadDispatcher* CCDirector::getKeypadDispatcher() { return m_pKeypadDispatcher; }
+CCKeypadDispatcher* CCDirector::getKeypadDispatcher() {
+    return m_pKeypadDispatcher;
+}
 
 void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher) {
     keypadDispatcher->retain();
@@ -279,7 +289,9 @@ void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher) {
     m_pKeypadDispatcher = keypadDispatcher;
 }
 
-CCAccelerometer* CCDirector::getAccelerometer() { return m_pAccelerometer; }
+CCAccelerometer* CCDirector::getAccelerometer() {
+    return m_pAccelerometer;
+}
 
 void CCDirector::setAccelerometer(CCAccelerometer* accelerometer) {
     if (m_pAccelerometer != accelerometer) {
@@ -288,7 +300,9 @@ void CCDirector::setAccelerometer(CCAccelerometer* accelerometer) {
     }
 }
 
-float CCDirector::getDeltaTime() { return m_fDeltaTime; }
+float CCDirector::getDeltaTime() {
+    return m_fDeltaTime;
+}
 
 // View and projection -------------------------------------------------------------
 
@@ -337,52 +351,53 @@ void CCDirector::setProjection(int projection) {
         m_pobOpenGLView->setViewPortInPoints(0, 0, size.width, size.height);
     }
     switch (projection) {
-        case kCCDirectorProjection2D: {
-            kmGLMatrixMode(KM_GL_PROJECTION);
-            kmGLLoadIdentity();
-            kmMat4 ortho;
-            kmMat4OrthographicProjection(&ortho, 0, size.width, 0, size.height, -1024, 1024);
-            kmGLMultMatrix(&ortho);
-            kmGLMatrixMode(KM_GL_MODELVIEW);
-            kmGLLoadIdentity();
-            break;
+    case kCCDirectorProjection2D: {
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
+        kmMat4 ortho;
+        kmMat4OrthographicProjection(&ortho, 0, size.width, 0, size.height, -1024, 1024);
+        kmGLMultMatrix(&ortho);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        break;
+    }
+    case kCCDirectorProjection3D: {
+        const float zEye = size.height / 1.1566f;
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
+        kmMat4 perspective;
+        // A degenerate window leaves the identity in place.
+        if (kmMat4PerspectiveProjection(&perspective, 60, size.width / size.height, 0.1f, zEye * 2) != nullptr) {
+            kmGLMultMatrix(&perspective);
         }
-        case kCCDirectorProjection3D: {
-            const float zEye = size.height / 1.1566f;
-            kmGLMatrixMode(KM_GL_PROJECTION);
-            kmGLLoadIdentity();
-            kmMat4 perspective;
-            // A degenerate window leaves the identity in place.
-            if (kmMat4PerspectiveProjection(&perspective, 60, size.width / size.height, 0.1f,
-                                            zEye * 2) != nullptr) {
-                kmGLMultMatrix(&perspective);
-            }
-            kmGLMatrixMode(KM_GL_MODELVIEW);
-            kmGLLoadIdentity();
-            kmVec3 eye;
-            kmVec3 center;
-            kmVec3 up;
-            kmVec3Fill(&eye, size.width / 2, size.height / 2, zEye);
-            kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
-            kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
-            kmMat4 lookAt;
-            kmMat4LookAt(&lookAt, &eye, &center, &up);
-            kmGLMultMatrix(&lookAt);
-            break;
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        kmVec3 eye;
+        kmVec3 center;
+        kmVec3 up;
+        kmVec3Fill(&eye, size.width / 2, size.height / 2, zEye);
+        kmVec3Fill(&center, size.width / 2, size.height / 2, 0.0f);
+        kmVec3Fill(&up, 0.0f, 1.0f, 0.0f);
+        kmMat4 lookAt;
+        kmMat4LookAt(&lookAt, &eye, &center, &up);
+        kmGLMultMatrix(&lookAt);
+        break;
+    }
+    case kCCDirectorProjectionCustom:
+        if (m_pProjectionDelegate != nullptr) {
+            m_pProjectionDelegate->updateProjection();
         }
-        case kCCDirectorProjectionCustom:
-            if (m_pProjectionDelegate != nullptr) {
-                m_pProjectionDelegate->updateProjection();
-            }
-            break;
-        default:
-            break;
+        break;
+    default:
+        break;
     }
     m_eProjection = projection;
     ccSetProjectionMatrixDirty();
 }
 
-CCSize CCDirector::getWinSize() { return m_obWinSizeInPoints; }
+CCSize CCDirector::getWinSize() {
+    return m_obWinSizeInPoints;
+}
 
 CCSize CCDirector::getWinSizeInPixels() {
     return CCSize(m_obWinSizeInPoints.width * m_fContentScaleFactor,
@@ -413,8 +428,7 @@ CCPoint CCDirector::convertToGL(const CCPoint& viewPoint) {
     kmMat4Inverse(&inverse, &transform);
 
     const float zClip = transform.mat[14] / transform.mat[15];
-    const CCSize size = m_pobOpenGLView != nullptr ? m_pobOpenGLView->getDesignResolutionSize()
-                                                   : m_obWinSizeInPoints;
+    const CCSize size = m_pobOpenGLView != nullptr ? m_pobOpenGLView->getDesignResolutionSize() : m_obWinSizeInPoints;
     kmVec3 clip;
     kmVec3Fill(&clip, 2 * viewPoint.x / size.width - 1, 1 - 2 * viewPoint.y / size.height, zClip);
     kmVec3 gl;
@@ -461,7 +475,9 @@ void CCDirector::popScene() {
     m_pNextScene = static_cast<CCScene*>(m_pobScenesStack->objectAtIndex(count - 1));
 }
 
-void CCDirector::popToRootScene() { popToSceneStackLevel(1); }
+void CCDirector::popToRootScene() {
+    popToSceneStackLevel(1);
+}
 
 void CCDirector::popToSceneStackLevel(int level) {
     if (level == 0) {
@@ -486,9 +502,13 @@ void CCDirector::popToSceneStackLevel(int level) {
     m_bSendCleanupToScene = false;
 }
 
-void CCDirector::end() { m_bPurgeDirectorInNextLoop = true; }
+void CCDirector::end() {
+    m_bPurgeDirectorInNextLoop = true;
+}
 
-unsigned int CCDirector::getSceneStackCount() const { return m_pobScenesStack->count(); }
+unsigned int CCDirector::getSceneStackCount() const {
+    return m_pobScenesStack->count();
+}
 
 void CCDirector::setNextScene() {
     const bool runningIsTransition = dynamic_cast<CCTransitionScene*>(m_pRunningScene) != nullptr;
@@ -585,8 +605,7 @@ void CCDirector::calculateMPF() {
 void CCDirector::showStats() {
     m_uFrames++;
     m_fAccumDt += m_fDeltaTime;
-    if (m_bDisplayStats && m_pFPSLabel != nullptr && m_pSPFLabel != nullptr &&
-        m_pDrawsLabel != nullptr) {
+    if (m_bDisplayStats && m_pFPSLabel != nullptr && m_pSPFLabel != nullptr && m_pDrawsLabel != nullptr) {
         if (m_fAccumDt > 0.5f) {
             std::snprintf(m_pszFPS, sizeof(m_pszFPS), "%.3f", m_fSecondsPerFrame);
             setStatsText(m_pSPFLabel, m_pszFPS);

@@ -143,34 +143,34 @@ protected:
     CCNode* m_pSPFLabel;
     CCNode* m_pDrawsLabel;
 
-    CCScheduler* m_pScheduler;                     // retained
-    CCActionManager* m_pActionManager;             // retained
-    CCTouchDispatcher* m_pTouchDispatcher;         // retained
-    CCKeyboardDispatcher* m_pKeyboardDispatcher;   // retained
-    CCKeypadDispatcher* m_pKeypadDispatcher;       // retained
-    CCAccelerometer* m_pAccelerometer;             // owned
-    float m_fDeltaTime;                            // seconds since the previous frame
-    bool m_bPurgeDirectorInNextLoop;               // end at the next frame
-    CCEGLViewProtocol* m_pobOpenGLView;            // owned; null = none
-    double m_dAnimationInterval;                   // wanted seconds between frames
-    double m_dOldAnimationInterval;                // saved by pause
+    CCScheduler* m_pScheduler;                    // retained
+    CCActionManager* m_pActionManager;            // retained
+    CCTouchDispatcher* m_pTouchDispatcher;        // retained
+    CCKeyboardDispatcher* m_pKeyboardDispatcher;  // retained
+    CCKeypadDispatcher* m_pKeypadDispatcher;      // retained
+    CCAccelerometer* m_pAccelerometer;            // owned
+    float m_fDeltaTime;                           // seconds since the previous frame
+    bool m_bPurgeDirectorInNextLoop;              // end at the next frame
+    CCEGLViewProtocol* m_pobOpenGLView;           // owned; null = none
+    double m_dAnimationInterval;                  // wanted seconds between frames
+    double m_dOldAnimationInterval;               // saved by pause
     bool m_bDisplayStats;
-    float m_fAccumDt;                              // time summed for the statistics
-    float m_fFrameRate;                            // frames per second measured
+    float m_fAccumDt;    // time summed for the statistics
+    float m_fFrameRate;  // frames per second measured
     bool m_bPaused;
-    unsigned int m_uTotalFrames;                   // frames drawn since start
-    unsigned int m_uFrames;                        // frames counted for the statistics
-    float m_fSecondsPerFrame;                      // duration of the last frame's work
-    CCScene* m_pRunningScene;                      // retained; null = none
-    CCScene* m_pNextScene;                         // switched to at the next frame; null = none
-    bool m_bSendCleanupToScene;                    // clean up the outgoing scene at the switch
-    CCArray* m_pobScenesStack;                     // scenes, top last
-    cc_timeval m_lastUpdate;                       // clock at the previous frame
-    int m_eProjection;                             // ccDirectorProjection
-    CCSize m_obWinSizeInPoints;                    // window size in design points
-    float m_fContentScaleFactor;                   // pixels per point
-    char m_pszFPS[10];                             // statistics text buffer
-    CCDirectorDelegate* m_pProjectionDelegate;     // custom projection; null = none
+    unsigned int m_uTotalFrames;                // frames drawn since start
+    unsigned int m_uFrames;                     // frames counted for the statistics
+    float m_fSecondsPerFrame;                   // duration of the last frame's work
+    CCScene* m_pRunningScene;                   // retained; null = none
+    CCScene* m_pNextScene;                      // switched to at the next frame; null = none
+    bool m_bSendCleanupToScene;                 // clean up the outgoing scene at the switch
+    CCArray* m_pobScenesStack;                  // scenes, top last
+    cc_timeval m_lastUpdate;                    // clock at the previous frame
+    int m_eProjection;                          // ccDirectorProjection
+    CCSize m_obWinSizeInPoints;                 // window size in design points
+    float m_fContentScaleFactor;                // pixels per point
+    char m_pszFPS[10];                          // statistics text buffer
+    CCDirectorDelegate* m_pProjectionDelegate;  // custom projection; null = none
 };
 
 }  // namespace engine

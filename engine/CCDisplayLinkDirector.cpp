@@ -13,7 +13,9 @@ void CCDisplayLinkDirector::setAnimationInterval(double interval) {
     }
 }
 
-void CCDisplayLinkDirector::stopAnimation() { m_bInvalid = true; }
+void CCDisplayLinkDirector::stopAnimation() {
+    m_bInvalid = true;
+}
 
 void CCDisplayLinkDirector::startAnimation() {
     currentTimeOfDay(&m_lastUpdate);

@@ -1,6 +1,5 @@
 #include "engine/CCDrawingPrimitives.h"
 
-
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCShaderCache.h"
@@ -14,10 +13,10 @@ namespace {
 
 bool initialised = false;
 CCGLProgram* primitivesShader = nullptr;  // retained "ShaderPosition_uColor"; null until the first draw
-GLint colorLocation = -1;       // "u_color"; -1 = unknown
-GLint pointSizeLocation = -1;   // "u_pointSize"; -1 = unknown
+GLint colorLocation = -1;                 // "u_color"; -1 = unknown
+GLint pointSizeLocation = -1;             // "u_pointSize"; -1 = unknown
 ccColor4F color = {1.0f, 1.0f, 1.0f, 1.0f};
-GLfloat pointSize = 1.0f;       // in pixels
+GLfloat pointSize = 1.0f;  // in pixels
 
 void lazyInit() {
     if (initialised) {
@@ -74,8 +73,8 @@ void ccDrawLine(const CCPoint& origin, const CCPoint& destination) {
 void ccDrawPoly(const CCPoint* points, unsigned int numberOfPoints, bool closePolygon) {
     // CCPoint holds exactly two floats, so the caller's array is the vertex data.
     static_assert(sizeof(CCPoint) == sizeof(ccVertex2F), "a point is two packed floats");
-    drawVertices(closePolygon ? GL_LINE_LOOP : GL_LINE_STRIP,
-                 reinterpret_cast<const ccVertex2F*>(points), static_cast<GLsizei>(numberOfPoints));
+    drawVertices(closePolygon ? GL_LINE_LOOP : GL_LINE_STRIP, reinterpret_cast<const ccVertex2F*>(points),
+                 static_cast<GLsizei>(numberOfPoints));
 }
 
 void ccDrawFree() {

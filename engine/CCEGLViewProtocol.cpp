@@ -44,7 +44,9 @@ int takeFreeSlot() {
     return -1;
 }
 
-void freeSlot(int slot) { usedSlotBits &= ~(1u << slot); }
+void freeSlot(int slot) {
+    usedSlotBits &= ~(1u << slot);
+}
 
 // The slot of a platform touch id, or -1 when it is not tracked.
 int slotOf(int platformId) {
@@ -69,13 +71,19 @@ CCEGLViewProtocol::~CCEGLViewProtocol() = default;
 
 void CCEGLViewProtocol::startFrameLoop(double) {}
 
-int CCEGLViewProtocol::getDPI() const { return 160; }
+int CCEGLViewProtocol::getDPI() const {
+    return 160;
+}
 
-platform::InputSink* CCEGLViewProtocol::getInputSink() { return m_pInputSink.get(); }
+platform::InputSink* CCEGLViewProtocol::getInputSink() {
+    return m_pInputSink.get();
+}
 
 // Frame and design resolution ---------------------------------------------------
 
-const CCSize& CCEGLViewProtocol::getFrameSize() const { return m_obScreenSize; }
+const CCSize& CCEGLViewProtocol::getFrameSize() const {
+    return m_obScreenSize;
+}
 
 void CCEGLViewProtocol::setFrameSize(float width, float height) {
     m_obDesignResolutionSize = m_obScreenSize = CCSize(width, height);
@@ -90,9 +98,8 @@ CCSize CCEGLViewProtocol::getVisibleSize() const {
 
 CCPoint CCEGLViewProtocol::getVisibleOrigin() const {
     if (m_eResolutionPolicy == kResolutionNoBorder) {
-        return CCPoint(
-            (m_obDesignResolutionSize.width - m_obScreenSize.width / m_fScaleX) / 2,
-            (m_obDesignResolutionSize.height - m_obScreenSize.height / m_fScaleY) / 2);
+        return CCPoint((m_obDesignResolutionSize.width - m_obScreenSize.width / m_fScaleX) / 2,
+                       (m_obDesignResolutionSize.height - m_obScreenSize.height / m_fScaleY) / 2);
     }
     return CCPointZero;
 }
@@ -106,28 +113,28 @@ void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, Resol
     m_fScaleY = m_obScreenSize.height / m_obDesignResolutionSize.height;
 
     switch (policy) {
-        case kResolutionNoBorder:
-            m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
-            break;
-        case kResolutionShowAll:
-            m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
-            break;
-        case kResolutionFixedHeight:
-            m_fScaleX = m_fScaleY;
-            m_obDesignResolutionSize.width = std::ceil(m_obScreenSize.width / m_fScaleX);
-            break;
-        case kResolutionFixedWidth:
-            m_fScaleY = m_fScaleX;
-            m_obDesignResolutionSize.height = std::ceil(m_obScreenSize.height / m_fScaleY);
-            break;
-        default:
-            break;
+    case kResolutionNoBorder:
+        m_fScaleX = m_fScaleY = std::max(m_fScaleX, m_fScaleY);
+        break;
+    case kResolutionShowAll:
+        m_fScaleX = m_fScaleY = std::min(m_fScaleX, m_fScaleY);
+        break;
+    case kResolutionFixedHeight:
+        m_fScaleX = m_fScaleY;
+        m_obDesignResolutionSize.width = std::ceil(m_obScreenSize.width / m_fScaleX);
+        break;
+    case kResolutionFixedWidth:
+        m_fScaleY = m_fScaleX;
+        m_obDesignResolutionSize.height = std::ceil(m_obScreenSize.height / m_fScaleY);
+        break;
+    default:
+        break;
     }
 
     const float viewPortW = m_obDesignResolutionSize.width * m_fScaleX;
     const float viewPortH = m_obDesignResolutionSize.height * m_fScaleY;
-    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2,
-                             (m_obScreenSize.height - viewPortH) / 2, viewPortW, viewPortH);
+    m_obViewPortRect.setRect((m_obScreenSize.width - viewPortW) / 2, (m_obScreenSize.height - viewPortH) / 2, viewPortW,
+                             viewPortH);
     m_eResolutionPolicy = policy;
 
     CCDirector* director = CCDirector::sharedDirector();
@@ -136,32 +143,37 @@ void CCEGLViewProtocol::setDesignResolutionSize(float width, float height, Resol
     director->setGLDefaultValues();
 }
 
-const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const { return m_obDesignResolutionSize; }
+const CCSize& CCEGLViewProtocol::getDesignResolutionSize() const {
+    return m_obDesignResolutionSize;
+}
 
-void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* delegate) { m_pDelegate = delegate; }
+void CCEGLViewProtocol::setTouchDelegate(EGLTouchDelegate* delegate) {
+    m_pDelegate = delegate;
+}
 
 // Viewport and scissor ----------------------------------------------------------
 
 void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h) {
     glViewport(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
-               static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
-               static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
+               static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y), static_cast<GLsizei>(w * m_fScaleX),
+               static_cast<GLsizei>(h * m_fScaleY));
 }
 
 void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
     glScissor(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
-              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y),
-              static_cast<GLsizei>(w * m_fScaleX), static_cast<GLsizei>(h * m_fScaleY));
+              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y), static_cast<GLsizei>(w * m_fScaleX),
+              static_cast<GLsizei>(h * m_fScaleY));
 }
 
-bool CCEGLViewProtocol::isScissorEnabled() { return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
+bool CCEGLViewProtocol::isScissorEnabled() {
+    return glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+}
 
 CCRect CCEGLViewProtocol::getScissorRect() {
     GLfloat params[4];
     glGetFloatv(GL_SCISSOR_BOX, params);
     return CCRect((params[0] - m_obViewPortRect.origin.x) / m_fScaleX,
-                  (params[1] - m_obViewPortRect.origin.y) / m_fScaleY, params[2] / m_fScaleX,
-                  params[3] / m_fScaleY);
+                  (params[1] - m_obViewPortRect.origin.y) / m_fScaleY, params[2] / m_fScaleX, params[3] / m_fScaleY);
 }
 
 void CCEGLViewProtocol::setViewName(const char* viewName) {
@@ -174,8 +186,7 @@ void CCEGLViewProtocol::setViewName(const char* viewName) {
 // Touches ---------------------------------------------------------------------------
 
 CCPoint CCEGLViewProtocol::toDesignPoint(float x, float y) const {
-    return CCPoint((x - m_obViewPortRect.origin.x) / m_fScaleX,
-                   (y - m_obViewPortRect.origin.y) / m_fScaleY);
+    return CCPoint((x - m_obViewPortRect.origin.x) / m_fScaleX, (y - m_obViewPortRect.origin.y) / m_fScaleY);
 }
 
 void CCEGLViewProtocol::handleTouchesBegin(int num, int ids[], float xs[], float ys[], int type) {
@@ -223,8 +234,7 @@ void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float 
     set->release();
 }
 
-void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[],
-                                                   float ys[], int type) {
+void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[], int type) {
     for (int i = 0; i < num; ++i) {
         const int slot = slotOf(ids[i]);
         if (slot < 0) {

@@ -96,7 +96,7 @@ protected:
     char m_szViewName[50];            // name, empty = none
     float m_fScaleX;                  // pixels per design point
     float m_fScaleY;
-    ResolutionPolicy m_eResolutionPolicy;  // kResolutionUnKnown until set
+    ResolutionPolicy m_eResolutionPolicy;               // kResolutionUnKnown until set
     std::unique_ptr<platform::InputSink> m_pInputSink;  // owned bridge from the platform
 
 private:

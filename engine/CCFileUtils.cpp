@@ -92,8 +92,7 @@ std::string CCFileUtils::getPathForFilename(const std::string& fileName, const s
     return getFullPathForDirectoryAndFilename(searchPath + ownDirectory + resolutionDirectory, bareName);
 }
 
-std::string CCFileUtils::getFullPathForDirectoryAndFilename(const std::string& directory,
-                                                            const std::string& fileName) {
+std::string CCFileUtils::getFullPathForDirectoryAndFilename(const std::string& directory, const std::string& fileName) {
     std::string path = directory + fileName;
     return isFileExist(path) ? path : "";
 }
@@ -167,7 +166,8 @@ unsigned char* CCFileUtils::getFileDataFromZip(const char* zipFilePath, const ch
         unzGetCurrentFileInfo(zip, &info, memberName, sizeof(memberName), nullptr, 0, nullptr, 0) == UNZ_OK &&
         unzOpenCurrentFile(zip) == UNZ_OK) {
         buffer = new (std::nothrow) unsigned char[info.uncompressed_size];
-        int read = buffer != nullptr ? unzReadCurrentFile(zip, buffer, static_cast<unsigned>(info.uncompressed_size)) : -1;
+        int read =
+            buffer != nullptr ? unzReadCurrentFile(zip, buffer, static_cast<unsigned>(info.uncompressed_size)) : -1;
         // A damaged member reads short or fails: no half-filled buffer.
         if (unzCloseCurrentFile(zip) != UNZ_OK || read < 0 ||
             static_cast<unsigned long>(read) != info.uncompressed_size) {
@@ -195,8 +195,10 @@ void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& dire
     m_searchResolutionsOrderArray.clear();
     bool hasPlainDirectory = false;
     for (std::string directory : directories) {
-        if (directory.empty()) hasPlainDirectory = true;
-        else if (!endsWithSlash(directory)) directory += '/';
+        if (directory.empty())
+            hasPlainDirectory = true;
+        else if (!endsWithSlash(directory))
+            directory += '/';
         m_searchResolutionsOrderArray.push_back(directory);
     }
     // The plain directory is always searched, last unless given earlier.

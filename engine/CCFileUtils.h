@@ -35,8 +35,7 @@ public:
     // Reading whole files: a new[] buffer the caller frees with delete[],
     // or null with *size 0.
     virtual unsigned char* getFileData(const char* fileName, const char* mode, unsigned long* size);
-    virtual unsigned char* getFileDataFromZip(const char* zipFilePath, const char* fileName,
-                                              unsigned long* size);
+    virtual unsigned char* getFileDataFromZip(const char* zipFilePath, const char* fileName, unsigned long* size);
 
     // Search configuration; the set operations empty the cache, the others do not.
     virtual void setSearchResolutionsOrder(const std::vector<std::string>& directories);
@@ -60,8 +59,7 @@ public:
     virtual std::string getNewFilename(const char* fileName);
     virtual std::string getPathForFilename(const std::string& fileName, const std::string& resolutionDirectory,
                                            const std::string& searchPath);
-    virtual std::string getFullPathForDirectoryAndFilename(const std::string& directory,
-                                                           const std::string& fileName);
+    virtual std::string getFullPathForDirectoryAndFilename(const std::string& directory, const std::string& fileName);
 
     // Property lists (the platform reads and writes them).
     // New dictionary owned by the caller, or null when unreadable or not a dict.
@@ -77,11 +75,11 @@ protected:
 
     static CCFileUtils* s_sharedFileUtils;  // the singleton; null before first use
 
-    CCDictionary* m_pFilenameLookupDict;           // requested -> substitute name; null = none
+    CCDictionary* m_pFilenameLookupDict;                     // requested -> substitute name; null = none
     std::vector<std::string> m_searchResolutionsOrderArray;  // each "" or ending in "/"
-    std::vector<std::string> m_searchPathArray;    // each "" or ending in "/"
-    std::string m_strDefaultResRootPath;           // empty on this platform
-    std::map<std::string, std::string> m_fullPathCache;  // requested name -> full path
+    std::vector<std::string> m_searchPathArray;              // each "" or ending in "/"
+    std::string m_strDefaultResRootPath;                     // empty on this platform
+    std::map<std::string, std::string> m_fullPathCache;      // requested name -> full path
 
 private:
     // Root path in front of a relative path, "/" at the end of a non-empty one.

@@ -17,8 +17,7 @@ public:
     bool isAbsolutePath(const std::string& path) override;
     // The full path (relative directories are inside the package) when the
     // file exists, else "".
-    std::string getFullPathForDirectoryAndFilename(const std::string& directory,
-                                                   const std::string& fileName) override;
+    std::string getFullPathForDirectoryAndFilename(const std::string& directory, const std::string& fileName) override;
 
     // Property lists
     CCDictionary* createCCDictionaryWithContentsOfFile(const std::string& fileName) override;

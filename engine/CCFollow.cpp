@@ -93,11 +93,10 @@ void CCFollow::step(float) {
             return;
         }
         CCPoint p = m_halfScreenSize - m_followedNode->getPosition();
-        m_target->setPosition(
-            CCPoint(clampFloat(p.x * m_target->getScale(), m_leftBoundary * m_target->getScale(),
-                               m_rightBoundary * m_target->getScale()),
-                    clampFloat(p.y * m_target->getScale(), m_bottomBoundary * m_target->getScale(),
-                               m_topBoundary * m_target->getScale())));
+        m_target->setPosition(CCPoint(clampFloat(p.x * m_target->getScale(), m_leftBoundary * m_target->getScale(),
+                                                 m_rightBoundary * m_target->getScale()),
+                                      clampFloat(p.y * m_target->getScale(), m_bottomBoundary * m_target->getScale(),
+                                                 m_topBoundary * m_target->getScale())));
         return;
     }
     m_target->setPosition(m_halfScreenSize * m_target->getScale() -

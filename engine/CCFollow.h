@@ -24,11 +24,11 @@ public:
     void step(float dt) override;
 
 private:
-    CCNode* m_followedNode;       // retained; null only in an uninitialised action
-    bool m_boundarySet;           // a world rectangle was given
-    bool m_boundaryFullyCovered;  // the rectangle fits the screen exactly: never move
-    CCPoint m_fullScreenSize;     // window size, points
-    CCPoint m_halfScreenSize;     // half of it
+    CCNode* m_followedNode;                 // retained; null only in an uninitialised action
+    bool m_boundarySet;                     // a world rectangle was given
+    bool m_boundaryFullyCovered;            // the rectangle fits the screen exactly: never move
+    CCPoint m_fullScreenSize;               // window size, points
+    CCPoint m_halfScreenSize;               // half of it
     float m_leftBoundary, m_rightBoundary;  // allowed layer x range, points
     float m_topBoundary, m_bottomBoundary;  // allowed layer y range, points
 };

@@ -43,8 +43,7 @@ void CCGLExtensions::load() {
     if (driverOffers("GL_OES_vertex_array_object")) {
         entryPoints.genVertexArrays = lookUp<PFNGLGENVERTEXARRAYSOESPROC>("glGenVertexArraysOES");
         entryPoints.bindVertexArray = lookUp<PFNGLBINDVERTEXARRAYOESPROC>("glBindVertexArrayOES");
-        entryPoints.deleteVertexArrays =
-            lookUp<PFNGLDELETEVERTEXARRAYSOESPROC>("glDeleteVertexArraysOES");
+        entryPoints.deleteVertexArrays = lookUp<PFNGLDELETEVERTEXARRAYSOESPROC>("glDeleteVertexArraysOES");
     }
     if (driverOffers("GL_OES_mapbuffer")) {
         entryPoints.mapBuffer = lookUp<PFNGLMAPBUFFEROESPROC>("glMapBufferOES");
@@ -54,14 +53,13 @@ void CCGLExtensions::load() {
 
 bool CCGLExtensions::hasVertexArrayObjects() {
     load();
-    return !entryPoints.disabled && entryPoints.genVertexArrays != nullptr &&
-           entryPoints.bindVertexArray != nullptr && entryPoints.deleteVertexArrays != nullptr;
+    return !entryPoints.disabled && entryPoints.genVertexArrays != nullptr && entryPoints.bindVertexArray != nullptr &&
+           entryPoints.deleteVertexArrays != nullptr;
 }
 
 bool CCGLExtensions::hasMapBuffer() {
     load();
-    return !entryPoints.disabled && entryPoints.mapBuffer != nullptr &&
-           entryPoints.unmapBuffer != nullptr;
+    return !entryPoints.disabled && entryPoints.mapBuffer != nullptr && entryPoints.unmapBuffer != nullptr;
 }
 
 void CCGLExtensions::genVertexArrays(GLsizei count, GLuint* arrays) {
@@ -86,6 +84,8 @@ bool CCGLExtensions::unmapBuffer(GLenum target) {
     return hasMapBuffer() && entryPoints.unmapBuffer(target) == GL_TRUE;
 }
 
-void CCGLExtensions::setExtensionsDisabled(bool disabled) { entryPoints.disabled = disabled; }
+void CCGLExtensions::setExtensionsDisabled(bool disabled) {
+    entryPoints.disabled = disabled;
+}
 
 }  // namespace engine

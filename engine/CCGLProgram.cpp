@@ -21,8 +21,7 @@ struct CCGLProgram::UniformValues {
 namespace {
 
 const char* const kUniformNames[kCCUniform_MAX] = {
-    "CC_PMatrix", "CC_MVMatrix", "CC_MVPMatrix", "CC_Time",
-    "CC_SinTime", "CC_CosTime",  "CC_Random01",  "CC_Texture0",
+    "CC_PMatrix", "CC_MVMatrix", "CC_MVPMatrix", "CC_Time", "CC_SinTime", "CC_CosTime", "CC_Random01", "CC_Texture0",
 };
 
 // Every source sees the standard uniforms without declaring them.
@@ -81,18 +80,18 @@ CCGLProgram::~CCGLProgram() {
     delete m_pHashForUniforms;
 }
 
-bool CCGLProgram::init() { return true; }
+bool CCGLProgram::init() {
+    return true;
+}
 
-bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vertexSource,
-                                                const GLchar* fragmentSource) {
+bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vertexSource, const GLchar* fragmentSource) {
     m_uProgram = glCreateProgram();
     m_uVertShader = 0;
     m_uFragShader = 0;
     if (vertexSource != nullptr && !compileShader(&m_uVertShader, GL_VERTEX_SHADER, vertexSource)) {
         return false;
     }
-    if (fragmentSource != nullptr &&
-        !compileShader(&m_uFragShader, GL_FRAGMENT_SHADER, fragmentSource)) {
+    if (fragmentSource != nullptr && !compileShader(&m_uFragShader, GL_FRAGMENT_SHADER, fragmentSource)) {
         return false;
     }
     if (m_uVertShader != 0) {
@@ -158,7 +157,9 @@ void CCGLProgram::updateUniforms() {
     setUniformLocationWith1i(m_uUniforms[kCCUniformSampler], 0);
 }
 
-void CCGLProgram::use() { ccGLUseProgram(m_uProgram); }
+void CCGLProgram::use() {
+    ccGLUseProgram(m_uProgram);
+}
 
 bool CCGLProgram::updateUniformLocation(GLint location, const void* data, unsigned int bytes) {
     if (location < 0) {
@@ -186,16 +187,14 @@ void CCGLProgram::setUniformLocationWith1f(GLint location, GLfloat f1) {
     }
 }
 
-void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3,
-                                           GLfloat f4) {
+void CCGLProgram::setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3, GLfloat f4) {
     const GLfloat floats[4] = {f1, f2, f3, f4};
     if (updateUniformLocation(location, floats, sizeof(floats))) {
         glUniform4f(location, f1, f2, f3, f4);
     }
 }
 
-void CCGLProgram::setUniformLocationWith4fv(GLint location, const GLfloat* floats,
-                                            unsigned int numberOfArrays) {
+void CCGLProgram::setUniformLocationWith4fv(GLint location, const GLfloat* floats, unsigned int numberOfArrays) {
     if (updateUniformLocation(location, floats, sizeof(GLfloat) * 4 * numberOfArrays)) {
         glUniform4fv(location, static_cast<GLsizei>(numberOfArrays), floats);
     }
@@ -222,13 +221,10 @@ void CCGLProgram::setUniformsForBuiltins() {
 
     if (m_bUsesTime) {
         CCDirector* director = CCDirector::sharedDirector();
-        const float time =
-            static_cast<float>(director->getTotalFrames() * director->getAnimationInterval());
+        const float time = static_cast<float>(director->getTotalFrames() * director->getAnimationInterval());
         setUniformLocationWith4f(m_uUniforms[kCCUniformTime], time / 10.0f, time, time * 2, time * 4);
-        setUniformLocationWith4f(m_uUniforms[kCCUniformSinTime], time / 8.0f, time / 4.0f,
-                                 time / 2.0f, std::sin(time));
-        setUniformLocationWith4f(m_uUniforms[kCCUniformCosTime], time / 8.0f, time / 4.0f,
-                                 time / 2.0f, std::cos(time));
+        setUniformLocationWith4f(m_uUniforms[kCCUniformSinTime], time / 8.0f, time / 4.0f, time / 2.0f, std::sin(time));
+        setUniformLocationWith4f(m_uUniforms[kCCUniformCosTime], time / 8.0f, time / 4.0f, time / 2.0f, std::cos(time));
     }
 
     if (m_uUniforms[kCCUniformRandom01] != -1) {
@@ -239,8 +235,7 @@ void CCGLProgram::setUniformsForBuiltins() {
         for (float& value : values) {
             value = static_cast<float>(std::rand()) * scale;
         }
-        setUniformLocationWith4f(m_uUniforms[kCCUniformRandom01], values[0], values[1], values[2],
-                                 values[3]);
+        setUniformLocationWith4f(m_uUniforms[kCCUniformRandom01], values[0], values[1], values[2], values[3]);
     }
 }
 

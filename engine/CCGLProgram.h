@@ -81,8 +81,7 @@ public:
     void setUniformLocationWith1f(GLint location, GLfloat f1);
     void setUniformLocationWith4f(GLint location, GLfloat f1, GLfloat f2, GLfloat f3, GLfloat f4);
     void setUniformLocationWith4fv(GLint location, const GLfloat* floats, unsigned int numberOfArrays);
-    void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrixArray,
-                                         unsigned int numberOfMatrices);
+    void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrixArray, unsigned int numberOfMatrices);
     // True when data differs from the value last recorded for location (and
     // records it); false for location -1.
     bool updateUniformLocation(GLint location, const void* data, unsigned int bytes);
@@ -90,13 +89,13 @@ public:
 private:
     bool compileShader(GLuint* shader, GLenum type, const GLchar* source);
 
-    GLuint m_uProgram;        // GL program; 0 = none
-    GLuint m_uVertShader;     // until link; 0 = none
-    GLuint m_uFragShader;     // until link; 0 = none
+    GLuint m_uProgram;                  // GL program; 0 = none
+    GLuint m_uVertShader;               // until link; 0 = none
+    GLuint m_uFragShader;               // until link; 0 = none
     GLint m_uUniforms[kCCUniform_MAX];  // standard uniform locations; -1 = absent
     struct UniformValues;
     UniformValues* m_pHashForUniforms;  // owned: location -> last value sent
-    bool m_bUsesTime;         // any of the three time uniforms exists
+    bool m_bUsesTime;                   // any of the three time uniforms exists
 };
 
 }  // namespace engine

@@ -45,8 +45,7 @@ bool CCPoint::equals(const CCPoint& target) const {
 }
 
 bool CCPoint::fuzzyEquals(const CCPoint& target, float variance) const {
-    return x - variance <= target.x && target.x <= x + variance &&
-           y - variance <= target.y && target.y <= y + variance;
+    return x - variance <= target.x && target.x <= x + variance && y - variance <= target.y && target.y <= y + variance;
 }
 
 // ---- CCSize
@@ -73,19 +72,26 @@ bool CCRect::equals(const CCRect& rect) const {
     return origin.equals(rect.origin) && size.equals(rect.size);
 }
 
-float CCRect::getMinX() const { return origin.x; }
-float CCRect::getMaxX() const { return origin.x + size.width; }
-float CCRect::getMinY() const { return origin.y; }
-float CCRect::getMaxY() const { return origin.y + size.height; }
+float CCRect::getMinX() const {
+    return origin.x;
+}
+float CCRect::getMaxX() const {
+    return origin.x + size.width;
+}
+float CCRect::getMinY() const {
+    return origin.y;
+}
+float CCRect::getMaxY() const {
+    return origin.y + size.height;
+}
 
 bool CCRect::containsPoint(const CCPoint& point) const {
-    return point.x >= getMinX() && point.x <= getMaxX() &&
-           point.y >= getMinY() && point.y <= getMaxY();
+    return point.x >= getMinX() && point.x <= getMaxX() && point.y >= getMinY() && point.y <= getMaxY();
 }
 
 bool CCRect::intersectsRect(const CCRect& rect) const {
-    return !(getMaxX() < rect.getMinX() || rect.getMaxX() < getMinX() ||
-             getMaxY() < rect.getMinY() || rect.getMaxY() < getMinY());
+    return !(getMaxX() < rect.getMinX() || rect.getMaxX() < getMinX() || getMaxY() < rect.getMinY() ||
+             rect.getMaxY() < getMinY());
 }
 
 // ---- Text parsing

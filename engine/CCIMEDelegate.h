@@ -19,7 +19,10 @@ public:
     virtual ~CCIMEDelegate() = default;
 
     // Typed text (not null-terminated) and the delete key.
-    virtual void insertText(const char* text, int length) { (void)text; (void)length; }
+    virtual void insertText(const char* text, int length) {
+        (void)text;
+        (void)length;
+    }
     virtual void deleteBackward() {}
 
     // Keyboard notices.

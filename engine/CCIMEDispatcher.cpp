@@ -10,15 +10,13 @@ CCIMEDispatcher* CCIMEDispatcher::sharedDispatcher() {
 }
 
 void CCIMEDispatcher::addDelegate(CCIMEDelegate* delegate) {
-    if (delegate != nullptr &&
-        std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end()) {
+    if (delegate != nullptr && std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end()) {
         m_delegates.push_back(delegate);
     }
 }
 
 void CCIMEDispatcher::removeDelegate(CCIMEDelegate* delegate) {
-    m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), delegate),
-                      m_delegates.end());
+    m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), delegate), m_delegates.end());
     if (m_pAttached == delegate) {
         m_pAttached = nullptr;
     }

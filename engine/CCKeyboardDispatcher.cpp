@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CCKeyboardDispatcher::addDelegate(CCKeyboardDelegate* delegate) { addDelegateEntry(delegate); }
+void CCKeyboardDispatcher::addDelegate(CCKeyboardDelegate* delegate) {
+    addDelegateEntry(delegate);
+}
 
 void CCKeyboardDispatcher::removeDelegate(CCKeyboardDelegate* delegate) {
     removeDelegateEntry(delegate);
@@ -33,8 +35,7 @@ bool CCKeyboardDispatcher::dispatchKeyboardEvent(int keyCode, bool pressed) {
     const bool anyone = handlers->count() > 0;
     lock();
     for (unsigned int i = 0; i < handlers->count(); ++i) {
-        CCKeyboardDelegate* delegate =
-            static_cast<CCKeyboardHandler*>(handlers->objectAtIndex(i))->getDelegate();
+        CCKeyboardDelegate* delegate = static_cast<CCKeyboardHandler*>(handlers->objectAtIndex(i))->getDelegate();
         if (pressed) {
             delegate->keyPressed(keyCode);
         } else {

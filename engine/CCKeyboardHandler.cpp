@@ -5,7 +5,9 @@
 
 namespace engine {
 
-CCKeyboardHandler::~CCKeyboardHandler() { setDelegate(nullptr); }
+CCKeyboardHandler::~CCKeyboardHandler() {
+    setDelegate(nullptr);
+}
 
 CCKeyboardHandler* CCKeyboardHandler::handlerWithDelegate(CCKeyboardDelegate* delegate) {
     auto* handler = new CCKeyboardHandler();
@@ -22,6 +24,8 @@ bool CCKeyboardHandler::initWithDelegate(CCKeyboardDelegate* delegate) {
     return true;
 }
 
-void CCKeyboardHandler::setDelegate(CCKeyboardDelegate* delegate) { ccRetainDelegate(m_pDelegate, delegate); }
+void CCKeyboardHandler::setDelegate(CCKeyboardDelegate* delegate) {
+    ccRetainDelegate(m_pDelegate, delegate);
+}
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CCKeypadDispatcher::addDelegate(CCKeypadDelegate* delegate) { addDelegateEntry(delegate); }
+void CCKeypadDispatcher::addDelegate(CCKeypadDelegate* delegate) {
+    addDelegateEntry(delegate);
+}
 
 void CCKeypadDispatcher::removeDelegate(CCKeypadDelegate* delegate) {
     removeDelegateEntry(delegate);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-CCKeypadHandler::~CCKeypadHandler() { setDelegate(nullptr); }
+CCKeypadHandler::~CCKeypadHandler() {
+    setDelegate(nullptr);
+}
 
 CCKeypadHandler* CCKeypadHandler::handlerWithDelegate(CCKeypadDelegate* delegate) {
     auto* handler = new CCKeypadHandler();
@@ -22,6 +24,8 @@ bool CCKeypadHandler::initWithDelegate(CCKeypadDelegate* delegate) {
     return true;
 }
 
-void CCKeypadHandler::setDelegate(CCKeypadDelegate* delegate) { ccRetainDelegate(m_pDelegate, delegate); }
+void CCKeypadHandler::setDelegate(CCKeypadDelegate* delegate) {
+    ccRetainDelegate(m_pDelegate, delegate);
+}
 
 }  // namespace engine

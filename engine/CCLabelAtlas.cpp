@@ -29,8 +29,7 @@ bool CCLabelAtlas::initWithString(const char* text, CCTexture2D* texture, unsign
     }
     // Without a texture there is no grid to cut cells from.
     if (texture == nullptr || itemWidth == 0 || itemHeight == 0 ||
-        !CCAtlasNode::initWithTexture(texture, itemWidth, itemHeight,
-                                      static_cast<unsigned int>(std::strlen(text)))) {
+        !CCAtlasNode::initWithTexture(texture, itemWidth, itemHeight, static_cast<unsigned int>(std::strlen(text)))) {
         return false;
     }
     m_cMapStartChar = static_cast<unsigned char>(startCharMap);
@@ -52,7 +51,9 @@ void CCLabelAtlas::setString(const char* text) {
     m_uQuadsToDraw = n;
 }
 
-const char* CCLabelAtlas::getString() { return m_sString.c_str(); }
+const char* CCLabelAtlas::getString() {
+    return m_sString.c_str();
+}
 
 void CCLabelAtlas::updateAtlasValues() {
     CCTexture2D* texture = m_pTextureAtlas->getTexture();

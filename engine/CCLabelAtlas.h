@@ -19,8 +19,8 @@ public:
     // character of the map's first cell. Null when the atlas node cannot be
     // initialised.
     CCLabelAtlas();
-    static CCLabelAtlas* create(const char* text, CCTexture2D* texture, unsigned int itemWidth,
-                                unsigned int itemHeight, unsigned int startCharMap);
+    static CCLabelAtlas* create(const char* text, CCTexture2D* texture, unsigned int itemWidth, unsigned int itemHeight,
+                                unsigned int startCharMap);
     bool initWithString(const char* text, CCTexture2D* texture, unsigned int itemWidth, unsigned int itemHeight,
                         unsigned int startCharMap);
 
@@ -32,8 +32,8 @@ public:
     const char* getString() override;
 
 private:
-    std::string m_sString;         // the text, bytes
-    unsigned char m_cMapStartChar; // character code of the map's first cell
+    std::string m_sString;          // the text, bytes
+    unsigned char m_cMapStartChar;  // character code of the map's first cell
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@ namespace {
 
 constexpr unsigned short kNewline = '\n';
 
-GLubyte scaledChannel(GLubyte value, GLubyte parent) { return static_cast<GLubyte>(value * parent / 255); }
+GLubyte scaledChannel(GLubyte value, GLubyte parent) {
+    return static_cast<GLubyte>(value * parent / 255);
+}
 
 // Where a glyph's box starts and ends horizontally, in the label's scaled units.
 float leftOf(CCSprite* glyph, float scaleX) {
@@ -84,7 +86,9 @@ CCLabelBMFont* CCLabelBMFont::createWithAlignment(const char* text, const char* 
     return nullptr;
 }
 
-bool CCLabelBMFont::init() { return initWithString(nullptr, nullptr, -1.0f, kCCTextAlignmentLeft, CCPointZero); }
+bool CCLabelBMFont::init() {
+    return initWithString(nullptr, nullptr, -1.0f, kCCTextAlignmentLeft, CCPointZero);
+}
 
 bool CCLabelBMFont::initWithString(const char* text, const char* fntFile, float width, CCTextAlignment alignment,
                                    const CCPoint& imageOffset) {
@@ -133,7 +137,9 @@ bool CCLabelBMFont::initWithString(const char* text, const char* fntFile, float 
     return true;
 }
 
-void CCLabelBMFont::purgeFontCache() { purgeFontConfigurations(); }
+void CCLabelBMFont::purgeFontCache() {
+    purgeFontConfigurations();
+}
 
 // Node changes -------------------------------------------------------------------
 
@@ -162,11 +168,17 @@ void CCLabelBMFont::setAnchorPoint(const CCPoint& anchorPoint) {
 
 // Text ---------------------------------------------------------------------------
 
-void CCLabelBMFont::setString(const char* text) { setStringRelayout(text, true); }
+void CCLabelBMFont::setString(const char* text) {
+    setStringRelayout(text, true);
+}
 
-void CCLabelBMFont::setCString(const char* text) { setString(text); }
+void CCLabelBMFont::setCString(const char* text) {
+    setString(text);
+}
 
-const char* CCLabelBMFont::getString() { return m_sInitialStringUTF8.c_str(); }
+const char* CCLabelBMFont::getString() {
+    return m_sInitialStringUTF8.c_str();
+}
 
 void CCLabelBMFont::setStringRelayout(const char* text, bool relayout) {
     if (text == nullptr) {
@@ -200,7 +212,9 @@ void CCLabelBMFont::setText(const Text& text, bool relayout) {
         m_sString = text;
     }
     CCObject* item = nullptr;
-    CCARRAY_FOREACH(m_pChildren, item) { static_cast<CCNode*>(item)->setVisible(false); }
+    CCARRAY_FOREACH(m_pChildren, item) {
+        static_cast<CCNode*>(item)->setVisible(false);
+    }
     createGlyphs();
     if (relayout) {
         updateLabel();
@@ -292,8 +306,8 @@ void CCLabelBMFont::createGlyphs() {
         glyph->setTextureRectRotated(rect, false, rect.size);
 
         const float px = static_cast<float>(x) + def->xOffset + def->rect.size.width * 0.5f + kerning;
-        const float py = static_cast<float>(y) + static_cast<float>(lineHeight - def->yOffset) -
-                         rect.size.height * 0.5f * scale;
+        const float py =
+            static_cast<float>(y) + static_cast<float>(lineHeight - def->yOffset) - rect.size.height * 0.5f * scale;
         glyph->setPosition(CCPoint(px / scale, py / scale));
 
         x += def->xAdvance + kerning;
@@ -436,7 +450,9 @@ void CCLabelBMFont::alignLines() {
 
 // Colour and opacity ---------------------------------------------------------------
 
-bool CCLabelBMFont::isOpacityModifyRGB() { return m_bIsOpacityModifyRGB; }
+bool CCLabelBMFont::isOpacityModifyRGB() {
+    return m_bIsOpacityModifyRGB;
+}
 
 void CCLabelBMFont::setOpacityModifyRGB(bool modify) {
     m_bIsOpacityModifyRGB = modify;
@@ -448,9 +464,13 @@ void CCLabelBMFont::setOpacityModifyRGB(bool modify) {
     }
 }
 
-GLubyte CCLabelBMFont::getOpacity() { return m_cRealOpacity; }
+GLubyte CCLabelBMFont::getOpacity() {
+    return m_cRealOpacity;
+}
 
-GLubyte CCLabelBMFont::getDisplayedOpacity() { return m_cDisplayedOpacity; }
+GLubyte CCLabelBMFont::getDisplayedOpacity() {
+    return m_cDisplayedOpacity;
+}
 
 void CCLabelBMFont::setOpacity(GLubyte opacity) {
     m_cDisplayedOpacity = m_cRealOpacity = opacity;
@@ -475,13 +495,21 @@ void CCLabelBMFont::updateDisplayedOpacity(GLubyte parentOpacity) {
     }
 }
 
-bool CCLabelBMFont::isCascadeOpacityEnabled() { return false; }
+bool CCLabelBMFont::isCascadeOpacityEnabled() {
+    return false;
+}
 
-void CCLabelBMFont::setCascadeOpacityEnabled(bool enabled) { m_bCascadeOpacityEnabled = enabled; }
+void CCLabelBMFont::setCascadeOpacityEnabled(bool enabled) {
+    m_bCascadeOpacityEnabled = enabled;
+}
 
-const ccColor3B& CCLabelBMFont::getColor() { return m_tRealColor; }
+const ccColor3B& CCLabelBMFont::getColor() {
+    return m_tRealColor;
+}
 
-const ccColor3B& CCLabelBMFont::getDisplayedColor() { return m_tDisplayedColor; }
+const ccColor3B& CCLabelBMFont::getDisplayedColor() {
+    return m_tDisplayedColor;
+}
 
 void CCLabelBMFont::setColor(const ccColor3B& color) {
     m_tDisplayedColor = m_tRealColor = color;
@@ -508,8 +536,12 @@ void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor) {
     }
 }
 
-bool CCLabelBMFont::isCascadeColorEnabled() { return false; }
+bool CCLabelBMFont::isCascadeColorEnabled() {
+    return false;
+}
 
-void CCLabelBMFont::setCascadeColorEnabled(bool enabled) { m_bCascadeColorEnabled = enabled; }
+void CCLabelBMFont::setCascadeColorEnabled(bool enabled) {
+    m_bCascadeColorEnabled = enabled;
+}
 
 }  // namespace engine

@@ -89,22 +89,22 @@ private:
     // Glyph sprites by tag (the index of their character); null where none.
     std::vector<CCSprite*> glyphsByTag();
 
-    Text m_sString;                     // the text as laid out (after wrapping)
-    std::string m_sFntFile;             // descriptor name as given; empty = none
-    Text m_sInitialString;              // the source text as last set
-    std::string m_sInitialStringUTF8;   // the same in UTF-8
-    CCTextAlignment m_eAlignment;       // how lines sit in the label's width
-    float m_fWidth;                     // wrap width in points; <= 0 = none
+    Text m_sString;                           // the text as laid out (after wrapping)
+    std::string m_sFntFile;                   // descriptor name as given; empty = none
+    Text m_sInitialString;                    // the source text as last set
+    std::string m_sInitialStringUTF8;         // the same in UTF-8
+    CCTextAlignment m_eAlignment;             // how lines sit in the label's width
+    float m_fWidth;                           // wrap width in points; <= 0 = none
     CCBMFontConfiguration* m_pConfiguration;  // retained; null = no font
-    bool m_bLineBreakWithoutSpace;      // wrap inside words
-    CCPoint m_tImageOffset;             // added to every glyph rectangle's origin
-    GLubyte m_cDisplayedOpacity;        // after the parent's cascade
-    GLubyte m_cRealOpacity;             // as set
-    ccColor3B m_tDisplayedColor;        // after the parent's cascade
-    ccColor3B m_tRealColor;             // as set
-    bool m_bCascadeColorEnabled;        // setColor takes the parent's colour in
-    bool m_bCascadeOpacityEnabled;      // setOpacity takes the parent's opacity in
-    bool m_bIsOpacityModifyRGB;         // glyph colours premultiplied by opacity
+    bool m_bLineBreakWithoutSpace;            // wrap inside words
+    CCPoint m_tImageOffset;                   // added to every glyph rectangle's origin
+    GLubyte m_cDisplayedOpacity;              // after the parent's cascade
+    GLubyte m_cRealOpacity;                   // as set
+    ccColor3B m_tDisplayedColor;              // after the parent's cascade
+    ccColor3B m_tRealColor;                   // as set
+    bool m_bCascadeColorEnabled;              // setColor takes the parent's colour in
+    bool m_bCascadeOpacityEnabled;            // setOpacity takes the parent's opacity in
+    bool m_bIsOpacityModifyRGB;               // glyph colours premultiplied by opacity
 };
 
 }  // namespace engine

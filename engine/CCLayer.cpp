@@ -52,7 +52,9 @@ bool CCLayer::init() {
 
 // Touch input ------------------------------------------------------------------
 
-bool CCLayer::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
+bool CCLayer::ccTouchBegan(CCTouch*, CCEvent*) {
+    return true;
+}
 
 void CCLayer::ccTouchMoved(CCTouch*, CCEvent*) {}
 
@@ -88,11 +90,9 @@ void CCLayer::registerWithTouchDispatcher() {
     }
 }
 
-void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int priority,
-                                         bool swallowsTouches) {
+void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int priority, bool swallowsTouches) {
     unregisterScriptTouchHandler();
-    m_pScriptTouchHandlerEntry =
-        CCTouchScriptHandlerEntry::create(handler, isMultiTouches, priority, swallowsTouches);
+    m_pScriptTouchHandlerEntry = CCTouchScriptHandlerEntry::create(handler, isMultiTouches, priority, swallowsTouches);
     m_pScriptTouchHandlerEntry->retain();
 }
 
@@ -105,7 +105,9 @@ void CCLayer::unregisterScriptTouchHandler() {
 
 // Input switches ---------------------------------------------------------------
 
-bool CCLayer::isTouchEnabled() { return m_bTouchEnabled; }
+bool CCLayer::isTouchEnabled() {
+    return m_bTouchEnabled;
+}
 
 void CCLayer::setTouchEnabled(bool enabled) {
     if (m_bTouchEnabled == enabled) {
@@ -133,7 +135,9 @@ void CCLayer::setTouchMode(int mode) {
     }
 }
 
-int CCLayer::getTouchMode() { return m_eTouchMode; }
+int CCLayer::getTouchMode() {
+    return m_eTouchMode;
+}
 
 void CCLayer::setTouchPriority(int priority) {
     if (m_nTouchPriority == priority) {
@@ -146,9 +150,13 @@ void CCLayer::setTouchPriority(int priority) {
     }
 }
 
-int CCLayer::getTouchPriority() { return m_nTouchPriority; }
+int CCLayer::getTouchPriority() {
+    return m_nTouchPriority;
+}
 
-bool CCLayer::isAccelerometerEnabled() { return m_bAccelerometerEnabled; }
+bool CCLayer::isAccelerometerEnabled() {
+    return m_bAccelerometerEnabled;
+}
 
 void CCLayer::setAccelerometerEnabled(bool enabled) {
     if (enabled == m_bAccelerometerEnabled) {
@@ -162,12 +170,13 @@ void CCLayer::setAccelerometerEnabled(bool enabled) {
 
 void CCLayer::setAccelerometerInterval(double interval) {
     if (m_bAccelerometerEnabled && m_bRunning) {
-        CCDirector::sharedDirector()->getAccelerometer()->setAccelerometerInterval(
-            static_cast<float>(interval));
+        CCDirector::sharedDirector()->getAccelerometer()->setAccelerometerInterval(static_cast<float>(interval));
     }
 }
 
-bool CCLayer::isKeyboardEnabled() { return m_bKeyboardEnabled; }
+bool CCLayer::isKeyboardEnabled() {
+    return m_bKeyboardEnabled;
+}
 
 void CCLayer::setKeyboardEnabled(bool enabled) {
     if (enabled == m_bKeyboardEnabled) {
@@ -182,7 +191,9 @@ void CCLayer::setKeyboardEnabled(bool enabled) {
     }
 }
 
-bool CCLayer::isKeypadEnabled() { return m_bKeypadEnabled; }
+bool CCLayer::isKeypadEnabled() {
+    return m_bKeypadEnabled;
+}
 
 void CCLayer::setKeypadEnabled(bool enabled) {
     if (enabled == m_bKeypadEnabled) {

@@ -48,8 +48,8 @@ public:
     // Registers with the touch dispatcher; screens override it to choose
     // their own priority.
     virtual void registerWithTouchDispatcher();
-    virtual void registerScriptTouchHandler(int handler, bool isMultiTouches = false,
-                                            int priority = 0, bool swallowsTouches = false);
+    virtual void registerScriptTouchHandler(int handler, bool isMultiTouches = false, int priority = 0,
+                                            bool swallowsTouches = false);
     virtual void unregisterScriptTouchHandler();
 
     // Input switches.

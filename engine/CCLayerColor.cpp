@@ -68,14 +68,17 @@ bool CCLayerColor::initWithColor(const ccColor4B& color) {
     return initWithColor(color, size.width, size.height);
 }
 
-ccBlendFunc CCLayerColor::getBlendFunc() { return m_tBlendFunc; }
+ccBlendFunc CCLayerColor::getBlendFunc() {
+    return m_tBlendFunc;
+}
 
-void CCLayerColor::setBlendFunc(ccBlendFunc blendFunc) { m_tBlendFunc = blendFunc; }
+void CCLayerColor::setBlendFunc(ccBlendFunc blendFunc) {
+    m_tBlendFunc = blendFunc;
+}
 
 void CCLayerColor::updateColor() {
     const ccColor3B& color = m_rgba.displayedColor();
-    const ccColor4F corner{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f,
-                           m_rgba.displayedOpacity() / 255.0f};
+    const ccColor4F corner{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, m_rgba.displayedOpacity() / 255.0f};
     for (ccColor4F& squareColor : m_pSquareColors) {
         squareColor = corner;
     }

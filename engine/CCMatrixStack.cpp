@@ -43,15 +43,21 @@ void lazyInitialize() {
 
 km_mat4_stack* stackForMode(unsigned int mode) {
     switch (mode) {
-        case KM_GL_MODELVIEW: return &modelviewStack;
-        case KM_GL_PROJECTION: return &projectionStack;
-        case KM_GL_TEXTURE: return &textureStack;
-        default: return nullptr;
+    case KM_GL_MODELVIEW:
+        return &modelviewStack;
+    case KM_GL_PROJECTION:
+        return &projectionStack;
+    case KM_GL_TEXTURE:
+        return &textureStack;
+    default:
+        return nullptr;
     }
 }
 
 // Element access in (row, column) terms over column-major storage.
-float& at(kmMat4* m, int row, int col) { return m->mat[row + 4 * col]; }
+float& at(kmMat4* m, int row, int col) {
+    return m->mat[row + 4 * col];
+}
 
 // Gauss-Jordan elimination with full pivoting: a is replaced by its inverse.
 bool gaussJordanInvert(kmMat4* a) {
@@ -266,8 +272,8 @@ kmMat4* kmMat4Translation(kmMat4* out, float x, float y, float z) {
     return out;
 }
 
-kmMat4* kmMat4OrthographicProjection(kmMat4* out, float left, float right, float bottom,
-                                     float top, float nearVal, float farVal) {
+kmMat4* kmMat4OrthographicProjection(kmMat4* out, float left, float right, float bottom, float top, float nearVal,
+                                     float farVal) {
     std::memset(out->mat, 0, sizeof(out->mat));
     out->mat[0] = 2 / (right - left);
     out->mat[5] = 2 / (top - bottom);
@@ -347,8 +353,7 @@ kmVec3* kmVec3Subtract(kmVec3* out, const kmVec3* a, const kmVec3* b) {
 }
 
 kmVec3* kmVec3Cross(kmVec3* out, const kmVec3* a, const kmVec3* b) {
-    return kmVec3Fill(out, a->y * b->z - a->z * b->y, a->z * b->x - a->x * b->z,
-                      a->x * b->y - a->y * b->x);
+    return kmVec3Fill(out, a->y * b->z - a->z * b->y, a->z * b->x - a->x * b->z, a->x * b->y - a->y * b->x);
 }
 
 float kmVec3Length(const kmVec3* v) {
@@ -381,8 +386,7 @@ kmVec3* kmVec3TransformCoord(kmVec3* out, const kmVec3* v, const kmMat4* m) {
     kmVec4Fill(&in, v->x, v->y, v->z, 1.0f);
     kmVec4 transformed;
     kmVec4Transform(&transformed, &in, m);
-    return kmVec3Fill(out, transformed.x / transformed.w, transformed.y / transformed.w,
-                      transformed.z / transformed.w);
+    return kmVec3Fill(out, transformed.x / transformed.w, transformed.y / transformed.w, transformed.z / transformed.w);
 }
 
 }  // namespace engine

@@ -27,10 +27,10 @@ struct kmVec4 {
 
 // A growable stack of matrices.
 struct km_mat4_stack {
-    int capacity;     // slots allocated in items
-    int item_count;   // matrices pushed
-    kmMat4* top;      // last pushed matrix; null when empty
-    kmMat4* items;    // owned storage; null when released
+    int capacity;    // slots allocated in items
+    int item_count;  // matrices pushed
+    kmMat4* top;     // last pushed matrix; null when empty
+    kmMat4* items;   // owned storage; null when released
 };
 
 // Matrix modes: the GL enumeration values.
@@ -57,12 +57,12 @@ void kmGLFreeAll();
 
 // Matrix helpers; each returns out (null where noted).
 kmMat4* kmMat4Identity(kmMat4* out);
-kmMat4* kmMat4Assign(kmMat4* out, const kmMat4* in);  // fatal when out == in
+kmMat4* kmMat4Assign(kmMat4* out, const kmMat4* in);                    // fatal when out == in
 kmMat4* kmMat4Multiply(kmMat4* out, const kmMat4* a, const kmMat4* b);  // out may alias a or b
-kmMat4* kmMat4Inverse(kmMat4* out, const kmMat4* m);  // null for a singular matrix
+kmMat4* kmMat4Inverse(kmMat4* out, const kmMat4* m);                    // null for a singular matrix
 kmMat4* kmMat4Translation(kmMat4* out, float x, float y, float z);
-kmMat4* kmMat4OrthographicProjection(kmMat4* out, float left, float right, float bottom,
-                                     float top, float nearVal, float farVal);
+kmMat4* kmMat4OrthographicProjection(kmMat4* out, float left, float right, float bottom, float top, float nearVal,
+                                     float farVal);
 // Null (out untouched) for a zero aspect, an empty depth range or a zero angle.
 kmMat4* kmMat4PerspectiveProjection(kmMat4* out, float fovY, float aspect, float zNear, float zFar);
 kmMat4* kmMat4LookAt(kmMat4* out, const kmVec3* eye, const kmVec3* center, const kmVec3* up);

@@ -60,7 +60,9 @@ CCMenu* CCMenu::createWithArray(CCArray* items) {
     return nullptr;
 }
 
-bool CCMenu::init() { return initWithArray(nullptr); }
+bool CCMenu::init() {
+    return initWithArray(nullptr);
+}
 
 bool CCMenu::initWithArray(CCArray* items) {
     if (!CCLayerRGBA::init()) {
@@ -172,8 +174,8 @@ void CCMenu::placeHover(CCNode* hover, CCTouch* touch) {
     const CCPoint location = touch->getLocation();
     const CCSize winSize = CCDirector::sharedDirector()->getWinSize();
     hover->setPosition(location);
-    hover->setAnchorPoint(CCPoint(location.x > winSize.width / 2 ? 1.0f : 0.0f,
-                                  location.y > winSize.height / 2 ? 1.0f : 0.0f));
+    hover->setAnchorPoint(
+        CCPoint(location.x > winSize.width / 2 ? 1.0f : 0.0f, location.y > winSize.height / 2 ? 1.0f : 0.0f));
 }
 
 bool CCMenu::ignoresAlternate(CCTouch* touch) const {
@@ -337,22 +339,46 @@ void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent*) {
 
 // Switches -----------------------------------------------------------------
 
-bool CCMenu::isEnabled() { return m_bEnabled; }
-void CCMenu::setEnabled(bool enabled) { m_bEnabled = enabled; }
-bool CCMenu::isAlternateTouchEnabled() { return m_bAlternateTouchEnabled; }
-void CCMenu::setAlternateTouchEnabled(bool enabled) { m_bAlternateTouchEnabled = enabled; }
-bool CCMenu::isHoverShown() { return m_bHoverShown; }
-void CCMenu::setHoverShown(bool shown) { m_bHoverShown = shown; }
-bool CCMenu::isClaimingHoverTouches() { return m_bClaimingHoverTouches; }
-void CCMenu::setClaimingHoverTouches(bool claiming) { m_bClaimingHoverTouches = claiming; }
-bool CCMenu::isHoverPending() { return m_bHoverPending; }
-void CCMenu::setHoverPending(bool pending) { m_bHoverPending = pending; }
+bool CCMenu::isEnabled() {
+    return m_bEnabled;
+}
+void CCMenu::setEnabled(bool enabled) {
+    m_bEnabled = enabled;
+}
+bool CCMenu::isAlternateTouchEnabled() {
+    return m_bAlternateTouchEnabled;
+}
+void CCMenu::setAlternateTouchEnabled(bool enabled) {
+    m_bAlternateTouchEnabled = enabled;
+}
+bool CCMenu::isHoverShown() {
+    return m_bHoverShown;
+}
+void CCMenu::setHoverShown(bool shown) {
+    m_bHoverShown = shown;
+}
+bool CCMenu::isClaimingHoverTouches() {
+    return m_bClaimingHoverTouches;
+}
+void CCMenu::setClaimingHoverTouches(bool claiming) {
+    m_bClaimingHoverTouches = claiming;
+}
+bool CCMenu::isHoverPending() {
+    return m_bHoverPending;
+}
+void CCMenu::setHoverPending(bool pending) {
+    m_bHoverPending = pending;
+}
 
 // Alignment ----------------------------------------------------------------
 
-void CCMenu::alignItemsVertically() { alignItemsVerticallyWithPadding(kCCMenuDefaultPadding); }
+void CCMenu::alignItemsVertically() {
+    alignItemsVerticallyWithPadding(kCCMenuDefaultPadding);
+}
 
-void CCMenu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(kCCMenuDefaultPadding); }
+void CCMenu::alignItemsHorizontally() {
+    alignItemsHorizontallyWithPadding(kCCMenuDefaultPadding);
+}
 
 void CCMenu::alignItemsVerticallyWithPadding(float padding) {
     if (m_pChildren == nullptr) {

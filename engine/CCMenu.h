@@ -88,13 +88,13 @@ private:
     void startHoldTimer();
     void selectItem(CCMenuItem* item);
 
-    bool m_bEnabled;                 // claims touches at all
-    bool m_bAlternateTouchEnabled;   // handles alternate touches
-    bool m_bHoverShown;              // a hover is up because of this menu
-    bool m_bClaimingHoverTouches;    // claims hover touches off hover items
-    bool m_bHoverPending;            // the hold timer runs
+    bool m_bEnabled;                // claims touches at all
+    bool m_bAlternateTouchEnabled;  // handles alternate touches
+    bool m_bHoverShown;             // a hover is up because of this menu
+    bool m_bClaimingHoverTouches;   // claims hover touches off hover items
+    bool m_bHoverPending;           // the hold timer runs
     CCMenuState m_eState;
-    CCMenuItem* m_pSelectedItem;     // a child, not retained; null = none
+    CCMenuItem* m_pSelectedItem;  // a child, not retained; null = none
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@ CCMenuItem::CCMenuItem()
       m_pfnSelector(nullptr),
       m_nScriptTapHandler(0) {}
 
-CCMenuItem::~CCMenuItem() { clearScriptTapHandler(); }
+CCMenuItem::~CCMenuItem() {
+    clearScriptTapHandler();
+}
 
 void CCMenuItem::initWithTarget(CCObject* target, SEL_MenuHandler selector) {
     setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -36,9 +38,13 @@ void CCMenuItem::activate() {
     }
 }
 
-void CCMenuItem::selected() { m_bSelected = true; }
+void CCMenuItem::selected() {
+    m_bSelected = true;
+}
 
-void CCMenuItem::unselected() { m_bSelected = false; }
+void CCMenuItem::unselected() {
+    m_bSelected = false;
+}
 
 void CCMenuItem::setScriptTapHandler(int handler) {
     clearScriptTapHandler();
@@ -51,19 +57,33 @@ void CCMenuItem::clearScriptTapHandler() {
     }
 }
 
-bool CCMenuItem::isEnabled() { return m_bEnabled; }
+bool CCMenuItem::isEnabled() {
+    return m_bEnabled;
+}
 
-void CCMenuItem::setEnabled(bool enabled) { m_bEnabled = enabled; }
+void CCMenuItem::setEnabled(bool enabled) {
+    m_bEnabled = enabled;
+}
 
-bool CCMenuItem::isSelected() { return m_bSelected; }
+bool CCMenuItem::isSelected() {
+    return m_bSelected;
+}
 
-bool CCMenuItem::hasHover() { return m_bHasHover; }
+bool CCMenuItem::hasHover() {
+    return m_bHasHover;
+}
 
-void CCMenuItem::setHasHover(bool hasHover) { m_bHasHover = hasHover; }
+void CCMenuItem::setHasHover(bool hasHover) {
+    m_bHasHover = hasHover;
+}
 
-CCNode* CCMenuItem::getHover() { return m_pHover; }
+CCNode* CCMenuItem::getHover() {
+    return m_pHover;
+}
 
-void CCMenuItem::setHover(CCNode* hover) { m_pHover = hover; }
+void CCMenuItem::setHover(CCNode* hover) {
+    m_pHover = hover;
+}
 
 void CCMenuItem::attachHover(CCNode* hover, CCNode* parent) {
     setHover(hover);
@@ -72,13 +92,15 @@ void CCMenuItem::attachHover(CCNode* hover, CCNode* parent) {
     parent->addChild(hover, kCCMenuItemHoverZOrder, hover->getTag());
 }
 
-bool CCMenuItem::showsHover() { return m_bHasHover && m_pHover != nullptr; }
+bool CCMenuItem::showsHover() {
+    return m_bHasHover && m_pHover != nullptr;
+}
 
 CCRect CCMenuItem::rect() {
     const CCSize& size = getContentSize();
     const CCPoint& anchor = getAnchorPoint();
-    return CCRect(m_obPosition.x - size.width * anchor.x, m_obPosition.y - size.height * anchor.y,
-                  size.width, size.height);
+    return CCRect(m_obPosition.x - size.width * anchor.x, m_obPosition.y - size.height * anchor.y, size.width,
+                  size.height);
 }
 
 }  // namespace engine

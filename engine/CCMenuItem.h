@@ -56,13 +56,13 @@ protected:
     // Common part of the concrete items' initialisers.
     void initWithTarget(CCObject* target, SEL_MenuHandler selector);
 
-    bool m_bSelected;             // a touch is on the item
-    bool m_bEnabled;              // can be found by a menu and activated
-    bool m_bHasHover;             // carries a hover node
-    CCNode* m_pHover;             // not owned; null = none
-    CCObject* m_pListener;        // activation target, not retained; null = none
+    bool m_bSelected;               // a touch is on the item
+    bool m_bEnabled;                // can be found by a menu and activated
+    bool m_bHasHover;               // carries a hover node
+    CCNode* m_pHover;               // not owned; null = none
+    CCObject* m_pListener;          // activation target, not retained; null = none
     SEL_MenuHandler m_pfnSelector;  // null = nothing to call
-    int m_nScriptTapHandler;      // script handler id; 0 = none
+    int m_nScriptTapHandler;        // script handler id; 0 = none
 };
 
 }  // namespace engine

@@ -17,26 +17,23 @@ void setShown(CCNode* image, bool shown) {
 
 }  // namespace
 
-CCMenuItemSprite::CCMenuItemSprite()
-    : m_pNormalImage(nullptr), m_pSelectedImage(nullptr), m_pDisabledImage(nullptr) {}
+CCMenuItemSprite::CCMenuItemSprite() : m_pNormalImage(nullptr), m_pSelectedImage(nullptr), m_pDisabledImage(nullptr) {}
 
-CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalImage, CCNode* selectedImage,
-                                           CCNode* disabledImage, CCObject* target,
-                                           SEL_MenuHandler selector) {
+CCMenuItemSprite* CCMenuItemSprite::create(CCNode* normalImage, CCNode* selectedImage, CCNode* disabledImage,
+                                           CCObject* target, SEL_MenuHandler selector) {
     auto* item = new CCMenuItemSprite();
     item->initWithImages(normalImage, selectedImage, disabledImage, target, selector);
     item->autorelease();
     return item;
 }
 
-CCMenuItemSprite* CCMenuItemSprite::createWithTwoImages(CCNode* normalImage, CCNode* selectedImage,
-                                                        CCObject* target, SEL_MenuHandler selector) {
+CCMenuItemSprite* CCMenuItemSprite::createWithTwoImages(CCNode* normalImage, CCNode* selectedImage, CCObject* target,
+                                                        SEL_MenuHandler selector) {
     return create(normalImage, selectedImage, nullptr, target, selector);
 }
 
-bool CCMenuItemSprite::initWithImages(CCNode* normalImage, CCNode* selectedImage,
-                                      CCNode* disabledImage, CCObject* target,
-                                      SEL_MenuHandler selector) {
+bool CCMenuItemSprite::initWithImages(CCNode* normalImage, CCNode* selectedImage, CCNode* disabledImage,
+                                      CCObject* target, SEL_MenuHandler selector) {
     initWithTarget(target, selector);
     setNormalImage(normalImage);
     setSelectedImage(selectedImage);
@@ -80,11 +77,17 @@ void CCMenuItemSprite::setEnabled(bool enabled) {
     }
 }
 
-CCNode* CCMenuItemSprite::getNormalImage() { return m_pNormalImage; }
+CCNode* CCMenuItemSprite::getNormalImage() {
+    return m_pNormalImage;
+}
 
-CCNode* CCMenuItemSprite::getSelectedImage() { return m_pSelectedImage; }
+CCNode* CCMenuItemSprite::getSelectedImage() {
+    return m_pSelectedImage;
+}
 
-CCNode* CCMenuItemSprite::getDisabledImage() { return m_pDisabledImage; }
+CCNode* CCMenuItemSprite::getDisabledImage() {
+    return m_pDisabledImage;
+}
 
 void CCMenuItemSprite::setNormalImage(CCNode* image) {
     if (image == m_pNormalImage) {

@@ -11,12 +11,12 @@ class CCMenuItemSprite : public CCMenuItem {
 public:
     // Creation: selected and disabled images may be null, the normal one not.
     CCMenuItemSprite();
-    static CCMenuItemSprite* create(CCNode* normalImage, CCNode* selectedImage, CCNode* disabledImage,
-                                    CCObject* target, SEL_MenuHandler selector);
-    static CCMenuItemSprite* createWithTwoImages(CCNode* normalImage, CCNode* selectedImage,
-                                                 CCObject* target, SEL_MenuHandler selector);
-    bool initWithImages(CCNode* normalImage, CCNode* selectedImage, CCNode* disabledImage,
-                        CCObject* target, SEL_MenuHandler selector);
+    static CCMenuItemSprite* create(CCNode* normalImage, CCNode* selectedImage, CCNode* disabledImage, CCObject* target,
+                                    SEL_MenuHandler selector);
+    static CCMenuItemSprite* createWithTwoImages(CCNode* normalImage, CCNode* selectedImage, CCObject* target,
+                                                 SEL_MenuHandler selector);
+    bool initWithImages(CCNode* normalImage, CCNode* selectedImage, CCNode* disabledImage, CCObject* target,
+                        SEL_MenuHandler selector);
 
     // State changes switch the image shown.
     void selected() override;

@@ -118,7 +118,9 @@ CCNode* CCNode::create() {
     return nullptr;
 }
 
-bool CCNode::init() { return true; }
+bool CCNode::init() {
+    return true;
+}
 
 void CCNode::markTransformDirty() {
     m_bTransformDirty = true;
@@ -134,34 +136,48 @@ void CCNode::setZOrder(int zOrder) {
     }
 }
 
-void CCNode::_setZOrder(int z) { m_nZOrder = z; }
+void CCNode::_setZOrder(int z) {
+    m_nZOrder = z;
+}
 
-int CCNode::getZOrder() { return m_nZOrder; }
+int CCNode::getZOrder() {
+    return m_nZOrder;
+}
 
-void CCNode::setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
+void CCNode::setVertexZ(float vertexZ) {
+    m_fVertexZ = vertexZ;
+}
 
-float CCNode::getVertexZ() { return m_fVertexZ; }
+float CCNode::getVertexZ() {
+    return m_fVertexZ;
+}
 
 void CCNode::setScaleX(float scaleX) {
     m_fScaleX = scaleX;
     markTransformDirty();
 }
 
-float CCNode::getScaleX() { return m_fScaleX; }
+float CCNode::getScaleX() {
+    return m_fScaleX;
+}
 
 void CCNode::setScaleY(float scaleY) {
     m_fScaleY = scaleY;
     markTransformDirty();
 }
 
-float CCNode::getScaleY() { return m_fScaleY; }
+float CCNode::getScaleY() {
+    return m_fScaleY;
+}
 
 void CCNode::setScale(float scale) {
     m_fScaleX = m_fScaleY = scale;
     markTransformDirty();
 }
 
-float CCNode::getScale() { return m_fScaleX; }
+float CCNode::getScale() {
+    return m_fScaleX;
+}
 
 void CCNode::setScale(float scaleX, float scaleY) {
     m_fScaleX = scaleX;
@@ -174,95 +190,135 @@ void CCNode::setPosition(const CCPoint& position) {
     markTransformDirty();
 }
 
-const CCPoint& CCNode::getPosition() { return m_obPosition; }
+const CCPoint& CCNode::getPosition() {
+    return m_obPosition;
+}
 
-void CCNode::setPosition(float x, float y) { setPosition(CCPoint(x, y)); }
+void CCNode::setPosition(float x, float y) {
+    setPosition(CCPoint(x, y));
+}
 
 void CCNode::getPosition(float* x, float* y) {
     *x = m_obPosition.x;
     *y = m_obPosition.y;
 }
 
-void CCNode::setPositionX(float x) { setPosition(CCPoint(x, m_obPosition.y)); }
+void CCNode::setPositionX(float x) {
+    setPosition(CCPoint(x, m_obPosition.y));
+}
 
-float CCNode::getPositionX() { return m_obPosition.x; }
+float CCNode::getPositionX() {
+    return m_obPosition.x;
+}
 
-void CCNode::setPositionY(float y) { setPosition(CCPoint(m_obPosition.x, y)); }
+void CCNode::setPositionY(float y) {
+    setPosition(CCPoint(m_obPosition.x, y));
+}
 
-float CCNode::getPositionY() { return m_obPosition.y; }
+float CCNode::getPositionY() {
+    return m_obPosition.y;
+}
 
 void CCNode::setSkewX(float skewX) {
     m_fSkewX = skewX;
     markTransformDirty();
 }
 
-float CCNode::getSkewX() { return m_fSkewX; }
+float CCNode::getSkewX() {
+    return m_fSkewX;
+}
 
 void CCNode::setSkewY(float skewY) {
     m_fSkewY = skewY;
     markTransformDirty();
 }
 
-float CCNode::getSkewY() { return m_fSkewY; }
+float CCNode::getSkewY() {
+    return m_fSkewY;
+}
 
 void CCNode::setAnchorPoint(const CCPoint& anchorPoint) {
     if (anchorPoint.equals(m_obAnchorPoint)) {
         return;
     }
     m_obAnchorPoint = anchorPoint;
-    m_obAnchorPointInPoints = CCPoint(m_obContentSize.width * m_obAnchorPoint.x,
-                                      m_obContentSize.height * m_obAnchorPoint.y);
+    m_obAnchorPointInPoints =
+        CCPoint(m_obContentSize.width * m_obAnchorPoint.x, m_obContentSize.height * m_obAnchorPoint.y);
     markTransformDirty();
 }
 
-const CCPoint& CCNode::getAnchorPoint() { return m_obAnchorPoint; }
+const CCPoint& CCNode::getAnchorPoint() {
+    return m_obAnchorPoint;
+}
 
-const CCPoint& CCNode::getAnchorPointInPoints() { return m_obAnchorPointInPoints; }
+const CCPoint& CCNode::getAnchorPointInPoints() {
+    return m_obAnchorPointInPoints;
+}
 
 void CCNode::setContentSize(const CCSize& contentSize) {
     if (contentSize.equals(m_obContentSize)) {
         return;
     }
     m_obContentSize = contentSize;
-    m_obAnchorPointInPoints = CCPoint(m_obContentSize.width * m_obAnchorPoint.x,
-                                      m_obContentSize.height * m_obAnchorPoint.y);
+    m_obAnchorPointInPoints =
+        CCPoint(m_obContentSize.width * m_obAnchorPoint.x, m_obContentSize.height * m_obAnchorPoint.y);
     markTransformDirty();
 }
 
-const CCSize& CCNode::getContentSize() const { return m_obContentSize; }
+const CCSize& CCNode::getContentSize() const {
+    return m_obContentSize;
+}
 
-void CCNode::setVisible(bool visible) { m_bVisible = visible; }
+void CCNode::setVisible(bool visible) {
+    m_bVisible = visible;
+}
 
-bool CCNode::isVisible() { return m_bVisible; }
+bool CCNode::isVisible() {
+    return m_bVisible;
+}
 
 void CCNode::setRotation(float rotation) {
     m_fRotationX = m_fRotationY = rotation;
     markTransformDirty();
 }
 
-float CCNode::getRotation() { return m_fRotationX; }
+float CCNode::getRotation() {
+    return m_fRotationX;
+}
 
 void CCNode::setRotationX(float rotationX) {
     m_fRotationX = rotationX;
     markTransformDirty();
 }
 
-float CCNode::getRotationX() { return m_fRotationX; }
+float CCNode::getRotationX() {
+    return m_fRotationX;
+}
 
 void CCNode::setRotationY(float rotationY) {
     m_fRotationY = rotationY;
     markTransformDirty();
 }
 
-float CCNode::getRotationY() { return m_fRotationY; }
+float CCNode::getRotationY() {
+    return m_fRotationY;
+}
 
-void CCNode::setOrderOfArrival(unsigned int orderOfArrival) { m_uOrderOfArrival = orderOfArrival; }
+void CCNode::setOrderOfArrival(unsigned int orderOfArrival) {
+    m_uOrderOfArrival = orderOfArrival;
+}
 
-unsigned int CCNode::getOrderOfArrival() { return m_uOrderOfArrival; }
+unsigned int CCNode::getOrderOfArrival() {
+    return m_uOrderOfArrival;
+}
 
-void CCNode::setGLServerState(int glServerState) { m_eGLServerState = glServerState; }
+void CCNode::setGLServerState(int glServerState) {
+    m_eGLServerState = glServerState;
+}
 
-int CCNode::getGLServerState() { return m_eGLServerState; }
+int CCNode::getGLServerState() {
+    return m_eGLServerState;
+}
 
 void CCNode::setIgnoreAnchorPointForPosition(bool ignore) {
     if (ignore != m_bIgnoreAnchorPointForPosition) {
@@ -271,7 +327,9 @@ void CCNode::setIgnoreAnchorPointForPosition(bool ignore) {
     }
 }
 
-bool CCNode::isIgnoreAnchorPointForPosition() { return m_bIgnoreAnchorPointForPosition; }
+bool CCNode::isIgnoreAnchorPointForPosition() {
+    return m_bIgnoreAnchorPointForPosition;
+}
 
 // Children -------------------------------------------------------------------
 
@@ -280,9 +338,13 @@ void CCNode::childrenAlloc() {
     m_pChildren->retain();
 }
 
-void CCNode::addChildKeepZ(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
+void CCNode::addChildKeepZ(CCNode* child) {
+    addChild(child, child->getZOrder(), child->getTag());
+}
 
-void CCNode::addChildWithZ(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
+void CCNode::addChildWithZ(CCNode* child, int zOrder) {
+    addChild(child, zOrder, child->getTag());
+}
 
 void CCNode::addChild(CCNode* child, int zOrder, int tag) {
     if (m_pChildren == nullptr) {
@@ -313,17 +375,25 @@ CCNode* CCNode::getChildByTag(int tag) {
     return nullptr;
 }
 
-CCArray* CCNode::getChildren() { return m_pChildren; }
+CCArray* CCNode::getChildren() {
+    return m_pChildren;
+}
 
 unsigned int CCNode::getChildrenCount() const {
     return m_pChildren != nullptr ? m_pChildren->count() : 0;
 }
 
-void CCNode::setParent(CCNode* parent) { m_pParent = parent; }
+void CCNode::setParent(CCNode* parent) {
+    m_pParent = parent;
+}
 
-CCNode* CCNode::getParent() { return m_pParent; }
+CCNode* CCNode::getParent() {
+    return m_pParent;
+}
 
-void CCNode::removeFromParent() { removeFromParentAndCleanup(true); }
+void CCNode::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void CCNode::removeFromParentAndCleanup(bool cleanup) {
     if (m_pParent != nullptr) {
@@ -331,7 +401,9 @@ void CCNode::removeFromParentAndCleanup(bool cleanup) {
     }
 }
 
-void CCNode::removeChild(CCNode* child) { removeChild(child, true); }
+void CCNode::removeChild(CCNode* child) {
+    removeChild(child, true);
+}
 
 void CCNode::removeChild(CCNode* child, bool cleanup) {
     if (m_pChildren == nullptr || !m_pChildren->containsObject(child)) {
@@ -340,7 +412,9 @@ void CCNode::removeChild(CCNode* child, bool cleanup) {
     detachChild(child, cleanup);
 }
 
-void CCNode::removeChildByTag(int tag) { removeChildByTag(tag, true); }
+void CCNode::removeChildByTag(int tag) {
+    removeChildByTag(tag, true);
+}
 
 void CCNode::removeChildByTag(int tag, bool cleanup) {
     if (CCNode* child = getChildByTag(tag)) {
@@ -348,7 +422,9 @@ void CCNode::removeChildByTag(int tag, bool cleanup) {
     }
 }
 
-void CCNode::removeAllChildren() { removeAllChildren(true); }
+void CCNode::removeAllChildren() {
+    removeAllChildren(true);
+}
 
 void CCNode::removeAllChildren(bool cleanup) {
     if (m_pChildren == nullptr || m_pChildren->count() == 0) {
@@ -410,7 +486,9 @@ void CCNode::sortAllChildren() {
 
 // Attached data ----------------------------------------------------------------
 
-CCObject* CCNode::getGrid() { return m_pGrid; }
+CCObject* CCNode::getGrid() {
+    return m_pGrid;
+}
 
 void CCNode::setGrid(CCObject* grid) {
     if (grid != nullptr) {
@@ -422,15 +500,25 @@ void CCNode::setGrid(CCObject* grid) {
     m_pGrid = grid;
 }
 
-int CCNode::getTag() const { return m_nTag; }
+int CCNode::getTag() const {
+    return m_nTag;
+}
 
-void CCNode::setTag(int tag) { m_nTag = tag; }
+void CCNode::setTag(int tag) {
+    m_nTag = tag;
+}
 
-void* CCNode::getUserData() { return m_pUserData; }
+void* CCNode::getUserData() {
+    return m_pUserData;
+}
 
-void CCNode::setUserData(void* userData) { m_pUserData = userData; }
+void CCNode::setUserData(void* userData) {
+    m_pUserData = userData;
+}
 
-CCObject* CCNode::getUserObject() { return m_pUserObject; }
+CCObject* CCNode::getUserObject() {
+    return m_pUserObject;
+}
 
 void CCNode::setUserObject(CCObject* userObject) {
     if (userObject != nullptr) {
@@ -442,7 +530,9 @@ void CCNode::setUserObject(CCObject* userObject) {
     m_pUserObject = userObject;
 }
 
-CCGLProgram* CCNode::getShaderProgram() { return m_pShaderProgram; }
+CCGLProgram* CCNode::getShaderProgram() {
+    return m_pShaderProgram;
+}
 
 void CCNode::setShaderProgram(CCGLProgram* shaderProgram) {
     if (shaderProgram != nullptr) {
@@ -463,14 +553,18 @@ CCCamera* CCNode::getCamera() {
 
 // Life cycle -------------------------------------------------------------------
 
-bool CCNode::isRunning() { return m_bRunning; }
+bool CCNode::isRunning() {
+    return m_bRunning;
+}
 
 void CCNode::registerScriptHandler(int handler) {
     unregisterScriptHandler();
     m_nScriptHandler = handler;
 }
 
-void CCNode::unregisterScriptHandler() { m_nScriptHandler = 0; }
+void CCNode::unregisterScriptHandler() {
+    m_nScriptHandler = 0;
+}
 
 void CCNode::onEnter() {
     m_bRunning = true;
@@ -606,7 +700,9 @@ void CCNode::setActionManager(CCActionManager* actionManager) {
     m_pActionManager = actionManager;
 }
 
-CCActionManager* CCNode::getActionManager() { return m_pActionManager; }
+CCActionManager* CCNode::getActionManager() {
+    return m_pActionManager;
+}
 
 void CCNode::setScheduler(CCScheduler* scheduler) {
     if (scheduler == m_pScheduler) {
@@ -618,7 +714,9 @@ void CCNode::setScheduler(CCScheduler* scheduler) {
     m_pScheduler = scheduler;
 }
 
-CCScheduler* CCNode::getScheduler() { return m_pScheduler; }
+CCScheduler* CCNode::getScheduler() {
+    return m_pScheduler;
+}
 
 // Transforms ---------------------------------------------------------------------
 
@@ -663,8 +761,7 @@ CCAffineTransform CCNode::nodeToParentTransform() {
         y += sy * -ax * m_fScaleX + cx * -ay * m_fScaleY;
     }
 
-    m_sTransform = CCAffineTransformMake(cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY,
-                                         cx * m_fScaleY, x, y);
+    m_sTransform = CCAffineTransformMake(cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY, cx * m_fScaleY, x, y);
 
     if (needsSkewMatrix) {
         const CCAffineTransform skew =
@@ -713,13 +810,21 @@ CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch) {
 
 // Components -----------------------------------------------------------------------
 
-CCComponent* CCNode::getComponent(const char* name) const { return m_pComponentContainer->get(name); }
+CCComponent* CCNode::getComponent(const char* name) const {
+    return m_pComponentContainer->get(name);
+}
 
-bool CCNode::addComponent(CCComponent* component) { return m_pComponentContainer->add(component); }
+bool CCNode::addComponent(CCComponent* component) {
+    return m_pComponentContainer->add(component);
+}
 
-bool CCNode::removeComponent(const char* name) { return m_pComponentContainer->removeByName(name); }
+bool CCNode::removeComponent(const char* name) {
+    return m_pComponentContainer->removeByName(name);
+}
 
-void CCNode::removeAllComponents() { m_pComponentContainer->removeAll(); }
+void CCNode::removeAllComponents() {
+    m_pComponentContainer->removeAll();
+}
 
 void CCNode::update(float dt) {
     if (m_pComponentContainer != nullptr && !m_pComponentContainer->isEmpty()) {
@@ -734,13 +839,21 @@ CCAction* CCNode::runAction(CCAction* action) {
     return action;
 }
 
-void CCNode::stopAllActions() { m_pActionManager->removeAllActionsFromTarget(this); }
+void CCNode::stopAllActions() {
+    m_pActionManager->removeAllActionsFromTarget(this);
+}
 
-void CCNode::stopAction(CCAction* action) { m_pActionManager->removeAction(action); }
+void CCNode::stopAction(CCAction* action) {
+    m_pActionManager->removeAction(action);
+}
 
-void CCNode::stopActionByTag(int tag) { m_pActionManager->removeActionByTag(tag, this); }
+void CCNode::stopActionByTag(int tag) {
+    m_pActionManager->removeActionByTag(tag, this);
+}
 
-void CCNode::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void CCNode::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void CCNode::scheduleUpdateWithPriority(int priority) {
     m_pScheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
@@ -751,7 +864,9 @@ void CCNode::unscheduleUpdate() {
     m_nUpdateScriptHandler = 0;
 }
 
-void CCNode::schedule(SEL_SCHEDULE selector) { scheduleWithInterval(selector, 0.0f); }
+void CCNode::schedule(SEL_SCHEDULE selector) {
+    scheduleWithInterval(selector, 0.0f);
+}
 
 void CCNode::scheduleWithInterval(SEL_SCHEDULE selector, float interval) {
     m_pScheduler->scheduleSelector(selector, this, interval, kCCRepeatForever, 0.0f, !m_bRunning);
@@ -763,7 +878,9 @@ void CCNode::unschedule(SEL_SCHEDULE selector) {
     }
 }
 
-void CCNode::unscheduleAllSelectors() { m_pScheduler->unscheduleAllForTarget(this); }
+void CCNode::unscheduleAllSelectors() {
+    m_pScheduler->unscheduleAllForTarget(this);
+}
 
 void CCNode::resumeSchedulerAndActions() {
     m_pScheduler->resumeTarget(this);

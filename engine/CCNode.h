@@ -95,7 +95,7 @@ public:
     virtual bool isIgnoreAnchorPointForPosition();
 
     // Children. A child added to a running node is entered at once.
-    virtual void addChildKeepZ(CCNode* child);            // its own z and tag
+    virtual void addChildKeepZ(CCNode* child);              // its own z and tag
     virtual void addChildWithZ(CCNode* child, int zOrder);  // its own tag
     virtual void addChild(CCNode* child, int zOrder, int tag);
     virtual CCNode* getChildByTag(int tag);  // first in array order; null when none
@@ -130,7 +130,7 @@ public:
     // Drawing.
     virtual CCGLProgram* getShaderProgram();
     virtual void setShaderProgram(CCGLProgram* shaderProgram);  // retained
-    virtual CCCamera* getCamera();  // made on first request
+    virtual CCCamera* getCamera();                              // made on first request
 
     // Life cycle, driven by the scene the node belongs to.
     virtual bool isRunning();
@@ -202,13 +202,13 @@ protected:
     void childrenAlloc();
     void markTransformDirty();
 
-    float m_fRotationX;                 // degrees
+    float m_fRotationX;  // degrees
     float m_fRotationY;
     float m_fScaleX;
     float m_fScaleY;
-    float m_fVertexZ;                   // depth in the drawing matrix
-    CCPoint m_obPosition;               // in the parent's space
-    float m_fSkewX;                     // degrees
+    float m_fVertexZ;      // depth in the drawing matrix
+    CCPoint m_obPosition;  // in the parent's space
+    float m_fSkewX;        // degrees
     float m_fSkewY;
     CCPoint m_obAnchorPointInPoints;    // anchor times size
     CCPoint m_obAnchorPoint;            // normalised anchor
@@ -233,8 +233,8 @@ protected:
     bool m_bInverseDirty;               // m_sInverse must be rebuilt
     bool m_bVisible;
     bool m_bIgnoreAnchorPointForPosition;
-    bool m_bReorderChildDirty;          // children must be sorted before drawing
-    int m_nScriptHandler;               // script ids; 0 = none
+    bool m_bReorderChildDirty;  // children must be sorted before drawing
+    int m_nScriptHandler;       // script ids; 0 = none
     int m_nUpdateScriptHandler;
     int m_eScriptType;
     CCComponentContainer* m_pComponentContainer;  // owned

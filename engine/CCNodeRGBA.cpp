@@ -20,32 +20,52 @@ bool CCNodeRGBA::init() {
     return true;
 }
 
-GLubyte CCNodeRGBA::getOpacity() { return m_rgba.realOpacity(); }
+GLubyte CCNodeRGBA::getOpacity() {
+    return m_rgba.realOpacity();
+}
 
-GLubyte CCNodeRGBA::getDisplayedOpacity() { return m_rgba.displayedOpacity(); }
+GLubyte CCNodeRGBA::getDisplayedOpacity() {
+    return m_rgba.displayedOpacity();
+}
 
-void CCNodeRGBA::setOpacity(GLubyte opacity) { m_rgba.setOpacity(this, opacity); }
+void CCNodeRGBA::setOpacity(GLubyte opacity) {
+    m_rgba.setOpacity(this, opacity);
+}
 
 void CCNodeRGBA::updateDisplayedOpacity(GLubyte parentOpacity) {
     m_rgba.updateDisplayedOpacity(this, parentOpacity);
 }
 
-bool CCNodeRGBA::isCascadeOpacityEnabled() { return m_rgba.cascadeOpacity(); }
+bool CCNodeRGBA::isCascadeOpacityEnabled() {
+    return m_rgba.cascadeOpacity();
+}
 
-void CCNodeRGBA::setCascadeOpacityEnabled(bool enabled) { m_rgba.setCascadeOpacity(enabled); }
+void CCNodeRGBA::setCascadeOpacityEnabled(bool enabled) {
+    m_rgba.setCascadeOpacity(enabled);
+}
 
-const ccColor3B& CCNodeRGBA::getColor() { return m_rgba.realColor(); }
+const ccColor3B& CCNodeRGBA::getColor() {
+    return m_rgba.realColor();
+}
 
-const ccColor3B& CCNodeRGBA::getDisplayedColor() { return m_rgba.displayedColor(); }
+const ccColor3B& CCNodeRGBA::getDisplayedColor() {
+    return m_rgba.displayedColor();
+}
 
-void CCNodeRGBA::setColor(const ccColor3B& color) { m_rgba.setColor(this, color); }
+void CCNodeRGBA::setColor(const ccColor3B& color) {
+    m_rgba.setColor(this, color);
+}
 
 void CCNodeRGBA::updateDisplayedColor(const ccColor3B& parentColor) {
     m_rgba.updateDisplayedColor(this, parentColor);
 }
 
-bool CCNodeRGBA::isCascadeColorEnabled() { return m_rgba.cascadeColor(); }
+bool CCNodeRGBA::isCascadeColorEnabled() {
+    return m_rgba.cascadeColor();
+}
 
-void CCNodeRGBA::setCascadeColorEnabled(bool enabled) { m_rgba.setCascadeColor(enabled); }
+void CCNodeRGBA::setCascadeColorEnabled(bool enabled) {
+    m_rgba.setCascadeColor(enabled);
+}
 
 }  // namespace engine

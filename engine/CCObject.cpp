@@ -15,8 +15,7 @@ CCObject* CCCopying::copyWithZone(CCZone*) {
     return nullptr;
 }
 
-CCObject::CCObject()
-    : m_uID(++s_lastObjectId), m_nLuaID(0), m_uReference(1), m_uAutoReleaseCount(0) {}
+CCObject::CCObject() : m_uID(++s_lastObjectId), m_nLuaID(0), m_uReference(1), m_uAutoReleaseCount(0) {}
 
 CCObject::CCObject(const CCObject&) : CCObject() {}
 

@@ -20,12 +20,16 @@ namespace engine {
 namespace {
 
 // A fresh value in [-1, 1) from the C library's generator.
-float randomMinus1To1() { return static_cast<float>(rand() * (2.0 / 2147483648.0) - 1.0); }
+float randomMinus1To1() {
+    return static_cast<float>(rand() * (2.0 / 2147483648.0) - 1.0);
+}
 
 constexpr float kParticleDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 
-float clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+float clamp01(float value) {
+    return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+}
 
 // A colour varied channel by channel (red, green, blue, then alpha).
 ccColor4F variedColor(const ccColor4F& base, const ccColor4F& variance) {
@@ -37,8 +41,12 @@ ccColor4F variedColor(const ccColor4F& base, const ccColor4F& variance) {
     return color;
 }
 
-float floatFor(CCDictionary* dictionary, const char* key) { return dictionary->valueForKey(key)->floatValue(); }
-int intFor(CCDictionary* dictionary, const char* key) { return dictionary->valueForKey(key)->intValue(); }
+float floatFor(CCDictionary* dictionary, const char* key) {
+    return dictionary->valueForKey(key)->floatValue();
+}
+int intFor(CCDictionary* dictionary, const char* key) {
+    return dictionary->valueForKey(key)->intValue();
+}
 
 ccColor4F colorFor(CCDictionary* dictionary, const char* prefix) {
     std::string p(prefix);
@@ -46,7 +54,9 @@ ccColor4F colorFor(CCDictionary* dictionary, const char* prefix) {
                  floatFor(dictionary, (p + "Blue").c_str()), floatFor(dictionary, (p + "Alpha").c_str()));
 }
 
-bool sameBlend(const ccBlendFunc& a, GLenum src, GLenum dst) { return a.src == src && a.dst == dst; }
+bool sameBlend(const ccBlendFunc& a, GLenum src, GLenum dst) {
+    return a.src == src && a.dst == dst;
+}
 
 // The texture file name relative to the particle file's own folder: a folder
 // written in the file is replaced by that one. A name without a file part
@@ -116,12 +126,15 @@ CCParticleSystem::~CCParticleSystem() {
 
 // Creation -----------------------------------------------------------------
 
-bool CCParticleSystem::init() { return initWithTotalParticles(150); }
+bool CCParticleSystem::init() {
+    return initWithTotalParticles(150);
+}
 
 bool CCParticleSystem::initWithTotalParticles(unsigned int numberOfParticles) {
     m_uTotalParticles = numberOfParticles;
     free(m_pParticles);
-    m_pParticles = static_cast<tCCParticle*>(calloc(numberOfParticles != 0 ? numberOfParticles : 1, sizeof(tCCParticle)));
+    m_pParticles =
+        static_cast<tCCParticle*>(calloc(numberOfParticles != 0 ? numberOfParticles : 1, sizeof(tCCParticle)));
     if (m_pParticles == nullptr) {
         m_uAllocatedParticles = 0;
         return false;
@@ -170,7 +183,8 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
     m_fEndSize = floatFor(dictionary, "finishParticleSize");
     m_fEndSizeVar = floatFor(dictionary, "finishParticleSizeVariance");
     setPosition(CCPoint(floatFor(dictionary, "sourcePositionx"), floatFor(dictionary, "sourcePositiony")));
-    m_tPosVar = CCPoint(floatFor(dictionary, "sourcePositionVariancex"), floatFor(dictionary, "sourcePositionVariancey"));
+    m_tPosVar =
+        CCPoint(floatFor(dictionary, "sourcePositionVariancex"), floatFor(dictionary, "sourcePositionVariancey"));
     m_fStartSpin = floatFor(dictionary, "rotationStart");
     m_fStartSpinVar = floatFor(dictionary, "rotationStartVariance");
     m_fEndSpin = floatFor(dictionary, "rotationEnd");
@@ -263,8 +277,8 @@ void CCParticleSystem::initParticle(tCCParticle* particle) {
     ccColor4F end = variedColor(m_tEndColor, m_tEndColorVar);
     float life = particle->timeToLive;
     particle->color = start;
-    particle->deltaColor = ccc4f((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                                 (end.a - start.a) / life);
+    particle->deltaColor =
+        ccc4f((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life);
 
     float startSize = m_fStartSize + m_fStartSizeVar * randomMinus1To1();
     if (startSize < 0) startSize = 0;
@@ -403,7 +417,9 @@ void CCParticleSystem::update(float dt) {
     postStep();
 }
 
-void CCParticleSystem::updateWithNoTime() { update(0.0f); }
+void CCParticleSystem::updateWithNoTime() {
+    update(0.0f);
+}
 
 void CCParticleSystem::updateQuadWithParticle(tCCParticle*, const CCPoint&) {}
 
@@ -433,7 +449,9 @@ void CCParticleSystem::setRotation(float rotation) {
 
 // Texture and blending ---------------------------------------------------------
 
-CCTexture2D* CCParticleSystem::getTexture() { return m_pTexture; }
+CCTexture2D* CCParticleSystem::getTexture() {
+    return m_pTexture;
+}
 
 void CCParticleSystem::setTexture(CCTexture2D* texture) {
     if (m_pTexture == texture) return;
@@ -443,7 +461,9 @@ void CCParticleSystem::setTexture(CCTexture2D* texture) {
     updateBlendFunc();
 }
 
-ccBlendFunc CCParticleSystem::getBlendFunc() { return m_tBlendFunc; }
+ccBlendFunc CCParticleSystem::getBlendFunc() {
+    return m_tBlendFunc;
+}
 
 void CCParticleSystem::setBlendFunc(ccBlendFunc blendFunc) {
     if (sameBlend(m_tBlendFunc, blendFunc.src, blendFunc.dst)) return;
@@ -451,7 +471,9 @@ void CCParticleSystem::setBlendFunc(ccBlendFunc blendFunc) {
     updateBlendFunc();
 }
 
-bool CCParticleSystem::isBlendAdditive() { return sameBlend(m_tBlendFunc, GL_SRC_ALPHA, GL_ONE); }
+bool CCParticleSystem::isBlendAdditive() {
+    return sameBlend(m_tBlendFunc, GL_SRC_ALPHA, GL_ONE);
+}
 
 void CCParticleSystem::setBlendAdditive(bool additive) {
     if (additive) {
@@ -477,89 +499,257 @@ void CCParticleSystem::updateBlendFunc() {
 
 // Plain parameters ---------------------------------------------------------------
 
-CCNode* CCParticleSystem::getBatchNode() { return m_pBatchNode; }
-void CCParticleSystem::setBatchNode(CCNode* batchNode) { m_pBatchNode = batchNode; }
-unsigned int CCParticleSystem::getAtlasIndex() { return m_uAtlasIndex; }
-void CCParticleSystem::setAtlasIndex(unsigned int index) { m_uAtlasIndex = index; }
-unsigned int CCParticleSystem::getParticleCount() { return m_uParticleCount; }
-float CCParticleSystem::getDuration() { return m_fDuration; }
-void CCParticleSystem::setDuration(float duration) { m_fDuration = duration; }
-const CCPoint& CCParticleSystem::getSourcePosition() { return m_tSourcePosition; }
-void CCParticleSystem::setSourcePosition(const CCPoint& position) { m_tSourcePosition = position; }
-const CCPoint& CCParticleSystem::getPosVar() { return m_tPosVar; }
-void CCParticleSystem::setPosVar(const CCPoint& posVar) { m_tPosVar = posVar; }
-float CCParticleSystem::getLife() { return m_fLife; }
-void CCParticleSystem::setLife(float life) { m_fLife = life; }
-float CCParticleSystem::getLifeVar() { return m_fLifeVar; }
-void CCParticleSystem::setLifeVar(float lifeVar) { m_fLifeVar = lifeVar; }
-float CCParticleSystem::getAngle() { return m_fAngle; }
-void CCParticleSystem::setAngle(float angle) { m_fAngle = angle; }
-float CCParticleSystem::getAngleVar() { return m_fAngleVar; }
-void CCParticleSystem::setAngleVar(float angleVar) { m_fAngleVar = angleVar; }
-const CCPoint& CCParticleSystem::getGravity() { return modeA.gravity; }
-void CCParticleSystem::setGravity(const CCPoint& gravity) { modeA.gravity = gravity; }
-float CCParticleSystem::getSpeed() { return modeA.speed; }
-void CCParticleSystem::setSpeed(float speed) { modeA.speed = speed; }
-float CCParticleSystem::getSpeedVar() { return modeA.speedVar; }
-void CCParticleSystem::setSpeedVar(float speedVar) { modeA.speedVar = speedVar; }
-float CCParticleSystem::getTangentialAccel() { return modeA.tangentialAccel; }
-void CCParticleSystem::setTangentialAccel(float accel) { modeA.tangentialAccel = accel; }
-float CCParticleSystem::getTangentialAccelVar() { return modeA.tangentialAccelVar; }
-void CCParticleSystem::setTangentialAccelVar(float accelVar) { modeA.tangentialAccelVar = accelVar; }
-float CCParticleSystem::getRadialAccel() { return modeA.radialAccel; }
-void CCParticleSystem::setRadialAccel(float accel) { modeA.radialAccel = accel; }
-float CCParticleSystem::getRadialAccelVar() { return modeA.radialAccelVar; }
-void CCParticleSystem::setRadialAccelVar(float accelVar) { modeA.radialAccelVar = accelVar; }
-bool CCParticleSystem::getRotationIsDir() { return modeA.rotationIsDir; }
-void CCParticleSystem::setRotationIsDir(bool rotationIsDir) { modeA.rotationIsDir = rotationIsDir; }
-float CCParticleSystem::getStartRadius() { return modeB.startRadius; }
-void CCParticleSystem::setStartRadius(float radius) { modeB.startRadius = radius; }
-float CCParticleSystem::getStartRadiusVar() { return modeB.startRadiusVar; }
-void CCParticleSystem::setStartRadiusVar(float radiusVar) { modeB.startRadiusVar = radiusVar; }
-float CCParticleSystem::getEndRadius() { return modeB.endRadius; }
-void CCParticleSystem::setEndRadius(float radius) { modeB.endRadius = radius; }
-float CCParticleSystem::getEndRadiusVar() { return modeB.endRadiusVar; }
-void CCParticleSystem::setEndRadiusVar(float radiusVar) { modeB.endRadiusVar = radiusVar; }
-float CCParticleSystem::getRotatePerSecond() { return modeB.rotatePerSecond; }
-void CCParticleSystem::setRotatePerSecond(float degrees) { modeB.rotatePerSecond = degrees; }
-float CCParticleSystem::getRotatePerSecondVar() { return modeB.rotatePerSecondVar; }
-void CCParticleSystem::setRotatePerSecondVar(float degrees) { modeB.rotatePerSecondVar = degrees; }
-bool CCParticleSystem::isActive() { return m_bIsActive; }
-float CCParticleSystem::getStartSize() { return m_fStartSize; }
-void CCParticleSystem::setStartSize(float size) { m_fStartSize = size; }
-float CCParticleSystem::getStartSizeVar() { return m_fStartSizeVar; }
-void CCParticleSystem::setStartSizeVar(float sizeVar) { m_fStartSizeVar = sizeVar; }
-float CCParticleSystem::getEndSize() { return m_fEndSize; }
-void CCParticleSystem::setEndSize(float size) { m_fEndSize = size; }
-float CCParticleSystem::getEndSizeVar() { return m_fEndSizeVar; }
-void CCParticleSystem::setEndSizeVar(float sizeVar) { m_fEndSizeVar = sizeVar; }
-const ccColor4F& CCParticleSystem::getStartColor() { return m_tStartColor; }
-void CCParticleSystem::setStartColor(const ccColor4F& color) { m_tStartColor = color; }
-const ccColor4F& CCParticleSystem::getStartColorVar() { return m_tStartColorVar; }
-void CCParticleSystem::setStartColorVar(const ccColor4F& color) { m_tStartColorVar = color; }
-const ccColor4F& CCParticleSystem::getEndColor() { return m_tEndColor; }
-void CCParticleSystem::setEndColor(const ccColor4F& color) { m_tEndColor = color; }
-const ccColor4F& CCParticleSystem::getEndColorVar() { return m_tEndColorVar; }
-void CCParticleSystem::setEndColorVar(const ccColor4F& color) { m_tEndColorVar = color; }
-float CCParticleSystem::getStartSpin() { return m_fStartSpin; }
-void CCParticleSystem::setStartSpin(float spin) { m_fStartSpin = spin; }
-float CCParticleSystem::getStartSpinVar() { return m_fStartSpinVar; }
-void CCParticleSystem::setStartSpinVar(float spinVar) { m_fStartSpinVar = spinVar; }
-float CCParticleSystem::getEndSpin() { return m_fEndSpin; }
-void CCParticleSystem::setEndSpin(float spin) { m_fEndSpin = spin; }
-float CCParticleSystem::getEndSpinVar() { return m_fEndSpinVar; }
-void CCParticleSystem::setEndSpinVar(float spinVar) { m_fEndSpinVar = spinVar; }
-float CCParticleSystem::getEmissionRate() { return m_fEmissionRate; }
-void CCParticleSystem::setEmissionRate(float rate) { m_fEmissionRate = rate; }
-unsigned int CCParticleSystem::getTotalParticles() { return m_uTotalParticles; }
-void CCParticleSystem::setTotalParticles(unsigned int totalParticles) { m_uTotalParticles = totalParticles; }
-bool CCParticleSystem::isOpacityModifyRGB() { return m_bOpacityModifyRGB; }
-void CCParticleSystem::setOpacityModifyRGB(bool modify) { m_bOpacityModifyRGB = modify; }
-tCCPositionType CCParticleSystem::getPositionType() { return m_ePositionType; }
-void CCParticleSystem::setPositionType(tCCPositionType type) { m_ePositionType = type; }
-bool CCParticleSystem::isAutoRemoveOnFinish() { return m_bIsAutoRemoveOnFinish; }
-void CCParticleSystem::setAutoRemoveOnFinish(bool autoRemove) { m_bIsAutoRemoveOnFinish = autoRemove; }
-int CCParticleSystem::getEmitterMode() { return m_nEmitterMode; }
-void CCParticleSystem::setEmitterMode(int mode) { m_nEmitterMode = mode; }
+CCNode* CCParticleSystem::getBatchNode() {
+    return m_pBatchNode;
+}
+void CCParticleSystem::setBatchNode(CCNode* batchNode) {
+    m_pBatchNode = batchNode;
+}
+unsigned int CCParticleSystem::getAtlasIndex() {
+    return m_uAtlasIndex;
+}
+void CCParticleSystem::setAtlasIndex(unsigned int index) {
+    m_uAtlasIndex = index;
+}
+unsigned int CCParticleSystem::getParticleCount() {
+    return m_uParticleCount;
+}
+float CCParticleSystem::getDuration() {
+    return m_fDuration;
+}
+void CCParticleSystem::setDuration(float duration) {
+    m_fDuration = duration;
+}
+const CCPoint& CCParticleSystem::getSourcePosition() {
+    return m_tSourcePosition;
+}
+void CCParticleSystem::setSourcePosition(const CCPoint& position) {
+    m_tSourcePosition = position;
+}
+const CCPoint& CCParticleSystem::getPosVar() {
+    return m_tPosVar;
+}
+void CCParticleSystem::setPosVar(const CCPoint& posVar) {
+    m_tPosVar = posVar;
+}
+float CCParticleSystem::getLife() {
+    return m_fLife;
+}
+void CCParticleSystem::setLife(float life) {
+    m_fLife = life;
+}
+float CCParticleSystem::getLifeVar() {
+    return m_fLifeVar;
+}
+void CCParticleSystem::setLifeVar(float lifeVar) {
+    m_fLifeVar = lifeVar;
+}
+float CCParticleSystem::getAngle() {
+    return m_fAngle;
+}
+void CCParticleSystem::setAngle(float angle) {
+    m_fAngle = angle;
+}
+float CCParticleSystem::getAngleVar() {
+    return m_fAngleVar;
+}
+void CCParticleSystem::setAngleVar(float angleVar) {
+    m_fAngleVar = angleVar;
+}
+const CCPoint& CCParticleSystem::getGravity() {
+    return modeA.gravity;
+}
+void CCParticleSystem::setGravity(const CCPoint& gravity) {
+    modeA.gravity = gravity;
+}
+float CCParticleSystem::getSpeed() {
+    return modeA.speed;
+}
+void CCParticleSystem::setSpeed(float speed) {
+    modeA.speed = speed;
+}
+float CCParticleSystem::getSpeedVar() {
+    return modeA.speedVar;
+}
+void CCParticleSystem::setSpeedVar(float speedVar) {
+    modeA.speedVar = speedVar;
+}
+float CCParticleSystem::getTangentialAccel() {
+    return modeA.tangentialAccel;
+}
+void CCParticleSystem::setTangentialAccel(float accel) {
+    modeA.tangentialAccel = accel;
+}
+float CCParticleSystem::getTangentialAccelVar() {
+    return modeA.tangentialAccelVar;
+}
+void CCParticleSystem::setTangentialAccelVar(float accelVar) {
+    modeA.tangentialAccelVar = accelVar;
+}
+float CCParticleSystem::getRadialAccel() {
+    return modeA.radialAccel;
+}
+void CCParticleSystem::setRadialAccel(float accel) {
+    modeA.radialAccel = accel;
+}
+float CCParticleSystem::getRadialAccelVar() {
+    return modeA.radialAccelVar;
+}
+void CCParticleSystem::setRadialAccelVar(float accelVar) {
+    modeA.radialAccelVar = accelVar;
+}
+bool CCParticleSystem::getRotationIsDir() {
+    return modeA.rotationIsDir;
+}
+void CCParticleSystem::setRotationIsDir(bool rotationIsDir) {
+    modeA.rotationIsDir = rotationIsDir;
+}
+float CCParticleSystem::getStartRadius() {
+    return modeB.startRadius;
+}
+void CCParticleSystem::setStartRadius(float radius) {
+    modeB.startRadius = radius;
+}
+float CCParticleSystem::getStartRadiusVar() {
+    return modeB.startRadiusVar;
+}
+void CCParticleSystem::setStartRadiusVar(float radiusVar) {
+    modeB.startRadiusVar = radiusVar;
+}
+float CCParticleSystem::getEndRadius() {
+    return modeB.endRadius;
+}
+void CCParticleSystem::setEndRadius(float radius) {
+    modeB.endRadius = radius;
+}
+float CCParticleSystem::getEndRadiusVar() {
+    return modeB.endRadiusVar;
+}
+void CCParticleSystem::setEndRadiusVar(float radiusVar) {
+    modeB.endRadiusVar = radiusVar;
+}
+float CCParticleSystem::getRotatePerSecond() {
+    return modeB.rotatePerSecond;
+}
+void CCParticleSystem::setRotatePerSecond(float degrees) {
+    modeB.rotatePerSecond = degrees;
+}
+float CCParticleSystem::getRotatePerSecondVar() {
+    return modeB.rotatePerSecondVar;
+}
+void CCParticleSystem::setRotatePerSecondVar(float degrees) {
+    modeB.rotatePerSecondVar = degrees;
+}
+bool CCParticleSystem::isActive() {
+    return m_bIsActive;
+}
+float CCParticleSystem::getStartSize() {
+    return m_fStartSize;
+}
+void CCParticleSystem::setStartSize(float size) {
+    m_fStartSize = size;
+}
+float CCParticleSystem::getStartSizeVar() {
+    return m_fStartSizeVar;
+}
+void CCParticleSystem::setStartSizeVar(float sizeVar) {
+    m_fStartSizeVar = sizeVar;
+}
+float CCParticleSystem::getEndSize() {
+    return m_fEndSize;
+}
+void CCParticleSystem::setEndSize(float size) {
+    m_fEndSize = size;
+}
+float CCParticleSystem::getEndSizeVar() {
+    return m_fEndSizeVar;
+}
+void CCParticleSystem::setEndSizeVar(float sizeVar) {
+    m_fEndSizeVar = sizeVar;
+}
+const ccColor4F& CCParticleSystem::getStartColor() {
+    return m_tStartColor;
+}
+void CCParticleSystem::setStartColor(const ccColor4F& color) {
+    m_tStartColor = color;
+}
+const ccColor4F& CCParticleSystem::getStartColorVar() {
+    return m_tStartColorVar;
+}
+void CCParticleSystem::setStartColorVar(const ccColor4F& color) {
+    m_tStartColorVar = color;
+}
+const ccColor4F& CCParticleSystem::getEndColor() {
+    return m_tEndColor;
+}
+void CCParticleSystem::setEndColor(const ccColor4F& color) {
+    m_tEndColor = color;
+}
+const ccColor4F& CCParticleSystem::getEndColorVar() {
+    return m_tEndColorVar;
+}
+void CCParticleSystem::setEndColorVar(const ccColor4F& color) {
+    m_tEndColorVar = color;
+}
+float CCParticleSystem::getStartSpin() {
+    return m_fStartSpin;
+}
+void CCParticleSystem::setStartSpin(float spin) {
+    m_fStartSpin = spin;
+}
+float CCParticleSystem::getStartSpinVar() {
+    return m_fStartSpinVar;
+}
+void CCParticleSystem::setStartSpinVar(float spinVar) {
+    m_fStartSpinVar = spinVar;
+}
+float CCParticleSystem::getEndSpin() {
+    return m_fEndSpin;
+}
+void CCParticleSystem::setEndSpin(float spin) {
+    m_fEndSpin = spin;
+}
+float CCParticleSystem::getEndSpinVar() {
+    return m_fEndSpinVar;
+}
+void CCParticleSystem::setEndSpinVar(float spinVar) {
+    m_fEndSpinVar = spinVar;
+}
+float CCParticleSystem::getEmissionRate() {
+    return m_fEmissionRate;
+}
+void CCParticleSystem::setEmissionRate(float rate) {
+    m_fEmissionRate = rate;
+}
+unsigned int CCParticleSystem::getTotalParticles() {
+    return m_uTotalParticles;
+}
+void CCParticleSystem::setTotalParticles(unsigned int totalParticles) {
+    m_uTotalParticles = totalParticles;
+}
+bool CCParticleSystem::isOpacityModifyRGB() {
+    return m_bOpacityModifyRGB;
+}
+void CCParticleSystem::setOpacityModifyRGB(bool modify) {
+    m_bOpacityModifyRGB = modify;
+}
+tCCPositionType CCParticleSystem::getPositionType() {
+    return m_ePositionType;
+}
+void CCParticleSystem::setPositionType(tCCPositionType type) {
+    m_ePositionType = type;
+}
+bool CCParticleSystem::isAutoRemoveOnFinish() {
+    return m_bIsAutoRemoveOnFinish;
+}
+void CCParticleSystem::setAutoRemoveOnFinish(bool autoRemove) {
+    m_bIsAutoRemoveOnFinish = autoRemove;
+}
+int CCParticleSystem::getEmitterMode() {
+    return m_nEmitterMode;
+}
+void CCParticleSystem::setEmitterMode(int mode) {
+    m_nEmitterMode = mode;
+}
 
 }  // namespace engine

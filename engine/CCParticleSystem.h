@@ -206,8 +206,8 @@ protected:
     bool loadTexture(CCDictionary* dictionary, const char* dirname);
     bool readModeParameters(CCDictionary* dictionary);
 
-    std::string m_sPlistFile;     // full path of the property list; "" = built in code
-    float m_fElapsed;             // seconds since emission started
+    std::string m_sPlistFile;  // full path of the property list; "" = built in code
+    float m_fElapsed;          // seconds since emission started
     struct {
         CCPoint gravity;
         float speed;
@@ -217,7 +217,7 @@ protected:
         float radialAccel;
         float radialAccelVar;
         bool rotationIsDir;
-    } modeA;                      // gravity mode parameters
+    } modeA;  // gravity mode parameters
     struct {
         float startRadius;
         float startRadiusVar;
@@ -231,37 +231,37 @@ protected:
     unsigned int m_uParticleIdx;  // particles processed this update; the number drawn
     CCNode* m_pBatchNode;         // not owned; always null here
     unsigned int m_uAtlasIndex;
-    bool m_bTransformSystemDirty; // scale or rotation changed since the last update
+    bool m_bTransformSystemDirty;        // scale or rotation changed since the last update
     unsigned int m_uAllocatedParticles;  // records in m_pParticles
-    bool m_bIsActive;             // emitting
-    unsigned int m_uParticleCount;  // live particles
-    float m_fDuration;            // seconds; -1 = forever
+    bool m_bIsActive;                    // emitting
+    unsigned int m_uParticleCount;       // live particles
+    float m_fDuration;                   // seconds; -1 = forever
     CCPoint m_tSourcePosition;
     CCPoint m_tPosVar;
     float m_fLife;
     float m_fLifeVar;
-    float m_fAngle;               // degrees
+    float m_fAngle;  // degrees
     float m_fAngleVar;
-    float m_fStartSize;           // points
+    float m_fStartSize;  // points
     float m_fStartSizeVar;
-    float m_fEndSize;             // -1 = the start size
+    float m_fEndSize;  // -1 = the start size
     float m_fEndSizeVar;
     ccColor4F m_tStartColor;
     ccColor4F m_tStartColorVar;
     ccColor4F m_tEndColor;
     ccColor4F m_tEndColorVar;
-    float m_fStartSpin;           // degrees
+    float m_fStartSpin;  // degrees
     float m_fStartSpinVar;
     float m_fEndSpin;
     float m_fEndSpinVar;
-    float m_fEmissionRate;        // particles per second; 0 = none
+    float m_fEmissionRate;           // particles per second; 0 = none
     unsigned int m_uTotalParticles;  // cap of live particles
-    CCTexture2D* m_pTexture;      // retained; null = draws nothing
+    CCTexture2D* m_pTexture;         // retained; null = draws nothing
     ccBlendFunc m_tBlendFunc;
-    bool m_bOpacityModifyRGB;     // colours premultiplied by alpha
+    bool m_bOpacityModifyRGB;  // colours premultiplied by alpha
     tCCPositionType m_ePositionType;
     bool m_bIsAutoRemoveOnFinish;
-    int m_nEmitterMode;           // kCCParticleModeGravity or kCCParticleModeRadius
+    int m_nEmitterMode;  // kCCParticleModeGravity or kCCParticleModeRadius
 };
 
 }  // namespace engine

@@ -20,9 +20,13 @@ namespace {
 
 constexpr GLsizei kQuadVertexStride = sizeof(ccV3F_C4B_T2F);
 
-const void* quadByteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* quadByteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
 
-GLubyte channelByte(float value) { return static_cast<GLubyte>(static_cast<int>(value * 255)); }
+GLubyte channelByte(float value) {
+    return static_cast<GLubyte>(static_cast<int>(value * 255));
+}
 
 void setCorner(ccV3F_C4B_T2F& vertex, float x, float y) {
     vertex.vertices.x = x;
@@ -114,8 +118,8 @@ void CCParticleSystemQuad::setupBuffers() {
     }
     glGenBuffers(2, m_pBuffersVBO);
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(ccV3F_C4B_T2F_Quad) * m_uTotalParticles),
-                 m_pQuads, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(ccV3F_C4B_T2F_Quad) * m_uTotalParticles), m_pQuads,
+                 GL_DYNAMIC_DRAW);
     if (m_uVAOname != 0) {
         bindVertexAttributes();
         glEnableVertexAttribArray(kCCVertexAttrib_Position);
@@ -123,8 +127,8 @@ void CCParticleSystemQuad::setupBuffers() {
         glEnableVertexAttribArray(kCCVertexAttrib_TexCoords);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(GLushort) * m_uTotalParticles * 6),
-                 m_pIndices, GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(GLushort) * m_uTotalParticles * 6), m_pIndices,
+                 GL_STATIC_DRAW);
     ccGLBindVAO(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -175,9 +179,10 @@ void CCParticleSystemQuad::updateQuadWithParticle(tCCParticle* particle, const C
     if (m_uParticleIdx >= m_uAllocatedParticles) return;
     ccV3F_C4B_T2F_Quad& quad = m_pQuads[m_uParticleIdx];
     const ccColor4F& c = particle->color;
-    ccColor4B color = m_bOpacityModifyRGB
-                          ? ccc4(channelByte(c.r * c.a), channelByte(c.g * c.a), channelByte(c.b * c.a), channelByte(c.a))
-                          : ccc4(channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a));
+    ccColor4B color =
+        m_bOpacityModifyRGB
+            ? ccc4(channelByte(c.r * c.a), channelByte(c.g * c.a), channelByte(c.b * c.a), channelByte(c.a))
+            : ccc4(channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a));
     quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
 
     float h = particle->size / 2;
@@ -263,6 +268,8 @@ void CCParticleSystemQuad::setTotalParticles(unsigned int totalParticles) {
     resetEmitter();
 }
 
-void CCParticleSystemQuad::setBatchNode(CCNode* batchNode) { CCParticleSystem::setBatchNode(batchNode); }
+void CCParticleSystemQuad::setBatchNode(CCNode* batchNode) {
+    CCParticleSystem::setBatchNode(batchNode);
+}
 
 }  // namespace engine

@@ -36,8 +36,8 @@ public:
 private:
     CCPoolManager();
 
-    CCArray* m_pReleasePoolStack;           // pools, bottom first; sole owner
-    CCAutoreleasePool* m_pCurReleasePool;   // top of the stack; null = none
+    CCArray* m_pReleasePoolStack;          // pools, bottom first; sole owner
+    CCAutoreleasePool* m_pCurReleasePool;  // top of the stack; null = none
 };
 
 }  // namespace engine

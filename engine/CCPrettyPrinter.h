@@ -34,9 +34,9 @@ private:
     void appendEntry(const std::string& label, CCObject* entry);
     void closeContainer(const char* tag);
 
-    int m_nIndentLevel;         // nesting depth of this printer
-    std::string m_sIndentStr;   // m_nIndentLevel tabs
-    std::string m_sResult;      // text rendered so far
+    int m_nIndentLevel;        // nesting depth of this printer
+    std::string m_sIndentStr;  // m_nIndentLevel tabs
+    std::string m_sResult;     // text rendered so far
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-CCRGBAProtocol* asRGBA(CCObject* node) { return dynamic_cast<CCRGBAProtocol*>(node); }
+CCRGBAProtocol* asRGBA(CCObject* node) {
+    return dynamic_cast<CCRGBAProtocol*>(node);
+}
 
 GLubyte scaled(GLubyte value, GLubyte parent) {
     return static_cast<GLubyte>(value * parent / 255.0);

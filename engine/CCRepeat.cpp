@@ -6,8 +6,7 @@
 
 namespace engine {
 
-CCRepeat::CCRepeat()
-    : m_times(0), m_total(0), m_nextSplit(0.0f), m_innerIsInstant(false), m_inner(nullptr) {}
+CCRepeat::CCRepeat() : m_times(0), m_total(0), m_nextSplit(0.0f), m_innerIsInstant(false), m_inner(nullptr) {}
 
 CCRepeat::~CCRepeat() {
     if (m_inner != nullptr) {

@@ -29,11 +29,11 @@ private:
     // The inner action's share of the whole repeat's progress.
     float innerShare() const;
 
-    unsigned int m_times;          // repetitions asked for
-    unsigned int m_total;          // repetitions completed
-    float m_nextSplit;             // progress at which the running repetition ends
-    bool m_innerIsInstant;         // inner action is a CCActionInstant
-    CCFiniteTimeAction* m_inner;   // retained
+    unsigned int m_times;         // repetitions asked for
+    unsigned int m_total;         // repetitions completed
+    float m_nextSplit;            // progress at which the running repetition ends
+    bool m_innerIsInstant;        // inner action is a CCActionInstant
+    CCFiniteTimeAction* m_inner;  // retained
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 struct SchedulerListEntry {
     SchedulerListEntry* prev;
     SchedulerListEntry* next;
-    CCObject* target;        // called through its virtual update
+    CCObject* target;  // called through its virtual update
     int priority;
     bool paused;
     bool markedForDeletion;  // dropped at the end of the running frame
@@ -74,8 +74,8 @@ CCScheduler::~CCScheduler() {
     unscheduleAll();
 }
 
-void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval,
-                                   unsigned int repeat, float delay, bool paused) {
+void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, unsigned int repeat,
+                                   float delay, bool paused) {
     SchedulerTimerElement* element = nullptr;
     HASH_FIND_PTR(m_timerTable, &target, element);
     if (element == nullptr) {
@@ -222,8 +222,7 @@ void CCScheduler::unscheduleAllForTarget(CCObject* target) {
     HASH_FIND_PTR(m_timerTable, &target, element);
     if (element != nullptr) {
         CCTimer* current = element->currentTimer;
-        if (current != nullptr && !element->currentTimerSalvaged &&
-            ccArrayContainsObject(element->timers, current)) {
+        if (current != nullptr && !element->currentTimerSalvaged && ccArrayContainsObject(element->timers, current)) {
             current->retain();
             element->currentTimerSalvaged = true;
         }
@@ -308,8 +307,7 @@ void CCScheduler::runTimers(float dt) {
         m_currentElementSalvaged = false;
         if (!element->paused) {
             // The count is read anew each time: callbacks may add or remove timers.
-            for (element->timerIndex = 0; element->timerIndex < element->timers->num;
-                 ++element->timerIndex) {
+            for (element->timerIndex = 0; element->timerIndex < element->timers->num; ++element->timerIndex) {
                 element->currentTimer = timerAt(element, element->timerIndex);
                 element->currentTimerSalvaged = false;
                 element->currentTimer->update(dt);

@@ -32,8 +32,8 @@ public:
 
     // Timers. Scheduling a selector the target already has only changes its
     // interval; paused counts only when the target has no timers yet.
-    void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval,
-                          unsigned int repeat, float delay, bool paused);
+    void scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, unsigned int repeat, float delay,
+                          bool paused);
     void unscheduleSelector(SEL_SCHEDULE selector, CCObject* target);
 
     // Per-frame updates (the target's virtual update). A target has at most
@@ -62,15 +62,15 @@ private:
     void runTimers(float dt);
     void purgeMarkedUpdates();
 
-    float m_timeScale;                       // dt multiplier, 1.0
-    SchedulerListEntry* m_updatesNegList;    // priority < 0, ascending; null = empty
-    SchedulerListEntry* m_updates0List;      // priority 0, registration order; null = empty
-    SchedulerListEntry* m_updatesPosList;    // priority > 0, ascending; null = empty
-    SchedulerUpdateRecord* m_updateIndex;    // target -> its update entry; null = empty
-    SchedulerTimerElement* m_timerTable;     // target -> its timers, in creation order; null = empty
-    SchedulerTimerElement* m_currentElement; // element whose timers run; null outside the pass
-    bool m_currentElementSalvaged;           // the running element lost its last timer
-    bool m_locked;                           // a frame is running: update removals wait
+    float m_timeScale;                        // dt multiplier, 1.0
+    SchedulerListEntry* m_updatesNegList;     // priority < 0, ascending; null = empty
+    SchedulerListEntry* m_updates0List;       // priority 0, registration order; null = empty
+    SchedulerListEntry* m_updatesPosList;     // priority > 0, ascending; null = empty
+    SchedulerUpdateRecord* m_updateIndex;     // target -> its update entry; null = empty
+    SchedulerTimerElement* m_timerTable;      // target -> its timers, in creation order; null = empty
+    SchedulerTimerElement* m_currentElement;  // element whose timers run; null outside the pass
+    bool m_currentElementSalvaged;            // the running element lost its last timer
+    bool m_locked;                            // a frame is running: update removals wait
 };
 
 }  // namespace engine

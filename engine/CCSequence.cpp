@@ -25,8 +25,7 @@ CCFiniteTimeAction* CCSequence::join(CCFiniteTimeAction* first, CCFiniteTimeActi
     return createWithTwoActions(first, second);
 }
 
-CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* first,
-                                             CCFiniteTimeAction* second) {
+CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* first, CCFiniteTimeAction* second) {
     CCSequence* sequence = new CCSequence();
     sequence->initWithTwoActions(first, second);
     sequence->autorelease();
@@ -52,9 +51,8 @@ CCObject* CCSequence::copyWithZone(CCZone* zone) {
     CCSequence* copy = copyTargetOf<CCSequence>(zone);
     CCZone inner(copy);
     CCActionInterval::copyWithZone(&inner);
-    copy->initWithTwoActions(
-        static_cast<CCFiniteTimeAction*>(m_actions[0]->copy()->autorelease()),
-        static_cast<CCFiniteTimeAction*>(m_actions[1]->copy()->autorelease()));
+    copy->initWithTwoActions(static_cast<CCFiniteTimeAction*>(m_actions[0]->copy()->autorelease()),
+                             static_cast<CCFiniteTimeAction*>(m_actions[1]->copy()->autorelease()));
     return copy;
 }
 

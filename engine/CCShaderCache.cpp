@@ -11,8 +11,7 @@ namespace {
 
 CCShaderCache* theShaderCache = nullptr;  // null before first use and after the purge
 
-enum AttributeSet { kPositionColorTexture, kPositionColor, kPositionTexture, kPositionOnly,
-                    kPositionColorLength };
+enum AttributeSet { kPositionColorTexture, kPositionColor, kPositionTexture, kPositionOnly, kPositionColorLength };
 
 struct BuiltInProgram {
     const char* key;
@@ -23,20 +22,17 @@ struct BuiltInProgram {
 
 // Rows in loading order; the row number is loadDefaultShader's type.
 const BuiltInProgram kBuiltIns[] = {
-    {kCCShader_PositionTextureColor, &ccPositionTextureColorVertexSource,
-     &ccPositionTextureColorFragmentSource, kPositionColorTexture},
+    {kCCShader_PositionTextureColor, &ccPositionTextureColorVertexSource, &ccPositionTextureColorFragmentSource,
+     kPositionColorTexture},
     {kCCShader_PositionTextureColorAlphaTest, &ccPositionTextureColorVertexSource,
      &ccPositionTextureColorAlphaTestFragmentSource, kPositionColorTexture},
-    {kCCShader_PositionColor, &ccPositionColorVertexSource, &ccPositionColorFragmentSource,
-     kPositionColor},
-    {kCCShader_PositionTexture, &ccPositionTextureVertexSource, &ccPositionTextureFragmentSource,
+    {kCCShader_PositionColor, &ccPositionColorVertexSource, &ccPositionColorFragmentSource, kPositionColor},
+    {kCCShader_PositionTexture, &ccPositionTextureVertexSource, &ccPositionTextureFragmentSource, kPositionTexture},
+    {kCCShader_PositionTexture_uColor, &ccPositionTexture_uColorVertexSource, &ccPositionTexture_uColorFragmentSource,
      kPositionTexture},
-    {kCCShader_PositionTexture_uColor, &ccPositionTexture_uColorVertexSource,
-     &ccPositionTexture_uColorFragmentSource, kPositionTexture},
-    {kCCShader_PositionTextureA8Color, &ccPositionTextureColorVertexSource,
-     &ccPositionTextureA8ColorFragmentSource, kPositionColorTexture},
-    {kCCShader_Position_uColor, &ccPosition_uColorVertexSource, &ccPosition_uColorFragmentSource,
-     kPositionOnly},
+    {kCCShader_PositionTextureA8Color, &ccPositionTextureColorVertexSource, &ccPositionTextureA8ColorFragmentSource,
+     kPositionColorTexture},
+    {kCCShader_Position_uColor, &ccPosition_uColorVertexSource, &ccPosition_uColorFragmentSource, kPositionOnly},
     {kCCShader_PositionLengthTexureColor, &ccPositionLengthTextureColorVertexSource,
      &ccPositionLengthTextureColorFragmentSource, kPositionColorLength},
     {kCCShader_ControlSwitch, &ccPositionTextureColorVertexSource, &ccControlSwitchFragmentSource,
@@ -48,22 +44,22 @@ constexpr int kBuiltInCount = static_cast<int>(sizeof(kBuiltIns) / sizeof(kBuilt
 void bindAttributes(CCGLProgram* program, AttributeSet attributes) {
     program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
     switch (attributes) {
-        case kPositionColorTexture:
-            program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
-            program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
-            break;
-        case kPositionColor:
-            program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
-            break;
-        case kPositionTexture:
-            program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
-            break;
-        case kPositionOnly:
-            break;
-        case kPositionColorLength:
-            program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
-            program->addAttribute("a_texcoord", kCCVertexAttrib_TexCoords);
-            break;
+    case kPositionColorTexture:
+        program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+        program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+        break;
+    case kPositionColor:
+        program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+        break;
+    case kPositionTexture:
+        program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+        break;
+    case kPositionOnly:
+        break;
+    case kPositionColorLength:
+        program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+        program->addAttribute("a_texcoord", kCCVertexAttrib_TexCoords);
+        break;
     }
 }
 
@@ -77,11 +73,15 @@ CCShaderCache* CCShaderCache::sharedShaderCache() {
     return theShaderCache;
 }
 
-void CCShaderCache::purgeSharedShaderCache() { CC_SAFE_RELEASE_NULL(theShaderCache); }
+void CCShaderCache::purgeSharedShaderCache() {
+    CC_SAFE_RELEASE_NULL(theShaderCache);
+}
 
 CCShaderCache::CCShaderCache() : m_pPrograms(nullptr) {}
 
-CCShaderCache::~CCShaderCache() { CC_SAFE_RELEASE(m_pPrograms); }
+CCShaderCache::~CCShaderCache() {
+    CC_SAFE_RELEASE(m_pPrograms);
+}
 
 bool CCShaderCache::init() {
     m_pPrograms = new CCDictionary();

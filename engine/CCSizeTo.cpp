@@ -48,8 +48,7 @@ void CCSizeTo::update(float t) {
     if (m_target == nullptr) {
         return;
     }
-    m_target->setContentSize(
-        CCSize(m_startWidth + m_deltaWidth * t, m_startHeight + m_deltaHeight * t));
+    m_target->setContentSize(CCSize(m_startWidth + m_deltaWidth * t, m_startHeight + m_deltaHeight * t));
 }
 
 }  // namespace engine

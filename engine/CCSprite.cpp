@@ -24,7 +24,9 @@ namespace {
 
 constexpr const char* kWhiteImageKey = "cc_2x2_white_image";
 
-float spriteContentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
+float spriteContentScale() {
+    return CCDirector::sharedDirector()->getContentScaleFactor();
+}
 
 CCRect rectInPixels(const CCRect& rect) {
     const float f = spriteContentScale();
@@ -110,7 +112,9 @@ CCSprite* CCSprite::createWithSpriteFrameName(const char* name) {
     return createWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
 }
 
-bool CCSprite::init() { return initWithTextureRect(nullptr, CCRectZero); }
+bool CCSprite::init() {
+    return initWithTextureRect(nullptr, CCRectZero);
+}
 
 bool CCSprite::initWithTexture(CCTexture2D* texture) {
     CCRect rect;
@@ -168,8 +172,8 @@ bool CCSprite::initWithFile(const char* file) {
     if (texture == nullptr) {
         return false;
     }
-    return initWithTextureRect(texture, CCRect(0, 0, texture->getContentSize().width,
-                                               texture->getContentSize().height));
+    return initWithTextureRect(texture,
+                               CCRect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
 }
 
 bool CCSprite::initWithFileRect(const char* file, const CCRect& rect) {
@@ -252,13 +256,19 @@ void CCSprite::setRotationY(float rotationY) {
     markDirtyAfterChange();
 }
 
-void CCSprite::setIgnoreAnchorPointForPosition(bool ignore) { CCNodeRGBA::setIgnoreAnchorPointForPosition(ignore); }
+void CCSprite::setIgnoreAnchorPointForPosition(bool ignore) {
+    CCNodeRGBA::setIgnoreAnchorPointForPosition(ignore);
+}
 
 // Children -----------------------------------------------------------------------
 
-void CCSprite::addChildKeepZ(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
+void CCSprite::addChildKeepZ(CCNode* child) {
+    addChild(child, child->getZOrder(), child->getTag());
+}
 
-void CCSprite::addChildWithZ(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
+void CCSprite::addChildWithZ(CCNode* child, int zOrder) {
+    addChild(child, zOrder, child->getTag());
+}
 
 void CCSprite::addChild(CCNode* child, int zOrder, int tag) {
     if (child == nullptr) {
@@ -323,7 +333,9 @@ void CCSprite::sortAllChildren() {
     CCNodeRGBA::sortAllChildren();
     if (m_pobBatchNode != nullptr) {
         CCObject* item = nullptr;
-        CCARRAY_FOREACH(m_pChildren, item) { static_cast<CCNode*>(item)->sortAllChildren(); }
+        CCARRAY_FOREACH(m_pChildren, item) {
+            static_cast<CCNode*>(item)->sortAllChildren();
+        }
     }
 }
 
@@ -353,13 +365,19 @@ void CCSprite::setDirtyRecursively(bool value) {
     }
 }
 
-bool CCSprite::isDirty() { return m_bDirty; }
+bool CCSprite::isDirty() {
+    return m_bDirty;
+}
 
-void CCSprite::setDirty(bool dirty) { m_bDirty = dirty; }
+void CCSprite::setDirty(bool dirty) {
+    m_bDirty = dirty;
+}
 
 // Batch membership -----------------------------------------------------------------
 
-CCSpriteBatchNode* CCSprite::getBatchNode() { return m_pobBatchNode; }
+CCSpriteBatchNode* CCSprite::getBatchNode() {
+    return m_pobBatchNode;
+}
 
 void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode) {
     m_pobBatchNode = batchNode;
@@ -400,7 +418,9 @@ void CCSprite::setQuadPositions(const CCAffineTransform& t, float z) {
     m_sQuad.tr.vertices = corner(x2, y2);
 }
 
-void CCSprite::setTextureRect(const CCRect& rect) { setTextureRectRotated(rect, false, rect.size); }
+void CCSprite::setTextureRect(const CCRect& rect) {
+    setTextureRectRotated(rect, false, rect.size);
+}
 
 void CCSprite::setTextureRectRotated(const CCRect& rect, bool rotated, const CCSize& untrimmedSize) {
     m_bRectRotated = rotated;
@@ -425,11 +445,13 @@ void CCSprite::setTextureRectRotated(const CCRect& rect, bool rotated, const CCS
     }
 }
 
-void CCSprite::setVertexRect(const CCRect& rect) { m_obRect = rect; }
+void CCSprite::setVertexRect(const CCRect& rect) {
+    m_obRect = rect;
+}
 
 void CCSprite::setTextureCoords(const CCRect& pointRect) {
     const CCRect rect = rectInPixels(pointRect);
-    CCTexture2D* texture = m_pobBatchNode == nullptr ? m_pobTexture
+    CCTexture2D* texture = m_pobBatchNode == nullptr      ? m_pobTexture
                            : m_pobTextureAtlas != nullptr ? m_pobTextureAtlas->getTexture()
                                                           : nullptr;
     if (texture == nullptr) {
@@ -490,14 +512,13 @@ void CCSprite::updateTransform() {
     if (m_bDirty) {
         auto* parentSprite = m_pParent != m_pobBatchNode ? dynamic_cast<CCSprite*>(m_pParent) : nullptr;
         if (!m_bVisible || (parentSprite != nullptr && parentSprite->m_bShouldBeHidden)) {
-            m_sQuad.bl.vertices = m_sQuad.br.vertices = m_sQuad.tl.vertices = m_sQuad.tr.vertices =
-                vertex3(0, 0, 0);
+            m_sQuad.bl.vertices = m_sQuad.br.vertices = m_sQuad.tl.vertices = m_sQuad.tr.vertices = vertex3(0, 0, 0);
             m_bShouldBeHidden = true;
         } else {
             m_bShouldBeHidden = false;
-            m_transformToBatch = parentSprite == nullptr
-                                     ? nodeToParentTransform()
-                                     : CCAffineTransformConcat(nodeToParentTransform(), parentSprite->m_transformToBatch);
+            m_transformToBatch = parentSprite == nullptr ? nodeToParentTransform()
+                                                         : CCAffineTransformConcat(nodeToParentTransform(),
+                                                                                   parentSprite->m_transformToBatch);
             setQuadPositions(m_transformToBatch, m_fVertexZ);
         }
         if (m_pobTextureAtlas != nullptr) {
@@ -575,7 +596,9 @@ void CCSprite::setOpacityModifyRGB(bool modify) {
     }
 }
 
-bool CCSprite::isOpacityModifyRGB() { return m_bOpacityModifyRGB; }
+bool CCSprite::isOpacityModifyRGB() {
+    return m_bOpacityModifyRGB;
+}
 
 // Texture and blending ----------------------------------------------------------------
 
@@ -598,11 +621,17 @@ void CCSprite::setTexture(CCTexture2D* texture) {
     }
 }
 
-CCTexture2D* CCSprite::getTexture() { return m_pobTexture; }
+CCTexture2D* CCSprite::getTexture() {
+    return m_pobTexture;
+}
 
-void CCSprite::setBlendFunc(ccBlendFunc blendFunc) { m_sBlendFunc = blendFunc; }
+void CCSprite::setBlendFunc(ccBlendFunc blendFunc) {
+    m_sBlendFunc = blendFunc;
+}
 
-ccBlendFunc CCSprite::getBlendFunc() { return m_sBlendFunc; }
+ccBlendFunc CCSprite::getBlendFunc() {
+    return m_sBlendFunc;
+}
 
 void CCSprite::updateBlendFunc() {
     if (m_pobTexture != nullptr && m_pobTexture->hasPremultipliedAlpha()) {

@@ -141,24 +141,24 @@ private:
     void setQuadPositionsInOwnSpace();
     void setQuadPositions(const CCAffineTransform& transform, float z);
 
-    CCTextureAtlas* m_pobTextureAtlas;     // the batch's atlas, not retained; null = alone
-    uint32_t m_uAtlasIndex;                // slot in that atlas; CCSpriteIndexNotInitialized = none
-    CCSpriteBatchNode* m_pobBatchNode;     // not retained; null = alone
-    bool m_bDirty;                         // the quad's positions must be recomputed
-    bool m_bRecursiveDirty;                // dirty already set here and below
-    bool m_bHasChildren;                   // children were added at some point
-    bool m_bShouldBeHidden;                // this or a sprite above it in the batch is invisible
-    CCAffineTransform m_transformToBatch;  // sprite space to batch space
-    ccBlendFunc m_sBlendFunc;              // blend factors of the draw
-    CCTexture2D* m_pobTexture;             // retained; null = none
-    CCRect m_obRect;                       // texture rectangle, points
-    bool m_bRectRotated;                   // stored turned 90 degrees in the texture
-    CCPoint m_obOffsetPosition;            // lower-left of the drawn rectangle in the content box
+    CCTextureAtlas* m_pobTextureAtlas;              // the batch's atlas, not retained; null = alone
+    uint32_t m_uAtlasIndex;                         // slot in that atlas; CCSpriteIndexNotInitialized = none
+    CCSpriteBatchNode* m_pobBatchNode;              // not retained; null = alone
+    bool m_bDirty;                                  // the quad's positions must be recomputed
+    bool m_bRecursiveDirty;                         // dirty already set here and below
+    bool m_bHasChildren;                            // children were added at some point
+    bool m_bShouldBeHidden;                         // this or a sprite above it in the batch is invisible
+    CCAffineTransform m_transformToBatch;           // sprite space to batch space
+    ccBlendFunc m_sBlendFunc;                       // blend factors of the draw
+    CCTexture2D* m_pobTexture;                      // retained; null = none
+    CCRect m_obRect;                                // texture rectangle, points
+    bool m_bRectRotated;                            // stored turned 90 degrees in the texture
+    CCPoint m_obOffsetPosition;                     // lower-left of the drawn rectangle in the content box
     CCPoint m_obUnflippedOffsetPositionFromCenter;  // the frame's trim offset
-    ccV3F_C4B_T2F_Quad m_sQuad;            // positions in own space alone, batch space batched
-    bool m_bOpacityModifyRGB;              // colours premultiplied by opacity
-    bool m_bFlipX;                         // mirrored horizontally
-    bool m_bFlipY;                         // mirrored vertically
+    ccV3F_C4B_T2F_Quad m_sQuad;                     // positions in own space alone, batch space batched
+    bool m_bOpacityModifyRGB;                       // colours premultiplied by opacity
+    bool m_bFlipX;                                  // mirrored horizontally
+    bool m_bFlipY;                                  // mirrored vertically
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-CCSprite* spriteAt(CCArray* array, unsigned int index) { return static_cast<CCSprite*>(array->data->arr[index]); }
+CCSprite* spriteAt(CCArray* array, unsigned int index) {
+    return static_cast<CCSprite*>(array->data->arr[index]);
+}
 
 }  // namespace
 
@@ -86,9 +88,13 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capac
 
 // Children -----------------------------------------------------------------------
 
-void CCSpriteBatchNode::addChildKeepZ(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
+void CCSpriteBatchNode::addChildKeepZ(CCNode* child) {
+    addChild(child, child->getZOrder(), child->getTag());
+}
 
-void CCSpriteBatchNode::addChildWithZ(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
+void CCSpriteBatchNode::addChildWithZ(CCNode* child, int zOrder) {
+    addChild(child, zOrder, child->getTag());
+}
 
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag) {
     // Only sprites have a quad to batch; anything else is refused.
@@ -111,7 +117,9 @@ void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup) {
 
 void CCSpriteBatchNode::removeAllChildren(bool cleanup) {
     CCObject* item = nullptr;
-    CCARRAY_FOREACH(m_pobDescendants, item) { static_cast<CCSprite*>(item)->setBatchNode(nullptr); }
+    CCARRAY_FOREACH(m_pobDescendants, item) {
+        static_cast<CCSprite*>(item)->setBatchNode(nullptr);
+    }
     CCNode::removeAllChildren(cleanup);
     if (m_pobDescendants != nullptr) {
         m_pobDescendants->removeAllObjects();
@@ -128,7 +136,9 @@ void CCSpriteBatchNode::reorderChild(CCNode* child, int zOrder) {
     CCNode::reorderChild(child, zOrder);
 }
 
-void CCSpriteBatchNode::reorderBatch(bool reorder) { m_bReorderChildDirty = reorder; }
+void CCSpriteBatchNode::reorderBatch(bool reorder) {
+    m_bReorderChildDirty = reorder;
+}
 
 void CCSpriteBatchNode::increaseAtlasCapacity() {
     const unsigned int quantity = (m_pobTextureAtlas->getCapacity() + 1) * 4 / 3;
@@ -199,9 +209,13 @@ void CCSpriteBatchNode::sortAllChildren() {
     CCNode::sortAllChildren();
     if (m_pChildren != nullptr && m_pChildren->count() > 0) {
         CCObject* item = nullptr;
-        CCARRAY_FOREACH(m_pChildren, item) { static_cast<CCNode*>(item)->sortAllChildren(); }
+        CCARRAY_FOREACH(m_pChildren, item) {
+            static_cast<CCNode*>(item)->sortAllChildren();
+        }
         unsigned int index = 0;
-        CCARRAY_FOREACH(m_pChildren, item) { updateAtlasIndex(static_cast<CCSprite*>(item), &index); }
+        CCARRAY_FOREACH(m_pChildren, item) {
+            updateAtlasIndex(static_cast<CCSprite*>(item), &index);
+        }
     }
     m_bReorderChildDirty = false;
 }
@@ -239,8 +253,8 @@ void CCSpriteBatchNode::placeInAtlas(CCSprite* sprite, unsigned int* index) {
     sprite->setAtlasIndex(newIndex);
     sprite->setOrderOfArrival(0);
     const unsigned int count = m_pobDescendants->count();
-    if (oldIndex != newIndex && oldIndex < count && newIndex < count &&
-        newIndex < m_pobTextureAtlas->getTotalQuads() && oldIndex < m_pobTextureAtlas->getTotalQuads()) {
+    if (oldIndex != newIndex && oldIndex < count && newIndex < count && newIndex < m_pobTextureAtlas->getTotalQuads() &&
+        oldIndex < m_pobTextureAtlas->getTotalQuads()) {
         spriteAt(m_pobDescendants, newIndex)->setAtlasIndex(oldIndex);
         m_pobDescendants->exchangeObjectAtIndex(oldIndex, newIndex);
         ccV3F_C4B_T2F_Quad* quads = m_pobTextureAtlas->getQuads();
@@ -271,7 +285,9 @@ void CCSpriteBatchNode::draw() {
     program->use();
     program->setUniformsForBuiltins();
     CCObject* item = nullptr;
-    CCARRAY_FOREACH(m_pChildren, item) { static_cast<CCNode*>(item)->updateTransform(); }
+    CCARRAY_FOREACH(m_pChildren, item) {
+        static_cast<CCNode*>(item)->updateTransform();
+    }
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
     m_pobTextureAtlas->drawQuads();
 }
@@ -292,8 +308,12 @@ void CCSpriteBatchNode::setTexture(CCTexture2D* texture) {
     }
 }
 
-void CCSpriteBatchNode::setBlendFunc(ccBlendFunc blendFunc) { m_blendFunc = blendFunc; }
+void CCSpriteBatchNode::setBlendFunc(ccBlendFunc blendFunc) {
+    m_blendFunc = blendFunc;
+}
 
-ccBlendFunc CCSpriteBatchNode::getBlendFunc() { return m_blendFunc; }
+ccBlendFunc CCSpriteBatchNode::getBlendFunc() {
+    return m_blendFunc;
+}
 
 }  // namespace engine

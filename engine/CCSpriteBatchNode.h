@@ -71,7 +71,7 @@ private:
 
     CCTextureAtlas* m_pobTextureAtlas;  // retained; null before init
     ccBlendFunc m_blendFunc;
-    CCArray* m_pobDescendants;          // retained: descendants[i] has atlas index i; null before init
+    CCArray* m_pobDescendants;  // retained: descendants[i] has atlas index i; null before init
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-float frameContentScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
+float frameContentScale() {
+    return CCDirector::sharedDirector()->getContentScaleFactor();
+}
 
 }  // namespace
 
@@ -21,8 +23,7 @@ CCSpriteFrame::~CCSpriteFrame() {
 }
 
 CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated,
-                                                const CCPoint& offsetInPixels,
-                                                const CCSize& originalSizeInPixels) {
+                                                const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels) {
     auto* frame = new CCSpriteFrame();
     frame->initWithTexture(texture, rectInPixels, rotated, offsetInPixels, originalSizeInPixels);
     frame->autorelease();
@@ -37,8 +38,7 @@ bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rectInPi
 }
 
 bool CCSpriteFrame::initWithTextureFilename(const char* filename, const CCRect& rectInPixels, bool rotated,
-                                            const CCPoint& offsetInPixels,
-                                            const CCSize& originalSizeInPixels) {
+                                            const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels) {
     setTexture(nullptr);
     m_strTextureFilename = filename != nullptr ? filename : "";
     storeGeometry(rectInPixels, rotated, offsetInPixels, originalSizeInPixels);
@@ -49,8 +49,8 @@ void CCSpriteFrame::storeGeometry(const CCRect& rectInPixels, bool rotated, cons
                                   const CCSize& originalSizeInPixels) {
     const float scale = frameContentScale();
     m_obRectInPixels = rectInPixels;
-    m_obRect = CCRect(rectInPixels.origin.x / scale, rectInPixels.origin.y / scale,
-                      rectInPixels.size.width / scale, rectInPixels.size.height / scale);
+    m_obRect = CCRect(rectInPixels.origin.x / scale, rectInPixels.origin.y / scale, rectInPixels.size.width / scale,
+                      rectInPixels.size.height / scale);
     m_obOffsetInPixels = offsetInPixels;
     m_obOffset = CCPoint(offsetInPixels.x / scale, offsetInPixels.y / scale);
     m_obOriginalSizeInPixels = originalSizeInPixels;

@@ -21,8 +21,8 @@ public:
     ~CCSpriteFrame() override;
     static CCSpriteFrame* createWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated,
                                             const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels);
-    bool initWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated,
-                         const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels);
+    bool initWithTexture(CCTexture2D* texture, const CCRect& rectInPixels, bool rotated, const CCPoint& offsetInPixels,
+                         const CCSize& originalSizeInPixels);
     // The same with no texture object: getTexture loads the file on demand.
     bool initWithTextureFilename(const char* filename, const CCRect& rectInPixels, bool rotated,
                                  const CCPoint& offsetInPixels, const CCSize& originalSizeInPixels);
@@ -47,15 +47,15 @@ private:
     void storeGeometry(const CCRect& rectInPixels, bool rotated, const CCPoint& offsetInPixels,
                        const CCSize& originalSizeInPixels);
 
-    CCPoint m_obOffset;               // trimmed centre from untrimmed centre, points
-    CCSize m_obOriginalSize;          // untrimmed size, points
-    CCRect m_obRectInPixels;          // rectangle in the texture
-    bool m_bRotated;                  // stored turned 90 degrees
-    CCRect m_obRect;                  // rectangle in points
+    CCPoint m_obOffset;       // trimmed centre from untrimmed centre, points
+    CCSize m_obOriginalSize;  // untrimmed size, points
+    CCRect m_obRectInPixels;  // rectangle in the texture
+    bool m_bRotated;          // stored turned 90 degrees
+    CCRect m_obRect;          // rectangle in points
     CCPoint m_obOffsetInPixels;
     CCSize m_obOriginalSizeInPixels;
-    CCTexture2D* m_pobTexture;        // retained; null = load from the file name
-    std::string m_strTextureFilename; // empty = none
+    CCTexture2D* m_pobTexture;         // retained; null = load from the file name
+    std::string m_strTextureFilename;  // empty = none
 };
 
 }  // namespace engine

@@ -30,9 +30,15 @@ struct FrameEntry {
     std::vector<std::string> aliases;  // format 3 only
 };
 
-const char* text(CCDictionary* frame, const char* key) { return frame->valueForKey(key)->getCString(); }
-float number(CCDictionary* frame, const char* key) { return frame->valueForKey(key)->floatValue(); }
-bool flag(CCDictionary* frame, const char* key) { return frame->valueForKey(key)->boolValue(); }
+const char* text(CCDictionary* frame, const char* key) {
+    return frame->valueForKey(key)->getCString();
+}
+float number(CCDictionary* frame, const char* key) {
+    return frame->valueForKey(key)->floatValue();
+}
+bool flag(CCDictionary* frame, const char* key) {
+    return frame->valueForKey(key)->boolValue();
+}
 
 void readAliases(CCDictionary* frame, FrameEntry& entry) {
     auto* aliases = dynamic_cast<CCArray*>(frame->objectForKey("aliases"));
@@ -48,32 +54,31 @@ void readAliases(CCDictionary* frame, FrameEntry& entry) {
 // that hold no frames.
 bool readFrame(CCDictionary* frame, int format, FrameEntry& entry) {
     switch (format) {
-        case 0:
-            entry.rect = CCRect(number(frame, "x"), number(frame, "y"), number(frame, "width"),
-                               number(frame, "height"));
-            entry.offset = CCPoint(number(frame, "offsetX"), number(frame, "offsetY"));
-            entry.originalSize = CCSize(static_cast<float>(std::abs(frame->valueForKey("originalWidth")->intValue())),
-                                       static_cast<float>(std::abs(frame->valueForKey("originalHeight")->intValue())));
-            return true;
-        case 1:
-        case 2:
-            entry.rect = rectFromString(text(frame, "frame"));
-            entry.rotated = format == 2 && flag(frame, "rotated");
-            entry.offset = pointFromString(text(frame, "offset"));
-            entry.originalSize = sizeFromString(text(frame, "sourceSize"));
-            return true;
-        case 3: {
-            const CCSize size = sizeFromString(text(frame, "spriteSize"));
-            const CCRect textureRect = rectFromString(text(frame, "textureRect"));
-            entry.rect = CCRect(textureRect.origin.x, textureRect.origin.y, size.width, size.height);
-            entry.rotated = flag(frame, "textureRotated");
-            entry.offset = pointFromString(text(frame, "spriteOffset"));
-            entry.originalSize = sizeFromString(text(frame, "spriteSourceSize"));
-            readAliases(frame, entry);
-            return true;
-        }
-        default:
-            return false;
+    case 0:
+        entry.rect = CCRect(number(frame, "x"), number(frame, "y"), number(frame, "width"), number(frame, "height"));
+        entry.offset = CCPoint(number(frame, "offsetX"), number(frame, "offsetY"));
+        entry.originalSize = CCSize(static_cast<float>(std::abs(frame->valueForKey("originalWidth")->intValue())),
+                                    static_cast<float>(std::abs(frame->valueForKey("originalHeight")->intValue())));
+        return true;
+    case 1:
+    case 2:
+        entry.rect = rectFromString(text(frame, "frame"));
+        entry.rotated = format == 2 && flag(frame, "rotated");
+        entry.offset = pointFromString(text(frame, "offset"));
+        entry.originalSize = sizeFromString(text(frame, "sourceSize"));
+        return true;
+    case 3: {
+        const CCSize size = sizeFromString(text(frame, "spriteSize"));
+        const CCRect textureRect = rectFromString(text(frame, "textureRect"));
+        entry.rect = CCRect(textureRect.origin.x, textureRect.origin.y, size.width, size.height);
+        entry.rotated = flag(frame, "textureRotated");
+        entry.offset = pointFromString(text(frame, "spriteOffset"));
+        entry.originalSize = sizeFromString(text(frame, "spriteSourceSize"));
+        readAliases(frame, entry);
+        return true;
+    }
+    default:
+        return false;
     }
 }
 
@@ -82,8 +87,7 @@ bool readFrame(CCDictionary* frame, int format, FrameEntry& entry) {
 bool fitsTexture(const FrameEntry& entry, CCTexture2D* texture) {
     const CCRect& r = entry.rect;
     if (!std::isfinite(r.origin.x) || !std::isfinite(r.origin.y) || !std::isfinite(r.size.width) ||
-        !std::isfinite(r.size.height) || r.origin.x < 0 || r.origin.y < 0 || r.size.width < 0 ||
-        r.size.height < 0) {
+        !std::isfinite(r.size.height) || r.origin.x < 0 || r.origin.y < 0 || r.size.width < 0 || r.size.height < 0) {
         return false;
     }
     const CCSize& pixels = texture->getContentSizeInPixels();

@@ -47,9 +47,9 @@ private:
     // Loads waiting sheets until the name is a frame; false when none has it.
     bool loadWaitingSheetsFor(const char* name);
 
-    CCDictionary* m_pSpriteFrames;         // owned: name -> retained frame
-    CCDictionary* m_pSpriteFramesAliases;  // owned: alias -> CCString frame name
-    std::set<std::string> m_loadedFileNames;  // sheet names already parsed, as spelled
+    CCDictionary* m_pSpriteFrames;               // owned: name -> retained frame
+    CCDictionary* m_pSpriteFramesAliases;        // owned: alias -> CCString frame name
+    std::set<std::string> m_loadedFileNames;     // sheet names already parsed, as spelled
     std::deque<std::string> m_waitingFileNames;  // sheets to load on first use, in order
 };
 

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-CCStandardTouchHandler* CCStandardTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate,
-                                                                    int priority) {
+CCStandardTouchHandler* CCStandardTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate, int priority) {
     auto* handler = new CCStandardTouchHandler();
     if (handler->initWithDelegate(delegate, priority)) {
         handler->autorelease();

@@ -37,8 +37,7 @@ CCString* CCString::createWithFormat(const char* format, ...) {
 
 CCString* CCString::createWithContentsOfFile(const char* fileName) {
     unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> data(
-        CCFileUtils::sharedFileUtils()->getFileData(fileName, "rb", &size));
+    std::unique_ptr<unsigned char[]> data(CCFileUtils::sharedFileUtils()->getFileData(fileName, "rb", &size));
     return data ? createWithData(data.get(), size) : nullptr;
 }
 

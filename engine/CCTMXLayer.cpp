@@ -24,8 +24,12 @@ namespace engine {
 
 namespace {
 
-void* zValue(int z) { return reinterpret_cast<void*>(static_cast<intptr_t>(z)); }
-int zAt(ccCArray* array, unsigned int index) { return static_cast<int>(reinterpret_cast<intptr_t>(array->arr[index])); }
+void* zValue(int z) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(z));
+}
+int zAt(ccCArray* array, unsigned int index) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(array->arr[index]));
+}
 
 CCRect scaledRect(CCRect rect, float scale) {
     rect.origin.x /= scale;
@@ -35,7 +39,9 @@ CCRect scaledRect(CCRect rect, float scale) {
     return rect;
 }
 
-float directorScale() { return CCDirector::sharedDirector()->getContentScaleFactor(); }
+float directorScale() {
+    return CCDirector::sharedDirector()->getContentScaleFactor();
+}
 
 }  // namespace
 
@@ -76,8 +82,7 @@ CCTMXLayer* CCTMXLayer::create(CCTMXTilesetInfo* tilesetInfo, CCTMXLayerInfo* la
     return nullptr;
 }
 
-bool CCTMXLayer::initWithTilesetInfo(CCTMXTilesetInfo* tilesetInfo, CCTMXLayerInfo* layerInfo,
-                                     CCTMXMapInfo* mapInfo) {
+bool CCTMXLayer::initWithTilesetInfo(CCTMXTilesetInfo* tilesetInfo, CCTMXLayerInfo* layerInfo, CCTMXMapInfo* mapInfo) {
     if (layerInfo == nullptr || mapInfo == nullptr) return false;
     const CCSize& size = layerInfo->m_tLayerSize;
     float total = size.width * size.height;
@@ -163,7 +168,9 @@ bool CCTMXLayer::isInside(const CCPoint& pos) const {
     return static_cast<unsigned int>(tileIndex(pos)) < m_uTileCount;
 }
 
-int CCTMXLayer::tileIndex(const CCPoint& pos) const { return static_cast<int>(pos.x + pos.y * m_tLayerSize.width); }
+int CCTMXLayer::tileIndex(const CCPoint& pos) const {
+    return static_cast<int>(pos.x + pos.y * m_tLayerSize.width);
+}
 
 unsigned int CCTMXLayer::tileGIDAt(const CCPoint& pos) {
     if (!isInside(pos)) return 0;
@@ -177,28 +184,28 @@ CCString* CCTMXLayer::propertyNamed(const char* propertyName) {
 
 CCPoint CCTMXLayer::calculateLayerOffset(const CCPoint& offset) {
     switch (m_uLayerOrientation) {
-        case CCTMXOrientationOrtho:
-            return CCPoint(offset.x * m_tMapTileSize.width, -offset.y * m_tMapTileSize.height);
-        case CCTMXOrientationIso:
-            return CCPoint(m_tMapTileSize.width / 2 * (offset.x - offset.y),
-                           m_tMapTileSize.height / 2 * (-offset.x - offset.y));
-        default:
-            return CCPointZero;
+    case CCTMXOrientationOrtho:
+        return CCPoint(offset.x * m_tMapTileSize.width, -offset.y * m_tMapTileSize.height);
+    case CCTMXOrientationIso:
+        return CCPoint(m_tMapTileSize.width / 2 * (offset.x - offset.y),
+                       m_tMapTileSize.height / 2 * (-offset.x - offset.y));
+    default:
+        return CCPointZero;
     }
 }
 
 CCPoint CCTMXLayer::positionAt(const CCPoint& pos) {
     CCPoint pixels = CCPointZero;
     switch (m_uLayerOrientation) {
-        case CCTMXOrientationOrtho:
-            pixels = positionForOrthoAt(pos);
-            break;
-        case CCTMXOrientationIso:
-            pixels = positionForIsoAt(pos);
-            break;
-        case CCTMXOrientationHex:
-            pixels = positionForHexAt(pos);
-            break;
+    case CCTMXOrientationOrtho:
+        pixels = positionForOrthoAt(pos);
+        break;
+    case CCTMXOrientationIso:
+        pixels = positionForIsoAt(pos);
+        break;
+    case CCTMXOrientationHex:
+        pixels = positionForHexAt(pos);
+        break;
     }
     float scale = directorScale();
     return CCPoint(pixels.x / scale, pixels.y / scale);
@@ -222,20 +229,22 @@ CCPoint CCTMXLayer::positionForHexAt(const CCPoint& pos) {
 int CCTMXLayer::vertexZForPos(const CCPoint& pos) {
     if (!m_bUseAutomaticVertexZ) return m_nVertexZvalue;
     switch (m_uLayerOrientation) {
-        case CCTMXOrientationOrtho:
-            return static_cast<int>(-(m_tLayerSize.height - pos.y));
-        case CCTMXOrientationIso: {
-            auto most = static_cast<float>(static_cast<int>(m_tLayerSize.width + m_tLayerSize.height));
-            return static_cast<int>(-(most - (pos.x + pos.y)));
-        }
-        default:
-            return 0;
+    case CCTMXOrientationOrtho:
+        return static_cast<int>(-(m_tLayerSize.height - pos.y));
+    case CCTMXOrientationIso: {
+        auto most = static_cast<float>(static_cast<int>(m_tLayerSize.width + m_tLayerSize.height));
+        return static_cast<int>(-(most - (pos.x + pos.y)));
+    }
+    default:
+        return 0;
     }
 }
 
 // Changing tiles -------------------------------------------------------------------
 
-void CCTMXLayer::setTileGID(unsigned int gid, const CCPoint& pos) { setTileGID(gid, pos, 0); }
+void CCTMXLayer::setTileGID(unsigned int gid, const CCPoint& pos) {
+    setTileGID(gid, pos, 0);
+}
 
 void CCTMXLayer::setTileGID(unsigned int gid, const CCPoint& pos, unsigned int flags) {
     if (!isInside(pos)) return;
@@ -419,16 +428,36 @@ unsigned int CCTMXLayer::atlasIndexForNewZ(int z) {
 
 // Description accessors --------------------------------------------------------------
 
-const CCSize& CCTMXLayer::getLayerSize() { return m_tLayerSize; }
-void CCTMXLayer::setLayerSize(const CCSize& size) { m_tLayerSize = size; }
-const CCSize& CCTMXLayer::getMapTileSize() { return m_tMapTileSize; }
-void CCTMXLayer::setMapTileSize(const CCSize& size) { m_tMapTileSize = size; }
-uint32_t* CCTMXLayer::getTiles() { return m_pTiles; }
-void CCTMXLayer::setTiles(uint32_t* tiles) { m_pTiles = tiles; }
-CCTMXTilesetInfo* CCTMXLayer::getTileSet() { return m_pTileSet; }
-CCTMXOrientation CCTMXLayer::getLayerOrientation() { return m_uLayerOrientation; }
-void CCTMXLayer::setLayerOrientation(CCTMXOrientation orientation) { m_uLayerOrientation = orientation; }
-CCDictionary* CCTMXLayer::getProperties() { return m_pProperties; }
+const CCSize& CCTMXLayer::getLayerSize() {
+    return m_tLayerSize;
+}
+void CCTMXLayer::setLayerSize(const CCSize& size) {
+    m_tLayerSize = size;
+}
+const CCSize& CCTMXLayer::getMapTileSize() {
+    return m_tMapTileSize;
+}
+void CCTMXLayer::setMapTileSize(const CCSize& size) {
+    m_tMapTileSize = size;
+}
+uint32_t* CCTMXLayer::getTiles() {
+    return m_pTiles;
+}
+void CCTMXLayer::setTiles(uint32_t* tiles) {
+    m_pTiles = tiles;
+}
+CCTMXTilesetInfo* CCTMXLayer::getTileSet() {
+    return m_pTileSet;
+}
+CCTMXOrientation CCTMXLayer::getLayerOrientation() {
+    return m_uLayerOrientation;
+}
+void CCTMXLayer::setLayerOrientation(CCTMXOrientation orientation) {
+    m_uLayerOrientation = orientation;
+}
+CCDictionary* CCTMXLayer::getProperties() {
+    return m_pProperties;
+}
 
 void CCTMXLayer::setTileSet(CCTMXTilesetInfo* tileset) {
     CC_SAFE_RETAIN(tileset);

@@ -89,22 +89,22 @@ private:
     unsigned int atlasIndexForExistantZ(int z);
     unsigned int atlasIndexForNewZ(int z);
 
-    CCSize m_tLayerSize;              // tiles
-    CCSize m_tMapTileSize;            // pixels
-    uint32_t* m_pTiles;               // malloc'd tile values; null = none
-    unsigned int m_uTileCount;        // values in m_pTiles
-    CCTMXTilesetInfo* m_pTileSet;     // retained; null = a layer without tiles
+    CCSize m_tLayerSize;           // tiles
+    CCSize m_tMapTileSize;         // pixels
+    uint32_t* m_pTiles;            // malloc'd tile values; null = none
+    unsigned int m_uTileCount;     // values in m_pTiles
+    CCTMXTilesetInfo* m_pTileSet;  // retained; null = a layer without tiles
     CCTMXOrientation m_uLayerOrientation;
-    CCDictionary* m_pProperties;      // retained
+    CCDictionary* m_pProperties;  // retained
     std::string m_sLayerName;
     unsigned char m_cOpacity;
     unsigned int m_uMinGID;
     unsigned int m_uMaxGID;
-    int m_nVertexZvalue;              // fixed vertex z of every tile
-    bool m_bUseAutomaticVertexZ;      // vertex z follows the tile position
-    CCSprite* m_pReusedTile;          // owned; null until the first quad
-    ccCArray* m_pAtlasIndexArray;     // tile index per atlas quad, ascending
-    float m_fContentScaleFactor;      // the director's at creation
+    int m_nVertexZvalue;           // fixed vertex z of every tile
+    bool m_bUseAutomaticVertexZ;   // vertex z follows the tile position
+    CCSprite* m_pReusedTile;       // owned; null until the first quad
+    ccCArray* m_pAtlasIndexArray;  // tile index per atlas quad, ascending
+    float m_fContentScaleFactor;   // the director's at creation
 };
 
 }  // namespace engine

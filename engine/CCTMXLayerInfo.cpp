@@ -23,7 +23,9 @@ CCTMXLayerInfo::~CCTMXLayerInfo() {
     if (m_bOwnTiles) free(m_pTiles);
 }
 
-CCDictionary* CCTMXLayerInfo::getProperties() { return m_pProperties; }
+CCDictionary* CCTMXLayerInfo::getProperties() {
+    return m_pProperties;
+}
 
 void CCTMXLayerInfo::setProperties(CCDictionary* properties) {
     if (properties != nullptr) properties->retain();

@@ -28,14 +28,14 @@ public:
     unsigned int getTileCount() const { return m_uTileCount; }
 
     std::string m_sName;
-    CCSize m_tLayerSize;       // tiles
-    uint32_t* m_pTiles;        // malloc'd, row by row from the top; null = no data
+    CCSize m_tLayerSize;  // tiles
+    uint32_t* m_pTiles;   // malloc'd, row by row from the top; null = no data
     bool m_bVisible;
     unsigned char m_cOpacity;
-    bool m_bOwnTiles;          // false once a layer node has taken the tiles
+    bool m_bOwnTiles;  // false once a layer node has taken the tiles
     unsigned int m_uMinGID;
     unsigned int m_uMaxGID;
-    CCPoint m_tOffset;         // tiles
+    CCPoint m_tOffset;  // tiles
 
 private:
     CCDictionary* m_pProperties;  // owned

@@ -51,7 +51,9 @@ long long integerPart(double value) {
     return static_cast<long long>(value);
 }
 
-std::string decimal(long long value) { return std::to_string(value); }
+std::string decimal(long long value) {
+    return std::to_string(value);
+}
 
 void setText(CCDictionary* dictionary, const std::string& key, const std::string& value) {
     CCString* text = new CCString(value);
@@ -165,24 +167,60 @@ bool CCTMXMapInfo::parseXMLFile(const char* fileName) {
 
 // Accessors ------------------------------------------------------------------
 
-CCTMXOrientation CCTMXMapInfo::getOrientation() { return m_tOrientation; }
-void CCTMXMapInfo::setOrientation(CCTMXOrientation orientation) { m_tOrientation = orientation; }
-const CCSize& CCTMXMapInfo::getMapSize() { return m_tMapSize; }
-void CCTMXMapInfo::setMapSize(const CCSize& size) { m_tMapSize = size; }
-const CCSize& CCTMXMapInfo::getTileSize() { return m_tTileSize; }
-void CCTMXMapInfo::setTileSize(const CCSize& size) { m_tTileSize = size; }
-CCArray* CCTMXMapInfo::getLayers() { return m_pLayers; }
-CCArray* CCTMXMapInfo::getTilesets() { return m_pTilesets; }
-CCArray* CCTMXMapInfo::getObjectGroups() { return m_pObjectGroups; }
-CCTMXParentElement CCTMXMapInfo::getParentElement() { return m_eParentElement; }
-void CCTMXMapInfo::setParentElement(CCTMXParentElement element) { m_eParentElement = element; }
-unsigned int CCTMXMapInfo::getParentGID() { return m_uParentGID; }
-void CCTMXMapInfo::setParentGID(unsigned int gid) { m_uParentGID = gid; }
-int CCTMXMapInfo::getLayerAttribs() { return m_nLayerAttribs; }
-void CCTMXMapInfo::setLayerAttribs(int attribs) { m_nLayerAttribs = attribs; }
-bool CCTMXMapInfo::getStoringCharacters() { return m_bStoringCharacters; }
-void CCTMXMapInfo::setStoringCharacters(bool storing) { m_bStoringCharacters = storing; }
-CCDictionary* CCTMXMapInfo::getProperties() { return m_pProperties; }
+CCTMXOrientation CCTMXMapInfo::getOrientation() {
+    return m_tOrientation;
+}
+void CCTMXMapInfo::setOrientation(CCTMXOrientation orientation) {
+    m_tOrientation = orientation;
+}
+const CCSize& CCTMXMapInfo::getMapSize() {
+    return m_tMapSize;
+}
+void CCTMXMapInfo::setMapSize(const CCSize& size) {
+    m_tMapSize = size;
+}
+const CCSize& CCTMXMapInfo::getTileSize() {
+    return m_tTileSize;
+}
+void CCTMXMapInfo::setTileSize(const CCSize& size) {
+    m_tTileSize = size;
+}
+CCArray* CCTMXMapInfo::getLayers() {
+    return m_pLayers;
+}
+CCArray* CCTMXMapInfo::getTilesets() {
+    return m_pTilesets;
+}
+CCArray* CCTMXMapInfo::getObjectGroups() {
+    return m_pObjectGroups;
+}
+CCTMXParentElement CCTMXMapInfo::getParentElement() {
+    return m_eParentElement;
+}
+void CCTMXMapInfo::setParentElement(CCTMXParentElement element) {
+    m_eParentElement = element;
+}
+unsigned int CCTMXMapInfo::getParentGID() {
+    return m_uParentGID;
+}
+void CCTMXMapInfo::setParentGID(unsigned int gid) {
+    m_uParentGID = gid;
+}
+int CCTMXMapInfo::getLayerAttribs() {
+    return m_nLayerAttribs;
+}
+void CCTMXMapInfo::setLayerAttribs(int attribs) {
+    m_nLayerAttribs = attribs;
+}
+bool CCTMXMapInfo::getStoringCharacters() {
+    return m_bStoringCharacters;
+}
+void CCTMXMapInfo::setStoringCharacters(bool storing) {
+    m_bStoringCharacters = storing;
+}
+CCDictionary* CCTMXMapInfo::getProperties() {
+    return m_pProperties;
+}
 
 void CCTMXMapInfo::setLayers(CCArray* layers) {
     CC_SAFE_RETAIN(layers);
@@ -386,23 +424,23 @@ void CCTMXMapInfo::startObject(const Attributes& a) {
 void CCTMXMapInfo::startProperty(const Attributes& a) {
     CCDictionary* target = nullptr;
     switch (m_eParentElement) {
-        case TMXPropertyMap:
-            target = m_pProperties;
-            break;
-        case TMXPropertyLayer:
-            target = lastLayer() != nullptr ? lastLayer()->getProperties() : nullptr;
-            break;
-        case TMXPropertyObjectGroup:
-            target = lastObjectGroup() != nullptr ? lastObjectGroup()->getProperties() : nullptr;
-            break;
-        case TMXPropertyObject:
-            target = lastObject();
-            break;
-        case TMXPropertyTile:
-            target = dynamic_cast<CCDictionary*>(m_pTileProperties->objectForIntKey(m_uParentGID));
-            break;
-        case TMXPropertyNone:
-            break;
+    case TMXPropertyMap:
+        target = m_pProperties;
+        break;
+    case TMXPropertyLayer:
+        target = lastLayer() != nullptr ? lastLayer()->getProperties() : nullptr;
+        break;
+    case TMXPropertyObjectGroup:
+        target = lastObjectGroup() != nullptr ? lastObjectGroup()->getProperties() : nullptr;
+        break;
+    case TMXPropertyObject:
+        target = lastObject();
+        break;
+    case TMXPropertyTile:
+        target = dynamic_cast<CCDictionary*>(m_pTileProperties->objectForIntKey(m_uParentGID));
+        break;
+    case TMXPropertyNone:
+        break;
     }
     if (target != nullptr) setText(target, a.text("name"), a.text("value"));
 }

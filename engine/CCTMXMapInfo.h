@@ -94,24 +94,24 @@ private:
     CCTMXObjectGroup* lastObjectGroup() const;
     CCDictionary* lastObject() const;
 
-    CCTMXOrientation m_tOrientation;  // set only by a known "orientation"
-    CCSize m_tMapSize;                 // tiles
-    CCSize m_tTileSize;                // pixels
-    CCArray* m_pLayers;                // retained CCTMXLayerInfo list
-    CCArray* m_pTilesets;              // retained CCTMXTilesetInfo list
-    CCArray* m_pObjectGroups;          // retained CCTMXObjectGroup list
-    CCTMXParentElement m_eParentElement;  // owner of the next property
-    unsigned int m_uParentGID;         // GID of the tile element being read
-    int m_nLayerAttribs;               // CCTMXLayerAttrib bits of the current data
-    bool m_bStoringCharacters;         // collecting a data element's text
-    CCDictionary* m_pProperties;       // owned; map properties
-    std::string m_sTMXFileName;        // full path of the map file
-    std::string m_sResources;          // folder for a file name without one; empty = none
-    std::string m_sCurrentString;      // collected data text
-    CCDictionary* m_pTileProperties;   // owned; integer GID keys
-    unsigned int m_uCurrentFirstGID;   // firstgid carried into an external tileset; 0 = none
+    CCTMXOrientation m_tOrientation;       // set only by a known "orientation"
+    CCSize m_tMapSize;                     // tiles
+    CCSize m_tTileSize;                    // pixels
+    CCArray* m_pLayers;                    // retained CCTMXLayerInfo list
+    CCArray* m_pTilesets;                  // retained CCTMXTilesetInfo list
+    CCArray* m_pObjectGroups;              // retained CCTMXObjectGroup list
+    CCTMXParentElement m_eParentElement;   // owner of the next property
+    unsigned int m_uParentGID;             // GID of the tile element being read
+    int m_nLayerAttribs;                   // CCTMXLayerAttrib bits of the current data
+    bool m_bStoringCharacters;             // collecting a data element's text
+    CCDictionary* m_pProperties;           // owned; map properties
+    std::string m_sTMXFileName;            // full path of the map file
+    std::string m_sResources;              // folder for a file name without one; empty = none
+    std::string m_sCurrentString;          // collected data text
+    CCDictionary* m_pTileProperties;       // owned; integer GID keys
+    unsigned int m_uCurrentFirstGID;       // firstgid carried into an external tileset; 0 = none
     std::vector<std::string> m_openFiles;  // canonical paths being read, outermost first
-    bool m_bRefused;                   // the file or one it names was refused
+    bool m_bRefused;                       // the file or one it names was refused
 };
 
 }  // namespace engine

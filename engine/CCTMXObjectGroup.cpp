@@ -13,11 +13,17 @@ CCTMXObjectGroup::~CCTMXObjectGroup() {
     if (m_pProperties != nullptr) m_pProperties->release();
 }
 
-const CCPoint& CCTMXObjectGroup::getPositionOffset() { return m_tPositionOffset; }
+const CCPoint& CCTMXObjectGroup::getPositionOffset() {
+    return m_tPositionOffset;
+}
 
-void CCTMXObjectGroup::setPositionOffset(const CCPoint& offset) { m_tPositionOffset = offset; }
+void CCTMXObjectGroup::setPositionOffset(const CCPoint& offset) {
+    m_tPositionOffset = offset;
+}
 
-CCDictionary* CCTMXObjectGroup::getProperties() { return m_pProperties; }
+CCDictionary* CCTMXObjectGroup::getProperties() {
+    return m_pProperties;
+}
 
 void CCTMXObjectGroup::setProperties(CCDictionary* properties) {
     if (properties != nullptr) properties->retain();
@@ -25,7 +31,9 @@ void CCTMXObjectGroup::setProperties(CCDictionary* properties) {
     m_pProperties = properties;
 }
 
-CCArray* CCTMXObjectGroup::getObjects() { return m_pObjects; }
+CCArray* CCTMXObjectGroup::getObjects() {
+    return m_pObjects;
+}
 
 void CCTMXObjectGroup::setObjects(CCArray* objects) {
     if (objects != nullptr) objects->retain();

@@ -33,7 +33,7 @@ public:
     void setGroupName(const std::string& name) { m_sGroupName = name; }
 
 private:
-    CCPoint m_tPositionOffset;   // pixels
+    CCPoint m_tPositionOffset;    // pixels
     CCDictionary* m_pProperties;  // owned; never null after construction
     CCArray* m_pObjects;          // retained; never null after construction
     std::string m_sGroupName;     // empty = unnamed

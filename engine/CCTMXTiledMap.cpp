@@ -135,14 +135,30 @@ CCDictionary* CCTMXTiledMap::propertiesForGID(int gid) {
 
 // Description accessors -------------------------------------------------------------
 
-const CCSize& CCTMXTiledMap::getMapSize() { return m_tMapSize; }
-void CCTMXTiledMap::setMapSize(const CCSize& size) { m_tMapSize = size; }
-const CCSize& CCTMXTiledMap::getTileSize() { return m_tTileSize; }
-void CCTMXTiledMap::setTileSize(const CCSize& size) { m_tTileSize = size; }
-CCTMXOrientation CCTMXTiledMap::getMapOrientation() { return m_nMapOrientation; }
-void CCTMXTiledMap::setMapOrientation(CCTMXOrientation orientation) { m_nMapOrientation = orientation; }
-CCArray* CCTMXTiledMap::getObjectGroups() { return m_pObjectGroups; }
-CCDictionary* CCTMXTiledMap::getProperties() { return m_pProperties; }
+const CCSize& CCTMXTiledMap::getMapSize() {
+    return m_tMapSize;
+}
+void CCTMXTiledMap::setMapSize(const CCSize& size) {
+    m_tMapSize = size;
+}
+const CCSize& CCTMXTiledMap::getTileSize() {
+    return m_tTileSize;
+}
+void CCTMXTiledMap::setTileSize(const CCSize& size) {
+    m_tTileSize = size;
+}
+CCTMXOrientation CCTMXTiledMap::getMapOrientation() {
+    return m_nMapOrientation;
+}
+void CCTMXTiledMap::setMapOrientation(CCTMXOrientation orientation) {
+    m_nMapOrientation = orientation;
+}
+CCArray* CCTMXTiledMap::getObjectGroups() {
+    return m_pObjectGroups;
+}
+CCDictionary* CCTMXTiledMap::getProperties() {
+    return m_pProperties;
+}
 
 void CCTMXTiledMap::setObjectGroups(CCArray* groups) {
     CC_SAFE_RETAIN(groups);

@@ -51,12 +51,12 @@ private:
     CCTMXLayer* parseLayer(CCTMXLayerInfo* layerInfo, CCTMXMapInfo* mapInfo);
     CCTMXTilesetInfo* tilesetForLayer(CCTMXLayerInfo* layerInfo, CCTMXMapInfo* mapInfo);
 
-    CCSize m_tMapSize;                 // tiles
-    CCSize m_tTileSize;                // pixels
+    CCSize m_tMapSize;   // tiles
+    CCSize m_tTileSize;  // pixels
     CCTMXOrientation m_nMapOrientation;
-    CCArray* m_pObjectGroups;          // retained; null before building
-    CCDictionary* m_pProperties;       // retained; null before building
-    CCDictionary* m_pTileProperties;   // retained, GID keys; null before building
+    CCArray* m_pObjectGroups;         // retained; null before building
+    CCDictionary* m_pProperties;      // retained; null before building
+    CCDictionary* m_pTileProperties;  // retained, GID keys; null before building
 };
 
 }  // namespace engine

@@ -20,12 +20,12 @@ public:
     CCRect rectForGID(unsigned int gid);
 
     std::string m_sName;
-    unsigned int m_uFirstGid;  // the GID of the tileset's first tile
-    CCSize m_tTileSize;        // pixels
-    unsigned int m_uSpacing;   // pixels between tiles
-    unsigned int m_uMargin;    // pixels around the tiles
+    unsigned int m_uFirstGid;    // the GID of the tileset's first tile
+    CCSize m_tTileSize;          // pixels
+    unsigned int m_uSpacing;     // pixels between tiles
+    unsigned int m_uMargin;      // pixels around the tiles
     std::string m_sSourceImage;  // full image path; empty = none
-    CCSize m_tImageSize;       // pixels; zero until a layer loads the image
+    CCSize m_tImageSize;         // pixels; zero until a layer loads the image
 };
 
 }  // namespace engine

@@ -12,8 +12,7 @@ namespace engine {
 constexpr uint32_t kCCTMXTileHorizontalFlag = 0x80000000u;
 constexpr uint32_t kCCTMXTileVerticalFlag = 0x40000000u;
 constexpr uint32_t kCCTMXTileDiagonalFlag = 0x20000000u;
-constexpr uint32_t kCCTMXTileFlipMask =
-    kCCTMXTileHorizontalFlag | kCCTMXTileVerticalFlag | kCCTMXTileDiagonalFlag;
+constexpr uint32_t kCCTMXTileFlipMask = kCCTMXTileHorizontalFlag | kCCTMXTileVerticalFlag | kCCTMXTileDiagonalFlag;
 constexpr uint32_t kCCTMXTileGIDMask = 0x1FFFFFFFu;
 
 enum CCTMXOrientation {

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-CCTargetedTouchHandler::CCTargetedTouchHandler()
-    : m_bSwallowsTouches(false), m_pClaimedTouches(nullptr) {}
+CCTargetedTouchHandler::CCTargetedTouchHandler() : m_bSwallowsTouches(false), m_pClaimedTouches(nullptr) {}
 
 CCTargetedTouchHandler::~CCTargetedTouchHandler() {
     if (m_pClaimedTouches != nullptr) {
@@ -13,8 +12,8 @@ CCTargetedTouchHandler::~CCTargetedTouchHandler() {
     }
 }
 
-CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate,
-                                                                    int priority, bool swallow) {
+CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDelegate* delegate, int priority,
+                                                                    bool swallow) {
     auto* handler = new CCTargetedTouchHandler();
     if (handler->initWithDelegate(delegate, priority, swallow)) {
         handler->autorelease();
@@ -24,8 +23,7 @@ CCTargetedTouchHandler* CCTargetedTouchHandler::handlerWithDelegate(CCTouchDeleg
     return nullptr;
 }
 
-bool CCTargetedTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority,
-                                              bool swallow) {
+bool CCTargetedTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority, bool swallow) {
     if (!CCTouchHandler::initWithDelegate(delegate, priority)) {
         return false;
     }

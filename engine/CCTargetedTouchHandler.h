@@ -15,8 +15,7 @@ public:
     ~CCTargetedTouchHandler() override;
 
     // Creation (autoreleased), with an empty claimed set.
-    static CCTargetedTouchHandler* handlerWithDelegate(CCTouchDelegate* delegate, int priority,
-                                                       bool swallow);
+    static CCTargetedTouchHandler* handlerWithDelegate(CCTouchDelegate* delegate, int priority, bool swallow);
     bool initWithDelegate(CCTouchDelegate* delegate, int priority, bool swallow);
 
     // Queries and changes.

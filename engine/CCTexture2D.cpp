@@ -47,14 +47,9 @@ struct UploadFormat {
 
 // GL format and type of each uploadable format (0 to 7).
 const UploadFormat kUploadFormats[] = {
-    {GL_RGBA, GL_UNSIGNED_BYTE},
-    {GL_RGB, GL_UNSIGNED_BYTE},
-    {GL_RGB, GL_UNSIGNED_SHORT_5_6_5},
-    {GL_ALPHA, GL_UNSIGNED_BYTE},
-    {GL_LUMINANCE, GL_UNSIGNED_BYTE},
-    {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE},
-    {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4},
-    {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1},
+    {GL_RGBA, GL_UNSIGNED_BYTE},          {GL_RGB, GL_UNSIGNED_BYTE},           {GL_RGB, GL_UNSIGNED_SHORT_5_6_5},
+    {GL_ALPHA, GL_UNSIGNED_BYTE},         {GL_LUMINANCE, GL_UNSIGNED_BYTE},     {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE},
+    {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4}, {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1},
 };
 
 // One pixel of the source image, whatever its layout.
@@ -89,32 +84,32 @@ std::vector<unsigned char> convertPixels(const unsigned char* data, size_t pixel
         std::memcpy(&out[i * 2], &value, 2);
     };
     switch (format) {
-        case kCCTexture2DPixelFormat_RGB565:
-            out.resize(pixels * 2);
-            for (size_t i = 0; i < pixels; ++i) put16(i, toRGB565(pixelAt(data, i, hasAlpha)));
-            break;
-        case kCCTexture2DPixelFormat_RGBA4444:
-            out.resize(pixels * 2);
-            for (size_t i = 0; i < pixels; ++i) put16(i, toRGBA4444(pixelAt(data, i, hasAlpha)));
-            break;
-        case kCCTexture2DPixelFormat_RGB5A1:
-            out.resize(pixels * 2);
-            for (size_t i = 0; i < pixels; ++i) put16(i, toRGB5A1(pixelAt(data, i, hasAlpha)));
-            break;
-        case kCCTexture2DPixelFormat_A8:
-            out.resize(pixels);
-            for (size_t i = 0; i < pixels; ++i) out[i] = static_cast<unsigned char>(pixelAt(data, i, hasAlpha).a);
-            break;
-        case kCCTexture2DPixelFormat_RGB888:
-            if (hasAlpha) {
-                out.resize(pixels * 3);
-                for (size_t i = 0; i < pixels; ++i) {
-                    std::memcpy(&out[i * 3], data + i * 4, 3);
-                }
+    case kCCTexture2DPixelFormat_RGB565:
+        out.resize(pixels * 2);
+        for (size_t i = 0; i < pixels; ++i) put16(i, toRGB565(pixelAt(data, i, hasAlpha)));
+        break;
+    case kCCTexture2DPixelFormat_RGBA4444:
+        out.resize(pixels * 2);
+        for (size_t i = 0; i < pixels; ++i) put16(i, toRGBA4444(pixelAt(data, i, hasAlpha)));
+        break;
+    case kCCTexture2DPixelFormat_RGB5A1:
+        out.resize(pixels * 2);
+        for (size_t i = 0; i < pixels; ++i) put16(i, toRGB5A1(pixelAt(data, i, hasAlpha)));
+        break;
+    case kCCTexture2DPixelFormat_A8:
+        out.resize(pixels);
+        for (size_t i = 0; i < pixels; ++i) out[i] = static_cast<unsigned char>(pixelAt(data, i, hasAlpha).a);
+        break;
+    case kCCTexture2DPixelFormat_RGB888:
+        if (hasAlpha) {
+            out.resize(pixels * 3);
+            for (size_t i = 0; i < pixels; ++i) {
+                std::memcpy(&out[i * 3], data + i * 4, 3);
             }
-            break;
-        default:
-            break;
+        }
+        break;
+    default:
+        break;
     }
     return out;
 }
@@ -139,9 +134,8 @@ CCTexture2D::~CCTexture2D() {
     }
 }
 
-bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat,
-                               unsigned int pixelsWide, unsigned int pixelsHigh,
-                               const CCSize& contentSize) {
+bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat, unsigned int pixelsWide,
+                               unsigned int pixelsHigh, const CCSize& contentSize) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(pixelFormat, pixelsWide));
     glGenTextures(1, &m_uName);
     ccGLBindTexture2D(m_uName);
@@ -153,9 +147,8 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     const auto index = static_cast<unsigned int>(pixelFormat);
     if (index < sizeof(kUploadFormats) / sizeof(kUploadFormats[0])) {
         const UploadFormat& upload = kUploadFormats[index];
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format),
-                     static_cast<GLsizei>(pixelsWide), static_cast<GLsizei>(pixelsHigh), 0,
-                     upload.format, upload.type, data);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format), static_cast<GLsizei>(pixelsWide),
+                     static_cast<GLsizei>(pixelsHigh), 0, upload.format, upload.type, data);
     }
 
     m_tContentSize = contentSize;
@@ -176,8 +169,7 @@ bool CCTexture2D::initWithImage(CCImage* image) {
     }
     const unsigned int width = image->getWidth();
     const unsigned int height = image->getHeight();
-    const auto maxTextureSize =
-        static_cast<unsigned int>(CCConfiguration::sharedConfiguration()->getMaxTextureSize());
+    const auto maxTextureSize = static_cast<unsigned int>(CCConfiguration::sharedConfiguration()->getMaxTextureSize());
     if (width > maxTextureSize || height > maxTextureSize) {
         return false;
     }
@@ -195,8 +187,7 @@ bool CCTexture2D::convertImageAndInit(CCImage* image, unsigned int width, unsign
 
     CCTexture2DPixelFormat format = defaultAlphaPixelFormat;
     if (!hasAlpha) {
-        format = image->getBitsPerComponent() >= 8 ? kCCTexture2DPixelFormat_RGB888
-                                                   : kCCTexture2DPixelFormat_RGB565;
+        format = image->getBitsPerComponent() >= 8 ? kCCTexture2DPixelFormat_RGB888 : kCCTexture2DPixelFormat_RGB565;
     }
     const std::vector<unsigned char> converted = convertPixels(data, pixels, hasAlpha, format);
     initWithData(converted.empty() ? data : converted.data(), format, width, height,
@@ -233,28 +224,46 @@ bool CCTexture2D::initWithETCFile(const char* path) {
 
 // Queries ---------------------------------------------------------------------------
 
-CCTexture2DPixelFormat CCTexture2D::getPixelFormat() { return m_ePixelFormat; }
+CCTexture2DPixelFormat CCTexture2D::getPixelFormat() {
+    return m_ePixelFormat;
+}
 
-unsigned int CCTexture2D::getPixelsWide() { return m_uPixelsWide; }
+unsigned int CCTexture2D::getPixelsWide() {
+    return m_uPixelsWide;
+}
 
-unsigned int CCTexture2D::getPixelsHigh() { return m_uPixelsHigh; }
+unsigned int CCTexture2D::getPixelsHigh() {
+    return m_uPixelsHigh;
+}
 
-GLuint CCTexture2D::getName() { return m_uName; }
+GLuint CCTexture2D::getName() {
+    return m_uName;
+}
 
-GLfloat CCTexture2D::getMaxS() { return m_fMaxS; }
+GLfloat CCTexture2D::getMaxS() {
+    return m_fMaxS;
+}
 
-void CCTexture2D::setMaxS(GLfloat maxS) { m_fMaxS = maxS; }
+void CCTexture2D::setMaxS(GLfloat maxS) {
+    m_fMaxS = maxS;
+}
 
-GLfloat CCTexture2D::getMaxT() { return m_fMaxT; }
+GLfloat CCTexture2D::getMaxT() {
+    return m_fMaxT;
+}
 
-void CCTexture2D::setMaxT(GLfloat maxT) { m_fMaxT = maxT; }
+void CCTexture2D::setMaxT(GLfloat maxT) {
+    m_fMaxT = maxT;
+}
 
 CCSize CCTexture2D::getContentSize() {
     const float scale = CCDirector::sharedDirector()->getContentScaleFactor();
     return CCSize(m_tContentSize.width / scale, m_tContentSize.height / scale);
 }
 
-CCGLProgram* CCTexture2D::getShaderProgram() { return m_pShaderProgram; }
+CCGLProgram* CCTexture2D::getShaderProgram() {
+    return m_pShaderProgram;
+}
 
 void CCTexture2D::setShaderProgram(CCGLProgram* shaderProgram) {
     CC_SAFE_RETAIN(shaderProgram);
@@ -274,8 +283,7 @@ void CCTexture2D::setTexParameters(const ccTexParams& texParams) {
 
 void CCTexture2D::setAliasTexParameters() {
     ccGLBindTexture2D(m_uName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
@@ -285,7 +293,9 @@ void CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format) {
     defaultAlphaPixelFormat = format;
 }
 
-CCTexture2DPixelFormat CCTexture2D::getDefaultAlphaPixelFormat() { return defaultAlphaPixelFormat; }
+CCTexture2DPixelFormat CCTexture2D::getDefaultAlphaPixelFormat() {
+    return defaultAlphaPixelFormat;
+}
 
 void CCTexture2D::setPVRImagesHavePremultipliedAlpha(bool haveAlphaPremultiplied) {
     pvrHaveAlphaPremultiplied = haveAlphaPremultiplied;

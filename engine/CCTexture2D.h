@@ -85,7 +85,7 @@ private:
     CCSize m_tContentSize;                  // content size in pixels
     bool m_bHasPremultipliedAlpha;
     bool m_bHasMipmaps;
-    CCGLProgram* m_pShaderProgram;          // retained; null = none
+    CCGLProgram* m_pShaderProgram;  // retained; null = none
 };
 
 }  // namespace engine

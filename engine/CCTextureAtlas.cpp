@@ -24,7 +24,9 @@ constexpr GLsizei kAtlasVertexStride = sizeof(ccV3F_C4B_T2F);
 static_assert(sizeof(ccV3F_C4B_T2F) == 24, "a vertex is 24 bytes");
 static_assert(kQuadBytes == 96, "a quad is 96 bytes");
 
-const void* atlasByteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* atlasByteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
 
 }  // namespace
 
@@ -105,16 +107,15 @@ void CCTextureAtlas::setupVBOandVAO() {
     glGenBuffers(2, m_pBuffersVBO);
 
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kQuadBytes), m_pQuads,
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kQuadBytes), m_pQuads, GL_DYNAMIC_DRAW);
     bindVertexAttributes();
     glEnableVertexAttribArray(kCCVertexAttrib_Position);
     glEnableVertexAttribArray(kCCVertexAttrib_Color);
     glEnableVertexAttribArray(kCCVertexAttrib_TexCoords);
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kIndexBytesPerQuad),
-                 m_pIndices, GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kIndexBytesPerQuad), m_pIndices,
+                 GL_STATIC_DRAW);
 
     ccGLBindVAO(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -130,22 +131,27 @@ void CCTextureAtlas::setupVBO() {
 void CCTextureAtlas::mapBuffers() {
     ccGLBindVAO(0);
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kQuadBytes), m_pQuads,
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kQuadBytes), m_pQuads, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kIndexBytesPerQuad),
-                 m_pIndices, GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kIndexBytesPerQuad), m_pIndices,
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 // Queries and the texture --------------------------------------------------------------
 
-unsigned int CCTextureAtlas::getTotalQuads() { return m_uTotalQuads; }
+unsigned int CCTextureAtlas::getTotalQuads() {
+    return m_uTotalQuads;
+}
 
-unsigned int CCTextureAtlas::getCapacity() { return m_uCapacity; }
+unsigned int CCTextureAtlas::getCapacity() {
+    return m_uCapacity;
+}
 
-CCTexture2D* CCTextureAtlas::getTexture() { return m_pTexture; }
+CCTexture2D* CCTextureAtlas::getTexture() {
+    return m_pTexture;
+}
 
 void CCTextureAtlas::setTexture(CCTexture2D* texture) {
     CC_SAFE_RETAIN(texture);
@@ -158,7 +164,9 @@ ccV3F_C4B_T2F_Quad* CCTextureAtlas::getQuads() {
     return m_pQuads;
 }
 
-void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads) { m_pQuads = quads; }
+void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads) {
+    m_pQuads = quads;
+}
 
 // Changing quads -----------------------------------------------------------------------
 // An index outside the allocated quads would write past them; such calls
@@ -198,7 +206,9 @@ void CCTextureAtlas::removeQuadAtIndex(unsigned int index) {
     m_bDirty = true;
 }
 
-void CCTextureAtlas::removeAllQuads() { m_uTotalQuads = 0; }
+void CCTextureAtlas::removeAllQuads() {
+    m_uTotalQuads = 0;
+}
 
 bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
     if (newCapacity == m_uCapacity) {
@@ -237,11 +247,15 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
     return true;
 }
 
-void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount) { m_uTotalQuads += amount; }
+void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount) {
+    m_uTotalQuads += amount;
+}
 
 // Drawing ------------------------------------------------------------------------------
 
-void CCTextureAtlas::drawQuads() { drawNumberOfQuads(m_uTotalQuads, 0); }
+void CCTextureAtlas::drawQuads() {
+    drawNumberOfQuads(m_uTotalQuads, 0);
+}
 
 // Refreshes the GPU copy of quads 0 to count - 1: the buffer is orphaned and
 // written through a mapping, so no copy of the whole capacity is made.

@@ -56,14 +56,14 @@ private:
     void uploadQuads(unsigned int count);
     void bindVertexAttributes();
 
-    GLushort* m_pIndices;              // 6 per quad of capacity; null = none
-    GLuint m_uVAOname;                 // vertex-array object; 0 = none (plain path)
-    GLuint m_pBuffersVBO[2];           // vertex buffer, index buffer; 0 = none
-    bool m_bDirty;                     // quads changed since the last upload
-    unsigned int m_uTotalQuads;        // quads in use
-    unsigned int m_uCapacity;          // quads allocated
-    CCTexture2D* m_pTexture;           // retained; null = none
-    ccV3F_C4B_T2F_Quad* m_pQuads;      // capacity long; null = none
+    GLushort* m_pIndices;          // 6 per quad of capacity; null = none
+    GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
+    GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none
+    bool m_bDirty;                 // quads changed since the last upload
+    unsigned int m_uTotalQuads;    // quads in use
+    unsigned int m_uCapacity;      // quads allocated
+    CCTexture2D* m_pTexture;       // retained; null = none
+    ccV3F_C4B_T2F_Quad* m_pQuads;  // capacity long; null = none
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ std::string fullPathFor(const char* name) {
     return name != nullptr ? CCFileUtils::sharedFileUtils()->fullPathForFilename(name) : std::string();
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 // The decoder's hint from the texts anywhere in the (lower-cased) path.
 CCImage::EImageFormat formatHint(const std::string& lowerPath) {
@@ -49,11 +51,15 @@ CCTextureCache* CCTextureCache::sharedTextureCache() {
     return theTextureCache;
 }
 
-void CCTextureCache::purgeSharedTextureCache() { CC_SAFE_RELEASE_NULL(theTextureCache); }
+void CCTextureCache::purgeSharedTextureCache() {
+    CC_SAFE_RELEASE_NULL(theTextureCache);
+}
 
 CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
 
-CCTextureCache::~CCTextureCache() { CC_SAFE_RELEASE(m_pTextures); }
+CCTextureCache::~CCTextureCache() {
+    CC_SAFE_RELEASE(m_pTextures);
+}
 
 CCTexture2D* CCTextureCache::addImage(const char* path) {
     const std::string key = fullPathFor(path);

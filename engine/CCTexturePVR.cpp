@@ -24,8 +24,19 @@ constexpr GLenum kPVRTC4RGBA = 0x8C02;
 constexpr GLenum kPVRTC2RGBA = 0x8C03;
 
 enum FormatRow {
-    kRowBGRA8888, kRowRGBA8888, kRowRGBA4444, kRowRGBA5551, kRowRGB565, kRowRGB888,
-    kRowA8, kRowL8, kRowLA88, kRowPVRTC2RGB, kRowPVRTC2RGBA, kRowPVRTC4RGB, kRowPVRTC4RGBA,
+    kRowBGRA8888,
+    kRowRGBA8888,
+    kRowRGBA4444,
+    kRowRGBA5551,
+    kRowRGB565,
+    kRowRGB888,
+    kRowA8,
+    kRowL8,
+    kRowLA88,
+    kRowPVRTC2RGB,
+    kRowPVRTC2RGBA,
+    kRowPVRTC4RGB,
+    kRowPVRTC4RGBA,
 };
 
 const ccPVRTexturePixelFormatInfo kFormatTable[] = {
@@ -56,22 +67,20 @@ struct V2Format {
 
 // The PVRTC entries come last: they are searched only with PVRTC support.
 const V2Format kV2Formats[] = {
-    {0x1A, kRowBGRA8888}, {0x12, kRowRGBA8888}, {0x10, kRowRGBA4444}, {0x11, kRowRGBA5551},
-    {0x13, kRowRGB565},   {0x15, kRowRGB888},   {0x1B, kRowA8},       {0x16, kRowL8},
+    {0x1A, kRowBGRA8888}, {0x12, kRowRGBA8888},   {0x10, kRowRGBA4444},   {0x11, kRowRGBA5551},
+    {0x13, kRowRGB565},   {0x15, kRowRGB888},     {0x1B, kRowA8},         {0x16, kRowL8},
     {0x17, kRowLA88},     {0x18, kRowPVRTC2RGBA}, {0x19, kRowPVRTC4RGBA},
 };
 constexpr size_t kV2PVRTCEntries = 2;
 
 // Version 3 names a row by 64 bits: four channel letters (unused ones 0) and
 // four bit counts, or a small number for a compressed format.
-constexpr uint64_t v3Format(char c1, char c2, char c3, char c4, unsigned b1, unsigned b2,
-                            unsigned b3, unsigned b4) {
+constexpr uint64_t v3Format(char c1, char c2, char c3, char c4, unsigned b1, unsigned b2, unsigned b3, unsigned b4) {
     return static_cast<uint64_t>(static_cast<unsigned char>(c1)) |
            static_cast<uint64_t>(static_cast<unsigned char>(c2)) << 8 |
            static_cast<uint64_t>(static_cast<unsigned char>(c3)) << 16 |
-           static_cast<uint64_t>(static_cast<unsigned char>(c4)) << 24 |
-           static_cast<uint64_t>(b1) << 32 | static_cast<uint64_t>(b2) << 40 |
-           static_cast<uint64_t>(b3) << 48 | static_cast<uint64_t>(b4) << 56;
+           static_cast<uint64_t>(static_cast<unsigned char>(c4)) << 24 | static_cast<uint64_t>(b1) << 32 |
+           static_cast<uint64_t>(b2) << 40 | static_cast<uint64_t>(b3) << 48 | static_cast<uint64_t>(b4) << 56;
 }
 
 constexpr uint64_t kV3BGRA8888 = v3Format('b', 'g', 'r', 'a', 8, 8, 8, 8);
@@ -103,8 +112,8 @@ constexpr uint32_t kV2Tag = 0x21525650;      // "PVR!"
 constexpr uint32_t kV3Version = 0x03525650;  // "PVR" and 3
 
 uint32_t readLE32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
 }
 
 uint64_t readLE64(const unsigned char* p) {
@@ -112,8 +121,8 @@ uint64_t readLE64(const unsigned char* p) {
 }
 
 // Bytes of one level: blocks (at least 2 each way) of blockSize pixels.
-unsigned long long levelSize(unsigned int blockSize, unsigned int widthBlocks,
-                             unsigned int heightBlocks, unsigned int bpp) {
+unsigned long long levelSize(unsigned int blockSize, unsigned int widthBlocks, unsigned int heightBlocks,
+                             unsigned int bpp) {
     const unsigned long long w = std::max(widthBlocks, 2u);
     const unsigned long long h = std::max(heightBlocks, 2u);
     return w * h * (static_cast<unsigned long long>(blockSize) * bpp / 8);
@@ -188,8 +197,7 @@ bool CCTexturePVR::initWithContentsOfFile(const char* path) {
         m_uName = 0;
         m_bRetainName = false;
         if (file.length() > 0) {
-            loaded = (unpackPVRv2Data(file.bytes(), file.length()) ||
-                      unpackPVRv3Data(file.bytes(), file.length())) &&
+            loaded = (unpackPVRv2Data(file.bytes(), file.length()) || unpackPVRv3Data(file.bytes(), file.length())) &&
                      createGLTexture();
         }
         // The levels pointed into the file data, which goes now.
@@ -203,8 +211,8 @@ bool CCTexturePVR::initWithContentsOfFile(const char* path) {
     return loaded;
 }
 
-bool CCTexturePVR::addLevel(const unsigned char* data, unsigned long long offset,
-                            unsigned long long dataLength, unsigned long long size) {
+bool CCTexturePVR::addLevel(const unsigned char* data, unsigned long long offset, unsigned long long dataLength,
+                            unsigned long long size) {
     if (offset >= dataLength || m_uNumberOfMipmaps >= kMaxMipmaps) {
         return false;
     }
@@ -305,8 +313,7 @@ bool CCTexturePVR::unpackPVRv3Data(const unsigned char* data, unsigned int lengt
             size = levelSize(32, width / 8, height / 4, info->bpp);
         } else if (pixelFormat == 2 || pixelFormat == 3) {
             size = levelSize(16, width / 4, height / 4, info->bpp);
-        } else if (pixelFormat == kV3BGRA8888 &&
-                   !CCConfiguration::sharedConfiguration()->supportsBGRA8888()) {
+        } else if (pixelFormat == kV3BGRA8888 && !CCConfiguration::sharedConfiguration()->supportsBGRA8888()) {
             return false;
         } else {
             size = levelSize(1, width, height, info->bpp);
@@ -356,14 +363,13 @@ bool CCTexturePVR::createGLTexture() {
         } else {
             // The GL reads width x height pixels whatever the level holds: a
             // level cut short by the end of the data would be read past it.
-            const unsigned long long needed =
-                static_cast<unsigned long long>(width) * height * info.bpp / 8;
+            const unsigned long long needed = static_cast<unsigned long long>(width) * height * info.bpp / 8;
             if (needed > level.length) {
                 return false;
             }
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), static_cast<GLint>(info.internalFormat),
-                         static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, info.format,
-                         info.type, level.address);
+                         static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, info.format, info.type,
+                         level.address);
         }
         if (glGetError() != GL_NO_ERROR) {
             return false;

@@ -61,8 +61,8 @@ private:
 
     // Adds a level of the given size at offset into data of dataLength bytes,
     // cut short to what remains; false when nothing remains or the table is full.
-    bool addLevel(const unsigned char* data, unsigned long long offset,
-                  unsigned long long dataLength, unsigned long long levelSize);
+    bool addLevel(const unsigned char* data, unsigned long long offset, unsigned long long dataLength,
+                  unsigned long long levelSize);
 
     MipmapLevel m_asMipmaps[kMaxMipmaps];
     unsigned int m_uNumberOfMipmaps;  // levels found; 0 = none

@@ -16,8 +16,8 @@ CCTimer::CCTimer()
       m_runForever(false),
       m_timesExecuted(0) {}
 
-bool CCTimer::initWithTarget(CCScheduler* owner, CCObject* target, SEL_SCHEDULE selector,
-                             float interval, unsigned int repeat, float delay) {
+bool CCTimer::initWithTarget(CCScheduler* owner, CCObject* target, SEL_SCHEDULE selector, float interval,
+                             unsigned int repeat, float delay) {
     m_owner = owner;
     m_target = target;
     m_selector = selector;

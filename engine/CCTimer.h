@@ -21,8 +21,8 @@ public:
     // Creation: the timer's first update only starts its clock. A repeat of
     // kCCRepeatForever (CCScheduler.h) never ends; otherwise the selector is
     // called repeat + 1 times, the first time after delay (when above 0).
-    bool initWithTarget(CCScheduler* owner, CCObject* target, SEL_SCHEDULE selector,
-                        float interval, unsigned int repeat, float delay);
+    bool initWithTarget(CCScheduler* owner, CCObject* target, SEL_SCHEDULE selector, float interval,
+                        unsigned int repeat, float delay);
 
     // Queries
     SEL_SCHEDULE getSelector() const { return m_selector; }
@@ -38,16 +38,16 @@ public:
 private:
     void fire();
 
-    CCScheduler* m_owner;         // the scheduler holding this timer (not retained)
-    CCObject* m_target;           // whose selector is called (retained by the scheduler)
-    SEL_SCHEDULE m_selector;      // null: nothing to call
-    float m_elapsed;              // seconds counted; -1 = clock not started
-    float m_interval;             // seconds between calls; 0 = every frame
-    float m_delay;                // seconds before the first call
-    bool m_delayPending;          // the first, delayed call has not happened
-    unsigned int m_repeat;        // calls after the first one
-    bool m_runForever;            // repeat was kCCRepeatForever
-    unsigned int m_timesExecuted; // calls made so far
+    CCScheduler* m_owner;          // the scheduler holding this timer (not retained)
+    CCObject* m_target;            // whose selector is called (retained by the scheduler)
+    SEL_SCHEDULE m_selector;       // null: nothing to call
+    float m_elapsed;               // seconds counted; -1 = clock not started
+    float m_interval;              // seconds between calls; 0 = every frame
+    float m_delay;                 // seconds before the first call
+    bool m_delayPending;           // the first, delayed call has not happened
+    unsigned int m_repeat;         // calls after the first one
+    bool m_runForever;             // repeat was kCCRepeatForever
+    unsigned int m_timesExecuted;  // calls made so far
 };
 
 }  // namespace engine

@@ -4,14 +4,19 @@
 
 namespace engine {
 
-CCTouch::CCTouch()
-    : m_nId(0), m_startPointCaptured(false), m_bIsAlternate(false), m_bIsHover(false) {}
+CCTouch::CCTouch() : m_nId(0), m_startPointCaptured(false), m_bIsAlternate(false), m_bIsHover(false) {}
 
-CCPoint CCTouch::getLocationInView() const { return m_point; }
+CCPoint CCTouch::getLocationInView() const {
+    return m_point;
+}
 
-CCPoint CCTouch::getPreviousLocationInView() const { return m_prevPoint; }
+CCPoint CCTouch::getPreviousLocationInView() const {
+    return m_prevPoint;
+}
 
-CCPoint CCTouch::getStartLocationInView() const { return m_startPoint; }
+CCPoint CCTouch::getStartLocationInView() const {
+    return m_startPoint;
+}
 
 CCPoint CCTouch::getLocation() const {
     return CCDirector::sharedDirector()->convertToGL(m_point);
@@ -25,7 +30,9 @@ CCPoint CCTouch::getStartLocation() const {
     return CCDirector::sharedDirector()->convertToGL(m_startPoint);
 }
 
-CCPoint CCTouch::getDelta() const { return getLocation() - getPreviousLocation(); }
+CCPoint CCTouch::getDelta() const {
+    return getLocation() - getPreviousLocation();
+}
 
 void CCTouch::setTouchInfo(int id, int type, float x, float y) {
     m_nId = id;

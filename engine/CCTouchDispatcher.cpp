@@ -28,8 +28,7 @@ void removeFirstHandlerOf(CCArray* array, CCTouchDelegate* delegate) {
 
 // Sends one claimed (or offered) touch to a targeted delegate; true when the
 // handler holds the touch after this phase's call.
-bool offerTargeted(CCTargetedTouchHandler* handler, CCTouch* touch, CCEvent* event,
-                   unsigned int phase) {
+bool offerTargeted(CCTargetedTouchHandler* handler, CCTouch* touch, CCEvent* event, unsigned int phase) {
     CCTouchDelegate* delegate = handler->getDelegate();
     CCSet* claimed = handler->getClaimedTouches();
     if (phase == CCTOUCHBEGAN) {
@@ -43,19 +42,19 @@ bool offerTargeted(CCTargetedTouchHandler* handler, CCTouch* touch, CCEvent* eve
         return false;
     }
     switch (phase) {
-        case CCTOUCHMOVED:
-            delegate->ccTouchMoved(touch, event);
-            break;
-        case CCTOUCHENDED:
-            delegate->ccTouchEnded(touch, event);
-            claimed->removeObject(touch);
-            break;
-        case CCTOUCHCANCELLED:
-            delegate->ccTouchCancelled(touch, event);
-            claimed->removeObject(touch);
-            break;
-        default:
-            break;
+    case CCTOUCHMOVED:
+        delegate->ccTouchMoved(touch, event);
+        break;
+    case CCTOUCHENDED:
+        delegate->ccTouchEnded(touch, event);
+        claimed->removeObject(touch);
+        break;
+    case CCTOUCHCANCELLED:
+        delegate->ccTouchCancelled(touch, event);
+        claimed->removeObject(touch);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -123,8 +122,7 @@ void CCTouchDispatcher::addStandardDelegate(CCTouchDelegate* delegate, int prior
     addHandler(CCStandardTouchHandler::handlerWithDelegate(delegate, priority));
 }
 
-void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* delegate, int priority,
-                                            bool swallowsTouches) {
+void CCTouchDispatcher::addTargetedDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches) {
     addHandler(CCTargetedTouchHandler::handlerWithDelegate(delegate, priority, swallowsTouches));
 }
 
@@ -236,8 +234,7 @@ void CCTouchDispatcher::touches(CCSet* touches, CCEvent* event, unsigned int pha
     applyQueuedChanges();
 }
 
-void CCTouchDispatcher::dispatchTargeted(CCSet* touches, CCSet* mutableTouches,
-                                         bool needsMutableSet, CCEvent* event,
+void CCTouchDispatcher::dispatchTargeted(CCSet* touches, CCSet* mutableTouches, bool needsMutableSet, CCEvent* event,
                                          unsigned int phase) {
     for (CCSetIterator it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<CCTouch*>(*it);
@@ -260,11 +257,20 @@ void CCTouchDispatcher::dispatchStandard(CCSet* touches, CCEvent* event, unsigne
     for (unsigned int i = 0; i < m_pStandardHandlers->count(); ++i) {
         CCTouchDelegate* delegate = handlerAt(m_pStandardHandlers, i)->getDelegate();
         switch (phase) {
-            case CCTOUCHBEGAN: delegate->ccTouchesBegan(touches, event); break;
-            case CCTOUCHMOVED: delegate->ccTouchesMoved(touches, event); break;
-            case CCTOUCHENDED: delegate->ccTouchesEnded(touches, event); break;
-            case CCTOUCHCANCELLED: delegate->ccTouchesCancelled(touches, event); break;
-            default: break;
+        case CCTOUCHBEGAN:
+            delegate->ccTouchesBegan(touches, event);
+            break;
+        case CCTOUCHMOVED:
+            delegate->ccTouchesMoved(touches, event);
+            break;
+        case CCTOUCHENDED:
+            delegate->ccTouchesEnded(touches, event);
+            break;
+        case CCTOUCHCANCELLED:
+            delegate->ccTouchesCancelled(touches, event);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -60,20 +60,20 @@ private:
     void forceRemoveDelegate(CCTouchDelegate* delegate);
     void forceRemoveAllDelegates();
     void addHandler(CCTouchHandler* handler);
-    void dispatchTargeted(CCSet* touches, CCSet* mutableTouches, bool needsMutableSet,
-                          CCEvent* event, unsigned int phase);
+    void dispatchTargeted(CCSet* touches, CCSet* mutableTouches, bool needsMutableSet, CCEvent* event,
+                          unsigned int phase);
     void dispatchStandard(CCSet* touches, CCEvent* event, unsigned int phase);
     void applyQueuedChanges();
 
-    CCArray* m_pTargetedHandlers;    // sorted by priority
-    CCArray* m_pStandardHandlers;    // sorted by priority
-    bool m_bLocked;                  // a dispatch is running
-    bool m_bToAdd;                   // handlersToAdd has entries
-    bool m_bToRemove;                // handlersToRemove has entries
-    CCArray* m_pHandlersToAdd;       // registrations queued during a dispatch
+    CCArray* m_pTargetedHandlers;   // sorted by priority
+    CCArray* m_pStandardHandlers;   // sorted by priority
+    bool m_bLocked;                 // a dispatch is running
+    bool m_bToAdd;                  // handlersToAdd has entries
+    bool m_bToRemove;               // handlersToRemove has entries
+    CCArray* m_pHandlersToAdd;      // registrations queued during a dispatch
     ccCArray* m_pHandlersToRemove;  // delegates queued for removal
-    bool m_bToQuit;                  // remove-all queued
-    bool m_bDispatchEvents;          // false: touches dropped
+    bool m_bToQuit;                 // remove-all queued
+    bool m_bDispatchEvents;         // false: touches dropped
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 CCTouchHandler::CCTouchHandler() : m_pDelegate(nullptr), m_nPriority(0), m_nEnabledSelectors(0) {}
 
-CCTouchHandler::~CCTouchHandler() { setDelegate(nullptr); }
+CCTouchHandler::~CCTouchHandler() {
+    setDelegate(nullptr);
+}
 
 bool CCTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority) {
     setDelegate(delegate);
@@ -16,6 +18,8 @@ bool CCTouchHandler::initWithDelegate(CCTouchDelegate* delegate, int priority) {
     return true;
 }
 
-void CCTouchHandler::setDelegate(CCTouchDelegate* delegate) { ccRetainDelegate(m_pDelegate, delegate); }
+void CCTouchHandler::setDelegate(CCTouchDelegate* delegate) {
+    ccRetainDelegate(m_pDelegate, delegate);
+}
 
 }  // namespace engine

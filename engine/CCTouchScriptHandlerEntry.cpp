@@ -11,7 +11,8 @@ CCTouchScriptHandlerEntry::CCTouchScriptHandlerEntry(int handler, bool isMultiTo
 
 CCTouchScriptHandlerEntry* CCTouchScriptHandlerEntry::create(int handler, bool isMultiTouches, int priority,
                                                              bool swallowsTouches) {
-    CCTouchScriptHandlerEntry* entry = new CCTouchScriptHandlerEntry(handler, isMultiTouches, priority, swallowsTouches);
+    CCTouchScriptHandlerEntry* entry =
+        new CCTouchScriptHandlerEntry(handler, isMultiTouches, priority, swallowsTouches);
     entry->autorelease();
     return entry;
 }

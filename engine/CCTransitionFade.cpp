@@ -14,8 +14,7 @@ CCTransitionFade* CCTransitionFade::create(float duration, CCScene* scene) {
     return createWithColor(duration, scene, ccBLACK);
 }
 
-CCTransitionFade* CCTransitionFade::createWithColor(float duration, CCScene* scene,
-                                                    const ccColor3B& color) {
+CCTransitionFade* CCTransitionFade::createWithColor(float duration, CCScene* scene, const ccColor3B& color) {
     auto* transition = new CCTransitionFade();
     transition->initWithDuration(duration, scene, color);
     transition->autorelease();
@@ -43,10 +42,8 @@ void CCTransitionFade::onEnter() {
 
     const float half = m_fDuration * 0.5f;
     fade->runAction(CCSequence::create(
-        CCFadeIn::create(half),
-        CCCallFunc::create(this, callfunc_selector(CCTransitionScene::hideOutShowIn)),
-        CCFadeOut::create(half),
-        CCCallFunc::create(this, callfunc_selector(CCTransitionScene::finish)), nullptr));
+        CCFadeIn::create(half), CCCallFunc::create(this, callfunc_selector(CCTransitionScene::hideOutShowIn)),
+        CCFadeOut::create(half), CCCallFunc::create(this, callfunc_selector(CCTransitionScene::finish)), nullptr));
 }
 
 void CCTransitionFade::onExit() {

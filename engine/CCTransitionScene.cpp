@@ -64,7 +64,9 @@ bool CCTransitionScene::initWithDuration(float duration, CCScene* scene) {
     return true;
 }
 
-void CCTransitionScene::sceneOrder() { m_bIsInSceneOnTop = true; }
+void CCTransitionScene::sceneOrder() {
+    m_bIsInSceneOnTop = true;
+}
 
 void CCTransitionScene::draw() {
     CCScene::draw();

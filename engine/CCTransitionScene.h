@@ -35,11 +35,11 @@ public:
     float getDuration() const { return m_fDuration; }
 
 protected:
-    CCScene* m_pInScene;          // retained
-    CCScene* m_pOutScene;         // retained
-    float m_fDuration;            // seconds
-    bool m_bIsInSceneOnTop;       // draw order of the two scenes
-    bool m_bIsSendCleanupToScene; // the outgoing scene is cleaned up with us
+    CCScene* m_pInScene;           // retained
+    CCScene* m_pOutScene;          // retained
+    float m_fDuration;             // seconds
+    bool m_bIsInSceneOnTop;        // draw order of the two scenes
+    bool m_bIsSendCleanupToScene;  // the outgoing scene is cleaned up with us
 
 private:
     void setNewScene(float dt);

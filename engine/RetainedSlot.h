@@ -7,8 +7,7 @@ namespace engine {
 
 // Retains value (if any), releases what slot held (if any), stores value.
 template <typename T>
-void replaceRetained(T*& slot, T* value)
-{
+void replaceRetained(T*& slot, T* value) {
     if (value != nullptr) {
         value->retain();
     }
@@ -20,8 +19,7 @@ void replaceRetained(T*& slot, T* value)
 
 // Releases what slot held (if any) and leaves it null.
 template <typename T>
-void releaseRetained(T*& slot)
-{
+void releaseRetained(T*& slot) {
     if (slot != nullptr) {
         slot->release();
         slot = nullptr;

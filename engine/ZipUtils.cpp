@@ -239,8 +239,7 @@ int ZipUtils::inflateCCZFile(const char* path, unsigned char** out) {
     } else if (isSignature(file, "CCZp")) {
         accepted = version == 0 && compressionType == 0;
         if (accepted) {
-            decodeEncodedCCZ(reinterpret_cast<unsigned int*>(file + 12),
-                             static_cast<int>((fileLength - 12) / 4));
+            decodeEncodedCCZ(reinterpret_cast<unsigned int*>(file + 12), static_cast<int>((fileLength - 12) / 4));
         }
     }
     uint32_t length = readBigEndian32(file + 12);

@@ -18,8 +18,7 @@ int alphabetValue(unsigned char c) {
 
 }  // namespace
 
-int base64DecodeRaw(const unsigned char* in, unsigned int inLength, unsigned char* out,
-                    unsigned int* outLength) {
+int base64DecodeRaw(const unsigned char* in, unsigned int inLength, unsigned char* out, unsigned int* outLength) {
     unsigned long bits = 0;
     int count = 0;
     unsigned int written = 0;

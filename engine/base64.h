@@ -10,7 +10,6 @@ namespace engine {
 int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char** out);
 // Decodes into the caller's buffer, which must hold inLength * 3 / 4 + 1
 // bytes. Returns 0 on success and 1 on malformed text.
-int base64DecodeRaw(const unsigned char* in, unsigned int inLength, unsigned char* out,
-                    unsigned int* outLength);
+int base64DecodeRaw(const unsigned char* in, unsigned int inLength, unsigned char* out, unsigned int* outLength);
 
 }  // namespace engine

@@ -13,9 +13,9 @@ constexpr GLuint kUnknown = static_cast<GLuint>(-1);
 
 // Cached state; kUnknown means the next request must reach the GL.
 GLuint currentProjectionProgram = kUnknown;
-GLuint currentBoundTexture[kMaxActiveTexture] = {
-    kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
-    kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown};
+GLuint currentBoundTexture[kMaxActiveTexture] = {kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
+                                                 kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown,
+                                                 kUnknown, kUnknown, kUnknown, kUnknown};
 GLenum blendingSource = kUnknown;
 GLenum blendingDest = kUnknown;
 GLuint boundVAO = 0;  // 0: none bound
@@ -28,8 +28,7 @@ bool vertexAttribTexCoords = false;
 using BindVertexArrayFn = void (*)(GLuint);
 
 void bindVertexArray(GLuint name) {
-    static BindVertexArrayFn bind =
-        reinterpret_cast<BindVertexArrayFn>(eglGetProcAddress("glBindVertexArrayOES"));
+    static BindVertexArrayFn bind = reinterpret_cast<BindVertexArrayFn>(eglGetProcAddress("glBindVertexArrayOES"));
     if (bind != nullptr) {
         bind(name);
     }
@@ -91,7 +90,9 @@ void ccGLBlendFunc(GLenum sfactor, GLenum dfactor) {
     }
 }
 
-void ccGLBindTexture2D(GLuint textureId) { ccGLBindTexture2DN(0, textureId); }
+void ccGLBindTexture2D(GLuint textureId) {
+    ccGLBindTexture2DN(0, textureId);
+}
 
 void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId) {
     if (textureUnit >= kMaxActiveTexture || currentBoundTexture[textureUnit] == textureId) {

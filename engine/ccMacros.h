@@ -13,15 +13,15 @@
     } while (0)
 #define CC_SAFE_DELETE_ARRAY(p) \
     do {                        \
-        delete[] (p);           \
+        delete[](p);            \
         (p) = nullptr;          \
     } while (0)
-#define CC_SAFE_FREE(p)  \
-    do {                 \
-        if (p) {         \
-            free(p);     \
+#define CC_SAFE_FREE(p)    \
+    do {                   \
+        if (p) {           \
+            free(p);       \
             (p) = nullptr; \
-        }                \
+        }                  \
     } while (0)
 #define CC_SAFE_RELEASE(p)  \
     do {                    \

@@ -17,7 +17,9 @@ struct ccColor3B {
     GLubyte b;
 };
 
-inline ccColor3B ccc3(GLubyte r, GLubyte g, GLubyte b) { return ccColor3B{r, g, b}; }
+inline ccColor3B ccc3(GLubyte r, GLubyte g, GLubyte b) {
+    return ccColor3B{r, g, b};
+}
 inline bool ccc3BEqual(const ccColor3B& a, const ccColor3B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -40,7 +42,9 @@ struct ccColor4B {
     GLubyte a;
 };
 
-inline ccColor4B ccc4(GLubyte r, GLubyte g, GLubyte b, GLubyte a) { return ccColor4B{r, g, b, a}; }
+inline ccColor4B ccc4(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
+    return ccColor4B{r, g, b, a};
+}
 
 // A colour of four floats (0..1 per channel).
 struct ccColor4F {
@@ -50,7 +54,9 @@ struct ccColor4F {
     GLfloat a;
 };
 
-inline ccColor4F ccc4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { return ccColor4F{r, g, b, a}; }
+inline ccColor4F ccc4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    return ccColor4F{r, g, b, a};
+}
 inline ccColor4F ccc4FFromccc3B(ccColor3B c) {
     return ccColor4F{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
 }
@@ -68,7 +74,9 @@ struct ccVertex2F {
     GLfloat y;
 };
 
-inline ccVertex2F vertex2(float x, float y) { return ccVertex2F{x, y}; }
+inline ccVertex2F vertex2(float x, float y) {
+    return ccVertex2F{x, y};
+}
 
 struct ccVertex3F {
     GLfloat x;
@@ -76,14 +84,18 @@ struct ccVertex3F {
     GLfloat z;
 };
 
-inline ccVertex3F vertex3(float x, float y, float z) { return ccVertex3F{x, y, z}; }
+inline ccVertex3F vertex3(float x, float y, float z) {
+    return ccVertex3F{x, y, z};
+}
 
 struct ccTex2F {
     GLfloat u;
     GLfloat v;
 };
 
-inline ccTex2F tex2(float u, float v) { return ccTex2F{u, v}; }
+inline ccTex2F tex2(float u, float v) {
+    return ccTex2F{u, v};
+}
 
 // Four 2-D corners of a rectangle (bottom left, bottom right, top left, top right).
 struct ccQuad2 {

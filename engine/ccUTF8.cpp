@@ -29,8 +29,7 @@ int trailingBytes(UTF8 lead) {
 }
 
 // What the byte-wise accumulation adds on top of the code point, by length.
-const UTF32 kOffsetsFromUtf8[6] = {0x00000000UL, 0x00003080UL, 0x000E2080UL,
-                                   0x03C82080UL, 0xFA082080UL, 0x82082080UL};
+const UTF32 kOffsetsFromUtf8[6] = {0x00000000UL, 0x00003080UL, 0x000E2080UL, 0x03C82080UL, 0xFA082080UL, 0x82082080UL};
 
 bool isSurrogate(UTF32 ch) {
     return ch >= kSurrogateHighStart && ch <= kSurrogateLowEnd;
@@ -47,8 +46,7 @@ UTF32 decodeSequence(const UTF8* source, int extraBytes) {
 }
 
 // Checks that a whole sequence is present and legal; on failure sets result.
-bool readableSequence(const UTF8* source, const UTF8* sourceEnd, int extraBytes,
-                      ConversionResult& result) {
+bool readableSequence(const UTF8* source, const UTF8* sourceEnd, int extraBytes, ConversionResult& result) {
     if (extraBytes >= sourceEnd - source) {
         result = sourceExhausted;
         return false;
@@ -70,9 +68,9 @@ bool isLegalUTF8(const UTF8* source, int length) {
     UTF8 lead = source[0];
     if (length > 1) {
         UTF8 second = source[1];
-        if (lead == 0xE0 && second < 0xA0) return false;  // overlong
+        if (lead == 0xE0 && second < 0xA0) return false;   // overlong
         if (lead == 0xED && second >= 0xA0) return false;  // encoded surrogate
-        if (lead == 0xF0 && second < 0x90) return false;  // overlong
+        if (lead == 0xF0 && second < 0x90) return false;   // overlong
         if (lead == 0xF4 && second >= 0x90) return false;  // above U+10FFFF
     }
     if (lead >= 0x80 && lead < 0xC2) return false;
@@ -88,8 +86,8 @@ bool isLegalUTF8String(const UTF8** source, const UTF8* sourceEnd) {
     return true;
 }
 
-ConversionResult ConvertUTF8toUTF16(const UTF8** sourceStart, const UTF8* sourceEnd,
-                                    UTF16** targetStart, UTF16* targetEnd, ConversionFlags flags) {
+ConversionResult ConvertUTF8toUTF16(const UTF8** sourceStart, const UTF8* sourceEnd, UTF16** targetStart,
+                                    UTF16* targetEnd, ConversionFlags flags) {
     ConversionResult result = conversionOK;
     const UTF8* source = *sourceStart;
     UTF16* target = *targetStart;
@@ -132,8 +130,8 @@ ConversionResult ConvertUTF8toUTF16(const UTF8** sourceStart, const UTF8* source
     return result;
 }
 
-ConversionResult ConvertUTF8toUTF32(const UTF8** sourceStart, const UTF8* sourceEnd,
-                                    UTF32** targetStart, UTF32* targetEnd, ConversionFlags flags) {
+ConversionResult ConvertUTF8toUTF32(const UTF8** sourceStart, const UTF8* sourceEnd, UTF32** targetStart,
+                                    UTF32* targetEnd, ConversionFlags flags) {
     ConversionResult result = conversionOK;
     const UTF8* source = *sourceStart;
     UTF32* target = *targetStart;
@@ -163,8 +161,7 @@ ConversionResult ConvertUTF8toUTF32(const UTF8** sourceStart, const UTF8* source
     return result;
 }
 
-bool ConvertUTF8toWide(unsigned wideCharWidth, const std::string& source, char*& resultPtr,
-                       const UTF8*& errorPtr) {
+bool ConvertUTF8toWide(unsigned wideCharWidth, const std::string& source, char*& resultPtr, const UTF8*& errorPtr) {
     assert(wideCharWidth == 1 || wideCharWidth == 2 || wideCharWidth == 4);
     const UTF8* pos = reinterpret_cast<const UTF8*>(source.data());
     const UTF8* end = pos + source.size();
@@ -220,9 +217,8 @@ std::vector<UTF16> utf16VectorFromText(const UTF16* text) {
 }
 
 bool isUnicodeSpace(UTF16 unit) {
-    return (unit >= 0x0009 && unit <= 0x000D) || unit == 0x0020 || unit == 0x0085 ||
-           unit == 0x00A0 || unit == 0x1680 || (unit >= 0x2000 && unit <= 0x200A) ||
-           unit == 0x2028 || unit == 0x2029 || unit == 0x202F || unit == 0x205F ||
+    return (unit >= 0x0009 && unit <= 0x000D) || unit == 0x0020 || unit == 0x0085 || unit == 0x00A0 || unit == 0x1680 ||
+           (unit >= 0x2000 && unit <= 0x200A) || unit == 0x2028 || unit == 0x2029 || unit == 0x202F || unit == 0x205F ||
            unit == 0x3000;
 }
 

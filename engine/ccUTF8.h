@@ -33,14 +33,13 @@ UTF16* utf8ToUtf16(const char* text, int* outLength = nullptr);
 // Width 1 copies validated UTF-8, 2 writes UTF-16, 4 UTF-32. On success the
 // result pointer is advanced past what was written; on failure errorPtr
 // points at the sequence where conversion stopped.
-bool ConvertUTF8toWide(unsigned wideCharWidth, const std::string& source, char*& resultPtr,
-                       const UTF8*& errorPtr);
+bool ConvertUTF8toWide(unsigned wideCharWidth, const std::string& source, char*& resultPtr, const UTF8*& errorPtr);
 
 // Stream conversion: both start pointers advance past what was converted.
-ConversionResult ConvertUTF8toUTF16(const UTF8** sourceStart, const UTF8* sourceEnd,
-                                    UTF16** targetStart, UTF16* targetEnd, ConversionFlags flags);
-ConversionResult ConvertUTF8toUTF32(const UTF8** sourceStart, const UTF8* sourceEnd,
-                                    UTF32** targetStart, UTF32* targetEnd, ConversionFlags flags);
+ConversionResult ConvertUTF8toUTF16(const UTF8** sourceStart, const UTF8* sourceEnd, UTF16** targetStart,
+                                    UTF16* targetEnd, ConversionFlags flags);
+ConversionResult ConvertUTF8toUTF32(const UTF8** sourceStart, const UTF8* sourceEnd, UTF32** targetStart,
+                                    UTF32* targetEnd, ConversionFlags flags);
 
 // Validation
 // One sequence of 1 to 4 bytes.

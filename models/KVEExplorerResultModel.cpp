@@ -4,10 +4,10 @@ KVEExplorerResultModel* KVEExplorerResultModel::create() {
     return createRow<KVEExplorerResultModel>();
 }
 
-KVEExplorerResultModel* KVEExplorerResultModel::createCard(
-    int code, const std::string& title, const std::string& picture, const std::string& summary,
-    const std::string& modifierNote, int slot, int grade, const std::string& flavourText,
-    const std::string& icon) {
+KVEExplorerResultModel* KVEExplorerResultModel::createCard(int code, const std::string& title,
+                                                           const std::string& picture, const std::string& summary,
+                                                           const std::string& modifierNote, int slot, int grade,
+                                                           const std::string& flavourText, const std::string& icon) {
     KVEExplorerResultModel* card = create();
     card->setCardCode(code);
     card->setCardTitle(title);

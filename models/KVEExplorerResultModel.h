@@ -13,12 +13,9 @@ public:
     // Creation: an empty card (slot -1), or a card holding the nine values
     // a catalogue gives, in this order.
     static KVEExplorerResultModel* create();
-    static KVEExplorerResultModel* createCard(int code, const std::string& title,
-                                              const std::string& picture,
-                                              const std::string& summary,
-                                              const std::string& modifierNote, int slot,
-                                              int grade, const std::string& flavourText,
-                                              const std::string& icon);
+    static KVEExplorerResultModel* createCard(int code, const std::string& title, const std::string& picture,
+                                              const std::string& summary, const std::string& modifierNote, int slot,
+                                              int grade, const std::string& flavourText, const std::string& icon);
     ~KVEExplorerResultModel() override;
 
 #define KVE_ROW_FIELDS "models/columns/KVEExplorerResultModelFields.h"

@@ -25,11 +25,10 @@ enum CharacterKind { kVatGrown = 4, kMachine = 5 };
 
 // The skill keys of talents, by skill id 1-17.
 const char* const kSkillKeys[] = {
-    "SKILLS_LIGHT_FIREARMS", "SKILLS_HEAVY_FIREARMS", "SKILLS_MELEE",   "SKILLS_EVASION",
-    "SKILLS_TACTICS",        "SKILLS_STEALTH",        "SKILLS_PILOT",   "SKILLS_SHIPOPS",
-    "SKILLS_GUNNERY",        "SKILLS_REPAIR",         "SKILLS_ELECTRONICS", "SKILLS_NAVIGATION",
-    "SKILLS_DOCTOR",         "SKILLS_COMMAND",        "SKILLS_NEGOTIATE", "SKILLS_INTIMIDATE",
-    "SKILLS_EXPLORER",
+    "SKILLS_LIGHT_FIREARMS", "SKILLS_HEAVY_FIREARMS", "SKILLS_MELEE",   "SKILLS_EVASION", "SKILLS_TACTICS",
+    "SKILLS_STEALTH",        "SKILLS_PILOT",          "SKILLS_SHIPOPS", "SKILLS_GUNNERY", "SKILLS_REPAIR",
+    "SKILLS_ELECTRONICS",    "SKILLS_NAVIGATION",     "SKILLS_DOCTOR",  "SKILLS_COMMAND", "SKILLS_NEGOTIATE",
+    "SKILLS_INTIMIDATE",     "SKILLS_EXPLORER",
 };
 
 // The stored skill columns, by skill id 1-17 (ids 7-9 are pilot, ship
@@ -40,17 +39,27 @@ struct SkillColumn {
 };
 using Base = KVEGameCharacterModelBase;
 constexpr SkillColumn kSkillColumns[] = {
-    {&Base::getSkLightFirearms, &Base::setSkLightFirearms}, {&Base::getSkHeavyFirearms, &Base::setSkHeavyFirearms},
-    {&Base::getSkMelee, &Base::setSkMelee},                 {&Base::getSkEvasion, &Base::setSkEvasion},
-    {&Base::getSkTactics, &Base::setSkTactics},             {&Base::getSkStealth, &Base::setSkStealth},
-    {&Base::getSkPilot, &Base::setSkPilot},                 {&Base::getSkShipOps, &Base::setSkShipOps},
-    {&Base::getSkGunnery, &Base::setSkGunnery},             {&Base::getSkRepair, &Base::setSkRepair},
-    {&Base::getSkElectronics, &Base::setSkElectronics},     {&Base::getSkNavigation, &Base::setSkNavigation},
-    {&Base::getSkDoctor, &Base::setSkDoctor},               {&Base::getSkCommand, &Base::setSkCommand},
-    {&Base::getSkNegotiate, &Base::setSkNegotiate},         {&Base::getSkIntimidate, &Base::setSkIntimidate},
+    {&Base::getSkLightFirearms, &Base::setSkLightFirearms},
+    {&Base::getSkHeavyFirearms, &Base::setSkHeavyFirearms},
+    {&Base::getSkMelee, &Base::setSkMelee},
+    {&Base::getSkEvasion, &Base::setSkEvasion},
+    {&Base::getSkTactics, &Base::setSkTactics},
+    {&Base::getSkStealth, &Base::setSkStealth},
+    {&Base::getSkPilot, &Base::setSkPilot},
+    {&Base::getSkShipOps, &Base::setSkShipOps},
+    {&Base::getSkGunnery, &Base::setSkGunnery},
+    {&Base::getSkRepair, &Base::setSkRepair},
+    {&Base::getSkElectronics, &Base::setSkElectronics},
+    {&Base::getSkNavigation, &Base::setSkNavigation},
+    {&Base::getSkDoctor, &Base::setSkDoctor},
+    {&Base::getSkCommand, &Base::setSkCommand},
+    {&Base::getSkNegotiate, &Base::setSkNegotiate},
+    {&Base::getSkIntimidate, &Base::setSkIntimidate},
     {&Base::getSkExplorer, &Base::setSkExplorer},
 };
-bool isSkillId(int id) { return id >= 1 && id <= 17; }
+bool isSkillId(int id) {
+    return id >= 1 && id <= 17;
+}
 
 enum Skill { kLightFirearms = 1, kHeavyFirearms = 2, kMelee = 3, kEvasion = 4, kStealth = 6 };
 
@@ -81,8 +90,7 @@ int kindOf(const KVEWeaponModel* weapon) {
 // Larger of the scaled pair and the floor, in the precisions the game has
 // always used for crew limits.
 int crewLimit(int first, int second, double factor, double floorFactor) {
-    const float weighted = 3.5f * static_cast<float>(first) +
-                           (static_cast<float>(second) + static_cast<float>(second));
+    const float weighted = 3.5f * static_cast<float>(first) + (static_cast<float>(second) + static_cast<float>(second));
     const float scale = static_cast<float>(factor / 100.0);
     return std::max(static_cast<int>(weighted * scale), static_cast<int>(floorFactor));
 }
@@ -156,13 +164,20 @@ int KVEGameCharacterModel::getAttResilience() const {
 
 int KVEGameCharacterModel::getAttribute(int id) const {
     switch (id) {
-        case 1: return getAttStrength();
-        case 2: return getAttQuickness();
-        case 3: return getAttFortitude();
-        case 4: return getAttWisdom();
-        case 5: return getAttCharisma();
-        case 6: return getAttResilience();
-        default: return 0;
+    case 1:
+        return getAttStrength();
+    case 2:
+        return getAttQuickness();
+    case 3:
+        return getAttFortitude();
+    case 4:
+        return getAttWisdom();
+    case 5:
+        return getAttCharisma();
+    case 6:
+        return getAttResilience();
+    default:
+        return 0;
     }
 }
 
@@ -198,20 +213,48 @@ int KVEGameCharacterModel::skillForTalent(const KVETalentModel* talent) const {
 
 // ---- related rows
 
-void KVEGameCharacterModel::setWeapon1(KVEWeaponModel* weapon) { assignRetained(m_weapon1, weapon); }
-void KVEGameCharacterModel::setWeapon2(KVEWeaponModel* weapon) { assignRetained(m_weapon2, weapon); }
-void KVEGameCharacterModel::setArmor(KVEArmorModel* armor) { assignRetained(m_armor, armor); }
-void KVEGameCharacterModel::setGear1(KVEGearModel* gear) { assignRetained(m_gear1, gear); }
-void KVEGameCharacterModel::setGear2(KVEGearModel* gear) { assignRetained(m_gear2, gear); }
-void KVEGameCharacterModel::setGear3(KVEGearModel* gear) { assignRetained(m_gear3, gear); }
-void KVEGameCharacterModel::setCharacterType(KVECharacterTypeModel* type) { assignRetained(m_characterType, type); }
-void KVEGameCharacterModel::setEffectSum(KVEEffectModel* sum) { assignRetained(m_effectSum, sum); }
-void KVEGameCharacterModel::setTraits(engine::CCArray* traits) { assignRetained(m_traits, traits); }
-void KVEGameCharacterModel::setCurrentLevel(KVECharacterLevelModel* level) { assignRetained(m_currentLevel, level); }
-void KVEGameCharacterModel::setNextLevel(KVECharacterLevelModel* level) { assignRetained(m_nextLevel, level); }
-void KVEGameCharacterModel::setTalents(engine::CCArray* talents) { assignRetained(m_talents, talents); }
-void KVEGameCharacterModel::setEffects(engine::CCArray* effects) { assignRetained(m_effects, effects); }
-void KVEGameCharacterModel::setJobBonus(KVEJobModel* jobBonus) { assignRetained(m_jobBonus, jobBonus); }
+void KVEGameCharacterModel::setWeapon1(KVEWeaponModel* weapon) {
+    assignRetained(m_weapon1, weapon);
+}
+void KVEGameCharacterModel::setWeapon2(KVEWeaponModel* weapon) {
+    assignRetained(m_weapon2, weapon);
+}
+void KVEGameCharacterModel::setArmor(KVEArmorModel* armor) {
+    assignRetained(m_armor, armor);
+}
+void KVEGameCharacterModel::setGear1(KVEGearModel* gear) {
+    assignRetained(m_gear1, gear);
+}
+void KVEGameCharacterModel::setGear2(KVEGearModel* gear) {
+    assignRetained(m_gear2, gear);
+}
+void KVEGameCharacterModel::setGear3(KVEGearModel* gear) {
+    assignRetained(m_gear3, gear);
+}
+void KVEGameCharacterModel::setCharacterType(KVECharacterTypeModel* type) {
+    assignRetained(m_characterType, type);
+}
+void KVEGameCharacterModel::setEffectSum(KVEEffectModel* sum) {
+    assignRetained(m_effectSum, sum);
+}
+void KVEGameCharacterModel::setTraits(engine::CCArray* traits) {
+    assignRetained(m_traits, traits);
+}
+void KVEGameCharacterModel::setCurrentLevel(KVECharacterLevelModel* level) {
+    assignRetained(m_currentLevel, level);
+}
+void KVEGameCharacterModel::setNextLevel(KVECharacterLevelModel* level) {
+    assignRetained(m_nextLevel, level);
+}
+void KVEGameCharacterModel::setTalents(engine::CCArray* talents) {
+    assignRetained(m_talents, talents);
+}
+void KVEGameCharacterModel::setEffects(engine::CCArray* effects) {
+    assignRetained(m_effects, effects);
+}
+void KVEGameCharacterModel::setJobBonus(KVEJobModel* jobBonus) {
+    assignRetained(m_jobBonus, jobBonus);
+}
 
 int KVEGameCharacterModel::getSlotScore(int slot) const {
     return slot >= 0 && slot < 4 ? m_slotScores[slot] : 0;
@@ -282,30 +325,30 @@ int KVEGameCharacterModel::takeDamage(int amount, KVECrewDice& dice) {
 
 int KVEGameCharacterModel::loseSpirit(int amount, KVECrewDice& dice) {
     switch (m_effectSum->getMoraleCode()) {
-        case 31:
-            amount <<= dice.coin() ? 1 : 0;
-            break;
-        case 38:
-            amount /= 2;
-            break;
-        case 90:
-            amount *= 2;
-            break;
-        case 97:
-            if (dice.coin()) amount = 0;
-            break;
-        case 101:
-            // Unshakeable: morale never falls below half.
-            if (getSpirit() - amount <= 49) {
-                setSpirit(50);
-                amount = 0;
-            }
-            break;
-        case 151:
-            amount = static_cast<int>(0.75f * static_cast<float>(amount));
-            break;
-        default:
-            break;
+    case 31:
+        amount <<= dice.coin() ? 1 : 0;
+        break;
+    case 38:
+        amount /= 2;
+        break;
+    case 90:
+        amount *= 2;
+        break;
+    case 97:
+        if (dice.coin()) amount = 0;
+        break;
+    case 101:
+        // Unshakeable: morale never falls below half.
+        if (getSpirit() - amount <= 49) {
+            setSpirit(50);
+            amount = 0;
+        }
+        break;
+    case 151:
+        amount = static_cast<int>(0.75f * static_cast<float>(amount));
+        break;
+    default:
+        break;
     }
     setSpirit(std::max(getSpirit() - amount, 0));
     return amount;
@@ -363,9 +406,9 @@ int KVEGameCharacterModel::criticalRoll(KVECrewDice& dice) const {
 
 std::string KVEGameCharacterModel::naturalWeaponName() const {
     if (getCharacterId() != 3 && getCharacterId() != 6) return std::string();
-    static const char* const kByJob[] = {"Raking Claws",  "Slavering Jaws", "Deadly Barbs",
+    static const char* const kByJob[] = {"Raking Claws",    "Slavering Jaws", "Deadly Barbs",
                                          "Shredding Claws", "Slavering Jaws", "Raking Claws",
-                                         "Deadly Barbs",  "Slavering Jaws", "Raking Claws"};
+                                         "Deadly Barbs",    "Slavering Jaws", "Raking Claws"};
     const int index = getJobType() - 1005;
     return index >= 0 && index <= 8 ? kByJob[index] : "Shredding Claws";
 }
@@ -395,8 +438,7 @@ KVEGameCharacterTraitModel* KVEGameCharacterModel::findTrait(int traitId) const 
 
 bool KVEGameCharacterModel::isFrontJob() const {
     if (inList(getJobType(), {6, 8, 9, 10, 11, 15, 25, 39, 1012})) return true;
-    return inList(getJob2Type(), {6, 8, 9, 10, 11, 15, 25, 39}) ||
-           inList(getJob3Type(), {6, 8, 9, 10, 11, 15, 25, 39});
+    return inList(getJob2Type(), {6, 8, 9, 10, 11, 15, 25, 39}) || inList(getJob3Type(), {6, 8, 9, 10, 11, 15, 25, 39});
 }
 
 int KVEGameCharacterModel::computeOptimalSlot() {
@@ -405,8 +447,7 @@ int KVEGameCharacterModel::computeOptimalSlot() {
     CCARRAY_FOREACH(m_talents, object) {
         if (object == nullptr) break;
         const auto* talent = dynamic_cast<const KVETalentModel*>(object);
-        if (talent == nullptr || !inList(talent->getActionType(), {-1, 29, 27}) ||
-            talent->getTalentType() == 295) {
+        if (talent == nullptr || !inList(talent->getActionType(), {-1, 29, 27}) || talent->getTalentType() == 295) {
             continue;
         }
         const int from = talent->getUseMinPos();
@@ -416,12 +457,23 @@ int KVEGameCharacterModel::computeOptimalSlot() {
     bool front = false;
     if (isRealRow(m_weapon1)) {
         switch (m_weapon1->getWeaponType()) {
-            case kBlade: addToSlots(m_slotScores, 0, 1); front = true; break;
-            case kPistol:
-            case kSnubGun: addToSlots(m_slotScores, 1, 2); front = true; break;
-            case kRifle: addToSlots(m_slotScores, 2, 3); break;
-            case kSniper: addToSlots(m_slotScores, 3, 3); break;
-            default: break;
+        case kBlade:
+            addToSlots(m_slotScores, 0, 1);
+            front = true;
+            break;
+        case kPistol:
+        case kSnubGun:
+            addToSlots(m_slotScores, 1, 2);
+            front = true;
+            break;
+        case kRifle:
+            addToSlots(m_slotScores, 2, 3);
+            break;
+        case kSniper:
+            addToSlots(m_slotScores, 3, 3);
+            break;
+        default:
+            break;
         }
     } else {
         front = isFrontJob();
@@ -432,8 +484,7 @@ int KVEGameCharacterModel::computeOptimalSlot() {
     }
     int best = front ? 0 : 3;
     for (int slot = 0; slot < 4; ++slot) {
-        const bool better = front ? m_slotScores[slot] > m_slotScores[best]
-                                  : m_slotScores[slot] >= m_slotScores[best];
+        const bool better = front ? m_slotScores[slot] > m_slotScores[best] : m_slotScores[slot] >= m_slotScores[best];
         if (better) best = slot;
     }
     setOptimalSlot(best);
@@ -451,8 +502,8 @@ int KVEGameCharacterModel::equipDefaultGear(KWGDataDb& dataDb, engine::CCArray* 
     const int light = getSkill(kLightFirearms);
     const int heavy = getSkill(kHeavyFirearms);
     const int melee = getSkill(kMelee);
-    const bool noCombatJob = m_jobBonus->skillBonus(kLightFirearms) < 1 &&
-                             m_jobBonus->skillBonus(kHeavyFirearms) < 1 && m_jobBonus->skillBonus(kMelee) < 1;
+    const bool noCombatJob = m_jobBonus->skillBonus(kLightFirearms) < 1 && m_jobBonus->skillBonus(kHeavyFirearms) < 1 &&
+                             m_jobBonus->skillBonus(kMelee) < 1;
     int lightScore = 0, meleeScore = 0, heavyScore = 0;
     if (light < melee) {
         (melee > heavy ? meleeScore : heavyScore) = 5;
@@ -522,12 +573,23 @@ int KVEGameCharacterModel::equipDefaultGear(KWGDataDb& dataDb, engine::CCArray* 
     }
     int basicTalent = 0;
     switch (kindOf(m_weapon1)) {
-        case kBlade: basicTalent = getCharacterId() == kVatGrown ? 333 : 18; break;
-        case kRifle: basicTalent = 20; break;
-        case kPistol: basicTalent = 19; break;
-        case kSniper: basicTalent = 309; break;
-        case kSnubGun: basicTalent = 308; break;
-        default: break;
+    case kBlade:
+        basicTalent = getCharacterId() == kVatGrown ? 333 : 18;
+        break;
+    case kRifle:
+        basicTalent = 20;
+        break;
+    case kPistol:
+        basicTalent = 19;
+        break;
+    case kSniper:
+        basicTalent = 309;
+        break;
+    case kSnubGun:
+        basicTalent = 308;
+        break;
+    default:
+        break;
     }
     if (talents != nullptr) {
         if (basicTalent != 0) talents->insertObject(dataDb.readTalent(basicTalent), 0);
@@ -564,17 +626,17 @@ KVEWeaponModel* KVEGameCharacterModel::weaponForTalent(const KVETalentModel* tal
 
 int KVEGameCharacterModel::attributeValueForWeapon(const KVEWeaponModel* weapon) const {
     switch (kindOf(weapon)) {
-        case kBlade:
-            return weapon->getMass() != 0 ? getAttQuickness() : getAttStrength();
-        case kRifle:
-        case kSnubGun:
-            return getAttStrength();
-        case kPistol:
-        case kSniper:
-        case kOffHand:
-        case 7:
-            return getAttQuickness();
-        default:
-            return 0;
+    case kBlade:
+        return weapon->getMass() != 0 ? getAttQuickness() : getAttStrength();
+    case kRifle:
+    case kSnubGun:
+        return getAttStrength();
+    case kPistol:
+    case kSniper:
+    case kOffHand:
+    case 7:
+        return getAttQuickness();
+    default:
+        return 0;
     }
 }

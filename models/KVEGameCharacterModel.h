@@ -16,7 +16,7 @@
 namespace engine {
 class CCArray;
 class CCSprite;
-}
+}  // namespace engine
 class KVEArmorModel;
 class KVECharacterLevelModel;
 class KVECharacterTypeModel;
@@ -81,33 +81,61 @@ public:
     virtual int getSkillByKey(const std::string& key) const;
 
     // Related rows (retained; a setter releases the old one).
-    KVEWeaponModel* getWeapon1() const { return m_weapon1; }
+    KVEWeaponModel* getWeapon1() const {
+        return m_weapon1;
+    }
     void setWeapon1(KVEWeaponModel* weapon);
-    KVEWeaponModel* getWeapon2() const { return m_weapon2; }
+    KVEWeaponModel* getWeapon2() const {
+        return m_weapon2;
+    }
     void setWeapon2(KVEWeaponModel* weapon);
-    KVEArmorModel* getArmor() const { return m_armor; }
+    KVEArmorModel* getArmor() const {
+        return m_armor;
+    }
     void setArmor(KVEArmorModel* armor);
-    KVEGearModel* getGear1() const { return m_gear1; }
+    KVEGearModel* getGear1() const {
+        return m_gear1;
+    }
     void setGear1(KVEGearModel* gear);
-    KVEGearModel* getGear2() const { return m_gear2; }
+    KVEGearModel* getGear2() const {
+        return m_gear2;
+    }
     void setGear2(KVEGearModel* gear);
-    KVEGearModel* getGear3() const { return m_gear3; }
+    KVEGearModel* getGear3() const {
+        return m_gear3;
+    }
     void setGear3(KVEGearModel* gear);
-    KVECharacterTypeModel* getCharacterType() const { return m_characterType; }
+    KVECharacterTypeModel* getCharacterType() const {
+        return m_characterType;
+    }
     void setCharacterType(KVECharacterTypeModel* type);
-    KVEEffectModel* getEffectSum() const { return m_effectSum; }
+    KVEEffectModel* getEffectSum() const {
+        return m_effectSum;
+    }
     void setEffectSum(KVEEffectModel* sum);
-    engine::CCArray* getTraits() const { return m_traits; }
+    engine::CCArray* getTraits() const {
+        return m_traits;
+    }
     void setTraits(engine::CCArray* traits);
-    KVECharacterLevelModel* getCurrentLevel() const { return m_currentLevel; }
+    KVECharacterLevelModel* getCurrentLevel() const {
+        return m_currentLevel;
+    }
     void setCurrentLevel(KVECharacterLevelModel* level);
-    KVECharacterLevelModel* getNextLevel() const { return m_nextLevel; }
+    KVECharacterLevelModel* getNextLevel() const {
+        return m_nextLevel;
+    }
     void setNextLevel(KVECharacterLevelModel* level);
-    engine::CCArray* getTalents() const { return m_talents; }
+    engine::CCArray* getTalents() const {
+        return m_talents;
+    }
     void setTalents(engine::CCArray* talents);
-    engine::CCArray* getEffects() const { return m_effects; }
+    engine::CCArray* getEffects() const {
+        return m_effects;
+    }
     void setEffects(engine::CCArray* effects);
-    KVEJobModel* getJobBonus() const { return m_jobBonus; }
+    KVEJobModel* getJobBonus() const {
+        return m_jobBonus;
+    }
     void setJobBonus(KVEJobModel* jobBonus);
     // Suitability count of combat position 0-3 (0 outside).
     int getSlotScore(int slot) const;
@@ -175,8 +203,7 @@ public:
     std::string quadrantChatter(const KVERumorQuadrantModel* quadrantRumor, KVECrewDice& dice) const;
     std::string orbitChatter(const KVEMapPlanetModel& planet, const KVERumorPlanetModel* planetRumor,
                              KVECrewDice& dice) const;
-    std::string zoneChatter(const KVEMapZoneModel& zone, const KVERumorZoneModel* zoneRumor,
-                            KVECrewDice& dice) const;
+    std::string zoneChatter(const KVEMapZoneModel& zone, const KVERumorZoneModel* zoneRumor, KVECrewDice& dice) const;
 
     // Jobs and traits.
     bool hasJob(int jobType) const;
@@ -188,19 +215,19 @@ private:
     // True when the member fights from the front positions (combat position).
     bool isFrontJob() const;
 
-    KVEWeaponModel* m_weapon1 = nullptr;                // main weapon row; null until loaded
-    KVEWeaponModel* m_weapon2 = nullptr;                // second weapon row; null until loaded
-    KVEArmorModel* m_armor = nullptr;                   // armor row; null until loaded
-    KVEGearModel* m_gear1 = nullptr;                    // gear rows; null until loaded
+    KVEWeaponModel* m_weapon1 = nullptr;  // main weapon row; null until loaded
+    KVEWeaponModel* m_weapon2 = nullptr;  // second weapon row; null until loaded
+    KVEArmorModel* m_armor = nullptr;     // armor row; null until loaded
+    KVEGearModel* m_gear1 = nullptr;      // gear rows; null until loaded
     KVEGearModel* m_gear2 = nullptr;
     KVEGearModel* m_gear3 = nullptr;
-    KVECharacterTypeModel* m_characterType = nullptr;   // kind row; null until loaded
-    KVEEffectModel* m_effectSum = nullptr;              // sum of every effect
-    engine::CCArray* m_traits = nullptr;                // trait rows
-    KVECharacterLevelModel* m_currentLevel = nullptr;   // level rows; null until loaded
+    KVECharacterTypeModel* m_characterType = nullptr;  // kind row; null until loaded
+    KVEEffectModel* m_effectSum = nullptr;             // sum of every effect
+    engine::CCArray* m_traits = nullptr;               // trait rows
+    KVECharacterLevelModel* m_currentLevel = nullptr;  // level rows; null until loaded
     KVECharacterLevelModel* m_nextLevel = nullptr;
-    engine::CCArray* m_talents = nullptr;               // combat talents; null when not in combat
-    engine::CCArray* m_effects = nullptr;               // effect rows added; null until loaded
-    KVEJobModel* m_jobBonus = nullptr;                  // summed job skill bonuses
-    int m_slotScores[4] = {-1, -1, -1, -1};             // per combat position; -1 before scoring
+    engine::CCArray* m_talents = nullptr;    // combat talents; null when not in combat
+    engine::CCArray* m_effects = nullptr;    // effect rows added; null until loaded
+    KVEJobModel* m_jobBonus = nullptr;       // summed job skill bonuses
+    int m_slotScores[4] = {-1, -1, -1, -1};  // per combat position; -1 before scoring
 };

@@ -40,8 +40,7 @@ struct RoleLines {
 
 // The line of a keyed table, or null when the key has none.
 template <size_t N>
-const char* lineFor(const IdLine (&table)[N], int id)
-{
+const char* lineFor(const IdLine (&table)[N], int id) {
     for (const IdLine& entry : table) {
         if (entry.id == id) return entry.line;
     }
@@ -50,40 +49,38 @@ const char* lineFor(const IdLine (&table)[N], int id)
 
 // For n >= 1, one from1(n) draw less one is exactly the generator's
 // randomBelow(n) draw, so the remarks keep the game's sequence.
-int below(KVECrewDice& dice, int n)
-{
+int below(KVECrewDice& dice, int n) {
     return dice.from1(n) - 1;
 }
 
 template <size_t N>
-const char* oneOf(KVECrewDice& dice, const char* const (&lines)[N])
-{
+const char* oneOf(KVECrewDice& dice, const char* const (&lines)[N]) {
     return lines[below(dice, static_cast<int>(N))];
 }
 
 // A crew type outside 1 to 3 gets the fallback (null: no line).
-const char* roleLine(int crewTypeId, const RoleLines& lines, const char* fallback)
-{
+const char* roleLine(int crewTypeId, const RoleLines& lines, const char* fallback) {
     switch (crewTypeId) {
-    case KVCrewTypeCaptain: return lines.captain;
-    case KVCrewTypeOfficer: return lines.officer;
-    case KVCrewTypeCrew: return lines.crew;
-    default: return fallback;
+    case KVCrewTypeCaptain:
+        return lines.captain;
+    case KVCrewTypeOfficer:
+        return lines.officer;
+    case KVCrewTypeCrew:
+        return lines.crew;
+    default:
+        return fallback;
     }
 }
 
-std::string text(const char* line)
-{
+std::string text(const char* line) {
     return line != nullptr ? line : "";
 }
 
-bool rumorKnown(int rowId)
-{
+bool rumorKnown(int rowId) {
     return rowId != -1;
 }
 
-KVEGameCharacterTraitModel* randomTrait(const KVEGameCharacterModel& member)
-{
+KVEGameCharacterTraitModel* randomTrait(const KVEGameCharacterModel& member) {
     engine::CCArray* traits = member.getTraits();
     if (traits == nullptr) return nullptr;
     return dynamic_cast<KVEGameCharacterTraitModel*>(traits->randomObject());
@@ -273,15 +270,18 @@ struct ThreeLines {
     const char* lines[3];
 };
 const ThreeLines kThreeTraitLines[] = {
-    {94, {"When I die, let it be with a blade in my hand.", "The void calls. One day I'll answer.",
-          "A glorious death beats a long, dull life."}},
-    {95, {"I dreamt of the old battle again. The screaming, the fire.",
-          "Sometimes I still hear the klaxons when it's quiet.",
-          "Don't wake me suddenly. I might not know where I am."}},
-    {137, {"Every day alive in the void is a gift.", "I've been left for dead twice. Still here.",
-           "Can't keep a good spacer down."}},
-    {140, {"Luck's with us today. I can feel it.", "The dice always roll my way, Captain.",
-           "Fortune favours this ship while I'm aboard."}},
+    {94,
+     {"When I die, let it be with a blade in my hand.", "The void calls. One day I'll answer.",
+      "A glorious death beats a long, dull life."}},
+    {95,
+     {"I dreamt of the old battle again. The screaming, the fire.",
+      "Sometimes I still hear the klaxons when it's quiet.", "Don't wake me suddenly. I might not know where I am."}},
+    {137,
+     {"Every day alive in the void is a gift.", "I've been left for dead twice. Still here.",
+      "Can't keep a good spacer down."}},
+    {140,
+     {"Luck's with us today. I can feel it.", "The dice always roll my way, Captain.",
+      "Fortune favours this ship while I'm aboard."}},
 };
 
 const char* const kSpatialPilotLine = "At the helm I can feel the shape of the void around us.";
@@ -289,30 +289,40 @@ const char* const kSpatialLine = "Give me a chart and I'll find the shortest way
 const char* const kAcrobaticLine = "Let me up into the rigging. I'm faster than any lift.";
 
 // The remark one trait makes; null when the trait has none.
-const char* traitLine(const KVEGameCharacterModel& member, int traitId, KVECrewDice& dice)
-{
+const char* traitLine(const KVEGameCharacterModel& member, int traitId, KVECrewDice& dice) {
     const int crewType = member.getCrewTypeId();
     switch (traitId) {
-    case 13: return roleLine(crewType, kObedientLines, kObedientLines.crew);
-    case 24: return roleLine(crewType, kTravelerLines, kTravelerLines.crew);
-    case 25: return roleLine(crewType, kListenerLines, nullptr);
-    case 26: return roleLine(crewType, kAdventurousLines, kAdventurousLines.crew);
-    case 75: return roleLine(crewType, kLoyalLines, nullptr);
-    case 78: return roleLine(crewType, kMercilessLines, nullptr);
-    case 80: return roleLine(crewType, kFearsomeLines, nullptr);
+    case 13:
+        return roleLine(crewType, kObedientLines, kObedientLines.crew);
+    case 24:
+        return roleLine(crewType, kTravelerLines, kTravelerLines.crew);
+    case 25:
+        return roleLine(crewType, kListenerLines, nullptr);
+    case 26:
+        return roleLine(crewType, kAdventurousLines, kAdventurousLines.crew);
+    case 75:
+        return roleLine(crewType, kLoyalLines, nullptr);
+    case 78:
+        return roleLine(crewType, kMercilessLines, nullptr);
+    case 80:
+        return roleLine(crewType, kFearsomeLines, nullptr);
     case 100:
         if (crewType == KVCrewTypeCaptain) return nullptr;
         if (crewType == KVCrewTypeOfficer) return kReveresOfficerLines[dice.from1(2) - 1];
         return kReveresCrewLine;
-    case 101: return roleLine(crewType, kDrivenLines, nullptr);
-    case 110: return roleLine(crewType, kHighbrowLines, kHighbrowLines.crew);
-    case 67: return member.getJobType() == kPilotJob ? kSpatialPilotLine : kSpatialLine;
+    case 101:
+        return roleLine(crewType, kDrivenLines, nullptr);
+    case 110:
+        return roleLine(crewType, kHighbrowLines, kHighbrowLines.crew);
+    case 67:
+        return member.getJobType() == kPilotJob ? kSpatialPilotLine : kSpatialLine;
     case 61:
         // The coin is drawn and its side not used; the draw still moves the
         // sequence on.
         dice.coin();
         return kAcrobaticLine;
-    default: break;
+    default:
+        break;
     }
     for (const CoinLines& entry : kCoinTraitLines) {
         if (entry.id == traitId) return dice.coin() ? entry.onTrue : entry.onFalse;
@@ -385,18 +395,25 @@ const char* const kGeneralLines[] = {
     "Much of the history of the human race is lost or distorted.",
 };
 
-const char* quadrantLine(int rumorType, KVECrewDice& dice)
-{
+const char* quadrantLine(int rumorType, KVECrewDice& dice) {
     switch (rumorType) {
-    case 1: return oneOf(dice, kPirateQuadrantLines);
-    case 2: return oneOf(dice, kMilitaryQuadrantLines);
-    case 3: return oneOf(dice, kXenoQuadrantLines);
-    case 4: return oneOf(dice, kTradeQuadrantLines);
-    case 5: return oneOf(dice, kOverloadedQuadrantLines);
-    case 6: return oneOf(dice, kStormQuadrantLines);
+    case 1:
+        return oneOf(dice, kPirateQuadrantLines);
+    case 2:
+        return oneOf(dice, kMilitaryQuadrantLines);
+    case 3:
+        return oneOf(dice, kXenoQuadrantLines);
+    case 4:
+        return oneOf(dice, kTradeQuadrantLines);
+    case 5:
+        return oneOf(dice, kOverloadedQuadrantLines);
+    case 6:
+        return oneOf(dice, kStormQuadrantLines);
     case 8:
-    case 9: return oneOf(dice, kBroodQuadrantLines);
-    default: return nullptr;
+    case 9:
+        return oneOf(dice, kBroodQuadrantLines);
+    default:
+        return nullptr;
     }
 }
 
@@ -404,9 +421,15 @@ const char* quadrantLine(int rumorType, KVECrewDice& dice)
 
 // How the crew speaks of each faction 0 to 9.
 const char* const kFactionKnownFor[] = {
-    "flying free of every charter",      "the sharpest bargains in the galaxy", "their iron discipline",
-    "knowing everyone's secrets",        "their proud noble houses",            "the deepest mines in the galaxy",
-    "their war-songs",                   "caravans that never stop",            "the finest pilots alive",
+    "flying free of every charter",
+    "the sharpest bargains in the galaxy",
+    "their iron discipline",
+    "knowing everyone's secrets",
+    "their proud noble houses",
+    "the deepest mines in the galaxy",
+    "their war-songs",
+    "caravans that never stop",
+    "the finest pilots alive",
     "remembering everything",
 };
 
@@ -441,8 +464,7 @@ const char* const kZoneOtherFactionSets[] = {
     "Watch the %1 dockmasters. They count every credit twice.",
 };
 
-std::string fillFaction(const char* format, int faction)
-{
+std::string fillFaction(const char* format, int faction) {
     std::string line = format;
     const KVEModelWords& words = KVEModelWords::current();
     const std::string parts[] = {words.factionShortName(faction), words.factionMotto(faction),
@@ -459,8 +481,7 @@ std::string fillFaction(const char* format, int faction)
 
 // A faction outside 0 to 9 has no line in any set, and draws no set.
 template <size_t N>
-std::string factionLine(const char* const (&sets)[N], int faction, KVECrewDice& dice)
-{
+std::string factionLine(const char* const (&sets)[N], int faction, KVECrewDice& dice) {
     if (faction < 0 || faction > kLastListedFaction) return "";
     return fillFaction(sets[dice.from1(static_cast<int>(N)) - 1], faction);
 }
@@ -473,30 +494,38 @@ struct RumorLines {
     const char* lines[3];
 };
 const RumorLines kOrbitRumorLines[] = {
-    {1, {"The blockade ships are watching every hull in orbit. Don't give them a reason.",
-         "No cargo moves in or out of this system while the blockade holds.",
-         "A blockade means hungry ports. Hungry ports pay well, if we can slip through."}},
-    {2, {"Meteors everywhere. Shields to the bow and pray.",
-         "The last rock nearly took off a sensor mast. We shouldn't linger.",
-         "This meteor storm is grinding the orbit to gravel."}},
-    {3, {"Pirates have been working this orbit. Keep the guns warm.",
-         "Scans show burned-out wrecks in the low orbits. Pirate work.",
-         "Every pirate in the system seems to be circling this world."}},
-    {5, {"The whole system is under quarantine. Nobody lands without a medical seal.",
-         "Quarantine beacons on every channel. Something nasty is loose down there.",
-         "I don't like quarantines. Someone always sneaks out, and someone always gets sick."}},
-    {6, {"The ion storm is scrambling half our instruments.",
-         "Every panel on the bridge is sparking. This ion storm is a bad one.",
-         "Navigation is guesswork in an ion storm. Steady at the helm."}},
-    {7, {"Plague ships and blockade pickets. Nobody leaves this system healthy.",
-         "The plague blockade is turning back every ship that tries to land.",
-         "If the plague got past the blockade once, it can get past it again."}},
-    {8, {"A whole pirate fleet holds this orbit. We're outgunned if they notice us.",
-         "That's no raiding party, that's a pirate armada.",
-         "The pirate fleet is picking off anything that slows down. Keep moving."}},
-    {13, {"Radiation readings in the red. Nobody goes outside without shielding.",
-          "The radiation storm is cooking the whole system.",
-          "Keep the hull between us and that storm. The crew's already getting sick."}},
+    {1,
+     {"The blockade ships are watching every hull in orbit. Don't give them a reason.",
+      "No cargo moves in or out of this system while the blockade holds.",
+      "A blockade means hungry ports. Hungry ports pay well, if we can slip through."}},
+    {2,
+     {"Meteors everywhere. Shields to the bow and pray.",
+      "The last rock nearly took off a sensor mast. We shouldn't linger.",
+      "This meteor storm is grinding the orbit to gravel."}},
+    {3,
+     {"Pirates have been working this orbit. Keep the guns warm.",
+      "Scans show burned-out wrecks in the low orbits. Pirate work.",
+      "Every pirate in the system seems to be circling this world."}},
+    {5,
+     {"The whole system is under quarantine. Nobody lands without a medical seal.",
+      "Quarantine beacons on every channel. Something nasty is loose down there.",
+      "I don't like quarantines. Someone always sneaks out, and someone always gets sick."}},
+    {6,
+     {"The ion storm is scrambling half our instruments.",
+      "Every panel on the bridge is sparking. This ion storm is a bad one.",
+      "Navigation is guesswork in an ion storm. Steady at the helm."}},
+    {7,
+     {"Plague ships and blockade pickets. Nobody leaves this system healthy.",
+      "The plague blockade is turning back every ship that tries to land.",
+      "If the plague got past the blockade once, it can get past it again."}},
+    {8,
+     {"A whole pirate fleet holds this orbit. We're outgunned if they notice us.",
+      "That's no raiding party, that's a pirate armada.",
+      "The pirate fleet is picking off anything that slows down. Keep moving."}},
+    {13,
+     {"Radiation readings in the red. Nobody goes outside without shielding.",
+      "The radiation storm is cooking the whole system.",
+      "Keep the hull between us and that storm. The crew's already getting sick."}},
 };
 
 const IdLine kPlanetTypeOneLines[] = {
@@ -506,10 +535,13 @@ const IdLine kPlanetTypeOneLines[] = {
 };
 // Types 1 to 4, two lines each.
 const char* const kPlanetTypeTwoLines[4][2] = {
-    {"An ice world. Cold enough to freeze the breath in your lungs.", "Nothing but glaciers down there. Pack the heaters."},
+    {"An ice world. Cold enough to freeze the breath in your lungs.",
+     "Nothing but glaciers down there. Pack the heaters."},
     {"Sand and wind, all the way to the horizon.", "A desert world. Water will be worth more than credits down there."},
-    {"Dunes the size of mountains. I'd hate to crash down there.", "Dry, hot and dusty. Just like my last shore leave."},
-    {"A garden world. Green and blue, like the old pictures of home.", "Look at those forests. Worth the jump just to see them."},
+    {"Dunes the size of mountains. I'd hate to crash down there.",
+     "Dry, hot and dusty. Just like my last shore leave."},
+    {"A garden world. Green and blue, like the old pictures of home.",
+     "Look at those forests. Worth the jump just to see them."},
 };
 const IdLine kSizeLines[] = {
     {2, "A small world. Light gravity, short days."},
@@ -541,26 +573,41 @@ const char* const kOrbitGeneralLines[] = {
     "Whatever's down there, we'll find it.",
 };
 
-const char* planetTypeLine(const KVEGameCharacterModel& member, int type, KVECrewDice& dice)
-{
+const char* planetTypeLine(const KVEGameCharacterModel& member, int type, KVECrewDice& dice) {
     if (type >= 1 && type <= 4) return kPlanetTypeTwoLines[type - 1][dice.from1(2) - 1];
     switch (type) {
-    case 5: return roleLine(member.getCrewTypeId(), {"Another garden world. Good place to settle a charter, someday.",
-                                                     "Fertile soil. The traders will want its harvest, Captain.",
-                                                     "Green hills. Wish we could stay a while."}, nullptr);
-    case 6: return roleLine(member.getCrewTypeId(), {"An ocean world. The charts say nothing of what lives under it.",
-                                                     "Water everywhere. Landing zones will be few, Captain.",
-                                                     "All that water. I could swim for a week."}, nullptr);
-    case 7: return roleLine(member.getCrewTypeId(), {"Deep oceans and storm fronts. A hard world to rule.",
-                                                     "The islands down there are the only ground. Choose the zone well, Captain.",
-                                                     "Hope nobody gets seasick on the way down."}, nullptr);
-    case 8: return roleLine(member.getCrewTypeId(), {"Jungle. Rich pickings for a captain with nerve.",
-                                                     "Thick canopy. Scans will be near useless down there.",
-                                                     "Jungle world. Bugs the size of my hand, I bet."}, nullptr);
-    case 12: return roleLine(member.getCrewTypeId(), {"A molten world. Fortunes in ore, for anyone who can take the heat.",
-                                                      "Lava fields, Captain. The shuttles will need fresh heat shielding.",
-                                                      "Rivers of fire down there. No thanks."}, nullptr);
-    default: return lineFor(kPlanetTypeOneLines, type);
+    case 5:
+        return roleLine(
+            member.getCrewTypeId(),
+            {"Another garden world. Good place to settle a charter, someday.",
+             "Fertile soil. The traders will want its harvest, Captain.", "Green hills. Wish we could stay a while."},
+            nullptr);
+    case 6:
+        return roleLine(
+            member.getCrewTypeId(),
+            {"An ocean world. The charts say nothing of what lives under it.",
+             "Water everywhere. Landing zones will be few, Captain.", "All that water. I could swim for a week."},
+            nullptr);
+    case 7:
+        return roleLine(member.getCrewTypeId(),
+                        {"Deep oceans and storm fronts. A hard world to rule.",
+                         "The islands down there are the only ground. Choose the zone well, Captain.",
+                         "Hope nobody gets seasick on the way down."},
+                        nullptr);
+    case 8:
+        return roleLine(
+            member.getCrewTypeId(),
+            {"Jungle. Rich pickings for a captain with nerve.", "Thick canopy. Scans will be near useless down there.",
+             "Jungle world. Bugs the size of my hand, I bet."},
+            nullptr);
+    case 12:
+        return roleLine(member.getCrewTypeId(),
+                        {"A molten world. Fortunes in ore, for anyone who can take the heat.",
+                         "Lava fields, Captain. The shuttles will need fresh heat shielding.",
+                         "Rivers of fire down there. No thanks."},
+                        nullptr);
+    default:
+        return lineFor(kPlanetTypeOneLines, type);
     }
 }
 
@@ -568,8 +615,7 @@ const char* planetTypeLine(const KVEGameCharacterModel& member, int type, KVECre
 // for a type or faction without lines, which sends the remark to the traits;
 // true when the planet gave its answer (even an empty one).
 bool planetStep(const KVEGameCharacterModel& member, const KVEMapPlanetModel& planet, KVECrewDice& dice,
-                std::string& line)
-{
+                std::string& line) {
     const int step = below(dice, 5);
     if (step == 0) {
         const int type = planet.getType();
@@ -613,48 +659,56 @@ bool planetStep(const KVEGameCharacterModel& member, const KVEMapPlanetModel& pl
     return true;
 }
 
-std::string orbitTraitLine(const KVEGameCharacterModel& member, const KVEMapPlanetModel& planet, KVECrewDice& dice)
-{
+std::string orbitTraitLine(const KVEGameCharacterModel& member, const KVEMapPlanetModel& planet, KVECrewDice& dice) {
     KVEGameCharacterTraitModel* trait = randomTrait(member);
     const bool known = planet.getKnownPlanetCount() > 0;
     const int type = planet.getType();
     switch (trait != nullptr ? trait->getTraitId() : 0) {
-    case 23: return known ? "We've been here before. Let's find somewhere new."
-                          : "A world we've never seen. This is why I fly.";
-    case 26: return known ? "Same old world. There must be some corner of it we haven't explored."
-                          : "Uncharted by us. Let me be first on the ground.";
-    case 28: return planet.getSize() >= 4 ? "A big world. My knees already ache from the gravity."
-                                          : "A small world. Light gravity. I can manage this one.";
-    case 29: return planet.getAtmosphere() >= 8 ? "That atmosphere is churning. I hate storms."
-                                                : "Calm skies down there, thank the stars.";
-    case 30: return type >= 10 ? "Radiation or lava down there. I'm staying aboard."
-                               : "Another world to be sick on. Wonderful.";
-    case 32: return type >= 4 && type <= 9 ? "Green and living. I long to feel soil between my fingers."
-                                           : "No soil worth the name down there. Just rock and dust.";
-    case 53: return planet.getAtmosphere() <= 2 ? "No air down there. One suit breach and we're done."
-                                                : "Something about this world puts me on edge.";
+    case 23:
+        return known ? "We've been here before. Let's find somewhere new."
+                     : "A world we've never seen. This is why I fly.";
+    case 26:
+        return known ? "Same old world. There must be some corner of it we haven't explored."
+                     : "Uncharted by us. Let me be first on the ground.";
+    case 28:
+        return planet.getSize() >= 4 ? "A big world. My knees already ache from the gravity."
+                                     : "A small world. Light gravity. I can manage this one.";
+    case 29:
+        return planet.getAtmosphere() >= 8 ? "That atmosphere is churning. I hate storms."
+                                           : "Calm skies down there, thank the stars.";
+    case 30:
+        return type >= 10 ? "Radiation or lava down there. I'm staying aboard."
+                          : "Another world to be sick on. Wonderful.";
+    case 32:
+        return type >= 4 && type <= 9 ? "Green and living. I long to feel soil between my fingers."
+                                      : "No soil worth the name down there. Just rock and dust.";
+    case 53:
+        return planet.getAtmosphere() <= 2 ? "No air down there. One suit breach and we're done."
+                                           : "Something about this world puts me on edge.";
     case 72:
         if (planet.getFactionId() == 0) return member.traitChatter(dice);
         return rowFormat("%s patrols will be watching this orbit. I know their drills.",
                          KVEModelWords::current().factionShortName(planet.getFactionId()));
-    case 103: return planet.getDanger() >= 8 ? "That world would eat me alive. Count me out of the landing party."
-                                             : "Gentle enough down there, even for me.";
-    default: return member.traitChatter(dice);
+    case 103:
+        return planet.getDanger() >= 8 ? "That world would eat me alive. Count me out of the landing party."
+                                       : "Gentle enough down there, even for me.";
+    default:
+        return member.traitChatter(dice);
     }
 }
 
 // ---- Zone remarks ----
 
 // Zone rumors: 1, 2, 4, 5, 6 and 8 three lines; 3, 7, 20 and 21 four; 9 five.
-const char* const kZoneRumorShortage[] = {"Shortages in the market. We could name our price, if we carry the right goods.",
-                                          "Empty shelves everywhere. Someone here is desperate.",
-                                          "A shortage means profit. Check the exchange, Captain."};
+const char* const kZoneRumorShortage[] = {
+    "Shortages in the market. We could name our price, if we carry the right goods.",
+    "Empty shelves everywhere. Someone here is desperate.", "A shortage means profit. Check the exchange, Captain."};
 const char* const kZoneRumorSurplus[] = {"The market's flooded. Buy cheap while it lasts.",
                                          "Warehouses bursting. The traders will practically pay us to haul it.",
                                          "A surplus here means a shortage somewhere else."};
-const char* const kZoneRumorEmbargo[] = {"An embargo. Legal trade is dead here.", "Embargoes breed smugglers. Just saying.",
-                                         "The embargo has every dockmaster nervous.",
-                                         "Nobody buys, nobody sells. Not openly, anyway."};
+const char* const kZoneRumorEmbargo[] = {
+    "An embargo. Legal trade is dead here.", "Embargoes breed smugglers. Just saying.",
+    "The embargo has every dockmaster nervous.", "Nobody buys, nobody sells. Not openly, anyway."};
 const char* const kZoneRumorTariffs[] = {"Tariffs again. The governors will bleed every trader dry.",
                                          "Those tariffs will eat our margin. Trade carefully.",
                                          "New tariffs. Someone in power needs a new palace."};
@@ -671,35 +725,44 @@ const char* const kZoneRumorUnrest[] = {"There's unrest in the streets. Stay tog
 const char* const kZoneRumorMercenaries[] = {"Mercenaries everywhere. Someone's paying for a war.",
                                              "Plenty of hired guns looking for work here.",
                                              "We could pick up a few good fighters here, if the price is right."};
-const char* const kZoneRumorBoom[] = {"The starport's booming. Every dock is full.",
-                                      "Shipwrights here are working double shifts.",
-                                      "A starport boom. Best repairs we'll find for jumps around.",
-                                      "Everyone's upgrading their ship here. We should too.",
-                                      "Busy port, cheap parts. I love a boom."};
-const char* const kZoneRumorAntiCoalition[] = {"Anti-Coalition slogans on every wall.",
-                                               "The locals hate the Coalition. Keep any Coalition papers hidden.",
-                                               "Riots against the Coalition. This could turn ugly fast.",
-                                               "I saw a Coalition banner burning in the square."};
+const char* const kZoneRumorBoom[] = {
+    "The starport's booming. Every dock is full.", "Shipwrights here are working double shifts.",
+    "A starport boom. Best repairs we'll find for jumps around.",
+    "Everyone's upgrading their ship here. We should too.", "Busy port, cheap parts. I love a boom."};
+const char* const kZoneRumorAntiCoalition[] = {
+    "Anti-Coalition slogans on every wall.", "The locals hate the Coalition. Keep any Coalition papers hidden.",
+    "Riots against the Coalition. This could turn ugly fast.", "I saw a Coalition banner burning in the square."};
 const char* const kZoneRumorRecruitment[] = {"The UDF is recruiting. Half the young ones in port are signing up.",
                                              "UDF posters everywhere. They want fighters.",
                                              "A UDF recruitment drive. Fighting men and women will be scarce for us.",
                                              "The UDF recruiters look at everyone like fresh meat."};
 
-const char* zoneRumorLine(int rumorType, KVECrewDice& dice)
-{
+const char* zoneRumorLine(int rumorType, KVECrewDice& dice) {
     switch (rumorType) {
-    case 1: return oneOf(dice, kZoneRumorShortage);
-    case 2: return oneOf(dice, kZoneRumorSurplus);
-    case 3: return oneOf(dice, kZoneRumorEmbargo);
-    case 4: return oneOf(dice, kZoneRumorTariffs);
-    case 5: return oneOf(dice, kZoneRumorPortClosed);
-    case 6: return oneOf(dice, kZoneRumorTradeSuspended);
-    case 7: return oneOf(dice, kZoneRumorUnrest);
-    case 8: return oneOf(dice, kZoneRumorMercenaries);
-    case 9: return oneOf(dice, kZoneRumorBoom);
-    case 20: return oneOf(dice, kZoneRumorAntiCoalition);
-    case 21: return oneOf(dice, kZoneRumorRecruitment);
-    default: return nullptr;
+    case 1:
+        return oneOf(dice, kZoneRumorShortage);
+    case 2:
+        return oneOf(dice, kZoneRumorSurplus);
+    case 3:
+        return oneOf(dice, kZoneRumorEmbargo);
+    case 4:
+        return oneOf(dice, kZoneRumorTariffs);
+    case 5:
+        return oneOf(dice, kZoneRumorPortClosed);
+    case 6:
+        return oneOf(dice, kZoneRumorTradeSuspended);
+    case 7:
+        return oneOf(dice, kZoneRumorUnrest);
+    case 8:
+        return oneOf(dice, kZoneRumorMercenaries);
+    case 9:
+        return oneOf(dice, kZoneRumorBoom);
+    case 20:
+        return oneOf(dice, kZoneRumorAntiCoalition);
+    case 21:
+        return oneOf(dice, kZoneRumorRecruitment);
+    default:
+        return nullptr;
     }
 }
 
@@ -713,12 +776,9 @@ const IdLine kWildCacheLines[] = {
     {10, "I've never seen so many caches in one place. Who left all this?"},
 };
 const IdLine kWildExplorerLines[] = {
-    {1, "Boring country. Rocks and more rocks."},
-    {2, "Looted long ago. We're late to this party."},
-    {3, "Scavengers have picked this place over."},
-    {8, "Rich ground for explorers. I can feel it."},
-    {9, "Very rich ground. The scanners can't keep up."},
-    {10, "Ultra rich ground! Let's get the survey gear out."},
+    {1, "Boring country. Rocks and more rocks."},         {2, "Looted long ago. We're late to this party."},
+    {3, "Scavengers have picked this place over."},       {8, "Rich ground for explorers. I can feel it."},
+    {9, "Very rich ground. The scanners can't keep up."}, {10, "Ultra rich ground! Let's get the survey gear out."},
 };
 const IdLine kWildExplorerSecondLines[] = {
     {1, "Not much to explore out here. Let's be quick."},
@@ -729,12 +789,9 @@ const IdLine kWildExplorerSecondLines[] = {
     {10, "This wilderness has secrets. Let's go find them."},
 };
 const IdLine kWildDangerLines[] = {
-    {1, "Very safe out here. Almost peaceful."},
-    {2, "Safe enough. Keep your eyes open anyway."},
-    {3, "Calm country. Good for a careful survey."},
-    {8, "Hazardous ground. Watch every step."},
-    {9, "Dangerous terrain. I want weapons drawn."},
-    {10, "Hostile wilds. Everything out there wants us dead."},
+    {1, "Very safe out here. Almost peaceful."},     {2, "Safe enough. Keep your eyes open anyway."},
+    {3, "Calm country. Good for a careful survey."}, {8, "Hazardous ground. Watch every step."},
+    {9, "Dangerous terrain. I want weapons drawn."}, {10, "Hostile wilds. Everything out there wants us dead."},
 };
 
 // Settled zones, by economy: values 0 to 4 and 16 to 28.
@@ -903,40 +960,39 @@ const char* const kFarmingLines[] = {"Fields and silos. Simple, honest work.", "
 const char* const kLuxuryLines[] = {"The rich live well here. Must be nice.", "Fancy shops and fancier people."};
 
 // Zone types 1 to 10 only.
-std::string zoneTypeLine(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice)
-{
+std::string zoneTypeLine(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice) {
     const int type = zone.getZoneType();
     if (dice.coin()) return kZoneTypeFirstLines[type - 1];
     switch (type) {
-    case 2: return dice.coin() ? kFarmingLines[0] : kFarmingLines[1];
+    case 2:
+        return dice.coin() ? kFarmingLines[0] : kFarmingLines[1];
     case 6:
         return rowFormat("All of %s's marvelous technology is on display all around me.",
                          KVEModelWords::current().factionShortName(zone.getFactionId()));
-    case 7: return kLuxuryLines[dice.from1(2) - 1];
+    case 7:
+        return kLuxuryLines[dice.from1(2) - 1];
     case 8: {
         const int crewType = member.getCrewTypeId();
         return crewType == KVCrewTypeCaptain || crewType == KVCrewTypeOfficer
                    ? "Tradeways mean competition. Let's get to the exchange first."
                    : "So many ships coming and going. Never seen a busier place.";
     }
-    default: return kZoneTypeSecondLines[type - 1];
+    default:
+        return kZoneTypeSecondLines[type - 1];
     }
 }
 
 // The settled-zone tables of a sub-step: one for orbital stations, one for
 // the rest.
 template <size_t A, size_t B>
-const char* settledLine(bool orbital, const IdLine (&stationLines)[A], const IdLine (&zoneLines)[B], int value)
-{
+const char* settledLine(bool orbital, const IdLine (&stationLines)[A], const IdLine (&zoneLines)[B], int value) {
     return orbital ? lineFor(stationLines, value) : lineFor(zoneLines, value);
 }
 
 // Sub-steps t to 5 in order, each falling on to the next without a line.
 // False when even the zone type has no line, which sends the remark to the
 // traits.
-bool zoneStep(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice,
-              std::string& line)
-{
+bool zoneStep(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice, std::string& line) {
     const int type = zone.getZoneType();
     const bool wild = type == kWildZone;
     const bool orbital = type == kOrbitalZone;
@@ -973,58 +1029,64 @@ bool zoneStep(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, 
     return true;
 }
 
-std::string zoneFactionLine(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice)
-{
+std::string zoneFactionLine(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice) {
     const int faction = zone.getFactionId();
     return faction == member.getFactionId() ? factionLine(kZoneOwnFactionSets, faction, dice)
                                             : factionLine(kZoneOtherFactionSets, faction, dice);
 }
 
-std::string zoneTraitLine(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice)
-{
+std::string zoneTraitLine(const KVEGameCharacterModel& member, const KVEMapZoneModel& zone, KVECrewDice& dice) {
     KVEGameCharacterTraitModel* trait = randomTrait(member);
     switch (trait != nullptr ? trait->getTraitId() : 0) {
-    case 1: return zone.getPopulationRating() >= 5 ? "Crowded port. I'll have three new rumours by dinner."
-                                                   : "Nobody out here to trade gossip with. Dull.";
+    case 1:
+        return zone.getPopulationRating() >= 5 ? "Crowded port. I'll have three new rumours by dinner."
+                                               : "Nobody out here to trade gossip with. Dull.";
     case 3:
         if (zone.getLawType() <= 3) return "Low law, dark alleys. I know just the kind of place we need.";
         return zoneFactionLine(member, zone, dice);
-    case 5: return zone.getZoneType() == 7 ? "A luxury port. There'll be a fencing salon here, mark my words."
-                                           : "No one here has ever held a blade properly.";
-    case 11: return zone.getDangerRating() >= 8 || zone.getMilitaryRating() >= 8
-                        ? "Guns everywhere I look. I hate places like this."
-                        : "A quiet place. I could almost live here.";
-    case 26: return zone.getZoneType() == kWildZone ? "Untamed ground! Let's see what's out there."
-                                                    : "Another port. When do we see some wild country?";
-    case 30: return zone.getFactionId() == member.getFactionId() ? "Home soil, at least. My stomach still hates it."
-                                                                 : "Solid ground again. I'll be in my bunk.";
-    case 71: return zone.getTechType() >= 7 ? "Look at the tech in these stalls! Can I have an hour ashore?"
-                                            : "Nothing here but rusted junk. Not even interesting junk.";
-    case 72: return zone.getMilitaryRating() >= 6 ? "Heavy garrison. Old habits -- I'm already counting the guard posts."
-                                                  : "Sloppy defences. I could take this port with a single squad.";
-    case 97: return zone.getEconRating() >= 16 ? "Rich port, rich people. Same old crooks."
-                                               : "Another dusty hole. Seen a hundred like it.";
+    case 5:
+        return zone.getZoneType() == 7 ? "A luxury port. There'll be a fencing salon here, mark my words."
+                                       : "No one here has ever held a blade properly.";
+    case 11:
+        return zone.getDangerRating() >= 8 || zone.getMilitaryRating() >= 8
+                   ? "Guns everywhere I look. I hate places like this."
+                   : "A quiet place. I could almost live here.";
+    case 26:
+        return zone.getZoneType() == kWildZone ? "Untamed ground! Let's see what's out there."
+                                               : "Another port. When do we see some wild country?";
+    case 30:
+        return zone.getFactionId() == member.getFactionId() ? "Home soil, at least. My stomach still hates it."
+                                                            : "Solid ground again. I'll be in my bunk.";
+    case 71:
+        return zone.getTechType() >= 7 ? "Look at the tech in these stalls! Can I have an hour ashore?"
+                                       : "Nothing here but rusted junk. Not even interesting junk.";
+    case 72:
+        return zone.getMilitaryRating() >= 6 ? "Heavy garrison. Old habits -- I'm already counting the guard posts."
+                                             : "Sloppy defences. I could take this port with a single squad.";
+    case 97:
+        return zone.getEconRating() >= 16 ? "Rich port, rich people. Same old crooks."
+                                          : "Another dusty hole. Seen a hundred like it.";
     case 105:
         if (zone.getZoneType() == 7 || zone.getStarportRating() >= 8) return "Finally, somewhere civilized.";
         return zoneFactionLine(member, zone, dice);
-    case 145: return zone.getDangerRating() >= 8 ? "If this place kills us, it kills us."
-                                                 : "Safe, they say. Nowhere is safe.";
-    default: return member.traitChatter(dice);
+    case 145:
+        return zone.getDangerRating() >= 8 ? "If this place kills us, it kills us."
+                                           : "Safe, they say. Nowhere is safe.";
+    default:
+        return member.traitChatter(dice);
     }
 }
 
 }  // namespace
 
-std::string KVEGameCharacterModel::traitChatter(KVECrewDice& dice) const
-{
+std::string KVEGameCharacterModel::traitChatter(KVECrewDice& dice) const {
     KVEGameCharacterTraitModel* trait = randomTrait(*this);
     if (trait == nullptr) return "";
     return text(traitLine(*this, trait->getTraitId(), dice));
 }
 
 std::string KVEGameCharacterModel::quadrantChatter(const KVERumorQuadrantModel* quadrantRumor,
-                                                   KVECrewDice& dice) const
-{
+                                                   KVECrewDice& dice) const {
     if (quadrantRumor != nullptr && rumorKnown(quadrantRumor->getId())) {
         if (const char* line = quadrantLine(quadrantRumor->getRumorType(), dice)) return line;
     }
@@ -1032,9 +1094,8 @@ std::string KVEGameCharacterModel::quadrantChatter(const KVERumorQuadrantModel* 
     return line.empty() ? oneOf(dice, kGeneralLines) : line;
 }
 
-std::string KVEGameCharacterModel::orbitChatter(const KVEMapPlanetModel& planet,
-                                                const KVERumorPlanetModel* planetRumor, KVECrewDice& dice) const
-{
+std::string KVEGameCharacterModel::orbitChatter(const KVEMapPlanetModel& planet, const KVERumorPlanetModel* planetRumor,
+                                                KVECrewDice& dice) const {
     std::string line;
     const int r = below(dice, 3);
     if (r == 0 && planetRumor != nullptr && rumorKnown(planetRumor->getId())) {
@@ -1048,8 +1109,7 @@ std::string KVEGameCharacterModel::orbitChatter(const KVEMapPlanetModel& planet,
 }
 
 std::string KVEGameCharacterModel::zoneChatter(const KVEMapZoneModel& zone, const KVERumorZoneModel* zoneRumor,
-                                               KVECrewDice& dice) const
-{
+                                               KVECrewDice& dice) const {
     const int a = dice.from1(4);
     if (a == 1 && zoneRumor != nullptr && rumorKnown(zoneRumor->getId())) {
         if (const char* line = zoneRumorLine(zoneRumor->getRumorType(), dice)) return line;

@@ -35,25 +35,22 @@ const int kOffHand = 6;
 const int kGrenade = 7;
 
 const char* const kEmptyLayer = "characters/crew_outfit_overchest_empty.png";
-const int kWholeOutfit = 9036;   // an outfit number used whole, hiding a man's face
+const int kWholeOutfit = 9036;  // an outfit number used whole, hiding a man's face
 
-bool isOneOf(int value, std::initializer_list<int> values)
-{
+bool isOneOf(int value, std::initializer_list<int> values) {
     for (int v : values) {
         if (v == value) return true;
     }
     return false;
 }
 
-bool fileFound(const std::string& file)
-{
+bool fileFound(const std::string& file) {
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     return files->isFileExist(files->fullPathForFilename(file.c_str()));
 }
 
 // The eyewear a woman wears in its "_alt" cut, which fits her face.
-bool altEyewear(int eyewear, int faceId)
-{
+bool altEyewear(int eyewear, int faceId) {
     if (eyewear >= 3 && eyewear <= 7) {
         return isOneOf(faceId, {101, 103, 104, 106, 107, 115, 117, 124, 125, 130, 131, 133, 137, 149, 150, 151});
     }
@@ -63,19 +60,16 @@ bool altEyewear(int eyewear, int faceId)
     return false;
 }
 
-int weaponKind(const KVEWeaponModel* weapon)
-{
+int weaponKind(const KVEWeaponModel* weapon) {
     return weapon != nullptr ? weapon->getWeaponType() : 0;
 }
 
-bool isRealOffHand(const KVEWeaponModel* weapon)
-{
+bool isRealOffHand(const KVEWeaponModel* weapon) {
     return weapon != nullptr && weapon->getId() > 0 && weapon->getWeaponType() == kOffHand;
 }
 
 // Generic 1H or 2H reaction of a person by the main weapon's kind.
-std::string genericReaction(const char* action, const KVEWeaponModel* weapon1)
-{
+std::string genericReaction(const char* action, const KVEWeaponModel* weapon1) {
     const bool twoHanded = isOneOf(weaponKind(weapon1), {kRifle, kSniper, kSnubber});
     return std::string(action) + (twoHanded ? " Generic 2H" : " Generic 1H");
 }
@@ -84,13 +78,11 @@ std::string genericReaction(const char* action, const KVEWeaponModel* weapon1)
 
 // ---- Portrait
 
-bool KVEGameCharacterModel::isMale() const
-{
+bool KVEGameCharacterModel::isMale() const {
     return getFaceId() < 101;
 }
 
-KVEPortraitLayers KVEGameCharacterModel::portraitLayers() const
-{
+KVEPortraitLayers KVEGameCharacterModel::portraitLayers() const {
     const bool male = isMale();
     const int face = getFaceId();
     const int hat = (getSkinAccessoryId() / 1000) % 100;
@@ -147,8 +139,7 @@ KVEPortraitLayers KVEGameCharacterModel::portraitLayers() const
     return layers;
 }
 
-engine::CCSprite* KVEGameCharacterModel::buildPortrait(int mode, engine::CCSprite* existing)
-{
+engine::CCSprite* KVEGameCharacterModel::buildPortrait(int mode, engine::CCSprite* existing) {
     const KVEPortraitLayers layers = portraitLayers();
     const bool mirrored = mode == 0 || mode == 2;
     const bool closeUp = mode == 2;
@@ -169,8 +160,8 @@ engine::CCSprite* KVEGameCharacterModel::buildPortrait(int mode, engine::CCSprit
         int zOrder;
     };
     const Child children[] = {
-        {layer(layers.face, true), 1},    {layer(layers.overChest, true), 1}, {layer(layers.eyewear, true), 1},
-        {layer(layers.hat, true), 1},     {layer(layers.hatBehind, true), 0},
+        {layer(layers.face, true), 1}, {layer(layers.overChest, true), 1}, {layer(layers.eyewear, true), 1},
+        {layer(layers.hat, true), 1},  {layer(layers.hatBehind, true), 0},
     };
     const int kFirstTag = 100;
 
@@ -193,14 +184,18 @@ engine::CCSprite* KVEGameCharacterModel::buildPortrait(int mode, engine::CCSprit
 
 // ---- Role line
 
-std::string KVEGameCharacterModel::roleDescription(KWGDataDb& dataDb) const
-{
+std::string KVEGameCharacterModel::roleDescription(KWGDataDb& dataDb) const {
     switch (getCharacterId()) {
-    case kVatGrownKind: return "Vat-grown abomination";
-    case kMachineKind: return "Autonomous Machine";
-    case kXenoKind: return "Skarn Xeno";
-    case kSlugXenoKind: return "Murk Xeno";
-    default: break;
+    case kVatGrownKind:
+        return "Vat-grown abomination";
+    case kMachineKind:
+        return "Autonomous Machine";
+    case kXenoKind:
+        return "Skarn Xeno";
+    case kSlugXenoKind:
+        return "Murk Xeno";
+    default:
+        break;
     }
     const std::string job = dataDb.readJobConfigName(getJobType(), true);
     const int level = m_currentLevel != nullptr ? m_currentLevel->getLevel() : 0;
@@ -220,26 +215,31 @@ std::string KVEGameCharacterModel::roleDescription(KWGDataDb& dataDb) const
 
 // ---- Animations
 
-std::string KVEGameCharacterModel::standAnimationName() const
-{
+std::string KVEGameCharacterModel::standAnimationName() const {
     if (isOneOf(getCharacterId(), {kXenoKind, kVatGrownKind, kMachineKind, kSlugXenoKind, kOwnAnimationsKind})) {
         return "Stand";
     }
     switch (weaponKind(m_weapon1)) {
-    case kRifle: return rowFormat("Stand %s", m_weapon1->getPngPath().c_str());
-    case kPistol: return "Stand weapon_pistol";
-    case kSniper: return "Stand weapon_sniper";
-    case kSnubber: return "Stand weapon_snubber";
-    default: return "Stand weapon_blade_sabre";
+    case kRifle:
+        return rowFormat("Stand %s", m_weapon1->getPngPath().c_str());
+    case kPistol:
+        return "Stand weapon_pistol";
+    case kSniper:
+        return "Stand weapon_sniper";
+    case kSnubber:
+        return "Stand weapon_snubber";
+    default:
+        return "Stand weapon_blade_sabre";
     }
 }
 
-std::string KVEGameCharacterModel::attackAnimationName(const KVEWeaponModel* weapon) const
-{
+std::string KVEGameCharacterModel::attackAnimationName(const KVEWeaponModel* weapon) const {
     switch (getCharacterId()) {
     case kXenoKind:
-    case kVatGrownKind: return randomBelow(2) == 0 ? "Attack1" : "Attack2";
-    case kMachineKind: return "Attack1";
+    case kVatGrownKind:
+        return randomBelow(2) == 0 ? "Attack1" : "Attack2";
+    case kMachineKind:
+        return "Attack1";
     case kSlugXenoKind: {
         const int j = getJobType() - 2005;
         if (isOneOf(j, {3, 4, 6, 7, 8})) return "Attack Spike";
@@ -251,63 +251,76 @@ std::string KVEGameCharacterModel::attackAnimationName(const KVEWeaponModel* wea
         if (kind == kBlade || kind == kOffHand) return randomBelow(2) == 0 ? "Attack Sword" : "Attack Sword2";
         return kind == kPistol ? "Attack Pistol" : "";
     }
-    default: break;
+    default:
+        break;
     }
     switch (weaponKind(weapon)) {
     case kBlade:
         if (isRealOffHand(m_weapon2)) return "Attack Blade 3";
         return randomCoin() ? "Attack Blade 1" : "Attack Blade 3";
-    case kRifle: return rowFormat("Attack %s", m_weapon1 != nullptr ? m_weapon1->getPngPath().c_str() : "");
-    case kPistol: return isRealOffHand(m_weapon2) ? "Attack Pistol2" : "Attack Pistol";
-    case kSniper: return "Attack Sniper";
-    case kSnubber: return "Attack Snubber";
-    case kOffHand: return "Attack Blade 3";
+    case kRifle:
+        return rowFormat("Attack %s", m_weapon1 != nullptr ? m_weapon1->getPngPath().c_str() : "");
+    case kPistol:
+        return isRealOffHand(m_weapon2) ? "Attack Pistol2" : "Attack Pistol";
+    case kSniper:
+        return "Attack Sniper";
+    case kSnubber:
+        return "Attack Snubber";
+    case kOffHand:
+        return "Attack Blade 3";
     case kGrenade: {
         const int held = weaponKind(m_weapon1);
         if (held == kBlade) return "Attack Grenade weapon_sabre";
         return held == kPistol ? "Attack Grenade weapon_pistol" : "Attack Grenade weapon_lmg";
     }
-    default: return "Attack Pistol";
+    default:
+        return "Attack Pistol";
     }
 }
 
-std::string KVEGameCharacterModel::buffAnimationName() const
-{
+std::string KVEGameCharacterModel::buffAnimationName() const {
     switch (getCharacterId()) {
     case kXenoKind:
     case kSlugXenoKind:
-    case kMachineKind: return "Roar";
-    case kVatGrownKind: return "Miss";
-    case kOwnAnimationsKind: return "Buff";
-    default: return genericReaction("Buff", m_weapon1);
+    case kMachineKind:
+        return "Roar";
+    case kVatGrownKind:
+        return "Miss";
+    case kOwnAnimationsKind:
+        return "Buff";
+    default:
+        return genericReaction("Buff", m_weapon1);
     }
 }
 
-std::string KVEGameCharacterModel::hitAnimationName() const
-{
+std::string KVEGameCharacterModel::hitAnimationName() const {
     switch (getCharacterId()) {
-    case kSlugXenoKind: return "Hit Slug";
+    case kSlugXenoKind:
+        return "Hit Slug";
     case kXenoKind:
     case kVatGrownKind:
     case kMachineKind:
-    case kOwnAnimationsKind: return "Hit";
-    default: return genericReaction("Hit", m_weapon1);
+    case kOwnAnimationsKind:
+        return "Hit";
+    default:
+        return genericReaction("Hit", m_weapon1);
     }
 }
 
-std::string KVEGameCharacterModel::missAnimationName() const
-{
+std::string KVEGameCharacterModel::missAnimationName() const {
     switch (getCharacterId()) {
     case kXenoKind:
     case kSlugXenoKind:
-    case kMachineKind: return "Roar";
+    case kMachineKind:
+        return "Roar";
     case kVatGrownKind:
-    case kOwnAnimationsKind: return "Miss";
-    default: return genericReaction("Miss", m_weapon1);
+    case kOwnAnimationsKind:
+        return "Miss";
+    default:
+        return genericReaction("Miss", m_weapon1);
     }
 }
 
-std::string KVEGameCharacterModel::deathAnimationName() const
-{
+std::string KVEGameCharacterModel::deathAnimationName() const {
     return "Death Stance2";
 }

@@ -40,8 +40,8 @@ const KindWeights kKindWeights[] = {
     {7, {{2, 2}, {5, 3}, {9, 1}, {12, 1}, {15, 1}, {20, 1}, {21, 1}}},
     {8, {{1, 1}, {2, 1}, {5, -1}, {7, 1}, {11, 1}, {14, 3}, {19, 1}}},
     {9, {{1, 1}, {7, 1}, {8, 1}, {9, 1}, {13, 1}, {19, 1}}},
-    {10, {{1, 1}, {2, 1}, {4, 1}, {5, 1}, {6, 1}, {8, 1}, {9, 1}, {12, 1}, {15, 1}, {16, 1}, {17, 1},
-          {20, 1}, {21, 1}}},
+    {10,
+     {{1, 1}, {2, 1}, {4, 1}, {5, 1}, {6, 1}, {8, 1}, {9, 1}, {12, 1}, {15, 1}, {16, 1}, {17, 1}, {20, 1}, {21, 1}}},
     {11, {{5, -1}, {7, 1}, {11, 1}, {14, 1}, {22, 3}}},
     {12, {{4, 1}, {7, 1}, {10, 5}, {18, 1}}},
     {13, {{1, 2}, {2, 2}, {5, -1}, {7, 1}, {12, 1}, {13, 1}, {19, 1}, {20, 1}, {21, 1}, {23, 5}}},
@@ -55,20 +55,25 @@ enum WeightOp { Double, Raise, Cap, Halve, Floor0, Floor1 };
 
 int reshapeWeight(int value, int op) {
     switch (op) {
-        case Double: return value * 2;
-        case Raise: return std::max(2 * value, 1);
-        case Cap: return std::min(2 * value, 1);
-        case Halve: return value / 2;
-        case Floor0: return std::max(value, 0);
-        default: return std::max(value, 1);
+    case Double:
+        return value * 2;
+    case Raise:
+        return std::max(2 * value, 1);
+    case Cap:
+        return std::min(2 * value, 1);
+    case Halve:
+        return value / 2;
+    case Floor0:
+        return std::max(value, 0);
+    default:
+        return std::max(value, 1);
     }
 }
 
-const int kMaleFaces[] = {1,    2,    4,    6,    12,   17,   18,   19,   20,   21,   22,   39,
-                          43,   44,   45,   46,   51,   52,   53,   56,   58,   60,   62,   65,
-                          67,   68,   69,   70,   71,   72,   73,   77,   78,   79,   80,   82,
-                          84,   90,   91,   101,  200,  201,  300,  301,  311,  400,  2000, 2028,
-                          2050, 3150, 3200, 3210, 4003, 5001, 5003, 5005, 5400, 5401, 5404, 5480,
+const int kMaleFaces[] = {1,    2,    4,    6,    12,   17,   18,   19,   20,   21,   22,   39,   43,   44,   45,
+                          46,   51,   52,   53,   56,   58,   60,   62,   65,   67,   68,   69,   70,   71,   72,
+                          73,   77,   78,   79,   80,   82,   84,   90,   91,   101,  200,  201,  300,  301,  311,
+                          400,  2000, 2028, 2050, 3150, 3200, 3210, 4003, 5001, 5003, 5005, 5400, 5401, 5404, 5480,
                           6100, 6200, 6500, 6600, 6900, 9003, 9009, 9025, 9026, 9037, 10011};
 
 std::string word(std::string (KVEContactWords::*name)(int) const, int id) {
@@ -153,32 +158,19 @@ using WeightField = int KVEGameContactModel::*;
 
 int* KVEGameContactModel::missionWeightField(int n) {
     static const WeightField kFields[26] = {
-        &KVEGameContactModel::m_missionWeight1,
-        &KVEGameContactModel::m_missionWeight2,
-        &KVEGameContactModel::m_missionWeight3,
-        &KVEGameContactModel::m_missionWeight4,
-        &KVEGameContactModel::m_missionWeight5,
-        &KVEGameContactModel::m_missionWeight6,
-        &KVEGameContactModel::m_missionWeight7,
-        &KVEGameContactModel::m_missionWeight8,
-        &KVEGameContactModel::m_missionWeight9,
-        &KVEGameContactModel::m_missionWeight10,
-        &KVEGameContactModel::m_missionWeight11,
-        &KVEGameContactModel::m_missionWeight12,
-        &KVEGameContactModel::m_missionWeight13,
-        &KVEGameContactModel::m_missionWeight14,
-        &KVEGameContactModel::m_missionWeight15,
-        &KVEGameContactModel::m_missionWeight16,
-        &KVEGameContactModel::m_missionWeight17,
-        &KVEGameContactModel::m_missionWeight18,
-        &KVEGameContactModel::m_missionWeight19,
-        &KVEGameContactModel::m_missionWeight20,
-        &KVEGameContactModel::m_missionWeight21,
-        &KVEGameContactModel::m_missionWeight22,
-        &KVEGameContactModel::m_missionWeight23,
-        &KVEGameContactModel::m_missionWeight24,
-        &KVEGameContactModel::m_missionWeight25,
-        &KVEGameContactModel::m_missionWeight26};
+        &KVEGameContactModel::m_missionWeight1,  &KVEGameContactModel::m_missionWeight2,
+        &KVEGameContactModel::m_missionWeight3,  &KVEGameContactModel::m_missionWeight4,
+        &KVEGameContactModel::m_missionWeight5,  &KVEGameContactModel::m_missionWeight6,
+        &KVEGameContactModel::m_missionWeight7,  &KVEGameContactModel::m_missionWeight8,
+        &KVEGameContactModel::m_missionWeight9,  &KVEGameContactModel::m_missionWeight10,
+        &KVEGameContactModel::m_missionWeight11, &KVEGameContactModel::m_missionWeight12,
+        &KVEGameContactModel::m_missionWeight13, &KVEGameContactModel::m_missionWeight14,
+        &KVEGameContactModel::m_missionWeight15, &KVEGameContactModel::m_missionWeight16,
+        &KVEGameContactModel::m_missionWeight17, &KVEGameContactModel::m_missionWeight18,
+        &KVEGameContactModel::m_missionWeight19, &KVEGameContactModel::m_missionWeight20,
+        &KVEGameContactModel::m_missionWeight21, &KVEGameContactModel::m_missionWeight22,
+        &KVEGameContactModel::m_missionWeight23, &KVEGameContactModel::m_missionWeight24,
+        &KVEGameContactModel::m_missionWeight25, &KVEGameContactModel::m_missionWeight26};
     return n >= 1 && n <= 26 ? &(this->*kFields[n - 1]) : nullptr;
 }
 
@@ -280,183 +272,301 @@ void KVEGameContactModel::applyTrait(int traitId, bool known) {
         return;
     }
     switch (traitId) {
-        case 12: addPayment(0.1f); scaleWeight(1, Raise); break;
-        case 13: addPayment(-0.15f); scaleWeight(3, Double); scaleWeight(1, Raise); break;
-        case 14: addPayment(0.1f); scaleWeight(20, Double); setMissionWeight(21, 0); break;
-        case 15:
-            addPayment(0.2f);
-            setMissionDeadlineFactor(getMissionDeadlineFactor() - 0.2f);
-            break;
-        case 16: addPrice(0.15f); scaleWeight(7, Double); scaleWeight(11, Double); scaleWeight(19, Raise); break;
-        case 17: addPrice(0.15f); scaleWeight(8, Double); scaleWeight(19, Raise); break;
-        case 18:
-            scaleWeight(2, Double);
-            scaleWeight(14, Raise);
-            addWeight(24, 1);
-            if (known) {
-                setMissionWeight(25, 2);
-            }
-            break;
-        case 19:
-            setRepFactor(getRepFactor() + 0.3f);
-            addRepWeight(0.3f);
-            addPrice(-0.1f);
-            scaleWeight(5, Floor0);
-            scaleWeight(6, Floor0);
-            scaleWeight(2, Raise);
-            break;
-        case 20:
-            addPayment(0.15f);
-            setInfluenceFactor(getInfluenceFactor() - 0.2f);
-            scaleWeight(16, Raise);
-            scaleWeight(17, Raise);
-            break;
-        case 21: {
-            addPardon(-0.25f);
-            setFactionRepWeight(0.5f);
-            const KVEContactWords* words = KVEContactWords::installed();
-            if (words != nullptr && words->drawCoin()) {
-                setPreferredFactionId(getFactionId());
-            }
-            scaleWeight(3, Raise);
-            scaleWeight(1, Raise);
-            break;
+    case 12:
+        addPayment(0.1f);
+        scaleWeight(1, Raise);
+        break;
+    case 13:
+        addPayment(-0.15f);
+        scaleWeight(3, Double);
+        scaleWeight(1, Raise);
+        break;
+    case 14:
+        addPayment(0.1f);
+        scaleWeight(20, Double);
+        setMissionWeight(21, 0);
+        break;
+    case 15:
+        addPayment(0.2f);
+        setMissionDeadlineFactor(getMissionDeadlineFactor() - 0.2f);
+        break;
+    case 16:
+        addPrice(0.15f);
+        scaleWeight(7, Double);
+        scaleWeight(11, Double);
+        scaleWeight(19, Raise);
+        break;
+    case 17:
+        addPrice(0.15f);
+        scaleWeight(8, Double);
+        scaleWeight(19, Raise);
+        break;
+    case 18:
+        scaleWeight(2, Double);
+        scaleWeight(14, Raise);
+        addWeight(24, 1);
+        if (known) {
+            setMissionWeight(25, 2);
         }
-        case 22: addRepWeight(0.1f); scaleWeight(16, Double); break;
-        case 23: addPayment(-0.1f); scaleWeight(17, Raise); scaleWeight(15, Double); break;
-        case 24: addPayment(0.1f); scaleWeight(1, Raise); scaleWeight(13, Raise); break;
-        case 25: setConflictImpactFactor(getConflictImpactFactor() + 0.25f); scaleWeight(2, Raise); break;
-        case 26:
-            addRepWeight(-0.25f);
-            scaleWeight(1, Raise);
-            scaleWeight(2, Raise);
-            scaleWeight(3, Raise);
-            scaleWeight(14, Double);
-            addWeight(24, 1);
-            if (known) {
-                setMissionWeight(25, 2);
-            }
-            break;
-        case 27:
-            addPayment(0.1f);
-            scaleWeight(5, Floor0);
-            scaleWeight(6, Floor0);
-            scaleWeight(2, Raise);
-            scaleWeight(15, Double);
-            break;
-        case 28:
-            addPayment(-0.1f);
-            scaleWeight(6, Floor1);
-            scaleWeight(2, Cap);
-            scaleWeight(20, Double);
-            scaleWeight(21, Double);
-            break;
-        case 29: addPayment(-0.1f); scaleWeight(2, Cap); scaleWeight(12, Cap); break;
-        case 30:
-            addPayment(0.1f);
-            scaleWeight(6, Floor1);
-            scaleWeight(2, Cap);
-            scaleWeight(21, Double);
-            setMissionWeight(20, 0);
-            break;
-        case 31:
-            addPayment(0.1f);
-            addRepWeight(0.25f);
-            scaleWeight(17, Double);
-            scaleWeight(4, Double);
-            break;
-        case 32: scaleWeight(1, Cap); scaleWeight(12, Cap); scaleWeight(13, Cap); break;
-        case 33: addRepWeight(0.1f); scaleWeight(16, Raise); scaleWeight(17, Double); setMissionWeight(21, 0); break;
-        case 34:
-            addPardon(0.2f);
-            addPayment(-0.1f);
-            setInfluenceFactor(getInfluenceFactor() - 0.1f);
-            addPrice(0.2f);
-            setRepFactor(getRepFactor() - 0.1f);
-            scaleWeight(12, Double);
-            knownBlackMarket();
-            break;
-        case 35: addPayment(0.1f); scaleWeight(4, Double); break;
-        case 36:
-            addPayment(-0.1f);
-            addPardon(-0.1f);
-            scaleWeight(3, Double);
-            scaleWeight(1, Raise);
-            knownBlackMarket();
-            break;
-        case 37: setPreferredFactionId(0); break;
-        case 41: scaleWeight(1, Raise); scaleWeight(19, Raise); knownBlackMarket(); break;
-        case 42: setInfluenceLossFactor(0.5f); break;
-        case 44: addPayment(0.1f); addWeight(23, 1); knownBlackMarket(); break;
-        case 45:
-            if (known && getOfferBuyRumor() != kSalvageRumors) {
-                setSecondRumorService(kSalvageRumors);
-            }
-            break;
-        case 46: addPayment(0.1f); scaleWeight(1, Cap); scaleWeight(13, Cap); knownBuyData(1); break;
-        case 47:
-            addPayment(-0.1f);
-            setRepFactor(getRepFactor() + 0.1f);
-            setInfluenceFactor(getInfluenceFactor() + 0.25f);
-            addRepWeight(-0.25f);
-            scaleWeight(16, Double);
-            scaleWeight(17, Double);
-            break;
-        case 48: scaleWeight(2, Raise); scaleWeight(21, Double); break;
-        case 49:
-            setMissionWeight(4, 0);
-            scaleWeight(6, Floor1);
-            scaleWeight(2, Cap);
-            scaleWeight(21, Double);
-            setMissionWeight(20, 0);
-            break;
-        case 50: knownRecruitBonus(2); break;
-        case 51: scaleWeight(2, Halve); addWeight(24, 1); knownBuyData(2); break;
-        case 52: knownBuyData(1); break;
-        case 53:
-            scaleWeight(2, Halve);
-            if (known) {
-                setMissionWeight(25, 0);
-            }
-            break;
-        case 54:
-            addRepWeight(0.5f);
-            scaleWeight(5, Floor0);
-            scaleWeight(6, Floor0);
-            scaleWeight(2, Raise);
-            break;
-        case 55: addPayment(0.1f); knownRecruitBonus(1); break;
-        case 56: addPrice(0.1f); knownRecruitBonus(1); break;
-        case 57: addPrice(0.1f); scaleWeight(3, Double); scaleWeight(1, Raise); knownBlackMarket(); break;
-        case 58:
-            addRepWeight(0.25f);
-            addPayment(0.1f);
-            scaleWeight(5, Floor0);
-            scaleWeight(6, Floor0);
-            scaleWeight(2, Raise);
-            break;
-        case 59: scaleWeight(2, Halve); addPardon(-0.2f); break;
-        case 60: addRepWeight(0.25f); knownRecruitBonus(1); break;
-        case 61: scaleWeight(14, Raise); break;
-        case 62: addPayment(0.1f); knownRecruitBonus(1); break;
-        case 63: addPrice(0.15f); knownRecruitBonus(1); break;
-        case 64: knownBuyData(2); break;
-        case 65:
-            addPrice(-0.2f);
-            setRepFactor(getRepFactor() - 0.2f);
-            setInfluenceFactor(1.0f);
-            break;
-        case 66: addPayment(-0.1f); knownBlackMarket(); break;
-        case 67:
-            addPayment(0.1f);
-            scaleWeight(2, Raise);
-            scaleWeight(21, Double);
-            addRepWeight(0.25f);
-            break;
-        case 68: addPardon(1.0f); addRepWeight(-0.5f); break;
-        case 69: addPrice(0.1f); knownBuyData(2); break;
-        case 70: addPrice(0.1f); knownBuyData(1); break;
-        default: break;
+        break;
+    case 19:
+        setRepFactor(getRepFactor() + 0.3f);
+        addRepWeight(0.3f);
+        addPrice(-0.1f);
+        scaleWeight(5, Floor0);
+        scaleWeight(6, Floor0);
+        scaleWeight(2, Raise);
+        break;
+    case 20:
+        addPayment(0.15f);
+        setInfluenceFactor(getInfluenceFactor() - 0.2f);
+        scaleWeight(16, Raise);
+        scaleWeight(17, Raise);
+        break;
+    case 21: {
+        addPardon(-0.25f);
+        setFactionRepWeight(0.5f);
+        const KVEContactWords* words = KVEContactWords::installed();
+        if (words != nullptr && words->drawCoin()) {
+            setPreferredFactionId(getFactionId());
+        }
+        scaleWeight(3, Raise);
+        scaleWeight(1, Raise);
+        break;
+    }
+    case 22:
+        addRepWeight(0.1f);
+        scaleWeight(16, Double);
+        break;
+    case 23:
+        addPayment(-0.1f);
+        scaleWeight(17, Raise);
+        scaleWeight(15, Double);
+        break;
+    case 24:
+        addPayment(0.1f);
+        scaleWeight(1, Raise);
+        scaleWeight(13, Raise);
+        break;
+    case 25:
+        setConflictImpactFactor(getConflictImpactFactor() + 0.25f);
+        scaleWeight(2, Raise);
+        break;
+    case 26:
+        addRepWeight(-0.25f);
+        scaleWeight(1, Raise);
+        scaleWeight(2, Raise);
+        scaleWeight(3, Raise);
+        scaleWeight(14, Double);
+        addWeight(24, 1);
+        if (known) {
+            setMissionWeight(25, 2);
+        }
+        break;
+    case 27:
+        addPayment(0.1f);
+        scaleWeight(5, Floor0);
+        scaleWeight(6, Floor0);
+        scaleWeight(2, Raise);
+        scaleWeight(15, Double);
+        break;
+    case 28:
+        addPayment(-0.1f);
+        scaleWeight(6, Floor1);
+        scaleWeight(2, Cap);
+        scaleWeight(20, Double);
+        scaleWeight(21, Double);
+        break;
+    case 29:
+        addPayment(-0.1f);
+        scaleWeight(2, Cap);
+        scaleWeight(12, Cap);
+        break;
+    case 30:
+        addPayment(0.1f);
+        scaleWeight(6, Floor1);
+        scaleWeight(2, Cap);
+        scaleWeight(21, Double);
+        setMissionWeight(20, 0);
+        break;
+    case 31:
+        addPayment(0.1f);
+        addRepWeight(0.25f);
+        scaleWeight(17, Double);
+        scaleWeight(4, Double);
+        break;
+    case 32:
+        scaleWeight(1, Cap);
+        scaleWeight(12, Cap);
+        scaleWeight(13, Cap);
+        break;
+    case 33:
+        addRepWeight(0.1f);
+        scaleWeight(16, Raise);
+        scaleWeight(17, Double);
+        setMissionWeight(21, 0);
+        break;
+    case 34:
+        addPardon(0.2f);
+        addPayment(-0.1f);
+        setInfluenceFactor(getInfluenceFactor() - 0.1f);
+        addPrice(0.2f);
+        setRepFactor(getRepFactor() - 0.1f);
+        scaleWeight(12, Double);
+        knownBlackMarket();
+        break;
+    case 35:
+        addPayment(0.1f);
+        scaleWeight(4, Double);
+        break;
+    case 36:
+        addPayment(-0.1f);
+        addPardon(-0.1f);
+        scaleWeight(3, Double);
+        scaleWeight(1, Raise);
+        knownBlackMarket();
+        break;
+    case 37:
+        setPreferredFactionId(0);
+        break;
+    case 41:
+        scaleWeight(1, Raise);
+        scaleWeight(19, Raise);
+        knownBlackMarket();
+        break;
+    case 42:
+        setInfluenceLossFactor(0.5f);
+        break;
+    case 44:
+        addPayment(0.1f);
+        addWeight(23, 1);
+        knownBlackMarket();
+        break;
+    case 45:
+        if (known && getOfferBuyRumor() != kSalvageRumors) {
+            setSecondRumorService(kSalvageRumors);
+        }
+        break;
+    case 46:
+        addPayment(0.1f);
+        scaleWeight(1, Cap);
+        scaleWeight(13, Cap);
+        knownBuyData(1);
+        break;
+    case 47:
+        addPayment(-0.1f);
+        setRepFactor(getRepFactor() + 0.1f);
+        setInfluenceFactor(getInfluenceFactor() + 0.25f);
+        addRepWeight(-0.25f);
+        scaleWeight(16, Double);
+        scaleWeight(17, Double);
+        break;
+    case 48:
+        scaleWeight(2, Raise);
+        scaleWeight(21, Double);
+        break;
+    case 49:
+        setMissionWeight(4, 0);
+        scaleWeight(6, Floor1);
+        scaleWeight(2, Cap);
+        scaleWeight(21, Double);
+        setMissionWeight(20, 0);
+        break;
+    case 50:
+        knownRecruitBonus(2);
+        break;
+    case 51:
+        scaleWeight(2, Halve);
+        addWeight(24, 1);
+        knownBuyData(2);
+        break;
+    case 52:
+        knownBuyData(1);
+        break;
+    case 53:
+        scaleWeight(2, Halve);
+        if (known) {
+            setMissionWeight(25, 0);
+        }
+        break;
+    case 54:
+        addRepWeight(0.5f);
+        scaleWeight(5, Floor0);
+        scaleWeight(6, Floor0);
+        scaleWeight(2, Raise);
+        break;
+    case 55:
+        addPayment(0.1f);
+        knownRecruitBonus(1);
+        break;
+    case 56:
+        addPrice(0.1f);
+        knownRecruitBonus(1);
+        break;
+    case 57:
+        addPrice(0.1f);
+        scaleWeight(3, Double);
+        scaleWeight(1, Raise);
+        knownBlackMarket();
+        break;
+    case 58:
+        addRepWeight(0.25f);
+        addPayment(0.1f);
+        scaleWeight(5, Floor0);
+        scaleWeight(6, Floor0);
+        scaleWeight(2, Raise);
+        break;
+    case 59:
+        scaleWeight(2, Halve);
+        addPardon(-0.2f);
+        break;
+    case 60:
+        addRepWeight(0.25f);
+        knownRecruitBonus(1);
+        break;
+    case 61:
+        scaleWeight(14, Raise);
+        break;
+    case 62:
+        addPayment(0.1f);
+        knownRecruitBonus(1);
+        break;
+    case 63:
+        addPrice(0.15f);
+        knownRecruitBonus(1);
+        break;
+    case 64:
+        knownBuyData(2);
+        break;
+    case 65:
+        addPrice(-0.2f);
+        setRepFactor(getRepFactor() - 0.2f);
+        setInfluenceFactor(1.0f);
+        break;
+    case 66:
+        addPayment(-0.1f);
+        knownBlackMarket();
+        break;
+    case 67:
+        addPayment(0.1f);
+        scaleWeight(2, Raise);
+        scaleWeight(21, Double);
+        addRepWeight(0.25f);
+        break;
+    case 68:
+        addPardon(1.0f);
+        addRepWeight(-0.5f);
+        break;
+    case 69:
+        addPrice(0.1f);
+        knownBuyData(2);
+        break;
+    case 70:
+        addPrice(0.1f);
+        knownBuyData(1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -546,12 +656,18 @@ int KVEGameContactModel::scaleByDiscountKind(int value) const {
 std::string KVEGameContactModel::title() const {
     if (!isMale()) {
         switch (getContactId()) {
-            case 5: return "Princess";
-            case 45: return "Duchess";
-            case 33: return "High Princess";
-            case 38: return "Smuggler Princess";
-            case 61: return "Widow of the Nine Gates";
-            default: break;
+        case 5:
+            return "Princess";
+        case 45:
+            return "Duchess";
+        case 33:
+            return "High Princess";
+        case 38:
+            return "Smuggler Princess";
+        case 61:
+            return "Widow of the Nine Gates";
+        default:
+            break;
         }
     }
     return m_typeName;

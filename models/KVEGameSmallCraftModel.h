@@ -22,10 +22,14 @@ public:
 #include "models/RowFieldsDeclare.inc"
 
 public:
-    bool isLaunching() const { return getLaunching(); }
+    bool isLaunching() const {
+        return getLaunching();
+    }
 
     // The linked weapon; null when not linked.
-    KVEShipWeaponModel* getWeapon() const { return m_weapon; }
+    KVEShipWeaponModel* getWeapon() const {
+        return m_weapon;
+    }
     void setWeapon(KVEShipWeaponModel* weapon);
 
     // Queries.

@@ -21,7 +21,9 @@ public:
 
 public:
     // An object the world list keeps with the row, retained; null = none.
-    virtual engine::CCObject* getListObject() const { return m_listObject; }
+    virtual engine::CCObject* getListObject() const {
+        return m_listObject;
+    }
     virtual void setListObject(engine::CCObject* object);
 
 private:

@@ -45,111 +45,128 @@ const char* pick(const char* const (&pictures)[N], int zoneId) {
 
 const char* storyZonePicture(int storyId) {
     static const char* const pictures[] = {
-        "planets/prime_urban_4.jpg",        "planets/prime_urban_military.jpg",
-        "planets/prime_urban.jpg",          "planets/prime_urban_3.jpg",
-        "planets/prime_urban_2.jpg",        "planets/prime_urban_military.jpg",
-        "planets/prime_urban_2.jpg",        "planets/prime_urban_4.jpg",
-        "planets/prime_urban_citadel.jpg",
+        "planets/prime_urban_4.jpg", "planets/prime_urban_military.jpg", "planets/prime_urban.jpg",
+        "planets/prime_urban_3.jpg", "planets/prime_urban_2.jpg",        "planets/prime_urban_military.jpg",
+        "planets/prime_urban_2.jpg", "planets/prime_urban_4.jpg",        "planets/prime_urban_citadel.jpg",
     };
     return pictures[storyId - 1];
 }
 
 const char* wildPicture(int planetType, int zoneId) {
-    static const char* const ice[] = {
-        "planets/landed_ice_wild_1.jpg", "planets/landed_ice_wild_2.jpg",
-        "planets/landed_ice_wild_3.jpg", "planets/landed_ice_wild_4.jpg",
-        "planets/landed_ice_wild_5.jpg", "planets/landed_ice_wild_6.jpg"};
-    static const char* const desert[] = {
-        "planets/landed_desert_wild_2.jpg", "planets/landed_desert_wild.jpg",
-        "planets/landed_desert_wild_3.jpg", "planets/landed_desert_wild_4.jpg",
-        "planets/landed_desert_wild_5.jpg", "planets/landed_desert_wild_6.jpg"};
-    static const char* const garden[] = {
-        "planets/landed_garden_wild_4.jpg", "planets/landed_garden_wild.jpg",
-        "planets/landed_garden_wild_2.jpg", "planets/landed_garden_wild_3.jpg",
-        "planets/landed_garden_wild_5.jpg"};
-    static const char* const ocean[] = {
-        "planets/landed_ocean_wild.jpg",   "planets/landed_ocean_wild_2.jpg",
-        "planets/landed_ocean_wild_3.jpg", "planets/landed_ocean_wild_4.jpg",
-        "planets/landed_ocean_wild_5.jpg", "planets/landed_ocean_wild_6.jpg"};
-    static const char* const jungle[] = {
-        "planets/landed_jungle_wild.jpg", "planets/landed_jungle_wild_2.jpg",
-        "planets/landed_jungle_wild_4.jpg", "planets/landed_jungle_wild_3.jpg",
-        "planets/landed_jungle_wild_5.jpg"};
-    static const char* const radiation[] = {
-        "planets/landed_radiation_wild_3.jpg", "planets/landed_radiation_wild.jpg",
-        "planets/landed_radiation_wild_2.jpg", "planets/landed_radiation_wild_4.jpg",
-        "planets/landed_radiation_wild_5.jpg"};
-    static const char* const lava[] = {
-        "planets/landed_lava_wild.jpg", "planets/landed_lava_wild_2.jpg",
-        "planets/landed_lava_wild_3.jpg"};
+    static const char* const ice[] = {"planets/landed_ice_wild_1.jpg", "planets/landed_ice_wild_2.jpg",
+                                      "planets/landed_ice_wild_3.jpg", "planets/landed_ice_wild_4.jpg",
+                                      "planets/landed_ice_wild_5.jpg", "planets/landed_ice_wild_6.jpg"};
+    static const char* const desert[] = {"planets/landed_desert_wild_2.jpg", "planets/landed_desert_wild.jpg",
+                                         "planets/landed_desert_wild_3.jpg", "planets/landed_desert_wild_4.jpg",
+                                         "planets/landed_desert_wild_5.jpg", "planets/landed_desert_wild_6.jpg"};
+    static const char* const garden[] = {"planets/landed_garden_wild_4.jpg", "planets/landed_garden_wild.jpg",
+                                         "planets/landed_garden_wild_2.jpg", "planets/landed_garden_wild_3.jpg",
+                                         "planets/landed_garden_wild_5.jpg"};
+    static const char* const ocean[] = {"planets/landed_ocean_wild.jpg",   "planets/landed_ocean_wild_2.jpg",
+                                        "planets/landed_ocean_wild_3.jpg", "planets/landed_ocean_wild_4.jpg",
+                                        "planets/landed_ocean_wild_5.jpg", "planets/landed_ocean_wild_6.jpg"};
+    static const char* const jungle[] = {"planets/landed_jungle_wild.jpg", "planets/landed_jungle_wild_2.jpg",
+                                         "planets/landed_jungle_wild_4.jpg", "planets/landed_jungle_wild_3.jpg",
+                                         "planets/landed_jungle_wild_5.jpg"};
+    static const char* const radiation[] = {"planets/landed_radiation_wild_3.jpg", "planets/landed_radiation_wild.jpg",
+                                            "planets/landed_radiation_wild_2.jpg",
+                                            "planets/landed_radiation_wild_4.jpg",
+                                            "planets/landed_radiation_wild_5.jpg"};
+    static const char* const lava[] = {"planets/landed_lava_wild.jpg", "planets/landed_lava_wild_2.jpg",
+                                       "planets/landed_lava_wild_3.jpg"};
     switch (planetType) {
-        case 1: return pick(ice, zoneId);
-        case 2: case 3: return pick(desert, zoneId);
-        case 4: case 5: return pick(garden, zoneId);
-        case 6: case 7: return pick(ocean, zoneId);
-        case 8: case 9: return pick(jungle, zoneId);
-        case 10: case 11: return pick(radiation, zoneId);
-        case 12: return pick(lava, zoneId);
-        default: return kWildZone;
+    case 1:
+        return pick(ice, zoneId);
+    case 2:
+    case 3:
+        return pick(desert, zoneId);
+    case 4:
+    case 5:
+        return pick(garden, zoneId);
+    case 6:
+    case 7:
+        return pick(ocean, zoneId);
+    case 8:
+    case 9:
+        return pick(jungle, zoneId);
+    case 10:
+    case 11:
+        return pick(radiation, zoneId);
+    case 12:
+        return pick(lava, zoneId);
+    default:
+        return kWildZone;
     }
 }
 
 const char* urbanPicture(int planetType, int zoneId) {
-    static const char* const lava[] = {
-        "planets/landed_lava_urban.jpg", "planets/prime_urban.jpg",
-        "planets/landed_lava_urban_2.jpg"};
+    static const char* const lava[] = {"planets/landed_lava_urban.jpg", "planets/prime_urban.jpg",
+                                       "planets/landed_lava_urban_2.jpg"};
     switch (planetType) {
-        case 1: return "planets/landed_ice_urban.jpg";
-        case 2: case 3: return "planets/landed_desert_urban.jpg";
-        case 4: case 5:
-            if (zoneId % 3 == 2) {
-                return "planets/landed_big_urban.jpg";
-            }
-            return zoneId % 2 == 0 ? "planets/landed_garden_urban.jpg"
-                                   : "planets/landed_garden_urban_2.jpg";
-        case 6: case 7:
-            return zoneId % 3 == 0 ? "planets/landed_ocean_urban_2.jpg"
-                                   : "planets/landed_ocean_urban.jpg";
-        case 8: case 9:
-            return zoneId % 3 == 2 ? "planets/landed_big_urban.jpg"
-                                   : "planets/landed_jungle_urban.jpg";
-        case 10: case 11: return "planets/landed_radiation_urban.jpg";
-        case 12: return pick(lava, zoneId);
-        default: return "planets/urban.jpg";
+    case 1:
+        return "planets/landed_ice_urban.jpg";
+    case 2:
+    case 3:
+        return "planets/landed_desert_urban.jpg";
+    case 4:
+    case 5:
+        if (zoneId % 3 == 2) {
+            return "planets/landed_big_urban.jpg";
+        }
+        return zoneId % 2 == 0 ? "planets/landed_garden_urban.jpg" : "planets/landed_garden_urban_2.jpg";
+    case 6:
+    case 7:
+        return zoneId % 3 == 0 ? "planets/landed_ocean_urban_2.jpg" : "planets/landed_ocean_urban.jpg";
+    case 8:
+    case 9:
+        return zoneId % 3 == 2 ? "planets/landed_big_urban.jpg" : "planets/landed_jungle_urban.jpg";
+    case 10:
+    case 11:
+        return "planets/landed_radiation_urban.jpg";
+    case 12:
+        return pick(lava, zoneId);
+    default:
+        return "planets/urban.jpg";
     }
 }
 
 const char* outpostPicture(int planetType, int zoneId) {
-    static const char* const ice[] = {
-        "planets/landed_ice_outpost_1.jpg", "planets/landed_ice_outpost_2.jpg",
-        "planets/landed_ice_outpost_3.jpg", "planets/landed_ice_outpost_4.jpg"};
-    static const char* const desert[] = {
-        "planets/landed_desert_outpost.jpg", "planets/landed_desert_outpost_2.jpg",
-        "planets/landed_desert_outpost_3.jpg"};
-    static const char* const garden[] = {
-        "planets/landed_garden_outpost.jpg",   "planets/landed_garden_outpost_2.jpg",
-        "planets/landed_garden_outpost_3.jpg", "planets/landed_garden_outpost_4.jpg",
-        "planets/landed_garden_outpost_5.jpg", "planets/landed_garden_outpost_6.jpg"};
-    static const char* const jungle[] = {
-        "planets/landed_jungle_outpost.jpg", "planets/landed_jungle_outpost_2.jpg",
-        "planets/landed_jungle_outpost_3.jpg"};
-    static const char* const radiation[] = {
-        "planets/landed_radiation_outpost.jpg", "planets/landed_radiation_outpost_2.jpg",
-        "planets/landed_radiation_outpost_3.jpg"};
-    static const char* const lava[] = {
-        "planets/landed_lava_outpost.jpg", "planets/landed_lava_outpost_2.jpg",
-        "planets/landed_lava_outpost_3.jpg"};
+    static const char* const ice[] = {"planets/landed_ice_outpost_1.jpg", "planets/landed_ice_outpost_2.jpg",
+                                      "planets/landed_ice_outpost_3.jpg", "planets/landed_ice_outpost_4.jpg"};
+    static const char* const desert[] = {"planets/landed_desert_outpost.jpg", "planets/landed_desert_outpost_2.jpg",
+                                         "planets/landed_desert_outpost_3.jpg"};
+    static const char* const garden[] = {"planets/landed_garden_outpost.jpg",   "planets/landed_garden_outpost_2.jpg",
+                                         "planets/landed_garden_outpost_3.jpg", "planets/landed_garden_outpost_4.jpg",
+                                         "planets/landed_garden_outpost_5.jpg", "planets/landed_garden_outpost_6.jpg"};
+    static const char* const jungle[] = {"planets/landed_jungle_outpost.jpg", "planets/landed_jungle_outpost_2.jpg",
+                                         "planets/landed_jungle_outpost_3.jpg"};
+    static const char* const radiation[] = {"planets/landed_radiation_outpost.jpg",
+                                            "planets/landed_radiation_outpost_2.jpg",
+                                            "planets/landed_radiation_outpost_3.jpg"};
+    static const char* const lava[] = {"planets/landed_lava_outpost.jpg", "planets/landed_lava_outpost_2.jpg",
+                                       "planets/landed_lava_outpost_3.jpg"};
     switch (planetType) {
-        case 1: return pick(ice, zoneId);
-        case 2: case 3: return pick(desert, zoneId);
-        case 4: case 5: return pick(garden, zoneId);
-        case 6: case 7:
-            return zoneId % 2 == 0 ? "planets/landed_ocean_outpost.jpg"
-                                   : "planets/landed_ocean_outpost_2.jpg";
-        case 8: case 9: return pick(jungle, zoneId);
-        case 10: case 11: return pick(radiation, zoneId);
-        case 12: return pick(lava, zoneId);
-        default: return "planets/outpost.jpg";
+    case 1:
+        return pick(ice, zoneId);
+    case 2:
+    case 3:
+        return pick(desert, zoneId);
+    case 4:
+    case 5:
+        return pick(garden, zoneId);
+    case 6:
+    case 7:
+        return zoneId % 2 == 0 ? "planets/landed_ocean_outpost.jpg" : "planets/landed_ocean_outpost_2.jpg";
+    case 8:
+    case 9:
+        return pick(jungle, zoneId);
+    case 10:
+    case 11:
+        return pick(radiation, zoneId);
+    case 12:
+        return pick(lava, zoneId);
+    default:
+        return "planets/outpost.jpg";
     }
 }
 

@@ -25,7 +25,9 @@ public:
 
 public:
     // The zone's RumorZone row, retained; null when none was set.
-    virtual KVERumorZoneModel* getZoneRumor() const { return m_zoneRumor; }
+    virtual KVERumorZoneModel* getZoneRumor() const {
+        return m_zoneRumor;
+    }
     virtual void setZoneRumor(KVERumorZoneModel* rumor);
 
     // Services, from the zone's ratings and its rumor (an empty rumor row,

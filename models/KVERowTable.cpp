@@ -39,8 +39,8 @@ std::string KVERowTable::placeholders(int firstColumn) const {
 }
 
 std::string KVERowTable::insertSql(int firstColumn) const {
-    return "INSERT INTO " + quoted(m_name) + " (" + columnList(firstColumn) + ") VALUES (" +
-           placeholders(firstColumn) + ")";
+    return "INSERT INTO " + quoted(m_name) + " (" + columnList(firstColumn) + ") VALUES (" + placeholders(firstColumn) +
+           ")";
 }
 
 std::string KVERowTable::updateByIdSql(int firstColumn) const {

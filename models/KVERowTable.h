@@ -10,10 +10,10 @@
 // One column of a table: its name and how its value is held.
 struct KVERowColumn {
     enum Kind {
-        Int,    // 32-bit signed integer
-        Wide,   // held in 32 bits, read through the 64-bit reader
-        Real,   // double
-        Text    // owned character string
+        Int,   // 32-bit signed integer
+        Wide,  // held in 32 bits, read through the 64-bit reader
+        Real,  // double
+        Text   // owned character string
     };
 
     const char* name;  // column name, exactly as in the schema
@@ -43,7 +43,7 @@ public:
     std::string updateByIdSql(int firstColumn) const;
 
 private:
-    const char* m_name;              // table name; empty for in-memory records
-    const KVERowColumn* m_columns;   // static array, table order
-    int m_count;                     // entries of m_columns
+    const char* m_name;             // table name; empty for in-memory records
+    const KVERowColumn* m_columns;  // static array, table order
+    int m_count;                    // entries of m_columns
 };

@@ -16,8 +16,8 @@ namespace {
 
 // Singular or plural clause of a berth kind whose special fit-out is marked
 // by skExplorer holding the same count.
-std::string berthClause(int count, bool fitted, const char* pluralFitted, const char* plural,
-                        const char* singleFitted, const char* single) {
+std::string berthClause(int count, bool fitted, const char* pluralFitted, const char* plural, const char* singleFitted,
+                        const char* single) {
     if (count >= 2) {
         return rowFormat(fitted ? pluralFitted : plural, count);
     }
@@ -37,10 +37,11 @@ std::string engineClause(const KVEShipEngineModel& engine) {
 }
 
 std::string weaponClause(const KVEShipWeaponModel& weapon) {
-    return rowFormat("Lvl %d %s; +%d Accuracy at Optimal Range of %d; Strikes with %d%% Critical and %d%% "
-                     "Crippling Chance, ",
-                     weapon.getLevel(), KVEModelWords::current().shipWeaponTypeName(weapon.getWeaponType()),
-                     weapon.getAccuracy(), weapon.getRange(), weapon.getCritChance(), weapon.getEffectChance());
+    return rowFormat(
+        "Lvl %d %s; +%d Accuracy at Optimal Range of %d; Strikes with %d%% Critical and %d%% "
+        "Crippling Chance, ",
+        weapon.getLevel(), KVEModelWords::current().shipWeaponTypeName(weapon.getWeaponType()), weapon.getAccuracy(),
+        weapon.getRange(), weapon.getCritChance(), weapon.getEffectChance());
 }
 
 std::string jumpClause(int driveMass, int jumpCost) {
@@ -133,8 +134,9 @@ std::string KVEShipDeckCompartmentModel::effectText() const {
     if (officers >= 2) {
         text += rowFormat("Quarters for %d Officers, ", officers);
     } else if (officers == 1) {
-        text += getComponentType() == KVCompartmentBridge ? std::string("Ship's Command Center; includes Captain's Quarters, ")
-                                              : rowFormat("Quarters for %d Officer, ", officers);
+        text += getComponentType() == KVCompartmentBridge
+                    ? std::string("Ship's Command Center; includes Captain's Quarters, ")
+                    : rowFormat("Quarters for %d Officer, ", officers);
     }
     text += berthClause(getHoldsPrisoner(), getSkExplorer() == getHoldsPrisoner(),
                         "Detains %d Prisoners in Interrogation Cells, ", "Detains %d Prisoners, ",
@@ -189,7 +191,8 @@ int KVEShipDeckCompartmentModel::installPrice() const {
 
 bool KVEShipDeckCompartmentModel::isLocked() const {
     int type = getComponentType();
-    return getTypeLocked() == 1 || type == KVCompartmentBridge || type == KVCompartmentEngine || type == KVCompartmentHyperwarpDrive;
+    return getTypeLocked() == 1 || type == KVCompartmentBridge || type == KVCompartmentEngine ||
+           type == KVCompartmentHyperwarpDrive;
 }
 
 void KVEShipDeckCompartmentModel::addDamage(int points) {

@@ -31,16 +31,26 @@ public:
 #include "models/RowFieldsDeclare.inc"
 
 public:
-    bool isSelected() const { return getSelected(); }
+    bool isSelected() const {
+        return getSelected();
+    }
 
     // Links to the describing rows; null when not linked.
-    KVEShipWeaponModel* getWeapon() const { return m_weapon; }
+    KVEShipWeaponModel* getWeapon() const {
+        return m_weapon;
+    }
     void setWeapon(KVEShipWeaponModel* weapon);
-    KVEShipEffectModel* getEffect() const { return m_effect; }
+    KVEShipEffectModel* getEffect() const {
+        return m_effect;
+    }
     void setEffect(KVEShipEffectModel* effect);
-    KVEShipEngineModel* getEngine() const { return m_engine; }
+    KVEShipEngineModel* getEngine() const {
+        return m_engine;
+    }
     void setEngine(KVEShipEngineModel* engine);
-    KVEGameSmallCraftModel* getCraft() const { return m_craft; }
+    KVEGameSmallCraftModel* getCraft() const {
+        return m_craft;
+    }
     void setCraft(KVEGameSmallCraftModel* craft);
 
 #define KVE_ROW_FIELDS "models/columns/KVEShipDeckCompartmentRepairFields.h"
@@ -64,8 +74,8 @@ public:
     int repairDamage(int points);
 
 private:
-    KVEShipWeaponModel* m_weapon = nullptr;          // retained; null = none
-    KVEShipEffectModel* m_effect = nullptr;          // retained; null = none
-    KVEShipEngineModel* m_engine = nullptr;          // retained; null = none
-    KVEGameSmallCraftModel* m_craft = nullptr;       // retained; null = none
+    KVEShipWeaponModel* m_weapon = nullptr;     // retained; null = none
+    KVEShipEffectModel* m_effect = nullptr;     // retained; null = none
+    KVEShipEngineModel* m_engine = nullptr;     // retained; null = none
+    KVEGameSmallCraftModel* m_craft = nullptr;  // retained; null = none
 };

@@ -18,9 +18,13 @@ public:
 #include "models/RowFieldsDeclare.inc"
 
 public:
-    bool isUnlocked() const { return getUnlocked(); }
+    bool isUnlocked() const {
+        return getUnlocked();
+    }
     // The default components' sums; null until the shipyard sets them.
-    KVEShipComponentModel* getComponentSummary() const { return m_componentSummary; }
+    KVEShipComponentModel* getComponentSummary() const {
+        return m_componentSummary;
+    }
     void setComponentSummary(KVEShipComponentModel* summary);
 
     // Queries: "ships/<skinName>.png" and "ships/<skinName>_top.png".

@@ -22,7 +22,9 @@ public:
 #include "models/RowFieldsDeclare.inc"
 
 public:
-    bool isFired() const { return getFired(); }
+    bool isFired() const {
+        return getFired();
+    }
 
     // Queries: the texts of the weapon's hover and lists.
     // "<name> (Level <n> <type>)".

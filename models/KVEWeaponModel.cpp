@@ -32,17 +32,17 @@ std::string KVEWeaponModel::initiativeText(const std::string& accuracyAttributeN
     if (isEmptyRow()) return std::string();
     const char* format = "Uses %d Initiative; Accuracy from %s and Pistol Skill";
     switch (getWeaponType()) {
-        case kRifle:
-        case kSniper:
-        case kSnubGun:
-            format = "Uses %d Initiative; Accuracy from %s and Rifle Skill";
-            break;
-        case kBlade:
-        case kOffHand:
-            format = "Uses %d Initiative; Accuracy from %s and Blade Skill";
-            break;
-        default:
-            break;
+    case kRifle:
+    case kSniper:
+    case kSnubGun:
+        format = "Uses %d Initiative; Accuracy from %s and Rifle Skill";
+        break;
+    case kBlade:
+    case kOffHand:
+        format = "Uses %d Initiative; Accuracy from %s and Blade Skill";
+        break;
+    default:
+        break;
     }
     return rowFormat(format, getInitScore(), accuracyAttributeName.c_str());
 }
@@ -83,12 +83,12 @@ bool KVEWeaponModel::isPistol() const {
 
 int KVEWeaponModel::accuracyAttribute() const {
     switch (getWeaponType()) {
-        case kRifle:
-        case kSnubGun:
-            return kStrength;
-        case kBlade:
-            return getMass() == 0 ? kStrength : kQuickness;
-        default:
-            return kQuickness;
+    case kRifle:
+    case kSnubGun:
+        return kStrength;
+    case kBlade:
+        return getMass() == 0 ? kStrength : kQuickness;
+    default:
+        return kQuickness;
     }
 }

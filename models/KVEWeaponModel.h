@@ -34,5 +34,7 @@ public:
     int accuracyAttribute() const;
 
 private:
-    bool isEmptyRow() const { return getId() == -1; }
+    bool isEmptyRow() const {
+        return getId() == -1;
+    }
 };

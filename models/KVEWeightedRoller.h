@@ -26,7 +26,7 @@ private:
     KVEWeightedRoller() = default;
     int indexOf(int id) const;
 
-    std::map<int, int> m_index;   // ids present (membership only)
-    std::vector<int> m_ids;       // in insertion order
-    std::vector<int> m_weights;   // parallel to m_ids, each >= 1
+    std::map<int, int> m_index;  // ids present (membership only)
+    std::vector<int> m_ids;      // in insertion order
+    std::vector<int> m_weights;  // parallel to m_ids, each >= 1
 };

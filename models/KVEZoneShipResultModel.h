@@ -22,15 +22,21 @@ public:
 #include "models/RowFieldsDeclare.inc"
 
 public:
-    bool isEnabled() const { return getEnabled(); }
+    bool isEnabled() const {
+        return getEnabled();
+    }
     // What the service acts on (the damaged compartments, hull and craft rows).
-    engine::CCArray* getItems() const { return m_items; }
+    engine::CCArray* getItems() const {
+        return m_items;
+    }
     void setItems(engine::CCArray* items);
     // The crew member's talent row that grants the talent discount.
-    engine::CCObject* getTalent() const { return m_talent; }
+    engine::CCObject* getTalent() const {
+        return m_talent;
+    }
     void setTalent(engine::CCObject* talent);
 
 private:
-    engine::CCArray* m_items = nullptr;     // retained; null only before init
-    engine::CCObject* m_talent = nullptr;   // retained; null = no talent
+    engine::CCArray* m_items = nullptr;    // retained; null only before init
+    engine::CCObject* m_talent = nullptr;  // retained; null = no talent
 };

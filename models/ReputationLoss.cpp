@@ -24,10 +24,14 @@ Level levelLostToNegativeRep(const KVERankStanding& s) {
 
 int* levelField(KVERankStanding& s, Level level) {
     switch (level) {
-        case Level::Rank: return &s.rank;
-        case Level::Permit: return &s.permit;
-        case Level::Edict: return &s.edict;
-        default: return nullptr;
+    case Level::Rank:
+        return &s.rank;
+    case Level::Permit:
+        return &s.permit;
+    case Level::Edict:
+        return &s.edict;
+    default:
+        return nullptr;
     }
 }
 

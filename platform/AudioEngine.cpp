@@ -12,8 +12,12 @@ namespace platform {
 namespace {
 AudioEngine* sharedInstance = nullptr;
 
-float clampVolume(float volume) { return std::min(1.0f, std::max(0.0f, volume)); }
-int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+float clampVolume(float volume) {
+    return std::min(1.0f, std::max(0.0f, volume));
+}
+int mixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
 }  // namespace
 
 AudioEngine* AudioEngine::sharedEngine() {
@@ -26,7 +30,9 @@ void AudioEngine::end() {
     sharedInstance = nullptr;
 }
 
-AudioEngine::AudioEngine() { openDevice(); }
+AudioEngine::AudioEngine() {
+    openDevice();
+}
 
 AudioEngine::~AudioEngine() {
     if (!deviceOpen_) return;
@@ -52,7 +58,9 @@ void AudioEngine::openDevice() {
     deviceOpen_ = true;
 }
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return musicPlaying_ && !musicPaused_; }
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return musicPlaying_ && !musicPaused_;
+}
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     stopBackgroundMusic();

@@ -45,9 +45,9 @@ private:
     Mix_Chunk* loadEffect(const std::string& path);
 
     bool deviceOpen_ = false;
-    bool musicPlaying_ = false;      // a track was started and not stopped
+    bool musicPlaying_ = false;  // a track was started and not stopped
     bool musicPaused_ = false;
-    Mix_Music* music_ = nullptr;     // the loaded track, or null
+    Mix_Music* music_ = nullptr;  // the loaded track, or null
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     unsigned nextEffectId_ = 1;

@@ -20,10 +20,9 @@ struct LanguageCode {
 };
 
 const LanguageCode kLanguages[] = {
-    {"en", kLanguageEnglish}, {"zh", kLanguageChinese},   {"fr", kLanguageFrench},
-    {"it", kLanguageItalian}, {"de", kLanguageGerman},    {"es", kLanguageSpanish},
-    {"ru", kLanguageRussian}, {"ko", kLanguageKorean},    {"ja", kLanguageJapanese},
-    {"hu", kLanguageHungarian}, {"pt", kLanguagePortuguese}, {"ar", kLanguageArabic},
+    {"en", kLanguageEnglish},  {"zh", kLanguageChinese},   {"fr", kLanguageFrench},     {"it", kLanguageItalian},
+    {"de", kLanguageGerman},   {"es", kLanguageSpanish},   {"ru", kLanguageRussian},    {"ko", kLanguageKorean},
+    {"ja", kLanguageJapanese}, {"hu", kLanguageHungarian}, {"pt", kLanguagePortuguese}, {"ar", kLanguageArabic},
 };
 
 // The first locale variable that is set decides, as in gettext.

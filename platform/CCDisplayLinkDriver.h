@@ -38,13 +38,13 @@ private:
     bool tick();
     void waitForNextTick();
 
-    std::function<void()> frameCallback_;      // none = nothing drawn
-    std::function<void(long)> tickObserver_;   // none = no observer
-    int refreshesPerFrame_ = 1;                // display refreshes per tick
+    std::function<void()> frameCallback_;     // none = nothing drawn
+    std::function<void(long)> tickObserver_;  // none = no observer
+    int refreshesPerFrame_ = 1;               // display refreshes per tick
     bool paced_ = true;
     bool running_ = false;
-    long ticks_ = 0;                           // ticks run since start
-    unsigned long long nextTickCounter_ = 0;   // performance counter of the next tick, 0 = now
+    long ticks_ = 0;                          // ticks run since start
+    unsigned long long nextTickCounter_ = 0;  // performance counter of the next tick, 0 = now
 };
 
 }  // namespace engine

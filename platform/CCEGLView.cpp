@@ -79,9 +79,10 @@ bool CCEGLView::open() {
     // otherwise unload Mesa, and a view opened again would load it afresh.
     SDL_GL_LoadLibrary(nullptr);
     setGlAttributes();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (config_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.width, config_.height, flags);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (config_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                               config_.height, flags);
     if (!window_) {
         CCLog("cannot open the window: %s", SDL_GetError());
         return false;
@@ -97,8 +98,8 @@ bool CCEGLView::open() {
     SDL_StopTextInput();
     refreshPixelSize();
     setFrameSize(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_));
-    CCLog("%s view %dx%d on SDL's %s driver, %s", config_.headless ? "headless" : "window", pixelWidth_,
-          pixelHeight_, SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    CCLog("%s view %dx%d on SDL's %s driver, %s", config_.headless ? "headless" : "window", pixelWidth_, pixelHeight_,
+          SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 
@@ -215,25 +216,38 @@ bool CCEGLView::pollEvents() {
 
 void CCEGLView::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            quitRequested_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshPixelSize();
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE) handlePointerLeft();
-            break;
-        case SDL_MOUSEBUTTONDOWN: handleMouseButton(event, true); break;
-        case SDL_MOUSEBUTTONUP: handleMouseButton(event, false); break;
-        case SDL_MOUSEMOTION: handleMouseMotion(event); break;
-        case SDL_MOUSEWHEEL: handleWheel(event); break;
-        case SDL_KEYDOWN: handleKey(event, true); break;
-        case SDL_KEYUP: handleKey(event, false); break;
-        case SDL_TEXTINPUT:
-            // Only a text field that holds the keyboard takes typing.
-            if (sink_ && imeShown_) sink_->insertText(event.text.text, static_cast<int>(std::strlen(event.text.text)));
-            break;
-        default: break;
+    case SDL_QUIT:
+        quitRequested_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshPixelSize();
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) handlePointerLeft();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        handleMouseButton(event, true);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event, false);
+        break;
+    case SDL_MOUSEMOTION:
+        handleMouseMotion(event);
+        break;
+    case SDL_MOUSEWHEEL:
+        handleWheel(event);
+        break;
+    case SDL_KEYDOWN:
+        handleKey(event, true);
+        break;
+    case SDL_KEYUP:
+        handleKey(event, false);
+        break;
+    case SDL_TEXTINPUT:
+        // Only a text field that holds the keyboard takes typing.
+        if (sink_ && imeShown_) sink_->insertText(event.text.text, static_cast<int>(std::strlen(event.text.text)));
+        break;
+    default:
+        break;
     }
 }
 

@@ -24,9 +24,9 @@ class CCEGLView : public CCEGLViewProtocol {
 public:
     struct Config {
         std::string title = "Kelvari";
-        int width = 1600;        // window size in screen units
+        int width = 1600;  // window size in screen units
         int height = 900;
-        bool headless = false;   // SDL's off-screen video driver, no window
+        bool headless = false;  // SDL's off-screen video driver, no window
     };
 
     // The mouse's touch ids: the left button is finger 0; a pointer moving
@@ -96,18 +96,18 @@ private:
     void refreshPixelSize();
 
     Config config_;
-    SDL_Window* window_ = nullptr;       // none = not open
-    void* context_ = nullptr;            // SDL_GLContext; none = not open
-    bool videoStarted_ = false;          // SDL's video subsystem is ours to quit
+    SDL_Window* window_ = nullptr;         // none = not open
+    void* context_ = nullptr;              // SDL_GLContext; none = not open
+    bool videoStarted_ = false;            // SDL's video subsystem is ours to quit
     platform::InputSink* sink_ = nullptr;  // none = input is dropped
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     float designScaleX_ = 1, designScaleY_ = 1;  // pixels per design point
     float viewportX_ = 0, viewportY_ = 0;        // design origin in pixels
-    bool mouseDown_ = false;             // finger 0 is on the glass
+    bool mouseDown_ = false;                     // finger 0 is on the glass
     bool imeShown_ = false;
     bool quitRequested_ = false;
-    std::string pendingScreenshot_;      // empty = none
+    std::string pendingScreenshot_;  // empty = none
 };
 
 }  // namespace engine

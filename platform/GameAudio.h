@@ -36,7 +36,7 @@ bool isMusicMuted();
 bool isEffectsMuted();
 
 // Sound cues: each plays its effect once.
-void playSfx1();   // the tap of nearly every button
+void playSfx1();  // the tap of nearly every button
 void playSfx2();
 void playSfx3();
 void playSfx4();

@@ -24,10 +24,9 @@ std::string makeUuid() {
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
     char text[37];
-    std::snprintf(text, sizeof text,
-                  "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
-                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7],
-                  bytes[8], bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
     return text;
 }
 
@@ -42,7 +41,9 @@ bool looksLikeUuid(const std::string& text) {
 
 }  // namespace
 
-bool IOSHelper::isWebAddress(const std::string& address) { return platform::LinkOpener::isWebAddress(address); }
+bool IOSHelper::isWebAddress(const std::string& address) {
+    return platform::LinkOpener::isWebAddress(address);
+}
 
 std::string IOSHelper::openUrl(const std::string& address) {
     auto menu = std::make_shared<WebMenu>();
@@ -53,7 +54,9 @@ std::string IOSHelper::openUrl(const std::string& address) {
     return "OK";
 }
 
-std::string IOSHelper::getAppVersion() { return "v" + platform::AppBundle::shortVersion(); }
+std::string IOSHelper::getAppVersion() {
+    return "v" + platform::AppBundle::shortVersion();
+}
 
 std::string IOSHelper::getDeviceId() {
     const std::string path = platform::PlatformPaths::documentsPath() + "device_id";
@@ -65,8 +68,14 @@ std::string IOSHelper::getDeviceId() {
     return id;
 }
 
-std::string IOSHelper::getClipboardText() { return platform::Pasteboard::text(); }
+std::string IOSHelper::getClipboardText() {
+    return platform::Pasteboard::text();
+}
 
-void IOSHelper::setClipboardText(const std::string& text) { platform::Pasteboard::setText(text); }
+void IOSHelper::setClipboardText(const std::string& text) {
+    platform::Pasteboard::setText(text);
+}
 
-std::string IOSHelper::logEvent(const std::string&, const std::string&) { return "OK"; }
+std::string IOSHelper::logEvent(const std::string&, const std::string&) {
+    return "OK";
+}

@@ -17,11 +17,11 @@ public:
     struct Command {
         enum Kind { kTap, kDrag, kKey, kText, kWait, kScreenshot, kQuit };
         Kind kind = kQuit;
-        int line = 0;                        // 1-based line in the script
+        int line = 0;                          // 1-based line in the script
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap uses x1, y1
-        int32_t key = 0;                     // SDL key of `key`
-        double seconds = 0;                  // `wait`
-        std::string text;                    // `text`, or the file of `screenshot`
+        int32_t key = 0;                       // SDL key of `key`
+        double seconds = 0;                    // `wait`
+        std::string text;                      // `text`, or the file of `screenshot`
     };
 
     // Creation. False with "line N: what is wrong" for the first bad line;

@@ -49,43 +49,43 @@ void InputScriptPlayer::add(long frame, Step::Kind kind, float x, float y, int32
 void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
     long f = *frame;
     switch (cmd.kind) {
-        case InputScript::Command::kTap:
-            add(f, Step::kPointerMove, cmd.x1, cmd.y1);
-            add(f, Step::kPointerDown, cmd.x1, cmd.y1);
-            add(f + 1, Step::kPointerUp, cmd.x1, cmd.y1);
-            *frame = f + 2;
-            break;
-        case InputScript::Command::kDrag:
-            add(f, Step::kPointerMove, cmd.x1, cmd.y1);
-            add(f, Step::kPointerDown, cmd.x1, cmd.y1);
-            for (int i = 1; i <= kDragFrames; ++i) {
-                float t = static_cast<float>(i) / kDragFrames;
-                add(f + i, Step::kPointerMove, cmd.x1 + (cmd.x2 - cmd.x1) * t, cmd.y1 + (cmd.y2 - cmd.y1) * t);
-            }
-            add(f + kDragFrames, Step::kPointerUp, cmd.x2, cmd.y2);
-            *frame = f + kDragFrames + 1;
-            break;
-        case InputScript::Command::kKey:
-            add(f, Step::kKeyDown, 0, 0, cmd.key);
-            add(f + 1, Step::kKeyUp, 0, 0, cmd.key);
-            *frame = f + 2;
-            break;
-        case InputScript::Command::kText:
-            add(f, Step::kText, 0, 0, 0, cmd.text);
-            *frame = f + 1;
-            break;
-        case InputScript::Command::kWait:
-            *frame = f + std::lround(cmd.seconds * 60.0);
-            break;
-        case InputScript::Command::kScreenshot:
-            // The frame is drawn and captured before the script goes on.
-            add(f, Step::kScreenshot, 0, 0, 0, cmd.text);
-            *frame = f + 1;
-            break;
-        case InputScript::Command::kQuit:
-            add(f, Step::kQuit);
-            *frame = f + 1;
-            break;
+    case InputScript::Command::kTap:
+        add(f, Step::kPointerMove, cmd.x1, cmd.y1);
+        add(f, Step::kPointerDown, cmd.x1, cmd.y1);
+        add(f + 1, Step::kPointerUp, cmd.x1, cmd.y1);
+        *frame = f + 2;
+        break;
+    case InputScript::Command::kDrag:
+        add(f, Step::kPointerMove, cmd.x1, cmd.y1);
+        add(f, Step::kPointerDown, cmd.x1, cmd.y1);
+        for (int i = 1; i <= kDragFrames; ++i) {
+            float t = static_cast<float>(i) / kDragFrames;
+            add(f + i, Step::kPointerMove, cmd.x1 + (cmd.x2 - cmd.x1) * t, cmd.y1 + (cmd.y2 - cmd.y1) * t);
+        }
+        add(f + kDragFrames, Step::kPointerUp, cmd.x2, cmd.y2);
+        *frame = f + kDragFrames + 1;
+        break;
+    case InputScript::Command::kKey:
+        add(f, Step::kKeyDown, 0, 0, cmd.key);
+        add(f + 1, Step::kKeyUp, 0, 0, cmd.key);
+        *frame = f + 2;
+        break;
+    case InputScript::Command::kText:
+        add(f, Step::kText, 0, 0, 0, cmd.text);
+        *frame = f + 1;
+        break;
+    case InputScript::Command::kWait:
+        *frame = f + std::lround(cmd.seconds * 60.0);
+        break;
+    case InputScript::Command::kScreenshot:
+        // The frame is drawn and captured before the script goes on.
+        add(f, Step::kScreenshot, 0, 0, 0, cmd.text);
+        *frame = f + 1;
+        break;
+    case InputScript::Command::kQuit:
+        add(f, Step::kQuit);
+        *frame = f + 1;
+        break;
     }
 }
 
@@ -100,36 +100,36 @@ void InputScriptPlayer::play(const Step& step, engine::CCEGLView* view) {
     SDL_Event event;
     std::memset(&event, 0, sizeof(event));
     switch (step.kind) {
-        case Step::kPointerMove:
-        case Step::kPointerDown:
-        case Step::kPointerUp:
-            pushPointer(step, view);
-            break;
-        case Step::kKeyDown:
-        case Step::kKeyUp:
-            event.type = step.kind == Step::kKeyDown ? SDL_KEYDOWN : SDL_KEYUP;
-            event.key.windowID = view ? view->getWindowId() : 0;
-            event.key.state = step.kind == Step::kKeyDown ? SDL_PRESSED : SDL_RELEASED;
-            event.key.keysym.sym = step.key;
-            event.key.keysym.scancode = SDL_GetScancodeFromKey(step.key);
+    case Step::kPointerMove:
+    case Step::kPointerDown:
+    case Step::kPointerUp:
+        pushPointer(step, view);
+        break;
+    case Step::kKeyDown:
+    case Step::kKeyUp:
+        event.type = step.kind == Step::kKeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = view ? view->getWindowId() : 0;
+        event.key.state = step.kind == Step::kKeyDown ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = step.key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(step.key);
+        pushEvent(&event);
+        break;
+    case Step::kText:
+        for (const std::string& part : splitForTextEvents(step.text)) {
+            std::memset(&event, 0, sizeof(event));
+            event.type = SDL_TEXTINPUT;
+            event.text.windowID = view ? view->getWindowId() : 0;
+            std::memcpy(event.text.text, part.data(), part.size());
             pushEvent(&event);
-            break;
-        case Step::kText:
-            for (const std::string& part : splitForTextEvents(step.text)) {
-                std::memset(&event, 0, sizeof(event));
-                event.type = SDL_TEXTINPUT;
-                event.text.windowID = view ? view->getWindowId() : 0;
-                std::memcpy(event.text.text, part.data(), part.size());
-                pushEvent(&event);
-            }
-            break;
-        case Step::kScreenshot:
-            if (view) view->requestScreenshot(step.text);
-            break;
-        case Step::kQuit:
-            event.type = SDL_QUIT;
-            pushEvent(&event);
-            break;
+        }
+        break;
+    case Step::kScreenshot:
+        if (view) view->requestScreenshot(step.text);
+        break;
+    case Step::kQuit:
+        event.type = SDL_QUIT;
+        pushEvent(&event);
+        break;
     }
 }
 

@@ -51,7 +51,7 @@ private:
     std::vector<Step> steps_;  // in frame order
     size_t next_ = 0;          // first step not yet played
     long endFrame_ = 0;
-    bool pressed_ = false;     // the scripted button is down
+    bool pressed_ = false;       // the scripted button is down
     int lastX_ = 0, lastY_ = 0;  // pointer position in window coordinates
 };
 

@@ -76,7 +76,9 @@ LocalGameCenter* LocalGameCenter::shared() {
     return &center;
 }
 
-std::string LocalGameCenter::storePath() { return PlatformPaths::documentsPath() + "GameCenter.plist"; }
+std::string LocalGameCenter::storePath() {
+    return PlatformPaths::documentsPath() + "GameCenter.plist";
+}
 
 std::string LocalGameCenter::signedInError() const {
     return authenticated_ ? "" : "The local player has not been authenticated.";

@@ -6,7 +6,9 @@
 #include "platform/IOSHelper.h"
 
 namespace {
-engine::CCString* answer(const std::string& text) { return engine::CCString::create(text); }
+engine::CCString* answer(const std::string& text) {
+    return engine::CCString::create(text);
+}
 }  // namespace
 
 engine::CCString* NativeInterface::openUrl(const char* address) {

@@ -116,10 +116,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {8, "Backspace"},    {9, "Tab"},         {13, "Enter"},        {16, "Shift"},      {17, "Ctrl"},
-    {32, "Space"},       {33, "Pg Up"},      {34, "Pg Down"},      {35, "End"},        {36, "Home"},
-    {37, "Left Arrow"},  {38, "Up Arrow"},   {39, "Right Arrow"},  {40, "Down Arrow"}, {107, "Plus"},
-    {184, "Plus"},       {144, "NumLock"},   {188, "Comma"},       {189, "Minus"},     {190, "Period"},
+    {8, "Backspace"},   {9, "Tab"},       {13, "Enter"},       {16, "Shift"},      {17, "Ctrl"},
+    {32, "Space"},      {33, "Pg Up"},    {34, "Pg Down"},     {35, "End"},        {36, "Home"},
+    {37, "Left Arrow"}, {38, "Up Arrow"}, {39, "Right Arrow"}, {40, "Down Arrow"}, {107, "Plus"},
+    {184, "Plus"},      {144, "NumLock"}, {188, "Comma"},      {189, "Minus"},     {190, "Period"},
 };
 
 constexpr const char* kDigitKeys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -129,13 +129,14 @@ constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7
 
 constexpr const char* kPriorityLetters[] = {"A", "B", "C", "D", "E"};
 
-constexpr const char* kLogEntryIcons[] = {
-    "icon_prop_morale.png",     "icon_prop_danger.png",          "icon_prop_officer_danger.png",
-    "icon_prop_systemsize.png", "icon_prop_edict.png",           "icon_prop_permit.png",
-    "icon_prop_rank.png",       "icon_prop_population.png",      "icon_prop_trait.png",
-    "icon_prop_story.png",      "icon_prop_officer_danger.png",  "icon_prop_rep.png",
-    "icon_prop_influence.png",  "icon_prop_mission_prisoner.png", "icon_prop_health.png",
-    "icon_prop_rumor.png"};
+constexpr const char* kLogEntryIcons[] = {"icon_prop_morale.png",         "icon_prop_danger.png",
+                                          "icon_prop_officer_danger.png", "icon_prop_systemsize.png",
+                                          "icon_prop_edict.png",          "icon_prop_permit.png",
+                                          "icon_prop_rank.png",           "icon_prop_population.png",
+                                          "icon_prop_trait.png",          "icon_prop_story.png",
+                                          "icon_prop_officer_danger.png", "icon_prop_rep.png",
+                                          "icon_prop_influence.png",      "icon_prop_mission_prisoner.png",
+                                          "icon_prop_health.png",         "icon_prop_rumor.png"};
 
 }  // namespace
 
@@ -158,9 +159,15 @@ const char* shipLossReasonText(int reason) {
     return textAt(kLossReasons, reason - 1, "");
 }
 
-const char* shipCriticalName(int critical) { return findCritical(critical).name; }
-const char* shipCriticalIcon(int critical) { return findCritical(critical).icon; }
-const char* shipCriticalText(int critical) { return findCritical(critical).text; }
+const char* shipCriticalName(int critical) {
+    return findCritical(critical).name;
+}
+const char* shipCriticalIcon(int critical) {
+    return findCritical(critical).icon;
+}
+const char* shipCriticalText(int critical) {
+    return findCritical(critical).text;
+}
 
 const char* hotkeyName(int keyCode) {
     if (keyCode >= 48 && keyCode <= 57) {
@@ -188,6 +195,12 @@ const char* captainsLogEntryIcon(int entryType) {
     return textAt(kLogEntryIcons, entryType - 1, "icon_prop_checkmark.png");
 }
 
-int intelAveragePrice(bool xenoRecord) { return xenoRecord ? 600 : 200; }
-int intelPriceNoConflict(bool xenoRecord) { return xenoRecord ? 900 : 300; }
-int intelPriceConflict(bool /*xenoRecord*/) { return 600; }
+int intelAveragePrice(bool xenoRecord) {
+    return xenoRecord ? 600 : 200;
+}
+int intelPriceNoConflict(bool xenoRecord) {
+    return xenoRecord ? 900 : 300;
+}
+int intelPriceConflict(bool /*xenoRecord*/) {
+    return 600;
+}

@@ -69,8 +69,8 @@ constexpr Service kServices[] = {
 };
 
 constexpr IdText kDiscountNames[] = {
-    {31, "Discounted Repairs"}, {32, "Discounted Fuel"},  {33, "Discounted Upgrades"},
-    {34, "Discounted New Ships"}, {35, "Discounted Spice"}, {36, "Discounted Medical"},
+    {31, "Discounted Repairs"},         {32, "Discounted Fuel"},  {33, "Discounted Upgrades"},
+    {34, "Discounted New Ships"},       {35, "Discounted Spice"}, {36, "Discounted Medical"},
     {40, "Discounted New Small Craft"},
 };
 
@@ -109,9 +109,9 @@ constexpr Blurb kBlurbs[] = {
 
 // The tiles of the standard options 1 to 20; the others show the intro tile.
 constexpr IdText kStandardOptionTiles[] = {
-    {1, "icon_contact_mission.png"}, {2, "icon_contact_edict.png"},       {3, "icon_contact_rank.png"},
-    {4, "icon_contact_permit.png"},  {5, "icon_contact_details.png"},     {6, "icon_contact_blackmarket.png"},
-    {7, "icon_contact_recruit.png"}, {15, "icon_contact_intel.png"},      {16, "icon_contact_pardon.png"},
+    {1, "icon_contact_mission.png"},   {2, "icon_contact_edict.png"},   {3, "icon_contact_rank.png"},
+    {4, "icon_contact_permit.png"},    {5, "icon_contact_details.png"}, {6, "icon_contact_blackmarket.png"},
+    {7, "icon_contact_recruit.png"},   {15, "icon_contact_intel.png"},  {16, "icon_contact_pardon.png"},
     {19, "icon_contact_discount.png"},
 };
 

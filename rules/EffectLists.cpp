@@ -128,8 +128,7 @@ constexpr Line kDuelOfAssassins[] = {
 
 // Zone rumors.
 constexpr Line kShortage[] = {
-    {"Prices are higher for goods in demand, and the Exchange will buy more of them before demand slackens.",
-     kCredits},
+    {"Prices are higher for goods in demand, and the Exchange will buy more of them before demand slackens.", kCredits},
     {"The Exchange has little to sell, as local production is down.", kTrade},
 };
 constexpr Line kSurplus[] = {
@@ -373,8 +372,7 @@ constexpr Line kRoviruSpores[] = {
     {"Reputation bonuses for Patrolling are more likely.", kMilitary},
     {"Factions encourage selling cargo with Reputation bonuses.", kTrade},
     {"Roviru runners get Reputation bonuses for trading.", kTrade},
-    {"Roviru brood spores have landed on the ground, and roviru are more likely to attack while Exploring.",
-     kExplorer},
+    {"Roviru brood spores have landed on the ground, and roviru are more likely to attack while Exploring.", kExplorer},
     {kMayLoseInfluence, kInfluence},
 };
 
@@ -466,28 +464,47 @@ constexpr LineList listOf(const Line (&lines)[N]) {
 
 // Types from 1, in order.
 constexpr LineList kConflictLists[] = {
-    listOf(kTradeBan), listOf(kTradeWar), listOf(kSpyWar), listOf(kSolarWar), listOf(kAlliance),
-    listOf(kTradeAlliance), listOf(kDuelOfAssassins),
+    listOf(kTradeBan), listOf(kTradeWar),      listOf(kSpyWar),          listOf(kSolarWar),
+    listOf(kAlliance), listOf(kTradeAlliance), listOf(kDuelOfAssassins),
 };
 
 constexpr LineList kZoneRumorLists[] = {
-    listOf(kShortage), listOf(kSurplus), listOf(kEmbargo), listOf(kTariffs), listOf(kStarportClosed),
-    listOf(kTradeSuspended), listOf(kCivilUnrest), listOf(kMercenaries), listOf(kStarportBoom),
-    listOf(kResourceRush), listOf(kTreasureHunters), listOf(kSurfaceStorm), listOf(kDiscovery),
-    listOf(kXenoInfestation), listOf(kFirstInfections), listOf(kPoxOutbreak), listOf(kMedicalShortage),
-    listOf(kSpiceFestival), listOf(kAcademyGraduation), listOf(kAntiCoalitionRiots), listOf(kUdfRecruitment),
-    listOf(kRoviruBrood), listOf(kRazed),
+    listOf(kShortage),
+    listOf(kSurplus),
+    listOf(kEmbargo),
+    listOf(kTariffs),
+    listOf(kStarportClosed),
+    listOf(kTradeSuspended),
+    listOf(kCivilUnrest),
+    listOf(kMercenaries),
+    listOf(kStarportBoom),
+    listOf(kResourceRush),
+    listOf(kTreasureHunters),
+    listOf(kSurfaceStorm),
+    listOf(kDiscovery),
+    listOf(kXenoInfestation),
+    listOf(kFirstInfections),
+    listOf(kPoxOutbreak),
+    listOf(kMedicalShortage),
+    listOf(kSpiceFestival),
+    listOf(kAcademyGraduation),
+    listOf(kAntiCoalitionRiots),
+    listOf(kUdfRecruitment),
+    listOf(kRoviruBrood),
+    listOf(kRazed),
 };
 
 constexpr LineList kSystemRumorLists[] = {
-    listOf(kTradeBlockade), listOf(kMeteorStorm), listOf(kPirates), listOf(kXenoSpores), listOf(kQuarantined),
-    listOf(kIonStorm), listOf(kPlagueBlockade), listOf(kDerelictHive), listOf(kMedicalStation),
-    listOf(kMilitaryOrbital), listOf(kOrbitalDisaster), listOf(kOrbitalConstruction), listOf(kRoviruSpores),
+    listOf(kTradeBlockade),  listOf(kMeteorStorm),     listOf(kPirates),         listOf(kXenoSpores),
+    listOf(kQuarantined),    listOf(kIonStorm),        listOf(kPlagueBlockade),  listOf(kDerelictHive),
+    listOf(kMedicalStation), listOf(kMilitaryOrbital), listOf(kOrbitalDisaster), listOf(kOrbitalConstruction),
+    listOf(kRoviruSpores),
 };
 
 constexpr LineList kQuadrantRumorLists[] = {
-    listOf(kPirateFleet), listOf(kHeavyPatrols), listOf(kXenoFleet), listOf(kMerchantFleet), listOf(kArtifactFind),
-    listOf(kRadiationStorm), listOf(kVozezeriFleet), listOf(kRoviruAwakening), listOf(kRoviruSightings),
+    listOf(kPirateFleet),   listOf(kHeavyPatrols),    listOf(kXenoFleet),
+    listOf(kMerchantFleet), listOf(kArtifactFind),    listOf(kRadiationStorm),
+    listOf(kVozezeriFleet), listOf(kRoviruAwakening), listOf(kRoviruSightings),
 };
 
 template <size_t N>

@@ -6,31 +6,41 @@ namespace {
 
 constexpr IdText kFactionDescriptions[] = {
     {0, "Independents"},
-    {1, "The Ve Vuviri Syndicate holds that everything has a price. Its brokers run the richest markets of "
-        "the charter worlds and settle their quarrels over ledgers rather than gun decks."},
-    {2, "The Rezaz Syndicate keeps order with a heavy hand. Its fleets escort its convoys, and its captains "
-        "believe that only strength can guarantee a lasting peace."},
-    {3, "Syndicate Rychart deals in information. Its agents buy, sell and steal secrets across every "
-        "quadrant, and few deals are struck that Rychart does not hear of."},
-    {4, "House Vidive is an old noble house whose titles must be earned in service. Its officers are "
-        "schooled in law, command and the duties of rank."},
-    {5, "Known as an industrious House, Clan Javat focuses on efficient mining operations, trade and deep "
-        "space operations."},
-    {6, "Steel Song is a martial order that trusts no truce. Its warriors train for the war they believe is "
-        "always coming, and its yards build some of the toughest hulls in the charter."},
-    {7, "Clan Moklumnue binds its worlds together through trade. Its caravans cross faction lines freely, "
-        "and its merchants are welcome almost everywhere."},
-    {8, "Clan Alta Mesa prizes mastery of flight above all. Its pilots and small craft squadrons are the "
-        "envy of every navy, and its captains race for glory."},
-    {9, "Clan Davuvo keeps the memory of its ancestors in living archives. Its scholars and priests guard "
-        "the histories of the lost colonies and the lessons they left behind."},
+    {1,
+     "The Ve Vuviri Syndicate holds that everything has a price. Its brokers run the richest markets of "
+     "the charter worlds and settle their quarrels over ledgers rather than gun decks."},
+    {2,
+     "The Rezaz Syndicate keeps order with a heavy hand. Its fleets escort its convoys, and its captains "
+     "believe that only strength can guarantee a lasting peace."},
+    {3,
+     "Syndicate Rychart deals in information. Its agents buy, sell and steal secrets across every "
+     "quadrant, and few deals are struck that Rychart does not hear of."},
+    {4,
+     "House Vidive is an old noble house whose titles must be earned in service. Its officers are "
+     "schooled in law, command and the duties of rank."},
+    {5,
+     "Known as an industrious House, Clan Javat focuses on efficient mining operations, trade and deep "
+     "space operations."},
+    {6,
+     "Steel Song is a martial order that trusts no truce. Its warriors train for the war they believe is "
+     "always coming, and its yards build some of the toughest hulls in the charter."},
+    {7,
+     "Clan Moklumnue binds its worlds together through trade. Its caravans cross faction lines freely, "
+     "and its merchants are welcome almost everywhere."},
+    {8,
+     "Clan Alta Mesa prizes mastery of flight above all. Its pilots and small craft squadrons are the "
+     "envy of every navy, and its captains race for glory."},
+    {9,
+     "Clan Davuvo keeps the memory of its ancestors in living archives. Its scholars and priests guard "
+     "the histories of the lost colonies and the lessons they left behind."},
 };
 
 constexpr IdText kComponentCategoryDescriptions[] = {
     {5, "Stores trade goods, mission cargo and stashed freight"},
     {6, "Slow, heavy warheads that deal massive hull damage to capital ships at long range"},
-    {8, "Close-range rapid-fire weapon that deals light hull damage; provides close-in defense to shoot down "
-        "small craft"},
+    {8,
+     "Close-range rapid-fire weapon that deals light hull damage; provides close-in defense to shoot down "
+     "small craft"},
     {9, "Gravity-driven projectiles that hammer hulls at medium range and shake the crew inside"},
     {10, "Focused energy beam that burns through shields at medium range"},
     {11, "Guided missiles that strike from long range and track evasive targets"},

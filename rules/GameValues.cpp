@@ -29,26 +29,41 @@ float damageReduction(float slope, int rating, int bonusPercent, int curveCap, i
 
 int fuelBaseByStarport(int starportRating) {
     switch (starportRating) {
-        case 2: return 20;
-        case 3: return 19;
-        case 4: return 17;
-        case 5: return 16;
-        case 8: return 13;
-        case 9: return 11;
-        case 10: return 9;
-        default: return 15;
+    case 2:
+        return 20;
+    case 3:
+        return 19;
+    case 4:
+        return 17;
+    case 5:
+        return 16;
+    case 8:
+        return 13;
+    case 9:
+        return 11;
+    case 10:
+        return 9;
+    default:
+        return 15;
     }
 }
 
 int fuelChangeByZoneType(int zoneType) {
     switch (zoneType) {
-        case 2: return 4;
-        case 4: return -4;
-        case 6: return -2;
-        case 7: return 2;
-        case 8: return 5;
-        case 10: return -5;
-        default: return 0;
+    case 2:
+        return 4;
+    case 4:
+        return -4;
+    case 6:
+        return -2;
+    case 7:
+        return 2;
+    case 8:
+        return 5;
+    case 10:
+        return -5;
+    default:
+        return 0;
     }
 }
 
@@ -162,9 +177,9 @@ int xenoJobType(int jobType, int faction) {
     struct JobPair {
         int job, xenoJob;
     };
-    static const JobPair kRoviru[] = {{1, 2006}, {3, 2007}, {4, 2005}, {5, 2013},  {6, 2011},
+    static const JobPair kRoviru[] = {{1, 2006}, {3, 2007}, {4, 2005},  {5, 2013},  {6, 2011},
                                       {7, 2013}, {8, 2010}, {11, 2011}, {16, 2008}, {24, 2009}};
-    static const JobPair kDaruru[] = {{1, 1006}, {3, 1007},  {4, 1005},  {6, 1012},  {7, 5},
+    static const JobPair kDaruru[] = {{1, 1006}, {3, 1007},  {4, 1005},  {6, 1012}, {7, 5},
                                       {8, 1013}, {11, 1012}, {16, 1009}, {24, 1010}};
     auto lookUp = [jobType](const auto& pairs) {
         for (const JobPair& pair : pairs) {
@@ -183,38 +198,71 @@ int craftTalentValue(int talentType, int actionPoints) {
     if (actionPoints == 0) return 1;
     if (actionPoints < 0) return 0;
     switch (talentType) {
-        case 471: case 477: case 482:
-            return 8;
-        case 447: case 454: case 670: case 671: {
-            static const int kValues[] = {3, 6, 2};
-            return actionPoints <= 3 ? kValues[actionPoints - 1] : -1;
-        }
-        case 458: case 459: case 464: case 465: case 470: case 472: case 476: case 481: {
-            static const int kValues[] = {3, 4, 2};
-            return actionPoints <= 3 ? kValues[actionPoints - 1] : -1;
-        }
-        default:
-            return -1;
+    case 471:
+    case 477:
+    case 482:
+        return 8;
+    case 447:
+    case 454:
+    case 670:
+    case 671: {
+        static const int kValues[] = {3, 6, 2};
+        return actionPoints <= 3 ? kValues[actionPoints - 1] : -1;
+    }
+    case 458:
+    case 459:
+    case 464:
+    case 465:
+    case 470:
+    case 472:
+    case 476:
+    case 481: {
+        static const int kValues[] = {3, 4, 2};
+        return actionPoints <= 3 ? kValues[actionPoints - 1] : -1;
+    }
+    default:
+        return -1;
     }
 }
 
 int effectiveTradeLaw(int lawType, int quadrantRumorType, int systemRumorType, int zoneRumorType) {
     int law = lawType;
     switch (zoneRumorType) {
-        case 3: law = law > 5 ? 10 : law + 5; break;
-        case 7: case 20: law = law >= 6 ? law - 5 : 1; break;
-        case 15: case 16: if (law == 10) law = 9; break;
-        case 18: law = law > 5 ? law - 4 : 1; break;
-        default: break;
+    case 3:
+        law = law > 5 ? 10 : law + 5;
+        break;
+    case 7:
+    case 20:
+        law = law >= 6 ? law - 5 : 1;
+        break;
+    case 15:
+    case 16:
+        if (law == 10) law = 9;
+        break;
+    case 18:
+        law = law > 5 ? law - 4 : 1;
+        break;
+    default:
+        break;
     }
     if (quadrantRumorType == 2) law += 1;
     if (quadrantRumorType == 4) law -= 1;
     switch (systemRumorType) {
-        case 1: law += 1; break;
-        case 2: case 6: law -= 3; break;
-        case 3: law -= 1; break;
-        case 7: if (law == 10) return 9; break;
-        default: break;
+    case 1:
+        law += 1;
+        break;
+    case 2:
+    case 6:
+        law -= 3;
+        break;
+    case 3:
+        law -= 1;
+        break;
+    case 7:
+        if (law == 10) return 9;
+        break;
+    default:
+        break;
     }
     if (law < 2) return 1;
     if (law > 9) return 10;
@@ -274,9 +322,17 @@ int fuelPricePerUnit(const KVEFuelPriceFactors& f) {
     if (f.quadrantRumor) value += 2;
     if (f.systemRumor) value += 2;
     switch (f.zoneRumorType) {
-        case 2: case 8: case 9: value -= 3; break;
-        case 20: value += 6; break;
-        default: value += 3; break;
+    case 2:
+    case 8:
+    case 9:
+        value -= 3;
+        break;
+    case 20:
+        value += 6;
+        break;
+    default:
+        value += 3;
+        break;
     }
     value += fuelChangeByZoneType(f.zoneType);
     if (f.factionId == 5) {
@@ -292,10 +348,18 @@ void setArmorShieldCaps(int armorCurve, int armorTotal, int shieldCurve, int shi
     gShieldTotalCap = shieldTotal;
 }
 
-int armorCurveCap() { return gArmorCurveCap; }
-int armorTotalCap() { return gArmorTotalCap; }
-int shieldCurveCap() { return gShieldCurveCap; }
-int shieldTotalCap() { return gShieldTotalCap; }
+int armorCurveCap() {
+    return gArmorCurveCap;
+}
+int armorTotalCap() {
+    return gArmorTotalCap;
+}
+int shieldCurveCap() {
+    return gShieldCurveCap;
+}
+int shieldTotalCap() {
+    return gShieldTotalCap;
+}
 
 float armorReduction(int armorRating, int bonusPercent) {
     return damageReduction(0.06f, armorRating, bonusPercent, gArmorCurveCap, gArmorTotalCap);

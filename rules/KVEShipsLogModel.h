@@ -29,8 +29,8 @@ public:
     // characterId, savingTalents and refScope, and answers an autoreleased
     // entry.
     // A trait that showed itself; kind 16 is a good trait, others bad.
-    static KVEShipsLogModel* createTraitEntry(int turn, const std::string& headline,
-                                              KVEGameCharacterTraitModel* trait, int kind);
+    static KVEShipsLogModel* createTraitEntry(int turn, const std::string& headline, KVEGameCharacterTraitModel* trait,
+                                              int kind);
     // A faction conflict that began or ended by this turn.
     static KVEShipsLogModel* createConflictEntry(int turn, KVEGameConflictModel* conflict);
     // News and rumors from a table row: title, text and corner text become

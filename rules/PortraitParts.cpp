@@ -50,11 +50,11 @@ int randomSkinAccessoryId(int /*outfitId*/, int /*headId*/, bool /*male*/) {
     return 0;
 }
 
-std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id,
-                             int accessoryId, const std::string& weapon1Image, const std::string& weapon2Image) {
+std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id, int accessoryId,
+                             const std::string& weapon1Image, const std::string& weapon2Image) {
     auto id = [](int value) { return value < 1 ? 0 : value; };
     char head[96];
-    std::snprintf(head, sizeof head, "%d-%d-%d-%d-%d-%d-", uniformId, faceId, id(weapon1Id), weaponType,
-                  id(weapon2Id), accessoryId);
+    std::snprintf(head, sizeof head, "%d-%d-%d-%d-%d-%d-", uniformId, faceId, id(weapon1Id), weaponType, id(weapon2Id),
+                  accessoryId);
     return head + weapon1Image + "-" + weapon2Image;
 }

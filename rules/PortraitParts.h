@@ -32,5 +32,5 @@ int randomSkinAccessoryId(int outfitId, int headId, bool male);
 // weapon type, second weapon id, accessory, first and second weapon image.
 // A weapon id below 1 is written as 0 (a minus sign would read as a
 // separator); an empty second image leaves a trailing "-".
-std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id,
-                             int accessoryId, const std::string& weapon1Image, const std::string& weapon2Image);
+std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id, int accessoryId,
+                             const std::string& weapon1Image, const std::string& weapon2Image);

@@ -6,8 +6,7 @@ namespace {
 
 // The step a ratio reaches: 0 for 3 or more down to 4 for above 1; -1 for
 // none (also when the divisor is not positive).
-int shipOddsStep(int a, int b)
-{
+int shipOddsStep(int a, int b) {
     if (b <= 0) {
         return a > 0 ? 0 : -1;
     }
@@ -20,31 +19,29 @@ int shipOddsStep(int a, int b)
     return -1;
 }
 
-int shipOddsPercent(int step, const int (&table)[5]) { return step < 0 ? 0 : table[step]; }
+int shipOddsPercent(int step, const int (&table)[5]) {
+    return step < 0 ? 0 : table[step];
+}
 
 }  // namespace
 
-int ratioBonusPercent(int a, int b)
-{
+int ratioBonusPercent(int a, int b) {
     static const int kPercents[5] = {35, 25, 15, 10, 5};
     return shipOddsPercent(shipOddsStep(a, b), kPercents);
 }
 
-int inverseRatioBonusPercent(int a, int b, int /*range*/)
-{
+int inverseRatioBonusPercent(int a, int b, int /*range*/) {
     static const int kPercents[5] = {35, 30, 22, 15, 8};
     return shipOddsPercent(shipOddsStep(b, a), kPercents);
 }
 
-int ratioBonusPercentByRange(int a, int b, int range)
-{
+int ratioBonusPercentByRange(int a, int b, int range) {
     static const int kNear[5] = {35, 30, 22, 15, 10};
     static const int kFar[5] = {25, 20, 14, 12, 8};
     return shipOddsPercent(shipOddsStep(a, b), range > 3 ? kFar : kNear);
 }
 
-void sumShipEffectModifiers(KVEShipEffectModel* total, const KVEShipEffectModel* effect)
-{
+void sumShipEffectModifiers(KVEShipEffectModel* total, const KVEShipEffectModel* effect) {
     if (total == nullptr || effect == nullptr) {
         return;
     }

@@ -6,9 +6,18 @@
 namespace {
 
 constexpr IdText kRelationWords[] = {
-    {-100, "extremely hostile"}, {-5, "extremely hostile"}, {-4, "completely hostile"}, {-3, "very hostile"},
-    {-2, "hostile"},             {-1, "suspicious"},        {0, "cautious"},            {1, "neutral"},
-    {2, "friendly"},             {3, "very friendly"},      {4, "completely friendly"}, {5, "extremely friendly"},
+    {-100, "extremely hostile"},
+    {-5, "extremely hostile"},
+    {-4, "completely hostile"},
+    {-3, "very hostile"},
+    {-2, "hostile"},
+    {-1, "suspicious"},
+    {0, "cautious"},
+    {1, "neutral"},
+    {2, "friendly"},
+    {3, "very friendly"},
+    {4, "completely friendly"},
+    {5, "extremely friendly"},
 };
 
 struct ReputationBand {
@@ -73,9 +82,9 @@ constexpr const char* kEdictTitles[] = {
 constexpr int kHighestEdict = 9;
 
 constexpr IdText kHighestEdictTitles[] = {
-    {1, "Sword of Justice"}, {2, "Silverwasp"},    {3, "Crimson Seal"},
-    {4, "Death Rose"},       {5, "Diamondspear"},  {6, "Bloodbadge"},
-    {7, "Predator Seal"},    {8, "Primehawk"},     {9, "Archival Executioner"},
+    {1, "Sword of Justice"}, {2, "Silverwasp"},   {3, "Crimson Seal"},
+    {4, "Death Rose"},       {5, "Diamondspear"}, {6, "Bloodbadge"},
+    {7, "Predator Seal"},    {8, "Primehawk"},    {9, "Archival Executioner"},
 };
 
 constexpr const char* kMilitaryRanks[] = {

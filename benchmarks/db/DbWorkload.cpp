@@ -16,8 +16,7 @@ constexpr int kRows = 20000;
 constexpr int kRowsPerTransaction = 500;
 constexpr int kPointReads = 5000;
 
-void exec(sqlite3* db, const char* sql)
-{
+void exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         std::string message = error ? error : "unknown error";
@@ -26,8 +25,7 @@ void exec(sqlite3* db, const char* sql)
     }
 }
 
-sqlite3* openChecked(OpenDatabase open, const std::string& path)
-{
+sqlite3* openChecked(OpenDatabase open, const std::string& path) {
     sqlite3* db = open(path);
     if (!db) {
         throw std::runtime_error("cannot open " + path);
@@ -38,8 +36,7 @@ sqlite3* openChecked(OpenDatabase open, const std::string& path)
     return db;
 }
 
-std::string scratchFolder()
-{
+std::string scratchFolder() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/kelvari-bench-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -50,10 +47,10 @@ std::string scratchFolder()
     return buffer.data();
 }
 
-void insertRows(sqlite3* db)
-{
-    exec(db, "create table Cargo (_id integer primary key, name text, price real, manifest text);"
-             "create index CargoName on Cargo (name);");
+void insertRows(sqlite3* db) {
+    exec(db,
+         "create table Cargo (_id integer primary key, name text, price real, manifest text);"
+         "create index CargoName on Cargo (name);");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "insert into Cargo values (?1, ?2, ?3, ?4);", -1, &insert, nullptr);
     const std::string manifest(120, 'm');
@@ -77,8 +74,7 @@ void insertRows(sqlite3* db)
     sqlite3_finalize(insert);
 }
 
-int64_t pointReads(sqlite3* db)
-{
+int64_t pointReads(sqlite3* db) {
     std::mt19937 random(42);
     std::uniform_int_distribution<int> pick(1, kRows);
     sqlite3_stmt* select = nullptr;
@@ -95,8 +91,7 @@ int64_t pointReads(sqlite3* db)
     return total;
 }
 
-int64_t scan(sqlite3* db)
-{
+int64_t scan(sqlite3* db) {
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "select sum(length(manifest) + price), count(distinct name) from Cargo;", -1, &select,
                        nullptr);
@@ -110,8 +105,7 @@ int64_t scan(sqlite3* db)
 
 }  // namespace
 
-void runWorkload(benchmark::State& state, OpenDatabase open)
-{
+void runWorkload(benchmark::State& state, OpenDatabase open) {
     const std::string folder = scratchFolder();
     const std::string path = folder + "/bench.db";
     for (auto _ : state) {
@@ -130,8 +124,7 @@ void runWorkload(benchmark::State& state, OpenDatabase open)
     std::filesystem::remove_all(folder);
 }
 
-void runOpen(benchmark::State& state, OpenDatabase open)
-{
+void runOpen(benchmark::State& state, OpenDatabase open) {
     const std::string folder = scratchFolder();
     const std::string path = folder + "/bench.db";
     sqlite3* db = openChecked(open, path);

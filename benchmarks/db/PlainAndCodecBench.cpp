@@ -13,8 +13,7 @@ namespace {
 
 const std::string kPassphrase = "bench-passphrase";
 
-sqlite3* openPlain(const std::string& path)
-{
+sqlite3* openPlain(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         sqlite3_close(db);
@@ -23,11 +22,10 @@ sqlite3* openPlain(const std::string& path)
     return db;
 }
 
-sqlite3* openEncrypted(const std::string& path)
-{
+sqlite3* openEncrypted(const std::string& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, CodecVfs::name()) != SQLITE_OK
-        || sqlite3_key(db, kPassphrase.data(), static_cast<int>(kPassphrase.size())) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, CodecVfs::name()) != SQLITE_OK ||
+        sqlite3_key(db, kPassphrase.data(), static_cast<int>(kPassphrase.size())) != SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
     }

@@ -11,11 +11,10 @@ namespace {
 
 const std::string kPassphrase = "bench-passphrase";
 
-sqlite3* openSqlcipher(const std::string& path)
-{
+sqlite3* openSqlcipher(const std::string& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK
-        || sqlite3_key(db, kPassphrase.data(), static_cast<int>(kPassphrase.size())) != SQLITE_OK) {
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+        sqlite3_key(db, kPassphrase.data(), static_cast<int>(kPassphrase.size())) != SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
     }

@@ -64,8 +64,7 @@ SDL_Point positionOf(int i, int frame) {
 
 SDL_Rect frameRect(int i) {
     const int frame = i % (kFramesPerRow * kFramesPerRow);
-    return SDL_Rect{(frame % kFramesPerRow) * kFrameSize, (frame / kFramesPerRow) * kFrameSize, kFrameSize,
-                    kFrameSize};
+    return SDL_Rect{(frame % kFramesPerRow) * kFrameSize, (frame / kFramesPerRow) * kFrameSize, kFrameSize, kFrameSize};
 }
 
 // A view with no window: the director only needs its size.
@@ -120,8 +119,8 @@ public:
         for (int i = 0; i < kSprites; ++i) {
             const SDL_Point p = positionOf(i, frame);
             // SDL counts y down from the top; the engine up from the bottom.
-            sprites_[i]->setPosition(engine::CCPoint(static_cast<float>(p.x),
-                                                     static_cast<float>(kTargetHeight - kFrameSize - p.y)));
+            sprites_[i]->setPosition(
+                engine::CCPoint(static_cast<float>(p.x), static_cast<float>(kTargetHeight - kFrameSize - p.y)));
         }
         batch_->visit();
         unsigned char pixel[4];
@@ -155,7 +154,7 @@ private:
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     engine::CCSpriteBatchNode* batch_ = nullptr;  // retained for the run
-    std::vector<engine::CCSprite*> sprites_;       // held by the batch
+    std::vector<engine::CCSprite*> sprites_;      // held by the batch
 };
 
 // SDL's side: its renderer on its own window and context, drawing into a
@@ -175,8 +174,8 @@ public:
         std::fprintf(stderr, "SDL renderer: %s\n", info.name);
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, kTargetWidth,
                                     kTargetHeight);
-        sheet_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSheetSize,
-                                   kSheetSize);
+        sheet_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSheetSize, kSheetSize);
         if (target_ == nullptr || sheet_ == nullptr) {
             fail("SDL textures");
         }
@@ -243,8 +242,12 @@ void drawSprites(benchmark::State& state, bool engineSide) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 
-void BM_SpritesPerFrame_BatchNode(benchmark::State& state) { drawSprites(state, true); }
-void BM_SpritesPerFrame_SDLRenderer(benchmark::State& state) { drawSprites(state, false); }
+void BM_SpritesPerFrame_BatchNode(benchmark::State& state) {
+    drawSprites(state, true);
+}
+void BM_SpritesPerFrame_SDLRenderer(benchmark::State& state) {
+    drawSprites(state, false);
+}
 
 BENCHMARK(BM_SpritesPerFrame_BatchNode)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SpritesPerFrame_SDLRenderer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

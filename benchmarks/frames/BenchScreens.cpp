@@ -96,7 +96,9 @@ const BenchScreen kBenchScreens[] = {
          return benchDraft(&wizard) != nullptr && showInScene(KVNewGamePriorityList::create(&wizard));
      }},
     {"new game: attributes",
-     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameAttributes::create(w); }); }},
+     [] {
+         return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameAttributes::create(w); });
+     }},
     {"new game: skills",
      [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameSkills::create(w); }); }},
     {"new game: professions",
@@ -110,9 +112,13 @@ const BenchScreen kBenchScreens[] = {
          });
      }},
     {"new game: ships",
-     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameShipList::create(w); }); }},
+     [] {
+         return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameShipList::create(w); });
+     }},
     {"new game: contacts",
-     [] { return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameContacts::create(w); }); }},
+     [] {
+         return showOverEditor([](KVNewGameDelegate* w) -> engine::CCNode* { return KVNewGameContacts::create(w); });
+     }},
     {"new game: new galaxy", [] { return showInScene(KVNewGameNewMap::create()); }},
     {"new game: galaxies", [] { return showInScene(KVNewGameMapList::create()); }},
     {"captain profile",

@@ -94,8 +94,7 @@ int measureScreen(const BenchOptions& options) {
         return 1;
     }
     runFrames(view, options.warmUp);
-    const std::vector<PixelRect> quads =
-        QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
+    const std::vector<PixelRect> quads = QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
 
     // The warm-up's last frames may still be in the rasteriser's hands.
     glFinish();

@@ -102,10 +102,10 @@ private:
         const engine::CCSize& frame = view_.getFrameSize();
         const float left = std::max(0.0f, design.origin.x * view_.getScaleX() + viewport.origin.x);
         const float bottom = std::max(0.0f, design.origin.y * view_.getScaleY() + viewport.origin.y);
-        const float right = std::min(frame.width, (design.origin.x + design.size.width) * view_.getScaleX() +
-                                                      viewport.origin.x);
-        const float top = std::min(frame.height, (design.origin.y + design.size.height) * view_.getScaleY() +
-                                                     viewport.origin.y);
+        const float right =
+            std::min(frame.width, (design.origin.x + design.size.width) * view_.getScaleX() + viewport.origin.x);
+        const float top =
+            std::min(frame.height, (design.origin.y + design.size.height) * view_.getScaleY() + viewport.origin.y);
         if (right > left && top > bottom) {
             quads.push_back(PixelRect{left, bottom, right - left, top - bottom});
         }

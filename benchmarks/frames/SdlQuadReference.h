@@ -35,7 +35,7 @@ private:
 
     int width_;
     int height_;
-    SDL_Window* window_ = nullptr;      // none = SDL failed
+    SDL_Window* window_ = nullptr;  // none = SDL failed
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     SDL_Texture* sheet_ = nullptr;

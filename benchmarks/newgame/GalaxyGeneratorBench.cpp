@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void BM_GenerateGalaxyV2Of70(benchmark::State& state)
-{
+void BM_GenerateGalaxyV2Of70(benchmark::State& state) {
     std::string home = (fs::temp_directory_path() / "kelvari-bench-XXXXXX").string();
     if (mkdtemp(home.data()) == nullptr) {
         state.SkipWithError("no temporary folder");

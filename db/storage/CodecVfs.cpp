@@ -24,14 +24,14 @@ enum class FileKind { MainDb, MainJournal, Other };
 
 // What SQLite allocates for each open file: our state, then the real file.
 struct CodecFile {
-    sqlite3_file base;                      // must stay first: SQLite sees only this
-    sqlite3_file* real = nullptr;           // the default VFS's file, right after ours
+    sqlite3_file base;             // must stay first: SQLite sees only this
+    sqlite3_file* real = nullptr;  // the default VFS's file, right after ours
     FileKind kind = FileKind::Other;
-    std::shared_ptr<CodecVfs::Slot> slot;   // codec of the database; null for other files
-    const char* registryName = nullptr;     // main database: its registry key; else null
-    sqlite3_int64 pageNumberOffset = -1;    // journal: where the last 4-byte word went; -1 none
-    uint32_t pageNumber = 0;                // journal: that word, the number of the next image
-    unsigned char scratch[kPageSize];       // one page, for reads smaller than a page
+    std::shared_ptr<CodecVfs::Slot> slot;  // codec of the database; null for other files
+    const char* registryName = nullptr;    // main database: its registry key; else null
+    sqlite3_int64 pageNumberOffset = -1;   // journal: where the last 4-byte word went; -1 none
+    uint32_t pageNumber = 0;               // journal: that word, the number of the next image
+    unsigned char scratch[kPageSize];      // one page, for reads smaller than a page
 };
 
 sqlite3_vfs* g_root = nullptr;
@@ -47,36 +47,30 @@ std::unordered_map<const char*, std::shared_ptr<CodecVfs::Slot>> g_registry;
 thread_local std::unique_ptr<SqlitePageCodec> t_armedCodec;
 thread_local bool t_armed = false;
 
-constexpr size_t ourSize()
-{
+constexpr size_t ourSize() {
     return (sizeof(CodecFile) + 15) & ~size_t(15);
 }
 
-CodecFile* asCodecFile(sqlite3_file* file)
-{
+CodecFile* asCodecFile(sqlite3_file* file) {
     return reinterpret_cast<CodecFile*>(file);
 }
 
-SqlitePageCodec* codecOf(CodecFile* file)
-{
+SqlitePageCodec* codecOf(CodecFile* file) {
     return file->slot ? file->slot->codec.get() : nullptr;
 }
 
-uint32_t readBigEndian32(const unsigned char* bytes)
-{
+uint32_t readBigEndian32(const unsigned char* bytes) {
     return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | bytes[3];
 }
 
 // A journal record is a 4-byte page number, the page image and a checksum;
 // records follow sector-aligned headers, so images start 4 bytes past a
 // multiple of 8, where no header or header field ever starts with a page's size.
-bool isJournalImage(int amount, sqlite3_int64 offset)
-{
+bool isJournalImage(int amount, sqlite3_int64 offset) {
     return amount == kPageSize && offset >= 4 && offset % 8 == 4;
 }
 
-int journalPageNumber(CodecFile* file, sqlite3_int64 imageOffset, uint32_t* pageNumber)
-{
+int journalPageNumber(CodecFile* file, sqlite3_int64 imageOffset, uint32_t* pageNumber) {
     if (file->pageNumberOffset == imageOffset - 4) {
         *pageNumber = file->pageNumber;
         return SQLITE_OK;
@@ -89,8 +83,7 @@ int journalPageNumber(CodecFile* file, sqlite3_int64 imageOffset, uint32_t* page
 
 // Reads whole pages of a keyed database and decrypts them; a read smaller
 // than a page (the header, the change counter) decrypts the page around it.
-int readDatabase(CodecFile* file, SqlitePageCodec* codec, unsigned char* out, int amount, sqlite3_int64 offset)
-{
+int readDatabase(CodecFile* file, SqlitePageCodec* codec, unsigned char* out, int amount, sqlite3_int64 offset) {
     int result = SQLITE_OK;
     while (amount > 0) {
         const sqlite3_int64 pageStart = offset - offset % kPageSize;
@@ -119,8 +112,7 @@ int readDatabase(CodecFile* file, SqlitePageCodec* codec, unsigned char* out, in
 }
 
 int writeDatabase(CodecFile* file, SqlitePageCodec* codec, int mode, const unsigned char* data, int amount,
-                  sqlite3_int64 offset)
-{
+                  sqlite3_int64 offset) {
     // Every database has one page size, and SQLite writes whole pages.
     if (offset % kPageSize != 0 || amount % kPageSize != 0) {
         return SQLITE_IOERR_WRITE;
@@ -139,8 +131,7 @@ int writeDatabase(CodecFile* file, SqlitePageCodec* codec, int mode, const unsig
     return SQLITE_OK;
 }
 
-int fileClose(sqlite3_file* base)
-{
+int fileClose(sqlite3_file* base) {
     CodecFile* file = asCodecFile(base);
     int rc = file->real->pMethods ? file->real->pMethods->xClose(file->real) : SQLITE_OK;
     if (file->registryName) {
@@ -154,8 +145,7 @@ int fileClose(sqlite3_file* base)
     return rc;
 }
 
-int fileRead(sqlite3_file* base, void* out, int amount, sqlite3_int64 offset)
-{
+int fileRead(sqlite3_file* base, void* out, int amount, sqlite3_int64 offset) {
     CodecFile* file = asCodecFile(base);
     SqlitePageCodec* codec = codecOf(file);
     auto* bytes = static_cast<unsigned char*>(out);
@@ -184,8 +174,7 @@ int fileRead(sqlite3_file* base, void* out, int amount, sqlite3_int64 offset)
     return file->real->pMethods->xRead(file->real, out, amount, offset);
 }
 
-int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 offset)
-{
+int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 offset) {
     CodecFile* file = asCodecFile(base);
     SqlitePageCodec* codec = codecOf(file);
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -198,7 +187,7 @@ int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 of
     }
     if (file->kind == FileKind::MainJournal && file->slot) {
         if (offset == 0) {
-            file->slot->restoring = false;   // a new journal: a transaction starts
+            file->slot->restoring = false;  // a new journal: a transaction starts
         }
         if (amount == 4) {
             file->pageNumberOffset = offset;
@@ -220,8 +209,7 @@ int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 of
     return file->real->pMethods->xWrite(file->real, data, amount, offset);
 }
 
-int fileTruncate(sqlite3_file* base, sqlite3_int64 size)
-{
+int fileTruncate(sqlite3_file* base, sqlite3_int64 size) {
     CodecFile* file = asCodecFile(base);
     if (file->kind == FileKind::MainJournal && file->slot) {
         file->slot->restoring = false;
@@ -229,40 +217,34 @@ int fileTruncate(sqlite3_file* base, sqlite3_int64 size)
     return file->real->pMethods->xTruncate(file->real, size);
 }
 
-int fileSync(sqlite3_file* base, int flags)
-{
+int fileSync(sqlite3_file* base, int flags) {
     sqlite3_file* real = asCodecFile(base)->real;
     return real->pMethods->xSync(real, flags);
 }
 
-int fileSize(sqlite3_file* base, sqlite3_int64* size)
-{
+int fileSize(sqlite3_file* base, sqlite3_int64* size) {
     sqlite3_file* real = asCodecFile(base)->real;
     return real->pMethods->xFileSize(real, size);
 }
 
-int fileLock(sqlite3_file* base, int level)
-{
+int fileLock(sqlite3_file* base, int level) {
     sqlite3_file* real = asCodecFile(base)->real;
     return real->pMethods->xLock(real, level);
 }
 
-int fileUnlock(sqlite3_file* base, int level)
-{
+int fileUnlock(sqlite3_file* base, int level) {
     sqlite3_file* real = asCodecFile(base)->real;
     return real->pMethods->xUnlock(real, level);
 }
 
-int fileCheckReservedLock(sqlite3_file* base, int* reserved)
-{
+int fileCheckReservedLock(sqlite3_file* base, int* reserved) {
     sqlite3_file* real = asCodecFile(base)->real;
     return real->pMethods->xCheckReservedLock(real, reserved);
 }
 
 // This SQLite knows no key pragmas and would ignore them silently, leaving
 // the file plain; keys come only through the key functions, never as SQL text.
-bool isKeyPragma(const char* name)
-{
+bool isKeyPragma(const char* name) {
     for (const char* keyPragma : {"key", "hexkey", "textkey", "rekey", "hexrekey", "textrekey"}) {
         if (sqlite3_stricmp(name, keyPragma) == 0) {
             return true;
@@ -271,10 +253,9 @@ bool isKeyPragma(const char* name)
     return false;
 }
 
-int fileControl(sqlite3_file* base, int op, void* arg)
-{
+int fileControl(sqlite3_file* base, int op, void* arg) {
     if (op == SQLITE_FCNTL_PRAGMA) {
-        char** pragma = static_cast<char**>(arg);   // [0] error out, [1] name, [2] value
+        char** pragma = static_cast<char**>(arg);  // [0] error out, [1] name, [2] value
         if (pragma[1] && isKeyPragma(pragma[1])) {
             pragma[0] = sqlite3_mprintf("keys are set through the key functions, not by PRAGMA %s", pragma[1]);
             return SQLITE_ERROR;
@@ -284,25 +265,22 @@ int fileControl(sqlite3_file* base, int op, void* arg)
     return real->pMethods->xFileControl(real, op, arg);
 }
 
-int fileSectorSize(sqlite3_file* base)
-{
+int fileSectorSize(sqlite3_file* base) {
     // A larger sector would make SQLite choose a larger default page size.
     sqlite3_file* real = asCodecFile(base)->real;
     return std::min(real->pMethods->xSectorSize(real), kPageSize);
 }
 
-int fileDeviceCharacteristics(sqlite3_file* base)
-{
+int fileDeviceCharacteristics(sqlite3_file* base) {
     // Atomic-write claims would let SQLite pick other page sizes or skip the
     // journal; keep only the properties that do not change the file format.
     sqlite3_file* real = asCodecFile(base)->real;
-    const int kept = SQLITE_IOCAP_POWERSAFE_OVERWRITE | SQLITE_IOCAP_SEQUENTIAL
-                     | SQLITE_IOCAP_UNDELETABLE_WHEN_OPEN | SQLITE_IOCAP_IMMUTABLE;
+    const int kept = SQLITE_IOCAP_POWERSAFE_OVERWRITE | SQLITE_IOCAP_SEQUENTIAL | SQLITE_IOCAP_UNDELETABLE_WHEN_OPEN |
+                     SQLITE_IOCAP_IMMUTABLE;
     return real->pMethods->xDeviceCharacteristics(real) & kept;
 }
 
-void attachSlot(CodecFile* file, const char* name, int type)
-{
+void attachSlot(CodecFile* file, const char* name, int type) {
     if (type == SQLITE_OPEN_MAIN_DB) {
         file->kind = FileKind::MainDb;
         file->slot = std::make_shared<CodecVfs::Slot>();
@@ -327,11 +305,10 @@ void attachSlot(CodecFile* file, const char* name, int type)
     }
 }
 
-int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* base, int flags, int* outFlags)
-{
-    const int type = flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB
-                              | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL
-                              | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL);
+int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* base, int flags, int* outFlags) {
+    const int type =
+        flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_MAIN_JOURNAL |
+                 SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL);
     // Only the database, its rollback journal and the super-journal (which
     // holds file names) may reach the disk: temporary data stays in memory
     // (temp_store=MEMORY) and databases never run in WAL mode.
@@ -356,8 +333,7 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* base, int flags, int* 
     return SQLITE_OK;
 }
 
-void registerVfs()
-{
+void registerVfs() {
     g_root = sqlite3_vfs_find(nullptr);
     g_vfs = *g_root;
     g_vfs.iVersion = std::min(g_root->iVersion, 3);
@@ -388,31 +364,27 @@ void registerVfs()
 
 }  // namespace
 
-const char* CodecVfs::name()
-{
+const char* CodecVfs::name() {
     std::call_once(g_registerOnce, registerVfs);
     return kVfsName;
 }
 
-CodecVfs::Slot* CodecVfs::slotOf(sqlite3* db, const char* schemaName)
-{
+CodecVfs::Slot* CodecVfs::slotOf(sqlite3* db, const char* schemaName) {
     sqlite3_file* base = nullptr;
-    if (sqlite3_file_control(db, schemaName, SQLITE_FCNTL_FILE_POINTER, &base) != SQLITE_OK || !base
-        || base->pMethods != &g_methods) {
+    if (sqlite3_file_control(db, schemaName, SQLITE_FCNTL_FILE_POINTER, &base) != SQLITE_OK || !base ||
+        base->pMethods != &g_methods) {
         return nullptr;
     }
     CodecFile* file = asCodecFile(base);
     return file->kind == FileKind::MainDb ? file->slot.get() : nullptr;
 }
 
-void CodecVfs::armNextOpen(std::unique_ptr<SqlitePageCodec> codec)
-{
+void CodecVfs::armNextOpen(std::unique_ptr<SqlitePageCodec> codec) {
     t_armedCodec = std::move(codec);
     t_armed = true;
 }
 
-void CodecVfs::disarmNextOpen()
-{
+void CodecVfs::disarmNextOpen() {
     t_armedCodec.reset();
     t_armed = false;
 }

@@ -18,7 +18,7 @@ class CodecVfs {
 public:
     // What one open database file carries, shared with its journal.
     struct Slot {
-        std::unique_ptr<SqlitePageCodec> codec;   // null: pages are plain
+        std::unique_ptr<SqlitePageCodec> codec;  // null: pages are plain
         // True while the pager copies journal pages back into the file: those
         // go back under the read keys, the keys they were journaled with.
         bool restoring = false;

@@ -8,8 +8,7 @@
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/storage/PageCodecHooks.h"
 
-CppSQLite3DB::~CppSQLite3DB()
-{
+CppSQLite3DB::~CppSQLite3DB() {
     try {
         close();
     } catch (const CppSQLite3Exception&) {
@@ -17,8 +16,7 @@ CppSQLite3DB::~CppSQLite3DB()
     }
 }
 
-void CppSQLite3DB::open(const char* path)
-{
+void CppSQLite3DB::open(const char* path) {
     int rc = sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, CodecVfs::name());
     if (rc != SQLITE_OK) {
         throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
@@ -29,8 +27,7 @@ void CppSQLite3DB::open(const char* path)
     execute("pragma temp_store=MEMORY;");
 }
 
-void CppSQLite3DB::setKey(const void* passphrase, int length)
-{
+void CppSQLite3DB::setKey(const void* passphrase, int length) {
     checkOpen();
     int rc = sqlite3_key(m_db, passphrase, length);
     if (rc != SQLITE_OK) {
@@ -38,8 +35,7 @@ void CppSQLite3DB::setKey(const void* passphrase, int length)
     }
 }
 
-void CppSQLite3DB::close()
-{
+void CppSQLite3DB::close() {
     if (!m_db) {
         return;
     }
@@ -49,8 +45,7 @@ void CppSQLite3DB::close()
     m_db = nullptr;
 }
 
-void CppSQLite3DB::attach(const char* path, const char* schemaName, const void* passphrase, int length)
-{
+void CppSQLite3DB::attach(const char* path, const char* schemaName, const void* passphrase, int length) {
     checkOpen();
     int rc = codecArmAttach(m_db, passphrase, length);
     if (rc != SQLITE_OK) {
@@ -68,15 +63,13 @@ void CppSQLite3DB::attach(const char* path, const char* schemaName, const void* 
     codecDisarmAttach();
 }
 
-void CppSQLite3DB::checkOpen() const
-{
+void CppSQLite3DB::checkOpen() const {
     if (!m_db) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Database not open");
     }
 }
 
-sqlite3_stmt* CppSQLite3DB::prepareHandle(const char* sql)
-{
+sqlite3_stmt* CppSQLite3DB::prepareHandle(const char* sql) {
     checkOpen();
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
@@ -86,14 +79,12 @@ sqlite3_stmt* CppSQLite3DB::prepareHandle(const char* sql)
     return stmt;
 }
 
-CppSQLite3Statement CppSQLite3DB::prepare(const char* sql)
-{
+CppSQLite3Statement CppSQLite3DB::prepare(const char* sql) {
     checkOpen();
     return CppSQLite3Statement(m_db, prepareHandle(sql));
 }
 
-int CppSQLite3DB::execute(const char* sql)
-{
+int CppSQLite3DB::execute(const char* sql) {
     checkOpen();
     char* error = nullptr;
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
@@ -103,8 +94,7 @@ int CppSQLite3DB::execute(const char* sql)
     return sqlite3_changes(m_db);
 }
 
-CppSQLite3Query CppSQLite3DB::query(const char* sql)
-{
+CppSQLite3Query CppSQLite3DB::query(const char* sql) {
     checkOpen();
     sqlite3_stmt* stmt = prepareHandle(sql);
     int rc = sqlite3_step(stmt);
@@ -115,8 +105,7 @@ CppSQLite3Query CppSQLite3DB::query(const char* sql)
     return CppSQLite3Query(m_db, stmt, rc == SQLITE_DONE, true);
 }
 
-int CppSQLite3DB::queryInt(const char* sql, int defaultValue)
-{
+int CppSQLite3DB::queryInt(const char* sql, int defaultValue) {
     CppSQLite3Query rows = query(sql);
     if (rows.atEnd() || rows.columnCount() < 1) {
         return defaultValue;
@@ -126,10 +115,8 @@ int CppSQLite3DB::queryInt(const char* sql, int defaultValue)
     return value;
 }
 
-bool CppSQLite3DB::hasTable(const char* tableName)
-{
-    CppSQLite3Statement statement =
-        prepare("select count(*) from sqlite_master where type='table' and name=?1;");
+bool CppSQLite3DB::hasTable(const char* tableName) {
+    CppSQLite3Statement statement = prepare("select count(*) from sqlite_master where type='table' and name=?1;");
     statement.bindText(1, tableName);
     CppSQLite3Query rows = statement.query();
     bool found = !rows.atEnd() && rows.getIntAt(0, 0) > 0;
@@ -138,15 +125,13 @@ bool CppSQLite3DB::hasTable(const char* tableName)
     return found;
 }
 
-int64_t CppSQLite3DB::lastInsertId()
-{
+int64_t CppSQLite3DB::lastInsertId() {
     // No open check, but a closed connection must not reach SQLite (which
     // would dereference the null handle): it has inserted nothing.
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
-bool CppSQLite3DB::isAutocommit()
-{
+bool CppSQLite3DB::isAutocommit() {
     checkOpen();
     return sqlite3_get_autocommit(m_db) != 0;
 }

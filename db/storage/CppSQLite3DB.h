@@ -44,6 +44,6 @@ public:
 private:
     sqlite3_stmt* prepareHandle(const char* sql);
 
-    sqlite3* m_db = nullptr;        // owned; null while closed
-    int m_busyTimeoutMs = 60000;    // handed to SQLite on every open
+    sqlite3* m_db = nullptr;      // owned; null while closed
+    int m_busyTimeoutMs = 60000;  // handed to SQLite on every open
 };

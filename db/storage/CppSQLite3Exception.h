@@ -24,6 +24,6 @@ public:
     static const char* errorCodeName(int errorCode);
 
 private:
-    int m_errorCode;   // SQLite result code or CPPSQLITE_ERROR
-    char* m_message;   // owned, from sqlite3_mprintf; null only if out of memory
+    int m_errorCode;  // SQLite result code or CPPSQLITE_ERROR
+    char* m_message;  // owned, from sqlite3_mprintf; null only if out of memory
 };

@@ -4,13 +4,11 @@
 
 #include <sqlite3.h>
 
-CppSQLite3FormattedSql::~CppSQLite3FormattedSql()
-{
+CppSQLite3FormattedSql::~CppSQLite3FormattedSql() {
     clear();
 }
 
-const char* CppSQLite3FormattedSql::format(const char* fmt, ...)
-{
+const char* CppSQLite3FormattedSql::format(const char* fmt, ...) {
     clear();
     va_list args;
     va_start(args, fmt);
@@ -19,8 +17,7 @@ const char* CppSQLite3FormattedSql::format(const char* fmt, ...)
     return m_text;
 }
 
-void CppSQLite3FormattedSql::clear()
-{
+void CppSQLite3FormattedSql::clear() {
     sqlite3_free(m_text);
     m_text = nullptr;
 }

@@ -15,5 +15,5 @@ public:
     void clear();
 
 private:
-    char* m_text = nullptr;   // owned, from sqlite3_vmprintf; null while empty
+    char* m_text = nullptr;  // owned, from sqlite3_vmprintf; null while empty
 };

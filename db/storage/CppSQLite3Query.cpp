@@ -8,19 +8,20 @@
 #include "db/storage/CppSQLite3Exception.h"
 
 CppSQLite3Query::CppSQLite3Query(sqlite3* db, sqlite3_stmt* stmt, bool atEnd, bool ownsStatement)
-    : m_db(db), m_stmt(stmt), m_atEnd(atEnd),
-      m_columnCount(sqlite3_column_count(stmt)), m_ownsStatement(ownsStatement)
-{
-}
+    : m_db(db),
+      m_stmt(stmt),
+      m_atEnd(atEnd),
+      m_columnCount(sqlite3_column_count(stmt)),
+      m_ownsStatement(ownsStatement) {}
 
 CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
-    : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_atEnd(other.m_atEnd),
-      m_columnCount(other.m_columnCount), m_ownsStatement(other.m_ownsStatement)
-{
-}
+    : m_db(other.m_db),
+      m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_atEnd(other.m_atEnd),
+      m_columnCount(other.m_columnCount),
+      m_ownsStatement(other.m_ownsStatement) {}
 
-CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other)
-{
+CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) {
     if (this != &other) {
         try {
             finalize();
@@ -36,8 +37,7 @@ CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other)
     return *this;
 }
 
-CppSQLite3Query::~CppSQLite3Query()
-{
+CppSQLite3Query::~CppSQLite3Query() {
     try {
         finalize();
     } catch (const CppSQLite3Exception&) {
@@ -45,8 +45,7 @@ CppSQLite3Query::~CppSQLite3Query()
     }
 }
 
-void CppSQLite3Query::finalize()
-{
+void CppSQLite3Query::finalize() {
     if (m_stmt && m_ownsStatement) {
         int rc = sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -56,21 +55,18 @@ void CppSQLite3Query::finalize()
     }
 }
 
-void CppSQLite3Query::checkHandle() const
-{
+void CppSQLite3Query::checkHandle() const {
     if (!m_stmt) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Null Virtual Machine pointer");
     }
 }
 
-bool CppSQLite3Query::atEnd()
-{
+bool CppSQLite3Query::atEnd() {
     checkHandle();
     return m_atEnd;
 }
 
-void CppSQLite3Query::next()
-{
+void CppSQLite3Query::next() {
     checkHandle();
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
@@ -85,15 +81,13 @@ void CppSQLite3Query::next()
 
 // A failed step leaves the cursor without a handle: an owned one is
 // finalized, a borrowed one stays with its statement.
-void CppSQLite3Query::releaseHandle()
-{
+void CppSQLite3Query::releaseHandle() {
     sqlite3_stmt* stmt = std::exchange(m_stmt, nullptr);
     int rc = m_ownsStatement ? sqlite3_finalize(stmt) : sqlite3_reset(stmt);
     throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
 }
 
-int CppSQLite3Query::columnIndex(const char* name)
-{
+int CppSQLite3Query::columnIndex(const char* name) {
     checkHandle();
     if (name) {
         for (int i = 0; i < m_columnCount; ++i) {
@@ -106,8 +100,7 @@ int CppSQLite3Query::columnIndex(const char* name)
     throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid field name requested");
 }
 
-int CppSQLite3Query::columnType(int index)
-{
+int CppSQLite3Query::columnType(int index) {
     checkHandle();
     if (index < 0 || index >= m_columnCount) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid field index requested");
@@ -115,45 +108,37 @@ int CppSQLite3Query::columnType(int index)
     return sqlite3_column_type(m_stmt, index);
 }
 
-int CppSQLite3Query::getIntAt(int index, int defaultValue)
-{
+int CppSQLite3Query::getIntAt(int index, int defaultValue) {
     return columnType(index) == SQLITE_NULL ? defaultValue : sqlite3_column_int(m_stmt, index);
 }
 
-int CppSQLite3Query::getInt(const char* name, int defaultValue)
-{
+int CppSQLite3Query::getInt(const char* name, int defaultValue) {
     return getIntAt(columnIndex(name), defaultValue);
 }
 
-int64_t CppSQLite3Query::getInt64At(int index, int64_t defaultValue)
-{
+int64_t CppSQLite3Query::getInt64At(int index, int64_t defaultValue) {
     return columnType(index) == SQLITE_NULL ? defaultValue : sqlite3_column_int64(m_stmt, index);
 }
 
-int64_t CppSQLite3Query::getInt64(const char* name, int64_t defaultValue)
-{
+int64_t CppSQLite3Query::getInt64(const char* name, int64_t defaultValue) {
     return getInt64At(columnIndex(name), defaultValue);
 }
 
-double CppSQLite3Query::getDoubleAt(int index, double defaultValue)
-{
+double CppSQLite3Query::getDoubleAt(int index, double defaultValue) {
     return columnType(index) == SQLITE_NULL ? defaultValue : sqlite3_column_double(m_stmt, index);
 }
 
-double CppSQLite3Query::getDouble(const char* name, double defaultValue)
-{
+double CppSQLite3Query::getDouble(const char* name, double defaultValue) {
     return getDoubleAt(columnIndex(name), defaultValue);
 }
 
-const char* CppSQLite3Query::getStringAt(int index, const char* defaultValue)
-{
+const char* CppSQLite3Query::getStringAt(int index, const char* defaultValue) {
     if (columnType(index) == SQLITE_NULL) {
         return defaultValue;
     }
     return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
 }
 
-const char* CppSQLite3Query::getString(const char* name, const char* defaultValue)
-{
+const char* CppSQLite3Query::getString(const char* name, const char* defaultValue) {
     return getStringAt(columnIndex(name), defaultValue);
 }

@@ -46,9 +46,9 @@ private:
     void checkHandle() const;
     void releaseHandle();
 
-    sqlite3* m_db = nullptr;            // not owned
-    sqlite3_stmt* m_stmt = nullptr;     // null once finalized or moved away
-    bool m_atEnd = true;                // true past the last row
+    sqlite3* m_db = nullptr;         // not owned
+    sqlite3_stmt* m_stmt = nullptr;  // null once finalized or moved away
+    bool m_atEnd = true;             // true past the last row
     int m_columnCount = 0;
-    bool m_ownsStatement = false;       // true when this cursor finalizes the handle
+    bool m_ownsStatement = false;  // true when this cursor finalizes the handle
 };

@@ -7,18 +7,12 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
 
-CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* stmt)
-    : m_db(db), m_stmt(stmt)
-{
-}
+CppSQLite3Statement::CppSQLite3Statement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
 
 CppSQLite3Statement::CppSQLite3Statement(CppSQLite3Statement&& other) noexcept
-    : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr))
-{
-}
+    : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)) {}
 
-CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
-{
+CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other) {
     if (this != &other) {
         try {
             finalize();
@@ -31,8 +25,7 @@ CppSQLite3Statement& CppSQLite3Statement::operator=(CppSQLite3Statement&& other)
     return *this;
 }
 
-CppSQLite3Statement::~CppSQLite3Statement()
-{
+CppSQLite3Statement::~CppSQLite3Statement() {
     try {
         finalize();
     } catch (const CppSQLite3Exception&) {
@@ -40,28 +33,24 @@ CppSQLite3Statement::~CppSQLite3Statement()
     }
 }
 
-void CppSQLite3Statement::checkOpen() const
-{
+void CppSQLite3Statement::checkOpen() const {
     if (!m_db) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Database not open");
     }
 }
 
-void CppSQLite3Statement::checkHandle() const
-{
+void CppSQLite3Statement::checkHandle() const {
     if (!m_stmt) {
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Null Virtual Machine pointer");
     }
 }
 
-void CppSQLite3Statement::throwAfterReset()
-{
+void CppSQLite3Statement::throwAfterReset() {
     int rc = sqlite3_reset(m_stmt);
     throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
 }
 
-int CppSQLite3Statement::execute()
-{
+int CppSQLite3Statement::execute() {
     checkOpen();
     checkHandle();
     int rc = sqlite3_step(m_stmt);
@@ -76,8 +65,7 @@ int CppSQLite3Statement::execute()
     return changes;
 }
 
-CppSQLite3Query CppSQLite3Statement::query()
-{
+CppSQLite3Query CppSQLite3Statement::query() {
     checkOpen();
     checkHandle();
     int rc = sqlite3_step(m_stmt);
@@ -87,8 +75,7 @@ CppSQLite3Query CppSQLite3Statement::query()
     return CppSQLite3Query(m_db, m_stmt, rc == SQLITE_DONE, false);
 }
 
-void CppSQLite3Statement::bindText(int index, const char* value)
-{
+void CppSQLite3Statement::bindText(int index, const char* value) {
     checkHandle();
     int rc = sqlite3_bind_text(m_stmt, index, value, -1, SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) {
@@ -96,8 +83,7 @@ void CppSQLite3Statement::bindText(int index, const char* value)
     }
 }
 
-void CppSQLite3Statement::bindInt(int index, int value)
-{
+void CppSQLite3Statement::bindInt(int index, int value) {
     checkHandle();
     int rc = sqlite3_bind_int(m_stmt, index, value);
     if (rc != SQLITE_OK) {
@@ -105,8 +91,7 @@ void CppSQLite3Statement::bindInt(int index, int value)
     }
 }
 
-void CppSQLite3Statement::bindDouble(int index, double value)
-{
+void CppSQLite3Statement::bindDouble(int index, double value) {
     checkHandle();
     int rc = sqlite3_bind_double(m_stmt, index, value);
     if (rc != SQLITE_OK) {
@@ -114,8 +99,7 @@ void CppSQLite3Statement::bindDouble(int index, double value)
     }
 }
 
-void CppSQLite3Statement::reset()
-{
+void CppSQLite3Statement::reset() {
     if (m_stmt) {
         int rc = sqlite3_reset(m_stmt);
         if (rc != SQLITE_OK) {
@@ -124,8 +108,7 @@ void CppSQLite3Statement::reset()
     }
 }
 
-void CppSQLite3Statement::finalize()
-{
+void CppSQLite3Statement::finalize() {
     if (m_stmt) {
         int rc = sqlite3_finalize(m_stmt);
         m_stmt = nullptr;

@@ -39,6 +39,6 @@ private:
     void checkHandle() const;
     [[noreturn]] void throwAfterReset();
 
-    sqlite3* m_db = nullptr;            // connection it was prepared on; not owned
-    sqlite3_stmt* m_stmt = nullptr;     // owned; null once finalized or moved away
+    sqlite3* m_db = nullptr;         // connection it was prepared on; not owned
+    sqlite3_stmt* m_stmt = nullptr;  // owned; null once finalized or moved away
 };

@@ -12,16 +12,14 @@ namespace {
 
 const char* const kRaiseFunction = "kelvari_codec_raise";
 
-void raiseMessage(sqlite3_context* context, int, sqlite3_value** arguments)
-{
+void raiseMessage(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_error(context, reinterpret_cast<const char*>(sqlite3_value_text(arguments[0])), -1);
 }
 
 // SQLite offers no call that sets a connection's error text, so the layer
 // runs a tiny statement (it touches no table, so it reads no page) whose
 // function fails with the text; the connection keeps it as its last error.
-void setConnectionError(sqlite3* db, const std::string& message)
-{
+void setConnectionError(sqlite3* db, const std::string& message) {
     sqlite3_create_function(db, kRaiseFunction, 1, SQLITE_UTF8, nullptr, raiseMessage, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "select kelvari_codec_raise(?1);", -1, &stmt, nullptr) == SQLITE_OK) {
@@ -32,15 +30,13 @@ void setConnectionError(sqlite3* db, const std::string& message)
     sqlite3_create_function(db, kRaiseFunction, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr);
 }
 
-bool isEmpty(const void* passphrase, int length)
-{
+bool isEmpty(const void* passphrase, int length) {
     return !passphrase || length <= 0;
 }
 
 // A codec for a database of db: keyed for reading and writing by the
 // passphrase, or a copy of the main database's codec (none when main has none).
-std::unique_ptr<SqlitePageCodec> makeCodec(sqlite3* db, const void* passphrase, int length)
-{
+std::unique_ptr<SqlitePageCodec> makeCodec(sqlite3* db, const void* passphrase, int length) {
     if (isEmpty(passphrase, length)) {
         CodecVfs::Slot* main = CodecVfs::slotOf(db, "main");
         if (!main || !main->codec) {
@@ -54,16 +50,14 @@ std::unique_ptr<SqlitePageCodec> makeCodec(sqlite3* db, const void* passphrase, 
     return codec;
 }
 
-int misuse(sqlite3* db)
-{
+int misuse(sqlite3* db) {
     setConnectionError(db, "database was not opened through the encrypting layer");
     return SQLITE_MISUSE;
 }
 
 // Copies the whole main database of one connection over that of another
 // (SQLite's backup); returns SQLITE_OK or the failing result.
-int copyDatabase(sqlite3* to, sqlite3* from)
-{
+int copyDatabase(sqlite3* to, sqlite3* from) {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup) {
         return sqlite3_errcode(to);
@@ -80,8 +74,7 @@ int copyDatabase(sqlite3* to, sqlite3* from)
 // is written under the codec's write keys and journaled under its read keys:
 // the database is copied to memory (read under the read keys) and copied back
 // whole, in one transaction that a failure rolls back.
-int rewriteAllPages(sqlite3* db)
-{
+int rewriteAllPages(sqlite3* db) {
     sqlite3* copy = nullptr;
     int rc = sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
     if (rc == SQLITE_OK) {
@@ -89,7 +82,8 @@ int rewriteAllPages(sqlite3* db)
     }
     if (rc != SQLITE_OK) {
         sqlite3_close(copy);
-        setConnectionError(db, "Error beginning rekey transaction. Make sure that the current encryption key is correct.");
+        setConnectionError(db,
+                           "Error beginning rekey transaction. Make sure that the current encryption key is correct.");
         return rc;
     }
     rc = copyDatabase(db, copy);
@@ -102,8 +96,7 @@ int rewriteAllPages(sqlite3* db)
 
 }  // namespace
 
-int codecAttach(sqlite3* db, int dbIndex, const void* passphrase, int length)
-{
+int codecAttach(sqlite3* db, int dbIndex, const void* passphrase, int length) {
     const char* schema = sqlite3_db_name(db, dbIndex);
     CodecVfs::Slot* slot = schema ? CodecVfs::slotOf(db, schema) : nullptr;
     if (!slot) {
@@ -114,8 +107,7 @@ int codecAttach(sqlite3* db, int dbIndex, const void* passphrase, int length)
     return codecReportError(slot->codec.get());
 }
 
-int codecArmAttach(sqlite3* db, const void* passphrase, int length)
-{
+int codecArmAttach(sqlite3* db, const void* passphrase, int length) {
     std::unique_ptr<SqlitePageCodec> codec = makeCodec(db, passphrase, length);
     if (codecReportError(codec.get())) {
         return SQLITE_ERROR;
@@ -124,13 +116,11 @@ int codecArmAttach(sqlite3* db, const void* passphrase, int length)
     return SQLITE_OK;
 }
 
-void codecDisarmAttach()
-{
+void codecDisarmAttach() {
     CodecVfs::disarmNextOpen();
 }
 
-void* codecPage(void* codecPointer, void* data, uint32_t pageNumber, int mode)
-{
+void* codecPage(void* codecPointer, void* data, uint32_t pageNumber, int mode) {
     auto* codec = static_cast<SqlitePageCodec*>(codecPointer);
     if (!codec) {
         return data;
@@ -150,8 +140,7 @@ void* codecPage(void* codecPointer, void* data, uint32_t pageNumber, int mode)
     }
 }
 
-int codecReportError(void* codecPointer)
-{
+int codecReportError(void* codecPointer) {
     auto* codec = static_cast<SqlitePageCodec*>(codecPointer);
     if (!codec) {
         return 0;
@@ -164,13 +153,11 @@ int codecReportError(void* codecPointer)
     return 1;
 }
 
-extern "C" int sqlite3_key(sqlite3* db, const void* passphrase, int length)
-{
+extern "C" int sqlite3_key(sqlite3* db, const void* passphrase, int length) {
     return codecAttach(db, 0, passphrase, length);
 }
 
-extern "C" int sqlite3_rekey(sqlite3* db, const void* passphrase, int length)
-{
+extern "C" int sqlite3_rekey(sqlite3* db, const void* passphrase, int length) {
     CodecVfs::Slot* slot = CodecVfs::slotOf(db, "main");
     if (!slot) {
         return misuse(db);
@@ -201,7 +188,7 @@ extern "C" int sqlite3_rekey(sqlite3* db, const void* passphrase, int length)
     } else if (rc != SQLITE_OK && codec->hasReadKey()) {
         codec->revertWriteKey();
     } else {
-        slot->codec.reset();   // now plain: decrypted, or never encrypted
+        slot->codec.reset();  // now plain: decrypted, or never encrypted
     }
     return rc;
 }

@@ -16,20 +16,17 @@ constexpr size_t kSaltBytes = 8;
 constexpr size_t kDerivationIterations = 128;
 
 template <size_t N>
-std::string unscrambleSetting(const char (&stored)[N])
-{
+std::string unscrambleSetting(const char (&stored)[N]) {
     return SqlitePageCodec::unscramble(stored, N - 1, KELVARI_DB_SCRAMBLE_VALUE);
 }
 
 }  // namespace
 
-std::unique_ptr<SqlitePageCodec> SqlitePageCodec::create(sqlite3* db)
-{
+std::unique_ptr<SqlitePageCodec> SqlitePageCodec::create(sqlite3* db) {
     return std::unique_ptr<SqlitePageCodec>(new SqlitePageCodec(db));
 }
 
-std::unique_ptr<SqlitePageCodec> SqlitePageCodec::createCopy(const SqlitePageCodec& other, sqlite3* db)
-{
+std::unique_ptr<SqlitePageCodec> SqlitePageCodec::createCopy(const SqlitePageCodec& other, sqlite3* db) {
     std::unique_ptr<SqlitePageCodec> codec = create(db);
     codec->m_hasReadKey = other.m_hasReadKey;
     codec->m_hasWriteKey = other.m_hasWriteKey;
@@ -42,16 +39,13 @@ std::unique_ptr<SqlitePageCodec> SqlitePageCodec::createCopy(const SqlitePageCod
     return codec;
 }
 
-SqlitePageCodec::SqlitePageCodec(sqlite3* db)
-    : m_pageBuffer(kPageBufferBytes)
-{
+SqlitePageCodec::SqlitePageCodec(sqlite3* db) : m_pageBuffer(kPageBufferBytes) {
     initialize(db);
 }
 
 SqlitePageCodec::~SqlitePageCodec() = default;
 
-void SqlitePageCodec::initialize(sqlite3* db)
-{
+void SqlitePageCodec::initialize(sqlite3* db) {
     m_hasReadKey = false;
     m_hasWriteKey = false;
     m_db = db;
@@ -66,8 +60,8 @@ void SqlitePageCodec::initialize(sqlite3* db)
         m_macRead = Botan::MessageAuthenticationCode::create_or_throw(mac);
         // The page format reserves no bytes: the key, IV and MAC sizes are
         // fixed, and the MAC output is used whole as the IV.
-        if (!m_encryptWrite->valid_keylength(kCipherKeyBytes) || !m_encryptWrite->valid_nonce_length(kIvBytes)
-            || !m_macWrite->valid_keylength(kIvKeyBytes) || m_macWrite->output_length() != kIvBytes) {
+        if (!m_encryptWrite->valid_keylength(kCipherKeyBytes) || !m_encryptWrite->valid_nonce_length(kIvBytes) ||
+            !m_macWrite->valid_keylength(kIvKeyBytes) || m_macWrite->output_length() != kIvBytes) {
             throw Botan::Invalid_Argument("page codec algorithms do not fit a 64-byte key and 16-byte IVs");
         }
     } catch (const std::exception& error) {
@@ -80,8 +74,7 @@ void SqlitePageCodec::initialize(sqlite3* db)
     }
 }
 
-std::string SqlitePageCodec::unscramble(const char* stored, size_t length, unsigned char value)
-{
+std::string SqlitePageCodec::unscramble(const char* stored, size_t length, unsigned char value) {
     std::string text(stored, length);
     for (char& byte : text) {
         byte = static_cast<char>(static_cast<unsigned char>(byte) ^ value);
@@ -89,8 +82,7 @@ std::string SqlitePageCodec::unscramble(const char* stored, size_t length, unsig
     return text;
 }
 
-void SqlitePageCodec::deriveWriteKey(const void* passphrase, int length)
-{
+void SqlitePageCodec::deriveWriteKey(const void* passphrase, int length) {
     try {
         const std::string kdfName = unscrambleSetting(KELVARI_CODEC_KDF_STORED);
         const std::string salt = unscrambleSetting(KELVARI_CODEC_SALT_STORED);
@@ -98,8 +90,8 @@ void SqlitePageCodec::deriveWriteKey(const void* passphrase, int length)
             Botan::PasswordHashFamily::create_or_throw(kdfName)->from_iterations(kDerivationIterations);
         Botan::secure_vector<uint8_t> derived(kCipherKeyBytes + kIvKeyBytes);
         kdf->derive_key(derived.data(), derived.size(), static_cast<const char*>(passphrase),
-                        length > 0 ? static_cast<size_t>(length) : 0,
-                        reinterpret_cast<const uint8_t*>(salt.data()), kSaltBytes);
+                        length > 0 ? static_cast<size_t>(length) : 0, reinterpret_cast<const uint8_t*>(salt.data()),
+                        kSaltBytes);
         m_writeKey.assign(derived.begin(), derived.begin() + kCipherKeyBytes);
         m_writeIvKey.assign(derived.begin() + kCipherKeyBytes, derived.end());
         m_hasWriteKey = true;
@@ -109,29 +101,25 @@ void SqlitePageCodec::deriveWriteKey(const void* passphrase, int length)
     }
 }
 
-void SqlitePageCodec::commitWriteKey()
-{
+void SqlitePageCodec::commitWriteKey() {
     m_readKey = m_writeKey;
     m_readIvKey = m_writeIvKey;
     m_hasReadKey = m_hasWriteKey;
     keyReadSide();
 }
 
-void SqlitePageCodec::revertWriteKey()
-{
+void SqlitePageCodec::revertWriteKey() {
     m_writeKey = m_readKey;
     m_writeIvKey = m_readIvKey;
     m_hasWriteKey = m_hasReadKey;
     keyWriteSide();
 }
 
-void SqlitePageCodec::dropWriteKey()
-{
+void SqlitePageCodec::dropWriteKey() {
     m_hasWriteKey = false;
 }
 
-void SqlitePageCodec::keyWriteSide()
-{
+void SqlitePageCodec::keyWriteSide() {
     if (!m_encryptWrite || !m_hasWriteKey) {
         return;
     }
@@ -143,8 +131,7 @@ void SqlitePageCodec::keyWriteSide()
     }
 }
 
-void SqlitePageCodec::keyReadSide()
-{
+void SqlitePageCodec::keyReadSide() {
     if (!m_encryptRead || !m_hasReadKey) {
         return;
     }
@@ -157,16 +144,17 @@ void SqlitePageCodec::keyReadSide()
     }
 }
 
-bool SqlitePageCodec::pageIv(uint32_t pageNumber, bool useWriteKeys, uint8_t iv[kIvBytes])
-{
+bool SqlitePageCodec::pageIv(uint32_t pageNumber, bool useWriteKeys, uint8_t iv[kIvBytes]) {
     Botan::MessageAuthenticationCode* mac = useWriteKeys ? m_macWrite.get() : m_macRead.get();
     if (!mac) {
         recordError("page codec has no usable MAC");
         return false;
     }
     const uint8_t number[4] = {
-        static_cast<uint8_t>(pageNumber), static_cast<uint8_t>(pageNumber >> 8),
-        static_cast<uint8_t>(pageNumber >> 16), static_cast<uint8_t>(pageNumber >> 24),
+        static_cast<uint8_t>(pageNumber),
+        static_cast<uint8_t>(pageNumber >> 8),
+        static_cast<uint8_t>(pageNumber >> 16),
+        static_cast<uint8_t>(pageNumber >> 24),
     };
     try {
         mac->update(number, sizeof(number));
@@ -178,8 +166,7 @@ bool SqlitePageCodec::pageIv(uint32_t pageNumber, bool useWriteKeys, uint8_t iv[
     }
 }
 
-unsigned char* SqlitePageCodec::encryptPage(uint32_t pageNumber, const unsigned char* data, bool useWriteKeys)
-{
+unsigned char* SqlitePageCodec::encryptPage(uint32_t pageNumber, const unsigned char* data, bool useWriteKeys) {
     Botan::Cipher_Mode* mode = useWriteKeys ? m_encryptWrite.get() : m_encryptRead.get();
     uint8_t iv[kIvBytes];
     if (!mode || m_pageSize > static_cast<int>(m_pageBuffer.size()) || !pageIv(pageNumber, useWriteKeys, iv)) {
@@ -196,8 +183,7 @@ unsigned char* SqlitePageCodec::encryptPage(uint32_t pageNumber, const unsigned 
     }
 }
 
-unsigned char* SqlitePageCodec::decryptPage(uint32_t pageNumber, unsigned char* data)
-{
+unsigned char* SqlitePageCodec::decryptPage(uint32_t pageNumber, unsigned char* data) {
     uint8_t iv[kIvBytes];
     if (!m_decryptRead || !pageIv(pageNumber, false, iv)) {
         return nullptr;
@@ -212,14 +198,12 @@ unsigned char* SqlitePageCodec::decryptPage(uint32_t pageNumber, unsigned char* 
     }
 }
 
-std::string SqlitePageCodec::takeError()
-{
+std::string SqlitePageCodec::takeError() {
     std::string error;
     error.swap(m_lastError);
     return error;
 }
 
-void SqlitePageCodec::recordError(const char* what)
-{
+void SqlitePageCodec::recordError(const char* what) {
     m_lastError = what ? what : "unknown error";
 }

@@ -19,7 +19,7 @@ struct sqlite3;
 namespace Botan {
 class Cipher_Mode;
 class MessageAuthenticationCode;
-}
+}  // namespace Botan
 
 class SqlitePageCodec {
 public:

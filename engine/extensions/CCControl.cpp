@@ -70,7 +70,9 @@ void CCControl::setOpacityModifyRGB(bool value) {
     }
 }
 
-bool CCControl::isOpacityModifyRGB() { return m_bOpacityModifyRGB; }
+bool CCControl::isOpacityModifyRGB() {
+    return m_bOpacityModifyRGB;
+}
 
 // State ----------------------------------------------------------------------
 
@@ -80,21 +82,27 @@ void CCControl::setEnabled(bool enabled) {
     needsLayout();
 }
 
-bool CCControl::isEnabled() { return m_bEnabled; }
+bool CCControl::isEnabled() {
+    return m_bEnabled;
+}
 
 void CCControl::setSelected(bool selected) {
     m_bSelected = selected;
     needsLayout();
 }
 
-bool CCControl::isSelected() { return m_bSelected; }
+bool CCControl::isSelected() {
+    return m_bSelected;
+}
 
 void CCControl::setHighlighted(bool highlighted) {
     m_bHighlighted = highlighted;
     needsLayout();
 }
 
-bool CCControl::isHighlighted() { return m_bHighlighted; }
+bool CCControl::isHighlighted() {
+    return m_bHighlighted;
+}
 
 // Events ---------------------------------------------------------------------
 
@@ -156,7 +164,9 @@ void CCControl::removeTargetWithActionForControlEvents(CCObject* target, SEL_CCC
 
 // Touch geometry -------------------------------------------------------------
 
-CCPoint CCControl::getTouchLocation(CCTouch* touch) { return convertToNodeSpace(touch->getLocation()); }
+CCPoint CCControl::getTouchLocation(CCTouch* touch) {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 bool CCControl::isTouchInside(CCTouch* touch) {
     CCPoint location = touch->getLocation();

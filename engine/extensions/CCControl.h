@@ -57,7 +57,7 @@ public:
 
     // Touch geometry.
     virtual CCPoint getTouchLocation(CCTouch* touch);  // in the control's space
-    virtual bool isTouchInside(CCTouch* touch);       // within the bounding box
+    virtual bool isTouchInside(CCTouch* touch);        // within the bounding box
 
 protected:
     // The list of one event, made and stored empty when missing.

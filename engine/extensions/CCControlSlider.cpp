@@ -31,16 +31,14 @@ CCControlSlider::~CCControlSlider() {
     replaceSprite(m_backgroundSprite, nullptr);
 }
 
-CCControlSlider* CCControlSlider::create(CCSprite* backgroundSprite, CCSprite* progressSprite,
-                                         CCSprite* thumbSprite) {
+CCControlSlider* CCControlSlider::create(CCSprite* backgroundSprite, CCSprite* progressSprite, CCSprite* thumbSprite) {
     auto* slider = new CCControlSlider();
     slider->initWithSprites(backgroundSprite, progressSprite, thumbSprite);
     slider->autorelease();
     return slider;
 }
 
-bool CCControlSlider::initWithSprites(CCSprite* backgroundSprite, CCSprite* progressSprite,
-                                      CCSprite* thumbSprite) {
+bool CCControlSlider::initWithSprites(CCSprite* backgroundSprite, CCSprite* progressSprite, CCSprite* thumbSprite) {
     if (!CCControl::init()) {
         return false;
     }
@@ -85,11 +83,17 @@ void CCControlSlider::replaceSprite(CCSprite*& slot, CCSprite* sprite) {
     slot = sprite;
 }
 
-void CCControlSlider::setThumbSprite(CCSprite* sprite) { replaceSprite(m_thumbSprite, sprite); }
+void CCControlSlider::setThumbSprite(CCSprite* sprite) {
+    replaceSprite(m_thumbSprite, sprite);
+}
 
-void CCControlSlider::setProgressSprite(CCSprite* sprite) { replaceSprite(m_progressSprite, sprite); }
+void CCControlSlider::setProgressSprite(CCSprite* sprite) {
+    replaceSprite(m_progressSprite, sprite);
+}
 
-void CCControlSlider::setBackgroundSprite(CCSprite* sprite) { replaceSprite(m_backgroundSprite, sprite); }
+void CCControlSlider::setBackgroundSprite(CCSprite* sprite) {
+    replaceSprite(m_backgroundSprite, sprite);
+}
 
 // Value ----------------------------------------------------------------------
 
@@ -138,8 +142,7 @@ void CCControlSlider::needsLayout() {
 
     CCRect textureRect = m_progressSprite->getTextureRect();
     textureRect.size.width = thumbPosition.x;
-    m_progressSprite->setTextureRectRotated(textureRect, m_progressSprite->isTextureRectRotated(),
-                                            textureRect.size);
+    m_progressSprite->setTextureRectRotated(textureRect, m_progressSprite->isTextureRectRotated(), textureRect.size);
 }
 
 // Touches --------------------------------------------------------------------
@@ -164,8 +167,8 @@ CCPoint CCControlSlider::locationFromTouch(CCTouch* touch) {
 }
 
 float CCControlSlider::valueForLocation(const CCPoint& location) {
-    float value = m_minimumValue +
-                  location.x / m_backgroundSprite->getContentSize().width * (m_maximumValue - m_minimumValue);
+    float value =
+        m_minimumValue + location.x / m_backgroundSprite->getContentSize().width * (m_maximumValue - m_minimumValue);
     // The lower bound wins when the allowed range is inverted.
     value = std::min(value, m_maximumAllowedValue);
     value = std::max(value, m_minimumAllowedValue);
@@ -198,7 +201,9 @@ void CCControlSlider::sliderBegan(const CCPoint& location) {
     setValue(valueForLocation(location));
 }
 
-void CCControlSlider::sliderMoved(const CCPoint& location) { setValue(valueForLocation(location)); }
+void CCControlSlider::sliderMoved(const CCPoint& location) {
+    setValue(valueForLocation(location));
+}
 
 void CCControlSlider::sliderEnded() {
     if (isSelected()) {

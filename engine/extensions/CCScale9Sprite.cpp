@@ -20,7 +20,9 @@ namespace {
 constexpr unsigned int kPieceBatchCapacity = 9;
 constexpr float kQuarterTurn = 1.5707964f;
 
-bool isZeroRect(const CCRect& rect) { return rect.equals(CCRect(0, 0, 0, 0)); }
+bool isZeroRect(const CCRect& rect) {
+    return rect.equals(CCRect(0, 0, 0, 0));
+}
 
 // One piece of the grid: its slot, its region in the source rectangle (y
 // downwards), and its z order and tag in the batch.
@@ -97,7 +99,9 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameNameAndInsets(const char* n
     return nullptr;
 }
 
-bool CCScale9Sprite::init() { return initWithBatchNode(nullptr, CCRect(), CCRect()); }
+bool CCScale9Sprite::init() {
+    return initWithBatchNode(nullptr, CCRect(), CCRect());
+}
 
 bool CCScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batch, const CCRect& rect, const CCRect& capInsets) {
     return initWithBatchNodeRotated(batch, rect, false, capInsets);
@@ -126,14 +130,18 @@ bool CCScale9Sprite::initWithInsetsAndFile(const CCRect& capInsets, const char* 
     return initWithFile(file, CCRect(), capInsets);
 }
 
-bool CCScale9Sprite::initWithFileName(const char* file) { return initWithFileAndRect(file, CCRect()); }
+bool CCScale9Sprite::initWithFileName(const char* file) {
+    return initWithFileAndRect(file, CCRect());
+}
 
 bool CCScale9Sprite::initWithSpriteFrame(CCSpriteFrame* frame, const CCRect& capInsets) {
     CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(frame->getTexture(), kPieceBatchCapacity);
     return initWithBatchNodeRotated(batch, frame->getRect(), frame->isRotated(), capInsets);
 }
 
-bool CCScale9Sprite::initWithSpriteFrameNoInsets(CCSpriteFrame* frame) { return initWithSpriteFrame(frame, CCRect()); }
+bool CCScale9Sprite::initWithSpriteFrameNoInsets(CCSpriteFrame* frame) {
+    return initWithSpriteFrame(frame, CCRect());
+}
 
 bool CCScale9Sprite::initWithSpriteFrameName(const char* name, const CCRect& capInsets) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
@@ -252,16 +260,22 @@ void CCScale9Sprite::setContentSize(const CCSize& size) {
     m_positionsAreDirty = true;
 }
 
-CCSize CCScale9Sprite::getOriginalSize() { return m_originalSize; }
+CCSize CCScale9Sprite::getOriginalSize() {
+    return m_originalSize;
+}
 
-CCSize CCScale9Sprite::getPreferredSize() { return m_preferredSize; }
+CCSize CCScale9Sprite::getPreferredSize() {
+    return m_preferredSize;
+}
 
 void CCScale9Sprite::setPreferredSize(const CCSize& size) {
     setContentSize(size);
     m_preferredSize = size;
 }
 
-CCRect CCScale9Sprite::getCapInsets() { return m_capInsets; }
+CCRect CCScale9Sprite::getCapInsets() {
+    return m_capInsets;
+}
 
 void CCScale9Sprite::setCapInsets(const CCRect& capInsets) {
     if (m_scale9Image == nullptr) {
@@ -272,10 +286,18 @@ void CCScale9Sprite::setCapInsets(const CCRect& capInsets) {
     setContentSize(kept);
 }
 
-float CCScale9Sprite::getInsetLeft() { return m_insetLeft; }
-float CCScale9Sprite::getInsetTop() { return m_insetTop; }
-float CCScale9Sprite::getInsetRight() { return m_insetRight; }
-float CCScale9Sprite::getInsetBottom() { return m_insetBottom; }
+float CCScale9Sprite::getInsetLeft() {
+    return m_insetLeft;
+}
+float CCScale9Sprite::getInsetTop() {
+    return m_insetTop;
+}
+float CCScale9Sprite::getInsetRight() {
+    return m_insetRight;
+}
+float CCScale9Sprite::getInsetBottom() {
+    return m_insetBottom;
+}
 
 void CCScale9Sprite::setInsetLeft(float inset) {
     m_insetLeft = inset;
@@ -305,11 +327,10 @@ void CCScale9Sprite::updateCapInset() {
     const float w = m_spriteRect.size.width;
     const float h = m_spriteRect.size.height;
     if (m_spriteFrameRotated) {
-        setCapInsets(CCRect(m_insetBottom, m_insetLeft, w - m_insetRight - m_insetLeft,
-                            h - m_insetTop - m_insetBottom));
+        setCapInsets(
+            CCRect(m_insetBottom, m_insetLeft, w - m_insetRight - m_insetLeft, h - m_insetTop - m_insetBottom));
     } else {
-        setCapInsets(CCRect(m_insetLeft, m_insetTop, w - m_insetLeft - m_insetRight,
-                            h - m_insetTop - m_insetBottom));
+        setCapInsets(CCRect(m_insetLeft, m_insetTop, w - m_insetLeft - m_insetRight, h - m_insetTop - m_insetBottom));
     }
 }
 
@@ -380,7 +401,9 @@ void CCScale9Sprite::forEachColouredPiece(F f) {
     }
 }
 
-GLubyte CCScale9Sprite::getOpacity() { return m_cOpacity; }
+GLubyte CCScale9Sprite::getOpacity() {
+    return m_cOpacity;
+}
 
 void CCScale9Sprite::setOpacity(GLubyte opacity) {
     if (m_scale9Image == nullptr) {
@@ -395,7 +418,9 @@ void CCScale9Sprite::updateDisplayedOpacity(GLubyte parentOpacity) {
     setOpacity(parentOpacity);
 }
 
-const ccColor3B& CCScale9Sprite::getColor() { return m_tColor; }
+const ccColor3B& CCScale9Sprite::getColor() {
+    return m_tColor;
+}
 
 void CCScale9Sprite::setColor(const ccColor3B& color) {
     if (m_scale9Image == nullptr) {
@@ -418,7 +443,9 @@ void CCScale9Sprite::setOpacityModifyRGB(bool value) {
     forEachColouredPiece([value](CCRGBAProtocol* piece) { piece->setOpacityModifyRGB(value); });
 }
 
-bool CCScale9Sprite::isOpacityModifyRGB() { return m_opacityModifyRGB; }
+bool CCScale9Sprite::isOpacityModifyRGB() {
+    return m_opacityModifyRGB;
+}
 
 }  // namespace extension
 }  // namespace engine

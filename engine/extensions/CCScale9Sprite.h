@@ -88,18 +88,18 @@ private:
     template <class F>
     void forEachColouredPiece(F f);
 
-    CCSize m_originalSize;          // size of the source rectangle
-    CCSize m_preferredSize;         // last size asked for
-    CCRect m_capInsets;             // insets as given
+    CCSize m_originalSize;   // size of the source rectangle
+    CCSize m_preferredSize;  // last size asked for
+    CCRect m_capInsets;      // insets as given
     float m_insetLeft;
     float m_insetTop;
     float m_insetRight;
     float m_insetBottom;
-    bool m_spritesGenerated;        // pieces built at least once
-    CCRect m_spriteRect;            // source rectangle in the texture, points
-    bool m_spriteFrameRotated;      // source stored rotated in its sheet
-    CCRect m_capInsetsInternal;     // insets in use
-    bool m_positionsAreDirty;       // pieces need placing before the next draw
+    bool m_spritesGenerated;           // pieces built at least once
+    CCRect m_spriteRect;               // source rectangle in the texture, points
+    bool m_spriteFrameRotated;         // source stored rotated in its sheet
+    CCRect m_capInsetsInternal;        // insets in use
+    bool m_positionsAreDirty;          // pieces need placing before the next draw
     CCSpriteBatchNode* m_scale9Image;  // retained; null = none
     CCSprite* m_pieces[PieceCount];    // one reference each; null = none
     bool m_opacityModifyRGB;

@@ -22,13 +22,15 @@ namespace extension {
 namespace {
 
 constexpr float kAnimatedOffsetDuration = 0.15f;
-constexpr float kBounceMargin = 0.2f;      // of the view size, on each side
+constexpr float kBounceMargin = 0.2f;  // of the view size, on each side
 constexpr float kDecelerationFactor = 0.95f;
-constexpr float kStopSpeed = 1.0f;         // points per frame
+constexpr float kStopSpeed = 1.0f;  // points per frame
 constexpr float kDragThresholdInches = 7.0f / 160.0f;
 constexpr float kDefaultViewSide = 200.0f;
 
-CCPoint midpoint(const CCPoint& a, const CCPoint& b) { return CCPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
+CCPoint midpoint(const CCPoint& a, const CCPoint& b) {
+    return CCPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
+}
 
 CCTouch* trackedTouch(CCArray* touches, unsigned int index) {
     return static_cast<CCTouch*>(touches->objectAtIndex(index));
@@ -66,7 +68,9 @@ CCScrollView* CCScrollView::create(const CCSize& viewSize, CCNode* container) {
     return nullptr;
 }
 
-bool CCScrollView::init() { return initWithViewSize(CCSize(kDefaultViewSide, kDefaultViewSide), nullptr); }
+bool CCScrollView::init() {
+    return initWithViewSize(CCSize(kDefaultViewSide, kDefaultViewSide), nullptr);
+}
 
 bool CCScrollView::initWithViewSize(const CCSize& viewSize, CCNode* container) {
     if (!CCLayer::init()) {
@@ -150,7 +154,9 @@ CCRect CCScrollView::getViewRect() {
 
 // Offsets --------------------------------------------------------------------
 
-CCPoint CCScrollView::getContentOffset() { return m_pContainer->getPosition(); }
+CCPoint CCScrollView::getContentOffset() {
+    return m_pContainer->getPosition();
+}
 
 CCPoint CCScrollView::minContainerOffset() {
     const CCSize& content = m_pContainer->getContentSize();
@@ -158,7 +164,9 @@ CCPoint CCScrollView::minContainerOffset() {
                    m_tViewSize.height - content.height * m_pContainer->getScaleY());
 }
 
-CCPoint CCScrollView::maxContainerOffset() { return CCPoint(0, 0); }
+CCPoint CCScrollView::maxContainerOffset() {
+    return CCPoint(0, 0);
+}
 
 void CCScrollView::setContentOffset(const CCPoint& offset, bool animated) {
     if (animated) {
@@ -244,7 +252,9 @@ void CCScrollView::deaccelerateScrolling(float) {
 
 // Zoom -----------------------------------------------------------------------
 
-float CCScrollView::getZoomScale() { return m_pContainer->getScale(); }
+float CCScrollView::getZoomScale() {
+    return m_pContainer->getScale();
+}
 
 void CCScrollView::setZoomScale(float scale) {
     if (m_pContainer->getScale() == scale) {
@@ -263,13 +273,19 @@ void CCScrollView::setZoomScale(float scale) {
     setContentOffset(m_pContainer->getPosition() + offset, false);
 }
 
-void CCScrollView::setDirection(CCScrollViewDirection direction) { m_eDirection = direction; }
+void CCScrollView::setDirection(CCScrollViewDirection direction) {
+    m_eDirection = direction;
+}
 
 // Children -------------------------------------------------------------------
 
-void CCScrollView::addChildKeepZ(CCNode* child) { addChild(child, child->getZOrder(), child->getTag()); }
+void CCScrollView::addChildKeepZ(CCNode* child) {
+    addChild(child, child->getZOrder(), child->getTag());
+}
 
-void CCScrollView::addChildWithZ(CCNode* child, int zOrder) { addChild(child, zOrder, child->getTag()); }
+void CCScrollView::addChildWithZ(CCNode* child, int zOrder) {
+    addChild(child, zOrder, child->getTag());
+}
 
 void CCScrollView::addChild(CCNode* child, int zOrder, int tag) {
     child->setIgnoreAnchorPointForPosition(false);
@@ -387,8 +403,8 @@ bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent*) {
         CCTouch* first = trackedTouch(m_pTouches, 0);
         CCTouch* second = trackedTouch(m_pTouches, 1);
         m_tTouchPoint = midpoint(convertTouchToNodeSpace(first), convertTouchToNodeSpace(second));
-        m_fTouchLength = pointDistance(m_pContainer->convertTouchToNodeSpace(first),
-                                       m_pContainer->convertTouchToNodeSpace(second));
+        m_fTouchLength =
+            pointDistance(m_pContainer->convertTouchToNodeSpace(first), m_pContainer->convertTouchToNodeSpace(second));
         m_bDragging = false;
     }
     return true;
@@ -413,8 +429,8 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*) {
         if (!m_bTouchMoved) {
             // A tap that wobbles a little must not scroll: measure in inches.
             CCEGLViewProtocol* glView = CCDirector::sharedDirector()->getOpenGLView();
-            const float inches = dis * (glView->getScaleX() + glView->getScaleY()) / 2 /
-                                 static_cast<float>(glView->getDPI());
+            const float inches =
+                dis * (glView->getScaleX() + glView->getScaleY()) / 2 / static_cast<float>(glView->getDPI());
             if (std::fabs(inches) < kDragThresholdInches) {
                 return;
             }

@@ -97,24 +97,24 @@ protected:
     void beforeDraw();
     void afterDraw();
 
-    CCScrollViewDelegate* m_pDelegate;      // not owned; null = none
+    CCScrollViewDelegate* m_pDelegate;  // not owned; null = none
     CCScrollViewDirection m_eDirection;
-    bool m_bDragging;                       // one finger down that may drag
-    CCNode* m_pContainer;                   // owned as a child
-    bool m_bTouchMoved;                     // the drag passed the threshold
-    CCPoint m_fMaxInset;                    // upper bound of the bounce range
-    CCPoint m_fMinInset;                    // lower bound of the bounce range
+    bool m_bDragging;      // one finger down that may drag
+    CCNode* m_pContainer;  // owned as a child
+    bool m_bTouchMoved;    // the drag passed the threshold
+    CCPoint m_fMaxInset;   // upper bound of the bounce range
+    CCPoint m_fMinInset;   // lower bound of the bounce range
     bool m_bBounceable;
     bool m_bClippingToBounds;
-    CCPoint m_tScrollDistance;              // last drag step; glide speed per frame
-    CCPoint m_tTouchPoint;                  // last touch in own space; pinch centre
-    float m_fTouchLength;                   // finger distance at pinch start; 0 = none
-    CCArray* m_pTouches;                    // owned; the touches tracked
+    CCPoint m_tScrollDistance;  // last drag step; glide speed per frame
+    CCPoint m_tTouchPoint;      // last touch in own space; pinch centre
+    float m_fTouchLength;       // finger distance at pinch start; 0 = none
+    CCArray* m_pTouches;        // owned; the touches tracked
     CCSize m_tViewSize;
     float m_fMinScale;
     float m_fMaxScale;
-    CCRect m_tParentScissorRect;            // a clipping parent's scissor
-    bool m_bScissorRestored;                // that scissor must come back after drawing
+    CCRect m_tParentScissorRect;  // a clipping parent's scissor
+    bool m_bScissorRestored;      // that scissor must come back after drawing
 };
 
 }  // namespace extension

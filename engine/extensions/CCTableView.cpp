@@ -14,7 +14,9 @@ namespace extension {
 
 namespace {
 
-CCArrayForObjectSorting* newCellList() { return new CCArrayForObjectSorting(); }
+CCArrayForObjectSorting* newCellList() {
+    return new CCArrayForObjectSorting();
+}
 
 CCTableViewCell* cellAt(CCArray* cells, unsigned int index) {
     return dynamic_cast<CCTableViewCell*>(cells->objectAtIndex(index));
@@ -77,9 +79,13 @@ void CCTableView::setVerticalFillOrder(CCTableViewFillOrder order) {
     }
 }
 
-unsigned int CCTableView::getUsedCellCount() const { return m_pCellsUsed->count(); }
+unsigned int CCTableView::getUsedCellCount() const {
+    return m_pCellsUsed->count();
+}
 
-unsigned int CCTableView::getFreedCellCount() const { return m_pCellsFreed->count(); }
+unsigned int CCTableView::getFreedCellCount() const {
+    return m_pCellsFreed->count();
+}
 
 unsigned int CCTableView::rowCount() {
     return m_pDataSource != nullptr ? m_pDataSource->numberOfCellsInTableView(this) : 0;
@@ -130,8 +136,8 @@ CCPoint CCTableView::rawOffsetFromIndex(unsigned int idx) {
 CCPoint CCTableView::offsetFromIndex(unsigned int idx) {
     CCPoint offset = rawOffsetFromIndex(idx);
     if (m_eVordering == kCCTableViewFillTopDown) {
-        offset.y = m_pContainer->getContentSize().height - offset.y -
-                   m_pDataSource->tableCellSizeForIndex(this, idx).height;
+        offset.y =
+            m_pContainer->getContentSize().height - offset.y - m_pDataSource->tableCellSizeForIndex(this, idx).height;
     }
     return offset;
 }
@@ -325,8 +331,8 @@ void CCTableView::scrollViewDidZoom(CCScrollView*) {}
 // Touches --------------------------------------------------------------------
 
 CCRect CCTableView::worldBox() {
-    CCRect box = CCRectApplyAffineTransform(CCRect(0, 0, m_tViewSize.width, m_tViewSize.height),
-                                            nodeToParentTransform());
+    CCRect box =
+        CCRectApplyAffineTransform(CCRect(0, 0, m_tViewSize.width, m_tViewSize.height), nodeToParentTransform());
     if (m_pParent != nullptr) {
         box.origin = m_pParent->convertToWorldSpace(box.origin);
     }

@@ -89,15 +89,15 @@ private:
     // The table's rectangle (its view) in world space, for touch ends.
     CCRect worldBox();
 
-    CCTableViewCell* m_pTouchedCell;         // not owned; null = none
+    CCTableViewCell* m_pTouchedCell;  // not owned; null = none
     CCTableViewFillOrder m_eVordering;
-    std::set<unsigned int> m_pIndices;       // rows that have a cell
-    std::vector<float> m_vCellsPositions;    // count + 1 row starts
-    CCArrayForObjectSorting* m_pCellsUsed;   // owned; cells on view, by row
-    CCArrayForObjectSorting* m_pCellsFreed;  // owned; recycled, oldest first
-    CCTableViewDataSource* m_pDataSource;    // not owned; null = none
+    std::set<unsigned int> m_pIndices;          // rows that have a cell
+    std::vector<float> m_vCellsPositions;       // count + 1 row starts
+    CCArrayForObjectSorting* m_pCellsUsed;      // owned; cells on view, by row
+    CCArrayForObjectSorting* m_pCellsFreed;     // owned; recycled, oldest first
+    CCTableViewDataSource* m_pDataSource;       // not owned; null = none
     CCTableViewDelegate* m_pTableViewDelegate;  // not owned; null = none
-    int m_eOldDirection;                     // direction of the last offset reset; -1 = none
+    int m_eOldDirection;                        // direction of the last offset reset; -1 = none
 };
 
 }  // namespace extension

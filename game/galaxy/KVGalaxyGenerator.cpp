@@ -40,13 +40,11 @@ struct CloseOnExit {
 };
 
 template <class Row>
-Row* rowAt(engine::CCArray* rows, unsigned int i)
-{
+Row* rowAt(engine::CCArray* rows, unsigned int i) {
     return static_cast<Row*>(rows->objectAtIndex(i));
 }
 
-std::vector<int> idsOf(engine::CCArray* rows)
-{
+std::vector<int> idsOf(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<KVEMapQuadrantModel*>(rows->objectAtIndex(i))->getId());
@@ -54,8 +52,7 @@ std::vector<int> idsOf(engine::CCArray* rows)
     return ids;
 }
 
-std::vector<int> factionIdsOf(engine::CCArray* rows)
-{
+std::vector<int> factionIdsOf(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(rowAt<KVEMapFactionModel>(rows, i)->getId());
@@ -63,8 +60,7 @@ std::vector<int> factionIdsOf(engine::CCArray* rows)
     return ids;
 }
 
-KVGalaxyGenerator::Region regionOf(KVERegionModel* row)
-{
+KVGalaxyGenerator::Region regionOf(KVERegionModel* row) {
     KVGalaxyGenerator::Region region;
     region.id = row->getId();
     region.respawn = row->getRespawn();
@@ -76,8 +72,7 @@ KVGalaxyGenerator::Region regionOf(KVERegionModel* row)
 
 // Draws an index of the source, moves that element to the end of the
 // target, once per element of the source.
-void shuffleInto(std::vector<KVGalaxyGenerator::Region>& source, std::vector<KVGalaxyGenerator::Region>& target)
-{
+void shuffleInto(std::vector<KVGalaxyGenerator::Region>& source, std::vector<KVGalaxyGenerator::Region>& target) {
     while (!source.empty()) {
         const int i = randomBelow(static_cast<int>(source.size()));
         target.push_back(source[i]);
@@ -85,8 +80,7 @@ void shuffleInto(std::vector<KVGalaxyGenerator::Region>& source, std::vector<KVG
     }
 }
 
-void removeFirst(std::vector<int>& list, int value)
-{
+void removeFirst(std::vector<int>& list, int value) {
     auto at = std::find(list.begin(), list.end(), value);
     if (at != list.end()) {
         list.erase(at);
@@ -95,9 +89,8 @@ void removeFirst(std::vector<int>& list, int value)
 
 // The faction a newly activated quadrant would get, and the list it came
 // from (null when preset by the region).
-int chooseFaction(const KVGalaxyGenerator::Region& region, const std::vector<int>& factions,
-                  std::vector<int>& unhanded, std::vector<int>& pool, std::vector<int>*& source)
-{
+int chooseFaction(const KVGalaxyGenerator::Region& region, const std::vector<int>& factions, std::vector<int>& unhanded,
+                  std::vector<int>& pool, std::vector<int>*& source) {
     source = nullptr;
     if (region.restorePurge != 0) {
         const int row = region.restorePurge - 1;
@@ -137,19 +130,16 @@ const NamedStoryZone kLateStoryZones[] = {
 
 KVGalaxyGenerator::KVGalaxyGenerator(KVXCoreDb& core, KWGDataBaseDb& data) : m_core(core), m_data(data) {}
 
-int KVGalaxyGenerator::generateGalaxyV1(const std::string& mapName, int quadCount, int density, int seedNumber)
-{
+int KVGalaxyGenerator::generateGalaxyV1(const std::string& mapName, int quadCount, int density, int seedNumber) {
     return generate(1, mapName, quadCount, density, seedNumber);
 }
 
-int KVGalaxyGenerator::generateGalaxyV2(const std::string& mapName, int quadCount, int density, int seedNumber)
-{
+int KVGalaxyGenerator::generateGalaxyV2(const std::string& mapName, int quadCount, int density, int seedNumber) {
     return generate(2, mapName, quadCount, density, seedNumber);
 }
 
 int KVGalaxyGenerator::generateGalaxyFromSeed(const std::string& mapName, const std::string& seed,
-                                              std::string& problem)
-{
+                                              std::string& problem) {
     KVGalaxySeed parsed;
     const KVGalaxySeed::Problem found = KVGalaxySeed::parse(seed, parsed);
     if (found != KVGalaxySeed::None) {
@@ -160,9 +150,7 @@ int KVGalaxyGenerator::generateGalaxyFromSeed(const std::string& mapName, const 
     return generate(parsed.version, mapName, parsed.quadCount, parsed.density, parsed.number);
 }
 
-int KVGalaxyGenerator::generate(int version, const std::string& mapName, int quadCount, int density,
-                                int seedNumber)
-{
+int KVGalaxyGenerator::generate(int version, const std::string& mapName, int quadCount, int density, int seedNumber) {
     ReseedOnExit reseed;
     setRandomSeed(seedNumber);
 
@@ -176,8 +164,7 @@ int KVGalaxyGenerator::generate(int version, const std::string& mapName, int qua
     return mapId;
 }
 
-void KVGalaxyGenerator::openGalaxy(KWGMapDb& map, int mapId, const std::string& seed)
-{
+void KVGalaxyGenerator::openGalaxy(KWGMapDb& map, int mapId, const std::string& seed) {
     KVGalaxySeed parsed;
     // The packaged galaxies are copied from the package; only a generated
     // one can be made again, and only from a seed a generator wrote.
@@ -189,15 +176,13 @@ void KVGalaxyGenerator::openGalaxy(KWGMapDb& map, int mapId, const std::string& 
     map.open(mapId, 1);
 }
 
-bool KVGalaxyGenerator::mapFileExists(int mapId)
-{
+bool KVGalaxyGenerator::mapFileExists(int mapId) {
     std::error_code error;
     return std::filesystem::exists(
         engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db", error);
 }
 
-void KVGalaxyGenerator::fillGalaxy(int mapId, int version, int quadCount, int density)
-{
+void KVGalaxyGenerator::fillGalaxy(int mapId, int version, int quadCount, int density) {
     KWGMapDb map;
     map.open(mapId, version);
     CloseOnExit closer{map};
@@ -223,8 +208,7 @@ void KVGalaxyGenerator::fillGalaxy(int mapId, int version, int quadCount, int de
     map.commitTransaction();
 }
 
-void KVGalaxyGenerator::buildRegionOrder(engine::CCArray* rows)
-{
+void KVGalaxyGenerator::buildRegionOrder(engine::CCArray* rows) {
     std::vector<Region> rest;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         rest.push_back(regionOf(rowAt<KVERegionModel>(rows, i)));
@@ -255,12 +239,11 @@ void KVGalaxyGenerator::buildRegionOrder(engine::CCArray* rows)
     shuffleInto(rest, m_order);
 }
 
-void KVGalaxyGenerator::placeQuadrants(KWGMapDb& map, int version, int quadCount, int density)
-{
+void KVGalaxyGenerator::placeQuadrants(KWGMapDb& map, int version, int quadCount, int density) {
     buildRegionOrder(version == 2 ? m_data.readRegions() : m_data.readRegionsFirst46());
     m_factions = factionIdsOf(map.readMapFactions(9));
-    std::vector<int> unhanded = factionIdsOf(map.readMapFactions(9));   // F2
-    std::vector<int> inactive = idsOf(map.readMapQuadrantsByActive(-1));   // Q
+    std::vector<int> unhanded = factionIdsOf(map.readMapFactions(9));     // F2
+    std::vector<int> inactive = idsOf(map.readMapQuadrantsByActive(-1));  // Q
     m_active.clear();
     m_placed.clear();
 
@@ -276,7 +259,7 @@ void KVGalaxyGenerator::placeQuadrants(KWGMapDb& map, int version, int quadCount
     m_placed.push_back(m_start);
     map.activateMapQuadrant(startId, kStartRegionId, 1, "Farfallen Rim");
 
-    std::vector<int> pool;   // L
+    std::vector<int> pool;  // L
     if (!m_factions.empty()) {
         for (int i = 0; i < quadCount; ++i) {
             pool.push_back(m_factions[(i + 1) % m_factions.size()]);
@@ -303,7 +286,7 @@ void KVGalaxyGenerator::placeQuadrants(KWGMapDb& map, int version, int quadCount
         const bool last = static_cast<int>(m_active.size()) + 1 == quadCount;
         const Region* chosen = last && m_far.id != 0 ? &m_far : (m_order.empty() ? nullptr : &m_order.front());
         if (chosen == nullptr) {
-            break;   // no region left to give a new quadrant
+            break;  // no region left to give a new quadrant
         }
         const Region region = *chosen;
         std::vector<int>* source = nullptr;
@@ -344,8 +327,7 @@ void KVGalaxyGenerator::placeQuadrants(KWGMapDb& map, int version, int quadCount
     }
 }
 
-bool KVGalaxyGenerator::anyClosedGateLeft(KWGMapDb& map) const
-{
+bool KVGalaxyGenerator::anyClosedGateLeft(KWGMapDb& map) const {
     for (int id : m_active) {
         if (map.readInactiveGates(id)->count() > 0) {
             return true;
@@ -354,8 +336,7 @@ bool KVGalaxyGenerator::anyClosedGateLeft(KWGMapDb& map) const
     return false;
 }
 
-void KVGalaxyGenerator::nameCapitals(KWGMapDb& map)
-{
+void KVGalaxyGenerator::nameCapitals(KWGMapDb& map) {
     for (int factionId : m_factions) {
         KVEMapZoneModel* zone = map.readFactionCapitalZone(factionId, 0);
         if (zone->getId() < 0) {
@@ -368,8 +349,7 @@ void KVGalaxyGenerator::nameCapitals(KWGMapDb& map)
     }
 }
 
-void KVGalaxyGenerator::markWildernessPair(KWGMapDb& map)
-{
+void KVGalaxyGenerator::markWildernessPair(KWGMapDb& map) {
     for (const Region& region : m_placed) {
         engine::CCArray* wilds = map.readZonesByRegion(region.id, 9, 2);
         if (wilds->count() < 2) {
@@ -386,9 +366,8 @@ void KVGalaxyGenerator::markWildernessPair(KWGMapDb& map)
     }
 }
 
-void KVGalaxyGenerator::nameStoryZone(KWGMapDb& map, int factionId, int storyId, const char* zoneName,
-                                      int worldType, const char* worldName)
-{
+void KVGalaxyGenerator::nameStoryZone(KWGMapDb& map, int factionId, int storyId, const char* zoneName, int worldType,
+                                      const char* worldName) {
     KVEMapZoneModel* zone = map.readFactionCapitalZone(factionId, 0);
     if (zone->getId() < 0) {
         return;
@@ -397,8 +376,7 @@ void KVGalaxyGenerator::nameStoryZone(KWGMapDb& map, int factionId, int storyId,
     map.updateMapPlanetTypeName(zone->getPlanetId(), worldType, worldName);
 }
 
-void KVGalaxyGenerator::nameRuins(KWGMapDb& map)
-{
+void KVGalaxyGenerator::nameRuins(KWGMapDb& map) {
     static const int kFactionsToTry[] = {5, 1, 2, 3, 4, 6, 7, 8, 9};
     for (int factionId : kFactionsToTry) {
         engine::CCArray* wilds = map.readZonesByFaction(factionId, 9, 1);

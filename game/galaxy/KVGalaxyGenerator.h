@@ -41,10 +41,10 @@ public:
     // The region fields a run reads, copied out of the game-data rows.
     struct Region {
         int id = 0;
-        int respawn = 0;        // 1 placed first, 2 never shuffled
-        int respawnDice = 0;    // zone-type table of its worlds
-        int restorePurge = 0;   // preset faction row (1-based); 0 random
-        int trapRating = 0;     // resource of its quadrant; 0 none
+        int respawn = 0;       // 1 placed first, 2 never shuffled
+        int respawnDice = 0;   // zone-type table of its worlds
+        int restorePurge = 0;  // preset faction row (1-based); 0 random
+        int trapRating = 0;    // resource of its quadrant; 0 none
     };
 
 private:
@@ -67,5 +67,5 @@ private:
     std::vector<Region> m_order;          // O: regions still to place, in order
     std::vector<Region> m_placed;         // D: placed regions in order of first placement
     std::vector<int> m_active;            // A: activated quadrant ids in order
-    Region m_start, m_coreRegion, m_far;     // the fixed regions 44, 45, 46; id 0 when absent
+    Region m_start, m_coreRegion, m_far;  // the fixed regions 44, 45, 46; id 0 when absent
 };

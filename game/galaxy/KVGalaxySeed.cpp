@@ -13,8 +13,7 @@ const size_t kMaxSeedLength = 24;
 
 // Tokens between "-" runs; leading, trailing and doubled separators give no
 // empty token.
-std::vector<std::string> seedTokens(const std::string& text)
-{
+std::vector<std::string> seedTokens(const std::string& text) {
     std::vector<std::string> tokens;
     std::string current;
     for (char c : text) {
@@ -35,8 +34,7 @@ std::vector<std::string> seedTokens(const std::string& text)
 
 // Leading blanks and a "+" are accepted, reading stops at the first
 // non-digit, and a longer number keeps its low 32 bits.
-int readDecimal(const std::string& token)
-{
+int readDecimal(const std::string& token) {
     size_t i = 0;
     while (i < token.size() && std::isspace(static_cast<unsigned char>(token[i]))) {
         ++i;
@@ -51,15 +49,13 @@ int readDecimal(const std::string& token)
     return static_cast<int32_t>(value);
 }
 
-bool within(int value, int lowest, int highest)
-{
+bool within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
 }
 
 }  // namespace
 
-KVGalaxySeed::Problem KVGalaxySeed::parse(const std::string& text, KVGalaxySeed& seed)
-{
+KVGalaxySeed::Problem KVGalaxySeed::parse(const std::string& text, KVGalaxySeed& seed) {
     if (text.size() > kMaxSeedLength) {
         return Size;
     }
@@ -89,29 +85,33 @@ KVGalaxySeed::Problem KVGalaxySeed::parse(const std::string& text, KVGalaxySeed&
     return None;
 }
 
-std::string KVGalaxySeed::format(int version, int quadCount, int density, int number)
-{
+std::string KVGalaxySeed::format(int version, int quadCount, int density, int number) {
     char text[64];
     std::snprintf(text, sizeof text, "kv-v0%d-%d-%d-%d", version, quadCount, density, number);
     return text;
 }
 
-const char* KVGalaxySeed::message(Problem problem)
-{
+const char* KVGalaxySeed::message(Problem problem) {
     switch (problem) {
-    case Size: return "Invalid Seed Size.";
-    case Format: return "Invalid Seed Format.";
-    case Version: return "Invalid Seed Version.";
-    case MissingToken: return "Invalid seed string.";
-    case QuadCount: return "Invalid Quad Count.";
-    case Density: return "Invalid Density.";
-    case None: break;
+    case Size:
+        return "Invalid Seed Size.";
+    case Format:
+        return "Invalid Seed Format.";
+    case Version:
+        return "Invalid Seed Version.";
+    case MissingToken:
+        return "Invalid seed string.";
+    case QuadCount:
+        return "Invalid Quad Count.";
+    case Density:
+        return "Invalid Density.";
+    case None:
+        break;
     }
     return "";
 }
 
-int KVGalaxySeed::drawSeedNumber()
-{
+int KVGalaxySeed::drawSeedNumber() {
     // Drawn digit by digit and read back as text, so leading zeros vanish.
     std::string digits = std::to_string(randomBelow(2));
     for (int i = 0; i < 8; ++i) {

@@ -25,8 +25,8 @@ public:
     // Queries.
     std::string canonical() const { return format(version, quadCount, density, number); }
 
-    int version = 0;     // 1 or 2; 0 until read
-    int quadCount = 0;   // quadrants to activate
-    int density = 0;     // 2 (densest) to 14 (sparsest)
-    int number = 0;      // the random seed
+    int version = 0;    // 1 or 2; 0 until read
+    int quadCount = 0;  // quadrants to activate
+    int density = 0;    // 2 (densest) to 14 (sparsest)
+    int number = 0;     // the random seed
 };

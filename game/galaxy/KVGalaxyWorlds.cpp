@@ -26,8 +26,8 @@ struct TableEntries {
     int count;
 };
 
-#define ENTRIES(name, ...)                              \
-    const Weight name[] = {__VA_ARGS__};                \
+#define ENTRIES(name, ...)               \
+    const Weight name[] = {__VA_ARGS__}; \
     const TableEntries name##Table = {name, sizeof name / sizeof name[0]}
 
 ENTRIES(kAtm, {1, 10}, {2, 12}, {3, 15}, {4, 20}, {5, 25}, {6, 25}, {7, 20}, {8, 15}, {9, 12}, {10, 10});
@@ -58,26 +58,41 @@ ENTRIES(kSv2, {1, 5}, {2, 10}, {3, 10}, {4, 10}, {5, 5}, {6, 5}, {8, 10}, {9, 25
 
 #undef ENTRIES
 
-TableEntries entriesOf(KVGalaxyWorlds::Table table, int version)
-{
+TableEntries entriesOf(KVGalaxyWorlds::Table table, int version) {
     const bool v2 = version == 2;
     switch (table) {
-    case KVGalaxyWorlds::Atm: return kAtmTable;
-    case KVGalaxyWorlds::Typ: return kTypTable;
-    case KVGalaxyWorlds::T45: return v2 ? kT45v2Table : kT45Table;
-    case KVGalaxyWorlds::T46: return v2 ? kT46v2Table : kT46Table;
-    case KVGalaxyWorlds::T44: return kT44Table;
-    case KVGalaxyWorlds::Siz: return kSizTable;
-    case KVGalaxyWorlds::Z0: return v2 ? kZ0v2Table : kZ0Table;
-    case KVGalaxyWorlds::Z1: return kZ1Table;
-    case KVGalaxyWorlds::Z2: return kZ2Table;
-    case KVGalaxyWorlds::Z3: return kZ3Table;
-    case KVGalaxyWorlds::Z4: return v2 ? kZ4v2Table : kZ4Table;
-    case KVGalaxyWorlds::Z5: return v2 ? kZ5v2Table : kZ5Table;
-    case KVGalaxyWorlds::Z6: return v2 ? kZ6v2Table : kZ6Table;
-    case KVGalaxyWorlds::Z7: return v2 ? kZ7v2Table : kZ7Table;
-    case KVGalaxyWorlds::S: return v2 ? kSv2Table : kSTable;
-    case KVGalaxyWorlds::TableCount: break;
+    case KVGalaxyWorlds::Atm:
+        return kAtmTable;
+    case KVGalaxyWorlds::Typ:
+        return kTypTable;
+    case KVGalaxyWorlds::T45:
+        return v2 ? kT45v2Table : kT45Table;
+    case KVGalaxyWorlds::T46:
+        return v2 ? kT46v2Table : kT46Table;
+    case KVGalaxyWorlds::T44:
+        return kT44Table;
+    case KVGalaxyWorlds::Siz:
+        return kSizTable;
+    case KVGalaxyWorlds::Z0:
+        return v2 ? kZ0v2Table : kZ0Table;
+    case KVGalaxyWorlds::Z1:
+        return kZ1Table;
+    case KVGalaxyWorlds::Z2:
+        return kZ2Table;
+    case KVGalaxyWorlds::Z3:
+        return kZ3Table;
+    case KVGalaxyWorlds::Z4:
+        return v2 ? kZ4v2Table : kZ4Table;
+    case KVGalaxyWorlds::Z5:
+        return v2 ? kZ5v2Table : kZ5Table;
+    case KVGalaxyWorlds::Z6:
+        return v2 ? kZ6v2Table : kZ6Table;
+    case KVGalaxyWorlds::Z7:
+        return v2 ? kZ7v2Table : kZ7Table;
+    case KVGalaxyWorlds::S:
+        return v2 ? kSv2Table : kSTable;
+    case KVGalaxyWorlds::TableCount:
+        break;
     }
     return {nullptr, 0};
 }
@@ -165,20 +180,14 @@ struct WildStoryZone {
 };
 
 const WildStoryZone kWildStoryZones[] = {
-    {44, 6, 13008, "Hills of Ghactllli", 4, 6, 1, 2, 9},
-    {44, 7, 13010, "Tennath Wastes", 4, 2, 2, 3, 10},
-    {44, 10, 13028, "Ihaca Basin", 6, 4, 5, 2, 8},
-    {44, 11, 13030, "Ninth Kingdom", 2, 8, 4, 6, 10},
-    {44, 12, 13032, "Dire Necropolis", 8, 1, 1, 1, 10},
-    {45, 2, 13013, "Alzean Wastes", 7, 6, 3, 3, 10},
-    {45, 5, 13017, "Necrotis Swamps", 4, 8, 8, 5, 9},
-    {46, 1, 13019, "Galantia Wastes", 8, 1, 1, 2, 9},
-    {46, 4, 13024, "Klava Synchro", 7, 6, 3, 3, 8},
-    {46, 5, 13025, "Sayek Pits", 2, 8, 1, 8, 7},
+    {44, 6, 13008, "Hills of Ghactllli", 4, 6, 1, 2, 9}, {44, 7, 13010, "Tennath Wastes", 4, 2, 2, 3, 10},
+    {44, 10, 13028, "Ihaca Basin", 6, 4, 5, 2, 8},       {44, 11, 13030, "Ninth Kingdom", 2, 8, 4, 6, 10},
+    {44, 12, 13032, "Dire Necropolis", 8, 1, 1, 1, 10},  {45, 2, 13013, "Alzean Wastes", 7, 6, 3, 3, 10},
+    {45, 5, 13017, "Necrotis Swamps", 4, 8, 8, 5, 9},    {46, 1, 13019, "Galantia Wastes", 8, 1, 1, 2, 9},
+    {46, 4, 13024, "Klava Synchro", 7, 6, 3, 3, 8},      {46, 5, 13025, "Sayek Pits", 2, 8, 1, 8, 7},
 };
 
-bool hasStoryZones(int regionId, int worldId)
-{
+bool hasStoryZones(int regionId, int worldId) {
     if (worldId < 1) {
         return false;
     }
@@ -191,8 +200,7 @@ struct Die {
     int add;
 };
 
-int rollDie(Die die)
-{
+int rollDie(Die die) {
     return randomFrom1(die.n) + die.add;
 }
 
@@ -213,19 +221,24 @@ const Die kSecondZoneRatings[10][6] = {
     {{4, 5}, {5, 4}, {5, 5}, {7, 3}, {6, 2}, {6, 3}}, {{4, 5}, {5, 5}, {5, 5}, {6, 4}, {6, 4}, {6, 3}},
 };
 
-int ratingRow(int population)
-{
+int ratingRow(int population) {
     return std::min(population, 10) - 1;
 }
 
 // v1 keeps the rolled type; v2 dries out worlds with thin air.
-int thinAirType(int type)
-{
+int thinAirType(int type) {
     switch (type) {
-    case 6: case 7: return 1;
-    case 5: case 8: return 2;
-    case 4: case 9: return 3;
-    default: return type;
+    case 6:
+    case 7:
+        return 1;
+    case 5:
+    case 8:
+        return 2;
+    case 4:
+    case 9:
+        return 3;
+    default:
+        return type;
     }
 }
 
@@ -233,16 +246,14 @@ int thinAirType(int type)
 
 KVGalaxyWorlds::KVGalaxyWorlds(KWGMapDb& map, int version, const std::vector<int>& factionIds,
                                const std::map<int, int>& regionKinds)
-    : m_map(map), m_version(version), m_factionIds(factionIds), m_regionKinds(regionKinds)
-{
+    : m_map(map), m_version(version), m_factionIds(factionIds), m_regionKinds(regionKinds) {
     for (int t = 0; t < TableCount; ++t) {
         m_tables[t] = makeTable(static_cast<Table>(t), version);
         m_tables[t]->retain();
     }
 }
 
-KVGalaxyWorlds::~KVGalaxyWorlds()
-{
+KVGalaxyWorlds::~KVGalaxyWorlds() {
     for (KVEWeightedRoller* table : m_tables) {
         if (table != nullptr) {
             table->release();
@@ -250,8 +261,7 @@ KVGalaxyWorlds::~KVGalaxyWorlds()
     }
 }
 
-KVEWeightedRoller* KVGalaxyWorlds::makeTable(Table table, int version)
-{
+KVEWeightedRoller* KVGalaxyWorlds::makeTable(Table table, int version) {
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
     const TableEntries entries = entriesOf(table, version);
     for (int i = 0; i < entries.count; ++i) {
@@ -260,13 +270,11 @@ KVEWeightedRoller* KVGalaxyWorlds::makeTable(Table table, int version)
     return roller;
 }
 
-int KVGalaxyWorlds::roll(Table table) const
-{
+int KVGalaxyWorlds::roll(Table table) const {
     return m_tables[table]->roll();
 }
 
-void KVGalaxyWorlds::generate()
-{
+void KVGalaxyWorlds::generate() {
     m_zoneCounter = randomBelow(227);
     m_worldCounter = randomBelow(371);
     engine::CCArray* tiles = m_map.readActiveRegionWorlds();
@@ -280,8 +288,7 @@ void KVGalaxyWorlds::generate()
     }
 }
 
-KVEMapPlanetModel* KVGalaxyWorlds::makeWorld(KVERegionMapWorldModel* tile)
-{
+KVEMapPlanetModel* KVGalaxyWorlds::makeWorld(KVERegionMapWorldModel* tile) {
     KVEMapPlanetModel* world = KVEMapPlanetModel::create();
     world->setWorldId(tile->getWorldId());
     world->setRegionId(tile->getRegionId());
@@ -312,8 +319,7 @@ KVEMapPlanetModel* KVGalaxyWorlds::makeWorld(KVERegionMapWorldModel* tile)
     return world;
 }
 
-void KVGalaxyWorlds::applyStoryWorld(KVEMapPlanetModel* world)
-{
+void KVGalaxyWorlds::applyStoryWorld(KVEMapPlanetModel* world) {
     for (const StoryWorld& story : kStoryWorlds) {
         if (story.regionId != world->getRegionId() || story.worldId != world->getWorldId()) {
             continue;
@@ -332,8 +338,7 @@ void KVGalaxyWorlds::applyStoryWorld(KVEMapPlanetModel* world)
     }
 }
 
-bool KVGalaxyWorlds::insertStoryZones(KVEMapPlanetModel* world)
-{
+bool KVGalaxyWorlds::insertStoryZones(KVEMapPlanetModel* world) {
     const int regionId = world->getRegionId();
     const int worldId = world->getWorldId();
     if (!hasStoryZones(regionId, worldId)) {
@@ -379,8 +384,7 @@ bool KVGalaxyWorlds::insertStoryZones(KVEMapPlanetModel* world)
     return true;
 }
 
-KVEMapZoneModel* KVGalaxyWorlds::makeFirstZone(KVEMapPlanetModel* world)
-{
+KVEMapZoneModel* KVGalaxyWorlds::makeFirstZone(KVEMapPlanetModel* world) {
     const int atmosphere = world->getAtmosphere();
     KVEMapZoneModel* zone = KVEMapZoneModel::create();
     zone->setPlanetId(world->getId());
@@ -460,25 +464,32 @@ KVEMapZoneModel* KVGalaxyWorlds::makeFirstZone(KVEMapPlanetModel* world)
     return zone;
 }
 
-bool KVGalaxyWorlds::rollsSecondZone(KVEMapPlanetModel* world)
-{
+bool KVGalaxyWorlds::rollsSecondZone(KVEMapPlanetModel* world) {
     const int size = world->getSize();
     if (m_version == 2) {
         int threshold = 0;
         switch (size) {
-        case 2: threshold = 4; break;
-        case 3: threshold = 5; break;
-        case 4: threshold = 6; break;
-        case 5: threshold = 10; break;
-        default: break;
+        case 2:
+            threshold = 4;
+            break;
+        case 3:
+            threshold = 5;
+            break;
+        case 4:
+            threshold = 6;
+            break;
+        case 5:
+            threshold = 10;
+            break;
+        default:
+            break;
         }
         return randomFrom1(10) < threshold;
     }
     return randomFrom1(10) < size + 2;
 }
 
-int KVGalaxyWorlds::rollSecondZoneType(int firstType)
-{
+int KVGalaxyWorlds::rollSecondZoneType(int firstType) {
     int type = roll(S);
     if (m_version == 2) {
         while (type == firstType) {
@@ -510,8 +521,7 @@ int KVGalaxyWorlds::rollSecondZoneType(int firstType)
     return type;
 }
 
-void KVGalaxyWorlds::makeSecondZone(KVEMapPlanetModel* world, KVEMapZoneModel* first)
-{
+void KVGalaxyWorlds::makeSecondZone(KVEMapPlanetModel* world, KVEMapZoneModel* first) {
     if (!rollsSecondZone(world)) {
         if (first->getFactionId() == 0) {
             m_map.updateMapPlanetFaction(0, world->getId());
@@ -585,8 +595,7 @@ void KVGalaxyWorlds::makeSecondZone(KVEMapPlanetModel* world, KVEMapZoneModel* f
     }
 }
 
-void KVGalaxyWorlds::setWildValues(KVEMapZoneModel* zone, int worldDanger)
-{
+void KVGalaxyWorlds::setWildValues(KVEMapZoneModel* zone, int worldDanger) {
     zone->setEconRating(0);
     zone->setLawType(0);
     zone->setMilitaryRating(0);
@@ -602,18 +611,22 @@ void KVGalaxyWorlds::setWildValues(KVEMapZoneModel* zone, int worldDanger)
     zone->setZoneType(9);
 }
 
-void KVGalaxyWorlds::nameZone(KVEMapZoneModel* zone, int counter, int worldType, int nameFaction)
-{
+void KVGalaxyWorlds::nameZone(KVEMapZoneModel* zone, int counter, int worldType, int nameFaction) {
     // The settled-name operation takes the faction as its second argument.
     switch (zone->getZoneType()) {
-    case 9: zone->setName(wildZoneName(counter, worldType)); break;
-    case 10: zone->setName(stationName(counter)); break;
-    default: zone->setName(zoneName(counter, nameFaction)); break;
+    case 9:
+        zone->setName(wildZoneName(counter, worldType));
+        break;
+    case 10:
+        zone->setName(stationName(counter));
+        break;
+    default:
+        zone->setName(zoneName(counter, nameFaction));
+        break;
     }
 }
 
-void KVGalaxyWorlds::finishRatings(KVEMapZoneModel* zone)
-{
+void KVGalaxyWorlds::finishRatings(KVEMapZoneModel* zone) {
     applyFactionRatingBonuses(zone);
     zone->clampRatings();
 }

@@ -48,10 +48,10 @@ private:
     int roll(Table table) const;
 
     KWGMapDb& m_map;
-    int m_version;                       // 1 or 2
-    std::vector<int> m_factionIds;       // the run's faction list F
-    std::map<int, int> m_regionKinds;    // respawnDice by placed region id
-    KVEWeightedRoller* m_tables[TableCount] = {};   // retained; null before the constructor
-    int m_zoneCounter = 0;               // running zone name number
-    int m_worldCounter = 0;              // running world name number
+    int m_version;                                 // 1 or 2
+    std::vector<int> m_factionIds;                 // the run's faction list F
+    std::map<int, int> m_regionKinds;              // respawnDice by placed region id
+    KVEWeightedRoller* m_tables[TableCount] = {};  // retained; null before the constructor
+    int m_zoneCounter = 0;                         // running zone name number
+    int m_worldCounter = 0;                        // running world name number
 };

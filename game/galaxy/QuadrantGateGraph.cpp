@@ -12,22 +12,20 @@ const int kDeepestGateSearch = 99;
 // One node of the route search. Steps live in one vector and point to their
 // parent by index.
 struct GateSearchStep {
-    int node;     // index of the quadrant in the graph
-    int g;        // jumps from the start
-    double h;     // constant estimate of what is left
-    int parent;   // index into the step vector; -1 for the start
+    int node;    // index of the quadrant in the graph
+    int g;       // jumps from the start
+    double h;    // constant estimate of what is left
+    int parent;  // index into the step vector; -1 for the start
     int depth;
 };
 
-int scoreOf(const GateSearchStep& step)
-{
+int scoreOf(const GateSearchStep& step) {
     return static_cast<int>(step.g + step.h);
 }
 
 // Before the first step whose score is not lower, so that among equal
 // scores the newest comes first.
-void insertStepByScore(int stepIndex, const std::vector<GateSearchStep>& steps, std::vector<int>& open)
-{
+void insertStepByScore(int stepIndex, const std::vector<GateSearchStep>& steps, std::vector<int>& open) {
     const int score = scoreOf(steps[stepIndex]);
     auto at = open.begin();
     while (at != open.end() && scoreOf(steps[*at]) < score) {
@@ -36,8 +34,7 @@ void insertStepByScore(int stepIndex, const std::vector<GateSearchStep>& steps, 
     open.insert(at, stepIndex);
 }
 
-int gateRouteLengthTo(int stepIndex, const std::vector<GateSearchStep>& steps)
-{
+int gateRouteLengthTo(int stepIndex, const std::vector<GateSearchStep>& steps) {
     int length = 0;
     for (int i = stepIndex; i != -1; i = steps[i].parent) {
         ++length;
@@ -47,8 +44,7 @@ int gateRouteLengthTo(int stepIndex, const std::vector<GateSearchStep>& steps)
 
 }  // namespace
 
-QuadrantGateGraph::QuadrantGateGraph(KWGMapDb& map)
-{
+QuadrantGateGraph::QuadrantGateGraph(KWGMapDb& map) {
     for (const std::pair<int, int>& link : map.readAllGateNeighbours()) {
         const int from = indexOf(link.first);
         const int to = indexOf(link.second);
@@ -56,8 +52,7 @@ QuadrantGateGraph::QuadrantGateGraph(KWGMapDb& map)
     }
 }
 
-int QuadrantGateGraph::indexOf(int quadrantId)
-{
+int QuadrantGateGraph::indexOf(int quadrantId) {
     const auto found = m_index.emplace(quadrantId, static_cast<int>(m_neighbours.size()));
     if (found.second) {
         m_neighbours.emplace_back();
@@ -65,19 +60,18 @@ int QuadrantGateGraph::indexOf(int quadrantId)
     return found.first->second;
 }
 
-int QuadrantGateGraph::routeLength(int targetQuadrantId, int startQuadrantId) const
-{
+int QuadrantGateGraph::routeLength(int targetQuadrantId, int startQuadrantId) const {
     if (startQuadrantId == targetQuadrantId) {
         return 1;
     }
     const auto start = m_index.find(startQuadrantId);
     const auto target = m_index.find(targetQuadrantId);
     if (start == m_index.end() || target == m_index.end()) {
-        return -1;   // a quadrant without open gates neither leads nor is reached anywhere
+        return -1;  // a quadrant without open gates neither leads nor is reached anywhere
     }
     std::vector<GateSearchStep> steps{{start->second, 0, 0.0, -1, 0}};
     std::vector<int> open{0};
-    std::vector<bool> seen(m_neighbours.size(), false);   // on the open or closed list
+    std::vector<bool> seen(m_neighbours.size(), false);  // on the open or closed list
     seen[start->second] = true;
     int deepest = 0;
     while (!open.empty()) {

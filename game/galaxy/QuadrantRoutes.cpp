@@ -12,9 +12,8 @@
 
 namespace {
 
-std::vector<std::pair<int, int>> activeQuadrants(KWGMapDb& map)
-{
-    std::vector<std::pair<int, int>> quadrants;   // id, faction
+std::vector<std::pair<int, int>> activeQuadrants(KWGMapDb& map) {
+    std::vector<std::pair<int, int>> quadrants;  // id, faction
     engine::CCArray* rows = map.readMapQuadrantsByActive(1);
     for (unsigned int i = 0; i < rows->count(); ++i) {
         auto* quadrant = static_cast<KVEMapQuadrantModel*>(rows->objectAtIndex(i));
@@ -23,8 +22,7 @@ std::vector<std::pair<int, int>> activeQuadrants(KWGMapDb& map)
     return quadrants;
 }
 
-void insertRoute(KWGMapDb& map, int from, int to, int fromFaction, int toFaction, int jumpCount)
-{
+void insertRoute(KWGMapDb& map, int from, int to, int fromFaction, int toFaction, int jumpCount) {
     KVEMapRouteDistanceModel* route = KVEMapRouteDistanceModel::create();
     route->setQuadrant1_id(from);
     route->setQuadrant2_id(to);
@@ -37,13 +35,11 @@ void insertRoute(KWGMapDb& map, int from, int to, int fromFaction, int toFaction
 
 }  // namespace
 
-int findQuadrantRouteLength(int targetQuadrantId, int startQuadrantId, KWGMapDb& map)
-{
+int findQuadrantRouteLength(int targetQuadrantId, int startQuadrantId, KWGMapDb& map) {
     return QuadrantGateGraph(map).routeLength(targetQuadrantId, startQuadrantId);
 }
 
-void writeQuadrantRouteDistances(KWGMapDb& map)
-{
+void writeQuadrantRouteDistances(KWGMapDb& map) {
     const std::vector<std::pair<int, int>> quadrants = activeQuadrants(map);
     // Writing route rows opens no gate, so one read of the graph serves
     // every pair.

@@ -1,14 +1,12 @@
 #include "game/map/KVMapActionQueue.h"
 
-void KVMapActionQueue::push(const KVPendingMapAction& action)
-{
+void KVMapActionQueue::push(const KVPendingMapAction& action) {
     m_heap.push_back(action);
     siftUp(m_heap.size() - 1);
 }
 
 // An entry never passes a parent of equal priority.
-void KVMapActionQueue::siftUp(std::size_t index)
-{
+void KVMapActionQueue::siftUp(std::size_t index) {
     const KVPendingMapAction moving = m_heap[index];
     while (index > 0) {
         const std::size_t parent = (index - 1) / 2;
@@ -23,8 +21,7 @@ void KVMapActionQueue::siftUp(std::size_t index)
 
 // The hole left at the root sinks to a leaf along the larger children (the
 // left one on ties); the last entry then fills it and sifts up.
-KVPendingMapAction KVMapActionQueue::pop()
-{
+KVPendingMapAction KVMapActionQueue::pop() {
     const KVPendingMapAction root = m_heap.front();
     const std::size_t last = m_heap.size() - 1;
     if (last == 0) {

@@ -40,18 +40,17 @@ constexpr int32_t kMapActionPriorityNormal = 0;
 constexpr int32_t kMapActionPriorityLast = -100;
 
 struct KVPendingMapAction {
-    int32_t param1 = -1;    // world, gate, ship, faction, banner kind, damage...
-    int32_t param2 = -1;    // zone, block, count...
-    int32_t param3 = -1;    // encounters and banners
-    int32_t param4 = -1;    // banners
-    int32_t param5 = -1;    // the ship's column when a story block is queued
-    int32_t param6 = -1;    // the ship's row when a story block is queued
-    int32_t priority = 0;   // heap key; the highest runs first
-    int32_t type = 0;       // a KVMapActionType code
+    int32_t param1 = -1;   // world, gate, ship, faction, banner kind, damage...
+    int32_t param2 = -1;   // zone, block, count...
+    int32_t param3 = -1;   // encounters and banners
+    int32_t param4 = -1;   // banners
+    int32_t param5 = -1;   // the ship's column when a story block is queued
+    int32_t param6 = -1;   // the ship's row when a story block is queued
+    int32_t priority = 0;  // heap key; the highest runs first
+    int32_t type = 0;      // a KVMapActionType code
 
     // An entry of that type and priority with every argument -1.
-    static KVPendingMapAction make(KVMapActionType type, int32_t priority = kMapActionPriorityNormal)
-    {
+    static KVPendingMapAction make(KVMapActionType type, int32_t priority = kMapActionPriorityNormal) {
         KVPendingMapAction action;
         action.type = static_cast<int32_t>(type);
         action.priority = priority;

@@ -34,15 +34,15 @@ using engine::CCPointArray;
 
 namespace {
 
-bool sameMapTile(const CCPoint& a, const CCPoint& b) { return a.x == b.x && a.y == b.y; }
+bool sameMapTile(const CCPoint& a, const CCPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
 
-bool listHoldsTile(const std::vector<CCPoint>& tiles, const CCPoint& tile)
-{
+bool listHoldsTile(const std::vector<CCPoint>& tiles, const CCPoint& tile) {
     return std::any_of(tiles.begin(), tiles.end(), [&](const CCPoint& held) { return sameMapTile(held, tile); });
 }
 
-CCPointArray* mapPointArrayOf(const std::vector<CCPoint>& tiles, unsigned int capacity)
-{
+CCPointArray* mapPointArrayOf(const std::vector<CCPoint>& tiles, unsigned int capacity) {
     CCPointArray* array = CCPointArray::create(capacity);
     for (const CCPoint& tile : tiles) {
         array->addControlPoint(tile);
@@ -57,8 +57,7 @@ constexpr int kXenoFactionB = 51;
 
 KVRegionMap::KVRegionMap() = default;
 
-KVRegionMap::~KVRegionMap()
-{
+KVRegionMap::~KVRegionMap() {
     engine::releaseRetained(shipSprite);
     engine::releaseRetained(currentRegion);
     engine::releaseRetained(currentQuadrant);
@@ -79,8 +78,7 @@ KVRegionMap::~KVRegionMap()
     atlasCache.clear();
 }
 
-bool KVRegionMap::init()
-{
+bool KVRegionMap::init() {
     CCDictionary* dict = CCDictionary::create();
     if (dict == nullptr) {
         return false;
@@ -91,8 +89,7 @@ bool KVRegionMap::init()
 
 // ---- Skeleton caches
 
-spine::spAtlas* KVRegionMap::loadAtlas(const std::string& atlasPath)
-{
+spine::spAtlas* KVRegionMap::loadAtlas(const std::string& atlasPath) {
     auto cached = atlasCache.find(atlasPath);
     if (cached != atlasCache.end()) {
         return cached->second.get();
@@ -107,15 +104,15 @@ spine::spAtlas* KVRegionMap::loadAtlas(const std::string& atlasPath)
 }
 
 // The data is cached by atlas path: two skeletons over one atlas share it.
-spine::SkeletonAnimation* KVRegionMap::loadSkeleton(const std::string& jsonPath, const std::string& atlasPath)
-{
+spine::SkeletonAnimation* KVRegionMap::loadSkeleton(const std::string& jsonPath, const std::string& atlasPath) {
     auto cached = skeletonCache.find(atlasPath);
     if (cached == skeletonCache.end()) {
         spine::spAtlas* atlas = loadAtlas(atlasPath);
         if (atlas == nullptr) {
             return nullptr;
         }
-        std::unique_ptr<spine::spSkeletonData> data = spine::SkeletonFiles::loadSkeletonData(jsonPath.c_str(), *atlas, 1.0f);
+        std::unique_ptr<spine::spSkeletonData> data =
+            spine::SkeletonFiles::loadSkeletonData(jsonPath.c_str(), *atlas, 1.0f);
         if (data == nullptr) {
             return nullptr;
         }
@@ -126,8 +123,7 @@ spine::SkeletonAnimation* KVRegionMap::loadSkeleton(const std::string& jsonPath,
 
 // ---- Queued screens
 
-void KVRegionMap::pushQueueScreen(KVMapActionType type, int param1)
-{
+void KVRegionMap::pushQueueScreen(KVMapActionType type, int param1) {
     KVPendingMapAction action = KVPendingMapAction::make(type);
     action.param1 = param1;
     action.param2 = 0;
@@ -136,13 +132,20 @@ void KVRegionMap::pushQueueScreen(KVMapActionType type, int param1)
     queueMapAction(action);
 }
 
-void KVRegionMap::queueGalacticMap() { pushQueueScreen(KVMapActionType::OpenGalacticMap, 0); }
-void KVRegionMap::queueWorldList() { pushQueueScreen(KVMapActionType::OpenWorldList, currentQuadrant->getId()); }
-void KVRegionMap::queueRankList() { pushQueueScreen(KVMapActionType::OpenRankList, currentQuadrant->getId()); }
-void KVRegionMap::queueCrewList() { pushQueueScreen(KVMapActionType::OpenCrewList, 0); }
+void KVRegionMap::queueGalacticMap() {
+    pushQueueScreen(KVMapActionType::OpenGalacticMap, 0);
+}
+void KVRegionMap::queueWorldList() {
+    pushQueueScreen(KVMapActionType::OpenWorldList, currentQuadrant->getId());
+}
+void KVRegionMap::queueRankList() {
+    pushQueueScreen(KVMapActionType::OpenRankList, currentQuadrant->getId());
+}
+void KVRegionMap::queueCrewList() {
+    pushQueueScreen(KVMapActionType::OpenCrewList, 0);
+}
 
-void KVRegionMap::queueStatusScreen()
-{
+void KVRegionMap::queueStatusScreen() {
     if (shipSprite == nullptr) {
         return;
     }
@@ -153,104 +156,279 @@ void KVRegionMap::queueStatusScreen()
 
 void KVRegionMap::emptyHook() {}
 
-void KVRegionMap::queueMapAction(const KVPendingMapAction& action) { actionQueue.push(action); }
+void KVRegionMap::queueMapAction(const KVPendingMapAction& action) {
+    actionQueue.push(action);
+}
 
-bool KVRegionMap::isActionQueueIdle() { return actionBusy == 0 && actionQueue.empty(); }
+bool KVRegionMap::isActionQueueIdle() {
+    return actionBusy == 0 && actionQueue.empty();
+}
 
 // ---- Accessors
 
-int KVRegionMap::getEventSerial() { return eventSerial; }
-void KVRegionMap::setEventSerial(int serial) { eventSerial = serial; }
-CCDictionary* KVRegionMap::getLookupDict() { return lookupDict; }
+int KVRegionMap::getEventSerial() {
+    return eventSerial;
+}
+void KVRegionMap::setEventSerial(int serial) {
+    eventSerial = serial;
+}
+CCDictionary* KVRegionMap::getLookupDict() {
+    return lookupDict;
+}
 // The table is released with the map, so its setter must hold it too.
-void KVRegionMap::setLookupDict(CCDictionary* dict) { engine::replaceRetained(lookupDict, dict); }
-engine::CCTMXObjectGroup* KVRegionMap::getGateObjects() { return gateObjects; }
-void KVRegionMap::setGateObjects(engine::CCTMXObjectGroup* group) { gateObjects = group; }
-engine::CCTMXLayer* KVRegionMap::getGateLayer() { return gateLayer; }
-void KVRegionMap::setGateLayer(engine::CCTMXLayer* layer) { gateLayer = layer; }
-engine::CCTMXObjectGroup* KVRegionMap::getWorldObjects() { return worldObjects; }
-void KVRegionMap::setWorldObjects(engine::CCTMXObjectGroup* group) { worldObjects = group; }
-engine::CCTMXLayer* KVRegionMap::getWorldLayer() { return worldLayer; }
-void KVRegionMap::setWorldLayer(engine::CCTMXLayer* layer) { worldLayer = layer; }
-bool KVRegionMap::isMapScrolling() { return mapScrolling; }
-void KVRegionMap::setMapScrolling(bool scrolling) { mapScrolling = scrolling; }
-KVMapShipSprite* KVRegionMap::getShipSprite() { return shipSprite; }
-void KVRegionMap::setShipSprite(KVMapShipSprite* sprite) { engine::replaceRetained(shipSprite, sprite); }
-KVERegionModel* KVRegionMap::getCurrentRegion() { return currentRegion; }
-void KVRegionMap::setCurrentRegion(KVERegionModel* region) { engine::replaceRetained(currentRegion, region); }
-KVEMapQuadrantModel* KVRegionMap::getCurrentQuadrant() { return currentQuadrant; }
-void KVRegionMap::setCurrentQuadrant(KVEMapQuadrantModel* quadrant) { engine::replaceRetained(currentQuadrant, quadrant); }
-CCArray* KVRegionMap::getPendingEvents() { return pendingEvents; }
-void KVRegionMap::setPendingEvents(CCArray* events) { engine::replaceRetained(pendingEvents, events); }
-CCArray* KVRegionMap::getEventHistory() { return eventHistory; }
-void KVRegionMap::setEventHistory(CCArray* events) { engine::replaceRetained(eventHistory, events); }
-KVERumorQuadrantModel* KVRegionMap::getQuadrantRumor() { return quadrantRumor; }
-void KVRegionMap::setQuadrantRumor(KVERumorQuadrantModel* rumor) { engine::replaceRetained(quadrantRumor, rumor); }
-CCDictionary* KVRegionMap::getCharacterRanks() { return characterRanks; }
-void KVRegionMap::setCharacterRanks(CCDictionary* ranks) { engine::replaceRetained(characterRanks, ranks); }
-CCDictionary* KVRegionMap::getConfigRows() { return configRows; }
-void KVRegionMap::setConfigRows(CCDictionary* rows) { engine::replaceRetained(configRows, rows); }
-CCDictionary* KVRegionMap::getRegionPlanets() { return regionPlanets; }
-void KVRegionMap::setRegionPlanets(CCDictionary* planets) { engine::replaceRetained(regionPlanets, planets); }
-CCDictionary* KVRegionMap::getRegionGates() { return regionGates; }
-void KVRegionMap::setRegionGates(CCDictionary* gates) { engine::replaceRetained(regionGates, gates); }
-bool KVRegionMap::isMusicMuted() { return musicMuted; }
-void KVRegionMap::setMusicMuted(bool muted) { musicMuted = muted; }
-bool KVRegionMap::isSfxMuted() { return sfxMuted; }
-void KVRegionMap::setSfxMuted(bool muted) { sfxMuted = muted; }
-bool KVRegionMap::getScreenFlag() { return screenFlag; }
-void KVRegionMap::setScreenFlag(bool flag) { screenFlag = flag; }
-bool KVRegionMap::isOrbitOpen() { return orbitOpen; }
-void KVRegionMap::setOrbitOpen(bool open) { orbitOpen = open; }
-int KVRegionMap::getWorldFactionId() { return worldFactionId; }
-void KVRegionMap::setWorldFactionId(int factionId) { worldFactionId = factionId; }
-int KVRegionMap::getLastWorldId() { return lastWorldId; }
-void KVRegionMap::setLastWorldId(int worldId) { lastWorldId = worldId; }
-int KVRegionMap::getLandedZoneId() { return landedZoneId; }
-void KVRegionMap::setLandedZoneId(int zoneId) { landedZoneId = zoneId; }
-int KVRegionMap::getCurrentWorldId() { return currentWorldId; }
-void KVRegionMap::setCurrentWorldId(int worldId) { currentWorldId = worldId; }
-KVEMapZoneModel* KVRegionMap::getLandedZone() { return landedZone; }
-void KVRegionMap::setLandedZone(KVEMapZoneModel* zone) { landedZone = zone; }
-bool KVRegionMap::isMapSpeedDouble() { return mapSpeedDouble; }
-void KVRegionMap::setMapSpeedDouble(bool on) { mapSpeedDouble = on; }
-bool KVRegionMap::isTouchScreen() { return touchScreen; }
-void KVRegionMap::setTouchScreen(bool on) { touchScreen = on; }
-bool KVRegionMap::isCardSpeedDouble() { return cardSpeedDouble; }
-void KVRegionMap::setCardSpeedDouble(bool on) { cardSpeedDouble = on; }
-bool KVRegionMap::isCrewCombatFast() { return crewCombatFast; }
-void KVRegionMap::setCrewCombatFast(bool on) { crewCombatFast = on; }
-bool KVRegionMap::isShipCombatFast() { return shipCombatFast; }
-void KVRegionMap::setShipCombatFast(bool on) { shipCombatFast = on; }
-bool KVRegionMap::isTapOnlyWaypoint() { return tapOnlyWaypoint; }
-void KVRegionMap::setTapOnlyWaypoint(bool on) { tapOnlyWaypoint = on; }
-int KVRegionMap::getVoyageSteps() { return voyageSteps; }
-void KVRegionMap::setVoyageSteps(int steps) { voyageSteps = steps; }
-int KVRegionMap::getLastEncounterTurn() { return lastEncounterTurn; }
-void KVRegionMap::setLastEncounterTurn(int turn) { lastEncounterTurn = turn; }
-int KVRegionMap::getLastMutinyTurn() { return lastMutinyTurn; }
-void KVRegionMap::setLastMutinyTurn(int turn) { lastMutinyTurn = turn; }
-bool KVRegionMap::isStatusOpen() { return statusOpen; }
-void KVRegionMap::setStatusOpen(bool open) { statusOpen = open; }
-bool KVRegionMap::isWorldListOpen() { return worldListOpen; }
-void KVRegionMap::setWorldListOpen(bool open) { worldListOpen = open; }
-bool KVRegionMap::isGalacticMapOpen() { return galacticMapOpen; }
-void KVRegionMap::setGalacticMapOpen(bool open) { galacticMapOpen = open; }
-bool KVRegionMap::isRumorEncounter() { return rumorEncounter; }
-void KVRegionMap::setRumorEncounter(bool on) { rumorEncounter = on; }
-CCArray* KVRegionMap::getShipCombatLog() { return shipCombatLog; }
-void KVRegionMap::setShipCombatLog(CCArray* lines) { engine::replaceRetained(shipCombatLog, lines); }
-CCArray* KVRegionMap::getShipCombatLogStyles() { return shipCombatLogStyles; }
-void KVRegionMap::setShipCombatLogStyles(CCArray* styles) { engine::replaceRetained(shipCombatLogStyles, styles); }
-CCArray* KVRegionMap::getCrewCombatLog() { return crewCombatLog; }
-void KVRegionMap::setCrewCombatLog(CCArray* lines) { engine::replaceRetained(crewCombatLog, lines); }
-CCArray* KVRegionMap::getCrewCombatLogStyles() { return crewCombatLogStyles; }
-void KVRegionMap::setCrewCombatLogStyles(CCArray* styles) { engine::replaceRetained(crewCombatLogStyles, styles); }
+void KVRegionMap::setLookupDict(CCDictionary* dict) {
+    engine::replaceRetained(lookupDict, dict);
+}
+engine::CCTMXObjectGroup* KVRegionMap::getGateObjects() {
+    return gateObjects;
+}
+void KVRegionMap::setGateObjects(engine::CCTMXObjectGroup* group) {
+    gateObjects = group;
+}
+engine::CCTMXLayer* KVRegionMap::getGateLayer() {
+    return gateLayer;
+}
+void KVRegionMap::setGateLayer(engine::CCTMXLayer* layer) {
+    gateLayer = layer;
+}
+engine::CCTMXObjectGroup* KVRegionMap::getWorldObjects() {
+    return worldObjects;
+}
+void KVRegionMap::setWorldObjects(engine::CCTMXObjectGroup* group) {
+    worldObjects = group;
+}
+engine::CCTMXLayer* KVRegionMap::getWorldLayer() {
+    return worldLayer;
+}
+void KVRegionMap::setWorldLayer(engine::CCTMXLayer* layer) {
+    worldLayer = layer;
+}
+bool KVRegionMap::isMapScrolling() {
+    return mapScrolling;
+}
+void KVRegionMap::setMapScrolling(bool scrolling) {
+    mapScrolling = scrolling;
+}
+KVMapShipSprite* KVRegionMap::getShipSprite() {
+    return shipSprite;
+}
+void KVRegionMap::setShipSprite(KVMapShipSprite* sprite) {
+    engine::replaceRetained(shipSprite, sprite);
+}
+KVERegionModel* KVRegionMap::getCurrentRegion() {
+    return currentRegion;
+}
+void KVRegionMap::setCurrentRegion(KVERegionModel* region) {
+    engine::replaceRetained(currentRegion, region);
+}
+KVEMapQuadrantModel* KVRegionMap::getCurrentQuadrant() {
+    return currentQuadrant;
+}
+void KVRegionMap::setCurrentQuadrant(KVEMapQuadrantModel* quadrant) {
+    engine::replaceRetained(currentQuadrant, quadrant);
+}
+CCArray* KVRegionMap::getPendingEvents() {
+    return pendingEvents;
+}
+void KVRegionMap::setPendingEvents(CCArray* events) {
+    engine::replaceRetained(pendingEvents, events);
+}
+CCArray* KVRegionMap::getEventHistory() {
+    return eventHistory;
+}
+void KVRegionMap::setEventHistory(CCArray* events) {
+    engine::replaceRetained(eventHistory, events);
+}
+KVERumorQuadrantModel* KVRegionMap::getQuadrantRumor() {
+    return quadrantRumor;
+}
+void KVRegionMap::setQuadrantRumor(KVERumorQuadrantModel* rumor) {
+    engine::replaceRetained(quadrantRumor, rumor);
+}
+CCDictionary* KVRegionMap::getCharacterRanks() {
+    return characterRanks;
+}
+void KVRegionMap::setCharacterRanks(CCDictionary* ranks) {
+    engine::replaceRetained(characterRanks, ranks);
+}
+CCDictionary* KVRegionMap::getConfigRows() {
+    return configRows;
+}
+void KVRegionMap::setConfigRows(CCDictionary* rows) {
+    engine::replaceRetained(configRows, rows);
+}
+CCDictionary* KVRegionMap::getRegionPlanets() {
+    return regionPlanets;
+}
+void KVRegionMap::setRegionPlanets(CCDictionary* planets) {
+    engine::replaceRetained(regionPlanets, planets);
+}
+CCDictionary* KVRegionMap::getRegionGates() {
+    return regionGates;
+}
+void KVRegionMap::setRegionGates(CCDictionary* gates) {
+    engine::replaceRetained(regionGates, gates);
+}
+bool KVRegionMap::isMusicMuted() {
+    return musicMuted;
+}
+void KVRegionMap::setMusicMuted(bool muted) {
+    musicMuted = muted;
+}
+bool KVRegionMap::isSfxMuted() {
+    return sfxMuted;
+}
+void KVRegionMap::setSfxMuted(bool muted) {
+    sfxMuted = muted;
+}
+bool KVRegionMap::getScreenFlag() {
+    return screenFlag;
+}
+void KVRegionMap::setScreenFlag(bool flag) {
+    screenFlag = flag;
+}
+bool KVRegionMap::isOrbitOpen() {
+    return orbitOpen;
+}
+void KVRegionMap::setOrbitOpen(bool open) {
+    orbitOpen = open;
+}
+int KVRegionMap::getWorldFactionId() {
+    return worldFactionId;
+}
+void KVRegionMap::setWorldFactionId(int factionId) {
+    worldFactionId = factionId;
+}
+int KVRegionMap::getLastWorldId() {
+    return lastWorldId;
+}
+void KVRegionMap::setLastWorldId(int worldId) {
+    lastWorldId = worldId;
+}
+int KVRegionMap::getLandedZoneId() {
+    return landedZoneId;
+}
+void KVRegionMap::setLandedZoneId(int zoneId) {
+    landedZoneId = zoneId;
+}
+int KVRegionMap::getCurrentWorldId() {
+    return currentWorldId;
+}
+void KVRegionMap::setCurrentWorldId(int worldId) {
+    currentWorldId = worldId;
+}
+KVEMapZoneModel* KVRegionMap::getLandedZone() {
+    return landedZone;
+}
+void KVRegionMap::setLandedZone(KVEMapZoneModel* zone) {
+    landedZone = zone;
+}
+bool KVRegionMap::isMapSpeedDouble() {
+    return mapSpeedDouble;
+}
+void KVRegionMap::setMapSpeedDouble(bool on) {
+    mapSpeedDouble = on;
+}
+bool KVRegionMap::isTouchScreen() {
+    return touchScreen;
+}
+void KVRegionMap::setTouchScreen(bool on) {
+    touchScreen = on;
+}
+bool KVRegionMap::isCardSpeedDouble() {
+    return cardSpeedDouble;
+}
+void KVRegionMap::setCardSpeedDouble(bool on) {
+    cardSpeedDouble = on;
+}
+bool KVRegionMap::isCrewCombatFast() {
+    return crewCombatFast;
+}
+void KVRegionMap::setCrewCombatFast(bool on) {
+    crewCombatFast = on;
+}
+bool KVRegionMap::isShipCombatFast() {
+    return shipCombatFast;
+}
+void KVRegionMap::setShipCombatFast(bool on) {
+    shipCombatFast = on;
+}
+bool KVRegionMap::isTapOnlyWaypoint() {
+    return tapOnlyWaypoint;
+}
+void KVRegionMap::setTapOnlyWaypoint(bool on) {
+    tapOnlyWaypoint = on;
+}
+int KVRegionMap::getVoyageSteps() {
+    return voyageSteps;
+}
+void KVRegionMap::setVoyageSteps(int steps) {
+    voyageSteps = steps;
+}
+int KVRegionMap::getLastEncounterTurn() {
+    return lastEncounterTurn;
+}
+void KVRegionMap::setLastEncounterTurn(int turn) {
+    lastEncounterTurn = turn;
+}
+int KVRegionMap::getLastMutinyTurn() {
+    return lastMutinyTurn;
+}
+void KVRegionMap::setLastMutinyTurn(int turn) {
+    lastMutinyTurn = turn;
+}
+bool KVRegionMap::isStatusOpen() {
+    return statusOpen;
+}
+void KVRegionMap::setStatusOpen(bool open) {
+    statusOpen = open;
+}
+bool KVRegionMap::isWorldListOpen() {
+    return worldListOpen;
+}
+void KVRegionMap::setWorldListOpen(bool open) {
+    worldListOpen = open;
+}
+bool KVRegionMap::isGalacticMapOpen() {
+    return galacticMapOpen;
+}
+void KVRegionMap::setGalacticMapOpen(bool open) {
+    galacticMapOpen = open;
+}
+bool KVRegionMap::isRumorEncounter() {
+    return rumorEncounter;
+}
+void KVRegionMap::setRumorEncounter(bool on) {
+    rumorEncounter = on;
+}
+CCArray* KVRegionMap::getShipCombatLog() {
+    return shipCombatLog;
+}
+void KVRegionMap::setShipCombatLog(CCArray* lines) {
+    engine::replaceRetained(shipCombatLog, lines);
+}
+CCArray* KVRegionMap::getShipCombatLogStyles() {
+    return shipCombatLogStyles;
+}
+void KVRegionMap::setShipCombatLogStyles(CCArray* styles) {
+    engine::replaceRetained(shipCombatLogStyles, styles);
+}
+CCArray* KVRegionMap::getCrewCombatLog() {
+    return crewCombatLog;
+}
+void KVRegionMap::setCrewCombatLog(CCArray* lines) {
+    engine::replaceRetained(crewCombatLog, lines);
+}
+CCArray* KVRegionMap::getCrewCombatLogStyles() {
+    return crewCombatLogStyles;
+}
+void KVRegionMap::setCrewCombatLogStyles(CCArray* styles) {
+    engine::replaceRetained(crewCombatLogStyles, styles);
+}
 
 // ---- Small operations of the loaded state
 
-KVECharacterRankModel* KVRegionMap::getCharacterRank(int factionId)
-{
+KVECharacterRankModel* KVRegionMap::getCharacterRank(int factionId) {
     if (factionId == kXenoFactionA || factionId == kXenoFactionB) {
         KVECharacterRankModel* xeno = KVECharacterRankModel::create();
         xeno->setFactionId(factionId);
@@ -264,19 +442,16 @@ KVECharacterRankModel* KVRegionMap::getCharacterRank(int factionId)
     return KVECharacterRankModel::create();
 }
 
-int KVRegionMap::getConfigValue(int configId)
-{
+int KVRegionMap::getConfigValue(int configId) {
     auto* row = configRows != nullptr ? dynamic_cast<KVEConfigModel*>(configRows->objectForIntKey(configId)) : nullptr;
     return row != nullptr ? row->getValue() : 0;
 }
 
-int KVRegionMap::getQuadrantRumorType()
-{
+int KVRegionMap::getQuadrantRumorType() {
     return quadrantRumor != nullptr && quadrantRumor->getId() != -1 ? quadrantRumor->getRumorType() : 0;
 }
 
-int KVRegionMap::getLocalFactionId()
-{
+int KVRegionMap::getLocalFactionId() {
     if (landedZone != nullptr) {
         return landedZone->getFactionId();
     }
@@ -286,12 +461,10 @@ int KVRegionMap::getLocalFactionId()
     return currentQuadrant != nullptr ? currentQuadrant->getFactionId() : -1;
 }
 
-KVECharacterRankModel* KVRegionMap::pickHostileFactionRank()
-{
+KVECharacterRankModel* KVRegionMap::pickHostileFactionRank() {
     CCArray* hostile = CCArray::create();
     engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(characterRanks, element)
-    {
+    CCDICT_FOREACH(characterRanks, element) {
         auto* rank = static_cast<KVECharacterRankModel*>(element->getObject());
         if (rank->getRep() < -30 && rank->getId() <= 9) {
             hostile->addObject(rank);
@@ -303,21 +476,32 @@ KVECharacterRankModel* KVRegionMap::pickHostileFactionRank()
     }
     const int factionId = randomFrom1(9);
     return characterRanks != nullptr ? static_cast<KVECharacterRankModel*>(characterRanks->objectForIntKey(factionId))
-                                      : nullptr;
+                                     : nullptr;
 }
 
-bool KVRegionMap::checkCrewTraits(int code, int favourable) { return checkCrewTraits(nullptr, code, favourable); }
+bool KVRegionMap::checkCrewTraits(int code, int favourable) {
+    return checkCrewTraits(nullptr, code, favourable);
+}
 
 // ---- Tiles of the region map
 
-bool KVRegionMap::isTileWithinMap(const CCPoint& tile, bool) { return containsTile(tile); }
-bool KVRegionMap::isTileOnMap(const CCPoint& tile, bool) { return containsTile(tile); }
-bool KVRegionMap::isTileInsideMap(const CCPoint& tile) { return containsTile(tile); }
-bool KVRegionMap::isTileWithinMap(const CCPoint& tile) { return containsTile(tile); }
-bool KVRegionMap::isTileOnMap(const CCPoint& tile) { return containsTile(tile); }
+bool KVRegionMap::isTileWithinMap(const CCPoint& tile, bool) {
+    return containsTile(tile);
+}
+bool KVRegionMap::isTileOnMap(const CCPoint& tile, bool) {
+    return containsTile(tile);
+}
+bool KVRegionMap::isTileInsideMap(const CCPoint& tile) {
+    return containsTile(tile);
+}
+bool KVRegionMap::isTileWithinMap(const CCPoint& tile) {
+    return containsTile(tile);
+}
+bool KVRegionMap::isTileOnMap(const CCPoint& tile) {
+    return containsTile(tile);
+}
 
-CCPointArray* KVRegionMap::neighbourTiles(const CCPoint& tile)
-{
+CCPointArray* KVRegionMap::neighbourTiles(const CCPoint& tile) {
     const std::vector<CCPoint> around = {CCPoint(tile.x, tile.y + 1), CCPoint(tile.x, tile.y - 1),
                                          CCPoint(tile.x + 1, tile.y), CCPoint(tile.x - 1, tile.y)};
     if (std::all_of(around.begin(), around.end(), [&](const CCPoint& next) { return isTileOnMap(next); })) {
@@ -344,8 +528,7 @@ CCPointArray* KVRegionMap::neighbourTiles(const CCPoint& tile)
     return mapPointArrayOf(found, 4);
 }
 
-CCPointArray* KVRegionMap::worldTilesAround(const CCPoint& tile)
-{
+CCPointArray* KVRegionMap::worldTilesAround(const CCPoint& tile) {
     static const int kAround[9][2] = {{0, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     CCPointArray* tiles = CCPointArray::create(9);
     for (const auto& offset : kAround) {
@@ -359,8 +542,7 @@ CCPointArray* KVRegionMap::worldTilesAround(const CCPoint& tile)
 
 // ---- Loader hooks the scene refines
 
-void KVRegionMap::onShipSetupComplete(spine::SkeletonAnimation* skeleton)
-{
+void KVRegionMap::onShipSetupComplete(spine::SkeletonAnimation* skeleton) {
     const char* const kEngineEffect = "peffs/peff_engine_blue.plist";
     spine::spBone* first = skeleton->findBone("Engine");
     spine::spBone* second = skeleton->findBone("Engine 2");

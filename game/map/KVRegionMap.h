@@ -317,52 +317,52 @@ private:
     void loadCrew(KVMapShipSprite* sprite);
     void applyCaptainTraitEffects(KVMapShipSprite* sprite);
 
-    int eventSerial = 0;                                     // next HUD event id; restarts after 1000
-    engine::CCDictionary* lookupDict = nullptr;              // retained; screens' keyed table, created by init
-    engine::CCTMXObjectGroup* gateObjects = nullptr;         // "Gates" objects of the map
-    engine::CCTMXLayer* gateLayer = nullptr;                 // "Gates" tile layer
-    engine::CCTMXObjectGroup* worldObjects = nullptr;        // "Worlds" objects
-    engine::CCTMXLayer* worldLayer = nullptr;                // "Worlds" tile layer
-    bool mapScrolling = false;                               // the camera glides; the pump waits
-    KVMapShipSprite* shipSprite = nullptr;                   // retained; null before loading
-    KVERegionModel* currentRegion = nullptr;                 // retained; Region row on screen
-    KVEMapQuadrantModel* currentQuadrant = nullptr;          // retained; its MapQuadrant row
-    engine::CCArray* pendingEvents = nullptr;                // retained; HUD entries to show
-    engine::CCArray* eventHistory = nullptr;                 // retained; HUD entries shown
-    KVERumorQuadrantModel* quadrantRumor = nullptr;          // retained; null = none
-    engine::CCDictionary* characterRanks = nullptr;          // retained; faction id -> rank row
-    engine::CCDictionary* configRows = nullptr;              // retained; Config _id -> row
-    engine::CCDictionary* regionPlanets = nullptr;           // retained; Worlds GID -> MapPlanet
-    engine::CCDictionary* regionGates = nullptr;             // retained; Gates GID -> MapGate
-    bool musicMuted = false;                                 // setting "mute_music"
-    bool sfxMuted = false;                                   // setting "mute_sfx"
-    bool screenFlag = false;                                 // screens' own
-    bool orbitOpen = false;                                  // the orbit screen was pushed
-    int worldFactionId = -1;                                 // orbited world's faction; -1 = none
-    int lastWorldId = 0;                                     // world last orbited
-    int landedZoneId = 0;                                    // 0 while travelling
-    int currentWorldId = 0;                                  // 0 while travelling
-    KVEMapZoneModel* landedZone = nullptr;                   // not retained; null while travelling
-    bool mapSpeedDouble = false;                             // option 14
-    bool touchScreen = false;                                // option 27
-    bool cardSpeedDouble = false;                            // option 15
-    bool crewCombatFast = false;                             // option 19
-    bool shipCombatFast = false;                             // option 20
-    bool tapOnlyWaypoint = false;                            // option 21
-    int voyageSteps = 0;                                     // steps of the current voyage
-    int lastEncounterTurn = 0;                               // turn of the last space encounter
-    int lastMutinyTurn = 0;                                  // turn + 1 of the last mutiny
-    bool statusOpen = false;                                 // the status screen is open
-    bool worldListOpen = false;                              // the star atlas is open
-    bool galacticMapOpen = false;                            // the quadrant map is open
-    bool rumorEncounter = false;                             // set on entry for some quadrant rumors
-    engine::CCArray* shipCombatLog = nullptr;                // retained; CCString lines
-    engine::CCArray* shipCombatLogStyles = nullptr;          // retained; CCInteger per line
-    engine::CCArray* crewCombatLog = nullptr;                // retained; CCString lines
-    engine::CCArray* crewCombatLogStyles = nullptr;          // retained; 0 white, 2 yellow
-    KVMapActionQueue actionQueue;                            // max-heap on priority
-    int actionsPaused = 0;                                   // the pump waits while non-zero
-    int actionBusy = 0;                                      // non-zero: queue counts as busy
+    int eventSerial = 0;                               // next HUD event id; restarts after 1000
+    engine::CCDictionary* lookupDict = nullptr;        // retained; screens' keyed table, created by init
+    engine::CCTMXObjectGroup* gateObjects = nullptr;   // "Gates" objects of the map
+    engine::CCTMXLayer* gateLayer = nullptr;           // "Gates" tile layer
+    engine::CCTMXObjectGroup* worldObjects = nullptr;  // "Worlds" objects
+    engine::CCTMXLayer* worldLayer = nullptr;          // "Worlds" tile layer
+    bool mapScrolling = false;                         // the camera glides; the pump waits
+    KVMapShipSprite* shipSprite = nullptr;             // retained; null before loading
+    KVERegionModel* currentRegion = nullptr;           // retained; Region row on screen
+    KVEMapQuadrantModel* currentQuadrant = nullptr;    // retained; its MapQuadrant row
+    engine::CCArray* pendingEvents = nullptr;          // retained; HUD entries to show
+    engine::CCArray* eventHistory = nullptr;           // retained; HUD entries shown
+    KVERumorQuadrantModel* quadrantRumor = nullptr;    // retained; null = none
+    engine::CCDictionary* characterRanks = nullptr;    // retained; faction id -> rank row
+    engine::CCDictionary* configRows = nullptr;        // retained; Config _id -> row
+    engine::CCDictionary* regionPlanets = nullptr;     // retained; Worlds GID -> MapPlanet
+    engine::CCDictionary* regionGates = nullptr;       // retained; Gates GID -> MapGate
+    bool musicMuted = false;                           // setting "mute_music"
+    bool sfxMuted = false;                             // setting "mute_sfx"
+    bool screenFlag = false;                           // screens' own
+    bool orbitOpen = false;                            // the orbit screen was pushed
+    int worldFactionId = -1;                           // orbited world's faction; -1 = none
+    int lastWorldId = 0;                               // world last orbited
+    int landedZoneId = 0;                              // 0 while travelling
+    int currentWorldId = 0;                            // 0 while travelling
+    KVEMapZoneModel* landedZone = nullptr;             // not retained; null while travelling
+    bool mapSpeedDouble = false;                       // option 14
+    bool touchScreen = false;                          // option 27
+    bool cardSpeedDouble = false;                      // option 15
+    bool crewCombatFast = false;                       // option 19
+    bool shipCombatFast = false;                       // option 20
+    bool tapOnlyWaypoint = false;                      // option 21
+    int voyageSteps = 0;                               // steps of the current voyage
+    int lastEncounterTurn = 0;                         // turn of the last space encounter
+    int lastMutinyTurn = 0;                            // turn + 1 of the last mutiny
+    bool statusOpen = false;                           // the status screen is open
+    bool worldListOpen = false;                        // the star atlas is open
+    bool galacticMapOpen = false;                      // the quadrant map is open
+    bool rumorEncounter = false;                       // set on entry for some quadrant rumors
+    engine::CCArray* shipCombatLog = nullptr;          // retained; CCString lines
+    engine::CCArray* shipCombatLogStyles = nullptr;    // retained; CCInteger per line
+    engine::CCArray* crewCombatLog = nullptr;          // retained; CCString lines
+    engine::CCArray* crewCombatLogStyles = nullptr;    // retained; 0 white, 2 yellow
+    KVMapActionQueue actionQueue;                      // max-heap on priority
+    int actionsPaused = 0;                             // the pump waits while non-zero
+    int actionBusy = 0;                                // non-zero: queue counts as busy
     std::map<std::string, std::unique_ptr<spine::spSkeletonData>> skeletonCache;  // by atlas path
-    std::map<std::string, std::unique_ptr<spine::spAtlas>> atlasCache;           // by atlas path
+    std::map<std::string, std::unique_ptr<spine::spAtlas>> atlasCache;            // by atlas path
 };

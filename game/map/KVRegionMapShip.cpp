@@ -44,28 +44,53 @@ constexpr int kPrisonerItem = 3;
 
 // Officers' own skills add into the ship's sums; the four personal combat
 // skills (1 to 4) do not count.
-void addShipSkill(KVEJobModel* sums, int skill, int value)
-{
+void addShipSkill(KVEJobModel* sums, int skill, int value) {
     switch (skill) {
-    case 5: sums->setSkTactics(sums->getSkTactics() + value); break;
-    case 6: sums->setSkStealth(sums->getSkStealth() + value); break;
-    case 7: sums->setSkPilot(sums->getSkPilot() + value); break;
-    case 8: sums->setSkShipOps(sums->getSkShipOps() + value); break;
-    case 9: sums->setSkGunnery(sums->getSkGunnery() + value); break;
-    case 10: sums->setSkRepair(sums->getSkRepair() + value); break;
-    case 11: sums->setSkElectronics(sums->getSkElectronics() + value); break;
-    case 12: sums->setSkNavigation(sums->getSkNavigation() + value); break;
-    case 13: sums->setSkDoctor(sums->getSkDoctor() + value); break;
-    case 14: sums->setSkCommand(sums->getSkCommand() + value); break;
-    case 15: sums->setSkNegotiate(sums->getSkNegotiate() + value); break;
-    case 16: sums->setSkIntimidate(sums->getSkIntimidate() + value); break;
-    case 17: sums->setSkExplorer(sums->getSkExplorer() + value); break;
-    default: break;
+    case 5:
+        sums->setSkTactics(sums->getSkTactics() + value);
+        break;
+    case 6:
+        sums->setSkStealth(sums->getSkStealth() + value);
+        break;
+    case 7:
+        sums->setSkPilot(sums->getSkPilot() + value);
+        break;
+    case 8:
+        sums->setSkShipOps(sums->getSkShipOps() + value);
+        break;
+    case 9:
+        sums->setSkGunnery(sums->getSkGunnery() + value);
+        break;
+    case 10:
+        sums->setSkRepair(sums->getSkRepair() + value);
+        break;
+    case 11:
+        sums->setSkElectronics(sums->getSkElectronics() + value);
+        break;
+    case 12:
+        sums->setSkNavigation(sums->getSkNavigation() + value);
+        break;
+    case 13:
+        sums->setSkDoctor(sums->getSkDoctor() + value);
+        break;
+    case 14:
+        sums->setSkCommand(sums->getSkCommand() + value);
+        break;
+    case 15:
+        sums->setSkNegotiate(sums->getSkNegotiate() + value);
+        break;
+    case 16:
+        sums->setSkIntimidate(sums->getSkIntimidate() + value);
+        break;
+    case 17:
+        sums->setSkExplorer(sums->getSkExplorer() + value);
+        break;
+    default:
+        break;
     }
 }
 
-void addOfficerSkills(KVEJobModel* sums, KVEGameCharacterModel* member)
-{
+void addOfficerSkills(KVEJobModel* sums, KVEGameCharacterModel* member) {
     for (int skill = 5; skill <= 17; ++skill) {
         addShipSkill(sums, skill, member->getStoredSkill(skill));
     }
@@ -73,8 +98,7 @@ void addOfficerSkills(KVEJobModel* sums, KVEGameCharacterModel* member)
 }
 
 // Further jobs of an officer fill the two job slots in the order read.
-void assignJobSlots(KVEGameCharacterModel* member, CCArray* jobs)
-{
+void assignJobSlots(KVEGameCharacterModel* member, CCArray* jobs) {
     const int baseJob = member->getJobType();
     member->setJobBaseType(baseJob);
     for (unsigned int i = 0; i < jobs->count(); ++i) {
@@ -92,8 +116,7 @@ void assignJobSlots(KVEGameCharacterModel* member, CCArray* jobs)
 
 }  // namespace
 
-void KVRegionMap::readyPlayerSprite(bool placeOnMap)
-{
+void KVRegionMap::readyPlayerSprite(bool placeOnMap) {
     if (shipSprite != nullptr) {
         if (shipSprite->getNode() != nullptr) {
             shipSprite->getNode()->removeFromParent();
@@ -140,8 +163,7 @@ void KVRegionMap::readyPlayerSprite(bool placeOnMap)
     }
 }
 
-void KVRegionMap::loadShipRows(KVMapShipSprite* sprite)
-{
+void KVRegionMap::loadShipRows(KVMapShipSprite* sprite) {
     KWGGameDb* gameDb = getGameDb();
     KWGDataDb* dataDb = getDataDb();
     sprite->setShip(gameDb->readGameShipActive());
@@ -157,8 +179,7 @@ void KVRegionMap::loadShipRows(KVMapShipSprite* sprite)
 
 // Damaged compartments (61 and up) count for repair; intact ones lend their
 // effects, and intact special compartments are counted.
-void KVRegionMap::countCompartments(KVMapShipSprite* sprite)
-{
+void KVRegionMap::countCompartments(KVMapShipSprite* sprite) {
     sprite->setDamagedCompartments(0);
     sprite->setCompartmentsToRepair(0);
     sprite->setSpriteId(sprite->getShip()->getId());
@@ -187,8 +208,7 @@ void KVRegionMap::countCompartments(KVMapShipSprite* sprite)
 
 // Every ship wears the carrier skeleton in its type's skin. The animation
 // name comes from the game data, so it is put together, not formatted.
-void KVRegionMap::attachShipSkeleton(KVMapShipSprite* sprite)
-{
+void KVRegionMap::attachShipSkeleton(KVMapShipSprite* sprite) {
     spine::SkeletonAnimation* skeleton = loadSkeleton(kShipSkeletonJson, kShipSkeletonAtlas);
     if (skeleton == nullptr) {
         return;
@@ -206,8 +226,7 @@ void KVRegionMap::attachShipSkeleton(KVMapShipSprite* sprite)
     sprite->setNode(skeleton);
 }
 
-void KVRegionMap::loadCrew(KVMapShipSprite* sprite)
-{
+void KVRegionMap::loadCrew(KVMapShipSprite* sprite) {
     KWGGameDb* gameDb = getGameDb();
     KWGDataDb* dataDb = getDataDb();
     const int shipId = sprite->getShip()->getId();
@@ -225,8 +244,7 @@ void KVRegionMap::loadCrew(KVMapShipSprite* sprite)
     const bool firstTurn = getGameData()->getTurn() == 35;
 
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(sprite->getCrew(), element)
-    {
+    CCDICT_FOREACH(sprite->getCrew(), element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         // Jobs, talents and trait effects hang on the GameCharacter row.
         const int id = member->getId();
@@ -257,8 +275,8 @@ void KVRegionMap::loadCrew(KVMapShipSprite* sprite)
             assignJobSlots(member, gameDb->readGameJobs(id));
         }
         KVECharacterLevelModel* level = member->getCurrentLevel();
-        if (level != nullptr && (member->getTalentCount() < level->getTalent() ||
-                                 member->getJobLevelTotal() < level->getJob())) {
+        if (level != nullptr &&
+            (member->getTalentCount() < level->getTalent() || member->getJobLevelTotal() < level->getJob())) {
             sprite->setCrewWithUnspentPoints(sprite->getCrewWithUnspentPoints() + 1);
         }
         sprite->setCrewWounded(sprite->getCrewWounded() + (member->getHealth() <= 50 ? 1 : 0));
@@ -275,12 +293,10 @@ void KVRegionMap::loadCrew(KVMapShipSprite* sprite)
 
 // Each member gets its trait rows; the captain's traits with a negative
 // effect id name a ship effect (its absolute value).
-void KVRegionMap::applyCaptainTraitEffects(KVMapShipSprite* sprite)
-{
+void KVRegionMap::applyCaptainTraitEffects(KVMapShipSprite* sprite) {
     CCArray* traits = getGameDb()->populateGameCharacterTraits(sprite->getShip()->getId());
     CCDictElement* element = nullptr;
-    CCDICT_FOREACH(sprite->getCrew(), element)
-    {
+    CCDICT_FOREACH(sprite->getCrew(), element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         CCArray* own = CCArray::create();
         for (unsigned int i = 0; i < traits->count(); ++i) {

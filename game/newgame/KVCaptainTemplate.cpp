@@ -41,11 +41,15 @@ const int kTemplateHighestAttribute = 30;
 const unsigned kTemplateMostContacts = 8;
 
 const IntMember kIntMembers[] = {
-    {"PriorityAttributes", &Record::getPriorityAttributes, &Record::setPriorityAttributes, kTemplateLowestRank, kTemplateHighestRank},
-    {"PrioritySkills", &Record::getPrioritySkills, &Record::setPrioritySkills, kTemplateLowestRank, kTemplateHighestRank},
-    {"PriorityContacts", &Record::getPriorityContacts, &Record::setPriorityContacts, kTemplateLowestRank, kTemplateHighestRank},
+    {"PriorityAttributes", &Record::getPriorityAttributes, &Record::setPriorityAttributes, kTemplateLowestRank,
+     kTemplateHighestRank},
+    {"PrioritySkills", &Record::getPrioritySkills, &Record::setPrioritySkills, kTemplateLowestRank,
+     kTemplateHighestRank},
+    {"PriorityContacts", &Record::getPriorityContacts, &Record::setPriorityContacts, kTemplateLowestRank,
+     kTemplateHighestRank},
     {"PriorityShip", &Record::getPriorityShip, &Record::setPriorityShip, kTemplateLowestRank, kTemplateHighestRank},
-    {"PriorityProfession", &Record::getPriorityProfession, &Record::setPriorityProfession, kTemplateLowestRank, kTemplateHighestRank},
+    {"PriorityProfession", &Record::getPriorityProfession, &Record::setPriorityProfession, kTemplateLowestRank,
+     kTemplateHighestRank},
     {"SkLightFirearms", &Record::getSkLightFirearms, &Record::setSkLightFirearms, 0, kTemplateHighestSkill},
     {"SkHeavyFirearms", &Record::getSkHeavyFirearms, &Record::setSkHeavyFirearms, 0, kTemplateHighestSkill},
     {"SkMelee", &Record::getSkMelee, &Record::setSkMelee, 0, kTemplateHighestSkill},
@@ -95,25 +99,21 @@ struct CategoryWord {
     const char* word;
 };
 const CategoryWord kCategoryWords[] = {
-    {&Record::getPriorityAttributes, "Attributes"},
-    {&Record::getPrioritySkills, "Skills"},
-    {&Record::getPriorityContacts, "Contacts"},
-    {&Record::getPriorityShip, "Ship"},
+    {&Record::getPriorityAttributes, "Attributes"}, {&Record::getPrioritySkills, "Skills"},
+    {&Record::getPriorityContacts, "Contacts"},     {&Record::getPriorityShip, "Ship"},
     {&Record::getPriorityProfession, "XP"},
 };
 
 // A whole number that fits 32 signed bits; "3.0", "1e2" and 2147483648 do
 // not count.
-bool hasInt(const rapidjson::Value& object, const char* key)
-{
+bool hasInt(const rapidjson::Value& object, const char* key) {
     auto member = object.FindMember(key);
     return member != object.MemberEnd() && member->value.IsInt();
 }
 
 // Every element of the contact list must name its contact, so that a
 // hand-edited list is refused as a whole rather than read in part.
-bool contactListValid(const rapidjson::Value& list)
-{
+bool contactListValid(const rapidjson::Value& list) {
     if (list.Size() > kTemplateMostContacts) {
         return false;
     }
@@ -126,8 +126,7 @@ bool contactListValid(const rapidjson::Value& list)
 }
 
 // The whole document is checked before the record is touched.
-bool contentsValid(const rapidjson::Document& document)
-{
+bool contentsValid(const rapidjson::Document& document) {
     if (!document.IsObject()) {
         return false;
     }
@@ -150,8 +149,7 @@ bool contentsValid(const rapidjson::Document& document)
 // The file's bytes as text (empty when it cannot be read). False for a text
 // holding a NUL byte: the parser would take it for the end of its input and
 // never see what follows, so such a text is refused here as not being JSON.
-bool readText(const std::string& path, std::string& text)
-{
+bool readText(const std::string& path, std::string& text) {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> bytes(
         engine::CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
@@ -174,24 +172,21 @@ struct NestingGuard : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NestingGua
     int depth = 0;  // arrays and objects open at the reader's position
 };
 
-bool nestingWithinLimit(const std::string& text)
-{
+bool nestingWithinLimit(const std::string& text) {
     rapidjson::StringStream stream(text.c_str());
     rapidjson::Reader reader;
     NestingGuard guard;
     return !reader.Parse<rapidjson::kParseIterativeFlag>(stream, guard).IsError();
 }
 
-void fillRecord(Record* record, const rapidjson::Document& document)
-{
+void fillRecord(Record* record, const rapidjson::Document& document) {
     for (const IntMember& member : kIntMembers) {
         (record->*member.set)(document[member.key].GetInt());
     }
 }
 
 // The template's contacts, or null when one of them does not exist.
-engine::CCArray* templateContacts(const rapidjson::Value& list, KWGDataDb* dataDb)
-{
+engine::CCArray* templateContacts(const rapidjson::Value& list, KWGDataDb* dataDb) {
     engine::CCArray* contacts = engine::CCArray::create();
     for (const rapidjson::Value& element : list.GetArray()) {
         KVEContactModel* contact = dataDb->readContact(element[kContactIdKey].GetInt());
@@ -203,8 +198,7 @@ engine::CCArray* templateContacts(const rapidjson::Value& list, KWGDataDb* dataD
     return contacts;
 }
 
-bool templateProfessionExists(int professionId, KWGDataDb* dataDb)
-{
+bool templateProfessionExists(int professionId, KWGDataDb* dataDb) {
     // Professions are the JobConfig rows at profession id + 100; the sum
     // must not overflow for an id near the integer limit.
     if (professionId < 0 || professionId > 1000) {
@@ -214,8 +208,7 @@ bool templateProfessionExists(int professionId, KWGDataDb* dataDb)
     return job != nullptr && job->getId() == professionId + 100;
 }
 
-const char* categoryWord(Record* record, int level)
-{
+const char* categoryWord(Record* record, int level) {
     for (const CategoryWord& category : kCategoryWords) {
         if ((record->*category.priority)() == level) {
             return category.word;
@@ -224,8 +217,7 @@ const char* categoryWord(Record* record, int level)
     return "";
 }
 
-bool writeFile(const std::string& path, const std::string& text)
-{
+bool writeFile(const std::string& path, const std::string& text) {
     std::FILE* out = std::fopen(path.c_str(), "w");
     if (out == nullptr) {
         return false;
@@ -243,8 +235,7 @@ bool writeFile(const std::string& path, const std::string& text)
 }  // namespace
 
 KVCaptainTemplate::Outcome KVCaptainTemplate::read(KVETemplateModel* row, KWGDataDb* dataDb,
-                                                   KVNewGameDelegate* wizard)
-{
+                                                   KVNewGameDelegate* wizard) {
     if (row == nullptr) {
         return ObjectInvalid;
     }
@@ -289,14 +280,12 @@ KVCaptainTemplate::Outcome KVCaptainTemplate::read(KVETemplateModel* row, KWGDat
     return Loaded;
 }
 
-KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text)
-{
+KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text) {
     rapidjson::Document document;
     return checkText(text, document);
 }
 
-KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text, rapidjson::Document& document)
-{
+KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text, rapidjson::Document& document) {
     if (text.find('\0') != std::string::npos || !nestingWithinLimit(text)) {
         return Malformed;
     }
@@ -307,8 +296,7 @@ KVCaptainTemplate::Outcome KVCaptainTemplate::checkText(const std::string& text,
     return contentsValid(document) ? Loaded : WrongContents;
 }
 
-const char* KVCaptainTemplate::notice(Outcome outcome)
-{
+const char* KVCaptainTemplate::notice(Outcome outcome) {
     switch (outcome) {
     case Loaded:
         return "";
@@ -326,15 +314,13 @@ const char* KVCaptainTemplate::notice(Outcome outcome)
     return "Error: Malformed Template Contents";
 }
 
-std::string KVCaptainTemplate::filePath(int templateId)
-{
+std::string KVCaptainTemplate::filePath(int templateId) {
     char name[32];
     std::snprintf(name, sizeof name, "template_%d.json", templateId);
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + name;
 }
 
-std::string KVCaptainTemplate::toJson(KVEGameNewCharacterModel* record)
-{
+std::string KVCaptainTemplate::toJson(KVEGameNewCharacterModel* record) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
@@ -365,13 +351,11 @@ std::string KVCaptainTemplate::toJson(KVEGameNewCharacterModel* record)
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-std::string KVCaptainTemplate::description(KVEGameNewCharacterModel* record)
-{
+std::string KVCaptainTemplate::description(KVEGameNewCharacterModel* record) {
     return std::string("Prioritizes ") + categoryWord(record, 1) + " and " + categoryWord(record, 2);
 }
 
-int KVCaptainTemplate::save(KVEGameNewCharacterModel* record, const std::string& name, KVXCoreDb* coreDb)
-{
+int KVCaptainTemplate::save(KVEGameNewCharacterModel* record, const std::string& name, KVXCoreDb* coreDb) {
     const std::string text = toJson(record);
     KVETemplateModel* row = KVETemplateModel::create();
     row->setName(name);
@@ -386,8 +370,7 @@ int KVCaptainTemplate::save(KVEGameNewCharacterModel* record, const std::string&
     return writeFile(filePath(templateId), text) ? templateId : -1;
 }
 
-bool KVCaptainTemplate::remove(int templateId, KVXCoreDb* coreDb)
-{
+bool KVCaptainTemplate::remove(int templateId, KVXCoreDb* coreDb) {
     if (templateId == -1 || coreDb->deleteTemplate(templateId) < 1) {
         return false;
     }

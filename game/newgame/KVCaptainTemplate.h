@@ -24,9 +24,9 @@ public:
         Loaded,
         ObjectInvalid,  // no row given
         FileNotFound,
-        Malformed,      // not one JSON document
-        WrongContents,  // a key missing or of the wrong type
-        UnknownShip,    // no ShipType row for its ship
+        Malformed,          // not one JSON document
+        WrongContents,      // a key missing or of the wrong type
+        UnknownShip,        // no ShipType row for its ship
         UnknownProfession,  // no profession of its id
         UnknownContact,     // a contact id with no Contact row
     };

@@ -32,11 +32,8 @@ struct Allowance {
     int attributePoints, attributeBase, skillPoints, shipBudget, contactAllowance;
 };
 const Allowance kAllowances[] = {
-    {52, 14, 23, 595000, 8},
-    {38, 14, 15, 375000, 6},
-    {30, 12, 8, 260000, 4},
-    {28, 8, 4, 200000, 2},
-    {15, 8, 0, 160000, 1},
+    {52, 14, 23, 595000, 8}, {38, 14, 15, 375000, 6}, {30, 12, 8, 260000, 4},
+    {28, 8, 4, 200000, 2},   {15, 8, 0, 160000, 1},
 };
 // A priority outside 1 to 5 still sets the attributes and the contacts (to
 // these); skill points and ship budget then stay as they were.
@@ -44,18 +41,16 @@ const int kOutsideAttributePoints = 15;
 const int kOutsideAttributeBase = 8;
 const int kOutsideContactAllowance = 0;
 
-int newCaptainPointsSum(std::initializer_list<long long> values)
-{
+int newCaptainPointsSum(std::initializer_list<long long> values) {
     long long sum = 0;
     for (long long value : values) {
         sum += value;
     }
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-const Allowance* allowanceFor(int priority)
-{
+const Allowance* allowanceFor(int priority) {
     return priority >= 1 && priority <= 5 ? &kAllowances[priority - 1] : nullptr;
 }
 
@@ -66,24 +61,18 @@ struct CareerPackage {
         officerJobLevel, crewExperience, officerExperience;
 };
 const CareerPackage kCareerPackages[] = {
-    {3, 801, 7, 3, 1, 2, 4, 1, 151, 276},
-    {3, 601, 6, 2, 1, 2, 3, 1, 51, 151},
-    {3, 276, 4, 2, 1, 2, 2, 1, 51, 51},
-    {2, 151, 3, 1, 1, 1, 2, 1, 1, 51},
-    {2, 51, 2, 1, 1, 1, 2, 1, 1, 51},
-    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {3, 801, 7, 3, 1, 2, 4, 1, 151, 276}, {3, 601, 6, 2, 1, 2, 3, 1, 51, 151}, {3, 276, 4, 2, 1, 2, 2, 1, 51, 51},
+    {2, 151, 3, 1, 1, 1, 2, 1, 1, 51},    {2, 51, 2, 1, 1, 1, 2, 1, 1, 51},    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
 };
 const int kLastCareerRow = 5;
 
-bool unlockEarned(KVXCoreDb* coreDb, int lockId)
-{
+bool unlockEarned(KVXCoreDb* coreDb, int lockId) {
     return coreDb->countUnlock2(lockId) != 0;
 }
 
 // A contact the player may start with: one that needs no unlock must be
 // offered as a starting contact, any other needs its unlock earned.
-bool contactLocked(KVEContactModel* contact, KVXCoreDb* coreDb)
-{
+bool contactLocked(KVEContactModel* contact, KVXCoreDb* coreDb) {
     if (contact->getUnlockId() == kNoUnlock) {
         return contact->getStartingContact() != 1;
     }
@@ -92,13 +81,11 @@ bool contactLocked(KVEContactModel* contact, KVXCoreDb* coreDb)
 
 }  // namespace
 
-KVEGameNewCharacterModel* KVEGameNewCharacterModel::create()
-{
+KVEGameNewCharacterModel* KVEGameNewCharacterModel::create() {
     return createRow<KVEGameNewCharacterModel>();
 }
 
-bool KVEGameNewCharacterModel::init()
-{
+bool KVEGameNewCharacterModel::init() {
 #define KVE_ROW_FIELDS "game/newgame/KVEGameNewCharacterModelFields.h"
 #include "models/RowFieldsReset.inc"
     char name[128];
@@ -114,8 +101,7 @@ bool KVEGameNewCharacterModel::init()
     return true;
 }
 
-KVEGameNewCharacterModel::~KVEGameNewCharacterModel()
-{
+KVEGameNewCharacterModel::~KVEGameNewCharacterModel() {
     if (m_ship != nullptr) {
         m_ship->release();
     }
@@ -124,8 +110,7 @@ KVEGameNewCharacterModel::~KVEGameNewCharacterModel()
     }
 }
 
-void KVEGameNewCharacterModel::setShip(KVEShipTypeModel* ship)
-{
+void KVEGameNewCharacterModel::setShip(KVEShipTypeModel* ship) {
     if (ship == m_ship) {
         return;
     }
@@ -138,8 +123,7 @@ void KVEGameNewCharacterModel::setShip(KVEShipTypeModel* ship)
     m_ship = ship;
 }
 
-void KVEGameNewCharacterModel::setContacts(engine::CCArray* contacts)
-{
+void KVEGameNewCharacterModel::setContacts(engine::CCArray* contacts) {
     if (contacts == m_contacts) {
         return;
     }
@@ -154,22 +138,19 @@ void KVEGameNewCharacterModel::setContacts(engine::CCArray* contacts)
 
 // Summed wide and pinned to the int range: values near the integer limits
 // (a hand-edited template) must not wrap round to a sum that looks right.
-int KVEGameNewCharacterModel::attributePointsSpent()
-{
-    return newCaptainPointsSum({getAttQuickness(), getAttStrength(), getAttFortitude(), getAttWisdom(), getAttCharisma(),
-                      getAttResilience(), -6LL * getAttributeBase()});
+int KVEGameNewCharacterModel::attributePointsSpent() {
+    return newCaptainPointsSum({getAttQuickness(), getAttStrength(), getAttFortitude(), getAttWisdom(),
+                                getAttCharisma(), getAttResilience(), -6LL * getAttributeBase()});
 }
 
-int KVEGameNewCharacterModel::skillPointsSpent()
-{
-    return newCaptainPointsSum({getSkLightFirearms(), getSkHeavyFirearms(), getSkMelee(), getSkEvasion(), getSkTactics(),
-                      getSkStealth(), getSkGunnery(), getSkPilot(), getSkShipOps(), getSkRepair(), getSkElectronics(),
-                      getSkNavigation(), getSkDoctor(), getSkCommand(), getSkNegotiate(), getSkIntimidate(),
-                      getSkExplorer()});
+int KVEGameNewCharacterModel::skillPointsSpent() {
+    return newCaptainPointsSum({getSkLightFirearms(), getSkHeavyFirearms(), getSkMelee(), getSkEvasion(),
+                                getSkTactics(), getSkStealth(), getSkGunnery(), getSkPilot(), getSkShipOps(),
+                                getSkRepair(), getSkElectronics(), getSkNavigation(), getSkDoctor(), getSkCommand(),
+                                getSkNegotiate(), getSkIntimidate(), getSkExplorer()});
 }
 
-void KVEGameNewCharacterModel::setPriority(int category, int value)
-{
+void KVEGameNewCharacterModel::setPriority(int category, int value) {
     switch (category) {
     case KVNewGameCategoryAttributes:
         setPriorityAttributes(value);
@@ -198,35 +179,30 @@ void KVEGameNewCharacterModel::setPriority(int category, int value)
 
 // Each allowance follows the priority as read back after storing it, so a
 // subclass that adjusts the stored value is honoured.
-void KVEGameNewCharacterModel::applyAttributePriority()
-{
+void KVEGameNewCharacterModel::applyAttributePriority() {
     const Allowance* allowance = allowanceFor(getPriorityAttributes());
     setAttributePoints(allowance != nullptr ? allowance->attributePoints : kOutsideAttributePoints);
     setAttributeBase(allowance != nullptr ? allowance->attributeBase : kOutsideAttributeBase);
 }
 
-void KVEGameNewCharacterModel::applySkillPriority()
-{
+void KVEGameNewCharacterModel::applySkillPriority() {
     if (const Allowance* allowance = allowanceFor(getPrioritySkills())) {
         setSkillPoints(allowance->skillPoints);
     }
 }
 
-void KVEGameNewCharacterModel::applyShipPriority()
-{
+void KVEGameNewCharacterModel::applyShipPriority() {
     if (const Allowance* allowance = allowanceFor(getPriorityShip())) {
         setShipBudget(allowance->shipBudget);
     }
 }
 
-void KVEGameNewCharacterModel::applyContactPriority()
-{
+void KVEGameNewCharacterModel::applyContactPriority() {
     const Allowance* allowance = allowanceFor(getPriorityContacts());
     setContactAllowance(allowance != nullptr ? allowance->contactAllowance : kOutsideContactAllowance);
 }
 
-void KVEGameNewCharacterModel::applyCareerPackage(int value)
-{
+void KVEGameNewCharacterModel::applyCareerPackage(int value) {
     const CareerPackage& row = kCareerPackages[value >= 0 && value <= kLastCareerRow ? value : kLastCareerRow];
     setCaptainJobLevel(row.captainJobLevel);
     setCaptainExperience(row.captainExperience);
@@ -240,8 +216,7 @@ void KVEGameNewCharacterModel::applyCareerPackage(int value)
     setOfficerExperience(row.officerExperience);
 }
 
-std::string KVEGameNewCharacterModel::failIcon(int category, KVXCoreDb* coreDb)
-{
+std::string KVEGameNewCharacterModel::failIcon(int category, KVXCoreDb* coreDb) {
     switch (category) {
     case KVNewGameCategoryAttributes: {
         const int spent = attributePointsSpent();
@@ -260,8 +235,7 @@ std::string KVEGameNewCharacterModel::failIcon(int category, KVXCoreDb* coreDb)
     }
 }
 
-std::string KVEGameNewCharacterModel::shipFailIcon(KVXCoreDb* coreDb)
-{
+std::string KVEGameNewCharacterModel::shipFailIcon(KVXCoreDb* coreDb) {
     KVEShipTypeModel* ship = getShip();
     if (ship == nullptr || ship->getId() == -1) {
         return kIconShip;
@@ -276,8 +250,7 @@ std::string KVEGameNewCharacterModel::shipFailIcon(KVXCoreDb* coreDb)
 }
 
 // A locked contact is reported before any count, even a wrong one.
-std::string KVEGameNewCharacterModel::contactFailIcon(KVXCoreDb* coreDb)
-{
+std::string KVEGameNewCharacterModel::contactFailIcon(KVXCoreDb* coreDb) {
     if (!contactsUnlocked(coreDb)) {
         return kIconLock;
     }
@@ -290,8 +263,7 @@ std::string KVEGameNewCharacterModel::contactFailIcon(KVXCoreDb* coreDb)
 
 // Walks the chosen contacts in order up to the first empty slot; anything in
 // the list that is not a contact row is passed over.
-bool KVEGameNewCharacterModel::contactsUnlocked(KVXCoreDb* coreDb)
-{
+bool KVEGameNewCharacterModel::contactsUnlocked(KVXCoreDb* coreDb) {
     engine::CCArray* contacts = getContacts();
     const unsigned int count = contacts != nullptr ? contacts->count() : 0;
     for (unsigned int i = 0; i < count; ++i) {
@@ -309,8 +281,7 @@ bool KVEGameNewCharacterModel::contactsUnlocked(KVXCoreDb* coreDb)
 
 // A template can name any profession; only an existing one whose unlock (if
 // it needs one) has been earned may start a captain.
-bool KVEGameNewCharacterModel::professionUnlocked(KVXCoreDb* coreDb, KWGDataDb* dataDb)
-{
+bool KVEGameNewCharacterModel::professionUnlocked(KVXCoreDb* coreDb, KWGDataDb* dataDb) {
     KVEJobConfigModel* job = dataDb->readJobConfig(getProfessionId() + kProfessionRowOffset);
     if (job->getId() == -1 || job->getGroupId() != kProfessionGroup) {
         return false;
@@ -318,8 +289,7 @@ bool KVEGameNewCharacterModel::professionUnlocked(KVXCoreDb* coreDb, KWGDataDb* 
     return job->getOption5() == 0 || unlockEarned(coreDb, job->getOption5());
 }
 
-bool KVEGameNewCharacterModel::isValid(KVXCoreDb* coreDb, KWGDataDb* dataDb)
-{
+bool KVEGameNewCharacterModel::isValid(KVXCoreDb* coreDb, KWGDataDb* dataDb) {
     if (attributePointsSpent() != getAttributePoints() || skillPointsSpent() != getSkillPoints()) {
         return false;
     }
@@ -338,8 +308,7 @@ bool KVEGameNewCharacterModel::isValid(KVXCoreDb* coreDb, KWGDataDb* dataDb)
     return professionUnlocked(coreDb, dataDb);
 }
 
-void KVEGameNewCharacterModel::resetAttributes()
-{
+void KVEGameNewCharacterModel::resetAttributes() {
     const int base = getAttributeBase();
     setAttQuickness(base);
     setAttStrength(base);
@@ -349,8 +318,7 @@ void KVEGameNewCharacterModel::resetAttributes()
     setAttResilience(base);
 }
 
-int KVEGameNewCharacterModel::unspentShipBudget()
-{
+int KVEGameNewCharacterModel::unspentShipBudget() {
     KVEShipTypeModel* ship = getShip();
     if (ship == nullptr || ship->getStartShipCost() >= getShipBudget()) {
         return 0;

@@ -42,9 +42,13 @@ public:
 public:
     // The chosen ship type (null = none) and the chosen contacts, an array
     // of KVEContactModel in the order chosen; both retained.
-    virtual KVEShipTypeModel* getShip() const { return m_ship; }
+    virtual KVEShipTypeModel* getShip() const {
+        return m_ship;
+    }
     virtual void setShip(KVEShipTypeModel* ship);
-    virtual engine::CCArray* getContacts() const { return m_contacts; }
+    virtual engine::CCArray* getContacts() const {
+        return m_contacts;
+    }
     virtual void setContacts(engine::CCArray* contacts);
 
     // Points spent: attributes above their base, and all skill values.
@@ -81,6 +85,6 @@ private:
     bool contactsUnlocked(KVXCoreDb* coreDb);
     bool professionUnlocked(KVXCoreDb* coreDb, KWGDataDb* dataDb);
 
-    KVEShipTypeModel* m_ship = nullptr;    // retained; null = no ship chosen
+    KVEShipTypeModel* m_ship = nullptr;     // retained; null = no ship chosen
     engine::CCArray* m_contacts = nullptr;  // retained; null only before init
 };

@@ -49,16 +49,14 @@ constexpr int kRingTag = 5201;
 constexpr int kCaptainTag = 5202;
 
 // A text image laid over one of a button's pictures.
-void overlay(engine::CCNode* image, const char* frame, const CCPoint& at)
-{
+void overlay(engine::CCNode* image, const char* frame, const CCPoint& at) {
     engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
     text->setPosition(at);
     image->addChildWithZ(text, 1);
 }
 
 // A menu whose items stand side by side with its left edge at left.
-engine::CCMenu* leftAnchoredMenu(engine::CCArray* items, float padding, const CCPoint& left)
-{
+engine::CCMenu* leftAnchoredMenu(engine::CCArray* items, float padding, const CCPoint& left) {
     engine::CCMenu* menu = engine::CCMenu::createWithArray(items);
     menu->alignItemsHorizontallyWithPadding(padding);
     float width = padding * (items->count() - 1);
@@ -71,12 +69,15 @@ engine::CCMenu* leftAnchoredMenu(engine::CCArray* items, float padding, const CC
 
 }  // namespace
 
-void KVNewGame::setProfileScreenFactory(ProfileScreenFactory factory) { s_profileScreenFactory = factory; }
+void KVNewGame::setProfileScreenFactory(ProfileScreenFactory factory) {
+    s_profileScreenFactory = factory;
+}
 
-KVNewGame::ProfileScreenFactory KVNewGame::getProfileScreenFactory() { return s_profileScreenFactory; }
+KVNewGame::ProfileScreenFactory KVNewGame::getProfileScreenFactory() {
+    return s_profileScreenFactory;
+}
 
-KVNewGame* KVNewGame::create()
-{
+KVNewGame* KVNewGame::create() {
     auto* screen = new KVNewGame();
     if (screen->init()) {
         screen->autorelease();
@@ -86,8 +87,7 @@ KVNewGame* KVNewGame::create()
     return nullptr;
 }
 
-engine::CCScene* KVNewGame::scene()
-{
+engine::CCScene* KVNewGame::scene() {
     engine::CCScene* scene = engine::CCScene::create();
     if (KVNewGame* screen = create()) {
         scene->addChildKeepZ(screen);
@@ -95,15 +95,13 @@ engine::CCScene* KVNewGame::scene()
     return scene;
 }
 
-KVNewGame::~KVNewGame()
-{
+KVNewGame::~KVNewGame() {
     if (m_templates != nullptr) {
         m_templates->release();
     }
 }
 
-void KVNewGame::setTemplates(engine::CCArray* templates)
-{
+void KVNewGame::setTemplates(engine::CCArray* templates) {
     if (templates != nullptr) {
         templates->retain();
     }
@@ -114,8 +112,7 @@ void KVNewGame::setTemplates(engine::CCArray* templates)
     m_templateCount = templates != nullptr ? static_cast<int>(templates->count()) : 0;
 }
 
-bool KVNewGame::init()
-{
+bool KVNewGame::init() {
     if (!KVLayer::init()) {
         return false;
     }
@@ -145,8 +142,7 @@ bool KVNewGame::init()
     return true;
 }
 
-void KVNewGame::buildList(float screenHeight)
-{
+void KVNewGame::buildList(float screenHeight) {
     const int listHeight = std::max(402, static_cast<int>((screenHeight - 137) * 0.6 + 83));
     engine::CCLayer* content = engine::CCLayer::create();
     content->setContentSize(CCSize(460, listHeight + 153));
@@ -184,8 +180,8 @@ void KVNewGame::buildList(float screenHeight)
     newItems->addObject(m_newTemplateButton);
     content->addChildWithZ(leftAnchoredMenu(newItems, 0, CCPoint(220, static_cast<float>(listHeight + 118))), 2);
 
-    content->setPosition(
-        CCPoint(isCompactLayout(-1) ? 0.0f : 80.0f, static_cast<float>(static_cast<int>(screenHeight - (listHeight + 137)) / 2)));
+    content->setPosition(CCPoint(isCompactLayout(-1) ? 0.0f : 80.0f,
+                                 static_cast<float>(static_cast<int>(screenHeight - (listHeight + 137)) / 2)));
     addChildWithZ(content, 3);
 
     m_tableView->reloadData();
@@ -193,8 +189,7 @@ void KVNewGame::buildList(float screenHeight)
     runFirstRowSparkle(content, static_cast<float>(listHeight));
 }
 
-void KVNewGame::runFirstRowSparkle(engine::CCNode* content, float listHeight)
-{
+void KVNewGame::runFirstRowSparkle(engine::CCNode* content, float listHeight) {
     engine::CCSprite* sparkle = engine::CCSprite::createWithSpriteFrameName("hwjump_stars2.png");
     sparkle->setPosition(CCPoint(28, 82 + listHeight));
     content->addChildWithZ(sparkle, 4);
@@ -204,8 +199,7 @@ void KVNewGame::runFirstRowSparkle(engine::CCNode* content, float listHeight)
         engine::CCRemoveSelf::create(true), nullptr));
 }
 
-void KVNewGame::buildBottomBar(float screenWidth)
-{
+void KVNewGame::buildBottomBar(float screenWidth) {
     auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
     bar->setContentSize(CCSize(532, bar->getOriginalSize().height));
     bar->setAnchorPoint(CCPoint(0.5f, 1));
@@ -229,8 +223,7 @@ void KVNewGame::buildBottomBar(float screenWidth)
 
 // Reading -----------------------------------------------------------------------
 
-bool KVNewGame::readTemplate(KVETemplateModel* row)
-{
+bool KVNewGame::readTemplate(KVETemplateModel* row) {
     const KVCaptainTemplate::Outcome outcome = KVCaptainTemplate::read(row, getDataDb(), this);
     if (outcome != KVCaptainTemplate::Loaded) {
         showNotice(KVCaptainTemplate::notice(outcome));
@@ -239,8 +232,7 @@ bool KVNewGame::readTemplate(KVETemplateModel* row)
     return outcome == KVCaptainTemplate::Loaded;
 }
 
-void KVNewGame::showNotice(const std::string& text)
-{
+void KVNewGame::showNotice(const std::string& text) {
     if (text.empty()) {
         return;
     }
@@ -250,32 +242,27 @@ void KVNewGame::showNotice(const std::string& text)
 
 // Buttons' states ---------------------------------------------------------------
 
-void KVNewGame::judgeLaunch()
-{
+void KVNewGame::judgeLaunch() {
     m_launchButton->setEnabled(KVNewGameKit::canLaunch(getDraft(), getCoreDb(), getDataDb()));
 }
 
-void KVNewGame::judgeCopy()
-{
+void KVNewGame::judgeCopy() {
     m_copyButton->setEnabled(KVNewGameKit::professionExists(getDataDb(), getDraft()->getProfessionId()));
 }
 
-bool KVNewGame::lastIsUnsaved()
-{
+bool KVNewGame::lastIsUnsaved() {
     return m_templateCount > 0 &&
            static_cast<KVETemplateModel*>(m_templates->objectAtIndex(m_templateCount - 1))->getId() == -1;
 }
 
-void KVNewGame::dropUnsavedEntry()
-{
+void KVNewGame::dropUnsavedEntry() {
     if (lastIsUnsaved()) {
         m_templates->removeObjectAtIndex(m_templateCount - 1);
         m_templateCount = static_cast<int>(m_templates->count());
     }
 }
 
-void KVNewGame::appendUnsavedEntry()
-{
+void KVNewGame::appendUnsavedEntry() {
     KVEGameNewCharacterModel* record = getDraft();
     KVETemplateModel* entry = KVETemplateModel::create();
     entry->setId(-1);
@@ -291,33 +278,28 @@ void KVNewGame::appendUnsavedEntry()
     m_templateCount = static_cast<int>(m_templates->count());
 }
 
-void KVNewGame::hidePane()
-{
+void KVNewGame::hidePane() {
     if (engine::CCNode* pane = getChildByTag(kKVSummaryPaneTag)) {
         pane->setVisible(false);
     }
 }
 
-void KVNewGame::reloadList()
-{
+void KVNewGame::reloadList() {
     KVNewGameKit::reloadKeepingOffset(m_tableView, m_tableOffsetY);
 }
 
 // The list ------------------------------------------------------------------------
 
-CCSize KVNewGame::cellSizeForTable(engine::extension::CCTableView*)
-{
+CCSize KVNewGame::cellSizeForTable(engine::extension::CCTableView*) {
     return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
-unsigned int KVNewGame::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGame::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_templateCount);
 }
 
 engine::extension::CCTableViewCell* KVNewGame::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                 unsigned int index)
-{
+                                                                unsigned int index) {
     engine::extension::CCTableViewCell* cell = table->dequeueCell();
     if (cell == nullptr) {
         cell = KVNewGameCell::create();
@@ -342,8 +324,7 @@ engine::extension::CCTableViewCell* KVNewGame::tableCellAtIndex(engine::extensio
     return cell;
 }
 
-void KVNewGame::fillCell(engine::extension::CCTableViewCell* cell, int index)
-{
+void KVNewGame::fillCell(engine::extension::CCTableViewCell* cell, int index) {
     auto* entry = static_cast<KVETemplateModel*>(m_templates->objectAtIndex(static_cast<unsigned int>(index)));
     if (engine::CCNode* highlight = cell->getChildByTag(kKWGTagRowHighlight)) {
         highlight->setVisible(index == m_selectedIndex);
@@ -363,13 +344,11 @@ void KVNewGame::fillCell(engine::extension::CCTableViewCell* cell, int index)
     }
 }
 
-void KVNewGame::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
-{
+void KVNewGame::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     onCellTouched(static_cast<int>(cell->getIdx()));
 }
 
-void KVNewGame::onCellTouched(int index)
-{
+void KVNewGame::onCellTouched(int index) {
     if (index < 0 || index >= m_templateCount) {
         return;
     }
@@ -406,15 +385,13 @@ void KVNewGame::onCellTouched(int index)
 
 // The summary pane and the captain ------------------------------------------------
 
-void KVNewGame::buildDetailPane()
-{
+void KVNewGame::buildDetailPane() {
     if (m_selectedIndex < 0 || m_selectedIndex >= m_templateCount) {
         return;
     }
     const CCSize win = getContentSize();
     const auto* entry = static_cast<KVETemplateModel*>(m_templates->objectAtIndex(m_selectedIndex));
-    KVELinearLayerColumns* content =
-        KVNewGameSummary::buildContent(this, getDraft(), getDataDb(), getCoreDb(), true);
+    KVELinearLayerColumns* content = KVNewGameSummary::buildContent(this, getDraft(), getDataDb(), getCoreDb(), true);
     engine::CCLayer* pane = KVNewGameSummary::build(this, this, entry->getName(), content, m_paneContent);
     m_detailPaneBuilt = true;
     const int paneHeight = KVNewGameSummary::paneHeight(win.height);
@@ -447,8 +424,7 @@ void KVNewGame::buildDetailPane()
 
 // Buttons -------------------------------------------------------------------------
 
-void KVNewGame::onLaunch(engine::CCObject*)
-{
+void KVNewGame::onLaunch(engine::CCObject*) {
     playSfx1();
     if (s_profileScreenFactory == nullptr) {
         return;
@@ -463,8 +439,7 @@ void KVNewGame::onLaunch(engine::CCObject*)
     engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
 }
 
-void KVNewGame::openEditor()
-{
+void KVNewGame::openEditor() {
     setInputEnabled(false);
     engine::CCScene* scene = engine::CCScene::create();
     if (KVNewGamePriorityList* editor = KVNewGamePriorityList::create(this)) {
@@ -473,8 +448,7 @@ void KVNewGame::openEditor()
     engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
 }
 
-void KVNewGame::onCopyAndEdit(engine::CCObject*)
-{
+void KVNewGame::onCopyAndEdit(engine::CCObject*) {
     playSfx1();
     if (m_selectedIndex == -1) {
         onNewTemplate(nullptr);
@@ -483,8 +457,7 @@ void KVNewGame::onCopyAndEdit(engine::CCObject*)
     openEditor();
 }
 
-void KVNewGame::onNewTemplate(engine::CCObject* sender)
-{
+void KVNewGame::onNewTemplate(engine::CCObject* sender) {
     if (sender != nullptr) {
         playSfx1();
     }
@@ -501,8 +474,7 @@ void KVNewGame::onNewTemplate(engine::CCObject* sender)
     openEditor();
 }
 
-void KVNewGame::onDelete(engine::CCObject*)
-{
+void KVNewGame::onDelete(engine::CCObject*) {
     if (m_selectedIndex == -1) {
         return;
     }
@@ -511,8 +483,7 @@ void KVNewGame::onDelete(engine::CCObject*)
                "Are you sure you want to permanently delete this Template? This cannot be undone.", "", this);
 }
 
-void KVNewGame::onDialogResult(int dialogId, int result)
-{
+void KVNewGame::onDialogResult(int dialogId, int result) {
     if (dialogId != kDeleteDialog || result != kKVEDialogYes || m_selectedIndex == -1) {
         return;
     }
@@ -531,8 +502,7 @@ void KVNewGame::onDialogResult(int dialogId, int result)
     reloadList();
 }
 
-void KVNewGame::refreshTemplates(int)
-{
+void KVNewGame::refreshTemplates(int) {
     setTemplates(getCoreDb()->readTemplates());
     m_selectedIndex = m_templateCount - 1;
     reloadList();
@@ -541,26 +511,22 @@ void KVNewGame::refreshTemplates(int)
     judgeCopy();
 }
 
-void KVNewGame::onBack(engine::CCObject*)
-{
+void KVNewGame::onBack(engine::CCObject*) {
     playSfx1();
     goToMainMenu();
 }
 
 // Keys and the stage ----------------------------------------------------------------
 
-void KVNewGame::keyBackClicked()
-{
+void KVNewGame::keyBackClicked() {
     goToMainMenu();
 }
 
-void KVNewGame::keyReleased(int keyCode)
-{
+void KVNewGame::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_tableView, static_cast<float>(m_tableOffsetY), -1);
 }
 
-void KVNewGame::onEnterTransitionDidFinish()
-{
+void KVNewGame::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setInputEnabled(true);
     judgeLaunch();
@@ -569,8 +535,7 @@ void KVNewGame::onEnterTransitionDidFinish()
     }
 }
 
-void KVNewGame::onExitTransitionDidStart()
-{
+void KVNewGame::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

@@ -116,10 +116,10 @@ private:
     bool m_detailPaneBuilt = false;                           // the summary pane exists
     int m_cellWidth = 398;                                    // list cell size
     int m_cellHeight = 84;
-    engine::extension::CCTableView* m_tableView = nullptr;    // child of the content layer
-    int m_tableOffsetY = 0;                                   // offset after the last reload
-    engine::CCArray* m_templates = nullptr;                   // retained KVETemplateModel entries
-    int m_templateCount = 0;                                  // entries listed
-    int m_selectedIndex = -1;                                 // selected entry; -1 = none
-    engine::CCLayer* m_paneContent = nullptr;                 // the pane's scroll container; null before
+    engine::extension::CCTableView* m_tableView = nullptr;  // child of the content layer
+    int m_tableOffsetY = 0;                                 // offset after the last reload
+    engine::CCArray* m_templates = nullptr;                 // retained KVETemplateModel entries
+    int m_templateCount = 0;                                // entries listed
+    int m_selectedIndex = -1;                               // selected entry; -1 = none
+    engine::CCLayer* m_paneContent = nullptr;               // the pane's scroll container; null before
 };

@@ -43,8 +43,7 @@ const AttributeRow kAttributes[] = {
      "fatal blow and is a factor in maximum morale."},
 };
 
-const AttributeRow* attributeById(int id)
-{
+const AttributeRow* attributeById(int id) {
     for (const AttributeRow& row : kAttributes) {
         if (row.id == id) {
             return &row;
@@ -53,8 +52,7 @@ const AttributeRow* attributeById(int id)
     return nullptr;
 }
 
-std::string valueText(int id, int value)
-{
+std::string valueText(int id, int value) {
     char text[64];
     std::snprintf(text, sizeof(text), "%s %d", attributeName(id), value);
     return text;
@@ -62,8 +60,7 @@ std::string valueText(int id, int value)
 
 }  // namespace
 
-KVNewGameAttributes* KVNewGameAttributes::create(KVNewGameDelegate* delegate)
-{
+KVNewGameAttributes* KVNewGameAttributes::create(KVNewGameDelegate* delegate) {
     auto* screen = new KVNewGameAttributes();
     if (screen->initWithDelegate(delegate)) {
         screen->autorelease();
@@ -73,8 +70,7 @@ KVNewGameAttributes* KVNewGameAttributes::create(KVNewGameDelegate* delegate)
     return nullptr;
 }
 
-bool KVNewGameAttributes::initWithDelegate(KVNewGameDelegate* delegate)
-{
+bool KVNewGameAttributes::initWithDelegate(KVNewGameDelegate* delegate) {
     if (!initFrame(delegate, 1200, 850, 560, 0)) {
         return false;
     }
@@ -106,21 +102,18 @@ bool KVNewGameAttributes::initWithDelegate(KVNewGameDelegate* delegate)
     return true;
 }
 
-std::string KVNewGameAttributes::headerLine()
-{
+std::string KVNewGameAttributes::headerLine() {
     char header[64];
-    std::snprintf(header, sizeof(header), "%d/%d Attributes Assigned", getDelegate()->getDraft()->attributePointsSpent(),
-                  m_attributePoints);
+    std::snprintf(header, sizeof(header), "%d/%d Attributes Assigned",
+                  getDelegate()->getDraft()->attributePointsSpent(), m_attributePoints);
     return header;
 }
 
-void KVNewGameAttributes::refreshHeader()
-{
+void KVNewGameAttributes::refreshHeader() {
     setLabelText(kKVSliderHeaderTag, headerLine());
 }
 
-void KVNewGameAttributes::onAttributeChanged(engine::CCObject* sender, engine::extension::CCControlEvent)
-{
+void KVNewGameAttributes::onAttributeChanged(engine::CCObject* sender, engine::extension::CCControlEvent) {
     auto* slider = dynamic_cast<engine::extension::CCControlSlider*>(sender);
     if (slider == nullptr) {
         return;
@@ -134,8 +127,7 @@ void KVNewGameAttributes::onAttributeChanged(engine::CCObject* sender, engine::e
     setLabelText(kKVSliderLabelTagBase + id, valueText(id, value));
 }
 
-void KVNewGameAttributes::onReset(engine::CCObject*)
-{
+void KVNewGameAttributes::onReset(engine::CCObject*) {
     for (int id = 1; id <= 6; ++id) {
         if (engine::extension::CCControlSlider* slider = sliderFor(id)) {
             slider->setValue(static_cast<float>(m_attributeBase));

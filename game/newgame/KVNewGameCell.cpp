@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameCell.h"
 
-KVNewGameCell* KVNewGameCell::create()
-{
+KVNewGameCell* KVNewGameCell::create() {
     auto* cell = new KVNewGameCell();
     if (cell->init()) {
         cell->autorelease();

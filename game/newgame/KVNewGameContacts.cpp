@@ -58,9 +58,8 @@ const ServiceLine kServiceLines[] = {
     {[](KVEContactModel* c) { return c->getOfferBuyData() == 1; },
      "%d of your Contacts offers to buy intelligence data.", "%d of your Contacts offer to buy intelligence data.",
      "icon_prop_intel.png"},
-    {[](KVEContactModel* c) { return c->getOfferBuyData() == 2; },
-     "%d of your Contacts offers to buy scientific data.", "%d of your Contacts offer to buy scientific data.",
-     "icon_prop_intel_science.png"},
+    {[](KVEContactModel* c) { return c->getOfferBuyData() == 2; }, "%d of your Contacts offers to buy scientific data.",
+     "%d of your Contacts offer to buy scientific data.", "icon_prop_intel_science.png"},
     {[](KVEContactModel* c) { return c->getOfferPardon() > 0; },
      "%d of your Contacts offers pardons to purge negative standing with their faction.",
      "%d of your Contacts offer pardons to purge negative standing with their faction.", "icon_prop_rep.png"},
@@ -83,8 +82,7 @@ const ServiceLine kServiceLines[] = {
      "icon_prop_icon_contact_rumor.png"},
 };
 
-std::string formatNumbers(const char* pattern, int a, int b = 0)
-{
+std::string formatNumbers(const char* pattern, int a, int b = 0) {
     char buffer[256];
     std::snprintf(buffer, sizeof(buffer), pattern, a, b);
     return buffer;
@@ -92,8 +90,7 @@ std::string formatNumbers(const char* pattern, int a, int b = 0)
 
 }  // namespace
 
-KVNewGameContacts* KVNewGameContacts::create(KVNewGameDelegate* delegate)
-{
+KVNewGameContacts* KVNewGameContacts::create(KVNewGameDelegate* delegate) {
     auto* screen = new KVNewGameContacts();
     if (screen->initWithDelegate(delegate)) {
         screen->autorelease();
@@ -103,28 +100,24 @@ KVNewGameContacts* KVNewGameContacts::create(KVNewGameDelegate* delegate)
     return nullptr;
 }
 
-KVNewGameContacts::~KVNewGameContacts()
-{
+KVNewGameContacts::~KVNewGameContacts() {
     if (m_contacts != nullptr) {
         m_contacts->release();
     }
 }
 
-bool KVNewGameContacts::initWithDelegate(KVNewGameDelegate* delegate)
-{
+bool KVNewGameContacts::initWithDelegate(KVNewGameDelegate* delegate) {
     if (!initList(delegate, 607, 144)) {
         return false;
     }
     readContacts();
     const CCSize win = getContentSize();
-    buildTable("ui_table8_large.png", engine::CCRect(630, 40, 10, 10), CCSize(win.width - 100, win.height - 130),
-               50);
+    buildTable("ui_table8_large.png", engine::CCRect(630, 40, 10, 10), CCSize(win.width - 100, win.height - 130), 50);
     buildDetailPane();
     return true;
 }
 
-void KVNewGameContacts::readContacts()
-{
+void KVNewGameContacts::readContacts() {
     m_contacts = engine::CCArray::create();
     m_contacts->retain();
     if (engine::CCArray* starting = getDataDb()->readStartingContacts()) {
@@ -143,8 +136,7 @@ void KVNewGameContacts::readContacts()
     markChosen();
 }
 
-void KVNewGameContacts::markChosen()
-{
+void KVNewGameContacts::markChosen() {
     engine::CCArray* chosen = getDelegate()->getDraft()->getContacts();
     for (int i = 0; i < m_contactCount; ++i) {
         contactAt(i)->setIsSelected(false);
@@ -161,16 +153,14 @@ void KVNewGameContacts::markChosen()
     }
 }
 
-KVEContactModel* KVNewGameContacts::contactAt(int index)
-{
+KVEContactModel* KVNewGameContacts::contactAt(int index) {
     if (index < 0 || index >= m_contactCount) {
         return nullptr;
     }
     return static_cast<KVEContactModel*>(m_contacts->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-std::string KVNewGameContacts::orderText(int order)
-{
+std::string KVNewGameContacts::orderText(int order) {
     static const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
     if (order <= 0) {
         return "";
@@ -179,8 +169,7 @@ std::string KVNewGameContacts::orderText(int order)
     return ordinal + (order <= 3 ? " / Local Quad" : " / Not Local");
 }
 
-std::string KVNewGameContacts::offersText(KVEContactModel* contact)
-{
+std::string KVNewGameContacts::offersText(KVEContactModel* contact) {
     std::string text = "Offers";
     bool first = true;
     auto add = [&](const std::string& item) {
@@ -225,14 +214,12 @@ std::string KVNewGameContacts::offersText(KVEContactModel* contact)
     return text;
 }
 
-unsigned int KVNewGameContacts::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGameContacts::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_contactCount);
 }
 
 engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                        unsigned int index)
-{
+                                                                        unsigned int index) {
     const float width = static_cast<float>(m_cellWidth);
     const float height = static_cast<float>(m_cellHeight);
     const char* picture = index % 2 == 0 ? "ui_newgame_contact1.png" : "ui_newgame_contact2.png";
@@ -293,8 +280,7 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
 
 // The description hangs under the name and, shrunk when long, ends above
 // the offers line, so the three texts of a row never cross.
-void KVNewGameContacts::stackRowTexts(engine::CCNode* cell)
-{
+void KVNewGameContacts::stackRowTexts(engine::CCNode* cell) {
     constexpr float kGap = 4;
     engine::CCNode* name = cell->getChildByTag(kNameTag);
     engine::CCNode* description = cell->getChildByTag(kDescriptionTag);
@@ -309,8 +295,7 @@ void KVNewGameContacts::stackRowTexts(engine::CCNode* cell)
     description->setScale(tall > top - bottom && top > bottom ? (top - bottom) / tall : 1.0f);
 }
 
-void KVNewGameContacts::onCellTouched(int index)
-{
+void KVNewGameContacts::onCellTouched(int index) {
     KVEContactModel* contact = contactAt(index);
     if (contact == nullptr) {
         return;
@@ -339,8 +324,7 @@ void KVNewGameContacts::onCellTouched(int index)
     rebuildDetailPane();
 }
 
-void KVNewGameContacts::buildDetailPane()
-{
+void KVNewGameContacts::buildDetailPane() {
     const CCSize win = getContentSize();
     const float paneWidth = win.width - 770;
     KVEGameNewCharacterModel* record = getDelegate()->getDraft();
@@ -350,14 +334,16 @@ void KVNewGameContacts::buildDetailPane()
                                         record->getContactAllowance())
                               .c_str(),
                           -1, kKWGFontTitle, paneWidth));
-    layout->addNode(label("Contacts are allies who are willing to help you, owe you a favor, or have access to "
-                          "important goods and services.",
-                          -1, kKWGFontSmallWhite, paneWidth));
-    layout->addNode(label("Order matters when picking Contacts. Your first 3 Contacts will be live in your starting "
-                          "quadrant and be of your starting faction while any additional Contacts will start in "
-                          "nearby quadrants and be from a wide range of factions. Contacts offering Missions and "
-                          "Permits are especially helpful for starting Captains.",
-                          -1, kKWGFontSmallBlue, paneWidth));
+    layout->addNode(
+        label("Contacts are allies who are willing to help you, owe you a favor, or have access to "
+              "important goods and services.",
+              -1, kKWGFontSmallWhite, paneWidth));
+    layout->addNode(
+        label("Order matters when picking Contacts. Your first 3 Contacts will be live in your starting "
+              "quadrant and be of your starting faction while any additional Contacts will start in "
+              "nearby quadrants and be from a wide range of factions. Contacts offering Missions and "
+              "Permits are especially helpful for starting Captains.",
+              -1, kKWGFontSmallBlue, paneWidth));
     for (const ServiceLine& line : kServiceLines) {
         int count = 0;
         for (int i = 0; i < m_contactCount; ++i) {
@@ -373,12 +359,10 @@ void KVNewGameContacts::buildDetailPane()
     showPane(layout, paneWidth, 670, CCSize(paneWidth, 62), CCPoint(670 + paneWidth / 2, 108));
 }
 
-void KVNewGameContacts::rebuildDetailPane()
-{
+void KVNewGameContacts::rebuildDetailPane() {
     buildDetailPane();
 }
 
-void KVNewGameContacts::onSave(engine::CCObject*)
-{
+void KVNewGameContacts::onSave(engine::CCObject*) {
     closeThroughOwner();
 }

@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameContactsCell.h"
 
-KVNewGameContactsCell* KVNewGameContactsCell::create()
-{
+KVNewGameContactsCell* KVNewGameContactsCell::create() {
     auto* cell = new KVNewGameContactsCell();
     if (cell->init()) {
         cell->autorelease();

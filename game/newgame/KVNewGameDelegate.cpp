@@ -2,25 +2,21 @@
 
 #include "game/newgame/KVEGameNewCharacterModel.h"
 
-KVNewGameDelegate::KVNewGameDelegate() : m_draft(KVEGameNewCharacterModel::create())
-{
+KVNewGameDelegate::KVNewGameDelegate() : m_draft(KVEGameNewCharacterModel::create()) {
     m_draft->retain();
 }
 
-KVNewGameDelegate::~KVNewGameDelegate()
-{
+KVNewGameDelegate::~KVNewGameDelegate() {
     if (m_draft != nullptr) {
         m_draft->release();
     }
 }
 
-KVEGameNewCharacterModel* KVNewGameDelegate::getDraft()
-{
+KVEGameNewCharacterModel* KVNewGameDelegate::getDraft() {
     return m_draft;
 }
 
-void KVNewGameDelegate::setDraft(KVEGameNewCharacterModel* draft)
-{
+void KVNewGameDelegate::setDraft(KVEGameNewCharacterModel* draft) {
     if (draft == m_draft) {
         return;
     }

@@ -88,35 +88,32 @@ const StepperText kSteppers[] = {
 };
 
 // The whole percent a percent stepper shows, truncated toward zero.
-int shownPercent(KVNewGameDifficulty::Setting setting, KVNewGameDifficultyModel* record)
-{
+int shownPercent(KVNewGameDifficulty::Setting setting, KVNewGameDifficultyModel* record) {
     switch (setting) {
-        case KVNewGameDifficulty::kShipBoost:
-            return static_cast<int>(std::fabs(record->getCombatScale() * 100 - 100));
-        case KVNewGameDifficulty::kCrewBoost:
-            return static_cast<int>(std::fabs(record->getCrewCombatScale() * 100 - 100));
-        case KVNewGameDifficulty::kEnemyLevels:
-            return static_cast<int>(record->getLvlScale() * 100);
-        case KVNewGameDifficulty::kRisks:
-            return static_cast<int>(record->getHostileIndex() * 100);
-        case KVNewGameDifficulty::kXpBoost:
-            return static_cast<int>(record->getXpScale() * 100 - 100);
-        case KVNewGameDifficulty::kProfitBoost:
-            return static_cast<int>(record->getGoldScale() * 100 - 100);
-        default:
-            return 0;
+    case KVNewGameDifficulty::kShipBoost:
+        return static_cast<int>(std::fabs(record->getCombatScale() * 100 - 100));
+    case KVNewGameDifficulty::kCrewBoost:
+        return static_cast<int>(std::fabs(record->getCrewCombatScale() * 100 - 100));
+    case KVNewGameDifficulty::kEnemyLevels:
+        return static_cast<int>(record->getLvlScale() * 100);
+    case KVNewGameDifficulty::kRisks:
+        return static_cast<int>(record->getHostileIndex() * 100);
+    case KVNewGameDifficulty::kXpBoost:
+        return static_cast<int>(record->getXpScale() * 100 - 100);
+    case KVNewGameDifficulty::kProfitBoost:
+        return static_cast<int>(record->getGoldScale() * 100 - 100);
+    default:
+        return 0;
     }
 }
 
-std::string deathSaveText(int chance)
-{
+std::string deathSaveText(int chance) {
     char text[64];
     std::snprintf(text, sizeof text, "%d%% + Resilience", chance);
     return text;
 }
 
-engine::CCMenu* firstMenu(engine::CCNode* node)
-{
+engine::CCMenu* firstMenu(engine::CCNode* node) {
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
         if (auto* menu = dynamic_cast<engine::CCMenu*>(children->objectAtIndex(i))) {
@@ -126,8 +123,7 @@ engine::CCMenu* firstMenu(engine::CCNode* node)
     return nullptr;
 }
 
-int settingOf(engine::CCObject* sender)
-{
+int settingOf(engine::CCObject* sender) {
     auto* item = dynamic_cast<engine::CCNode*>(sender);
     auto* value = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
     return value != nullptr ? value->getValue() : -1;
@@ -135,8 +131,7 @@ int settingOf(engine::CCObject* sender)
 
 }  // namespace
 
-KVNewGameDifficulty* KVNewGameDifficulty::create()
-{
+KVNewGameDifficulty* KVNewGameDifficulty::create() {
     auto* picker = new KVNewGameDifficulty();
     if (picker->init()) {
         picker->autorelease();
@@ -146,15 +141,13 @@ KVNewGameDifficulty* KVNewGameDifficulty::create()
     return nullptr;
 }
 
-KVNewGameDifficulty::~KVNewGameDifficulty()
-{
+KVNewGameDifficulty::~KVNewGameDifficulty() {
     if (m_pane != nullptr) {
         m_pane->release();
     }
 }
 
-bool KVNewGameDifficulty::init()
-{
+bool KVNewGameDifficulty::init() {
     if (!KVLayer::init()) {
         return false;
     }
@@ -162,26 +155,23 @@ bool KVNewGameDifficulty::init()
     setContentSize(win);
     // The overlay keeps touches from the profile screen underneath.
     KVNewGameKit::addTouchCover(this);
-    m_table = KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(),
-                                          m_tableOffsetY);
+    m_table =
+        KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(), m_tableOffsetY);
     return true;
 }
 
-float KVNewGameDifficulty::listHeight()
-{
+float KVNewGameDifficulty::listHeight() {
     return getContentSize().height - 260;
 }
 
-engine::CCMenuItem* KVNewGameDifficulty::getSelectButton()
-{
+engine::CCMenuItem* KVNewGameDifficulty::getSelectButton() {
     engine::CCNode* menu = getChildByTag(kKVNewGameBarMenuTag);
     engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
     return items != nullptr && items->count() > 0 ? dynamic_cast<engine::CCMenuItem*>(items->objectAtIndex(0))
                                                   : nullptr;
 }
 
-engine::CCMenuItem* KVNewGameDifficulty::stepperButton(Setting setting, bool increase)
-{
+engine::CCMenuItem* KVNewGameDifficulty::stepperButton(Setting setting, bool increase) {
     // The stepper's menu holds Decrease, then Increase.
     int seen = 0;
     std::function<engine::CCMenuItem*(engine::CCNode*)> find = [&](engine::CCNode* node) -> engine::CCMenuItem* {
@@ -203,19 +193,16 @@ engine::CCMenuItem* KVNewGameDifficulty::stepperButton(Setting setting, bool inc
 
 // ---- Table
 
-CCSize KVNewGameDifficulty::cellSizeForTable(engine::extension::CCTableView*)
-{
+CCSize KVNewGameDifficulty::cellSizeForTable(engine::extension::CCTableView*) {
     return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
-unsigned int KVNewGameDifficulty::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGameDifficulty::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return kPresetCount;
 }
 
 engine::extension::CCTableViewCell* KVNewGameDifficulty::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                          unsigned int index)
-{
+                                                                          unsigned int index) {
     const int presetId = static_cast<int>(index);
     char banner[64];
     std::snprintf(banner, sizeof banner, "small_banner_diff_%d.png", presetId);
@@ -231,13 +218,11 @@ engine::extension::CCTableViewCell* KVNewGameDifficulty::tableCellAtIndex(engine
     return cell;
 }
 
-void KVNewGameDifficulty::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
-{
+void KVNewGameDifficulty::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     onRowTouched(static_cast<int>(cell->getIdx()));
 }
 
-void KVNewGameDifficulty::onRowTouched(int row)
-{
+void KVNewGameDifficulty::onRowTouched(int row) {
     if (m_owner == nullptr || row < 0 || row >= kPresetCount) {
         return;
     }
@@ -256,13 +241,11 @@ void KVNewGameDifficulty::onRowTouched(int row)
     reloadKeepingOffset();
 }
 
-void KVNewGameDifficulty::reloadKeepingOffset()
-{
+void KVNewGameDifficulty::reloadKeepingOffset() {
     KVNewGameKit::reloadKeepingOffset(m_table, m_tableOffsetY);
 }
 
-void KVNewGameDifficulty::closeThroughOwner()
-{
+void KVNewGameDifficulty::closeThroughOwner() {
     // The owner removes the picker while its own touch handler still runs:
     // keep it alive to the end of the frame.
     retain();
@@ -272,8 +255,7 @@ void KVNewGameDifficulty::closeThroughOwner()
 
 // ---- Detail pane
 
-void KVNewGameDifficulty::buildDetailPane(int presetId)
-{
+void KVNewGameDifficulty::buildDetailPane(int presetId) {
     if (m_selectedRow == -1) {
         m_selectedRow = presetId;
         m_table->reloadData();
@@ -299,8 +281,7 @@ void KVNewGameDifficulty::buildDetailPane(int presetId)
                                   "Select Difficulty", "Set this difficulty and return to new game setup.");
 }
 
-void KVNewGameDifficulty::addHeader(KVELinearLayer* column, int presetId)
-{
+void KVNewGameDifficulty::addHeader(KVELinearLayer* column, int presetId) {
     engine::CCNode* header = engine::CCNode::create();
     header->setContentSize(CCSize(kPaneWidth, 60));
     engine::CCLabelBMFont* name = label(difficultyName(presetId), -1, kKWGFontTitle, 0);
@@ -326,14 +307,12 @@ void KVNewGameDifficulty::addHeader(KVELinearLayer* column, int presetId)
     column->addNode(header);
 }
 
-void KVNewGameDifficulty::addSection(KVELinearLayer* column, const char* title, const char* text)
-{
+void KVNewGameDifficulty::addSection(KVELinearLayer* column, const char* title, const char* text) {
     column->addNode(centeredLabelBlock(title, -1, kSectionFont, kPaneWidth));
     column->addNode(label(text, -1, kKWGFontSmallWhite, kPaneWidth));
 }
 
-void KVNewGameDifficulty::addPresetTexts(KVELinearLayer* column, int presetId)
-{
+void KVNewGameDifficulty::addPresetTexts(KVELinearLayer* column, int presetId) {
     const PresetLines& lines = kPresetLines[presetId - 1];
     addSection(column, "Death Rules", difficultyRulesText(presetId));
     column->addNode(label(difficultySaveSlotText(presetId), -1, kKWGFontSmallBlue, kPaneWidth));
@@ -351,8 +330,7 @@ void KVNewGameDifficulty::addPresetTexts(KVELinearLayer* column, int presetId)
     column->addNode(iconLabelBlock(lines.profits, -1, "icon_prop_credits.png", origin, true, 1.0f));
 }
 
-void KVNewGameDifficulty::addCustomEditor(KVELinearLayer* column, KVNewGameDifficultyModel* record)
-{
+void KVNewGameDifficulty::addCustomEditor(KVELinearLayer* column, KVNewGameDifficultyModel* record) {
     addSection(column, "Death Rules", "Configure the permadeath and death saves. ");
     addStepper(column, kDeathMode, record);
     addStepper(column, kDeathSave, record);
@@ -368,8 +346,7 @@ void KVNewGameDifficulty::addCustomEditor(KVELinearLayer* column, KVNewGameDiffi
     addStepper(column, kProfitBoost, record);
 }
 
-void KVNewGameDifficulty::addStepper(KVELinearLayer* column, Setting setting, KVNewGameDifficultyModel* record)
-{
+void KVNewGameDifficulty::addStepper(KVELinearLayer* column, Setting setting, KVNewGameDifficultyModel* record) {
     const StepperText& text = kSteppers[setting];
     const engine::SEL_MenuHandler increase = menu_selector(KVNewGameDifficulty::increaseSetting);
     const engine::SEL_MenuHandler decrease = menu_selector(KVNewGameDifficulty::decreaseSetting);
@@ -381,8 +358,8 @@ void KVNewGameDifficulty::addStepper(KVELinearLayer* column, Setting setting, KV
         stepper = textStepper(text.name, deathSaveText(record->getBaseDeathChance()), -1, kStepperValueX, this,
                               increase, decrease, text.icon, text.hover);
     } else {
-        stepper = percentStepper(text.name, shownPercent(setting, record), -1, kStepperValueX, this, increase,
-                                 decrease, text.icon, text.hover);
+        stepper = percentStepper(text.name, shownPercent(setting, record), -1, kStepperValueX, this, increase, decrease,
+                                 text.icon, text.hover);
     }
     if (engine::CCMenu* menu = firstMenu(stepper)) {
         engine::CCArray* items = menu->getChildren();
@@ -395,8 +372,7 @@ void KVNewGameDifficulty::addStepper(KVELinearLayer* column, Setting setting, KV
 
 // ---- Buttons
 
-void KVNewGameDifficulty::customizeDifficulty(engine::CCObject*)
-{
+void KVNewGameDifficulty::customizeDifficulty(engine::CCObject*) {
     if (m_owner == nullptr) {
         return;
     }
@@ -410,65 +386,60 @@ void KVNewGameDifficulty::customizeDifficulty(engine::CCObject*)
     reloadKeepingOffset();
 }
 
-void KVNewGameDifficulty::selectDifficulty(engine::CCObject*)
-{
+void KVNewGameDifficulty::selectDifficulty(engine::CCObject*) {
     playSfx1();
     if (m_owner != nullptr) {
         closeThroughOwner();
     }
 }
 
-void KVNewGameDifficulty::increaseSetting(engine::CCObject* sender)
-{
+void KVNewGameDifficulty::increaseSetting(engine::CCObject* sender) {
     stepSender(sender, 1);
 }
 
-void KVNewGameDifficulty::decreaseSetting(engine::CCObject* sender)
-{
+void KVNewGameDifficulty::decreaseSetting(engine::CCObject* sender) {
     stepSender(sender, -1);
 }
 
-void KVNewGameDifficulty::stepSender(engine::CCObject* sender, int direction)
-{
+void KVNewGameDifficulty::stepSender(engine::CCObject* sender, int direction) {
     const int setting = settingOf(sender);
     if (setting >= kDeathMode && setting <= kProfitBoost) {
         stepSetting(static_cast<Setting>(setting), direction);
     }
 }
 
-void KVNewGameDifficulty::stepSetting(Setting setting, int direction)
-{
+void KVNewGameDifficulty::stepSetting(Setting setting, int direction) {
     KVNewGameDifficultyModel* record = m_owner != nullptr ? m_owner->getDifficulty() : nullptr;
     if (record == nullptr) {
         return;
     }
     const int step = 10 * direction;
     switch (setting) {
-        case kDeathMode:
-            record->setDefeatMode(record->getDefeatMode() + direction);
-            break;
-        case kDeathSave:
-            record->setBaseDeathChance(record->getBaseDeathChance() + step);
-            break;
-        // A boost grows as the player's dice scale shrinks.
-        case kShipBoost:
-            record->setCombatScalePercent(record->getCombatScalePercent() - step);
-            break;
-        case kCrewBoost:
-            record->setCrewCombatScalePercent(record->getCrewCombatScalePercent() - step);
-            break;
-        case kEnemyLevels:
-            record->setLvlScalePercent(record->getLvlScalePercent() + step);
-            break;
-        case kRisks:
-            record->setHostileIndexPercent(record->getHostileIndexPercent() + step);
-            break;
-        case kXpBoost:
-            record->setXpScalePercent(record->getXpScalePercent() + step);
-            break;
-        case kProfitBoost:
-            record->setGoldScalePercent(record->getGoldScalePercent() + step);
-            break;
+    case kDeathMode:
+        record->setDefeatMode(record->getDefeatMode() + direction);
+        break;
+    case kDeathSave:
+        record->setBaseDeathChance(record->getBaseDeathChance() + step);
+        break;
+    // A boost grows as the player's dice scale shrinks.
+    case kShipBoost:
+        record->setCombatScalePercent(record->getCombatScalePercent() - step);
+        break;
+    case kCrewBoost:
+        record->setCrewCombatScalePercent(record->getCrewCombatScalePercent() - step);
+        break;
+    case kEnemyLevels:
+        record->setLvlScalePercent(record->getLvlScalePercent() + step);
+        break;
+    case kRisks:
+        record->setHostileIndexPercent(record->getHostileIndexPercent() + step);
+        break;
+    case kXpBoost:
+        record->setXpScalePercent(record->getXpScalePercent() + step);
+        break;
+    case kProfitBoost:
+        record->setGoldScalePercent(record->getGoldScalePercent() + step);
+        break;
     }
     if (setting != kDeathMode && setting != kDeathSave) {
         record->percentToScales();
@@ -485,20 +456,17 @@ void KVNewGameDifficulty::stepSetting(Setting setting, int direction)
 
 // ---- Keys
 
-void KVNewGameDifficulty::keyReleased(int keyCode)
-{
+void KVNewGameDifficulty::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, static_cast<float>(m_tableOffsetY), -1);
 }
 
-void KVNewGameDifficulty::onEnterTransitionDidFinish()
-{
+void KVNewGameDifficulty::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameDifficulty::onExitTransitionDidStart()
-{
+void KVNewGameDifficulty::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

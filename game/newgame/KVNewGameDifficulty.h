@@ -89,13 +89,13 @@ private:
     // A stepper button's press: its setting moves by direction.
     void stepSender(engine::CCObject* sender, int direction);
 
-    KVNewGameProfileDelegate* m_owner = nullptr;          // not retained; null = none
-    int m_cellWidth = 293;                                // row width
-    int m_cellHeight = 80;                                // row height
-    engine::extension::CCTableView* m_table = nullptr;    // child; null before init
-    int m_tableOffsetY = 0;                               // list offset after the last reload
-    int m_selectedRow = -1;                               // preset of the pane; -1 = no pane yet
-    engine::CCLayer* m_pane = nullptr;                    // retained pane content; null before the first
-    bool m_paneAttached = false;                          // the pane's scroll view exists
-    engine::CCMenuItem* m_customizeButton = nullptr;      // in the pane; null for Custom
+    KVNewGameProfileDelegate* m_owner = nullptr;        // not retained; null = none
+    int m_cellWidth = 293;                              // row width
+    int m_cellHeight = 80;                              // row height
+    engine::extension::CCTableView* m_table = nullptr;  // child; null before init
+    int m_tableOffsetY = 0;                             // list offset after the last reload
+    int m_selectedRow = -1;                             // preset of the pane; -1 = no pane yet
+    engine::CCLayer* m_pane = nullptr;                  // retained pane content; null before the first
+    bool m_paneAttached = false;                        // the pane's scroll view exists
+    engine::CCMenuItem* m_customizeButton = nullptr;    // in the pane; null for Custom
 };

@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameDifficultyCell.h"
 
-KVNewGameDifficultyCell* KVNewGameDifficultyCell::create()
-{
+KVNewGameDifficultyCell* KVNewGameDifficultyCell::create() {
     auto* cell = new KVNewGameDifficultyCell();
     if (cell->init()) {
         cell->autorelease();

@@ -102,13 +102,11 @@ const char* const kSpecialRules[][2] = {
 
 constexpr int kListedFactions = static_cast<int>(sizeof kZoneBonuses / sizeof kZoneBonuses[0]);
 
-bool isListedFaction(int factionId)
-{
+bool isListedFaction(int factionId) {
     return factionId >= 1 && factionId <= kListedFactions;
 }
 
-std::string formatText(const char* format, const char* first, const char* second)
-{
+std::string formatText(const char* format, const char* first, const char* second) {
     char text[512];
     std::snprintf(text, sizeof text, format, first, second);
     return text;
@@ -116,8 +114,7 @@ std::string formatText(const char* format, const char* first, const char* second
 
 }  // namespace
 
-KVNewGameFactionList* KVNewGameFactionList::create(engine::CCArray* factions)
-{
+KVNewGameFactionList* KVNewGameFactionList::create(engine::CCArray* factions) {
     auto* list = new KVNewGameFactionList();
     if (list->initWithFactions(factions)) {
         list->autorelease();
@@ -127,8 +124,7 @@ KVNewGameFactionList* KVNewGameFactionList::create(engine::CCArray* factions)
     return nullptr;
 }
 
-KVNewGameFactionList::~KVNewGameFactionList()
-{
+KVNewGameFactionList::~KVNewGameFactionList() {
     if (m_factions != nullptr) {
         m_factions->release();
     }
@@ -137,8 +133,7 @@ KVNewGameFactionList::~KVNewGameFactionList()
     }
 }
 
-void KVNewGameFactionList::setFactions(engine::CCArray* factions)
-{
+void KVNewGameFactionList::setFactions(engine::CCArray* factions) {
     if (factions != nullptr) {
         factions->retain();
     }
@@ -148,8 +143,7 @@ void KVNewGameFactionList::setFactions(engine::CCArray* factions)
     m_factions = factions;
 }
 
-bool KVNewGameFactionList::initWithFactions(engine::CCArray* factions)
-{
+bool KVNewGameFactionList::initWithFactions(engine::CCArray* factions) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -161,13 +155,12 @@ bool KVNewGameFactionList::initWithFactions(engine::CCArray* factions)
 
     // The overlay keeps touches from the profile screen underneath.
     KVNewGameKit::addTouchCover(this);
-    m_table = KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(),
-                                          m_tableOffsetY);
+    m_table =
+        KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(), m_tableOffsetY);
     return true;
 }
 
-KVEMapFactionModel* KVNewGameFactionList::factionAt(int row)
-{
+KVEMapFactionModel* KVNewGameFactionList::factionAt(int row) {
     if (row < 0 || row >= m_factionCount) {
         return nullptr;
     }
@@ -176,19 +169,16 @@ KVEMapFactionModel* KVNewGameFactionList::factionAt(int row)
 
 // ---- Table
 
-CCSize KVNewGameFactionList::cellSizeForTable(engine::extension::CCTableView*)
-{
+CCSize KVNewGameFactionList::cellSizeForTable(engine::extension::CCTableView*) {
     return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
-unsigned int KVNewGameFactionList::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGameFactionList::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_factionCount);
 }
 
 engine::extension::CCTableViewCell* KVNewGameFactionList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                           unsigned int index)
-{
+                                                                           unsigned int index) {
     KVEMapFactionModel* faction = factionAt(static_cast<int>(index));
     const int factionId = faction->getId();
     const float width = static_cast<float>(m_cellWidth);
@@ -206,14 +196,11 @@ engine::extension::CCTableViewCell* KVNewGameFactionList::tableCellAtIndex(engin
     return cell;
 }
 
-void KVNewGameFactionList::tableCellTouched(engine::extension::CCTableView*,
-                                            engine::extension::CCTableViewCell* cell)
-{
+void KVNewGameFactionList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     onRowTouched(static_cast<int>(cell->getIdx()));
 }
 
-void KVNewGameFactionList::onRowTouched(int row)
-{
+void KVNewGameFactionList::onRowTouched(int row) {
     if (factionAt(row) == nullptr) {
         return;
     }
@@ -228,15 +215,13 @@ void KVNewGameFactionList::onRowTouched(int row)
     reloadKeepingOffset();
 }
 
-void KVNewGameFactionList::reloadKeepingOffset()
-{
+void KVNewGameFactionList::reloadKeepingOffset() {
     KVNewGameKit::reloadKeepingOffset(m_table, m_tableOffsetY);
 }
 
 // ---- Choosing
 
-void KVNewGameFactionList::handOver(int row)
-{
+void KVNewGameFactionList::handOver(int row) {
     KVEMapFactionModel* faction = factionAt(row);
     if (faction == nullptr || m_owner == nullptr) {
         return;
@@ -246,16 +231,14 @@ void KVNewGameFactionList::handOver(int row)
     m_owner->closeSubScreen();
 }
 
-void KVNewGameFactionList::selectFaction(engine::CCObject*)
-{
+void KVNewGameFactionList::selectFaction(engine::CCObject*) {
     playSfx1();
     handOver(m_selectedRow);
 }
 
 // ---- Detail pane
 
-void KVNewGameFactionList::buildDetailPane(int row)
-{
+void KVNewGameFactionList::buildDetailPane(int row) {
     KVEMapFactionModel* faction = factionAt(row);
     if (faction == nullptr) {
         return;
@@ -286,16 +269,15 @@ void KVNewGameFactionList::buildDetailPane(int row)
     KVNewGameKit::showPane(this, m_pane, column, listHeight(),
                            CCPoint(win.width / 2 - 110, win.height / 2 - listHeight() / 2 + 50), m_paneAttached);
     KVNewGameKit::addSelectButton(this, listHeight(), menu_selector(KVNewGameFactionList::selectFaction),
-                                  "Select Faction", "Declare your loyalty to this Faction and return to new game setup.");
+                                  "Select Faction",
+                                  "Declare your loyalty to this Faction and return to new game setup.");
 }
 
-float KVNewGameFactionList::listHeight()
-{
+float KVNewGameFactionList::listHeight() {
     return getContentSize().height - 180;
 }
 
-void KVNewGameFactionList::addHeader(KVELinearLayer* column, KVEMapFactionModel* faction)
-{
+void KVNewGameFactionList::addHeader(KVELinearLayer* column, KVEMapFactionModel* faction) {
     const int factionId = faction->getId();
     engine::CCNode* header = engine::CCNode::create();
     header->setContentSize(CCSize(kPaneWidth, 60));
@@ -316,12 +298,12 @@ void KVNewGameFactionList::addHeader(KVELinearLayer* column, KVEMapFactionModel*
     column->addNode(header);
 }
 
-void KVNewGameFactionList::addZoneBonuses(KVELinearLayer* column, int factionId)
-{
+void KVNewGameFactionList::addZoneBonuses(KVELinearLayer* column, int factionId) {
     column->addNode(centeredLabelBlock("Zone Bonuses", -1, kSectionFont, kPaneWidth));
-    column->addNode(label("These zone bonuses are applied, on all maps, to every zone controlled by this faction "
-                          "(including your homeworld.)",
-                          -1, kKWGFontSmallWhite, kPaneWidth));
+    column->addNode(
+        label("These zone bonuses are applied, on all maps, to every zone controlled by this faction "
+              "(including your homeworld.)",
+              -1, kKWGFontSmallWhite, kPaneWidth));
     if (!isListedFaction(factionId)) {
         return;
     }
@@ -347,8 +329,7 @@ void KVNewGameFactionList::addZoneBonuses(KVELinearLayer* column, int factionId)
     column->addNode(row);
 }
 
-void KVNewGameFactionList::addSpecialRules(KVELinearLayer* column, int factionId)
-{
+void KVNewGameFactionList::addSpecialRules(KVELinearLayer* column, int factionId) {
     if (!isListedFaction(factionId)) {
         return;
     }
@@ -360,38 +341,34 @@ void KVNewGameFactionList::addSpecialRules(KVELinearLayer* column, int factionId
     }
 }
 
-void KVNewGameFactionList::addCrewAffinities(KVELinearLayer* column, int factionId)
-{
+void KVNewGameFactionList::addCrewAffinities(KVELinearLayer* column, int factionId) {
     engine::CCArray* crewTypes = getDataDb()->readJobConfigsByGroup(kCrewGroup);
     for (unsigned int i = 0; crewTypes != nullptr && i < crewTypes->count(); ++i) {
         auto* crewType = static_cast<KVEJobConfigModel*>(crewTypes->objectAtIndex(i));
         if (crewType->getOption2() != factionId) {
             continue;
         }
-        const std::string line =
-            formatText("If a %s is recruited from %s, they gain additional attribute bonuses for their faction "
-                       "affinity.",
-                       crewType->getName().c_str(), factionShortName(factionId));
+        const std::string line = formatText(
+            "If a %s is recruited from %s, they gain additional attribute bonuses for their faction "
+            "affinity.",
+            crewType->getName().c_str(), factionShortName(factionId));
         column->addNode(label(line.c_str(), -1, kKWGFontSmallWhite, kPaneWidth));
     }
 }
 
 // ---- Keys
 
-void KVNewGameFactionList::keyReleased(int keyCode)
-{
+void KVNewGameFactionList::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, static_cast<float>(m_tableOffsetY), -1);
 }
 
-void KVNewGameFactionList::onEnterTransitionDidFinish()
-{
+void KVNewGameFactionList::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameFactionList::onExitTransitionDidStart()
-{
+void KVNewGameFactionList::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

@@ -82,14 +82,14 @@ private:
     void handOver(int row);
     void reloadKeepingOffset();
 
-    int m_cellWidth = 293;                                 // row and table width
-    int m_cellHeight = 80;                                 // row height
-    engine::extension::CCTableView* m_table = nullptr;     // child; null before init
-    int m_tableOffsetY = 0;                                // offset after the last reload (scroll keys' bound)
-    KVNewGameProfileDelegate* m_owner = nullptr;           // not retained; null = none
-    engine::CCArray* m_factions = nullptr;                 // retained KVEMapFactionModels; null before init
-    int m_factionCount = 0;                                // rows shown
-    int m_selectedRow = -1;                                // -1 = no pane built yet
-    engine::CCLayer* m_pane = nullptr;                     // retained column container; null before the first pane
-    bool m_paneAttached = false;                           // the pane's scroll view exists
+    int m_cellWidth = 293;                              // row and table width
+    int m_cellHeight = 80;                              // row height
+    engine::extension::CCTableView* m_table = nullptr;  // child; null before init
+    int m_tableOffsetY = 0;                             // offset after the last reload (scroll keys' bound)
+    KVNewGameProfileDelegate* m_owner = nullptr;        // not retained; null = none
+    engine::CCArray* m_factions = nullptr;              // retained KVEMapFactionModels; null before init
+    int m_factionCount = 0;                             // rows shown
+    int m_selectedRow = -1;                             // -1 = no pane built yet
+    engine::CCLayer* m_pane = nullptr;                  // retained column container; null before the first pane
+    bool m_paneAttached = false;                        // the pane's scroll view exists
 };

@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameFactionListCell.h"
 
-KVNewGameFactionListCell* KVNewGameFactionListCell::create()
-{
+KVNewGameFactionListCell* KVNewGameFactionListCell::create() {
     auto* cell = new KVNewGameFactionListCell();
     if (cell->init()) {
         cell->autorelease();

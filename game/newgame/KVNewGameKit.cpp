@@ -30,8 +30,7 @@ constexpr int kOverlayListTouchPriority = -1024;
 constexpr int kOverlayButtonTouchPriority = -1025;
 constexpr float kOverlayPaneWidth = 500;
 
-engine::extension::CCScale9Sprite* block(const CCSize& size, unsigned char opacity)
-{
+engine::extension::CCScale9Sprite* block(const CCSize& size, unsigned char opacity) {
     auto* sprite = engine::extension::CCScale9Sprite::createWithSpriteFrameName("block2.png");
     sprite->setContentSize(size);
     sprite->setOpacity(opacity);
@@ -40,27 +39,23 @@ engine::extension::CCScale9Sprite* block(const CCSize& size, unsigned char opaci
 
 }  // namespace
 
-const char* KVNewGameKit::levelLetter(int level)
-{
+const char* KVNewGameKit::levelLetter(int level) {
     static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
     return level >= 1 && level <= 5 ? kLetters[level - 1] : "?";
 }
 
-bool KVNewGameKit::professionExists(KWGDataDb* dataDb, int professionId)
-{
+bool KVNewGameKit::professionExists(KWGDataDb* dataDb, int professionId) {
     KVEJobConfigModel* job = dataDb->readJobConfigById(professionId + 100);
     return job != nullptr && job->getId() == professionId + 100;
 }
 
-bool KVNewGameKit::canLaunch(KVEGameNewCharacterModel* record, KVXCoreDb* coreDb, KWGDataDb* dataDb)
-{
+bool KVNewGameKit::canLaunch(KVEGameNewCharacterModel* record, KVXCoreDb* coreDb, KWGDataDb* dataDb) {
     return professionExists(dataDb, record->getProfessionId()) && record->isValid(coreDb, dataDb);
 }
 
 void KVNewGameKit::addBottomBar(KWGInterfaceBuilder& builder, engine::CCNode* parent, engine::CCObject* target,
                                 engine::SEL_MenuHandler resetSelector, engine::SEL_MenuHandler saveSelector,
-                                const CCSize& size, const CCPoint& centre)
-{
+                                const CCSize& size, const CCPoint& centre) {
     parent->removeChildByTag(kKVNewGameBarTag);
     parent->removeChildByTag(kKVNewGameBarMenuTag);
     auto* bar = block(size, 128);
@@ -76,16 +71,14 @@ void KVNewGameKit::addBottomBar(KWGInterfaceBuilder& builder, engine::CCNode* pa
     parent->addChild(menu, 1, kKVNewGameBarMenuTag);
 }
 
-void KVNewGameKit::reloadKeepingOffset(engine::extension::CCTableView* table, int& topOffset)
-{
+void KVNewGameKit::reloadKeepingOffset(engine::extension::CCTableView* table, int& topOffset) {
     const CCPoint saved = table->getContentOffset();
     table->reloadData();
     topOffset = static_cast<int>(table->getContentOffset().y);
     table->setContentOffset(saved, false);
 }
 
-void KVNewGameKit::placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale)
-{
+void KVNewGameKit::placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale) {
     engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
     if (name == nullptr || items == nullptr || items->count() == 0) {
         return;
@@ -98,8 +91,7 @@ void KVNewGameKit::placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode
     menu->setPositionX(name->getPositionX() + kRenameNameRoom / 2 + kGap + buttonWidth / 2);
 }
 
-void KVNewGameKit::addTouchCover(KVLayer* overlay)
-{
+void KVNewGameKit::addTouchCover(KVLayer* overlay) {
     const CCSize size = overlay->getContentSize();
     engine::CCMenuItemSprite* cover =
         engine::CCMenuItemSprite::create(block(size, 212), block(size, 212), nullptr, nullptr, nullptr);
@@ -111,8 +103,7 @@ void KVNewGameKit::addTouchCover(KVLayer* overlay)
 engine::extension::CCTableView* KVNewGameKit::addFramedList(KVLayer* overlay,
                                                             engine::extension::CCTableViewDataSource* dataSource,
                                                             engine::extension::CCTableViewDelegate* delegate,
-                                                            float cellWidth, float listHeight, int& topOffset)
-{
+                                                            float cellWidth, float listHeight, int& topOffset) {
     const CCSize win = overlay->getContentSize();
     auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
         "ui_table8.png", engine::CCRect(330, 40, 10, 10));
@@ -128,8 +119,7 @@ engine::extension::CCTableView* KVNewGameKit::addFramedList(KVLayer* overlay,
     return table;
 }
 
-void KVNewGameKit::clearPane(KVLayer* overlay, engine::CCLayer*& pane)
-{
+void KVNewGameKit::clearPane(KVLayer* overlay, engine::CCLayer*& pane) {
     engine::CCArray* children = overlay->getChildren();
     std::vector<engine::CCNode*> hovers;
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -148,8 +138,7 @@ void KVNewGameKit::clearPane(KVLayer* overlay, engine::CCLayer*& pane)
 }
 
 void KVNewGameKit::showPane(KVLayer* overlay, engine::CCLayer* pane, KVELinearLayer* column, float listHeight,
-                            const CCPoint& position, bool& attached)
-{
+                            const CCPoint& position, bool& attached) {
     const CCSize viewSize(550, listHeight - 40);
     const CCSize contentSize(kOverlayPaneWidth,
                              std::max(static_cast<float>(column->getTotalHeight()), viewSize.height));
@@ -166,8 +155,7 @@ void KVNewGameKit::showPane(KVLayer* overlay, engine::CCLayer* pane, KVELinearLa
 }
 
 void KVNewGameKit::addBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, const CCSize& size,
-                                const char* banner, int firstTag)
-{
+                                const char* banner, int firstTag) {
     cell->addChildWithZ(overlay->rowBackground(size.width, size.height), 0);
     cell->addChildWithZ(overlay->rowHighlight(size.width, size.height, false), 1);
     engine::CCSprite* flag = engine::CCSprite::createWithSpriteFrameName(banner);
@@ -183,8 +171,7 @@ void KVNewGameKit::addBannerRow(KVLayer* overlay, engine::extension::CCTableView
 }
 
 void KVNewGameKit::fillBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, int firstTag,
-                                 const char* banner, const char* name, const char* subtitle, bool selected)
-{
+                                 const char* banner, const char* name, const char* subtitle, bool selected) {
     overlay->setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(firstTag)), banner, true);
     static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(firstTag + 1))->setString(name);
     static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(firstTag + 2))->setString(subtitle);
@@ -192,8 +179,7 @@ void KVNewGameKit::fillBannerRow(KVLayer* overlay, engine::extension::CCTableVie
 }
 
 void KVNewGameKit::addSelectButton(KVLayer* overlay, float listHeight, engine::SEL_MenuHandler selector,
-                                   const std::string& hoverTitle, const std::string& hoverText)
-{
+                                   const std::string& hoverTitle, const std::string& hoverText) {
     overlay->removeChildByTag(kKVNewGameBarMenuTag, true);
     overlay->removeChildByTag(kKVNewGameBarTag, true);
     const CCSize win = overlay->getContentSize();

@@ -46,8 +46,7 @@ const int kStarterPackBonus = 5000;
 // a region with any fitting planet is found long before.
 const int kSecondZoneTries = 2000;
 
-std::string gamePath(int gameId)
-{
+std::string gamePath(int gameId) {
     char path[64];
     std::snprintf(path, sizeof(path), "game_%d.db", gameId);
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + path;
@@ -56,16 +55,14 @@ std::string gamePath(int gameId)
 // The marker says "a launch of this id is under way" to the start-up check
 // if the process dies before the core rows commit; it is made before the
 // save, so every save a launch leaves half made has one.
-void markNewGameLaunch(int gameId)
-{
+void markNewGameLaunch(int gameId) {
     std::FILE* marker = std::fopen(KVESaveFiles::launchMarkerPath(gameId).c_str(), "wb");
     if (marker == nullptr || std::fclose(marker) != 0) {
         throw KVNewGameLaunchError("The captain's files could not be written.");
     }
 }
 
-void removeNewGameLaunchFiles(int gameId)
-{
+void removeNewGameLaunchFiles(int gameId) {
     std::error_code ignored;
     const std::string path = gamePath(gameId);
     std::filesystem::remove(path, ignored);
@@ -75,8 +72,7 @@ void removeNewGameLaunchFiles(int gameId)
 
 // The save attaches "map_<id>.db"; a packaged galaxy is laid there from the
 // application package the first time it is played.
-void layGalaxyFile(KVEMapModel* map)
-{
+void layGalaxyFile(KVEMapModel* map) {
     KVGalaxySeed seed;
     const int version = KVGalaxySeed::parse(map->getMapSeed(), seed) == KVGalaxySeed::None ? seed.version : 1;
     KWGMapDb galaxy;
@@ -84,8 +80,7 @@ void layGalaxyFile(KVEMapModel* map)
     galaxy.close();
 }
 
-void logNewGameEvent(const KVNewGameLaunchChoices& choices)
-{
+void logNewGameEvent(const KVNewGameLaunchChoices& choices) {
     char arguments[96];
     std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", choices.factionId, choices.difficulty->getPreset(),
                   choices.map->getId(), choices.captain->getProfessionId());
@@ -98,14 +93,12 @@ KVNewGameLaunch::KVNewGameLaunch(KVXCoreDb& core, KWGDataDb& data) : m_core(core
 
 void KVNewGameLaunch::stepDone(const char*) {}
 
-int KVNewGameLaunch::startingMoney(int unspentShipBudget, int bonus, int preset)
-{
+int KVNewGameLaunch::startingMoney(int unspentShipBudget, int bonus, int preset) {
     const int kept = static_cast<int>(std::trunc(0.2 * unspentShipBudget + 20000));
     return kept + bonus - 2500 * preset;
 }
 
-KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& choices)
-{
+KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& choices) {
     Result result;
     if (choices.map == nullptr || choices.map->getId() < 1) {
         result.message = "No map selected. Select map to continue.";
@@ -203,8 +196,7 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
     return result;
 }
 
-KVNewGameLaunch::Result KVNewGameLaunch::failed(KWGGameDb& save, int markedGameId, const std::string& why)
-{
+KVNewGameLaunch::Result KVNewGameLaunch::failed(KWGGameDb& save, int markedGameId, const std::string& why) {
     try {
         save.close();
     } catch (const CppSQLite3Exception&) {
@@ -224,8 +216,7 @@ KVNewGameLaunch::Result KVNewGameLaunch::failed(KWGGameDb& save, int markedGameI
     return result;
 }
 
-void KVNewGameLaunch::storeOptions(const KVNewGameLaunchChoices& choices)
-{
+void KVNewGameLaunch::storeOptions(const KVNewGameLaunchChoices& choices) {
     if (choices.options == nullptr) {
         return;
     }
@@ -238,13 +229,11 @@ void KVNewGameLaunch::storeOptions(const KVNewGameLaunchChoices& choices)
     choices.options->setOption(&m_core, kOptionManualTalents, choices.boxes.manualTalents ? 1 : -1, 0);
 }
 
-int KVNewGameLaunch::insertCoreRows(const KVNewGameLaunchChoices& choices, int professionConfigId)
-{
+int KVNewGameLaunch::insertCoreRows(const KVNewGameLaunchChoices& choices, int professionConfigId) {
     KVEGameNewCharacterModel* captain = choices.captain;
     const std::string setup2 = std::to_string(professionConfigId);
-    const int gameId = static_cast<int>(m_core.insertGame(choices.difficulty->getPreset(),
-                                                          choices.captainName.c_str(), choices.faceId, 1,
-                                                          choices.appearance.c_str(), setup2.c_str(),
+    const int gameId = static_cast<int>(m_core.insertGame(choices.difficulty->getPreset(), choices.captainName.c_str(),
+                                                          choices.faceId, 1, choices.appearance.c_str(), setup2.c_str(),
                                                           choices.map->getId(), kStartTurn));
     KVECoreDataModel* summary = KVECoreDataModel::create();
     summary->setId(gameId);
@@ -260,8 +249,7 @@ int KVNewGameLaunch::insertCoreRows(const KVNewGameLaunchChoices& choices, int p
 
 // The id is above every id that files on disk bear; a file there all the
 // same (made since by another program) is never moved or overwritten.
-void KVNewGameLaunch::checkPathFree(int gameId)
-{
+void KVNewGameLaunch::checkPathFree(int gameId) {
     std::error_code error;
     if (std::filesystem::exists(gamePath(gameId), error) ||
         std::filesystem::exists(KVESaveFiles::launchMarkerPath(gameId), error)) {
@@ -269,8 +257,7 @@ void KVNewGameLaunch::checkPathFree(int gameId)
     }
 }
 
-void KVNewGameLaunch::seedSave(const KVNewGameLaunchChoices& choices, KVNewGameSeed& seed, int bonus)
-{
+void KVNewGameLaunch::seedSave(const KVNewGameLaunchChoices& choices, KVNewGameSeed& seed, int bonus) {
     findStartLocation(seed);
     stepDone("location");
     writeGameRows(choices, seed, bonus);
@@ -290,8 +277,7 @@ void KVNewGameLaunch::seedSave(const KVNewGameLaunchChoices& choices, KVNewGameS
     stepDone("contacts");
 }
 
-void KVNewGameLaunch::findStartLocation(KVNewGameSeed& seed)
-{
+void KVNewGameLaunch::findStartLocation(KVNewGameSeed& seed) {
     KWGGameDb& save = *seed.save;
     KVEMapQuadrantModel* quadrant = save.readMapQuadrantStarter(seed.factionId);
     if (quadrant->getId() < 0) {
@@ -337,8 +323,7 @@ void KVNewGameLaunch::findStartLocation(KVNewGameSeed& seed)
     }
 }
 
-void KVNewGameLaunch::writeGameRows(const KVNewGameLaunchChoices& choices, KVNewGameSeed& seed, int bonus)
-{
+void KVNewGameLaunch::writeGameRows(const KVNewGameLaunchChoices& choices, KVNewGameSeed& seed, int bonus) {
     KWGGameDb& save = *seed.save;
     KVEMapPlanetModel* planet = save.readMapPlanetById(seed.startPlanetId);
     KVERegionMapWorldModel* world = save.readRegionMapWorld(seed.startRegionId, planet->getWorldId());
@@ -377,7 +362,7 @@ void KVNewGameLaunch::writeGameRows(const KVNewGameLaunchChoices& choices, KVNew
     save.updateMapId(choices.map->getId(), choices.map->getMapSeed().c_str());
 
     KVEShipTypeModel* ship = seed.captain->getShip();
-    seed.shipId = save.createShipDatabase(ship->getId(), world->getTileX(), world->getTileY(),
-                                          ship->getShipTypeName().c_str());
+    seed.shipId =
+        save.createShipDatabase(ship->getId(), world->getTileX(), world->getTileY(), ship->getShipTypeName().c_str());
     save.updateShipActive(seed.shipId);
 }

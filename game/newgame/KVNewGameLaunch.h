@@ -20,14 +20,14 @@ class KWGGameDb;
 
 // Everything the profile screen hands to the launch.
 struct KVNewGameLaunchChoices {
-    KVEGameNewCharacterModel* captain = nullptr;  // the record; required
-    KVEMapModel* map = nullptr;                   // the chosen galaxy's Map row; null = none chosen
-    int factionId = 0;                            // 0 = none chosen
+    KVEGameNewCharacterModel* captain = nullptr;     // the record; required
+    KVEMapModel* map = nullptr;                      // the chosen galaxy's Map row; null = none chosen
+    int factionId = 0;                               // 0 = none chosen
     KVNewGameDifficultyModel* difficulty = nullptr;  // required
     int faceId = 0;
     int uniformId = 0;
     int accessoryId = 0;
-    std::string appearance;   // the eight-field look text for game_setup1
+    std::string appearance;  // the eight-field look text for game_setup1
     std::string captainName;
     KVNewGameLaunchBoxes boxes;
     KVEOptionsDelegate* options = nullptr;  // the screen's option store; null = options not stored

@@ -24,8 +24,7 @@ constexpr int kListTouchPriority = -1024;
 
 KVNewGameListScreen::~KVNewGameListScreen() = default;
 
-bool KVNewGameListScreen::initList(KVNewGameDelegate* delegate, int cellWidth, int cellHeight)
-{
+bool KVNewGameListScreen::initList(KVNewGameDelegate* delegate, int cellWidth, int cellHeight) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -41,8 +40,7 @@ bool KVNewGameListScreen::initList(KVNewGameDelegate* delegate, int cellWidth, i
 }
 
 void KVNewGameListScreen::buildTable(const char* frameName, const engine::CCRect& insets, const CCSize& frameSize,
-                                     float tableLeft)
-{
+                                     float tableLeft) {
     const CCSize win = getContentSize();
     auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(frameName, insets);
     frame->setContentSize(frameSize);
@@ -57,47 +55,40 @@ void KVNewGameListScreen::buildTable(const char* frameName, const engine::CCRect
     m_topOffset = static_cast<int>(m_tableView->getContentOffset().y);
 }
 
-CCSize KVNewGameListScreen::cellSizeForTable(engine::extension::CCTableView*)
-{
+CCSize KVNewGameListScreen::cellSizeForTable(engine::extension::CCTableView*) {
     return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
-void KVNewGameListScreen::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
-{
+void KVNewGameListScreen::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     onCellTouched(static_cast<int>(cell->getIdx()));
 }
 
-void KVNewGameListScreen::addRowBackground(engine::extension::CCTableViewCell* cell)
-{
+void KVNewGameListScreen::addRowBackground(engine::extension::CCTableViewCell* cell) {
     const float width = static_cast<float>(m_cellWidth);
     const float height = static_cast<float>(m_cellHeight);
     cell->addChildWithZ(rowBackground(width, height), 0);
     cell->addChildWithZ(rowHighlight(width, height, false), 1);
 }
 
-void KVNewGameListScreen::showHighlight(engine::extension::CCTableViewCell* cell, bool visible)
-{
+void KVNewGameListScreen::showHighlight(engine::extension::CCTableViewCell* cell, bool visible) {
     if (engine::CCNode* highlight = cell->getChildByTag(kKWGTagRowHighlight)) {
         highlight->setVisible(visible);
     }
 }
 
-void KVNewGameListScreen::selectRow(int index)
-{
+void KVNewGameListScreen::selectRow(int index) {
     m_selectedIndex = index;
     playSfx20();
     reloadKeepingOffset();
     buildDetailPane();
 }
 
-void KVNewGameListScreen::reloadKeepingOffset()
-{
+void KVNewGameListScreen::reloadKeepingOffset() {
     KVNewGameKit::reloadKeepingOffset(m_tableView, m_topOffset);
 }
 
 void KVNewGameListScreen::showPane(KVELinearLayer* layout, float width, float left, const CCSize& barSize,
-                                   const CCPoint& barCentre)
-{
+                                   const CCPoint& barCentre) {
     const CCSize win = getContentSize();
     const CCSize viewSize(width, win.height - 220);
     const float contentHeight = std::max(static_cast<float>(layout->getTotalHeight() + 10), viewSize.height);
@@ -119,22 +110,19 @@ void KVNewGameListScreen::showPane(KVELinearLayer* layout, float width, float le
                                barCentre);
 }
 
-void KVNewGameListScreen::closeThroughOwner()
-{
+void KVNewGameListScreen::closeThroughOwner() {
     if (m_owner != nullptr) {
         m_owner->subScreenClosed(1, 0);
     }
 }
 
-void KVNewGameListScreen::onEnterTransitionDidFinish()
-{
+void KVNewGameListScreen::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameListScreen::onExitTransitionDidStart()
-{
+void KVNewGameListScreen::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);
@@ -142,8 +130,7 @@ void KVNewGameListScreen::onExitTransitionDidStart()
 
 void KVNewGameListScreen::keyBackClicked() {}
 
-void KVNewGameListScreen::keyReleased(int keyCode)
-{
+void KVNewGameListScreen::keyReleased(int keyCode) {
     if (m_tableView != nullptr) {
         scrollByKey(keyCode, m_tableView, static_cast<float>(m_topOffset), -1);
     }

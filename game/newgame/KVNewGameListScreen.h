@@ -76,14 +76,14 @@ protected:
     // Tells the owner that the screen closes.
     void closeThroughOwner();
 
-    int m_cellWidth = 0;   // cell size
+    int m_cellWidth = 0;  // cell size
     int m_cellHeight = 0;
 
 private:
-    KVNewGamePriorityList* m_owner = nullptr;                // not retained; null until opened
-    KVNewGameDelegate* m_delegate = nullptr;                 // not retained
-    engine::extension::CCTableView* m_tableView = nullptr;   // child of the screen
-    int m_topOffset = 0;                                     // offset after the last reload
-    int m_selectedIndex = -1;                                // selected row; -1 = none
-    engine::CCLayer* m_paneContent = nullptr;                // scroll container; null before the pane
+    KVNewGamePriorityList* m_owner = nullptr;               // not retained; null until opened
+    KVNewGameDelegate* m_delegate = nullptr;                // not retained
+    engine::extension::CCTableView* m_tableView = nullptr;  // child of the screen
+    int m_topOffset = 0;                                    // offset after the last reload
+    int m_selectedIndex = -1;                               // selected row; -1 = none
+    engine::CCLayer* m_paneContent = nullptr;               // scroll container; null before the pane
 };

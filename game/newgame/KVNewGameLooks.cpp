@@ -1,6 +1,5 @@
 #include "game/newgame/KVNewGameLooks.h"
 
-
 #include "engine/CCArray.h"
 #include "platform/base/CCUserDefault.h"
 #include "models/GameRandom.h"
@@ -13,13 +12,11 @@ namespace {
 constexpr int kFirstModId = 2001;
 constexpr int kFemaleIdBase = 100;
 
-int modCount(const char* key)
-{
+int modCount(const char* key) {
     return engine::CCUserDefault::sharedUserDefault()->getIntegerForKey(key, 0);
 }
 
-void replace(engine::CCArray*& field, engine::CCArray* list)
-{
+void replace(engine::CCArray*& field, engine::CCArray* list) {
     list->retain();
     if (field != nullptr) {
         field->release();
@@ -31,8 +28,7 @@ void replace(engine::CCArray*& field, engine::CCArray* list)
 
 KVNewGameLooks::KVNewGameLooks() = default;
 
-KVNewGameLooks::~KVNewGameLooks()
-{
+KVNewGameLooks::~KVNewGameLooks() {
     if (m_faces != nullptr) {
         m_faces->release();
     }
@@ -41,15 +37,13 @@ KVNewGameLooks::~KVNewGameLooks()
     }
 }
 
-void KVNewGameLooks::drawRandomLook()
-{
+void KVNewGameLooks::drawRandomLook() {
     m_gender = randomCoin() ? 1 : 0;
     m_uniformId = randomOutfitId(0, isMale(), -1);
     m_faceId = randomHeadId(0, isMale(), -1);
 }
 
-engine::CCArray* KVNewGameLooks::makeList(int first, int count, int extraCount, int currentId, int& index)
-{
+engine::CCArray* KVNewGameLooks::makeList(int first, int count, int extraCount, int currentId, int& index) {
     engine::CCArray* list = engine::CCArray::create();
     auto add = [&](int id) {
         KVEGenericTableItem* item = KVEGenericTableItem::create();
@@ -68,17 +62,15 @@ engine::CCArray* KVNewGameLooks::makeList(int first, int count, int extraCount, 
     return list;
 }
 
-void KVNewGameLooks::buildLookLists()
-{
+void KVNewGameLooks::buildLookLists() {
     const int first = isMale() ? 1 : kFemaleIdBase + 1;
-    replace(m_uniforms, makeList(first, isMale() ? MaleOutfits : FemaleOutfits, modCount("mod_key_armors"),
-                                 m_uniformId, m_uniformIndex));
+    replace(m_uniforms, makeList(first, isMale() ? MaleOutfits : FemaleOutfits, modCount("mod_key_armors"), m_uniformId,
+                                 m_uniformIndex));
     replace(m_faces,
             makeList(first, isMale() ? MaleHeads : FemaleHeads, modCount("mod_key_faces"), m_faceId, m_faceIndex));
 }
 
-int KVNewGameLooks::step(engine::CCArray* list, int& index, int id, int direction)
-{
+int KVNewGameLooks::step(engine::CCArray* list, int& index, int id, int direction) {
     const int count = list != nullptr ? static_cast<int>(list->count()) : 0;
     // With no pictures at all there is nothing to move to.
     if (count == 0) {
@@ -96,16 +88,23 @@ int KVNewGameLooks::step(engine::CCArray* list, int& index, int id, int directio
     return static_cast<KVEGenericTableItem*>(list->objectAtIndex(static_cast<unsigned int>(index)))->getItemId();
 }
 
-void KVNewGameLooks::previousFace() { m_faceId = step(m_faces, m_faceIndex, m_faceId, -1); }
+void KVNewGameLooks::previousFace() {
+    m_faceId = step(m_faces, m_faceIndex, m_faceId, -1);
+}
 
-void KVNewGameLooks::nextFace() { m_faceId = step(m_faces, m_faceIndex, m_faceId, 1); }
+void KVNewGameLooks::nextFace() {
+    m_faceId = step(m_faces, m_faceIndex, m_faceId, 1);
+}
 
-void KVNewGameLooks::previousUniform() { m_uniformId = step(m_uniforms, m_uniformIndex, m_uniformId, -1); }
+void KVNewGameLooks::previousUniform() {
+    m_uniformId = step(m_uniforms, m_uniformIndex, m_uniformId, -1);
+}
 
-void KVNewGameLooks::nextUniform() { m_uniformId = step(m_uniforms, m_uniformIndex, m_uniformId, 1); }
+void KVNewGameLooks::nextUniform() {
+    m_uniformId = step(m_uniforms, m_uniformIndex, m_uniformId, 1);
+}
 
-void KVNewGameLooks::switchGender()
-{
+void KVNewGameLooks::switchGender() {
     m_gender = isMale() ? 0 : 1;
     m_uniformId = isMale() ? 1 : kFemaleIdBase + 1;
     m_faceId = m_uniformId;
@@ -113,8 +112,7 @@ void KVNewGameLooks::switchGender()
     m_faceIndex = 0;
 }
 
-KVNewGameWeapon KVNewGameLooks::weaponForProfession(int option7)
-{
+KVNewGameWeapon KVNewGameLooks::weaponForProfession(int option7) {
     switch (option7) {
     case 1:
         return {"weapon_lmg", 2, 2, "Stand weapon_lmg"};

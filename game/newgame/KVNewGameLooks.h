@@ -67,12 +67,12 @@ private:
     static int step(engine::CCArray* list, int& index, int id, int direction);
     static engine::CCArray* makeList(int first, int count, int extraCount, int currentId, int& index);
 
-    int m_gender = 1;                     // 1 male, 0 female
+    int m_gender = 1;  // 1 male, 0 female
     int m_faceId = 1;
     int m_uniformId = 1;
-    int m_accessoryId = 0;                // never changed here
-    int m_faceIndex = 0;                  // position in m_faces
-    int m_uniformIndex = 0;               // position in m_uniforms
+    int m_accessoryId = 0;                  // never changed here
+    int m_faceIndex = 0;                    // position in m_faces
+    int m_uniformIndex = 0;                 // position in m_uniforms
     engine::CCArray* m_faces = nullptr;     // retained; null before the first build
     engine::CCArray* m_uniforms = nullptr;  // retained; null before the first build
 };

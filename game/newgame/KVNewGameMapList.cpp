@@ -49,15 +49,13 @@ const float kFadeSeconds = 0.18f;
 const char* kSpacer = "small_clear_button2.png";
 const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
 
-std::string formatText(const char* format, int value)
-{
+std::string formatText(const char* format, int value) {
     char text[256];
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
-engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoint& position)
-{
+engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoint& position) {
     engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
     menu->setTouchPriority(kButtonTouchPriority);
     menu->setPosition(position);
@@ -67,8 +65,7 @@ engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoin
     return menu;
 }
 
-void pushWithFade(engine::CCNode* layer)
-{
+void pushWithFade(engine::CCNode* layer) {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(layer);
     engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
@@ -81,8 +78,7 @@ const char* KVNewGameMapList::kLongNewMapText =
     "create maps using the v1 or v2 map generator. Your captains can start their career on either type of map. The "
     "default map is a v1 seed at this time.";
 
-KVNewGameMapList* KVNewGameMapList::create()
-{
+KVNewGameMapList* KVNewGameMapList::create() {
     auto* list = new KVNewGameMapList();
     if (list->init()) {
         list->autorelease();
@@ -92,8 +88,7 @@ KVNewGameMapList* KVNewGameMapList::create()
     return nullptr;
 }
 
-KVNewGameMapList::~KVNewGameMapList()
-{
+KVNewGameMapList::~KVNewGameMapList() {
     if (m_rows != nullptr) {
         m_rows->release();
     }
@@ -102,8 +97,7 @@ KVNewGameMapList::~KVNewGameMapList()
     }
 }
 
-bool KVNewGameMapList::init()
-{
+bool KVNewGameMapList::init() {
     if (!KVLayer::init()) {
         return false;
     }
@@ -116,13 +110,12 @@ bool KVNewGameMapList::init()
 
     // The overlay keeps touches from the profile screen underneath.
     KVNewGameKit::addTouchCover(this);
-    m_table = KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(),
-                                          m_scrollOffsetY);
+    m_table =
+        KVNewGameKit::addFramedList(this, this, this, static_cast<float>(m_cellWidth), listHeight(), m_scrollOffsetY);
     return true;
 }
 
-void KVNewGameMapList::loadRows(const char* newMapText)
-{
+void KVNewGameMapList::loadRows(const char* newMapText) {
     engine::CCArray* rows = getCoreDb()->readMaps();
     KVEMapModel* newMap = KVEMapModel::create();
     newMap->setId(-1);
@@ -137,8 +130,7 @@ void KVNewGameMapList::loadRows(const char* newMapText)
     m_rowCount = static_cast<int>(m_rows->count());
 }
 
-KVEMapModel* KVNewGameMapList::rowAt(int index)
-{
+KVEMapModel* KVNewGameMapList::rowAt(int index) {
     if (index < 0 || index >= m_rowCount) {
         return nullptr;
     }
@@ -147,19 +139,16 @@ KVEMapModel* KVNewGameMapList::rowAt(int index)
 
 // ---- Table
 
-CCSize KVNewGameMapList::cellSizeForTable(engine::extension::CCTableView*)
-{
+CCSize KVNewGameMapList::cellSizeForTable(engine::extension::CCTableView*) {
     return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
-unsigned int KVNewGameMapList::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGameMapList::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_rowCount);
 }
 
 engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                       unsigned int index)
-{
+                                                                       unsigned int index) {
     KVEMapModel* row = rowAt(static_cast<int>(index));
     std::string subtitle;
     if (index == 0) {
@@ -200,8 +189,7 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
     return cell;
 }
 
-void KVNewGameMapList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell)
-{
+void KVNewGameMapList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     const int index = static_cast<int>(cell->getIdx());
     if (index == m_selectedRow) {
         selectChosenMap(nullptr);
@@ -210,21 +198,18 @@ void KVNewGameMapList::tableCellTouched(engine::extension::CCTableView*, engine:
     selectRow(index);
 }
 
-void KVNewGameMapList::selectRow(int index)
-{
+void KVNewGameMapList::selectRow(int index) {
     m_selectedRow = index;
     playSfx20();
     showMapDetails(index);
     reloadKeepingOffset();
 }
 
-void KVNewGameMapList::reloadKeepingOffset()
-{
+void KVNewGameMapList::reloadKeepingOffset() {
     KVNewGameKit::reloadKeepingOffset(m_table, m_scrollOffsetY);
 }
 
-void KVNewGameMapList::scrollToSelected()
-{
+void KVNewGameMapList::scrollToSelected() {
     const float bottom = static_cast<float>((m_selectedRow + 1) * m_cellHeight);
     if (bottom < m_table->getViewSize().height) {
         return;
@@ -234,8 +219,7 @@ void KVNewGameMapList::scrollToSelected()
 
 // ---- Details
 
-void KVNewGameMapList::showMapDetails(int mapIdOrRow)
-{
+void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
     if (m_selectedRow == -1) {
         // An id no row carries falls back to the Create New Map row rather
         // than showing nothing with no row selected.
@@ -305,8 +289,9 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
                                              : "%d Captains are using this map. You may delete it.";
         addSpacer(stack);
         addButtonLine(stack, formatText(format, captains), "icon_prop_icon_contact_recruit.png",
-                      captains == 0 ? "btn_delete_map" : nullptr, menu_selector(KVNewGameMapList::confirmDeleteChosenMap),
-                      "Delete this Map", "Delete this map. You can recreate it with the seed at any time", -1);
+                      captains == 0 ? "btn_delete_map" : nullptr,
+                      menu_selector(KVNewGameMapList::confirmDeleteChosenMap), "Delete this Map",
+                      "Delete this map. You can recreate it with the seed at any time", -1);
         addSpacer(stack);
     } else {
         addSpacer(stack);
@@ -329,20 +314,17 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow)
                                   "Select this Map", "Pick this map and return to new game setup.");
 }
 
-float KVNewGameMapList::listHeight()
-{
+float KVNewGameMapList::listHeight() {
     return getContentSize().height - 280;
 }
 
-void KVNewGameMapList::addSpacer(KVELinearLayer* stack)
-{
+void KVNewGameMapList::addSpacer(KVELinearLayer* stack) {
     stack->addNode(engine::CCSprite::createWithSpriteFrameName(kSpacer));
 }
 
 void KVNewGameMapList::addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon,
                                      const char* button, engine::SEL_MenuHandler selector,
-                                     const std::string& hoverTitle, const std::string& hoverText, int buttonTag)
-{
+                                     const std::string& hoverTitle, const std::string& hoverText, int buttonTag) {
     engine::CCNode* line = iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f);
     if (button != nullptr) {
         engine::CCMenuItemSprite* item = spriteButtonWithHover(button, this, selector, hoverTitle, hoverText, "", this);
@@ -353,8 +335,7 @@ void KVNewGameMapList::addButtonLine(KVELinearLayer* stack, const std::string& t
 }
 
 // An icon and its text, the text wrapped to the pane beside the icon.
-engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const char* icon)
-{
+engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const char* icon) {
     engine::CCNode* block = iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f);
     engine::CCLabelBMFont* words = nullptr;
     engine::CCSprite* picture = nullptr;
@@ -381,8 +362,7 @@ engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const
     return block;
 }
 
-void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row)
-{
+void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row) {
     KWGMapDb map;
     KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, row->getId(), row->getMapSeed());
     engine::CCArray* factions = map.readMapFactions(9);
@@ -409,8 +389,7 @@ void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row)
 
 // ---- Buttons
 
-void KVNewGameMapList::selectChosenMap(engine::CCObject*)
-{
+void KVNewGameMapList::selectChosenMap(engine::CCObject*) {
     playSfx1();
     KVEMapModel* row = rowAt(m_selectedRow);
     if (row == nullptr) {
@@ -426,8 +405,7 @@ void KVNewGameMapList::selectChosenMap(engine::CCObject*)
     }
 }
 
-void KVNewGameMapList::copyMapSeed(engine::CCObject*)
-{
+void KVNewGameMapList::copyMapSeed(engine::CCObject*) {
     playSfx78();
     KVEMapModel* row = rowAt(m_selectedRow);
     if (row == nullptr || m_selectedRow == 0) {
@@ -437,15 +415,13 @@ void KVNewGameMapList::copyMapSeed(engine::CCObject*)
     NativeInterface().setClipboardText(row->getMapSeed().c_str());
 }
 
-bool KVNewGameMapList::isDeletable(KVEMapModel* row, int index)
-{
+bool KVNewGameMapList::isDeletable(KVEMapModel* row, int index) {
     return index >= 2 && row->getId() >= 3 && !row->getMapSeed().empty() &&
            getCoreDb()->countGamesByMap(row->getId()) == 0;
 }
 
 // A map goes only after the player says so, as a captain does.
-void KVNewGameMapList::confirmDeleteChosenMap(engine::CCObject*)
-{
+void KVNewGameMapList::confirmDeleteChosenMap(engine::CCObject*) {
     KVEMapModel* row = rowAt(m_selectedRow);
     if (row == nullptr || m_selectedRow == 0 || !isDeletable(row, m_selectedRow)) {
         return;
@@ -455,15 +431,13 @@ void KVNewGameMapList::confirmDeleteChosenMap(engine::CCObject*)
                "Are you sure you want to delete this map? You can recreate it from its seed at any time.", "", this);
 }
 
-void KVNewGameMapList::onDialogResult(int dialogId, int result)
-{
+void KVNewGameMapList::onDialogResult(int dialogId, int result) {
     if (dialogId == kMapListDeleteDialog && result == kKVEDialogYes) {
         deleteChosenMap(nullptr);
     }
 }
 
-void KVNewGameMapList::deleteChosenMap(engine::CCObject*)
-{
+void KVNewGameMapList::deleteChosenMap(engine::CCObject*) {
     KVEMapModel* row = rowAt(m_selectedRow);
     // Only the rows that offer the button: never a packaged galaxy, never
     // one a captain plays on.
@@ -482,8 +456,7 @@ void KVNewGameMapList::deleteChosenMap(engine::CCObject*)
     showMapDetails(0);
 }
 
-void KVNewGameMapList::previewChosenMap(engine::CCObject*)
-{
+void KVNewGameMapList::previewChosenMap(engine::CCObject*) {
     KVEMapModel* row = rowAt(m_selectedRow);
     if (row == nullptr || m_selectedRow == 0) {
         return;
@@ -496,8 +469,7 @@ void KVNewGameMapList::previewChosenMap(engine::CCObject*)
     engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
 }
 
-void KVNewGameMapList::openNewMapScreen(engine::CCObject*)
-{
+void KVNewGameMapList::openNewMapScreen(engine::CCObject*) {
     playSfx1();
     KVNewGameNewMap* screen = KVNewGameNewMap::create();
     if (screen == nullptr) {
@@ -510,20 +482,17 @@ void KVNewGameMapList::openNewMapScreen(engine::CCObject*)
 
 // ---- Keys
 
-void KVNewGameMapList::keyReleased(int keyCode)
-{
+void KVNewGameMapList::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, static_cast<float>(m_scrollOffsetY), -1);
 }
 
-void KVNewGameMapList::onEnterTransitionDidFinish()
-{
+void KVNewGameMapList::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameMapList::onExitTransitionDidStart()
-{
+void KVNewGameMapList::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

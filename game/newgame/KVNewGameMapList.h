@@ -86,20 +86,20 @@ private:
     void addFactionLines(KVELinearLayer* stack, KVEMapModel* row);
     engine::CCNode* wrappedIconLine(const std::string& text, const char* icon);
     void addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon, const char* button,
-                       engine::SEL_MenuHandler selector, const std::string& hoverTitle,
-                       const std::string& hoverText, int buttonTag);
+                       engine::SEL_MenuHandler selector, const std::string& hoverTitle, const std::string& hoverText,
+                       int buttonTag);
     void addSpacer(KVELinearLayer* stack);
     // The list's height: the screen's less 280.
     float listHeight();
 
-    int m_cellWidth = 293;                                 // row and table width
-    int m_cellHeight = 80;                                 // row height
-    engine::extension::CCTableView* m_table = nullptr;     // child; null before init
-    int m_scrollOffsetY = 0;                               // table offset after the first load
-    KVNewGameProfileDelegate* m_delegate = nullptr;        // not retained; null = none
-    engine::CCArray* m_rows = nullptr;                     // retained KVEMapModels
-    int m_rowCount = 0;                                    // rows shown
-    int m_selectedRow = -1;                                // -1 = none yet
-    engine::CCLayer* m_details = nullptr;                  // retained pane; null before the first
-    bool m_detailsAttached = false;                        // the pane's scroll view exists
+    int m_cellWidth = 293;                              // row and table width
+    int m_cellHeight = 80;                              // row height
+    engine::extension::CCTableView* m_table = nullptr;  // child; null before init
+    int m_scrollOffsetY = 0;                            // table offset after the first load
+    KVNewGameProfileDelegate* m_delegate = nullptr;     // not retained; null = none
+    engine::CCArray* m_rows = nullptr;                  // retained KVEMapModels
+    int m_rowCount = 0;                                 // rows shown
+    int m_selectedRow = -1;                             // -1 = none yet
+    engine::CCLayer* m_details = nullptr;               // retained pane; null before the first
+    bool m_detailsAttached = false;                     // the pane's scroll view exists
 };

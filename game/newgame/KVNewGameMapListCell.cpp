@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameMapListCell.h"
 
-KVNewGameMapListCell* KVNewGameMapListCell::create()
-{
+KVNewGameMapListCell* KVNewGameMapListCell::create() {
     auto* cell = new KVNewGameMapListCell();
     if (cell->init()) {
         cell->autorelease();

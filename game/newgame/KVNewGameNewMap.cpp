@@ -63,8 +63,7 @@ const float kNoteWidth = 330;
 const float kArrowRowValueRoom = 2 * (130 - 32) - 16;
 const float kArrowRowNoteRoom = 150 - 30 - 32 - 8;
 
-const char* sizeDescription(int count)
-{
+const char* sizeDescription(int count) {
     if (count <= 19) {
         return "Galaxies with few quadrants can be less forgiving and the Factions you ally with will hold less "
                "territory overall.";
@@ -85,8 +84,7 @@ const char* sizeDescription(int count)
 }
 
 // Null for a density without a text of its own (the label keeps its text).
-const char* densityDescription(int density)
-{
+const char* densityDescription(int density) {
     switch (density) {
     case 2:
     case 3:
@@ -122,12 +120,11 @@ const char* densityDescription(int density)
 
 // A button whose two states carry a text picture over the shared frame.
 engine::CCMenuItemSprite* textButton(KWGInterfaceBuilder& builder, const char* prefix, const char* textPrefix,
-                                     engine::CCObject* target, engine::SEL_MenuHandler selector)
-{
+                                     engine::CCObject* target, engine::SEL_MenuHandler selector) {
     engine::CCMenuItemSprite* item = builder.menuItem(prefix, target, selector);
     const std::string text(textPrefix);
     const std::pair<CCNode*, std::string> states[] = {{item->getNormalImage(), text + "_normal.png"},
-                                                       {item->getSelectedImage(), text + "_pressed.png"}};
+                                                      {item->getSelectedImage(), text + "_pressed.png"}};
     for (const auto& state : states) {
         if (state.first == nullptr) {
             continue;
@@ -142,8 +139,7 @@ engine::CCMenuItemSprite* textButton(KWGInterfaceBuilder& builder, const char* p
 
 }  // namespace
 
-KVNewGameNewMap* KVNewGameNewMap::create()
-{
+KVNewGameNewMap* KVNewGameNewMap::create() {
     auto* screen = new KVNewGameNewMap();
     if (screen->init()) {
         screen->autorelease();
@@ -155,8 +151,7 @@ KVNewGameNewMap* KVNewGameNewMap::create()
 
 KVNewGameNewMap::~KVNewGameNewMap() = default;
 
-bool KVNewGameNewMap::init()
-{
+bool KVNewGameNewMap::init() {
     if (!KVLayer::init()) {
         return false;
     }
@@ -198,8 +193,8 @@ bool KVNewGameNewMap::init()
     addChildWithZ(bar, 1);
     engine::CCMenuItemSprite* cancelButton = textButton(*this, "btn_minigameblue2_left", "btn_text_cancelblue", this,
                                                         menu_selector(KVNewGameNewMap::cancel));
-    engine::CCMenuItemSprite* saveButton = textButton(*this, "btn_minigameblue2_right", "btn_text_savemap", this,
-                                                      menu_selector(KVNewGameNewMap::saveMap));
+    engine::CCMenuItemSprite* saveButton =
+        textButton(*this, "btn_minigameblue2_right", "btn_text_savemap", this, menu_selector(KVNewGameNewMap::saveMap));
     saveButton->attachHover(makeHover("Create New Map", "Create a new map from the seed or from the settings.", ""),
                             this);
     engine::CCMenu* bottom = engine::CCMenu::create(cancelButton, saveButton, nullptr);
@@ -224,8 +219,7 @@ bool KVNewGameNewMap::init()
     return true;
 }
 
-void KVNewGameNewMap::buildPanel()
-{
+void KVNewGameNewMap::buildPanel() {
     const CCSize win = getContentSize();
     CCNode* panel = CCNode::create();
     panel->setContentSize(win);
@@ -255,9 +249,9 @@ void KVNewGameNewMap::buildPanel()
     panel->addChildWithZ(seedMenu, 1);
     addNote(panel, "Enter a map seed that you have saved or received from another Captain", right, top - 120);
 
-    CCNode* quadrants = arrowRow(menu_selector(KVNewGameNewMap::fewerQuadrants),
-                                 menu_selector(KVNewGameNewMap::moreQuadrants), kQuadrantLabelTag,
-                                 kSizeDescriptionTag, m_quadrantLabel, m_sizeDescription);
+    CCNode* quadrants =
+        arrowRow(menu_selector(KVNewGameNewMap::fewerQuadrants), menu_selector(KVNewGameNewMap::moreQuadrants),
+                 kQuadrantLabelTag, kSizeDescriptionTag, m_quadrantLabel, m_sizeDescription);
     quadrants->setPosition(CCPoint(left, top));
     panel->addChildKeepZ(quadrants);
     CCNode* density = arrowRow(menu_selector(KVNewGameNewMap::sparser), menu_selector(KVNewGameNewMap::denser),
@@ -277,8 +271,7 @@ void KVNewGameNewMap::buildPanel()
 }
 
 CCNode* KVNewGameNewMap::arrowRow(engine::SEL_MenuHandler left, engine::SEL_MenuHandler right, int labelTag,
-                                  int descriptionTag, CCLabelBMFont*& valueLabel, CCLabelBMFont*& description)
-{
+                                  int descriptionTag, CCLabelBMFont*& valueLabel, CCLabelBMFont*& description) {
     CCNode* row = CCNode::create();
     engine::CCMenuItemSprite* less = menuItem("btn_skin_switch", this, left);
     engine::CCMenuItemSprite* more = menuItem("btn_skin_switch", this, right);
@@ -302,23 +295,20 @@ CCNode* KVNewGameNewMap::arrowRow(engine::SEL_MenuHandler left, engine::SEL_Menu
     return row;
 }
 
-void KVNewGameNewMap::addNote(CCNode* parent, const char* text, float x, float y)
-{
+void KVNewGameNewMap::addNote(CCNode* parent, const char* text, float x, float y) {
     CCLabelBMFont* note = label(text, -1, kNoteFont, kNoteWidth);
     note->setAnchorPoint(CCPoint(0.5f, 1));
     note->setPosition(CCPoint(x, y));
     parent->addChildKeepZ(note);
 }
 
-bool KVNewGameNewMap::isVersion2() const
-{
+bool KVNewGameNewMap::isVersion2() const {
     return m_generatorCheckbox != nullptr && m_generatorCheckbox->isChecked();
 }
 
 // ---- Seeds
 
-bool KVNewGameNewMap::validateSeed(const std::string& seed)
-{
+bool KVNewGameNewMap::validateSeed(const std::string& seed) {
     KVGalaxySeed parsed;
     const KVGalaxySeed::Problem problem = KVGalaxySeed::parse(seed, parsed);
     if (problem != KVGalaxySeed::None) {
@@ -333,8 +323,7 @@ bool KVNewGameNewMap::validateSeed(const std::string& seed)
     return true;
 }
 
-void KVNewGameNewMap::generateGalaxyFromSeed(const std::string& seed)
-{
+void KVNewGameNewMap::generateGalaxyFromSeed(const std::string& seed) {
     KVGalaxySeed parsed;
     const KVGalaxySeed::Problem problem = KVGalaxySeed::parse(seed, parsed);
     if (problem == KVGalaxySeed::MissingToken) {
@@ -354,15 +343,13 @@ void KVNewGameNewMap::generateGalaxyFromSeed(const std::string& seed)
     finishWithMap(mapId);
 }
 
-void KVNewGameNewMap::storeSettings(int version)
-{
+void KVNewGameNewMap::storeSettings(int version) {
     setOption(getCoreDb(), kOptionGalaxyGenerator, version, 0);
     setOption(getCoreDb(), kOptionGalaxyQuadrants, m_quadrantCount, 0);
     setOption(getCoreDb(), kOptionGalaxyDensity, m_density, 0);
 }
 
-void KVNewGameNewMap::refreshQuadrantTexts()
-{
+void KVNewGameNewMap::refreshQuadrantTexts() {
     char text[32];
     std::snprintf(text, sizeof text, "%d Quadrants", m_quadrantCount);
     m_quadrantLabel->setString(text);
@@ -370,8 +357,7 @@ void KVNewGameNewMap::refreshQuadrantTexts()
     fitArrowRowTexts(m_quadrantLabel, m_sizeDescription);
 }
 
-void KVNewGameNewMap::refreshDensityTexts()
-{
+void KVNewGameNewMap::refreshDensityTexts() {
     const std::string text = std::string(galaxyDensityName(m_density)) + " Density";
     m_densityLabel->setString(text.c_str());
     if (const char* description = densityDescription(m_density)) {
@@ -381,8 +367,7 @@ void KVNewGameNewMap::refreshDensityTexts()
 }
 
 // The value fits between its arrows, the description above the next row.
-void KVNewGameNewMap::fitArrowRowTexts(CCLabelBMFont* value, CCLabelBMFont* description)
-{
+void KVNewGameNewMap::fitArrowRowTexts(CCLabelBMFont* value, CCLabelBMFont* description) {
     fitLabelToWidth(value, kArrowRowValueRoom);
     const float height = description->getContentSize().height;
     description->setScale(height > kArrowRowNoteRoom ? kArrowRowNoteRoom / height : 1.0f);
@@ -390,8 +375,7 @@ void KVNewGameNewMap::fitArrowRowTexts(CCLabelBMFont* value, CCLabelBMFont* desc
 
 // ---- Controls
 
-void KVNewGameNewMap::fewerQuadrants(engine::CCObject*)
-{
+void KVNewGameNewMap::fewerQuadrants(engine::CCObject*) {
     if (m_quadrantCount <= kFewestQuadrants) {
         refuse("Minimum Quadrants");
     } else {
@@ -402,8 +386,7 @@ void KVNewGameNewMap::fewerQuadrants(engine::CCObject*)
     refreshQuadrantTexts();
 }
 
-void KVNewGameNewMap::moreQuadrants(engine::CCObject*)
-{
+void KVNewGameNewMap::moreQuadrants(engine::CCObject*) {
     const int most = isVersion2() ? kMostQuadrantsV2 : kMostQuadrantsV1;
     if (m_quadrantCount >= most) {
         refuse("Maximum Quadrants");
@@ -415,8 +398,7 @@ void KVNewGameNewMap::moreQuadrants(engine::CCObject*)
     refreshQuadrantTexts();
 }
 
-void KVNewGameNewMap::sparser(engine::CCObject*)
-{
+void KVNewGameNewMap::sparser(engine::CCObject*) {
     if (m_density + kDensityStep > kSparsest) {
         refuse("Minimum Map Density.");
     } else {
@@ -427,8 +409,7 @@ void KVNewGameNewMap::sparser(engine::CCObject*)
     refreshDensityTexts();
 }
 
-void KVNewGameNewMap::denser(engine::CCObject*)
-{
+void KVNewGameNewMap::denser(engine::CCObject*) {
     if (m_density - kDensityStep < kDensest) {
         refuse("Maximum Map Density.");
     } else {
@@ -441,8 +422,7 @@ void KVNewGameNewMap::denser(engine::CCObject*)
 
 // Switched as a tap does, so the box shows the button of its state; off the
 // stage, where the box holds no callback, the handler is run here.
-void KVNewGameNewMap::switchGenerator(bool version2)
-{
+void KVNewGameNewMap::switchGenerator(bool version2) {
     if (isVersion2() == version2) {
         return;
     }
@@ -452,8 +432,7 @@ void KVNewGameNewMap::switchGenerator(bool version2)
     }
 }
 
-void KVNewGameNewMap::generatorToggled()
-{
+void KVNewGameNewMap::generatorToggled() {
     // The caption names the generator the box stands for now.
     if (engine::CCLabelBMFont* caption = m_generatorCheckbox->getTitleLabel()) {
         caption->setString(isVersion2() ? kNewMapV2Caption : kNewMapV1Caption);
@@ -464,8 +443,7 @@ void KVNewGameNewMap::generatorToggled()
     }
 }
 
-void KVNewGameNewMap::pasteSeed(engine::CCObject*)
-{
+void KVNewGameNewMap::pasteSeed(engine::CCObject*) {
     engine::CCString* pasted = NativeInterface().getClipboardText();
     const std::string text = pasted != nullptr ? pasted->getCString() : "";
     if (validateSeed(text)) {
@@ -477,8 +455,7 @@ void KVNewGameNewMap::pasteSeed(engine::CCObject*)
     }
 }
 
-void KVNewGameNewMap::renameMap(engine::CCObject*)
-{
+void KVNewGameNewMap::renameMap(engine::CCObject*) {
     m_editMode = 1;
     engine::CCTouchDispatcher* touches = engine::CCDirector::sharedDirector()->getTouchDispatcher();
     touches->setDispatchEvents(false);
@@ -491,8 +468,7 @@ void KVNewGameNewMap::renameMap(engine::CCObject*)
     touches->setDispatchEvents(true);
 }
 
-void KVNewGameNewMap::saveMap(engine::CCObject*)
-{
+void KVNewGameNewMap::saveMap(engine::CCObject*) {
     if (!m_seed.empty()) {
         if (m_seed.size() >= kShortestSeed) {
             generateGalaxyFromSeed(m_seed);
@@ -508,15 +484,13 @@ void KVNewGameNewMap::saveMap(engine::CCObject*)
     finishWithMap(mapId);
 }
 
-void KVNewGameNewMap::cancel(engine::CCObject*)
-{
+void KVNewGameNewMap::cancel(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
     navigateBack(false);
 }
 
-void KVNewGameNewMap::finishWithMap(int mapId)
-{
+void KVNewGameNewMap::finishWithMap(int mapId) {
     // The generator sits below the platform shell, so the screen that asked
     // for the galaxy sends its analytics event.
     NativeInterface().logEvent("qo_event_newmap");
@@ -527,61 +501,52 @@ void KVNewGameNewMap::finishWithMap(int mapId)
     navigateBack(false);
 }
 
-void KVNewGameNewMap::dropSeed()
-{
+void KVNewGameNewMap::dropSeed() {
     if (!m_seed.empty()) {
         m_seed.clear();
         m_seedLabel->setString("");
     }
 }
 
-void KVNewGameNewMap::refuse(const char* message)
-{
+void KVNewGameNewMap::refuse(const char* message) {
     showToast(message);
     playSfx24();
 }
 
-void KVNewGameNewMap::showSeedPlaceholder()
-{
+void KVNewGameNewMap::showSeedPlaceholder() {
     m_seedLabel->setString(kSeedPlaceholder);
 }
 
 // ---- Keyboard and keys
 
-void KVNewGameNewMap::onTextEntered(const std::string& text)
-{
+void KVNewGameNewMap::onTextEntered(const std::string& text) {
     if (m_editMode == 1) {
         m_mapName = text;
         m_mapNameLabel->setString(text.c_str());
     }
 }
 
-std::string KVNewGameNewMap::getCurrentText()
-{
+std::string KVNewGameNewMap::getCurrentText() {
     return m_editMode == 1 ? m_mapName : std::string();
 }
 
-void KVNewGameNewMap::onKeyboardClosed()
-{
+void KVNewGameNewMap::onKeyboardClosed() {
     endEditing();
 }
 
-void KVNewGameNewMap::endEditing()
-{
+void KVNewGameNewMap::endEditing() {
     m_keyboardOpen = false;
     m_editMode = 0;
 }
 
-void KVNewGameNewMap::keyBackClicked()
-{
+void KVNewGameNewMap::keyBackClicked() {
     if (m_delegate != nullptr) {
         m_delegate->closeSubScreen();
     }
     navigateBack(false);
 }
 
-void KVNewGameNewMap::keyReleased(int keyCode)
-{
+void KVNewGameNewMap::keyReleased(int keyCode) {
     if (m_keyboardOpen) {
         return;
     }
@@ -591,21 +556,18 @@ void KVNewGameNewMap::keyReleased(int keyCode)
     }
 }
 
-void KVNewGameNewMap::commitInlineEdit()
-{
+void KVNewGameNewMap::commitInlineEdit() {
     onTextEntered(getEditText());
     removeChildByTag(kKVEEditFrameTag, true);
     removeChildByTag(kKVECursorLabelTag, true);
     beginTextEditByTag(-1);
 }
 
-void KVNewGameNewMap::onTextEdited()
-{
+void KVNewGameNewMap::onTextEdited() {
     m_mapName = getEditText();
 }
 
-void KVNewGameNewMap::onEnter()
-{
+void KVNewGameNewMap::onEnter() {
     KVLayer::onEnter();
     // The callback retains the screen; it is held only while the screen is
     // on the stage, so leaving breaks the cycle.
@@ -613,21 +575,18 @@ void KVNewGameNewMap::onEnter()
         engine::CCCallFunc::create(this, callfunc_selector(KVNewGameNewMap::generatorToggled)));
 }
 
-void KVNewGameNewMap::onExit()
-{
+void KVNewGameNewMap::onExit() {
     m_generatorCheckbox->setCallback(nullptr);
     KVLayer::onExit();
 }
 
-void KVNewGameNewMap::onEnterTransitionDidFinish()
-{
+void KVNewGameNewMap::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameNewMap::onExitTransitionDidStart()
-{
+void KVNewGameNewMap::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

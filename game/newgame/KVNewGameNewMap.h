@@ -91,8 +91,7 @@ private:
     void fitArrowRowTexts(engine::CCLabelBMFont* value, engine::CCLabelBMFont* description);
     void buildPanel();
     engine::CCNode* arrowRow(engine::SEL_MenuHandler left, engine::SEL_MenuHandler right, int labelTag,
-                             int descriptionTag, engine::CCLabelBMFont*& label,
-                             engine::CCLabelBMFont*& description);
+                             int descriptionTag, engine::CCLabelBMFont*& label, engine::CCLabelBMFont*& description);
     void addNote(engine::CCNode* parent, const char* text, float x, float y);
     // After an arrow: the seed is dropped, its label blanked.
     void dropSeed();

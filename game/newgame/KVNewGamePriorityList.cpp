@@ -54,7 +54,9 @@ constexpr float kPriorityButtonHeight = 48;
 constexpr float kPriorityRowsBottomMargin = 90;
 constexpr float kPriorityRowsTopMargin = 70;
 
-float priorityRowPitch(bool compact) { return compact ? 139.0f : 163.0f; }
+float priorityRowPitch(bool compact) {
+    return compact ? 139.0f : 163.0f;
+}
 
 constexpr int kTitleTag = 1;
 constexpr int kIconTag = 2;
@@ -117,23 +119,20 @@ const char* const kEditHovers[][2] = {
     {"Edit E Priority", "Update the configuration of the Captain's lowest priority item."},
 };
 
-std::string formatText(const char* pattern, int a, int b = 0, int c = 0)
-{
+std::string formatText(const char* pattern, int a, int b = 0, int c = 0) {
     char text[256];
     std::snprintf(text, sizeof(text), pattern, a, b, c);
     return text;
 }
 
-int positionOf(engine::CCObject* sender)
-{
+int positionOf(engine::CCObject* sender) {
     auto* item = dynamic_cast<engine::CCNode*>(sender);
     auto* value = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
     return value != nullptr ? value->getValue() : -1;
 }
 
 // A word picture on a button image, shrunk to stay inside the button.
-void overlay(engine::CCNode* image, const char* frame, const CCPoint& at)
-{
+void overlay(engine::CCNode* image, const char* frame, const CCPoint& at) {
     constexpr float kInset = 12;
     engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
     const float room = image->getContentSize().width - 2 * kInset;
@@ -147,8 +146,7 @@ void overlay(engine::CCNode* image, const char* frame, const CCPoint& at)
 
 }  // namespace
 
-KVNewGamePriorityList* KVNewGamePriorityList::create(KVNewGameDelegate* delegate)
-{
+KVNewGamePriorityList* KVNewGamePriorityList::create(KVNewGameDelegate* delegate) {
     auto* screen = new KVNewGamePriorityList();
     if (screen->init(delegate)) {
         screen->autorelease();
@@ -158,8 +156,7 @@ KVNewGamePriorityList* KVNewGamePriorityList::create(KVNewGameDelegate* delegate
     return nullptr;
 }
 
-KVNewGamePriorityList::~KVNewGamePriorityList()
-{
+KVNewGamePriorityList::~KVNewGamePriorityList() {
     if (m_rows != nullptr) {
         m_rows->release();
     }
@@ -168,8 +165,7 @@ KVNewGamePriorityList::~KVNewGamePriorityList()
     }
 }
 
-bool KVNewGamePriorityList::init(KVNewGameDelegate* delegate)
-{
+bool KVNewGamePriorityList::init(KVNewGameDelegate* delegate) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -205,8 +201,7 @@ bool KVNewGamePriorityList::init(KVNewGameDelegate* delegate)
     return true;
 }
 
-void KVNewGamePriorityList::buildPicture(float width, float height)
-{
+void KVNewGamePriorityList::buildPicture(float width, float height) {
     engine::CCSprite* captain = engine::CCSprite::create("tiles/captain_template.png");
     captain->setFlipX(true);
     const float scale = height * 0.65f / captain->getContentSize().height;
@@ -216,8 +211,8 @@ void KVNewGamePriorityList::buildPicture(float width, float height)
     m_contentLayer->addChildWithZ(captain, 0);
     const CCPoint badge(width / 2, 130 + 0.68f * captain->getContentSize().height * scale);
     KVEJobConfigModel* job = getDataDb()->readJobConfigById(m_newGameDelegate->getDraft()->getProfessionId() + 100);
-    m_portrait = engine::CCSprite::createWithSpriteFrameName(
-        job != nullptr ? job->getPngPath().c_str() : "icon_job_question.png");
+    m_portrait = engine::CCSprite::createWithSpriteFrameName(job != nullptr ? job->getPngPath().c_str()
+                                                                            : "icon_job_question.png");
     m_portrait->setPosition(badge);
     m_contentLayer->addChildWithZ(m_portrait, 1);
     engine::CCSprite* ring = engine::CCSprite::createWithSpriteFrameName("gmap_selector_ring_pluse.png");
@@ -226,8 +221,7 @@ void KVNewGamePriorityList::buildPicture(float width, float height)
     m_contentLayer->addChildWithZ(ring, 1);
 }
 
-void KVNewGamePriorityList::buildNameRow(float width)
-{
+void KVNewGamePriorityList::buildNameRow(float width) {
     const char* hoverTitle = "Rename Template";
     const char* hoverText = "Give your new Template a name to identify it.";
     engine::CCMenuItemSprite* rename = spriteButtonWithHover(
@@ -248,8 +242,7 @@ void KVNewGamePriorityList::buildNameRow(float width)
 
 // Rows --------------------------------------------------------------------------
 
-int KVNewGamePriorityList::categoryLevel(int category)
-{
+int KVNewGamePriorityList::categoryLevel(int category) {
     KVEGameNewCharacterModel* record = m_newGameDelegate->getDraft();
     switch (category) {
     case KVNewGameCategoryAttributes:
@@ -267,8 +260,7 @@ int KVNewGamePriorityList::categoryLevel(int category)
     }
 }
 
-void KVNewGamePriorityList::buildRows()
-{
+void KVNewGamePriorityList::buildRows() {
     KVEGameNewCharacterModel* record = m_newGameDelegate->getDraft();
     m_rows = engine::CCArray::create();
     m_rows->retain();
@@ -298,16 +290,14 @@ void KVNewGamePriorityList::buildRows()
     m_rowCount = 5;
 }
 
-KVEGenericTableItem* KVNewGamePriorityList::rowAt(int position)
-{
+KVEGenericTableItem* KVNewGamePriorityList::rowAt(int position) {
     if (m_rows == nullptr || position < 0 || position >= static_cast<int>(m_rows->count())) {
         return nullptr;
     }
     return static_cast<KVEGenericTableItem*>(m_rows->objectAtIndex(position));
 }
 
-std::string KVNewGamePriorityList::rowStatusText(int category, int level)
-{
+std::string KVNewGamePriorityList::rowStatusText(int category, int level) {
     KVEGameNewCharacterModel* record = m_newGameDelegate->getDraft();
     const bool known = level >= 1 && level <= 5;
     const int i = known ? level - 1 : 0;
@@ -329,8 +319,8 @@ std::string KVNewGamePriorityList::rowStatusText(int category, int level)
         }
         KVEJobConfigModel* job = getDataDb()->readJobConfigById(record->getProfessionId() + 100);
         char text[256];
-        std::snprintf(text, sizeof(text), "Captain starts as Level %d %s; Officers start at Level %d",
-                      kCaptainLevel[i], job != nullptr ? job->getName().c_str() : "UNKNOWN", kOfficerLevel[i]);
+        std::snprintf(text, sizeof(text), "Captain starts as Level %d %s; Officers start at Level %d", kCaptainLevel[i],
+                      job != nullptr ? job->getName().c_str() : "UNKNOWN", kOfficerLevel[i]);
         return text;
     }
     case KVNewGameCategoryShip:
@@ -356,8 +346,7 @@ std::string KVNewGamePriorityList::rowStatusText(int category, int level)
     }
 }
 
-engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, int index)
-{
+engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, int index) {
     const bool compact = isCompactLayout(-1);
     const float pitch = priorityRowPitch(compact);
     engine::CCNode* node = engine::CCNode::create();
@@ -386,8 +375,7 @@ engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, in
     return node;
 }
 
-void KVNewGamePriorityList::updateRowNode(int position)
-{
+void KVNewGamePriorityList::updateRowNode(int position) {
     KVEGenericTableItem* row = rowAt(position);
     if (row == nullptr || m_rowNodes == nullptr || position >= static_cast<int>(m_rowNodes->count())) {
         return;
@@ -404,29 +392,26 @@ void KVNewGamePriorityList::updateRowNode(int position)
     }
 }
 
-void KVNewGamePriorityList::refreshRow(int position)
-{
+void KVNewGamePriorityList::refreshRow(int position) {
     KVEGenericTableItem* row = rowAt(position);
     if (row == nullptr) {
         return;
     }
     row->setText(rowStatusText(row->getType(), position + 1));
-    row->setImageName(row->getType() == 0 ? ""
-                                          : m_newGameDelegate->getDraft()->failIcon(row->getType(), getCoreDb()));
+    row->setImageName(row->getType() == 0 ? "" : m_newGameDelegate->getDraft()->failIcon(row->getType(), getCoreDb()));
 }
 
-void KVNewGamePriorityList::refreshAllRows()
-{
+void KVNewGamePriorityList::refreshAllRows() {
     for (int position = 0; position < m_rowCount; ++position) {
         refreshRow(position);
         updateRowNode(position);
     }
 }
 
-engine::CCMenu* KVNewGamePriorityList::buttonColumn(engine::CCArray* items, const CCPoint& centre, float spacing)
-{
+engine::CCMenu* KVNewGamePriorityList::buttonColumn(engine::CCArray* items, const CCPoint& centre, float spacing) {
     for (unsigned int i = 0; i < items->count(); ++i) {
-        static_cast<engine::CCNode*>(items->objectAtIndex(i))->setUserObject(engine::CCInteger::create(static_cast<int>(i)));
+        static_cast<engine::CCNode*>(items->objectAtIndex(i))
+            ->setUserObject(engine::CCInteger::create(static_cast<int>(i)));
     }
     engine::CCMenu* menu = engine::CCMenu::createWithArray(items);
     menu->alignItemsVerticallyWithPadding(spacing);
@@ -435,8 +420,7 @@ engine::CCMenu* KVNewGamePriorityList::buttonColumn(engine::CCArray* items, cons
     return menu;
 }
 
-void KVNewGamePriorityList::buildButtonColumns()
-{
+void KVNewGamePriorityList::buildButtonColumns() {
     const bool compact = isCompactLayout(-1);
     const CCSize win = getContentSize();
     m_rowsLayer = engine::CCLayer::create();
@@ -454,14 +438,13 @@ void KVNewGamePriorityList::buildButtonColumns()
                 menuItem("btn_small_arrowup", this, menu_selector(KVNewGamePriorityList::onMoveUp), -1, false));
         } else {
             arrows->addObject(menuButtonWithHover("btn_small_arrowup", this,
-                                                  menu_selector(KVNewGamePriorityList::onMoveUp),
-                                                  kMoveHovers[i - 1][0], kMoveHovers[i - 1][1], "", this));
+                                                  menu_selector(KVNewGamePriorityList::onMoveUp), kMoveHovers[i - 1][0],
+                                                  kMoveHovers[i - 1][1], "", this));
         }
         char lockTitle[16];
         char lockText[80];
         std::snprintf(lockTitle, sizeof(lockTitle), "Lock %c", kLetters[i]);
-        std::snprintf(lockText, sizeof(lockText), "Lock your current selection for priority %c in place.",
-                      kLetters[i]);
+        std::snprintf(lockText, sizeof(lockText), "Lock your current selection for priority %c in place.", kLetters[i]);
         locks->addObject(menuButtonWithHover("btn_small_lock", this, menu_selector(KVNewGamePriorityList::onToggleLock),
                                              lockTitle, lockText, "", this));
         char editFrame[32];
@@ -501,8 +484,7 @@ void KVNewGamePriorityList::buildButtonColumns()
 
 // Summary pane and bottom bar ----------------------------------------------------
 
-void KVNewGamePriorityList::buildSummaryPane()
-{
+void KVNewGamePriorityList::buildSummaryPane() {
     const CCSize win = getContentSize();
     KVELinearLayerColumns* content =
         KVNewGameSummary::buildContent(this, m_newGameDelegate->getDraft(), getDataDb(), getCoreDb(), false);
@@ -513,8 +495,7 @@ void KVNewGamePriorityList::buildSummaryPane()
     m_summaryPaneBuilt = true;
 }
 
-void KVNewGamePriorityList::updateBottomBar()
-{
+void KVNewGamePriorityList::updateBottomBar() {
     if (!m_bottomBarBuilt) {
         const CCSize win = getContentSize();
         auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
@@ -526,7 +507,8 @@ void KVNewGamePriorityList::updateBottomBar()
             menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGamePriorityList::onExitWithoutSaving));
         overlay(exit->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
         overlay(exit->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
-        exit->attachHover(makeHover("Exit without Saving", "Quit editing this Template and discard changes.", ""), this);
+        exit->attachHover(makeHover("Exit without Saving", "Quit editing this Template and discard changes.", ""),
+                          this);
         m_saveButton =
             menuItem("btn_minigameblue2_right", this, menu_selector(KVNewGamePriorityList::saveTemplate), -1, false);
         overlay(m_saveButton->getNormalImage(), "btn_text_savetemplate_normal.png", CCPoint(72, 40));
@@ -545,13 +527,11 @@ void KVNewGamePriorityList::updateBottomBar()
 
 // Category screens ------------------------------------------------------------------
 
-void KVNewGamePriorityList::setTouchDispatch(bool on)
-{
+void KVNewGamePriorityList::setTouchDispatch(bool on) {
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
 }
 
-void KVNewGamePriorityList::onRowTapped(engine::CCObject* sender)
-{
+void KVNewGamePriorityList::onRowTapped(engine::CCObject* sender) {
     playSfx1();
     KVEGenericTableItem* row = rowAt(positionOf(sender));
     switch (row != nullptr ? row->getType() : 0) {
@@ -576,8 +556,7 @@ void KVNewGamePriorityList::onRowTapped(engine::CCObject* sender)
     }
 }
 
-void KVNewGamePriorityList::openSubScreen(engine::CCNode* screen)
-{
+void KVNewGamePriorityList::openSubScreen(engine::CCNode* screen) {
     if (screen != nullptr) {
         addChildWithZ(screen, 100);
         m_subScreenOpen = true;
@@ -588,8 +567,7 @@ void KVNewGamePriorityList::openSubScreen(engine::CCNode* screen)
     setTouchDispatch(true);
 }
 
-void KVNewGamePriorityList::openAttributes()
-{
+void KVNewGamePriorityList::openAttributes() {
     setTouchDispatch(false);
     KVNewGameAttributes* screen = KVNewGameAttributes::create(m_newGameDelegate);
     if (screen != nullptr) {
@@ -598,8 +576,7 @@ void KVNewGamePriorityList::openAttributes()
     openSubScreen(screen);
 }
 
-void KVNewGamePriorityList::openSkills()
-{
+void KVNewGamePriorityList::openSkills() {
     setTouchDispatch(false);
     KVNewGameSkills* screen = KVNewGameSkills::create(m_newGameDelegate);
     if (screen != nullptr) {
@@ -608,8 +585,7 @@ void KVNewGamePriorityList::openSkills()
     openSubScreen(screen);
 }
 
-void KVNewGamePriorityList::openExperience()
-{
+void KVNewGamePriorityList::openExperience() {
     setTouchDispatch(false);
     KVNewGameProfession* screen = KVNewGameProfession::create(m_newGameDelegate);
     if (screen != nullptr) {
@@ -619,8 +595,7 @@ void KVNewGamePriorityList::openExperience()
     openSubScreen(screen);
 }
 
-void KVNewGamePriorityList::openShipList()
-{
+void KVNewGamePriorityList::openShipList() {
     setTouchDispatch(false);
     KVNewGameShipList* screen = KVNewGameShipList::create(m_newGameDelegate);
     if (screen != nullptr) {
@@ -630,8 +605,7 @@ void KVNewGamePriorityList::openShipList()
     openSubScreen(screen);
 }
 
-void KVNewGamePriorityList::openContacts()
-{
+void KVNewGamePriorityList::openContacts() {
     setTouchDispatch(false);
     KVNewGameContacts* screen = KVNewGameContacts::create(m_newGameDelegate);
     if (screen != nullptr) {
@@ -640,8 +614,7 @@ void KVNewGamePriorityList::openContacts()
     openSubScreen(screen);
 }
 
-void KVNewGamePriorityList::subScreenClosed(int code, int)
-{
+void KVNewGamePriorityList::subScreenClosed(int code, int) {
     if (code == 1) {
         if (m_rowCount == 5) {
             refreshAllRows();
@@ -673,20 +646,17 @@ void KVNewGamePriorityList::subScreenClosed(int code, int)
     navigateBack(false);
 }
 
-void KVNewGamePriorityList::onExitWithoutSaving(engine::CCObject*)
-{
+void KVNewGamePriorityList::onExitWithoutSaving(engine::CCObject*) {
     subScreenClosed(1, 0);
 }
 
 // Moving and locking rows --------------------------------------------------------
 
-void KVNewGamePriorityList::onMoveUp(engine::CCObject* sender)
-{
+void KVNewGamePriorityList::onMoveUp(engine::CCObject* sender) {
     moveUp(positionOf(sender));
 }
 
-void KVNewGamePriorityList::moveUp(int p)
-{
+void KVNewGamePriorityList::moveUp(int p) {
     if (p < 1 || p > 4 || m_rowCount != 5) {
         return;
     }
@@ -743,8 +713,7 @@ void KVNewGamePriorityList::moveUp(int p)
     updateBottomBar();
 }
 
-void KVNewGamePriorityList::afterMove()
-{
+void KVNewGamePriorityList::afterMove() {
     if (m_movedPosition >= 0) {
         updateRowNode(m_movedPosition);
     }
@@ -752,8 +721,7 @@ void KVNewGamePriorityList::afterMove()
     setTouchDispatch(true);
 }
 
-void KVNewGamePriorityList::onToggleLock(engine::CCObject* sender)
-{
+void KVNewGamePriorityList::onToggleLock(engine::CCObject* sender) {
     KVEGenericTableItem* row = rowAt(positionOf(sender));
     auto* item = dynamic_cast<engine::CCMenuItemSprite*>(sender);
     if (row == nullptr || item == nullptr) {
@@ -770,8 +738,7 @@ void KVNewGamePriorityList::onToggleLock(engine::CCObject* sender)
 
 // Renaming ------------------------------------------------------------------------
 
-void KVNewGamePriorityList::onRename(engine::CCObject*)
-{
+void KVNewGamePriorityList::onRename(engine::CCObject*) {
     setTouchDispatch(false);
     m_renaming = true;
     KWGKeyboardInput* keyboard = KWGKeyboardInput::create();
@@ -785,23 +752,19 @@ void KVNewGamePriorityList::onRename(engine::CCObject*)
     setTouchDispatch(true);
 }
 
-void KVNewGamePriorityList::onTextEntered(const std::string& text)
-{
+void KVNewGamePriorityList::onTextEntered(const std::string& text) {
     textEntered(text);
 }
 
-std::string KVNewGamePriorityList::getCurrentText()
-{
+std::string KVNewGamePriorityList::getCurrentText() {
     return m_templateName;
 }
 
-void KVNewGamePriorityList::onKeyboardClosed()
-{
+void KVNewGamePriorityList::onKeyboardClosed() {
     m_renaming = false;
 }
 
-void KVNewGamePriorityList::textEntered(const std::string& text)
-{
+void KVNewGamePriorityList::textEntered(const std::string& text) {
     m_templateName = text;
     if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(m_contentLayer->getChildByTag(kKVTemplateNameTag))) {
         name->setString(text.c_str());
@@ -809,23 +772,20 @@ void KVNewGamePriorityList::textEntered(const std::string& text)
     }
 }
 
-void KVNewGamePriorityList::finishRename()
-{
+void KVNewGamePriorityList::finishRename() {
     textEntered(getEditText());
     m_contentLayer->removeChildByTag(kKVEEditFrameTag);
     m_contentLayer->removeChildByTag(kKVECursorLabelTag);
     beginTextEditByTag(-1);
 }
 
-void KVNewGamePriorityList::onTextEdited()
-{
+void KVNewGamePriorityList::onTextEdited() {
     m_templateName = getEditText();
 }
 
 // Saving, stage and keys --------------------------------------------------------
 
-void KVNewGamePriorityList::saveTemplate(engine::CCObject*)
-{
+void KVNewGamePriorityList::saveTemplate(engine::CCObject*) {
     playSfx1();
     KVEGameNewCharacterModel* record = m_newGameDelegate->getDraft();
     if (!record->isValid(getCoreDb(), getDataDb())) {
@@ -840,8 +800,7 @@ void KVNewGamePriorityList::saveTemplate(engine::CCObject*)
     navigateBack(false);
 }
 
-void KVNewGamePriorityList::onEnter()
-{
+void KVNewGamePriorityList::onEnter() {
     KVLayer::onEnter();
     if (m_rowCount == 5) {
         refreshAllRows();
@@ -850,26 +809,22 @@ void KVNewGamePriorityList::onEnter()
     updateBottomBar();
 }
 
-void KVNewGamePriorityList::onEnterTransitionDidFinish()
-{
+void KVNewGamePriorityList::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setInputEnabled(true);
 }
 
-void KVNewGamePriorityList::onExitTransitionDidStart()
-{
+void KVNewGamePriorityList::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);
 }
 
-void KVNewGamePriorityList::keyBackClicked()
-{
+void KVNewGamePriorityList::keyBackClicked() {
     subScreenClosed(1, 0);
 }
 
-void KVNewGamePriorityList::keyReleased(int keyCode)
-{
+void KVNewGamePriorityList::keyReleased(int keyCode) {
     if (m_renaming) {
         return;
     }

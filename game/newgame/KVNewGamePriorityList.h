@@ -113,21 +113,21 @@ private:
     int categoryLevel(int category);
     engine::CCMenu* buttonColumn(engine::CCArray* items, const engine::CCPoint& centre, float spacing);
 
-    engine::CCLayer* m_contentLayer = nullptr;     // child of the screen; null before init
-    bool m_subScreenOpen = false;                  // a category screen is shown
-    engine::CCNode* m_subScreen = nullptr;         // child at z 100; null = none
-    bool m_renaming = false;                       // the keyboard is open
-    std::string m_templateName;                    // name the template is saved under
-    KVNewGameDelegate* m_newGameDelegate = nullptr;  // the start screen; not retained
-    KVXHoverLayer* m_hoverLayer = nullptr;         // child at z 1000
-    engine::CCLayer* m_rowsLayer = nullptr;        // child of the content layer
-    engine::CCSprite* m_portrait = nullptr;        // profession portrait; child of the content layer
-    engine::CCArray* m_rows = nullptr;             // retained KVEGenericTableItem, A to E
-    engine::CCArray* m_rowNodes = nullptr;         // retained drawn rows, A to E
-    int m_rowCount = 0;                            // rows built (5 once built)
-    bool m_summaryPaneBuilt = false;               // the summary pane exists
-    bool m_bottomBarBuilt = false;                 // the bottom bar exists
+    engine::CCLayer* m_contentLayer = nullptr;         // child of the screen; null before init
+    bool m_subScreenOpen = false;                      // a category screen is shown
+    engine::CCNode* m_subScreen = nullptr;             // child at z 100; null = none
+    bool m_renaming = false;                           // the keyboard is open
+    std::string m_templateName;                        // name the template is saved under
+    KVNewGameDelegate* m_newGameDelegate = nullptr;    // the start screen; not retained
+    KVXHoverLayer* m_hoverLayer = nullptr;             // child at z 1000
+    engine::CCLayer* m_rowsLayer = nullptr;            // child of the content layer
+    engine::CCSprite* m_portrait = nullptr;            // profession portrait; child of the content layer
+    engine::CCArray* m_rows = nullptr;                 // retained KVEGenericTableItem, A to E
+    engine::CCArray* m_rowNodes = nullptr;             // retained drawn rows, A to E
+    int m_rowCount = 0;                                // rows built (5 once built)
+    bool m_summaryPaneBuilt = false;                   // the summary pane exists
+    bool m_bottomBarBuilt = false;                     // the bottom bar exists
     engine::CCMenuItemSprite* m_saveButton = nullptr;  // in the bar's menu; null before the bar
-    engine::CCLayer* m_paneContent = nullptr;      // the summary's scroll container; null before
-    int m_movedPosition = -1;                      // row that afterMove refreshes; -1 = none
+    engine::CCLayer* m_paneContent = nullptr;          // the summary's scroll container; null before
+    int m_movedPosition = -1;                          // row that afterMove refreshes; -1 = none
 };

@@ -30,15 +30,13 @@ constexpr int kCrownTag = 400;
 constexpr float kPaneWidth = 480;
 constexpr const char* kSectionFont = "fonts/font_kvx_table4_title.fnt";
 
-std::string formatText(const char* pattern, const char* text, int number = 0)
-{
+std::string formatText(const char* pattern, const char* text, int number = 0) {
     char buffer[512];
     std::snprintf(buffer, sizeof(buffer), pattern, text, number);
     return buffer;
 }
 
-std::string formatNumbers(const char* pattern, int a, int b = 0)
-{
+std::string formatNumbers(const char* pattern, int a, int b = 0) {
     char buffer[256];
     std::snprintf(buffer, sizeof(buffer), pattern, a, b);
     return buffer;
@@ -46,8 +44,7 @@ std::string formatNumbers(const char* pattern, int a, int b = 0)
 
 }  // namespace
 
-KVNewGameProfession* KVNewGameProfession::create(KVNewGameDelegate* delegate)
-{
+KVNewGameProfession* KVNewGameProfession::create(KVNewGameDelegate* delegate) {
     auto* screen = new KVNewGameProfession();
     if (screen->initWithDelegate(delegate)) {
         screen->autorelease();
@@ -57,15 +54,13 @@ KVNewGameProfession* KVNewGameProfession::create(KVNewGameDelegate* delegate)
     return nullptr;
 }
 
-KVNewGameProfession::~KVNewGameProfession()
-{
+KVNewGameProfession::~KVNewGameProfession() {
     if (m_entries != nullptr) {
         m_entries->release();
     }
 }
 
-bool KVNewGameProfession::initWithDelegate(KVNewGameDelegate* delegate)
-{
+bool KVNewGameProfession::initWithDelegate(KVNewGameDelegate* delegate) {
     if (!initList(delegate, 293, 96)) {
         return false;
     }
@@ -75,8 +70,7 @@ bool KVNewGameProfession::initWithDelegate(KVNewGameDelegate* delegate)
     return true;
 }
 
-void KVNewGameProfession::readEntries()
-{
+void KVNewGameProfession::readEntries() {
     m_entries = engine::CCArray::create();
     m_entries->retain();
     engine::CCArray* jobs = getDataDb()->readJobConfigsByGroup(2);
@@ -104,22 +98,19 @@ void KVNewGameProfession::readEntries()
     m_entryCount = static_cast<int>(m_entries->count());
 }
 
-KVEGenericTableItem* KVNewGameProfession::entryAt(int index)
-{
+KVEGenericTableItem* KVNewGameProfession::entryAt(int index) {
     if (index < 0 || index >= m_entryCount) {
         return nullptr;
     }
     return static_cast<KVEGenericTableItem*>(m_entries->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-unsigned int KVNewGameProfession::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGameProfession::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_entryCount);
 }
 
 engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                          unsigned int index)
-{
+                                                                          unsigned int index) {
     const float width = static_cast<float>(m_cellWidth);
     const float height = static_cast<float>(m_cellHeight);
     engine::extension::CCTableViewCell* cell = table->dequeueCell();
@@ -168,8 +159,7 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
     return cell;
 }
 
-void KVNewGameProfession::onCellTouched(int index)
-{
+void KVNewGameProfession::onCellTouched(int index) {
     KVEGenericTableItem* entry = entryAt(index);
     if (entry == nullptr) {
         return;
@@ -181,8 +171,7 @@ void KVNewGameProfession::onCellTouched(int index)
     selectRow(index);
 }
 
-void KVNewGameProfession::buildDetailPane()
-{
+void KVNewGameProfession::buildDetailPane() {
     KVEGenericTableItem* entry = entryAt(getSelectedIndex());
     if (entry == nullptr) {
         return;
@@ -193,7 +182,9 @@ void KVNewGameProfession::buildDetailPane()
 
     engine::CCNode* header = engine::CCNode::create();
     header->setContentSize(CCSize(kPaneWidth, 60));
-    engine::CCLabelBMFont* title = label(formatText("%s (%d Level)", entry->getTitle().c_str(), record->getCaptainLevel()).c_str(), -1, kKWGFontTitle, 0);
+    engine::CCLabelBMFont* title =
+        label(formatText("%s (%d Level)", entry->getTitle().c_str(), record->getCaptainLevel()).c_str(), -1,
+              kKWGFontTitle, 0);
     title->setAnchorPoint(CCPoint(0.5f, 0));
     title->setPosition(CCPoint(240, 25));
     header->addChildWithZ(title, 1);
@@ -201,8 +192,8 @@ void KVNewGameProfession::buildDetailPane()
     motto->setAnchorPoint(CCPoint(0.5f, 0));
     motto->setPosition(CCPoint(240, 0));
     header->addChildWithZ(motto, 1);
-    engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(
-        getDataDb()->readJobConfigIcon(entry->getItemId() + 100).c_str());
+    engine::CCSprite* icon =
+        engine::CCSprite::createWithSpriteFrameName(getDataDb()->readJobConfigIcon(entry->getItemId() + 100).c_str());
     icon->setAnchorPoint(CCPoint(0.5f, 0.25f));
     icon->setPosition(CCPoint(450, 15));
     header->addChildWithZ(icon, 0);
@@ -210,8 +201,8 @@ void KVNewGameProfession::buildDetailPane()
 
     if (entry->getValue3() != -1) {
         engine::CCNode* crownRow = engine::CCNode::create();
-        engine::CCSprite* crown =
-            engine::CCSprite::createWithSpriteFrameName(entry->getValue4() == 1 ? "lock_crown.png" : "unlock_crown.png");
+        engine::CCSprite* crown = engine::CCSprite::createWithSpriteFrameName(
+            entry->getValue4() == 1 ? "lock_crown.png" : "unlock_crown.png");
         crownRow->setContentSize(CCSize(kPaneWidth, crown->getContentSize().height));
         crown->setPosition(CCPoint(kPaneWidth / 2, crown->getContentSize().height / 2));
         crownRow->addChildKeepZ(crown);
@@ -250,8 +241,7 @@ void KVNewGameProfession::buildDetailPane()
     showPane(layout, kPaneWidth, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));
 }
 
-void KVNewGameProfession::onSave(engine::CCObject*)
-{
+void KVNewGameProfession::onSave(engine::CCObject*) {
     KVEGenericTableItem* entry = entryAt(getSelectedIndex());
     if (entry == nullptr) {
         return;

@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameProfessionCell.h"
 
-KVNewGameProfessionCell* KVNewGameProfessionCell::create()
-{
+KVNewGameProfessionCell* KVNewGameProfessionCell::create() {
     auto* cell = new KVNewGameProfessionCell();
     if (cell->init()) {
         cell->autorelease();

@@ -59,28 +59,24 @@ constexpr int kKeyEnter = 13;
 constexpr int kFirstMapId = 1;
 const char* const kPanelFont = "fonts/kvx_body_small_blue.fnt";
 
-std::string format(const char* pattern, const std::string& value)
-{
+std::string format(const char* pattern, const std::string& value) {
     char text[512];
     std::snprintf(text, sizeof text, pattern, value.c_str());
     return text;
 }
 
-std::string difficultyText(int preset)
-{
+std::string difficultyText(int preset) {
     return format("Playing on %s Difficulty", difficultyName(preset));
 }
 
 // A text image laid over one of a button's pictures.
-void overlay(engine::CCNode* image, const char* frame, const CCPoint& at)
-{
+void overlay(engine::CCNode* image, const char* frame, const CCPoint& at) {
     engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
     text->setPosition(at);
     image->addChildWithZ(text, 1);
 }
 
-void mirror(engine::CCMenuItemSprite* item)
-{
+void mirror(engine::CCMenuItemSprite* item) {
     for (engine::CCNode* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
         if (auto* sprite = dynamic_cast<engine::CCSprite*>(image)) {
             sprite->setFlipX(true);
@@ -97,24 +93,23 @@ public:
     TouchesHeld& operator=(const TouchesHeld&) = delete;
 
 private:
-    static engine::CCTouchDispatcher* dispatcher()
-    {
+    static engine::CCTouchDispatcher* dispatcher() {
         return engine::CCDirector::sharedDirector()->getTouchDispatcher();
     }
 };
 
 // Whether a name has nothing but spaces in it.
-bool isBlankCaptainName(const std::string& name)
-{
+bool isBlankCaptainName(const std::string& name) {
     return name.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 }  // namespace
 
-void KVNewGameProfile::setLoadingSceneHook(LoadingSceneHook hook) { s_loadingSceneHook = hook; }
+void KVNewGameProfile::setLoadingSceneHook(LoadingSceneHook hook) {
+    s_loadingSceneHook = hook;
+}
 
-KVNewGameProfile* KVNewGameProfile::create(KVEGameNewCharacterModel* captain)
-{
+KVNewGameProfile* KVNewGameProfile::create(KVEGameNewCharacterModel* captain) {
     auto* screen = new KVNewGameProfile();
     if (screen->init(captain)) {
         screen->autorelease();
@@ -124,22 +119,21 @@ KVNewGameProfile* KVNewGameProfile::create(KVEGameNewCharacterModel* captain)
     return nullptr;
 }
 
-engine::CCNode* KVNewGameProfile::createScreen(KVEGameNewCharacterModel* captain) { return create(captain); }
+engine::CCNode* KVNewGameProfile::createScreen(KVEGameNewCharacterModel* captain) {
+    return create(captain);
+}
 
-KVNewGameProfile::~KVNewGameProfile()
-{
-    for (engine::CCObject* held : {static_cast<engine::CCObject*>(m_captain),
-                                   static_cast<engine::CCObject*>(m_professionConfig),
-                                   static_cast<engine::CCObject*>(m_mapRow),
-                                   static_cast<engine::CCObject*>(m_skeletons)}) {
+KVNewGameProfile::~KVNewGameProfile() {
+    for (engine::CCObject* held :
+         {static_cast<engine::CCObject*>(m_captain), static_cast<engine::CCObject*>(m_professionConfig),
+          static_cast<engine::CCObject*>(m_mapRow), static_cast<engine::CCObject*>(m_skeletons)}) {
         if (held != nullptr) {
             held->release();
         }
     }
 }
 
-bool KVNewGameProfile::init(KVEGameNewCharacterModel* captain)
-{
+bool KVNewGameProfile::init(KVEGameNewCharacterModel* captain) {
     if (captain == nullptr || !KVLayer::init()) {
         return false;
     }
@@ -182,8 +176,7 @@ bool KVNewGameProfile::init(KVEGameNewCharacterModel* captain)
 
 // Building ------------------------------------------------------------------------
 
-void KVNewGameProfile::buildTitleAndName(const CCSize& win)
-{
+void KVNewGameProfile::buildTitleAndName(const CCSize& win) {
     engine::CCLabelBMFont* title = label("Prepare Your Captain", -1, kKWGFontTitle, 600);
     title->setScale(1.2f);
     title->setAnchorPoint(CCPoint(0.5f, 1));
@@ -209,14 +202,12 @@ void KVNewGameProfile::buildTitleAndName(const CCSize& win)
     placeRenameButton();
 }
 
-void KVNewGameProfile::placeRenameButton()
-{
+void KVNewGameProfile::placeRenameButton() {
     KVNewGameKit::placeRenameBeside(dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVProfileNameTag)),
                                     getChildByTag(kKVProfileRenameMenuTag), kProfileNameScale);
 }
 
-void KVNewGameProfile::buildLookColumn(const CCSize& win)
-{
+void KVNewGameProfile::buildLookColumn(const CCSize& win) {
     const float x = win.width * 4 / 5;
     auto arrows = [&](const char* caption, float labelDepth, float arrowDepth, engine::SEL_MenuHandler left,
                       engine::SEL_MenuHandler right, const std::string& title, const std::string& text) {
@@ -261,9 +252,8 @@ void KVNewGameProfile::buildLookColumn(const CCSize& win)
     addChild(randomize, 3, kKVProfileRandomizeMenuTag);
 }
 
-engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int tag, float width,
-                                                  const CCPoint& centre, float labelShift)
-{
+engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int tag, float width, const CCPoint& centre,
+                                                  float labelShift) {
     auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg8.png");
     panel->setContentSize(CCSize(360, 24));
     panel->setPosition(centre);
@@ -275,8 +265,7 @@ engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int t
     return panelLabel;
 }
 
-void KVNewGameProfile::buildPickerColumn(const CCSize& win)
-{
+void KVNewGameProfile::buildPickerColumn(const CCSize& win) {
     const float x = win.width / 5;
     addPanel("Pick or Create a Galactic Map", kKVProfileMapLabelTag, 330, CCPoint(x, win.height - 250), 0);
     // The faction's label leaves room for its banner at the panel's left.
@@ -301,8 +290,7 @@ void KVNewGameProfile::buildPickerColumn(const CCSize& win)
             "free to interact with any of the Factions as you play.",
             "", this),
         spriteButtonWithHover(
-            "btn_cc_difficulty_normal", this, menu_selector(KVNewGameProfile::openDifficulty),
-            "Change Game Difficulty",
+            "btn_cc_difficulty_normal", this, menu_selector(KVNewGameProfile::openDifficulty), "Change Game Difficulty",
             "Game difficulty determines the perma-death mode for this play through as well as setting the challenge "
             "levels for combat and travel risk. Experience, profit and ship boosts are also set.",
             "", this),
@@ -313,8 +301,7 @@ void KVNewGameProfile::buildPickerColumn(const CCSize& win)
 }
 
 KVECheckbox* KVNewGameProfile::addCheckbox(const std::string& title, const std::string& description, bool checked,
-                                           engine::CCNode* column, float depth)
-{
+                                           engine::CCNode* column, float depth) {
     // A box with a description shows it under its title.
     KVECheckbox* box = optionCheckbox(checked, 300, this, title, description, "", "", !description.empty());
     // Each box hangs from its depth below the column's top.
@@ -323,8 +310,7 @@ KVECheckbox* KVNewGameProfile::addCheckbox(const std::string& title, const std::
     return box;
 }
 
-void KVNewGameProfile::buildCheckboxes(const CCSize& win)
-{
+void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
     // The column hangs from 580 points below the top, a box every 80 points.
     // A screen too short for that packs the boxes edge to edge and shrinks
     // the column until it ends above the bottom bar and its buttons.
@@ -354,8 +340,7 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win)
                                  getOption(kOptionSkipIntro) == 1, column, 4 * spacing);
 }
 
-void KVNewGameProfile::buildBottomBar(const CCSize& win)
-{
+void KVNewGameProfile::buildBottomBar(const CCSize& win) {
     auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
     bar->setContentSize(CCSize(532, bar->getOriginalSize().height));
     bar->setAnchorPoint(CCPoint(0.5f, 1));
@@ -378,30 +363,26 @@ void KVNewGameProfile::buildBottomBar(const CCSize& win)
 
 // Panels ----------------------------------------------------------------------------
 
-void KVNewGameProfile::bounce(engine::CCNode* label)
-{
+void KVNewGameProfile::bounce(engine::CCNode* label) {
     auto hop = [](float seconds, float height) {
         return engine::CCSequence::create(
             engine::CCEaseOut::create(engine::CCMoveBy::create(seconds, CCPoint(0, height)), 1),
             engine::CCEaseIn::create(engine::CCMoveBy::create(seconds, CCPoint(0, -height)), 1), nullptr);
     };
-    label->runAction(engine::CCSpawn::create(
-        engine::CCFadeIn::create(0.15f),
-        engine::CCSequence::create(engine::CCDelayTime::create(0.2f), hop(0.2f, 9), hop(0.12f, 6), hop(0.12f, 2),
-                                   nullptr),
-        nullptr));
+    label->runAction(engine::CCSpawn::create(engine::CCFadeIn::create(0.15f),
+                                             engine::CCSequence::create(engine::CCDelayTime::create(0.2f), hop(0.2f, 9),
+                                                                        hop(0.12f, 6), hop(0.12f, 2), nullptr),
+                                             nullptr));
 }
 
-void KVNewGameProfile::setPanelText(int tag, const std::string& text)
-{
+void KVNewGameProfile::setPanelText(int tag, const std::string& text) {
     if (auto* panel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(tag))) {
         panel->setString(text.c_str());
         bounce(panel);
     }
 }
 
-void KVNewGameProfile::selectMap(int mapId)
-{
+void KVNewGameProfile::selectMap(int mapId) {
     KVEMapModel* row = getCoreDb()->readMap(mapId);
     if (row->getId() == -1) {
         playSfx24();
@@ -425,8 +406,7 @@ void KVNewGameProfile::selectMap(int mapId)
     setPanelText(kKVProfileMapLabelTag, format("Playing on '%s'", row->getName()));
 }
 
-void KVNewGameProfile::setFaction(int factionId)
-{
+void KVNewGameProfile::setFaction(int factionId) {
     m_factionId = factionId;
     if (auto* banner = dynamic_cast<engine::CCSprite*>(getChildByTag(kKVProfileBannerTag))) {
         setSpriteImage(banner, factionBannerImage(factionId), true);
@@ -434,16 +414,14 @@ void KVNewGameProfile::setFaction(int factionId)
     setPanelText(kKVProfileFactionLabelTag, format("Starting Loyalty to %s", factionName(factionId)));
 }
 
-void KVNewGameProfile::applyDifficulty(KVNewGameDifficultyModel* difficulty)
-{
+void KVNewGameProfile::applyDifficulty(KVNewGameDifficultyModel* difficulty) {
     setDifficulty(difficulty);
     setPanelText(kKVProfileDifficultyLabelTag, difficultyText(difficulty->getPreset()));
 }
 
 // The captain's name ----------------------------------------------------------------
 
-void KVNewGameProfile::setName(const std::string& name)
-{
+void KVNewGameProfile::setName(const std::string& name) {
     setCaptainName(name);
     if (auto* nameLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVProfileNameTag))) {
         nameLabel->setString(name.c_str());
@@ -451,8 +429,7 @@ void KVNewGameProfile::setName(const std::string& name)
     placeRenameButton();
 }
 
-void KVNewGameProfile::renameCaptain(engine::CCObject*)
-{
+void KVNewGameProfile::renameCaptain(engine::CCObject*) {
     playSfx78();
     m_keyboardOpen = 1;
     if (KWGKeyboardInput* keyboard = KWGKeyboardInput::create()) {
@@ -462,24 +439,30 @@ void KVNewGameProfile::renameCaptain(engine::CCObject*)
     }
 }
 
-void KVNewGameProfile::onNameEntered(const std::string& text) { setName(text); }
+void KVNewGameProfile::onNameEntered(const std::string& text) {
+    setName(text);
+}
 
-std::string KVNewGameProfile::currentName() { return getCaptainName(); }
+std::string KVNewGameProfile::currentName() {
+    return getCaptainName();
+}
 
-void KVNewGameProfile::keyboardClosed() { m_keyboardOpen = 0; }
+void KVNewGameProfile::keyboardClosed() {
+    m_keyboardOpen = 0;
+}
 
-void KVNewGameProfile::onTextEdited() { setCaptainName(getEditText()); }
+void KVNewGameProfile::onTextEdited() {
+    setCaptainName(getEditText());
+}
 
-void KVNewGameProfile::endNameEditing()
-{
+void KVNewGameProfile::endNameEditing() {
     onNameEntered(getEditText());
     removeChildByTag(kKVEEditFrameTag);
     removeChildByTag(kKVECursorLabelTag);
     beginTextEditByTag(-1);
 }
 
-void KVNewGameProfile::randomizeName(engine::CCObject*)
-{
+void KVNewGameProfile::randomizeName(engine::CCObject*) {
     playSfx78();
     const std::string name = format("Captain %s", randomFamilyName(-1));
     setName(name);
@@ -488,30 +471,28 @@ void KVNewGameProfile::randomizeName(engine::CCObject*)
 
 // The look ----------------------------------------------------------------------------
 
-void KVNewGameProfile::buildLookLists() { m_looks.buildLookLists(); }
+void KVNewGameProfile::buildLookLists() {
+    m_looks.buildLookLists();
+}
 
-void KVNewGameProfile::showGenderButton()
-{
+void KVNewGameProfile::showGenderButton() {
     m_maleButton->setVisible(m_looks.isMale());
     m_femaleButton->setVisible(!m_looks.isMale());
 }
 
-void KVNewGameProfile::lookChanged()
-{
+void KVNewGameProfile::lookChanged() {
     showGenderButton();
     buildLookLists();
     refreshCaptainPreview();
 }
 
-void KVNewGameProfile::switchGender(engine::CCObject*)
-{
+void KVNewGameProfile::switchGender(engine::CCObject*) {
     playSfx78();
     m_looks.switchGender();
     lookChanged();
 }
 
-void KVNewGameProfile::randomizeOutfit(engine::CCObject*)
-{
+void KVNewGameProfile::randomizeOutfit(engine::CCObject*) {
     playSfx78();
     m_looks.drawRandomLook();
     m_looks.setFaceIndex(0);
@@ -519,44 +500,39 @@ void KVNewGameProfile::randomizeOutfit(engine::CCObject*)
     lookChanged();
 }
 
-void KVNewGameProfile::previousFace(engine::CCObject*)
-{
+void KVNewGameProfile::previousFace(engine::CCObject*) {
     playSfx78();
     m_looks.previousFace();
     refreshCaptainPreview();
 }
 
-void KVNewGameProfile::nextFace(engine::CCObject*)
-{
+void KVNewGameProfile::nextFace(engine::CCObject*) {
     playSfx78();
     m_looks.nextFace();
     refreshCaptainPreview();
 }
 
-void KVNewGameProfile::previousUniform(engine::CCObject*)
-{
+void KVNewGameProfile::previousUniform(engine::CCObject*) {
     playSfx78();
     m_looks.previousUniform();
     refreshCaptainPreview();
 }
 
-void KVNewGameProfile::nextUniform(engine::CCObject*)
-{
+void KVNewGameProfile::nextUniform(engine::CCObject*) {
     playSfx78();
     m_looks.nextUniform();
     refreshCaptainPreview();
 }
 
-void KVNewGameProfile::refreshCaptainPreview()
-{
+void KVNewGameProfile::refreshCaptainPreview() {
     removeChildByTag(kKVProfileCaptainTag);
     const KVNewGameWeapon weapon = KVNewGameLooks::weaponForProfession(m_professionConfig->getOption7());
     const int uniform = m_looks.getUniformId();
-    m_appearance = appearanceString(uniform, m_looks.getFaceId(), weapon.weaponId, weapon.weaponType,
-                                     0, m_looks.getAccessoryId(), weapon.image, "");
+    m_appearance = appearanceString(uniform, m_looks.getFaceId(), weapon.weaponId, weapon.weaponType, 0,
+                                    m_looks.getAccessoryId(), weapon.image, "");
     spine::SkeletonAnimation* captain =
-        m_skeletons->createCreatureSkeleton(1, uniform, m_looks.getFaceId(), m_looks.getAccessoryId(),
-                                            weapon.weaponId, 0, weapon.image, "", weapon.weaponType);
+        m_skeletons->createCreatureSkeleton(1, uniform, m_looks.getFaceId(), m_looks.getAccessoryId(), weapon.weaponId,
+                                            0, weapon.image, "", weapon.weaponType);
     if (captain == nullptr) {
         return;
     }
@@ -570,8 +546,7 @@ void KVNewGameProfile::refreshCaptainPreview()
 
 // Sub-screens ----------------------------------------------------------------------------
 
-void KVNewGameProfile::showSubScreen(engine::CCLayer* screen)
-{
+void KVNewGameProfile::showSubScreen(engine::CCLayer* screen) {
     if (screen == nullptr) {
         return;
     }
@@ -580,8 +555,7 @@ void KVNewGameProfile::showSubScreen(engine::CCLayer* screen)
     m_subScreenOpen = true;
 }
 
-void KVNewGameProfile::openMapList(engine::CCObject*)
-{
+void KVNewGameProfile::openMapList(engine::CCObject*) {
     playSfx1();
     TouchesHeld held;
     KVNewGameMapList* list = KVNewGameMapList::create();
@@ -594,8 +568,7 @@ void KVNewGameProfile::openMapList(engine::CCObject*)
     showSubScreen(list);
 }
 
-void KVNewGameProfile::openFactionList(engine::CCObject*)
-{
+void KVNewGameProfile::openFactionList(engine::CCObject*) {
     playSfx1();
     if (m_mapId < 1) {
         showToast("You must first select or create a map.");
@@ -622,8 +595,7 @@ void KVNewGameProfile::openFactionList(engine::CCObject*)
     showSubScreen(list);
 }
 
-void KVNewGameProfile::openDifficulty(engine::CCObject*)
-{
+void KVNewGameProfile::openDifficulty(engine::CCObject*) {
     playSfx1();
     TouchesHeld held;
     KVNewGameDifficulty* picker = KVNewGameDifficulty::create();
@@ -635,8 +607,7 @@ void KVNewGameProfile::openDifficulty(engine::CCObject*)
     showSubScreen(picker);
 }
 
-void KVNewGameProfile::removeSubScreen()
-{
+void KVNewGameProfile::removeSubScreen() {
     // The sub-screen usually asks for its own removal from one of its
     // handlers, so it must outlive this call.
     m_subScreen->retain();
@@ -649,8 +620,7 @@ void KVNewGameProfile::removeSubScreen()
     }
 }
 
-void KVNewGameProfile::closeSubScreen()
-{
+void KVNewGameProfile::closeSubScreen() {
     if (m_subScreenOpen && m_subScreen != nullptr) {
         removeSubScreen();
     } else if (m_keyboardOpen == 0) {
@@ -658,8 +628,7 @@ void KVNewGameProfile::closeSubScreen()
     }
 }
 
-void KVNewGameProfile::reopenMapList()
-{
+void KVNewGameProfile::reopenMapList() {
     if (m_subScreenOpen && m_subScreen != nullptr) {
         removeSubScreen();
     }
@@ -669,17 +638,17 @@ void KVNewGameProfile::reopenMapList()
 
 // Launch ------------------------------------------------------------------------------------
 
-void KVNewGameProfile::assignStartingTraits(int characterId, KVEMapZoneModel* homeZone)
-{
+void KVNewGameProfile::assignStartingTraits(int characterId, KVEMapZoneModel* homeZone) {
     if (m_saveDb != nullptr && homeZone != nullptr) {
         KVNewGameStartingCrew::writeStartingTraits(*m_saveDb, characterId, *homeZone);
     }
 }
 
-void KVNewGameProfile::cancel(engine::CCObject* sender) { goToMainMenuWithTap(sender); }
+void KVNewGameProfile::cancel(engine::CCObject* sender) {
+    goToMainMenuWithTap(sender);
+}
 
-void KVNewGameProfile::launchCaptain(engine::CCObject*)
-{
+void KVNewGameProfile::launchCaptain(engine::CCObject*) {
     playSfx1();
     // The keyboard lets the player save an empty name, but a captain without
     // one would show blank on every screen of the game.
@@ -716,10 +685,11 @@ void KVNewGameProfile::launchCaptain(engine::CCObject*)
 
 // Keys and the stage ----------------------------------------------------------------------
 
-void KVNewGameProfile::keyBackClicked() { closeSubScreen(); }
+void KVNewGameProfile::keyBackClicked() {
+    closeSubScreen();
+}
 
-void KVNewGameProfile::keyReleased(int keyCode)
-{
+void KVNewGameProfile::keyReleased(int keyCode) {
     if (m_keyboardOpen != 0) {
         return;
     }
@@ -730,15 +700,13 @@ void KVNewGameProfile::keyReleased(int keyCode)
     KVLayer::keyReleased(keyCode);
 }
 
-void KVNewGameProfile::onEnterTransitionDidFinish()
-{
+void KVNewGameProfile::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameProfile::onExitTransitionDidStart()
-{
+void KVNewGameProfile::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

@@ -166,26 +166,26 @@ private:
     // map was deleted under it.
     void removeSubScreen();
 
-    engine::CCLayer* m_subScreen = nullptr;                // child at z 100; null = none open
+    engine::CCLayer* m_subScreen = nullptr;  // child at z 100; null = none open
     bool m_subScreenOpen = false;
-    KWGGameDb* m_saveDb = nullptr;                         // not owned; null outside a launch
-    KVEGameNewCharacterModel* m_captain = nullptr;         // retained
-    KVEJobConfigModel* m_professionConfig = nullptr;       // retained; null when init failed early
-    int m_factionId = 0;                                   // 0 = none chosen
-    int m_mapId = -1;                                      // below 1 = none chosen
-    KVEMapModel* m_mapRow = nullptr;                       // retained; null = none chosen
-    KVECheckbox* m_starterPackBox = nullptr;               // children; null before init
+    KWGGameDb* m_saveDb = nullptr;                    // not owned; null outside a launch
+    KVEGameNewCharacterModel* m_captain = nullptr;    // retained
+    KVEJobConfigModel* m_professionConfig = nullptr;  // retained; null when init failed early
+    int m_factionId = 0;                              // 0 = none chosen
+    int m_mapId = -1;                                 // below 1 = none chosen
+    KVEMapModel* m_mapRow = nullptr;                  // retained; null = none chosen
+    KVECheckbox* m_starterPackBox = nullptr;          // children; null before init
     KVECheckbox* m_hyperwarpBox = nullptr;
     KVECheckbox* m_luckBox = nullptr;
     KVECheckbox* m_manualTalentsBox = nullptr;
     KVECheckbox* m_skipIntroBox = nullptr;
-    int m_keyboardOpen = 0;                                // 1 while the keyboard edits the name
-    KVNewGameLooks m_looks;                                // gender, face, uniform and their lists
-    std::string m_appearance;                              // rebuilt by every preview
-    engine::CCMenuItemSprite* m_maleButton = nullptr;      // in the gender menu; null before init
+    int m_keyboardOpen = 0;                            // 1 while the keyboard edits the name
+    KVNewGameLooks m_looks;                            // gender, face, uniform and their lists
+    std::string m_appearance;                          // rebuilt by every preview
+    engine::CCMenuItemSprite* m_maleButton = nullptr;  // in the gender menu; null before init
     engine::CCMenuItemSprite* m_femaleButton = nullptr;
-    engine::CCMenu* m_faceArrows = nullptr;                // children; null before init
+    engine::CCMenu* m_faceArrows = nullptr;  // children; null before init
     engine::CCMenu* m_uniformArrows = nullptr;
-    KVSpineManager* m_skeletons = nullptr;                 // retained; null before init
-    KVXHoverLayer* m_hoverLayer = nullptr;                 // child at z 1000; null before init
+    KVSpineManager* m_skeletons = nullptr;  // retained; null before init
+    KVXHoverLayer* m_hoverLayer = nullptr;  // child at z 1000; null before init
 };

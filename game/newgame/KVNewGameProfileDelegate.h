@@ -34,6 +34,6 @@ public:
     virtual void reopenMapList() = 0;
 
 private:
-    std::string m_captainName;                          // empty = not named yet
-    KVNewGameDifficultyModel* m_difficulty = nullptr;   // retained; null = none
+    std::string m_captainName;                         // empty = not named yet
+    KVNewGameDifficultyModel* m_difficulty = nullptr;  // retained; null = none
 };

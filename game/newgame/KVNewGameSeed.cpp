@@ -4,8 +4,7 @@
 
 KVNewGameSeed::KVNewGameSeed() = default;
 
-KVNewGameSeed::~KVNewGameSeed()
-{
+KVNewGameSeed::~KVNewGameSeed() {
     auto drop = [](engine::CCArray*& list) {
         if (list != nullptr) {
             list->release();
@@ -24,8 +23,7 @@ KVNewGameSeed::~KVNewGameSeed()
     }
 }
 
-void KVNewGameSeed::addMadeContact(KVEGameContactModel* contact)
-{
+void KVNewGameSeed::addMadeContact(KVEGameContactModel* contact) {
     madeContacts->addObject(contact);
     auto list = factionLists.find(contact->getFactionId());
     if (list != factionLists.end()) {

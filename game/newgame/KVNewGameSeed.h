@@ -61,18 +61,18 @@ struct KVNewGameSeed {
     int startZoneId = -1;
     int startPlanetId = -1;
     int secondZoneId = -1;
-    int shipId = -1;           // the starting GameShip; -1 until made
+    int shipId = -1;  // the starting GameShip; -1 until made
 
-    int rivalRegionId = -1;    // -1 while no rival found
+    int rivalRegionId = -1;  // -1 while no rival found
     int rivalFactionId = -1;
-    int firstStoryContactId = -1;   // GameContact _id of the two story rivals
+    int firstStoryContactId = -1;  // GameContact _id of the two story rivals
     int secondStoryContactId = -1;
 
     // Retained lists; see the story setup for their contents.
-    engine::CCArray* factions = nullptr;       // MapFaction rows, all
-    engine::CCArray* traitPools[4] = {};       // ContactTrait rows of groups 1..4
-    engine::CCArray* freeZones = nullptr;      // zones without a contact, read first
-    engine::CCArray* madeContacts = nullptr;   // contacts that take part in links
-    engine::CCArray* contactKinds = nullptr;   // data.Contact rows in _id order
+    engine::CCArray* factions = nullptr;           // MapFaction rows, all
+    engine::CCArray* traitPools[4] = {};           // ContactTrait rows of groups 1..4
+    engine::CCArray* freeZones = nullptr;          // zones without a contact, read first
+    engine::CCArray* madeContacts = nullptr;       // contacts that take part in links
+    engine::CCArray* contactKinds = nullptr;       // data.Contact rows in _id order
     std::map<int, engine::CCArray*> factionLists;  // faction id -> its made contacts (retained)
 };

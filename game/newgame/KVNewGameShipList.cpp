@@ -37,20 +37,17 @@ constexpr int kMassTag = 301;
 constexpr int kCrownTag = 400;
 constexpr float kPaneWidth = 480;
 
-std::string formatNumbers(const char* pattern, int a, int b = 0, int c = 0)
-{
+std::string formatNumbers(const char* pattern, int a, int b = 0, int c = 0) {
     char buffer[256];
     std::snprintf(buffer, sizeof(buffer), pattern, a, b, c);
     return buffer;
 }
 
-bool isLocked(KVEShipTypeModel* ship)
-{
+bool isLocked(KVEShipTypeModel* ship) {
     return ship->getUnlockId() >= 0 && !ship->getUnlocked();
 }
 
-engine::CCSprite* placedSprite(const char* frame, const CCPoint& anchor, const CCPoint& at)
-{
+engine::CCSprite* placedSprite(const char* frame, const CCPoint& anchor, const CCPoint& at) {
     engine::CCSprite* sprite = engine::CCSprite::createWithSpriteFrameName(frame);
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(at);
@@ -59,8 +56,7 @@ engine::CCSprite* placedSprite(const char* frame, const CCPoint& anchor, const C
 
 }  // namespace
 
-KVNewGameShipList* KVNewGameShipList::create(KVNewGameDelegate* delegate)
-{
+KVNewGameShipList* KVNewGameShipList::create(KVNewGameDelegate* delegate) {
     auto* screen = new KVNewGameShipList();
     if (screen->initWithDelegate(delegate)) {
         screen->autorelease();
@@ -70,8 +66,7 @@ KVNewGameShipList* KVNewGameShipList::create(KVNewGameDelegate* delegate)
     return nullptr;
 }
 
-KVNewGameShipList::~KVNewGameShipList()
-{
+KVNewGameShipList::~KVNewGameShipList() {
     if (m_shipTypes != nullptr) {
         m_shipTypes->release();
     }
@@ -80,8 +75,7 @@ KVNewGameShipList::~KVNewGameShipList()
     }
 }
 
-bool KVNewGameShipList::initWithDelegate(KVNewGameDelegate* delegate)
-{
+bool KVNewGameShipList::initWithDelegate(KVNewGameDelegate* delegate) {
     if (!initList(delegate, 293, 200)) {
         return false;
     }
@@ -91,8 +85,7 @@ bool KVNewGameShipList::initWithDelegate(KVNewGameDelegate* delegate)
     return true;
 }
 
-void KVNewGameShipList::readShipTypes()
-{
+void KVNewGameShipList::readShipTypes() {
     engine::CCArray* ships = getDataDb()->readStartingShipTypes();
     m_shipTypes = ships != nullptr ? ships : engine::CCArray::create();
     m_shipTypes->retain();
@@ -110,22 +103,19 @@ void KVNewGameShipList::readShipTypes()
     m_shipTypeCount = static_cast<int>(m_shipTypes->count());
 }
 
-KVEShipTypeModel* KVNewGameShipList::shipTypeAt(int index)
-{
+KVEShipTypeModel* KVNewGameShipList::shipTypeAt(int index) {
     if (index < 0 || index >= m_shipTypeCount) {
         return nullptr;
     }
     return static_cast<KVEShipTypeModel*>(m_shipTypes->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-unsigned int KVNewGameShipList::numberOfCellsInTableView(engine::extension::CCTableView*)
-{
+unsigned int KVNewGameShipList::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_shipTypeCount);
 }
 
 engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                        unsigned int index)
-{
+                                                                        unsigned int index) {
     const float width = static_cast<float>(m_cellWidth);
     const float height = static_cast<float>(m_cellHeight);
     KVEShipTypeModel* ship = shipTypeAt(static_cast<int>(index));
@@ -175,7 +165,8 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
         }
     };
     setText(kMassTag, formatNumbers("%d Mass", ship->getBaseMass()));
-    setText(kFuelTag, formatNumbers("%d Fuel", ship->getBaseFuel() + (summary != nullptr ? summary->getFuelBonus() : 0)));
+    setText(kFuelTag,
+            formatNumbers("%d Fuel", ship->getBaseFuel() + (summary != nullptr ? summary->getFuelBonus() : 0)));
     setText(kNameTag, ship->getShipTypeName());
     setText(kPriceTag, formatMoney(ship->getStartShipCost()));
     // The price hangs under the name (which hangs from the top right), never
@@ -190,15 +181,13 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
     return cell;
 }
 
-void KVNewGameShipList::onCellTouched(int index)
-{
+void KVNewGameShipList::onCellTouched(int index) {
     if (shipTypeAt(index) != nullptr) {
         selectRow(index);
     }
 }
 
-void KVNewGameShipList::buildDetailPane()
-{
+void KVNewGameShipList::buildDetailPane() {
     const int index = getSelectedIndex();
     KVEShipTypeModel* ship = shipTypeAt(index);
     if (ship == nullptr) {
@@ -219,8 +208,7 @@ void KVNewGameShipList::buildDetailPane()
     name->setAnchorPoint(CCPoint(0.5f, 0));
     name->setPosition(CCPoint(240, 45));
     header->addChildWithZ(name, 1);
-    engine::CCLabelBMFont* motto =
-        label(("\"" + ship->getShipTypeTagline() + "\"").c_str(), -1, kKWGFontSmallBlue, 0);
+    engine::CCLabelBMFont* motto = label(("\"" + ship->getShipTypeTagline() + "\"").c_str(), -1, kKWGFontSmallBlue, 0);
     motto->setAnchorPoint(CCPoint(0.5f, 0));
     motto->setPosition(CCPoint(240, 20));
     header->addChildWithZ(motto, 1);
@@ -266,8 +254,7 @@ void KVNewGameShipList::buildDetailPane()
     showPane(layout, 655, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));
 }
 
-void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index)
-{
+void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index) {
     KVEShipTypeModel* ship = shipTypeAt(index);
     auto* summary = static_cast<KVEShipComponentModel*>(m_summaries->objectAtIndex(static_cast<unsigned int>(index)));
     if (summary == nullptr) {
@@ -284,11 +271,14 @@ void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index)
     stat(2, formatNumbers("Hull %d", ship->getHullPoints()), "icon_prop_hull.png");
     stat(1, formatNumbers("Fuel %d", ship->getBaseFuel() + summary->getFuelBonus()), "icon_prop_fuel.png");
     stat(2, formatNumbers("Cargo %d", summary->getHoldsCargo()), "icon_prop_stash.png");
-    stat(1, formatNumbers("Armor %d%%", static_cast<int>(armorReduction(ship->getBaseArmor() + summary->getArmorBonus(), 0) * 100)),
+    stat(1,
+         formatNumbers("Armor %d%%",
+                       static_cast<int>(armorReduction(ship->getBaseArmor() + summary->getArmorBonus(), 0) * 100)),
          "icon_prop_armor.png");
     stat(2,
-         formatNumbers("Shield %d%%",
-                       static_cast<int>(shieldReduction(ship->getBaseDeflection() + summary->getDeflectionBonus(), 0) * 100)),
+         formatNumbers(
+             "Shield %d%%",
+             static_cast<int>(shieldReduction(ship->getBaseDeflection() + summary->getDeflectionBonus(), 0) * 100)),
          "icon_prop_shield.png");
     if (summary->getShipEngineId() != 0) {
         KVEShipEngineModel* engine = getDataDb()->readShipEngine(summary->getShipEngineId());
@@ -296,7 +286,8 @@ void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index)
         stat(2, formatNumbers("Agility %d", engine != nullptr ? engine->getShipAgile() : 0), "icon_prop_agility.png");
     }
     stat(2, formatNumbers("Max Craft Evasion %d%%", ship->getMaxCraftDefense()), "icon_prop_smallcraft.png");
-    stat(1, formatNumbers("Max Craft %d [%d]", summary->getHoldsCraft(), ship->getMaxCraft()), "icon_prop_smallcraft.png");
+    stat(1, formatNumbers("Max Craft %d [%d]", summary->getHoldsCraft(), ship->getMaxCraft()),
+         "icon_prop_smallcraft.png");
     stat(1, formatNumbers("Max Officers %d [%d]", summary->getHoldsOfficer(), ship->getMaxOfficer()),
          "icon_prop_rank.png");
     stat(2, formatNumbers("Cabins/Cells %d/%d", summary->getHoldsGuest(), summary->getHoldsPrisoner()),
@@ -307,8 +298,7 @@ void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index)
     layout->addNode(columns);
 }
 
-void KVNewGameShipList::onSave(engine::CCObject*)
-{
+void KVNewGameShipList::onSave(engine::CCObject*) {
     KVEShipTypeModel* ship = shipTypeAt(getSelectedIndex());
     if (ship == nullptr) {
         return;

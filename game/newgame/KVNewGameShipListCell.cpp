@@ -1,7 +1,6 @@
 #include "game/newgame/KVNewGameShipListCell.h"
 
-KVNewGameShipListCell* KVNewGameShipListCell::create()
-{
+KVNewGameShipListCell* KVNewGameShipListCell::create() {
     auto* cell = new KVNewGameShipListCell();
     if (cell->init()) {
         cell->autorelease();

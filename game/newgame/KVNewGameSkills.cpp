@@ -97,15 +97,13 @@ const SkillRow kSkillRows[kSliderCount] = {
      "The primary skill for determining risk and reward for exploring wild planets."},
 };
 
-std::string valueText(int id, int value)
-{
+std::string valueText(int id, int value) {
     char text[64];
     std::snprintf(text, sizeof(text), "%s %d", skillName(id), value);
     return text;
 }
 
-std::string headerText(const char* pattern, int spent, int points)
-{
+std::string headerText(const char* pattern, int spent, int points) {
     char text[64];
     std::snprintf(text, sizeof(text), pattern, spent, points);
     return text;
@@ -113,8 +111,7 @@ std::string headerText(const char* pattern, int spent, int points)
 
 }  // namespace
 
-KVNewGameSkills* KVNewGameSkills::create(KVNewGameDelegate* delegate)
-{
+KVNewGameSkills* KVNewGameSkills::create(KVNewGameDelegate* delegate) {
     auto* screen = new KVNewGameSkills();
     if (screen->initWithDelegate(delegate)) {
         screen->autorelease();
@@ -124,8 +121,7 @@ KVNewGameSkills* KVNewGameSkills::create(KVNewGameDelegate* delegate)
     return nullptr;
 }
 
-bool KVNewGameSkills::initWithDelegate(KVNewGameDelegate* delegate)
-{
+bool KVNewGameSkills::initWithDelegate(KVNewGameDelegate* delegate) {
     if (!initFrame(delegate, 1300, 925, 610, -1025)) {
         return false;
     }
@@ -154,8 +150,7 @@ bool KVNewGameSkills::initWithDelegate(KVNewGameDelegate* delegate)
     return true;
 }
 
-void KVNewGameSkills::onSkillChanged(engine::CCObject* sender, engine::extension::CCControlEvent)
-{
+void KVNewGameSkills::onSkillChanged(engine::CCObject* sender, engine::extension::CCControlEvent) {
     auto* slider = dynamic_cast<engine::extension::CCControlSlider*>(sender);
     if (slider == nullptr) {
         return;
@@ -170,8 +165,7 @@ void KVNewGameSkills::onSkillChanged(engine::CCObject* sender, engine::extension
     setLabelText(kKVSliderHeaderTag, headerText("%d/%d Skill Bonus", record->skillPointsSpent(), m_skillPoints));
 }
 
-void KVNewGameSkills::onReset(engine::CCObject*)
-{
+void KVNewGameSkills::onReset(engine::CCObject*) {
     for (const SkillRow& row : kSkillRows) {
         if (engine::extension::CCControlSlider* slider = sliderFor(row.id)) {
             slider->setValue(0);

@@ -28,8 +28,7 @@ constexpr const char* kSectionFont = "fonts/font_kvx_table4_title.fnt";
 KVNewGameSliderScreen::~KVNewGameSliderScreen() = default;
 
 bool KVNewGameSliderScreen::initFrame(KVNewGameDelegate* delegate, int width, int height, int columnWidth,
-                                      int hoverPriority)
-{
+                                      int hoverPriority) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -58,13 +57,11 @@ bool KVNewGameSliderScreen::initFrame(KVNewGameDelegate* delegate, int width, in
     return true;
 }
 
-void KVNewGameSliderScreen::addHeader(const std::string& text)
-{
+void KVNewGameSliderScreen::addHeader(const std::string& text) {
     m_layout->addCell(label(text.c_str(), kKVSliderHeaderTag, kKWGFontTitle, static_cast<float>(m_width)), 1);
 }
 
-void KVNewGameSliderScreen::addExplanation(const std::string& text, float width, int gap)
-{
+void KVNewGameSliderScreen::addExplanation(const std::string& text, float width, int gap) {
     m_layout->addCell(label(text.c_str(), -1, kKWGFontSmallWhite, width), 1);
     m_layout->addSpace(gap);
     if (!m_compact) {
@@ -72,19 +69,16 @@ void KVNewGameSliderScreen::addExplanation(const std::string& text, float width,
     }
 }
 
-void KVNewGameSliderScreen::addGroup(const char* title, int column)
-{
+void KVNewGameSliderScreen::addGroup(const char* title, int column) {
     m_column = m_compact ? 1 : column;
     m_layout->addCell(centeredLabelBlock(title, -1, kSectionFont, static_cast<float>(m_columnWidth)), m_column);
 }
 
 engine::extension::CCControlSlider* KVNewGameSliderScreen::addValueRow(
     int id, const std::string& labelText, const std::string& description, float descriptionWidth, int value,
-    int minimumAllowed, int maximum, engine::extension::SEL_CCControlHandler handler)
-{
-    m_layout->addCell(label(labelText.c_str(), kKVSliderLabelTagBase + id, kValueFont,
-                            static_cast<float>(m_columnWidth)),
-                      m_column);
+    int minimumAllowed, int maximum, engine::extension::SEL_CCControlHandler handler) {
+    m_layout->addCell(
+        label(labelText.c_str(), kKVSliderLabelTagBase + id, kValueFont, static_cast<float>(m_columnWidth)), m_column);
     m_layout->addCell(label(description.c_str(), -1, kKWGFontSmallBlue, descriptionWidth), m_column);
     engine::extension::CCControlSlider* slider = makeSlider(value, 0, minimumAllowed, maximum, maximum, id);
     m_layout->addCell(slider, m_column);
@@ -92,13 +86,11 @@ engine::extension::CCControlSlider* KVNewGameSliderScreen::addValueRow(
     return slider;
 }
 
-void KVNewGameSliderScreen::addSpacer()
-{
+void KVNewGameSliderScreen::addSpacer() {
     m_layout->addCell(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"), m_column);
 }
 
-void KVNewGameSliderScreen::finishLayout(engine::SEL_MenuHandler resetSelector)
-{
+void KVNewGameSliderScreen::finishLayout(engine::SEL_MenuHandler resetSelector) {
     const CCSize win = getContentSize();
     const float frameBottom = (win.height - (m_height + 40)) / 2;
     if (m_compact) {
@@ -124,8 +116,7 @@ void KVNewGameSliderScreen::finishLayout(engine::SEL_MenuHandler resetSelector)
                                CCSize(400, 62), CCPoint(win.width / 2, frameBottom + 40));
 }
 
-engine::extension::CCControlSlider* KVNewGameSliderScreen::sliderFor(int id)
-{
+engine::extension::CCControlSlider* KVNewGameSliderScreen::sliderFor(int id) {
     engine::CCArray* cells = m_layout != nullptr ? m_layout->getNodes() : nullptr;
     for (unsigned int i = 0; cells != nullptr && i < cells->count(); ++i) {
         auto* slider = dynamic_cast<engine::extension::CCControlSlider*>(cells->objectAtIndex(i));
@@ -136,8 +127,7 @@ engine::extension::CCControlSlider* KVNewGameSliderScreen::sliderFor(int id)
     return nullptr;
 }
 
-void KVNewGameSliderScreen::setLabelText(int tag, const std::string& text)
-{
+void KVNewGameSliderScreen::setLabelText(int tag, const std::string& text) {
     engine::CCArray* cells = m_layout->getNodes();
     for (unsigned int i = 0; cells != nullptr && i < cells->count(); ++i) {
         auto* found = dynamic_cast<engine::CCLabelBMFont*>(cells->objectAtIndex(i));
@@ -148,22 +138,19 @@ void KVNewGameSliderScreen::setLabelText(int tag, const std::string& text)
     }
 }
 
-void KVNewGameSliderScreen::onSave(engine::CCObject*)
-{
+void KVNewGameSliderScreen::onSave(engine::CCObject*) {
     if (m_owner != nullptr) {
         m_owner->subScreenClosed(1, 0);
     }
 }
 
-void KVNewGameSliderScreen::onEnterTransitionDidFinish()
-{
+void KVNewGameSliderScreen::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVNewGameSliderScreen::onExitTransitionDidStart()
-{
+void KVNewGameSliderScreen::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

@@ -61,17 +61,17 @@ protected:
     void addGroup(const char* title, int column);
     // A value row in the current group's column; handler hears the slider.
     engine::extension::CCControlSlider* addValueRow(int id, const std::string& labelText,
-                                                    const std::string& description, float descriptionWidth,
-                                                    int value, int minimumAllowed, int maximum,
+                                                    const std::string& description, float descriptionWidth, int value,
+                                                    int minimumAllowed, int maximum,
                                                     engine::extension::SEL_CCControlHandler handler);
     void addSpacer();
     void finishLayout(engine::SEL_MenuHandler resetSelector);
     // Sets a label of the layout by tag.
     void setLabelText(int tag, const std::string& text);
 
-    int m_width = 0;          // content width W
-    int m_height = 0;         // content height H
-    int m_columnWidth = 0;    // width of one column
+    int m_width = 0;        // content width W
+    int m_height = 0;       // content height H
+    int m_columnWidth = 0;  // width of one column
 
 private:
     KVNewGamePriorityList* m_owner = nullptr;   // not retained; null until opened

@@ -28,21 +28,20 @@ const int kOpponentTries = 1000;
 const int kFactionKinds[10] = {0, 63, 62, 44, 61, 60, 22, 59, 26, 31};
 
 const int kResourceKinds[][2] = {{1, 10}, {2, 10}, {4, 10}, {38, 10}};
-const int kLawfulKinds[][2] = {
-    {1, 10},  {2, 5},   {3, 5},   {4, 10},  {5, 10},  {6, 10},  {7, 10},  {8, 10},  {10, 10}, {11, 10},
-    {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10}, {17, 10}, {18, 10}, {19, 10}, {20, 10}, {21, 10},
-    {23, 10}, {24, 10}, {25, 10}, {27, 10}, {28, 10}, {29, 10}, {30, 10}, {32, 10}, {34, 10}, {35, 10},
-    {36, 10}, {37, 10}, {38, 5},  {46, 10}, {45, 10}, {47, 10}, {48, 10}, {49, 10}, {51, 10}, {54, 10},
-    {58, 10}, {65, 10}, {66, 10}, {67, 10}, {68, 5},  {69, 10}, {70, 10}, {80, 10}, {81, 10}, {82, 10},
-    {83, 10}, {85, 10}, {86, 10}, {88, 10}, {89, 10}, {90, 5},  {91, 10}, {92, 10}};
+const int kLawfulKinds[][2] = {{1, 10},  {2, 5},   {3, 5},   {4, 10},  {5, 10},  {6, 10},  {7, 10},  {8, 10},  {10, 10},
+                               {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10}, {17, 10}, {18, 10}, {19, 10},
+                               {20, 10}, {21, 10}, {23, 10}, {24, 10}, {25, 10}, {27, 10}, {28, 10}, {29, 10}, {30, 10},
+                               {32, 10}, {34, 10}, {35, 10}, {36, 10}, {37, 10}, {38, 5},  {46, 10}, {45, 10}, {47, 10},
+                               {48, 10}, {49, 10}, {51, 10}, {54, 10}, {58, 10}, {65, 10}, {66, 10}, {67, 10}, {68, 5},
+                               {69, 10}, {70, 10}, {80, 10}, {81, 10}, {82, 10}, {83, 10}, {85, 10}, {86, 10}, {88, 10},
+                               {89, 10}, {90, 5},  {91, 10}, {92, 10}};
 const int kLawlessKinds[][2] = {{2, 5},   {3, 5},   {5, 10},  {6, 10},  {7, 10},  {8, 10},  {10, 10}, {11, 10},
                                 {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10}, {19, 10}, {20, 10}, {21, 10},
                                 {23, 10}, {24, 5},  {25, 5},  {30, 10}, {32, 10}, {33, 10}, {35, 10}, {36, 10},
                                 {45, 10}, {47, 10}, {48, 10}, {51, 5},  {54, 10}, {65, 10}, {66, 10}};
 
 template <size_t N>
-int rollKind(const int (&kinds)[N][2], int factionId, bool restricted)
-{
+int rollKind(const int (&kinds)[N][2], int factionId, bool restricted) {
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
     for (const auto& entry : kinds) {
         roller->setWeight(entry[0], entry[1]);
@@ -52,43 +51,50 @@ int rollKind(const int (&kinds)[N][2], int factionId, bool restricted)
 }
 
 // The fixed envoys of factions 1 to 9, and whether each is a man.
-const char* const kRepresentativeNames[10] = {"",           "Ilsa Marrow",  "Gaius Trent", "Noor Halden",
-                                              "Brannoc Vey", "Teva Orsini",  "Lyssa Crane", "Hadrik Stone",
-                                              "Oswin Kale",  "Davor Rusk"};
+const char* const kRepresentativeNames[10] = {"",
+                                              "Ilsa Marrow",
+                                              "Gaius Trent",
+                                              "Noor Halden",
+                                              "Brannoc Vey",
+                                              "Teva Orsini",
+                                              "Lyssa Crane",
+                                              "Hadrik Stone",
+                                              "Oswin Kale",
+                                              "Davor Rusk"};
 const bool kRepresentativeMale[10] = {false, false, true, false, true, false, false, true, true, true};
 
 }  // namespace
 
 KVNewGameStartingContacts::KVNewGameStartingContacts(KVNewGameSeed& seed) : m_seed(seed) {}
 
-float KVNewGameStartingContacts::influenceMultiplier(int priorityContacts)
-{
+float KVNewGameStartingContacts::influenceMultiplier(int priorityContacts) {
     switch (priorityContacts) {
-    case 1: return 2.5f;
-    case 2: return 1.5f;
-    case 5: return 0.75f;
-    default: return 1.0f;
+    case 1:
+        return 2.5f;
+    case 2:
+        return 1.5f;
+    case 5:
+        return 0.75f;
+    default:
+        return 1.0f;
     }
 }
 
-void KVNewGameStartingContacts::applyFactionContactWeights(KVEWeightedRoller* roller, int factionId, bool restricted)
-{
+void KVNewGameStartingContacts::applyFactionContactWeights(KVEWeightedRoller* roller, int factionId, bool restricted) {
     for (int f = 1; f <= 9; ++f) {
         const bool barred = restricted && (f == 2 || f == 3 || f == 6 || f == 8 || f == 9);
         roller->setWeight(kFactionKinds[f], f == factionId && !barred ? 20 : 0);
     }
 }
 
-void KVNewGameStartingContacts::makeContacts()
-{
+void KVNewGameStartingContacts::makeContacts() {
     makeChosenContacts();
     makeRepresentatives();
     makeResourceContacts();
     makeZoneContacts();
 }
 
-void KVNewGameStartingContacts::writeContactTraits(KVEGameContactModel* contact, bool starting)
-{
+void KVNewGameStartingContacts::writeContactTraits(KVEGameContactModel* contact, bool starting) {
     const int faction = contact->getFactionId();
     for (int pool = 0; pool < 4; ++pool) {
         engine::CCArray* traits = m_seed.traitPools[pool];
@@ -109,8 +115,7 @@ void KVNewGameStartingContacts::writeContactTraits(KVEGameContactModel* contact,
     }
 }
 
-void KVNewGameStartingContacts::makeChosenContacts()
-{
+void KVNewGameStartingContacts::makeChosenContacts() {
     KWGGameDb& save = *m_seed.save;
     const int player = m_seed.factionId;
     const float m = influenceMultiplier(m_seed.captain->getPriorityContacts());
@@ -161,8 +166,7 @@ void KVNewGameStartingContacts::makeChosenContacts()
     }
 }
 
-void KVNewGameStartingContacts::createStartingContact(int kind, KVEMapZoneModel* zone, bool representative)
-{
+void KVNewGameStartingContacts::createStartingContact(int kind, KVEMapZoneModel* zone, bool representative) {
     KWGGameDb& save = *m_seed.save;
     KVEGameContactModel* c = KVEGameContactModel::create();
     c->setContactId(kind);
@@ -201,8 +205,7 @@ void KVNewGameStartingContacts::createStartingContact(int kind, KVEMapZoneModel*
     writeContactTraits(c, false);
 }
 
-void KVNewGameStartingContacts::makeRepresentatives()
-{
+void KVNewGameStartingContacts::makeRepresentatives() {
     KWGGameDb& save = *m_seed.save;
     for (unsigned int i = 0; i < m_seed.factions->count(); ++i) {
         auto* faction = static_cast<KVEMapFactionModel*>(m_seed.factions->objectAtIndex(i));
@@ -217,8 +220,7 @@ void KVNewGameStartingContacts::makeRepresentatives()
     }
 }
 
-void KVNewGameStartingContacts::makeResourceContacts()
-{
+void KVNewGameStartingContacts::makeResourceContacts() {
     engine::CCArray* zones = m_seed.save->readMapZonesWithResourcesForStartingContacts();
     for (unsigned int i = 0; i < zones->count(); ++i) {
         auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
@@ -229,8 +231,7 @@ void KVNewGameStartingContacts::makeResourceContacts()
     }
 }
 
-void KVNewGameStartingContacts::makeZoneContacts()
-{
+void KVNewGameStartingContacts::makeZoneContacts() {
     static const int kHighLawKinds[] = {28, 8, 46, 58, 49};
     engine::CCArray* zones = m_seed.freeZones;
     for (unsigned int i = 0; i < zones->count(); ++i) {
@@ -257,8 +258,7 @@ void KVNewGameStartingContacts::makeZoneContacts()
     }
 }
 
-KVEGameContactModel* KVNewGameStartingContacts::randomFrom(int factionId)
-{
+KVEGameContactModel* KVNewGameStartingContacts::randomFrom(int factionId) {
     auto list = m_seed.factionLists.find(factionId);
     if (list == m_seed.factionLists.end() || list->second->count() == 0) {
         return nullptr;
@@ -266,14 +266,12 @@ KVEGameContactModel* KVNewGameStartingContacts::randomFrom(int factionId)
     return static_cast<KVEGameContactModel*>(list->second->randomObject());
 }
 
-KVEGameContactModel* KVNewGameStartingContacts::randomMade()
-{
+KVEGameContactModel* KVNewGameStartingContacts::randomMade() {
     engine::CCArray* made = m_seed.madeContacts;
     return made->count() == 0 ? nullptr : static_cast<KVEGameContactModel*>(made->randomObject());
 }
 
-void KVNewGameStartingContacts::linkContacts()
-{
+void KVNewGameStartingContacts::linkContacts() {
     engine::CCArray* made = m_seed.madeContacts;
     auto linkTo = [&](KVEGameContactModel* c, KVEGameContactModel* other, auto score) {
         if (other != nullptr && other != c) {
@@ -297,8 +295,7 @@ void KVNewGameStartingContacts::linkContacts()
     }
 }
 
-void KVNewGameStartingContacts::writeRanksAndScores()
-{
+void KVNewGameStartingContacts::writeRanksAndScores() {
     KWGGameDb& save = *m_seed.save;
     engine::CCArray* factions = save.readMapFactions(0);
     for (unsigned int i = 0; i < factions->count(); ++i) {
@@ -320,8 +317,7 @@ void KVNewGameStartingContacts::writeRanksAndScores()
     raise(6, 1);
 }
 
-int KVNewGameStartingContacts::drawOpponent(int other)
-{
+int KVNewGameStartingContacts::drawOpponent(int other) {
     for (int i = 0; i < kOpponentTries; ++i) {
         const int id = m_seed.save->readMapFactionRandom(m_seed.factionId)->getId();
         if (id > 0 && id != other) {
@@ -331,8 +327,7 @@ int KVNewGameStartingContacts::drawOpponent(int other)
     throw KVNewGameLaunchError("The galaxy holds too few factions for the starting wars.");
 }
 
-void KVNewGameStartingContacts::writeConflicts()
-{
+void KVNewGameStartingContacts::writeConflicts() {
     const int first = drawOpponent(0);
     const int second = drawOpponent(first);
     int type = 1;

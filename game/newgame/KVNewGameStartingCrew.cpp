@@ -37,27 +37,43 @@ struct HomeRatings {
     int econ, military, gov, danger, zoneType;
 };
 
-HomeRatings homeRatings(int kind)
-{
+HomeRatings homeRatings(int kind) {
     switch (kind) {
-    case 1: return {5, 7, 3, 5, 5};
-    case 2: return {3, 5, 3, 5, 8};
-    case 3: return {7, 7, 5, 5, 8};
-    case 4: return {5, 7, 7, 5, 1};
+    case 1:
+        return {5, 7, 3, 5, 5};
+    case 2:
+        return {3, 5, 3, 5, 8};
+    case 3:
+        return {7, 7, 5, 5, 8};
+    case 4:
+        return {5, 7, 7, 5, 1};
     case 5:
-    case 11: return {7, 3, 7, 5, 7};
-    case 6: return {5, 5, 3, 7, 9};
-    case 7: return {5, 5, 7, 3, 6};
-    case 9: return {8, 5, 5, 7, 10};
-    case 10: return {5, 8, 5, 7, 6};
-    case 12: return {5, 8, 5, 7, 1};
-    case 13: return {3, 7, 3, 7, 5};
-    case 14: return {5, 3, 5, 7, 6};
-    case 15: return {3, 10, 3, 9, 5};
-    case 16: return {9, 3, 3, 9, 10};
-    case 17: return {7, 3, 9, 7, 7};
-    case 18: return {2, 8, 3, 10, 8};
-    default: return {5, 7, 7, 5, 3};
+    case 11:
+        return {7, 3, 7, 5, 7};
+    case 6:
+        return {5, 5, 3, 7, 9};
+    case 7:
+        return {5, 5, 7, 3, 6};
+    case 9:
+        return {8, 5, 5, 7, 10};
+    case 10:
+        return {5, 8, 5, 7, 6};
+    case 12:
+        return {5, 8, 5, 7, 1};
+    case 13:
+        return {3, 7, 3, 7, 5};
+    case 14:
+        return {5, 3, 5, 7, 6};
+    case 15:
+        return {3, 10, 3, 9, 5};
+    case 16:
+        return {9, 3, 3, 9, 10};
+    case 17:
+        return {7, 3, 9, 7, 7};
+    case 18:
+        return {2, 8, 3, 10, 8};
+    default:
+        return {5, 7, 7, 5, 3};
     }
 }
 
@@ -71,15 +87,11 @@ struct StationRule {
 };
 
 const StationRule kStations[KVNewGameStartingCrew::StationCount] = {
-    {24, 20, 37, {37, 39, 41, 40}},
-    {16, 20, 207, {207, 209, 208}},
-    {3, 15, 189, {189, 191, 190, 191}},
-    {4, 20, 507, {507, 200, 318, 444}},
-    {1, 20, 171, {171, 175, 173, 173}},
+    {24, 20, 37, {37, 39, 41, 40}},     {16, 20, 207, {207, 209, 208}},     {3, 15, 189, {189, 191, 190, 191}},
+    {4, 20, 507, {507, 200, 318, 444}}, {1, 20, 171, {171, 175, 173, 173}},
 };
 
-int rollAttribute()
-{
+int rollAttribute() {
     const int a = randomFrom1(7);
     return a + randomFrom1(7) + 12;
 }
@@ -102,20 +114,17 @@ struct KVNewGameStartingCrew::Person {
 
 KVNewGameStartingCrew::KVNewGameStartingCrew(KVNewGameSeed& seed) : m_seed(seed) {}
 
-KVNewGameStartingCrew::~KVNewGameStartingCrew()
-{
+KVNewGameStartingCrew::~KVNewGameStartingCrew() {
     if (m_home != nullptr) {
         m_home->release();
     }
 }
 
-bool KVNewGameStartingCrew::talentsOn() const
-{
+bool KVNewGameStartingCrew::talentsOn() const {
     return !m_seed.boxes.manualTalents;
 }
 
-void KVNewGameStartingCrew::make()
-{
+void KVNewGameStartingCrew::make() {
     KWGGameDb& save = *m_seed.save;
     KVEGameNewCharacterModel* record = m_seed.captain;
     engine::CCArray* layout = save.readShipDataCompartments(record->getShip()->getId());
@@ -157,8 +166,7 @@ void KVNewGameStartingCrew::make()
     }
 }
 
-void KVNewGameStartingCrew::makeCaptain()
-{
+void KVNewGameStartingCrew::makeCaptain() {
     KWGGameDb& save = *m_seed.save;
     KVEGameNewCharacterModel* r = m_seed.captain;
     KVECharacterModel* character = KVECharacterModel::create();
@@ -237,8 +245,7 @@ void KVNewGameStartingCrew::makeCaptain()
     save.insertGameJob(job);
 }
 
-void KVNewGameStartingCrew::upgradeHyperwarp()
-{
+void KVNewGameStartingCrew::upgradeHyperwarp() {
     KWGGameDb& save = *m_seed.save;
     KVEShipDeckCompartmentModel* drive = save.readShipDeckCompartment(m_seed.shipId, 9);
     if (drive == nullptr || drive->getId() < 0) {
@@ -253,8 +260,7 @@ void KVNewGameStartingCrew::upgradeHyperwarp()
     save.updateShipDeckCompartment(drive);
 }
 
-void KVNewGameStartingCrew::makeFixedOfficers()
-{
+void KVNewGameStartingCrew::makeFixedOfficers() {
     KVEGameNewCharacterModel* r = m_seed.captain;
     const bool senior = r->getOfficerLevel() >= 3;
     auto officer = [&](int jobType, int story, std::function<void(KVEGameCharacterModel*)> skills,
@@ -275,18 +281,32 @@ void KVNewGameStartingCrew::makeFixedOfficers()
         p.talents = std::move(talents);
         makePerson(p);
     };
-    officer(12, 2, [](KVEGameCharacterModel* c) { c->setSkDoctor(4); c->setSkEvasion(2); }, {254});
-    officer(34, 2, [](KVEGameCharacterModel* c) { c->setSkCommand(4); c->setSkIntimidate(2); },
-            senior ? std::vector<int>{160, 509} : std::vector<int>{160});
+    officer(12, 2,
+            [](KVEGameCharacterModel* c) {
+                c->setSkDoctor(4);
+                c->setSkEvasion(2);
+            },
+            {254});
+    officer(
+        34, 2,
+        [](KVEGameCharacterModel* c) {
+            c->setSkCommand(4);
+            c->setSkIntimidate(2);
+        },
+        senior ? std::vector<int>{160, 509} : std::vector<int>{160});
     KVEShipComponentModel* summary = m_seed.save->readShipComponentSummary(m_seed.shipId, 60);
     if (summary->getHoldsOfficer() >= 4) {
-        officer(33, 3, [](KVEGameCharacterModel* c) { c->setSkRepair(4); c->setSkTactics(2); },
-                senior ? std::vector<int>{150, 147} : std::vector<int>{150});
+        officer(
+            33, 3,
+            [](KVEGameCharacterModel* c) {
+                c->setSkRepair(4);
+                c->setSkTactics(2);
+            },
+            senior ? std::vector<int>{150, 147} : std::vector<int>{150});
     }
 }
 
-bool KVNewGameStartingCrew::makeCraftPilots()
-{
+bool KVNewGameStartingCrew::makeCraftPilots() {
     if (m_craftBays != 2) {
         return false;
     }
@@ -318,8 +338,7 @@ bool KVNewGameStartingCrew::makeCraftPilots()
 
 // One craft in every hangar or bay of the ship: the first a type-1 craft for
 // the first pilot, the others type-2 craft for the second.
-void KVNewGameStartingCrew::stationCraft(int firstPilotId, int laterPilotId)
-{
+void KVNewGameStartingCrew::stationCraft(int firstPilotId, int laterPilotId) {
     KWGGameDb& save = *m_seed.save;
     engine::CCArray* compartments = save.readShipDeckCompartments(m_seed.shipId);
     bool first = true;
@@ -338,8 +357,7 @@ void KVNewGameStartingCrew::stationCraft(int firstPilotId, int laterPilotId)
     }
 }
 
-int KVNewGameStartingCrew::chooseStation(const int demands[StationCount], int pass)
-{
+int KVNewGameStartingCrew::chooseStation(const int demands[StationCount], int pass) {
     if (pass < 2) {
         return ShipOps;
     }
@@ -369,8 +387,7 @@ int KVNewGameStartingCrew::chooseStation(const int demands[StationCount], int pa
     return -1;
 }
 
-void KVNewGameStartingCrew::fillCrew(int berths)
-{
+void KVNewGameStartingCrew::fillCrew(int berths) {
     m_demands[ShipOps] -= 2;
     int extras = 2;
     bool job6Pending = true;
@@ -406,8 +423,7 @@ void KVNewGameStartingCrew::fillCrew(int berths)
     }
 }
 
-void KVNewGameStartingCrew::makeStationMember(int station, bool officer)
-{
+void KVNewGameStartingCrew::makeStationMember(int station, bool officer) {
     KVEGameNewCharacterModel* r = m_seed.captain;
     const StationRule& rule = kStations[station];
     Person p;
@@ -459,7 +475,9 @@ void KVNewGameStartingCrew::makeStationMember(int station, bool officer)
         d[Pilot] -= level <= 2 ? 4 : 5;
         d[Navigation] -= level <= 2 ? 2 : 3;
         break;
-    case Navigation: d[Navigation] -= level <= 2 ? 4 : 5; break;
+    case Navigation:
+        d[Navigation] -= level <= 2 ? 4 : 5;
+        break;
     case Electronics:
         d[Electronics] -= level <= 5 ? 4 : 5;
         d[Gunnery] -= (level > 5) + (level > 2);
@@ -476,8 +494,7 @@ void KVNewGameStartingCrew::makeStationMember(int station, bool officer)
     }
 }
 
-void KVNewGameStartingCrew::makeExtraMember(int jobType)
-{
+void KVNewGameStartingCrew::makeExtraMember(int jobType) {
     KVEGameNewCharacterModel* r = m_seed.captain;
     Person p;
     p.status = 2;
@@ -494,8 +511,7 @@ void KVNewGameStartingCrew::makeExtraMember(int jobType)
     makePerson(p);
 }
 
-int KVNewGameStartingCrew::makePerson(const Person& person)
-{
+int KVNewGameStartingCrew::makePerson(const Person& person) {
     KWGGameDb& save = *m_seed.save;
     KVECharacterModel* character = KVECharacterModel::create();
     character->setCharacterId(kCrewCharacter);
@@ -548,8 +564,7 @@ int KVNewGameStartingCrew::makePerson(const Person& person)
     return id;
 }
 
-void KVNewGameStartingCrew::writeStartingTraits(KWGGameDb& save, int characterId, KVEMapZoneModel& home)
-{
+void KVNewGameStartingCrew::writeStartingTraits(KWGGameDb& save, int characterId, KVEMapZoneModel& home) {
     // Everyone starts with the captain's table of traits, whatever their
     // job; trait 50 hides the other two.
     const std::array<int, 3> traits = rollRecruitTraits(home, true, -1);
@@ -563,8 +578,7 @@ void KVNewGameStartingCrew::writeStartingTraits(KWGGameDb& save, int characterId
     }
 }
 
-void KVNewGameStartingCrew::writeTalents(int characterId, const std::vector<int>& talents)
-{
+void KVNewGameStartingCrew::writeTalents(int characterId, const std::vector<int>& talents) {
     if (!talentsOn()) {
         return;
     }

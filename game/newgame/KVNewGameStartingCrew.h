@@ -53,7 +53,7 @@ private:
     int m_craftBays = 0;
     int m_officerBerths = 0;
     int m_demands[StationCount] = {};
-    int m_stationOffsets[StationCount] = {};    // talent cycle offsets
+    int m_stationOffsets[StationCount] = {};  // talent cycle offsets
     int m_firstTalentsGiven[StationCount] = {};
     bool m_stationHasOfficer[StationCount] = {};
 };

@@ -24,13 +24,11 @@ namespace {
 // faction with a second zone anywhere is found long before.
 const int kRivalZoneTries = 2000;
 
-bool isFavouredRival(int faction)
-{
+bool isFavouredRival(int faction) {
     return faction == 1 || faction == 3 || faction == 6;
 }
 
-void addBlockContact(KVNewGameSeed& seed, int contactId, int blockId)
-{
+void addBlockContact(KVNewGameSeed& seed, int contactId, int blockId) {
     KVEGameBlockContactModel* block = KVEGameBlockContactModel::create();
     block->setGameContactId(contactId);
     block->setBlockId(blockId);
@@ -38,8 +36,7 @@ void addBlockContact(KVNewGameSeed& seed, int contactId, int blockId)
     seed.save->insertGameBlockContact(block);
 }
 
-void addBlockZone(KVNewGameSeed& seed, int zoneId, int blockId, int turn)
-{
+void addBlockZone(KVNewGameSeed& seed, int zoneId, int blockId, int turn) {
     KVEGameBlockZoneModel* block = KVEGameBlockZoneModel::create();
     block->setMapZoneId(zoneId);
     block->setBlockId(blockId);
@@ -47,8 +44,7 @@ void addBlockZone(KVNewGameSeed& seed, int zoneId, int blockId, int turn)
     seed.save->insertGameBlockZone(block);
 }
 
-engine::CCArray* retained(engine::CCArray* list)
-{
+engine::CCArray* retained(engine::CCArray* list) {
     list->retain();
     return list;
 }
@@ -78,8 +74,7 @@ const FactionStoryContact kFactionStoryContacts[] = {
 
 KVNewGameStorySetup::KVNewGameStorySetup(KVNewGameSeed& seed) : m_seed(seed) {}
 
-void KVNewGameStorySetup::prepareAndWriteStory()
-{
+void KVNewGameStorySetup::prepareAndWriteStory() {
     prepareLists();
     writeOpeningBlocks();
     findRivals();
@@ -91,8 +86,7 @@ void KVNewGameStorySetup::prepareAndWriteStory()
     makeFactionStoryContacts();
 }
 
-void KVNewGameStorySetup::prepareLists()
-{
+void KVNewGameStorySetup::prepareLists() {
     KWGGameDb& save = *m_seed.save;
     m_seed.factions = retained(save.readMapFactionsAll());
     for (unsigned int i = 0; i < m_seed.factions->count(); ++i) {
@@ -109,8 +103,7 @@ void KVNewGameStorySetup::prepareLists()
     m_seed.contactKinds = retained(save.readContacts());
 }
 
-void KVNewGameStorySetup::writeOpeningBlocks()
-{
+void KVNewGameStorySetup::writeOpeningBlocks() {
     KWGGameDb& save = *m_seed.save;
     save.insertGameBlock(15, -1, 1560);
     engine::CCArray* blocks = m_seed.data->readBlock2sByEventType("StartingEvent");
@@ -119,15 +112,13 @@ void KVNewGameStorySetup::writeOpeningBlocks()
     }
 }
 
-bool KVNewGameStorySetup::qualifies(int regionId, int factionId)
-{
+bool KVNewGameStorySetup::qualifies(int regionId, int factionId) {
     KWGGameDb& save = *m_seed.save;
     return save.readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones(9, regionId, factionId)->getId() >= 0 &&
            save.countMapZonesByFactionInRegion(regionId, factionId) >= 2;
 }
 
-void KVNewGameStorySetup::findRivals()
-{
+void KVNewGameStorySetup::findRivals() {
     KWGGameDb& save = *m_seed.save;
     const int player = m_seed.factionId;
     int& r = m_seed.rivalRegionId;
@@ -169,8 +160,7 @@ void KVNewGameStorySetup::findRivals()
 
 // Walks outward from the start, each quadrant once, for the first quadrant
 // holding two plain zones of another faction.
-void KVNewGameStorySetup::searchRivalsBreadthFirst()
-{
+void KVNewGameStorySetup::searchRivalsBreadthFirst() {
     KWGGameDb& save = *m_seed.save;
     engine::CCArray* queue = engine::CCArray::createWithArray(save.readMapQuadrantsConnectedTo(m_seed.startQuadrantId));
     std::set<int> seen = {m_seed.startQuadrantId};
@@ -213,8 +203,7 @@ void KVNewGameStorySetup::searchRivalsBreadthFirst()
 }
 
 KVEGameContactModel* KVNewGameStorySetup::insertContact(int kind, int knows, int influence, const std::string& name,
-                                                        int storyId, int rep, int faceId, int factionId, int zoneId)
-{
+                                                        int storyId, int rep, int faceId, int factionId, int zoneId) {
     KVEGameContactModel* contact = KVEGameContactModel::create();
     contact->setContactId(kind);
     contact->setCreatedTurn(1);
@@ -229,8 +218,7 @@ KVEGameContactModel* KVNewGameStorySetup::insertContact(int kind, int knows, int
     return contact;
 }
 
-void KVNewGameStorySetup::writeTrait(KVNewGameSeed& seed, int contactId, int traitId, bool known)
-{
+void KVNewGameStorySetup::writeTrait(KVNewGameSeed& seed, int contactId, int traitId, bool known) {
     KVEGameContactTraitModel* trait = KVEGameContactTraitModel::create();
     trait->setGameContactId(contactId);
     trait->setTraitId(traitId);
@@ -238,8 +226,7 @@ void KVNewGameStorySetup::writeTrait(KVNewGameSeed& seed, int contactId, int tra
     seed.save->insertGameContactTrait(trait);
 }
 
-void KVNewGameStorySetup::link(KVNewGameSeed& seed, int fromId, int toId, int score, int knows)
-{
+void KVNewGameStorySetup::link(KVNewGameSeed& seed, int fromId, int toId, int score, int knows) {
     seed.save->deleteGameContactLink(fromId, toId);
     KVEGameContactLinkModel* link = KVEGameContactLinkModel::create();
     link->setGameContactId1(fromId);
@@ -251,8 +238,7 @@ void KVNewGameStorySetup::link(KVNewGameSeed& seed, int fromId, int toId, int sc
     seed.save->insertGameContactLink(link);
 }
 
-void KVNewGameStorySetup::makeFirstStoryContact()
-{
+void KVNewGameStorySetup::makeFirstStoryContact() {
     KVEGameContactModel* c =
         insertContact(5, 0, 62, "Corwen Haldt", 5001, 0, 5001, m_seed.factionId, m_seed.anchorZoneId);
     c->setMissionGoalType(4);
@@ -267,8 +253,7 @@ void KVNewGameStorySetup::makeFirstStoryContact()
     addBlockContact(m_seed, c->getId(), 5000);
 }
 
-void KVNewGameStorySetup::makeSecondStoryContact()
-{
+void KVNewGameStorySetup::makeSecondStoryContact() {
     KWGGameDb& save = *m_seed.save;
     const int f = m_seed.rivalFactionId;
     const int r = m_seed.rivalRegionId;
@@ -302,8 +287,7 @@ void KVNewGameStorySetup::makeSecondStoryContact()
     writeTrait(m_seed, c->getId(), m_seed.factionId, true);
 }
 
-void KVNewGameStorySetup::writeIntro()
-{
+void KVNewGameStorySetup::writeIntro() {
     KWGGameDb& save = *m_seed.save;
     if (m_seed.boxes.skipIntro) {
         save.insertGameState(19, 1);
@@ -316,8 +300,7 @@ void KVNewGameStorySetup::writeIntro()
     addBlockZone(m_seed, -1, 6064, 7280);
 }
 
-void KVNewGameStorySetup::makeThirdStoryContact()
-{
+void KVNewGameStorySetup::makeThirdStoryContact() {
     KVEGameContactModel* c = insertContact(40, 1, 62, "Aldous Pell", 6000, 0, 6000, 0, m_seed.secondZoneId);
     c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
     for (int trait : {42, 20, 28}) {
@@ -327,8 +310,7 @@ void KVNewGameStorySetup::makeThirdStoryContact()
     addBlockContact(m_seed, c->getId(), 5002);
 }
 
-void KVNewGameStorySetup::makeFactionStoryContacts()
-{
+void KVNewGameStorySetup::makeFactionStoryContacts() {
     for (const FactionStoryContact& s : kFactionStoryContacts) {
         const int face = randomContactFaceId(s.male, 0, s.faceKind);
         const int zone = m_seed.save->lookupMapZoneByStoryId(s.zoneStoryId);
@@ -343,16 +325,14 @@ void KVNewGameStorySetup::makeFactionStoryContacts()
     }
 }
 
-void KVNewGameStorySetup::linkStoryRivals()
-{
+void KVNewGameStorySetup::linkStoryRivals() {
     const int a = m_seed.firstStoryContactId;
     const int b = m_seed.secondStoryContactId;
     link(m_seed, a, b, -70 - randomBelow(10), 1);
     link(m_seed, b, a, -70 - randomBelow(10), 1);
 }
 
-void KVNewGameStorySetup::writeClosingFlags()
-{
+void KVNewGameStorySetup::writeClosingFlags() {
     KWGGameDb& save = *m_seed.save;
     const int player = m_seed.factionId;
     save.insertGameState(14, 1);

@@ -26,8 +26,7 @@ constexpr float kContentWidth = 370;
 constexpr float kPaneWidth = 430;
 constexpr const char* kHeadingFont = "fonts/font_kvx_table4_title.fnt";
 
-std::string format(const char* pattern, const char* a, const char* b = "")
-{
+std::string format(const char* pattern, const char* a, const char* b = "") {
     char text[512];
     std::snprintf(text, sizeof(text), pattern, a, b);
     return text;
@@ -59,8 +58,7 @@ const SkillLine kSkillLines[] = {
     {"%2d Stealth", &KVEGameNewCharacterModel::getSkStealth},
 };
 
-engine::CCNode* validityCell(bool valid)
-{
+engine::CCNode* validityCell(bool valid) {
     engine::CCNode* cell = engine::CCNode::create();
     cell->setContentSize(CCSize(kContentWidth, 54));
     engine::CCSprite* icon =
@@ -70,8 +68,7 @@ engine::CCNode* validityCell(bool valid)
     return cell;
 }
 
-std::string contactNames(KVEGameNewCharacterModel* record)
-{
+std::string contactNames(KVEGameNewCharacterModel* record) {
     std::string names;
     engine::CCArray* contacts = record->getContacts();
     for (unsigned int i = 0; contacts != nullptr && i < contacts->count(); ++i) {
@@ -82,13 +79,11 @@ std::string contactNames(KVEGameNewCharacterModel* record)
 
 }  // namespace
 
-int KVNewGameSummary::paneHeight(float screenHeight)
-{
+int KVNewGameSummary::paneHeight(float screenHeight) {
     return std::max(402, static_cast<int>((screenHeight - 137) * 0.6 + 220));
 }
 
-void KVNewGameSummary::skillColumns(KVEGameNewCharacterModel* record, std::string& left, std::string& right)
-{
+void KVNewGameSummary::skillColumns(KVEGameNewCharacterModel* record, std::string& left, std::string& right) {
     left.clear();
     right.clear();
     int shown = 0;
@@ -105,8 +100,7 @@ void KVNewGameSummary::skillColumns(KVEGameNewCharacterModel* record, std::strin
 }
 
 KVELinearLayerColumns* KVNewGameSummary::buildContent(KVLayer* screen, KVEGameNewCharacterModel* record,
-                                                      KWGDataDb* dataDb, KVXCoreDb* coreDb, bool requireProfession)
-{
+                                                      KWGDataDb* dataDb, KVXCoreDb* coreDb, bool requireProfession) {
     KVELinearLayerColumns* layout = KVELinearLayerColumns::create();
     layout->setColumnsWidth(static_cast<int>(kContentWidth));
     layout->reset(1);
@@ -153,8 +147,7 @@ KVELinearLayerColumns* KVNewGameSummary::buildContent(KVLayer* screen, KVEGameNe
 
     full(format("Ship (%s)", KVNewGameKit::levelLetter(record->getPriorityShip())), kHeadingFont);
     KVEShipTypeModel* ship = record->getShip();
-    full(ship != nullptr ? format("Flying the %s", ship->getShipTypeName().c_str()) : "No ship selected",
-         kKWGFontBody);
+    full(ship != nullptr ? format("Flying the %s", ship->getShipTypeName().c_str()) : "No ship selected", kKWGFontBody);
 
     full(format("Contacts (%s)", KVNewGameKit::levelLetter(record->getPriorityContacts())), kHeadingFont);
     full(contactNames(record), kKWGFontBody);
@@ -162,8 +155,7 @@ KVELinearLayerColumns* KVNewGameSummary::buildContent(KVLayer* screen, KVEGameNe
 }
 
 engine::CCLayer* KVNewGameSummary::build(KVLayer* screen, engine::CCNode* parent, const std::string& title,
-                                         KVELinearLayerColumns* layout, engine::CCLayer*& container)
-{
+                                         KVELinearLayerColumns* layout, engine::CCLayer*& container) {
     const float paneHeight = static_cast<float>(KVNewGameSummary::paneHeight(screen->getContentSize().height));
     auto* pane = static_cast<engine::CCLayer*>(parent->getChildByTag(kKVSummaryPaneTag));
     const bool first = pane == nullptr || container == nullptr;
@@ -176,7 +168,8 @@ engine::CCLayer* KVNewGameSummary::build(KVLayer* screen, engine::CCNode* parent
         frame->setAnchorPoint(CCPoint(0, 0));
         frame->setPosition(CCPoint(0, 0));
         pane->addChildKeepZ(frame);
-        engine::CCLabelBMFont* titleLabel = screen->label(title.c_str(), kKVSummaryTitleTag, kKWGFontTitle, kContentWidth);
+        engine::CCLabelBMFont* titleLabel =
+            screen->label(title.c_str(), kKVSummaryTitleTag, kKWGFontTitle, kContentWidth);
         titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
         titleLabel->setPosition(CCPoint(190, paneHeight - 42));
         pane->addChild(titleLabel, 1, kKVSummaryTitleTag);

@@ -35,8 +35,8 @@ public:
 
     // The content, top to bottom, in a two-column layout 370 wide. With
     // requireProfession the validity icon also asks for the JobConfig row.
-    static KVELinearLayerColumns* buildContent(KVLayer* screen, KVEGameNewCharacterModel* record,
-                                               KWGDataDb* dataDb, KVXCoreDb* coreDb, bool requireProfession);
+    static KVELinearLayerColumns* buildContent(KVLayer* screen, KVEGameNewCharacterModel* record, KWGDataDb* dataDb,
+                                               KVXCoreDb* coreDb, bool requireProfession);
 
     // Builds or refreshes the pane of screen inside parent: the frame and
     // title on the first call (the pane is returned), the title text and

@@ -69,22 +69,18 @@ const float kMoveSeconds = 0.1f;
 const int kPreviewPanTag = 7411;
 const float kQuadrantNameScale = 0.8f;
 
-const char* regionKindMark(int kind)
-{
-    static const char* const kMarks[] = {"mapmark_zone_pop.png",      "mapmark_zone_mining.png",
-                                         "mapmark_zone_industrial.png", "mapmark_zone_farming.png",
-                                         "mapmark_zone_wild.png",     "mapmark_zone_wild.png",
-                                         "mapmark_zone_hightech.png"};
+const char* regionKindMark(int kind) {
+    static const char* const kMarks[] = {
+        "mapmark_zone_pop.png",  "mapmark_zone_mining.png", "mapmark_zone_industrial.png", "mapmark_zone_farming.png",
+        "mapmark_zone_wild.png", "mapmark_zone_wild.png",   "mapmark_zone_hightech.png"};
     return kind >= 1 && kind <= 7 ? kMarks[kind - 1] : nullptr;
 }
 
-float distanceBetween(const CCPoint& a, const CCPoint& b)
-{
+float distanceBetween(const CCPoint& a, const CCPoint& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
-float objectNumber(engine::CCDictionary* object, const char* key)
-{
+float objectNumber(engine::CCDictionary* object, const char* key) {
     return object->valueForKey(key)->floatValue();
 }
 
@@ -95,17 +91,16 @@ struct KeyMove {
     float dy;
 };
 const KeyMove kKeyMoves[] = {
-    {37, kKeyStep, 0},         {100, kKeyStep, 0},        {38, 0, -kKeyStep},         {104, 0, -kKeyStep},
-    {39, -kKeyStep, 0},        {102, -kKeyStep, 0},       {40, 0, kKeyStep},          {98, 0, kKeyStep},
-    {97, kKeyStep, kKeyStep},  {99, -kKeyStep, kKeyStep}, {103, kKeyStep, -kKeyStep}, {105, -kKeyStep, -kKeyStep},
+    {37, kKeyStep, 0},        {100, kKeyStep, 0},        {38, 0, -kKeyStep},         {104, 0, -kKeyStep},
+    {39, -kKeyStep, 0},       {102, -kKeyStep, 0},       {40, 0, kKeyStep},          {98, 0, kKeyStep},
+    {97, kKeyStep, kKeyStep}, {99, -kKeyStep, kKeyStep}, {103, kKeyStep, -kKeyStep}, {105, -kKeyStep, -kKeyStep},
 };
 
 }  // namespace
 
 KVQuadrantMapPreview::KVQuadrantMapPreview() = default;
 
-engine::CCScene* KVQuadrantMapPreview::createScene(int mapId)
-{
+engine::CCScene* KVQuadrantMapPreview::createScene(int mapId) {
     KVQuadrantMapPreview* preview = create(mapId);
     if (preview == nullptr) {
         return nullptr;
@@ -122,8 +117,7 @@ engine::CCScene* KVQuadrantMapPreview::createScene(int mapId)
     return scene;
 }
 
-KVQuadrantMapPreview* KVQuadrantMapPreview::create(int mapId)
-{
+KVQuadrantMapPreview* KVQuadrantMapPreview::create(int mapId) {
     auto* preview = new KVQuadrantMapPreview();
     if (preview->init(mapId)) {
         preview->autorelease();
@@ -133,10 +127,9 @@ KVQuadrantMapPreview* KVQuadrantMapPreview::create(int mapId)
     return nullptr;
 }
 
-KVQuadrantMapPreview::~KVQuadrantMapPreview()
-{
-    for (engine::CCObject* held : std::initializer_list<engine::CCObject*>{
-             m_tileMap, m_quadrantObjects, m_quadrants, m_gates, m_regions, m_mapRow}) {
+KVQuadrantMapPreview::~KVQuadrantMapPreview() {
+    for (engine::CCObject* held : std::initializer_list<engine::CCObject*>{m_tileMap, m_quadrantObjects, m_quadrants,
+                                                                           m_gates, m_regions, m_mapRow}) {
         if (held != nullptr) {
             held->release();
         }
@@ -145,8 +138,7 @@ KVQuadrantMapPreview::~KVQuadrantMapPreview()
     engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(kGalaxyV2);
 }
 
-bool KVQuadrantMapPreview::init(int mapId)
-{
+bool KVQuadrantMapPreview::init(int mapId) {
     if (!KVLayer::init()) {
         return false;
     }
@@ -181,11 +173,9 @@ bool KVQuadrantMapPreview::init(int mapId)
     return true;
 }
 
-bool KVQuadrantMapPreview::loadWorld(KWGMapDb& map)
-{
+bool KVQuadrantMapPreview::loadWorld(KWGMapDb& map) {
     KVGalaxySeed seed;
-    const bool version2 =
-        KVGalaxySeed::parse(m_mapRow->getMapSeed(), seed) == KVGalaxySeed::None && seed.version == 2;
+    const bool version2 = KVGalaxySeed::parse(m_mapRow->getMapSeed(), seed) == KVGalaxySeed::None && seed.version == 2;
     m_tileMap = engine::CCTMXTiledMap::create(version2 ? kWorldV2 : kWorldV1);
     if (m_tileMap == nullptr) {
         return false;
@@ -219,8 +209,7 @@ bool KVQuadrantMapPreview::loadWorld(KWGMapDb& map)
     m_tileMap->addChildWithZ(m_markLayer, 1000);
 
     engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(m_gates, element)
-    {
+    CCDICT_FOREACH(m_gates, element) {
         drawGateLine(static_cast<KVEMapGateModel*>(element->getObject()));
     }
     for (int factionId = 1; factionId <= 9; ++factionId) {
@@ -249,8 +238,7 @@ bool KVQuadrantMapPreview::loadWorld(KWGMapDb& map)
     return true;
 }
 
-void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPicture)
-{
+void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPicture) {
     engine::CCArray* objects = m_quadrantObjects->getObjects();
     CCPoint sum(0, 0);
     int marked = 0;
@@ -285,8 +273,7 @@ void KVQuadrantMapPreview::markQuadrants(KWGMapDb& map, const char* galaxyPictur
 
 // Two names on one band (their lines overlap in height) each keep to their
 // half of the gap between their quadrants, at most at the names' own scale.
-void KVQuadrantMapPreview::separateNames(const std::vector<engine::CCLabelBMFont*>& names)
-{
+void KVQuadrantMapPreview::separateNames(const std::vector<engine::CCLabelBMFont*>& names) {
     constexpr float kGap = 10;
     for (engine::CCLabelBMFont* name : names) {
         const float height = name->getContentSize().height * name->getScaleY();
@@ -306,8 +293,7 @@ void KVQuadrantMapPreview::separateNames(const std::vector<engine::CCLabelBMFont
 }
 
 engine::CCLabelBMFont* KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQuadrantModel* quadrant,
-                                                          const CCPoint& tile)
-{
+                                                          const CCPoint& tile) {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             // The neighbours of an edge quadrant lie partly off the map.
@@ -357,8 +343,7 @@ engine::CCLabelBMFont* KVQuadrantMapPreview::markQuadrant(KWGMapDb& map, KVEMapQ
     return name;
 }
 
-bool KVQuadrantMapPreview::quadrantObjectCentre(int quadrantId, CCPoint& centre)
-{
+bool KVQuadrantMapPreview::quadrantObjectCentre(int quadrantId, CCPoint& centre) {
     engine::CCArray* objects = m_quadrantObjects->getObjects();
     for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
         auto* object = static_cast<engine::CCDictionary*>(objects->objectAtIndex(i));
@@ -371,8 +356,7 @@ bool KVQuadrantMapPreview::quadrantObjectCentre(int quadrantId, CCPoint& centre)
     return false;
 }
 
-void KVQuadrantMapPreview::drawGateLine(KVEMapGateModel* gate)
-{
+void KVQuadrantMapPreview::drawGateLine(KVEMapGateModel* gate) {
     CCPoint a;
     CCPoint b;
     // A gate whose end has no place on the world map draws no line.
@@ -426,24 +410,21 @@ void KVQuadrantMapPreview::drawGateLine(KVEMapGateModel* gate)
 
 // ---- Coordinates
 
-CCPoint KVQuadrantMapPreview::positionToTile(const CCPoint& position)
-{
+CCPoint KVQuadrantMapPreview::positionToTile(const CCPoint& position) {
     const CCSize tileSize = m_tileMap->getTileSize();
     const CCSize mapSize = m_tileMap->getMapSize();
     return CCPoint(std::floor(position.x / tileSize.width),
                    std::floor((mapSize.height * tileSize.height - position.y) / tileSize.height));
 }
 
-CCPoint KVQuadrantMapPreview::tileToPosition(const CCPoint& tile)
-{
+CCPoint KVQuadrantMapPreview::tileToPosition(const CCPoint& tile) {
     const CCSize tileSize = m_tileMap->getTileSize();
     const CCSize mapSize = m_tileMap->getMapSize();
     return CCPoint(tile.x * tileSize.width + tileSize.width / 2,
                    (mapSize.height - tile.y) * tileSize.height - tileSize.height / 2);
 }
 
-int KVQuadrantMapPreview::hitIndex(const CCPoint& tile) const
-{
+int KVQuadrantMapPreview::hitIndex(const CCPoint& tile) const {
     const int column = static_cast<int>(tile.x);
     const int row = static_cast<int>(tile.y);
     if (tile.x < 0 || tile.y < 0 || column >= m_hitColumns || row >= m_hitRows) {
@@ -452,22 +433,19 @@ int KVQuadrantMapPreview::hitIndex(const CCPoint& tile) const
     return row * m_hitColumns + column;
 }
 
-int KVQuadrantMapPreview::quadrantAtTile(const CCPoint& tile)
-{
+int KVQuadrantMapPreview::quadrantAtTile(const CCPoint& tile) {
     const int index = hitIndex(tile);
     return index >= 0 ? m_hitTiles[static_cast<size_t>(index)] : 0;
 }
 
-int KVQuadrantMapPreview::quadrantAtScreenPoint(const CCPoint& screenPoint)
-{
+int KVQuadrantMapPreview::quadrantAtScreenPoint(const CCPoint& screenPoint) {
     if (isOnHud(screenPoint)) {
         return 0;
     }
     return quadrantAtTile(positionToTile(m_tileMap->convertToNodeSpace(screenPoint)));
 }
 
-bool KVQuadrantMapPreview::isOnHud(const CCPoint& screenPoint) const
-{
+bool KVQuadrantMapPreview::isOnHud(const CCPoint& screenPoint) const {
     for (const engine::CCRect& rect : m_hudRects) {
         if (rect.containsPoint(screenPoint)) {
             return true;
@@ -478,8 +456,7 @@ bool KVQuadrantMapPreview::isOnHud(const CCPoint& screenPoint) const
 
 // ---- HUD
 
-void KVQuadrantMapPreview::buildHud()
-{
+void KVQuadrantMapPreview::buildHud() {
     if (m_hudLayer == nullptr) {
         return;
     }
@@ -522,8 +499,7 @@ void KVQuadrantMapPreview::buildHud()
     m_hudLayer->addChildWithZ(seed, 2);
 }
 
-void KVQuadrantMapPreview::back(engine::CCObject*)
-{
+void KVQuadrantMapPreview::back(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
     popSceneWithFade(engine::CCDirector::sharedDirector(), kBackFade);
@@ -531,13 +507,11 @@ void KVQuadrantMapPreview::back(engine::CCObject*)
 
 // ---- View
 
-float KVQuadrantMapPreview::getMapScale() const
-{
+float KVQuadrantMapPreview::getMapScale() const {
     return m_tileMap != nullptr ? m_tileMap->getScale() : 1.0f;
 }
 
-void KVQuadrantMapPreview::setMapScale(float scale)
-{
+void KVQuadrantMapPreview::setMapScale(float scale) {
     const float old = getMapScale();
     m_tileMap->setScale(scale);
     if (old > 0) {
@@ -548,15 +522,13 @@ void KVQuadrantMapPreview::setMapScale(float scale)
     }
 }
 
-void KVQuadrantMapPreview::zoomIn()
-{
+void KVQuadrantMapPreview::zoomIn() {
     if (getMapScale() < m_maxScale) {
         setMapScale(getMapScale() + 0.1f);
     }
 }
 
-void KVQuadrantMapPreview::zoomOut()
-{
+void KVQuadrantMapPreview::zoomOut() {
     if (getMapScale() > m_minScale) {
         setMapScale(getMapScale() - 0.06f);
     }
@@ -565,8 +537,7 @@ void KVQuadrantMapPreview::zoomOut()
 // Pans toward where the moves so far were heading, never past the map: a
 // map wider (higher) than the screen keeps covering it, a smaller one stays
 // wholly on it.
-void KVQuadrantMapPreview::moveMapBy(const CCPoint& offset)
-{
+void KVQuadrantMapPreview::moveMapBy(const CCPoint& offset) {
     m_tileMap->stopActionByTag(kPreviewPanTag);
     m_panTarget = clampedMapPosition(CCPoint(m_panTarget.x + offset.x, m_panTarget.y + offset.y));
     engine::CCAction* pan = engine::CCMoveTo::create(kMoveSeconds, m_panTarget);
@@ -574,8 +545,7 @@ void KVQuadrantMapPreview::moveMapBy(const CCPoint& offset)
     m_tileMap->runAction(pan);
 }
 
-CCPoint KVQuadrantMapPreview::clampedMapPosition(const CCPoint& position) const
-{
+CCPoint KVQuadrantMapPreview::clampedMapPosition(const CCPoint& position) const {
     const CCSize win = getContentSize();
     const CCSize map = m_tileMap->getContentSize();
     const float scale = m_tileMap->getScale();
@@ -587,8 +557,7 @@ CCPoint KVQuadrantMapPreview::clampedMapPosition(const CCPoint& position) const
                    clampAxis(position.y, win.height, map.height * scale));
 }
 
-void KVQuadrantMapPreview::centerOnPosition(const CCPoint& position, bool immediate)
-{
+void KVQuadrantMapPreview::centerOnPosition(const CCPoint& position, bool immediate) {
     const CCSize win = getContentSize();
     const float scale = getMapScale();
     const CCPoint scaled(position.x * scale, position.y * scale);
@@ -603,8 +572,7 @@ void KVQuadrantMapPreview::centerOnPosition(const CCPoint& position, bool immedi
     }
 }
 
-void KVQuadrantMapPreview::highlightTile(const CCPoint& tile, bool)
-{
+void KVQuadrantMapPreview::highlightTile(const CCPoint& tile, bool) {
     const CCPoint centre = tileToPosition(tile);
     centerOnPosition(centre, true);
     engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName("tile_highlight.png");
@@ -619,8 +587,7 @@ void KVQuadrantMapPreview::highlightTile(const CCPoint& tile, bool)
     m_tileMap->addChildWithZ(mark, 1003);
 }
 
-void KVQuadrantMapPreview::focusQuadrant(int quadrantId)
-{
+void KVQuadrantMapPreview::focusQuadrant(int quadrantId) {
     auto* quadrant = static_cast<KVEMapQuadrantModel*>(m_quadrants->objectForIntKey(quadrantId));
     if (quadrant == nullptr || quadrant->getTileX() < 0) {
         char text[64];
@@ -633,8 +600,7 @@ void KVQuadrantMapPreview::focusQuadrant(int quadrantId)
 
 // ---- Quadrant dialog
 
-void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId)
-{
+void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId) {
     auto* quadrant = static_cast<KVEMapQuadrantModel*>(m_quadrants->objectForIntKey(quadrantId));
     if (quadrant == nullptr) {
         return;
@@ -647,8 +613,8 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId)
     const float width = std::min(win.width - 200, 975.0f);
     KVELinearLayer* content = KVELinearLayer::create();
     content->setWidth(static_cast<int>(width));
-    const std::string heading = quadrant->getName() + "\t\t\t" + factionName(quadrant->getFactionId()) + "\t\t\t" +
-                                regionKindName(kind);
+    const std::string heading =
+        quadrant->getName() + "\t\t\t" + factionName(quadrant->getFactionId()) + "\t\t\t" + regionKindName(kind);
     content->addNode(label(heading.c_str(), -1, kKWGFontTitle, width));
     char text[256];
     std::snprintf(text, sizeof text, "%d Danger\n", danger);
@@ -683,8 +649,7 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId)
     m_dialogQuadrant = quadrantId;
 }
 
-void KVQuadrantMapPreview::onDialogResult(int dialogId, int result)
-{
+void KVQuadrantMapPreview::onDialogResult(int dialogId, int result) {
     if (dialogId != kQuadrantDialog || result != 1) {
         return;
     }
@@ -696,8 +661,7 @@ void KVQuadrantMapPreview::onDialogResult(int dialogId, int result)
 
 // ---- Touches
 
-void KVQuadrantMapPreview::ccTouchesBegan(engine::CCSet* touches, engine::CCEvent*)
-{
+void KVQuadrantMapPreview::ccTouchesBegan(engine::CCSet* touches, engine::CCEvent*) {
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);
         if (touch->isHover()) {
@@ -712,8 +676,7 @@ void KVQuadrantMapPreview::ccTouchesBegan(engine::CCSet* touches, engine::CCEven
     }
 }
 
-void KVQuadrantMapPreview::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*)
-{
+void KVQuadrantMapPreview::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) {
     std::map<int, CCPoint> previous = m_touchPoints;
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);
@@ -745,8 +708,7 @@ void KVQuadrantMapPreview::ccTouchesMoved(engine::CCSet* touches, engine::CCEven
     m_dragDistance += std::sqrt(delta.x * delta.x + delta.y * delta.y);
 }
 
-void KVQuadrantMapPreview::ccTouchesEnded(engine::CCSet* touches, engine::CCEvent*)
-{
+void KVQuadrantMapPreview::ccTouchesEnded(engine::CCSet* touches, engine::CCEvent*) {
     const bool single = m_touchPoints.size() == 1;
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);
@@ -763,8 +725,7 @@ void KVQuadrantMapPreview::ccTouchesEnded(engine::CCSet* touches, engine::CCEven
     ccTouchesCancelled(touches, nullptr);
 }
 
-void KVQuadrantMapPreview::ccTouchesCancelled(engine::CCSet* touches, engine::CCEvent*)
-{
+void KVQuadrantMapPreview::ccTouchesCancelled(engine::CCSet* touches, engine::CCEvent*) {
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         const int id = static_cast<engine::CCTouch*>(*it)->getID();
         m_touchPoints.erase(id);
@@ -784,8 +745,7 @@ void KVQuadrantMapPreview::ccTouchesCancelled(engine::CCSet* touches, engine::CC
 
 // ---- Keys
 
-void KVQuadrantMapPreview::keyPressed(int keyCode)
-{
+void KVQuadrantMapPreview::keyPressed(int keyCode) {
     KVLayer::keyPressed(keyCode);
     if (keyCode == 33) {
         zoomIn();
@@ -803,8 +763,7 @@ void KVQuadrantMapPreview::keyPressed(int keyCode)
     }
 }
 
-void KVQuadrantMapPreview::keyReleased(int keyCode)
-{
+void KVQuadrantMapPreview::keyReleased(int keyCode) {
     if (m_atlasOpen) {
         return;
     }
@@ -815,21 +774,18 @@ void KVQuadrantMapPreview::keyReleased(int keyCode)
     }
 }
 
-void KVQuadrantMapPreview::keyBackClicked()
-{
+void KVQuadrantMapPreview::keyBackClicked() {
     setInputEnabled(false);
     popSceneWithFade(engine::CCDirector::sharedDirector(), kKeyBackFade);
 }
 
-void KVQuadrantMapPreview::onEnterTransitionDidFinish()
-{
+void KVQuadrantMapPreview::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
 }
 
-void KVQuadrantMapPreview::onExitTransitionDidStart()
-{
+void KVQuadrantMapPreview::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     setKeypadEnabled(false);
     setKeyboardEnabled(false);

@@ -103,31 +103,31 @@ private:
     int quadrantAtScreenPoint(const engine::CCPoint& screenPoint);
     void setMapScale(float scale);
 
-    engine::CCLayer* m_hudLayer = nullptr;                 // set by the scene; null = none
-    engine::CCLayer* m_atlasLayer = nullptr;               // set by the scene; null = none
-    engine::CCLayer* m_markLayer = nullptr;                // gate lines on the tile map
-    engine::CCSpriteBatchNode* m_markBatch = nullptr;      // the marks on the tile map
-    engine::CCTMXTiledMap* m_tileMap = nullptr;            // retained; null before init
-    std::vector<int> m_hitTiles;                           // quadrant id by tile (row major); 0 none
-    int m_hitColumns = 0;                                  // the hit map's size in tiles
+    engine::CCLayer* m_hudLayer = nullptr;             // set by the scene; null = none
+    engine::CCLayer* m_atlasLayer = nullptr;           // set by the scene; null = none
+    engine::CCLayer* m_markLayer = nullptr;            // gate lines on the tile map
+    engine::CCSpriteBatchNode* m_markBatch = nullptr;  // the marks on the tile map
+    engine::CCTMXTiledMap* m_tileMap = nullptr;        // retained; null before init
+    std::vector<int> m_hitTiles;                       // quadrant id by tile (row major); 0 none
+    int m_hitColumns = 0;                              // the hit map's size in tiles
     int m_hitRows = 0;
-    engine::CCTMXObjectGroup* m_quadrantObjects = nullptr; // retained
-    engine::CCDictionary* m_quadrants = nullptr;           // active quadrants by id, retained
-    engine::CCDictionary* m_gates = nullptr;               // active gates by id, retained
-    engine::CCDictionary* m_regions = nullptr;             // game-data regions by id, retained
-    std::map<int, int> m_startQuadrants;                   // faction id -> starting quadrant id
-    KVEMapModel* m_mapRow = nullptr;                       // retained
-    float m_markUnit = 38;                                 // offset unit of the resource mark
-    float m_minScale = 0.05f;                              // then the fit scale
+    engine::CCTMXObjectGroup* m_quadrantObjects = nullptr;  // retained
+    engine::CCDictionary* m_quadrants = nullptr;            // active quadrants by id, retained
+    engine::CCDictionary* m_gates = nullptr;                // active gates by id, retained
+    engine::CCDictionary* m_regions = nullptr;              // game-data regions by id, retained
+    std::map<int, int> m_startQuadrants;                    // faction id -> starting quadrant id
+    KVEMapModel* m_mapRow = nullptr;                        // retained
+    float m_markUnit = 38;                                  // offset unit of the resource mark
+    float m_minScale = 0.05f;                               // then the fit scale
     float m_maxScale = 1.5f;
-    float m_atlasWidth = 0;                                // 0 while no atlas is open
+    float m_atlasWidth = 0;  // 0 while no atlas is open
     bool m_atlasOpen = false;
-    std::map<int, engine::CCPoint> m_touchPoints;          // touches in progress by id
-    int m_firstTouch = -1;                                 // ids of the first two touches; -1 none
+    std::map<int, engine::CCPoint> m_touchPoints;  // touches in progress by id
+    int m_firstTouch = -1;                         // ids of the first two touches; -1 none
     int m_secondTouch = -1;
-    float m_dragDistance = 0;                              // travel of the first touch
-    engine::CCPoint m_panTarget;                           // where the map rests once its moves end
+    float m_dragDistance = 0;     // travel of the first touch
+    engine::CCPoint m_panTarget;  // where the map rests once its moves end
     float m_dragThreshold = 7;
-    int m_dialogQuadrant = 0;                              // quadrant of the open dialog; 0 none
-    engine::CCRect m_hudRects[6];                          // screen areas that are not the map
+    int m_dialogQuadrant = 0;      // quadrant of the open dialog; 0 none
+    engine::CCRect m_hudRects[6];  // screen areas that are not the map
 };

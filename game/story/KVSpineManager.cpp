@@ -55,7 +55,9 @@ bool isOneOf(int value, std::initializer_list<int> values) {
     return false;
 }
 
-bool isWithin(int value, int low, int high) { return value >= low && value <= high; }
+bool isWithin(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 // Outfit ids past the configured pictures fall back to the first outfit of
 // the same gender, so a save from a richer build still shows someone.
@@ -95,32 +97,32 @@ struct CreatureLook {
 // The creature a character type shows; false for humans.
 bool creatureLook(int characterType, int appearance, CreatureLook* look) {
     switch (characterType) {
-        case 3:
-            if (isOneOf(appearance, {1, 3, 16, 1006, 1007, 1009, 1012}))
-                *look = {"charactersprites/kvx_scittering.json", "charactersprites/kvx_scittering.txt",
-                         "Daruru Scittering"};
-            else
-                *look = {"charactersprites/kvx_xeno.json", "charactersprites/kvx_xeno.txt", "Daruru Hunter"};
-            return true;
-        case 4:
-            *look = {"charactersprites/kvj_colossus.json", "charactersprites/kvx_xeno.txt", "Colossus"};
-            return true;
-        case 5:
-            *look = {"charactersprites/kvx_drone.json", "charactersprites/kvx_xeno.txt", "Gux Droid"};
-            return true;
-        case 6:
-            if (isOneOf(appearance, {2008, 2009, 2011, 2012}))
-                *look = {"charactersprites/kvx_xeno_ripper.json", "charactersprites/kvx_xeno_2_ripper.txt", "Jy_Slug"};
-            else if (appearance == 2014)
-                *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_Shriver"};
-            else
-                *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_VoidSlug"};
-            return true;
-        case 7:
-            *look = {"charactersprites/kvj_dadirer.json", "charactersprites/kvj_dadirer.txt", "Dadirer"};
-            return true;
-        default:
-            return false;
+    case 3:
+        if (isOneOf(appearance, {1, 3, 16, 1006, 1007, 1009, 1012}))
+            *look = {"charactersprites/kvx_scittering.json", "charactersprites/kvx_scittering.txt",
+                     "Daruru Scittering"};
+        else
+            *look = {"charactersprites/kvx_xeno.json", "charactersprites/kvx_xeno.txt", "Daruru Hunter"};
+        return true;
+    case 4:
+        *look = {"charactersprites/kvj_colossus.json", "charactersprites/kvx_xeno.txt", "Colossus"};
+        return true;
+    case 5:
+        *look = {"charactersprites/kvx_drone.json", "charactersprites/kvx_xeno.txt", "Gux Droid"};
+        return true;
+    case 6:
+        if (isOneOf(appearance, {2008, 2009, 2011, 2012}))
+            *look = {"charactersprites/kvx_xeno_ripper.json", "charactersprites/kvx_xeno_2_ripper.txt", "Jy_Slug"};
+        else if (appearance == 2014)
+            *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_Shriver"};
+        else
+            *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_VoidSlug"};
+        return true;
+    case 7:
+        *look = {"charactersprites/kvj_dadirer.json", "charactersprites/kvj_dadirer.txt", "Dadirer"};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -299,16 +301,15 @@ SkeletonAnimation* KVSpineManager::createCraftSkeleton(KVEGameSmallCraftModel* c
     return node;
 }
 
-SkeletonAnimation* KVSpineManager::createCreatureSkeleton(int characterType, int appearance, int faceId,
-                                                          int accessory, int weapon1Id, int weapon2Id,
+SkeletonAnimation* KVSpineManager::createCreatureSkeleton(int characterType, int appearance, int faceId, int accessory,
+                                                          int weapon1Id, int weapon2Id,
                                                           const std::string& weapon1Attachment,
                                                           const std::string& weapon2Attachment, int weapon1Type) {
     CreatureLook look{};
-    SkeletonAnimation* node =
-        creatureLook(characterType, appearance, &look)
-            ? createCreature(look.skeleton, look.atlas, look.skin)
-            : createHuman(appearance, faceId, accessory, weapon1Id, weapon2Id, weapon1Attachment, weapon2Attachment,
-                          weapon1Type);
+    SkeletonAnimation* node = creatureLook(characterType, appearance, &look)
+                                  ? createCreature(look.skeleton, look.atlas, look.skin)
+                                  : createHuman(appearance, faceId, accessory, weapon1Id, weapon2Id, weapon1Attachment,
+                                                weapon2Attachment, weapon1Type);
     if (node) startFadeIn(node);
     return node;
 }
@@ -323,8 +324,8 @@ SkeletonAnimation* KVSpineManager::createCreature(const std::string& skeletonPat
     return node;
 }
 
-SkeletonAnimation* KVSpineManager::createHuman(int appearance, int faceId, int accessory, int weapon1Id,
-                                               int weapon2Id, const std::string& weapon1Attachment,
+SkeletonAnimation* KVSpineManager::createHuman(int appearance, int faceId, int accessory, int weapon1Id, int weapon2Id,
+                                               const std::string& weapon1Attachment,
                                                const std::string& weapon2Attachment, int weapon1Type) {
     const HumanLook look = splitAppearance(appearance);
     const bool female = look.outfit > 99;
@@ -351,12 +352,14 @@ SkeletonAnimation* KVSpineManager::createHuman(int appearance, int faceId, int a
     return node;
 }
 
-void KVSpineManager::dressHuman(SkeletonAnimation* node, spSkin* skin, int outfit, int legs, int handStyle,
-                                int faceId, int weapon1Id, int weapon2Id, const std::string& weapon1Attachment,
+void KVSpineManager::dressHuman(SkeletonAnimation* node, spSkin* skin, int outfit, int legs, int handStyle, int faceId,
+                                int weapon1Id, int weapon2Id, const std::string& weapon1Attachment,
                                 const std::string& weapon2Attachment, int weapon1Type) {
     static const char* const outfitParts[][2] = {
-        {"Torso", "outfit_%d_torso"},         {"Arm Right", "outfit_%d_arm_right"},
-        {"Arm Right Forearm", "outfit_%d_forearm_right"}, {"Arm Left", "outfit_%d_arm_left"},
+        {"Torso", "outfit_%d_torso"},
+        {"Arm Right", "outfit_%d_arm_right"},
+        {"Arm Right Forearm", "outfit_%d_forearm_right"},
+        {"Arm Left", "outfit_%d_arm_left"},
         {"Torso Over", "outfit_%d_overchest"},
     };
     for (const auto& part : outfitParts)

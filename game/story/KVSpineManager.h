@@ -41,7 +41,7 @@ public:
     // A new autoreleased node over the cached data; null when the files are
     // unreadable (the runtime logs why).
     spine::SkeletonAnimation* loadSkeleton(const std::string& skeletonPath, const std::string& atlasPath);
-    spine::spAtlas* getAtlas(const std::string& atlasPath);  // null when unreadable
+    spine::spAtlas* getAtlas(const std::string& atlasPath);        // null when unreadable
     spine::spSkin* findCachedSkin(const std::string& name) const;  // null when not made yet
 
     // Re-skinning. makeSkinEntry allocates one entry in the runtime's form.
@@ -52,8 +52,8 @@ public:
     // craft, -10001 and below ship approach for meshes). Null, and the slot
     // unchanged, when the slot, its attachment or the region is missing.
     spine::spAttachment* reskinAttachment(spine::SkeletonAnimation* node, spine::spSkin* skin,
-                                          const std::string& slotName, const std::string& regionName,
-                                          int genderCode, bool useCache);
+                                          const std::string& slotName, const std::string& regionName, int genderCode,
+                                          bool useCache);
 
     // Figures, autoreleased; null when their files are unreadable.
     // A craft wearing its own picture, anchored at its bottom left.
@@ -63,8 +63,7 @@ public:
     // other a human); appearance packs outfit, legs and hand style; accessory
     // packs armband, hat and eyewear.
     spine::SkeletonAnimation* createCreatureSkeleton(int characterType, int appearance, int faceId, int accessory,
-                                                     int weapon1Id, int weapon2Id,
-                                                     const std::string& weapon1Attachment,
+                                                     int weapon1Id, int weapon2Id, const std::string& weapon1Attachment,
                                                      const std::string& weapon2Attachment, int weapon1Type);
 
     // Queries and layout.
@@ -77,8 +76,8 @@ private:
     spine::SkeletonAnimation* createCreature(const std::string& skeletonPath, const std::string& atlasPath,
                                              const std::string& skinName);
     spine::SkeletonAnimation* createHuman(int appearance, int faceId, int accessory, int weapon1Id, int weapon2Id,
-                                          const std::string& weapon1Attachment,
-                                          const std::string& weapon2Attachment, int weapon1Type);
+                                          const std::string& weapon1Attachment, const std::string& weapon2Attachment,
+                                          int weapon1Type);
     // A new skin of that name holding baseSkin's entries, cached and worn.
     spine::spSkin* makeSkinFrom(spine::SkeletonAnimation* node, const std::string& name, const std::string& baseSkin);
     void wearSkin(spine::SkeletonAnimation* node, spine::spSkin* skin);

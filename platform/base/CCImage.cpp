@@ -27,8 +27,7 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>* out) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return false;
     if (!S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > platform::kMaxLoadedBytes) {
-        CCLog("Refusing to load image %s: not a file or larger than %u bytes", path.c_str(),
-              platform::kMaxLoadedBytes);
+        CCLog("Refusing to load image %s: not a file or larger than %u bytes", path.c_str(), platform::kMaxLoadedBytes);
         return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -62,8 +61,8 @@ void jpegEmitMessage(j_common_ptr cinfo, int level) {
 
 // Decodes into rows; kept free of objects with destructors because a fatal
 // error longjmps out of libjpeg back into this function.
-bool decodeJpegInto(const unsigned char* data, size_t length, std::vector<unsigned char>* rgb,
-                    uint32_t* width, uint32_t* height) {
+bool decodeJpegInto(const unsigned char* data, size_t length, std::vector<unsigned char>* rgb, uint32_t* width,
+                    uint32_t* height) {
     jpeg_decompress_struct cinfo;
     JpegErrorTrap trap;
     cinfo.err = jpeg_std_error(&trap.base);
@@ -132,10 +131,18 @@ bool CCImage::initWithImageData(const void* data, int length, EImageFormat forma
     if (format == kFmtUnKnown) format = detectFormat(bytes, size);
     bool ok = false;
     switch (format) {
-        case kFmtPng: ok = decodePng(bytes, size); break;
-        case kFmtJpg: ok = decodeJpeg(bytes, size); break;
-        case kFmtRawData: ok = copyRaw(bytes, size, width, height, bitsPerComponent); break;
-        default: ok = false; break;  // TIFF and WebP have no decoder here
+    case kFmtPng:
+        ok = decodePng(bytes, size);
+        break;
+    case kFmtJpg:
+        ok = decodeJpeg(bytes, size);
+        break;
+    case kFmtRawData:
+        ok = copyRaw(bytes, size, width, height, bitsPerComponent);
+        break;
+    default:
+        ok = false;
+        break;  // TIFF and WebP have no decoder here
     }
     if (!ok) clear();
     return ok;

@@ -31,8 +31,8 @@ public:
     // truncated, corrupt or unsupported source. An unknown format is detected
     // from the bytes; raw data needs width, height and 8 bits per component.
     bool initWithImageFile(const std::string& path, EImageFormat format = kFmtUnKnown);
-    bool initWithImageData(const void* data, int length, EImageFormat format = kFmtUnKnown,
-                           int width = 0, int height = 0, int bitsPerComponent = 8);
+    bool initWithImageData(const void* data, int length, EImageFormat format = kFmtUnKnown, int width = 0,
+                           int height = 0, int bitsPerComponent = 8);
 
     // Queries.
     virtual unsigned short getWidth() const { return width_; }

@@ -118,8 +118,7 @@ void CCUserDefault::load() {
         CCLog("settings file %s is unreadable; starting with defaults", path_.c_str());
         return;
     }
-    for (const tinyxml2::XMLElement* k = dict->FirstChildElement("key"); k;
-         k = k->NextSiblingElement("key")) {
+    for (const tinyxml2::XMLElement* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
         const tinyxml2::XMLElement* v = k->NextSiblingElement();
         const char* name = k->GetText();
         if (!v || !name) continue;

@@ -17,8 +17,13 @@ void AlertView::show() const {
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     if (!view || view->isHeadless() || !view->getWindowId()) return;
     SDL_MessageBoxButtonData ok = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, button_.c_str()};
-    SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowFromID(view->getWindowId()),
-                              title_.c_str(), message_.c_str(), 1, &ok, nullptr};
+    SDL_MessageBoxData box = {SDL_MESSAGEBOX_INFORMATION,
+                              SDL_GetWindowFromID(view->getWindowId()),
+                              title_.c_str(),
+                              message_.c_str(),
+                              1,
+                              &ok,
+                              nullptr};
     int pressed = 0;
     SDL_ShowMessageBox(&box, &pressed);
 }

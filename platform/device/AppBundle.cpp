@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::string AppBundle::shortVersion() { return KELVARI_VERSION; }
+std::string AppBundle::shortVersion() {
+    return KELVARI_VERSION;
+}
 
 std::string AppBundle::lookUp(const char* file, const std::string& key) {
     engine::CCObject* root = engine::CCPropertyList::readFile(PlatformPaths::resourcePath() + file);
@@ -25,6 +27,8 @@ std::string AppBundle::localizedString(const std::string& key) {
     return text.empty() ? key : text;
 }
 
-std::string AppBundle::deviceModelName(const std::string& machine) { return lookUp("iOSDeviceModelMapping", machine); }
+std::string AppBundle::deviceModelName(const std::string& machine) {
+    return lookUp("iOSDeviceModelMapping", machine);
+}
 
 }  // namespace platform

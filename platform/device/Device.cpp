@@ -23,9 +23,13 @@ long nextPart(const char** text) {
 }
 }  // namespace
 
-const DeviceProfile* Device::current() { return gCurrent; }
+const DeviceProfile* Device::current() {
+    return gCurrent;
+}
 
-void Device::setCurrent(const DeviceProfile* profile) { gCurrent = profile; }
+void Device::setCurrent(const DeviceProfile* profile) {
+    gCurrent = profile;
+}
 
 int Device::compareVersions(const std::string& a, const std::string& b) {
     const char* pa = a.c_str();

@@ -44,6 +44,8 @@ const DeviceProfile* DeviceProfile::named(const std::string& name) {
     return nullptr;
 }
 
-std::string DeviceProfile::namesForUsage() { return "phone|tablet"; }
+std::string DeviceProfile::namesForUsage() {
+    return "phone|tablet";
+}
 
 }  // namespace platform

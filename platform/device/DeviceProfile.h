@@ -23,15 +23,15 @@ struct PointRect {
 };
 
 struct DeviceProfile {
-    std::string name;              // the --device name
+    std::string name;  // the --device name
     DeviceIdiom idiom = DeviceIdiom::Phone;
-    float screenWidth = 0;         // main screen bounds in points, landscape
+    float screenWidth = 0;  // main screen bounds in points, landscape
     float screenHeight = 0;
-    float scale = 1;               // pixels per point
-    int nativeHeight = 0;          // the long side of the panel in pixels
-    EdgeInsets safeArea;           // of a full-screen view in landscape
-    std::string machine;           // hardware model code, e.g. "iPhone15,3"
-    std::string systemVersion;     // e.g. "17.0"
+    float scale = 1;            // pixels per point
+    int nativeHeight = 0;       // the long side of the panel in pixels
+    EdgeInsets safeArea;        // of a full-screen view in landscape
+    std::string machine;        // hardware model code, e.g. "iPhone15,3"
+    std::string systemVersion;  // e.g. "17.0"
 
     // The profiles that --device accepts: "phone" and "tablet"; null for
     // any other name.

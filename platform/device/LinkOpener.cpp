@@ -13,7 +13,9 @@ extern char** environ;
 namespace platform {
 
 namespace {
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 }  // namespace
 
 bool LinkOpener::isWebAddress(const std::string& address) {

@@ -12,6 +12,8 @@ std::string Pasteboard::text() {
     return result;
 }
 
-void Pasteboard::setText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Pasteboard::setText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 }  // namespace platform

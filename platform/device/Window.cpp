@@ -16,7 +16,9 @@ Window::~Window() {
     if (gKeyWindow == this) gKeyWindow = nullptr;
 }
 
-Window* Window::keyWindow() { return gKeyWindow; }
+Window* Window::keyWindow() {
+    return gKeyWindow;
+}
 
 ViewController* Window::keyRootViewController() {
     if (gKeyWindow && gKeyWindow->root_) return gKeyWindow->root_.get();
@@ -29,6 +31,8 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     if (root_) root_->loadViewIfNeeded();
 }
 
-void Window::makeKeyAndVisible() { gKeyWindow = this; }
+void Window::makeKeyAndVisible() {
+    gKeyWindow = this;
+}
 
 }  // namespace platform

@@ -73,7 +73,9 @@ GameCenterManager* AchievementsSingleton::gameCenterManager() {
     return manager_.get();
 }
 
-bool AchievementsSingleton::isAvailable() { return true; }
+bool AchievementsSingleton::isAvailable() {
+    return true;
+}
 
 bool AchievementsSingleton::submitAchievement(int index) {
     const char* identifier = achievementIdentifier(index);
@@ -83,16 +85,22 @@ bool AchievementsSingleton::submitAchievement(int index) {
     return true;
 }
 
-bool AchievementsSingleton::hasAchievement(int) { return false; }
+bool AchievementsSingleton::hasAchievement(int) {
+    return false;
+}
 
 int AchievementsSingleton::resetAchievements() {
     gameCenterManager()->resetAchievements();
     return 0;
 }
 
-bool AchievementsSingleton::submitLeaderboardScore(int, long long) { return true; }
+bool AchievementsSingleton::submitLeaderboardScore(int, long long) {
+    return true;
+}
 
-bool AchievementsSingleton::selectLeaderboard(int) { return true; }
+bool AchievementsSingleton::selectLeaderboard(int) {
+    return true;
+}
 
 // On the device path AppController, the manager's delegate, presents the
 // lists; on the desktop nobody is, so the lists are presented here.
@@ -114,4 +122,6 @@ void AchievementsSingleton::showLeaderboards() {
     manager->displayLeaderboardUI();
 }
 
-int AchievementsSingleton::refreshAchievements() { return 0; }
+int AchievementsSingleton::refreshAchievements() {
+    return 0;
+}

@@ -76,9 +76,13 @@ void AppController::startGameCenter() {
     kept->authenticateLocalUser();
 }
 
-void AppController::applicationWillResignActive() { engine::CCDirector::sharedDirector()->pause(); }
+void AppController::applicationWillResignActive() {
+    engine::CCDirector::sharedDirector()->pause();
+}
 
-void AppController::applicationDidBecomeActive() { engine::CCDirector::sharedDirector()->resume(); }
+void AppController::applicationDidBecomeActive() {
+    engine::CCDirector::sharedDirector()->resume();
+}
 
 void AppController::applicationDidEnterBackground() {
     if (engine::CCApplication* application = engine::CCApplication::sharedApplication()) {
@@ -104,17 +108,20 @@ void AppController::showToast(const std::string& text) {
     // to design units: the design fills the window's height.
     engine::CCSize design = director->getWinSize();
     float unitsPerPoint = design.height / window_->frame().height;
-    toast->showOn(scene, engine::CCPoint(design.width / 2, design.height - kToastTop * unitsPerPoint),
-                  kToastSeconds);
+    toast->showOn(scene, engine::CCPoint(design.width / 2, design.height - kToastTop * unitsPerPoint), kToastSeconds);
 }
 
 void AppController::showAlert(const std::string& title, const std::string& message) {
     platform::AlertView(title, message, "OK").show();
 }
 
-void AppController::showAchivementList() { showGameCenterList(GameCenterViewController::kAchievements); }
+void AppController::showAchivementList() {
+    showGameCenterList(GameCenterViewController::kAchievements);
+}
 
-void AppController::showLeaderboardList() { showGameCenterList(GameCenterViewController::kLeaderboards); }
+void AppController::showLeaderboardList() {
+    showGameCenterList(GameCenterViewController::kLeaderboards);
+}
 
 void AppController::showGameCenterList(GameCenterViewController::ViewState state) {
     if (!platform::LocalGameCenter::shared()->isPlayerAuthenticated()) {

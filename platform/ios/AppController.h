@@ -78,7 +78,7 @@ private:
 
     engine::CCEGLView::Config viewConfig_;
     ScreenFit fit_;
-    std::unique_ptr<platform::Window> window_;             // none before launch
-    std::shared_ptr<RootViewController> viewController_;   // none before launch
+    std::unique_ptr<platform::Window> window_;            // none before launch
+    std::shared_ptr<RootViewController> viewController_;  // none before launch
     int exitStatus_ = 0;
 };

@@ -24,5 +24,5 @@ public:
 private:
     DesktopGameCenterViews();
 
-    std::shared_ptr<platform::ViewController> root_;   // presents the lists
+    std::shared_ptr<platform::ViewController> root_;  // presents the lists
 };

@@ -49,7 +49,9 @@ void GameCenterListLayer::registerWithTouchDispatcher() {
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kListTouchPriority, true);
 }
 
-bool GameCenterListLayer::ccTouchBegan(engine::CCTouch*, engine::CCEvent*) { return true; }
+bool GameCenterListLayer::ccTouchBegan(engine::CCTouch*, engine::CCEvent*) {
+    return true;
+}
 
 void GameCenterListLayer::ccTouchEnded(engine::CCTouch*, engine::CCEvent*) {
     // The callback may take the layer down: keep it for the call.

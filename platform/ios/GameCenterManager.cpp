@@ -18,11 +18,17 @@ GameCenterManager::GameCenterManager() : delegation_(std::make_shared<Delegation
 
 GameCenterManager::~GameCenterManager() = default;
 
-bool GameCenterManager::isGameCenterAvailable() { return platform::Device::systemVersionAtLeast("4.1"); }
+bool GameCenterManager::isGameCenterAvailable() {
+    return platform::Device::systemVersionAtLeast("4.1");
+}
 
-GameCenterManagerDelegate* GameCenterManager::delegate() const { return delegation_->delegate; }
+GameCenterManagerDelegate* GameCenterManager::delegate() const {
+    return delegation_->delegate;
+}
 
-void GameCenterManager::setDelegate(GameCenterManagerDelegate* delegate) { delegation_->delegate = delegate; }
+void GameCenterManager::setDelegate(GameCenterManagerDelegate* delegate) {
+    delegation_->delegate = delegate;
+}
 
 void GameCenterManager::callDelegateOnMainThread(DelegateCall call) {
     std::weak_ptr<Delegation> delegation = delegation_;

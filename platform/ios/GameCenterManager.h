@@ -54,6 +54,6 @@ private:
                      double percentComplete);
     void report(const platform::LocalAchievement& achievement);
 
-    std::shared_ptr<Delegation> delegation_;  // shared with queued calls
+    std::shared_ptr<Delegation> delegation_;         // shared with queued calls
     std::unique_ptr<Cache> earnedAchievementCache_;  // none = not loaded yet
 };

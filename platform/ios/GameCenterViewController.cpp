@@ -15,7 +15,9 @@ const int kListZ = 100001;  // over everything, toasts included
 GameCenterViewController::GameCenterViewController(Delegate* delegate, ViewState state)
     : delegate_(delegate), state_(state) {}
 
-GameCenterViewController::~GameCenterViewController() { viewWillDisappear(); }
+GameCenterViewController::~GameCenterViewController() {
+    viewWillDisappear();
+}
 
 void GameCenterViewController::collectLines() {
     lines_.clear();
@@ -26,8 +28,8 @@ void GameCenterViewController::collectLines() {
         center->loadAchievements([&](const std::vector<platform::LocalAchievement>& list, const std::string& error) {
             if (!error.empty()) lines_.push_back(error);
             for (const platform::LocalAchievement& a : list) {
-                std::snprintf(line, sizeof line, "%s  %.0f%%", platform::AppBundle::localizedString(a.identifier).c_str(),
-                              a.percentComplete);
+                std::snprintf(line, sizeof line, "%s  %.0f%%",
+                              platform::AppBundle::localizedString(a.identifier).c_str(), a.percentComplete);
                 lines_.push_back(line);
             }
             if (error.empty() && list.empty()) lines_.push_back("No achievements earned yet.");

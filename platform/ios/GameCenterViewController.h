@@ -38,7 +38,7 @@ public:
 private:
     void collectLines();
 
-    Delegate* delegate_;               // not owned; none = nobody to tell
+    Delegate* delegate_;  // not owned; none = nobody to tell
     ViewState state_;
     std::vector<std::string> lines_;
     engine::CCNode* listNode_ = nullptr;  // retained while shown; none = not drawn

@@ -10,10 +10,10 @@
 #include "platform/device/DeviceProfile.h"
 
 struct ScreenFit {
-    platform::EdgeInsets insets;    // after the table
-    platform::PointRect frame;      // the window's frame in points
+    platform::EdgeInsets insets;  // after the table
+    platform::PointRect frame;    // the window's frame in points
     bool allowAutoRotate = false;
-    bool knownScreen = true;        // the table lists the height
+    bool knownScreen = true;  // the table lists the height
 
     // The model name matters only for pads (and is looked up only there).
     static ScreenFit forScreen(platform::DeviceIdiom idiom, int nativeHeight, const platform::PointRect& bounds,

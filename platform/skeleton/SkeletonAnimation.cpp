@@ -30,7 +30,9 @@ using namespace engine;
 namespace {
 constexpr unsigned int kInitialQuads = 16;
 
-GLubyte toByte(float value) { return GLubyte(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+GLubyte toByte(float value) {
+    return GLubyte(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::createWithData(spSkeletonData* skeletonData) {
@@ -92,11 +94,17 @@ spTrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const char* name, 
     return state->addAnimationByName(trackIndex, name, loop, delay);
 }
 
-spTrackEntry* SkeletonAnimation::getCurrent(int trackIndex) { return state->getCurrent(trackIndex); }
+spTrackEntry* SkeletonAnimation::getCurrent(int trackIndex) {
+    return state->getCurrent(trackIndex);
+}
 
-void SkeletonAnimation::clearTracks() { state->clearTracks(); }
+void SkeletonAnimation::clearTracks() {
+    state->clearTracks();
+}
 
-void SkeletonAnimation::clearTrack(int trackIndex) { state->clearTrack(trackIndex); }
+void SkeletonAnimation::clearTrack(int trackIndex) {
+    state->clearTrack(trackIndex);
+}
 
 bool SkeletonAnimation::setMix(const char* fromAnimation, const char* toAnimation, float duration) {
     return ownStateData->setMix(fromAnimation, toAnimation, duration);
@@ -107,9 +115,13 @@ void SkeletonAnimation::setAnimationStateData(spAnimationStateData* stateData) {
     state = std::make_unique<spAnimationState>(*stateData);
 }
 
-void SkeletonAnimation::setEventListener(const EventListener& listener) { eventListener = listener; }
+void SkeletonAnimation::setEventListener(const EventListener& listener) {
+    eventListener = listener;
+}
 
-bool SkeletonAnimation::setSkin(const char* skinName) { return skeleton->setSkinByName(skinName); }
+bool SkeletonAnimation::setSkin(const char* skinName) {
+    return skeleton->setSkinByName(skinName);
+}
 
 void SkeletonAnimation::setToSetupPose() {
     skeleton->setToSetupPose();
@@ -121,15 +133,21 @@ void SkeletonAnimation::setBonesToSetupPose() {
     skeleton->updateWorldTransform();
 }
 
-void SkeletonAnimation::setSlotsToSetupPose() { skeleton->setSlotsToSetupPose(); }
+void SkeletonAnimation::setSlotsToSetupPose() {
+    skeleton->setSlotsToSetupPose();
+}
 
 bool SkeletonAnimation::setAttachment(const char* slotName, const char* attachmentName) {
     return skeleton->setAttachment(slotName, attachmentName ? attachmentName : "");
 }
 
-spBone* SkeletonAnimation::findBone(const char* boneName) const { return skeleton->findBone(boneName); }
+spBone* SkeletonAnimation::findBone(const char* boneName) const {
+    return skeleton->findBone(boneName);
+}
 
-spSlot* SkeletonAnimation::findSlot(const char* slotName) const { return skeleton->findSlot(slotName); }
+spSlot* SkeletonAnimation::findSlot(const char* slotName) const {
+    return skeleton->findSlot(slotName);
+}
 
 void SkeletonAnimation::update(float dt) {
     CCNodeRGBA::update(dt);
@@ -155,8 +173,7 @@ CCTexture2D* SkeletonAnimation::textureFor(const spAtlasPage* page) {
     return texture;
 }
 
-ccColor4B SkeletonAnimation::vertexColor(const spSlot& slot, float r, float g, float b, float a,
-                                         bool premultiplied) {
+ccColor4B SkeletonAnimation::vertexColor(const spSlot& slot, float r, float g, float b, float a, bool premultiplied) {
     const ccColor3B& tint = getDisplayedColor();
     float alpha = skeleton->a * slot.a * a * float(getDisplayedOpacity()) / 255.0f;
     float factor = premultiplied ? alpha : 1.0f;

@@ -90,16 +90,16 @@ private:
     void flushQuads(engine::CCTexture2D* texture);
     void useBlendFor(engine::CCTexture2D* texture);
 
-    spSkeletonData* skeletonData = nullptr;                   // shared or ownedData; null before init
-    std::unique_ptr<spAtlas> ownedAtlas;                      // read by createWithFile; null otherwise
-    std::unique_ptr<spSkeletonData> ownedData;                // read by createWithFile; null otherwise
-    std::unique_ptr<spSkeleton> skeleton;                     // null before init
-    std::unique_ptr<spAnimationStateData> ownStateData;       // this node's mixes
-    std::unique_ptr<spAnimationState> state;                  // over ownStateData or shared data
-    EventListener eventListener;                              // empty when none
-    engine::CCTextureAtlas* quadBatch = nullptr;              // owned; quads of one texture run; null before the first draw
+    spSkeletonData* skeletonData = nullptr;              // shared or ownedData; null before init
+    std::unique_ptr<spAtlas> ownedAtlas;                 // read by createWithFile; null otherwise
+    std::unique_ptr<spSkeletonData> ownedData;           // read by createWithFile; null otherwise
+    std::unique_ptr<spSkeleton> skeleton;                // null before init
+    std::unique_ptr<spAnimationStateData> ownStateData;  // this node's mixes
+    std::unique_ptr<spAnimationState> state;             // over ownStateData or shared data
+    EventListener eventListener;                         // empty when none
+    engine::CCTextureAtlas* quadBatch = nullptr;         // owned; quads of one texture run; null before the first draw
     std::vector<std::pair<const spAtlasPage*, engine::CCTexture2D*>> pageTextures;  // retained
-    std::vector<float> worldVertices;                         // scratch for meshes
+    std::vector<float> worldVertices;                                               // scratch for meshes
 };
 
 }  // namespace spine

@@ -58,7 +58,9 @@ void spAnimationState::clearTrack(int trackIndex) {
     if (trackIndex >= 0 && size_t(trackIndex) < tracks.size()) tracks[size_t(trackIndex)].reset();
 }
 
-void spAnimationState::clearTracks() { tracks.clear(); }
+void spAnimationState::clearTracks() {
+    tracks.clear();
+}
 
 spTrackEntry* spAnimationState::getCurrent(int trackIndex) const {
     if (trackIndex < 0 || size_t(trackIndex) >= tracks.size()) return nullptr;

@@ -78,8 +78,7 @@ std::unique_ptr<spAtlas> spAtlas::createFromFile(const std::string& path, std::s
     return atlas;
 }
 
-bool spAtlas::parseLine(const std::string& line, int lineNumber, const std::string& imageFolder,
-                        std::string* error) {
+bool spAtlas::parseLine(const std::string& line, int lineNumber, const std::string& imageFolder, std::string* error) {
     std::istringstream in(line);
     std::string keyword;
     if (!(in >> keyword) || keyword[0] == '#') return true;
@@ -99,7 +98,8 @@ bool spAtlas::parseLine(const std::string& line, int lineNumber, const std::stri
     int rotate = 0;
     if (!(in >> region->x >> region->y >> region->width >> region->height >> rotate >> region->offsetX >>
           region->offsetY >> region->originalWidth >> region->originalHeight))
-        return fail(error, lineNumber, "region needs x y width height rotate offsetX offsetY originalWidth originalHeight");
+        return fail(error, lineNumber,
+                    "region needs x y width height rotate offsetX offsetY originalWidth originalHeight");
     region->name = restOfLine(in);
     if (region->name.empty()) return fail(error, lineNumber, "region needs a name");
     const spAtlasPage& page = *pages.back();

@@ -25,11 +25,11 @@ struct spAtlasRegion {
     std::string name;
     const spAtlasPage* page = nullptr;
     int x = 0, y = 0;
-    int width = 0, height = 0;            // the trimmed picture, unrotated
+    int width = 0, height = 0;  // the trimmed picture, unrotated
     bool rotate = false;
-    int offsetX = 0, offsetY = 0;         // trimmed picture inside the original, from its bottom left
+    int offsetX = 0, offsetY = 0;  // trimmed picture inside the original, from its bottom left
     int originalWidth = 0, originalHeight = 0;
-    float u = 0, v = 0, u2 = 0, v2 = 0;   // texture coordinates of the covered page rectangle
+    float u = 0, v = 0, u2 = 0, v2 = 0;  // texture coordinates of the covered page rectangle
 };
 
 class spAtlas {

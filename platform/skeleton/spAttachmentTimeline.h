@@ -24,7 +24,7 @@ public:
     int getSlotIndex() const { return slotIndex; }
 
 private:
-    int slotIndex;                        // in the skeleton's slot list
+    int slotIndex;                            // in the skeleton's slot list
     std::vector<std::string> attachmentKeys;  // per key; empty for none
 };
 

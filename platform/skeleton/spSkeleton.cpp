@@ -86,13 +86,17 @@ spBone* spSkeleton::findBone(const std::string& boneName) const {
     return index < 0 ? nullptr : bones[size_t(index)].get();
 }
 
-int spSkeleton::findBoneIndex(const std::string& boneName) const { return data->findBoneIndex(boneName); }
+int spSkeleton::findBoneIndex(const std::string& boneName) const {
+    return data->findBoneIndex(boneName);
+}
 
 spSlot* spSkeleton::findSlot(const std::string& slotName) const {
     int index = findSlotIndex(slotName);
     return index < 0 ? nullptr : slots[size_t(index)].get();
 }
 
-int spSkeleton::findSlotIndex(const std::string& slotName) const { return data->findSlotIndex(slotName); }
+int spSkeleton::findSlotIndex(const std::string& slotName) const {
+    return data->findSlotIndex(slotName);
+}
 
 }  // namespace spine

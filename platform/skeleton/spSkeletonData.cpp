@@ -18,13 +18,17 @@ T* byName(const std::vector<std::unique_ptr<T>>& list, const std::string& name) 
 }
 }  // namespace
 
-spBoneData* spSkeletonData::findBone(const std::string& boneName) const { return byName(bones, boneName); }
+spBoneData* spSkeletonData::findBone(const std::string& boneName) const {
+    return byName(bones, boneName);
+}
 
 int spSkeletonData::findBoneIndex(const std::string& boneName) const {
     return indexByName(bones, boneName, [](const spBoneData& bone) -> const std::string& { return bone.name; });
 }
 
-spSlotData* spSkeletonData::findSlot(const std::string& slotName) const { return byName(slots, slotName); }
+spSlotData* spSkeletonData::findSlot(const std::string& slotName) const {
+    return byName(slots, slotName);
+}
 
 int spSkeletonData::findSlotIndex(const std::string& slotName) const {
     return indexByName(slots, slotName, [](const spSlotData& slot) -> const std::string& { return slot.name; });
@@ -35,7 +39,9 @@ spSkin* spSkeletonData::findSkin(const std::string& skinName) const {
     return index < 0 ? nullptr : skins[size_t(index)].get();
 }
 
-spEventData* spSkeletonData::findEvent(const std::string& eventName) const { return byName(events, eventName); }
+spEventData* spSkeletonData::findEvent(const std::string& eventName) const {
+    return byName(events, eventName);
+}
 
 spAnimation* spSkeletonData::findAnimation(const std::string& animationName) const {
     int index = indexByName(animations, animationName,

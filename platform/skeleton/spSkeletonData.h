@@ -27,7 +27,7 @@ public:
     spAnimation* findAnimation(const std::string& animationName) const;
 
     std::string name;
-    float width = 0, height = 0;  // bounds of the set-up pose, for layout
+    float width = 0, height = 0;                     // bounds of the set-up pose, for layout
     std::vector<std::unique_ptr<spBoneData>> bones;  // parents before children
     std::vector<std::unique_ptr<spSlotData>> slots;  // in set-up draw order
     std::vector<std::unique_ptr<spSkin>> skins;

@@ -28,9 +28,13 @@ struct ReadError {
     std::string message;
 };
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) { throw ReadError{where + ": " + what}; }
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw ReadError{where + ": " + what};
+}
 
-std::string at(const std::string& where, size_t index) { return where + "[" + std::to_string(index) + "]"; }
+std::string at(const std::string& where, size_t index) {
+    return where + "[" + std::to_string(index) + "]";
+}
 
 const Value& member(const Value& object, const char* key, const std::string& where) {
     auto found = object.FindMember(key);
@@ -235,8 +239,7 @@ private:
         if (uvs.Size() == 0 || uvs.Size() % 2 != 0) fail(where + ".uvs", "expected u, v pairs");
         for (size_t i = 0; i < uvs.Size(); ++i)
             mesh->regionUVs.push_back(numberOf(uvs[rapidjson::SizeType(i)], at(where + ".uvs", i)));
-        readWeightedVertices(arrayOf(member(json, "vertices", where), where + ".vertices"), where + ".vertices",
-                             *mesh);
+        readWeightedVertices(arrayOf(member(json, "vertices", where), where + ".vertices"), where + ".vertices", *mesh);
         const Value& triangles = arrayOf(member(json, "triangles", where), where + ".triangles");
         if (triangles.Size() % 3 != 0) fail(where + ".triangles", "expected vertex index triples");
         for (size_t i = 0; i < triangles.Size(); ++i) {
@@ -355,7 +358,8 @@ private:
         float identity = kind == spBoneTimeline::Kind::Scale ? 1 : 0;
         float factor = kind == spBoneTimeline::Kind::Translate ? scale : 1;
         forEachKey(*keys, where + "." + name, [&](const Value& key, const std::string& place, float time) {
-            float x = rotate ? optionalFloat(key, "angle", 0, place) : optionalFloat(key, "x", identity, place) * factor;
+            float x =
+                rotate ? optionalFloat(key, "angle", 0, place) : optionalFloat(key, "x", identity, place) * factor;
             float y = rotate ? 0 : optionalFloat(key, "y", identity, place) * factor;
             timeline->addKey(time, isStepped(key, place), x, y);
         });
@@ -372,9 +376,10 @@ private:
             if (slotIndex < 0) fail(place, "slot '" + slotName + "' not found");
             if (const Value* keys = optionalArray(json, "attachment", place)) {
                 auto timeline = std::make_unique<spAttachmentTimeline>(slotIndex);
-                forEachKey(*keys, place + ".attachment", [&](const Value& key, const std::string& keyPlace, float time) {
-                    timeline->addKey(time, optionalString(key, "name", "", keyPlace));
-                });
+                forEachKey(*keys, place + ".attachment",
+                           [&](const Value& key, const std::string& keyPlace, float time) {
+                               timeline->addKey(time, optionalString(key, "name", "", keyPlace));
+                           });
                 if (timeline->getKeyCount() > 0) timelines.push_back(std::move(timeline));
             }
             if (const Value* keys = optionalArray(json, "color", place)) {
@@ -410,7 +415,7 @@ private:
 
     const spAtlas& atlas;
     float scale;
-    std::unique_ptr<spSkeletonData> data;                  // being read
+    std::unique_ptr<spSkeletonData> data;                // being read
     std::vector<std::unique_ptr<spTimeline>> timelines;  // of the animation being read
 };
 

@@ -16,9 +16,9 @@ class spAttachment;
 // One (slot, key) -> attachment mapping in a skin's singly linked list.
 struct spSkinEntry {
     int slotIndex = 0;
-    std::string name;                      // the key, e.g. the slot's own name
-    spAttachment* attachment = nullptr;    // not owned by the entry
-    spSkinEntry* next = nullptr;           // owned by the skin; null at the end
+    std::string name;                    // the key, e.g. the slot's own name
+    spAttachment* attachment = nullptr;  // not owned by the entry
+    spSkinEntry* next = nullptr;         // owned by the skin; null at the end
 };
 
 class spSkin {
@@ -40,13 +40,13 @@ public:
 
     // Queries.
     const std::string& getName() const { return name; }
-    spSkinEntry* getEntries() const { return entries; }  // front first; null when empty
+    spSkinEntry* getEntries() const { return entries; }                        // front first; null when empty
     spAttachment* getAttachment(int slotIndex, const std::string& key) const;  // null when absent
-    spSkinEntry* findEntry(int slotIndex, const std::string& key) const;      // first match or null
+    spSkinEntry* findEntry(int slotIndex, const std::string& key) const;       // first match or null
 
 private:
     std::string name;
-    spSkinEntry* entries = nullptr;                          // front of the list; null when empty
+    spSkinEntry* entries = nullptr;                               // front of the list; null when empty
     std::vector<std::unique_ptr<spAttachment>> ownedAttachments;  // read from the file
 };
 

@@ -16,8 +16,7 @@ class spSkeleton;
 class spSkinnedMeshAttachment : public spAttachment {
 public:
     // Creation.
-    explicit spSkinnedMeshAttachment(std::string name)
-        : spAttachment(std::move(name), spAttachmentType::SkinnedMesh) {}
+    explicit spSkinnedMeshAttachment(std::string name) : spAttachment(std::move(name), spAttachmentType::SkinnedMesh) {}
 
     // Changes: show a region, then recompute the texture coordinates from
     // regionUVs after either changes.
@@ -35,10 +34,10 @@ public:
     // Per bone of a vertex: x and y in that bone's space, then the weight.
     std::vector<float> weights;
     std::vector<unsigned short> triangles;  // vertex indices, three per triangle
-    std::vector<float> regionUVs;  // per vertex u, v across the picture (0 to 1, v down)
-    std::vector<float> uvs;        // per vertex texture coordinates on the page
-    int hullLength = 0;            // vertices on the outline, times 2
-    std::vector<int> edges;        // pairs of vertex indices times 2, for editors
+    std::vector<float> regionUVs;           // per vertex u, v across the picture (0 to 1, v down)
+    std::vector<float> uvs;                 // per vertex texture coordinates on the page
+    int hullLength = 0;                     // vertices on the outline, times 2
+    std::vector<int> edges;                 // pairs of vertex indices times 2, for editors
     float width = 0, height = 0;
     float r = 1, g = 1, b = 1, a = 1;
     const spAtlasRegion* region = nullptr;  // none until setRegion

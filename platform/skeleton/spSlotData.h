@@ -10,7 +10,7 @@ namespace spine {
 struct spBoneData;
 
 struct spSlotData {
-    int index = 0;                   // place in the skeleton data's slot list
+    int index = 0;  // place in the skeleton data's slot list
     std::string name;
     const spBoneData* boneData = nullptr;
     float r = 1, g = 1, b = 1, a = 1;  // tint, 0 to 1

@@ -20,7 +20,7 @@ struct spTrackEntry {
     float time = 0;       // seconds since it started, loops included
     float lastTime = -1;  // time when last applied; below 0 before the first apply
     float timeScale = 1;
-    float mixTime = 0, mixDuration = 0;     // fade in from previous
+    float mixTime = 0, mixDuration = 0;      // fade in from previous
     std::unique_ptr<spTrackEntry> previous;  // fading out; null when none
     std::unique_ptr<spTrackEntry> next;      // queued after this one; null when none
 };

@@ -15,8 +15,8 @@ class KVActivityReports {
 public:
     // A rumor just learned; refId is -1 when none was.
     struct Rumor {
-        int kind = 0;          // 1 zone, 2 system, 3 quadrant
-        int refId = -1;        // the rumor's type
+        int kind = 0;    // 1 zone, 2 system, 3 quadrant
+        int refId = -1;  // the rumor's type
         int turnStarted = 0;
         std::string title;
         std::string text;
@@ -35,6 +35,5 @@ public:
     // A talent's event entry (headline, talent, the talent's job name), with
     // a second text line when detail is not empty, marked with the holder.
     virtual KVEShipsLogModel* talentEntry(int turn, const std::string& title, KVETalentModel* talent,
-                                          const std::string& jobName, const std::string& detail,
-                                          int characterId) = 0;
+                                          const std::string& jobName, const std::string& detail, int characterId) = 0;
 };

@@ -112,14 +112,14 @@ private:
     engine::CCDictionary* propertiesAt(const engine::CCPoint& tile);
     engine::CCDictionary* propertiesOf(int gid);
 
-    engine::CCTMXTiledMap* tileMap = nullptr;            // the map; null until built
-    engine::CCTMXLayer* propertyLayer = nullptr;         // its GIDs select tile properties
-    engine::CCTMXLayer* blockLayer = nullptr;            // non-zero closes a tile
-    engine::CCTMXLayer* markerLayer = nullptr;           // non-zero closes a tile unless ignored
-    engine::CCTMXLayer* terrainLayer = nullptr;          // step costs of walking figures
-    engine::CCTMXLayer* spareLayer = nullptr;            // unused
-    engine::CCTMXLayer* blocksLayer = nullptr;           // the region map's "Blocks" layer
-    engine::CCTMXObjectGroup* blocksObjects = nullptr;   // the region map's "Blocks" group
-    std::set<int32_t> openGids;                          // GIDs found to pass isTileInsideMap
-    std::set<int32_t> passableGids;                      // GIDs found to pass isTileWithinMap
+    engine::CCTMXTiledMap* tileMap = nullptr;           // the map; null until built
+    engine::CCTMXLayer* propertyLayer = nullptr;        // its GIDs select tile properties
+    engine::CCTMXLayer* blockLayer = nullptr;           // non-zero closes a tile
+    engine::CCTMXLayer* markerLayer = nullptr;          // non-zero closes a tile unless ignored
+    engine::CCTMXLayer* terrainLayer = nullptr;         // step costs of walking figures
+    engine::CCTMXLayer* spareLayer = nullptr;           // unused
+    engine::CCTMXLayer* blocksLayer = nullptr;          // the region map's "Blocks" layer
+    engine::CCTMXObjectGroup* blocksObjects = nullptr;  // the region map's "Blocks" group
+    std::set<int32_t> openGids;                         // GIDs found to pass isTileInsideMap
+    std::set<int32_t> passableGids;                     // GIDs found to pass isTileWithinMap
 };

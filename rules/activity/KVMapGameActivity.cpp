@@ -75,8 +75,7 @@ struct LevelBonus {
     int boosts;
 };
 
-LevelBonus levelBonus(int level)
-{
+LevelBonus levelBonus(int level) {
     if (level <= 1) return {0, 0, 0};
     if (level <= 4) return {1, 1, 0};
     if (level <= 7) return {2, 2, 0};
@@ -87,23 +86,57 @@ LevelBonus levelBonus(int level)
     return {4, 3, 3};
 }
 
-std::pair<Attribute, Attribute> jobAttributes(int jobId)
-{
+std::pair<Attribute, Attribute> jobAttributes(int jobId) {
     switch (jobId) {
-    case 1: return {Fortitude, Resilience};
-    case 2: case 6: case 10: case 11: case 16: case 17: case 22: case 24: case 33: case 36:
+    case 1:
+        return {Fortitude, Resilience};
+    case 2:
+    case 6:
+    case 10:
+    case 11:
+    case 16:
+    case 17:
+    case 22:
+    case 24:
+    case 33:
+    case 36:
         return {Quickness, Resilience};
-    case 3: case 14: case 32: return {Quickness, Charisma};
-    case 4: case 35: case 38: return {Fortitude, Quickness};
-    case 5: case 15: return {Fortitude, Strength};
-    case 8: case 25: return {Strength, Fortitude};
-    case 12: case 13: case 23: case 27: return {Charisma, Wisdom};
-    case 18: case 19: return {Wisdom, Fortitude};
-    case 20: return {Resilience, Fortitude};
-    case 26: return {Wisdom, Charisma};
-    case 28: case 30: case 34: return {Resilience, Charisma};
-    case 29: case 31: case 39: return {Resilience, Quickness};
-    default: return {Quickness, Fortitude};
+    case 3:
+    case 14:
+    case 32:
+        return {Quickness, Charisma};
+    case 4:
+    case 35:
+    case 38:
+        return {Fortitude, Quickness};
+    case 5:
+    case 15:
+        return {Fortitude, Strength};
+    case 8:
+    case 25:
+        return {Strength, Fortitude};
+    case 12:
+    case 13:
+    case 23:
+    case 27:
+        return {Charisma, Wisdom};
+    case 18:
+    case 19:
+        return {Wisdom, Fortitude};
+    case 20:
+        return {Resilience, Fortitude};
+    case 26:
+        return {Wisdom, Charisma};
+    case 28:
+    case 30:
+    case 34:
+        return {Resilience, Charisma};
+    case 29:
+    case 31:
+    case 39:
+        return {Resilience, Quickness};
+    default:
+        return {Quickness, Fortitude};
     }
 }
 
@@ -112,15 +145,13 @@ using Attributes = std::array<int, 7>;
 
 // 10 plus a bonus draw and a draw against the place's rating, at most 30;
 // the bonus is drawn first.
-int rollAttribute(int bonusRange, int base)
-{
+int rollAttribute(int bonusRange, int base) {
     const int bonus = randomFrom1(bonusRange);
     const int rating = randomFrom1(base);
     return std::min(kAttributeCap, 10 + bonus + rating);
 }
 
-Attributes rollAttributes(int bonusRange, KVEMapPlanetModel* world, KVEMapZoneModel* zone)
-{
+Attributes rollAttributes(int bonusRange, KVEMapPlanetModel* world, KVEMapZoneModel* zone) {
     Attributes values{};
     const int hardship = std::max(zone->getMilitaryRating(), world->getDanger());
     values[Quickness] = rollAttribute(bonusRange, zone->getPopulationRating());
@@ -132,8 +163,7 @@ Attributes rollAttributes(int bonusRange, KVEMapPlanetModel* world, KVEMapZoneMo
     return values;
 }
 
-void applyLevelBonus(Attributes& values, int level, int jobId, bool factionMatch)
-{
+void applyLevelBonus(Attributes& values, int level, int jobId, bool factionMatch) {
     LevelBonus bonus = levelBonus(level);
     if (factionMatch) {
         ++bonus.primary;
@@ -152,8 +182,7 @@ void applyLevelBonus(Attributes& values, int level, int jobId, bool factionMatch
     }
 }
 
-void storeAttributes(KVEGameCharacterModel* member, const Attributes& values)
-{
+void storeAttributes(KVEGameCharacterModel* member, const Attributes& values) {
     member->setAttQuickness(values[Quickness]);
     member->setAttStrength(values[Strength]);
     member->setAttFortitude(values[Fortitude]);
@@ -163,8 +192,7 @@ void storeAttributes(KVEGameCharacterModel* member, const Attributes& values)
 }
 
 // Factions that recruit as Independents.
-int recruitFaction(int factionId)
-{
+int recruitFaction(int factionId) {
     if (factionId == 10 || factionId == 12 || isXenoFaction(factionId)) {
         return 0;
     }
@@ -172,8 +200,7 @@ int recruitFaction(int factionId)
 }
 
 template <class Rumor>
-void fillRumor(KVActivityReports::Rumor& learned, int kind, Rumor* rumor)
-{
+void fillRumor(KVActivityReports::Rumor& learned, int kind, Rumor* rumor) {
     learned.kind = kind;
     learned.refId = rumor->getRumorType();
     learned.turnStarted = rumor->getTurnStarted();
@@ -183,55 +210,72 @@ void fillRumor(KVActivityReports::Rumor& learned, int kind, Rumor* rumor)
 
 // ---- Wiring and state
 
-void KVMapGameActivity::setReports(KVActivityReports* reports)
-{
+void KVMapGameActivity::setReports(KVActivityReports* reports) {
     g_reports = reports;
 }
 
-void KVMapGameActivity::setCreatureSkeletonHook(CreatureSkeletonHook hook)
-{
+void KVMapGameActivity::setCreatureSkeletonHook(CreatureSkeletonHook hook) {
     g_skeletonHook = hook;
 }
 
-KWGGameDb* KVMapGameActivity::getGameDb() { return m_gameDb; }
-void KVMapGameActivity::setGameDb(KWGGameDb* gameDb) { m_gameDb = gameDb; }
-KVXCoreDb* KVMapGameActivity::getCoreDb() { return m_coreDb; }
-void KVMapGameActivity::setCoreDb(KVXCoreDb* coreDb) { m_coreDb = coreDb; }
-KWGDataDb* KVMapGameActivity::getDataDb() { return m_dataDb; }
-void KVMapGameActivity::setDataDb(KWGDataDb* dataDb) { m_dataDb = dataDb; }
-KVECoreDataModel* KVMapGameActivity::getCoreData() { return m_coreData; }
-void KVMapGameActivity::setCoreData(KVECoreDataModel* coreData) { m_coreData = coreData; }
-KVXGameDataModel* KVMapGameActivity::getGameData() { return m_gameData; }
-void KVMapGameActivity::setGameData(KVXGameDataModel* gameData) { m_gameData = gameData; }
-KVRegionMapBase* KVMapGameActivity::getRegionMap() { return m_regionMap; }
-void KVMapGameActivity::setRegionMap(KVRegionMapBase* regionMap) { m_regionMap = regionMap; }
+KWGGameDb* KVMapGameActivity::getGameDb() {
+    return m_gameDb;
+}
+void KVMapGameActivity::setGameDb(KWGGameDb* gameDb) {
+    m_gameDb = gameDb;
+}
+KVXCoreDb* KVMapGameActivity::getCoreDb() {
+    return m_coreDb;
+}
+void KVMapGameActivity::setCoreDb(KVXCoreDb* coreDb) {
+    m_coreDb = coreDb;
+}
+KWGDataDb* KVMapGameActivity::getDataDb() {
+    return m_dataDb;
+}
+void KVMapGameActivity::setDataDb(KWGDataDb* dataDb) {
+    m_dataDb = dataDb;
+}
+KVECoreDataModel* KVMapGameActivity::getCoreData() {
+    return m_coreData;
+}
+void KVMapGameActivity::setCoreData(KVECoreDataModel* coreData) {
+    m_coreData = coreData;
+}
+KVXGameDataModel* KVMapGameActivity::getGameData() {
+    return m_gameData;
+}
+void KVMapGameActivity::setGameData(KVXGameDataModel* gameData) {
+    m_gameData = gameData;
+}
+KVRegionMapBase* KVMapGameActivity::getRegionMap() {
+    return m_regionMap;
+}
+void KVMapGameActivity::setRegionMap(KVRegionMapBase* regionMap) {
+    m_regionMap = regionMap;
+}
 
-void KVMapGameActivity::setMapTile(const engine::CCPoint& tile)
-{
+void KVMapGameActivity::setMapTile(const engine::CCPoint& tile) {
     m_tileY = static_cast<int>(tile.y);
     m_tileX = static_cast<int>(tile.x);
 }
 
-int KVMapGameActivity::currentTurn()
-{
+int KVMapGameActivity::currentTurn() {
     return m_gameData->getTurn();
 }
 
-int KVMapGameActivity::playerShipId()
-{
+int KVMapGameActivity::playerShipId() {
     return m_regionMap->getShipSprite()->getShip()->getId();
 }
 
-void KVMapGameActivity::countScore(int scoreType)
-{
+void KVMapGameActivity::countScore(int scoreType) {
     KVEGameScoreModel* score = m_gameDb->readGameScore(scoreType);
     score->setScoreValue(score->getScoreValue() + 1);
     m_gameDb->updateGameScore(score);
     m_regionMap->checkAwards(score);
 }
 
-void KVMapGameActivity::writeCaptainsLog(int entryType, const std::string& text)
-{
+void KVMapGameActivity::writeCaptainsLog(int entryType, const std::string& text) {
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setGameTurn(currentTurn());
     entry->setLogEntry(text);
@@ -242,20 +286,17 @@ void KVMapGameActivity::writeCaptainsLog(int entryType, const std::string& text)
 
 // ---- Rumors and contacts
 
-KVEGenericTableItem* KVMapGameActivity::learnRandomRumor()
-{
+KVEGenericTableItem* KVMapGameActivity::learnRandomRumor() {
     const KVActivityReports::Rumor rumor = learnRumor(false);
     return g_reports != nullptr ? g_reports->rumorItem(rumor) : nullptr;
 }
 
-KVEGenericTableItem* KVMapGameActivity::learnSystemRumor()
-{
+KVEGenericTableItem* KVMapGameActivity::learnSystemRumor() {
     const KVActivityReports::Rumor rumor = learnRumor(true);
     return g_reports != nullptr ? g_reports->rumorItem(rumor) : nullptr;
 }
 
-KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
-{
+KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly) {
     KVActivityReports::Rumor learned;
     int kind = 2;
     if (!systemOnly) {
@@ -312,8 +353,7 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly)
     return learned;
 }
 
-KVEGameContactModel* KVMapGameActivity::introduceContact(int factionId, int zoneId, bool wildZone)
-{
+KVEGameContactModel* KVMapGameActivity::introduceContact(int factionId, int zoneId, bool wildZone) {
     KVEGameContactModel* contact = nullptr;
     if (zoneId == -1) {
         if (factionId == -1) {
@@ -325,8 +365,8 @@ KVEGameContactModel* KVMapGameActivity::introduceContact(int factionId, int zone
         }
         contact = m_gameDb->readGameContactRandomByFaction(factionId, 0);
     } else {
-        contact = wildZone ? m_gameDb->readGameContactRandomFromWildZone()
-                           : m_gameDb->readGameContactRandomByZone(zoneId);
+        contact =
+            wildZone ? m_gameDb->readGameContactRandomFromWildZone() : m_gameDb->readGameContactRandomByZone(zoneId);
     }
     if (contact == nullptr || contact->getId() == -1) {
         return nullptr;
@@ -353,15 +393,13 @@ KVEGameContactModel* KVMapGameActivity::introduceContact(int factionId, int zone
 
 // ---- Talents
 
-bool KVMapGameActivity::reportRumorByTalent(KVETalentModel* talent)
-{
+bool KVMapGameActivity::reportRumorByTalent(KVETalentModel* talent) {
     const KVActivityReports::Rumor rumor = learnRumor(false);
     if (rumor.refId == -1) {
         return false;
     }
     if (g_reports != nullptr) {
-        KVEGameCharacterModel* holder =
-            m_regionMap->getShipSprite()->findCrewMember(talent->getGameCharacterId());
+        KVEGameCharacterModel* holder = m_regionMap->getShipSprite()->findCrewMember(talent->getGameCharacterId());
         KVEShipsLogModel* entry = g_reports->rumorEntry(
             currentTurn(), g_reports->rumorItem(rumor), holder != nullptr ? holder->getGameCharacterId() : -1,
             talent->iconPath(), rowFormat("Learned Rumor by Talent: %s", talent->getTalentName().c_str()));
@@ -370,8 +408,7 @@ bool KVMapGameActivity::reportRumorByTalent(KVETalentModel* talent)
     return true;
 }
 
-void KVMapGameActivity::postTalentEntry(const std::string& title, KVETalentModel* talent, const std::string& detail)
-{
+void KVMapGameActivity::postTalentEntry(const std::string& title, KVETalentModel* talent, const std::string& detail) {
     if (g_reports == nullptr) {
         return;
     }
@@ -381,22 +418,19 @@ void KVMapGameActivity::postTalentEntry(const std::string& title, KVETalentModel
     m_regionMap->postLogEvent(entry, true);
 }
 
-bool KVMapGameActivity::reportContactByTalent(KVETalentModel* talent, int factionId)
-{
+bool KVMapGameActivity::reportContactByTalent(KVETalentModel* talent, int factionId) {
     KVEGameContactModel* contact = introduceContact(factionId, -1, false);
     if (contact == nullptr) {
         return false;
     }
-    postTalentEntry(rowFormat("Learned of %s %s", factionShortName(contact->getFactionId()), contact->title().c_str()),
-                    talent,
-                    rowFormat("%s %s resides on %s in the %s.", contact->title().c_str(),
-                              contact->getDisplayName().c_str(), contact->getZoneName().c_str(),
-                              contact->getQuadName().c_str()));
+    postTalentEntry(
+        rowFormat("Learned of %s %s", factionShortName(contact->getFactionId()), contact->title().c_str()), talent,
+        rowFormat("%s %s resides on %s in the %s.", contact->title().c_str(), contact->getDisplayName().c_str(),
+                  contact->getZoneName().c_str(), contact->getQuadName().c_str()));
     return true;
 }
 
-int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId)
-{
+int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId) {
     const int turn = currentTurn();
     KVETalentModel* talent = m_gameDb->readTalentUsableRandom(turn, actionType, playerShipId());
     if (talent == nullptr || talent->getId() == -1) {
@@ -424,8 +458,7 @@ int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId)
 // ---- Recruiting
 
 int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bool asOfficer, KVEMapPlanetModel* world,
-                                         KVEMapZoneModel* zone, bool useTalents)
-{
+                                         KVEMapZoneModel* zone, bool useTalents) {
     const int turn = currentTurn();
     KVMapShipSpriteBase* ship = m_regionMap->getShipSprite();
     const int payRate = asOfficer ? zone->getEconRating() + 30 : zone->getEconRating() - world->getDanger() + 15;
@@ -526,17 +559,16 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
     if (talentUsed) {
         m_gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
-    writeCaptainsLog(kLogRecruit,
-                     rowFormat("Recruited %s %s (level %d %s) in %s.", roleName(crewKind),
-                               recruit->getDisplayName().c_str(), recruit->getLevel(),
-                               m_dataDb->readJobConfigName(jobId, false).c_str(), zone->getName().c_str()));
+    writeCaptainsLog(
+        kLogRecruit,
+        rowFormat("Recruited %s %s (level %d %s) in %s.", roleName(crewKind), recruit->getDisplayName().c_str(),
+                  recruit->getLevel(), m_dataDb->readJobConfigName(jobId, false).c_str(), zone->getName().c_str()));
     return characterId;
 }
 
 // ---- Trait events
 
-int KVMapGameActivity::applyCrewTraitEvents(int actionType)
-{
+int KVMapGameActivity::applyCrewTraitEvents(int actionType) {
     engine::CCArray* traits = m_gameDb->readGameCharacterTraitsByAction(actionType, playerShipId());
     for (unsigned int i = 0; i < traits->count(); ++i) {
         auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
@@ -545,8 +577,7 @@ int KVMapGameActivity::applyCrewTraitEvents(int actionType)
     return -1;
 }
 
-void KVMapGameActivity::applyTraitEvent(int traitId, int traitRowId, int characterId)
-{
+void KVMapGameActivity::applyTraitEvent(int traitId, int traitRowId, int characterId) {
     switch (traitId) {
     case 23:
         m_regionMap->raiseCrewSpirit(characterId, randomBelow(5) + 5, false);
@@ -583,8 +614,7 @@ void KVMapGameActivity::applyTraitEvent(int traitId, int traitRowId, int charact
     }
 }
 
-void KVMapGameActivity::reloadMember(KVEGameCharacterModel* member)
-{
+void KVMapGameActivity::reloadMember(KVEGameCharacterModel* member) {
     if (member == nullptr) {
         return;
     }
@@ -599,8 +629,7 @@ void KVMapGameActivity::reloadMember(KVEGameCharacterModel* member)
 
 // A sick crew brings plague to the zone: the zone's rumor, unless it has
 // one, and its prices are rebuilt.
-void KVMapGameActivity::spreadOutbreak()
-{
+void KVMapGameActivity::spreadOutbreak() {
     KVEMapZoneModel* zone = m_gameDb->readMapZone(m_regionMap->getLandedZoneId());
     KVERumorZoneModel* rumor = m_gameDb->readRumorZone(zone->getId());
     if (rumor != nullptr && rumor->getId() != -1) {
@@ -621,8 +650,7 @@ void KVMapGameActivity::spreadOutbreak()
 
 // ---- Figures
 
-engine::CCNode* KVMapGameActivity::createCharacterSprite(KVEGameCharacterModel* member, KVSpineManager* spineManager)
-{
+engine::CCNode* KVMapGameActivity::createCharacterSprite(KVEGameCharacterModel* member, KVSpineManager* spineManager) {
     if (g_skeletonHook == nullptr) {
         return nullptr;
     }

@@ -36,8 +36,8 @@ public:
     // accessory, two weapon ids, two weapon pictures, first weapon type).
     using CreatureSkeletonHook = engine::CCNode* (*)(KVSpineManager* manager, int bodyKind, int skin, int head,
                                                      int accessory, int weapon1Id, int weapon2Id,
-                                                     const std::string& weapon1Png,
-                                                     const std::string& weapon2Png, int weaponType);
+                                                     const std::string& weapon1Png, const std::string& weapon2Png,
+                                                     int weaponType);
 
     KVMapGameActivity() = default;
     KVMapGameActivity(const KVMapGameActivity&) = delete;
@@ -93,7 +93,7 @@ protected:
     // The rumor learned, for the rules' own use.
     KVActivityReports::Rumor learnRumor(bool systemOnly);
 
-    int m_tileY = 0;                                // the tile the screen concerns
+    int m_tileY = 0;  // the tile the screen concerns
     int m_tileX = 0;
 
 private:
@@ -108,10 +108,10 @@ private:
     void reloadMember(KVEGameCharacterModel* member);
     void spreadOutbreak();
 
-    KWGGameDb* m_gameDb = nullptr;                  // the save; null until set
-    KVXCoreDb* m_coreDb = nullptr;                  // null until set
-    KWGDataDb* m_dataDb = nullptr;                  // the catalogues; null until set
-    KVECoreDataModel* m_coreData = nullptr;         // null until set
-    KVXGameDataModel* m_gameData = nullptr;         // null until set
-    KVRegionMapBase* m_regionMap = nullptr;             // null until set
+    KWGGameDb* m_gameDb = nullptr;           // the save; null until set
+    KVXCoreDb* m_coreDb = nullptr;           // null until set
+    KWGDataDb* m_dataDb = nullptr;           // the catalogues; null until set
+    KVECoreDataModel* m_coreData = nullptr;  // null until set
+    KVXGameDataModel* m_gameData = nullptr;  // null until set
+    KVRegionMapBase* m_regionMap = nullptr;  // null until set
 };

@@ -8,7 +8,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
-}
+}  // namespace engine
 
 class KVEGameCharacterModel;
 class KVEGameShipModel;

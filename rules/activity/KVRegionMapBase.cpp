@@ -27,14 +27,13 @@
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/path/KVEQuadrantRoute.h"
 
-int KVRegionMapBase::planRoute(int targetQuadrantId, int worldId, int startQuadrantId)
-{
+int KVRegionMapBase::planRoute(int targetQuadrantId, int worldId, int startQuadrantId) {
     if (startQuadrantId < 1) {
         startQuadrantId = getCurrentQuadrant()->getId();
     }
     KVMapShipSpriteBase* ship = getShipSprite();
-    return KVEQuadrantRoute::plan(getGameDb(), ship != nullptr ? ship->getShip() : nullptr, targetQuadrantId,
-                                  worldId, startQuadrantId);
+    return KVEQuadrantRoute::plan(getGameDb(), ship != nullptr ? ship->getShip() : nullptr, targetQuadrantId, worldId,
+                                  startQuadrantId);
 }
 
 // ---- Recruits of the story
@@ -47,30 +46,40 @@ struct Rank {
     int payRate;
 };
 
-Rank rankOf(bool officer, KVEMapZoneModel* zone, KVEMapPlanetModel* planet)
-{
+Rank rankOf(bool officer, KVEMapZoneModel* zone, KVEMapPlanetModel* planet) {
     if (officer) {
         return {2, zone->getEconRating() + 30};
     }
     return {3, zone->getEconRating() - planet->getDanger() + 15};
 }
 
-void setAttribute(KVEGameCharacterModel* member, int attribute, int value)
-{
+void setAttribute(KVEGameCharacterModel* member, int attribute, int value) {
     switch (attribute) {
-    case 1: member->setAttStrength(value); break;
-    case 2: member->setAttQuickness(value); break;
-    case 3: member->setAttFortitude(value); break;
-    case 4: member->setAttWisdom(value); break;
-    case 5: member->setAttCharisma(value); break;
-    case 6: member->setAttResilience(value); break;
-    default: break;
+    case 1:
+        member->setAttStrength(value);
+        break;
+    case 2:
+        member->setAttQuickness(value);
+        break;
+    case 3:
+        member->setAttFortitude(value);
+        break;
+    case 4:
+        member->setAttWisdom(value);
+        break;
+    case 5:
+        member->setAttCharisma(value);
+        break;
+    case 6:
+        member->setAttResilience(value);
+        break;
+    default:
+        break;
     }
 }
 
 // Favoured attributes first; each draws a spread on top when it has one.
-void rollTemplateAttributes(KVEGameCharacterModel* member, KVEMissionConfigModel* row)
-{
+void rollTemplateAttributes(KVEGameCharacterModel* member, KVEMissionConfigModel* row) {
     for (int attribute = 1; attribute <= 6; ++attribute) {
         const int plain = randomBelow(3);
         int base = plain + 14;
@@ -87,8 +96,7 @@ void rollTemplateAttributes(KVEGameCharacterModel* member, KVEMissionConfigModel
     }
 }
 
-void rollTemplateSkills(KVEGameCharacterModel* member, KVEMissionConfigModel* row)
-{
+void rollTemplateSkills(KVEGameCharacterModel* member, KVEMissionConfigModel* row) {
     for (int skill = 1; skill <= 17; ++skill) {
         int base = 0;
         if (skill == row->getOption2()) {
@@ -104,8 +112,7 @@ void rollTemplateSkills(KVEGameCharacterModel* member, KVEMissionConfigModel* ro
     }
 }
 
-void insertJob(KWGGameDb* gameDb, int memberId, int jobType, int jobLevel)
-{
+void insertJob(KWGGameDb* gameDb, int memberId, int jobType, int jobLevel) {
     KVEGameJobModel* job = KVEGameJobModel::create();
     job->setGameCharacterId(memberId);
     job->setJobType(jobType);
@@ -114,8 +121,7 @@ void insertJob(KWGGameDb* gameDb, int memberId, int jobType, int jobLevel)
     gameDb->insertGameJob(job);
 }
 
-void insertKnownTrait(KWGGameDb* gameDb, int characterId, int traitId)
-{
+void insertKnownTrait(KWGGameDb* gameDb, int characterId, int traitId) {
     KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
     trait->setGameCharacterId(characterId);
     trait->setTraitId(traitId);
@@ -136,27 +142,54 @@ struct StoryCharacter {
     int id;
     const char* name;
     int primaryJob;
-    int secondJob;   // -1 none
+    int secondJob;  // -1 none
     std::array<int, 3> traits;
     int faceId;
     int crewSkinId;
-    std::array<std::pair<int, int>, 6> attributes;   // spread, base
+    std::array<std::pair<int, int>, 6> attributes;  // spread, base
     std::array<StorySkill, 3> skills;
 };
 
 const StoryCharacter kStoryCharacters[] = {
-    {102, "Tessaly Varn", 26, 2, {107, 52, 97}, 31, 4,
-     {{{6, 16}, {3, 12}, {3, 18}, {3, 24}, {3, 28}, {3, 22}}}, {{{10, 6, 3}, {15, 9, 3}, {1, 3, 3}}}},
-    {202, "Oren Kade", 31, 18, {12, 48, 104}, 126, 102,
-     {{{6, 16}, {3, 15}, {6, 24}, {6, 22}, {2, 28}, {3, 18}}}, {{{6, 9, 3}, {17, 6, 3}, {4, 3, 3}}}},
-    {5000, "Brannoc Hale", 8, -1, {101, 76, 2}, 199, 108,
-     {{{3, 26}, {3, 24}, {3, 18}, {3, 18}, {3, 26}, {3, 20}}}, {{{14, 6, 3}, {3, 9, 3}, {4, 6, 3}}}},
-    {6201, "Iska Morrow", 23, -1, {47, 44, 9}, 7, 4,
-     {{{3, 12}, {6, 22}, {6, 22}, {3, 12}, {3, 16}, {3, 22}}}, {{{14, 3, 3}, {5, 3, 3}, {7, 2, 0}}}},
+    {102,
+     "Tessaly Varn",
+     26,
+     2,
+     {107, 52, 97},
+     31,
+     4,
+     {{{6, 16}, {3, 12}, {3, 18}, {3, 24}, {3, 28}, {3, 22}}},
+     {{{10, 6, 3}, {15, 9, 3}, {1, 3, 3}}}},
+    {202,
+     "Oren Kade",
+     31,
+     18,
+     {12, 48, 104},
+     126,
+     102,
+     {{{6, 16}, {3, 15}, {6, 24}, {6, 22}, {2, 28}, {3, 18}}},
+     {{{6, 9, 3}, {17, 6, 3}, {4, 3, 3}}}},
+    {5000,
+     "Brannoc Hale",
+     8,
+     -1,
+     {101, 76, 2},
+     199,
+     108,
+     {{{3, 26}, {3, 24}, {3, 18}, {3, 18}, {3, 26}, {3, 20}}},
+     {{{14, 6, 3}, {3, 9, 3}, {4, 6, 3}}}},
+    {6201,
+     "Iska Morrow",
+     23,
+     -1,
+     {47, 44, 9},
+     7,
+     4,
+     {{{3, 12}, {6, 22}, {6, 22}, {3, 12}, {3, 16}, {3, 22}}},
+     {{{14, 3, 3}, {5, 3, 3}, {7, 2, 0}}}},
 };
 
-const StoryCharacter* findStoryCharacter(int storyCharacterId)
-{
+const StoryCharacter* findStoryCharacter(int storyCharacterId) {
     for (const StoryCharacter& story : kStoryCharacters) {
         if (story.id == storyCharacterId) {
             return &story;
@@ -169,8 +202,7 @@ const StoryCharacter* findStoryCharacter(int storyCharacterId)
 // numbering of setAttribute.
 const int kStoryAttributeOrder[] = {2, 1, 3, 4, 5, 6};
 
-void countRecruit(KVRegionMapBase* map, KWGGameDb* gameDb)
-{
+void countRecruit(KVRegionMapBase* map, KWGGameDb* gameDb) {
     KVEGameScoreModel* score = gameDb->readGameScore(4);
     score->setScoreValue(score->getScoreValue() + 1);
     gameDb->updateGameScore(score);
@@ -180,8 +212,7 @@ void countRecruit(KVRegionMapBase* map, KWGGameDb* gameDb)
 }  // namespace
 
 int KVRegionMapBase::welcomeRecruit(int characterId, int jobType, int job2Type, const char* logFormat,
-                                const std::string& zoneName)
-{
+                                    const std::string& zoneName) {
     KWGGameDb* gameDb = getGameDb();
     KVEGameCharacterModel* member = gameDb->readGameCharacter(characterId);
     gameDb->completeRecruit(member, *getDataDb(), jobType, job2Type);
@@ -189,9 +220,8 @@ int KVRegionMapBase::welcomeRecruit(int characterId, int jobType, int job2Type, 
     rebuildShipJobs();
 
     char text[512];
-    std::snprintf(text, sizeof(text), logFormat, roleName(member->getCrewTypeId()),
-                  member->getDisplayName().c_str(), member->getLevel(),
-                  getDataDb()->readJobConfigName(jobType, false).c_str(), zoneName.c_str());
+    std::snprintf(text, sizeof(text), logFormat, roleName(member->getCrewTypeId()), member->getDisplayName().c_str(),
+                  member->getLevel(), getDataDb()->readJobConfigName(jobType, false).c_str(), zoneName.c_str());
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setRegionId(getCurrentRegion()->getId());
     entry->setEntryTypeId(8);
@@ -201,8 +231,7 @@ int KVRegionMapBase::welcomeRecruit(int characterId, int jobType, int job2Type, 
     return member->getGameCharacterId();
 }
 
-int KVRegionMapBase::recruitFromTemplate(int groupId, int mapZoneId)
-{
+int KVRegionMapBase::recruitFromTemplate(int groupId, int mapZoneId) {
     KWGGameDb* gameDb = getGameDb();
     KWGDataDb* dataDb = getDataDb();
     KVMapShipSpriteBase* ship = getShipSprite();
@@ -255,8 +284,7 @@ int KVRegionMapBase::recruitFromTemplate(int groupId, int mapZoneId)
 }
 
 int KVRegionMapBase::recruitStoryCharacter(int storyCharacterId, int level, int factionId, bool isOfficer,
-                                       KVEMapPlanetModel* planet, KVEMapZoneModel* zone)
-{
+                                           KVEMapPlanetModel* planet, KVEMapZoneModel* zone) {
     const StoryCharacter* story = findStoryCharacter(storyCharacterId);
     if (story == nullptr) {
         return -1;

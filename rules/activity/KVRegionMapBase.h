@@ -73,12 +73,11 @@ public:
     virtual int recruitFromTemplate(int groupId, int mapZoneId);
     // One of the story characters 102, 202, 5000 and 6201 (the planet is the
     // zone's); answers its character id, or -1 for any other id.
-    int recruitStoryCharacter(int storyCharacterId, int level, int factionId, bool isOfficer,
-                              KVEMapPlanetModel* planet, KVEMapZoneModel* zone);
+    int recruitStoryCharacter(int storyCharacterId, int level, int factionId, bool isOfficer, KVEMapPlanetModel* planet,
+                              KVEMapZoneModel* zone);
 
 private:
     // Stores, completes and takes aboard a member whose rows are written,
     // and logs its recruiting.
-    int welcomeRecruit(int characterId, int jobType, int job2Type, const char* logFormat,
-                       const std::string& zoneName);
+    int welcomeRecruit(int characterId, int jobType, int job2Type, const char* logFormat, const std::string& zoneName);
 };

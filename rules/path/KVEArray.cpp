@@ -1,14 +1,12 @@
 #include "rules/path/KVEArray.h"
 
-KVEArray* KVEArray::create()
-{
+KVEArray* KVEArray::create() {
     auto* array = new KVEArray();
     array->autorelease();
     return array;
 }
 
-int KVEArray::indexOfEqual(engine::CCObject* object) const
-{
+int KVEArray::indexOfEqual(engine::CCObject* object) const {
     const unsigned int total = count();
     for (unsigned int i = 0; i < total; ++i) {
         if (objectAtIndex(i)->isEqual(object)) {
@@ -18,7 +16,6 @@ int KVEArray::indexOfEqual(engine::CCObject* object) const
     return -1;
 }
 
-bool KVEArray::containsEqual(engine::CCObject* object) const
-{
+bool KVEArray::containsEqual(engine::CCObject* object) const {
     return indexOfEqual(object) >= 0;
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-KVEShortestPathStep* makeStep(int quadrantId)
-{
+KVEShortestPathStep* makeStep(int quadrantId) {
     const float coordinate = static_cast<float>(quadrantId);
     KVEShortestPathStep* step = KVEShortestPathStep::create(engine::CCPoint(coordinate, coordinate));
     step->setId(quadrantId);
@@ -22,8 +21,7 @@ KVEShortestPathStep* makeStep(int quadrantId)
 
 // In front of the first node whose F is not below the new one's, so among
 // equal F the newest node is taken first.
-void insertSorted(KVEArray* open, KVEShortestPathStep* step)
-{
+void insertSorted(KVEArray* open, KVEShortestPathStep* step) {
     const int fScore = step->getFScore();
     const unsigned int total = open->count();
     unsigned int index = 0;
@@ -33,8 +31,7 @@ void insertSorted(KVEArray* open, KVEShortestPathStep* step)
     open->insertObject(step, index);
 }
 
-int countToStart(KVEShortestPathStep* step)
-{
+int countToStart(KVEShortestPathStep* step) {
     int count = 0;
     for (; step != nullptr; step = step->getParent()) {
         ++count;
@@ -42,8 +39,7 @@ int countToStart(KVEShortestPathStep* step)
     return count;
 }
 
-void writeRow(KWGGameDb* gameDb, int quadrantId, int worldId)
-{
+void writeRow(KWGGameDb* gameDb, int quadrantId, int worldId) {
     KVEGamePathStepModel* row = KVEGamePathStepModel::create();
     row->setQuadrantId(quadrantId);
     row->setWorldId(worldId);
@@ -51,8 +47,7 @@ void writeRow(KWGGameDb* gameDb, int quadrantId, int worldId)
 }
 
 // Stores the steps after the start in travel order, then the world step.
-void writeRoute(KWGGameDb* gameDb, KVEShortestPathStep* target, int worldId)
-{
+void writeRoute(KWGGameDb* gameDb, KVEShortestPathStep* target, int worldId) {
     KVEArray* path = KVEArray::create();
     for (KVEShortestPathStep* step = target; step->getParent() != nullptr; step = step->getParent()) {
         path->insertObject(step, 0);
@@ -67,8 +62,7 @@ void writeRoute(KWGGameDb* gameDb, KVEShortestPathStep* target, int worldId)
 
 // Opens or improves the neighbour reached from current; returns its depth
 // when it was newly opened, else 0.
-int visitNeighbour(KVEArray* open, KVEArray* closed, KVEShortestPathStep* current, int neighbourId)
-{
+int visitNeighbour(KVEArray* open, KVEArray* closed, KVEShortestPathStep* current, int neighbourId) {
     KVEShortestPathStep* step = makeStep(neighbourId);
     if (closed->containsEqual(step)) {
         return 0;
@@ -97,8 +91,7 @@ int visitNeighbour(KVEArray* open, KVEArray* closed, KVEShortestPathStep* curren
 }  // namespace
 
 int KVEQuadrantRoute::plan(KWGGameDb* gameDb, KVEGameShipModel* ship, int targetQuadrantId, int worldId,
-                           int startQuadrantId)
-{
+                           int startQuadrantId) {
     gameDb->purgeGamePathSteps();
     KVEArray* open = KVEArray::create();
     KVEArray* closed = KVEArray::create();

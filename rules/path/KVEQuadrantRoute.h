@@ -14,8 +14,7 @@ public:
     // the ship's destination tile in memory (ship may be null). Returns the
     // number of quadrants on the route counting both ends, or -1 when the
     // target cannot be reached; the old route is gone either way.
-    static int plan(KWGGameDb* gameDb, KVEGameShipModel* ship, int targetQuadrantId, int worldId,
-                    int startQuadrantId);
+    static int plan(KWGGameDb* gameDb, KVEGameShipModel* ship, int targetQuadrantId, int worldId, int startQuadrantId);
 
     // The deepest node the search may make before it gives up.
     static const int kMaxDepth = 99;

@@ -43,10 +43,10 @@ public:
 private:
     KVEShortestPathStep() = default;
 
-    engine::CCPoint m_position;                 // the tile, or (id, id) for a quadrant
-    int m_gScore = 0;                           // steps from the start
-    double m_hScore = 0.0;                      // heuristic part
-    int m_depth = 0;                            // steps when first reached
-    KVEShortestPathStep* m_parent = nullptr;    // not retained; null for the start
-    int m_id = 0;                               // the quadrant id
+    engine::CCPoint m_position;               // the tile, or (id, id) for a quadrant
+    int m_gScore = 0;                         // steps from the start
+    double m_hScore = 0.0;                    // heuristic part
+    int m_depth = 0;                          // steps when first reached
+    KVEShortestPathStep* m_parent = nullptr;  // not retained; null for the start
+    int m_id = 0;                             // the quadrant id
 };

@@ -19,13 +19,11 @@ public:
 
 class KVCaptainDeleterTest : public SaveGameHome {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SaveGameHome::SetUp();
         core.open();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         core.close();
         SaveGameHome::TearDown();
     }
@@ -33,8 +31,7 @@ protected:
     CountingCoreDb core;
 };
 
-TEST_F(KVCaptainDeleterTest, TellsTheCaptainsFilesFromOthers)
-{
+TEST_F(KVCaptainDeleterTest, TellsTheCaptainsFilesFromOthers) {
     struct Case {
         const char* name;
         bool captains;
@@ -61,8 +58,7 @@ TEST_F(KVCaptainDeleterTest, TellsTheCaptainsFilesFromOthers)
     }
 }
 
-TEST_F(KVCaptainDeleterTest, DeleteThenCreateShowsNothingOfTheOldCaptain)
-{
+TEST_F(KVCaptainDeleterTest, DeleteThenCreateShowsNothingOfTheOldCaptain) {
     const int oldId = addCaptain(core, "Doomed Wren", 12, 1, 300);
     const std::string folder = documents();
     const std::string prefix = folder + "game_" + std::to_string(oldId);

@@ -11,15 +11,13 @@ namespace {
 
 class KVEMenuBoxTest : public StoredGamesStage {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         map.unload();
         StoredGamesStage::TearDown();
     }
 
     // A game of its own for each call, on one stage.
-    KVEMenuBox* open(int defeatMode, int turn)
-    {
+    KVEMenuBox* open(int defeatMode, int turn) {
         SaveRows rows;
         rows.defeatMode = defeatMode;
         rows.turn = turn;
@@ -40,8 +38,7 @@ protected:
     int gameId = 0;
 };
 
-TEST_F(KVEMenuBoxTest, SaveSlotsFollowThePermadeathCutOff)
-{
+TEST_F(KVEMenuBoxTest, SaveSlotsFollowThePermadeathCutOff) {
     struct Case {
         int defeatMode;
         int turn;
@@ -58,16 +55,16 @@ TEST_F(KVEMenuBoxTest, SaveSlotsFollowThePermadeathCutOff)
         } else {
             EXPECT_TRUE(map.calls.empty());
             EXPECT_NE(menu->getParent(), nullptr);
-            EXPECT_TRUE(showsText(menu, "Save Slots are disabled for games featuring captain permadeath after "
-                                        "210.15 AE (Turn 120)."));
+            EXPECT_TRUE(showsText(menu,
+                                  "Save Slots are disabled for games featuring captain permadeath after "
+                                  "210.15 AE (Turn 120)."));
         }
         menu->release();
         map.calls.clear();
     }
 }
 
-TEST_F(KVEMenuBoxTest, StatusShowsTheTurnAsThePlayerCountsIt)
-{
+TEST_F(KVEMenuBoxTest, StatusShowsTheTurnAsThePlayerCountsIt) {
     KVEMenuBox* menu = open(0, 154);
     EXPECT_TRUE(showsText(menu, "Turn 119"));
     EXPECT_TRUE(showsText(menu, "In Kessler Reach"));
@@ -75,8 +72,7 @@ TEST_F(KVEMenuBoxTest, StatusShowsTheTurnAsThePlayerCountsIt)
     menu->release();
 }
 
-TEST_F(KVEMenuBoxTest, EscapeContinuesAndAPendingEncounterBlocksQuitting)
-{
+TEST_F(KVEMenuBoxTest, EscapeContinuesAndAPendingEncounterBlocksQuitting) {
     KVEMenuBox* menu = open(0, 40);
     map.encounterPending = 2;
     menu->quitToMenu(nullptr);
@@ -87,8 +83,7 @@ TEST_F(KVEMenuBoxTest, EscapeContinuesAndAPendingEncounterBlocksQuitting)
     menu->release();
 }
 
-TEST_F(KVEMenuBoxTest, QuittingSavesFirst)
-{
+TEST_F(KVEMenuBoxTest, QuittingSavesFirst) {
     KVEMenuBox* menu = open(0, 40);
     menu->quitToMenu(nullptr);
     EXPECT_EQ(map.calls, std::vector<std::string>{"save"});
@@ -96,8 +91,7 @@ TEST_F(KVEMenuBoxTest, QuittingSavesFirst)
     menu->release();
 }
 
-TEST_F(KVEMenuBoxTest, CombatMenuBuildsWithTheSameStatus)
-{
+TEST_F(KVEMenuBoxTest, CombatMenuBuildsWithTheSameStatus) {
     writeSave(1, SaveRows());
     map.load(1);
     startStage();

@@ -12,8 +12,7 @@
 namespace {
 
 // The button of slot n's card.
-engine::CCMenuItemSprite* slotButton(engine::CCNode* node, int slot)
-{
+engine::CCMenuItemSprite* slotButton(engine::CCNode* node, int slot) {
     if (auto* item = dynamic_cast<engine::CCMenuItemSprite*>(node)) {
         auto* number = dynamic_cast<engine::CCInteger*>(item->getUserObject());
         if (number != nullptr && number->getValue() == slot) {
@@ -31,14 +30,12 @@ engine::CCMenuItemSprite* slotButton(engine::CCNode* node, int slot)
 
 class KVGameSaveSlotMenuTest : public StoredGamesStage {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         map.unload();
         StoredGamesStage::TearDown();
     }
 
-    KVGameSaveSlotMenu* open(const SaveRows& rows)
-    {
+    KVGameSaveSlotMenu* open(const SaveRows& rows) {
         writeSave(1, rows);
         map.load(1);
         startStage();
@@ -52,8 +49,7 @@ protected:
     StageRegionMap map;
 };
 
-TEST_F(KVGameSaveSlotMenuTest, WritingAnEmptySlotFillsItsCard)
-{
+TEST_F(KVGameSaveSlotMenuTest, WritingAnEmptySlotFillsItsCard) {
     KVGameSaveSlotMenu* screen = open(SaveRows());
     for (int n = 1; n <= 4; ++n) {
         EXPECT_TRUE(showsText(screen, "Empty Slot #" + std::to_string(n))) << n;
@@ -67,8 +63,7 @@ TEST_F(KVGameSaveSlotMenuTest, WritingAnEmptySlotFillsItsCard)
     EXPECT_TRUE(showsText(screen, "Turn 5"));
 }
 
-TEST_F(KVGameSaveSlotMenuTest, PermadeathPastTheCutOffWritesNothing)
-{
+TEST_F(KVGameSaveSlotMenuTest, PermadeathPastTheCutOffWritesNothing) {
     SaveRows rows;
     rows.defeatMode = 2;
     rows.turn = 155;
@@ -79,16 +74,14 @@ TEST_F(KVGameSaveSlotMenuTest, PermadeathPastTheCutOffWritesNothing)
     EXPECT_TRUE(showsText(screen, "Empty Slot #1"));
 }
 
-TEST_F(KVGameSaveSlotMenuTest, UnreadableSlotIsShownAndKept)
-{
+TEST_F(KVGameSaveSlotMenuTest, UnreadableSlotIsShownAndKept) {
     writeFile(slot(3), std::string(2048, 'q'));
     KVGameSaveSlotMenu* screen = open(SaveRows());
     EXPECT_TRUE(showsText(screen, "Unreadable Slot #3"));
     EXPECT_TRUE(exists(slot(3)));
 }
 
-TEST_F(KVGameSaveSlotMenuTest, BackKeyClosesThroughTheOverlayDelegate)
-{
+TEST_F(KVGameSaveSlotMenuTest, BackKeyClosesThroughTheOverlayDelegate) {
     KVGameSaveSlotMenu* screen = open(SaveRows());
     screen->retain();
     backKey();

@@ -14,15 +14,13 @@ namespace {
 
 class KVLoreLibraryTest : public StoredGamesStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         StoredGamesStage::SetUp();
         writeSave(1, SaveRows());
         map.load(1);
         startStage();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         map.unload();
         StoredGamesStage::TearDown();
     }
@@ -30,8 +28,7 @@ protected:
     StageRegionMap map;
 };
 
-TEST_F(KVLoreLibraryTest, ListsThePagesInTableOrderWithHeadersAndEntries)
-{
+TEST_F(KVLoreLibraryTest, ListsThePagesInTableOrderWithHeadersAndEntries) {
     KVLoreLibrary* library = KVLoreLibrary::create(4, &map);
     ASSERT_NE(library, nullptr);
     library->setOverlayDelegate(&map);

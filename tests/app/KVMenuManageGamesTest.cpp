@@ -17,8 +17,7 @@ namespace {
 
 class KVMenuManageGamesTest : public StoredGamesStage {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         StoredGamesStage::SetUp();
         KVXCoreDb core;
         core.open();
@@ -31,16 +30,14 @@ protected:
         startStage();
     }
 
-    KVMenuManageGames* open()
-    {
+    KVMenuManageGames* open() {
         KVMenuManageGames* screen = KVMenuManageGames::create();
         show(screen);
         return screen;
     }
 
     // Selects the captain of that id as a tap on its row would.
-    void select(KVMenuManageGames* screen, int captainId)
-    {
+    void select(KVMenuManageGames* screen, int captainId) {
         engine::CCArray* games = screen->getGames();
         for (unsigned int i = 0; i < games->count(); ++i) {
             if (static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getId() == captainId) {
@@ -54,8 +51,7 @@ protected:
     int dead = -1;
 };
 
-TEST_F(KVMenuManageGamesTest, BuildsHeadlessWithTheStoredCaptains)
-{
+TEST_F(KVMenuManageGamesTest, BuildsHeadlessWithTheStoredCaptains) {
     KVMenuManageGames* screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getGameCount(), 2);
@@ -66,16 +62,15 @@ TEST_F(KVMenuManageGamesTest, BuildsHeadlessWithTheStoredCaptains)
     EXPECT_EQ(std::string(screen->getTitleLabel()->getString()), first->getGame_title());
 
     select(screen, dead);
-    EXPECT_TRUE(showsText(screen, "Died at " + static_cast<KVECoreDataModel*>(
-                                                   screen->getGames()->objectAtIndex(
-                                                       static_cast<unsigned int>(screen->getSelectedIndex())))
-                                                   ->getPlayDate()));
+    EXPECT_TRUE(showsText(
+        screen, "Died at " + static_cast<KVECoreDataModel*>(screen->getGames()->objectAtIndex(
+                                                                static_cast<unsigned int>(screen->getSelectedIndex())))
+                                 ->getPlayDate()));
     EXPECT_TRUE(showsText(screen, "Game Config (ID " + std::to_string(dead) + ")"));
 }
 
 // A slot that does not open is shown for what it is and stays on disk.
-TEST_F(KVMenuManageGamesTest, RestoreListShowsUnreadableSlotsAndKeepsThem)
-{
+TEST_F(KVMenuManageGamesTest, RestoreListShowsUnreadableSlotsAndKeepsThem) {
     KVMenuManageGames* screen = open();
     select(screen, living);
     screen->toggleSaveSlots(nullptr);
@@ -87,13 +82,12 @@ TEST_F(KVMenuManageGamesTest, RestoreListShowsUnreadableSlotsAndKeepsThem)
     EXPECT_TRUE(exists(KVSaveSlots::slotPath(savePath(living), 2)));
 }
 
-TEST_F(KVMenuManageGamesTest, RestoreAnswersHonestly)
-{
+TEST_F(KVMenuManageGamesTest, RestoreAnswersHonestly) {
     changeSave(living, 90, 7, "Ilse the Elder");
     KVMenuManageGames* screen = open();
     select(screen, living);
 
-    screen->setRestoreSlot(2);   // the unreadable one
+    screen->setRestoreSlot(2);  // the unreadable one
     screen->onDialogResult(10, 1);
     EXPECT_TRUE(showsText(screen, "Save Slot failed"));
     EXPECT_EQ(screen->getRestoreSlot(), 0);
@@ -109,8 +103,7 @@ TEST_F(KVMenuManageGamesTest, RestoreAnswersHonestly)
 
 // A damaged live save keeps its slots within reach: restoring one is how the
 // player gets the game back.
-TEST_F(KVMenuManageGamesTest, ADamagedLiveSaveKeepsTheSaveSlotsReachable)
-{
+TEST_F(KVMenuManageGamesTest, ADamagedLiveSaveKeepsTheSaveSlotsReachable) {
     const auto buttons = [](engine::CCNode* node) {
         std::function<int(engine::CCNode*)> count = [&count](engine::CCNode* at) {
             int found = dynamic_cast<engine::CCMenuItemSprite*>(at) != nullptr ? 1 : 0;
@@ -141,8 +134,7 @@ TEST_F(KVMenuManageGamesTest, ADamagedLiveSaveKeepsTheSaveSlotsReachable)
     EXPECT_TRUE(showsText(screen, "Save Slot restored"));
 }
 
-TEST_F(KVMenuManageGamesTest, DeletingRemovesTheCaptainAndItsFiles)
-{
+TEST_F(KVMenuManageGamesTest, DeletingRemovesTheCaptainAndItsFiles) {
     KVMenuManageGames* screen = open();
     select(screen, living);
     screen->onDialogResult(9, 1);
@@ -164,24 +156,24 @@ TEST_F(KVMenuManageGamesTest, DeletingRemovesTheCaptainAndItsFiles)
     core.close();
 }
 
-TEST_F(KVMenuManageGamesTest, PermadeathGameWithoutSlotsSaysSo)
-{
+TEST_F(KVMenuManageGamesTest, PermadeathGameWithoutSlotsSaysSo) {
     SaveRows rows;
     rows.defeatMode = 2;
     writeSave(dead, rows);
     KVMenuManageGames* screen = open();
     select(screen, dead);
-    EXPECT_TRUE(showsText(screen, "There are no Save Slots for this game. Remember for this difficulty, Save Slots "
-                                  "must be made before 210.15 AE."));
+    EXPECT_TRUE(showsText(screen,
+                          "There are no Save Slots for this game. Remember for this difficulty, Save Slots "
+                          "must be made before 210.15 AE."));
     select(screen, living);
-    EXPECT_FALSE(showsText(screen, "There are no Save Slots for this game. Remember for this difficulty, Save "
-                                   "Slots must be made before 210.15 AE."));
+    EXPECT_FALSE(showsText(screen,
+                           "There are no Save Slots for this game. Remember for this difficulty, Save "
+                           "Slots must be made before 210.15 AE."));
 }
 
 // The details pane stands the captain's figure, dressed from the stored
 // appearance, as the profile drew it; a captain without one shows nothing.
-TEST_F(KVMenuManageGamesTest, PortraitIsTheCaptainsFigure)
-{
+TEST_F(KVMenuManageGamesTest, PortraitIsTheCaptainsFigure) {
     {
         KVXCoreDb core;
         core.open();

@@ -183,12 +183,20 @@ TEST_F(MenuUnlocksTest, GridRowsStayClearOfTheBackButton) {
 
 // A 1280-point screen keeps the narrowest cell in one column; a 1920-point
 // one shares its width among three.
-TEST_F(MenuUnlocksTest, NarrowScreenShowsOneColumn) { expectColumns(1280, 600, 1); }
+TEST_F(MenuUnlocksTest, NarrowScreenShowsOneColumn) {
+    expectColumns(1280, 600, 1);
+}
 
-TEST_F(MenuUnlocksTest, WideScreenShowsThreeColumns) { expectColumns(1920, 606, 3); }
+TEST_F(MenuUnlocksTest, WideScreenShowsThreeColumns) {
+    expectColumns(1920, 606, 3);
+}
 
-TEST_F(MenuUnlocksTest, BackPopsTheScreen) { expectLeaves(false); }
+TEST_F(MenuUnlocksTest, BackPopsTheScreen) {
+    expectLeaves(false);
+}
 
-TEST_F(MenuUnlocksTest, BackKeyPopsTheScreen) { expectLeaves(true); }
+TEST_F(MenuUnlocksTest, BackKeyPopsTheScreen) {
+    expectLeaves(true);
+}
 
 }  // namespace

@@ -16,28 +16,24 @@ namespace {
 
 class KVSaveSlotRestorerTest : public SaveGameHome {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SaveGameHome::SetUp();
         core.open();
         captainId = addCaptain(core, "Ilse Varro", 3, 0, 40);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         core.close();
         SaveGameHome::TearDown();
     }
 
     // The captain's row as the list reads it.
-    KVECoreDataModel* storedRow()
-    {
+    KVECoreDataModel* storedRow() {
         engine::CCArray* rows = core.readSavedGames();
         return rows->count() > 0 ? static_cast<KVECoreDataModel*>(rows->objectAtIndex(0)) : nullptr;
     }
 
     // A save at turn 40 copied to slot 2, then played on to turn 90.
-    void saveThenPlayOn(const SaveRows& rows = SaveRows())
-    {
+    void saveThenPlayOn(const SaveRows& rows = SaveRows()) {
         writeSave(captainId, rows);
         KVSaveSlots::replaceFile(slot(2), fileBytes(savePath(captainId)));
         changeSave(captainId, 90, 7, "Ilse the Elder");
@@ -49,8 +45,7 @@ protected:
     int captainId = -1;
 };
 
-TEST_F(KVSaveSlotRestorerTest, RestoreBringsBackTheSlotsGameAndSummary)
-{
+TEST_F(KVSaveSlotRestorerTest, RestoreBringsBackTheSlotsGameAndSummary) {
     saveThenPlayOn();
     KVECoreDataModel* row = storedRow();
     ASSERT_NE(row, nullptr);
@@ -75,8 +70,7 @@ TEST_F(KVSaveSlotRestorerTest, RestoreBringsBackTheSlotsGameAndSummary)
     EXPECT_FALSE(exists(KVSaveSlotRestorer::backupPath(savePath(captainId))));
 }
 
-TEST_F(KVSaveSlotRestorerTest, DeadCaptainInSlotRestoresAsDead)
-{
+TEST_F(KVSaveSlotRestorerTest, DeadCaptainInSlotRestoresAsDead) {
     SaveRows rows;
     rows.status = 5;
     saveThenPlayOn(rows);
@@ -85,10 +79,9 @@ TEST_F(KVSaveSlotRestorerTest, DeadCaptainInSlotRestoresAsDead)
 }
 
 // Whatever goes wrong, the live save and the captain's rows stay as they were.
-TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone)
-{
+TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone) {
     saveThenPlayOn();
-    KWGGameDb empty;   // a save of this captain with a schema but no game in it
+    KWGGameDb empty;  // a save of this captain with a schema but no game in it
     empty.open(captainId + 1, 1);
     empty.writeOwnerStamp(captainId);
     empty.close();
@@ -135,8 +128,7 @@ TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone)
 // A slot copied over from another captain's files is not this captain's
 // game: it is refused and the live save and rows stay as they were. A file
 // never stamped with its captain is judged by captain name and galaxy.
-TEST_F(KVSaveSlotRestorerTest, ASlotOfAnotherCaptainIsRefused)
-{
+TEST_F(KVSaveSlotRestorerTest, ASlotOfAnotherCaptainIsRefused) {
     saveThenPlayOn();
     const int otherId = addCaptain(core, "Doran Pike", 9, 0, 120);
     SaveRows other;

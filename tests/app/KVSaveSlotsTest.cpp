@@ -19,8 +19,7 @@ namespace {
 // this takes the override away from the process so the folder's mode counts.
 class WithoutFileOverride {
 public:
-    WithoutFileOverride()
-    {
+    WithoutFileOverride() {
         if (::geteuid() != 0 || !readCaps()) {
             return;
         }
@@ -29,21 +28,18 @@ public:
         lowered[0].effective &= ~(1u << CAP_DAC_READ_SEARCH);
         m_lowered = setCaps(lowered);
     }
-    ~WithoutFileOverride()
-    {
+    ~WithoutFileOverride() {
         if (m_lowered) {
             setCaps(m_saved);
         }
     }
 
 private:
-    bool readCaps()
-    {
+    bool readCaps() {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         return ::syscall(SYS_capget, &header, m_saved) == 0;
     }
-    static bool setCaps(__user_cap_data_struct* data)
-    {
+    static bool setCaps(__user_cap_data_struct* data) {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         return ::syscall(SYS_capset, &header, data) == 0;
     }
@@ -54,14 +50,12 @@ private:
 
 class KVSaveSlotsTest : public SaveGameHome {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         game.close();
         SaveGameHome::TearDown();
     }
 
-    void openGame(const SaveRows& rows)
-    {
+    void openGame(const SaveRows& rows) {
         writeSave(1, rows);
         game.open(1, 0);
         game.beginTransaction();
@@ -72,8 +66,7 @@ protected:
     KWGGameDb game;
 };
 
-TEST_F(KVSaveSlotsTest, SlotsAreByteCopiesOfTheCommittedSave)
-{
+TEST_F(KVSaveSlotsTest, SlotsAreByteCopiesOfTheCommittedSave) {
     openGame(SaveRows());
     EXPECT_EQ(KVSaveSlots::writeSlot(game, 1), KVSaveSlots::WriteResult::Written);
     EXPECT_EQ(KVSaveSlots::writeSlot(game, 4), KVSaveSlots::WriteResult::Written);
@@ -94,8 +87,7 @@ TEST_F(KVSaveSlotsTest, SlotsAreByteCopiesOfTheCommittedSave)
     EXPECT_NE(summary.getCaptain(), nullptr);
 }
 
-TEST_F(KVSaveSlotsTest, SlotNumbersOutsideOneToFourWriteNothing)
-{
+TEST_F(KVSaveSlotsTest, SlotNumbersOutsideOneToFourWriteNothing) {
     openGame(SaveRows());
     for (int bad : {0, 5, -1}) {
         EXPECT_EQ(KVSaveSlots::writeSlot(game, bad), KVSaveSlots::WriteResult::Failed) << bad;
@@ -105,8 +97,7 @@ TEST_F(KVSaveSlotsTest, SlotNumbersOutsideOneToFourWriteNothing)
 
 // Every path that writes a slot goes through writeSlot, so the cut-off
 // holds for the save-slot screen and the map's slot keys alike.
-TEST_F(KVSaveSlotsTest, PermadeathCutOffRefusesLateSlotsAndKeepsOldOnes)
-{
+TEST_F(KVSaveSlotsTest, PermadeathCutOffRefusesLateSlotsAndKeepsOldOnes) {
     struct Case {
         int defeatMode;
         int turn;
@@ -132,13 +123,11 @@ TEST_F(KVSaveSlotsTest, PermadeathCutOffRefusesLateSlotsAndKeepsOldOnes)
         } else {
             EXPECT_EQ(fileBytes(slot(2)), fileBytes(savePath(1)));
         }
-        EXPECT_EQ(KVSaveSlots::isPastCutOff(c.defeatMode, c.turn),
-                  c.expected == KVSaveSlots::WriteResult::Refused);
+        EXPECT_EQ(KVSaveSlots::isPastCutOff(c.defeatMode, c.turn), c.expected == KVSaveSlots::WriteResult::Refused);
     }
 }
 
-TEST_F(KVSaveSlotsTest, WriteIntoReadOnlyFolderFailsAndKeepsTheOldSlot)
-{
+TEST_F(KVSaveSlotsTest, WriteIntoReadOnlyFolderFailsAndKeepsTheOldSlot) {
     openGame(SaveRows());
     ASSERT_EQ(KVSaveSlots::writeSlot(game, 3), KVSaveSlots::WriteResult::Written);
     const std::string oldSlot = fileBytes(slot(3));
@@ -165,8 +154,7 @@ TEST_F(KVSaveSlotsTest, WriteIntoReadOnlyFolderFailsAndKeepsTheOldSlot)
     EXPECT_EQ(game.readGameDataModel2(1)->getTurn(), 77);
 }
 
-TEST_F(KVSaveSlotsTest, SummaryTellsEmptyUnreadableAndReadableApartAndDeletesNothing)
-{
+TEST_F(KVSaveSlotsTest, SummaryTellsEmptyUnreadableAndReadableApartAndDeletesNothing) {
     openGame(SaveRows());
     ASSERT_EQ(KVSaveSlots::writeSlot(game, 1), KVSaveSlots::WriteResult::Written);
     game.close();

@@ -41,7 +41,9 @@ public:
     int closed = 0;
 };
 
-engine::CCUserDefault* settings() { return engine::CCUserDefault::sharedUserDefault(); }
+engine::CCUserDefault* settings() {
+    return engine::CCUserDefault::sharedUserDefault();
+}
 
 class OptionsMenuTest : public MainMenuFixture {
 protected:
@@ -183,10 +185,8 @@ TEST_F(OptionsMenuTest, VolumesStayWithinOneToTen) {
         const char* text;
     };
     const Case cases[] = {
-        {10, kOptionMusicVolume, 10, "100% Volume"},
-        {1, -kOptionMusicVolume, 1, "10% Volume"},
-        {10, kOptionSfxVolume, 10, "100% Volume"},
-        {1, -kOptionSfxVolume, 1, "10% Volume"},
+        {10, kOptionMusicVolume, 10, "100% Volume"}, {1, -kOptionMusicVolume, 1, "10% Volume"},
+        {10, kOptionSfxVolume, 10, "100% Volume"},   {1, -kOptionSfxVolume, 1, "10% Volume"},
         {5, kOptionSfxVolume, 6, "60% Volume"},
     };
     KWGOptionsMenu* panel = openPanel();
@@ -206,7 +206,7 @@ TEST_F(OptionsMenuTest, UiScaleStepsFromTheRoundedStoredScale) {
         int expected;
     };
     const Case cases[] = {
-        {87, kOptionUiScale, 90}, {87, -kOptionUiScale, 70}, {245, kOptionUiScale, 250},
+        {87, kOptionUiScale, 90},   {87, -kOptionUiScale, 70}, {245, kOptionUiScale, 250},
         {250, kOptionUiScale, 250}, {55, -kOptionUiScale, 50},
     };
     KWGOptionsMenu* panel = openPanel();

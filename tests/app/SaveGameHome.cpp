@@ -21,13 +21,11 @@ public:
 
 }  // namespace
 
-std::string SaveGameHome::savePath(int gameId) const
-{
+std::string SaveGameHome::savePath(int gameId) const {
     return documents() + "game_" + std::to_string(gameId) + ".db";
 }
 
-void SaveGameHome::writeSave(int gameId, const SaveRows& rows)
-{
+void SaveGameHome::writeSave(int gameId, const SaveRows& rows) {
     KWGDataDb data;
     data.open(false);
     data.close();
@@ -41,19 +39,20 @@ void SaveGameHome::writeSave(int gameId, const SaveRows& rows)
     CppSQLite3FormattedSql sql;
     save.run(sql.format("INSERT INTO GameConfig (_id, defeatMode) VALUES (1, %d);", rows.defeatMode));
     save.run(sql.format("INSERT INTO GameData (_id, turn) VALUES (1, %d);", rows.turn));
-    save.run(sql.format("INSERT INTO Character (_id, characterId, level, status, weapon1Id, weapon2Id) "
-                        "VALUES (1, 1, %d, %d, 0, 0);",
-                        rows.level, rows.status));
-    save.run(sql.format("INSERT INTO GameCharacter (_id, gameCharacterId, displayName, crewSkinId, faceId, "
-                        "skinAccessoryId) VALUES (1, 1, %Q, 103, 102, 0);",
-                        rows.captain.c_str()));
+    save.run(
+        sql.format("INSERT INTO Character (_id, characterId, level, status, weapon1Id, weapon2Id) "
+                   "VALUES (1, 1, %d, %d, 0, 0);",
+                   rows.level, rows.status));
+    save.run(
+        sql.format("INSERT INTO GameCharacter (_id, gameCharacterId, displayName, crewSkinId, faceId, "
+                   "skinAccessoryId) VALUES (1, 1, %Q, 103, 102, 0);",
+                   rows.captain.c_str()));
     save.run(sql.format("INSERT INTO GameShip (_id, displayName, shipTypeId, active) VALUES (1, %Q, %d, 1);",
                         rows.ship.c_str(), rows.shipType));
     save.close();
 }
 
-void SaveGameHome::changeSave(int gameId, int turn, int level, const std::string& captain)
-{
+void SaveGameHome::changeSave(int gameId, int turn, int level, const std::string& captain) {
     WritableSave save;
     save.open(gameId, 0);
     CppSQLite3FormattedSql sql;
@@ -63,8 +62,7 @@ void SaveGameHome::changeSave(int gameId, int turn, int level, const std::string
     save.close();
 }
 
-int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn)
-{
+int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn) {
     const int id = static_cast<int>(coreDb.insertGame(3, title.c_str(), 1, 0, "", "", 1, turn));
     KVECoreDataModel* row = KVECoreDataModel::create();
     row->setLevel(level);
@@ -75,14 +73,12 @@ int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int le
     return id;
 }
 
-void SaveGameHome::writeFile(const std::string& path, const std::string& bytes)
-{
+void SaveGameHome::writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
-bool SaveGameHome::exists(const std::string& path)
-{
+bool SaveGameHome::exists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
 }

@@ -19,7 +19,7 @@ struct SaveRows {
     int defeatMode = 0;
     std::string captain = "Ilse Varro";
     int level = 3;
-    int status = 0;          // the Character row's status; 5 is dead
+    int status = 0;  // the Character row's status; 5 is dead
     std::string ship = "Saltwind";
     int shipType = 1;
 };

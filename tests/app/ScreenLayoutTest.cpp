@@ -41,13 +41,14 @@ struct AppScreen {
 };
 
 // The screen's name in test output.
-void PrintTo(const AppScreen& screen, std::ostream* out) { *out << screen.name; }
+void PrintTo(const AppScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
 
 class AppScreenLayout : public StoredGamesStage {
 public:
     // Two stored captains, the first with its save, the first selected.
-    void SetUp() override
-    {
+    void SetUp() override {
         StoredGamesStage::SetUp();
         KVXCoreDb core;
         core.open();
@@ -56,8 +57,7 @@ public:
         core.close();
         writeSave(living, SaveRows());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (view != nullptr) {
             engine::CCDirector::sharedDirector()->popToRootScene();
             frames(2);
@@ -68,31 +68,27 @@ public:
     }
 
     // The window of the size, with the phone or tablet in force for theirs.
-    void open(const layoutcheck::DesignSize& size)
-    {
+    void open(const layoutcheck::DesignSize& size) {
         platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
         startStage(size.width, size.height);
     }
 
     // Shows node over the running scene and lets its entrance finish.
-    engine::CCNode* showSettled(engine::CCNode* node)
-    {
+    engine::CCNode* showSettled(engine::CCNode* node) {
         show(node);
         advance(0.6f);
         return node;
     }
 
     // Runs scene in place of the running one and lets its fade finish.
-    engine::CCNode* runSettled(engine::CCScene* next)
-    {
+    engine::CCNode* runSettled(engine::CCScene* next) {
         engine::CCDirector::sharedDirector()->replaceScene(next);
         advance(0.6f);
         return next;
     }
 
     // The captain list with the first captain's details.
-    engine::CCNode* loadSavedCaptain()
-    {
+    engine::CCNode* loadSavedCaptain() {
         KVMenuManageGames* screen = KVMenuManageGames::create();
         showSettled(screen);
         screen->setSelectedIndex(0);
@@ -102,15 +98,13 @@ public:
     }
 
     // The captain's save opened as the running game holds it (once a test).
-    StageRegionMap* game()
-    {
+    StageRegionMap* game() {
         map.load(living);
         return &map;
     }
 
     template <class T>
-    static T* firstOf(engine::CCNode* root)
-    {
+    static T* firstOf(engine::CCNode* root) {
         return findDescendant<T>(root);
     }
 
@@ -141,8 +135,7 @@ const AppScreen kAppScreens[] = {
 class AppScreenLayoutTest : public AppScreenLayout,
                             public ::testing::WithParamInterface<std::tuple<AppScreen, layoutcheck::DesignSize>> {};
 
-TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart)
-{
+TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart) {
     const AppScreen& screen = std::get<0>(GetParam());
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(open(size));
@@ -152,8 +145,7 @@ TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart)
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<AppScreen, layoutcheck::DesignSize>>& info)
-{
+std::string caseName(const ::testing::TestParamInfo<std::tuple<AppScreen, layoutcheck::DesignSize>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
@@ -163,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, AppScreenLayoutTest,
                          caseName);
 
 // The check's sizes are the designs the three start-ups get.
-TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps)
-{
+TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps) {
     struct Frame {
         int kind;
         float width;
@@ -178,7 +169,8 @@ TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps)
     const std::vector<layoutcheck::DesignSize>& sizes = layoutcheck::designSizes();
     ASSERT_EQ(sizes.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        const DesignResolution design = DesignResolution::choose(frames[i].kind, frames[i].width, frames[i].height, -1, 160);
+        const DesignResolution design =
+            DesignResolution::choose(frames[i].kind, frames[i].width, frames[i].height, -1, 160);
         EXPECT_EQ(design.width, static_cast<int>(sizes[i].width)) << sizes[i].name;
         EXPECT_EQ(design.height, static_cast<int>(sizes[i].height)) << sizes[i].name;
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-inline std::vector<std::string> startSheets()
-{
+inline std::vector<std::string> startSheets() {
     return {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"};
 }

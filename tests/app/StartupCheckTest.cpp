@@ -48,13 +48,10 @@ namespace {
 class KilledLaunch : public KVNewGameLaunch {
 public:
     KilledLaunch(KVXCoreDb& core, KWGDataDb& data, std::string step)
-        : KVNewGameLaunch(core, data), m_step(std::move(step))
-    {
-    }
+        : KVNewGameLaunch(core, data), m_step(std::move(step)) {}
 
 protected:
-    void stepDone(const char* step) override
-    {
+    void stepDone(const char* step) override {
         if (m_step == step) {
             ::kill(::getpid(), SIGKILL);
         }
@@ -67,8 +64,7 @@ private:
 // Launches a captain from the first built-in template in a child process
 // with connections of its own; the child dies at killStep (never, for "").
 // Answers the child's wait status.
-int launchInChild(const std::string& killStep)
-{
+int launchInChild(const std::string& killStep) {
     const pid_t child = ::fork();
     if (child == 0) {
         int status = 3;
@@ -93,8 +89,7 @@ int launchInChild(const std::string& killStep)
     return status;
 }
 
-std::vector<int> listedCaptains()
-{
+std::vector<int> listedCaptains() {
     KVXCoreDb core;
     core.open();
     std::vector<int> ids;
@@ -107,8 +102,7 @@ std::vector<int> listedCaptains()
     return ids;
 }
 
-bool saveIsWhole(int gameId)
-{
+bool saveIsWhole(int gameId) {
     return KVStartupCheck::readSaveSummary(KWGGameDb::gameDbPath(gameId), gameId) != nullptr;
 }
 
@@ -118,8 +112,7 @@ bool saveIsWhole(int gameId)
 
 class LaunchKillTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         // The child processes find the core database, its templates and the
         // game-data copy made.
         KVXCoreDb core;
@@ -133,8 +126,7 @@ protected:
     TemporaryHome m_home{"kill"};
 };
 
-TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains)
-{
+TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains) {
     const int whole = launchInChild("");
     ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << "the first launch fails";
     ASSERT_EQ(listedCaptains(), std::vector<int>{1});
@@ -185,16 +177,15 @@ protected:
     struct Damage {
         const char* name;
         std::function<void()> apply;
-        bool menuWithFiles;          // the menu offers the screens that need the files
-        const char* noticeStart;     // the start of the sentence shown; empty for none
+        bool menuWithFiles;                // the menu offers the screens that need the files
+        const char* noticeStart;           // the start of the sentence shown; empty for none
         std::vector<std::string> changed;  // documents files the case itself changes
     };
 
     std::string caches() const { return documents() + "../Library/Caches/"; }
 
     // Two captains with saves, one with a slot: the player's files.
-    void writeCaptains()
-    {
+    void writeCaptains() {
         KVXCoreDb core;
         core.open();
         core.upgradeSchema();  // as the menu leaves it, so that a start writes nothing to it
@@ -208,8 +199,7 @@ protected:
         writeFile(KVSaveSlots::slotPath(savePath(first), 1), fileBytes(savePath(first)));
     }
 
-    std::map<std::string, std::string> documentFiles() const
-    {
+    std::map<std::string, std::string> documentFiles() const {
         std::map<std::string, std::string> files;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(documents(), error)) {
@@ -220,8 +210,7 @@ protected:
         return files;
     }
 
-    static void flipBytes(const std::string& path, size_t from)
-    {
+    static void flipBytes(const std::string& path, size_t from) {
         std::string bytes = fileBytes(path);
         for (size_t i = from; i < bytes.size() && i < from + 64; ++i) {
             bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
@@ -231,8 +220,7 @@ protected:
 
     static void truncate(const std::string& path, size_t size) { fs::resize_file(path, size); }
 
-    static void replaceWithFile(const std::string& folder)
-    {
+    static void replaceWithFile(const std::string& folder) {
         fs::remove_all(folder);
         std::ofstream(folder.substr(0, folder.size() - 1)) << "not a folder";
     }
@@ -243,38 +231,44 @@ protected:
 
 }  // namespace
 
-TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens)
-{
+TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens) {
     const std::string core = "core.db";
     const Damage damages[] = {
-        {"core missing", [this] { fs::remove(documents() + "core.db"); }, true,
-         "2 captains missing", {"core.db"}},
-        {"core empty", [this] { truncate(documents() + "core.db", 0); }, true,
-         "2 captains missing", {"core.db"}},
-        {"core truncated", [this] { truncate(documents() + "core.db", 5000); }, true,
-         "The list of captains (core.db)", {}},
-        {"core bytes flipped", [this] { flipBytes(documents() + "core.db", 4000); }, true,
-         "The list of captains (core.db)", {}},
-        {"core another file", [this] { writeFile(documents() + "core.db", "<html>hi</html>"); },
-         true, "The list of captains (core.db)", {}},
+        {"core missing", [this] { fs::remove(documents() + "core.db"); }, true, "2 captains missing", {"core.db"}},
+        {"core empty", [this] { truncate(documents() + "core.db", 0); }, true, "2 captains missing", {"core.db"}},
+        {"core truncated",
+         [this] { truncate(documents() + "core.db", 5000); },
+         true,
+         "The list of captains (core.db)",
+         {}},
+        {"core bytes flipped",
+         [this] { flipBytes(documents() + "core.db", 4000); },
+         true,
+         "The list of captains (core.db)",
+         {}},
+        {"core another file",
+         [this] { writeFile(documents() + "core.db", "<html>hi</html>"); },
+         true,
+         "The list of captains (core.db)",
+         {}},
         {"core a folder",
          [this] {
              fs::remove(documents() + "core.db");
              fs::create_directory(documents() + "core.db");
          },
-         true, "The list of captains (core.db)", {"core.db"}},
-        {"save truncated", [this] { truncate(savePath(first), 100); }, true,
-         "The save of captain", {}},
-        {"save another file", [this] { writeFile(savePath(second), std::string(9000, 'q')); },
-         true, "The save of captain", {}},
-        {"save missing", [this] { fs::remove(savePath(first)); }, true,
-         "The save of captain", {}},
-        {"game data copy flipped", [this] { flipBytes(caches() + "data.db", 20000); }, true, "",
+         true,
+         "The list of captains (core.db)",
+         {"core.db"}},
+        {"save truncated", [this] { truncate(savePath(first), 100); }, true, "The save of captain", {}},
+        {"save another file",
+         [this] { writeFile(savePath(second), std::string(9000, 'q')); },
+         true,
+         "The save of captain",
          {}},
-        {"documents a file", [this] { replaceWithFile(documents()); }, false,
-         "Kelvari cannot write to its folder", {}},
-        {"caches a file", [this] { replaceWithFile(caches()); }, false,
-         "The game's files could not be opened", {}},
+        {"save missing", [this] { fs::remove(savePath(first)); }, true, "The save of captain", {}},
+        {"game data copy flipped", [this] { flipBytes(caches() + "data.db", 20000); }, true, "", {}},
+        {"documents a file", [this] { replaceWithFile(documents()); }, false, "Kelvari cannot write to its folder", {}},
+        {"caches a file", [this] { replaceWithFile(caches()); }, false, "The game's files could not be opened", {}},
     };
     // One fresh home per case, moved to without dropping the stage's sheets.
     TemporaryHome homes("damage");
@@ -328,8 +322,7 @@ TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens)
     }
 }
 
-TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes)
-{
+TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes) {
     writeCaptains();
     flipBytes(documents() + "core.db", 4000);
     const std::string damaged = fileBytes(documents() + "core.db");
@@ -352,8 +345,7 @@ TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes)
     core.close();
 }
 
-TEST_F(DamagedFilesTest, AnInterruptedRestoreIsSettledAtStart)
-{
+TEST_F(DamagedFilesTest, AnInterruptedRestoreIsSettledAtStart) {
     writeCaptains();
     const std::string firstSave = fileBytes(savePath(first));
     const std::string secondSave = fileBytes(savePath(second));

@@ -34,7 +34,9 @@ void expectCounts(const Counts& expected) {
     EXPECT_EQ(now.gloves, expected.gloves);
 }
 
-bool apply(const std::string& text) { return StartupConfig::applyGraphicsConfig(text.data(), text.size()); }
+bool apply(const std::string& text) {
+    return StartupConfig::applyGraphicsConfig(text.data(), text.size());
+}
 
 const Counts kSentinel = {-7, -7, -7, -7, -7, -7, -7, -7};
 
@@ -58,12 +60,7 @@ TEST(StartupConfig, MissingOrNonIntegerMembersReadAsZero) {
 
 TEST(StartupConfig, ABrokenConfigurationChangesNothing) {
     const char* const broken[] = {
-        "",
-        "{\"MaleOutfits\": 4",
-        "[4, 5, 6]",
-        "42",
-        "{\"MaleOutfits\": 4} trailing",
-        "{\"MaleOutfits\": 4, }",
+        "", "{\"MaleOutfits\": 4", "[4, 5, 6]", "42", "{\"MaleOutfits\": 4} trailing", "{\"MaleOutfits\": 4, }",
     };
     for (const char* text : broken) {
         SCOPED_TRACE(text);

@@ -12,8 +12,7 @@
 
 namespace {
 
-void collectTexts(engine::CCNode* node, const std::string& prefix, std::vector<std::string>& found)
-{
+void collectTexts(engine::CCNode* node, const std::string& prefix, std::vector<std::string>& found) {
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
         const std::string text = label->getString();
         if (text.compare(0, prefix.size(), prefix) == 0) {
@@ -30,15 +29,13 @@ void collectTexts(engine::CCNode* node, const std::string& prefix, std::vector<s
 
 StageRegionMap::StageRegionMap() = default;
 
-StageRegionMap::~StageRegionMap()
-{
+StageRegionMap::~StageRegionMap() {
     if (m_quadrant != nullptr) {
         m_quadrant->release();
     }
 }
 
-void StageRegionMap::load(int gameId)
-{
+void StageRegionMap::load(int gameId) {
     getCoreDb()->open();
     getDataDb()->open(false);
     getGameDb()->open(gameId, 0);
@@ -65,42 +62,36 @@ void StageRegionMap::load(int gameId)
     }
 }
 
-void StageRegionMap::unload()
-{
+void StageRegionMap::unload() {
     getGameDb()->close();
     getCoreDb()->close();
     getDataDb()->close();
 }
 
-void StoredGamesStage::SetUp()
-{
+void StoredGamesStage::SetUp() {
     // Fixed frames and silent effects for the whole test, stage or not.
     platform::FrameClock::setFixedStep(true);
     setEffectsMuted(true);
 }
 
-void StoredGamesStage::TearDown()
-{
+void StoredGamesStage::TearDown() {
     closeStage();
     platform::FrameClock::setFixedStep(false);
     setEffectsMuted(false);
 }
 
-void StoredGamesStage::startStage(float width, float height)
-{
+void StoredGamesStage::startStage(float width, float height) {
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
     runEmptyScene();
 }
 
-void StoredGamesStage::show(engine::CCNode* node)
-{
+void StoredGamesStage::show(engine::CCNode* node) {
     scene->addChildWithZ(node, 1);
     frames(1);
 }
 
-bool StoredGamesStage::showsText(engine::CCNode* node, const std::string& text)
-{
+bool StoredGamesStage::showsText(engine::CCNode* node, const std::string& text) {
     std::vector<std::string> found;
     collectTexts(node, text, found);
     for (const std::string& shown : found) {
@@ -111,8 +102,7 @@ bool StoredGamesStage::showsText(engine::CCNode* node, const std::string& text)
     return false;
 }
 
-std::vector<std::string> StoredGamesStage::textsStartingWith(engine::CCNode* node, const std::string& prefix)
-{
+std::vector<std::string> StoredGamesStage::textsStartingWith(engine::CCNode* node, const std::string& prefix) {
     std::vector<std::string> found;
     collectTexts(node, prefix, found);
     return found;

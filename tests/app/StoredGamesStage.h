@@ -48,7 +48,7 @@ public:
     int encounterPending = 0;
 
 private:
-    KVEMapQuadrantModel* m_quadrant = nullptr;   // retained
+    KVEMapQuadrantModel* m_quadrant = nullptr;  // retained
 };
 
 class StoredGamesStage : public SaveGameHome, protected HeadlessStage {

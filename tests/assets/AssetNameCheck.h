@@ -13,13 +13,13 @@ class AssetManifest;
 }
 
 class AssetNameCheck {
- public:
-  explicit AssetNameCheck(const assetgen::AssetManifest& manifest);
+public:
+    explicit AssetNameCheck(const assetgen::AssetManifest& manifest);
 
-  // Whether the manifest provides the literal.
-  bool accepts(const std::string& literal) const;
+    // Whether the manifest provides the literal.
+    bool accepts(const std::string& literal) const;
 
- private:
-  std::set<std::string> names_;     // expanded files and frames, and other tools' files
-  std::set<std::string> patterns_;  // names kept with %d / %s, and runtime files
+private:
+    std::set<std::string> names_;     // expanded files and frames, and other tools' files
+    std::set<std::string> patterns_;  // names kept with %d / %s, and runtime files
 };

@@ -154,9 +154,8 @@ TEST(LayerIncludes, LayersIncludeOnlyTheLayersBelowThem) {
             if (target.empty()) continue;
             ++checked;
             const std::string to = layerOf(target);
-            EXPECT_TRUE(!to.empty() && mayInclude(from, to))
-                << file << ":" << number << " includes " << target << " (" << from << " -> "
-                << (to.empty() ? "no layer" : to) << ")";
+            EXPECT_TRUE(!to.empty() && mayInclude(from, to)) << file << ":" << number << " includes " << target << " ("
+                                                             << from << " -> " << (to.empty() ? "no layer" : to) << ")";
         }
     }
     // A tree that could not be read would pass without this.

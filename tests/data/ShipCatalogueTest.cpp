@@ -26,8 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string packagedData()
-{
+std::string packagedData() {
     const char* folder = std::getenv("KELVARI_RESOURCES");
     return std::string(folder ? folder : "resources") + "/data.mp3";
 }
@@ -42,8 +41,7 @@ struct Rule {
 // can touch the build's output.
 class ShipCatalogueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         s_copy = fs::temp_directory_path() / ("ship_catalogue_" + std::to_string(::getpid()) + ".db");
         std::error_code error;
         fs::copy_file(packagedData(), s_copy, fs::copy_options::overwrite_existing, error);
@@ -53,8 +51,7 @@ protected:
         const std::string key = KVEDbKeys::data();
         s_db->setKey(key.data(), static_cast<int>(key.size()));
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         s_db.reset();
         std::error_code ignored;
         fs::remove(s_copy, ignored);
@@ -62,8 +59,7 @@ protected:
     }
 
     // The first column of every row, joined by ", "; "" when there is none.
-    static std::string list(const std::string& sql)
-    {
+    static std::string list(const std::string& sql) {
         CppSQLite3Query rows = s_db->query(sql.c_str());
         std::string joined;
         for (; !rows.atEnd(); rows.next()) {
@@ -73,8 +69,7 @@ protected:
     }
     static int count(const std::string& sql) { return s_db->queryInt(sql.c_str(), -1); }
     template <size_t N>
-    static void expectNoRows(const Rule (&rules)[N])
-    {
+    static void expectNoRows(const Rule (&rules)[N]) {
         for (const Rule& rule : rules) {
             EXPECT_EQ(list(rule.sql), "") << rule.what;
         }
@@ -113,8 +108,7 @@ const char* const kUpgradeTable =
     "447: 448 449 450; 472: 500; 473: 474 475 476 477; 478: 537 579; 494: 498 499; 535: 536 570 571; "
     "558: 559 560 561 562; ";
 
-std::vector<std::pair<int, std::vector<int>>> upgradeRows()
-{
+std::vector<std::pair<int, std::vector<int>>> upgradeRows() {
     std::vector<std::pair<int, std::vector<int>>> rows;
     std::istringstream all(kUpgradeTable);
     std::string row;
@@ -134,8 +128,7 @@ std::vector<std::pair<int, std::vector<int>>> upgradeRows()
     return rows;
 }
 
-std::string idList(const std::vector<int>& ids)
-{
+std::string idList(const std::vector<int>& ids) {
     std::string joined;
     for (int id : ids) {
         joined += (joined.empty() ? "" : ", ") + std::to_string(id);
@@ -143,8 +136,7 @@ std::string idList(const std::vector<int>& ids)
     return joined;
 }
 
-TEST_F(ShipCatalogueTest, HullsTheRulesNameExistWithCompartments)
-{
+TEST_F(ShipCatalogueTest, HullsTheRulesNameExistWithCompartments) {
     // Starting hulls, the fixed story encounters and every hull an opponent rolls.
     const std::vector<int> named = {3, 6, 7, 8, 9, 14, 15, 18, 21, 42, 54, 55, 66, 67, 75, 76, 77};
     for (int id : named) {
@@ -159,14 +151,14 @@ TEST_F(ShipCatalogueTest, HullsTheRulesNameExistWithCompartments)
     // Every captain type draws some hull at any challenge level.
     for (int ai : {1, 2, 3, 4, 5, 6, 7, 8, 50, 51}) {
         EXPECT_GT(count("SELECT COUNT(*) FROM ShipTypeAiRoller WHERE minChallengeLevel = 0 AND factionId = 0 "
-                        "AND rollerWeight > 0 AND aiTypeId = " + std::to_string(ai)),
+                        "AND rollerWeight > 0 AND aiTypeId = " +
+                        std::to_string(ai)),
                   0)
             << ai;
     }
 }
 
-TEST_F(ShipCatalogueTest, UpgradesShareTheSlotOfTheirDefault)
-{
+TEST_F(ShipCatalogueTest, UpgradesShareTheSlotOfTheirDefault) {
     for (const auto& [key, candidates] : upgradeRows()) {
         const std::string all = idList(candidates) + ", " + std::to_string(key);
         EXPECT_EQ(count("SELECT COUNT(*) FROM ShipComponent WHERE _id IN (" + all + ")"),
@@ -174,7 +166,8 @@ TEST_F(ShipCatalogueTest, UpgradesShareTheSlotOfTheirDefault)
             << "missing component in the row of " << key;
         // A compartment keeps its size and type whichever candidate it rolls.
         EXPECT_EQ(list("SELECT c._id FROM ShipComponent c, ShipComponent d WHERE d._id = " + std::to_string(key) +
-                       " AND c._id IN (" + all + ") AND (c.componentSize != d.componentSize OR "
+                       " AND c._id IN (" + all +
+                       ") AND (c.componentSize != d.componentSize OR "
                        "c.componentType != d.componentType)"),
                   "")
             << key;
@@ -183,133 +176,152 @@ TEST_F(ShipCatalogueTest, UpgradesShareTheSlotOfTheirDefault)
     const std::pair<int, int> hyperwarp[] = {{8, 324}, {96, 325}, {99, 326}, {101, 327}, {103, 328}, {316, 329}};
     for (const auto& [from, to] : hyperwarp) {
         EXPECT_EQ(count("SELECT COUNT(*) FROM ShipComponent a, ShipComponent b WHERE a._id = " + std::to_string(from) +
-                        " AND b._id = " + std::to_string(to) + " AND a.componentType = 9 AND b.componentType = 9 "
+                        " AND b._id = " + std::to_string(to) +
+                        " AND a.componentType = 9 AND b.componentType = 9 "
                         "AND a.driveMass = b.driveMass AND b.jumpCost < a.jumpCost"),
                   1)
             << from << " -> " << to;
     }
 }
 
-TEST_F(ShipCatalogueTest, CripplingAndDreadEffectsExist)
-{
+TEST_F(ShipCatalogueTest, CripplingAndDreadEffectsExist) {
     // The crippling table of every weapon attack type, and the boarding dread.
     const Rule rules[] = {
-        {"crippling effects", "SELECT value FROM json_each('[16, 17, 18, 23, 24, 25, 26, 27, 129, 130, 131, 132]') "
-                              "WHERE value NOT IN (SELECT _id FROM ShipEffect WHERE effectType IN (1, 2))"},
+        {"crippling effects",
+         "SELECT value FROM json_each('[16, 17, 18, 23, 24, 25, 26, 27, 129, 130, 131, 132]') "
+         "WHERE value NOT IN (SELECT _id FROM ShipEffect WHERE effectType IN (1, 2))"},
         {"dread", "SELECT 55 WHERE NOT EXISTS (SELECT 1 FROM ShipEffect WHERE _id = 55 AND effectType = 1)"},
         {"named and drawn", "SELECT _id FROM ShipEffect WHERE effectName = '' OR pngPath = ''"},
-        {"attack types", "SELECT _id FROM ShipWeapon WHERE _id != 1 AND (attackType NOT BETWEEN 1 AND 7 OR "
-                         "weaponType NOT BETWEEN 1 AND 10 OR range NOT BETWEEN 1 AND 5 OR ap < 1 OR level < 1)"},
+        {"attack types",
+         "SELECT _id FROM ShipWeapon WHERE _id != 1 AND (attackType NOT BETWEEN 1 AND 7 OR "
+         "weaponType NOT BETWEEN 1 AND 10 OR range NOT BETWEEN 1 AND 5 OR ap < 1 OR level < 1)"},
     };
     expectNoRows(rules);
 }
 
-TEST_F(ShipCatalogueTest, ForeignIdsResolve)
-{
+TEST_F(ShipCatalogueTest, ForeignIdsResolve) {
     const Rule links[] = {
-        {"weapon of a weapon component", "SELECT _id FROM ShipComponent WHERE componentType = 4 AND shipWeaponId "
-                                         "NOT IN (SELECT _id FROM ShipWeapon)"},
-        {"weapon group of a locker", "SELECT _id FROM ShipComponent WHERE componentType = 10 AND shipWeaponId NOT IN "
-                                     "(SELECT groupId FROM Weapon)"},
-        {"no weapon elsewhere", "SELECT _id FROM ShipComponent WHERE componentType NOT IN (4, 10) AND "
-                                "shipWeaponId != 0"},
-        {"component effect", "SELECT _id FROM ShipComponent WHERE shipEffectId != 0 AND shipEffectId NOT IN "
-                             "(SELECT _id FROM ShipEffect)"},
-        {"engine", "SELECT _id FROM ShipComponent WHERE (componentType = 3) != (shipEngineId IN "
-                   "(SELECT _id FROM ShipEngine))"},
+        {"weapon of a weapon component",
+         "SELECT _id FROM ShipComponent WHERE componentType = 4 AND shipWeaponId "
+         "NOT IN (SELECT _id FROM ShipWeapon)"},
+        {"weapon group of a locker",
+         "SELECT _id FROM ShipComponent WHERE componentType = 10 AND shipWeaponId NOT IN "
+         "(SELECT groupId FROM Weapon)"},
+        {"no weapon elsewhere",
+         "SELECT _id FROM ShipComponent WHERE componentType NOT IN (4, 10) AND "
+         "shipWeaponId != 0"},
+        {"component effect",
+         "SELECT _id FROM ShipComponent WHERE shipEffectId != 0 AND shipEffectId NOT IN "
+         "(SELECT _id FROM ShipEffect)"},
+        {"engine",
+         "SELECT _id FROM ShipComponent WHERE (componentType = 3) != (shipEngineId IN "
+         "(SELECT _id FROM ShipEngine))"},
         {"drive", "SELECT _id FROM ShipComponent WHERE (componentType = 9) != (driveMass > 0)"},
         {"compartment hull", "SELECT _id FROM ShipDataCompartment WHERE shipId NOT IN (SELECT _id FROM ShipType)"},
-        {"compartment component", "SELECT _id FROM ShipDataCompartment WHERE defaultComponent NOT IN "
-                                  "(SELECT _id FROM ShipComponent)"},
-        {"compartment craft", "SELECT _id FROM ShipDataCompartment WHERE defaultCraft != 0 AND defaultCraft NOT IN "
-                              "(SELECT _id FROM SmallCraft)"},
+        {"compartment component",
+         "SELECT _id FROM ShipDataCompartment WHERE defaultComponent NOT IN "
+         "(SELECT _id FROM ShipComponent)"},
+        {"compartment craft",
+         "SELECT _id FROM ShipDataCompartment WHERE defaultCraft != 0 AND defaultCraft NOT IN "
+         "(SELECT _id FROM SmallCraft)"},
         {"craft weapon", "SELECT _id FROM SmallCraft WHERE shipWeaponId NOT IN (SELECT _id FROM ShipWeapon)"},
         {"rolled hull", "SELECT _id FROM ShipTypeAiRoller WHERE shipTypeId NOT IN (SELECT _id FROM ShipType)"},
     };
     expectNoRows(links);
 }
 
-TEST_F(ShipCatalogueTest, PricesAndWeightsArePositive)
-{
+TEST_F(ShipCatalogueTest, PricesAndWeightsArePositive) {
     const Rule rules[] = {
-        {"hull", "SELECT _id FROM ShipType WHERE shipCost <= 0 OR startShipCost <= 0 OR hullPoints <= 0 "
-                 "OR baseMass <= 0 OR baseFuel <= 0 OR shipTypeName = '' OR skinName = ''"},
-        {"component", "SELECT _id FROM ShipComponent WHERE installValue <= 0 OR installCost <= 0 OR installTime <= 0 "
-                      "OR repairTime <= 0 OR repairCost <= 0 OR mass = 0 OR componentLevel < 1 OR "
-                      "componentSize NOT BETWEEN 1 AND 3 OR componentType NOT BETWEEN 1 AND 27 OR "
-                      "subType NOT BETWEEN 1 AND 60 OR subType = 7 OR componentName = '' OR componentPng = '' "
-                      "OR unlockId = -1 OR factionId > 12"},
-        {"engine", "SELECT _id FROM ShipEngine WHERE designMass <= 0 OR actionPoints <= 0 OR shipSpeed <= 0 "
-                   "OR mapFuelCost <= 0 OR safetyRating <= 0"},
-        {"craft", "SELECT _id FROM SmallCraft WHERE cost <= 0 OR maxHull <= 0 OR repairCost <= 0 OR maintCost <= 0 "
-                  "OR craftTypeId NOT BETWEEN 1 AND 3 OR level < 1 OR craftName = '' OR pngPath = ''"},
+        {"hull",
+         "SELECT _id FROM ShipType WHERE shipCost <= 0 OR startShipCost <= 0 OR hullPoints <= 0 "
+         "OR baseMass <= 0 OR baseFuel <= 0 OR shipTypeName = '' OR skinName = ''"},
+        {"component",
+         "SELECT _id FROM ShipComponent WHERE installValue <= 0 OR installCost <= 0 OR installTime <= 0 "
+         "OR repairTime <= 0 OR repairCost <= 0 OR mass = 0 OR componentLevel < 1 OR "
+         "componentSize NOT BETWEEN 1 AND 3 OR componentType NOT BETWEEN 1 AND 27 OR "
+         "subType NOT BETWEEN 1 AND 60 OR subType = 7 OR componentName = '' OR componentPng = '' "
+         "OR unlockId = -1 OR factionId > 12"},
+        {"engine",
+         "SELECT _id FROM ShipEngine WHERE designMass <= 0 OR actionPoints <= 0 OR shipSpeed <= 0 "
+         "OR mapFuelCost <= 0 OR safetyRating <= 0"},
+        {"craft",
+         "SELECT _id FROM SmallCraft WHERE cost <= 0 OR maxHull <= 0 OR repairCost <= 0 OR maintCost <= 0 "
+         "OR craftTypeId NOT BETWEEN 1 AND 3 OR level < 1 OR craftName = '' OR pngPath = ''"},
         {"roller", "SELECT _id FROM ShipTypeAiRoller WHERE rollerWeight <= 0 OR minChallengeLevel < 0"},
         // Upgrades cost more than the stock part they replace.
-        {"upgrade prices", "SELECT a._id FROM ShipComponent a, ShipComponent b WHERE a.subType = b.subType AND "
-                           "a.componentType = b.componentType AND a.componentSize = b.componentSize AND "
-                           "a.componentLevel > b.componentLevel AND a.driveMass = b.driveMass AND "
-                           "a.installValue <= b.installValue AND a.componentType != 3"},
+        {"upgrade prices",
+         "SELECT a._id FROM ShipComponent a, ShipComponent b WHERE a.subType = b.subType AND "
+         "a.componentType = b.componentType AND a.componentSize = b.componentSize AND "
+         "a.componentLevel > b.componentLevel AND a.driveMass = b.driveMass AND "
+         "a.installValue <= b.installValue AND a.componentType != 3"},
     };
     expectNoRows(rules);
 }
 
-TEST_F(ShipCatalogueTest, DefaultCompartmentsFitTheirHull)
-{
+TEST_F(ShipCatalogueTest, DefaultCompartmentsFitTheirHull) {
     const Rule rules[] = {
-        {"slot matches its component", "SELECT d._id FROM ShipDataCompartment d JOIN ShipComponent c ON "
-                                       "c._id = d.defaultComponent WHERE d.size != c.componentSize OR "
-                                       "d.componentType != c.componentType"},
-        {"one bridge, engine and drive", "SELECT _id FROM ShipType t WHERE _id IN (SELECT shipId FROM "
-                                         "ShipDataCompartment) AND (SELECT COUNT(*) FROM ShipDataCompartment "
-                                         "WHERE shipId = t._id AND componentType = 1) * 100 + (SELECT COUNT(*) FROM "
-                                         "ShipDataCompartment WHERE shipId = t._id AND componentType = 3) * 10 + "
-                                         "(SELECT COUNT(*) FROM ShipDataCompartment WHERE shipId = t._id AND "
-                                         "componentType = 9) != 111"},
-        {"slot counts", "SELECT _id FROM ShipType t WHERE smallSlots != (SELECT COUNT(*) FROM ShipDataCompartment "
-                        "WHERE shipId = t._id AND size = 1) OR mediumSlots != (SELECT COUNT(*) FROM "
-                        "ShipDataCompartment WHERE shipId = t._id AND size = 2) OR largeSlots != (SELECT COUNT(*) "
-                        "FROM ShipDataCompartment WHERE shipId = t._id AND size = 3)"},
-        {"deck objects", "SELECT shipId FROM ShipDataCompartment GROUP BY shipId HAVING COUNT(DISTINCT tmxId) "
-                         "!= COUNT(*)"},
-        {"craft comes with a bay", "SELECT d._id FROM ShipDataCompartment d JOIN ShipComponent c ON "
-                                   "c._id = d.defaultComponent WHERE (c.holdsCraft > 0) != (d.defaultCraft != 0)"},
+        {"slot matches its component",
+         "SELECT d._id FROM ShipDataCompartment d JOIN ShipComponent c ON "
+         "c._id = d.defaultComponent WHERE d.size != c.componentSize OR "
+         "d.componentType != c.componentType"},
+        {"one bridge, engine and drive",
+         "SELECT _id FROM ShipType t WHERE _id IN (SELECT shipId FROM "
+         "ShipDataCompartment) AND (SELECT COUNT(*) FROM ShipDataCompartment "
+         "WHERE shipId = t._id AND componentType = 1) * 100 + (SELECT COUNT(*) FROM "
+         "ShipDataCompartment WHERE shipId = t._id AND componentType = 3) * 10 + "
+         "(SELECT COUNT(*) FROM ShipDataCompartment WHERE shipId = t._id AND "
+         "componentType = 9) != 111"},
+        {"slot counts",
+         "SELECT _id FROM ShipType t WHERE smallSlots != (SELECT COUNT(*) FROM ShipDataCompartment "
+         "WHERE shipId = t._id AND size = 1) OR mediumSlots != (SELECT COUNT(*) FROM "
+         "ShipDataCompartment WHERE shipId = t._id AND size = 2) OR largeSlots != (SELECT COUNT(*) "
+         "FROM ShipDataCompartment WHERE shipId = t._id AND size = 3)"},
+        {"deck objects",
+         "SELECT shipId FROM ShipDataCompartment GROUP BY shipId HAVING COUNT(DISTINCT tmxId) "
+         "!= COUNT(*)"},
+        {"craft comes with a bay",
+         "SELECT d._id FROM ShipDataCompartment d JOIN ShipComponent c ON "
+         "c._id = d.defaultComponent WHERE (c.holdsCraft > 0) != (d.defaultCraft != 0)"},
         // Sums over the stock fit-out stay within the hull's limits.
-        {"mass, berths and bays", "SELECT t._id FROM ShipType t JOIN ShipDataCompartment d ON d.shipId = t._id JOIN "
-                                  "ShipComponent c ON c._id = d.defaultComponent GROUP BY t._id HAVING "
-                                  "SUM(c.mass) > t.baseMass OR SUM(c.holdsCrew) > t.maxLifeSupport OR "
-                                  "SUM(c.holdsOfficer) > t.maxOfficer OR SUM(c.holdsCraft) > t.maxCraft "
-                                  "OR SUM(c.holdsOfficer) < 1"},
+        {"mass, berths and bays",
+         "SELECT t._id FROM ShipType t JOIN ShipDataCompartment d ON d.shipId = t._id JOIN "
+         "ShipComponent c ON c._id = d.defaultComponent GROUP BY t._id HAVING "
+         "SUM(c.mass) > t.baseMass OR SUM(c.holdsCrew) > t.maxLifeSupport OR "
+         "SUM(c.holdsOfficer) > t.maxOfficer OR SUM(c.holdsCraft) > t.maxCraft "
+         "OR SUM(c.holdsOfficer) < 1"},
         // The starport swaps engines and drives only for ones built for the hull's mass.
-        {"engine built for the hull", "SELECT t._id FROM ShipType t JOIN ShipDataCompartment d ON d.shipId = t._id "
-                                      "JOIN ShipComponent c ON c._id = d.defaultComponent JOIN ShipEngine e ON "
-                                      "e._id = c.shipEngineId WHERE e.designMass != t.baseMass"},
-        {"drive reaches the hull", "SELECT t._id FROM ShipType t JOIN ShipDataCompartment d ON d.shipId = t._id "
-                                   "JOIN ShipComponent c ON c._id = d.defaultComponent WHERE c.componentType = 9 AND "
-                                   "(c.driveMass < t.baseMass OR (t.startingShip >= 1 AND c.driveMass != t.baseMass))"},
+        {"engine built for the hull",
+         "SELECT t._id FROM ShipType t JOIN ShipDataCompartment d ON d.shipId = t._id "
+         "JOIN ShipComponent c ON c._id = d.defaultComponent JOIN ShipEngine e ON "
+         "e._id = c.shipEngineId WHERE e.designMass != t.baseMass"},
+        {"drive reaches the hull",
+         "SELECT t._id FROM ShipType t JOIN ShipDataCompartment d ON d.shipId = t._id "
+         "JOIN ShipComponent c ON c._id = d.defaultComponent WHERE c.componentType = 9 AND "
+         "(c.driveMass < t.baseMass OR (t.startingShip >= 1 AND c.driveMass != t.baseMass))"},
     };
     expectNoRows(rules);
 }
 
-TEST_F(ShipCatalogueTest, EveryShipBudgetAffordsAStartingShip)
-{
+TEST_F(ShipCatalogueTest, EveryShipBudgetAffordsAStartingShip) {
     // The new-game wizard's ship budgets run from 160000 to 595000.
     EXPECT_GT(count("SELECT COUNT(*) FROM ShipType WHERE startingShip = 1"), 1);
     EXPECT_LE(count("SELECT MIN(startShipCost) FROM ShipType WHERE startingShip = 1"), 160000);
     EXPECT_LE(count("SELECT MAX(startShipCost) FROM ShipType WHERE startingShip = 1"), 595000);
 }
 
-TEST_F(ShipCatalogueTest, EveryCaptainFindsCraftForItsHangars)
-{
+TEST_F(ShipCatalogueTest, EveryCaptainFindsCraftForItsHangars) {
     // Ordinary ships pick from the faction-free craft; xeno ships only from their own.
     for (int type : {1, 2, 3}) {
         EXPECT_GT(count("SELECT COUNT(*) FROM SmallCraft WHERE gameState = 0 AND factionId = 0 AND level = 1 AND "
-                        "craftTypeId = " + std::to_string(type)),
+                        "craftTypeId = " +
+                        std::to_string(type)),
                   0)
             << type;
     }
     for (int faction : {50, 51}) {
         EXPECT_EQ(count("SELECT COUNT(DISTINCT craftTypeId) FROM SmallCraft WHERE craftTypeId IN (2, 3) AND "
-                        "factionId = " + std::to_string(faction)),
+                        "factionId = " +
+                        std::to_string(faction)),
                   2)
             << faction;
     }

@@ -33,8 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string resourceFolder()
-{
+std::string resourceFolder() {
     const char* folder = std::getenv("KELVARI_RESOURCES");
     return folder ? folder : "resources";
 }
@@ -42,8 +41,7 @@ std::string resourceFolder()
 // Works on a private copy of the packaged file, as the game does.
 class WorldCatalogueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         s_copy = fs::temp_directory_path() / ("world_catalogue_" + std::to_string(::getpid()) + ".db");
         std::error_code error;
         fs::copy_file(resourceFolder() + "/data.mp3", s_copy, fs::copy_options::overwrite_existing, error);
@@ -53,8 +51,7 @@ protected:
         const std::string key = KVEDbKeys::data();
         s_db->setKey(key.data(), static_cast<int>(key.size()));
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         s_db.reset();
         std::error_code ignored;
         fs::remove(s_copy, ignored);
@@ -64,8 +61,7 @@ protected:
     void TearDown() override { engine::CCPoolManager::purgePoolManager(); }
 
     // The first column of every row, joined by ", "; "" when there is none.
-    static std::string list(const std::string& sql)
-    {
+    static std::string list(const std::string& sql) {
         CppSQLite3Query rows = s_db->query(sql.c_str());
         std::string joined;
         for (; !rows.atEnd(); rows.next()) {
@@ -82,8 +78,7 @@ protected:
 fs::path WorldCatalogueTest::s_copy;
 std::unique_ptr<CppSQLite3DB> WorldCatalogueTest::s_db;
 
-TEST_F(WorldCatalogueTest, ConfigurationRowsHoldWorkableValues)
-{
+TEST_F(WorldCatalogueTest, ConfigurationRowsHoldWorkableValues) {
     struct Row {
         int id;
         int min;
@@ -97,12 +92,12 @@ TEST_F(WorldCatalogueTest, ConfigurationRowsHoldWorkableValues)
     }
     EXPECT_LE(value("SELECT value FROM Config WHERE _id = 200"), value("SELECT value FROM Config WHERE _id = 201"));
     EXPECT_LE(value("SELECT value FROM Config WHERE _id = 202"), value("SELECT value FROM Config WHERE _id = 203"));
-    EXPECT_EQ(value("SELECT COUNT(*) FROM CharacterLevel WHERE level = (SELECT value FROM Config WHERE _id = 1)") > 0, true);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CharacterLevel WHERE level = (SELECT value FROM Config WHERE _id = 1)") > 0,
+              true);
     EXPECT_EQ(value("SELECT COUNT(*) FROM Job WHERE jobLevel = (SELECT value FROM Config WHERE _id = 2)") > 0, true);
 }
 
-TEST_F(WorldCatalogueTest, TradeGoodsAreTheRulesKitsSixtyOne)
-{
+TEST_F(WorldCatalogueTest, TradeGoodsAreTheRulesKitsSixtyOne) {
     EXPECT_EQ(list("SELECT _id FROM ResourcesByResource WHERE _id < 1 OR _id > 61"), "");
     EXPECT_EQ(value("SELECT COUNT(*) FROM ResourcesByResource"), 61);
     for (int id = 1; id <= 61; ++id) {
@@ -120,8 +115,7 @@ TEST_F(WorldCatalogueTest, TradeGoodsAreTheRulesKitsSixtyOne)
               "");
 }
 
-TEST_F(WorldCatalogueTest, ContactTypesCoverTheIdsTheRulesName)
-{
+TEST_F(WorldCatalogueTest, ContactTypesCoverTheIdsTheRulesName) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM Contact WHERE _id BETWEEN 1 AND 92"), 92);
     // Faction envoys (factions 1 to 9) sell rank; the medical conditioners and story types exist.
     EXPECT_EQ(list("SELECT _id FROM Contact WHERE _id IN (63, 62, 44, 61, 60, 22, 59, 26, 31) AND offerRank < 1"), "");
@@ -149,8 +143,7 @@ TEST_F(WorldCatalogueTest, ContactTypesCoverTheIdsTheRulesName)
     }
 }
 
-TEST_F(WorldCatalogueTest, ContactTraitsFillFourGroups)
-{
+TEST_F(WorldCatalogueTest, ContactTraitsFillFourGroups) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM ContactTrait WHERE _id BETWEEN 1 AND 70"), 70);
     for (int group = 1; group <= 4; ++group) {
         EXPECT_GT(value("SELECT COUNT(*) FROM ContactTrait WHERE traitGroupId = " + std::to_string(group)), 1) << group;
@@ -163,19 +156,21 @@ TEST_F(WorldCatalogueTest, ContactTraitsFillFourGroups)
               "");
 }
 
-TEST_F(WorldCatalogueTest, StoryAndRegionIdsResolve)
-{
+TEST_F(WorldCatalogueTest, StoryAndRegionIdsResolve) {
     const char* rules[][2] = {
-        {"RegionMapWorld without region", "SELECT _id FROM RegionMapWorld WHERE regionId NOT IN (SELECT _id FROM Region)"},
-        {"RegionMapGate without region", "SELECT _id FROM RegionMapGate WHERE regionId NOT IN (SELECT _id FROM Region)"},
+        {"RegionMapWorld without region",
+         "SELECT _id FROM RegionMapWorld WHERE regionId NOT IN (SELECT _id FROM Region)"},
+        {"RegionMapGate without region",
+         "SELECT _id FROM RegionMapGate WHERE regionId NOT IN (SELECT _id FROM Region)"},
         {"region without map size", "SELECT _id FROM Region WHERE _id NOT IN (SELECT _id FROM RegionMapData)"},
         {"region without worlds", "SELECT _id FROM Region WHERE _id NOT IN (SELECT regionId FROM RegionMapWorld)"},
         {"world twice", "SELECT regionId FROM RegionMapWorld GROUP BY regionId, worldId HAVING COUNT(*) > 1"},
         {"gate twice", "SELECT regionId FROM RegionMapGate GROUP BY regionId, gateId HAVING COUNT(*) > 1"},
         {"bad levels", "SELECT _id FROM Region WHERE minLevel < 1 OR maxLevel < minLevel"},
         {"no safe flag", "SELECT _id FROM Region WHERE safeRegion NOT IN (0, 1)"},
-        {"block group block", "SELECT _id FROM BlockGroup WHERE block1 NOT IN (SELECT _id FROM Block2) "
-                              "OR (block2 IS NOT NULL AND block2 NOT IN (SELECT _id FROM Block2))"},
+        {"block group block",
+         "SELECT _id FROM BlockGroup WHERE block1 NOT IN (SELECT _id FROM Block2) "
+         "OR (block2 IS NOT NULL AND block2 NOT IN (SELECT _id FROM Block2))"},
     };
     for (const auto& rule : rules) {
         EXPECT_EQ(list(rule[1]), "") << rule[0];
@@ -194,8 +189,7 @@ struct Tile {
     int column;
     int row;
 };
-Tile objectTile(engine::CCDictionary* object, int tileSize, int rows)
-{
+Tile objectTile(engine::CCDictionary* object, int tileSize, int rows) {
     auto text = [object](const char* key) {
         auto* v = dynamic_cast<engine::CCString*>(object->objectForKey(key));
         return v != nullptr ? std::atoi(v->getCString()) : -1000;
@@ -204,8 +198,7 @@ Tile objectTile(engine::CCDictionary* object, int tileSize, int rows)
     return {text("x") / tileSize, (rows * tileSize - snappedY) / tileSize};
 }
 
-std::vector<std::vector<int>> rowsOf(CppSQLite3DB& db, const std::string& sql)
-{
+std::vector<std::vector<int>> rowsOf(CppSQLite3DB& db, const std::string& sql) {
     std::vector<std::vector<int>> out;
     CppSQLite3Query q = db.query(sql.c_str());
     for (; !q.atEnd(); q.next()) out.push_back({q.getIntAt(0, -1), q.getIntAt(1, -1), q.getIntAt(2, -1)});
@@ -213,8 +206,7 @@ std::vector<std::vector<int>> rowsOf(CppSQLite3DB& db, const std::string& sql)
 }
 
 // The objects of a group as (name, column, row), in file order.
-std::vector<std::vector<int>> groupTiles(engine::CCTMXMapInfo* info, const char* name, int tile, int rows)
-{
+std::vector<std::vector<int>> groupTiles(engine::CCTMXMapInfo* info, const char* name, int tile, int rows) {
     std::vector<std::vector<int>> out;
     engine::CCArray* groups = info->getObjectGroups();
     for (unsigned int g = 0; groups != nullptr && g < groups->count(); ++g) {
@@ -230,8 +222,7 @@ std::vector<std::vector<int>> groupTiles(engine::CCTMXMapInfo* info, const char*
     return out;
 }
 
-engine::CCTMXLayerInfo* layerNamed(engine::CCTMXMapInfo* info, const std::string& name)
-{
+engine::CCTMXLayerInfo* layerNamed(engine::CCTMXMapInfo* info, const std::string& name) {
     engine::CCArray* layers = info->getLayers();
     for (unsigned int i = 0; layers != nullptr && i < layers->count(); ++i) {
         auto* layer = static_cast<engine::CCTMXLayerInfo*>(layers->objectAtIndex(i));
@@ -240,14 +231,12 @@ engine::CCTMXLayerInfo* layerNamed(engine::CCTMXMapInfo* info, const std::string
     return nullptr;
 }
 
-bool hasProperty(engine::CCTMXMapInfo* info, int gid, const char* key)
-{
+bool hasProperty(engine::CCTMXMapInfo* info, int gid, const char* key) {
     auto* props = dynamic_cast<engine::CCDictionary*>(info->getTileProperties()->objectForIntKey(gid));
     return props != nullptr && props->objectForKey(key) != nullptr;
 }
 
-TEST_F(WorldCatalogueTest, EveryRegionMapHoldsItsWorldsAndGates)
-{
+TEST_F(WorldCatalogueTest, EveryRegionMapHoldsItsWorldsAndGates) {
     CppSQLite3Query regions = s_db->query("SELECT _id, tmxPath FROM Region ORDER BY _id");
     int checked = 0;
     for (; !regions.atEnd(); regions.next()) {
@@ -263,10 +252,10 @@ TEST_F(WorldCatalogueTest, EveryRegionMapHoldsItsWorldsAndGates)
         EXPECT_EQ(value("SELECT width FROM RegionMapData WHERE _id = " + id), cols);
         EXPECT_EQ(value("SELECT height FROM RegionMapData WHERE _id = " + id), rows);
 
-        auto worlds = rowsOf(*s_db, "SELECT worldId, tileX, tileY FROM RegionMapWorld WHERE regionId = " + id +
-                                        " ORDER BY worldId");
-        auto gates = rowsOf(*s_db, "SELECT gateId, tileX, tileY FROM RegionMapGate WHERE regionId = " + id +
-                                       " ORDER BY gateId");
+        auto worlds = rowsOf(
+            *s_db, "SELECT worldId, tileX, tileY FROM RegionMapWorld WHERE regionId = " + id + " ORDER BY worldId");
+        auto gates =
+            rowsOf(*s_db, "SELECT gateId, tileX, tileY FROM RegionMapGate WHERE regionId = " + id + " ORDER BY gateId");
         EXPECT_EQ(groupTiles(info, "Worlds", tile, rows), worlds);
         EXPECT_EQ(groupTiles(info, "Gates", tile, rows), gates);
         EXPECT_FALSE(groupTiles(info, "Blocks", tile, rows).empty());

@@ -15,8 +15,7 @@ namespace {
 
 class WrapperTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         db.open(folder.file("wrapper.db").c_str());
         db.execute("create table Item (_id integer primary key, name text, weight real, count integer);");
         db.execute("insert into Item values (1, 'Ore', 2.5, 7), (2, NULL, NULL, NULL);");
@@ -28,8 +27,7 @@ protected:
 
 // Runs the call and returns the exception's message, or "" when none.
 template <typename Call>
-std::string messageOf(Call call)
-{
+std::string messageOf(Call call) {
     try {
         call();
     } catch (const CppSQLite3Exception& error) {
@@ -38,8 +36,7 @@ std::string messageOf(Call call)
     return "";
 }
 
-TEST(CppSQLite3ExceptionTest, MessageNamesTheCodeAndTheCause)
-{
+TEST(CppSQLite3ExceptionTest, MessageNamesTheCodeAndTheCause) {
     struct Case {
         int code;
         const char* cause;
@@ -59,16 +56,14 @@ TEST(CppSQLite3ExceptionTest, MessageNamesTheCodeAndTheCause)
     }
 }
 
-TEST(CppSQLite3ExceptionTest, FreesAnSqliteCauseAndSurvivesCopying)
-{
+TEST(CppSQLite3ExceptionTest, FreesAnSqliteCauseAndSurvivesCopying) {
     char* cause = sqlite3_mprintf("no such table: %s", "Ship");
     CppSQLite3Exception error(1, cause, true);
     CppSQLite3Exception copy(error);
     EXPECT_STREQ(copy.errorMessage(), "SQLITE_ERROR[1]: no such table: Ship");
 }
 
-TEST_F(WrapperTest, ClosedConnectionRefusesWorkButNotLastInsertId)
-{
+TEST_F(WrapperTest, ClosedConnectionRefusesWorkButNotLastInsertId) {
     CppSQLite3DB closed;
     EXPECT_EQ(messageOf([&] { closed.execute("select 1"); }), "CPPSQLITE_ERROR[1000]: Database not open");
     EXPECT_EQ(messageOf([&] { closed.query("select 1"); }), "CPPSQLITE_ERROR[1000]: Database not open");
@@ -79,8 +74,7 @@ TEST_F(WrapperTest, ClosedConnectionRefusesWorkButNotLastInsertId)
     closed.close();
 }
 
-TEST_F(WrapperTest, OpenOfAnUnreachablePathFailsAndCloseReleasesTheHandle)
-{
+TEST_F(WrapperTest, OpenOfAnUnreachablePathFailsAndCloseReleasesTheHandle) {
     CppSQLite3DB other;
     EXPECT_EQ(messageOf([&] { other.open(folder.file("missing/folder/x.db").c_str()); }),
               "SQLITE_CANTOPEN[14]: unable to open database file");
@@ -88,8 +82,7 @@ TEST_F(WrapperTest, OpenOfAnUnreachablePathFailsAndCloseReleasesTheHandle)
     EXPECT_EQ(messageOf([&] { other.isAutocommit(); }), "CPPSQLITE_ERROR[1000]: Database not open");
 }
 
-TEST_F(WrapperTest, FailedSqlCarriesSqlitesText)
-{
+TEST_F(WrapperTest, FailedSqlCarriesSqlitesText) {
     EXPECT_EQ(messageOf([&] { db.execute("insert into Missing values (1);"); }),
               "SQLITE_ERROR[1]: no such table: Missing");
     EXPECT_EQ(messageOf([&] { db.query("select nope from Item;"); }), "SQLITE_ERROR[1]: no such column: nope");
@@ -97,30 +90,26 @@ TEST_F(WrapperTest, FailedSqlCarriesSqlitesText)
               "SQLITE_CONSTRAINT[19]: UNIQUE constraint failed: Item._id");
 }
 
-TEST_F(WrapperTest, ExecuteReturnsChangesAndLastInsertId)
-{
+TEST_F(WrapperTest, ExecuteReturnsChangesAndLastInsertId) {
     EXPECT_EQ(db.execute("update Item set count = 3;"), 2);
     db.execute("insert into Item (name) values ('Fuel');");
     EXPECT_EQ(db.lastInsertId(), 3);
 }
 
-TEST_F(WrapperTest, QueryIntFallsBackToTheDefault)
-{
+TEST_F(WrapperTest, QueryIntFallsBackToTheDefault) {
     EXPECT_EQ(db.queryInt("select count from Item where _id = 1;", -1), 7);
     EXPECT_EQ(db.queryInt("select count from Item where _id = 99;", -1), -1);
     EXPECT_EQ(db.queryInt("select count from Item where _id = 2;", -5), -5);
 }
 
-TEST_F(WrapperTest, HasTableTakesTheNameAsAValue)
-{
+TEST_F(WrapperTest, HasTableTakesTheNameAsAValue) {
     EXPECT_TRUE(db.hasTable("Item"));
     EXPECT_FALSE(db.hasTable("Missing"));
     EXPECT_FALSE(db.hasTable("x' or '1'='1"));
     EXPECT_FALSE(db.hasTable(std::string(400, 'a').c_str()));
 }
 
-TEST_F(WrapperTest, GettersReadByNameAndIndexWithDefaultsForNull)
-{
+TEST_F(WrapperTest, GettersReadByNameAndIndexWithDefaultsForNull) {
     CppSQLite3Query rows = db.query("select _id, name, weight, count from Item order by _id;");
     ASSERT_FALSE(rows.atEnd());
     EXPECT_EQ(rows.getInt("_id", -1), 1);
@@ -137,8 +126,7 @@ TEST_F(WrapperTest, GettersReadByNameAndIndexWithDefaultsForNull)
     EXPECT_TRUE(rows.atEnd());
 }
 
-TEST_F(WrapperTest, ColumnLookupIsExactAndBounded)
-{
+TEST_F(WrapperTest, ColumnLookupIsExactAndBounded) {
     CppSQLite3Query rows = db.query("select name as a, count as a, weight as Big from Item;");
     EXPECT_EQ(rows.columnIndex("a"), 0);
     EXPECT_EQ(messageOf([&] { rows.columnIndex("big"); }), "CPPSQLITE_ERROR[1000]: Invalid field name requested");
@@ -148,8 +136,7 @@ TEST_F(WrapperTest, ColumnLookupIsExactAndBounded)
     EXPECT_EQ(rows.columnType(0), SQLITE_TEXT);
 }
 
-TEST_F(WrapperTest, PreparedStatementBindsRunsAndResets)
-{
+TEST_F(WrapperTest, PreparedStatementBindsRunsAndResets) {
     CppSQLite3Statement insert = db.prepare("insert into Item (name, weight, count) values (?1, ?2, ?3);");
     insert.bindText(1, "O'Brien's \"cargo\"");
     insert.bindDouble(2, 1.25);
@@ -167,11 +154,10 @@ TEST_F(WrapperTest, PreparedStatementBindsRunsAndResets)
     rows.next();
     EXPECT_TRUE(rows.atEnd());
     select.reset();
-    EXPECT_FALSE(select.query().atEnd());   // the bound value survives the reset
+    EXPECT_FALSE(select.query().atEnd());  // the bound value survives the reset
 }
 
-TEST_F(WrapperTest, FailingStatementStaysUsable)
-{
+TEST_F(WrapperTest, FailingStatementStaysUsable) {
     CppSQLite3Statement insert = db.prepare("insert into Item (_id, name) values (?1, 'x');");
     insert.bindInt(1, 1);
     EXPECT_EQ(messageOf([&] { insert.execute(); }), "SQLITE_CONSTRAINT[19]: UNIQUE constraint failed: Item._id");
@@ -179,8 +165,7 @@ TEST_F(WrapperTest, FailingStatementStaysUsable)
     EXPECT_EQ(insert.execute(), 1);
 }
 
-TEST_F(WrapperTest, GoneHandlesAreReportedNotDereferenced)
-{
+TEST_F(WrapperTest, GoneHandlesAreReportedNotDereferenced) {
     CppSQLite3Statement statement = db.prepare("select 1;");
     statement.finalize();
     const std::string gone = "CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer";
@@ -197,28 +182,26 @@ TEST_F(WrapperTest, GoneHandlesAreReportedNotDereferenced)
     EXPECT_EQ(messageOf([&] { rows.getInt("1", 0); }), gone);
 }
 
-TEST_F(WrapperTest, ReassigningAStatementReleasesTheOldOneSoCloseSucceeds)
-{
+TEST_F(WrapperTest, ReassigningAStatementReleasesTheOldOneSoCloseSucceeds) {
     CppSQLite3Statement statement = db.prepare("select 1;");
     statement = db.prepare("select 2;");
     statement.finalize();
     db.close();
 }
 
-TEST_F(WrapperTest, CloseRefusedWhileAStatementLives)
-{
+TEST_F(WrapperTest, CloseRefusedWhileAStatementLives) {
     CppSQLite3Statement statement = db.prepare("select 1;");
     EXPECT_EQ(messageOf([&] { db.close(); }), "CPPSQLITE_ERROR[1000]: Unable to close database");
-    EXPECT_TRUE(db.isAutocommit());   // still open
+    EXPECT_TRUE(db.isAutocommit());  // still open
     statement.finalize();
     db.close();
 }
 
-TEST(CppSQLite3FormattedSqlTest, QuotesTextAndNull)
-{
+TEST(CppSQLite3FormattedSqlTest, QuotesTextAndNull) {
     CppSQLite3FormattedSql sql;
-    EXPECT_STREQ(sql.format("insert into T values (%d, %Q, %Q, %f);", 3, "it's", static_cast<const char*>(nullptr), 0.5),
-                 "insert into T values (3, 'it''s', NULL, 0.500000);");
+    EXPECT_STREQ(
+        sql.format("insert into T values (%d, %Q, %Q, %f);", 3, "it's", static_cast<const char*>(nullptr), 0.5),
+        "insert into T values (3, 'it''s', NULL, 0.500000);");
     sql.clear();
     EXPECT_STREQ(sql.format("%s", "again"), "again");
 }

@@ -18,13 +18,11 @@ const std::string kKey = "crash-test-key!!";
 constexpr int kCommittedBatches = 3;
 constexpr int kBatchRows = 400;
 
-std::string payload(int batch, int row)
-{
+std::string payload(int batch, int row) {
     return "batch-" + std::to_string(batch) + "-row-" + std::to_string(row) + std::string(60, '.');
 }
 
-void insertBatch(CppSQLite3Statement& insert, int batch, int rows)
-{
+void insertBatch(CppSQLite3Statement& insert, int batch, int rows) {
     for (int row = 0; row < rows; ++row) {
         insert.bindInt(1, batch);
         insert.bindText(2, payload(batch, row).c_str());
@@ -35,13 +33,12 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows)
 // The child: commits a few batches, then runs one large transaction that
 // rewrites committed rows and adds new ones, and tells the parent (one byte
 // per commit, then 'k') when it is deep enough in to be killed.
-[[noreturn]] void runWriter(const std::string& path, int writeSignal, int rowsBeforeKill)
-{
+[[noreturn]] void runWriter(const std::string& path, int writeSignal, int rowsBeforeKill) {
     try {
         CppSQLite3DB db;
         db.open(path.c_str());
         db.setKey(kKey.data(), static_cast<int>(kKey.size()));
-        db.execute("pragma cache_size=20;");   // spill changed pages into the file before commit
+        db.execute("pragma cache_size=20;");  // spill changed pages into the file before commit
         db.execute("create table Cargo (_id integer primary key, batch integer, payload text);");
         CppSQLite3Statement insert = db.prepare("insert into Cargo (batch, payload) values (?1, ?2);");
         for (int batch = 1; batch <= kCommittedBatches; ++batch) {
@@ -68,8 +65,7 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows)
 
 class CrashSafetyTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState)
-{
+TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     TempFolder folder;
     const std::string path = folder.file("save.db");
     int fds[2];

@@ -21,30 +21,32 @@ constexpr int kGroup = 9;
 
 class CrewEquipmentTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         runSql(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(),
                "INSERT INTO Weapon (_id, weaponType, groupId, initScore, weaponName) VALUES"
                " (91, 3, 9, 3, 'pistol'), (92, 6, 9, 2, 'off-hand'), (93, 1, 9, 2, 'blade'),"
                " (94, 2, 9, 4, 'rifle'), (95, 4, 9, 6, 'sniper'), (96, 5, 9, 3, 'snub'), (204, 2, 0, 4, 'machine');"
                "INSERT INTO Armor (_id, armorType, groupId, dodge, effectId, armorName) VALUES"
-               " (81, 1, 9, 2, 6, 'basic'), (82, 2, 9, 0, 0, 'heavy'), (84, 4, 9, 4, 0, 'stealth'), (102, 1, 0, 0, 0, 'plate');"
-               "INSERT INTO Gear (_id, level, gearType, effectId, groupId, gearName) VALUES (71, 1, 1, 5, 9, 'a'), (72, 1, 1, 5, 9, 'b');"
-               "INSERT INTO Talent (_id, talentType, talentLevel, targetType, skillType, jobType, cooldown, talentName) VALUES"
-               " (18, 18, 1, 'ENEMY_CREW', 'SKILLS_MELEE', 0, 1, 'Slash'), (19, 19, 1, 'ENEMY_CREW', 'SKILLS_LIGHT_FIREARMS', 0, 1, 'Shoot'),"
-               " (20, 20, 1, 'ENEMY_CREW', 'SKILLS_HEAVY_FIREARMS', 0, 1, 'Fire'), (308, 308, 1, 'ENEMY_CREW', 'SKILLS_HEAVY_FIREARMS', 0, 1, 'Blast'),"
+               " (81, 1, 9, 2, 6, 'basic'), (82, 2, 9, 0, 0, 'heavy'), (84, 4, 9, 4, 0, 'stealth'), (102, 1, 0, 0, 0, "
+               "'plate');"
+               "INSERT INTO Gear (_id, level, gearType, effectId, groupId, gearName) VALUES (71, 1, 1, 5, 9, 'a'), "
+               "(72, 1, 1, 5, 9, 'b');"
+               "INSERT INTO Talent (_id, talentType, talentLevel, targetType, skillType, jobType, cooldown, "
+               "talentName) VALUES"
+               " (18, 18, 1, 'ENEMY_CREW', 'SKILLS_MELEE', 0, 1, 'Slash'), (19, 19, 1, 'ENEMY_CREW', "
+               "'SKILLS_LIGHT_FIREARMS', 0, 1, 'Shoot'),"
+               " (20, 20, 1, 'ENEMY_CREW', 'SKILLS_HEAVY_FIREARMS', 0, 1, 'Fire'), (308, 308, 1, 'ENEMY_CREW', "
+               "'SKILLS_HEAVY_FIREARMS', 0, 1, 'Blast'),"
                " (309, 309, 1, 'ENEMY_CREW', 'SKILLS_HEAVY_FIREARMS', 0, 1, 'Snipe');");
         data.open(false);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         data.close();
         KWGGameDbFixture::TearDown();
     }
 
-    KVEGameCharacterModel* member(int light, int melee, int heavy, int lightJobBonus)
-    {
+    KVEGameCharacterModel* member(int light, int melee, int heavy, int lightJobBonus) {
         KVEGameCharacterModel* m = KVEGameCharacterModel::create();
         m->setCharacterId(2);
         m->setSkLightFirearms(light);
@@ -54,16 +56,14 @@ protected:
         m->loadDataModels(data);
         return m;
     }
-    static int firstTalent(engine::CCArray* talents)
-    {
+    static int firstTalent(engine::CCArray* talents) {
         return talents->count() == 0 ? 0 : static_cast<KVETalentModel*>(talents->objectAtIndex(0))->getId();
     }
 
     KWGDataDb data;
 };
 
-TEST_F(CrewEquipmentTest, AutomaticWeaponsArmorAndBasicAttack)
-{
+TEST_F(CrewEquipmentTest, AutomaticWeaponsArmorAndBasicAttack) {
     struct Case {
         int light, melee, heavy, jobBonus, stealth, optimalSlot;
         int weapon1, weapon2, armor, talent;
@@ -89,8 +89,7 @@ TEST_F(CrewEquipmentTest, AutomaticWeaponsArmorAndBasicAttack)
     }
 }
 
-TEST_F(CrewEquipmentTest, MeleeTalentsAddAnOffHandAndItsAttack)
-{
+TEST_F(CrewEquipmentTest, MeleeTalentsAddAnOffHandAndItsAttack) {
     KVEGameCharacterModel* m = member(5, 0, 0, 1);
     engine::CCArray* talents = engine::CCArray::create();
     KVETalentModel* cut = KVETalentModel::create();
@@ -106,8 +105,7 @@ TEST_F(CrewEquipmentTest, MeleeTalentsAddAnOffHandAndItsAttack)
     EXPECT_EQ(static_cast<KVETalentModel*>(talents->objectAtIndex(1))->getId(), 19);
 }
 
-TEST_F(CrewEquipmentTest, ChosenWeaponsStayButGetTheirAttackAndMachinesGetTheirKit)
-{
+TEST_F(CrewEquipmentTest, ChosenWeaponsStayButGetTheirAttackAndMachinesGetTheirKit) {
     KVEGameCharacterModel* chosen = KVEGameCharacterModel::create();
     chosen->setWeapon1Id(95);
     chosen->setArmorId(81);
@@ -128,8 +126,7 @@ TEST_F(CrewEquipmentTest, ChosenWeaponsStayButGetTheirAttackAndMachinesGetTheirK
     EXPECT_EQ(none->count(), 0u);
 }
 
-TEST_F(CrewEquipmentTest, SharedItemEffectsCountOnceAndRebuildDropsAddedOnes)
-{
+TEST_F(CrewEquipmentTest, SharedItemEffectsCountOnceAndRebuildDropsAddedOnes) {
     KVEGameCharacterModel* m = KVEGameCharacterModel::create();
     m->setArmorId(81);
     m->setMove1Id(71);
@@ -139,13 +136,12 @@ TEST_F(CrewEquipmentTest, SharedItemEffectsCountOnceAndRebuildDropsAddedOnes)
     extra->setStunned(10);
     m->addEffect(extra);
     m->rebuildEffects(data);
-    EXPECT_EQ(m->getEffects()->count(), 2u);     // effects 5 (both gear items) and 6 (armor)
+    EXPECT_EQ(m->getEffects()->count(), 2u);  // effects 5 (both gear items) and 6 (armor)
     EXPECT_EQ(m->getEffectSum()->getStunned(), 1);
     EXPECT_EQ(m->getEffectSum()->getFire(), 3);
 }
 
-TEST_F(CrewEquipmentTest, WeaponForTalent)
-{
+TEST_F(CrewEquipmentTest, WeaponForTalent) {
     KVEGameCharacterModel* m = KVEGameCharacterModel::create();
     m->setWeapon1Id(95);
     m->setWeapon2Id(92);

@@ -16,21 +16,18 @@ const std::string kKey = "Kx7#pQ2!vR9@tL4$";
 const std::string kOtherKey = "Kx7#pQ2!vR9@tL4%";
 constexpr int kRows = 3000;
 
-void openKeyed(CppSQLite3DB& db, const std::string& path, const std::string& key)
-{
+void openKeyed(CppSQLite3DB& db, const std::string& path, const std::string& key) {
     db.open(path.c_str());
     if (!key.empty()) {
         db.setKey(key.data(), static_cast<int>(key.size()));
     }
 }
 
-std::string rowText(int id)
-{
+std::string rowText(int id) {
     return "secret-row-" + std::to_string(id) + "-cargo-manifest";
 }
 
-void writeRows(CppSQLite3DB& db, int count)
-{
+void writeRows(CppSQLite3DB& db, int count) {
     db.execute("create table Cargo (_id integer primary key, payload text);");
     db.execute("begin transaction;");
     CppSQLite3Statement insert = db.prepare("insert into Cargo (_id, payload) values (?1, ?2);");
@@ -44,8 +41,7 @@ void writeRows(CppSQLite3DB& db, int count)
 }
 
 // Every row comes back as written.
-void expectRows(CppSQLite3DB& db, int count)
-{
+void expectRows(CppSQLite3DB& db, int count) {
     CppSQLite3Query rows = db.query("select _id, payload from Cargo order by _id;");
     int expected = 1;
     for (; !rows.atEnd(); rows.next(), ++expected) {
@@ -56,15 +52,13 @@ void expectRows(CppSQLite3DB& db, int count)
 }
 
 // What a reader of the file learns without the key.
-void expectNothingInClear(const std::string& bytes, const std::string& what)
-{
+void expectNothingInClear(const std::string& bytes, const std::string& what) {
     EXPECT_EQ(bytes.find("secret-row"), std::string::npos) << what;
     EXPECT_EQ(bytes.find("SQLite format 3"), std::string::npos) << what;
     EXPECT_EQ(bytes.find("CREATE TABLE"), std::string::npos) << what;
 }
 
-int firstReadError(const std::string& path, const std::string& key, std::string* message)
-{
+int firstReadError(const std::string& path, const std::string& key, std::string* message) {
     CppSQLite3DB db;
     openKeyed(db, path, key);
     try {
@@ -80,8 +74,7 @@ class EncryptedDatabaseTest : public ::testing::Test {
 protected:
     std::string path() const { return folder.file("game.db"); }
 
-    void createKeyed(const std::string& key)
-    {
+    void createKeyed(const std::string& key) {
         CppSQLite3DB db;
         openKeyed(db, path(), key);
         writeRows(db, kRows);
@@ -90,8 +83,7 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(EncryptedDatabaseTest, SamePassphraseReadsEveryRowBack)
-{
+TEST_F(EncryptedDatabaseTest, SamePassphraseReadsEveryRowBack) {
     createKeyed(kKey);
     CppSQLite3DB db;
     openKeyed(db, path(), kKey);
@@ -99,8 +91,7 @@ TEST_F(EncryptedDatabaseTest, SamePassphraseReadsEveryRowBack)
     EXPECT_EQ(readWholeFile(path()).size() % 4096, 0u);
 }
 
-TEST_F(EncryptedDatabaseTest, AnotherPassphraseFailsAtTheFirstRead)
-{
+TEST_F(EncryptedDatabaseTest, AnotherPassphraseFailsAtTheFirstRead) {
     createKeyed(kKey);
     for (const std::string& key : {kOtherKey, std::string()}) {
         std::string message;
@@ -109,18 +100,16 @@ TEST_F(EncryptedDatabaseTest, AnotherPassphraseFailsAtTheFirstRead)
     }
 }
 
-TEST_F(EncryptedDatabaseTest, NoPageOfTheFileIsInClear)
-{
+TEST_F(EncryptedDatabaseTest, NoPageOfTheFileIsInClear) {
     createKeyed(kKey);
     expectNothingInClear(readWholeFile(path()), "database file");
 }
 
-TEST_F(EncryptedDatabaseTest, NoPageOfTheOpenJournalOrSpilledFileIsInClear)
-{
+TEST_F(EncryptedDatabaseTest, NoPageOfTheOpenJournalOrSpilledFileIsInClear) {
     createKeyed(kKey);
     CppSQLite3DB db;
     openKeyed(db, path(), kKey);
-    db.execute("pragma cache_size=10;");   // forces changed pages out before commit
+    db.execute("pragma cache_size=10;");  // forces changed pages out before commit
     db.execute("begin transaction;");
     db.execute("update Cargo set payload = 'secret-row-changed-' || _id;");
     const std::string journal = readWholeFile(path() + "-journal");
@@ -131,8 +120,7 @@ TEST_F(EncryptedDatabaseTest, NoPageOfTheOpenJournalOrSpilledFileIsInClear)
     expectRows(db, kRows);
 }
 
-TEST_F(EncryptedDatabaseTest, KeysApplyToAPassphraseWithAnyBytes)
-{
+TEST_F(EncryptedDatabaseTest, KeysApplyToAPassphraseWithAnyBytes) {
     const std::string withZero("ab\0cd", 5);
     createKeyed(withZero);
     {
@@ -153,14 +141,13 @@ TEST_F(EncryptedDatabaseTest, KeysApplyToAPassphraseWithAnyBytes)
     expectRows(db, 10);
 }
 
-TEST_F(EncryptedDatabaseTest, RekeyToANewKeyThenToNone)
-{
+TEST_F(EncryptedDatabaseTest, RekeyToANewKeyThenToNone) {
     createKeyed(kKey);
     {
         CppSQLite3DB db;
         openKeyed(db, path(), kKey);
         ASSERT_EQ(sqlite3_rekey(db.handle(), kOtherKey.data(), static_cast<int>(kOtherKey.size())), SQLITE_OK);
-        expectRows(db, kRows);   // the same connection reads on under the new key
+        expectRows(db, kRows);  // the same connection reads on under the new key
     }
     std::string message;
     EXPECT_EQ(firstReadError(path(), kKey, &message), SQLITE_NOTADB);
@@ -178,13 +165,12 @@ TEST_F(EncryptedDatabaseTest, RekeyToANewKeyThenToNone)
     expectRows(plain, kRows);
 }
 
-TEST_F(EncryptedDatabaseTest, RekeyEncryptsAPlainDatabase)
-{
+TEST_F(EncryptedDatabaseTest, RekeyEncryptsAPlainDatabase) {
     {
         CppSQLite3DB db;
         openKeyed(db, path(), "");
         writeRows(db, kRows);
-        EXPECT_EQ(sqlite3_rekey(db.handle(), nullptr, 0), SQLITE_OK);   // nothing to do
+        EXPECT_EQ(sqlite3_rekey(db.handle(), nullptr, 0), SQLITE_OK);  // nothing to do
         ASSERT_EQ(sqlite3_rekey(db.handle(), kKey.data(), static_cast<int>(kKey.size())), SQLITE_OK);
         db.execute("insert into Cargo (payload) values ('secret-row-after');");
     }
@@ -194,8 +180,7 @@ TEST_F(EncryptedDatabaseTest, RekeyEncryptsAPlainDatabase)
     EXPECT_EQ(db.queryInt("select count(*) from Cargo;", 0), kRows + 1);
 }
 
-TEST_F(EncryptedDatabaseTest, RekeyWithTheWrongCurrentKeyChangesNothing)
-{
+TEST_F(EncryptedDatabaseTest, RekeyWithTheWrongCurrentKeyChangesNothing) {
     createKeyed(kKey);
     const std::string before = readWholeFile(path());
     CppSQLite3DB db;
@@ -207,12 +192,11 @@ TEST_F(EncryptedDatabaseTest, RekeyWithTheWrongCurrentKeyChangesNothing)
     EXPECT_EQ(readWholeFile(path()), before);
 }
 
-TEST_F(EncryptedDatabaseTest, RekeyThatCannotCommitKeepsTheOldKey)
-{
+TEST_F(EncryptedDatabaseTest, RekeyThatCannotCommitKeepsTheOldKey) {
     createKeyed(kKey);
     CppSQLite3DB reader;
     openKeyed(reader, path(), kKey);
-    CppSQLite3Query open = reader.query("select _id from Cargo;");   // holds a read lock
+    CppSQLite3Query open = reader.query("select _id from Cargo;");  // holds a read lock
     {
         CppSQLite3DB db;
         openKeyed(db, path(), kKey);
@@ -232,8 +216,7 @@ TEST_F(EncryptedDatabaseTest, RekeyThatCannotCommitKeepsTheOldKey)
     EXPECT_EQ(db.queryInt("select count(*) from Cargo;", 0), kRows + 1);
 }
 
-TEST_F(EncryptedDatabaseTest, AttachReadsAndWritesUnderTheAttachedKey)
-{
+TEST_F(EncryptedDatabaseTest, AttachReadsAndWritesUnderTheAttachedKey) {
     const std::string dataPath = folder.file("data's.db");
     {
         CppSQLite3DB data;
@@ -261,8 +244,7 @@ TEST_F(EncryptedDatabaseTest, AttachReadsAndWritesUnderTheAttachedKey)
     EXPECT_EQ(check.queryInt("select count(*) from Log;", 0), 1);
 }
 
-TEST_F(EncryptedDatabaseTest, AttachWithTheWrongKeyFails)
-{
+TEST_F(EncryptedDatabaseTest, AttachWithTheWrongKeyFails) {
     const std::string dataPath = folder.file("data.db");
     {
         CppSQLite3DB data;
@@ -285,19 +267,17 @@ TEST_F(EncryptedDatabaseTest, AttachWithTheWrongKeyFails)
     EXPECT_EQ(readWholeFile(folder.file("plain.db")).rfind("SQLite format 3", 0), 0u);
 }
 
-TEST_F(EncryptedDatabaseTest, StaysInRollbackJournalMode)
-{
+TEST_F(EncryptedDatabaseTest, StaysInRollbackJournalMode) {
     createKeyed(kKey);
     CppSQLite3DB db;
     openKeyed(db, path(), kKey);
     CppSQLite3Query mode = db.query("pragma journal_mode=WAL;");
     EXPECT_STREQ(mode.getStringAt(0, ""), "delete");
     mode.finalize();
-    EXPECT_EQ(db.queryInt("pragma temp_store;", -1), 2);   // MEMORY
+    EXPECT_EQ(db.queryInt("pragma temp_store;", -1), 2);  // MEMORY
 }
 
-TEST_F(EncryptedDatabaseTest, KeyPragmasAreRefusedRatherThanIgnored)
-{
+TEST_F(EncryptedDatabaseTest, KeyPragmasAreRefusedRatherThanIgnored) {
     CppSQLite3DB db;
     openKeyed(db, path(), "");
     for (const char* sql : {"pragma key='secret';", "PRAGMA main.rekey = 'secret';", "pragma hexkey='00ff';"}) {

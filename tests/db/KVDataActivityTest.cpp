@@ -19,14 +19,10 @@ namespace {
 
 class ActivityMixinTest : public KelvariHomeTest {
 protected:
-    bool folderEmpty(const std::string& folder) const
-    {
-        return std::filesystem::is_empty(folder);
-    }
+    bool folderEmpty(const std::string& folder) const { return std::filesystem::is_empty(folder); }
 };
 
-TEST_F(ActivityMixinTest, ScreensThatNeverOpenLeaveNoFiles)
-{
+TEST_F(ActivityMixinTest, ScreensThatNeverOpenLeaveNoFiles) {
     {
         KVDataActivity data;
         KVCoreGameActivity core;
@@ -37,8 +33,7 @@ TEST_F(ActivityMixinTest, ScreensThatNeverOpenLeaveNoFiles)
     EXPECT_TRUE(folderEmpty(caches()));
 }
 
-TEST_F(ActivityMixinTest, MixinsOpenTheirDatabasesOnDemand)
-{
+TEST_F(ActivityMixinTest, MixinsOpenTheirDatabasesOnDemand) {
     {
         KVDataActivity data;
         data.openDataDb();
@@ -53,16 +48,14 @@ TEST_F(ActivityMixinTest, MixinsOpenTheirDatabasesOnDemand)
     EXPECT_TRUE(exists(documents() + "core.db"));
 }
 
-TEST_F(ActivityMixinTest, ScreenSizeIsKeptInWholePoints)
-{
+TEST_F(ActivityMixinTest, ScreenSizeIsKeptInWholePoints) {
     KVCoreGameActivity screen;
     screen.setScreenSize(engine::CCSize(1334.7f, 750.2f));
     EXPECT_EQ(screen.getScreenWidth(), 1334);
     EXPECT_EQ(screen.getScreenHeight(), 750);
 }
 
-TEST_F(ActivityMixinTest, OpeningTheGameKeepsTheActiveCaptainsSummary)
-{
+TEST_F(ActivityMixinTest, OpeningTheGameKeepsTheActiveCaptainsSummary) {
     {
         KVCoreGameActivity menu;
         menu.openCoreDb();
@@ -91,15 +84,14 @@ TEST_F(ActivityMixinTest, OpeningTheGameKeepsTheActiveCaptainsSummary)
     EXPECT_EQ(game.getCoreData()->getLevel(), 4);
 }
 
-TEST_F(ActivityMixinTest, HostilityGrowsWithTurnsAndIsAtLeastOne)
-{
+TEST_F(ActivityMixinTest, HostilityGrowsWithTurnsAndIsAtLeastOne) {
     struct Case {
         int turn;
         double index;
         int expected;
     };
-    for (const Case& c : {Case{0, 1.0, 1}, Case{251, 2.0, 2}, Case{500, 3.0, 3}, Case{250, 2.0, 1},
-                          Case{1, 1.0, 1}, Case{1001, 1.0, 3}}) {
+    for (const Case& c : {Case{0, 1.0, 1}, Case{251, 2.0, 2}, Case{500, 3.0, 3}, Case{250, 2.0, 1}, Case{1, 1.0, 1},
+                          Case{1001, 1.0, 3}}) {
         KVBaseGameActivity game;
         KVXGameDataModel* row = KVXGameDataModel::create();
         row->setTurn(c.turn);

@@ -68,10 +68,14 @@ TEST_F(KVEOptionsDelegateTest, SettingAnOptionInsertsOnceThenUpdates) {
 }
 
 TEST_F(KVEOptionsDelegateTest, TheLoadedGroupDecidesSharedShortcutKeys) {
-    struct Case { int group; int id; int key; };
+    struct Case {
+        int group;
+        int id;
+        int key;
+    };
     const Case cases[] = {
         {1, 6042, '3'}, {2, 6042, 'D'}, {1, 6043, '4'}, {2, 6043, 'K'},
-        {1, 6001, 32}, {2, 6031, 13}, {1, 6041, 0}, {0, 6001, 0},
+        {1, 6001, 32},  {2, 6031, 13},  {1, 6041, 0},   {0, 6001, 0},
     };
     for (const Case& c : cases) {
         screen.loadOptions(&core, c.group);
@@ -80,7 +84,10 @@ TEST_F(KVEOptionsDelegateTest, TheLoadedGroupDecidesSharedShortcutKeys) {
 }
 
 TEST_F(KVEOptionsDelegateTest, DefaultRowsOfEachKind) {
-    struct Case { int kind; unsigned rows; };
+    struct Case {
+        int kind;
+        unsigned rows;
+    };
     for (const Case& c : {Case{0, 24}, Case{1, 31}, Case{2, 24}, Case{3, 0}}) {
         engine::CCDictionary* options = engine::CCDictionary::create();
         buildOptionDefaults(c.kind, options);

@@ -23,8 +23,7 @@ namespace {
 
 class KVXCoreDbTest : public KelvariHomeTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         core.close();
         KelvariHomeTest::TearDown();
     }
@@ -32,8 +31,7 @@ protected:
     std::string corePath() const { return documents() + "core.db"; }
 
     // A captain with its summary, ids kept equal as the new-game code does.
-    int addCaptain(const char* title, int mapId, int level)
-    {
+    int addCaptain(const char* title, int mapId, int level) {
         core.deactivateGames();
         int id = static_cast<int>(core.insertGame(1, title, 7, 40, "setup", "extra", mapId, 3));
         KVECoreDataModel* summary = KVECoreDataModel::create();
@@ -50,8 +48,7 @@ protected:
     KVXCoreDb core;
 };
 
-TEST_F(KVXCoreDbTest, FreshFileHoldsSeedRowsTemplateFilesAndVersion)
-{
+TEST_F(KVXCoreDbTest, FreshFileHoldsSeedRowsTemplateFilesAndVersion) {
     EXPECT_EQ(core.open(), 1);
     EXPECT_EQ(core.readUserVersion(), 1);
 
@@ -98,8 +95,8 @@ TEST_F(KVXCoreDbTest, FreshFileHoldsSeedRowsTemplateFilesAndVersion)
         EXPECT_EQ(json.find_first_of(" \n"), std::string::npos);
         EXPECT_EQ(json.rfind("{\"PriorityAttributes\":", 0), 0u);
     }
-    EXPECT_EQ(readWholeFile(documents() + "template_2.json").substr(
-                  readWholeFile(documents() + "template_2.json").find("\"contactList\"")),
+    EXPECT_EQ(readWholeFile(documents() + "template_2.json")
+                  .substr(readWholeFile(documents() + "template_2.json").find("\"contactList\"")),
               "\"contactList\":[{\"contactId\":10},{\"contactId\":11},{\"contactId\":8},{\"contactId\":7},"
               "{\"contactId\":4},{\"contactId\":1}]}");
 
@@ -111,8 +108,7 @@ TEST_F(KVXCoreDbTest, FreshFileHoldsSeedRowsTemplateFilesAndVersion)
     EXPECT_EQ(core.countGames(), 0);
 }
 
-TEST_F(KVXCoreDbTest, ReopeningChangesNothing)
-{
+TEST_F(KVXCoreDbTest, ReopeningChangesNothing) {
     core.open();
     core.close();
     const std::string fileBefore = readWholeFile(corePath());
@@ -132,8 +128,7 @@ TEST_F(KVXCoreDbTest, ReopeningChangesNothing)
 
 // A set-up that cannot write its template files fails as a whole, and the
 // next start sets the file up again, files included.
-TEST_F(KVXCoreDbTest, FailedSetUpIsRetriedAtTheNextOpen)
-{
+TEST_F(KVXCoreDbTest, FailedSetUpIsRetriedAtTheNextOpen) {
     const std::string blocked = documents() + "template_3.json";
     std::filesystem::create_directory(blocked);
     EXPECT_THROW(core.open(), CppSQLite3Exception);
@@ -147,13 +142,13 @@ TEST_F(KVXCoreDbTest, FailedSetUpIsRetriedAtTheNextOpen)
     EXPECT_FALSE(readWholeFile(blocked).empty());
 }
 
-TEST_F(KVXCoreDbTest, AFileWithGamesButNoVersionKeepsItsRows)
-{
+TEST_F(KVXCoreDbTest, AFileWithGamesButNoVersionKeepsItsRows) {
     {
         auto raw = openRaw(corePath(), KVEDbKeys::core());
-        raw->execute("CREATE TABLE Games (_id INTEGER PRIMARY KEY AUTOINCREMENT, difficult INTEGER, game_title TEXT, "
-                     "character_id INTEGER, rUsed INTEGER, rHash INTEGER, active INTEGER, game_setup1 TEXT, "
-                     "game_setup2 TEXT, region_id INTEGER, turn INTEGER, playDate TEXT);");
+        raw->execute(
+            "CREATE TABLE Games (_id INTEGER PRIMARY KEY AUTOINCREMENT, difficult INTEGER, game_title TEXT, "
+            "character_id INTEGER, rUsed INTEGER, rHash INTEGER, active INTEGER, game_setup1 TEXT, "
+            "game_setup2 TEXT, region_id INTEGER, turn INTEGER, playDate TEXT);");
         raw->execute("INSERT INTO Games (game_title, active) VALUES ('Survivor', 1);");
     }
     EXPECT_EQ(core.open(), 1);
@@ -162,8 +157,7 @@ TEST_F(KVXCoreDbTest, AFileWithGamesButNoVersionKeepsItsRows)
     EXPECT_EQ(core.countMaps(), 2);
 }
 
-TEST_F(KVXCoreDbTest, UpgradeKeepsMapRowOneUnderItsId)
-{
+TEST_F(KVXCoreDbTest, UpgradeKeepsMapRowOneUnderItsId) {
     core.open();
     int captain = addCaptain("On the default map", 1, 4);
     EXPECT_EQ(core.upgradeSchema(), 2);
@@ -182,8 +176,7 @@ TEST_F(KVXCoreDbTest, UpgradeKeepsMapRowOneUnderItsId)
     EXPECT_EQ(core.countMaps(), 2);
 }
 
-TEST_F(KVXCoreDbTest, ActiveCaptainOperations)
-{
+TEST_F(KVXCoreDbTest, ActiveCaptainOperations) {
     core.open();
     EXPECT_EQ(core.readActiveGame()->getId(), -1);
     int64_t first = core.insertGame(2, "Captain's Log", 11, 50, "face=3", "second", 1, 0);
@@ -224,8 +217,7 @@ TEST_F(KVXCoreDbTest, ActiveCaptainOperations)
 
 // With the clock's local time ten hours behind UTC, a captain activated now
 // must still sort before one created an hour ago.
-TEST_F(KVXCoreDbTest, PlayDatesShareOneTimeBaseSoTheListSortsByLastPlay)
-{
+TEST_F(KVXCoreDbTest, PlayDatesShareOneTimeBaseSoTheListSortsByLastPlay) {
     const char* oldTz = std::getenv("TZ");
     const std::string savedTz = oldTz ? oldTz : "";
     setenv("TZ", "XST+10", 1);
@@ -255,8 +247,7 @@ TEST_F(KVXCoreDbTest, PlayDatesShareOneTimeBaseSoTheListSortsByLastPlay)
     EXPECT_EQ(static_cast<KVECoreDataModel*>(games->objectAtIndex(1))->getId(), newer);
 }
 
-TEST_F(KVXCoreDbTest, DeletingACaptainRemovesItsSummary)
-{
+TEST_F(KVXCoreDbTest, DeletingACaptainRemovesItsSummary) {
     core.open();
     int first = addCaptain("First", 1, 9);
     core.deleteGame(first);
@@ -273,8 +264,7 @@ TEST_F(KVXCoreDbTest, DeletingACaptainRemovesItsSummary)
     EXPECT_EQ(summary->getLevel(), 2);
 }
 
-TEST_F(KVXCoreDbTest, CaptainListJoinsSummaryAndGalaxy)
-{
+TEST_F(KVXCoreDbTest, CaptainListJoinsSummaryAndGalaxy) {
     core.open();
     EXPECT_EQ(core.readCoreData()->getId(), -1);
     KVEMapModel* seedless = KVEMapModel::create();
@@ -313,8 +303,7 @@ TEST_F(KVXCoreDbTest, CaptainListJoinsSummaryAndGalaxy)
     EXPECT_EQ(summary->getPlayDate(), "");
 }
 
-TEST_F(KVXCoreDbTest, OptionsOfAGroupIncludeTheSharedOnes)
-{
+TEST_F(KVXCoreDbTest, OptionsOfAGroupIncludeTheSharedOnes) {
     core.open();
     struct Row {
         int key, value, group;
@@ -342,8 +331,7 @@ TEST_F(KVXCoreDbTest, OptionsOfAGroupIncludeTheSharedOnes)
     EXPECT_EQ(static_cast<KVEOptionModel*>(again->objectForIntKey(2))->getOptionValue(), 26);
 }
 
-TEST_F(KVXCoreDbTest, TemplatesMapsAndUnlocks)
-{
+TEST_F(KVXCoreDbTest, TemplatesMapsAndUnlocks) {
     core.open();
     KVETemplateModel* custom = KVETemplateModel::create();
     custom->setName("Ace's Own");

@@ -31,8 +31,7 @@ namespace {
 const int kExpectedVersion = 5984010;
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows)
-{
+std::vector<int> idsOf(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -42,8 +41,7 @@ std::vector<int> idsOf(engine::CCArray* rows)
 
 class KWGDataDbTest : public KelvariHomeTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         data.close();
         KelvariHomeTest::TearDown();
     }
@@ -51,14 +49,12 @@ protected:
     std::string workingCopy() const { return caches() + "data.db"; }
 
     // Leaves a mark in the working copy that a fresh copy would not hold.
-    void markWorkingCopy(int version)
-    {
+    void markWorkingCopy(int version) {
         auto raw = openRaw(workingCopy(), KVEDbKeys::data());
         raw->execute("CREATE TABLE Marker (_id INTEGER PRIMARY KEY);");
         raw->execute(("pragma user_version=" + std::to_string(version) + ";").c_str());
     }
-    bool workingCopyMarked()
-    {
+    bool workingCopyMarked() {
         auto raw = openRaw(workingCopy(), KVEDbKeys::data());
         return raw->hasTable("Marker");
     }
@@ -66,8 +62,7 @@ protected:
     KWGDataDb data;
 };
 
-TEST_F(KWGDataDbTest, FirstOpenCopiesThePackagedFileAndStampsItsVersion)
-{
+TEST_F(KWGDataDbTest, FirstOpenCopiesThePackagedFileAndStampsItsVersion) {
     EXPECT_FALSE(exists(workingCopy()));
     data.open(false);
     EXPECT_EQ(data.readUserVersion(), kExpectedVersion);
@@ -75,8 +70,7 @@ TEST_F(KWGDataDbTest, FirstOpenCopiesThePackagedFileAndStampsItsVersion)
     EXPECT_FALSE(exists(workingCopy() + ".partial"));
 }
 
-TEST_F(KWGDataDbTest, CopyIsKeptWhileItsVersionMatches)
-{
+TEST_F(KWGDataDbTest, CopyIsKeptWhileItsVersionMatches) {
     data.open(false);
     data.close();
     markWorkingCopy(kExpectedVersion);
@@ -95,8 +89,7 @@ TEST_F(KWGDataDbTest, CopyIsKeptWhileItsVersionMatches)
     EXPECT_FALSE(workingCopyMarked());
 }
 
-TEST_F(KWGDataDbTest, MissingPackagedFileFailsCleanlyAndALaterStartCopies)
-{
+TEST_F(KWGDataDbTest, MissingPackagedFileFailsCleanlyAndALaterStartCopies) {
     hideResources();
     try {
         data.open(false);
@@ -115,8 +108,7 @@ TEST_F(KWGDataDbTest, MissingPackagedFileFailsCleanlyAndALaterStartCopies)
     EXPECT_EQ(data.readConfig(1), 2500);
 }
 
-TEST_F(KWGDataDbTest, RegionReaders)
-{
+TEST_F(KWGDataDbTest, RegionReaders) {
     data.open(false);
     KVERegionModel* kessler = data.readRegion(1);
     EXPECT_EQ(kessler->getId(), 1);
@@ -141,8 +133,7 @@ TEST_F(KWGDataDbTest, RegionReaders)
     EXPECT_EQ(data.callCount("readRegionsDict"), 2);
 }
 
-TEST_F(KWGDataDbTest, StoryBlockReaders)
-{
+TEST_F(KWGDataDbTest, StoryBlockReaders) {
     data.open(false);
     EXPECT_EQ(idsOf<KVEBlock2Model>(data.readBlock2sByEventType("StartingEvent")).size(), 2u);
     EXPECT_EQ(data.readBlock2sByEventType("O'Brien's")->count(), 0u);
@@ -157,8 +148,7 @@ TEST_F(KWGDataDbTest, StoryBlockReaders)
     EXPECT_EQ(data.readBlockGroup(99)->getId(), -1);
 }
 
-TEST_F(KWGDataDbTest, JobConfigurationCache)
-{
+TEST_F(KWGDataDbTest, JobConfigurationCache) {
     data.open(false);
     EXPECT_EQ(data.readJobConfigName(1, true), "Helmsman");
     EXPECT_EQ(data.readJobConfigName(1, false), "Pilot");
@@ -195,8 +185,7 @@ TEST_F(KWGDataDbTest, JobConfigurationCache)
     EXPECT_THROW(data.readJob(1, 1), CppSQLite3Exception);
 }
 
-TEST_F(KWGDataDbTest, PreparedCrewReadersReset)
-{
+TEST_F(KWGDataDbTest, PreparedCrewReadersReset) {
     data.open(false);
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(data.readCharacterLevelForXp(150, 1)->getLevel(), 2);
@@ -216,8 +205,7 @@ TEST_F(KWGDataDbTest, PreparedCrewReadersReset)
     EXPECT_EQ(idsOf<KVEEffectModel>(data.readEffects(6, 0, 0, 0)), (std::vector<int>{6}));
 }
 
-TEST_F(KWGDataDbTest, ShipReaders)
-{
+TEST_F(KWGDataDbTest, ShipReaders) {
     data.open(false);
     EXPECT_EQ(idsOf<KVEShipTypeModel>(data.readStartingShipTypes()), (std::vector<int>{7, 8, 3}));
     EXPECT_EQ(idsOf<KVEShipTypeModel>(data.readShipTypesForStart()), (std::vector<int>{7, 8, 3, 9}));
@@ -241,8 +229,7 @@ TEST_F(KWGDataDbTest, ShipReaders)
     EXPECT_EQ(data.readShipType(99)->getId(), -1);
 }
 
-TEST_F(KWGDataDbTest, ContactConfigAndStoryReaders)
-{
+TEST_F(KWGDataDbTest, ContactConfigAndStoryReaders) {
     data.open(false);
     EXPECT_EQ(idsOf<KVEContactModel>(data.readStartingContacts()), (std::vector<int>{2, 5, 1, 4}));
     EXPECT_EQ(data.readConfig(1), 2500);

@@ -10,16 +10,14 @@ namespace {
 
 class KWGGameDbCombatTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int pend(int combatType, int combatState)
-    {
+    int pend(int combatType, int combatState) {
         KVEGameCombatPendingModel* fight = KVEGameCombatPendingModel::create();
         fight->setCombatType(combatType);
         fight->setCombatState(combatState);
@@ -37,8 +35,7 @@ protected:
         fight->setCombatVisualId(35);
         return static_cast<int>(game.insertGameCombatPending(fight));
     }
-    void enlist(int pendingId, int gameCharacterId, int side, int slot)
-    {
+    void enlist(int pendingId, int gameCharacterId, int side, int slot) {
         KVEGameCombatCharacterModel* fighter = KVEGameCombatCharacterModel::create();
         fighter->setGameCombatPendingId(pendingId);
         fighter->setCombatType(2);
@@ -50,15 +47,13 @@ protected:
         game.insertGameCombatCharacter(fighter);
     }
     // What the router does: the newest fight, or none (id -1).
-    KVEGameCombatPendingModel* serve()
-    {
+    KVEGameCombatPendingModel* serve() {
         const int newest = game.readGameCombatPendingMaxId();
         return newest < 1 ? nullptr : game.readGameCombatPending(newest);
     }
 };
 
-TEST_F(KWGGameDbCombatTest, NoFightPending)
-{
+TEST_F(KWGGameDbCombatTest, NoFightPending) {
     EXPECT_EQ(game.countGameCombatPending(), 0);
     EXPECT_EQ(game.readGameCombatPendingMaxId(), 0);
     KVEGameCombatPendingModel* none = game.readGameCombatPending(0);
@@ -68,8 +63,7 @@ TEST_F(KWGGameDbCombatTest, NoFightPending)
     EXPECT_EQ(game.readGameCombatPendings()->count(), 0u);
 }
 
-TEST_F(KWGGameDbCombatTest, FightsAreServedNewestFirstLikeAStack)
-{
+TEST_F(KWGGameDbCombatTest, FightsAreServedNewestFirstLikeAStack) {
     const int shipFight = pend(1, 0);
     const int boarding = pend(2, 0);
     EXPECT_GT(boarding, shipFight);
@@ -87,8 +81,7 @@ TEST_F(KWGGameDbCombatTest, FightsAreServedNewestFirstLikeAStack)
     EXPECT_EQ(serve(), nullptr);
 }
 
-TEST_F(KWGGameDbCombatTest, EveryColumnIsStoredAndUpdateKeepsTheFightsSetup)
-{
+TEST_F(KWGGameDbCombatTest, EveryColumnIsStoredAndUpdateKeepsTheFightsSetup) {
     const int id = pend(1, -1);
     KVEGameCombatPendingModel* fight = game.readGameCombatPending(id);
     EXPECT_EQ(fight->getCombatState(), -1);
@@ -132,8 +125,7 @@ TEST_F(KWGGameDbCombatTest, EveryColumnIsStoredAndUpdateKeepsTheFightsSetup)
     EXPECT_EQ(game.callCount("updateGameCombatPending"), 1);
 }
 
-TEST_F(KWGGameDbCombatTest, ClearingAllFightsDeletesEachReadRow)
-{
+TEST_F(KWGGameDbCombatTest, ClearingAllFightsDeletesEachReadRow) {
     pend(1, 0);
     pend(2, 0);
     engine::CCArray* all = game.readGameCombatPendings();
@@ -144,8 +136,7 @@ TEST_F(KWGGameDbCombatTest, ClearingAllFightsDeletesEachReadRow)
     EXPECT_EQ(game.countGameCombatPending(), 0);
 }
 
-TEST_F(KWGGameDbCombatTest, FightersAreCountedBySideAndLeaveTheirFights)
-{
+TEST_F(KWGGameDbCombatTest, FightersAreCountedBySideAndLeaveTheirFights) {
     const int crewFight = pend(2, 0);
     const int other = pend(2, 0);
     enlist(crewFight, 101, 1, 0);
@@ -162,7 +153,7 @@ TEST_F(KWGGameDbCombatTest, FightersAreCountedBySideAndLeaveTheirFights)
     member->setGameCharacterId(7);
     member->setSlot(3);
     member->setInitScore(14);
-    EXPECT_EQ(game.updateGameCombatCharacterSlot(member), 2);   // in both fights
+    EXPECT_EQ(game.updateGameCombatCharacterSlot(member), 2);  // in both fights
     member->setGameCharacterId(8);
     EXPECT_EQ(game.updateGameCombatCharacterSlot(member), 0);
 

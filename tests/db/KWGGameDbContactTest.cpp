@@ -21,31 +21,31 @@ namespace {
 
 class KWGGameDbContactTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         // Two contact types (one with no power, which never makes an enemy)
         // and a small trait group; the sample catalogue may lack the tables.
-        runSql(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(),
-               "CREATE TABLE IF NOT EXISTS Contact (_id INTEGER PRIMARY KEY, typeName TEXT, description TEXT,"
-               " defaultFaceId INTEGER, offerMission INTEGER, offerRank INTEGER, offerPermit INTEGER,"
-               " offerEdict INTEGER, offerMarket INTEGER, offerRecruit INTEGER, offerService INTEGER,"
-               " offerBuyRumor INTEGER, offerBuyData INTEGER, offerPardon INTEGER, offerDiscount INTEGER,"
-               " minRep INTEGER, notWanted INTEGER, startingContact INTEGER, zoneTypeHint INTEGER,"
-               " baseInfluence INTEGER, unlockId INTEGER, powerLevel INTEGER);"
-               "CREATE TABLE IF NOT EXISTS ContactTrait (_id INTEGER PRIMARY KEY, name TEXT, traitDesc TEXT,"
-               " traitIcon TEXT, traitGroupId INTEGER, traitScore INTEGER);"
-               "INSERT OR REPLACE INTO Contact (_id, typeName, offerMission, offerRank, baseInfluence, unlockId, powerLevel) VALUES"
-               " (1, 'Broker', 3, 1, 20, -1, 2), (2, 'Clerk', 0, 0, 5, -1, 0);"
-               "INSERT OR REPLACE INTO ContactTrait (_id, name, traitDesc, traitIcon, traitGroupId, traitScore) VALUES"
-               " (12, 'Greedy', 'wants more', 'greedy.png', 903, 0), (13, 'Frugal', 'pays less', 'frugal.png', 903, 5);");
+        runSql(
+            KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(),
+            "CREATE TABLE IF NOT EXISTS Contact (_id INTEGER PRIMARY KEY, typeName TEXT, description TEXT,"
+            " defaultFaceId INTEGER, offerMission INTEGER, offerRank INTEGER, offerPermit INTEGER,"
+            " offerEdict INTEGER, offerMarket INTEGER, offerRecruit INTEGER, offerService INTEGER,"
+            " offerBuyRumor INTEGER, offerBuyData INTEGER, offerPardon INTEGER, offerDiscount INTEGER,"
+            " minRep INTEGER, notWanted INTEGER, startingContact INTEGER, zoneTypeHint INTEGER,"
+            " baseInfluence INTEGER, unlockId INTEGER, powerLevel INTEGER);"
+            "CREATE TABLE IF NOT EXISTS ContactTrait (_id INTEGER PRIMARY KEY, name TEXT, traitDesc TEXT,"
+            " traitIcon TEXT, traitGroupId INTEGER, traitScore INTEGER);"
+            "INSERT OR REPLACE INTO Contact (_id, typeName, offerMission, offerRank, baseInfluence, unlockId, "
+            "powerLevel) VALUES"
+            " (1, 'Broker', 3, 1, 20, -1, 2), (2, 'Clerk', 0, 0, 5, -1, 0);"
+            "INSERT OR REPLACE INTO ContactTrait (_id, name, traitDesc, traitIcon, traitGroupId, traitScore) VALUES"
+            " (12, 'Greedy', 'wants more', 'greedy.png', 903, 0), (13, 'Frugal', 'pays less', 'frugal.png', 903, 5);");
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int addContact(int type, int zone, int knows, int influence = 50, int faction = 1)
-    {
+    int addContact(int type, int zone, int knows, int influence = 50, int faction = 1) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
         contact->setContactId(type);
         contact->setMapZoneId(zone);
@@ -56,14 +56,12 @@ protected:
         contact->setDisplayName("Ser O'Vann");
         return static_cast<int>(game.insertGameContact(contact));
     }
-    void store(const std::string& sql)
-    {
+    void store(const std::string& sql) {
         game.commitTransaction();
         runSql(savePath(1), KVEDbKeys::save(), sql);
         game.beginTransaction();
     }
-    int count(const std::string& table, const std::string& where)
-    {
+    int count(const std::string& table, const std::string& where) {
         game.commitTransaction();
         int rows = openRaw(savePath(1), KVEDbKeys::save())
                        ->queryInt(("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";").c_str(), -1);
@@ -71,8 +69,7 @@ protected:
         return rows;
     }
     int countLinks(const std::string& where) { return count("GameContactLink", where); }
-    void link(int from, int to, int score)
-    {
+    void link(int from, int to, int score) {
         KVEGameContactLinkModel* row = KVEGameContactLinkModel::create();
         row->setGameContactId1(from);
         row->setGameContactId2(to);
@@ -82,8 +79,7 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbContactTest, FullViewBringsResidenceAndTypeButNotTheUnlinked)
-{
+TEST_F(KWGGameDbContactTest, FullViewBringsResidenceAndTypeButNotTheUnlinked) {
     int placed = addContact(1, 3, 1);
     int unlinked = addContact(1, -1, 1);
     KVEGameContactModel* contact = game.readGameContact(placed);
@@ -109,8 +105,7 @@ TEST_F(KWGGameDbContactTest, FullViewBringsResidenceAndTypeButNotTheUnlinked)
 
 // A stored value past a bound would swallow the next change the other way:
 // each bulk change keeps it on the scale, so the change after it counts.
-TEST_F(KWGGameDbContactTest, BulkInfluenceChangesStayWithinTheBounds)
-{
+TEST_F(KWGGameDbContactTest, BulkInfluenceChangesStayWithinTheBounds) {
     struct Case {
         const char* what;
         int start;
@@ -119,8 +114,8 @@ TEST_F(KWGGameDbContactTest, BulkInfluenceChangesStayWithinTheBounds)
         int expected;
     };
     const Case cases[] = {
-        {"zone", 90, 30, -5, 95},     {"zone", 5, -200, 3, -7},      {"faction", 90, 30, -5, 95},
-        {"faction", 5, -200, 3, -7},  {"region", 90, 30, -5, 95},    {"planet", 5, -200, 3, -7},
+        {"zone", 90, 30, -5, 95},    {"zone", 5, -200, 3, -7},   {"faction", 90, 30, -5, 95},
+        {"faction", 5, -200, 3, -7}, {"region", 90, 30, -5, 95}, {"planet", 5, -200, 3, -7},
     };
     const int planet = game.readMapZone(3)->getPlanetId();
     const int region = game.readMapPlanetById(planet)->getRegionId();
@@ -146,8 +141,7 @@ TEST_F(KWGGameDbContactTest, BulkInfluenceChangesStayWithinTheBounds)
     }
 }
 
-TEST_F(KWGGameDbContactTest, UpdateKeepsCreationTurnAndName)
-{
+TEST_F(KWGGameDbContactTest, UpdateKeepsCreationTurnAndName) {
     int id = addContact(1, 3, 0);
     KVEGameContactModel* contact = game.readGameContact(id);
     contact->setDisplayName("Other");
@@ -164,8 +158,7 @@ TEST_F(KWGGameDbContactTest, UpdateKeepsCreationTurnAndName)
     EXPECT_EQ(game.readGameContact(id)->getContactRep(), -5);
 }
 
-TEST_F(KWGGameDbContactTest, EnemyPickNeedsPowerRepAndInfluence)
-{
+TEST_F(KWGGameDbContactTest, EnemyPickNeedsPowerRepAndInfluence) {
     int weak = addContact(2, 3, 0, 50);
     int fresh = addContact(1, 3, 0, 9);
     int enemy = addContact(1, 3, 0, 10);
@@ -179,8 +172,7 @@ TEST_F(KWGGameDbContactTest, EnemyPickNeedsPowerRepAndInfluence)
     EXPECT_NE(game.readGameContactRandomFromWildZone()->getId(), -1);
 }
 
-TEST_F(KWGGameDbContactTest, LinksReadBothWaysAndDeleteCountsThem)
-{
+TEST_F(KWGGameDbContactTest, LinksReadBothWaysAndDeleteCountsThem) {
     int a = addContact(1, 3, 1);
     int b = addContact(1, 5, 1);
     int c = addContact(2, -1, 0);
@@ -201,8 +193,7 @@ TEST_F(KWGGameDbContactTest, LinksReadBothWaysAndDeleteCountsThem)
     EXPECT_EQ(game.deleteGameContact(999), 0);
 }
 
-TEST_F(KWGGameDbContactTest, TraitsJoinTheirTypeAndBuildAProfile)
-{
+TEST_F(KWGGameDbContactTest, TraitsJoinTheirTypeAndBuildAProfile) {
     int id = addContact(1, 3, 1);
     for (int trait : {12, 13}) {
         KVEGameContactTraitModel* row = KVEGameContactTraitModel::create();
@@ -230,8 +221,7 @@ TEST_F(KWGGameDbContactTest, TraitsJoinTheirTypeAndBuildAProfile)
     EXPECT_EQ(game.readContactTraitRandom(99)->getId(), -1);
 }
 
-TEST_F(KWGGameDbContactTest, ContactTypesLeaveThePowerLevelOut)
-{
+TEST_F(KWGGameDbContactTest, ContactTypesLeaveThePowerLevelOut) {
     engine::CCArray* types = game.readContacts();
     KVEContactModel* broker = nullptr;
     for (unsigned int i = 0; i < types->count(); ++i) {
@@ -246,8 +236,7 @@ TEST_F(KWGGameDbContactTest, ContactTypesLeaveThePowerLevelOut)
     EXPECT_TRUE(broker->getIsUnlocked());
 }
 
-TEST_F(KWGGameDbContactTest, RanksSkipFactionZeroAndKeepTheLastOfARepeatedFaction)
-{
+TEST_F(KWGGameDbContactTest, RanksSkipFactionZeroAndKeepTheLastOfARepeatedFaction) {
     KVECharacterRankModel* none = KVECharacterRankModel::createForFaction(0);
     EXPECT_EQ(game.insertCharacterRank(none), -1);
     for (int rep : {30, 10}) {
@@ -262,8 +251,7 @@ TEST_F(KWGGameDbContactTest, RanksSkipFactionZeroAndKeepTheLastOfARepeatedFactio
     EXPECT_EQ(kept->getRep(), 10);
 }
 
-TEST_F(KWGGameDbContactTest, LinkingAloneMakesNoLinkAndRelinkingReplaces)
-{
+TEST_F(KWGGameDbContactTest, LinkingAloneMakesNoLinkAndRelinkingReplaces) {
     store("INSERT INTO GameData (_id, turn) VALUES (1, 77);");
     int alone = addContact(1, 3, 0, 50, 1);
     game.linkContacts(game.readGameContact(alone), -1);
@@ -292,8 +280,7 @@ TEST_F(KWGGameDbContactTest, LinkingAloneMakesNoLinkAndRelinkingReplaces)
 
 // The picks come from SQLite's own generator, so the calls are repeated:
 // whoever they pick, links only ever leave the new contact.
-TEST_F(KWGGameDbContactTest, LinksLeaveOnlyTheNewContact)
-{
+TEST_F(KWGGameDbContactTest, LinksLeaveOnlyTheNewContact) {
     store("INSERT INTO GameData (_id, turn) VALUES (1, 12);");
     int fresh = addContact(1, 3, 0, 50, 1);
     for (int faction : {1, 2, 2, 3}) {
@@ -310,8 +297,7 @@ TEST_F(KWGGameDbContactTest, LinksLeaveOnlyTheNewContact)
     EXPECT_EQ(countLinks("createdTurn = 12 AND linkTypeId = 1 AND characterKnows = 0"), made);
 }
 
-TEST_F(KWGGameDbContactTest, DeletingAContactTakesItsMissionsLinksTraitsAndSchedules)
-{
+TEST_F(KWGGameDbContactTest, DeletingAContactTakesItsMissionsLinksTraitsAndSchedules) {
     int gone = addContact(1, 3, 1);
     int a = addContact(1, 5, 1);
     int b = addContact(1, 5, 1);
@@ -320,13 +306,16 @@ TEST_F(KWGGameDbContactTest, DeletingAContactTakesItsMissionsLinksTraitsAndSched
     link(b, gone, 10);
     link(a, b, 5);
     store("INSERT INTO GameMission (_id, contactId, acceptState) VALUES (50, " + std::to_string(gone) + ", 0), (51, " +
-          std::to_string(gone) + ", 1), (52, " + std::to_string(a) + ", 0);"
+          std::to_string(gone) + ", 1), (52, " + std::to_string(a) +
+          ", 0);"
           "INSERT INTO GameMissionStep (missionId) VALUES (50), (51), (52);"
           "INSERT INTO GameMissionSegment (missionId) VALUES (50);"
           "INSERT INTO GameMissionItem (missionId) VALUES (51);"
-          "INSERT INTO GameContactTrait (gameContactId, traitId) VALUES (" + std::to_string(gone) + ", 12), (" +
-          std::to_string(a) + ", 13);"
-          "INSERT INTO GameBlockContact (gameContactId, blockId, turn) VALUES (" + std::to_string(gone) + ", 3, 1);");
+          "INSERT INTO GameContactTrait (gameContactId, traitId) VALUES (" +
+          std::to_string(gone) + ", 12), (" + std::to_string(a) +
+          ", 13);"
+          "INSERT INTO GameBlockContact (gameContactId, blockId, turn) VALUES (" +
+          std::to_string(gone) + ", 3, 1);");
     EXPECT_EQ(game.deleteContact(gone), 4);  // three links and the row
     EXPECT_EQ(game.readGameContact(gone)->getId(), -1);
     EXPECT_EQ(count("GameMission", "1"), 1);

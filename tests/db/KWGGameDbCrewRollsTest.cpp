@@ -22,8 +22,7 @@ using Skills = PersonalSkills;
 // insertion order with their weights.
 class ReplayPool {
 public:
-    void set(int id, int weight)
-    {
+    void set(int id, int weight) {
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
             if (it->first == id) {
                 if (weight < 1) {
@@ -39,8 +38,7 @@ public:
         }
     }
 
-    int roll() const
-    {
+    int roll() const {
         int total = 0;
         for (const auto& entry : m_entries) {
             total += entry.second;
@@ -75,8 +73,7 @@ const Reweight kJobTable[] = {
 };
 
 // The skills the rules give a member of the job on the current generator.
-Skills replaySkills(int jobType)
-{
+Skills replaySkills(int jobType) {
     ReplayPool pool;
     for (int id : {14, 16, 15, 13, 6, 4, 1, 2, 3, 5, 17, 10}) {
         pool.set(id, 10);
@@ -109,8 +106,7 @@ Skills replaySkills(int jobType)
 class KWGGameDbCrewRollsTest : public KWGGameDbFixture {
 protected:
     // A fresh member of the job rolled on the seed.
-    Skills rolled(int jobType, int seed)
-    {
+    Skills rolled(int jobType, int seed) {
         setRandomSeed(seed);
         KVEGameCharacterModel* member = KVEGameCharacterModel::create();
         member->setJobType(jobType);
@@ -122,8 +118,7 @@ protected:
 // Every row of the job table and a job it does not name, over many seeds:
 // the same skills and values as the rules, and the generator left exactly
 // where they leave it (one pick stops after three draws, two after six).
-TEST_F(KWGGameDbCrewRollsTest, DrawsFollowTheJobTableExactly)
-{
+TEST_F(KWGGameDbCrewRollsTest, DrawsFollowTheJobTableExactly) {
     for (int jobType : {5, 39, 6, 32, 8, 15, 9, 38, 14, 1012, 1013, 3, 0}) {
         for (int seed = 1; seed <= 120; ++seed) {
             const Skills actual = rolled(jobType, seed);
@@ -139,8 +134,7 @@ TEST_F(KWGGameDbCrewRollsTest, DrawsFollowTheJobTableExactly)
 // What the table promises, seen over many members: jobs 9 and 38 keep light
 // firearms and melee but never heavy firearms; a weapon pick shuts out the
 // other two weapons; about a third stop at one pick.
-TEST_F(KWGGameDbCrewRollsTest, WeaponsAndSecondPicks)
-{
+TEST_F(KWGGameDbCrewRollsTest, WeaponsAndSecondPicks) {
     for (int jobType : {9, 38}) {
         std::set<int> seen;
         for (int seed = 1; seed <= 400; ++seed) {
@@ -181,8 +175,7 @@ TEST_F(KWGGameDbCrewRollsTest, WeaponsAndSecondPicks)
 // The roll reads the job the record holds when it runs: a job given only
 // afterwards leaves the pool unweighted, so a later job-5 member may still
 // carry light firearms or melee.
-TEST_F(KWGGameDbCrewRollsTest, AJobSetAfterTheRollDoesNotWeightIt)
-{
+TEST_F(KWGGameDbCrewRollsTest, AJobSetAfterTheRollDoesNotWeightIt) {
     bool forbiddenForJob5 = false;
     for (int seed = 1; seed <= 200; ++seed) {
         setRandomSeed(seed);

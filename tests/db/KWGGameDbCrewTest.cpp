@@ -51,8 +51,7 @@ const char* const kCrew =
 
 class KWGGameDbCrewTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         runSql(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(), kCatalogue);
@@ -61,8 +60,7 @@ protected:
     }
 
     // Rows written straight into the save beside what the test wrote.
-    void seed(const std::string& sql)
-    {
+    void seed(const std::string& sql) {
         game.commitTransaction();
         game.close();
         runSql(savePath(1), KVEDbKeys::save(), sql);
@@ -71,8 +69,7 @@ protected:
     }
 
     template <class Row>
-    static std::vector<int> ids(engine::CCArray* rows)
-    {
+    static std::vector<int> ids(engine::CCArray* rows) {
         std::vector<int> result;
         for (unsigned int i = 0; i < rows->count(); ++i) {
             result.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -80,13 +77,11 @@ protected:
         return result;
     }
 
-    static KVETalentModel* talentAt(engine::CCArray* rows, unsigned int i)
-    {
+    static KVETalentModel* talentAt(engine::CCArray* rows, unsigned int i) {
         return static_cast<KVETalentModel*>(rows->objectAtIndex(i));
     }
 
-    int64_t learn(int member, int talentType, int talentLevel)
-    {
+    int64_t learn(int member, int talentType, int talentLevel) {
         KVEGameTalentModel* talent = KVEGameTalentModel::create();
         talent->setGameCharacterId(member);
         talent->setTalentType(talentType);
@@ -94,8 +89,7 @@ protected:
         return game.insertGameTalent(talent);
     }
 
-    int64_t takeJob(int member, int jobType, int jobLevel)
-    {
+    int64_t takeJob(int member, int jobType, int jobLevel) {
         KVEGameJobModel* job = KVEGameJobModel::create();
         job->setGameCharacterId(member);
         job->setJobType(jobType);
@@ -106,10 +100,9 @@ protected:
 
 // ---- Members
 
-TEST_F(KWGGameDbCrewTest, ShipReadersOrderTheCrewAndFillOnlyTheirFields)
-{
+TEST_F(KWGGameDbCrewTest, ShipReadersOrderTheCrewAndFillOnlyTheirFields) {
     engine::CCArray* crew = game.readGameCharactersByShip(1, 3);
-    EXPECT_EQ(ids<KVEGameCharacterModel>(crew), (std::vector<int>{4, 3}));   // most experienced first
+    EXPECT_EQ(ids<KVEGameCharacterModel>(crew), (std::vector<int>{4, 3}));  // most experienced first
     auto* veteran = static_cast<KVEGameCharacterModel*>(crew->objectAtIndex(0));
     EXPECT_EQ(veteran->getSpirit(), 20);
     EXPECT_EQ(veteran->getStatus(), 1);
@@ -123,15 +116,14 @@ TEST_F(KWGGameDbCrewTest, ShipReadersOrderTheCrewAndFillOnlyTheirFields)
     ASSERT_NE(captain, nullptr);
     EXPECT_EQ(captain->getIsStarred(), 1);
     EXPECT_EQ(captain->getHomeMapZoneId(), 77);
-    EXPECT_EQ(captain->getPayRate(), 0);   // NULL pay reads as none due
+    EXPECT_EQ(captain->getPayRate(), 0);  // NULL pay reads as none due
     EXPECT_EQ(captain->getPayTurn(), 1);
     EXPECT_EQ(captain->getMove3Id(), 2);
     EXPECT_EQ(captain->getFacingDir(), 2);
     EXPECT_EQ(captain->getDisplayName(), "Captain");
 }
 
-TEST_F(KWGGameDbCrewTest, SingleMemberAndLowSpiritReaders)
-{
+TEST_F(KWGGameDbCrewTest, SingleMemberAndLowSpiritReaders) {
     KVEGameCharacterModel* officer = game.readGameCharacter(2);
     EXPECT_EQ(officer->getId(), 2);
     EXPECT_EQ(officer->getHomeMapZoneId(), 78);
@@ -148,8 +140,7 @@ TEST_F(KWGGameDbCrewTest, SingleMemberAndLowSpiritReaders)
     EXPECT_FALSE(static_cast<KVEGameCharacterModel*>(low->objectAtIndex(0))->getPayDue());
 }
 
-TEST_F(KWGGameDbCrewTest, CountsAndStoryLookups)
-{
+TEST_F(KWGGameDbCrewTest, CountsAndStoryLookups) {
     EXPECT_EQ(game.countGameCharacterCrewByShip(1), 2);
     EXPECT_EQ(game.countGameCharacterOfficersByShip(1), 2);
     EXPECT_EQ(game.countGameCharacterOfficersByShip(2), 0);
@@ -158,10 +149,10 @@ TEST_F(KWGGameDbCrewTest, CountsAndStoryLookups)
     EXPECT_EQ(game.lookupGameContactByStoryId(4242), 0);
 }
 
-TEST_F(KWGGameDbCrewTest, CombatReaderOrdersBySideThenPosition)
-{
-    seed("INSERT INTO GameCombatCharacter (gameCombatPendingId, gameCharacterId, slot, characterPlayerId, initScore)"
-         " VALUES (7, 3, 2, 1, 14), (7, 1, 0, 1, NULL), (7, 5, 1, 0, 9), (8, 2, 0, 1, 3);");
+TEST_F(KWGGameDbCrewTest, CombatReaderOrdersBySideThenPosition) {
+    seed(
+        "INSERT INTO GameCombatCharacter (gameCombatPendingId, gameCharacterId, slot, characterPlayerId, initScore)"
+        " VALUES (7, 3, 2, 1, 14), (7, 1, 0, 1, NULL), (7, 5, 1, 0, 9), (8, 2, 0, 1, 3);");
     engine::CCArray* fighters = game.readGameCharactersByCombat(7);
     ASSERT_EQ(ids<KVEGameCharacterModel>(fighters), (std::vector<int>{5, 1, 3}));
     auto* first = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(1));
@@ -171,8 +162,7 @@ TEST_F(KWGGameDbCrewTest, CombatReaderOrdersBySideThenPosition)
     EXPECT_EQ(static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(2))->getInitScore(), 14);
 }
 
-TEST_F(KWGGameDbCrewTest, MemberWritesReachTheRightRows)
-{
+TEST_F(KWGGameDbCrewTest, MemberWritesReachTheRightRows) {
     KVEGameCharacterModel* member = game.readGameCharacter(3);
     member->setSkPilot(9);
     member->setSkExplorer(4);
@@ -211,11 +201,11 @@ TEST_F(KWGGameDbCrewTest, MemberWritesReachTheRightRows)
     EXPECT_EQ(game.readGameCharactersByShip(3, 3)->count(), 2u);
 }
 
-TEST_F(KWGGameDbCrewTest, DeletingAPilotKeepsTheCraftWithoutPilot)
-{
-    seed("INSERT INTO GameSmallCraft (_id, gameShipId, gameCharacterId) VALUES (1, 1, 4), (2, 1, 3);"
-         "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows) VALUES (4, 28, 1);"
-         "INSERT INTO CharacterEffect (gameCharacterId, effectType, activeTurns) VALUES (4, 1, 3);");
+TEST_F(KWGGameDbCrewTest, DeletingAPilotKeepsTheCraftWithoutPilot) {
+    seed(
+        "INSERT INTO GameSmallCraft (_id, gameShipId, gameCharacterId) VALUES (1, 1, 4), (2, 1, 3);"
+        "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows) VALUES (4, 28, 1);"
+        "INSERT INTO CharacterEffect (gameCharacterId, effectType, activeTurns) VALUES (4, 1, 3);");
     takeJob(4, 1, 1);
     learn(4, 6, 1);
     EXPECT_EQ(game.deleteGameCharacter(4), 7);
@@ -230,16 +220,15 @@ TEST_F(KWGGameDbCrewTest, DeletingAPilotKeepsTheCraftWithoutPilot)
 
 // ---- Jobs
 
-TEST_F(KWGGameDbCrewTest, JobBonusIsZeroWithoutAJobAndSumsTheJobsHeld)
-{
+TEST_F(KWGGameDbCrewTest, JobBonusIsZeroWithoutAJobAndSumsTheJobsHeld) {
     KVEJobModel* none = game.readGameJobSkillBonus(3);
     EXPECT_EQ(none->getId(), -1);
     EXPECT_EQ(none->getJobType(), -1);
     for (int skill = 1; skill <= 17; ++skill) EXPECT_EQ(none->skillBonus(skill), 0) << "skill " << skill;
     EXPECT_EQ(game.sumGameJobLevels(3), 0);
 
-    takeJob(3, 1, 1);   // Pilot: pilot +2
-    takeJob(3, 2, 2);   // Gunner level 2: gunnery +3
+    takeJob(3, 1, 1);  // Pilot: pilot +2
+    takeJob(3, 2, 2);  // Gunner level 2: gunnery +3
     KVEJobModel* both = game.readGameJobSkillBonus(3);
     EXPECT_EQ(both->getSkPilot(), 2);
     EXPECT_EQ(both->getSkGunnery(), 3);
@@ -257,8 +246,7 @@ TEST_F(KWGGameDbCrewTest, JobBonusIsZeroWithoutAJobAndSumsTheJobsHeld)
     EXPECT_EQ(game.countGameJobByType(1, 2), 0);
 }
 
-TEST_F(KWGGameDbCrewTest, JobListsByWhatTheMemberHolds)
-{
+TEST_F(KWGGameDbCrewTest, JobListsByWhatTheMemberHolds) {
     auto available = [this](int member) {
         std::vector<std::string> names;
         engine::CCArray* jobs = game.readJobsAvailable(member);
@@ -269,12 +257,12 @@ TEST_F(KWGGameDbCrewTest, JobListsByWhatTheMemberHolds)
         }
         return names;
     };
-    EXPECT_EQ(available(3), (std::vector<std::string>{"Doctor", "Gunner", "Pilot"}));   // Medic is disabled
+    EXPECT_EQ(available(3), (std::vector<std::string>{"Doctor", "Gunner", "Pilot"}));  // Medic is disabled
     const int64_t gunner = takeJob(3, 2, 2);
     EXPECT_EQ(available(3), (std::vector<std::string>{"Doctor", "Pilot"}));
 
     engine::CCArray* active = game.readJobsActive(3);
-    ASSERT_EQ(ids<KVEJobModel>(active), (std::vector<int>{3}));   // the level-2 catalogue row
+    ASSERT_EQ(ids<KVEJobModel>(active), (std::vector<int>{3}));  // the level-2 catalogue row
     EXPECT_EQ(static_cast<KVEJobModel*>(active->objectAtIndex(0))->getGameCharacterId(), 3);
 
     KVEGameJobModel* job = game.readGameJob(3);
@@ -291,9 +279,8 @@ TEST_F(KWGGameDbCrewTest, JobListsByWhatTheMemberHolds)
 
 // ---- Talents
 
-TEST_F(KWGGameDbCrewTest, TalentCooldownRunsFromTheTurnItWasUsed)
-{
-    const int64_t burn = learn(1, 5, 1);   // cooldown 10, action 7
+TEST_F(KWGGameDbCrewTest, TalentCooldownRunsFromTheTurnItWasUsed) {
+    const int64_t burn = learn(1, 5, 1);  // cooldown 10, action 7
     KVETalentModel* fresh = game.readTalentUsableRandom(5, 7, 1);
     EXPECT_EQ(fresh->getId(), burn);
     EXPECT_EQ(fresh->getGameTalentId(), burn);
@@ -316,11 +303,11 @@ TEST_F(KWGGameDbCrewTest, TalentCooldownRunsFromTheTurnItWasUsed)
     EXPECT_EQ(game.readTalentsUsableByAction(40, 7, 2)->count(), 0u);
 }
 
-TEST_F(KWGGameDbCrewTest, CombatTalentWaitsForItsCooldownLikeEveryOther)
-{
-    const int64_t volley = learn(2, 7, 1);   // cooldown 3, crew combat action -1
-    seed("INSERT INTO GameCombatCharacter (gameCombatPendingId, gameCharacterId, slot, characterPlayerId)"
-         " VALUES (7, 2, 0, 1);");
+TEST_F(KWGGameDbCrewTest, CombatTalentWaitsForItsCooldownLikeEveryOther) {
+    const int64_t volley = learn(2, 7, 1);  // cooldown 3, crew combat action -1
+    seed(
+        "INSERT INTO GameCombatCharacter (gameCombatPendingId, gameCharacterId, slot, characterPlayerId)"
+        " VALUES (7, 2, 0, 1);");
     game.updateTalentUsedTurn(10, static_cast<int>(volley));
     struct Case {
         int turn;
@@ -335,17 +322,16 @@ TEST_F(KWGGameDbCrewTest, CombatTalentWaitsForItsCooldownLikeEveryOther)
             EXPECT_EQ(talentAt(ready, 0)->getGameCharacterId(), 2);
         }
     }
-    EXPECT_EQ(game.readTalentProcCombat(20, -1, 0)->count(), 0u);   // the other side
+    EXPECT_EQ(game.readTalentProcCombat(20, -1, 0)->count(), 0u);  // the other side
 }
 
-TEST_F(KWGGameDbCrewTest, TalentReadersOfMemberAndShip)
-{
+TEST_F(KWGGameDbCrewTest, TalentReadersOfMemberAndShip) {
     learn(1, 6, 2);
     learn(1, 5, 1);
     const int64_t volley = learn(2, 7, 1);
     engine::CCArray* own = game.readGameTalents(1);
     ASSERT_EQ(own->count(), 2u);
-    EXPECT_EQ(talentAt(own, 0)->getTalentName(), "Evasive Burn");   // job level 1 before 2
+    EXPECT_EQ(talentAt(own, 0)->getTalentName(), "Evasive Burn");  // job level 1 before 2
     EXPECT_EQ(talentAt(own, 0)->getJobLevelData(), 1);
     EXPECT_EQ(talentAt(own, 0)->getTalentUsedTurn(), -1000);
     EXPECT_EQ(talentAt(own, 1)->getGameCharacterId(), 1);
@@ -369,8 +355,7 @@ TEST_F(KWGGameDbCrewTest, TalentReadersOfMemberAndShip)
     EXPECT_EQ(game.deleteGameCharacterTalents(1), 2);
 }
 
-TEST_F(KWGGameDbCrewTest, TalentsOpenToTheMemberByJobAndLevel)
-{
+TEST_F(KWGGameDbCrewTest, TalentsOpenToTheMemberByJobAndLevel) {
     const int64_t pilot = takeJob(3, 1, 2);
     auto names = [](engine::CCArray* talents) {
         std::vector<std::string> result;
@@ -384,7 +369,7 @@ TEST_F(KWGGameDbCrewTest, TalentsOpenToTheMemberByJobAndLevel)
     EXPECT_EQ(names(game.readTalentsAvailableAnyLevel(3)),
               (std::vector<std::string>{"Evasive Burn", "Patch I", "Patch II", "Patch III"}));
 
-    learn(3, 6, 1);   // any level of a learned type closes the type
+    learn(3, 6, 1);  // any level of a learned type closes the type
     EXPECT_EQ(names(game.readTalentsAvailable(3)), (std::vector<std::string>{"Evasive Burn"}));
     engine::CCArray* list = game.readTalentsAvailableList(3);
     ASSERT_EQ(list->count(), 1u);
@@ -395,19 +380,19 @@ TEST_F(KWGGameDbCrewTest, TalentsOpenToTheMemberByJobAndLevel)
 
 // ---- Traits and the level table
 
-TEST_F(KWGGameDbCrewTest, TraitReadersJoinTheCatalogue)
-{
+TEST_F(KWGGameDbCrewTest, TraitReadersJoinTheCatalogue) {
     KVEGameCharacterTraitModel* added = KVEGameCharacterTraitModel::create();
     added->setGameCharacterId(3);
     added->setTraitId(28);
     const int64_t greedy = game.insertGameCharacterTrait(added);
-    seed("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows) VALUES (3, 33, 1), (3, 500, 1),"
-         " (5, 33, 1);");
+    seed(
+        "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows) VALUES (3, 33, 1), (3, 500, 1),"
+        " (5, 33, 1);");
 
     engine::CCArray* traits = game.readGameCharacterTraits(3);
     ASSERT_EQ(traits->count(), 3u);
     auto* lost = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(2));
-    EXPECT_EQ(lost->getTraitName(), "ERROR");   // not in the catalogue
+    EXPECT_EQ(lost->getTraitName(), "ERROR");  // not in the catalogue
     EXPECT_EQ(lost->getTraitDesc(), "ERROR");
 
     KVEGameCharacterTraitModel* hidden = game.readGameCharacterTraitRandom(3);
@@ -415,9 +400,9 @@ TEST_F(KWGGameDbCrewTest, TraitReadersJoinTheCatalogue)
     EXPECT_EQ(hidden->getTraitName(), "Greedy");
     hidden->setCharacterKnows(1);
     game.updateGameCharacterTrait(hidden);
-    EXPECT_EQ(game.readGameCharacterTraitRandom(3)->getId(), -1);   // all revealed
+    EXPECT_EQ(game.readGameCharacterTraitRandom(3)->getId(), -1);  // all revealed
 
-    EXPECT_EQ(ids<KVEGameCharacterTraitModel>(game.readGameCharacterTraitsKnownSetA(1)).size(), 2u);   // 28, 33
+    EXPECT_EQ(ids<KVEGameCharacterTraitModel>(game.readGameCharacterTraitsKnownSetA(1)).size(), 2u);  // 28, 33
     EXPECT_EQ(game.readGameCharacterTraitsKnownSetC(1)->count(), 0u);
     EXPECT_EQ(game.readGameCharacterTraitsByAction(5, 1)->count(), 1u);
     EXPECT_EQ(game.readSingleGameCharacterTraitsByAction(5, 5)->count(), 1u);
@@ -428,8 +413,7 @@ TEST_F(KWGGameDbCrewTest, TraitReadersJoinTheCatalogue)
     EXPECT_EQ(game.countGameCharacterTraits(3), 2);
 }
 
-TEST_F(KWGGameDbCrewTest, LevelTableByLevelAndType)
-{
+TEST_F(KWGGameDbCrewTest, LevelTableByLevelAndType) {
     EXPECT_EQ(game.readCharacterLevel(2, 2)->getXp(), 80);
     EXPECT_EQ(game.readCharacterLevel(3, 1)->getXp(), 300);
     EXPECT_EQ(game.readCharacterLevel(3, 2)->getId(), -1);
@@ -437,8 +421,7 @@ TEST_F(KWGGameDbCrewTest, LevelTableByLevelAndType)
 
 // ---- The member's role line, named from the job catalogue
 
-TEST_F(KWGGameDbCrewTest, RoleLineByKindCrewTypeLevelAndJobs)
-{
+TEST_F(KWGGameDbCrewTest, RoleLineByKindCrewTypeLevelAndJobs) {
     KWGDataDb data;
     data.open(false);
     struct Case {

@@ -26,8 +26,7 @@ const int kShipCategory1 = 23;
 const int kShipCategory2 = 16;
 
 template <class Effect>
-std::vector<int> turnsLeft(engine::CCArray* effects)
-{
+std::vector<int> turnsLeft(engine::CCArray* effects) {
     std::vector<int> turns;
     for (unsigned i = 0; i < effects->count(); ++i) {
         turns.push_back(static_cast<Effect*>(effects->objectAtIndex(i))->getActiveTurns());
@@ -38,32 +37,28 @@ std::vector<int> turnsLeft(engine::CCArray* effects)
 
 class KWGGameDbEffectsTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int putOnCrew(int gameCharacterId, int effectId, int turns)
-    {
+    int putOnCrew(int gameCharacterId, int effectId, int turns) {
         KVECharacterEffectModel* effect = KVECharacterEffectModel::create();
         effect->setGameCharacterId(gameCharacterId);
         effect->setEffectType(effectId);
         effect->setActiveTurns(turns);
         return game.replaceCharacterEffect(effect);
     }
-    void putOnShip(int gameShipId, int effectId, int turns)
-    {
+    void putOnShip(int gameShipId, int effectId, int turns) {
         KVEGameShipEffectModel* effect = KVEGameShipEffectModel::create();
         effect->setGameShipId(gameShipId);
         effect->setEffectType(effectId);
         effect->setActiveTurns(turns);
         game.insertGameShipEffect(effect);
     }
-    void putOnCraft(int gameSmallCraftId, int effectId, int turns)
-    {
+    void putOnCraft(int gameSmallCraftId, int effectId, int turns) {
         KVEGameSmallCraftEffectModel* effect = KVEGameSmallCraftEffectModel::create();
         effect->setGameSmallCraftId(gameSmallCraftId);
         effect->setEffectType(effectId);
@@ -71,20 +66,18 @@ protected:
         game.insertGameSmallCraftEffect(effect);
     }
     // Rows that no query method of the save writes, put in as stored.
-    void storeRaw(const std::string& sql)
-    {
+    void storeRaw(const std::string& sql) {
         game.commitTransaction();
         runSql(savePath(1), KVEDbKeys::save(), sql);
         game.beginTransaction();
     }
 };
 
-TEST_F(KWGGameDbEffectsTest, RenewingACrewEffectKeepsOneRowWithTheNewTurns)
-{
+TEST_F(KWGGameDbEffectsTest, RenewingACrewEffectKeepsOneRowWithTheNewTurns) {
     EXPECT_EQ(game.readCharacterEffects(40)->count(), 0u);
     EXPECT_EQ(putOnCrew(40, kCrewEffectA, 2), -1);
     EXPECT_EQ(putOnCrew(40, kCrewEffectA, 5), 1);
-    EXPECT_EQ(putOnCrew(41, kCrewEffectA, 3), -1);   // another member's is not a renewal
+    EXPECT_EQ(putOnCrew(41, kCrewEffectA, 3), -1);  // another member's is not a renewal
 
     engine::CCArray* effects = game.readCharacterEffects(40);
     ASSERT_EQ(effects->count(), 1u);
@@ -95,8 +88,7 @@ TEST_F(KWGGameDbEffectsTest, RenewingACrewEffectKeepsOneRowWithTheNewTurns)
     EXPECT_FALSE(effect->getEffectName().empty());
 }
 
-TEST_F(KWGGameDbEffectsTest, CrewEffectsLeaveByCategoryOrByEffect)
-{
+TEST_F(KWGGameDbEffectsTest, CrewEffectsLeaveByCategoryOrByEffect) {
     putOnCrew(40, kCrewEffectA, 3);
     putOnCrew(40, kCrewEffectB, 3);
     putOnCrew(40, kCrewEffectOther, 3);
@@ -110,22 +102,20 @@ TEST_F(KWGGameDbEffectsTest, CrewEffectsLeaveByCategoryOrByEffect)
     EXPECT_EQ(game.readCharacterEffects(41)->count(), 0u);
 }
 
-TEST_F(KWGGameDbEffectsTest, AnEffectOfNTurnsRunsOutAtTheNthAgeing)
-{
+TEST_F(KWGGameDbEffectsTest, AnEffectOfNTurnsRunsOutAtTheNthAgeing) {
     putOnCrew(40, kCrewEffectA, 1);
     putOnCrew(40, kCrewEffectB, 3);
     putOnCrew(41, kCrewEffectA, 2);
     EXPECT_EQ(game.purgeCharacterEffects(1), 3 + 1);
     EXPECT_EQ(turnsLeft<KVEEffectModel>(game.readCharacterEffects(40)), (std::vector<int>{2}));
-    EXPECT_EQ(game.purgeCharacterEffects(0), 2);   // ageing by nothing removes nothing new
+    EXPECT_EQ(game.purgeCharacterEffects(0), 2);  // ageing by nothing removes nothing new
     EXPECT_EQ(game.purgeCharacterEffects(1), 2 + 1);
     EXPECT_EQ(game.purgeCharacterEffects(1), 1 + 1);
     EXPECT_EQ(game.readCharacterEffects(40)->count(), 0u);
     EXPECT_EQ(game.callCount("purgeCharacterEffects"), 4);
 }
 
-TEST_F(KWGGameDbEffectsTest, ShipAndCraftEffectsAgeTogetherAtTheTurnBoundary)
-{
+TEST_F(KWGGameDbEffectsTest, ShipAndCraftEffectsAgeTogetherAtTheTurnBoundary) {
     putOnShip(7, kShipCategory1, 1);
     putOnShip(7, kShipCategory2, 2);
     putOnShip(8, kShipCategory1, 5);
@@ -144,13 +134,12 @@ TEST_F(KWGGameDbEffectsTest, ShipAndCraftEffectsAgeTogetherAtTheTurnBoundary)
     EXPECT_EQ(effect->getActiveTurns(), 1);
 }
 
-TEST_F(KWGGameDbEffectsTest, ShipAndCraftEffectsLeaveByCategoryOnlyFromTheirBearer)
-{
+TEST_F(KWGGameDbEffectsTest, ShipAndCraftEffectsLeaveByCategoryOnlyFromTheirBearer) {
     putOnShip(7, kShipCategory1, 4);
     putOnShip(7, kShipCategory1, 4);
     putOnShip(7, kShipCategory2, 4);
     putOnShip(8, kShipCategory1, 4);
-    EXPECT_EQ(game.readShipEffects(7)->count(), 3u);   // the same effect twice reads twice
+    EXPECT_EQ(game.readShipEffects(7)->count(), 3u);  // the same effect twice reads twice
     EXPECT_EQ(game.deleteGameShipEffectByEffectType(7, 1), 2);
     EXPECT_EQ(game.readShipEffects(7)->count(), 1u);
     EXPECT_EQ(game.readShipEffects(8)->count(), 1u);
@@ -174,13 +163,12 @@ TEST_F(KWGGameDbEffectsTest, ShipAndCraftEffectsLeaveByCategoryOnlyFromTheirBear
     EXPECT_EQ(game.deleteGameShipEffectById(static_cast<int>(id)), 0);
 }
 
-TEST_F(KWGGameDbEffectsTest, TraitEffectsFollowTheMembersTraits)
-{
+TEST_F(KWGGameDbEffectsTest, TraitEffectsFollowTheMembersTraits) {
     EXPECT_EQ(game.readTraitEffects(40)->count(), 0u);
     storeRaw("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) VALUES (40, " +
              std::to_string(kDurableTrait) + ", 0, 0), (40, 1, 1, 0);");
     engine::CCArray* effects = game.readTraitEffects(40);
-    ASSERT_EQ(effects->count(), 1u);   // trait 1 grants no effect
+    ASSERT_EQ(effects->count(), 1u);  // trait 1 grants no effect
     auto* effect = static_cast<KVEEffectModel*>(effects->objectAtIndex(0));
     EXPECT_EQ(effect->getId(), kTraitEffect);
     EXPECT_EQ(effect->getActiveTurns(), 0);

@@ -4,8 +4,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
 
-void KWGGameDbFixture::SetUp()
-{
+void KWGGameDbFixture::SetUp() {
     KelvariHomeTest::SetUp();
     // The save attaches the working copy that the main menu installs.
     KWGDataDb data;
@@ -13,35 +12,29 @@ void KWGGameDbFixture::SetUp()
     data.close();
 }
 
-void KWGGameDbFixture::TearDown()
-{
+void KWGGameDbFixture::TearDown() {
     game.close();
     KelvariHomeTest::TearDown();
 }
 
-std::string KWGGameDbFixture::savePath(int gameId) const
-{
+std::string KWGGameDbFixture::savePath(int gameId) const {
     return documents() + "game_" + std::to_string(gameId) + ".db";
 }
 
-std::string KWGGameDbFixture::mapPath(int mapId) const
-{
+std::string KWGGameDbFixture::mapPath(int mapId) const {
     return documents() + "map_" + std::to_string(mapId) + ".db";
 }
 
-void KWGGameDbFixture::installReadyGalaxy()
-{
+void KWGGameDbFixture::installReadyGalaxy() {
     KWGMapDb map;
     map.open(1, 2);
     map.close();
 }
 
-void KWGGameDbFixture::runSql(const std::string& path, const std::string& passphrase, const std::string& sql)
-{
+void KWGGameDbFixture::runSql(const std::string& path, const std::string& passphrase, const std::string& sql) {
     openRaw(path, passphrase)->execute(sql.c_str());
 }
 
-std::string KWGGameDbFixture::sourceFile(const std::string& relativePath)
-{
+std::string KWGGameDbFixture::sourceFile(const std::string& relativePath) {
     return readWholeFile(std::string(KELVARI_SOURCE_DIR) + "/" + relativePath);
 }

@@ -16,8 +16,7 @@ namespace {
 
 class KWGGameDbIntelTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
@@ -32,24 +31,21 @@ protected:
         ASSERT_GT(planet->getId(), 0);
         ASSERT_GT(quadrant->getId(), 0);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         zone->release();
         planet->release();
         quadrant->release();
         KWGGameDbFixture::TearDown();
     }
 
-    int64_t addRecord(int factionId, int turnCreated)
-    {
+    int64_t addRecord(int factionId, int turnCreated) {
         KVEGameRecordModel* record = KVEGameRecordModel::create();
         record->setFactionId(factionId);
         record->setRecordCount(3);
         record->setTurnCreated(turnCreated);
         return game.insertGameRecord(record);
     }
-    int64_t addZoneRumor(int mapZoneId, int type, int turnEnding, int knows)
-    {
+    int64_t addZoneRumor(int mapZoneId, int type, int turnEnding, int knows) {
         KVERumorZoneModel* rumor = KVERumorZoneModel::create();
         rumor->setMapZoneId(mapZoneId);
         rumor->setRumorType(type);
@@ -61,8 +57,7 @@ protected:
         rumor->setGameContactId(9);
         return game.insertRumorZone(rumor);
     }
-    int64_t addPlanetRumor(int mapPlanetId, int type, int turnEnding, int knows)
-    {
+    int64_t addPlanetRumor(int mapPlanetId, int type, int turnEnding, int knows) {
         KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
         rumor->setMapPlanetId(mapPlanetId);
         rumor->setRumorType(type);
@@ -70,8 +65,7 @@ protected:
         rumor->setCharacterKnows(knows);
         return game.insertRumorPlanet(rumor);
     }
-    int64_t addQuadrantRumor(int regionId, int type, int turnEnding, int knows)
-    {
+    int64_t addQuadrantRumor(int regionId, int type, int turnEnding, int knows) {
         KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
         rumor->setRegionId(regionId);
         rumor->setRumorType(type);
@@ -85,8 +79,7 @@ protected:
     KVEMapQuadrantModel* quadrant = nullptr;
 };
 
-TEST_F(KWGGameDbIntelTest, RecordsAreSplitByScienceAndServedNewestFirst)
-{
+TEST_F(KWGGameDbIntelTest, RecordsAreSplitByScienceAndServedNewestFirst) {
     addRecord(3, 10);
     addRecord(50, 12);
     addRecord(49, 30);
@@ -114,14 +107,13 @@ TEST_F(KWGGameDbIntelTest, RecordsAreSplitByScienceAndServedNewestFirst)
     EXPECT_EQ(game.updateGameRecord(sold), 1);
     KVEGameRecordModel* stored = static_cast<KVEGameRecordModel*>(game.readGameRecords()->objectAtIndex(0));
     EXPECT_EQ(stored->getRecordCount(), 1);
-    EXPECT_EQ(stored->getTurnCreated(), 40);   // only the units are written
+    EXPECT_EQ(stored->getTurnCreated(), 40);  // only the units are written
     EXPECT_EQ(game.deleteGameRecord(static_cast<int>(xeno)), 1);
     EXPECT_EQ(game.countGameRecordScientific(), 1);
     EXPECT_EQ(game.callCount("insertGameRecord"), 4);
 }
 
-TEST_F(KWGGameDbIntelTest, EmptyRumorTablesGiveNoRumor)
-{
+TEST_F(KWGGameDbIntelTest, EmptyRumorTablesGiveNoRumor) {
     KVERumorZoneModel* none = game.readRumorZoneRandom();
     EXPECT_EQ(none->getId(), -1);
     EXPECT_EQ(none->getName(), "");
@@ -132,8 +124,7 @@ TEST_F(KWGGameDbIntelTest, EmptyRumorTablesGiveNoRumor)
     EXPECT_EQ(game.readRumorZonesKnown()->count(), 0u);
 }
 
-TEST_F(KWGGameDbIntelTest, ZoneRumorCarriesItsPlace)
-{
+TEST_F(KWGGameDbIntelTest, ZoneRumorCarriesItsPlace) {
     const int64_t id = addZoneRumor(zone->getId(), 5, 80, 0);
     KVERumorZoneModel* rumor = game.readRumorZone(zone->getId());
     EXPECT_EQ(rumor->getId(), id);
@@ -144,12 +135,12 @@ TEST_F(KWGGameDbIntelTest, ZoneRumorCarriesItsPlace)
     EXPECT_EQ(rumor->getGameContactId(), 9);
     EXPECT_EQ(rumor->getName(), zone->getName());
     EXPECT_EQ(rumor->getRegionId(), planet->getRegionId());
-    EXPECT_EQ(rumor->getFactionId(), 0);   // only the expiry pick carries the faction
+    EXPECT_EQ(rumor->getFactionId(), 0);  // only the expiry pick carries the faction
 
     KVERumorZoneModel* expired = game.readRumorZoneExpiredRandom(81);
     EXPECT_EQ(expired->getId(), id);
     EXPECT_EQ(expired->getFactionId(), zone->getFactionId());
-    EXPECT_EQ(game.readRumorZoneExpiredRandom(80)->getId(), -1);   // ends at 80: not yet expired
+    EXPECT_EQ(game.readRumorZoneExpiredRandom(80)->getId(), -1);  // ends at 80: not yet expired
 
     EXPECT_EQ(game.updateRumorZoneToKnown(zone->getId()), 1);
     EXPECT_EQ(game.updateRumorZoneToKnown(zone->getId()), 0);
@@ -157,7 +148,7 @@ TEST_F(KWGGameDbIntelTest, ZoneRumorCarriesItsPlace)
     ASSERT_EQ(known->count(), 1u);
     EXPECT_EQ(static_cast<KVERumorZoneModel*>(known->objectAtIndex(0))->getWorldId(), planet->getWorldId());
     EXPECT_EQ(game.readRumorZoneRandom()->getId(), -1);
-    EXPECT_EQ(game.readRumorZoneRandomByType(5)->getId(), id);   // learned or not
+    EXPECT_EQ(game.readRumorZoneRandomByType(5)->getId(), id);  // learned or not
 
     EXPECT_EQ(game.updateRumorZoneTurnEnding(static_cast<int>(id), 120), 1);
     EXPECT_EQ(game.readRumorZone(zone->getId())->getTurnEnding(), 120);
@@ -165,14 +156,13 @@ TEST_F(KWGGameDbIntelTest, ZoneRumorCarriesItsPlace)
     EXPECT_EQ(game.countRumorZoneByZone(zone->getId()), 0);
 }
 
-TEST_F(KWGGameDbIntelTest, ZoneRumorPicksKeepToTheirTypeSets)
-{
+TEST_F(KWGGameDbIntelTest, ZoneRumorPicksKeepToTheirTypeSets) {
     struct Case {
         int type;
         bool economic;
         bool recruit;
     };
-    const Case cases[] = {{1, true, false}, {6, true, false}, {5, false, false}, {7, false, false},
+    const Case cases[] = {{1, true, false}, {6, true, false},  {5, false, false}, {7, false, false},
                           {8, false, true}, {21, false, true}, {20, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -191,8 +181,7 @@ TEST_F(KWGGameDbIntelTest, ZoneRumorPicksKeepToTheirTypeSets)
     EXPECT_EQ(game.countRumorZoneUnknown(), 1);
 }
 
-TEST_F(KWGGameDbIntelTest, SystemRumorsJoinTheirPlanetAndSortOrbitalOnes)
-{
+TEST_F(KWGGameDbIntelTest, SystemRumorsJoinTheirPlanetAndSortOrbitalOnes) {
     const int64_t storm = addPlanetRumor(planet->getId(), 3, 50, 0);
     const int64_t orbital = addPlanetRumor(planet->getId(), 9, 60, 0);
     EXPECT_EQ(game.countRumorPlanets(), 2);
@@ -226,8 +215,7 @@ TEST_F(KWGGameDbIntelTest, SystemRumorsJoinTheirPlanetAndSortOrbitalOnes)
     EXPECT_EQ(game.countRumorPlanets(), 1);
 }
 
-TEST_F(KWGGameDbIntelTest, QuadrantRumorsWithoutEndNeverExpire)
-{
+TEST_F(KWGGameDbIntelTest, QuadrantRumorsWithoutEndNeverExpire) {
     const int region = planet->getRegionId();
     const int64_t endless = addQuadrantRumor(region, 4, -1, 0);
     EXPECT_EQ(game.readRumorQuadrantExpiredRandom(1000)->getId(), -1);

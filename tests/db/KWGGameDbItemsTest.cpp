@@ -18,8 +18,7 @@ namespace {
 
 class KWGGameDbItemsTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         // The sample catalogue carries no dialogs or quest log; give the
@@ -34,14 +33,14 @@ protected:
                " (4, 5, 7, 8), (5, 6, 9, 0);"
                "CREATE TABLE IF NOT EXISTS QuestLog2 (_id INTEGER PRIMARY KEY, preState INTEGER, storyTypeId INTEGER,"
                " storyId INTEGER, title TEXT, \"desc\" TEXT);"
-               "INSERT INTO QuestLog2 (_id, preState, storyTypeId, storyId, title, \"desc\") VALUES (1, 7, 1, 1, 'First', 'a'), (2, 8, 1, 2, 'Second', 'b'),"
+               "INSERT INTO QuestLog2 (_id, preState, storyTypeId, storyId, title, \"desc\") VALUES (1, 7, 1, 1, "
+               "'First', 'a'), (2, 8, 1, 2, 'Second', 'b'),"
                " (3, 9, 1, 3, 'Third', 'c');");
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int64_t insertHolder(int weapon1, int weapon2, int armor, int move1, int move2, int move3)
-    {
+    int64_t insertHolder(int weapon1, int weapon2, int armor, int move1, int move2, int move3) {
         KVECharacterModel* character = KVECharacterModel::create();
         character->setCharacterId(2);
         character->setWeapon1Id(weapon1);
@@ -54,8 +53,7 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbItemsTest, HoldersCountOncePerCharacterOverTheirSlots)
-{
+TEST_F(KWGGameDbItemsTest, HoldersCountOncePerCharacterOverTheirSlots) {
     insertHolder(7, 7, 3, 12, 0, 0);
     insertHolder(0, 7, 3, 0, 12, 0);
     insertHolder(9, 0, 0, 0, 0, 12);
@@ -66,8 +64,7 @@ TEST_F(KWGGameDbItemsTest, HoldersCountOncePerCharacterOverTheirSlots)
     EXPECT_EQ(game.countGameCharacterByGear(12), 3);  // gear in the third slot is carried too
 }
 
-TEST_F(KWGGameDbItemsTest, CrewWithFirstGearSlotFilledByShipAndType)
-{
+TEST_F(KWGGameDbItemsTest, CrewWithFirstGearSlotFilledByShipAndType) {
     const int64_t geared = insertHolder(0, 0, 0, 12, 0, 0);
     const int64_t bare = insertHolder(0, 0, 0, 0, 12, 0);
     const int64_t officer = insertHolder(0, 0, 0, 4, 0, 0);
@@ -86,8 +83,7 @@ TEST_F(KWGGameDbItemsTest, CrewWithFirstGearSlotFilledByShipAndType)
     EXPECT_EQ(game.countGameCharacterCrewByGear(3, 3), 0);
 }
 
-TEST_F(KWGGameDbItemsTest, DialogLinesFollowRequiredAndExcludedStates)
-{
+TEST_F(KWGGameDbItemsTest, DialogLinesFollowRequiredAndExcludedStates) {
     auto lines = [this](int group) {
         std::string texts;
         engine::CCArray* rows = game.readDialogs(group);
@@ -104,8 +100,7 @@ TEST_F(KWGGameDbItemsTest, DialogLinesFollowRequiredAndExcludedStates)
     EXPECT_EQ(lines(5), "1 2 ");
 }
 
-TEST_F(KWGGameDbItemsTest, QuestLogShowsReachedEntriesWithTheirTurn)
-{
+TEST_F(KWGGameDbItemsTest, QuestLogShowsReachedEntriesWithTheirTurn) {
     EXPECT_EQ(game.readQuestLog2(7)->getId(), -1);
     EXPECT_EQ(game.countQuestLog2(), 0);
     EXPECT_EQ(game.readQuestLog2s()->count(), 0u);
@@ -132,8 +127,7 @@ TEST_F(KWGGameDbItemsTest, QuestLogShowsReachedEntriesWithTheirTurn)
     EXPECT_EQ(game.countQuestLog2(), 2);
 }
 
-TEST_F(KWGGameDbItemsTest, StashGroupsRowsByItemAndLeavesHeldItemsOut)
-{
+TEST_F(KWGGameDbItemsTest, StashGroupsRowsByItemAndLeavesHeldItemsOut) {
     game.commitTransaction();
     game.close();
     // Sample gear: item 1 is a type-1 medkit, item 2 a type-2 scanner.
@@ -154,10 +148,10 @@ TEST_F(KWGGameDbItemsTest, StashGroupsRowsByItemAndLeavesHeldItemsOut)
     };
     EXPECT_EQ(entries(game.readGameGears()), (std::vector<std::pair<int, int>>{{1, 3}, {2, 1}}));
     engine::CCArray* weapons = game.readGameWeapons();
-    ASSERT_EQ(weapons->count(), 2u);   // by weapon type: the pistol before the rifle
+    ASSERT_EQ(weapons->count(), 2u);  // by weapon type: the pistol before the rifle
     EXPECT_EQ(static_cast<KVEGameWeaponModel*>(weapons->objectAtIndex(0))->getItemId(), 1);
     EXPECT_EQ(static_cast<KVEGameWeaponModel*>(weapons->objectAtIndex(1))->getItemId(), 3);
-    EXPECT_EQ(game.readGameArmors()->count(), 0u);   // a row with id 0 is never stash
+    EXPECT_EQ(game.readGameArmors()->count(), 0u);  // a row with id 0 is never stash
 
     KVEGameWeaponModel* held = game.readGameWeapon(2);
     EXPECT_EQ(held->getGameCharacterId(), 5);

@@ -28,8 +28,7 @@
 namespace {
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows)
-{
+std::vector<int> idsOf(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -38,8 +37,7 @@ std::vector<int> idsOf(engine::CCArray* rows)
 }
 
 // A table laid out from a row class's own column list.
-void createTable(CppSQLite3DB& db, const KVERowTable& table, const std::string& extraColumns = "")
-{
+void createTable(CppSQLite3DB& db, const KVERowTable& table, const std::string& extraColumns = "") {
     std::string sql = std::string("CREATE TABLE \"") + table.name() + "\" (";
     for (int i = 0; i < table.columnCount(); ++i) {
         const KVERowColumn& column = table.column(i);
@@ -55,8 +53,7 @@ void createTable(CppSQLite3DB& db, const KVERowTable& table, const std::string& 
 
 class KWGGameDbLiteTest : public KelvariHomeTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         save.close();
         KelvariHomeTest::TearDown();
     }
@@ -65,8 +62,7 @@ protected:
 
     // A save database as the running game leaves it: schema, version, the
     // captain, the main row with its configuration and two ships.
-    void writeSave()
-    {
+    void writeSave() {
         auto raw = openRaw(savePath(), KVEDbKeys::save());
         createTable(*raw, KVEGameBlockModel::rowTable());
         createTable(*raw, KVEGameWeaponModel::rowTable());
@@ -78,42 +74,45 @@ protected:
         createTable(*raw, KVECharacterModel::rowTable(), ", facingDir INTEGER");
         createTable(*raw, KVEGameCharacterModel::rowTable());
         createTable(*raw, KVEGameShipModel::rowTable());
-        raw->execute("CREATE TABLE GameState (_id INTEGER PRIMARY KEY AUTOINCREMENT, stateType INTEGER, "
-                     "stateStatus INTEGER);");
+        raw->execute(
+            "CREATE TABLE GameState (_id INTEGER PRIMARY KEY AUTOINCREMENT, stateType INTEGER, "
+            "stateStatus INTEGER);");
         raw->execute("CREATE TABLE QuestState (_id INTEGER PRIMARY KEY AUTOINCREMENT, stateType INTEGER);");
-        raw->execute("INSERT INTO GameData (_id, regionId, tileX, tileY, money, difficult, gameTitle, turn, goldScale, "
-                     "xpScale, lvlScale) VALUES (1, 3, 10, 12, 900, 2, 'Kade''s Run', 120, 1.5, 1.0, NULL);");
-        raw->execute("INSERT INTO GameConfig (_id, baseDeathChance, defeatMode, hostileIndex, combatScale) "
-                     "VALUES (1, 5, 2, 1.5, NULL);");
-        raw->execute("INSERT INTO Character (_id, characterId, health, level, tileX, tileY, facingDir) "
-                     "VALUES (4, 1, 30, 3, 3, 7, 2);");
-        raw->execute("INSERT INTO GameCharacter (_id, gameCharacterId, displayName, skPilot, payRate, payTurn) "
-                     "VALUES (1, 4, 'Vessa Kade', 6, NULL, NULL);");
-        raw->execute("INSERT INTO GameShip (_id, displayName, shipTypeId, hull, active) VALUES "
-                     "(1, 'Old Hull', 7, 10, 0), (2, 'Lucky Star', 3, 80, 1);");
+        raw->execute(
+            "INSERT INTO GameData (_id, regionId, tileX, tileY, money, difficult, gameTitle, turn, goldScale, "
+            "xpScale, lvlScale) VALUES (1, 3, 10, 12, 900, 2, 'Kade''s Run', 120, 1.5, 1.0, NULL);");
+        raw->execute(
+            "INSERT INTO GameConfig (_id, baseDeathChance, defeatMode, hostileIndex, combatScale) "
+            "VALUES (1, 5, 2, 1.5, NULL);");
+        raw->execute(
+            "INSERT INTO Character (_id, characterId, health, level, tileX, tileY, facingDir) "
+            "VALUES (4, 1, 30, 3, 3, 7, 2);");
+        raw->execute(
+            "INSERT INTO GameCharacter (_id, gameCharacterId, displayName, skPilot, payRate, payTurn) "
+            "VALUES (1, 4, 'Vessa Kade', 6, NULL, NULL);");
+        raw->execute(
+            "INSERT INTO GameShip (_id, displayName, shipTypeId, hull, active) VALUES "
+            "(1, 'Old Hull', 7, 10, 0), (2, 'Lucky Star', 3, 80, 1);");
         raw->execute("pragma user_version=3;");
     }
 
     KWGGameDbLite save;
 };
 
-TEST_F(KWGGameDbLiteTest, MissingSaveIsNeverCreated)
-{
+TEST_F(KWGGameDbLiteTest, MissingSaveIsNeverCreated) {
     EXPECT_FALSE(save.open(savePath()));
     EXPECT_FALSE(exists(savePath()));
     save.close();
     EXPECT_THROW(save.readGameData(), CppSQLite3Exception);
 }
 
-TEST_F(KWGGameDbLiteTest, EmptyFileHoldsNoSchema)
-{
+TEST_F(KWGGameDbLiteTest, EmptyFileHoldsNoSchema) {
     std::fclose(std::fopen(savePath().c_str(), "wb"));
     EXPECT_FALSE(save.open(savePath()));
     EXPECT_NO_THROW(save.close());
 }
 
-TEST_F(KWGGameDbLiteTest, SummaryRowsOfASaveAndItsSlotCopy)
-{
+TEST_F(KWGGameDbLiteTest, SummaryRowsOfASaveAndItsSlotCopy) {
     writeSave();
     {
         std::FILE* copy = std::fopen((savePath() + ".2").c_str(), "wb");
@@ -158,15 +157,16 @@ TEST_F(KWGGameDbLiteTest, SummaryRowsOfASaveAndItsSlotCopy)
     EXPECT_EQ(save.readActiveShip()->getId(), -1);
 }
 
-TEST_F(KWGGameDbLiteTest, StashDeletesTakeTheEarliestStashRowsOnly)
-{
+TEST_F(KWGGameDbLiteTest, StashDeletesTakeTheEarliestStashRowsOnly) {
     writeSave();
     {
         auto raw = openRaw(savePath(), KVEDbKeys::save());
         for (const char* table : {"GameWeapon", "GameItem"}) {
-            raw->execute((std::string("INSERT INTO ") + table + " (_id, itemId, itemQty, optionId, gameCharacterId) "
+            raw->execute((std::string("INSERT INTO ") + table +
+                          " (_id, itemId, itemQty, optionId, gameCharacterId) "
                           "VALUES (3, 12, 1, 0, 4), (5, 12, 1, 0, 0), (9, 12, 1, 0, 0), (14, 12, 1, 0, 0), "
-                          "(20, 13, 1, 0, 0);").c_str());
+                          "(20, 13, 1, 0, 0);")
+                             .c_str());
         }
     }
     ASSERT_TRUE(save.open(savePath()));
@@ -186,8 +186,7 @@ TEST_F(KWGGameDbLiteTest, StashDeletesTakeTheEarliestStashRowsOnly)
     EXPECT_EQ(item->getItemQty(), 1);
 }
 
-TEST_F(KWGGameDbLiteTest, EquippingMovesPiecesInAndOutOfTheStash)
-{
+TEST_F(KWGGameDbLiteTest, EquippingMovesPiecesInAndOutOfTheStash) {
     writeSave();
     ASSERT_TRUE(save.open(savePath()));
     KVEGameArmorModel* armor = KVEGameArmorModel::create();
@@ -210,8 +209,7 @@ TEST_F(KWGGameDbLiteTest, EquippingMovesPiecesInAndOutOfTheStash)
     EXPECT_EQ(save.countGameGear(2), 0);
 }
 
-TEST_F(KWGGameDbLiteTest, MainRowUpdatesWriteOnlyTheirRow)
-{
+TEST_F(KWGGameDbLiteTest, MainRowUpdatesWriteOnlyTheirRow) {
     writeSave();
     ASSERT_TRUE(save.open(savePath()));
     KVEGameDataModel* other = KVEGameDataModel::create();
@@ -235,8 +233,7 @@ TEST_F(KWGGameDbLiteTest, MainRowUpdatesWriteOnlyTheirRow)
     EXPECT_EQ(save.readGameData(99)->getId(), -1);
 }
 
-TEST_F(KWGGameDbLiteTest, CharactersBlocksAndStates)
-{
+TEST_F(KWGGameDbLiteTest, CharactersBlocksAndStates) {
     writeSave();
     ASSERT_TRUE(save.open(savePath()));
     KVECharacterModel* recruit = KVECharacterModel::create();

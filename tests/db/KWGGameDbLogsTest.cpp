@@ -13,23 +13,20 @@
 namespace {
 
 template <class Row>
-Row* at(engine::CCArray* rows, unsigned index)
-{
+Row* at(engine::CCArray* rows, unsigned index) {
     return static_cast<Row*>(rows->objectAtIndex(index));
 }
 
 class KWGGameDbLogsTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int64_t addConflict(int factionA, int factionB, int type, int turnStarted, int turnEnding)
-    {
+    int64_t addConflict(int factionA, int factionB, int type, int turnStarted, int turnEnding) {
         KVEGameConflictModel* conflict = KVEGameConflictModel::create();
         conflict->setFactionId(factionA);
         conflict->setFactionId2(factionB);
@@ -42,8 +39,7 @@ protected:
         conflict->setBlockId(13);
         return game.insertGameConflict(conflict);
     }
-    int64_t addNews(int turn, int regionId, int contactId, const char* text)
-    {
+    int64_t addNews(int turn, int regionId, int contactId, const char* text) {
         KVESystemLogModel* news = KVESystemLogModel::create();
         news->setGameTurn(turn);
         news->setRegionId(regionId);
@@ -51,8 +47,7 @@ protected:
         news->setLogEntry(text);
         return game.insertSystemLog(news);
     }
-    int64_t addStash(int mapZoneId, int cargoTypeId, int count)
-    {
+    int64_t addStash(int mapZoneId, int cargoTypeId, int count) {
         KVEStashCargoModel* lot = KVEStashCargoModel::create();
         lot->setMapZoneId(mapZoneId);
         lot->setCargoTypeId(cargoTypeId);
@@ -62,8 +57,7 @@ protected:
         lot->setCreatedTurn(5);
         return game.insertStashCargo(lot);
     }
-    int64_t addStep(int quadrantId, int worldId)
-    {
+    int64_t addStep(int quadrantId, int worldId) {
         KVEGamePathStepModel* step = KVEGamePathStepModel::create();
         step->setQuadrantId(quadrantId);
         step->setWorldId(worldId);
@@ -71,8 +65,7 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbLogsTest, ConflictBetweenTwoFactionsIsTheOldestInEitherOrder)
-{
+TEST_F(KWGGameDbLogsTest, ConflictBetweenTwoFactionsIsTheOldestInEitherOrder) {
     addConflict(4, 7, 2, 30, -1);
     const int64_t oldest = addConflict(7, 4, 3, 10, 90);
     addConflict(4, 9, 3, 5, 90);
@@ -91,8 +84,7 @@ TEST_F(KWGGameDbLogsTest, ConflictBetweenTwoFactionsIsTheOldestInEitherOrder)
     EXPECT_NE(game.readGameConflictRandom()->getId(), -1);
 }
 
-TEST_F(KWGGameDbLogsTest, ConflictExpiresAtItsEndTurnButNeverWithoutOne)
-{
+TEST_F(KWGGameDbLogsTest, ConflictExpiresAtItsEndTurnButNeverWithoutOne) {
     addConflict(1, 2, 1, 0, -1);
     EXPECT_EQ(game.readGameConflictExpiredRandom(100000)->getId(), -1);
     const int64_t ending = addConflict(1, 3, 1, 0, 100);
@@ -100,8 +92,7 @@ TEST_F(KWGGameDbLogsTest, ConflictExpiresAtItsEndTurnButNeverWithoutOne)
     EXPECT_EQ(game.readGameConflictExpiredRandom(100)->getId(), ending);
 }
 
-TEST_F(KWGGameDbLogsTest, ConflictUpdateWritesOnlyScoresAndEnd)
-{
+TEST_F(KWGGameDbLogsTest, ConflictUpdateWritesOnlyScoresAndEnd) {
     const int64_t id = addConflict(3, 5, 4, 20, 60);
     KVEGameConflictModel* conflict = game.readGameConflict(static_cast<int>(id));
     EXPECT_EQ(conflict->getBlockId(), 13);
@@ -124,8 +115,7 @@ TEST_F(KWGGameDbLogsTest, ConflictUpdateWritesOnlyScoresAndEnd)
     EXPECT_EQ(game.readGameConflict(static_cast<int>(id))->getId(), -1);
 }
 
-TEST_F(KWGGameDbLogsTest, LogTextsWithQuotesSurviveBothWritePaths)
-{
+TEST_F(KWGGameDbLogsTest, LogTextsWithQuotesSurviveBothWritePaths) {
     const char* text = "Captain's log: the 'Vel' said \"no\"; DROP TABLE CaptainsLog;--";
     KVECaptainsLogModel* line = KVECaptainsLogModel::create();
     line->setGameTurn(8);
@@ -152,8 +142,7 @@ TEST_F(KWGGameDbLogsTest, LogTextsWithQuotesSurviveBothWritePaths)
     EXPECT_EQ(at<KVESystemLogModel>(news, 0)->getLogEntry(), text);
 }
 
-TEST_F(KWGGameDbLogsTest, RegionNewsAreTheTenNewestOfTheQuadrantAndTheGalaxy)
-{
+TEST_F(KWGGameDbLogsTest, RegionNewsAreTheTenNewestOfTheQuadrantAndTheGalaxy) {
     for (int turn = 1; turn <= 8; ++turn) {
         addNews(turn, 3, 0, "local");
         addNews(turn * 10, -1, 0, "galaxy");
@@ -176,8 +165,7 @@ TEST_F(KWGGameDbLogsTest, RegionNewsAreTheTenNewestOfTheQuadrantAndTheGalaxy)
     EXPECT_EQ(at<KVESystemLogModel>(contact, 0)->getGameTurn(), 9);
 }
 
-TEST_F(KWGGameDbLogsTest, BookmarkIsReplacedByDeleteAndInsert)
-{
+TEST_F(KWGGameDbLogsTest, BookmarkIsReplacedByDeleteAndInsert) {
     KVEGameZoneBookmarkModel* none = game.readGameZoneBookmark(12);
     EXPECT_EQ(none->getId(), -1);
     EXPECT_EQ(none->getBookmarkTitle(), "");
@@ -198,13 +186,12 @@ TEST_F(KWGGameDbLogsTest, BookmarkIsReplacedByDeleteAndInsert)
     EXPECT_EQ(game.readGameZoneBookmark(12)->getBookmarkTypeId(), 4);
 }
 
-TEST_F(KWGGameDbLogsTest, StashCarriesCatalogueFlagsAndDropsUnknownGoods)
-{
+TEST_F(KWGGameDbLogsTest, StashCarriesCatalogueFlagsAndDropsUnknownGoods) {
     KVEResourcesByResourceModel* goods = game.readResourcesByResource(1);
     ASSERT_EQ(goods->getId(), 1);
     const int64_t lot = addStash(20, 1, 6);
     addStash(10, 1, 2);
-    addStash(20, 999999, 1);   // goods missing from the catalogue
+    addStash(20, 999999, 1);  // goods missing from the catalogue
 
     engine::CCArray* zone20 = game.readStashCargos(20);
     ASSERT_EQ(zone20->count(), 1u);
@@ -232,8 +219,7 @@ TEST_F(KWGGameDbLogsTest, StashCarriesCatalogueFlagsAndDropsUnknownGoods)
     EXPECT_EQ(game.countStashCargo(20), 1);
 }
 
-TEST_F(KWGGameDbLogsTest, RouteIsWalkedFromItsFirstStepToItsDestination)
-{
+TEST_F(KWGGameDbLogsTest, RouteIsWalkedFromItsFirstStepToItsDestination) {
     EXPECT_EQ(game.readGamePathStep()->getId(), -1);
     EXPECT_EQ(game.readGamePathDest()->getId(), -1);
 

@@ -71,11 +71,10 @@ INSERT INTO MapResourceQuadrant VALUES (1, 1, 1), (2, 1, 2), (3, 2, 1);
 )sql";
 
 const int kGalaxyId = 9;
-const int kDraws = 40;   // random picks repeated to see every candidate often
+const int kDraws = 40;  // random picks repeated to see every candidate often
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows)
-{
+std::vector<int> idsOf(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -84,8 +83,7 @@ std::vector<int> idsOf(engine::CCArray* rows)
 }
 
 template <class Row>
-std::vector<int> sortedIdsOf(engine::CCArray* rows)
-{
+std::vector<int> sortedIdsOf(engine::CCArray* rows) {
     std::vector<int> ids = idsOf<Row>(rows);
     std::sort(ids.begin(), ids.end());
     return ids;
@@ -93,8 +91,7 @@ std::vector<int> sortedIdsOf(engine::CCArray* rows)
 
 class KWGGameDbMapTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         runSql(mapPath(kGalaxyId), KVEDbKeys::map(), kGalaxySql);
         game.open(1, kGalaxyId);
@@ -102,8 +99,7 @@ protected:
 
     // The zones that a random reader gives over many draws.
     template <class Draw>
-    std::set<int> drawnZones(Draw draw)
-    {
+    std::set<int> drawnZones(Draw draw) {
         std::set<int> ids;
         for (int i = 0; i < kDraws; ++i) {
             ids.insert(draw()->getId());
@@ -111,26 +107,23 @@ protected:
         return ids;
     }
 
-    void placeContactAt(const char* mapZoneId)
-    {
+    void placeContactAt(const char* mapZoneId) {
         runSql(savePath(1), KVEDbKeys::save(),
                std::string("INSERT INTO GameContact (contactId, mapZoneId) VALUES (1, ") + mapZoneId + ");");
     }
 };
 
-TEST_F(KWGGameDbMapTest, RouteDistanceIsOrderedAndZeroForAQuadrantAndItself)
-{
+TEST_F(KWGGameDbMapTest, RouteDistanceIsOrderedAndZeroForAQuadrantAndItself) {
     struct Case {
         int from, to, jumps;
     };
-    for (const Case& c : {Case{1, 2, 1}, Case{2, 1, 1}, Case{1, 4, 3}, Case{2, 4, 6}, Case{2, 3, -1},
-                          Case{3, 3, 0}, Case{4, 4, 0}}) {
+    for (const Case& c :
+         {Case{1, 2, 1}, Case{2, 1, 1}, Case{1, 4, 3}, Case{2, 4, 6}, Case{2, 3, -1}, Case{3, 3, 0}, Case{4, 4, 0}}) {
         EXPECT_EQ(game.readMapRouteDistance(c.from, c.to), c.jumps) << c.from << "->" << c.to;
     }
 }
 
-TEST_F(KWGGameDbMapTest, SignedZoneTypeSelectsAnyOneOrAllButOneType)
-{
+TEST_F(KWGGameDbMapTest, SignedZoneTypeSelectsAnyOneOrAllButOneType) {
     auto byFaction = [this](int type) { return drawnZones([=] { return game.readMapZoneRandomByFaction(1, type); }); };
     EXPECT_EQ(byFaction(0), (std::set<int>{1, 2, 3}));
     EXPECT_EQ(byFaction(2), (std::set<int>{2}));
@@ -140,12 +133,10 @@ TEST_F(KWGGameDbMapTest, SignedZoneTypeSelectsAnyOneOrAllButOneType)
     // Within reach: from Beta one jump reaches Alpha, not Delta.
     EXPECT_EQ(drawnZones([this] { return game.readMapZoneRandomByFactionDistance(2, 1, 1, -9); }),
               (std::set<int>{1, 2}));
-    EXPECT_EQ(drawnZones([this] { return game.readMapZoneRandomByFactionDistance(2, 3, 1, 0); }),
-              (std::set<int>{-1}));
+    EXPECT_EQ(drawnZones([this] { return game.readMapZoneRandomByFactionDistance(2, 3, 1, 0); }), (std::set<int>{-1}));
 }
 
-TEST_F(KWGGameDbMapTest, BestZoneIsFixedAndTiesGoToTheBetterStarport)
-{
+TEST_F(KWGGameDbMapTest, BestZoneIsFixedAndTiesGoToTheBetterStarport) {
     // Ports 1 and 2 both score 11 on population and economy; 2 has the
     // better starport. The wild zone 3 is excluded by its type.
     for (int i = 0; i < 5; ++i) {
@@ -157,8 +148,7 @@ TEST_F(KWGGameDbMapTest, BestZoneIsFixedAndTiesGoToTheBetterStarport)
     EXPECT_EQ(game.readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones(9, 1, 0)->getId(), 4);
 }
 
-TEST_F(KWGGameDbMapTest, ZoneViewCarriesTheQuadrantAndTheListsDropTheStory)
-{
+TEST_F(KWGGameDbMapTest, ZoneViewCarriesTheQuadrantAndTheListsDropTheStory) {
     KVEMapZoneModel* docks = game.readMapZone(2);
     EXPECT_EQ(docks->getName(), "Prime Docks");
     EXPECT_EQ(docks->getZoneStoryId(), 12);
@@ -179,12 +169,10 @@ TEST_F(KWGGameDbMapTest, ZoneViewCarriesTheQuadrantAndTheListsDropTheStory)
     EXPECT_EQ(game.lookupMapZoneByStoryId(5), -1);
 }
 
-TEST_F(KWGGameDbMapTest, StartingContactZonesShrinkAsContactsArePlaced)
-{
+TEST_F(KWGGameDbMapTest, StartingContactZonesShrinkAsContactsArePlaced) {
     // One entry per resource of the zone's quadrant: Alpha has two, Beta
     // one, Delta none.
-    std::vector<int> withResources =
-        sortedIdsOf<KVEMapZoneModel>(game.readMapZonesWithResourcesForStartingContacts());
+    std::vector<int> withResources = sortedIdsOf<KVEMapZoneModel>(game.readMapZonesWithResourcesForStartingContacts());
     EXPECT_EQ(withResources, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5}));
 
     // A contact that lives nowhere must not hide every zone.
@@ -203,16 +191,13 @@ TEST_F(KWGGameDbMapTest, StartingContactZonesShrinkAsContactsArePlaced)
               (std::vector<int>{2}));
 }
 
-TEST_F(KWGGameDbMapTest, StartingContactPickStaysWithinReachAndOffTheWilds)
-{
-    EXPECT_EQ(drawnZones([this] { return game.readMapZoneRandomStartingContact(1, 0); }),
-              (std::set<int>{1, 2, 4}));
+TEST_F(KWGGameDbMapTest, StartingContactPickStaysWithinReachAndOffTheWilds) {
+    EXPECT_EQ(drawnZones([this] { return game.readMapZoneRandomStartingContact(1, 0); }), (std::set<int>{1, 2, 4}));
     EXPECT_EQ(drawnZones([this] { return game.readMapZoneRandomStartingContactExcludeFaction(1, 1, 1); }),
               (std::set<int>{5}));
 }
 
-TEST_F(KWGGameDbMapTest, PlanetReadersAndTheUnnamedPlanet)
-{
+TEST_F(KWGGameDbMapTest, PlanetReadersAndTheUnnamedPlanet) {
     KVEMapPlanetModel* moon = game.readMapPlanetById(2);
     EXPECT_EQ(moon->KVEMapPlanetModelBase::getName(), "None");
     EXPECT_EQ(moon->getTileX(), 30);
@@ -231,8 +216,7 @@ TEST_F(KWGGameDbMapTest, PlanetReadersAndTheUnnamedPlanet)
     EXPECT_EQ(game.readRegionMapWorld(1, 2)->getTileX(), 30);
 }
 
-TEST_F(KWGGameDbMapTest, WorldListShowsNearbyPlanetsThenTheQuadrantsOwn)
-{
+TEST_F(KWGGameDbMapTest, WorldListShowsNearbyPlanetsThenTheQuadrantsOwn) {
     // From Delta: Alpha's planets lie 3 jumps away, Beta's 6 (too far).
     engine::CCArray* planets = game.readMapPlanetsByRegionAlt(4, 47);
     ASSERT_EQ(planets->count(), 3u);
@@ -253,8 +237,7 @@ TEST_F(KWGGameDbMapTest, WorldListShowsNearbyPlanetsThenTheQuadrantsOwn)
     EXPECT_EQ(sortedIdsOf<KVEMapPlanetModelAlt>(game.readMapPlanetsByRegionAlt(3, 2)), (std::vector<int>{3, 5}));
 }
 
-TEST_F(KWGGameDbMapTest, QuadrantsAndGates)
-{
+TEST_F(KWGGameDbMapTest, QuadrantsAndGates) {
     EXPECT_EQ(game.readMapQuadrant(2)->getName(), "Beta");
     EXPECT_EQ(game.readMapQuadrantByRegion(47)->getId(), 4);
     EXPECT_EQ(game.countMapQuadrant(), 3);
@@ -283,8 +266,7 @@ TEST_F(KWGGameDbMapTest, QuadrantsAndGates)
     EXPECT_EQ(game.readMapGate(3)->getQuadrant2_dir(), 8);
 }
 
-TEST_F(KWGGameDbMapTest, ZoneCountsAndFactions)
-{
+TEST_F(KWGGameDbMapTest, ZoneCountsAndFactions) {
     EXPECT_EQ(game.countMapZones(), 7);
     EXPECT_EQ(game.countMapZonesByFactionInRegion(1, 1), 3);
     EXPECT_EQ(game.countMapZonesByPlanetType(1, 9), 1);
@@ -309,14 +291,13 @@ TEST_F(KWGGameDbMapTest, ZoneCountsAndFactions)
     EXPECT_EQ(any.count(12), 0u);
 }
 
-TEST_F(KWGGameDbMapTest, ResourcesAreWeightedByTheZoneTypesEconomy)
-{
+TEST_F(KWGGameDbMapTest, ResourcesAreWeightedByTheZoneTypesEconomy) {
     struct Case {
         int zoneType;
-        double weight;   // of resource 1: pop 3, farm 5, indust 1, orbital 2, lux 1
+        double weight;  // of resource 1: pop 3, farm 5, indust 1, orbital 2, lux 1
     };
-    for (const Case& c : {Case{1, 3.0}, Case{2, 5.0}, Case{5, 1.0}, Case{6, 2.0}, Case{10, 2.0}, Case{9, 0.0},
-                          Case{11, 0.0}}) {
+    for (const Case& c :
+         {Case{1, 3.0}, Case{2, 5.0}, Case{5, 1.0}, Case{6, 2.0}, Case{10, 2.0}, Case{9, 0.0}, Case{11, 0.0}}) {
         engine::CCArray* resources = game.readResourcesByResources(c.zoneType);
         ASSERT_GE(resources->count(), 1u);
         auto* first = static_cast<KVEResourcesByResourceModel*>(resources->objectAtIndex(0));
@@ -329,8 +310,7 @@ TEST_F(KWGGameDbMapTest, ResourcesAreWeightedByTheZoneTypesEconomy)
     EXPECT_EQ(game.readMapResourceQuadrant(4)->getId(), -1);
 }
 
-TEST_F(KWGGameDbMapTest, RegionTablesOfTheGameData)
-{
+TEST_F(KWGGameDbMapTest, RegionTablesOfTheGameData) {
     EXPECT_EQ(game.readRegion(3)->getSafeRegion(), 1);
     EXPECT_EQ(game.readRegion(500)->getId(), -1);
     EXPECT_NE(game.readRegionsDict()->objectForIntKey(47), nullptr);
@@ -339,8 +319,7 @@ TEST_F(KWGGameDbMapTest, RegionTablesOfTheGameData)
     EXPECT_EQ(game.readRegionMapGate(1, 3)->getId(), -1);
 }
 
-TEST_F(KWGGameDbMapTest, EveryReaderRaisesOnAClosedSave)
-{
+TEST_F(KWGGameDbMapTest, EveryReaderRaisesOnAClosedSave) {
     game.close();
     EXPECT_THROW(game.readMapZone(1), CppSQLite3Exception);
     EXPECT_THROW(game.readMapPlanet(1, 1), CppSQLite3Exception);

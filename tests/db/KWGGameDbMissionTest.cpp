@@ -14,16 +14,14 @@ namespace {
 
 class KWGGameDbMissionTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int addMission(int contactId, int type, int acceptState, int createdTurn = 100, int endTurn = 150)
-    {
+    int addMission(int contactId, int type, int acceptState, int createdTurn = 100, int endTurn = 150) {
         KVEGameMissionModel* mission = KVEGameMissionModel::create();
         mission->setContactId(contactId);
         mission->setMissionType(type);
@@ -33,8 +31,7 @@ protected:
         mission->setMissionTitle("Run to O'Hara's");
         return static_cast<int>(game.insertGameMission(mission));
     }
-    int addStep(int missionId, int knows, int zoneId = 0, int actionId = 0, int segmentId = 0)
-    {
+    int addStep(int missionId, int knows, int zoneId = 0, int actionId = 0, int segmentId = 0) {
         KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
         step->setMissionId(missionId);
         step->setCharacterKnows(knows);
@@ -48,16 +45,14 @@ protected:
     int knowsOf(int stepId) { return game.readGameMissionStep(stepId)->getCharacterKnows(); }
 };
 
-TEST_F(KWGGameDbMissionTest, MissingMissionReadsAsIdMinusOne)
-{
+TEST_F(KWGGameDbMissionTest, MissingMissionReadsAsIdMinusOne) {
     KVEGameMissionModel* mission = game.readGameMission(999);
     EXPECT_EQ(mission->getId(), -1);
     EXPECT_EQ(mission->getMissionTitle(), "");
     EXPECT_EQ(mission->getContactId(), 0);
 }
 
-TEST_F(KWGGameDbMissionTest, StoredMissionReadsBackWithoutTheUpgradeColumns)
-{
+TEST_F(KWGGameDbMissionTest, StoredMissionReadsBackWithoutTheUpgradeColumns) {
     int id = addMission(4, 7, 1);
     KVEGameMissionModel* mission = game.readGameMission(id);
     EXPECT_EQ(mission->getId(), id);
@@ -67,8 +62,7 @@ TEST_F(KWGGameDbMissionTest, StoredMissionReadsBackWithoutTheUpgradeColumns)
     EXPECT_EQ(mission->getMedicalRequired(), 0);
 }
 
-TEST_F(KWGGameDbMissionTest, CountsSeparateOrdinaryAndStoryMissions)
-{
+TEST_F(KWGGameDbMissionTest, CountsSeparateOrdinaryAndStoryMissions) {
     addMission(4, 7, 0);
     addMission(4, 1000, 0);
     addMission(4, 12, 1);
@@ -80,15 +74,13 @@ TEST_F(KWGGameDbMissionTest, CountsSeparateOrdinaryAndStoryMissions)
     EXPECT_EQ(game.readGameMissionsByContact(4)->count(), 4u);
 }
 
-TEST_F(KWGGameDbMissionTest, ExpiryWaitsForTheMissionsOwnDuration)
-{
+TEST_F(KWGGameDbMissionTest, ExpiryWaitsForTheMissionsOwnDuration) {
     addMission(4, 7, 0, 100, 150);
     EXPECT_EQ(game.readGameMissionsExpired(200)->count(), 0u);
     EXPECT_EQ(game.readGameMissionsExpired(201)->count(), 1u);
 }
 
-TEST_F(KWGGameDbMissionTest, AcceptingTurnsOfferedVisibilitiesPositive)
-{
+TEST_F(KWGGameDbMissionTest, AcceptingTurnsOfferedVisibilitiesPositive) {
     int id = addMission(4, 7, 1);
     addStep(id, -2);
     addStep(id, -1);
@@ -109,8 +101,7 @@ TEST_F(KWGGameDbMissionTest, AcceptingTurnsOfferedVisibilitiesPositive)
     EXPECT_EQ(game.readGameMission(id)->getAcceptState(), 0);
 }
 
-TEST_F(KWGGameDbMissionTest, DeleteRemovesStepsSegmentsAndItems)
-{
+TEST_F(KWGGameDbMissionTest, DeleteRemovesStepsSegmentsAndItems) {
     int id = addMission(4, 7, 0);
     int other = addMission(4, 7, 0);
     addStep(id, 2);
@@ -132,8 +123,7 @@ TEST_F(KWGGameDbMissionTest, DeleteRemovesStepsSegmentsAndItems)
     EXPECT_EQ(game.deleteGameMission(999), 0);
 }
 
-TEST_F(KWGGameDbMissionTest, MissionViewNeedsAStartZoneOnTheMap)
-{
+TEST_F(KWGGameDbMissionTest, MissionViewNeedsAStartZoneOnTheMap) {
     KVEGameMissionModel* mission = KVEGameMissionModel::create();
     mission->setContactId(4);
     mission->setAcceptState(1);
@@ -156,8 +146,7 @@ TEST_F(KWGGameDbMissionTest, MissionViewNeedsAStartZoneOnTheMap)
     EXPECT_EQ(game.readGameMissionsByContact(4)->count(), 2u);
 }
 
-TEST_F(KWGGameDbMissionTest, DeleteByTypeRemovesOneMissionAtATime)
-{
+TEST_F(KWGGameDbMissionTest, DeleteByTypeRemovesOneMissionAtATime) {
     EXPECT_EQ(game.deleteGameMissionByType(7), 0);
     int first = addMission(4, 7, 0);
     addMission(4, 7, 1);
@@ -169,8 +158,7 @@ TEST_F(KWGGameDbMissionTest, DeleteByTypeRemovesOneMissionAtATime)
     EXPECT_EQ(game.countGameMissions(), 0);
 }
 
-TEST_F(KWGGameDbMissionTest, IncreasedPriceReadsAsItsIntegerPart)
-{
+TEST_F(KWGGameDbMissionTest, IncreasedPriceReadsAsItsIntegerPart) {
     int id = addMission(4, 7, 0);
     addStep(id, 2);
     EXPECT_EQ(game.updateGameMissionStepIncreasePrice(id, 1.15f), 1);
@@ -181,8 +169,7 @@ TEST_F(KWGGameDbMissionTest, IncreasedPriceReadsAsItsIntegerPart)
 }
 
 // Zone 7 of the ready galaxy, Verge Outpost on Verge Rock in Outer Verge.
-TEST_F(KWGGameDbMissionTest, OfferedAcceptedReadByRegionAndDeletedWithItsParts)
-{
+TEST_F(KWGGameDbMissionTest, OfferedAcceptedReadByRegionAndDeletedWithItsParts) {
     const int zone = 7;
     KVEMapZoneModel* place = game.readMapZone(zone);
     const int region = game.readMapQuadrant(place->getQuadId())->getRegionId();
@@ -271,8 +258,7 @@ TEST_F(KWGGameDbMissionTest, OfferedAcceptedReadByRegionAndDeletedWithItsParts)
     EXPECT_EQ(game.readGameMissionsByRegion(region)->count(), 0u);
 }
 
-TEST_F(KWGGameDbMissionTest, StagesAndStepsAreRewrittenAndRemovedOneByOne)
-{
+TEST_F(KWGGameDbMissionTest, StagesAndStepsAreRewrittenAndRemovedOneByOne) {
     int id = addMission(4, 7, 0);
     KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
     segment->setMissionId(id);

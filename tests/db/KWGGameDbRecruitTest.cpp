@@ -23,22 +23,19 @@ namespace {
 
 class KWGGameDbRecruitTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         data.open(false);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         data.close();
         KWGGameDbFixture::TearDown();
     }
 
-    int readInt(const std::string& sql)
-    {
+    int readInt(const std::string& sql) {
         game.close();
         auto db = openRaw(savePath(1), KVEDbKeys::save());
         const int value = db->queryInt(sql.c_str(), -1);
@@ -50,8 +47,7 @@ protected:
     KWGDataDb data;
 };
 
-TEST_F(KWGGameDbRecruitTest, TheCharacterRowStartsFreshOneAboveTheLevelsThreshold)
-{
+TEST_F(KWGGameDbRecruitTest, TheCharacterRowStartsFreshOneAboveTheLevelsThreshold) {
     const int officer = game.insertRecruitCharacter(data, 2, 2, 1);
     const int unknownLevel = game.insertRecruitCharacter(data, 9, 3, 2);
     EXPECT_EQ(unknownLevel, officer + 1);
@@ -67,8 +63,7 @@ TEST_F(KWGGameDbRecruitTest, TheCharacterRowStartsFreshOneAboveTheLevelsThreshol
     EXPECT_EQ(readInt("SELECT experience FROM Character WHERE _id = " + std::to_string(unknownLevel) + ";"), 1);
 }
 
-TEST_F(KWGGameDbRecruitTest, CompletingAMemberLoadsTraitEffectsTitleAndFullHealth)
-{
+TEST_F(KWGGameDbRecruitTest, CompletingAMemberLoadsTraitEffectsTitleAndFullHealth) {
     const int id = game.insertRecruitCharacter(data, 1, 2, 1);
     KVEGameCharacterModel* member = KVEGameCharacterModel::create();
     member->setGameCharacterId(id);
@@ -84,7 +79,7 @@ TEST_F(KWGGameDbRecruitTest, CompletingAMemberLoadsTraitEffectsTitleAndFullHealt
     game.insertGameJob(job);
     KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
     trait->setGameCharacterId(id);
-    trait->setTraitId(2);   // Durable, granting effect 1501
+    trait->setTraitId(2);  // Durable, granting effect 1501
     game.insertGameCharacterTrait(trait);
 
     KVEGameCharacterModel* recruit = game.readGameCharacter(id);
@@ -111,8 +106,7 @@ TEST_F(KWGGameDbRecruitTest, CompletingAMemberLoadsTraitEffectsTitleAndFullHealt
 
 // One or two personal skills of 0 to 6, never two weapon skills, and never
 // one that the job rules out; the record is otherwise left as it was.
-TEST_F(KWGGameDbRecruitTest, PersonalSkillsFollowTheJob)
-{
+TEST_F(KWGGameDbRecruitTest, PersonalSkillsFollowTheJob) {
     struct Case {
         int jobType;
         std::set<int> ruledOut;
@@ -149,8 +143,7 @@ TEST_F(KWGGameDbRecruitTest, PersonalSkillsFollowTheJob)
 
 // The draws of one pick: the skill, then the chance of a second pick, then
 // the value.
-TEST_F(KWGGameDbRecruitTest, ASkillIsDrawnBeforeItsValueAndOneLowChanceStops)
-{
+TEST_F(KWGGameDbRecruitTest, ASkillIsDrawnBeforeItsValueAndOneLowChanceStops) {
     int onePick = 0;
     for (int seed = 1; seed <= 400; ++seed) {
         setRandomSeed(seed);
@@ -160,7 +153,7 @@ TEST_F(KWGGameDbRecruitTest, ASkillIsDrawnBeforeItsValueAndOneLowChanceStops)
         const int afterRoll = randomBelow(32768);
 
         setRandomSeed(seed);
-        randomBelow(170);   // the skill: one draw over the job's weights
+        randomBelow(170);  // the skill: one draw over the job's weights
         const int chance = randomFrom1(100);
         randomBelow(7);
         if (chance < 35) {

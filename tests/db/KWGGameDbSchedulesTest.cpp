@@ -15,8 +15,7 @@
 namespace {
 
 template <class Row>
-std::vector<int> blockIds(engine::CCArray* rows)
-{
+std::vector<int> blockIds(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getBlockId());
@@ -26,32 +25,28 @@ std::vector<int> blockIds(engine::CCArray* rows)
 
 class KWGGameDbSchedulesTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    void scheduleZone(int mapZoneId, int blockId, int turn)
-    {
+    void scheduleZone(int mapZoneId, int blockId, int turn) {
         KVEGameBlockZoneModel* row = KVEGameBlockZoneModel::create();
         row->setMapZoneId(mapZoneId);
         row->setBlockId(blockId);
         row->setTurn(turn);
         game.insertGameBlockZone(row);
     }
-    void schedulePlanet(int mapPlanetId, int blockId, int turn)
-    {
+    void schedulePlanet(int mapPlanetId, int blockId, int turn) {
         KVEGameBlockPlanetModel* row = KVEGameBlockPlanetModel::create();
         row->setMapPlanetId(mapPlanetId);
         row->setBlockId(blockId);
         row->setTurn(turn);
         game.insertGameBlockPlanet(row);
     }
-    void scheduleContact(int contactId, int blockId, int turn)
-    {
+    void scheduleContact(int contactId, int blockId, int turn) {
         KVEGameBlockContactModel* row = KVEGameBlockContactModel::create();
         row->setGameContactId(contactId);
         row->setBlockId(blockId);
@@ -59,13 +54,13 @@ protected:
         game.insertGameBlockContact(row);
     }
     // Quest rows as stored: the save is committed and read raw.
-    int questValue(const std::string& what, int stateType, int none)
-    {
+    int questValue(const std::string& what, int stateType, int none) {
         game.commitTransaction();
-        const int value = openRaw(savePath(1), KVEDbKeys::save())
-                              ->queryInt(("SELECT " + what + " FROM QuestState WHERE stateType = " +
-                                          std::to_string(stateType) + ";").c_str(),
-                                         none);
+        const int value =
+            openRaw(savePath(1), KVEDbKeys::save())
+                ->queryInt(("SELECT " + what + " FROM QuestState WHERE stateType = " + std::to_string(stateType) + ";")
+                               .c_str(),
+                           none);
         game.beginTransaction();
         return value;
     }
@@ -73,8 +68,7 @@ protected:
     int questTurn(int stateType) { return questValue("gameTurn", stateType, -99); }
 };
 
-TEST_F(KWGGameDbSchedulesTest, QuadrantBlocksAreDueFromTheirTurnEarliestFirst)
-{
+TEST_F(KWGGameDbSchedulesTest, QuadrantBlocksAreDueFromTheirTurnEarliestFirst) {
     game.insertGameBlock(501, 5, 100);
     game.insertGameBlock(502, -1, 40);
     game.insertGameBlock(503, 5, 101);
@@ -85,8 +79,7 @@ TEST_F(KWGGameDbSchedulesTest, QuadrantBlocksAreDueFromTheirTurnEarliestFirst)
     EXPECT_EQ(blockIds<KVEGameBlockModel>(game.readGameBlocks(6, 39)), (std::vector<int>{504}));
 }
 
-TEST_F(KWGGameDbSchedulesTest, ZoneBlocksForAnyZoneAndAnyTurn)
-{
+TEST_F(KWGGameDbSchedulesTest, ZoneBlocksForAnyZoneAndAnyTurn) {
     scheduleZone(8, 601, 50);
     scheduleZone(-3, 602, 20);
     scheduleZone(8, 603, -1);
@@ -100,13 +93,11 @@ TEST_F(KWGGameDbSchedulesTest, ZoneBlocksForAnyZoneAndAnyTurn)
     EXPECT_EQ(game.updateGameBlockZoneTurn(605, 10), 1);
     EXPECT_EQ(game.readGameBlockZoneByBlockId(605)->getTurn(), 61);
     EXPECT_EQ(game.updateGameBlockZoneTurn(605, -11), 1);
-    EXPECT_EQ(blockIds<KVEGameBlockZoneModel>(game.readGameBlocksZone(8, 50)),
-              (std::vector<int>{603, 602, 601, 605}));
+    EXPECT_EQ(blockIds<KVEGameBlockZoneModel>(game.readGameBlocksZone(8, 50)), (std::vector<int>{603, 602, 601, 605}));
     EXPECT_EQ(game.readGameBlockZoneByBlockId(999)->getId(), -1);
 }
 
-TEST_F(KWGGameDbSchedulesTest, PlanetAndContactBlocksGiveTheFirstStoredDueOne)
-{
+TEST_F(KWGGameDbSchedulesTest, PlanetAndContactBlocksGiveTheFirstStoredDueOne) {
     schedulePlanet(4, 701, 30);
     schedulePlanet(-1, 702, -1);
     schedulePlanet(4, 703, 10);
@@ -120,8 +111,7 @@ TEST_F(KWGGameDbSchedulesTest, PlanetAndContactBlocksGiveTheFirstStoredDueOne)
     EXPECT_EQ(game.readGameBlockContact(13, 15)->getId(), -1);
 }
 
-TEST_F(KWGGameDbSchedulesTest, APlayedBlockLeavesEverySchedule)
-{
+TEST_F(KWGGameDbSchedulesTest, APlayedBlockLeavesEverySchedule) {
     scheduleZone(3, 900, 0);
     game.insertGameBlock(900, -1, 0);
     schedulePlanet(3, 901, 0);
@@ -137,8 +127,7 @@ TEST_F(KWGGameDbSchedulesTest, APlayedBlockLeavesEverySchedule)
     EXPECT_EQ(game.deleteGameBlockAll(902), 0);
 }
 
-TEST_F(KWGGameDbSchedulesTest, OrbitalHandIsKeptByPlanetAndOperation)
-{
+TEST_F(KWGGameDbSchedulesTest, OrbitalHandIsKeptByPlanetAndOperation) {
     EXPECT_EQ(game.readGameOrbitalPending(6, 2)->getId(), -1);
     KVEGameOrbitalPendingModel* hand = KVEGameOrbitalPendingModel::create();
     hand->setPlanetId(6);
@@ -161,8 +150,7 @@ TEST_F(KWGGameDbSchedulesTest, OrbitalHandIsKeptByPlanetAndOperation)
     EXPECT_EQ(game.readGameOrbitalPending(6, 2)->getId(), -1);
 }
 
-TEST_F(KWGGameDbSchedulesTest, QuestStateKeepsOneRowPerTypeAndMovesWithDelays)
-{
+TEST_F(KWGGameDbSchedulesTest, QuestStateKeepsOneRowPerTypeAndMovesWithDelays) {
     game.replaceQuestState(31, 100);
     game.replaceQuestState(31, 140);
     game.replaceQuestState(32, 5);

@@ -10,22 +10,19 @@ namespace {
 
 class KWGGameDbScoresTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    void raise(int scoreType, int by)
-    {
+    void raise(int scoreType, int by) {
         KVEGameScoreModel* score = game.readGameScore(scoreType);
         score->setScoreValue(score->getScoreValue() + by);
         game.updateGameScore(score);
     }
-    int64_t award(int type, int turn)
-    {
+    int64_t award(int type, int turn) {
         KVECharacterAwardModel* row = KVECharacterAwardModel::create();
         row->setAward_type_id(type);
         row->setTurnCreated(turn);
@@ -33,8 +30,7 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbScoresTest, ACounterNeverRaisedReadsAsZeroOfItsType)
-{
+TEST_F(KWGGameDbScoresTest, ACounterNeverRaisedReadsAsZeroOfItsType) {
     KVEGameScoreModel* score = game.readGameScore(17);
     EXPECT_EQ(score->getId(), -1);
     EXPECT_EQ(score->getScoreType(), 17);
@@ -42,8 +38,7 @@ TEST_F(KWGGameDbScoresTest, ACounterNeverRaisedReadsAsZeroOfItsType)
     EXPECT_TRUE(game.readGameScoresMap().empty());
 }
 
-TEST_F(KWGGameDbScoresTest, RaisingACounterInsertsItOnceThenUpdatesIt)
-{
+TEST_F(KWGGameDbScoresTest, RaisingACounterInsertsItOnceThenUpdatesIt) {
     raise(17, 1);
     KVEGameScoreModel* stored = game.readGameScore(17);
     EXPECT_GT(stored->getId(), 0);
@@ -55,8 +50,7 @@ TEST_F(KWGGameDbScoresTest, RaisingACounterInsertsItOnceThenUpdatesIt)
     EXPECT_EQ(game.readGameScoresMap(), (std::map<int, int>{{2, 1}, {17, 5}}));
 }
 
-TEST_F(KWGGameDbScoresTest, AModelWrittenTwiceAfterItsInsertStaysOneRow)
-{
+TEST_F(KWGGameDbScoresTest, AModelWrittenTwiceAfterItsInsertStaysOneRow) {
     KVEGameScoreModel* score = game.readGameScore(9);
     score->setScoreValue(1);
     const int64_t id = game.updateGameScore(score);
@@ -66,8 +60,7 @@ TEST_F(KWGGameDbScoresTest, AModelWrittenTwiceAfterItsInsertStaysOneRow)
     EXPECT_EQ(game.readGameScoresMap(), (std::map<int, int>{{9, 2}}));
 }
 
-TEST_F(KWGGameDbScoresTest, UpdateWritesByTypeNotById)
-{
+TEST_F(KWGGameDbScoresTest, UpdateWritesByTypeNotById) {
     raise(4, 1);
     KVEGameScoreModel* other = KVEGameScoreModel::create();
     other->setId(5);
@@ -77,8 +70,7 @@ TEST_F(KWGGameDbScoresTest, UpdateWritesByTypeNotById)
     EXPECT_EQ(game.readGameScore(4)->getScoreValue(), 30);
 }
 
-TEST_F(KWGGameDbScoresTest, AwardsListInStorageOrderAndDictKeepsTheLaterOfAType)
-{
+TEST_F(KWGGameDbScoresTest, AwardsListInStorageOrderAndDictKeepsTheLaterOfAType) {
     award(3, 10);
     award(5, 11);
     const int64_t later = award(3, 40);
@@ -97,8 +89,7 @@ TEST_F(KWGGameDbScoresTest, AwardsListInStorageOrderAndDictKeepsTheLaterOfAType)
 
 // The earned-unlock state is the awards list's to fill: a read leaves it as
 // a new row has it.
-TEST_F(KWGGameDbScoresTest, AwardsReadLeaveTheirUnlockStateUnset)
-{
+TEST_F(KWGGameDbScoresTest, AwardsReadLeaveTheirUnlockStateUnset) {
     award(3, 10);
     auto* listed = static_cast<KVECharacterAwardModel*>(game.readCharacterAwards()->objectAtIndex(0));
     auto* keyed = static_cast<KVECharacterAwardModel*>(game.readCharacterAwardsDict()->objectForIntKey(3));

@@ -35,23 +35,20 @@ const int kStandardAutocannon = 74;
 
 class KWGGameDbShipTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    void store(const std::string& sql)
-    {
+    void store(const std::string& sql) {
         game.commitTransaction();
         runSql(savePath(1), KVEDbKeys::save(), sql);
         game.beginTransaction();
     }
 
-    KVEShipCargoModel* cargo(int ship, int type, int faction, int count, int cost)
-    {
+    KVEShipCargoModel* cargo(int ship, int type, int faction, int count, int cost) {
         KVEShipCargoModel* row = KVEShipCargoModel::create();
         row->setGameShipId(ship);
         row->setCargoTypeId(type);
@@ -62,8 +59,7 @@ protected:
     }
 
     // A crew member of the ship: a Character row and its GameCharacter row.
-    int addCrew(int ship, int spirit, int payTurn)
-    {
+    int addCrew(int ship, int spirit, int payTurn) {
         KVECharacterModel* character = KVECharacterModel::create();
         character->setSpirit(spirit);
         int id = static_cast<int>(game.insertCharacter(character));
@@ -76,8 +72,7 @@ protected:
         return id;
     }
 
-    int count(const std::string& table, const std::string& where)
-    {
+    int count(const std::string& table, const std::string& where) {
         game.commitTransaction();
         int rows = openRaw(savePath(1), KVEDbKeys::save())
                        ->queryInt(("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";").c_str(), -1);
@@ -86,11 +81,11 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbShipTest, ShipsByIdActivePlayerAndZone)
-{
-    store("DELETE FROM GameShip; INSERT INTO GameShip (_id, displayName, shipTypeId, shipPlayerId, active, mapZoneId, "
-          "hull, shipMaintenance) VALUES (5, 'Kestrel', 2, -1, 1, 40, 90, 7), (6, 'Raider', 3, 12, 0, 40, 50, 0), "
-          "(7, 'Spare', 2, -1, 0, 41, 60, 0);");
+TEST_F(KWGGameDbShipTest, ShipsByIdActivePlayerAndZone) {
+    store(
+        "DELETE FROM GameShip; INSERT INTO GameShip (_id, displayName, shipTypeId, shipPlayerId, active, mapZoneId, "
+        "hull, shipMaintenance) VALUES (5, 'Kestrel', 2, -1, 1, 40, 90, 7), (6, 'Raider', 3, 12, 0, 40, 50, 0), "
+        "(7, 'Spare', 2, -1, 0, 41, 60, 0);");
     KVEGameShipModel* ship = game.readGameShip(5);
     EXPECT_EQ(ship->getDisplayName(), "Kestrel");
     EXPECT_EQ(ship->getHull(), 90);
@@ -119,12 +114,13 @@ TEST_F(KWGGameDbShipTest, ShipsByIdActivePlayerAndZone)
     EXPECT_EQ(game.readGameShip(6)->getHull(), 20);
 }
 
-TEST_F(KWGGameDbShipTest, CompartmentsCarryTheirOwnIdAndTheComponent)
-{
-    store("INSERT INTO ShipDeckCompartment (_id, gameShipId, tmxObjectId, shipComponentId, componentDamage, typeLocked) "
-          "VALUES (501, 5, 11, " + std::to_string(kBridge) + ", 0, 1), (502, 5, 12, " +
-          std::to_string(kImprovedAutocannon) + ", 40, 0), (503, 5, 13, " + std::to_string(kStandardAutocannon) +
-          ", 10, 0), (504, 6, 11, " + std::to_string(kImprovedAutocannon) + ", 0, 0);");
+TEST_F(KWGGameDbShipTest, CompartmentsCarryTheirOwnIdAndTheComponent) {
+    store(
+        "INSERT INTO ShipDeckCompartment (_id, gameShipId, tmxObjectId, shipComponentId, componentDamage, typeLocked) "
+        "VALUES (501, 5, 11, " +
+        std::to_string(kBridge) + ", 0, 1), (502, 5, 12, " + std::to_string(kImprovedAutocannon) +
+        ", 40, 0), (503, 5, 13, " + std::to_string(kStandardAutocannon) + ", 10, 0), (504, 6, 11, " +
+        std::to_string(kImprovedAutocannon) + ", 0, 0);");
     KVEShipDeckCompartmentModel* turret = game.readShipDeckCompartment(502);
     EXPECT_EQ(turret->getId(), 502);
     EXPECT_EQ(turret->getShipComponentId(), kImprovedAutocannon);
@@ -150,11 +146,11 @@ TEST_F(KWGGameDbShipTest, CompartmentsCarryTheirOwnIdAndTheComponent)
     EXPECT_EQ(first->getWeaponName(), second->getWeaponName());
 }
 
-TEST_F(KWGGameDbShipTest, CargoBatchesAddSellAndPurge)
-{
+TEST_F(KWGGameDbShipTest, CargoBatchesAddSellAndPurge) {
     // An empty batch does not count: a second one is inserted.
-    store("INSERT INTO ShipCargo (_id, gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
-          "VALUES (1, 5, 2, 3, 0, 0);");
+    store(
+        "INSERT INTO ShipCargo (_id, gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
+        "VALUES (1, 5, 2, 3, 0, 0);");
     EXPECT_GT(game.addShipCargo(cargo(5, 2, 3, 10, 150)), 1);
     EXPECT_EQ(game.sumShipCargoByType(5, 2, 3), 10);
     EXPECT_EQ(game.purgeShipCargoEmpty(), 1);
@@ -182,8 +178,7 @@ TEST_F(KWGGameDbShipTest, CargoBatchesAddSellAndPurge)
     EXPECT_EQ(game.sumShipCargoByType(5, 2, 3), 0);
 }
 
-TEST_F(KWGGameDbShipTest, NewShipCarriesTheDefaultFitOutOfItsHull)
-{
+TEST_F(KWGGameDbShipTest, NewShipCarriesTheDefaultFitOutOfItsHull) {
     int id = game.createShipDatabase(kCorvette, 5, 6, "Kestrel's Pride");
     KVEGameShipModel* ship = game.readGameShip(id);
     EXPECT_EQ(ship->getDisplayName(), "Kestrel's Pride");
@@ -232,8 +227,7 @@ TEST_F(KWGGameDbShipTest, NewShipCarriesTheDefaultFitOutOfItsHull)
 // signature 1, engine 4, drive mass 10), drive (cargo 5, crew 3, mass 60,
 // value 900, signature 3, engine 7, drive mass 40), pod (cargo 20, mass 15,
 // value 200, signature 1).
-TEST_F(KWGGameDbShipTest, SummaryCountsWorkingCompartmentsAndThoseHoldingCrew)
-{
+TEST_F(KWGGameDbShipTest, SummaryCountsWorkingCompartmentsAndThoseHoldingCrew) {
     int id = game.createShipDatabase(kCorvette, 0, 0, "Sum");
     KVEShipDeckCompartmentModel* pod = KVEShipDeckCompartmentModel::create();
     pod->setGameShipId(id);
@@ -281,11 +275,11 @@ TEST_F(KWGGameDbShipTest, SummaryCountsWorkingCompartmentsAndThoseHoldingCrew)
     EXPECT_EQ(game.readShipDeckCompartment(id, 9)->getId(), -1);
 }
 
-TEST_F(KWGGameDbShipTest, CargoChangesActOnOneBatchOfTheirKind)
-{
+TEST_F(KWGGameDbShipTest, CargoChangesActOnOneBatchOfTheirKind) {
     // Two batches of one kind: a change counts once, not once per batch.
-    store("INSERT INTO ShipCargo (_id, gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
-          "VALUES (1, 5, 2, 3, 4, 40), (2, 5, 2, 3, 6, 60), (3, 5, 1, 3, 2, 10);");
+    store(
+        "INSERT INTO ShipCargo (_id, gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
+        "VALUES (1, 5, 2, 3, 4, 40), (2, 5, 2, 3, 6, 60), (3, 5, 1, 3, 2, 10);");
     KVEShipCargoModel* more = cargo(5, 2, 3, 5, 50);
     more->setId(2);
     EXPECT_EQ(game.addShipCargo(more), 1);
@@ -296,8 +290,9 @@ TEST_F(KWGGameDbShipTest, CargoChangesActOnOneBatchOfTheirKind)
     EXPECT_EQ(held->getId(), 2);  // the batch asked about
     EXPECT_EQ(held->getCargoCost(), 150);
 
-    store("INSERT INTO ShipCargo (_id, gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
-          "VALUES (4, 5, 2, 3, 1, 10);");
+    store(
+        "INSERT INTO ShipCargo (_id, gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
+        "VALUES (4, 5, 2, 3, 1, 10);");
     EXPECT_EQ(game.sellShipCargo(cargo(5, 2, 3, 12, 120)), 1);
     EXPECT_EQ(game.sumShipCargoByType(5, 2, 3), 4);
     batches = game.readShipCargos(5);
@@ -314,8 +309,7 @@ TEST_F(KWGGameDbShipTest, CargoChangesActOnOneBatchOfTheirKind)
     EXPECT_EQ(game.deleteShipCargoByShip(5), 0);
 }
 
-TEST_F(KWGGameDbShipTest, CrewRowsShareTheirIdAndLeaveWithTheShip)
-{
+TEST_F(KWGGameDbShipTest, CrewRowsShareTheirIdAndLeaveWithTheShip) {
     // Character ids run ahead of the crew table's own numbering.
     store("INSERT INTO Character (_id, spirit) VALUES (40, 0); DELETE FROM Character;");
     int keel = game.createShipDatabase(kCorvette, 0, 0, "Keel");
@@ -343,8 +337,7 @@ TEST_F(KWGGameDbShipTest, CrewRowsShareTheirIdAndLeaveWithTheShip)
     EXPECT_EQ(count("ShipDeckCompartment", "gameShipId = " + std::to_string(other)), 1);
 }
 
-TEST_F(KWGGameDbShipTest, ShipWritesAndCatalogueLists)
-{
+TEST_F(KWGGameDbShipTest, ShipWritesAndCatalogueLists) {
     int id = game.createShipDatabase(kCorvette, 1, 2, "Old Name");
     EXPECT_EQ(game.updateGameShipName(id, "Ma's Luck"), 1);
     EXPECT_EQ(game.updateGameShipZone(id, 40), 1);
@@ -370,8 +363,9 @@ TEST_F(KWGGameDbShipTest, ShipWritesAndCatalogueLists)
     // The starport lists leave out locked-away components (unlock -1) and
     // drives; the rest of size 1 are the quarters, the pod and one gun.
     game.close();
-    runSql(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(),
-           "UPDATE ShipComponent SET unlockId = 0, factionId = 0; UPDATE ShipComponent SET unlockId = -1 WHERE _id = 74;");
+    runSql(
+        KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(),
+        "UPDATE ShipComponent SET unlockId = 0, factionId = 0; UPDATE ShipComponent SET unlockId = -1 WHERE _id = 74;");
     game.open(1, 1);
     game.beginTransaction();
     engine::CCArray* small = game.readShipComponentsBySize(1);
@@ -386,8 +380,7 @@ TEST_F(KWGGameDbShipTest, ShipWritesAndCatalogueLists)
     EXPECT_EQ(none->getId(), -1);
 }
 
-TEST_F(KWGGameDbShipTest, GameSettingsTakeTheIdOfTheGameRow)
-{
+TEST_F(KWGGameDbShipTest, GameSettingsTakeTheIdOfTheGameRow) {
     store("INSERT INTO GameData (_id, turn, money) VALUES (3, 12, 500);");
     KVEGameConfigModel* config = KVEGameConfigModel::create();
     config->setId(5);
@@ -407,8 +400,7 @@ TEST_F(KWGGameDbShipTest, GameSettingsTakeTheIdOfTheGameRow)
 }
 
 // Six decimals of text would store 0.123457, 0 and 98765.432110.
-TEST_F(KWGGameDbShipTest, GameSettingsKeepEveryDigitOfTheirReals)
-{
+TEST_F(KWGGameDbShipTest, GameSettingsKeepEveryDigitOfTheirReals) {
     store("INSERT INTO GameData (_id, turn, money) VALUES (3, 12, 500);");
     KVEGameConfigModel* config = KVEGameConfigModel::create();
     config->setHostileIndex(0.1234567);

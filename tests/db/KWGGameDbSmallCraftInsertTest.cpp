@@ -14,8 +14,7 @@ namespace {
 
 class KWGGameDbSmallCraftInsertTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
@@ -23,8 +22,7 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbSmallCraftInsertTest, ANewCraftKeepsItsPlaceTypePilotAndStateAndNoFightSlot)
-{
+TEST_F(KWGGameDbSmallCraftInsertTest, ANewCraftKeepsItsPlaceTypePilotAndStateAndNoFightSlot) {
     KVEGameSmallCraftModel* craft = KVEGameSmallCraftModel::create();
     craft->setShipCompartmentId(488);
     craft->setSmallCraftTypeId(1);
@@ -36,7 +34,7 @@ TEST_F(KWGGameDbSmallCraftInsertTest, ANewCraftKeepsItsPlaceTypePilotAndStateAnd
     craft->setCombatRange(3);
     craft->setCraftMaintenance(15);
     craft->setCraftZoneId(61);
-    craft->setCraftSlot(5);         // fight state: not stored
+    craft->setCraftSlot(5);  // fight state: not stored
     craft->setCraftSide(1);
     craft->setCombatTalentId(9);
     const int first = static_cast<int>(game.insertGameSmallCraft(craft));

@@ -16,8 +16,7 @@ const int kPilot = 30;
 
 class KWGGameDbSmallCraftTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
@@ -25,8 +24,7 @@ protected:
     }
 
     // Craft rows as the shipyard stores them, with a fight state set.
-    void storeCraft(int id, int ship, int compartment, int type, int pilot)
-    {
+    void storeCraft(int id, int ship, int compartment, int type, int pilot) {
         game.commitTransaction();
         runSql(savePath(1), KVEDbKeys::save(),
                "INSERT INTO GameSmallCraft (_id, shipCompartmentId, smallCraftTypeId, craftLaunched, craftDamage, "
@@ -38,12 +36,11 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbSmallCraftTest, CraftAreReadWithTheirCatalogueType)
-{
+TEST_F(KWGGameDbSmallCraftTest, CraftAreReadWithTheirCatalogueType) {
     storeCraft(1, kShip, 101, kCraftType, kPilot);
     storeCraft(2, kShip, 102, kCraftType, 0);
     storeCraft(3, kShip + 1, 101, kCraftType, kPilot);
-    storeCraft(4, kShip, 103, 999999, 0);   // a type missing from the catalogue
+    storeCraft(4, kShip, 103, 999999, 0);  // a type missing from the catalogue
 
     engine::CCArray* crafts = game.readGameSmallCrafts(kShip);
     ASSERT_EQ(crafts->count(), 2u);
@@ -69,8 +66,7 @@ TEST_F(KWGGameDbSmallCraftTest, CraftAreReadWithTheirCatalogueType)
     EXPECT_EQ(game.countGameSmallCraftLaunchedByPilot(kShip, kPilot), 1);
 }
 
-TEST_F(KWGGameDbSmallCraftTest, ResetAfterAFightKeepsDamageMaintenanceAndCrew)
-{
+TEST_F(KWGGameDbSmallCraftTest, ResetAfterAFightKeepsDamageMaintenanceAndCrew) {
     storeCraft(1, kShip, 101, kCraftType, kPilot);
     storeCraft(2, kShip, 102, kCraftType, 0);
     storeCraft(3, kShip + 1, 101, kCraftType, kPilot);
@@ -90,8 +86,7 @@ TEST_F(KWGGameDbSmallCraftTest, ResetAfterAFightKeepsDamageMaintenanceAndCrew)
     EXPECT_EQ(game.countGameSmallCraftLaunchedByPilot(kShip + 1, kPilot), 1);
 }
 
-TEST_F(KWGGameDbSmallCraftTest, CombatWriteLeavesWhereTheCraftBelongs)
-{
+TEST_F(KWGGameDbSmallCraftTest, CombatWriteLeavesWhereTheCraftBelongs) {
     storeCraft(1, kShip, 101, kCraftType, kPilot);
     KVEGameSmallCraftModel* craft = game.readGameSmallCraft(kShip, 101);
     craft->setCraftLaunched(0);
@@ -121,8 +116,7 @@ TEST_F(KWGGameDbSmallCraftTest, CombatWriteLeavesWhereTheCraftBelongs)
     EXPECT_EQ(moved->getGameCharacterId(), 55);
 }
 
-TEST_F(KWGGameDbSmallCraftTest, ADeadPilotLeavesEveryCraftAndALostCraftTakesItsEffects)
-{
+TEST_F(KWGGameDbSmallCraftTest, ADeadPilotLeavesEveryCraftAndALostCraftTakesItsEffects) {
     storeCraft(1, kShip, 101, kCraftType, kPilot);
     storeCraft(2, kShip + 1, 101, kCraftType, kPilot);
     EXPECT_EQ(game.updateGameSmallCraftRemovePilot(kPilot), 2);
@@ -133,7 +127,7 @@ TEST_F(KWGGameDbSmallCraftTest, ADeadPilotLeavesEveryCraftAndALostCraftTakesItsE
     effect->setEffectType(16);
     effect->setActiveTurns(3);
     game.insertGameSmallCraftEffect(effect);
-    effect->setGameSmallCraftId(42);   // a craft already gone
+    effect->setGameSmallCraftId(42);  // a craft already gone
     game.insertGameSmallCraftEffect(effect);
     EXPECT_EQ(game.deleteGameSmallCraft(1), 1);
     EXPECT_EQ(game.readSmallCraftEffects(1)->count(), 0u);

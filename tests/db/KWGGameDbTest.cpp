@@ -52,8 +52,7 @@
 
 namespace {
 
-bool hasColumn(CppSQLite3DB& db, const std::string& table, const std::string& column)
-{
+bool hasColumn(CppSQLite3DB& db, const std::string& table, const std::string& column) {
     CppSQLite3Query rows = db.query(("pragma table_info(\"" + table + "\");").c_str());
     for (; !rows.atEnd(); rows.next()) {
         if (column == rows.getString("name", "")) {
@@ -66,42 +65,53 @@ bool hasColumn(CppSQLite3DB& db, const std::string& table, const std::string& co
 class KWGGameDbTest : public KWGGameDbFixture {
 protected:
     // A save written by schema version 1, as a player's old file would be.
-    void writeVersion1Save(int gameId, const std::string& extraSql = "")
-    {
-        runSql(savePath(gameId), KVEDbKeys::save(),
-               sourceFile("tests/db/fixtures/KWGGameDbVersion1.sql") + extraSql);
+    void writeVersion1Save(int gameId, const std::string& extraSql = "") {
+        runSql(savePath(gameId), KVEDbKeys::save(), sourceFile("tests/db/fixtures/KWGGameDbVersion1.sql") + extraSql);
     }
 
-    int userVersion(int gameId) const
-    {
+    int userVersion(int gameId) const {
         return openRaw(savePath(gameId), KVEDbKeys::save())->queryInt("pragma user_version;", -1);
     }
 };
 
 // Every column that a save row class reads or writes must exist in a new
 // save: the schema script and the row classes are written apart.
-TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses)
-{
+TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses) {
     installReadyGalaxy();
     game.open(1, 1);
     game.close();
     auto raw = openRaw(savePath(1), KVEDbKeys::save());
     const KVERowTable* tables[] = {
-        &KVECaptainsLogModel::rowTable(),        &KVECharacterModel::rowTable(),
-        &KVECharacterRankModel::rowTable(),      &KVEGameArmorModel::rowTable(),
-        &KVEGameWeaponModel::rowTable(),         &KVEGameGearModel::rowTable(),
-        &KVEGameItemModel::rowTable(),           &KVEGameBlockModel::rowTable(),
-        &KVEGameBlockContactModel::rowTable(),   &KVEGameBlockPlanetModel::rowTable(),
-        &KVEGameBlockZoneModel::rowTable(),      &KVEGameCharacterModel::rowTable(),
-        &KVEGameConfigModel::rowTable(),         &KVEGameDataModel::rowTable(),
-        &KVEGameExplorerPendingModel::rowTable(), &KVEGameKnownPlanetModel::rowTable(),
-        &KVEGameOrbitalPendingModel::rowTable(), &KVEGamePathStepModel::rowTable(),
-        &KVEGameRecordModel::rowTable(),         &KVEGameScoreModel::rowTable(),
-        &KVEGameShipModel::rowTable(),           &KVEGameStateModel::rowTable(),
-        &KVEGameZoneBookmarkModel::rowTable(),   &KVEGameZoneEconModel::rowTable(),
-        &KVEGameZoneStateModel::rowTable(),      &KVEQuestStateModel::rowTable(),
-        &KVERumorPlanetModel::rowTable(),        &KVERumorQuadrantModel::rowTable(),
-        &KVERumorZoneModel::rowTable(),          &KVEStashCargoModel::rowTable(),
+        &KVECaptainsLogModel::rowTable(),
+        &KVECharacterModel::rowTable(),
+        &KVECharacterRankModel::rowTable(),
+        &KVEGameArmorModel::rowTable(),
+        &KVEGameWeaponModel::rowTable(),
+        &KVEGameGearModel::rowTable(),
+        &KVEGameItemModel::rowTable(),
+        &KVEGameBlockModel::rowTable(),
+        &KVEGameBlockContactModel::rowTable(),
+        &KVEGameBlockPlanetModel::rowTable(),
+        &KVEGameBlockZoneModel::rowTable(),
+        &KVEGameCharacterModel::rowTable(),
+        &KVEGameConfigModel::rowTable(),
+        &KVEGameDataModel::rowTable(),
+        &KVEGameExplorerPendingModel::rowTable(),
+        &KVEGameKnownPlanetModel::rowTable(),
+        &KVEGameOrbitalPendingModel::rowTable(),
+        &KVEGamePathStepModel::rowTable(),
+        &KVEGameRecordModel::rowTable(),
+        &KVEGameScoreModel::rowTable(),
+        &KVEGameShipModel::rowTable(),
+        &KVEGameStateModel::rowTable(),
+        &KVEGameZoneBookmarkModel::rowTable(),
+        &KVEGameZoneEconModel::rowTable(),
+        &KVEGameZoneStateModel::rowTable(),
+        &KVEQuestStateModel::rowTable(),
+        &KVERumorPlanetModel::rowTable(),
+        &KVERumorQuadrantModel::rowTable(),
+        &KVERumorZoneModel::rowTable(),
+        &KVEStashCargoModel::rowTable(),
         &KVESystemLogModel::rowTable(),
     };
     for (const KVERowTable* table : tables) {
@@ -112,20 +122,25 @@ TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses)
     }
     // The columns and table that older saves only gain by the upgrade.
     const std::vector<std::pair<std::string, std::string>> upgraded = {
-        {"GameZoneEcon", "RareRes12"},      {"ShipDeckCompartment", "typeLocked"},
-        {"GameContact", "contactUsedTurnAlt"}, {"GameCharacterTrait", "optionId"},
-        {"GameSmallCraft", "combatTalentId"}, {"QuestState", "gameTurn"},
-        {"GameCombatPending", "resAltTypeId2"}, {"GameMission", "medicalRequired"},
-        {"GameConflict", "blockId"},        {"GameShip", "shipMaintenance"},
-        {"CrewLog", "gameCharacterId"},     {"MapData", "mapSeed"},
+        {"GameZoneEcon", "RareRes12"},
+        {"ShipDeckCompartment", "typeLocked"},
+        {"GameContact", "contactUsedTurnAlt"},
+        {"GameCharacterTrait", "optionId"},
+        {"GameSmallCraft", "combatTalentId"},
+        {"QuestState", "gameTurn"},
+        {"GameCombatPending", "resAltTypeId2"},
+        {"GameMission", "medicalRequired"},
+        {"GameConflict", "blockId"},
+        {"GameShip", "shipMaintenance"},
+        {"CrewLog", "gameCharacterId"},
+        {"MapData", "mapSeed"},
     };
     for (const auto& column : upgraded) {
         EXPECT_TRUE(hasColumn(*raw, column.first, column.second)) << column.first << "." << column.second;
     }
 }
 
-TEST_F(KWGGameDbTest, NewSaveIsVersion4WithNoTransactionOpenAndReopensUnchanged)
-{
+TEST_F(KWGGameDbTest, NewSaveIsVersion4WithNoTransactionOpenAndReopensUnchanged) {
     installReadyGalaxy();
     game.open(1, 1);
     EXPECT_EQ(game.readUserVersion(), 4);
@@ -147,8 +162,7 @@ TEST_F(KWGGameDbTest, NewSaveIsVersion4WithNoTransactionOpenAndReopensUnchanged)
     EXPECT_EQ(game.countGameKnownPlanet(3), 1);
 }
 
-TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows)
-{
+TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows) {
     installReadyGalaxy();
     writeVersion1Save(3);
     game.open(3, 0);
@@ -167,15 +181,14 @@ TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows)
     game.close();
 
     auto raw = openRaw(savePath(3), KVEDbKeys::save());
-    EXPECT_TRUE(hasColumn(*raw, "QuestState", "gameTurn"));   // step 2 to 3
-    EXPECT_TRUE(hasColumn(*raw, "GameSmallCraft", "combatRange"));   // step 1 to 2
-    EXPECT_TRUE(hasColumn(*raw, "CrewLog", "logEntry"));   // step 3 to 4
+    EXPECT_TRUE(hasColumn(*raw, "QuestState", "gameTurn"));         // step 2 to 3
+    EXPECT_TRUE(hasColumn(*raw, "GameSmallCraft", "combatRange"));  // step 1 to 2
+    EXPECT_TRUE(hasColumn(*raw, "CrewLog", "logEntry"));            // step 3 to 4
     EXPECT_EQ(raw->queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'idx_gamesmallcrafteffect_craft';", 0), 1);
     EXPECT_EQ(raw->queryInt("SELECT stateType FROM QuestState WHERE _id = 1;", 0), 40);
 }
 
-TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheLastStep)
-{
+TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheLastStep) {
     installReadyGalaxy();
     // Already at version 3: had the first steps run again, their ALTERs
     // would fail on the columns they added.
@@ -191,8 +204,7 @@ TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheLastStep)
     EXPECT_EQ(game.readUserVersion(), 4);
 }
 
-TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas)
-{
+TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {
     installReadyGalaxy();
     // The last step alters GameCombatPending in its seventh statement.
     writeVersion1Save(5, "DROP TABLE GameCombatPending;");
@@ -214,8 +226,7 @@ TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas)
     EXPECT_EQ(game.readUserVersion(), 4);
 }
 
-TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0)
-{
+TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0) {
     // A new save's MapData row holds 0 until the galaxy is chosen.
     EXPECT_THROW(game.open(6, 0), CppSQLite3Exception);
     game.close();
@@ -232,8 +243,7 @@ TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0)
     EXPECT_EQ(game.readMapQuadrant(2)->getName(), "Varn Expanse");
 }
 
-TEST_F(KWGGameDbTest, SaveSlotIsAByteCopyOfTheCommittedFile)
-{
+TEST_F(KWGGameDbTest, SaveSlotIsAByteCopyOfTheCommittedFile) {
     installReadyGalaxy();
     game.open(7, 1);
     game.beginTransaction();
@@ -260,8 +270,7 @@ TEST_F(KWGGameDbTest, SaveSlotIsAByteCopyOfTheCommittedFile)
     EXPECT_EQ(game.countGameKnownPlanet(4), 1);
 }
 
-TEST_F(KWGGameDbTest, FailedSlotWriteReportsFailureAndKeepsTheOldSlot)
-{
+TEST_F(KWGGameDbTest, FailedSlotWriteReportsFailureAndKeepsTheOldSlot) {
     installReadyGalaxy();
     game.open(8, 1);
     ASSERT_TRUE(game.copyToSaveSlot(1));
@@ -283,17 +292,15 @@ TEST_F(KWGGameDbTest, FailedSlotWriteReportsFailureAndKeepsTheOldSlot)
     EXPECT_TRUE(std::filesystem::is_directory(savePath(8) + ".3"));
 }
 
-TEST_F(KWGGameDbTest, GameDbPathNamesTheCaptainsFileInTheWritableFolder)
-{
+TEST_F(KWGGameDbTest, GameDbPathNamesTheCaptainsFileInTheWritableFolder) {
     EXPECT_EQ(std::string(KWGGameDb::gameDbPath(12)),
               engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "game_12.db");
 }
 
-TEST_F(KWGGameDbTest, FormattedQueriesCountTheirCallsAndPreparedOnesDoNot)
-{
+TEST_F(KWGGameDbTest, FormattedQueriesCountTheirCallsAndPreparedOnesDoNot) {
     installReadyGalaxy();
     game.open(9, 1);
-    game.readMapRouteDistance(2, 2);   // answered without a query, counted all the same
+    game.readMapRouteDistance(2, 2);  // answered without a query, counted all the same
     game.readMapRouteDistance(1, 2);
     game.readGameDataModel2(1);
     game.readMapQuadrant(1);
@@ -304,8 +311,7 @@ TEST_F(KWGGameDbTest, FormattedQueriesCountTheirCallsAndPreparedOnesDoNot)
 
 // Closing finalizes every family's statements (SQLite would not close the
 // file otherwise) and each open prepares them again.
-TEST_F(KWGGameDbTest, PreparedStatementsOfEveryFamilyServeEachOpenAndNoneWhileClosed)
-{
+TEST_F(KWGGameDbTest, PreparedStatementsOfEveryFamilyServeEachOpenAndNoneWhileClosed) {
     installReadyGalaxy();
     for (int opening = 0; opening < 2; ++opening) {
         game.open(1, 1);
@@ -318,8 +324,7 @@ TEST_F(KWGGameDbTest, PreparedStatementsOfEveryFamilyServeEachOpenAndNoneWhileCl
     }
 }
 
-TEST_F(KWGGameDbTest, RunningGameOpensTheActiveCaptainsSaveAndItsMainRow)
-{
+TEST_F(KWGGameDbTest, RunningGameOpensTheActiveCaptainsSaveAndItsMainRow) {
     installReadyGalaxy();
     {
         KVCoreGameActivity menu;

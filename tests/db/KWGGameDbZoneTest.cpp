@@ -10,16 +10,14 @@ namespace {
 
 class KWGGameDbZoneTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         game.beginTransaction();
     }
 
-    int64_t insertEcon(int mapZoneId, int createdTurn, double biowaste)
-    {
+    int64_t insertEcon(int mapZoneId, int createdTurn, double biowaste) {
         KVEGameZoneEconModel* econ = KVEGameZoneEconModel::create();
         econ->setMapZoneId(mapZoneId);
         econ->setCreated_turn(createdTurn);
@@ -28,8 +26,7 @@ protected:
     }
 };
 
-TEST_F(KWGGameDbZoneTest, PurgeKeepsMarketsBuiltWithinTheLast210Turns)
-{
+TEST_F(KWGGameDbZoneTest, PurgeKeepsMarketsBuiltWithinTheLast210Turns) {
     insertEcon(1, 289, 1.0);
     insertEcon(2, 290, 1.0);
     insertEcon(3, 500, 1.0);
@@ -40,8 +37,7 @@ TEST_F(KWGGameDbZoneTest, PurgeKeepsMarketsBuiltWithinTheLast210Turns)
     EXPECT_EQ(game.readGameZoneEcon(3)->getCreated_turn(), 500);
 }
 
-TEST_F(KWGGameDbZoneTest, MarketModifiersKeepTheirFullPrecisionAndTheirTurn)
-{
+TEST_F(KWGGameDbZoneTest, MarketModifiersKeepTheirFullPrecisionAndTheirTurn) {
     const int64_t id = insertEcon(4, 40, 0.1234567);
     KVEGameZoneEconModel* econ = game.readGameZoneEcon(4);
     EXPECT_EQ(econ->getId(), id);
@@ -61,8 +57,7 @@ TEST_F(KWGGameDbZoneTest, MarketModifiersKeepTheirFullPrecisionAndTheirTurn)
     EXPECT_EQ(game.updateGameZoneEcon(econ), 0);
 }
 
-TEST_F(KWGGameDbZoneTest, MarketsAreDeletedByIdOrByZone)
-{
+TEST_F(KWGGameDbZoneTest, MarketsAreDeletedByIdOrByZone) {
     const int64_t first = insertEcon(5, 10, 1.0);
     insertEcon(5, 11, 1.0);
     insertEcon(6, 12, 1.0);
@@ -72,8 +67,7 @@ TEST_F(KWGGameDbZoneTest, MarketsAreDeletedByIdOrByZone)
     EXPECT_EQ(game.readGameZoneEcon(6)->getCreated_turn(), 12);
 }
 
-TEST_F(KWGGameDbZoneTest, ZoneStateIsFoundAndRewrittenByZone)
-{
+TEST_F(KWGGameDbZoneTest, ZoneStateIsFoundAndRewrittenByZone) {
     EXPECT_EQ(game.readGameZoneState(3)->getId(), -1);
     KVEGameZoneStateModel* state = KVEGameZoneStateModel::create();
     state->setMapZoneId(3);
@@ -95,8 +89,7 @@ TEST_F(KWGGameDbZoneTest, ZoneStateIsFoundAndRewrittenByZone)
     EXPECT_EQ(stored->getExplorerRuns(), 5);
 }
 
-TEST_F(KWGGameDbZoneTest, KnownPlanetsAreCountedAndDatedByPlanet)
-{
+TEST_F(KWGGameDbZoneTest, KnownPlanetsAreCountedAndDatedByPlanet) {
     EXPECT_EQ(game.countGameKnownPlanet(2), 0);
     EXPECT_EQ(game.readGameKnownPlanet(2)->getId(), -1);
     KVEGameKnownPlanetModel* known = KVEGameKnownPlanetModel::create();
@@ -111,8 +104,7 @@ TEST_F(KWGGameDbZoneTest, KnownPlanetsAreCountedAndDatedByPlanet)
     EXPECT_EQ(game.readGameKnownPlanet(2)->getTurnCreated(), 30);
 }
 
-TEST_F(KWGGameDbZoneTest, DealtHandsAreStoredAndDeletedByIdOrByZoneAndKind)
-{
+TEST_F(KWGGameDbZoneTest, DealtHandsAreStoredAndDeletedByIdOrByZoneAndKind) {
     KVEGameExplorerPendingModel* hand = KVEGameExplorerPendingModel::create();
     hand->setMapZoneId(5);
     hand->setPendingType(2);

@@ -26,8 +26,7 @@
 namespace {
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows)
-{
+std::vector<int> idsOf(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -39,15 +38,13 @@ class KWGMapDbTest : public KelvariHomeTest {
 protected:
     // The map databases reach the game data through the working copy, which
     // the main menu's open puts in place first.
-    void installGameData()
-    {
+    void installGameData() {
         KWGDataDb data;
         data.open(false);
         data.close();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         map.close();
         KelvariHomeTest::TearDown();
     }
@@ -57,8 +54,7 @@ protected:
     KWGMapDb map;
 };
 
-TEST_F(KWGMapDbTest, ReadyGalaxyIsCopiedOnceAndReadsPlanetsThroughTheGameData)
-{
+TEST_F(KWGMapDbTest, ReadyGalaxyIsCopiedOnceAndReadsPlanetsThroughTheGameData) {
     installGameData();
     map.open(1, 2);
     EXPECT_EQ(map.readUserVersion(), 1);
@@ -87,8 +83,7 @@ TEST_F(KWGMapDbTest, ReadyGalaxyIsCopiedOnceAndReadsPlanetsThroughTheGameData)
     EXPECT_EQ(map.readMapGate(3)->getActive(), 1);
 }
 
-TEST_F(KWGMapDbTest, NewGalaxiesStartFromTheTemplateOfTheirGenerator)
-{
+TEST_F(KWGMapDbTest, NewGalaxiesStartFromTheTemplateOfTheirGenerator) {
     installGameData();
     map.open(7, 2);
     EXPECT_EQ(map.readMapQuadrantsByActive(-1)->count(), 6u);
@@ -104,8 +99,7 @@ TEST_F(KWGMapDbTest, NewGalaxiesStartFromTheTemplateOfTheirGenerator)
     EXPECT_EQ(openRaw(mapPath(9), KVEDbKeys::map())->queryInt("pragma user_version;", -1), 0);
 }
 
-TEST_F(KWGMapDbTest, MissingTemplateFailsAndALaterStartCopies)
-{
+TEST_F(KWGMapDbTest, MissingTemplateFailsAndALaterStartCopies) {
     installGameData();
     hideResources();
     EXPECT_THROW(map.open(1, 2), CppSQLite3Exception);
@@ -117,8 +111,7 @@ TEST_F(KWGMapDbTest, MissingTemplateFailsAndALaterStartCopies)
     EXPECT_EQ(map.readMapPlanets(1)->count(), 2u);
 }
 
-TEST_F(KWGMapDbTest, AQuoteInTheHomeFolderDoesNotBreakAttaching)
-{
+TEST_F(KWGMapDbTest, AQuoteInTheHomeFolderDoesNotBreakAttaching) {
     useHomeFolderNamed("captain's \"home\"");
     installGameData();
     map.open(1, 1);
@@ -127,8 +120,7 @@ TEST_F(KWGMapDbTest, AQuoteInTheHomeFolderDoesNotBreakAttaching)
     EXPECT_EQ(map.readSafeQuadrant(1)->getId(), 1);
 }
 
-TEST_F(KWGMapDbTest, GalaxyQueries)
-{
+TEST_F(KWGMapDbTest, GalaxyQueries) {
     installGameData();
     map.open(1, 2);
     EXPECT_EQ(map.readJumpCount(2, 2), 0);
@@ -171,8 +163,7 @@ TEST_F(KWGMapDbTest, GalaxyQueries)
     EXPECT_EQ(verge->getFactionId(), 3);
 }
 
-TEST_F(KWGMapDbTest, ResourceWeightsFollowTheEconomyType)
-{
+TEST_F(KWGMapDbTest, ResourceWeightsFollowTheEconomyType) {
     installGameData();
     map.open(1, 2);
     struct Case {
@@ -190,8 +181,7 @@ TEST_F(KWGMapDbTest, ResourceWeightsFollowTheEconomyType)
     }
 }
 
-TEST_F(KWGMapDbTest, GeneratorWritesAGalaxyInOneTransaction)
-{
+TEST_F(KWGMapDbTest, GeneratorWritesAGalaxyInOneTransaction) {
     installGameData();
     map.open(12, 1);
     map.beginTransaction();

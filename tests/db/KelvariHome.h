@@ -33,8 +33,8 @@ protected:
     void hideResources();
     void restoreResources();
 
-    std::string documents() const { return TemporaryHome::documents(); }   // ends in "/"
-    std::string caches() const;      // ends in "/"
+    std::string documents() const { return TemporaryHome::documents(); }  // ends in "/"
+    std::string caches() const;                                           // ends in "/"
     bool exists(const std::string& path) const;
 
     // A raw connection to an encrypted file under a passphrase.

@@ -11,15 +11,13 @@
 
 namespace {
 
-std::string resource(const std::string& name)
-{
+std::string resource(const std::string& name) {
     const char* folder = std::getenv("KELVARI_RESOURCES");
     return std::string(folder ? folder : "resources") + "/" + name;
 }
 
 template <size_t N>
-std::string passphraseFrom(const char (&stored)[N])
-{
+std::string passphraseFrom(const char (&stored)[N]) {
     return KVEBaseDb::xorString(std::string(stored, N - 1), KELVARI_DB_SCRAMBLE_VALUE);
 }
 
@@ -29,8 +27,7 @@ struct Packaged {
     const char* table;
 };
 
-TEST(PackagedDataTest, DatabasesOpenUnderTheirPassphrasesOnly)
-{
+TEST(PackagedDataTest, DatabasesOpenUnderTheirPassphrasesOnly) {
     const Packaged packaged[] = {
         {"data.mp3", passphraseFrom(KELVARI_DB_DATA_KEY_STORED), "Config"},
         {"map_1.mp3", passphraseFrom(KELVARI_DB_MAP_KEY_STORED), "MapFaction"},
@@ -65,8 +62,7 @@ TEST(PackagedDataTest, DatabasesOpenUnderTheirPassphrasesOnly)
     }
 }
 
-TEST(PackagedDataTest, SaveSchemaScriptShipsAsWritten)
-{
+TEST(PackagedDataTest, SaveSchemaScriptShipsAsWritten) {
     const std::string shipped = readWholeFile(resource("datag.mp3"));
     EXPECT_FALSE(shipped.empty());
     EXPECT_EQ(shipped, readWholeFile(std::string(KELVARI_SOURCE_DIR) + "/data/datag.sql"));

@@ -9,8 +9,7 @@
 
 using PersonalSkills = std::array<int, 18>;
 
-inline PersonalSkills skillsOf(KVEGameCharacterModel* member)
-{
+inline PersonalSkills skillsOf(KVEGameCharacterModel* member) {
     PersonalSkills skills{};
     for (int skill : {1, 2, 3, 4, 5, 6, 10, 13, 14, 15, 16, 17}) {
         skills[skill] = member->getStoredSkill(skill);

@@ -32,7 +32,7 @@
 
 namespace {
 
-const int kCorvette = 3;   // a hull of the sample catalogue
+const int kCorvette = 3;  // a hull of the sample catalogue
 
 // Quotes, printf conversions, statement separators and comments, text
 // beyond ASCII, and a name far longer than any screen shows.
@@ -53,16 +53,14 @@ struct TextWriter {
 
 class PlayerTextTest : public KWGGameDbFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KWGGameDbFixture::SetUp();
         installReadyGalaxy();
         game.open(1, 1);
         core.open();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         data.close();
         core.close();
         KWGGameDbFixture::TearDown();
@@ -73,8 +71,7 @@ protected:
 
     // A new active captain with its summary, ids kept equal as the new-game
     // code keeps them.
-    int addCaptain()
-    {
+    int addCaptain() {
         core.deactivateGames();
         const int id = static_cast<int>(core.insertGame(1, "Plain", 7, 40, "setup", "extra", 1, 3));
         EXPECT_EQ(core.insertCoreData(KVECoreDataModel::create()), id);
@@ -92,8 +89,7 @@ private:
     int m_serial = 0;
 };
 
-std::vector<TextWriter> PlayerTextTest::saveWriters()
-{
+std::vector<TextWriter> PlayerTextTest::saveWriters() {
     return {
         {"KWGGameDb::updateGameShipName",
          [this](const std::string& text) {
@@ -161,8 +157,7 @@ std::vector<TextWriter> PlayerTextTest::saveWriters()
     };
 }
 
-std::vector<TextWriter> PlayerTextTest::coreWriters()
-{
+std::vector<TextWriter> PlayerTextTest::coreWriters() {
     return {
         {"KVECoreDb::updateGameTitle",
          [this](const std::string& text) {
@@ -228,15 +223,13 @@ std::vector<TextWriter> PlayerTextTest::coreWriters()
 
 // The game data is the package's, so its one text-keyed reader is fed rows
 // written straight into the working copy.
-std::vector<TextWriter> PlayerTextTest::dataReaders()
-{
+std::vector<TextWriter> PlayerTextTest::dataReaders() {
     return {
         {"KWGDataBaseDb::readBlock2sByEventType",
          [this](const std::string& text) {
              data.close();
              {
-                 std::unique_ptr<CppSQLite3DB> copy =
-                     openRaw(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
+                 std::unique_ptr<CppSQLite3DB> copy = openRaw(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
                  CppSQLite3Statement insert = copy->prepare("INSERT INTO Block2 (_id, eventType) VALUES (?1, ?2);");
                  insert.bindInt(1, 1000 + serial());
                  insert.bindText(2, text.c_str());
@@ -250,8 +243,7 @@ std::vector<TextWriter> PlayerTextTest::dataReaders()
     };
 }
 
-TEST_F(PlayerTextTest, EveryTextReadsBackAsWrittenThroughEveryWriter)
-{
+TEST_F(PlayerTextTest, EveryTextReadsBackAsWrittenThroughEveryWriter) {
     std::vector<TextWriter> writers = saveWriters();
     for (std::vector<TextWriter> more : {coreWriters(), dataReaders()}) {
         writers.insert(writers.end(), more.begin(), more.end());

@@ -11,8 +11,7 @@ namespace {
 
 constexpr int kPage = SqlitePageCodec::kPageSize;
 
-std::vector<unsigned char> samplePage()
-{
+std::vector<unsigned char> samplePage() {
     std::vector<unsigned char> page(kPage);
     for (int i = 0; i < kPage; ++i) {
         page[i] = static_cast<unsigned char>(i * 7 + 3);
@@ -20,8 +19,7 @@ std::vector<unsigned char> samplePage()
     return page;
 }
 
-std::unique_ptr<SqlitePageCodec> keyedCodec(const std::string& passphrase)
-{
+std::unique_ptr<SqlitePageCodec> keyedCodec(const std::string& passphrase) {
     std::unique_ptr<SqlitePageCodec> codec = SqlitePageCodec::create(nullptr);
     codec->deriveWriteKey(passphrase.data(), static_cast<int>(passphrase.size()));
     codec->commitWriteKey();
@@ -29,15 +27,14 @@ std::unique_ptr<SqlitePageCodec> keyedCodec(const std::string& passphrase)
     return codec;
 }
 
-std::vector<unsigned char> encrypt(SqlitePageCodec& codec, uint32_t pageNumber, const std::vector<unsigned char>& page)
-{
+std::vector<unsigned char> encrypt(SqlitePageCodec& codec, uint32_t pageNumber,
+                                   const std::vector<unsigned char>& page) {
     const unsigned char* out = codec.encryptPage(pageNumber, page.data(), true);
     EXPECT_NE(out, nullptr);
     return out ? std::vector<unsigned char>(out, out + kPage) : std::vector<unsigned char>();
 }
 
-TEST(SqlitePageCodecTest, PagesRoundTripAndLeaveTheInputAlone)
-{
+TEST(SqlitePageCodecTest, PagesRoundTripAndLeaveTheInputAlone) {
     auto codec = keyedCodec("passphrase");
     const std::vector<unsigned char> page = samplePage();
     for (uint32_t number : {1u, 2u, 262145u}) {
@@ -50,8 +47,7 @@ TEST(SqlitePageCodecTest, PagesRoundTripAndLeaveTheInputAlone)
     }
 }
 
-TEST(SqlitePageCodecTest, TheSamePageEncryptsDifferentlyAtEveryNumber)
-{
+TEST(SqlitePageCodecTest, TheSamePageEncryptsDifferentlyAtEveryNumber) {
     auto codec = keyedCodec("passphrase");
     const std::vector<unsigned char> page = samplePage();
     const std::vector<unsigned char> first = encrypt(*codec, 2, page);
@@ -63,8 +59,7 @@ TEST(SqlitePageCodecTest, TheSamePageEncryptsDifferentlyAtEveryNumber)
     }
 }
 
-TEST(SqlitePageCodecTest, IvIsTheMacOfThePageNumber)
-{
+TEST(SqlitePageCodecTest, IvIsTheMacOfThePageNumber) {
     auto codec = keyedCodec("passphrase");
     uint8_t a[16], b[16], again[16];
     ASSERT_TRUE(codec->pageIv(1, true, a));
@@ -74,8 +69,7 @@ TEST(SqlitePageCodecTest, IvIsTheMacOfThePageNumber)
     EXPECT_EQ(std::memcmp(a, again, 16), 0);
 }
 
-TEST(SqlitePageCodecTest, EveryPassphraseByteCounts)
-{
+TEST(SqlitePageCodecTest, EveryPassphraseByteCounts) {
     const std::vector<unsigned char> page = samplePage();
     const std::string withZero("ab\0cd", 5);
     const std::vector<std::string> others = {std::string("ab\0ce", 5), "ab", std::string("ab\0", 3), "it's"};
@@ -87,8 +81,7 @@ TEST(SqlitePageCodecTest, EveryPassphraseByteCounts)
     }
 }
 
-TEST(SqlitePageCodecTest, RekeyStatesChooseTheKeys)
-{
+TEST(SqlitePageCodecTest, RekeyStatesChooseTheKeys) {
     auto codec = keyedCodec("old");
     const std::vector<unsigned char> page = samplePage();
     const std::vector<unsigned char> underOld = encrypt(*codec, 4, page);
@@ -106,12 +99,11 @@ TEST(SqlitePageCodecTest, RekeyStatesChooseTheKeys)
     EXPECT_EQ(encrypt(*copy, 4, page), underOld);
 }
 
-TEST(SqlitePageCodecTest, PageHookFollowsTheModes)
-{
+TEST(SqlitePageCodecTest, PageHookFollowsTheModes) {
     std::vector<unsigned char> page = samplePage();
     EXPECT_EQ(codecPage(nullptr, page.data(), 1, 6), page.data());
 
-    auto plain = SqlitePageCodec::create(nullptr);   // no keys: plain both ways
+    auto plain = SqlitePageCodec::create(nullptr);  // no keys: plain both ways
     EXPECT_EQ(codecPage(plain.get(), page.data(), 1, 6), page.data());
     EXPECT_EQ(codecPage(plain.get(), page.data(), 1, 3), page.data());
     EXPECT_EQ(page, samplePage());
@@ -125,8 +117,7 @@ TEST(SqlitePageCodecTest, PageHookFollowsTheModes)
     EXPECT_EQ(codecPage(codec.get(), page.data(), 1, 1), page.data());
 }
 
-TEST(SqlitePageCodecTest, UnscrambleIsItsOwnInverse)
-{
+TEST(SqlitePageCodecTest, UnscrambleIsItsOwnInverse) {
     const std::string text("XTS\0x", 5);
     const std::string scrambled = SqlitePageCodec::unscramble(text.data(), text.size(), 0xA5);
     EXPECT_EQ(SqlitePageCodec::unscramble(scrambled.data(), scrambled.size(), 0xA5), text);

@@ -18,7 +18,7 @@ namespace {
 
 struct DeviceCase {
     const char* device;
-    int width;   // the window in points: the screen less the table's insets
+    int width;  // the window in points: the screen less the table's insets
     int height;
 };
 
@@ -33,7 +33,8 @@ TEST(DeviceStartup, StartsInTheDevicesSafeAreaAndDrawsTheFirstScreen) {
     for (const DeviceCase& c : cases) {
         GameRun game;
         const std::string shot = std::string(c.device) + ".png";
-        int status = game.run({"--device", c.device, "--headless", "--fixed-dt", "--frames", "3", "--screenshot", shot});
+        int status =
+            game.run({"--device", c.device, "--headless", "--fixed-dt", "--frames", "3", "--screenshot", shot});
         ASSERT_EQ(status, 0) << game.output();
         engine::CCImage image;
         ASSERT_TRUE(image.initWithImageFile(game.path(shot))) << c.device;

@@ -10,6 +10,8 @@ LeakCheckOffForChildren::LeakCheckOffForChildren() {
 }
 
 LeakCheckOffForChildren::~LeakCheckOffForChildren() {
-    if (hadOptions_) setenv("ASAN_OPTIONS", saved_.c_str(), 1);
-    else unsetenv("ASAN_OPTIONS");
+    if (hadOptions_)
+        setenv("ASAN_OPTIONS", saved_.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
 }

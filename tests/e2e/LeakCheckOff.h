@@ -15,6 +15,6 @@ public:
     LeakCheckOffForChildren& operator=(const LeakCheckOffForChildren&) = delete;
 
 private:
-    std::string saved_;        // the caller's ASAN_OPTIONS; meaningless when hadOptions_ is false
+    std::string saved_;  // the caller's ASAN_OPTIONS; meaningless when hadOptions_ is false
     bool hadOptions_ = false;
 };

@@ -39,7 +39,9 @@ void expectDrawnScreen(const std::string& file) {
 }
 
 // Where the build keeps what the runs showed.
-std::string buildFolder() { return std::filesystem::path(KELVARI_BINARY).parent_path().string(); }
+std::string buildFolder() {
+    return std::filesystem::path(KELVARI_BINARY).parent_path().string();
+}
 
 // Reads the run's settings store as the game would.
 int storedInteger(const std::string& home, const char* key) {
@@ -59,8 +61,7 @@ int storedInteger(const std::string& home, const char* key) {
 
 TEST(MainMenuRun, OpensOnTheMainMenuAndReadiesThePlayersFiles) {
     GameRun game;
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--frames", "20", "--screenshot", "menu.png"}), 0)
-        << game.output();
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--frames", "20", "--screenshot", "menu.png"}), 0) << game.output();
     expectDrawnScreen(game.path("menu.png"));
     std::error_code ignored;
     std::filesystem::copy_file(game.path("menu.png"), buildFolder() + "/e2e-main-menu.png",
@@ -85,9 +86,9 @@ TEST(MainMenuRun, TakesKeysAndTapsToTheScriptsEnd) {
                    "wait 0.2\n"
                    "tap 100 500\n"
                    "key pagedown\n");
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "60", "--screenshot",
-                        "after.png"}),
-              0)
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "60", "--screenshot", "after.png"}),
+        0)
         << game.output();
     expectDrawnScreen(game.path("after.png"));
 }

@@ -35,34 +35,34 @@ namespace {
 const char* const kPlay =
     "wait 0.5\n"
     "screenshot step1-menu.png\n"
-    "tap 383 518\n"            // New Game
+    "tap 383 518\n"  // New Game
     "wait 1.0\n"
-    "tap 227 309\n"            // the second built-in template
+    "tap 227 309\n"  // the second built-in template
     "wait 0.5\n"
     "screenshot step2-template.png\n"
-    "tap 1017 928\n"           // Launch
+    "tap 1017 928\n"  // Launch
     "wait 1.5\n"
     "screenshot step3-profile.png\n"
-    "tap 1175 852\n"           // rename, right of the name's box
+    "tap 1175 852\n"  // rename, right of the name's box
     "wait 0.5\n";
 
 // Typed on the real keyboard after clearing the drawn name; the apostrophe
 // is only on the screen's keys.
 const char* const kName =
     "key shift\nkey a\nkey d\nkey a\nkey space\nkey shift\nkey o\n"
-    "tap 1216 719\n"           // the keyboard's apostrophe
+    "tap 1216 719\n"  // the keyboard's apostrophe
     "key shift\nkey h\nkey a\nkey r\nkey a\n"
     "wait 0.3\n"
     "screenshot step4-keyboard.png\n"
     "key enter\n"
     "wait 0.5\n"
     "screenshot step5-named.png\n"
-    "tap 1017 928\n"           // Launch Captain
+    "tap 1017 928\n"  // Launch Captain
     "wait 2.0\n"
     "screenshot step6-loading.png\n";
 
-const char* const kSteps[] = {"step1-menu",  "step2-template", "step3-profile",
-                              "step4-keyboard", "step5-named", "step6-loading"};
+const char* const kSteps[] = {"step1-menu",     "step2-template", "step3-profile",
+                              "step4-keyboard", "step5-named",    "step6-loading"};
 
 // The defaults a first start offers: faction 4, difficulty preset 1, the
 // starter pack ticked.
@@ -97,7 +97,9 @@ private:
     std::string previous_;
 };
 
-std::string buildFolder() { return std::filesystem::path(KELVARI_BINARY).parent_path().string(); }
+std::string buildFolder() {
+    return std::filesystem::path(KELVARI_BINARY).parent_path().string();
+}
 
 void keepScreenshots(const GameRun& game) {
     for (const char* step : kSteps) {

@@ -20,8 +20,8 @@ namespace {
 
 struct TourDevice {
     const char* name;
-    std::vector<std::string> args;   // what starts the game on it
-    float designWidth;               // its design, in points
+    std::vector<std::string> args;  // what starts the game on it
+    float designWidth;              // its design, in points
     float designHeight;
 };
 
@@ -95,8 +95,7 @@ TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
             engine::CCImage image;
             ASSERT_TRUE(image.initWithImageFile(game.path(shot))) << device.name << " " << shot;
             EXPECT_TRUE(drawn(image)) << device.name << " " << shot;
-            std::filesystem::copy_file(game.path(shot),
-                                       keep / ("e2e-tour-" + std::string(device.name) + "-" + shot),
+            std::filesystem::copy_file(game.path(shot), keep / ("e2e-tour-" + std::string(device.name) + "-" + shot),
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }

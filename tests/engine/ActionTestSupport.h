@@ -54,9 +54,7 @@ public:
         copy->setTag(getTag());
         return copy;
     }
-    engine::CCFiniteTimeAction* reverse() override {
-        return create(m_events, m_name + "-", m_duration);
-    }
+    engine::CCFiniteTimeAction* reverse() override { return create(m_events, m_name + "-", m_duration); }
 
 private:
     EventLog& m_events;

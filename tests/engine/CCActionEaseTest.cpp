@@ -26,14 +26,14 @@ enum class Curve { Plain, In, Out, InOut };
 
 CCActionInterval* wrap(Curve curve, CCActionInterval* inner, float rate) {
     switch (curve) {
-        case Curve::Plain:
-            return CCActionEase::create(inner);
-        case Curve::In:
-            return CCEaseIn::create(inner, rate);
-        case Curve::Out:
-            return CCEaseOut::create(inner, rate);
-        case Curve::InOut:
-            return CCEaseInOut::create(inner, rate);
+    case Curve::Plain:
+        return CCActionEase::create(inner);
+    case Curve::In:
+        return CCEaseIn::create(inner, rate);
+    case Curve::Out:
+        return CCEaseOut::create(inner, rate);
+    case Curve::InOut:
+        return CCEaseInOut::create(inner, rate);
     }
     return nullptr;
 }
@@ -64,13 +64,10 @@ TEST_P(EaseCurveTest, PassesTheShapedProgress) {
 INSTANTIATE_TEST_SUITE_P(
     Curves, EaseCurveTest,
     ::testing::Values(EaseCase{Curve::Plain, 1.0f, 0.3f, 0.3f}, EaseCase{Curve::In, 2.0f, 0.5f, 0.25f},
-                      EaseCase{Curve::Out, 2.0f, 0.5f, 0.70710677f},
-                      EaseCase{Curve::InOut, 2.0f, 0.25f, 0.125f},
-                      EaseCase{Curve::InOut, 2.0f, 0.5f, 0.5f},
-                      EaseCase{Curve::InOut, 2.0f, 0.75f, 0.875f},
-                      EaseCase{Curve::InOut, 2.0f, 1.0f, 1.0f},
-                      EaseCase{Curve::In, 1.0f, 0.3f, 0.3f}, EaseCase{Curve::Out, 1.0f, 0.3f, 0.3f},
-                      EaseCase{Curve::InOut, 1.0f, 0.3f, 0.3f},
+                      EaseCase{Curve::Out, 2.0f, 0.5f, 0.70710677f}, EaseCase{Curve::InOut, 2.0f, 0.25f, 0.125f},
+                      EaseCase{Curve::InOut, 2.0f, 0.5f, 0.5f}, EaseCase{Curve::InOut, 2.0f, 0.75f, 0.875f},
+                      EaseCase{Curve::InOut, 2.0f, 1.0f, 1.0f}, EaseCase{Curve::In, 1.0f, 0.3f, 0.3f},
+                      EaseCase{Curve::Out, 1.0f, 0.3f, 0.3f}, EaseCase{Curve::InOut, 1.0f, 0.3f, 0.3f},
                       EaseCase{Curve::In, 3.0f, 1.0f, 1.0f}, EaseCase{Curve::Out, 3.0f, 0.0f, 0.0f}));
 
 class ActionEaseTest : public ActionTest {};
@@ -90,19 +87,18 @@ TEST_F(ActionEaseTest, EaseAroundAZeroSecondActionHasTheSmallestDuration) {
 
 TEST_F(ActionEaseTest, ReversesWrapTheInnerReverse) {
     CCNode* n = node();
-    auto* in = static_cast<CCEaseIn*>(
-        CCEaseIn::create(engine::CCMoveBy::create(1.0f, CCPoint(1.0f, 0.0f)), 2.0f)->reverse());
+    auto* in =
+        static_cast<CCEaseIn*>(CCEaseIn::create(engine::CCMoveBy::create(1.0f, CCPoint(1.0f, 0.0f)), 2.0f)->reverse());
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(in->getRate(), 0.5f);
     in->startWithTarget(n);
     in->update(0.25f);
     EXPECT_FLOAT_EQ(n->getPosition().x, -0.5f);  // -1 x 0.25^0.5
 
-    auto* out = static_cast<CCEaseOut*>(
-        CCEaseOut::create(engine::CCMoveBy::create(1.0f, CCPoint()), 4.0f)->reverse());
+    auto* out = static_cast<CCEaseOut*>(CCEaseOut::create(engine::CCMoveBy::create(1.0f, CCPoint()), 4.0f)->reverse());
     EXPECT_EQ(out->getRate(), 0.25f);
-    auto* inOut = static_cast<CCEaseInOut*>(
-        CCEaseInOut::create(engine::CCMoveBy::create(1.0f, CCPoint()), 3.0f)->reverse());
+    auto* inOut =
+        static_cast<CCEaseInOut*>(CCEaseInOut::create(engine::CCMoveBy::create(1.0f, CCPoint()), 3.0f)->reverse());
     EXPECT_EQ(inOut->getRate(), 3.0f);
 }
 

@@ -26,8 +26,7 @@ public:
     void plain() { m_calls.push_back("plain"); }
     void withNode(CCNode* n) { m_calls.push_back(n == expectedNode ? "node" : "other node"); }
     void withData(CCNode* n, void* data) {
-        m_calls.push_back(std::string(n == expectedNode ? "node " : "other ") +
-                          static_cast<const char*>(data));
+        m_calls.push_back(std::string(n == expectedNode ? "node " : "other ") + static_cast<const char*>(data));
     }
 
     CCNode* expectedNode = nullptr;
@@ -62,10 +61,10 @@ TEST_F(ActionInstantTest, CallFunctionsPassTheRunningNodeAndData) {
     Receiver* r = receiver();
     r->expectedNode = n;
     static char data[] = "payload";
-    n->runAction(engine::CCSequence::create(
-        CCCallFunc::create(r, callfunc_selector(Receiver::plain)),
-        CCCallFuncN::create(r, callfuncN_selector(Receiver::withNode)),
-        CCCallFuncND::create(r, callfuncND_selector(Receiver::withData), data), nullptr));
+    n->runAction(engine::CCSequence::create(CCCallFunc::create(r, callfunc_selector(Receiver::plain)),
+                                            CCCallFuncN::create(r, callfuncN_selector(Receiver::withNode)),
+                                            CCCallFuncND::create(r, callfuncND_selector(Receiver::withData), data),
+                                            nullptr));
     frame(0.1f);
     frame(0.1f);
     EXPECT_EQ(events, (EventLog{"plain", "node", "node payload"}));
@@ -75,8 +74,7 @@ TEST_F(ActionInstantTest, DelayThenCallbackCallsOnceWhenTheDelayIsOver) {
     CCNode* n = node();
     Receiver* r = receiver();
     n->runAction(engine::CCSequence::create(engine::CCDelayTime::create(1.0f),
-                                            CCCallFunc::create(r, callfunc_selector(Receiver::plain)),
-                                            nullptr));
+                                            CCCallFunc::create(r, callfunc_selector(Receiver::plain)), nullptr));
     frames(0.25f, 4);  // 0.75 s counted
     EXPECT_TRUE(events.empty());
     frame(0.25f);
@@ -89,8 +87,7 @@ TEST_F(ActionInstantTest, PendingCallbackKeepsItsObjectAlive) {
     CCNode* n = node();
     Receiver* r = receiver();
     n->runAction(engine::CCSequence::create(engine::CCDelayTime::create(1.0f),
-                                            CCCallFunc::create(r, callfunc_selector(Receiver::plain)),
-                                            nullptr));
+                                            CCCallFunc::create(r, callfunc_selector(Receiver::plain)), nullptr));
     frame(0.5f);  // the pool let go of the receiver: only the action holds it
     EXPECT_FALSE(wasDestroyed(log, "receiver"));
     frames(0.5f, 2);

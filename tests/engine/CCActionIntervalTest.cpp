@@ -49,9 +49,7 @@ protected:
         return seen;
     }
 
-    ProbeAction* probe(const std::string& name, float duration) {
-        return ProbeAction::create(events, name, duration);
-    }
+    ProbeAction* probe(const std::string& name, float duration) { return ProbeAction::create(events, name, duration); }
 };
 
 TEST_F(ActionIntervalTest, OneSecondActionOnQuarterSecondFramesEndsExactlyAtOne) {
@@ -60,8 +58,7 @@ TEST_F(ActionIntervalTest, OneSecondActionOnQuarterSecondFramesEndsExactlyAtOne)
     frames(0.25f, 4);
     EXPECT_EQ(events, (EventLog{"A start", "A 0", "A 0.25", "A 0.5", "A 0.75"}));
     frame(0.25f);  // applies 1, then is stopped and released in the same frame
-    EXPECT_EQ(events, (EventLog{"A start", "A 0", "A 0.25", "A 0.5", "A 0.75", "A 1", "A stop",
-                                "A gone"}));
+    EXPECT_EQ(events, (EventLog{"A start", "A 0", "A 0.25", "A 0.5", "A 0.75", "A 1", "A stop", "A gone"}));
 }
 
 TEST_F(ActionIntervalTest, MoveOnQuarterSecondFramesLandsExactlyOnTarget) {
@@ -102,8 +99,7 @@ void PrintTo(const CompositeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CompositeTableTest : public ActionIntervalTest,
-                           public ::testing::WithParamInterface<CompositeCase> {};
+class CompositeTableTest : public ActionIntervalTest, public ::testing::WithParamInterface<CompositeCase> {};
 
 TEST_P(CompositeTableTest, InnerActionsSeeTheExpectedEvents) {
     const CompositeCase& c = GetParam();
@@ -119,23 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Split 0.25: the frame from t 0.2 to 0.4 finishes A and starts B at 0.2.
         CompositeCase{"SequenceHandsOverWithinAFrame",
-                      [](EventLog& e) {
-                          return CCSequence::create(P(e, "A", 0.5f), P(e, "B", 1.5f), nullptr);
-                      },
+                      [](EventLog& e) { return CCSequence::create(P(e, "A", 0.5f), P(e, "B", 1.5f), nullptr); },
                       {0.0f, 0.4f, 0.4f, 1.2f},
-                      {"A start", "A 0", "A 0.8", "A 1", "A stop", "B start", "B 0.2", "B 1",
-                       "B stop"}},
-        CompositeCase{"SequenceStartingWithAnInstantRunsItFirst",
-                      [](EventLog& e) {
-                          return CCSequence::create(InstantProbe::create(e, "I"), P(e, "B", 1.0f),
-                                                    nullptr);
-                      },
-                      {0.0f},
-                      {"I start", "I 1", "I stop", "B start", "B 0"}},
+                      {"A start", "A 0", "A 0.8", "A 1", "A stop", "B start", "B 0.2", "B 1", "B stop"}},
+        CompositeCase{
+            "SequenceStartingWithAnInstantRunsItFirst",
+            [](EventLog& e) { return CCSequence::create(InstantProbe::create(e, "I"), P(e, "B", 1.0f), nullptr); },
+            {0.0f},
+            {"I start", "I 1", "I stop", "B start", "B 0"}},
         CompositeCase{"LongFrameRunsTheWholeSequence",
-                      [](EventLog& e) {
-                          return CCSequence::createWithTwoActions(P(e, "A", 1.0f), P(e, "B", 1.0f));
-                      },
+                      [](EventLog& e) { return CCSequence::createWithTwoActions(P(e, "A", 1.0f), P(e, "B", 1.0f)); },
                       {0.0f, 5.0f},
                       {"A start", "A 0", "A 1", "A stop", "B start", "B 1", "B stop"}},
         CompositeCase{"SequenceOfOneAction",
@@ -144,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A start", "A 0", "A 0.5", "A 1", "A stop"}},
         CompositeCase{"DelayThenInstantCallsOnceWhenTheDelayEnds",
                       [](EventLog& e) {
-                          return CCSequence::create(engine::CCDelayTime::create(1.0f),
-                                                    InstantProbe::create(e, "I"), nullptr);
+                          return CCSequence::create(engine::CCDelayTime::create(1.0f), InstantProbe::create(e, "I"),
+                                                    nullptr);
                       },
                       {0.0f, 0.5f, 0.25f, 0.25f, 0.25f},
                       {"I start", "I 1", "I stop"}},
@@ -153,30 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
         CompositeCase{"SpawnPadsTheShorterAction",
                       [](EventLog& e) { return CCSpawn::create(P(e, "A", 1.0f), P(e, "B", 3.0f), nullptr); },
                       {0.0f, 1.0f, 1.0f, 1.0f},
-                      {"B start", "A start", "A 0", "B 0", "A 1", "A stop", "B 0.3333",
-                       "B 0.6667", "B 1", "B stop"}},
+                      {"B start", "A start", "A 0", "B 0", "A 1", "A stop", "B 0.3333", "B 0.6667", "B 1", "B stop"}},
         // Each repetition ends with 1 and restarts in the frame that crosses it;
         // the new run carries on at the progress it has reached.
         CompositeCase{"RepeatThreeTimes",
                       [](EventLog& e) { return CCRepeat::create(P(e, "A", 1.0f), 3); },
                       {0.0f, 0.35f, 0.35f, 0.35f, 0.35f, 0.35f, 0.35f, 0.35f, 0.35f, 0.35f},
-                      {"A start", "A 0", "A 0.35", "A 0.7", "A 1", "A stop", "A start", "A 0.05",
-                       "A 0.4", "A 0.75", "A 1", "A stop", "A start", "A 0.1", "A 0.45", "A 0.8",
-                       "A 1", "A stop", "A stop"}},
+                      {"A start", "A 0", "A 0.35", "A 0.7", "A 1", "A stop", "A start", "A 0.05", "A 0.4", "A 0.75",
+                       "A 1", "A stop", "A start", "A 0.1", "A 0.45", "A 0.8", "A 1", "A stop", "A stop"}},
         CompositeCase{"RepeatOfASequence",
                       [](EventLog& e) {
                           return CCRepeat::create(CCSequence::create(P(e, "A", 0.5f), P(e, "B", 0.5f), nullptr), 2);
                       },
                       {0.0f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f},
-                      {"A start", "A 0", "A 0.8", "A 1", "A stop", "B start", "B 0.6", "B 1",
-                       "B stop", "A start", "A 0.4", "A 1", "A stop", "B start", "B 0.2", "B 1",
-                       "B stop", "B stop"}},
+                      {"A start", "A 0", "A 0.8", "A 1", "A stop", "B start", "B 0.6", "B 1", "B stop", "A start",
+                       "A 0.4", "A 1", "A stop", "B start", "B 0.2", "B 1", "B stop", "B stop"}},
         // An instant action repeated n times runs n times.
-        CompositeCase{"RepeatOfAnInstantRunsItTheGivenNumberOfTimes",
-                      [](EventLog& e) { return CCRepeat::create(InstantProbe::create(e, "I"), 3); },
-                      {0.0f, 0.1f},
-                      {"I start", "I 1", "I stop", "I start", "I 1", "I stop", "I start", "I 1",
-                       "I stop", "I start", "I stop"}},
+        CompositeCase{
+            "RepeatOfAnInstantRunsItTheGivenNumberOfTimes",
+            [](EventLog& e) { return CCRepeat::create(InstantProbe::create(e, "I"), 3); },
+            {0.0f, 0.1f},
+            {"I start", "I 1", "I stop", "I start", "I 1", "I stop", "I start", "I 1", "I stop", "I start", "I stop"}},
         CompositeCase{"RepeatOfAnInstantOnce",
                       [](EventLog& e) { return CCRepeat::create(InstantProbe::create(e, "I"), 1); },
                       {0.0f, 0.1f},
@@ -186,37 +172,31 @@ INSTANTIATE_TEST_SUITE_P(
         CompositeCase{"RepeatForeverCarriesTheExcess",
                       [](EventLog& e) { return CCRepeatForever::create(P(e, "A", 1.0f)); },
                       {0.0f, 1.25f, 2.5f, 0.25f},
-                      {"A start", "A 0", "A 1", "A start", "A 0", "A 0.25", "A 1", "A start", "A 0",
-                       "A 1", "A 1", "A start", "A 0", "A 1"}}),
+                      {"A start", "A 0", "A 1", "A start", "A 0", "A 0.25", "A 1", "A start", "A 0", "A 1", "A 1",
+                       "A start", "A 0", "A 1"}}),
     [](const ::testing::TestParamInfo<CompositeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionIntervalTest, CompositeDurations) {
-    EXPECT_EQ(CCSequence::create(probe("A", 0.5f), probe("B", 1.5f), probe("C", 1.0f), nullptr)
-                  ->getDuration(),
-              3.0f);
+    EXPECT_EQ(CCSequence::create(probe("A", 0.5f), probe("B", 1.5f), probe("C", 1.0f), nullptr)->getDuration(), 3.0f);
     EXPECT_EQ(CCSequence::create(probe("A", 2.0f), nullptr)->getDuration(), 2.0f);
     EXPECT_EQ(CCSequence::create(nullptr), nullptr);
-    EXPECT_EQ(CCSpawn::create(probe("A", 1.0f), probe("B", 3.0f), probe("C", 2.0f), nullptr)
-                  ->getDuration(),
-              3.0f);
+    EXPECT_EQ(CCSpawn::create(probe("A", 1.0f), probe("B", 3.0f), probe("C", 2.0f), nullptr)->getDuration(), 3.0f);
     EXPECT_EQ(CCRepeat::create(probe("A", 1.5f), 4)->getDuration(), 6.0f);
     EXPECT_EQ(CCSequence::create(engine::ExtraAction::create(), nullptr)->getDuration(), FLT_EPSILON);
 }
 
 TEST_F(ActionIntervalTest, RepeatWithTimesAtTheBoundaryFinishesTheRun) {
     // Frames that land exactly on the end of a repetition.
-    EXPECT_EQ(run(CCRepeat::create(probe("A", 1.0f), 2), {0.0f, 0.5f, 0.5f, 0.5f, 0.5f}),
-              (EventLog{"A start", "A 0", "A 0.5", "A 1", "A 1", "A stop", "A start", "A 0.5",
-                        "A 1", "A stop", "A stop"}));
+    EXPECT_EQ(
+        run(CCRepeat::create(probe("A", 1.0f), 2), {0.0f, 0.5f, 0.5f, 0.5f, 0.5f}),
+        (EventLog{"A start", "A 0", "A 0.5", "A 1", "A 1", "A stop", "A start", "A 0.5", "A 1", "A stop", "A stop"}));
 }
 
 TEST_F(ActionIntervalTest, SequenceReverseRunsTheReversesBackwards) {
-    CCFiniteTimeAction* reversed =
-        CCSequence::create(probe("A", 1.0f), probe("B", 1.0f), nullptr)->reverse();
+    CCFiniteTimeAction* reversed = CCSequence::create(probe("A", 1.0f), probe("B", 1.0f), nullptr)->reverse();
     ASSERT_NE(reversed, nullptr);
     EXPECT_EQ(run(reversed, {0.0f, 1.0f, 1.0f}),
-              (EventLog{"B- start", "B- 0", "B- 1", "B- stop", "A- start", "A- 0", "A- 1",
-                        "A- stop"}));
+              (EventLog{"B- start", "B- 0", "B- 1", "B- stop", "A- start", "A- 0", "A- 1", "A- stop"}));
 }
 
 TEST_F(ActionIntervalTest, CompositeOfAnActionWithoutReverseHasNone) {

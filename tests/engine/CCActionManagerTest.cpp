@@ -139,7 +139,7 @@ TEST_F(ActionManagerTest, ActionStoppingItsOwnNodeSurvivesItsStep) {
     };
     n->runAction(action);
     n->runAction(HookAction::create(events, "b"));
-    drain();  // the manager holds the only references
+    drain();                                            // the manager holds the only references
     EXPECT_EQ(n->retainCount(), referencesBefore + 1);  // the manager's element
     frame(0.1f);
     EXPECT_EQ(events, (EventLog{"a step", "b gone", "after stopAll", "a gone"}));
@@ -181,8 +181,7 @@ TEST_F(ActionManagerTest, ActionAddedDuringThePassRunsInTheSamePass) {
     stepped->runAction(adder);
     later->runAction(HookAction::create(events, "existing"));
     frame(0.1f);
-    EXPECT_EQ(events, (EventLog{"adder step", "same node step", "existing step", "later node step",
-                                "new node step"}));
+    EXPECT_EQ(events, (EventLog{"adder step", "same node step", "existing step", "later node step", "new node step"}));
 }
 
 TEST_F(ActionManagerTest, StopActionByTagRemovesOnlyTheFirst) {
@@ -233,8 +232,8 @@ TEST_F(ActionManagerTest, NodeRemovingItselfWithCleanupInsideItsSequence) {
     child->scheduleWithInterval(schedule_selector(TimedNode::tick), 0.0f);
     ProbeAction* mover = ProbeAction::create(events, "mover", 10.0f);
     child->runAction(mover);
-    child->runAction(engine::CCSequence::create(engine::CCDelayTime::create(0.5f),
-                                                engine::CCRemoveSelf::create(true), nullptr));
+    child->runAction(
+        engine::CCSequence::create(engine::CCDelayTime::create(0.5f), engine::CCRemoveSelf::create(true), nullptr));
     frames(0.25f, 2);
     EXPECT_EQ(child->ticks, 1);
     EXPECT_EQ(parent->getChildByTag(5), child);

@@ -41,9 +41,7 @@ protected:
         return out;
     }
 
-    static Probe* at(CCArray* array, unsigned int index) {
-        return static_cast<Probe*>(array->objectAtIndex(index));
-    }
+    static Probe* at(CCArray* array, unsigned int index) { return static_cast<Probe*>(array->objectAtIndex(index)); }
 };
 
 TEST_F(CCArrayTest, NewArrayIsEmptyWithCapacityOne) {

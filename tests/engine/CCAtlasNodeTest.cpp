@@ -59,8 +59,7 @@ TEST_F(CCAtlasNodeTest, WithoutPremultiplyingTheColourIsKeptAsGiven) {
 TEST_F(CCAtlasNodeTest, GridComesFromTheTextureSizeAndTheItemSize) {
     std::vector<unsigned char> pixels(256 * 64 * 4, 255);
     auto* texture = new engine::CCTexture2D();
-    texture->initWithData(pixels.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 256, 64,
-                          engine::CCSize(256, 64));
+    texture->initWithData(pixels.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 256, 64, engine::CCSize(256, 64));
     struct Case {
         unsigned int width, height, perRow, perColumn;
     } cases[] = {{16, 32, 16, 2}, {30, 30, 8, 2}};

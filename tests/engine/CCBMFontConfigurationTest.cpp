@@ -16,8 +16,10 @@ const char* const kDescriptor =
     "common lineHeight=10 base=8 scaleW=64 scaleH=16 pages=1 packed=0\r\n"
     "page id=0 file=\"menu_font.png\"\r\n"
     "chars count=2\r\n"
-    "char id=65   x=0     y=0     width=8     height=9     xoffset=-2    yoffset=1     xadvance=7     page=0  chnl=15\r\n"
-    "char id=66   x=8.5   y=0     width=8     height=9     xoffset=0     yoffset=0     xadvance=8     page=0  chnl=15\r\n"
+    "char id=65   x=0     y=0     width=8     height=9     xoffset=-2    yoffset=1     xadvance=7     page=0  "
+    "chnl=15\r\n"
+    "char id=66   x=8.5   y=0     width=8     height=9     xoffset=0     yoffset=0     xadvance=8     page=0  "
+    "chnl=15\r\n"
     "kernings count=1\r\n"
     "kerning first=65  second=66  amount=-2\r\n";
 

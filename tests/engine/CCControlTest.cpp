@@ -121,8 +121,8 @@ TEST_F(CCControlTest, DisablingSetsTheDisabledStateAndLaysOutOnce) {
 }
 
 TEST(RectUnionTest, BoundsBothRectangles) {
-    const engine::CCRect r = engine::extension::rectUnion(engine::CCRect(-100, -10, 200, 20),
-                                                          engine::CCRect(-10, -15, 20, 30));
+    const engine::CCRect r =
+        engine::extension::rectUnion(engine::CCRect(-100, -10, 200, 20), engine::CCRect(-10, -15, 20, 30));
     EXPECT_TRUE(r.equals(engine::CCRect(-100, -15, 200, 30)));
 }
 

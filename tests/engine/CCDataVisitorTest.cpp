@@ -51,11 +51,10 @@ TEST_F(CCDataVisitorTest, EachKindDispatchesToItsOwnVisit) {
         CCObject* object;
         const char* kind;
     };
-    for (const Case& c : {Case{&plain, "object"}, Case{CCBool::create(true), "bool"},
-                          Case{CCInteger::create(1), "integer"}, Case{CCFloat::create(1), "float"},
-                          Case{CCDouble::create(1), "double"}, Case{CCString::create("s"), "string"},
-                          Case{CCArray::create(), "array"}, Case{CCDictionary::create(), "dictionary"},
-                          Case{&set, "set"}}) {
+    for (const Case& c :
+         {Case{&plain, "object"}, Case{CCBool::create(true), "bool"}, Case{CCInteger::create(1), "integer"},
+          Case{CCFloat::create(1), "float"}, Case{CCDouble::create(1), "double"}, Case{CCString::create("s"), "string"},
+          Case{CCArray::create(), "array"}, Case{CCDictionary::create(), "dictionary"}, Case{&set, "set"}}) {
         RecordingVisitor visitor;
         c.object->acceptVisitor(visitor);
         EXPECT_EQ(visitor.seen, c.kind);

@@ -47,9 +47,7 @@ protected:
         return out;
     }
 
-    static std::string nameOf(CCObject* object) {
-        return object ? static_cast<Probe*>(object)->name() : "(null)";
-    }
+    static std::string nameOf(CCObject* object) { return object ? static_cast<Probe*>(object)->name() : "(null)"; }
 };
 
 TEST_F(CCDictionaryTest, NewDictionaryIsEmpty) {

@@ -86,27 +86,33 @@ TEST_P(CCDirectorStackTest, SendsLifeCycleCallsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, CCDirectorStackTest,
     ::testing::Values(
-        StackCase{"Push", 1,
+        StackCase{"Push",
+                  1,
                   [](CCDirector* d, EventLog& l) { d->pushScene(LoggingScene::create(l, "N")); },
                   {},
                   {"A exitStart", "A exit", "N enter", "N enterDone"},
                   2},
-        StackCase{"Replace", 1,
+        StackCase{"Replace",
+                  1,
                   [](CCDirector* d, EventLog& l) { d->replaceScene(LoggingScene::create(l, "N")); },
                   {},
                   {"A exitStart", "A exit", "A cleanup", "N enter", "N enterDone"},
                   1},
-        StackCase{"Pop", 2, [](CCDirector* d, EventLog&) { d->popScene(); },
+        StackCase{"Pop",
+                  2,
+                  [](CCDirector* d, EventLog&) { d->popScene(); },
                   {},
                   {"B exitStart", "B exit", "B cleanup", "A enter", "A enterDone"},
                   1},
-        StackCase{"PopToRoot", 3, [](CCDirector* d, EventLog&) { d->popToRootScene(); },
+        StackCase{"PopToRoot",
+                  3,
+                  [](CCDirector* d, EventLog&) { d->popToRootScene(); },
                   {"C exitStart", "C exit", "C cleanup", "B cleanup"},
                   {"C exitStart", "C exit", "A enter", "A enterDone"},
                   1},
-        StackCase{"PopToLevelAtStackSize", 2,
-                  [](CCDirector* d, EventLog&) { d->popToSceneStackLevel(2); }, {}, {}, 2},
-        StackCase{"TwoOperationsInOneFrame", 1,
+        StackCase{"PopToLevelAtStackSize", 2, [](CCDirector* d, EventLog&) { d->popToSceneStackLevel(2); }, {}, {}, 2},
+        StackCase{"TwoOperationsInOneFrame",
+                  1,
                   [](CCDirector* d, EventLog& l) {
                       d->pushScene(LoggingScene::create(l, "P"));
                       d->replaceScene(LoggingScene::create(l, "R"));
@@ -178,8 +184,8 @@ TEST_F(CCDirectorSceneTest, FrameRunsSchedulerThenSwitchThenDrawThenDrain) {
     EXPECT_EQ(got[0].rfind("act ", 0), 0u) << got[0];
     // The outgoing scene's cleanup removes its node's action.
     EXPECT_EQ((EventLog(got.begin() + 1, got.begin() + 11)),
-              (EventLog{"early update", "zero update", "late update", "zero timer", "A exitStart",
-                        "A exit", "A cleanup", "act gone", "B enter", "B enterDone"}));
+              (EventLog{"early update", "zero update", "late update", "zero timer", "A exitStart", "A exit",
+                        "A cleanup", "act gone", "B enter", "B enterDone"}));
     EXPECT_EQ(got.back(), "B draw");
     EXPECT_EQ(view->swaps, 3);
     EXPECT_EQ(destroyed, (DestructionLog{"temp"}));

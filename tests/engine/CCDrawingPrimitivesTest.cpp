@@ -36,8 +36,7 @@ TEST_F(CCDrawingPrimitivesTest, ALineIsOneDrawCallInTheCurrentColour) {
 
 TEST_F(CCDrawingPrimitivesTest, AnOpenPolygonLeavesOutTheClosingEdge) {
     // A square outline from (2.5, 2.5) to (12.5, 12.5); the closing edge is the left side.
-    const CCPoint square[] = {CCPoint(2.5f, 2.5f), CCPoint(12.5f, 2.5f), CCPoint(12.5f, 12.5f),
-                              CCPoint(2.5f, 12.5f)};
+    const CCPoint square[] = {CCPoint(2.5f, 2.5f), CCPoint(12.5f, 2.5f), CCPoint(12.5f, 12.5f), CCPoint(2.5f, 12.5f)};
     for (bool closed : {false, true}) {
         SCOPED_TRACE(closed);
         RenderTarget target(16, 16);
@@ -46,8 +45,8 @@ TEST_F(CCDrawingPrimitivesTest, AnOpenPolygonLeavesOutTheClosingEdge) {
         EXPECT_TRUE(near(target.pixel(7, 2), {0, 255, 0, 255})) << target.pixel(7, 2);    // bottom
         EXPECT_TRUE(near(target.pixel(12, 7), {0, 255, 0, 255})) << target.pixel(12, 7);  // right
         EXPECT_TRUE(near(target.pixel(7, 12), {0, 255, 0, 255})) << target.pixel(7, 12);  // top
-        EXPECT_EQ(target.pixel(2, 7).g, closed ? 255 : 0);                                 // left
-        EXPECT_EQ(target.pixel(7, 7).a, 0);                                                // inside
+        EXPECT_EQ(target.pixel(2, 7).g, closed ? 255 : 0);                                // left
+        EXPECT_EQ(target.pixel(7, 7).a, 0);                                               // inside
     }
 }
 

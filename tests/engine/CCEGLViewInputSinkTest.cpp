@@ -92,8 +92,7 @@ TEST(CCEGLViewInputSinkTest, PlatformViewDeliversMouseAndKeysToTheEngine) {
     view->pollEvents();
     // 480 x 320 pixels show a 240 x 160 design at scale 2. A pointer moving
     // with no button is a hover touch (it takes the lowest free slot).
-    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 13", "hover 0 100,10",
-                             "ended 0 100,10"}));
+    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 13", "hover 0 100,10", "ended 0 100,10"}));
 
     director->end();
     director->mainLoop();

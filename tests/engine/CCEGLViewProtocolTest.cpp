@@ -24,8 +24,7 @@ struct PolicyCase {
     float originX, originY;
 };
 
-class CCEGLViewProtocolPolicyTest : public DirectorTest,
-                                    public ::testing::WithParamInterface<PolicyCase> {};
+class CCEGLViewProtocolPolicyTest : public DirectorTest, public ::testing::WithParamInterface<PolicyCase> {};
 
 TEST_P(CCEGLViewProtocolPolicyTest, MapsTheDesignOntoTheScreen) {
     const PolicyCase& c = GetParam();
@@ -102,8 +101,8 @@ TEST_F(CCEGLViewProtocolTouchTest, FiveSlotsTheSixthFingerIsIgnoredForItsWholeLi
     end(105);
     end(101);
     begin(106);  // takes the lowest free slot
-    EXPECT_EQ(recorder.log, (EventLog{"began 0", "began 1", "began 2", "began 3", "began 4",
-                                      "ended", "ended 1", "began 1"}));
+    EXPECT_EQ(recorder.log,
+              (EventLog{"began 0", "began 1", "began 2", "began 3", "began 4", "ended", "ended 1", "began 1"}));
 }
 
 TEST_F(CCEGLViewProtocolTouchTest, UnknownIdsAreSkippedAndAKnownIdBeginsOnce) {

@@ -143,7 +143,7 @@ TEST_F(CCFileUtilsTest, LookupDictionaryRenamesAndCachesUnderTheRequestedName) {
     CCDictionary* lookup = CCDictionary::create();
     lookup->setObject(CCString::create("b.png"), "a.png");
     lookup->setObject(CCString::create(""), "c.png");  // empty substitutes are ignored
-    files.setFilenameLookupDictionary(lookup);          // also clears the cache
+    files.setFilenameLookupDictionary(lookup);         // also clears the cache
     EXPECT_EQ(files.fullPathForFilename("a.png"), "b.png");
     int tests = files.existenceTests;
     EXPECT_EQ(files.fullPathForFilename("a.png"), "b.png");

@@ -49,10 +49,10 @@ void main() { gl_FragColor = v_fragmentColor * CC_Time + CC_SinTime * CC_CosTime
 using CCGLProgramTest = RenderingTest;
 
 TEST_F(CCGLProgramTest, EveryBuiltInProgramLinksAndStaysTheSameObjectUntilThePurge) {
-    const char* keys[] = {"ShaderPositionTextureColor", "ShaderPositionTextureColorAlphaTest",
-                          "ShaderPositionColor", "ShaderPositionTexture", "ShaderPositionTexture_uColor",
-                          "ShaderPositionTextureA8Color", "ShaderPosition_uColor",
-                          "ShaderPositionLengthTextureColor", "Shader_ControlSwitch"};
+    const char* keys[] = {
+        "ShaderPositionTextureColor", "ShaderPositionTextureColorAlphaTest", "ShaderPositionColor",
+        "ShaderPositionTexture",      "ShaderPositionTexture_uColor",        "ShaderPositionTextureA8Color",
+        "ShaderPosition_uColor",      "ShaderPositionLengthTextureColor",    "Shader_ControlSwitch"};
     CCShaderCache* cache = CCShaderCache::sharedShaderCache();
     for (const char* key : keys) {
         CCGLProgram* program = cache->programForKey(key);
@@ -136,16 +136,13 @@ TEST_F(CCGLProgramTest, BuiltinsSetTheMatricesAndTheDirectorsClock) {
     engine::kmGLGetMatrix(engine::KM_GL_MODELVIEW, &modelView);
     engine::kmMat4Multiply(&expected, &projection, &modelView);
     engine::kmGLPopMatrix();
-    EXPECT_EQ(uniformValues(program, "CC_MVPMatrix", 16),
-              std::vector<float>(expected.mat, expected.mat + 16));
+    EXPECT_EQ(uniformValues(program, "CC_MVPMatrix", 16), std::vector<float>(expected.mat, expected.mat + 16));
 
     const float t = static_cast<float>(director->getTotalFrames() * director->getAnimationInterval());
     ASSERT_GT(t, 0.0f);
     EXPECT_EQ(uniformValues(program, "CC_Time", 4), (std::vector<float>{t / 10.0f, t, t * 2, t * 4}));
-    EXPECT_EQ(uniformValues(program, "CC_SinTime", 4),
-              (std::vector<float>{t / 8.0f, t / 4.0f, t / 2.0f, std::sin(t)}));
-    EXPECT_EQ(uniformValues(program, "CC_CosTime", 4),
-              (std::vector<float>{t / 8.0f, t / 4.0f, t / 2.0f, std::cos(t)}));
+    EXPECT_EQ(uniformValues(program, "CC_SinTime", 4), (std::vector<float>{t / 8.0f, t / 4.0f, t / 2.0f, std::sin(t)}));
+    EXPECT_EQ(uniformValues(program, "CC_CosTime", 4), (std::vector<float>{t / 8.0f, t / 4.0f, t / 2.0f, std::cos(t)}));
 }
 
 TEST_F(CCGLProgramTest, RandomValuesStayInTheUnitInterval) {

@@ -19,9 +19,16 @@ TEST(CCGeometry, PointFromStringReadsGoodAndRejectsMalformedText) {
         {"{3.5,-2}", 3.5f, -2.0f},
         {"  junk{1,2}tail", 1.0f, 2.0f},  // text outside the braces is ignored
         {"{a,2}", 0.0f, 2.0f},            // a non-number reads as 0
-        {"{3,4,5}", 0, 0}, {"{3}", 0, 0}, {"{,4}", 0, 0}, {"{4,}", 0, 0},
-        {"3,4", 0, 0}, {"{{3,4}}", 0, 0}, {"}3,4{", 0, 0}, {"{}", 0, 0},
-        {"", 0, 0}, {"{3,4", 0, 0},
+        {"{3,4,5}", 0, 0},
+        {"{3}", 0, 0},
+        {"{,4}", 0, 0},
+        {"{4,}", 0, 0},
+        {"3,4", 0, 0},
+        {"{{3,4}}", 0, 0},
+        {"}3,4{", 0, 0},
+        {"{}", 0, 0},
+        {"", 0, 0},
+        {"{3,4", 0, 0},
     };
     for (const PairCase& c : cases) {
         CCPoint p = pointFromString(c.text);
@@ -55,18 +62,18 @@ TEST(CCGeometry, RectFromStringReadsNestedPairs) {
     } cases[] = {
         {"{{1,2},{3,4}}", CCRect(1, 2, 3, 4)},
         {"{{-1.5, 2},{ 30,40.25}}", CCRect(-1.5f, 2, 30, 40.25f)},
-        {"{{1,2},{3,4}", CCRectZero},      // last brace missing
-        {"{{1,2}{3,4}}", CCRectZero},      // no comma between the pairs
-        {"{{1,2,9},{3,4}}", CCRectZero},   // point with three pieces
+        {"{{1,2},{3,4}", CCRectZero},     // last brace missing
+        {"{{1,2}{3,4}}", CCRectZero},     // no comma between the pairs
+        {"{{1,2,9},{3,4}}", CCRectZero},  // point with three pieces
         {"{{1,2},{3}}", CCRectZero},
-        {"{1,2},{3,4}}", CCRectZero},      // point text lacks its "{"... and size its "}"
+        {"{1,2},{3,4}}", CCRectZero},  // point text lacks its "{"... and size its "}"
         {"}}}{", CCRectZero},
         {"", CCRectZero},
     };
     for (const Case& c : cases) {
         CCRect r = rectFromString(c.text);
-        EXPECT_TRUE(r.equals(c.expected)) << c.text << " -> " << r.origin.x << "," << r.origin.y << ","
-                                          << r.size.width << "," << r.size.height;
+        EXPECT_TRUE(r.equals(c.expected))
+            << c.text << " -> " << r.origin.x << "," << r.origin.y << "," << r.size.width << "," << r.size.height;
     }
     EXPECT_TRUE(rectFromString(nullptr).equals(CCRectZero));
 }

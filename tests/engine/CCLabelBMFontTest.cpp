@@ -57,7 +57,9 @@ protected:
     static int visibleGlyphs(CCLabelBMFont* label) {
         int visible = 0;
         engine::CCObject* item = nullptr;
-        CCARRAY_FOREACH(label->getChildren(), item) { visible += static_cast<CCSprite*>(item)->isVisible(); }
+        CCARRAY_FOREACH(label->getChildren(), item) {
+            visible += static_cast<CCSprite*>(item)->isVisible();
+        }
         return visible;
     }
 

@@ -28,10 +28,8 @@ class CCMenuTest : public TouchWidgetTest {
 public:
     void SetUp() override {
         TouchWidgetTest::SetUp();
-        a = CCMenuItemSprite::create(box(100, 40), nullptr, nullptr, &listener,
-                                     menu_selector(TapListener::onTap));
-        b = CCMenuItemSprite::create(box(100, 40), nullptr, nullptr, &listener,
-                                     menu_selector(TapListener::onTap));
+        a = CCMenuItemSprite::create(box(100, 40), nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
+        b = CCMenuItemSprite::create(box(100, 40), nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
         a->setPosition(CCPoint(-100, 60));
         b->setPosition(CCPoint(100, -60));
         menu = CCMenu::create(a, b, nullptr);
@@ -75,7 +73,8 @@ TEST_F(CCMenuTest, TapActivatesTheItemOnRelease) {
 TEST_F(CCMenuTest, HoldShowsTheHoverTowardTheCentreAndTheReleaseOnlyHidesIt) {
     begin(150, 220);
     EXPECT_FALSE(hover->isVisible());
-    EXPECT_TRUE(hover->getPosition().fuzzyEquals(CCPoint(150, 220), 0.5f)) << hover->getPositionX() << " " << hover->getPositionY();
+    EXPECT_TRUE(hover->getPosition().fuzzyEquals(CCPoint(150, 220), 0.5f))
+        << hover->getPositionX() << " " << hover->getPositionY();
     // Left half, upper half: the popup opens to the right and downwards.
     EXPECT_TRUE(hover->getAnchorPoint().equals(CCPoint(0, 1)));
     frames(15);
@@ -205,10 +204,8 @@ TEST_F(CCMenuTest, NothingIsClaimedWhenTheMenuOrItsItemCannotBeTouched) {
          [](CCMenuTest& t) { t.menu->setVisible(true); }},
         {"ancestor invisible", [](CCMenuTest& t) { t.screen->setVisible(false); },
          [](CCMenuTest& t) { t.screen->setVisible(true); }},
-        {"item invisible", [](CCMenuTest& t) { t.a->setVisible(false); },
-         [](CCMenuTest& t) { t.a->setVisible(true); }},
-        {"item disabled", [](CCMenuTest& t) { t.a->setEnabled(false); },
-         [](CCMenuTest& t) { t.a->setEnabled(true); }},
+        {"item invisible", [](CCMenuTest& t) { t.a->setVisible(false); }, [](CCMenuTest& t) { t.a->setVisible(true); }},
+        {"item disabled", [](CCMenuTest& t) { t.a->setEnabled(false); }, [](CCMenuTest& t) { t.a->setEnabled(true); }},
     };
     for (const Case& c : cases) {
         c.apply(*this);

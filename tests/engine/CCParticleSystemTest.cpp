@@ -29,28 +29,19 @@ std::string plist(const Entries& entries) {
         char* end = nullptr;
         std::strtod(value.c_str(), &end);
         bool number = !value.empty() && *end == '\0';
-        text += "<key>" + key + "</key>" + (number ? "<real>" + value + "</real>" : "<string>" + value + "</string>") + "\n";
+        text += "<key>" + key + "</key>" + (number ? "<real>" + value + "</real>" : "<string>" + value + "</string>") +
+                "\n";
     }
     return text + "</dict></plist>\n";
 }
 
 // A plain gravity emitter: white, 10 points, no motion, no variation.
 Entries baseEntries(const std::string& maxParticles, const std::string& life, const std::string& duration) {
-    return {{"maxParticles", maxParticles},
-            {"particleLifespan", life},
-            {"duration", duration},
-            {"emitterType", "0"},
-            {"blendFuncSource", "1"},
-            {"blendFuncDestination", "771"},
-            {"startColorRed", "1"},
-            {"startColorGreen", "1"},
-            {"startColorBlue", "1"},
-            {"startColorAlpha", "1"},
-            {"finishColorRed", "1"},
-            {"finishColorGreen", "1"},
-            {"finishColorBlue", "1"},
-            {"finishColorAlpha", "1"},
-            {"startParticleSize", "10"},
+    return {{"maxParticles", maxParticles}, {"particleLifespan", life}, {"duration", duration},
+            {"emitterType", "0"},           {"blendFuncSource", "1"},   {"blendFuncDestination", "771"},
+            {"startColorRed", "1"},         {"startColorGreen", "1"},   {"startColorBlue", "1"},
+            {"startColorAlpha", "1"},       {"finishColorRed", "1"},    {"finishColorGreen", "1"},
+            {"finishColorBlue", "1"},       {"finishColorAlpha", "1"},  {"startParticleSize", "10"},
             {"finishParticleSize", "10"}};
 }
 
@@ -75,7 +66,9 @@ protected:
     TempFolder folder;
 };
 
-float randomMinus1To1() { return static_cast<float>(rand() * (2.0 / 2147483648.0) - 1.0); }
+float randomMinus1To1() {
+    return static_cast<float>(rand() * (2.0 / 2147483648.0) - 1.0);
+}
 
 TEST_F(CCParticleSystemTest, EmissionRateIsCountOverLifeAndAddsOnlyWholeIntervals) {
     CCParticleSystemQuad* system = load("rate.plist", baseEntries("64", "2", "-1"));
@@ -148,8 +141,11 @@ TEST_F(CCParticleSystemTest, MinusOneKeepsSizeAndRadius) {
     sized.push_back({"startParticleSizeVariance", "3"});
     sized.push_back({"finishParticleSize", "-1"});
     Entries radial = baseEntries("5", "2", "-1");
-    radial.insert(radial.end(), {{"emitterType", "1"}, {"maxRadius", "40"}, {"maxRadiusVariance", "5"},
-                                 {"minRadius", "-1"}, {"rotatePerSecond", "90"}});
+    radial.insert(radial.end(), {{"emitterType", "1"},
+                                 {"maxRadius", "40"},
+                                 {"maxRadiusVariance", "5"},
+                                 {"minRadius", "-1"},
+                                 {"rotatePerSecond", "90"}});
     // Later keys replace earlier ones in the list.
     CCParticleSystemQuad* sizes = load("size.plist", sized);
     CCParticleSystemQuad* radius = load("radius.plist", radial);

@@ -22,10 +22,12 @@ protected:
 
     // Reads a property list whose <plist> holds body; the fixture owns the result.
     CCObject* read(const std::string& body) {
-        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-                           "<plist version=\"1.0\">" + body + "</plist>";
+        std::string text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+            "<plist version=\"1.0\">" +
+            body + "</plist>";
         return readRaw(text);
     }
 
@@ -73,9 +75,9 @@ TEST_F(CCPropertyListTest, ScalarsBecomeTheirDecimalText) {
 }
 
 TEST_F(CCPropertyListTest, DatesAndDataAreLeftOut) {
-    CCDictionary* dictionary = dynamic_cast<CCDictionary*>(
-        read("<dict><key>when</key><date>2020-01-01T00:00:00Z</date>"
-             "<key>blob</key><data>AAEC</data><key>kept</key><string>yes</string></dict>"));
+    CCDictionary* dictionary =
+        dynamic_cast<CCDictionary*>(read("<dict><key>when</key><date>2020-01-01T00:00:00Z</date>"
+                                         "<key>blob</key><data>AAEC</data><key>kept</key><string>yes</string></dict>"));
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(dictionary->count(), 1u);
     EXPECT_EQ(dictionary->objectForKey("when"), nullptr);
@@ -88,15 +90,15 @@ TEST_F(CCPropertyListTest, DatesAndDataAreLeftOut) {
 }
 
 TEST_F(CCPropertyListTest, NestedContainersKeepTheirShapeAndArrayOrder) {
-    CCDictionary* root = dynamic_cast<CCDictionary*>(read(
-        "<dict>"
-        "  <key>frames</key><dict>"
-        "    <key>a.png</key><dict><key>frame</key><string>{{1,2},{3,4}}</string>"
-        "      <key>rotated</key><false/></dict>"
-        "  </dict>"
-        "  <key>list</key><array><integer>3</integer><array><string>x</string></array>"
-        "    <dict/><string>last</string></array>"
-        "</dict>"));
+    CCDictionary* root =
+        dynamic_cast<CCDictionary*>(read("<dict>"
+                                         "  <key>frames</key><dict>"
+                                         "    <key>a.png</key><dict><key>frame</key><string>{{1,2},{3,4}}</string>"
+                                         "      <key>rotated</key><false/></dict>"
+                                         "  </dict>"
+                                         "  <key>list</key><array><integer>3</integer><array><string>x</string></array>"
+                                         "    <dict/><string>last</string></array>"
+                                         "</dict>"));
     ASSERT_NE(root, nullptr);
     CCDictionary* frames = dynamic_cast<CCDictionary*>(root->objectForKey("frames"));
     ASSERT_NE(frames, nullptr);
@@ -135,10 +137,10 @@ TEST_F(CCPropertyListTest, MalformedXmlGivesNothing) {
     const char* bad[] = {
         "<plist><dict><key>a</key><string>1</string></plist>",  // unclosed dict
         "<plist><dict><key>a</key><string>1</dict></plist>",    // mismatched close
-        "<plist><dict><key>a",                                   // truncated
+        "<plist><dict><key>a",                                  // truncated
         "not xml at all",
         "",
-        "<plist></plist>",                                       // no root object
+        "<plist></plist>",  // no root object
         "<plist><dict attr=\"x></dict></plist>",
     };
     for (const char* xml : bad) {

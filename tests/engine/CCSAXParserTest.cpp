@@ -45,9 +45,7 @@ protected:
     }
     void TearDown() override { CCFileUtils::purgeFileUtils(); }
 
-    bool parse(const std::string& xml) {
-        return parser.parseData(xml.data(), static_cast<unsigned int>(xml.size()));
-    }
+    bool parse(const std::string& xml) { return parser.parseData(xml.data(), static_cast<unsigned int>(xml.size())); }
 
     static std::string writeTemp(const std::string& name, const std::string& content) {
         std::string path = ::testing::TempDir() + std::to_string(getpid()) + "sax_" + name;
@@ -64,10 +62,11 @@ using Events = std::vector<std::string>;
 }  // namespace
 
 TEST_F(CCSAXParserTest, ReportsElementsAttributesInOrderAndText) {
-    EXPECT_TRUE(parse("<?xml version=\"1.0\"?><!-- note --><map w=\"2\"><a x=\"1\" y=\"2\"/>"
-                      "<data>AB&amp;C</data><empty></empty></map>"));
-    EXPECT_EQ(recorder.events, (Events{"<map w=2", "<a x=1 y=2", ">a", "<data", "text:AB&C", ">data", "<empty",
-                                       ">empty", ">map"}));
+    EXPECT_TRUE(
+        parse("<?xml version=\"1.0\"?><!-- note --><map w=\"2\"><a x=\"1\" y=\"2\"/>"
+              "<data>AB&amp;C</data><empty></empty></map>"));
+    EXPECT_EQ(recorder.events,
+              (Events{"<map w=2", "<a x=1 y=2", ">a", "<data", "text:AB&C", ">data", "<empty", ">empty", ">map"}));
 }
 
 TEST_F(CCSAXParserTest, ElementWithoutAttributesGetsOnlyTheTerminator) {

@@ -59,8 +59,8 @@ TEST_F(CCScale9SpriteTest, ThirtySquareStretchedKeepsTenPointCornersAndScalesThe
     CCSprite* centre = piece(sprite, CCScale9Sprite::Centre);
     EXPECT_FLOAT_EQ(centre->getScaleX(), 8);
     EXPECT_FLOAT_EQ(centre->getScaleY(), 3);
-    for (CCScale9Sprite::Piece corner : {CCScale9Sprite::TopLeft, CCScale9Sprite::TopRight,
-                                         CCScale9Sprite::BottomLeft, CCScale9Sprite::BottomRight}) {
+    for (CCScale9Sprite::Piece corner :
+         {CCScale9Sprite::TopLeft, CCScale9Sprite::TopRight, CCScale9Sprite::BottomLeft, CCScale9Sprite::BottomRight}) {
         CCSprite* p = piece(sprite, corner);
         EXPECT_TRUE(p->getContentSize().equals(CCSize(10, 10)));
         EXPECT_FLOAT_EQ(p->getScaleX(), 1);
@@ -92,8 +92,8 @@ TEST_F(CCScale9SpriteTest, StretchedFrameDrawsItsCornersAtFullSize) {
         Rgba8 colour;
     };
     const Probe probes[] = {
-        {25, 25, red},   {115, 25, red},   {25, 65, red},    {115, 65, red},   // corners
-        {35, 25, green}, {25, 35, green},  {105, 65, green}, {70, 45, green},  // edges, centre
+        {25, 25, red},   {115, 25, red},  {25, 65, red},    {115, 65, red},   // corners
+        {35, 25, green}, {25, 35, green}, {105, 65, green}, {70, 45, green},  // edges, centre
     };
     for (const Probe& p : probes) {
         EXPECT_TRUE(near(target.pixel(p.x, p.y), p.colour, 2)) << p.x << ", " << p.y << ": " << target.pixel(p.x, p.y);

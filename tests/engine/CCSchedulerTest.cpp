@@ -25,15 +25,14 @@ using CallLog = std::vector<std::string>;
 // run a hook (to schedule or unschedule things from inside a callback).
 class Ticker : public Probe {
 public:
-    Ticker(DestructionLog& destroyed, CallLog& calls, std::string name)
-        : Probe(destroyed, name), m_calls(calls) {}
+    Ticker(DestructionLog& destroyed, CallLog& calls, std::string name) : Probe(destroyed, name), m_calls(calls) {}
 
     void update(float) override { call("update"); }
     void tickA(float dt) { record("a", dt); }
     void tickB(float dt) { record("b", dt); }
     void tickC(float dt) { record("c", dt); }
 
-    std::function<void(const std::string&)> hook;  // runs after each logged call
+    std::function<void(const std::string&)> hook;   // runs after each logged call
     std::vector<std::pair<int, float>> timerCalls;  // (frame, argument) of tickA
     int frame = 0;
 
@@ -97,8 +96,7 @@ TEST_F(SchedulerTest, FrameRunsSystemThenUpdatesByPriorityThenTimers) {
     Ticker* system = ticker("system");
     Ticker* timed = ticker("timed");
 
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), timed, 0.0f, kCCRepeatForever,
-                                0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), timed, 0.0f, kCCRepeatForever, 0.0f, false);
     scheduler->scheduleUpdateForTarget(zeroFirst, 0, false);
     scheduler->scheduleUpdateForTarget(positive, 5, false);
     scheduler->scheduleUpdateForTarget(negA, -10, false);
@@ -109,8 +107,8 @@ TEST_F(SchedulerTest, FrameRunsSystemThenUpdatesByPriorityThenTimers) {
     frame(0.1f);  // the timer's first update only starts its clock
     calls.clear();
     frame(0.1f);
-    EXPECT_EQ(calls, (CallLog{"system.update", "negA.update", "negB.update", "zero1.update",
-                              "zero2.update", "pos5.update", "timed.a"}));
+    EXPECT_EQ(calls, (CallLog{"system.update", "negA.update", "negB.update", "zero1.update", "zero2.update",
+                              "pos5.update", "timed.a"}));
 }
 
 TEST_F(SchedulerTest, RegisteringAgainKeepsTheFirstPriority) {
@@ -141,8 +139,7 @@ class TimerTableTest : public SchedulerTest, public ::testing::WithParamInterfac
 TEST_P(TimerTableTest, CallsAtTheExpectedFramesWithTheElapsedTime) {
     const TimerCase& c = GetParam();
     Ticker* t = ticker("t");
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, c.interval, c.repeat, c.delay,
-                                false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, c.interval, c.repeat, c.delay, false);
     for (float dt : c.frames) {
         frame(dt);
     }
@@ -157,31 +154,26 @@ INSTANTIATE_TEST_SUITE_P(
     Timers, TimerTableTest,
     ::testing::Values(
         // The first update starts the clock; then every fourth quarter second.
-        TimerCase{"EverySecond", 1.0f, kCCRepeatForever, 0.0f, repeated(0.25f, 13),
-                  {{5, 1.0f}, {9, 1.0f}, {13, 1.0f}}},
+        TimerCase{"EverySecond", 1.0f, kCCRepeatForever, 0.0f, repeated(0.25f, 13), {{5, 1.0f}, {9, 1.0f}, {13, 1.0f}}},
         // A long frame fires once with all of it and restarts from 0.
-        TimerCase{"LongFrameFiresOnce", 1.0f, kCCRepeatForever, 0.0f, {0.25f, 3.5f, 0.5f, 0.5f},
-                  {{2, 3.5f}, {4, 1.0f}}},
+        TimerCase{
+            "LongFrameFiresOnce", 1.0f, kCCRepeatForever, 0.0f, {0.25f, 3.5f, 0.5f, 0.5f}, {{2, 3.5f}, {4, 1.0f}}},
         // Interval 0: every frame from the second update on.
-        TimerCase{"EveryFrame", 0.0f, kCCRepeatForever, 0.0f, repeated(0.1f, 3),
-                  {{2, 0.1f}, {3, 0.1f}}},
+        TimerCase{"EveryFrame", 0.0f, kCCRepeatForever, 0.0f, repeated(0.1f, 3), {{2, 0.1f}, {3, 0.1f}}},
         // Repeat 2 means three calls, then the timer removes itself.
         TimerCase{"RepeatTwo", 0.5f, 2, 0.0f, repeated(0.5f, 7), {{2, 0.5f}, {3, 0.5f}, {4, 0.5f}}},
         TimerCase{"RepeatZero", 0.5f, 0, 0.0f, repeated(0.5f, 5), {{2, 0.5f}}},
         // Delay 2, then every second on half-second frames.
-        TimerCase{"DelayThenInterval", 1.0f, kCCRepeatForever, 2.0f, repeated(0.5f, 9),
-                  {{5, 2.0f}, {7, 1.0f}, {9, 1.0f}}},
+        TimerCase{
+            "DelayThenInterval", 1.0f, kCCRepeatForever, 2.0f, repeated(0.5f, 9), {{5, 2.0f}, {7, 1.0f}, {9, 1.0f}}},
         // The delayed call carries its excess (0.25) into the first interval.
-        TimerCase{"DelayExcessCarries", 1.0f, kCCRepeatForever, 2.0f, {0.1f, 2.25f, 0.75f},
-                  {{2, 2.25f}, {3, 1.0f}}}),
+        TimerCase{"DelayExcessCarries", 1.0f, kCCRepeatForever, 2.0f, {0.1f, 2.25f, 0.75f}, {{2, 2.25f}, {3, 1.0f}}}),
     [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, TimerUnschedulingItselfIsKeptAliveAndTheNextTimerStillRuns) {
     Ticker* t = ticker("t");
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 0.0f, kCCRepeatForever, 0.0f,
-                                false);
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickB), t, 0.0f, kCCRepeatForever, 0.0f,
-                                false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 0.0f, kCCRepeatForever, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickB), t, 0.0f, kCCRepeatForever, 0.0f, false);
     t->hook = [this, t](const std::string& which) {
         if (which == "a") {
             scheduler->unscheduleSelector(schedule_selector(Ticker::tickA), t);
@@ -195,8 +187,8 @@ TEST_F(SchedulerTest, TimerUnschedulingItselfIsKeptAliveAndTheNextTimerStillRuns
 
 TEST_F(SchedulerTest, RemovingAnEarlierTimerDoesNotSkipTheNextOne) {
     Ticker* t = ticker("t");
-    for (auto selector : {schedule_selector(Ticker::tickA), schedule_selector(Ticker::tickB),
-                          schedule_selector(Ticker::tickC)}) {
+    for (auto selector :
+         {schedule_selector(Ticker::tickA), schedule_selector(Ticker::tickB), schedule_selector(Ticker::tickC)}) {
         scheduler->scheduleSelector(selector, t, 0.0f, kCCRepeatForever, 0.0f, false);
     }
     t->hook = [this, t](const std::string& which) {
@@ -218,8 +210,7 @@ TEST_F(SchedulerTest, ReplacingTheLastTimerInItsCallbackKeepsTheTarget) {
     t->hook = [this, t](const std::string& which) {
         if (which == "a") {
             scheduler->unscheduleSelector(schedule_selector(Ticker::tickA), t);
-            scheduler->scheduleSelector(schedule_selector(Ticker::tickB), t, 0.0f,
-                                        kCCRepeatForever, 0.0f, false);
+            scheduler->scheduleSelector(schedule_selector(Ticker::tickB), t, 0.0f, kCCRepeatForever, 0.0f, false);
         }
     };
     frame(0.1f);
@@ -234,9 +225,7 @@ TEST_F(SchedulerTest, UpdateRemovedByAnotherTargetIsSkippedAndDroppedAtTheEnd) {
     Ticker* victim = ticker("victim");
     scheduler->scheduleUpdateForTarget(remover, -1, false);
     scheduler->scheduleUpdateForTarget(victim, 1, false);
-    remover->hook = [this, victim](const std::string&) {
-        scheduler->unscheduleUpdateForTarget(victim);
-    };
+    remover->hook = [this, victim](const std::string&) { scheduler->unscheduleUpdateForTarget(victim); };
     // Our own reference goes: the scheduler's keeps the victim alive through the frame.
     tickers.pop_back();
     victim->release();
@@ -256,14 +245,12 @@ TEST_F(SchedulerTest, UpdateRemovedAndRegisteredAgainInOneFrameIsRevived) {
     };
     frame(0.1f);
     frame(0.1f);
-    EXPECT_EQ(calls,
-              (CallLog{"remover.update", "victim.update", "remover.update", "victim.update"}));
+    EXPECT_EQ(calls, (CallLog{"remover.update", "victim.update", "remover.update", "victim.update"}));
 }
 
 TEST_F(SchedulerTest, PausedTargetKeepsItsElapsedTimeUntilResumed) {
     Ticker* t = ticker("t");
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 1.0f, kCCRepeatForever, 0.0f,
-                                false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 1.0f, kCCRepeatForever, 0.0f, false);
     scheduler->scheduleUpdateForTarget(t, 0, false);
     frame(0.25f);
     frame(0.25f);
@@ -282,8 +269,7 @@ TEST_F(SchedulerTest, PausedTargetKeepsItsElapsedTimeUntilResumed) {
 
 TEST_F(SchedulerTest, SchedulingTheSameSelectorAgainOnlyChangesTheInterval) {
     Ticker* t = ticker("t");
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 1.0f, kCCRepeatForever, 0.0f,
-                                false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 1.0f, kCCRepeatForever, 0.0f, false);
     frame(0.5f);
     frame(0.5f);  // 0.5 s counted
     scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 2.0f, 0, 0.0f, false);
@@ -297,8 +283,7 @@ TEST_F(SchedulerTest, SchedulingTheSameSelectorAgainOnlyChangesTheInterval) {
 TEST_F(SchedulerTest, TargetsAreRetainedUntilUnscheduled) {
     Ticker* t = ticker("t");
     tickers.clear();
-    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 0.0f, kCCRepeatForever, 0.0f,
-                                false);
+    scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 0.0f, kCCRepeatForever, 0.0f, false);
     scheduler->scheduleUpdateForTarget(t, 0, false);
     t->release();
     frame(0.1f);
@@ -311,8 +296,7 @@ TEST_F(SchedulerTest, UnscheduleAllFromInsideACallbackStopsEverything) {
     Ticker* a = ticker("a");
     Ticker* b = ticker("b");
     for (Ticker* t : {a, b}) {
-        scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 0.0f, kCCRepeatForever,
-                                    0.0f, false);
+        scheduler->scheduleSelector(schedule_selector(Ticker::tickA), t, 0.0f, kCCRepeatForever, 0.0f, false);
         scheduler->scheduleUpdateForTarget(t, 0, false);
         t->release();
     }

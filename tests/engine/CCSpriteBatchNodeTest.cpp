@@ -28,11 +28,10 @@ protected:
                                  return x < 8 ? kBlue : kWhite;
                              }));
         const std::string plist = folder.write(
-            "cells.plist",
-            textBytes(sheetPlist({{"red.png", format2Frame("{{0,0},{8,8}}", false, "{0,0}", "{8,8}")},
-                                  {"green.png", format2Frame("{{8,0},{8,8}}", false, "{0,0}", "{8,8}")},
-                                  {"blue.png", format2Frame("{{0,8},{8,8}}", false, "{0,0}", "{8,8}")}},
-                                 formatMetadata(2))));
+            "cells.plist", textBytes(sheetPlist({{"red.png", format2Frame("{{0,0},{8,8}}", false, "{0,0}", "{8,8}")},
+                                                 {"green.png", format2Frame("{{8,0},{8,8}}", false, "{0,0}", "{8,8}")},
+                                                 {"blue.png", format2Frame("{{0,8},{8,8}}", false, "{0,0}", "{8,8}")}},
+                                                formatMetadata(2))));
         engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
         batch = CCSpriteBatchNode::create(image.c_str(), 0);
         ASSERT_NE(batch, nullptr);

@@ -44,8 +44,8 @@ TEST_F(CCSpriteFrameCacheTest, ReadsEachFormatIntoPixelFrames) {
              plistString("originalHeight", "20"),
          -1, engine::CCRect(2, 3, 10, 12), false, engine::CCPoint(1.5f, -2), engine::CCSize(40, 20)},
         {"format 1",
-         plistString("frame", "{{4,5},{6,7}}") + plistString("offset", "{1,2}") + plistString("sourceSize", "{8,9}"),
-         1, engine::CCRect(4, 5, 6, 7), false, engine::CCPoint(1, 2), engine::CCSize(8, 9)},
+         plistString("frame", "{{4,5},{6,7}}") + plistString("offset", "{1,2}") + plistString("sourceSize", "{8,9}"), 1,
+         engine::CCRect(4, 5, 6, 7), false, engine::CCPoint(1, 2), engine::CCSize(8, 9)},
         {"format 2", format2Frame("{{8,16},{20,10}}", true, "{0,-1}", "{22,12}"), 2, engine::CCRect(8, 16, 20, 10),
          true, engine::CCPoint(0, -1), engine::CCSize(22, 12)},
         {"format 3",
@@ -74,8 +74,8 @@ TEST_F(CCSpriteFrameCacheTest, ReadsEachFormatIntoPixelFrames) {
 }
 
 TEST_F(CCSpriteFrameCacheTest, ParsesASheetOncePerSpellingAndKeepsTheFirstDefinition) {
-    const std::string path = writeSheet("ui", sheetPlist({{"a.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}},
-                                                         formatMetadata(2)));
+    const std::string path = writeSheet(
+        "ui", sheetPlist({{"a.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
     cache()->addSpriteFramesWithFile(path.c_str());
     // The same spelling again is not read, so a frame added to the file stays unknown.
     writeSheet("ui", sheetPlist({{"a.png", format2Frame("{{8,8},{4,4}}", false, "{0,0}", "{4,4}")},
@@ -109,9 +109,10 @@ TEST_F(CCSpriteFrameCacheTest, SheetsWaitingForFirstUseLoadInOrderOnlyWhenAFrame
 }
 
 TEST_F(CCSpriteFrameCacheTest, AliasesFindTheirFrameButAreNotFrameNames) {
-    const std::string frame = plistString("spriteSize", "{4,4}") + plistString("spriteOffset", "{0,0}") +
-                              plistString("spriteSourceSize", "{4,4}") + plistString("textureRect", "{{4,4},{4,4}}") +
-                              "<key>textureRotated</key><false/><key>aliases</key><array><string>alt.png</string></array>";
+    const std::string frame =
+        plistString("spriteSize", "{4,4}") + plistString("spriteOffset", "{0,0}") +
+        plistString("spriteSourceSize", "{4,4}") + plistString("textureRect", "{{4,4},{4,4}}") +
+        "<key>textureRotated</key><false/><key>aliases</key><array><string>alt.png</string></array>";
     const std::string path = writeSheet("aliased", sheetPlist({{"real.png", frame}}, formatMetadata(3)));
     cache()->addSpriteFramesWithFile(path.c_str());
     EXPECT_EQ(cache()->spriteFrameByName("alt.png"), cache()->spriteFrameByName("real.png"));
@@ -122,9 +123,8 @@ TEST_F(CCSpriteFrameCacheTest, AliasesFindTheirFrameButAreNotFrameNames) {
 
 TEST_F(CCSpriteFrameCacheTest, SheetWithMissingImageAddsNothingAndCanBeLoadedLater) {
     const std::string path = folder.write(
-        "late.plist",
-        textBytes(sheetPlist({{"late.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}},
-                             formatMetadata(2) + plistString("textureFileName", "late_image.png"))));
+        "late.plist", textBytes(sheetPlist({{"late.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}},
+                                           formatMetadata(2) + plistString("textureFileName", "late_image.png"))));
     cache()->addSpriteFramesWithFile(path.c_str());
     EXPECT_FALSE(cache()->hasSpriteFrame("late.png"));
     // The image named in the metadata is looked up beside the sheet.
@@ -135,9 +135,8 @@ TEST_F(CCSpriteFrameCacheTest, SheetWithMissingImageAddsNothingAndCanBeLoadedLat
 
 TEST_F(CCSpriteFrameCacheTest, FramesAreInPointsAtTheContentScale) {
     director->setContentScaleFactor(2.0f);
-    const std::string path =
-        writeSheet("hd", sheetPlist({{"hd.png", format2Frame("{{0,0},{64,32}}", false, "{4,2}", "{64,32}")}},
-                                    formatMetadata(2)));
+    const std::string path = writeSheet(
+        "hd", sheetPlist({{"hd.png", format2Frame("{{0,0},{64,32}}", false, "{4,2}", "{64,32}")}}, formatMetadata(2)));
     cache()->addSpriteFramesWithFile(path.c_str());
     CCSpriteFrame* frame = cache()->spriteFrameByName("hd.png");
     ASSERT_NE(frame, nullptr);
@@ -162,12 +161,14 @@ TEST_F(CCSpriteFrameCacheTest, MalformedSheetsAddNothing) {
          sheetPlist({{"ok.png", good}, {"bad.png", format2Frame("{{0,56},{16,4}}", true, "{0,0}", "{16,4}")}},
                     formatMetadata(2)),
          false},
-        {"negative size", sheetPlist({{"ok.png", good}, {"bad.png", format2Frame("{{0,0},{-4,4}}", false, "{0,0}", "{4,4}")}},
-                                     formatMetadata(2)),
+        {"negative size",
+         sheetPlist({{"ok.png", good}, {"bad.png", format2Frame("{{0,0},{-4,4}}", false, "{0,0}", "{4,4}")}},
+                    formatMetadata(2)),
          false},
         {"frame entry that is not a dictionary",
          "<plist version=\"1.0\"><dict><key>frames</key><dict><key>ok.png</key><string>x</string></dict>"
-         "<key>metadata</key><dict>" + formatMetadata(2) + "</dict></dict></plist>",
+         "<key>metadata</key><dict>" +
+             formatMetadata(2) + "</dict></dict></plist>",
          false},
         {"truncated property list", sheetPlist({{"ok.png", good}}, formatMetadata(2)).substr(0, 120), false},
         {"truncated image", sheetPlist({{"ok.png", good}}, formatMetadata(2)), true},

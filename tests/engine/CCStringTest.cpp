@@ -68,8 +68,8 @@ TEST_F(CCStringTest, BoolValue) {
         const char* text;
         bool value;
     };
-    for (const Case& c : {Case{"0", false}, Case{"false", false}, Case{"", false}, Case{"1", true},
-                          Case{"true", true}, Case{"False", true}, Case{" 0", true}, Case{"no", true}}) {
+    for (const Case& c : {Case{"0", false}, Case{"false", false}, Case{"", false}, Case{"1", true}, Case{"true", true},
+                          Case{"False", true}, Case{" 0", true}, Case{"no", true}}) {
         EXPECT_EQ(CCString::create(c.text)->boolValue(), c.value) << '"' << c.text << '"';
     }
 }

@@ -139,8 +139,8 @@ TEST_F(CCTMXMapInfoTest, ObjectYCountsFromTheBottomOfTheMap) {
 TEST_F(CCTMXMapInfoTest, EveryEncodingGivesTheSameTiles) {
     for (const char* compression : {"", "zlib", "gzip"}) {
         SCOPED_TRACE(compression);
-        CCTMXMapInfo* info = read(std::string("enc") + compression + ".tmx",
-                                  tmxMap(3, 2, 32, tmxLayer("L", 3, 2, kTiles, compression)));
+        CCTMXMapInfo* info =
+            read(std::string("enc") + compression + ".tmx", tmxMap(3, 2, 32, tmxLayer("L", 3, 2, kTiles, compression)));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(tilesOf(layerAt(info, 0)), kTiles);
     }
@@ -148,10 +148,10 @@ TEST_F(CCTMXMapInfoTest, EveryEncodingGivesTheSameTiles) {
 
 TEST_F(CCTMXMapInfoTest, EachDataElementKeepsItsOwnEncoding) {
     std::vector<uint32_t> other = {7, 7, 7, 7, 7, 7};
-    CCTMXMapInfo* info = read("mixed.tmx", tmxMap(3, 2, 32,
-                                                  tmxLayer("packed", 3, 2, kTiles, "gzip") +
-                                                      tmxLayer("plain", 3, 2, other) +
-                                                      tmxLayer("zipped", 3, 2, kTiles, "zlib")));
+    CCTMXMapInfo* info =
+        read("mixed.tmx", tmxMap(3, 2, 32,
+                                 tmxLayer("packed", 3, 2, kTiles, "gzip") + tmxLayer("plain", 3, 2, other) +
+                                     tmxLayer("zipped", 3, 2, kTiles, "zlib")));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(tilesOf(layerAt(info, 0)), kTiles);
     EXPECT_EQ(tilesOf(layerAt(info, 1)), other);
@@ -185,8 +185,8 @@ TEST_F(CCTMXMapInfoTest, LayerVisibilityAndOpacity) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
-        CCTMXMapInfo* info = read("vis" + std::to_string(n++) + ".tmx",
-                                  tmxMap(3, 2, 32, tmxLayer("L", 3, 2, kTiles, "", c.attributes)));
+        CCTMXMapInfo* info =
+            read("vis" + std::to_string(n++) + ".tmx", tmxMap(3, 2, 32, tmxLayer("L", 3, 2, kTiles, "", c.attributes)));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(layerAt(info, 0)->m_bVisible, c.visible);
         EXPECT_EQ(layerAt(info, 0)->m_cOpacity, c.opacity);
@@ -217,8 +217,8 @@ TEST_F(CCTMXMapInfoTest, ExternalTilesetTakesTheFirstGidOfTheMapElement) {
 TEST_F(CCTMXMapInfoTest, TilesetSourceOutsideTheMapFolderIsRefused) {
     folder.write("maps/inside.tsx", textBytes("<tileset name=\"in\" tilewidth=\"8\" tileheight=\"8\"/>"));
     folder.write("outside.tsx", textBytes("<tileset name=\"out\" tilewidth=\"8\" tileheight=\"8\"/>"));
-    const std::string sources[] = {"../outside.tsx", folder.path() + "/outside.tsx", "sub/../../outside.tsx",
-                                   "..", "missing.tsx"};
+    const std::string sources[] = {"../outside.tsx", folder.path() + "/outside.tsx", "sub/../../outside.tsx", "..",
+                                   "missing.tsx"};
     int n = 0;
     for (const std::string& source : sources) {
         SCOPED_TRACE(source);
@@ -235,9 +235,9 @@ TEST_F(CCTMXMapInfoTest, TilesetThatIncludesItselfIsRefused) {
     folder.write("b.tsx", textBytes("<tileset firstgid=\"1\" source=\"a.tsx\"/>"));
     for (const char* source : {"self.tsx", "dot.tsx", "a.tsx", "loop.tmx"}) {
         SCOPED_TRACE(source);
-        EXPECT_EQ(read("loop.tmx", tmxMap(2, 2, 8, std::string("<tileset firstgid=\"1\" source=\"") + source +
-                                                        "\"/>\n")),
-                  nullptr);
+        EXPECT_EQ(
+            read("loop.tmx", tmxMap(2, 2, 8, std::string("<tileset firstgid=\"1\" source=\"") + source + "\"/>\n")),
+            nullptr);
     }
 }
 
@@ -253,9 +253,10 @@ TEST_F(CCTMXMapInfoTest, TileCountMustMatchTheLayerSize) {
 }
 
 TEST_F(CCTMXMapInfoTest, BrokenDataLeavesTheLayerWithoutTiles) {
-    std::string body = "<layer name=\"bad\" width=\"3\" height=\"2\"><data encoding=\"base64\" "
-                       "compression=\"zlib\">AAAAAAAAAAAA</data></layer>\n" +
-                       tmxLayer("good", 3, 2, kTiles);
+    std::string body =
+        "<layer name=\"bad\" width=\"3\" height=\"2\"><data encoding=\"base64\" "
+        "compression=\"zlib\">AAAAAAAAAAAA</data></layer>\n" +
+        tmxLayer("good", 3, 2, kTiles);
     CCTMXMapInfo* info = read("broken.tmx", tmxMap(3, 2, 32, body));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(layerAt(info, 0)->m_pTiles, nullptr);

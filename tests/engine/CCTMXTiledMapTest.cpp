@@ -85,10 +85,10 @@ protected:
 
 TEST_F(CCTMXTiledMapTest, VisibleLayersBecomeChildrenNumberedInOrder) {
     std::vector<uint32_t> tiles = {1, 2, 0, 1};
-    CCTMXTiledMap* map = load("layers.tmx", tmxMap(2, 2, 32,
-                                                   tileset() + tmxLayer("A", 2, 2, tiles) +
-                                                       tmxLayer("B", 2, 2, tiles, "", " visible=\"0\"") +
-                                                       tmxLayer("C", 3, 4, std::vector<uint32_t>(12, 2), "zlib")));
+    CCTMXTiledMap* map = load(
+        "layers.tmx", tmxMap(2, 2, 32,
+                             tileset() + tmxLayer("A", 2, 2, tiles) + tmxLayer("B", 2, 2, tiles, "", " visible=\"0\"") +
+                                 tmxLayer("C", 3, 4, std::vector<uint32_t>(12, 2), "zlib")));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getChildrenCount(), 2u);
     CCTMXLayer* a = map->layerNamed("A");
@@ -125,12 +125,11 @@ TEST_F(CCTMXTiledMapTest, TileGIDRoundTripsThroughSetTileGID) {
         unsigned int quads;  // quads after the change
     };
     const Step steps[] = {
-        {1, CCPoint(0, 0), 3},  // same GID and flags: nothing
-        {2, CCPoint(2, 0), 4},  // empty cell: a quad in tile order
-        {1, CCPoint(1, 2), 5},
-        {1, CCPoint(1, 1), 5},  // replaced in place
-        {0, CCPoint(0, 0), 4},  // cleared
-        {0, CCPoint(0, 1), 4},  // already empty
+        {1, CCPoint(0, 0), 3},                         // same GID and flags: nothing
+        {2, CCPoint(2, 0), 4},                         // empty cell: a quad in tile order
+        {1, CCPoint(1, 2), 5}, {1, CCPoint(1, 1), 5},  // replaced in place
+        {0, CCPoint(0, 0), 4},                         // cleared
+        {0, CCPoint(0, 1), 4},                         // already empty
         {2, CCPoint(0, 0), 5},
     };
     for (const Step& step : steps) {
@@ -157,7 +156,7 @@ TEST_F(CCTMXTiledMapTest, PositionsOutsideTheLayerAreIgnored) {
     CCTMXTiledMap* map = load("edge.tmx", tmxMap(2, 2, 32, tileset() + tmxLayer("L", 2, 2, tiles)));
     ASSERT_NE(map, nullptr);
     CCTMXLayer* layer = map->layerNamed("L");
-    const CCPoint outside[] = {CCPoint(-1, 0), CCPoint(0, -1), CCPoint(2, 0), CCPoint(0, 2),
+    const CCPoint outside[] = {CCPoint(-1, 0),    CCPoint(0, -1),          CCPoint(2, 0),      CCPoint(0, 2),
                                CCPoint(-0.5f, 0), CCPoint(100000, 100000), CCPoint(-100000, 1)};
     for (const CCPoint& pos : outside) {
         SCOPED_TRACE(std::to_string(pos.x) + "," + std::to_string(pos.y));
@@ -171,8 +170,8 @@ TEST_F(CCTMXTiledMapTest, PositionsOutsideTheLayerAreIgnored) {
 }
 
 TEST_F(CCTMXTiledMapTest, OrthogonalTilePositionsCountRowsFromTheTop) {
-    CCTMXTiledMap* map = load("rows.tmx", tmxMap(1, 10, 32,
-                                                 tileset() + tmxLayer("L", 1, 10, std::vector<uint32_t>(10, 1))));
+    CCTMXTiledMap* map =
+        load("rows.tmx", tmxMap(1, 10, 32, tileset() + tmxLayer("L", 1, 10, std::vector<uint32_t>(10, 1))));
     ASSERT_NE(map, nullptr);
     CCTMXLayer* layer = map->layerNamed("L");
     EXPECT_EQ(layer->positionAt(CCPoint(0, 0)).y, 288);
@@ -223,8 +222,8 @@ TEST_F(CCTMXTiledMapTest, PropertiesAndObjectGroupsByName) {
 }
 
 TEST_F(CCTMXTiledMapTest, EmptyLayerIsBuiltAndStoresAnyGID) {
-    CCTMXTiledMap* map = load("empty.tmx", tmxMap(4, 3, 32,
-                                                  tileset() + tmxLayer("ids", 4, 3, std::vector<uint32_t>(12, 0))));
+    CCTMXTiledMap* map =
+        load("empty.tmx", tmxMap(4, 3, 32, tileset() + tmxLayer("ids", 4, 3, std::vector<uint32_t>(12, 0))));
     ASSERT_NE(map, nullptr);
     CCTMXLayer* ids = map->layerNamed("ids");
     ASSERT_NE(ids, nullptr);
@@ -242,8 +241,9 @@ TEST_F(CCTMXTiledMapTest, EmptyLayerIsBuiltAndStoresAnyGID) {
 
 TEST_F(CCTMXTiledMapTest, UnusableFilesGiveNull) {
     std::string csv = "<layer name=\"csv\" width=\"1\" height=\"1\"><data encoding=\"csv\">1</data></layer>\n";
-    std::string noImage = " <tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\">"
-                          "<image source=\"gone.png\"/></tileset>\n";
+    std::string noImage =
+        " <tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+        "<image source=\"gone.png\"/></tileset>\n";
     EXPECT_EQ(load("csv.tmx", tmxMap(1, 1, 32, tileset() + csv)), nullptr);
     EXPECT_EQ(load("noimage.tmx", tmxMap(1, 1, 32, noImage + tmxLayer("L", 1, 1, {1}))), nullptr);
     EXPECT_EQ(CCTMXTiledMap::create((folder.path() + "/none.tmx").c_str()), nullptr);
@@ -274,14 +274,15 @@ TEST_F(CCTMXTiledMapTest, FlipFlagsMirrorAndTurnTiles) {
     };
     const uint32_t H = kCCTMXTileHorizontalFlag, V = kCCTMXTileVerticalFlag, D = kCCTMXTileDiagonalFlag;
     const Case cases[] = {
-        {0, R, G, B, W},          {H, G, R, W, B},          {V, B, W, R, G},          {H | V, W, B, G, R},
-        {D, R, B, G, W},          {D | H, B, R, W, G},      {D | V, G, W, R, B},      {D | H | V, W, G, B, R},
+        {0, R, G, B, W}, {H, G, R, W, B},     {V, B, W, R, G},     {H | V, W, B, G, R},
+        {D, R, B, G, W}, {D | H, B, R, W, G}, {D | V, G, W, R, B}, {D | H | V, W, G, B, R},
     };
     const int count = static_cast<int>(sizeof(cases) / sizeof(cases[0]));
     std::vector<uint32_t> tiles;
     for (const Case& c : cases) tiles.push_back(1u | c.flags);
-    std::string set = " <tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\"><image source=\"quarters.png\"/>"
-                      "</tileset>\n";
+    std::string set =
+        " <tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"32\"><image source=\"quarters.png\"/>"
+        "</tileset>\n";
     CCTMXTiledMap* map = load("flips.tmx", tmxMap(count, 1, 32, set + tmxLayer("L", count, 1, tiles)));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->layerNamed("L")->tileGIDAt(CCPoint(4, 0)), 1u);
@@ -329,9 +330,9 @@ TEST_F(CCTMXTiledMapTest, VertexZFromTheLayerProperty) {
         SCOPED_TRACE(c.property);
         std::string layer = tmxLayer("L", 1, 3, {1, 1, 1});
         if (*c.property != '\0') {
-            layer.replace(layer.find("<data"), 0,
-                          std::string("<properties><property name=\"cc_vertexz\" value=\"") + c.property +
-                              "\"/></properties>");
+            layer.replace(
+                layer.find("<data"), 0,
+                std::string("<properties><property name=\"cc_vertexz\" value=\"") + c.property + "\"/></properties>");
         }
         CCTMXTiledMap* map = load("z" + std::to_string(n++) + ".tmx", tmxMap(1, 3, 32, tileset() + layer));
         ASSERT_NE(map, nullptr);

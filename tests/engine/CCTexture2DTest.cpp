@@ -18,8 +18,8 @@ using engine::CCTexture2DPixelFormat;
 // A decoded image of raw RGBA pixels (rows top to bottom).
 std::unique_ptr<CCImage> rawImage(int width, int height, const Bytes& rgba) {
     auto image = std::make_unique<CCImage>();
-    EXPECT_TRUE(image->initWithImageData(rgba.data(), static_cast<int>(rgba.size()), CCImage::kFmtRawData,
-                                         width, height, 8));
+    EXPECT_TRUE(
+        image->initWithImageData(rgba.data(), static_cast<int>(rgba.size()), CCImage::kFmtRawData, width, height, 8));
     return image;
 }
 
@@ -67,8 +67,8 @@ TEST_F(CCTexture2DTest, AnImageTextureUploadsAndDrawsItsPixels) {
 
 struct Conversion {
     CCTexture2DPixelFormat format;
-    Rgba8 expectedOpaqueish;   // for the source pixel (200, 100, 50, 130)
-    Rgba8 expectedHalfAlpha;   // for the source pixel (8, 8, 8, 128)
+    Rgba8 expectedOpaqueish;  // for the source pixel (200, 100, 50, 130)
+    Rgba8 expectedHalfAlpha;  // for the source pixel (8, 8, 8, 128)
 };
 
 TEST_F(CCTexture2DTest, TheDefaultAlphaFormatConvertsImagesOnUpload) {
@@ -135,16 +135,15 @@ TEST_F(CCTexture2DTest, RowAlignmentFollowsTheBytesPerRow) {
     const Alignment cases[] = {
         {engine::kCCTexture2DPixelFormat_RGB888, 3, 1},    // 9 bytes
         {engine::kCCTexture2DPixelFormat_RGBA8888, 2, 8},  // 8 bytes
-        {engine::kCCTexture2DPixelFormat_RGBA8888, 1, 4},
-        {engine::kCCTexture2DPixelFormat_RGB565, 1, 2},
-        {engine::kCCTexture2DPixelFormat_RGB888, 4, 4},    // 12 bytes
+        {engine::kCCTexture2DPixelFormat_RGBA8888, 1, 4}, {engine::kCCTexture2DPixelFormat_RGB565, 1, 2},
+        {engine::kCCTexture2DPixelFormat_RGB888, 4, 4},  // 12 bytes
         {engine::kCCTexture2DPixelFormat_A8, 6, 2},
     };
     const Bytes data(64, 0);
     for (const Alignment& c : cases) {
         auto* texture = new CCTexture2D();
-        EXPECT_TRUE(texture->initWithData(data.data(), c.format, c.width, 1,
-                                          engine::CCSize(static_cast<float>(c.width), 1)));
+        EXPECT_TRUE(
+            texture->initWithData(data.data(), c.format, c.width, 1, engine::CCSize(static_cast<float>(c.width), 1)));
         EXPECT_EQ(unpackAlignment(), c.expected) << c.format << " x " << c.width;
         texture->release();
     }
@@ -153,8 +152,8 @@ TEST_F(CCTexture2DTest, RowAlignmentFollowsTheBytesPerRow) {
 TEST_F(CCTexture2DTest, ContentSmallerThanTheTextureSetsTheEdgeCoordinates) {
     const Bytes data(8 * 4 * 4, 0);
     auto* texture = new CCTexture2D();
-    ASSERT_TRUE(texture->initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 8, 4,
-                                      engine::CCSize(6, 3)));
+    ASSERT_TRUE(
+        texture->initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 8, 4, engine::CCSize(6, 3)));
     EXPECT_FLOAT_EQ(texture->getMaxS(), 0.75f);
     EXPECT_FLOAT_EQ(texture->getMaxT(), 0.75f);
     EXPECT_EQ(texture->getContentSizeInPixels().width, 6.0f);
@@ -168,8 +167,8 @@ TEST_F(CCTexture2DTest, ContentSmallerThanTheTextureSetsTheEdgeCoordinates) {
 TEST_F(CCTexture2DTest, SamplingParametersReachTheGL) {
     const Bytes data(16, 0);
     auto* texture = new CCTexture2D();
-    ASSERT_TRUE(texture->initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 2, 2,
-                                      engine::CCSize(2, 2)));
+    ASSERT_TRUE(
+        texture->initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 2, 2, engine::CCSize(2, 2)));
     auto parameter = [](GLenum name) {
         GLint value = 0;
         glGetTexParameteriv(GL_TEXTURE_2D, name, &value);

@@ -22,7 +22,9 @@ ccV3F_C4B_T2F_Quad quad(float x0, float y0, float x1, float y1, engine::ccColor4
     return q;
 }
 
-ccV3F_C4B_T2F_Quad tagged(float tag) { return quad(tag, 0, tag + 1, 1, engine::ccc4(0, 0, 0, 0)); }
+ccV3F_C4B_T2F_Quad tagged(float tag) {
+    return quad(tag, 0, tag + 1, 1, engine::ccc4(0, 0, 0, 0));
+}
 
 std::vector<float> tags(CCTextureAtlas* atlas) {
     std::vector<float> out;
@@ -168,8 +170,7 @@ TEST_P(CCTextureAtlasDrawTest, AResizedAtlasDrawsItsNewQuads) {
     atlas->updateQuad(&right, 1);
 
     RenderTarget target(4, 2);
-    engine::CCGLProgram* program =
-        engine::CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionColor");
+    engine::CCGLProgram* program = engine::CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionColor");
     program->use();
     program->setUniformsForBuiltins();
     engine::ccGLBlendFunc(GL_ONE, GL_ZERO);

@@ -123,8 +123,8 @@ TEST_F(CCTextureCacheTest, PvrFilesGoThroughThePvrLoaderAndAreCached) {
 TEST_F(CCTextureCacheTest, DecodedImagesAreCachedUnderTheirKeyOrHandedToTheCaller) {
     const Bytes rgba(4 * 4, 255);
     engine::CCImage image;
-    ASSERT_TRUE(image.initWithImageData(rgba.data(), static_cast<int>(rgba.size()),
-                                        engine::CCImage::kFmtRawData, 2, 2, 8));
+    ASSERT_TRUE(
+        image.initWithImageData(rgba.data(), static_cast<int>(rgba.size()), engine::CCImage::kFmtRawData, 2, 2, 8));
     CCTexture2D* keyed = cache->addUIImage(&image, "cc_2x2_white_image");
     ASSERT_NE(keyed, nullptr);
     EXPECT_EQ(cache->textureForKey("cc_2x2_white_image"), keyed);

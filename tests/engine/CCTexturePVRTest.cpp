@@ -18,7 +18,9 @@ using engine::CCTexture2D;
 // 2 x 2 RGBA pixels, first row red, green; second row blue, white.
 const PVRBytes kQuadPixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
 
-PVRBytes repeated(size_t bytes, unsigned char value = 0x7F) { return PVRBytes(bytes, value); }
+PVRBytes repeated(size_t bytes, unsigned char value = 0x7F) {
+    return PVRBytes(bytes, value);
+}
 
 uint64_t pvr3LA88() {
     const unsigned bits[4] = {8, 8, 0, 0};
@@ -102,9 +104,8 @@ TEST_F(CCTexturePVRTest, SeveralLevelsMakeAMipmappedTextureAndTheLastIsCutToTheD
     // 4 x 4, 2 x 2 and 1 x 1 levels: the smallest claims 2 x 2 blocks but
     // only its 4 real bytes remain.
     const PVRBytes levels = repeated(64 + 16 + 4);
-    for (const auto& [name, bytes] :
-         {std::make_pair("mips2.pvr", pvrV2(4, 4, kPVR2_RGBA8888, levels)),
-          std::make_pair("mips3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 3, levels))}) {
+    for (const auto& [name, bytes] : {std::make_pair("mips2.pvr", pvrV2(4, 4, kPVR2_RGBA8888, levels)),
+                                      std::make_pair("mips3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 3, levels))}) {
         SCOPED_TRACE(name);
         CCTexture2D* texture = load(name, bytes);
         ASSERT_NE(texture, nullptr);

@@ -113,8 +113,8 @@ TEST_F(CCTouchDispatcherTest, StandardHandlersGetEveryPhaseOfUnswallowedTouches)
     begin(0);
     move(0);
     end(0);
-    EXPECT_EQ(take(), (EventLog{"keeps began 0", "standard set-began 1", "keeps moved 0",
-                                "standard set-moved 1", "keeps ended 0", "standard set-ended 1"}));
+    EXPECT_EQ(take(), (EventLog{"keeps began 0", "standard set-began 1", "keeps moved 0", "standard set-moved 1",
+                                "keeps ended 0", "standard set-ended 1"}));
 }
 
 TEST_F(CCTouchDispatcherTest, ATouchBegunWhileDispatchIsOffNeverReachesTargetedHandlers) {
@@ -143,7 +143,7 @@ TEST_F(CCTouchDispatcherTest, ChangesDuringADispatchApplyAfterIt) {
     dispatcher->addTargetedDelegate(self, 0, false);
     dispatcher->addTargetedDelegate(later, 1, false);
     self->onBegan = [&] {
-        dispatcher->removeDelegate(self);                    // itself: after the dispatch
+        dispatcher->removeDelegate(self);                       // itself: after the dispatch
         dispatcher->addTargetedDelegate(transient, -5, false);  // added and ...
         dispatcher->removeDelegate(transient);                  // ... removed: never registered
         self->onBegan = nullptr;

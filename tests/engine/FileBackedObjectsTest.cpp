@@ -34,8 +34,8 @@ protected:
 
 TEST_F(FileBackedObjectsTest, DictionaryFromPropertyList) {
     std::string path = write("d.plist",
-        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
-        "<key>name</key><string>Kelvari</string></dict></plist>");
+                             "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                             "<key>name</key><string>Kelvari</string></dict></plist>");
     CCDictionary* dict = CCDictionary::createWithContentsOfFile(path.c_str());
     ASSERT_NE(dict, nullptr);
     EXPECT_STREQ(dict->valueForKey("name")->getCString(), "Kelvari");

@@ -203,23 +203,22 @@ public:
             cell = CCTableViewCell::create();
         }
         cell->removeAllChildren();
-        CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-            "textarea_bg2.png", CCRect(12, 12, 40, 40));
+        CCScale9Sprite* background =
+            CCScale9Sprite::createWithSpriteFrameNameAndInsets("textarea_bg2.png", CCRect(12, 12, 40, 40));
         if (background != nullptr) {
             background->setAnchorPoint(CCPoint(0, 0));
             background->setPosition(CCPoint(0, 2));
             background->setContentSize(CCSize(220, 30));
             cell->addChild(background, 0, 0);
         }
-        addLabel(cell, goods[idx].first, "fonts/kvx_body_small_white.fnt", CCPoint(0, 0.5f), CCPoint(10, 17),
-                 kNameTag);
+        addLabel(cell, goods[idx].first, "fonts/kvx_body_small_white.fnt", CCPoint(0, 0.5f), CCPoint(10, 17), kNameTag);
         addLabel(cell, goods[idx].second, "fonts/font_kvx_numbers_bold.fnt", CCPoint(1, 0.5f), CCPoint(210, 17),
                  kPriceTag);
         return cell;
     }
 
     std::vector<std::pair<const char*, const char*>> goods = {
-        {"Water", "12"},   {"Ore", "48"},       {"Grain", "20"},   {"Alloys", "95"},
+        {"Water", "12"},     {"Ore", "48"},       {"Grain", "20"},    {"Alloys", "95"},
         {"Medicine", "140"}, {"Luxuries", "310"}, {"Weapons", "220"}, {"Fuel cells", "35"}};
 
 private:
@@ -240,8 +239,8 @@ private:
 struct FontSample {
     const char* font;
     const char* text;
-    float x, y;      // position of the anchor
-    float anchorX;   // 0 left-aligned, 1 right-aligned
+    float x, y;     // position of the anchor
+    float anchorX;  // 0 left-aligned, 1 right-aligned
 };
 
 const std::vector<FontSample>& fontSamples() {
@@ -269,7 +268,7 @@ const std::vector<FontSample>& fontSamples() {
 // Where the pieces of the screen go (GL points, origin bottom left).
 constexpr float kPanelX = 8, kPanelY = 80, kPanelW = 222, kPanelH = 196;
 constexpr float kTableX = 246, kTableY = 80, kTableW = 226, kTableH = 160;
-constexpr int kStarsX = 305, kStarsY = 296;  // in the header, between the title and the credits
+constexpr int kStarsX = 305, kStarsY = 296;             // in the header, between the title and the credits
 const CCRect kPanelInsets(16, 16, 200 - 32, 120 - 32);  // of the 200 x 120 "ui_table1.png"
 
 struct ButtonCase {
@@ -461,9 +460,8 @@ TEST_F(GeneratedAssetsSceneTest, ScreenOfGeneratedAssetsDrawsEveryElementWhereIt
         SheetImage initialSheet("sheets/initial.png");
         ASSERT_TRUE(initialSheet.loaded());
         const Frame alone = drawOnly({panel});
-        const CCRect source = engine::CCSpriteFrameCache::sharedSpriteFrameCache()
-                                  ->spriteFrameByName("ui_table1.png")
-                                  ->getRectInPixels();
+        const CCRect source =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_table1.png")->getRectInPixels();
         const int sx = static_cast<int>(source.origin.x), sy = static_cast<int>(source.origin.y);
         const int sw = static_cast<int>(source.size.width), sh = static_cast<int>(source.size.height);
         const int left = static_cast<int>(kPanelInsets.origin.x);
@@ -473,13 +471,17 @@ TEST_F(GeneratedAssetsSceneTest, ScreenOfGeneratedAssetsDrawsEveryElementWhereIt
         const int px = static_cast<int>(kPanelX), py = static_cast<int>(kPanelY);
         const int pw = static_cast<int>(kPanelW), ph = static_cast<int>(kPanelH);
         EXPECT_EQ(expectDrawnAtSize(initialSheet, sx, sy, left, top, px, py + ph - top, alone, backdropOnly,
-                                    "top-left corner"), 0);
+                                    "top-left corner"),
+                  0);
         EXPECT_EQ(expectDrawnAtSize(initialSheet, sx + sw - right, sy, right, top, px + pw - right, py + ph - top,
-                                    alone, backdropOnly, "top-right corner"), 0);
+                                    alone, backdropOnly, "top-right corner"),
+                  0);
         EXPECT_EQ(expectDrawnAtSize(initialSheet, sx, sy + sh - bottom, left, bottom, px, py, alone, backdropOnly,
-                                    "bottom-left corner"), 0);
-        EXPECT_EQ(expectDrawnAtSize(initialSheet, sx + sw - right, sy + sh - bottom, right, bottom, px + pw - right,
-                                    py, alone, backdropOnly, "bottom-right corner"), 0);
+                                    "bottom-left corner"),
+                  0);
+        EXPECT_EQ(expectDrawnAtSize(initialSheet, sx + sw - right, sy + sh - bottom, right, bottom, px + pw - right, py,
+                                    alone, backdropOnly, "bottom-right corner"),
+                  0);
         const Rgba8 fill = initialSheet.at(sx + sw / 2, sy + sh / 2);
         EXPECT_TRUE(near(alone.at(px + pw / 2, py + ph / 2), Rgba8{fill.r, fill.g, fill.b, 255}, 12))
             << alone.at(px + pw / 2, py + ph / 2) << " against the sheet's " << fill;
@@ -516,7 +518,6 @@ TEST_F(GeneratedAssetsSceneTest, ScreenOfGeneratedAssetsDrawsEveryElementWhereIt
         EXPECT_NE(table->cellAtIndex(4), nullptr) << "the row cut by the view's edge";
         EXPECT_EQ(table->cellAtIndex(5), nullptr) << "the first row wholly below the view";
     }
-
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ inline uint64_t pvr3RGBA8888() {
 }
 
 // A version-2 file: 52-byte header (dataLength may lie), then data.
-inline PVRBytes pvrV2(uint32_t width, uint32_t height, uint32_t code, const PVRBytes& data,
-                      int64_t dataLength = -1) {
+inline PVRBytes pvrV2(uint32_t width, uint32_t height, uint32_t code, const PVRBytes& data, int64_t dataLength = -1) {
     PVRBytes file(52, 0);
     putLE32(file, 0, 52);
     putLE32(file, 4, height);
@@ -53,8 +52,8 @@ inline PVRBytes pvrV2(uint32_t width, uint32_t height, uint32_t code, const PVRB
 }
 
 // A version-3 file: 52-byte header, metadata, then data.
-inline PVRBytes pvrV3(uint32_t width, uint32_t height, uint64_t pixelFormat, uint32_t mipmaps,
-                      const PVRBytes& data, uint32_t metadataLength = 0, int64_t metadataField = -1) {
+inline PVRBytes pvrV3(uint32_t width, uint32_t height, uint64_t pixelFormat, uint32_t mipmaps, const PVRBytes& data,
+                      uint32_t metadataLength = 0, int64_t metadataField = -1) {
     PVRBytes file(52, 0);
     putLE32(file, 0, 0x03525650);
     putLE32(file, 8, static_cast<uint32_t>(pixelFormat));

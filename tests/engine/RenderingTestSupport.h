@@ -56,8 +56,8 @@ public:
         engine::kmGLMatrixMode(engine::KM_GL_PROJECTION);
         engine::kmGLLoadIdentity();
         engine::kmMat4 ortho;
-        engine::kmMat4OrthographicProjection(&ortho, 0, static_cast<float>(width), 0,
-                                             static_cast<float>(height), -1, 1);
+        engine::kmMat4OrthographicProjection(&ortho, 0, static_cast<float>(width), 0, static_cast<float>(height), -1,
+                                             1);
         engine::kmGLMultMatrix(&ortho);
         engine::kmGLMatrixMode(engine::KM_GL_MODELVIEW);
         engine::kmGLLoadIdentity();
@@ -116,8 +116,7 @@ inline void drawTexture(engine::CCTexture2D* texture, float x0, float y0, float 
     program->setUniformsForBuiltins();
     engine::ccGLBlendFunc(GL_ONE, GL_ZERO);
     engine::ccGLBindTexture2D(texture->getName());
-    engine::ccGLEnableVertexAttribs(engine::kCCVertexAttribFlag_Position |
-                                    engine::kCCVertexAttribFlag_TexCoords);
+    engine::ccGLEnableVertexAttribs(engine::kCCVertexAttribFlag_Position | engine::kCCVertexAttribFlag_TexCoords);
     const GLfloat vertices[] = {x0, y0, x1, y0, x0, y1, x1, y1};
     const GLfloat s = texture->getMaxS();
     const GLfloat t = texture->getMaxT();

@@ -39,7 +39,9 @@ inline const Rgba8 kBlue{0, 0, 255, 255};
 inline const Rgba8 kWhite{255, 255, 255, 255};
 inline const Rgba8 kClear{0, 0, 0, 0};
 
-inline Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+inline Bytes textBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 // One <key>/<string> pair of a property list.
 inline std::string plistString(const std::string& key, const std::string& value) {

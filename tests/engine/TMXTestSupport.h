@@ -67,17 +67,19 @@ inline std::string tmxLayer(const std::string& name, int width, int height, cons
     std::string data = "<data encoding=\"base64\"" +
                        (compression.empty() ? std::string() : " compression=\"" + compression + "\"") + ">\n   " +
                        base64Encode(bytes) + "\n  </data>";
-    return "<layer name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" +
-           std::to_string(height) + "\"" + extraAttributes + ">\n  " + data + "\n </layer>\n";
+    return "<layer name=\"" + name + "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\"" + extraAttributes + ">\n  " + data + "\n </layer>\n";
 }
 
 // A whole orthogonal map of width x height tiles of tile x tile pixels.
 inline std::string tmxMap(int width, int height, int tile, const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.0\" orientation=\"orthogonal\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" tilewidth=\"" +
-           std::to_string(tile) + "\" tileheight=\"" + std::to_string(tile) + "\">\n" + body + "</map>\n";
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" tilewidth=\"" + std::to_string(tile) +
+           "\" tileheight=\"" + std::to_string(tile) + "\">\n" + body + "</map>\n";
 }
 
-inline std::vector<unsigned char> textBytes(const std::string& text) { return {text.begin(), text.end()}; }
+inline std::vector<unsigned char> textBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace enginetest

@@ -31,8 +31,7 @@ Bytes payload(size_t size) {
 
 // A CCZ file: signature, compression type, version, reserved word, the
 // length field and a zlib body.
-Bytes makeCCZ(const char* signature, uint16_t compression, uint16_t version, const Bytes& data,
-              uint32_t lengthField) {
+Bytes makeCCZ(const char* signature, uint16_t compression, uint16_t version, const Bytes& data, uint32_t lengthField) {
     uLongf packedSize = compressBound(data.size());
     Bytes packed(packedSize);
     EXPECT_EQ(compress(packed.data(), &packedSize, data.data(), data.size()), Z_OK);
@@ -143,9 +142,9 @@ TEST_F(CCZTest, AGigabyteClaimIsRefusedBeforeAllocating) {
     uLongf packedLength = packed.size();
     ASSERT_EQ(compress(packed.data(), &packedLength, data.data(), data.size()), Z_OK);
     unsigned char* inflated = nullptr;
-    EXPECT_EQ(ZipUtils::inflateMemoryWithHint(packed.data(), static_cast<unsigned int>(packedLength), &inflated,
-                                              1000000000u),
-              0);
+    EXPECT_EQ(
+        ZipUtils::inflateMemoryWithHint(packed.data(), static_cast<unsigned int>(packedLength), &inflated, 1000000000u),
+        0);
     EXPECT_EQ(inflated, nullptr);
 }
 

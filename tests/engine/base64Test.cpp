@@ -12,8 +12,8 @@ namespace {
 // Decodes text; returns false when the decoder reported an error.
 bool decode(const std::string& text, std::string* bytes) {
     unsigned char* out = reinterpret_cast<unsigned char*>(0x1);  // must be overwritten
-    int length = base64Decode(reinterpret_cast<const unsigned char*>(text.data()),
-                              static_cast<unsigned int>(text.size()), &out);
+    int length =
+        base64Decode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned int>(text.size()), &out);
     if (out == nullptr) {
         EXPECT_EQ(length, 0);
         return false;
@@ -35,9 +35,9 @@ TEST(base64, DecodesPaddedAndUnpaddedText) {
         {"TQ==", "M"},
         {"", ""},
         {"TWFuTWFu", "ManMan"},
-        {"TW\nFu\r\n TWE=", "ManMa"},     // line breaks and spaces are skipped
-        {"TWFu=TWFu", "Man"},             // decoding stops at the first pad
-        {"TWFuTQ", "Man"},                // leftover characters without a pad are dropped
+        {"TW\nFu\r\n TWE=", "ManMa"},  // line breaks and spaces are skipped
+        {"TWFu=TWFu", "Man"},          // decoding stops at the first pad
+        {"TWFuTQ", "Man"},             // leftover characters without a pad are dropped
         {"TWFuT", "Man"},
         {"/+/+", std::string("\xFF\xEF\xFE", 3)},
         {"AAAA", std::string(3, '\0')},

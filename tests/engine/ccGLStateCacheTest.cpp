@@ -75,8 +75,7 @@ TEST_F(GLStateCacheTest, InvalidationMakesEveryRequestReachTheGL) {
 }
 
 TEST_F(GLStateCacheTest, EnablingAttributesAlwaysUnbindsTheVertexArrayFirst) {
-    auto genVertexArrays =
-        reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(eglGetProcAddress("glGenVertexArraysOES"));
+    auto genVertexArrays = reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(eglGetProcAddress("glGenVertexArraysOES"));
     auto deleteVertexArrays =
         reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(eglGetProcAddress("glDeleteVertexArraysOES"));
     if (genVertexArrays == nullptr) {

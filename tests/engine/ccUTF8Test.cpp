@@ -52,10 +52,10 @@ TEST(ccUTF8, RejectsMalformedSequences) {
         "\xF5\x80\x80\x80",      // lead byte out of range
         "\xF8\x88\x80\x80\x80",  // five-byte form
         "\xFC\x84\x80\x80\x80\x80",
-        "\x80",                  // stray continuation byte
-        "ok\xE2",                // truncated at the end
-        "\xE2\x82",              // truncated at the end
-        "\xC3(",                 // continuation byte missing
+        "\x80",      // stray continuation byte
+        "ok\xE2",    // truncated at the end
+        "\xE2\x82",  // truncated at the end
+        "\xC3(",     // continuation byte missing
     };
     for (const char* text : bad) {
         bool ok = true;
@@ -117,10 +117,19 @@ TEST(ccUTF8, LegalityTable) {
         std::vector<UTF8> bytes;
         bool legal;
     } cases[] = {
-        {{0x41}, true}, {{0x80}, false}, {{0xC2, 0x80}, true}, {{0xC1, 0x80}, false},
-        {{0xE0, 0xA0, 0x80}, true}, {{0xE0, 0x9F, 0x80}, false}, {{0xED, 0x9F, 0xBF}, true},
-        {{0xED, 0xA0, 0x80}, false}, {{0xF0, 0x90, 0x80, 0x80}, true}, {{0xF0, 0x8F, 0x80, 0x80}, false},
-        {{0xF4, 0x8F, 0xBF, 0xBF}, true}, {{0xF4, 0x90, 0x80, 0x80}, false}, {{0xC3, 0xC3}, false},
+        {{0x41}, true},
+        {{0x80}, false},
+        {{0xC2, 0x80}, true},
+        {{0xC1, 0x80}, false},
+        {{0xE0, 0xA0, 0x80}, true},
+        {{0xE0, 0x9F, 0x80}, false},
+        {{0xED, 0x9F, 0xBF}, true},
+        {{0xED, 0xA0, 0x80}, false},
+        {{0xF0, 0x90, 0x80, 0x80}, true},
+        {{0xF0, 0x8F, 0x80, 0x80}, false},
+        {{0xF4, 0x8F, 0xBF, 0xBF}, true},
+        {{0xF4, 0x90, 0x80, 0x80}, false},
+        {{0xC3, 0xC3}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isLegalUTF8(c.bytes.data(), static_cast<int>(c.bytes.size())), c.legal)

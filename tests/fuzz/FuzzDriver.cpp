@@ -25,8 +25,7 @@ using Bytes = std::vector<uint8_t>;
 
 struct Random {
     uint64_t state = 0x9E3779B97F4A7C15ull;
-    uint64_t next()
-    {
+    uint64_t next() {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
@@ -36,17 +35,15 @@ struct Random {
 };
 
 const uint8_t kTrickyBytes[] = {0x00, 0xFF, 0x7F, 0x80, '<', '>', '"', '{', '}', '[', ']', ',', ':', '=', '\n', '/'};
-const char* const kTrickyNumbers[] = {"2147483647", "-2147483648", "2147483648", "99999999999999999999",
-                                      "-1", "0", "1e309", "65535", "4294967295"};
+const char* const kTrickyNumbers[] = {"2147483647", "-2147483648", "2147483648", "99999999999999999999", "-1", "0",
+                                      "1e309",      "65535",       "4294967295"};
 
-void addFile(const std::string& path, std::vector<Bytes>& seeds)
-{
+void addFile(const std::string& path, std::vector<Bytes>& seeds) {
     std::ifstream in(path, std::ios::binary);
     seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void addPath(const std::string& path, std::vector<Bytes>& seeds)
-{
+void addPath(const std::string& path, std::vector<Bytes>& seeds) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         std::fprintf(stderr, "fuzz: no such seed %s\n", path.c_str());
@@ -73,8 +70,7 @@ void addPath(const std::string& path, std::vector<Bytes>& seeds)
     }
 }
 
-void mutate(Bytes& input, const std::vector<Bytes>& seeds, Random& random)
-{
+void mutate(Bytes& input, const std::vector<Bytes>& seeds, Random& random) {
     const size_t at = random.below(input.size() + 1);
     switch (random.below(7)) {
     case 0:
@@ -117,8 +113,7 @@ void mutate(Bytes& input, const std::vector<Bytes>& seeds, Random& random)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     double seconds = 10;
     long runs = -1;
     std::vector<Bytes> seeds;

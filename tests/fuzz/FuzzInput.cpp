@@ -9,8 +9,7 @@
 
 namespace fuzzinput {
 
-std::string writeInput(const uint8_t* data, size_t size, const char* extension)
-{
+std::string writeInput(const uint8_t* data, size_t size, const char* extension) {
     const char* folder = std::getenv("TMPDIR");
     const std::string path = std::string(folder != nullptr && *folder ? folder : "/tmp") + "/kelvari-fuzz-" +
                              std::to_string(::getpid()) + extension;
@@ -22,8 +21,7 @@ std::string writeInput(const uint8_t* data, size_t size, const char* extension)
     return path;
 }
 
-void drainObjects()
-{
+void drainObjects() {
     engine::CCPoolManager::purgePoolManager();
 }
 

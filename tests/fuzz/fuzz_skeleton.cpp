@@ -14,8 +14,7 @@ const char* const kFuzzAtlas = "page 64 64 figure.png\nregion 0 0 32 32 0 0 0 32
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\f');
     const std::string atlasText = split == std::string::npos ? kFuzzAtlas : input.substr(0, split);

@@ -4,8 +4,7 @@
 
 #include "game/newgame/KVCaptainTemplate.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KVCaptainTemplate::checkText(std::string(reinterpret_cast<const char*>(data), size));
     return 0;
 }

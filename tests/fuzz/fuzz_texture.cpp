@@ -8,8 +8,7 @@
 #include "platform/base/CCImage.h"
 #include "tests/fuzz/FuzzInput.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::CCImage image;
     image.initWithImageData(data, static_cast<int>(size), engine::CCImage::kFmtUnKnown);
 

@@ -18,15 +18,13 @@ namespace {
 
 class KVGalaxyGeneratorTest : public GalaxyTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GalaxyTest::SetUp();
         useFixtureRegions();
         layFixtureTemplates(4);
     }
 
-    int generate(int version, int quadCount, int density, int number)
-    {
+    int generate(int version, int quadCount, int density, int number) {
         KVGalaxyGenerator generator(core, data);
         return version == 1 ? generator.generateGalaxyV1("Test Galaxy", quadCount, density, number)
                             : generator.generateGalaxyV2("Test Galaxy", quadCount, density, number);
@@ -35,15 +33,13 @@ protected:
     KVEMapModel* mapRow(int mapId) { return core.readMap(mapId); }
 };
 
-int queryInt(CppSQLite3DB& db, const std::string& sql)
-{
+int queryInt(CppSQLite3DB& db, const std::string& sql) {
     return db.queryInt(sql.c_str(), -99);
 }
 
 // Jump counts (quadrants on the route, both ends) from one quadrant over
 // open gates, by a plain breadth-first search.
-std::map<int, int> jumpCountsFrom(CppSQLite3DB& db, int start)
-{
+std::map<int, int> jumpCountsFrom(CppSQLite3DB& db, int start) {
     std::map<int, std::vector<int>> links;
     CppSQLite3Query gates = db.query("SELECT quadrant1_id, quadrant2_id FROM MapGate WHERE active = 1;");
     for (; !gates.atEnd(); gates.next()) {
@@ -64,8 +60,7 @@ std::map<int, int> jumpCountsFrom(CppSQLite3DB& db, int start)
     return counts;
 }
 
-TEST_F(KVGalaxyGeneratorTest, SameSeedGivesIdenticalTablesAndOtherSeedsDiffer)
-{
+TEST_F(KVGalaxyGeneratorTest, SameSeedGivesIdenticalTablesAndOtherSeedsDiffer) {
     for (int version : {1, 2}) {
         SCOPED_TRACE(version);
         layFixtureTemplates(3);
@@ -84,22 +79,21 @@ TEST_F(KVGalaxyGeneratorTest, SameSeedGivesIdenticalTablesAndOtherSeedsDiffer)
     }
 }
 
-TEST_F(KVGalaxyGeneratorTest, VersionsDifferForTheSameNumbers)
-{
+TEST_F(KVGalaxyGeneratorTest, VersionsDifferForTheSameNumbers) {
     layFixtureTemplates(2);
     EXPECT_NE(dumpMap(generate(1, 12, 5, 77)), dumpMap(generate(2, 12, 5, 77)));
 }
 
-TEST_F(KVGalaxyGeneratorTest, ActivatesTheRequestedQuadrantsWithStartCoreAndFar)
-{
+TEST_F(KVGalaxyGeneratorTest, ActivatesTheRequestedQuadrantsWithStartCoreAndFar) {
     layFixtureTemplates(6);
     for (int density : {2, 14}) {
         for (int number : {1, 99, 123456}) {
             SCOPED_TRACE(std::to_string(density) + "/" + std::to_string(number));
             auto db = openMap(generate(1, 12, density, number));
             EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE active = 1;"), 12);
-            EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE name = 'Farfallen Rim' AND "
-                                    "regionId = 44 AND factionId = 1 AND active = 1;"),
+            EXPECT_EQ(queryInt(*db,
+                               "SELECT count(*) FROM MapQuadrant WHERE name = 'Farfallen Rim' AND "
+                               "regionId = 44 AND factionId = 1 AND active = 1;"),
                       1);
             EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE name = 'Cirm Sector' AND regionId = 46;"),
                       1);
@@ -110,9 +104,10 @@ TEST_F(KVGalaxyGeneratorTest, ActivatesTheRequestedQuadrantsWithStartCoreAndFar)
             EXPECT_EQ(queryInt(*db, "SELECT count(DISTINCT regionId) FROM MapQuadrant WHERE active = 1;"), 12);
             EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE active = 1 AND regionId > 46;"), 0);
             // Resource rows exactly for the placed regions that carry one.
-            EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapResourceQuadrant r JOIN MapQuadrant q ON "
-                                    "q._id = r.quadrantId WHERE (q.regionId = 2 AND r.resourceId = 7) OR "
-                                    "(q.regionId = 5 AND r.resourceId = 12);"),
+            EXPECT_EQ(queryInt(*db,
+                               "SELECT count(*) FROM MapResourceQuadrant r JOIN MapQuadrant q ON "
+                               "q._id = r.quadrantId WHERE (q.regionId = 2 AND r.resourceId = 7) OR "
+                               "(q.regionId = 5 AND r.resourceId = 12);"),
                       queryInt(*db, "SELECT count(*) FROM MapResourceQuadrant;"));
             EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE active = 1 AND regionId IN (2, 5);"),
                       queryInt(*db, "SELECT count(*) FROM MapResourceQuadrant;"));
@@ -122,10 +117,9 @@ TEST_F(KVGalaxyGeneratorTest, ActivatesTheRequestedQuadrantsWithStartCoreAndFar)
     }
 }
 
-TEST_F(KVGalaxyGeneratorTest, RouteDistancesAreCompleteSymmetricAndShortest)
-{
+TEST_F(KVGalaxyGeneratorTest, RouteDistancesAreCompleteSymmetricAndShortest) {
     auto db = openMap(generate(2, 12, 4, 31337));
-    std::vector<std::pair<int, int>> quadrants;   // id, faction
+    std::vector<std::pair<int, int>> quadrants;  // id, faction
     CppSQLite3Query rows = db->query("SELECT _id, factionId FROM MapQuadrant WHERE active = 1;");
     for (; !rows.atEnd(); rows.next()) {
         quadrants.emplace_back(rows.getIntAt(0, 0), rows.getIntAt(1, 0));
@@ -149,8 +143,7 @@ TEST_F(KVGalaxyGeneratorTest, RouteDistancesAreCompleteSymmetricAndShortest)
     }
 }
 
-TEST_F(KVGalaxyGeneratorTest, WorldsAndZonesStayWithinTheirRanges)
-{
+TEST_F(KVGalaxyGeneratorTest, WorldsAndZonesStayWithinTheirRanges) {
     for (int version : {1, 2}) {
         SCOPED_TRACE(version);
         auto db = openMap(generate(version, 12, 6, 2024 + version));
@@ -158,64 +151,75 @@ TEST_F(KVGalaxyGeneratorTest, WorldsAndZonesStayWithinTheirRanges)
         EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapPlanet;"),
                   queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE active = 1 AND regionId <= 10;") * 3 +
                       queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE active = 1 AND regionId = 50;") * 2 + 26);
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapPlanet WHERE size NOT BETWEEN 1 AND 5 OR atmosphere NOT "
-                                "BETWEEN 1 AND 10 OR danger NOT BETWEEN 0 AND 10 OR type NOT BETWEEN 1 AND 12;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapPlanet WHERE size NOT BETWEEN 1 AND 5 OR atmosphere NOT "
+                           "BETWEEN 1 AND 10 OR danger NOT BETWEEN 0 AND 10 OR type NOT BETWEEN 1 AND 12;"),
                   0);
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapZone WHERE econRating NOT BETWEEN 0 AND 28 OR "
-                                "starportRating NOT BETWEEN 0 AND 10 OR militaryRating NOT BETWEEN 0 AND 10 OR "
-                                "govRating NOT BETWEEN 0 AND 10 OR spiceRating NOT BETWEEN 0 AND 10 OR "
-                                "lawType NOT BETWEEN 0 AND 10 OR populationRating NOT BETWEEN 0 AND 10 OR "
-                                "explorerRating NOT BETWEEN 0 AND 10 OR gatherRating NOT BETWEEN 0 AND 10 OR "
-                                "cacheRating NOT BETWEEN 0 AND 10 OR richnessRating NOT BETWEEN 0 AND 10 OR "
-                                "dangerRating NOT BETWEEN 0 AND 10 OR techType != 0 OR zoneType NOT BETWEEN 1 AND 10;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapZone WHERE econRating NOT BETWEEN 0 AND 28 OR "
+                           "starportRating NOT BETWEEN 0 AND 10 OR militaryRating NOT BETWEEN 0 AND 10 OR "
+                           "govRating NOT BETWEEN 0 AND 10 OR spiceRating NOT BETWEEN 0 AND 10 OR "
+                           "lawType NOT BETWEEN 0 AND 10 OR populationRating NOT BETWEEN 0 AND 10 OR "
+                           "explorerRating NOT BETWEEN 0 AND 10 OR gatherRating NOT BETWEEN 0 AND 10 OR "
+                           "cacheRating NOT BETWEEN 0 AND 10 OR richnessRating NOT BETWEEN 0 AND 10 OR "
+                           "dangerRating NOT BETWEEN 0 AND 10 OR techType != 0 OR zoneType NOT BETWEEN 1 AND 10;"),
                   0);
         // Every world has one or two zones; story worlds may have more.
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapPlanet p WHERE (SELECT count(*) FROM MapZone z WHERE "
-                                "z.planetId = p._id) NOT BETWEEN 1 AND 2;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapPlanet p WHERE (SELECT count(*) FROM MapZone z WHERE "
+                           "z.planetId = p._id) NOT BETWEEN 1 AND 2;"),
                   0);
         // Generated wilderness: no economy, no ruler, at least 1 in each
         // exploration rating.
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapZone WHERE zoneType = 9 AND (econRating != 0 OR "
-                                "factionId != 0 OR populationRating != 0);"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapZone WHERE zoneType = 9 AND (econRating != 0 OR "
+                           "factionId != 0 OR populationRating != 0);"),
                   0);
         EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapZone WHERE zoneType != 9 AND econRating = 0;"), 0);
         // Luxury population needs a ruler and 5 people.
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapZone WHERE zoneType = 7 AND zoneStoryId = 0 AND "
-                                "(populationRating < 5 OR factionId = 0);"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapZone WHERE zoneType = 7 AND zoneStoryId = 0 AND "
+                           "(populationRating < 5 OR factionId = 0);"),
                   0);
         // Hot worlds start with an orbital station.
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapPlanet p JOIN MapZone z ON z._id = (SELECT min(_id) FROM "
-                                "MapZone WHERE planetId = p._id) WHERE p.type > 10 AND p.regionId NOT IN (44, 45, 46) "
-                                "AND z.zoneType NOT IN (9, 10) AND NOT EXISTS (SELECT 1 FROM MapZone s WHERE s.planetId = p._id "
-                                "AND s.zoneStoryId != 0);"),
-                  0);
+        EXPECT_EQ(
+            queryInt(*db,
+                     "SELECT count(*) FROM MapPlanet p JOIN MapZone z ON z._id = (SELECT min(_id) FROM "
+                     "MapZone WHERE planetId = p._id) WHERE p.type > 10 AND p.regionId NOT IN (44, 45, 46) "
+                     "AND z.zoneType NOT IN (9, 10) AND NOT EXISTS (SELECT 1 FROM MapZone s WHERE s.planetId = p._id "
+                     "AND s.zoneStoryId != 0);"),
+            0);
         // Story zones keep their table values up to bonus and clamp.
-        EXPECT_EQ(rowsAsText(*db, "SELECT name, econRating, govRating, factionId FROM MapZone WHERE zoneStoryId = 13001;"),
-                  std::vector<std::string>{"Syndicate Capital|28|10|1"});
+        EXPECT_EQ(
+            rowsAsText(*db, "SELECT name, econRating, govRating, factionId FROM MapZone WHERE zoneStoryId = 13001;"),
+            std::vector<std::string>{"Syndicate Capital|28|10|1"});
         EXPECT_EQ(rowsAsText(*db, "SELECT name, dangerRating, zoneType FROM MapZone WHERE zoneStoryId = 13010;"),
                   std::vector<std::string>{"Tennath Wastes|10|9"});
-        EXPECT_EQ(rowsAsText(*db, "SELECT name, type, factionId, danger FROM MapPlanet WHERE regionId = 46 AND worldId = 5;"),
-                  std::vector<std::string>{"Mouk Ilk-Prime|11|0|10"});
+        EXPECT_EQ(
+            rowsAsText(*db, "SELECT name, type, factionId, danger FROM MapPlanet WHERE regionId = 46 AND worldId = 5;"),
+            std::vector<std::string>{"Mouk Ilk-Prime|11|0|10"});
         // 21 settled and 10 wild story zones in that range; the ruins may
         // take one of the wild ones when no other faction has wilderness.
         EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapZone WHERE zoneStoryId BETWEEN 13000 AND 13100;"),
-                  31 - queryInt(*db, "SELECT count(*) FROM MapZone z JOIN MapPlanet p ON p._id = z.planetId "
-                                     "WHERE z.zoneStoryId = 6702 AND p.regionId IN (44, 45, 46);"));
+                  31 - queryInt(*db,
+                                "SELECT count(*) FROM MapZone z JOIN MapPlanet p ON p._id = z.planetId "
+                                "WHERE z.zoneStoryId = 6702 AND p.regionId IN (44, 45, 46);"));
         // Story ids 200 and 201 go to one region's first two wild zones.
         EXPECT_LE(queryInt(*db, "SELECT count(*) FROM MapZone WHERE zoneStoryId IN (200, 201);"), 2);
     }
 }
 
-TEST_F(KVGalaxyGeneratorTest, CapitalsAreTheBestSettledZoneOfEachFaction)
-{
+TEST_F(KVGalaxyGeneratorTest, CapitalsAreTheBestSettledZoneOfEachFaction) {
     auto db = openMap(generate(1, 12, 5, 8));
-    CppSQLite3Query capitals = db->query("SELECT _id, zoneStoryId, name, planetId, factionId, zoneType FROM MapZone "
-                                         "WHERE zoneStoryId BETWEEN 1 AND 9 ORDER BY zoneStoryId;");
+    CppSQLite3Query capitals = db->query(
+        "SELECT _id, zoneStoryId, name, planetId, factionId, zoneType FROM MapZone "
+        "WHERE zoneStoryId BETWEEN 1 AND 9 ORDER BY zoneStoryId;");
     int found = 0;
     for (; !capitals.atEnd(); capitals.next()) {
         ++found;
         const std::string name = capitals.getStringAt(2, "");
-        EXPECT_TRUE(name.size() > 6 && (name.substr(name.size() - 6) == " Prime" || name.substr(name.size() - 6) == " Prima"))
+        EXPECT_TRUE(name.size() > 6 &&
+                    (name.substr(name.size() - 6) == " Prime" || name.substr(name.size() - 6) == " Prima"))
             << name;
         EXPECT_EQ(capitals.getIntAt(1, 0), capitals.getIntAt(4, 0));
         EXPECT_NE(capitals.getIntAt(5, 0), 9);
@@ -223,7 +227,8 @@ TEST_F(KVGalaxyGeneratorTest, CapitalsAreTheBestSettledZoneOfEachFaction)
         // Its world carries the name unless a later named story zone on the
         // same world renamed it.
         const std::string planet = std::to_string(capitals.getIntAt(3, 0));
-        if (queryInt(*db, "SELECT count(*) FROM MapZone WHERE planetId = " + planet + " AND zoneStoryId >= 6000;") == 0) {
+        if (queryInt(*db, "SELECT count(*) FROM MapZone WHERE planetId = " + planet + " AND zoneStoryId >= 6000;") ==
+            0) {
             EXPECT_EQ(rowsAsText(*db, "SELECT name FROM MapPlanet WHERE _id = " + planet + ";"),
                       std::vector<std::string>{name});
         }
@@ -231,8 +236,7 @@ TEST_F(KVGalaxyGeneratorTest, CapitalsAreTheBestSettledZoneOfEachFaction)
     EXPECT_GT(found, 0);
 }
 
-TEST_F(KVGalaxyGeneratorTest, SeedStringsSelectTheGeneratorOrReportTheirProblem)
-{
+TEST_F(KVGalaxyGeneratorTest, SeedStringsSelectTheGeneratorOrReportTheirProblem) {
     KVGalaxyGenerator generator(core, data);
     std::string problem;
     const int before = nextMapId();
@@ -253,8 +257,7 @@ TEST_F(KVGalaxyGeneratorTest, SeedStringsSelectTheGeneratorOrReportTheirProblem)
 // for: the walk must stop with a smaller galaxy instead of running forever.
 class PackagedTemplateTest : public GalaxyTest {};
 
-TEST_F(PackagedTemplateTest, SmallTemplatesGiveSmallerCompleteGalaxies)
-{
+TEST_F(PackagedTemplateTest, SmallTemplatesGiveSmallerCompleteGalaxies) {
     for (int version : {1, 2}) {
         SCOPED_TRACE(version);
         KVGalaxyGenerator generator(core, data);

@@ -22,8 +22,7 @@ namespace {
 
 class PackagedGalaxyTest : public GalaxyTest {
 protected:
-    int generate(const std::string& seed)
-    {
+    int generate(const std::string& seed) {
         KVGalaxyGenerator generator(core, data);
         std::string problem;
         const int mapId = generator.generateGalaxyFromSeed("Packaged", seed, problem);
@@ -32,16 +31,14 @@ protected:
     }
 };
 
-int queryInt(CppSQLite3DB& db, const std::string& sql)
-{
+int queryInt(CppSQLite3DB& db, const std::string& sql) {
     return db.queryInt(sql.c_str(), -99);
 }
 
 // The route search as the generator first ran it: the database gives the
 // neighbours of every step it expands. The in-memory search must answer
 // every pair alike, ties and depth limit included.
-int databaseRouteLength(int targetId, int startId, KWGMapDb& map)
-{
+int databaseRouteLength(int targetId, int startId, KWGMapDb& map) {
     struct Step {
         int id, g;
         double h;
@@ -86,8 +83,7 @@ int databaseRouteLength(int targetId, int startId, KWGMapDb& map)
 
 // FNV-1a over the rows' text, as 16 hex digits: a digest that holds a
 // galaxy's rows against those an earlier build of the generator wrote.
-std::string digestOf(const std::vector<std::string>& rows)
-{
+std::string digestOf(const std::vector<std::string>& rows) {
     uint64_t hash = 14695981039346656037ull;
     for (const std::string& row : rows) {
         for (const unsigned char c : row + "\n") {
@@ -113,8 +109,7 @@ const SeedCase kSeeds[] = {
     {"kv-v02-33-9-5", 33},
 };
 
-TEST_F(PackagedGalaxyTest, GalaxiesFromTheRealTemplatesHoldTheStoryAndEveryFactionHome)
-{
+TEST_F(PackagedGalaxyTest, GalaxiesFromTheRealTemplatesHoldTheStoryAndEveryFactionHome) {
     for (const SeedCase& c : kSeeds) {
         SCOPED_TRACE(c.seed);
         const int mapId = generate(c.seed);
@@ -138,16 +133,18 @@ TEST_F(PackagedGalaxyTest, GalaxiesFromTheRealTemplatesHoldTheStoryAndEveryFacti
                   9);
 
         // Every zone's ratings inside their clamps; worlds inside theirs.
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapZone WHERE econRating NOT BETWEEN 0 AND 28 OR "
-                                "starportRating NOT BETWEEN 0 AND 10 OR militaryRating NOT BETWEEN 0 AND 10 OR "
-                                "govRating NOT BETWEEN 0 AND 10 OR spiceRating NOT BETWEEN 0 AND 10 OR "
-                                "lawType NOT BETWEEN 0 AND 10 OR populationRating NOT BETWEEN 0 AND 10 OR "
-                                "explorerRating NOT BETWEEN 0 AND 10 OR gatherRating NOT BETWEEN 0 AND 10 OR "
-                                "cacheRating NOT BETWEEN 0 AND 10 OR richnessRating NOT BETWEEN 0 AND 10 OR "
-                                "dangerRating NOT BETWEEN 0 AND 10 OR zoneType NOT BETWEEN 1 AND 10;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapZone WHERE econRating NOT BETWEEN 0 AND 28 OR "
+                           "starportRating NOT BETWEEN 0 AND 10 OR militaryRating NOT BETWEEN 0 AND 10 OR "
+                           "govRating NOT BETWEEN 0 AND 10 OR spiceRating NOT BETWEEN 0 AND 10 OR "
+                           "lawType NOT BETWEEN 0 AND 10 OR populationRating NOT BETWEEN 0 AND 10 OR "
+                           "explorerRating NOT BETWEEN 0 AND 10 OR gatherRating NOT BETWEEN 0 AND 10 OR "
+                           "cacheRating NOT BETWEEN 0 AND 10 OR richnessRating NOT BETWEEN 0 AND 10 OR "
+                           "dangerRating NOT BETWEEN 0 AND 10 OR zoneType NOT BETWEEN 1 AND 10;"),
                   0);
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapPlanet WHERE size NOT BETWEEN 1 AND 5 OR atmosphere NOT "
-                                "BETWEEN 1 AND 10 OR danger NOT BETWEEN 0 AND 10 OR type NOT BETWEEN 1 AND 12;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapPlanet WHERE size NOT BETWEEN 1 AND 5 OR atmosphere NOT "
+                           "BETWEEN 1 AND 10 OR danger NOT BETWEEN 0 AND 10 OR type NOT BETWEEN 1 AND 12;"),
                   0);
         EXPECT_GT(queryInt(*db, "SELECT count(*) FROM MapZone;"), c.quadrants * 3);
 
@@ -155,17 +152,20 @@ TEST_F(PackagedGalaxyTest, GalaxiesFromTheRealTemplatesHoldTheStoryAndEveryFacti
         // neighbours through an open gate two quadrants apart.
         const int n = c.quadrants;
         EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapRouteDistance;"), n * (n - 1));
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapRouteDistance a LEFT JOIN MapRouteDistance b ON "
-                                "b.quadrant1_id = a.quadrant2_id AND b.quadrant2_id = a.quadrant1_id WHERE "
-                                "b.jumpCount IS NOT a.jumpCount OR b.faction1_id IS NOT a.faction2_id;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapRouteDistance a LEFT JOIN MapRouteDistance b ON "
+                           "b.quadrant1_id = a.quadrant2_id AND b.quadrant2_id = a.quadrant1_id WHERE "
+                           "b.jumpCount IS NOT a.jumpCount OR b.faction1_id IS NOT a.faction2_id;"),
                   0);
         EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapRouteDistance WHERE jumpCount < 2 OR jumpCount > 70;"), 0);
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapRouteDistance r JOIN MapQuadrant q ON q._id = "
-                                "r.quadrant1_id WHERE q.factionId != r.faction1_id OR q.active != 1;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapRouteDistance r JOIN MapQuadrant q ON q._id = "
+                           "r.quadrant1_id WHERE q.factionId != r.faction1_id OR q.active != 1;"),
                   0);
-        EXPECT_EQ(queryInt(*db, "SELECT count(*) FROM MapGate g JOIN MapRouteDistance r ON r.quadrant1_id = "
-                                "g.quadrant1_id AND r.quadrant2_id = g.quadrant2_id WHERE g.active = 1 AND "
-                                "r.jumpCount != 2;"),
+        EXPECT_EQ(queryInt(*db,
+                           "SELECT count(*) FROM MapGate g JOIN MapRouteDistance r ON r.quadrant1_id = "
+                           "g.quadrant1_id AND r.quadrant2_id = g.quadrant2_id WHERE g.active = 1 AND "
+                           "r.jumpCount != 2;"),
                   0);
         db.reset();
 
@@ -179,8 +179,7 @@ TEST_F(PackagedGalaxyTest, GalaxiesFromTheRealTemplatesHoldTheStoryAndEveryFacti
     }
 }
 
-TEST_F(PackagedGalaxyTest, SameSeedGivesIdenticalMapTables)
-{
+TEST_F(PackagedGalaxyTest, SameSeedGivesIdenticalMapTables) {
     for (const char* seed : {"kv-v01-40-2-424242", "kv-v02-70-4-190827"}) {
         SCOPED_TRACE(seed);
         const std::vector<std::string> first = dumpMap(generate(seed));
@@ -191,8 +190,7 @@ TEST_F(PackagedGalaxyTest, SameSeedGivesIdenticalMapTables)
 
 // The ready-made galaxies are what their seeds make: a player who pastes the
 // seed the map list shows gets the same galaxy.
-TEST_F(PackagedGalaxyTest, ReadyMadeGalaxiesAreTheGalaxiesOfTheirSeeds)
-{
+TEST_F(PackagedGalaxyTest, ReadyMadeGalaxiesAreTheGalaxiesOfTheirSeeds) {
     const struct {
         int mapId;
         int version;
@@ -209,8 +207,7 @@ TEST_F(PackagedGalaxyTest, ReadyMadeGalaxiesAreTheGalaxiesOfTheirSeeds)
     }
 }
 
-TEST_F(PackagedGalaxyTest, RouteRowsMatchTheDatabaseDrivenSearch)
-{
+TEST_F(PackagedGalaxyTest, RouteRowsMatchTheDatabaseDrivenSearch) {
     const int mapId = generate("kv-v01-24-14-424242");
     auto db = openMap(mapId);
     const int n = queryInt(*db, "SELECT count(*) FROM MapQuadrant WHERE active = 1;");
@@ -218,8 +215,8 @@ TEST_F(PackagedGalaxyTest, RouteRowsMatchTheDatabaseDrivenSearch)
     map.open(mapId, 1);
     int pairs = 0;
     int longest = 0;
-    CppSQLite3Query rows =
-        db->query("SELECT quadrant1_id, quadrant2_id, jumpCount FROM MapRouteDistance WHERE quadrant1_id < quadrant2_id;");
+    CppSQLite3Query rows = db->query(
+        "SELECT quadrant1_id, quadrant2_id, jumpCount FROM MapRouteDistance WHERE quadrant1_id < quadrant2_id;");
     for (; !rows.atEnd(); rows.next()) {
         const int lo = rows.getIntAt(0, 0);
         const int hi = rows.getIntAt(1, 0);
@@ -237,12 +234,11 @@ TEST_F(PackagedGalaxyTest, RouteRowsMatchTheDatabaseDrivenSearch)
 // quadrant it reached; it now walks the gate graph read once per run. These
 // digests are of the rows the database-driven search wrote: every pair must
 // keep its jump count and every table its rows, byte for byte.
-TEST_F(PackagedGalaxyTest, RoutesAndTablesMatchTheRowsOfTheDatabaseDrivenSearch)
-{
+TEST_F(PackagedGalaxyTest, RoutesAndTablesMatchTheRowsOfTheDatabaseDrivenSearch) {
     const struct {
         const char* seed;
-        const char* routes;   // digest of MapRouteDistance in row order
-        const char* tables;   // digest of every generated table
+        const char* routes;  // digest of MapRouteDistance in row order
+        const char* tables;  // digest of every generated table
     } cases[] = {
         {"kv-v02-70-2-190827", "d19799b98df497bd", "229f0c27d3905e49"},
         {"kv-v02-70-14-190827", "075b73cd0660320b", "8d9658cd69b5d05e"},

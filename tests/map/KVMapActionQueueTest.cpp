@@ -35,8 +35,7 @@ class MapActionQueueOrder : public ::testing::TestWithParam<QueueCase> {};
 
 }  // namespace
 
-TEST_P(MapActionQueueOrder, PopsInTheGamesOrder)
-{
+TEST_P(MapActionQueueOrder, PopsInTheGamesOrder) {
     const QueueCase& c = GetParam();
     KVMapActionQueue queue;
     for (const auto& [priority, tag] : c.pushes) {
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MapActionQueueOrder, ::testing::ValuesIn(kQueueC
                              return name;
                          });
 
-TEST(MapActionQueueTest, EntriesComeOutWhole)
-{
+TEST(MapActionQueueTest, EntriesComeOutWhole) {
     KVMapActionQueue queue;
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner, kMapActionPriorityUrgent);
     banner.param1 = 28;
@@ -82,8 +80,7 @@ TEST(MapActionQueueTest, EntriesComeOutWhole)
     EXPECT_EQ(queue.size(), 1u);
 }
 
-TEST(MapActionQueueTest, OnlyCodesTwoToTwentyThreeAreActions)
-{
+TEST(MapActionQueueTest, OnlyCodesTwoToTwentyThreeAreActions) {
     KVPendingMapAction action;
     for (int type : {1, 24, 0, -3}) {
         action.type = type;

@@ -35,8 +35,7 @@ namespace {
 // The region map of the test: it opens the game as the scene does.
 class LoadingRegionMap : public StubRegionMap {
 public:
-    void openLikeTheScene()
-    {
+    void openLikeTheScene() {
         init();
         openDataDb();
         openGame();
@@ -46,8 +45,7 @@ public:
 
 class MapShipSpriteLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         core.open();
         data.open(false);
         gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
@@ -60,25 +58,20 @@ protected:
         ship = map->getShipSprite();
         ASSERT_NE(ship, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         map.reset();
         engine::CCPoolManager::sharedPoolManager()->pop();
     }
 
     // A keyed connection of its own to the captain's save.
-    int saved(const std::string& sql)
-    {
+    int saved(const std::string& sql) {
         CppSQLite3DB db;
         db.open(KWGGameDb::gameDbPath(gameId));
         const std::string key = KVEDbKeys::save();
         db.setKey(key.data(), static_cast<int>(key.size()));
         return db.queryInt(sql.c_str(), -99);
     }
-    std::string ofShip(const std::string& sql)
-    {
-        return sql + " " + std::to_string(ship->getShip()->getId()) + ";";
-    }
+    std::string ofShip(const std::string& sql) { return sql + " " + std::to_string(ship->getShip()->getId()) + ";"; }
 
     TemporaryHome home{"map"};
     KVXCoreDb core;
@@ -90,8 +83,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MapShipSpriteLoadTest, TheSpriteHoldsTheShipOfTheSave)
-{
+TEST_F(MapShipSpriteLoadTest, TheSpriteHoldsTheShipOfTheSave) {
     EXPECT_EQ(ship->getShip()->getId(), saved("SELECT _id FROM GameShip WHERE active = 1 LIMIT 1;"));
     EXPECT_EQ(ship->getSpriteId(), ship->getShip()->getId());
     EXPECT_EQ(ship->getShipType()->getId(), ship->getShip()->getShipTypeId());
@@ -102,8 +94,7 @@ TEST_F(MapShipSpriteLoadTest, TheSpriteHoldsTheShipOfTheSave)
     EXPECT_EQ(ship->getEngine()->getId(), ship->getComponentSummary()->getShipEngineId());
 }
 
-TEST_F(MapShipSpriteLoadTest, CrewCompartmentsAndCraftAreTheSaves)
-{
+TEST_F(MapShipSpriteLoadTest, CrewCompartmentsAndCraftAreTheSaves) {
     const int crew = saved(ofShip("SELECT COUNT(*) FROM GameCharacter WHERE gameShipId ="));
     ASSERT_GT(crew, 0);
     EXPECT_EQ(static_cast<int>(ship->getCrew()->count()), crew);
@@ -120,12 +111,13 @@ TEST_F(MapShipSpriteLoadTest, CrewCompartmentsAndCraftAreTheSaves)
               saved(ofShip("SELECT COUNT(*) FROM GameSmallCraft WHERE gameShipId =")));
 }
 
-TEST_F(MapShipSpriteLoadTest, CountersMatchTheSave)
-{
-    EXPECT_EQ(ship->getCargoTotal(), saved(ofShip("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId =")));
-    EXPECT_EQ(ship->getDamagedCompartments(),
-              saved(ofShip("SELECT COUNT(*) FROM ShipDeckCompartment WHERE shipComponentId > 0 AND componentDamage > 60 "
-                           "AND gameShipId =")));
+TEST_F(MapShipSpriteLoadTest, CountersMatchTheSave) {
+    EXPECT_EQ(ship->getCargoTotal(),
+              saved(ofShip("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId =")));
+    EXPECT_EQ(
+        ship->getDamagedCompartments(),
+        saved(ofShip("SELECT COUNT(*) FROM ShipDeckCompartment WHERE shipComponentId > 0 AND componentDamage > 60 "
+                     "AND gameShipId =")));
     EXPECT_EQ(ship->getCompartmentsToRepair(), ship->getDamagedCompartments());
     int special = 0;
     for (unsigned int i = 0; i < ship->getCompartments()->count(); ++i) {
@@ -138,19 +130,17 @@ TEST_F(MapShipSpriteLoadTest, CountersMatchTheSave)
     EXPECT_EQ(ship->getCrewWounded(), 0);
     EXPECT_EQ(ship->getCrewLowSpirit(), 0);
     engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(ship->getCrew(), element)
-    {
+    CCDICT_FOREACH(ship->getCrew(), element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         EXPECT_EQ(member->getHealth(), member->getMaxHealth());
-        EXPECT_EQ(saved("SELECT health FROM Character WHERE _id = " +
-                        std::to_string(member->getGameCharacterId()) + ";"),
-                  member->getMaxHealth());
+        EXPECT_EQ(
+            saved("SELECT health FROM Character WHERE _id = " + std::to_string(member->getGameCharacterId()) + ";"),
+            member->getMaxHealth());
     }
     EXPECT_EQ(ship->getUnpaidCrew(), 0);
 }
 
-TEST_F(MapShipSpriteLoadTest, LoadingAgainReplacesTheSprite)
-{
+TEST_F(MapShipSpriteLoadTest, LoadingAgainReplacesTheSprite) {
     KVMapShipSprite* first = ship;
     first->retain();
     map->readyPlayerSprite(false);
@@ -165,16 +155,14 @@ namespace {
 
 class MapShipSpriteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         sprite = KVMapShipSprite::create();
         sprite->retain();
         sprite->setShip(KVEGameShipModel::create());
         sprite->setShipType(KVEShipTypeModel::create());
         sprite->setComponentSummary(KVEShipComponentModel::create());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         sprite->release();
         engine::CCPoolManager::sharedPoolManager()->pop();
     }
@@ -185,8 +173,7 @@ protected:
 
 // A name from the game data is a name: only its "%d" is filled in, and any
 // other % sequence stays as written instead of being read as a format.
-TEST_F(MapShipSpriteTest, FileNamesFromTheGameDataAreNotFormats)
-{
+TEST_F(MapShipSpriteTest, FileNamesFromTheGameDataAreNotFormats) {
     sprite->getShip()->setShipTypeId(4);
     sprite->getShipType()->setSkeletonDataFile("sprites/%s%n_hull_%d.json");
     sprite->getShipType()->setAtlasFile("sprites/%x_hull_%d.txt");
@@ -197,8 +184,7 @@ TEST_F(MapShipSpriteTest, FileNamesFromTheGameDataAreNotFormats)
     EXPECT_EQ(sprite->shipImageName(), "ship_4.png");
 }
 
-TEST_F(MapShipSpriteTest, EmptyListsGiveNoPick)
-{
+TEST_F(MapShipSpriteTest, EmptyListsGiveNoPick) {
     EXPECT_EQ(sprite->pickRandomCompartment(), nullptr);
     sprite->setCompartments(engine::CCArray::create());
     EXPECT_EQ(sprite->pickRandomCompartment(), nullptr);
@@ -209,8 +195,7 @@ TEST_F(MapShipSpriteTest, EmptyListsGiveNoPick)
     EXPECT_EQ(sprite->findType9Compartment(), nullptr);
 }
 
-TEST_F(MapShipSpriteTest, PreferringCrewFallsBackToTheCaptain)
-{
+TEST_F(MapShipSpriteTest, PreferringCrewFallsBackToTheCaptain) {
     engine::CCDictionary* crew = engine::CCDictionary::create();
     for (int id : {1, 2, 3}) {
         KVEGameCharacterModel* member = KVEGameCharacterModel::create();
@@ -227,8 +212,7 @@ TEST_F(MapShipSpriteTest, PreferringCrewFallsBackToTheCaptain)
     }
 }
 
-TEST_F(MapShipSpriteTest, LimitsLowerFuelButNeverRaiseIt)
-{
+TEST_F(MapShipSpriteTest, LimitsLowerFuelButNeverRaiseIt) {
     sprite->getShipType()->setHullPoints(50);
     sprite->getShipType()->setBaseFuel(20);
     sprite->getComponentSummary()->setFuelBonus(10);
@@ -246,8 +230,7 @@ TEST_F(MapShipSpriteTest, LimitsLowerFuelButNeverRaiseIt)
     EXPECT_EQ(sprite->getShip()->getFuel(), 20);
 }
 
-TEST_F(MapShipSpriteTest, ActionPointsAreSpentOnlyWhenThereAreEnough)
-{
+TEST_F(MapShipSpriteTest, ActionPointsAreSpentOnlyWhenThereAreEnough) {
     sprite->setActionPoints(3);
     EXPECT_FALSE(sprite->spendActionPoints(4));
     EXPECT_EQ(sprite->actionPointsLeft(), 3);
@@ -255,8 +238,7 @@ TEST_F(MapShipSpriteTest, ActionPointsAreSpentOnlyWhenThereAreEnough)
     EXPECT_EQ(sprite->actionPointsLeft(), 0);
 }
 
-TEST_F(MapShipSpriteTest, CargoChangesAreStamped)
-{
+TEST_F(MapShipSpriteTest, CargoChangesAreStamped) {
     sprite->setCargoTotal(10);
     sprite->addCargoUnits(-4);
     EXPECT_EQ(sprite->getCargoTotal(), 6);
@@ -275,8 +257,7 @@ const char* const kTinySkeleton =
 
 class SkeletonCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         saved = engine::CCFileUtils::sharedFileUtils()->getSearchPaths();
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths({folder.path()});
         folder.write("sprites/tiny.txt", kTinyAtlas);
@@ -284,8 +265,7 @@ protected:
         folder.write("sprites/tiny_b.json", kTinySkeleton);
         map.init();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::CCPoolManager::sharedPoolManager()->pop();
         engine::CCFileUtils::sharedFileUtils()->setSearchPaths(saved);
     }
@@ -296,8 +276,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SkeletonCacheTest, OneAtlasPathSharesOneSkeletonData)
-{
+TEST_F(SkeletonCacheTest, OneAtlasPathSharesOneSkeletonData) {
     spine::SkeletonAnimation* first = map.loadSkeleton("sprites/tiny_a.json", "sprites/tiny.txt");
     spine::SkeletonAnimation* second = map.loadSkeleton("sprites/tiny_b.json", "sprites/tiny.txt");
     ASSERT_NE(first, nullptr);
@@ -307,8 +286,7 @@ TEST_F(SkeletonCacheTest, OneAtlasPathSharesOneSkeletonData)
     EXPECT_EQ(map.loadAtlas("sprites/tiny.txt"), map.loadAtlas("sprites/tiny.txt"));
 }
 
-TEST_F(SkeletonCacheTest, MissingFilesGiveNoNode)
-{
+TEST_F(SkeletonCacheTest, MissingFilesGiveNoNode) {
     EXPECT_EQ(map.loadSkeleton("sprites/none.json", "sprites/none.txt"), nullptr);
     EXPECT_EQ(map.loadSkeleton("sprites/none.json", "sprites/tiny.txt"), nullptr);
     EXPECT_EQ(map.loadAtlas("sprites/none.txt"), nullptr);

@@ -22,8 +22,7 @@ namespace {
 // A map of 7 columns and 5 rows of 32 x 24 points, without layers.
 class GridRegionMap : public StubRegionMap {
 public:
-    GridRegionMap()
-    {
+    GridRegionMap() {
         map = new engine::CCTMXTiledMap();
         map->setMapSize(engine::CCSize(kColumns, kRows));
         map->setTileSize(engine::CCSize(32, 24));
@@ -36,8 +35,7 @@ public:
     engine::CCTMXTiledMap* map;
 };
 
-std::vector<CCPoint> pointsOf(engine::CCPointArray* array)
-{
+std::vector<CCPoint> pointsOf(engine::CCPointArray* array) {
     std::vector<CCPoint> points;
     for (unsigned int i = 0; i < array->count(); ++i) {
         points.push_back(array->getControlPointAtIndex(i));
@@ -53,8 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RegionMapGridTest, TilesAndPositionsRoundTripAtTheCorners)
-{
+TEST_F(RegionMapGridTest, TilesAndPositionsRoundTripAtTheCorners) {
     struct Corner {
         CCPoint tile;
         CCPoint centre;
@@ -77,8 +74,7 @@ TEST_F(RegionMapGridTest, TilesAndPositionsRoundTripAtTheCorners)
     }
 }
 
-TEST_F(RegionMapGridTest, TheMapsOuterEdgesAreNotTiles)
-{
+TEST_F(RegionMapGridTest, TheMapsOuterEdgesAreNotTiles) {
     const CCPoint topLeft = grid.positionToTile(CCPoint(0, 120));
     EXPECT_EQ(topLeft.x, 0);
     EXPECT_EQ(topLeft.y, 0);
@@ -90,8 +86,7 @@ TEST_F(RegionMapGridTest, TheMapsOuterEdgesAreNotTiles)
     EXPECT_TRUE(grid.containsTile(CCPoint(GridRegionMap::kColumns - 1, GridRegionMap::kRows - 1)));
 }
 
-TEST_F(RegionMapGridTest, TheThreeEntryTestsAreTheBoundsTest)
-{
+TEST_F(RegionMapGridTest, TheThreeEntryTestsAreTheBoundsTest) {
     for (const CCPoint& tile : {CCPoint(3, 2), CCPoint(-1, 2), CCPoint(3, 5)}) {
         const bool on = grid.containsTile(tile);
         EXPECT_EQ(grid.isTileWithinMap(tile, false), on);
@@ -100,8 +95,7 @@ TEST_F(RegionMapGridTest, TheThreeEntryTestsAreTheBoundsTest)
     }
 }
 
-TEST_F(RegionMapGridTest, NeighbourPatternsKeepTheirOnMapTiles)
-{
+TEST_F(RegionMapGridTest, NeighbourPatternsKeepTheirOnMapTiles) {
     // In the middle of an open 9 x 9 map every pattern keeps all its tiles.
     grid.map->setMapSize(engine::CCSize(9, 9));
     const CCPoint middle(4, 4);
@@ -120,8 +114,7 @@ TEST_F(RegionMapGridTest, NeighbourPatternsKeepTheirOnMapTiles)
     EXPECT_EQ(corner[2].y, 1);
 }
 
-TEST_F(RegionMapGridTest, NeighbourTilesSearchOutwardAtAnEdge)
-{
+TEST_F(RegionMapGridTest, NeighbourTilesSearchOutwardAtAnEdge) {
     const std::vector<CCPoint> inside = pointsOf(grid.neighbourTiles(CCPoint(3, 2)));
     ASSERT_EQ(inside.size(), 4u);
     EXPECT_EQ(inside[0].y, 3);  // (column, row + 1) first
@@ -137,8 +130,7 @@ TEST_F(RegionMapGridTest, NeighbourTilesSearchOutwardAtAnEdge)
     }
 }
 
-TEST_F(RegionMapGridTest, TheQueueIsBusyWhileASequenceRuns)
-{
+TEST_F(RegionMapGridTest, TheQueueIsBusyWhileASequenceRuns) {
     EXPECT_TRUE(grid.isActionQueueIdle());
     grid.setActionBusy(2);
     EXPECT_FALSE(grid.isActionQueueIdle());
@@ -147,8 +139,7 @@ TEST_F(RegionMapGridTest, TheQueueIsBusyWhileASequenceRuns)
     EXPECT_FALSE(grid.isActionQueueIdle());
 }
 
-TEST_F(RegionMapGridTest, RanksAreNeverNull)
-{
+TEST_F(RegionMapGridTest, RanksAreNeverNull) {
     engine::CCDictionary* ranks = engine::CCDictionary::create();
     KVECharacterRankModel* vuviri = KVECharacterRankModel::create();
     vuviri->setFactionId(1);
@@ -169,8 +160,7 @@ TEST_F(RegionMapGridTest, RanksAreNeverNull)
     EXPECT_EQ(fresh->getRep(), 0);
 }
 
-TEST_F(RegionMapGridTest, ConfigValuesDefaultToZero)
-{
+TEST_F(RegionMapGridTest, ConfigValuesDefaultToZero) {
     engine::CCDictionary* rows = engine::CCDictionary::create();
     KVEConfigModel* row = KVEConfigModel::create();
     row->setValue(17);
@@ -182,8 +172,7 @@ TEST_F(RegionMapGridTest, ConfigValuesDefaultToZero)
 
 // The map releases its lookup table when it goes, so setting one must hold
 // it: a table the map did not hold would be released once too often.
-TEST_F(RegionMapGridTest, TheLookupTableIsHeldByTheMap)
-{
+TEST_F(RegionMapGridTest, TheLookupTableIsHeldByTheMap) {
     engine::CCDictionary* table = engine::CCDictionary::create();
     const unsigned int before = table->retainCount();
     grid.setLookupDict(table);

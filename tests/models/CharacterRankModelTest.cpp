@@ -125,8 +125,8 @@ TEST_F(CharacterRankModelTest, LossFollowsTheRuleAndStopsAtZero) {
                         KVECharacterRankModel* change = row->applyReputationLoss(loss);
                         KVERankStanding plain{6, rep, rank, permit, edict};
                         KVERankStanding expected = applyReputationLoss(plain, loss);
-                        SCOPED_TRACE(testing::Message() << rep << " " << rank << " " << permit << " "
-                                                        << edict << " " << loss);
+                        SCOPED_TRACE(testing::Message()
+                                     << rep << " " << rank << " " << permit << " " << edict << " " << loss);
                         EXPECT_EQ(row->getRep(), plain.rep);
                         EXPECT_EQ(row->getRank(), plain.rank);
                         EXPECT_EQ(row->getPermit(), plain.permit);

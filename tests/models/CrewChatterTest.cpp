@@ -27,7 +27,8 @@ namespace {
 // a coin as 0. An exhausted script answers 1 or true and fails the test.
 class ChatterDice : public KVECrewDice {
 public:
-    ChatterDice(std::deque<int> draws, std::deque<bool> coins = {}) : draws(std::move(draws)), coins(std::move(coins)) {}
+    ChatterDice(std::deque<int> draws, std::deque<bool> coins = {})
+        : draws(std::move(draws)), coins(std::move(coins)) {}
     std::deque<int> draws;
     std::deque<bool> coins;
     std::vector<int> asked;
@@ -107,18 +108,16 @@ protected:
     }
 };
 
-bool contains(const std::string& text, const std::string& part)
-{
+bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST_F(CrewChatterTest, EveryListedTraitHasALineAndNoOtherDoes)
-{
+TEST_F(CrewChatterTest, EveryListedTraitHasALineAndNoOtherDoes) {
     std::set<int> listed;
     for (int id = 1; id <= 110; ++id) listed.insert(id);
     for (int id = 137; id <= 150; ++id) listed.insert(id);
-    for (int id : {112, 113, 114, 130, 152, 164, 170, 172, 180, 181, 182, 184, 185, 187, 188, 189, 190, 195, 201,
-                   202, 211, 212}) {
+    for (int id : {112, 113, 114, 130, 152, 164, 170, 172, 180, 181, 182,
+                   184, 185, 187, 188, 189, 190, 195, 201, 202, 211, 212}) {
         listed.insert(id);
     }
     for (int id = 0; id <= 230; ++id) {
@@ -128,8 +127,7 @@ TEST_F(CrewChatterTest, EveryListedTraitHasALineAndNoOtherDoes)
     }
 }
 
-TEST_F(CrewChatterTest, TraitLinesChooseByRoleJobAndDice)
-{
+TEST_F(CrewChatterTest, TraitLinesChooseByRoleJobAndDice) {
     struct Case {
         const char* label;
         int trait;
@@ -140,26 +138,16 @@ TEST_F(CrewChatterTest, TraitLinesChooseByRoleJobAndDice)
         bool empty;
     };
     const std::vector<Case> cases = {
-        {"obedient captain", 13, 1, 0, {}, {}, false},
-        {"obedient officer", 13, 2, 0, {}, {}, false},
-        {"obedient crew", 13, 3, 0, {}, {}, false},
-        {"obedient other", 13, 7, 0, {}, {}, false},
-        {"listener other", 25, 4, 0, {}, {}, true},
-        {"loyal other", 75, 0, 0, {}, {}, true},
-        {"driven other", 101, 9, 0, {}, {}, true},
-        {"reveres captain", 100, 1, 0, {}, {}, true},
-        {"reveres officer 1", 100, 2, 0, {1}, {}, false},
-        {"reveres officer 2", 100, 2, 0, {2}, {}, false},
-        {"reveres crew", 100, 3, 0, {}, {}, false},
-        {"rugged heads", 20, 3, 0, {}, {true}, false},
-        {"rugged tails", 20, 3, 0, {}, {false}, false},
-        {"death wish 1", 94, 3, 0, {1}, {}, false},
-        {"death wish 2", 94, 3, 0, {2}, {}, false},
-        {"death wish 3", 94, 3, 0, {3}, {}, false},
-        {"spatial pilot", 67, 3, 24, {}, {}, false},
-        {"spatial other", 67, 3, 5, {}, {}, false},
-        {"acrobatic heads", 61, 3, 0, {}, {true}, false},
-        {"acrobatic tails", 61, 3, 0, {}, {false}, false},
+        {"obedient captain", 13, 1, 0, {}, {}, false},    {"obedient officer", 13, 2, 0, {}, {}, false},
+        {"obedient crew", 13, 3, 0, {}, {}, false},       {"obedient other", 13, 7, 0, {}, {}, false},
+        {"listener other", 25, 4, 0, {}, {}, true},       {"loyal other", 75, 0, 0, {}, {}, true},
+        {"driven other", 101, 9, 0, {}, {}, true},        {"reveres captain", 100, 1, 0, {}, {}, true},
+        {"reveres officer 1", 100, 2, 0, {1}, {}, false}, {"reveres officer 2", 100, 2, 0, {2}, {}, false},
+        {"reveres crew", 100, 3, 0, {}, {}, false},       {"rugged heads", 20, 3, 0, {}, {true}, false},
+        {"rugged tails", 20, 3, 0, {}, {false}, false},   {"death wish 1", 94, 3, 0, {1}, {}, false},
+        {"death wish 2", 94, 3, 0, {2}, {}, false},       {"death wish 3", 94, 3, 0, {3}, {}, false},
+        {"spatial pilot", 67, 3, 24, {}, {}, false},      {"spatial other", 67, 3, 5, {}, {}, false},
+        {"acrobatic heads", 61, 3, 0, {}, {true}, false}, {"acrobatic tails", 61, 3, 0, {}, {false}, false},
         {"hates faction", 111, 3, 0, {}, {}, true},
     };
     std::map<std::string, std::string> lines;
@@ -170,14 +158,11 @@ TEST_F(CrewChatterTest, TraitLinesChooseByRoleJobAndDice)
         EXPECT_TRUE(dice.spent()) << c.label << ": every scripted draw is made";
         lines[c.label] = line;
     }
-    for (auto pair : {std::make_pair("obedient captain", "obedient officer"),
-                      std::make_pair("obedient officer", "obedient crew"),
-                      std::make_pair("reveres officer 1", "reveres officer 2"),
-                      std::make_pair("reveres officer 2", "reveres crew"),
-                      std::make_pair("rugged heads", "rugged tails"),
-                      std::make_pair("death wish 1", "death wish 2"),
-                      std::make_pair("death wish 2", "death wish 3"),
-                      std::make_pair("spatial pilot", "spatial other")}) {
+    for (auto pair :
+         {std::make_pair("obedient captain", "obedient officer"), std::make_pair("obedient officer", "obedient crew"),
+          std::make_pair("reveres officer 1", "reveres officer 2"), std::make_pair("reveres officer 2", "reveres crew"),
+          std::make_pair("rugged heads", "rugged tails"), std::make_pair("death wish 1", "death wish 2"),
+          std::make_pair("death wish 2", "death wish 3"), std::make_pair("spatial pilot", "spatial other")}) {
         EXPECT_NE(lines[pair.first], lines[pair.second]) << pair.first << " / " << pair.second;
     }
     // A crew type outside the three roles speaks as crew where it speaks at
@@ -186,8 +171,7 @@ TEST_F(CrewChatterTest, TraitLinesChooseByRoleJobAndDice)
     EXPECT_EQ(lines["acrobatic heads"], lines["acrobatic tails"]);
 }
 
-TEST_F(CrewChatterTest, NoTraitsMeansNoTraitLineAndAGeneralQuadrantLine)
-{
+TEST_F(CrewChatterTest, NoTraitsMeansNoTraitLineAndAGeneralQuadrantLine) {
     ChatterDice silent({});
     EXPECT_EQ("", member(0)->traitChatter(silent));
     EXPECT_TRUE(silent.asked.empty());
@@ -204,13 +188,12 @@ TEST_F(CrewChatterTest, NoTraitsMeansNoTraitLineAndAGeneralQuadrantLine)
     }
 }
 
-TEST_F(CrewChatterTest, QuadrantRumorPicksFromItsTypesLines)
-{
+TEST_F(CrewChatterTest, QuadrantRumorPicksFromItsTypesLines) {
     struct Case {
         int type;
         int count;
         int draw;
-        const char* line;   // null: any line of the set
+        const char* line;  // null: any line of the set
     };
     const Case cases[] = {
         {2, 3, 1, "This quadrant is crawling with faction military, all looking for a fight."},
@@ -237,8 +220,7 @@ TEST_F(CrewChatterTest, QuadrantRumorPicksFromItsTypesLines)
     }
 }
 
-TEST_F(CrewChatterTest, QuadrantWithoutUsableRumorFallsToTheTraits)
-{
+TEST_F(CrewChatterTest, QuadrantWithoutUsableRumorFallsToTheTraits) {
     FirstDice first;
     const std::string traitLine = member(4)->traitChatter(first);
     for (KVERumorQuadrantModel* rumor : {quadrantRumor(12, 7), quadrantRumor(12, 10), quadrantRumor(-1, 2),
@@ -262,26 +244,31 @@ struct PlanetFixture {
     int known;
 };
 
-TEST_F(CrewChatterTest, OrbitRemarkFollowsItsStepsAndDraws)
-{
+TEST_F(CrewChatterTest, OrbitRemarkFollowsItsStepsAndDraws) {
     struct Case {
         const char* label;
         PlanetFixture planet;
-        int rumor;          // system condition type, 0 = none
+        int rumor;  // system condition type, 0 = none
         int trait;
         int crewType;
         int memberFaction;
         std::deque<int> draws;
-        std::vector<int> asked;   // from1 sizes in order (0 = a coin)
-        const char* part;         // a piece of the line
+        std::vector<int> asked;  // from1 sizes in order (0 = a coin)
+        const char* part;        // a piece of the line
     };
     const Case cases[] = {
         {"storm rumor", {1, 3, 5, 5, 1, 0}, 13, 0, 3, 0, {1, 2}, {3, 3}, "radiation storm"},
-        {"rumor without lines goes to the planet", {1, 9, 5, 5, 1, 0}, 4, 0, 3, 0, {1, 1, 2}, {3, 5, 2},
-         "glaciers"},
+        {"rumor without lines goes to the planet", {1, 9, 5, 5, 1, 0}, 4, 0, 3, 0, {1, 1, 2}, {3, 5, 2}, "glaciers"},
         {"ice world", {1, 3, 5, 5, 1, 0}, 0, 0, 3, 0, {2, 1, 1}, {3, 5, 2}, "ice world"},
         {"ocean world speaks by role", {6, 3, 5, 5, 1, 0}, 0, 0, 2, 0, {2, 1}, {3, 5}, "Landing zones"},
-        {"ocean world, unknown role: general", {6, 3, 5, 5, 1, 0}, 0, 0, 7, 0, {2, 1, 4}, {3, 5, 6},
+        {"ocean world, unknown role: general",
+         {6, 3, 5, 5, 1, 0},
+         0,
+         0,
+         7,
+         0,
+         {2, 1, 4},
+         {3, 5, 6},
          "Scans are steady"},
         {"radiation world", {10, 3, 5, 5, 1, 0}, 0, 0, 3, 0, {2, 1}, {3, 5}, "Radiation world"},
         {"tiny world, officer", {1, 1, 5, 5, 1, 0}, 0, 0, 2, 0, {2, 2}, {3, 5}, "Hardly worth a landing"},
@@ -292,8 +279,7 @@ TEST_F(CrewChatterTest, OrbitRemarkFollowsItsStepsAndDraws)
         {"own faction", {1, 7, 5, 5, 5, 0}, 0, 0, 3, 5, {2, 5, 1}, {3, 5, 3}, "Javat"},
         {"other faction", {1, 7, 5, 5, 5, 0}, 0, 0, 3, 2, {2, 4, 4}, {3, 5, 4}, "Javat"},
         {"unknown type goes to the traits", {13, 3, 5, 5, 1, 1}, 0, 23, 3, 0, {2, 1}, {3, 5}, "been here before"},
-        {"faction outside 0-9 goes to the traits", {1, 7, 5, 5, 11, 0}, 0, 23, 3, 0, {2, 5}, {3, 5},
-         "never seen"},
+        {"faction outside 0-9 goes to the traits", {1, 7, 5, 5, 11, 0}, 0, 23, 3, 0, {2, 5}, {3, 5}, "never seen"},
         {"trait step", {1, 3, 5, 5, 1, 0}, 0, 28, 3, 0, {3}, {3}, "Light gravity"},
         {"ex-military over a faction world", {1, 3, 5, 5, 3, 0}, 0, 72, 3, 0, {3}, {3}, "Rychart patrols"},
         {"ex-military over an unheld world", {1, 3, 5, 5, 0, 0}, 0, 72, 3, 0, {3}, {3}, "faction fleet"},
@@ -328,8 +314,7 @@ struct ZoneFixture {
     int faction;
 };
 
-TEST_F(CrewChatterTest, ZoneRemarkFollowsItsStepsAndDraws)
-{
+TEST_F(CrewChatterTest, ZoneRemarkFollowsItsStepsAndDraws) {
     struct Case {
         const char* label;
         ZoneFixture zone;
@@ -339,7 +324,7 @@ TEST_F(CrewChatterTest, ZoneRemarkFollowsItsStepsAndDraws)
         std::deque<int> draws;
         std::deque<bool> coins;
         std::vector<int> asked;
-        const char* part;   // "" with empty: the remark is empty
+        const char* part;  // "" with empty: the remark is empty
         bool empty;
     };
     const Case cases[] = {
@@ -349,22 +334,62 @@ TEST_F(CrewChatterTest, ZoneRemarkFollowsItsStepsAndDraws)
         {"wild caches", {9, 0, 0, 0, 0, 0, 9, 0}, 0, 0, 0, {2, 1}, {}, {4, 5}, "buried caches", false},
         {"wild explorer", {9, 0, 0, 0, 0, 0, 9, 0}, 0, 0, 0, {2, 2}, {}, {4, 5}, "Very rich ground", false},
         {"station economy", {10, 20, 6, 5, 5, 5, 5, 1}, 0, 0, 0, {2, 1}, {}, {4, 5}, "trade hub", false},
-        {"quiet economy falls to law", {1, 10, 9, 5, 5, 5, 5, 1}, 0, 0, 0, {2, 1}, {}, {4, 5}, "Extreme trade law",
+        {"quiet economy falls to law",
+         {1, 10, 9, 5, 5, 5, 5, 1},
+         0,
+         0,
+         0,
+         {2, 1},
+         {},
+         {4, 5},
+         "Extreme trade law",
          false},
         {"and on to spice", {1, 10, 6, 6, 5, 5, 5, 1}, 0, 0, 0, {2, 1}, {}, {4, 5}, "real spice hall", false},
         {"military on heads", {1, 10, 6, 5, 5, 8, 5, 1}, 0, 0, 0, {2, 4}, {true}, {4, 5, 0}, "fortress", false},
         {"starport on tails", {1, 10, 6, 5, 9, 8, 5, 1}, 0, 0, 0, {2, 4}, {false}, {4, 5, 0}, "refit", false},
         {"station starport", {10, 10, 6, 5, 7, 8, 5, 1}, 0, 0, 0, {2, 4}, {}, {4, 5}, "station yards", false},
-        {"nothing rated falls to the type", {3, 10, 6, 11, 5, 11, 5, 1}, 0, 0, 0, {2, 1}, {false, true},
-         {4, 5, 0, 0}, "Mining town", false},
-        {"high tech names the faction", {6, 10, 6, 5, 5, 5, 5, 5}, 0, 0, 0, {2, 5}, {false}, {4, 5, 0},
-         "All of Javat's marvelous technology is on display all around me.", false},
-        {"luxury second line", {7, 10, 6, 5, 5, 5, 5, 5}, 0, 0, 0, {2, 5, 2}, {false}, {4, 5, 0, 2}, "Fancy shops",
+        {"nothing rated falls to the type",
+         {3, 10, 6, 11, 5, 11, 5, 1},
+         0,
+         0,
+         0,
+         {2, 1},
+         {false, true},
+         {4, 5, 0, 0},
+         "Mining town",
+         false},
+        {"high tech names the faction",
+         {6, 10, 6, 5, 5, 5, 5, 5},
+         0,
+         0,
+         0,
+         {2, 5},
+         {false},
+         {4, 5, 0},
+         "All of Javat's marvelous technology is on display all around me.",
+         false},
+        {"luxury second line",
+         {7, 10, 6, 5, 5, 5, 5, 5},
+         0,
+         0,
+         0,
+         {2, 5, 2},
+         {false},
+         {4, 5, 0, 2},
+         "Fancy shops",
          false},
         {"unknown type goes to the traits", {11, 10, 6, 5, 5, 5, 5, 1}, 0, 0, 0, {2, 5}, {}, {4, 5}, "", true},
         {"trait speaks of the zone", {9, 0, 0, 0, 0, 0, 0, 0}, 0, 26, 0, {3}, {}, {4}, "Untamed ground", false},
-        {"seedy in a strict port hands to the faction", {1, 10, 8, 5, 5, 5, 5, 2}, 0, 3, 2, {3, 2}, {}, {4, 4},
-         "Our own kind", false},
+        {"seedy in a strict port hands to the faction",
+         {1, 10, 8, 5, 5, 5, 5, 2},
+         0,
+         3,
+         2,
+         {3, 2},
+         {},
+         {4, 4},
+         "Our own kind",
+         false},
         {"own faction", {1, 10, 8, 5, 5, 5, 5, 8}, 0, 0, 8, {4, 3}, {}, {4, 4}, "Alta Mesa", false},
         {"other faction", {1, 10, 8, 5, 5, 5, 5, 8}, 0, 0, 1, {4, 1}, {}, {4, 4}, "Alta Mesa territory", false},
         {"faction without lines", {1, 10, 8, 5, 5, 5, 5, 12}, 0, 0, 1, {4}, {}, {4}, "", true},
@@ -381,8 +406,7 @@ TEST_F(CrewChatterTest, ZoneRemarkFollowsItsStepsAndDraws)
         zone->setCacheRating(c.zone.explorer);
         zone->setFactionId(c.zone.faction);
         ChatterDice dice(c.draws, c.coins);
-        const std::string line =
-            member(c.trait, 3, 0, c.memberFaction)->zoneChatter(*zone, zoneRumor(c.rumor), dice);
+        const std::string line = member(c.trait, 3, 0, c.memberFaction)->zoneChatter(*zone, zoneRumor(c.rumor), dice);
         EXPECT_EQ(c.asked, dice.asked) << c.label;
         EXPECT_TRUE(dice.spent()) << c.label;
         EXPECT_EQ(c.empty, line.empty()) << c.label << ": " << line;

@@ -16,8 +16,7 @@ using CrewLooksTest = RowTest;
 
 const char* const kEmpty = "characters/crew_outfit_overchest_empty.png";
 
-KVEGameCharacterModel* person(int faceId, int crewSkinId, int skinAccessoryId)
-{
+KVEGameCharacterModel* person(int faceId, int crewSkinId, int skinAccessoryId) {
     KVEGameCharacterModel* member = KVEGameCharacterModel::create();
     member->setFaceId(faceId);
     member->setCrewSkinId(crewSkinId);
@@ -25,8 +24,7 @@ KVEGameCharacterModel* person(int faceId, int crewSkinId, int skinAccessoryId)
     return member;
 }
 
-KVEWeaponModel* weapon(int id, int kind, const char* png = "")
-{
+KVEWeaponModel* weapon(int id, int kind, const char* png = "") {
     KVEWeaponModel* row = KVEWeaponModel::create();
     row->setId(id);
     row->setWeaponType(kind);
@@ -34,8 +32,7 @@ KVEWeaponModel* weapon(int id, int kind, const char* png = "")
     return row;
 }
 
-TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes)
-{
+TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes) {
     struct Case {
         int face;
         int skin;
@@ -66,8 +63,8 @@ TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes)
          "characters/crew_acc_14_hat.png", "characters/crew_acc_14_hat_under.png",
          "characters/crew_male_acc_2_eyewear.png", false},
         // hat 3 hides face and eyewear
-        {4, 3, 5003000, kEmpty, "characters/crew_outfit_3.png", kEmpty, "characters/crew_acc_3_hat.png", kEmpty,
-         kEmpty, false},
+        {4, 3, 5003000, kEmpty, "characters/crew_outfit_3.png", kEmpty, "characters/crew_acc_3_hat.png", kEmpty, kEmpty,
+         false},
         // hat 7 keeps the plain face and eyewear up to 2
         {120, 3, 1007000, "characters/crew_fem_face_120.png", "characters/crew_outfit_3.png", kEmpty,
          "characters/crew_fem_acc_7_hat.png", kEmpty, "characters/crew_fem_acc_1_eyewear_alt.png", false},
@@ -103,11 +100,10 @@ TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes)
     EXPECT_FALSE(person(101, 1, 0)->isMale());
 }
 
-TEST_F(CrewLooksTest, ReactionsByKindAndMainWeapon)
-{
+TEST_F(CrewLooksTest, ReactionsByKindAndMainWeapon) {
     struct Case {
         int kind;
-        int weaponKind;   // 0: no main weapon
+        int weaponKind;  // 0: no main weapon
         const char* stand;
         const char* buff;
         const char* hit;
@@ -139,15 +135,14 @@ TEST_F(CrewLooksTest, ReactionsByKindAndMainWeapon)
     }
 }
 
-TEST_F(CrewLooksTest, AttacksByKindWeaponAndOffHand)
-{
+TEST_F(CrewLooksTest, AttacksByKindWeaponAndOffHand) {
     setRandomSeed(3);
     struct Case {
         int kind;
         int jobType;
-        int main;      // kind of the main weapon
-        int offHand;   // kind of the second weapon, 0 none
-        int attack;    // kind of the weapon the attack uses
+        int main;     // kind of the main weapon
+        int offHand;  // kind of the second weapon, 0 none
+        int attack;   // kind of the weapon the attack uses
         const char* name;
     };
     const Case fixedCases[] = {

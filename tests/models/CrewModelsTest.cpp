@@ -298,7 +298,7 @@ TEST_F(CrewModelsTest, MaximumHealthAndMorale) {
         double factor, floor;
         int expected;
     } cases[] = {
-        {10, 10, 100, 0, 55}, {10, 10, 100, 60, 60}, {7, 5, 85, 0, 29},  // (24.5 + 10) * 0.85 = 29.325
+        {10, 10, 100, 0, 55},  {10, 10, 100, 60, 60}, {7, 5, 85, 0, 29},  // (24.5 + 10) * 0.85 = 29.325
         {3, 1, 100, 10.9, 12}, {0, 0, 100, 10.9, 10},
     };
     for (const Case& c : cases) {
@@ -317,7 +317,7 @@ TEST_F(CrewModelsTest, DamageCostsMoraleOnlyForSurvivedHeavyWounds) {
     struct Case {
         int health, amount, draw, healthAfter, loss;
     } cases[] = {
-        {20, 5, 0, 15, 0}, {6, 6, 0, 0, 0}, {7, 6, 1, 1, 6}, {7, 6, 2, 1, 3},
+        {20, 5, 0, 15, 0}, {6, 6, 0, 0, 0}, {7, 6, 1, 1, 6},    {7, 6, 2, 1, 3},
         {7, 6, 4, 1, 1},   {3, 9, 0, 0, 0}, {30, 13, 3, 17, 4},
     };
     for (const Case& c : cases) {
@@ -419,14 +419,12 @@ TEST_F(CrewModelsTest, OptimalSlotScoresTalentsAndWeapons) {
         bool withTalents;
         int expected;
     } cases[] = {
-        {3, 0, 0, 0, false, 1},    // pistol ties 1 and 2, front fighter takes 1
-        {2, 0, 0, 0, false, 3},    // rifle ties 2 and 3, takes 3
-        {0, 0, 1012, 0, false, 0}, // no weapon, front job: lowest tie
-        {0, 0, 0, 1012, false, 3}, // 1012 counts only as the primary job
-        {0, 0, 0, 8, false, 0},
-        {2, 6, 0, 0, false, 2},    // off-hand makes a rifleman a front fighter
-        {4, 0, 0, 0, true, 3},
-        {1, 0, 0, 0, true, 0},     // talents give 1 1 1 1, the blade 0..1: lowest of the tie
+        {3, 0, 0, 0, false, 1},                             // pistol ties 1 and 2, front fighter takes 1
+        {2, 0, 0, 0, false, 3},                             // rifle ties 2 and 3, takes 3
+        {0, 0, 1012, 0, false, 0},                          // no weapon, front job: lowest tie
+        {0, 0, 0, 1012, false, 3},                          // 1012 counts only as the primary job
+        {0, 0, 0, 8, false, 0},    {2, 6, 0, 0, false, 2},  // off-hand makes a rifleman a front fighter
+        {4, 0, 0, 0, true, 3},     {1, 0, 0, 0, true, 0},   // talents give 1 1 1 1, the blade 0..1: lowest of the tie
     };
     for (const Case& c : cases) {
         KVEGameCharacterModel* member = KVEGameCharacterModel::create();

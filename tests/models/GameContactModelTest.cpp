@@ -109,7 +109,8 @@ TEST_F(GameContactModelTest, KnownTraitsAreListedAndGiveASecondRecruitKind) {
     for (const Case& c : {Case{3, 3, 0}, Case{3, 5, 5}, Case{0, 7, 7}}) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
         contact->setOfferRecruit(c.offerRecruit);
-        contact->buildProfile(traits({trait(40, 1, "Bold", c.score), trait(39, 0, "Secret", 9), trait(38, 1, "Loyal")}));
+        contact->buildProfile(
+            traits({trait(40, 1, "Bold", c.score), trait(39, 0, "Secret", 9), trait(38, 1, "Loyal")}));
         EXPECT_EQ(contact->getKnownTraitsText(), "Bold, Loyal");
         EXPECT_EQ(contact->getSecondRecruitKind(), c.expectedSecond) << c.offerRecruit << " " << c.score;
     }
@@ -204,9 +205,8 @@ TEST_F(GameContactModelTest, AddInfluence) {
         int after;
     };
     const Case cases[] = {
-        {50, 1, 1.0f, 1, 51},    {80, 1, 1.0f, 0, 80},   {50, 10, 1.0f, 5, 55},
-        {50, -10, 1.0f, -5, 45}, {50, -10, 0.5f, -1, 49}, {-10, -5, 1.0f, 0, -10},
-        {95, 30, 1.0f, 1, 96},   {50, 120, 1.0f, 50, 100},
+        {50, 1, 1.0f, 1, 51},    {80, 1, 1.0f, 0, 80},    {50, 10, 1.0f, 5, 55}, {50, -10, 1.0f, -5, 45},
+        {50, -10, 0.5f, -1, 49}, {-10, -5, 1.0f, 0, -10}, {95, 30, 1.0f, 1, 96}, {50, 120, 1.0f, 50, 100},
     };
     for (const Case& c : cases) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
@@ -223,8 +223,8 @@ TEST_F(GameContactModelTest, ClampInfluence) {
     struct Case {
         int influence, max, expectedInfluence, expectedMax;
     };
-    for (const Case& c : {Case{120, 120, 100, 100}, Case{-15, 0, -10, 0}, Case{50, 150, 50, 100},
-                          Case{40, 30, 40, 40}}) {
+    for (const Case& c :
+         {Case{120, 120, 100, 100}, Case{-15, 0, -10, 0}, Case{50, 150, 50, 100}, Case{40, 30, 40, 40}}) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
         contact->setInfluenceScore(c.influence);
         contact->setInfluenceScoreMax(c.max);
@@ -240,8 +240,8 @@ TEST_F(GameContactModelTest, EffectiveReputationAndDiscounts) {
         float weight;
         int effective;
     };
-    for (const Case& c : {Case{40, 15, 1.0f, 28}, Case{-60, 5, 1.0f, -20}, Case{-30, 25, 1.0f, 7},
-                          Case{100, 0, 0.25f, 9}}) {
+    for (const Case& c :
+         {Case{40, 15, 1.0f, 28}, Case{-60, 5, 1.0f, -20}, Case{-30, 25, 1.0f, 7}, Case{100, 0, 0.25f, 9}}) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
         contact->setContactRep(c.contactRep);
         contact->setFactionRepWeight(c.weight);
@@ -256,11 +256,10 @@ TEST_F(GameContactModelTest, EffectiveReputationAndDiscounts) {
         int factionRep, contactRep;
         int percent;
     };
-    for (const Discount& d : {Discount{31, 1.0f, 40, 15, 15}, Discount{34, 1.0f, 40, 15, 10},
-                              Discount{32, 1.0f, 40, 15, 25}, Discount{31, 0.1f, 40, 15, 0},
-                              Discount{31, 2.0f, 40, 15, 6}, Discount{31, 1.0f, -60, 0, 0},
-                              Discount{32, 1.0f, -100, 0, 0}, Discount{34, 1.0f, -30, 0, 0},
-                              Discount{31, 1.0f, 0, -10, 0}}) {
+    for (const Discount& d :
+         {Discount{31, 1.0f, 40, 15, 15}, Discount{34, 1.0f, 40, 15, 10}, Discount{32, 1.0f, 40, 15, 25},
+          Discount{31, 0.1f, 40, 15, 0}, Discount{31, 2.0f, 40, 15, 6}, Discount{31, 1.0f, -60, 0, 0},
+          Discount{32, 1.0f, -100, 0, 0}, Discount{34, 1.0f, -30, 0, 0}, Discount{31, 1.0f, 0, -10, 0}}) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
         contact->setContactRep(d.contactRep);
         contact->setOfferDiscount(d.kind);

@@ -54,11 +54,8 @@ TEST_F(GameZoneStateModelTest, ScaleSpiceTruncatesTheDoubleProduct) {
         double factor;
         int scaled;
     } cases[] = {
-        {10, 0.5, 5},
-        {7, 0.5, 3},
-        {100, 0.29, 28},  // 28.999999999999996 in double precision
-        {9, 1.5, 13},
-        {-3, 0.5, -1},    // toward zero
+        {10, 0.5, 5}, {7, 0.5, 3},   {100, 0.29, 28},  // 28.999999999999996 in double precision
+        {9, 1.5, 13}, {-3, 0.5, -1},                   // toward zero
         {40, 0.0, 0},
     };
     for (const auto& c : cases) {

@@ -36,16 +36,11 @@ struct ServiceCase {
 
 TEST_F(MapZoneModelTest, StarportServicesFollowRatingOrRumor) {
     const ServiceCase cases[] = {
-        {0, 0, false, false, false, false},
-        {2, 0, false, true, false, false},
-        {3, 0, true, true, false, false},
-        {4, 0, true, true, true, false},
-        {6, 0, true, true, true, true},
-        {0, 9, false, true, true, true},   // a supply rumor opens the starport
-        {0, 8, true, false, false, false},
-        {0, 18, true, false, false, false},
-        {0, 19, true, false, false, false},
-        {0, 21, false, false, false, false},
+        {0, 0, false, false, false, false}, {2, 0, false, true, false, false},
+        {3, 0, true, true, false, false},   {4, 0, true, true, true, false},
+        {6, 0, true, true, true, true},     {0, 9, false, true, true, true},  // a supply rumor opens the starport
+        {0, 8, true, false, false, false},  {0, 18, true, false, false, false},
+        {0, 19, true, false, false, false}, {0, 21, false, false, false, false},
     };
     for (const ServiceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "starport " << c.starport << " rumor " << c.rumorType);
@@ -80,13 +75,12 @@ TEST_F(MapZoneModelTest, NotFoundZoneOffersNothing) {
 }
 
 TEST_F(MapZoneModelTest, StandingChecksReadOnlyReputation) {
-    struct { int rep; bool refuel, repair, spice, doctor; } cases[] = {
-        {-31, false, false, false, false},
-        {-30, true, false, false, false},
-        {-20, true, true, false, false},
-        {-15, true, true, true, false},
-        {-10, true, true, true, true},
-        {50, true, true, true, true},
+    struct {
+        int rep;
+        bool refuel, repair, spice, doctor;
+    } cases[] = {
+        {-31, false, false, false, false}, {-30, true, false, false, false}, {-20, true, true, false, false},
+        {-15, true, true, true, false},    {-10, true, true, true, true},    {50, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rep);

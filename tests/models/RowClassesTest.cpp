@@ -64,7 +64,10 @@ TEST_F(RowClassesTest, FieldsThatStartAtTheirOwnValues) {
 }
 
 TEST_F(RowClassesTest, PlanetShowsItsDisplayedNameButStoresItsOwn) {
-    struct { const char* stored; const char* shown; } cases[] = {
+    struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
         {"Kelvar", "Kelvar Prime"},
         {"kelvar", "kelvar"},
         {"Kelvar ", "Kelvar "},
@@ -122,8 +125,7 @@ TEST_F(RowClassesTest, EconomyWeightFollowsTheZoneType) {
 
 TEST_F(RowClassesTest, CardHoldsTheNineCatalogueValues) {
     KVEExplorerResultModel* card = KVEExplorerResultModel::createCard(
-        12, "Old Cache", "cards/cache.png", "Supplies", "Stealth helps", 3, -2, "Dust everywhere",
-        "icons/risk.png");
+        12, "Old Cache", "cards/cache.png", "Supplies", "Stealth helps", 3, -2, "Dust everywhere", "icons/risk.png");
     EXPECT_EQ(card->getCardCode(), 12);
     EXPECT_EQ(card->getCardTitle(), "Old Cache");
     EXPECT_EQ(card->getCardPicture(), "cards/cache.png");

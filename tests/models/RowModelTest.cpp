@@ -28,9 +28,10 @@ class RowModelTest : public RowTest {};
 
 TEST_F(RowModelTest, FillsEveryColumnByNameAndNullTakesTheTypeDefault) {
     createTable(KVEMapZoneModel::rowTable());
-    db.execute("INSERT INTO MapZone (_id, name, planetId, zoneType, econRating, starportRating, "
-               "dangerRating, factionId, zoneStoryId) "
-               "VALUES (14, 'Dust Flats', 3, 9, 28, 10, NULL, 0, 5)");
+    db.execute(
+        "INSERT INTO MapZone (_id, name, planetId, zoneType, econRating, starportRating, "
+        "dangerRating, factionId, zoneStoryId) "
+        "VALUES (14, 'Dust Flats', 3, 9, 28, 10, NULL, 0, 5)");
     CppSQLite3Query cursor = db.query("SELECT * FROM MapZone");
     KVEMapZoneModel* zone = readRow<KVEMapZoneModel>(cursor);
 
@@ -81,8 +82,8 @@ const NullDefaultCase kNullDefaults[] = {
      [](CppSQLite3Query& q) { return readFirst<KVEBlock2Model>(q)->getPreState1(); }, 0},
     {"Block2 effect", &KVEBlock2Model::rowTable,
      [](CppSQLite3Query& q) { return readFirst<KVEBlock2Model>(q)->getPostGold(); }, 0},
-    {"Block2 id", &KVEBlock2Model::rowTable,
-     [](CppSQLite3Query& q) { return readFirst<KVEBlock2Model>(q)->getId(); }, -1},
+    {"Block2 id", &KVEBlock2Model::rowTable, [](CppSQLite3Query& q) { return readFirst<KVEBlock2Model>(q)->getId(); },
+     -1},
     {"ShipEffect bonus", &KVEShipEffectModel::rowTable,
      [](CppSQLite3Query& q) { return readFirst<KVEShipEffectModel>(q)->getArmorBonus(); }, 0},
     {"ShipEffect type", &KVEShipEffectModel::rowTable,
@@ -126,8 +127,9 @@ TEST_F(RowModelTest, ColumnsWithTheirOwnNullDefaults) {
 
 TEST_F(RowModelTest, UpgradedRealColumnsReadMinusOneWhenNull) {
     createTable(KVEGameZoneEconModel::rowTable());
-    db.execute("INSERT INTO GameZoneEcon (_id, mapZoneId, Biowaste, RareRes9, created_turn) "
-               "VALUES (1, 7, 1.25, 0.5, 300)");
+    db.execute(
+        "INSERT INTO GameZoneEcon (_id, mapZoneId, Biowaste, RareRes9, created_turn) "
+        "VALUES (1, 7, 1.25, 0.5, 300)");
     CppSQLite3Query cursor = db.query("SELECT * FROM GameZoneEcon");
     KVEGameZoneEconModel* econ = readRow<KVEGameZoneEconModel>(cursor);
     EXPECT_EQ(econ->getBiowaste(), 1.25);
@@ -167,8 +169,9 @@ TEST_F(RowModelTest, NoRowGivesIdMinusOneAndInitialValues) {
 
 TEST_F(RowModelTest, TextIsCopiedOutOfTheCursorAndIntoTheSetter) {
     createTable(KVEMapModel::rowTable());
-    db.execute("INSERT INTO Map VALUES (1, 'Veil', 'A thin galaxy', 'seed-17'), "
-               "(2, 'Other', 'x', 'y')");
+    db.execute(
+        "INSERT INTO Map VALUES (1, 'Veil', 'A thin galaxy', 'seed-17'), "
+        "(2, 'Other', 'x', 'y')");
     KVEMapModel* map = nullptr;
     {
         CppSQLite3Query cursor = db.query("SELECT * FROM Map ORDER BY _id");
@@ -262,8 +265,7 @@ TEST_F(RowModelTest, ColumnNamesAreQuotedSoSqlWordsWork) {
     const KVERowTable& table = KVEMapModel::rowTable();
     EXPECT_STREQ(table.name(), "Map");
     EXPECT_EQ(table.columnList(1), "\"name\", \"desc\", \"mapSeed\"");
-    EXPECT_EQ(table.insertSql(1),
-              "INSERT INTO \"Map\" (\"name\", \"desc\", \"mapSeed\") VALUES (?, ?, ?)");
+    EXPECT_EQ(table.insertSql(1), "INSERT INTO \"Map\" (\"name\", \"desc\", \"mapSeed\") VALUES (?, ?, ?)");
     EXPECT_EQ(table.columnIndex("mapSeed"), 3);
     EXPECT_EQ(table.columnIndex("MapSeed"), -1);
     createTable(table);
@@ -276,9 +278,10 @@ TEST_F(RowModelTest, ColumnNamesAreQuotedSoSqlWordsWork) {
 }
 
 TEST_F(RowModelTest, JoinedSelectStarTakesTheFirstTablesColumn) {
-    db.execute("CREATE TABLE Games (_id INTEGER, difficult INTEGER, game_title TEXT, "
-               "character_id INTEGER, game_setup1 TEXT, game_setup2 TEXT, region_id INTEGER, "
-               "turn INTEGER, active INTEGER, playDate TEXT)");
+    db.execute(
+        "CREATE TABLE Games (_id INTEGER, difficult INTEGER, game_title TEXT, "
+        "character_id INTEGER, game_setup1 TEXT, game_setup2 TEXT, region_id INTEGER, "
+        "turn INTEGER, active INTEGER, playDate TEXT)");
     createTable(KVECoreDataModel::rowTable());
     db.execute("INSERT INTO Games VALUES (3, 2, 'Third', 9, 'a', '17', 4, 250, 1, '2026-01-01')");
     db.execute("INSERT INTO CoreData VALUES (30, 5, 6, 7, 11, 1, 'Lark')");

@@ -43,8 +43,8 @@ struct TableCase {
     const KVERowTable& (*table)();
     const char* name;
     int columns;
-    int position;         // a column whose place matters to the readers
-    const char* column;   // its name
+    int position;        // a column whose place matters to the readers
+    const char* column;  // its name
 };
 
 const TableCase kTables[] = {
@@ -96,8 +96,7 @@ TEST(RowTablesTest, ColumnKindsFollowTheSchemaTypes) {
     const KVERowTable& econ = KVEGameZoneEconModelBase::rowTable();
     for (int i = 2; i < econ.columnCount(); ++i) {
         const bool isTurn = std::strcmp(econ.column(i).name, "created_turn") == 0;
-        EXPECT_EQ(econ.column(i).kind, isTurn ? KVERowColumn::Int : KVERowColumn::Real)
-            << econ.column(i).name;
+        EXPECT_EQ(econ.column(i).kind, isTurn ? KVERowColumn::Int : KVERowColumn::Real) << econ.column(i).name;
     }
     EXPECT_EQ(KVEDialog2ModelBase::rowTable().column(9).kind, KVERowColumn::Wide);
     EXPECT_EQ(KVEGameDataModel::rowTable().column(6).kind, KVERowColumn::Text);

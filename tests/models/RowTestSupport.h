@@ -49,9 +49,12 @@ protected:
 
     static const char* sqlType(KVERowColumn::Kind kind) {
         switch (kind) {
-            case KVERowColumn::Real: return "REAL";
-            case KVERowColumn::Text: return "TEXT";
-            default: return "INTEGER";
+        case KVERowColumn::Real:
+            return "REAL";
+        case KVERowColumn::Text:
+            return "TEXT";
+        default:
+            return "INTEGER";
         }
     }
 

@@ -37,12 +37,12 @@ TEST_F(ShipRows, RepairTimeFoldsAndCaps) {
     struct Case {
         int type, repairTime, damage, runningMax, rating, expected;
     } cases[] = {
-        {-10, 120, 50, 0, 10, 37},    // hull row: 120 * 50 / 160
-        {-10, 120, 50, 40, 10, 40},   // the running maximum wins
-        {5, 120, 50, 7, 0, 7},        // no rating: nothing to add
-        {5, 120, 50, 0, 1, 340},      // 750 capped at 340
-        {5, 1000, 100, 0, 10, 250},   // capped at 350 - 10 * rating
-        {5, 100, 3, 0, 2, 18},        // 300 / 16
+        {-10, 120, 50, 0, 10, 37},   // hull row: 120 * 50 / 160
+        {-10, 120, 50, 40, 10, 40},  // the running maximum wins
+        {5, 120, 50, 7, 0, 7},       // no rating: nothing to add
+        {5, 120, 50, 0, 1, 340},     // 750 capped at 340
+        {5, 1000, 100, 0, 10, 250},  // capped at 350 - 10 * rating
+        {5, 100, 3, 0, 2, 18},       // 300 / 16
         {5, 100, 0, 0, 3, 0},
     };
     for (const Case& c : cases) {
@@ -110,8 +110,7 @@ TEST_F(ShipRows, EffectTextClauses) {
     engineRoom->setEngine(engine);
     EXPECT_EQ(engineRoom->effectText(), "Burns 3 Fuel/AU (approx) at 4 Safety Rating");
     engine->setCombatFuelCost(5);
-    EXPECT_EQ(engineRoom->effectText(),
-              "Burns ~3 Fuel/AU (approx) at 4 Safety Rating; Burns 5 Fuel per Encounter");
+    EXPECT_EQ(engineRoom->effectText(), "Burns ~3 Fuel/AU (approx) at 4 Safety Rating; Burns 5 Fuel per Encounter");
 
     KVEShipDeckCompartmentModel* plating = compartment(6, 0);
     plating->setSubType(42);
@@ -175,12 +174,14 @@ TEST_F(ShipRows, LinksRetainOnceAndRelease) {
 }
 
 TEST_F(ShipRows, CompartmentReadsJoinedComponentWithRepairDefaults) {
-    db.execute("CREATE TABLE ShipDeckCompartment (_id INTEGER PRIMARY KEY, gameShipId, tmxObjectId, shipComponentId,"
-               " componentDamage, typeLocked)");
+    db.execute(
+        "CREATE TABLE ShipDeckCompartment (_id INTEGER PRIMARY KEY, gameShipId, tmxObjectId, shipComponentId,"
+        " componentDamage, typeLocked)");
     createTable(KVEShipComponentModel::rowTable());
     db.execute("INSERT INTO ShipDeckCompartment VALUES (4, 1, 12, 7, 30, 1)");
-    db.execute("INSERT INTO ShipComponent (_id, componentType, componentName, holdsCargo, gameState) "
-               "VALUES (7, 5, 'Cargo Pod', 20, 0)");
+    db.execute(
+        "INSERT INTO ShipComponent (_id, componentType, componentName, holdsCargo, gameState) "
+        "VALUES (7, 5, 'Cargo Pod', 20, 0)");
     CppSQLite3Query q = db.query(
         "SELECT c._id, c.gameShipId, c.tmxObjectId, c.shipComponentId, c.componentDamage, c.typeLocked, s.* "
         "FROM ShipDeckCompartment c JOIN ShipComponent s ON s._id = c.shipComponentId");
@@ -211,11 +212,18 @@ TEST_F(ShipRows, SmallCraftDamageMaintenanceAndSale) {
     struct Case {
         int maintenance, maxHull, damage, expected;
     } cases[] = {
-        {0, 40, 0, 300}, {3, 40, 0, 300}, {5, 40, 0, 100}, {6, 40, 0, 0}, {3, 40, 20, 150},
+        {0, 40, 0, 300},
+        {3, 40, 0, 300},
+        {5, 40, 0, 100},
+        {6, 40, 0, 0},
+        {3, 40, 20, 150},
         // Worn out: nothing, never a charge for selling.
-        {7, 40, 0, 0}, {8, 40, 0, 0}, {100, 40, 20, 0},
+        {7, 40, 0, 0},
+        {8, 40, 0, 0},
+        {100, 40, 20, 0},
         // No hull points: nothing, and no division by zero.
-        {3, 0, 0, 0}, {0, 0, 5, 0},
+        {3, 0, 0, 0},
+        {0, 0, 5, 0},
     };
     craft->setCost(1000);
     for (const Case& c : cases) {
@@ -309,23 +317,23 @@ TEST_F(ShipRows, ComputeHostility) {
         int aiType, start, enemyFaction, enemyRep, enemyRank, enemyPermit, enemyEdict, localFaction, localRep, rumor,
             enemyConflict, localConflict, trait, expected;
     } cases[] = {
-        {5, -4, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, -1},         // merchants are never worse than wary
+        {5, -4, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, -1},  // merchants are never worse than wary
         {3, -4, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, -4},
         {3, -9, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, -5},
         {6, -9, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, -1},
-        {1, 0, 2, 100, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2},         // reputation adds at most 2
-        {1, 0, 2, -100, 0, 0, 0, 2, 0, 0, 0, 0, 0, -4},       // but subtracts without a floor
-        {1, 0, 2, 0, 0, 0, 5, 3, 60, 0, 0, 0, 169, 4},        // edict 2, lawful 1, local +1
-        {2, 0, 2, 0, 0, 0, 0, 3, 60, 0, 0, 0, 169, 0},        // smugglers ignore local standing and the trait
-        {2, 0, 0, 0, 0, 0, 0, 3, 60, 0, 0, 0, 0, 1},          // unless the enemy has no faction
-        {4, 0, 2, 0, 5, 0, 0, 3, 60, 0, 0, 0, 0, 2},          // rank 5: +2, rank >= 3 hides local
-        {4, 0, 2, 0, 2, 0, 0, 3, 60, 0, 0, 0, 0, 2},          // rank 2: +1 and local +1
-        {5, 0, 2, 0, 0, 0, 0, 2, 0, 9, 0, 0, 0, 0},           // rumor 9: +1 then -1 for a merchant
+        {1, 0, 2, 100, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2},    // reputation adds at most 2
+        {1, 0, 2, -100, 0, 0, 0, 2, 0, 0, 0, 0, 0, -4},  // but subtracts without a floor
+        {1, 0, 2, 0, 0, 0, 5, 3, 60, 0, 0, 0, 169, 4},   // edict 2, lawful 1, local +1
+        {2, 0, 2, 0, 0, 0, 0, 3, 60, 0, 0, 0, 169, 0},   // smugglers ignore local standing and the trait
+        {2, 0, 0, 0, 0, 0, 0, 3, 60, 0, 0, 0, 0, 1},     // unless the enemy has no faction
+        {4, 0, 2, 0, 5, 0, 0, 3, 60, 0, 0, 0, 0, 2},     // rank 5: +2, rank >= 3 hides local
+        {4, 0, 2, 0, 2, 0, 0, 3, 60, 0, 0, 0, 0, 2},     // rank 2: +1 and local +1
+        {5, 0, 2, 0, 0, 0, 0, 2, 0, 9, 0, 0, 0, 0},      // rumor 9: +1 then -1 for a merchant
         {3, 0, 2, 0, 0, 0, 0, 2, 0, 8, 0, 0, 0, -1},
-        {7, 0, 2, 0, 0, 0, 0, 2, 0, 1, 3, 3, 0, -3},          // spy: rumor, spy war twice
-        {8, 0, 2, 0, 0, 0, 0, 2, 0, 0, 5, 4, 169, 1},         // alliance +1, solar war -1, lawful +1
-        {4, 3, 2, 0, 0, 0, 0, 2, 0, 6, 0, 1, 0, 3},           // rumor 6 +1, trade ban -1 for officers
-        {6, 5, 2, 100, 0, 0, 0, 2, 0, 6, 5, 0, 0, 5},         // capped at 5
+        {7, 0, 2, 0, 0, 0, 0, 2, 0, 1, 3, 3, 0, -3},   // spy: rumor, spy war twice
+        {8, 0, 2, 0, 0, 0, 0, 2, 0, 0, 5, 4, 169, 1},  // alliance +1, solar war -1, lawful +1
+        {4, 3, 2, 0, 0, 0, 0, 2, 0, 6, 0, 1, 0, 3},    // rumor 6 +1, trade ban -1 for officers
+        {6, 5, 2, 100, 0, 0, 0, 2, 0, 6, 5, 0, 0, 5},  // capped at 5
     };
     for (const Case& c : cases) {
         KVEGameCombatPendingModel* combat = KVEGameCombatPendingModel::create();
@@ -346,8 +354,7 @@ TEST_F(ShipRows, ComputeHostility) {
         enemyConflict->setConflictType(c.enemyConflict);
         KVEGameConflictModel* localConflict = KVEGameConflictModel::create();
         localConflict->setConflictType(c.localConflict);
-        EXPECT_EQ(combat->computeHostility(*enemy, *local, *rumor, *enemyConflict, *localConflict, c.trait),
-                  c.expected)
+        EXPECT_EQ(combat->computeHostility(*enemy, *local, *rumor, *enemyConflict, *localConflict, c.trait), c.expected)
             << "aiType " << c.aiType << " start " << c.start << " rumor " << c.rumor;
     }
 }

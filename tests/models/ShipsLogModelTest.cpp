@@ -106,8 +106,8 @@ TEST_F(ShipsLogModelTest, ConflictTextsFollowScoresTurnsAndType) {
         std::string detail = c.detail;
         // The faction names come from the rules kit; F1 and F2 stand for them.
         for (std::string* text : {&subtitle, &detail}) {
-            for (const auto& [mark, name] : std::map<std::string, std::string>{
-                     {"F1", factionShortName(1)}, {"F2", factionShortName(2)}}) {
+            for (const auto& [mark, name] :
+                 std::map<std::string, std::string>{{"F1", factionShortName(1)}, {"F2", factionShortName(2)}}) {
                 for (size_t at = text->find(mark); at != std::string::npos; at = text->find(mark)) {
                     text->replace(at, mark.size(), name);
                 }
@@ -139,8 +139,8 @@ TEST_F(ShipsLogModelTest, OperationTextsBySkillAndOutcome) {
     struct Case {
         int skill;
         int kind;
-        const char* subtitle;     // after the roll; the producer wrote "talent line"
-        size_t lines;             // distinct headlines of the list drawn from
+        const char* subtitle;  // after the roll; the producer wrote "talent line"
+        size_t lines;          // distinct headlines of the list drawn from
         const char* oneOfThem;
     };
     const Case cases[] = {
@@ -156,7 +156,7 @@ TEST_F(ShipsLogModelTest, OperationTextsBySkillAndOutcome) {
         {11, 24, "Failed Electronics Test", 6, "Short-circuit caused fire"},
         {8, 22, "Ship Ops Success", 7, "Sealed compartment leak"},
         {13, 22, "Doctor Success", 8, "Early treatment purges viral agent"},
-        {13, 24, "Failed Doctor Test", 6, "Mysterious illness sickened crew"},   // one line twice
+        {13, 24, "Failed Doctor Test", 6, "Mysterious illness sickened crew"},  // one line twice
         {14, 24, "Failed Command Test", 7, "Unexplained chemical leak"},
     };
     for (const Case& c : cases) {

@@ -54,26 +54,23 @@ struct ProfileSpy : KVNewGameProfileDelegate {
     int closed = 0;
 };
 
-std::string mapFile(int mapId)
-{
+std::string mapFile(int mapId) {
     return platform::PlatformPaths::documentsPath() + "map_" + std::to_string(mapId) + ".db";
 }
 
-std::string toastText(engine::CCNode* screen)
-{
+std::string toastText(engine::CCNode* screen) {
     auto* toast = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVToastTag));
     return toast != nullptr ? toast->getString() : "";
 }
 
-std::vector<std::string> dumpGalaxy(int mapId)
-{
+std::vector<std::string> dumpGalaxy(int mapId) {
     CppSQLite3DB db;
     db.open(mapFile(mapId).c_str());
     const std::string key = KVEDbKeys::map();
     db.setKey(key.data(), static_cast<int>(key.size()));
     std::vector<std::string> all;
-    for (const char* table : {"MapQuadrant", "MapGate", "MapPlanet", "MapZone", "MapRouteDistance",
-                              "MapResourceQuadrant"}) {
+    for (const char* table :
+         {"MapQuadrant", "MapGate", "MapPlanet", "MapZone", "MapRouteDistance", "MapResourceQuadrant"}) {
         for (const std::string& row : rowsAsText(db, std::string("SELECT * FROM ") + table + " ORDER BY rowid;")) {
             all.push_back(std::string(table) + ":" + row);
         }
@@ -86,8 +83,7 @@ protected:
     // A screen in a scene pushed over the stage, as its opener does, so
     // that leaving it pops back rather than ending the director.
     template <class Screen>
-    Screen* pushScreen(Screen* screen)
-    {
+    Screen* pushScreen(Screen* screen) {
         engine::CCScene* scene = engine::CCScene::create();
         scene->addChildKeepZ(screen);
         director->pushScene(scene);
@@ -96,8 +92,7 @@ protected:
     }
 
     // A small galaxy made straight through the generator.
-    int generate(int version, int quadrants, int density, int number, const char* name)
-    {
+    int generate(int version, int quadrants, int density, int number, const char* name) {
         KVXCoreDb core;
         core.open();
         KWGDataDb data;
@@ -113,8 +108,7 @@ protected:
 
 // ---- New galaxy screen
 
-TEST_F(GalaxyScreensTest, QuadrantArrowsStopAtTheBoundsOfTheGenerator)
-{
+TEST_F(GalaxyScreensTest, QuadrantArrowsStopAtTheBoundsOfTheGenerator) {
     KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->validateSeed("kv-v01-13-4-1"));
@@ -146,8 +140,7 @@ TEST_F(GalaxyScreensTest, QuadrantArrowsStopAtTheBoundsOfTheGenerator)
 
 // The generator box shows the button and caption of its state whether the
 // stored option, a seed or a tap switched it.
-TEST_F(GalaxyScreensTest, GeneratorBoxLooksAsItsStateSays)
-{
+TEST_F(GalaxyScreensTest, GeneratorBoxLooksAsItsStateSays) {
     KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
     ASSERT_NE(screen, nullptr);
     KVECheckbox* box = screen->getGeneratorCheckbox();
@@ -158,7 +151,7 @@ TEST_F(GalaxyScreensTest, GeneratorBoxLooksAsItsStateSays)
         EXPECT_EQ(std::string(box->getTitleLabel()->getString()),
                   version2 ? "Use v2 Map Generator" : "Use v1 Map Generator");
     };
-    expectLook(true);   // a fresh home asks for version 2
+    expectLook(true);  // a fresh home asks for version 2
     box->toggle(nullptr);
     expectLook(false);
     ASSERT_TRUE(screen->validateSeed("kv-v02-30-4-1"));
@@ -167,8 +160,7 @@ TEST_F(GalaxyScreensTest, GeneratorBoxLooksAsItsStateSays)
     expectLook(false);
 }
 
-TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts)
-{
+TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts) {
     struct Case {
         const char* seed;
         bool sparser;
@@ -178,10 +170,10 @@ TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts)
     const Case cases[] = {
         {"kv-v01-20-12-1", true, 14, ""},
         {"kv-v01-20-14-1", true, 14, "Minimum Map Density."},
-        {"kv-v01-20-13-1", true, 13, "Minimum Map Density."},   // never 15
+        {"kv-v01-20-13-1", true, 13, "Minimum Map Density."},  // never 15
         {"kv-v01-20-4-1", false, 2, ""},
         {"kv-v01-20-2-1", false, 2, "Maximum Map Density."},
-        {"kv-v01-20-3-1", false, 3, "Maximum Map Density."},    // never 1
+        {"kv-v01-20-3-1", false, 3, "Maximum Map Density."},  // never 1
     };
     KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
     ASSERT_NE(screen, nullptr);
@@ -199,8 +191,7 @@ TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts)
     }
 }
 
-TEST_F(GalaxyScreensTest, ArrowsDropAPastedSeed)
-{
+TEST_F(GalaxyScreensTest, ArrowsDropAPastedSeed) {
     KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
     ASSERT_NE(screen, nullptr);
     NativeInterface().setClipboardText("kv-v01-20-6-12345678");
@@ -215,18 +206,17 @@ TEST_F(GalaxyScreensTest, ArrowsDropAPastedSeed)
     EXPECT_EQ(toastText(screen), "Invalid Seed Format.");
 }
 
-TEST_F(GalaxyScreensTest, SaveMapAddsAMapRowAndItsFileAndTellsTheProfile)
-{
+TEST_F(GalaxyScreensTest, SaveMapAddsAMapRowAndItsFileAndTellsTheProfile) {
     KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
     ASSERT_NE(screen, nullptr);
     ProfileSpy profile;
     screen->setDelegate(&profile);
     ASSERT_TRUE(screen->validateSeed("kv-v01-12-14-1"));
-    screen->fewerQuadrants(nullptr);   // drops nothing: no seed was pasted
+    screen->fewerQuadrants(nullptr);  // drops nothing: no seed was pasted
     EXPECT_EQ(screen->getMapName(), "Map 2");
 
     screen->saveMap(nullptr);
-    advance(1.0f);   // the screen fades out and pops
+    advance(1.0f);  // the screen fades out and pops
     ASSERT_EQ(profile.selected.size(), 1u);
     const int mapId = profile.selected[0];
     EXPECT_EQ(profile.reopened, 1);
@@ -250,8 +240,7 @@ TEST_F(GalaxyScreensTest, SaveMapAddsAMapRowAndItsFileAndTellsTheProfile)
 
 // ---- Galaxy map list
 
-TEST_F(GalaxyScreensTest, MapListShowsPackagedAndGeneratedMapsAndDeletesOnlyGeneratedOnes)
-{
+TEST_F(GalaxyScreensTest, MapListShowsPackagedAndGeneratedMapsAndDeletesOnlyGeneratedOnes) {
     const int generated = generate(1, 12, 14, 77, "Far Reach");
     ASSERT_GE(generated, 3);
     ASSERT_TRUE(std::filesystem::exists(mapFile(generated)));
@@ -289,8 +278,7 @@ TEST_F(GalaxyScreensTest, MapListShowsPackagedAndGeneratedMapsAndDeletesOnlyGene
 }
 
 // The delete button asks first: No keeps the map and its file, Yes deletes.
-TEST_F(GalaxyScreensTest, DeletingAMapAsksForConfirmationFirst)
-{
+TEST_F(GalaxyScreensTest, DeletingAMapAsksForConfirmationFirst) {
     const int generated = generate(1, 12, 14, 77, "Far Reach");
     KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
     ASSERT_NE(list, nullptr);
@@ -310,8 +298,7 @@ TEST_F(GalaxyScreensTest, DeletingAMapAsksForConfirmationFirst)
     EXPECT_FALSE(std::filesystem::exists(mapFile(generated)));
 }
 
-TEST_F(GalaxyScreensTest, MapListOpenedOnAnUnknownIdSelectsTheNewMapRow)
-{
+TEST_F(GalaxyScreensTest, MapListOpenedOnAnUnknownIdSelectsTheNewMapRow) {
     KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
     ASSERT_NE(list, nullptr);
     list->showMapDetails(9999);
@@ -321,11 +308,10 @@ TEST_F(GalaxyScreensTest, MapListOpenedOnAnUnknownIdSelectsTheNewMapRow)
 
 // ---- Quadrant map preview
 
-TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile)
-{
+TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile) {
     struct Case {
         int mapId;
-        float columns;   // of the world map the seed's version chooses
+        float columns;  // of the world map the seed's version chooses
     };
     for (const Case& c : {Case{1, 80}, Case{2, 60}}) {
         SCOPED_TRACE(c.mapId);
@@ -366,8 +352,7 @@ TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile)
 
 // Dragging or key-panning far past an edge stops with the map still
 // covering the screen: no black beyond it.
-TEST_F(GalaxyScreensTest, PanningStopsAtTheMapsEdges)
-{
+TEST_F(GalaxyScreensTest, PanningStopsAtTheMapsEdges) {
     engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
     ASSERT_NE(scene, nullptr);
     director->pushScene(scene);
@@ -392,8 +377,7 @@ TEST_F(GalaxyScreensTest, PanningStopsAtTheMapsEdges)
     }
 }
 
-TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo)
-{
+TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo) {
     engine::CCScene* scene = KVQuadrantMapPreview::createScene(2);
     ASSERT_NE(scene, nullptr);
     director->pushScene(scene);
@@ -406,8 +390,7 @@ TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo)
 
 // ---- A generated galaxy without its file
 
-TEST_F(GalaxyScreensTest, AMissingGalaxyFileIsRegeneratedFromItsSeed)
-{
+TEST_F(GalaxyScreensTest, AMissingGalaxyFileIsRegeneratedFromItsSeed) {
     const int mapId = generate(2, 14, 6, 424242, "Lost Arm");
     const std::vector<std::string> original = dumpGalaxy(mapId);
     ASSERT_FALSE(original.empty());
@@ -425,7 +408,7 @@ TEST_F(GalaxyScreensTest, AMissingGalaxyFileIsRegeneratedFromItsSeed)
 
     KVXCoreDb core;
     core.open();
-    EXPECT_EQ(core.countMaps(), 3);   // no second Map row
+    EXPECT_EQ(core.countMaps(), 3);  // no second Map row
     core.close();
 }
 

@@ -28,30 +28,26 @@ public:
     void refreshTemplates(int) override {}
 };
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void writeFile(const std::string& path, const std::string& text)
-{
+void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
 // The text with its one occurrence of `from` changed to `to`.
-std::string edited(std::string text, const std::string& from, const std::string& to)
-{
+std::string edited(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-std::vector<int> contactIds(KVEGameNewCharacterModel* record)
-{
+std::vector<int> contactIds(KVEGameNewCharacterModel* record) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < record->getContacts()->count(); ++i) {
         ids.push_back(static_cast<KVEContactModel*>(record->getContacts()->objectAtIndex(i))->getId());
@@ -63,8 +59,7 @@ std::vector<int> contactIds(KVEGameNewCharacterModel* record)
 
 class CaptainTemplateTest : public GalaxyTest {
 protected:
-    KVETemplateModel* templateRow(int id)
-    {
+    KVETemplateModel* templateRow(int id) {
         engine::CCArray* rows = core.readTemplates();
         for (unsigned int i = 0; i < rows->count(); ++i) {
             auto* row = static_cast<KVETemplateModel*>(rows->objectAtIndex(i));
@@ -76,15 +71,13 @@ protected:
     }
 
     // A row of that id for a file the test lays itself.
-    KVETemplateModel* rowFor(int id)
-    {
+    KVETemplateModel* rowFor(int id) {
         KVETemplateModel* row = KVETemplateModel::create();
         row->setId(id);
         return row;
     }
 
-    void earnUnlock(int lockId)
-    {
+    void earnUnlock(int lockId) {
         KVEUnlock2Model* unlock = KVEUnlock2Model::create();
         unlock->setLockId(lockId);
         core.insertUnlock2(unlock);
@@ -96,8 +89,7 @@ protected:
 // Loading a built-in template and saving it unchanged writes its text again,
 // under a new id whose row carries the same list line and levels; each
 // built-in is a captain that can be launched on a fresh install.
-TEST_F(CaptainTemplateTest, BuiltInTemplatesLoadValidAndSaveToTheSameText)
-{
+TEST_F(CaptainTemplateTest, BuiltInTemplatesLoadValidAndSaveToTheSameText) {
     for (int id = 1; id <= 4; ++id) {
         SCOPED_TRACE("template " + std::to_string(id));
         KVETemplateModel* builtIn = templateRow(id);
@@ -125,8 +117,7 @@ TEST_F(CaptainTemplateTest, BuiltInTemplatesLoadValidAndSaveToTheSameText)
 // A loaded template is a fresh record filled from the file, with all five
 // priorities applied afterwards: allowances and career package follow them,
 // the attributes and skills stay as read.
-TEST_F(CaptainTemplateTest, ReadingFillsAFreshRecordAndAppliesItsPriorities)
-{
+TEST_F(CaptainTemplateTest, ReadingFillsAFreshRecordAndAppliesItsPriorities) {
     // Held so that the fresh record cannot take the old one's address.
     KVEGameNewCharacterModel* before = wizard.getDraft();
     before->retain();
@@ -157,8 +148,7 @@ TEST_F(CaptainTemplateTest, ReadingFillsAFreshRecordAndAppliesItsPriorities)
 // file that reads completely replaces the wizard's record, except an unknown
 // ship, found after the record has been put in place; every failure has a
 // notice for the player.
-TEST_F(CaptainTemplateTest, MalformedFilesAreRefusedWithANotice)
-{
+TEST_F(CaptainTemplateTest, MalformedFilesAreRefusedWithANotice) {
     const std::string good = readFile(KVCaptainTemplate::filePath(1));
     ASSERT_FALSE(good.empty());
     using O = KVCaptainTemplate::Outcome;
@@ -195,13 +185,11 @@ TEST_F(CaptainTemplateTest, MalformedFilesAreRefusedWithANotice)
         {"contact a number", edited(good, "{\"contactId\":1}", "1"), O::WrongContents},
         {"nested far too deep", std::string(200000, '[') + std::string(200000, ']'), O::Malformed},
         {"deeply nested extra member",
-         edited(good, "{", "{\"Extra\":" + std::string(200000, '[') + std::string(200000, ']') + ","),
-         O::Malformed},
+         edited(good, "{", "{\"Extra\":" + std::string(200000, '[') + std::string(200000, ']') + ","), O::Malformed},
         {"unknown ship", edited(good, "\"ShipId\":3", "\"ShipId\":999"), O::UnknownShip},
         {"negative skill", edited(good, "\"SkTactics\":5", "\"SkTactics\":-5"), O::WrongContents},
         {"skill above its slider", edited(good, "\"SkTactics\":5", "\"SkTactics\":11"), O::WrongContents},
-        {"priority out of range", edited(good, "\"PriorityContacts\":5", "\"PriorityContacts\":9"),
-         O::WrongContents},
+        {"priority out of range", edited(good, "\"PriorityContacts\":5", "\"PriorityContacts\":9"), O::WrongContents},
         {"attributes at the integer limit",
          edited(edited(good, "\"AttStrength\":8", "\"AttStrength\":2147483647"), "\"AttWisdom\":14",
                 "\"AttWisdom\":2147483647"),
@@ -246,8 +234,7 @@ TEST_F(CaptainTemplateTest, MalformedFilesAreRefusedWithANotice)
               "Error: Malformed Template Contents");
 }
 
-TEST_F(CaptainTemplateTest, MissingRowOrFileIsReported)
-{
+TEST_F(CaptainTemplateTest, MissingRowOrFileIsReported) {
     KVEGameNewCharacterModel* before = wizard.getDraft();
     const KVCaptainTemplate::Outcome noRow = KVCaptainTemplate::read(nullptr, &data, &wizard);
     EXPECT_EQ(noRow, KVCaptainTemplate::ObjectInvalid);
@@ -268,8 +255,7 @@ TEST_F(CaptainTemplateTest, MissingRowOrFileIsReported)
 // not offered at the start, a contact list of the wrong length, a ship,
 // contact or profession the player has not unlocked) load, and the record
 // then cannot be launched.
-TEST_F(CaptainTemplateTest, HandEditedChoicesLoadButCannotLaunch)
-{
+TEST_F(CaptainTemplateTest, HandEditedChoicesLoadButCannotLaunch) {
     const std::string good = readFile(KVCaptainTemplate::filePath(1));
     struct Case {
         const char* name;
@@ -304,8 +290,7 @@ TEST_F(CaptainTemplateTest, HandEditedChoicesLoadButCannotLaunch)
 }
 
 // Ids are never reused, and a deleted template's row and file are gone.
-TEST_F(CaptainTemplateTest, DeletingAndSavingKeepRowsAndFilesInStep)
-{
+TEST_F(CaptainTemplateTest, DeletingAndSavingKeepRowsAndFilesInStep) {
     ASSERT_TRUE(KVCaptainTemplate::remove(4, &core));
     EXPECT_EQ(templateRow(4), nullptr);
     EXPECT_FALSE(std::filesystem::exists(KVCaptainTemplate::filePath(4)));
@@ -327,16 +312,14 @@ TEST_F(CaptainTemplateTest, DeletingAndSavingKeepRowsAndFilesInStep)
 
 // A file that cannot be written is reported; its row stays, listed but
 // without a file, as the start screen expects of a lost file.
-TEST_F(CaptainTemplateTest, UnwritableFileIsReportedNotSaved)
-{
+TEST_F(CaptainTemplateTest, UnwritableFileIsReportedNotSaved) {
     std::filesystem::create_directory(KVCaptainTemplate::filePath(5));
     EXPECT_EQ(KVCaptainTemplate::save(wizard.getDraft(), "Blocked", &core), -1);
     ASSERT_NE(templateRow(5), nullptr);
     EXPECT_EQ(templateRow(5)->getName(), "Blocked");
 }
 
-TEST_F(CaptainTemplateTest, DescriptionNamesTheTopTwoCategories)
-{
+TEST_F(CaptainTemplateTest, DescriptionNamesTheTopTwoCategories) {
     KVEGameNewCharacterModel* record = wizard.getDraft();  // Experience 1, Ship 2
     EXPECT_EQ(KVCaptainTemplate::description(record), "Prioritizes XP and Ship");
     record->setPriorityShip(7);

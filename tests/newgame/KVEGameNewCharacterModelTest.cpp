@@ -22,8 +22,7 @@ const char* const kPoints = "icon_ccfail_points.png";
 const char* const kShip = "icon_ccfail_ship.png";
 const char* const kLock = "icon_ccfail_lock.png";
 
-KVEShipTypeModel* makeShip(int id, int cost, int startingShip, int unlockId)
-{
+KVEShipTypeModel* makeShip(int id, int cost, int startingShip, int unlockId) {
     KVEShipTypeModel* ship = KVEShipTypeModel::create();
     ship->setId(id);
     ship->setStartShipCost(cost);
@@ -32,8 +31,7 @@ KVEShipTypeModel* makeShip(int id, int cost, int startingShip, int unlockId)
     return ship;
 }
 
-KVEContactModel* makeContact(int id, int startingContact, int unlockId)
-{
+KVEContactModel* makeContact(int id, int startingContact, int unlockId) {
     KVEContactModel* contact = KVEContactModel::create();
     contact->setId(id);
     contact->setStartingContact(startingContact);
@@ -41,8 +39,7 @@ KVEContactModel* makeContact(int id, int startingContact, int unlockId)
     return contact;
 }
 
-void setAttributes(KVEGameNewCharacterModel* record, std::vector<int> values)
-{
+void setAttributes(KVEGameNewCharacterModel* record, std::vector<int> values) {
     record->setAttQuickness(values[0]);
     record->setAttStrength(values[1]);
     record->setAttFortitude(values[2]);
@@ -57,8 +54,7 @@ void setAttributes(KVEGameNewCharacterModel* record, std::vector<int> values)
 // professions; the galaxy fixture's fresh home gives both.
 class NewCaptainRecordTest : public GalaxyTest {
 protected:
-    void earnUnlock(int lockId)
-    {
+    void earnUnlock(int lockId) {
         KVEUnlock2Model* unlock = KVEUnlock2Model::create();
         unlock->setLockId(lockId);
         unlock->setUnlockTypeId(1);
@@ -68,11 +64,12 @@ protected:
     // A launchable captain: Attributes 4 (28 points over 8), Skills 3 (8
     // points), Contacts 4 (2 contacts), Ship 5 (160000), Experience 1,
     // profession 3, every allowance spent exactly.
-    KVEGameNewCharacterModel* completeRecord()
-    {
+    KVEGameNewCharacterModel* completeRecord() {
         KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
-        const int levels[][2] = {{KVNewGameCategoryAttributes, 4}, {KVNewGameCategorySkills, 3},
-                                 {KVNewGameCategoryContacts, 4}, {KVNewGameCategoryShip, 5},
+        const int levels[][2] = {{KVNewGameCategoryAttributes, 4},
+                                 {KVNewGameCategorySkills, 3},
+                                 {KVNewGameCategoryContacts, 4},
+                                 {KVNewGameCategoryShip, 5},
                                  {KVNewGameCategoryExperience, 1}};
         for (const auto& level : levels) {
             record->setPriority(level[0], level[1]);
@@ -87,8 +84,7 @@ protected:
     }
 };
 
-TEST_F(NewCaptainRecordTest, FreshRecordStartsFromTheDefaultPriorities)
-{
+TEST_F(NewCaptainRecordTest, FreshRecordStartsFromTheDefaultPriorities) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->getPriorityAttributes(), 4);
@@ -124,8 +120,7 @@ TEST_F(NewCaptainRecordTest, FreshRecordStartsFromTheDefaultPriorities)
 
 // What every priority buys. Skill points and the ship budget stay as they
 // were for a priority outside 1 to 5; attributes and contacts do not.
-TEST_F(NewCaptainRecordTest, EachPriorityBuysItsAllowance)
-{
+TEST_F(NewCaptainRecordTest, EachPriorityBuysItsAllowance) {
     struct Case {
         int priority;
         int attributePoints, attributeBase, skillPoints, shipBudget, contactAllowance;
@@ -165,8 +160,7 @@ TEST_F(NewCaptainRecordTest, EachPriorityBuysItsAllowance)
     }
 }
 
-TEST_F(NewCaptainRecordTest, UnknownCategoryChangesNothing)
-{
+TEST_F(NewCaptainRecordTest, UnknownCategoryChangesNothing) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     for (int category : {0, 6, -1}) {
         record->setPriority(category, 1);
@@ -180,18 +174,21 @@ TEST_F(NewCaptainRecordTest, UnknownCategoryChangesNothing)
 }
 
 // Experience picks its career package row by value; 0 is the starter pack.
-TEST_F(NewCaptainRecordTest, ExperienceValueSetsTheCareerPackage)
-{
+TEST_F(NewCaptainRecordTest, ExperienceValueSetsTheCareerPackage) {
     struct Case {
         int value;
         std::vector<int> package;  // captain job level ... officer experience
     };
     const std::vector<int> lowest(10, 1);
     const Case cases[] = {
-        {0, {3, 801, 7, 3, 1, 2, 4, 1, 151, 276}}, {1, {3, 601, 6, 2, 1, 2, 3, 1, 51, 151}},
-        {2, {3, 276, 4, 2, 1, 2, 2, 1, 51, 51}},   {3, {2, 151, 3, 1, 1, 1, 2, 1, 1, 51}},
-        {4, {2, 51, 2, 1, 1, 1, 2, 1, 1, 51}},     {5, lowest},
-        {6, lowest},                               {-1, lowest},
+        {0, {3, 801, 7, 3, 1, 2, 4, 1, 151, 276}},
+        {1, {3, 601, 6, 2, 1, 2, 3, 1, 51, 151}},
+        {2, {3, 276, 4, 2, 1, 2, 2, 1, 51, 51}},
+        {3, {2, 151, 3, 1, 1, 1, 2, 1, 1, 51}},
+        {4, {2, 51, 2, 1, 1, 1, 2, 1, 1, 51}},
+        {5, lowest},
+        {6, lowest},
+        {-1, lowest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("value " + std::to_string(c.value));
@@ -207,8 +204,7 @@ TEST_F(NewCaptainRecordTest, ExperienceValueSetsTheCareerPackage)
     }
 }
 
-TEST_F(NewCaptainRecordTest, AttributePriorityLeavesValuesUntilReset)
-{
+TEST_F(NewCaptainRecordTest, AttributePriorityLeavesValuesUntilReset) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     record->setPriority(KVNewGameCategoryAttributes, 1);
     EXPECT_EQ(record->getAttStrength(), 8);
@@ -225,8 +221,7 @@ TEST_F(NewCaptainRecordTest, AttributePriorityLeavesValuesUntilReset)
     EXPECT_EQ(record->failIcon(KVNewGameCategoryAttributes, &core), kBudget);
 }
 
-TEST_F(NewCaptainRecordTest, SkillIconsFollowThePointsSpent)
-{
+TEST_F(NewCaptainRecordTest, SkillIconsFollowThePointsSpent) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     record->setSkMelee(1);
     EXPECT_EQ(record->failIcon(KVNewGameCategorySkills, &core), kBudget);  // priority 5 gives no points
@@ -239,8 +234,7 @@ TEST_F(NewCaptainRecordTest, SkillIconsFollowThePointsSpent)
     EXPECT_EQ(record->failIcon(KVNewGameCategorySkills, &core), "");
 }
 
-TEST_F(NewCaptainRecordTest, UnspentShipBudget)
-{
+TEST_F(NewCaptainRecordTest, UnspentShipBudget) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     EXPECT_EQ(record->unspentShipBudget(), 0);
     record->setShip(makeShip(7, 150000, 1, -1));
@@ -253,8 +247,7 @@ TEST_F(NewCaptainRecordTest, UnspentShipBudget)
 
 // Every way a record can fall short, each a change to a complete record,
 // with the verdict and the two icons that can report it.
-TEST_F(NewCaptainRecordTest, ValidityAgainstATableOfRecords)
-{
+TEST_F(NewCaptainRecordTest, ValidityAgainstATableOfRecords) {
     struct Case {
         const char* name;
         std::function<void(KVEGameNewCharacterModel*)> change;
@@ -266,25 +259,20 @@ TEST_F(NewCaptainRecordTest, ValidityAgainstATableOfRecords)
         {"attribute point left", [](KVEGameNewCharacterModel* r) { r->setAttCharisma(11); }, false, "", ""},
         {"skill point too many", [](KVEGameNewCharacterModel* r) { r->setSkMelee(1); }, false, "", ""},
         {"no ship", [](KVEGameNewCharacterModel* r) { r->setShip(nullptr); }, false, kShip, ""},
-        {"ship row missing", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(-1, 0, 1, -1)); }, false,
-         kShip, ""},
+        {"ship row missing", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(-1, 0, 1, -1)); }, false, kShip, ""},
         {"ship over budget", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(8, 160001, 1, -1)); }, false,
          kBudget, ""},
-        {"ship at budget", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(8, 160000, 1, -1)); }, true, "",
+        {"ship at budget", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(8, 160000, 1, -1)); }, true, "", ""},
+        {"ship not startable", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(9, 100000, 2, -1)); }, false, "",
          ""},
-        {"ship not startable", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(9, 100000, 2, -1)); }, false,
-         "", ""},
-        {"ship locked", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(12, 100000, 1, 30)); }, false, kLock,
-         ""},
-        {"ship unlocked", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(12, 100000, 1, 31)); }, true, "",
-         ""},
-        {"ship locked over budget",
-         [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(12, 200000, 1, 30)); }, false, kBudget, ""},
+        {"ship locked", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(12, 100000, 1, 30)); }, false, kLock, ""},
+        {"ship unlocked", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(12, 100000, 1, 31)); }, true, "", ""},
+        {"ship locked over budget", [](KVEGameNewCharacterModel* r) { r->setShip(makeShip(12, 200000, 1, 30)); }, false,
+         kBudget, ""},
         {"contact missing", [](KVEGameNewCharacterModel* r) { r->getContacts()->removeLastObject(); }, false, "",
          kPoints},
-        {"contact too many",
-         [](KVEGameNewCharacterModel* r) { r->getContacts()->addObject(makeContact(6, 1, -1)); }, false, "",
-         kBudget},
+        {"contact too many", [](KVEGameNewCharacterModel* r) { r->getContacts()->addObject(makeContact(6, 1, -1)); },
+         false, "", kBudget},
         {"no contacts allowed, none chosen",
          [](KVEGameNewCharacterModel* r) {
              r->setPriority(KVNewGameCategoryContacts, 9);
@@ -292,8 +280,7 @@ TEST_F(NewCaptainRecordTest, ValidityAgainstATableOfRecords)
          },
          true, "", ""},
         {"contact not a starting one, count wrong too",
-         [](KVEGameNewCharacterModel* r) { r->getContacts()->addObject(makeContact(3, 0, -1)); }, false, "",
-         kLock},
+         [](KVEGameNewCharacterModel* r) { r->getContacts()->addObject(makeContact(3, 0, -1)); }, false, "", kLock},
         {"contact locked",
          [](KVEGameNewCharacterModel* r) {
              r->getContacts()->removeLastObject();
@@ -329,8 +316,7 @@ TEST_F(NewCaptainRecordTest, ValidityAgainstATableOfRecords)
 // give) must not wrap round to a sum that matches the allowance: 52 points
 // over base 14 is an attribute sum of 136, and so is INT_MAX + INT_MAX + 138
 // wrapped round 32 bits.
-TEST_F(NewCaptainRecordTest, PointSumsDoNotWrapAtTheIntegerLimits)
-{
+TEST_F(NewCaptainRecordTest, PointSumsDoNotWrapAtTheIntegerLimits) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     record->setPriority(KVNewGameCategoryAttributes, 1);
     ASSERT_EQ(record->getAttributePoints(), 52);

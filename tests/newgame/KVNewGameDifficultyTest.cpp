@@ -27,13 +27,11 @@ using wizardtest::WizardScreenTest;
 // Stands in for the captain profile screen: keeps what it is handed and
 // removes the picker as the profile does.
 struct ProfileSpy : KVNewGameProfileDelegate {
-    void applyDifficulty(KVNewGameDifficultyModel* difficulty) override
-    {
+    void applyDifficulty(KVNewGameDifficultyModel* difficulty) override {
         setDifficulty(difficulty);
         applied.push_back(difficulty->getPreset());
     }
-    void closeSubScreen() override
-    {
+    void closeSubScreen() override {
         ++closed;
         if (picker != nullptr) {
             picker->removeFromParentAndCleanup(true);
@@ -48,8 +46,7 @@ struct ProfileSpy : KVNewGameProfileDelegate {
     int closed = 0;
 };
 
-void collectTexts(engine::CCNode* node, std::vector<std::string>& texts)
-{
+void collectTexts(engine::CCNode* node, std::vector<std::string>& texts) {
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
         texts.push_back(label->getString());
     }
@@ -62,8 +59,7 @@ void collectTexts(engine::CCNode* node, std::vector<std::string>& texts)
 class DifficultyPickerTest : public WizardScreenTest {
 protected:
     // The profile's openDifficulty with the profile holding the preset.
-    KVNewGameDifficulty* open(int preset)
-    {
+    KVNewGameDifficulty* open(int preset) {
         profile.setDifficulty(difficultyPreset(preset));
         KVNewGameDifficulty* picker = KVNewGameDifficulty::create();
         EXPECT_NE(picker, nullptr);
@@ -75,19 +71,16 @@ protected:
         return picker;
     }
 
-    engine::extension::CCTableViewCell* row(KVNewGameDifficulty* picker, int index)
-    {
+    engine::extension::CCTableViewCell* row(KVNewGameDifficulty* picker, int index) {
         return picker->getTable()->cellAtIndex(static_cast<unsigned int>(index));
     }
 
-    bool highlighted(KVNewGameDifficulty* picker, int index)
-    {
+    bool highlighted(KVNewGameDifficulty* picker, int index) {
         engine::extension::CCTableViewCell* cell = row(picker, index);
         return cell != nullptr && cell->getChildByTag(kKWGTagRowHighlight)->isVisible();
     }
 
-    bool paneShows(KVNewGameDifficulty* picker, const std::string& text)
-    {
+    bool paneShows(KVNewGameDifficulty* picker, const std::string& text) {
         std::vector<std::string> texts;
         collectTexts(picker->getPane(), texts);
         for (const std::string& shown : texts) {
@@ -103,8 +96,7 @@ protected:
     ProfileSpy profile;
 };
 
-TEST_F(DifficultyPickerTest, OpensOnTheProfilesPresetWithItsRowHighlighted)
-{
+TEST_F(DifficultyPickerTest, OpensOnTheProfilesPresetWithItsRowHighlighted) {
     KVNewGameDifficulty* picker = open(1);
     EXPECT_EQ(picker->getSelectedRow(), 1);
     for (int index = 0; index < 6; ++index) {
@@ -119,8 +111,7 @@ TEST_F(DifficultyPickerTest, OpensOnTheProfilesPresetWithItsRowHighlighted)
     EXPECT_TRUE(profile.applied.empty()) << "opening hands nothing back";
 }
 
-TEST_F(DifficultyPickerTest, TouchingHardAppliesItAtOnceAndASecondTouchCloses)
-{
+TEST_F(DifficultyPickerTest, TouchingHardAppliesItAtOnceAndASecondTouchCloses) {
     KVNewGameDifficulty* picker = open(1);
     tapNode(row(picker, 5));
     ASSERT_EQ(profile.applied, std::vector<int>{5});
@@ -146,8 +137,7 @@ TEST_F(DifficultyPickerTest, TouchingHardAppliesItAtOnceAndASecondTouchCloses)
     EXPECT_EQ(onStage<KVNewGameDifficulty>(), nullptr);
 }
 
-TEST_F(DifficultyPickerTest, SelectClosesAndKeepsTheAppliedRecord)
-{
+TEST_F(DifficultyPickerTest, SelectClosesAndKeepsTheAppliedRecord) {
     KVNewGameDifficulty* picker = open(2);
     tapNode(row(picker, 3));
     KVNewGameDifficultyModel* chosen = record();
@@ -158,8 +148,7 @@ TEST_F(DifficultyPickerTest, SelectClosesAndKeepsTheAppliedRecord)
     advance(0.1f);
 }
 
-TEST_F(DifficultyPickerTest, TheCustomRowStartsTheEditorFromTheCustomPreset)
-{
+TEST_F(DifficultyPickerTest, TheCustomRowStartsTheEditorFromTheCustomPreset) {
     KVNewGameDifficulty* picker = open(4);
     tapNode(row(picker, 0));
     ASSERT_EQ(profile.applied, std::vector<int>{0});
@@ -167,8 +156,8 @@ TEST_F(DifficultyPickerTest, TheCustomRowStartsTheEditorFromTheCustomPreset)
     EXPECT_EQ(record()->getDefeatMode(), 2);
     EXPECT_EQ(record()->getCombatScale(), 0.8);
     EXPECT_EQ(record()->getCrewCombatScale(), 0.8);
-    for (double factor : {record()->getGoldScale(), record()->getXpScale(), record()->getLvlScale(),
-                          record()->getHostileIndex()}) {
+    for (double factor :
+         {record()->getGoldScale(), record()->getXpScale(), record()->getLvlScale(), record()->getHostileIndex()}) {
         EXPECT_EQ(factor, 1.0);
     }
     EXPECT_EQ(picker->getCustomizeButton(), nullptr);
@@ -179,8 +168,7 @@ TEST_F(DifficultyPickerTest, TheCustomRowStartsTheEditorFromTheCustomPreset)
     EXPECT_NE(picker->stepperButton(KVNewGameDifficulty::kProfitBoost, true), nullptr);
 }
 
-TEST_F(DifficultyPickerTest, CustomizeOnHardStartsFromHardsSettingsAsCustom)
-{
+TEST_F(DifficultyPickerTest, CustomizeOnHardStartsFromHardsSettingsAsCustom) {
     KVNewGameDifficulty* picker = open(5);
     tapNode(picker->getCustomizeButton());
     ASSERT_EQ(profile.applied, std::vector<int>{0});
@@ -207,8 +195,7 @@ TEST_F(DifficultyPickerTest, CustomizeOnHardStartsFromHardsSettingsAsCustom)
     EXPECT_EQ(profile.applied, std::vector<int>{0}) << "steps hand nothing over";
 }
 
-TEST_F(DifficultyPickerTest, StepperButtonsStopAtTheirBounds)
-{
+TEST_F(DifficultyPickerTest, StepperButtonsStopAtTheirBounds) {
     KVNewGameDifficulty* picker = open(0);
     record()->scalesToPercent();
     // Ship Boost from 20% up to its top of 50%, once more, then down to 0%.
@@ -234,8 +221,7 @@ TEST_F(DifficultyPickerTest, StepperButtonsStopAtTheirBounds)
     EXPECT_TRUE(paneShows(picker, "Up to 4 Save Slots"));
 }
 
-TEST_F(DifficultyPickerTest, EverySettingStaysInsideItsRange)
-{
+TEST_F(DifficultyPickerTest, EverySettingStaysInsideItsRange) {
     struct Case {
         KVNewGameDifficulty::Setting setting;
         int direction;
@@ -276,8 +262,7 @@ TEST_F(DifficultyPickerTest, EverySettingStaysInsideItsRange)
     EXPECT_TRUE(paneShows(picker, "0% + Resilience"));
 }
 
-TEST_F(DifficultyPickerTest, APassingPointerIsNoTap)
-{
+TEST_F(DifficultyPickerTest, APassingPointerIsNoTap) {
     KVNewGameDifficulty* picker = open(1);
     hoverNode(row(picker, 5));
     hoverNode(row(picker, 1));
@@ -290,8 +275,7 @@ TEST_F(DifficultyPickerTest, APassingPointerIsNoTap)
     EXPECT_EQ(onStage<KVNewGameDifficulty>(), picker);
 }
 
-TEST_F(DifficultyPickerTest, TouchingTheSelectedCustomRowDropsTheEditsAndCloses)
-{
+TEST_F(DifficultyPickerTest, TouchingTheSelectedCustomRowDropsTheEditsAndCloses) {
     KVNewGameDifficulty* picker = open(0);
     record()->scalesToPercent();
     picker->stepSetting(KVNewGameDifficulty::kDeathSave, 1);

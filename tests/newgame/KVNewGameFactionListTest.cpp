@@ -39,8 +39,7 @@ using wizardtest::WizardScreenTest;
 // Stands in for the captain profile screen.
 struct ProfileSpy : KVNewGameProfileDelegate {
     void setFaction(int factionId) override { factions.push_back(factionId); }
-    void closeSubScreen() override
-    {
+    void closeSubScreen() override {
         ++closed;
         if (list != nullptr) {
             list->removeFromParentAndCleanup(true);
@@ -56,8 +55,7 @@ struct ProfileSpy : KVNewGameProfileDelegate {
 };
 
 // Every label under node, depth first, in child order.
-void collectTexts(engine::CCNode* node, std::vector<std::string>& texts)
-{
+void collectTexts(engine::CCNode* node, std::vector<std::string>& texts) {
     if (auto* text = dynamic_cast<engine::CCLabelBMFont*>(node)) {
         texts.push_back(text->getString());
     }
@@ -68,14 +66,12 @@ void collectTexts(engine::CCNode* node, std::vector<std::string>& texts)
 }
 
 // The pane's column, and its texts in the order the rows were stacked.
-KVELinearLayer* paneColumn(KVNewGameFactionList* list)
-{
+KVELinearLayer* paneColumn(KVNewGameFactionList* list) {
     engine::CCLayer* pane = list->getDetailPane();
     return pane != nullptr ? wizardtest::findDescendant<KVELinearLayer>(pane) : nullptr;
 }
 
-std::vector<std::string> paneTexts(KVNewGameFactionList* list)
-{
+std::vector<std::string> paneTexts(KVNewGameFactionList* list) {
     std::vector<std::string> texts;
     KVELinearLayer* column = paneColumn(list);
     for (unsigned int i = 0; column != nullptr && i < column->getNodes()->count(); ++i) {
@@ -85,8 +81,7 @@ std::vector<std::string> paneTexts(KVNewGameFactionList* list)
 }
 
 // The stacked row that holds the label with exactly this text.
-engine::CCNode* paneRowWith(KVNewGameFactionList* list, const std::string& text)
-{
+engine::CCNode* paneRowWith(KVNewGameFactionList* list, const std::string& text) {
     KVELinearLayer* column = paneColumn(list);
     for (unsigned int i = 0; column != nullptr && i < column->getNodes()->count(); ++i) {
         auto* row = static_cast<engine::CCNode*>(column->getNodes()->objectAtIndex(i));
@@ -101,8 +96,7 @@ engine::CCNode* paneRowWith(KVNewGameFactionList* list, const std::string& text)
     return nullptr;
 }
 
-bool contains(const std::vector<std::string>& texts, const std::string& text)
-{
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
     for (const std::string& found : texts) {
         if (found == text) {
             return true;
@@ -113,22 +107,19 @@ bool contains(const std::vector<std::string>& texts, const std::string& text)
 
 class KVNewGameFactionListTest : public WizardScreenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WizardScreenTest::SetUp();
         // The map database attaches the game data, so that comes first.
         data.open(false);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         data.close();
         WizardScreenTest::TearDown();
     }
 
     // What the profile reads before it opens the list.
-    engine::CCArray* mapOneFactions()
-    {
+    engine::CCArray* mapOneFactions() {
         KWGMapDb map;
         map.open(1, 1);
         engine::CCArray* factions = map.readMapFactionsWithHoldings(9);
@@ -137,8 +128,7 @@ protected:
     }
 
     // The list over the stage, owned by the spy, with the pane of row.
-    KVNewGameFactionList* open(engine::CCArray* factions, int row)
-    {
+    KVNewGameFactionList* open(engine::CCArray* factions, int row) {
         KVNewGameFactionList* list = KVNewGameFactionList::create(factions);
         EXPECT_NE(list, nullptr);
         if (list == nullptr) {
@@ -156,24 +146,21 @@ protected:
 
     // The centre of a visible row in design points (cells carry no size of
     // their own; the table gives each the list's cell size).
-    engine::CCPoint rowCentre(KVNewGameFactionList* list, int row)
-    {
+    engine::CCPoint rowCentre(KVNewGameFactionList* list, int row) {
         engine::extension::CCTableViewCell* cell = list->getTable()->cellAtIndex(static_cast<unsigned int>(row));
         EXPECT_NE(cell, nullptr) << "row " << row << " is not shown";
         return cell != nullptr ? cell->convertToWorldSpace(engine::CCPoint(293 / 2.0f, 80 / 2.0f))
                                : engine::CCPoint(-1, -1);
     }
 
-    void tapRow(KVNewGameFactionList* list, int row)
-    {
+    void tapRow(KVNewGameFactionList* list, int row) {
         const engine::CCPoint centre = rowCentre(list, row);
         tap(centre.x, centre.y);
         frame();
     }
 
     // A pointer passing over the row without a press.
-    void hoverRow(KVNewGameFactionList* list, int row)
-    {
+    void hoverRow(KVNewGameFactionList* list, int row) {
         engine::CCPoint centre = rowCentre(list, row);
         int id = 0;
         float y = view->getFrameSize().height - centre.y;
@@ -183,16 +170,14 @@ protected:
         frame();
     }
 
-    engine::CCNode* selectButton(KVNewGameFactionList* list)
-    {
+    engine::CCNode* selectButton(KVNewGameFactionList* list) {
         auto* menu = dynamic_cast<engine::CCMenu*>(list->getChildByTag(1001));
         return menu != nullptr && menu->getChildren() != nullptr
                    ? static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(0))
                    : nullptr;
     }
 
-    bool highlighted(KVNewGameFactionList* list, int row)
-    {
+    bool highlighted(KVNewGameFactionList* list, int row) {
         engine::extension::CCTableViewCell* cell = list->getTable()->cellAtIndex(static_cast<unsigned int>(row));
         return cell != nullptr && cell->getChildByTag(kKWGTagRowHighlight)->isVisible();
     }
@@ -201,15 +186,13 @@ protected:
     ProfileSpy profile;
 };
 
-KVEMapFactionModel* factionOf(engine::CCArray* factions, unsigned int index)
-{
+KVEMapFactionModel* factionOf(engine::CCArray* factions, unsigned int index) {
     return static_cast<KVEMapFactionModel*>(factions->objectAtIndex(index));
 }
 
 // ---- The profile's query
 
-TEST_F(KVNewGameFactionListTest, QueryGivesTheNineFactionsOfTheMapWithTheirHoldings)
-{
+TEST_F(KVNewGameFactionListTest, QueryGivesTheNineFactionsOfTheMapWithTheirHoldings) {
     engine::CCArray* factions = mapOneFactions();
     ASSERT_EQ(factions->count(), 9u);
 
@@ -241,8 +224,7 @@ TEST_F(KVNewGameFactionListTest, QueryGivesTheNineFactionsOfTheMapWithTheirHoldi
 
 // ---- Rows and pane
 
-TEST_F(KVNewGameFactionListTest, RowsShowNameAndMottoAndThePaneStatesTheHoldings)
-{
+TEST_F(KVNewGameFactionListTest, RowsShowNameAndMottoAndThePaneStatesTheHoldings) {
     engine::CCArray* factions = mapOneFactions();
     KVNewGameFactionList* list = open(factions, 3);
     ASSERT_NE(list, nullptr);
@@ -268,15 +250,15 @@ TEST_F(KVNewGameFactionListTest, RowsShowNameAndMottoAndThePaneStatesTheHoldings
                   fourth->getPlanetCount());
     EXPECT_TRUE(contains(texts, holdings));
     EXPECT_TRUE(contains(texts, "+3 Economy"));
-    EXPECT_TRUE(contains(texts, "Combining sure proficiency with advanced tech, Vidive starports repair ship hull "
-                                "and component damage in 20% less time than elsewhere."));
+    EXPECT_TRUE(contains(texts,
+                         "Combining sure proficiency with advanced tech, Vidive starports repair ship hull "
+                         "and component damage in 20% less time than elsewhere."));
     // Opening shows the pane and hands nothing over.
     EXPECT_TRUE(profile.factions.empty());
     EXPECT_EQ(profile.closed, 0);
 }
 
-TEST_F(KVNewGameFactionListTest, FirstTouchOnlySelectsSecondTouchHandsTheFactionOverAndCloses)
-{
+TEST_F(KVNewGameFactionListTest, FirstTouchOnlySelectsSecondTouchHandsTheFactionOverAndCloses) {
     KVNewGameFactionList* list = open(mapOneFactions(), 3);
     ASSERT_NE(list, nullptr);
     tapRow(list, 5);
@@ -294,8 +276,7 @@ TEST_F(KVNewGameFactionListTest, FirstTouchOnlySelectsSecondTouchHandsTheFaction
     EXPECT_EQ(profile.list, nullptr);
 }
 
-TEST_F(KVNewGameFactionListTest, EachPaneLeavesOnlyTheHoverOfItsOwnSelectButton)
-{
+TEST_F(KVNewGameFactionListTest, EachPaneLeavesOnlyTheHoverOfItsOwnSelectButton) {
     KVNewGameFactionList* list = open(mapOneFactions(), 3);
     ASSERT_NE(list, nullptr);
     for (int row : {5, 6, 7}) {
@@ -309,8 +290,7 @@ TEST_F(KVNewGameFactionListTest, EachPaneLeavesOnlyTheHoverOfItsOwnSelectButton)
     EXPECT_EQ(hovers, 1);
 }
 
-TEST_F(KVNewGameFactionListTest, SelectFactionHandsTheSelectedFactionOver)
-{
+TEST_F(KVNewGameFactionListTest, SelectFactionHandsTheSelectedFactionOver) {
     KVNewGameFactionList* list = open(mapOneFactions(), 1);
     ASSERT_NE(list, nullptr);
     tapNode(selectButton(list));
@@ -319,8 +299,7 @@ TEST_F(KVNewGameFactionListTest, SelectFactionHandsTheSelectedFactionOver)
     EXPECT_EQ(profile.closed, 1);
 }
 
-TEST_F(KVNewGameFactionListTest, HoverTouchesNeitherSelectNorChoose)
-{
+TEST_F(KVNewGameFactionListTest, HoverTouchesNeitherSelectNorChoose) {
     KVNewGameFactionList* list = open(mapOneFactions(), 2);
     ASSERT_NE(list, nullptr);
     hoverRow(list, 4);
@@ -332,8 +311,7 @@ TEST_F(KVNewGameFactionListTest, HoverTouchesNeitherSelectNorChoose)
     EXPECT_EQ(profile.closed, 0);
 }
 
-TEST_F(KVNewGameFactionListTest, CrewAffinityLinesNameTheCrewTypesOfTheFactionInReadOrder)
-{
+TEST_F(KVNewGameFactionListTest, CrewAffinityLinesNameTheCrewTypesOfTheFactionInReadOrder) {
     engine::CCArray* factions = mapOneFactions();
     engine::CCArray* crewTypes = data.readJobConfigsByGroup(1);
     int checked = 0;
@@ -344,8 +322,7 @@ TEST_F(KVNewGameFactionListTest, CrewAffinityLinesNameTheCrewTypesOfTheFactionIn
         for (unsigned int i = 0; i < crewTypes->count(); ++i) {
             auto* crewType = static_cast<KVEJobConfigModel*>(crewTypes->objectAtIndex(i));
             if (crewType->getOption2() == factionId) {
-                expected.push_back("If a " + crewType->getName() + " is recruited from " +
-                                   factionShortName(factionId) +
+                expected.push_back("If a " + crewType->getName() + " is recruited from " + factionShortName(factionId) +
                                    ", they gain additional attribute bonuses for their faction affinity.");
             }
         }
@@ -365,8 +342,7 @@ TEST_F(KVNewGameFactionListTest, CrewAffinityLinesNameTheCrewTypesOfTheFactionIn
     EXPECT_GT(checked, 0);
 }
 
-TEST_F(KVNewGameFactionListTest, ZoneBonusLinesSitSideBySideExceptTheStackedAndTheSingleOne)
-{
+TEST_F(KVNewGameFactionListTest, ZoneBonusLinesSitSideBySideExceptTheStackedAndTheSingleOne) {
     KVNewGameFactionList* list = KVNewGameFactionList::create(mapOneFactions());
     ASSERT_NE(list, nullptr);
 
@@ -397,8 +373,7 @@ TEST_F(KVNewGameFactionListTest, ZoneBonusLinesSitSideBySideExceptTheStackedAndT
     EXPECT_FLOAT_EQ(only->getPositionX() + only->getContentSize().width / 2, 250);
 }
 
-TEST_F(KVNewGameFactionListTest, FactionWithoutBonusesOrRulesKeepsOnlyTheZoneBonusTitle)
-{
+TEST_F(KVNewGameFactionListTest, FactionWithoutBonusesOrRulesKeepsOnlyTheZoneBonusTitle) {
     KVEMapFactionModel* stranger = KVEMapFactionModel::create();
     stranger->setId(10);
     stranger->setFactionName("Dadirer Sect");
@@ -412,8 +387,9 @@ TEST_F(KVNewGameFactionListTest, FactionWithoutBonusesOrRulesKeepsOnlyTheZoneBon
     EXPECT_FALSE(contains(texts, "Special Rules"));
     EXPECT_TRUE(contains(
         texts, "In this galactic map, Dadirer Sect controls 0 Quadrants and 0 landing zones across 0 systems."));
-    EXPECT_TRUE(contains(texts, "These zone bonuses are applied, on all maps, to every zone controlled by this "
-                                "faction (including your homeworld.)"));
+    EXPECT_TRUE(contains(texts,
+                         "These zone bonuses are applied, on all maps, to every zone controlled by this "
+                         "faction (including your homeworld.)"));
     for (const std::string& text : texts) {
         EXPECT_NE(text.rfind('+', 0), 0u) << text;
     }

@@ -36,13 +36,10 @@ namespace {
 class FailingLaunch : public KVNewGameLaunch {
 public:
     FailingLaunch(KVXCoreDb& core, KWGDataDb& data, std::string step)
-        : KVNewGameLaunch(core, data), m_step(std::move(step))
-    {
-    }
+        : KVNewGameLaunch(core, data), m_step(std::move(step)) {}
 
 protected:
-    void stepDone(const char* step) override
-    {
+    void stepDone(const char* step) override {
         if (m_step == step) {
             throw KVNewGameLaunchError("Forced failure.");
         }
@@ -52,21 +49,18 @@ private:
     std::string m_step;
 };
 
-std::string savePathOf(int gameId)
-{
+std::string savePathOf(int gameId) {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "game_" + std::to_string(gameId) + ".db";
 }
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-int backupCount()
-{
+int backupCount() {
     int count = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(engine::CCFileUtils::sharedFileUtils()->getWritablePath())) {
@@ -83,15 +77,13 @@ const int kPreset = 4;
 
 class NewGameLaunchTest : public GalaxyTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GalaxyTest::SetUp();
         ASSERT_TRUE(firstTemplateChoices(core, data, wizard, choices, "Ada \"Quill\" O'Hara'); DROP TABLE Games;--"));
     }
 
     // A keyed raw connection to the captain's save.
-    std::unique_ptr<CppSQLite3DB> openSave(int gameId)
-    {
+    std::unique_ptr<CppSQLite3DB> openSave(int gameId) {
         auto db = std::make_unique<CppSQLite3DB>();
         db->open(savePathOf(gameId).c_str());
         const std::string key = KVEDbKeys::save();
@@ -103,8 +95,7 @@ protected:
     KVNewGameLaunchChoices choices;
 };
 
-TEST_F(NewGameLaunchTest, LaunchWritesTheCoreRowsAndASeededSave)
-{
+TEST_F(NewGameLaunchTest, LaunchWritesTheCoreRowsAndASeededSave) {
     const int unspent = choices.captain->unspentShipBudget();
     KVNewGameLaunch launch(core, data);
     const KVNewGameLaunch::Result result = launch.launch(choices);
@@ -176,8 +167,7 @@ TEST_F(NewGameLaunchTest, LaunchWritesTheCoreRowsAndASeededSave)
     EXPECT_EQ(count("SELECT count(*) FROM GameState WHERE stateType IN (14, 20, 21, 22, 5040);"), 5);
 }
 
-TEST_F(NewGameLaunchTest, MissingChoicesStopBeforeAnythingIsWritten)
-{
+TEST_F(NewGameLaunchTest, MissingChoicesStopBeforeAnythingIsWritten) {
     KVNewGameLaunch launch(core, data);
     KVNewGameLaunchChoices noMap = choices;
     noMap.map = nullptr;
@@ -188,8 +178,7 @@ TEST_F(NewGameLaunchTest, MissingChoicesStopBeforeAnythingIsWritten)
     EXPECT_EQ(core.countGames(), 0);
 }
 
-TEST_F(NewGameLaunchTest, ALaunchFailingPartWayLeavesNothingBehind)
-{
+TEST_F(NewGameLaunchTest, ALaunchFailingPartWayLeavesNothingBehind) {
     const char* steps[] = {"location", "crew", "contacts"};
     for (const char* step : steps) {
         SCOPED_TRACE(step);
@@ -216,8 +205,7 @@ TEST_F(NewGameLaunchTest, ALaunchFailingPartWayLeavesNothingBehind)
     }
 }
 
-TEST_F(NewGameLaunchTest, AFactionWithoutAStartQuadrantFailsCleanly)
-{
+TEST_F(NewGameLaunchTest, AFactionWithoutAStartQuadrantFailsCleanly) {
     choices.factionId = 77;
     KVNewGameLaunch launch(core, data);
     const KVNewGameLaunch::Result result = launch.launch(choices);
@@ -229,8 +217,7 @@ TEST_F(NewGameLaunchTest, AFactionWithoutAStartQuadrantFailsCleanly)
 
 // Faction 4's safe quadrant on the first ready-made galaxy holds zones of
 // one kind only; its captain starts at the faction's best zone there.
-TEST_F(NewGameLaunchTest, AStartRegionWithOneKindOfZoneStartsAtTheFactionsBestZone)
-{
+TEST_F(NewGameLaunchTest, AStartRegionWithOneKindOfZoneStartsAtTheFactionsBestZone) {
     choices.factionId = 4;
     KVNewGameLaunch launch(core, data);
     const KVNewGameLaunch::Result result = launch.launch(choices);
@@ -251,8 +238,7 @@ TEST_F(NewGameLaunchTest, AStartRegionWithOneKindOfZoneStartsAtTheFactionsBestZo
     save.close();
 }
 
-TEST_F(NewGameLaunchTest, TheStarterPackAddsMoneyAndABetterCareerOnlyWhenTheLaunchSucceeds)
-{
+TEST_F(NewGameLaunchTest, TheStarterPackAddsMoneyAndABetterCareerOnlyWhenTheLaunchSucceeds) {
     const int unspent = choices.captain->unspentShipBudget();
     const int priority = choices.captain->getPriorityProfession();
     choices.boxes.starterPack = true;
@@ -275,8 +261,7 @@ TEST_F(NewGameLaunchTest, TheStarterPackAddsMoneyAndABetterCareerOnlyWhenTheLaun
 
 // Hulls by how many craft bays their layout has: only a ship with exactly
 // two brings its two craft pilots and a craft in every hangar and bay.
-TEST_F(NewGameLaunchTest, OnlyATwoBayShipStartsWithCraftAndTheirPilots)
-{
+TEST_F(NewGameLaunchTest, OnlyATwoBayShipStartsWithCraftAndTheirPilots) {
     struct Case {
         int hull;
         int bays;
@@ -290,10 +275,11 @@ TEST_F(NewGameLaunchTest, OnlyATwoBayShipStartsWithCraftAndTheirPilots)
         ASSERT_TRUE(result.readyForLoadingScene) << result.message;
         auto db = openSave(result.gameId);
         const std::vector<std::string> craft = rowsAsText(
-            *db, "SELECT s.gameShipId, s.smallCraftTypeId, g.jobType, g.crewTypeId, c.shipComponentId, "
-                 "s.craftLaunched + s.craftDamage + s.actionPoints + s.combatRange + s.craftMaintenance + "
-                 "s.craftZoneId FROM GameSmallCraft s JOIN GameCharacter g ON g.gameCharacterId = s.gameCharacterId "
-                 "JOIN ShipDeckCompartment c ON c._id = s.shipCompartmentId ORDER BY s._id;");
+            *db,
+            "SELECT s.gameShipId, s.smallCraftTypeId, g.jobType, g.crewTypeId, c.shipComponentId, "
+            "s.craftLaunched + s.craftDamage + s.actionPoints + s.combatRange + s.craftMaintenance + "
+            "s.craftZoneId FROM GameSmallCraft s JOIN GameCharacter g ON g.gameCharacterId = s.gameCharacterId "
+            "JOIN ShipDeckCompartment c ON c._id = s.shipCompartmentId ORDER BY s._id;");
         const int pilots = db->queryInt("SELECT count(*) FROM GameCharacter WHERE jobType IN (35, 36);", -1);
         if (c.bays == 2) {
             // The hangar (component 25) sorts before the launch bay (700).
@@ -310,8 +296,7 @@ TEST_F(NewGameLaunchTest, OnlyATwoBayShipStartsWithCraftAndTheirPilots)
 // The generated people: traits rolled from the captain's tables with the
 // first two known (or trait 50 alone), personal skills rolled for crew by
 // their job, and the officers' skills exactly those of their post.
-TEST_F(NewGameLaunchTest, GeneratedPeopleGetRolledTraitsAndCrewGetRolledSkills)
-{
+TEST_F(NewGameLaunchTest, GeneratedPeopleGetRolledTraitsAndCrewGetRolledSkills) {
     choices.captain->setShip(data.readShipType(36));
     KVNewGameLaunch launch(core, data);
     const KVNewGameLaunch::Result result = launch.launch(choices);
@@ -344,9 +329,10 @@ TEST_F(NewGameLaunchTest, GeneratedPeopleGetRolledTraitsAndCrewGetRolledSkills)
     // Crew: at most two personal skills, never two weapons, none the job
     // rules out, no ship skills; some crew member has one above 0.
     const std::vector<std::string> crew = rowsAsText(
-        *db, "SELECT jobType, skLightFirearms, skHeavyFirearms, skMelee, skEvasion, skTactics, skStealth, skRepair, "
-             "skDoctor, skCommand, skNegotiate, skIntimidate, skExplorer, "
-             "skGunnery + skPilot + skShipOps + skElectronics + skNavigation FROM GameCharacter WHERE crewTypeId = 3;");
+        *db,
+        "SELECT jobType, skLightFirearms, skHeavyFirearms, skMelee, skEvasion, skTactics, skStealth, skRepair, "
+        "skDoctor, skCommand, skNegotiate, skIntimidate, skExplorer, "
+        "skGunnery + skPilot + skShipOps + skElectronics + skNavigation FROM GameCharacter WHERE crewTypeId = 3;");
     int skilled = 0;
     for (const std::string& row : crew) {
         SCOPED_TRACE(row);
@@ -375,17 +361,17 @@ TEST_F(NewGameLaunchTest, GeneratedPeopleGetRolledTraitsAndCrewGetRolledSkills)
     }
     EXPECT_GT(skilled, 0);
     EXPECT_EQ(db->queryInt("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 3 AND jobType = 5;", -1), 2);
-    EXPECT_EQ(rowsAsText(*db, "SELECT skLightFirearms + skHeavyFirearms + skMelee + skEvasion + skTactics + "
-                              "skStealth + skRepair + skCommand + skNegotiate + skIntimidate + skExplorer, skDoctor "
-                              "FROM GameCharacter WHERE jobType = 12 AND crewTypeId = 2;"),
+    EXPECT_EQ(rowsAsText(*db,
+                         "SELECT skLightFirearms + skHeavyFirearms + skMelee + skEvasion + skTactics + "
+                         "skStealth + skRepair + skCommand + skNegotiate + skIntimidate + skExplorer, skDoctor "
+                         "FROM GameCharacter WHERE jobType = 12 AND crewTypeId = 2;"),
               (std::vector<std::string>{"2|4"}));
 }
 
 // A lost core database counts from 1 again; the files of captains it lost
 // still answer to their ids, so a new captain takes none of them (it would
 // inherit their slots, and deleting it would erase them).
-TEST_F(NewGameLaunchTest, ANewCaptainNeverTakesAnIdThatFilesOnDiskBear)
-{
+TEST_F(NewGameLaunchTest, ANewCaptainNeverTakesAnIdThatFilesOnDiskBear) {
     const std::string slot = savePathOf(5) + ".2";
     {
         std::ofstream old(slot, std::ios::binary);

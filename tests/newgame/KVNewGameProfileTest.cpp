@@ -53,23 +53,25 @@ struct LoadingCall {
 };
 std::vector<LoadingCall> s_loadingCalls;
 
-void recordLoading(int captainId, int mode) { s_loadingCalls.push_back({captainId, mode}); }
+void recordLoading(int captainId, int mode) {
+    s_loadingCalls.push_back({captainId, mode});
+}
 
 class Wizard : public KVNewGameDelegate {
 public:
     void refreshTemplates(int) override {}
 };
 
-std::string labelText(engine::CCNode* screen, int tag)
-{
+std::string labelText(engine::CCNode* screen, int tag) {
     auto* label = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(tag));
     return label != nullptr ? label->getString() : "<none>";
 }
 
-std::string toastText(engine::CCNode* screen) { return labelText(screen, kKVToastTag); }
+std::string toastText(engine::CCNode* screen) {
+    return labelText(screen, kKVToastTag);
+}
 
-bool hasChildOfKind(engine::CCNode* parent, bool (*isKind)(engine::CCNode*))
-{
+bool hasChildOfKind(engine::CCNode* parent, bool (*isKind)(engine::CCNode*)) {
     engine::CCArray* children = parent->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
         if (isKind(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) {
@@ -79,8 +81,7 @@ bool hasChildOfKind(engine::CCNode* parent, bool (*isKind)(engine::CCNode*))
     return false;
 }
 
-std::vector<int> ids(engine::CCArray* items)
-{
+std::vector<int> ids(engine::CCArray* items) {
     std::vector<int> all;
     for (unsigned int i = 0; i < items->count(); ++i) {
         all.push_back(static_cast<KVEGenericTableItem*>(items->objectAtIndex(i))->getItemId());
@@ -88,8 +89,7 @@ std::vector<int> ids(engine::CCArray* items)
     return all;
 }
 
-std::vector<int> range(int first, int last)
-{
+std::vector<int> range(int first, int last) {
     std::vector<int> all;
     for (int id = first; id <= last; ++id) {
         all.push_back(id);
@@ -99,8 +99,7 @@ std::vector<int> range(int first, int last)
 
 class ProfileTest : public WizardScreenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WizardScreenTest::SetUp();
         setWindowSize(kWidth, kHeight);
         MaleOutfits = 6;
@@ -114,8 +113,7 @@ protected:
         data.open(false);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         KVNewGameProfile::setLoadingSceneHook(nullptr);
         engine::CCUserDefault::sharedUserDefault()->setIntegerForKey("mod_key_faces", 0);
         engine::CCUserDefault::sharedUserDefault()->setIntegerForKey("mod_key_armors", 0);
@@ -125,8 +123,7 @@ protected:
     }
 
     // The first stored template read into the wizard's record.
-    KVEGameNewCharacterModel* templateCaptain()
-    {
+    KVEGameNewCharacterModel* templateCaptain() {
         engine::CCArray* rows = core.readTemplates();
         EXPECT_GT(rows->count(), 0u);
         EXPECT_EQ(KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard),
@@ -135,8 +132,7 @@ protected:
     }
 
     // The screen in a scene of its own, as the start screen's Launch puts it.
-    KVNewGameProfile* open(KVEGameNewCharacterModel* captain = nullptr)
-    {
+    KVNewGameProfile* open(KVEGameNewCharacterModel* captain = nullptr) {
         engine::CCNode* node = KVNewGameProfile::createScreen(captain != nullptr ? captain : templateCaptain());
         auto* screen = dynamic_cast<KVNewGameProfile*>(node);
         EXPECT_NE(screen, nullptr);
@@ -149,8 +145,7 @@ protected:
         return screen;
     }
 
-    void storeOption(int optionId, int value)
-    {
+    void storeOption(int optionId, int value) {
         struct Store : KVEOptionsDelegate {
             void optionsChanged() override {}
             void optionsClosed() override {}
@@ -160,8 +155,7 @@ protected:
     }
 
     // A male captain in the first uniform and face.
-    void makeMale(KVNewGameProfile* screen)
-    {
+    void makeMale(KVNewGameProfile* screen) {
         if (screen->getLooks().isMale()) {
             screen->switchGender(nullptr);
         }
@@ -186,8 +180,7 @@ struct StartCase {
 
 class ProfileStartTest : public ProfileTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(ProfileStartTest, ShowsTheStoredChoicesOnMapOne)
-{
+TEST_P(ProfileStartTest, ShowsTheStoredChoicesOnMapOne) {
     const StartCase& c = GetParam();
     if (c.storeOptions) {
         storeOption(16, c.faction);
@@ -202,7 +195,8 @@ TEST_P(ProfileStartTest, ShowsTheStoredChoicesOnMapOne)
     EXPECT_EQ(screen->getMapId(), 1);
     EXPECT_EQ(labelText(screen, kKVProfileMapLabelTag), "Playing on '" + core.readMap(1)->getName() + "'");
     EXPECT_EQ(screen->getFactionId(), c.faction);
-    EXPECT_EQ(labelText(screen, kKVProfileFactionLabelTag), std::string("Starting Loyalty to ") + factionName(c.faction));
+    EXPECT_EQ(labelText(screen, kKVProfileFactionLabelTag),
+              std::string("Starting Loyalty to ") + factionName(c.faction));
     auto* banner = dynamic_cast<engine::CCSprite*>(screen->getChildByTag(kKVProfileBannerTag));
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isFrameDisplayed(
@@ -227,8 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Options, ProfileStartTest,
                                            StartCase{"Stored", true, 2, 5, true}),
                          [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
-TEST_F(ProfileTest, WithoutMapOneNothingIsChosenAndTheFactionButtonOnlyWarns)
-{
+TEST_F(ProfileTest, WithoutMapOneNothingIsChosenAndTheFactionButtonOnlyWarns) {
     ASSERT_EQ(core.deleteMap(1), 1);
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
@@ -250,8 +243,7 @@ TEST_F(ProfileTest, WithoutMapOneNothingIsChosenAndTheFactionButtonOnlyWarns)
 
 // ---- The look
 
-TEST_F(ProfileTest, FaceAndUniformArrowsWrapBothWays)
-{
+TEST_F(ProfileTest, FaceAndUniformArrowsWrapBothWays) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     makeMale(screen);
@@ -275,8 +267,7 @@ TEST_F(ProfileTest, FaceAndUniformArrowsWrapBothWays)
     EXPECT_EQ(screen->getAppearance().substr(0, 4), "1-2-");
 }
 
-TEST_F(ProfileTest, SwitchingGenderTwiceComesBackToTheFirstMaleLook)
-{
+TEST_F(ProfileTest, SwitchingGenderTwiceComesBackToTheFirstMaleLook) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     KVNewGameLooks& looks = screen->getLooks();
@@ -305,8 +296,7 @@ TEST_F(ProfileTest, SwitchingGenderTwiceComesBackToTheFirstMaleLook)
     EXPECT_FALSE(screen->getMaleButton()->isVisible());
 }
 
-TEST_F(ProfileTest, ModFacesFollowTheGendersOwnAndAnExtraFaceStartsAtItsIndex)
-{
+TEST_F(ProfileTest, ModFacesFollowTheGendersOwnAndAnExtraFaceStartsAtItsIndex) {
     engine::CCUserDefault::sharedUserDefault()->setIntegerForKey("mod_key_faces", 2);
     KVNewGameLooks looks;
     looks.setGender(1);
@@ -330,8 +320,7 @@ TEST_F(ProfileTest, ModFacesFollowTheGendersOwnAndAnExtraFaceStartsAtItsIndex)
     EXPECT_EQ(ids(looks.getFaces()), expected);
 }
 
-TEST_F(ProfileTest, ArrowsOnAnEmptyListKeepTheLook)
-{
+TEST_F(ProfileTest, ArrowsOnAnEmptyListKeepTheLook) {
     MaleHeads = 0;
     KVNewGameLooks looks;
     looks.setGender(1);
@@ -343,8 +332,7 @@ TEST_F(ProfileTest, ArrowsOnAnEmptyListKeepTheLook)
     EXPECT_EQ(looks.getFaceIndex(), 0);
 }
 
-TEST(ProfileLookTexts, WeaponFollowsTheProfessionsOption7)
-{
+TEST(ProfileLookTexts, WeaponFollowsTheProfessionsOption7) {
     struct Case {
         int option7;
         std::string image;
@@ -371,28 +359,25 @@ TEST(ProfileLookTexts, WeaponFollowsTheProfessionsOption7)
     }
 }
 
-TEST(ProfileLookTexts, AppearanceStringHasEightFieldsAndNoMinusSigns)
-{
+TEST(ProfileLookTexts, AppearanceStringHasEightFieldsAndNoMinusSigns) {
     EXPECT_EQ(appearanceString(3, 7, 2, 2, 0, 0, "weapon_lmg", ""), "3-7-2-2-0-0-weapon_lmg-");
     EXPECT_EQ(appearanceString(101, 2002, -1, 1, -5, 0, "weapon_blade_sabre", "weapon_lmg"),
               "101-2002-0-1-0-0-weapon_blade_sabre-weapon_lmg");
 }
 
-TEST_F(ProfileTest, AProfessionWithoutAKnownWeaponShowsTheSabre)
-{
+TEST_F(ProfileTest, AProfessionWithoutAKnownWeaponShowsTheSabre) {
     KVEGameNewCharacterModel* captain = KVEGameNewCharacterModel::create();
     captain->setProfessionId(9999);
     KVNewGameProfile* screen = open(captain);
     ASSERT_NE(screen, nullptr);
     const KVNewGameLooks& looks = screen->getLooks();
-    EXPECT_EQ(screen->getAppearance(), std::to_string(looks.getUniformId()) + "-" +
-                                           std::to_string(looks.getFaceId()) + "-1-1-0-0-weapon_blade_sabre-");
+    EXPECT_EQ(screen->getAppearance(), std::to_string(looks.getUniformId()) + "-" + std::to_string(looks.getFaceId()) +
+                                           "-1-1-0-0-weapon_blade_sabre-");
 }
 
 // ---- Sub-screens
 
-TEST_F(ProfileTest, EachPickerOpensAtZ100AndClosingRemovesIt)
-{
+TEST_F(ProfileTest, EachPickerOpensAtZ100AndClosingRemovesIt) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     struct Opener {
@@ -429,8 +414,7 @@ TEST_F(ProfileTest, EachPickerOpensAtZ100AndClosingRemovesIt)
     }
 }
 
-TEST_F(ProfileTest, ClosingTheMapListAfterTheChosenMapWasDeletedFallsBackToMapOne)
-{
+TEST_F(ProfileTest, ClosingTheMapListAfterTheChosenMapWasDeletedFallsBackToMapOne) {
     int generated = -1;
     {
         KVGalaxyGenerator generator(core, data);
@@ -465,8 +449,7 @@ TEST_F(ProfileTest, ClosingTheMapListAfterTheChosenMapWasDeletedFallsBackToMapOn
 
 // ---- The name
 
-TEST_F(ProfileTest, RenameTapOpensTheKeyboardAndItsSaveNamesTheCaptain)
-{
+TEST_F(ProfileTest, RenameTapOpensTheKeyboardAndItsSaveNamesTheCaptain) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     frame();
@@ -475,8 +458,7 @@ TEST_F(ProfileTest, RenameTapOpensTheKeyboardAndItsSaveNamesTheCaptain)
     ASSERT_NE(renameMenu, nullptr);
     auto* renameButton = static_cast<engine::CCNode*>(renameMenu->getChildren()->objectAtIndex(0));
     auto* nameLabel = static_cast<engine::CCNode*>(screen->getChildByTag(kKVProfileNameTag));
-    EXPECT_GT(renameButton->boundingBox().getMinX() + renameMenu->getPositionX(),
-              nameLabel->boundingBox().getMaxX());
+    EXPECT_GT(renameButton->boundingBox().getMinX() + renameMenu->getPositionX(), nameLabel->boundingBox().getMaxX());
     EXPECT_FLOAT_EQ(renameMenu->getPositionY(), 128);
     tap(worldCentre(renameButton));
     ASSERT_TRUE(screen->isKeyboardOpen());
@@ -496,8 +478,7 @@ TEST_F(ProfileTest, RenameTapOpensTheKeyboardAndItsSaveNamesTheCaptain)
     EXPECT_EQ(labelText(screen, kKVProfileNameTag), "Mara Voss");
 }
 
-TEST_F(ProfileTest, EnterEndsAnInPlaceEditAndKeepsTheEditedName)
-{
+TEST_F(ProfileTest, EnterEndsAnInPlaceEditAndKeepsTheEditedName) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     screen->onNameEntered("Kai");
@@ -516,8 +497,7 @@ TEST_F(ProfileTest, EnterEndsAnInPlaceEditAndKeepsTheEditedName)
 
 // ---- Launch Captain
 
-TEST_F(ProfileTest, LaunchWithoutAFactionOnlyWarns)
-{
+TEST_F(ProfileTest, LaunchWithoutAFactionOnlyWarns) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     screen->setFaction(0);
@@ -532,8 +512,7 @@ TEST_F(ProfileTest, LaunchWithoutAFactionOnlyWarns)
 
 // The keyboard can save an empty name; a captain launched so would show
 // blank everywhere, so Launch refuses it and stores nothing.
-TEST_F(ProfileTest, LaunchRefusesAnEmptyOrBlankName)
-{
+TEST_F(ProfileTest, LaunchRefusesAnEmptyOrBlankName) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     screen->setFaction(1);
@@ -547,8 +526,7 @@ TEST_F(ProfileTest, LaunchRefusesAnEmptyOrBlankName)
     EXPECT_TRUE(s_loadingCalls.empty());
 }
 
-TEST_F(ProfileTest, LaunchOnMapOneOpensTheNewCaptainsLoadingScene)
-{
+TEST_F(ProfileTest, LaunchOnMapOneOpensTheNewCaptainsLoadingScene) {
     KVNewGameProfile* screen = open();
     ASSERT_NE(screen, nullptr);
     screen->onNameEntered("Ilse Brandt");

@@ -50,7 +50,9 @@ struct WizardScreen {
 };
 
 // The screen's name in test output.
-void PrintTo(const WizardScreen& screen, std::ostream* out) { *out << screen.name; }
+void PrintTo(const WizardScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
 
 class LayoutWizard : public KVNewGameDelegate {
 public:
@@ -59,8 +61,7 @@ public:
 
 class WizardScreenLayout : public wizardtest::WizardScreenTest {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         WizardScreenTest::SetUp();
         MaleOutfits = 6;
         MaleHeads = 5;
@@ -70,8 +71,7 @@ public:
         core.open();
         data.open(false);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         director->popToRootScene();
         frames(2);
         data.close();
@@ -81,15 +81,13 @@ public:
     }
 
     // The window of the size, with the phone or tablet in force for theirs.
-    void open(const layoutcheck::DesignSize& size)
-    {
+    void open(const layoutcheck::DesignSize& size) {
         platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
         setWindowSize(size.width, size.height);
     }
 
     // The first stored template, read into the wizard's record.
-    KVEGameNewCharacterModel* draft()
-    {
+    KVEGameNewCharacterModel* draft() {
         engine::CCArray* rows = core.readTemplates();
         if (rows->count() > 0) {
             KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard);
@@ -98,29 +96,25 @@ public:
     }
 
     // A screen over the stage, its entrance over.
-    engine::CCNode* showSettled(engine::CCNode* screen)
-    {
+    engine::CCNode* showSettled(engine::CCNode* screen) {
         wizardtest::runningScene()->addChildWithZ(screen, 1);
         advance(0.6f);
         return screen;
     }
     // A screen in a scene pushed over the stage, as its opener does.
-    engine::CCNode* pushSettled(engine::CCNode* screen)
-    {
+    engine::CCNode* pushSettled(engine::CCNode* screen) {
         engine::CCScene* scene = engine::CCScene::create();
         scene->addChildKeepZ(screen);
         return pushSceneSettled(scene);
     }
-    engine::CCNode* pushSceneSettled(engine::CCScene* scene)
-    {
+    engine::CCNode* pushSceneSettled(engine::CCScene* scene) {
         director->pushScene(scene);
         advance(0.6f);
         return scene;
     }
 
     // A user galaxy with a long name, so the map list shows both kinds.
-    void addUserMap()
-    {
+    void addUserMap() {
         KVGalaxyGenerator generator(core, data);
         generator.generateGalaxyV2("The Long Drift of Hollow Stars", 12, 4, 1);
     }
@@ -172,24 +166,21 @@ const WizardScreen kWizardScreens[] = {
     {"MapPreview", [](WizardScreenLayout& s) { return s.pushSceneSettled(KVQuadrantMapPreview::createScene(1)); }},
 };
 
-class WizardScreenLayoutTest
-    : public WizardScreenLayout,
-      public ::testing::WithParamInterface<std::tuple<WizardScreen, layoutcheck::DesignSize>> {};
+class WizardScreenLayoutTest : public WizardScreenLayout,
+                               public ::testing::WithParamInterface<std::tuple<WizardScreen, layoutcheck::DesignSize>> {
+};
 
-TEST_P(WizardScreenLayoutTest, LabelsStayInsideAndApart)
-{
+TEST_P(WizardScreenLayoutTest, LabelsStayInsideAndApart) {
     const WizardScreen& screen = std::get<0>(GetParam());
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
     open(size);
     engine::CCNode* root = screen.build(*this);
     ASSERT_NE(root, nullptr) << screen.name;
     const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
-    EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  "
-                                << ::testing::PrintToString(faults);
+    EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
-std::string wizardCaseName(const ::testing::TestParamInfo<std::tuple<WizardScreen, layoutcheck::DesignSize>>& info)
-{
+std::string wizardCaseName(const ::testing::TestParamInfo<std::tuple<WizardScreen, layoutcheck::DesignSize>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 

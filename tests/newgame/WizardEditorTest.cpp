@@ -33,22 +33,19 @@ public:
 
 class WizardEditorTest : public WizardScreenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WizardScreenTest::SetUp();
         setWindowSize(1920, 1080);
     }
 
     template <class Screen>
-    Screen* show(Screen* screen)
-    {
+    Screen* show(Screen* screen) {
         wizardtest::runningScene()->addChildWithZ(screen, 1);
         frame();
         return screen;
     }
 
-    std::vector<int> rowTypes(KVNewGamePriorityList* editor)
-    {
+    std::vector<int> rowTypes(KVNewGamePriorityList* editor) {
         std::vector<int> types;
         for (int i = 0; i < 5; ++i) {
             types.push_back(editor->rowAt(i)->getType());
@@ -59,8 +56,7 @@ protected:
     Wizard wizard;
 };
 
-TEST_F(WizardEditorTest, RowsFollowTheRecordsPrioritiesAndMovesSkipLockedRows)
-{
+TEST_F(WizardEditorTest, RowsFollowTheRecordsPrioritiesAndMovesSkipLockedRows) {
     KVNewGamePriorityList* editor = show(KVNewGamePriorityList::create(&wizard));
     // A fresh record: Experience A, Ship B, Contacts C, Attributes D, Skills E.
     EXPECT_EQ(rowTypes(editor), (std::vector<int>{3, 4, 5, 1, 2}));
@@ -108,8 +104,7 @@ TEST_F(WizardEditorTest, RowsFollowTheRecordsPrioritiesAndMovesSkipLockedRows)
     EXPECT_EQ(rowTypes(editor), (std::vector<int>{1, 4, 5, 3, 2})) << "nothing above B is unlocked";
 }
 
-TEST_F(WizardEditorTest, ContactsAreChosenInOrderAndRenumbered)
-{
+TEST_F(WizardEditorTest, ContactsAreChosenInOrderAndRenumbered) {
     KVNewGameContacts* screen = show(KVNewGameContacts::create(&wizard));
     ASSERT_GE(screen->getContactCount(), 4);
     EXPECT_EQ(screen->contactAt(screen->getContactCount() - 1)->getId(), 41);
@@ -126,19 +121,21 @@ TEST_F(WizardEditorTest, ContactsAreChosenInOrderAndRenumbered)
     EXPECT_EQ(screen->contactAt(2)->getSelectionOrder(), 2);
 }
 
-TEST(KVNewGameContactsOrder, OrderLabels)
-{
+TEST(KVNewGameContactsOrder, OrderLabels) {
     const std::pair<int, const char*> cases[] = {
-        {0, ""}, {1, "1st / Local Quad"}, {3, "3rd / Local Quad"}, {4, "4th / Not Local"},
-        {10, "10th / Not Local"}, {11, "~ / Not Local"},
+        {0, ""},
+        {1, "1st / Local Quad"},
+        {3, "3rd / Local Quad"},
+        {4, "4th / Not Local"},
+        {10, "10th / Not Local"},
+        {11, "~ / Not Local"},
     };
     for (const auto& [order, text] : cases) {
         EXPECT_EQ(KVNewGameContacts::orderText(order), text) << order;
     }
 }
 
-TEST_F(WizardEditorTest, ListSavesWriteTheRecordOnlyWithASelection)
-{
+TEST_F(WizardEditorTest, ListSavesWriteTheRecordOnlyWithASelection) {
     KVEGameNewCharacterModel* record = wizard.getDraft();
     KVNewGameShipList* ships = show(KVNewGameShipList::create(&wizard));
     ASSERT_GT(ships->getShipTypeCount(), 0);
@@ -158,8 +155,7 @@ TEST_F(WizardEditorTest, ListSavesWriteTheRecordOnlyWithASelection)
     EXPECT_EQ(record->getProfessionId(), professions->entryAt(other)->getItemId());
 }
 
-TEST(KVNewGameSummarySkills, SkillsAreDealtLeftThenRightInTheFixedOrder)
-{
+TEST(KVNewGameSummarySkills, SkillsAreDealtLeftThenRightInTheFixedOrder) {
     KVEGameNewCharacterModel* record = KVEGameNewCharacterModel::create();
     std::string left;
     std::string right;

@@ -6,37 +6,31 @@
 
 namespace wizardtest {
 
-engine::CCNode* runningScene()
-{
+engine::CCNode* runningScene() {
     return engine::CCDirector::sharedDirector()->getRunningScene();
 }
 
-void WizardScreenTest::SetUp()
-{
+void WizardScreenTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(1024, 768, true));
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
 }
 
-void WizardScreenTest::TearDown()
-{
+void WizardScreenTest::TearDown() {
     closeStage();
 }
 
-void WizardScreenTest::tapNode(engine::CCNode* node)
-{
+void WizardScreenTest::tapNode(engine::CCNode* node) {
     ASSERT_NE(node, nullptr);
     tap(worldCentre(node));
 }
 
-void WizardScreenTest::hoverNode(engine::CCNode* node)
-{
+void WizardScreenTest::hoverNode(engine::CCNode* node) {
     ASSERT_NE(node, nullptr);
     hover(worldCentre(node));
 }
 
-void WizardScreenTest::drag(const engine::CCPoint& from, const engine::CCPoint& to)
-{
+void WizardScreenTest::drag(const engine::CCPoint& from, const engine::CCPoint& to) {
     touchBegin(from.x, from.y);
     touchMove((from.x + to.x) / 2, (from.y + to.y) / 2);
     touchMove(to.x, to.y);

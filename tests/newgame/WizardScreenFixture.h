@@ -48,8 +48,7 @@ private:
 engine::CCNode* runningScene();
 
 template <class T>
-T* WizardScreenTest::onStage()
-{
+T* WizardScreenTest::onStage() {
     return findDescendant<T>(runningScene());
 }
 

@@ -46,8 +46,7 @@ public:
     void refreshTemplates(int) override {}
 };
 
-std::vector<engine::CCMenu*> menusOf(engine::CCNode* node)
-{
+std::vector<engine::CCMenu*> menusOf(engine::CCNode* node) {
     std::vector<engine::CCMenu*> menus;
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -58,15 +57,13 @@ std::vector<engine::CCMenu*> menusOf(engine::CCNode* node)
     return menus;
 }
 
-engine::CCNode* itemOf(engine::CCNode* menu, unsigned int index)
-{
+engine::CCNode* itemOf(engine::CCNode* menu, unsigned int index) {
     engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
     return items != nullptr && index < items->count() ? static_cast<engine::CCNode*>(items->objectAtIndex(index))
                                                       : nullptr;
 }
 
-std::string labelText(KVNewGameSliderScreen* screen, int tag)
-{
+std::string labelText(KVNewGameSliderScreen* screen, int tag) {
     engine::CCArray* cells = screen->getLayout()->getNodes();
     for (unsigned int i = 0; i < cells->count(); ++i) {
         auto* label = dynamic_cast<engine::CCLabelBMFont*>(cells->objectAtIndex(i));
@@ -81,8 +78,7 @@ std::string labelText(KVNewGameSliderScreen* screen, int tag)
 
 class StartScreenTest : public WizardScreenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WizardScreenTest::SetUp();
         core.open();
         director->replaceScene(KVNewGame::scene());
@@ -90,15 +86,13 @@ protected:
         start = onStage<KVNewGame>();
         ASSERT_NE(start, nullptr);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         core.close();
         WizardScreenTest::TearDown();
     }
 
     // Copy and Edit, then the editor once its fade is over.
-    KVNewGamePriorityList* openEditor(engine::CCNode* button)
-    {
+    KVNewGamePriorityList* openEditor(engine::CCNode* button) {
         tapNode(button);
         advance(0.5f);
         return onStage<KVNewGamePriorityList>();
@@ -108,8 +102,7 @@ protected:
     KVNewGame* start = nullptr;
 };
 
-TEST_F(StartScreenTest, ListsTheStoredTemplatesWithTheFirstLoaded)
-{
+TEST_F(StartScreenTest, ListsTheStoredTemplatesWithTheFirstLoaded) {
     EXPECT_EQ(start->getTemplateCount(), core.countTemplates());
     ASSERT_GT(start->getTemplateCount(), 0);
     EXPECT_EQ(start->getSelectedIndex(), 0);
@@ -129,8 +122,7 @@ TEST_F(StartScreenTest, ListsTheStoredTemplatesWithTheFirstLoaded)
     EXPECT_FALSE(start->getDeleteButton()->isEnabled());
 }
 
-TEST_F(StartScreenTest, EveryCategoryScreenOpensByTapsAndReturns)
-{
+TEST_F(StartScreenTest, EveryCategoryScreenOpensByTapsAndReturns) {
     KVNewGamePriorityList* editor = openEditor(start->getCopyButton());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(onStage<KVNewGame>(), nullptr);
@@ -177,8 +169,7 @@ TEST_F(StartScreenTest, EveryCategoryScreenOpensByTapsAndReturns)
     EXPECT_EQ(core.countTemplates(), before);
 }
 
-TEST_F(StartScreenTest, NewTemplateTwiceKeepsOneUnsavedEntry)
-{
+TEST_F(StartScreenTest, NewTemplateTwiceKeepsOneUnsavedEntry) {
     const int stored = start->getTemplateCount();
     KVNewGamePriorityList* editor = openEditor(start->getNewTemplateButton());
     ASSERT_NE(editor, nullptr);
@@ -201,16 +192,14 @@ TEST_F(StartScreenTest, NewTemplateTwiceKeepsOneUnsavedEntry)
     EXPECT_EQ(start->getTemplateCount(), stored);
 }
 
-TEST_F(StartScreenTest, APassingPointerDoesNotPressCopy)
-{
+TEST_F(StartScreenTest, APassingPointerDoesNotPressCopy) {
     hoverNode(start->getCopyButton());
     advance(0.5f);
     EXPECT_EQ(onStage<KVNewGamePriorityList>(), nullptr);
     EXPECT_EQ(onStage<KVNewGame>(), start);
 }
 
-TEST_F(StartScreenTest, RenamingNamesTheSavedTemplateAndHoldsEsc)
-{
+TEST_F(StartScreenTest, RenamingNamesTheSavedTemplateAndHoldsEsc) {
     KVNewGamePriorityList* editor = openEditor(start->getCopyButton());
     ASSERT_NE(editor, nullptr);
     editor->onRename(nullptr);
@@ -228,8 +217,7 @@ TEST_F(StartScreenTest, RenamingNamesTheSavedTemplateAndHoldsEsc)
     EXPECT_EQ(saved->getName(), "Raider Run");
 }
 
-TEST_F(StartScreenTest, CopyAndEditSavesANewTemplateRowAndFile)
-{
+TEST_F(StartScreenTest, CopyAndEditSavesANewTemplateRowAndFile) {
     const int before = core.countTemplates();
     KVNewGamePriorityList* editor = openEditor(start->getCopyButton());
     ASSERT_NE(editor, nullptr);
@@ -246,8 +234,7 @@ TEST_F(StartScreenTest, CopyAndEditSavesANewTemplateRowAndFile)
     EXPECT_TRUE(std::filesystem::exists(KVCaptainTemplate::filePath(original->getId())));
 }
 
-TEST_F(StartScreenTest, DeleteRemovesTheTemplateRowAndFile)
-{
+TEST_F(StartScreenTest, DeleteRemovesTheTemplateRowAndFile) {
     const int before = core.countTemplates();
     auto* first = static_cast<KVETemplateModel*>(start->getTemplates()->objectAtIndex(0));
     const int id = first->getId();
@@ -266,8 +253,7 @@ TEST_F(StartScreenTest, DeleteRemovesTheTemplateRowAndFile)
     EXPECT_TRUE(start->getNewTemplateButton()->isEnabled());
 }
 
-TEST_F(StartScreenTest, DeclinedDeleteKeepsTheTemplate)
-{
+TEST_F(StartScreenTest, DeclinedDeleteKeepsTheTemplate) {
     const int before = core.countTemplates();
     tapNode(start->getDeleteButton());
     ASSERT_NE(start->getDialogNode(), nullptr);
@@ -279,29 +265,23 @@ TEST_F(StartScreenTest, DeclinedDeleteKeepsTheTemplate)
 // The slider screens on a wide window, where they show two columns.
 class SliderScreenTest : public WizardScreenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WizardScreenTest::SetUp();
         setWindowSize(1920, 1080);
     }
 
     template <class Screen>
-    Screen* show()
-    {
+    Screen* show() {
         Screen* screen = Screen::create(&wizard);
         runningSceneAdd(screen);
         frame();
         return screen;
     }
 
-    void runningSceneAdd(engine::CCNode* node)
-    {
-        wizardtest::runningScene()->addChildWithZ(node, 1);
-    }
+    void runningSceneAdd(engine::CCNode* node) { wizardtest::runningScene()->addChildWithZ(node, 1); }
 
     // Drags the slider's thumb far past one end of its track.
-    void dragPast(engine::extension::CCControlSlider* slider, bool right)
-    {
+    void dragPast(engine::extension::CCControlSlider* slider, bool right) {
         engine::CCSprite* thumb = slider->getThumbSprite();
         const engine::CCSize size = thumb->getContentSize();
         const CCPoint from = thumb->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
@@ -311,8 +291,7 @@ protected:
     Wizard wizard;
 };
 
-TEST_F(SliderScreenTest, AttributeSlidersKeepBetweenTheBaseAndThirty)
-{
+TEST_F(SliderScreenTest, AttributeSlidersKeepBetweenTheBaseAndThirty) {
     KVEGameNewCharacterModel* record = wizard.getDraft();
     record->setPriority(KVNewGameCategoryAttributes, 5);
     record->resetAttributes();
@@ -346,8 +325,7 @@ TEST_F(SliderScreenTest, AttributeSlidersKeepBetweenTheBaseAndThirty)
     EXPECT_EQ(labelText(screen, kKVSliderHeaderTag), "0/15 Attributes Assigned");
 }
 
-TEST_F(SliderScreenTest, SkillSlidersKeepBetweenZeroAndTen)
-{
+TEST_F(SliderScreenTest, SkillSlidersKeepBetweenZeroAndTen) {
     KVEGameNewCharacterModel* record = wizard.getDraft();
     record->setPriority(KVNewGameCategorySkills, 3);
     record->setSkTactics(12);

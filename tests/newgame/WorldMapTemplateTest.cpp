@@ -26,8 +26,7 @@
 
 namespace {
 
-std::string resource(const std::string& name)
-{
+std::string resource(const std::string& name) {
     const char* folder = std::getenv("KELVARI_RESOURCES");
     return std::string(folder ? folder : "resources") + "/" + name;
 }
@@ -49,8 +48,7 @@ struct Template {
     std::map<int, Gate> gates;
 };
 
-Template readTemplate(const std::string& file)
-{
+Template readTemplate(const std::string& file) {
     CppSQLite3DB db;
     db.open(resource(file).c_str());
     const std::string key = KVEDbKeys::map();
@@ -64,8 +62,9 @@ Template readTemplate(const std::string& file)
         }
     }
     {
-        CppSQLite3Query q = db.query("SELECT _id, quadrant1_id, quadrant2_id, quadrant1_dir, quadrant2_dir, "
-                                     "active FROM MapGate;");
+        CppSQLite3Query q = db.query(
+            "SELECT _id, quadrant1_id, quadrant2_id, quadrant1_dir, quadrant2_dir, "
+            "active FROM MapGate;");
         for (; !q.atEnd(); q.next()) {
             EXPECT_EQ(q.getIntAt(5, 0), -1) << "gate " << q.getIntAt(0, 0) << " is open already";
             t.gates[q.getIntAt(0, 0)] = {q.getIntAt(1, 0), q.getIntAt(2, 0), q.getIntAt(3, 0), q.getIntAt(4, 0)};
@@ -74,14 +73,12 @@ Template readTemplate(const std::string& file)
     return t;
 }
 
-int number(engine::CCDictionary* object, const char* key)
-{
+int number(engine::CCDictionary* object, const char* key) {
     auto* v = dynamic_cast<engine::CCString*>(object->objectForKey(key));
     return v != nullptr ? std::atoi(v->getCString()) : -100000;
 }
 
-engine::CCTMXLayerInfo* layerNamed(engine::CCTMXMapInfo* info, const std::string& name)
-{
+engine::CCTMXLayerInfo* layerNamed(engine::CCTMXMapInfo* info, const std::string& name) {
     engine::CCArray* layers = info->getLayers();
     for (unsigned int i = 0; layers != nullptr && i < layers->count(); ++i) {
         auto* layer = static_cast<engine::CCTMXLayerInfo*>(layers->objectAtIndex(i));
@@ -92,14 +89,12 @@ engine::CCTMXLayerInfo* layerNamed(engine::CCTMXMapInfo* info, const std::string
 
 // The direction a gate leaves by toward a point dx, dy tiles away (rows grow
 // southward): 1 north, 2 north-east, ... 8 north-west.
-double bearingDegrees(double dx, double dy)
-{
-    double degrees = std::atan2(dx, -dy) * 180.0 / M_PI;   // 0 north, clockwise
+double bearingDegrees(double dx, double dy) {
+    double degrees = std::atan2(dx, -dy) * 180.0 / M_PI;  // 0 north, clockwise
     return degrees < 0 ? degrees + 360.0 : degrees;
 }
 
-double distanceToSegment(double px, double py, double ax, double ay, double bx, double by)
-{
+double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
     double f = ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy);
     f = f < 0 ? 0 : (f > 1 ? 1 : f);
@@ -111,8 +106,7 @@ protected:
     void TearDown() override { engine::CCPoolManager::sharedPoolManager()->pop(); }
 };
 
-TEST_P(WorldMapTemplateTest, QuadrantObjectsAndGateTilesMatchTheTemplate)
-{
+TEST_P(WorldMapTemplateTest, QuadrantObjectsAndGateTilesMatchTheTemplate) {
     Template t;
     try {
         t = readTemplate(GetParam().second);
@@ -190,9 +184,9 @@ TEST_P(WorldMapTemplateTest, QuadrantObjectsAndGateTilesMatchTheTemplate)
             auto gate = t.gates.find(id);
             ASSERT_NE(gate, t.gates.end()) << "tile " << column << "," << row;
             const Tile a = tiles[gate->second.quadrant1], b = tiles[gate->second.quadrant2];
-            EXPECT_LT(distanceToSegment(column + 0.5, row + 0.5, a.column + 0.5, a.row + 0.5, b.column + 0.5,
-                                        b.row + 0.5),
-                      0.75)
+            EXPECT_LT(
+                distanceToSegment(column + 0.5, row + 0.5, a.column + 0.5, a.row + 0.5, b.column + 0.5, b.row + 0.5),
+                0.75)
                 << "gate " << id;
             for (const auto& q : tiles) {
                 EXPECT_FALSE(std::abs(q.second.column - column) <= 1 && std::abs(q.second.row - row) <= 1)

@@ -104,8 +104,10 @@ TEST(Application, LanguageComesFromTheLocale) {
         const char* lang;
         engine::ccLanguageType language;
     };
-    const Case cases[] = {{"fr_FR.UTF-8", engine::kLanguageFrench}, {"de", engine::kLanguageGerman},
-                          {"pt_BR", engine::kLanguagePortuguese},   {"C", engine::kLanguageEnglish},
+    const Case cases[] = {{"fr_FR.UTF-8", engine::kLanguageFrench},
+                          {"de", engine::kLanguageGerman},
+                          {"pt_BR", engine::kLanguagePortuguese},
+                          {"C", engine::kLanguageEnglish},
                           {"xx_YY", engine::kLanguageEnglish}};
     CountingApp app(false);
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(var);

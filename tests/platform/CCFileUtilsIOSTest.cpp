@@ -56,8 +56,10 @@ protected:
     }
 
     static void restoreVariable(const char* name, const std::unique_ptr<std::string>& value) {
-        if (value != nullptr) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value != nullptr)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
     void writePackageFile(const std::string& name, const std::string& content) {
@@ -206,12 +208,10 @@ TEST_F(CCFileUtilsIOSTest, LookupFileNeedsVersionOne) {
     writePackageFile("b.png", "x");
     const std::string filenames = "<key>filenames</key><dict><key>a.png</key><string>b.png</string></dict>";
     writePackageFile("noversion.plist", plist("<dict><key>metadata</key><dict/>" + filenames + "</dict>"));
-    writePackageFile("v2.plist",
-                     plist("<dict><key>metadata</key><dict><key>version</key><integer>2</integer></dict>" +
-                           filenames + "</dict>"));
-    writePackageFile("v1.plist",
-                     plist("<dict><key>metadata</key><dict><key>version</key><integer>1</integer></dict>" +
-                           filenames + "</dict>"));
+    writePackageFile("v2.plist", plist("<dict><key>metadata</key><dict><key>version</key><integer>2</integer></dict>" +
+                                       filenames + "</dict>"));
+    writePackageFile("v1.plist", plist("<dict><key>metadata</key><dict><key>version</key><integer>1</integer></dict>" +
+                                       filenames + "</dict>"));
 
     files->loadFilenameLookupDictionaryFromFile("noversion.plist");
     files->loadFilenameLookupDictionaryFromFile("v2.plist");

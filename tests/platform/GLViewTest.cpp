@@ -161,17 +161,24 @@ TEST_F(GLViewTest, MouseBecomesTouchesAndWheelBecomesScrollKeys) {
     push(mouseMotion(10, 20, 0));
     push(mouseButton(true, SDL_BUTTON_LEFT, 11, 21));
     push(mouseMotion(15, 25, SDL_BUTTON_LMASK));
-    push(mouseButton(true, SDL_BUTTON_RIGHT, 15, 25));   // only the left button touches
+    push(mouseButton(true, SDL_BUTTON_RIGHT, 15, 25));  // only the left button touches
     push(mouseButton(false, SDL_BUTTON_LEFT, 16, 26));
-    push(mouseButton(false, SDL_BUTTON_LEFT, 16, 26));   // a second release has no touch to end
+    push(mouseButton(false, SDL_BUTTON_LEFT, 16, 26));  // a second release has no touch to end
     push(wheel(2));
     push(wheel(-1));
     EXPECT_TRUE(view->pollEvents());
     std::vector<std::string> expected = {
-        "began 1 10.0,20.0 type 2", "ended 1 10.0,20.0 type 2",  // hover
-        "began 0 11.0,21.0 type 0", "moved 0 15.0,25.0",         "ended 0 16.0,26.0 type 0",
-        "pressed 287",              "released 287",              "pressed 287",
-        "released 287",             "pressed 288",               "released 288",
+        "began 1 10.0,20.0 type 2",
+        "ended 1 10.0,20.0 type 2",  // hover
+        "began 0 11.0,21.0 type 0",
+        "moved 0 15.0,25.0",
+        "ended 0 16.0,26.0 type 0",
+        "pressed 287",
+        "released 287",
+        "pressed 287",
+        "released 287",
+        "pressed 288",
+        "released 288",
     };
     EXPECT_EQ(sink.log, expected);
 }
@@ -223,8 +230,7 @@ TEST_F(GLViewTest, ClosingTheWindowEndsTheRun) {
 TEST_F(GLViewTest, ScriptIsPlayedThroughTheEventQueue) {
     platform::InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("tap 10 20\nkey escape\ndrag 0 0 50 25\nwait 0.05\ntext \"hi\"\nquit\n", &error))
-        << error;
+    ASSERT_TRUE(script.parse("tap 10 20\nkey escape\ndrag 0 0 50 25\nwait 0.05\ntext \"hi\"\nquit\n", &error)) << error;
     view->setDesignMapping(2.0f, 2.0f, 5.0f, 0.0f);
     platform::InputScriptPlayer player(script);
     EXPECT_EQ(player.getEndFrame(), 20);
@@ -236,13 +242,26 @@ TEST_F(GLViewTest, ScriptIsPlayedThroughTheEventQueue) {
     }
     EXPECT_EQ(quitFrame, 19);
     std::vector<std::string> expected = {
-        "0: began 1 25.0,40.0 type 2", "0: ended 1 25.0,40.0 type 2", "0: began 0 25.0,40.0 type 0",
-        "1: ended 0 25.0,40.0 type 0", "2: pressed 27",               "3: released 27",
-        "4: began 1 5.0,0.0 type 2",   "4: ended 1 5.0,0.0 type 2",   "4: began 0 5.0,0.0 type 0",
-        "5: moved 0 15.0,5.0",         "6: moved 0 25.0,10.0",        "7: moved 0 35.0,15.0",
-        "8: moved 0 45.0,20.0",        "9: moved 0 55.0,25.0",        "10: moved 0 65.0,30.0",
-        "11: moved 0 75.0,35.0",       "12: moved 0 85.0,40.0",       "13: moved 0 95.0,45.0",
-        "14: moved 0 105.0,50.0",      "14: ended 0 105.0,50.0 type 0",
+        "0: began 1 25.0,40.0 type 2",
+        "0: ended 1 25.0,40.0 type 2",
+        "0: began 0 25.0,40.0 type 0",
+        "1: ended 0 25.0,40.0 type 0",
+        "2: pressed 27",
+        "3: released 27",
+        "4: began 1 5.0,0.0 type 2",
+        "4: ended 1 5.0,0.0 type 2",
+        "4: began 0 5.0,0.0 type 0",
+        "5: moved 0 15.0,5.0",
+        "6: moved 0 25.0,10.0",
+        "7: moved 0 35.0,15.0",
+        "8: moved 0 45.0,20.0",
+        "9: moved 0 55.0,25.0",
+        "10: moved 0 65.0,30.0",
+        "11: moved 0 75.0,35.0",
+        "12: moved 0 85.0,40.0",
+        "13: moved 0 95.0,45.0",
+        "14: moved 0 105.0,50.0",
+        "14: ended 0 105.0,50.0 type 0",
     };
     // The typed text is dropped: no text field holds the keyboard.
     EXPECT_EQ(sink.log, expected);

@@ -234,9 +234,9 @@ TEST(AppControllerAnswers, ScoresResetsAndSignIn) {
     controller.achievementResetResult("gone");
     controller.reloadScoresComplete("board1", nullptr, "busy");
     controller.scoreReported("");
-    EXPECT_EQ(controller.alerts, (std::vector<std::string>{"Achievement Reset Failed! | Reason: gone",
-                                                           "Score Reload Failed! | Reason: busy",
-                                                           "Leaderboard Score Updated! | "}));
+    EXPECT_EQ(controller.alerts,
+              (std::vector<std::string>{"Achievement Reset Failed! | Reason: gone",
+                                        "Score Reload Failed! | Reason: busy", "Leaderboard Score Updated! | "}));
     EXPECT_TRUE(controller.toasts.empty());
 }
 

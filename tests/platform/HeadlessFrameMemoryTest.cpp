@@ -59,8 +59,8 @@ engine::CCScene* busyScene() {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(engine::CCLayerColor::create(engine::ccColor4B{20, 40, 60, 255}));
     for (int i = 0; i < kMemorySpriteCount; ++i) {
-        engine::CCSprite* sprite = engine::CCSprite::createWithTexture(
-            texture, engine::CCRect(0, 0, kMemorySpriteSide, kMemorySpriteSide));
+        engine::CCSprite* sprite =
+            engine::CCSprite::createWithTexture(texture, engine::CCRect(0, 0, kMemorySpriteSide, kMemorySpriteSide));
         sprite->setPosition(engine::CCPoint(static_cast<float>((i * 37) % kMemoryViewWidth),
                                             static_cast<float>((i * 53) % kMemoryViewHeight)));
         sprite->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(1, 90)));
@@ -103,7 +103,6 @@ TEST(HeadlessFrameMemoryTest, ThousandsOfFramesKeepTheProcessSize) {
     CCEGLView::destroySharedView();
     platform::FrameClock::setFixedStep(false);
     ASSERT_GT(before, 0);
-    EXPECT_LT(after - before, kMemoryAllowedGrowthKb)
-        << "resident size went from " << before << " kB to " << after << " kB over " << kMemoryMeasuredFrames
-        << " frames";
+    EXPECT_LT(after - before, kMemoryAllowedGrowthKb) << "resident size went from " << before << " kB to " << after
+                                                      << " kB over " << kMemoryMeasuredFrames << " frames";
 }

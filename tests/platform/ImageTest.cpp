@@ -191,8 +191,7 @@ TEST(Image, TruncatedAndCorruptFilesFail) {
 }
 
 TEST(Image, RawDataIsCopiedAsGiven) {
-    const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                     255, 255, 255, 255, 255, 255, 255, 255};
+    const unsigned char white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(white, 16, CCImage::kFmtRawData, 2, 2, 8));
     EXPECT_EQ(image.getWidth(), 2);
@@ -229,7 +228,8 @@ TEST(Image, NothingToDecodeFails) {
 TEST(Image, ReadsFiles) {
     std::string path = ::testing::TempDir() + "kelvari-image-test.png";
     Bytes png = encodePng(Bytes{10, 20, 30, 255}, 1, 1, PNG_FORMAT_RGBA);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<long>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<long>(png.size()));
     CCImage image;
     ASSERT_TRUE(image.initWithImageFile(path, CCImage::kFmtPng));
     EXPECT_EQ(Bytes(image.getData(), image.getData() + 4), (Bytes{10, 20, 30, 255}));

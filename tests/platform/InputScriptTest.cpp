@@ -9,18 +9,19 @@ using Command = platform::InputScript::Command;
 TEST(InputScript, ReadsEveryCommand) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("# a comment\n"
-                             "tap 100 200.5\r\n"
-                             "\n"
-                             "   drag 1 2 -3 4e1\n"
-                             "key Enter\n"
-                             "key kp5\n"
-                             "text \"Captain \\\"Vex\\\" \\\\ 7\"\n"
-                             "wait 0.5\n"
-                             "screenshot out/shot.png\n"
-                             "screenshot \"with space.png\"\n"
-                             "quit\n",
-                             &error))
+    ASSERT_TRUE(
+        script.parse("# a comment\n"
+                     "tap 100 200.5\r\n"
+                     "\n"
+                     "   drag 1 2 -3 4e1\n"
+                     "key Enter\n"
+                     "key kp5\n"
+                     "text \"Captain \\\"Vex\\\" \\\\ 7\"\n"
+                     "wait 0.5\n"
+                     "screenshot out/shot.png\n"
+                     "screenshot \"with space.png\"\n"
+                     "quit\n",
+                     &error))
         << error;
     const auto& c = script.commands();
     ASSERT_EQ(c.size(), 9u);

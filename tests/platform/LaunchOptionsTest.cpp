@@ -18,8 +18,8 @@ bool parse(std::vector<const char*> args, LaunchOptions* out, std::string* error
 TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt"},
-                      &o, &error))
+    ASSERT_TRUE(
+        parse({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt"}, &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fixedDt);

@@ -54,7 +54,10 @@ protected:
 }  // namespace
 
 TEST(IOSHelperTest, OnlyWebAddressesAreHandedOn) {
-    struct Case { const char* address; bool accepted; };
+    struct Case {
+        const char* address;
+        bool accepted;
+    };
     const Case cases[] = {
         {"https://example.org/kelvari", true},
         {"http://example.org", true},

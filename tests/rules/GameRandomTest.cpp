@@ -89,8 +89,8 @@ TEST(GameDice, GoldenFaces) {
     EXPECT_EQ(faces, (std::vector<int>{10, 9, 8, 5, 2, 8, 9, 4, 9, 3, 4, 10}));
     // The same faces as dice: Strong counts 7-10, Standard 9-10.
     setRandomSeed(20261214);
-    EXPECT_EQ(countStrongSuccesses(6), 4);   // 10 9 8 5 2 8
-    EXPECT_EQ(countStandardSuccesses(6), 3); // 9 4 9 3 4 10
+    EXPECT_EQ(countStrongSuccesses(6), 4);    // 10 9 8 5 2 8
+    EXPECT_EQ(countStandardSuccesses(6), 3);  // 9 4 9 3 4 10
     setRandomSeed(777);
     EXPECT_EQ(countStrongSuccesses(10), 1);
     EXPECT_EQ(countStandardSuccesses(10), 4);

@@ -36,17 +36,15 @@ CREATE TABLE MapResourceQuadrant (_id INTEGER PRIMARY KEY, quadrantId INTEGER, r
 
 }  // namespace
 
-int TestGameDb::queryInt(const std::string& sql)
-{
+int TestGameDb::queryInt(const std::string& sql) {
     CppSQLite3Query row = m_db->query(sql.c_str());
     return row.atEnd() ? -1 : row.getIntAt(0, -1);
 }
 
 FakeShipSprite::FakeShipSprite()
-    : m_ship(KVEGameShipModel::create())
-    , m_captain(KVEGameCharacterModel::create())
-    , m_crew(engine::CCDictionary::create())
-{
+    : m_ship(KVEGameShipModel::create()),
+      m_captain(KVEGameCharacterModel::create()),
+      m_crew(engine::CCDictionary::create()) {
     m_ship->retain();
     m_captain->retain();
     m_crew->retain();
@@ -58,43 +56,35 @@ FakeShipSprite::FakeShipSprite()
     m_captain->setFaceId(2);
 }
 
-FakeShipSprite::~FakeShipSprite()
-{
+FakeShipSprite::~FakeShipSprite() {
     m_crew->release();
     m_captain->release();
     m_ship->release();
 }
 
-KVEGameCharacterModel* FakeShipSprite::findCrewMember(int characterId)
-{
+KVEGameCharacterModel* FakeShipSprite::findCrewMember(int characterId) {
     return static_cast<KVEGameCharacterModel*>(m_crew->objectForIntKey(characterId));
 }
 
 FakeRegionMap::FakeRegionMap(KWGGameDb* gameDb, int currentQuadrantId)
-    : m_game(gameDb)
-    , m_region(KVERegionModel::create())
-    , m_quadrant(KVEMapQuadrantModel::create())
-{
+    : m_game(gameDb), m_region(KVERegionModel::create()), m_quadrant(KVEMapQuadrantModel::create()) {
     m_region->retain();
     m_quadrant->retain();
     m_region->setId(currentQuadrantId);
     m_quadrant->setId(currentQuadrantId);
 }
 
-FakeRegionMap::~FakeRegionMap()
-{
+FakeRegionMap::~FakeRegionMap() {
     m_quadrant->release();
     m_region->release();
 }
 
-int FakeRegionMap::giveCrewXp(int characterId, int amount)
-{
+int FakeRegionMap::giveCrewXp(int characterId, int amount) {
     events.push_back({"xp", characterId, amount});
     return amount;
 }
 
-void GameTest::SetUp()
-{
+void GameTest::SetUp() {
     engine::CCPoolManager::sharedPoolManager()->push();
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     m_savedSearchPaths = files->getSearchPaths();
@@ -102,8 +92,7 @@ void GameTest::SetUp()
     files->purgeCachedEntries();
 }
 
-void GameTest::TearDown()
-{
+void GameTest::TearDown() {
     game.close();
     data.close();
     engine::CCPoolManager::sharedPoolManager()->pop();
@@ -112,8 +101,7 @@ void GameTest::TearDown()
     files->purgeCachedEntries();
 }
 
-void GameTest::openGame(const char* galaxyRows)
-{
+void GameTest::openGame(const char* galaxyRows) {
     try {
         openGameFiles(galaxyRows);
     } catch (const CppSQLite3Exception& e) {
@@ -121,8 +109,7 @@ void GameTest::openGame(const char* galaxyRows)
     }
 }
 
-void GameTest::openGameFiles(const char* galaxyRows)
-{
+void GameTest::openGameFiles(const char* galaxyRows) {
     data.open(false);
     const std::string documents = platform::PlatformPaths::documentsPath();
     std::filesystem::create_directories(documents);

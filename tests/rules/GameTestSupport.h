@@ -59,9 +59,9 @@ public:
     KVEGameCharacterModel* pickRandomWorkingCrew() override { return nullptr; }
 
 private:
-    KVEGameShipModel* m_ship;            // retained
-    KVEGameCharacterModel* m_captain;    // retained
-    engine::CCDictionary* m_crew;        // retained
+    KVEGameShipModel* m_ship;          // retained
+    KVEGameCharacterModel* m_captain;  // retained
+    engine::CCDictionary* m_crew;      // retained
 };
 
 // The region map controller, recording what the rules tell it.
@@ -77,15 +77,16 @@ public:
     KVERegionModel* getCurrentRegion() override { return m_region; }
     KVEMapQuadrantModel* getCurrentQuadrant() override { return m_quadrant; }
     int getLandedZoneId() override { return landedZoneId; }
-    void raiseCrewSpirit(int characterId, int amount, bool) override { events.push_back({"spirit+", characterId, amount}); }
+    void raiseCrewSpirit(int characterId, int amount, bool) override {
+        events.push_back({"spirit+", characterId, amount});
+    }
     void loseCrewSpirit(int characterId, int amount) override { events.push_back({"spirit-", characterId, amount}); }
     void damageCrewHealth(int characterId, int amount) override { events.push_back({"health-", characterId, amount}); }
     int giveCrewXp(int characterId, int amount) override;
     bool checkCrewTraits(KVEGameCharacterModel*, int, int) override { return false; }
     void rebuildShipJobs() override { ++jobRebuilds; }
     void checkAwards(KVEGameScoreModel*) override { ++awardChecks; }
-    void postLogEvent(KVEShipsLogModel* entry, bool) override
-    {
+    void postLogEvent(KVEShipsLogModel* entry, bool) override {
         ++postedEvents;
         lastPosted = entry;
     }
@@ -100,20 +101,20 @@ public:
     };
 
     FakeShipSprite ship;
-    KWGDataDb* dataDb = nullptr;               // the test's catalogue; not owned
-    KVXGameDataModel* gameData = nullptr;      // the test's; not owned
+    KWGDataDb* dataDb = nullptr;           // the test's catalogue; not owned
+    KVXGameDataModel* gameData = nullptr;  // the test's; not owned
     std::vector<Event> events;
     int landedZoneId = 0;
     int jobRebuilds = 0;
     int awardChecks = 0;
     int postedEvents = 0;
-    KVEShipsLogModel* lastPosted = nullptr;    // autoreleased; read in the same frame
+    KVEShipsLogModel* lastPosted = nullptr;  // autoreleased; read in the same frame
     int markRefreshes = 0;
 
 private:
-    KWGGameDb* m_game;                   // the test's save; not owned
-    KVERegionModel* m_region;            // retained
-    KVEMapQuadrantModel* m_quadrant;     // retained
+    KWGGameDb* m_game;                // the test's save; not owned
+    KVERegionModel* m_region;         // retained
+    KVEMapQuadrantModel* m_quadrant;  // retained
 };
 
 // A fresh home with the sample catalogue, a galaxy and an open save.
@@ -127,7 +128,7 @@ protected:
     void openGame(const char* galaxyRows);
 
 private:
-    TemporaryHome m_home{"rules"};       // first: the databases below live in it
+    TemporaryHome m_home{"rules"};  // first: the databases below live in it
 
 protected:
     TestGameDb game;

@@ -15,7 +15,7 @@
 namespace {
 
 TEST(GameValues, TradeLawUnderRumors) {
-    EXPECT_EQ(effectiveTradeLaw(4, 0, 0, 3), 9);   // embargo
+    EXPECT_EQ(effectiveTradeLaw(4, 0, 0, 3), 9);  // embargo
     EXPECT_EQ(effectiveTradeLaw(6, 0, 0, 3), 10);
     EXPECT_EQ(effectiveTradeLaw(10, 0, 7, 0), 9);
     // The quadrant step lifts 10 to 11 before the system step looks for 10.
@@ -24,7 +24,7 @@ TEST(GameValues, TradeLawUnderRumors) {
     EXPECT_EQ(effectiveTradeLaw(8, 0, 0, 20), 3);
     EXPECT_EQ(effectiveTradeLaw(10, 0, 0, 16), 9);
     EXPECT_EQ(effectiveTradeLaw(9, 0, 0, 18), 5);
-    EXPECT_EQ(effectiveTradeLaw(4, 4, 2, 0), 1);   // clamped up to 1
+    EXPECT_EQ(effectiveTradeLaw(4, 4, 2, 0), 1);  // clamped up to 1
     EXPECT_EQ(effectiveTradeLaw(0, 0, 0, 0), 1);
 }
 
@@ -41,16 +41,16 @@ TEST(GameValues, StarportAndSpiceUnderRumors) {
 TEST(GameValues, FuelPrice) {
     KVEFuelPriceFactors dear;
     dear.hostileIndex = 1.3;
-    dear.starportRating = 2;   // 20
-    dear.econRating = 7;       // -1
-    dear.worldDanger = 8;      // +2
-    dear.worldAtmosphere = 5;  // -1
-    dear.militaryRating = 6;   // -2
-    dear.lawType = 5;          // -1
-    dear.quadrantRumor = true; // +2
-    dear.systemRumor = true;   // +2
-    dear.zoneType = 8;         // +5, and +3 for no zone rumor
-    dear.factionId = 5;        // -2 of 29
+    dear.starportRating = 2;                // 20
+    dear.econRating = 7;                    // -1
+    dear.worldDanger = 8;                   // +2
+    dear.worldAtmosphere = 5;               // -1
+    dear.militaryRating = 6;                // -2
+    dear.lawType = 5;                       // -1
+    dear.quadrantRumor = true;              // +2
+    dear.systemRumor = true;                // +2
+    dear.zoneType = 8;                      // +5, and +3 for no zone rumor
+    dear.factionId = 5;                     // -2 of 29
     EXPECT_EQ(fuelPricePerUnit(dear), 35);  // trunc(1.3 x 27)
 
     KVEFuelPriceFactors cheap;
@@ -204,8 +204,7 @@ TEST_F(ZoneRowValues, TradeLawMatchesThePlainForm) {
     // Each rumor is read from its own argument.
     zone->setLawType(10);
     EXPECT_EQ(effectiveTradeLaw(*zone, nullptr, rumor<KVERumorPlanetModel>(1, 7), nullptr), 9);
-    EXPECT_EQ(effectiveTradeLaw(*zone, rumor<KVERumorQuadrantModel>(1, 2), rumor<KVERumorPlanetModel>(1, 7),
-                                nullptr),
+    EXPECT_EQ(effectiveTradeLaw(*zone, rumor<KVERumorQuadrantModel>(1, 2), rumor<KVERumorPlanetModel>(1, 7), nullptr),
               10);
     zone->setLawType(4);
     EXPECT_EQ(effectiveTradeLaw(*zone, nullptr, nullptr, rumor<KVERumorZoneModel>(1, 3)), 9);
@@ -307,16 +306,11 @@ struct CommodityColumn {
 
 TEST_F(ZoneRowValues, CommodityAccessorsAddressTheirColumn) {
     const CommodityColumn columns[] = {
-        {1, &KVEGameZoneEconModelBase::getBiowaste},
-        {2, &KVEGameZoneEconModelBase::getScrap},
-        {11, &KVEGameZoneEconModelBase::getOreScare},
-        {21, &KVEGameZoneEconModelBase::getVudka},
-        {33, &KVEGameZoneEconModelBase::getWaterFuel},
-        {50, &KVEGameZoneEconModelBase::getSpiceExtractors},
-        {51, &KVEGameZoneEconModelBase::getRareRes1},
-        {59, &KVEGameZoneEconModelBase::getRareRes9},
-        {60, &KVEGameZoneEconModelBase::getRareRes10},
-        {61, &KVEGameZoneEconModelBase::getRareRes11},
+        {1, &KVEGameZoneEconModelBase::getBiowaste},   {2, &KVEGameZoneEconModelBase::getScrap},
+        {11, &KVEGameZoneEconModelBase::getOreScare},  {21, &KVEGameZoneEconModelBase::getVudka},
+        {33, &KVEGameZoneEconModelBase::getWaterFuel}, {50, &KVEGameZoneEconModelBase::getSpiceExtractors},
+        {51, &KVEGameZoneEconModelBase::getRareRes1},  {59, &KVEGameZoneEconModelBase::getRareRes9},
+        {60, &KVEGameZoneEconModelBase::getRareRes10}, {61, &KVEGameZoneEconModelBase::getRareRes11},
     };
     for (const CommodityColumn& c : columns) {
         KVEGameZoneEconModel* econ = KVEGameZoneEconModel::create();

@@ -31,15 +31,13 @@ using Rows = std::vector<std::pair<int, int>>;
 
 class KVEQuadrantRouteTest : public GameTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameTest::SetUp();
         openGame(kGalaxyRows);
     }
 
     // The stored route as (quadrantId, worldId) in storage order.
-    Rows storedRoute()
-    {
+    Rows storedRoute() {
         Rows rows;
         CppSQLite3Query row = game.sql().query("SELECT quadrantId, worldId FROM GamePathStep ORDER BY _id;");
         for (; !row.atEnd(); row.next()) {
@@ -48,8 +46,7 @@ protected:
         return rows;
     }
 
-    void storeOldStep()
-    {
+    void storeOldStep() {
         KVEGamePathStepModel* old = KVEGamePathStepModel::create();
         old->setQuadrantId(3);
         old->setWorldId(0);
@@ -57,20 +54,19 @@ protected:
     }
 };
 
-TEST_F(KVEQuadrantRouteTest, RoutesAreStoredInTravelOrderWithTheWorldLast)
-{
+TEST_F(KVEQuadrantRouteTest, RoutesAreStoredInTravelOrderWithTheWorldLast) {
     struct Case {
         int start, target, world, result;
         Rows rows;
     };
     const Case cases[] = {
-        {1, 1, 9, 1, {{0, 9}}},                 // already there: only the world
+        {1, 1, 9, 1, {{0, 9}}},  // already there: only the world
         {1, 1, 0, 1, {}},
-        {1, 2, 9, 2, {{2, 0}, {0, 9}}},         // a direct neighbour
-        {2, 1, 0, 2, {{1, 0}}},                 // a gate works from either end
+        {1, 2, 9, 2, {{2, 0}, {0, 9}}},  // a direct neighbour
+        {2, 1, 0, 2, {{1, 0}}},          // a gate works from either end
         {1, 5, 0, 2, {{5, 0}}},
         {1, 3, 4, 3, {{2, 0}, {3, 0}, {0, 4}}},
-        {3, 5, -1, 4, {{2, 0}, {4, 0}, {5, 0}}},   // Delta before Alpha: newest first
+        {3, 5, -1, 4, {{2, 0}, {4, 0}, {5, 0}}},  // Delta before Alpha: newest first
     };
     for (const Case& c : cases) {
         storeOldStep();
@@ -80,8 +76,7 @@ TEST_F(KVEQuadrantRouteTest, RoutesAreStoredInTravelOrderWithTheWorldLast)
     }
 }
 
-TEST_F(KVEQuadrantRouteTest, AnUnreachableTargetLeavesNoRouteAndTheShipsDestination)
-{
+TEST_F(KVEQuadrantRouteTest, AnUnreachableTargetLeavesNoRouteAndTheShipsDestination) {
     KVEGameShipModel* ship = KVEGameShipModel::create();
     ship->setDestTileX(7);
     ship->setDestTileY(8);
@@ -97,14 +92,12 @@ TEST_F(KVEQuadrantRouteTest, AnUnreachableTargetLeavesNoRouteAndTheShipsDestinat
 // Of the equally short routes to Delta, the one through the newest open
 // node is kept: Beta (entered after Epsilon) is taken first and reaches
 // Delta before Epsilon does.
-TEST_F(KVEQuadrantRouteTest, AmongEqualRoutesTheNewestOpenNodeWins)
-{
+TEST_F(KVEQuadrantRouteTest, AmongEqualRoutesTheNewestOpenNodeWins) {
     EXPECT_EQ(KVEQuadrantRoute::plan(&game, nullptr, 4, 0, 1), 3);
     EXPECT_EQ(storedRoute(), (Rows{{2, 0}, {4, 0}}));
 }
 
-TEST_F(KVEQuadrantRouteTest, TheRegionMapPlansFromTheCurrentQuadrantAndClearsTheDestinationTile)
-{
+TEST_F(KVEQuadrantRouteTest, TheRegionMapPlansFromTheCurrentQuadrantAndClearsTheDestinationTile) {
     FakeRegionMap map(&game, 2);
     EXPECT_EQ(map.planRoute(5, 6, 0), 3);
     EXPECT_EQ(storedRoute(), (Rows{{4, 0}, {5, 0}, {0, 6}}));
@@ -117,8 +110,7 @@ TEST_F(KVEQuadrantRouteTest, TheRegionMapPlansFromTheCurrentQuadrantAndClearsThe
 
 class KVEShortestPathStepTest : public FrameTest {};
 
-TEST_F(KVEShortestPathStepTest, StepsAreEqualByPositionOnly)
-{
+TEST_F(KVEShortestPathStepTest, StepsAreEqualByPositionOnly) {
     KVEShortestPathStep* a = KVEShortestPathStep::create(engine::CCPoint(3, 3));
     KVEShortestPathStep* b = KVEShortestPathStep::create(engine::CCPoint(3, 3));
     KVEShortestPathStep* c = KVEShortestPathStep::create(engine::CCPoint(3, 4));
@@ -138,8 +130,7 @@ TEST_F(KVEShortestPathStepTest, StepsAreEqualByPositionOnly)
     EXPECT_EQ(list->indexOfEqual(nullptr), -1);
 }
 
-TEST_F(KVEShortestPathStepTest, FScoreTruncatesTheSumAndDescribeNamesThePosition)
-{
+TEST_F(KVEShortestPathStepTest, FScoreTruncatesTheSumAndDescribeNamesThePosition) {
     KVEShortestPathStep* step = KVEShortestPathStep::create(engine::CCPoint(2, 5));
     EXPECT_EQ(step->getFScore(), 0);
     EXPECT_EQ(step->getParent(), nullptr);
@@ -148,7 +139,7 @@ TEST_F(KVEShortestPathStepTest, FScoreTruncatesTheSumAndDescribeNamesThePosition
     EXPECT_EQ(step->getFScore(), 3);
     step->setGScore(-2);
     step->setHScore(0.5);
-    EXPECT_EQ(step->getFScore(), -1);   // toward zero
+    EXPECT_EQ(step->getFScore(), -1);  // toward zero
 
     std::ostringstream out;
     step->describe(out);

@@ -53,15 +53,15 @@ struct Recruit {
 
 class KVMapGameActivityTest : public GameTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameTest::SetUp();
         openGame(kGalaxyRows);
         // Earlier people leave the two tables' id sequences apart, so equal
         // ids of a new member's two rows are no coincidence.
         game.sql().execute("INSERT INTO Character (characterId, level) VALUES (1, 1), (3, 1), (3, 1);");
-        game.sql().execute("INSERT INTO GameCharacter (_id, gameCharacterId, gameShipId, crewTypeId, faceId) "
-                           "VALUES (1, 1, 1, 1, 2);");
+        game.sql().execute(
+            "INSERT INTO GameCharacter (_id, gameCharacterId, gameShipId, crewTypeId, faceId) "
+            "VALUES (1, 1, 1, 1, 2);");
         map = std::make_unique<FakeRegionMap>(&game, 1);
         map->ship.getCaptain()->setFaceId(kCaptainFace);
         gameData = KVXGameDataModel::create();
@@ -81,8 +81,7 @@ protected:
         FemaleHeads = 3;
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         MaleOutfits = saved[0];
         FemaleOutfits = saved[1];
         MaleHeads = saved[2];
@@ -91,8 +90,7 @@ protected:
         GameTest::TearDown();
     }
 
-    int attribute(int bonusRange, int base)
-    {
+    int attribute(int bonusRange, int base) {
         const int bonus = randomFrom1(bonusRange);
         const int rating = randomFrom1(base);
         return std::min(30, 10 + bonus + rating);
@@ -100,8 +98,7 @@ protected:
 
     // Replays the recruit's draws in the documented order and checks the
     // stored rows against them.
-    void checkRecruit(const Recruit& r)
-    {
+    void checkRecruit(const Recruit& r) {
         SCOPED_TRACE(r.label);
         setRandomSeed(kSeed);
         const int id = activity.recruitCrewMember(r.job, r.level, r.faction, r.officer, world, zone, r.useTalents);
@@ -115,12 +112,12 @@ protected:
         const std::string name = first + " " + randomFamilyName(r.storedFaction);
         const int range = r.officer ? 2 : 0;
         std::array<int, 7> att{};
-        att[Quickness] = attribute(range, 3);        // population
-        att[Strength] = attribute(range, 4);         // max(military 2, danger 4)
+        att[Quickness] = attribute(range, 3);  // population
+        att[Strength] = attribute(range, 4);   // max(military 2, danger 4)
         att[Fortitude] = attribute(range, 4);
-        att[Wisdom] = attribute(range, 1 + 2);       // government + law
-        att[Charisma] = attribute(range, 5);         // economy
-        att[Resilience] = attribute(range, 8);       // twice the danger
+        att[Wisdom] = attribute(range, 1 + 2);  // government + law
+        att[Charisma] = attribute(range, 5);    // economy
+        att[Resilience] = attribute(range, 8);  // twice the danger
         att[r.primary] = std::min(30, att[r.primary] + r.p);
         att[r.secondary] = std::min(30, att[r.secondary] + r.s);
         for (int i = 0; i < r.n; ++i) {
@@ -138,16 +135,16 @@ protected:
         EXPECT_EQ(game.queryInt("SELECT COUNT(*) FROM GameCharacter WHERE _id = " + std::to_string(id) +
                                 " AND gameCharacterId = " + std::to_string(id) + ";"),
                   1);
-        CppSQLite3Query c = game.sql().query(
-            ("SELECT * FROM Character WHERE _id = " + std::to_string(id) + ";").c_str());
+        CppSQLite3Query c =
+            game.sql().query(("SELECT * FROM Character WHERE _id = " + std::to_string(id) + ";").c_str());
         ASSERT_FALSE(c.atEnd());
         EXPECT_EQ(c.getInt("characterId", -1), 2);
         EXPECT_EQ(c.getInt("level", -1), r.storedLevel);
         EXPECT_EQ(c.getInt("status", -1), r.status);
         EXPECT_EQ(c.getInt("experience", -1), r.experience);
 
-        CppSQLite3Query g = game.sql().query(
-            ("SELECT * FROM GameCharacter WHERE _id = " + std::to_string(id) + ";").c_str());
+        CppSQLite3Query g =
+            game.sql().query(("SELECT * FROM GameCharacter WHERE _id = " + std::to_string(id) + ";").c_str());
         ASSERT_FALSE(g.atEnd());
         EXPECT_STREQ(g.getString("displayName", ""), name.c_str());
         EXPECT_EQ(g.getInt("crewSkinId", -1), outfit);
@@ -169,24 +166,36 @@ protected:
         EXPECT_EQ(g.getInt("attWisdom", -1), att[Wisdom]);
         EXPECT_EQ(g.getInt("attCharisma", -1), att[Charisma]);
         EXPECT_EQ(g.getInt("attResilience", -1), att[Resilience]);
-        for (const char* skill : {"skLightFirearms", "skHeavyFirearms", "skMelee", "skEvasion", "skTactics",
-                                  "skStealth", "skRepair", "skDoctor", "skCommand", "skNegotiate", "skIntimidate",
-                                  "skExplorer", "skPilot", "skGunnery"}) {
+        for (const char* skill :
+             {"skLightFirearms", "skHeavyFirearms", "skMelee", "skEvasion", "skTactics", "skStealth", "skRepair",
+              "skDoctor", "skCommand", "skNegotiate", "skIntimidate", "skExplorer", "skPilot", "skGunnery"}) {
             KVEGameCharacterModel* expected = skills;
             const std::string key = skill;
             int value = 0;
-            if (key == "skLightFirearms") value = expected->getSkLightFirearms();
-            else if (key == "skHeavyFirearms") value = expected->getSkHeavyFirearms();
-            else if (key == "skMelee") value = expected->getSkMelee();
-            else if (key == "skEvasion") value = expected->getSkEvasion();
-            else if (key == "skTactics") value = expected->getSkTactics();
-            else if (key == "skStealth") value = expected->getSkStealth();
-            else if (key == "skRepair") value = expected->getSkRepair();
-            else if (key == "skDoctor") value = expected->getSkDoctor();
-            else if (key == "skCommand") value = expected->getSkCommand();
-            else if (key == "skNegotiate") value = expected->getSkNegotiate();
-            else if (key == "skIntimidate") value = expected->getSkIntimidate();
-            else if (key == "skExplorer") value = expected->getSkExplorer();
+            if (key == "skLightFirearms")
+                value = expected->getSkLightFirearms();
+            else if (key == "skHeavyFirearms")
+                value = expected->getSkHeavyFirearms();
+            else if (key == "skMelee")
+                value = expected->getSkMelee();
+            else if (key == "skEvasion")
+                value = expected->getSkEvasion();
+            else if (key == "skTactics")
+                value = expected->getSkTactics();
+            else if (key == "skStealth")
+                value = expected->getSkStealth();
+            else if (key == "skRepair")
+                value = expected->getSkRepair();
+            else if (key == "skDoctor")
+                value = expected->getSkDoctor();
+            else if (key == "skCommand")
+                value = expected->getSkCommand();
+            else if (key == "skNegotiate")
+                value = expected->getSkNegotiate();
+            else if (key == "skIntimidate")
+                value = expected->getSkIntimidate();
+            else if (key == "skExplorer")
+                value = expected->getSkExplorer();
             EXPECT_EQ(g.getInt(skill, -1), value) << skill;
         }
 
@@ -209,8 +218,8 @@ protected:
         ASSERT_FALSE(log.atEnd());
         EXPECT_EQ(log.getIntAt(0, -1), kTurn);
         EXPECT_EQ(std::string(log.getStringAt(1, "")), std::string("Recruited ") + r.role + " " + name + " (level " +
-                                                          std::to_string(r.storedLevel) + " " + r.jobName +
-                                                          ") in Prime Port.");
+                                                           std::to_string(r.storedLevel) + " " + r.jobName +
+                                                           ") in Prime Port.");
         EXPECT_EQ(log.getIntAt(2, -1), 8);
         EXPECT_EQ(log.getIntAt(3, -1), 1);
 
@@ -235,25 +244,22 @@ protected:
 
 // An officer of faction 12 recruits as an Independent, whose faction is the
 // Cook's own: every level bonus grows by one even at level 1.
-TEST_F(KVMapGameActivityTest, AnOfficerFromAFactionOfTheJobGetsTheFactionBonus)
-{
-    checkRecruit({"officer", 3, 1, 12, true, true, 0, 1, 1, 2, 35, 21, 1, Quickness, Charisma, 1, 1, 1,
-                  "Officer", "Cook"});
+TEST_F(KVMapGameActivityTest, AnOfficerFromAFactionOfTheJobGetsTheFactionBonus) {
+    checkRecruit(
+        {"officer", 3, 1, 12, true, true, 0, 1, 1, 2, 35, 21, 1, Quickness, Charisma, 1, 1, 1, "Officer", "Cook"});
 }
 
 // A veteran's job raises the level (to 2, one primary and secondary point)
 // and marks the status; crew pay falls with the world's danger.
-TEST_F(KVMapGameActivityTest, AVeteranCrewmanIsRaisedALevel)
-{
-    checkRecruit({"crew", 10, 1, 1, false, false, 1, 2, 2, 3, 16, 51, 2, Quickness, Resilience, 1, 1, 0, "Crew",
-                  "Veteran Pilot"});
+TEST_F(KVMapGameActivityTest, AVeteranCrewmanIsRaisedALevel) {
+    checkRecruit({"crew", 10, 1, 1,         false,      false, 1, 2, 2,      3,
+                  16,     51, 2, Quickness, Resilience, 1,     1, 0, "Crew", "Veteran Pilot"});
 }
 
 // A story character keeps its own name, looks and make, but the generated
 // name is still drawn; with two jobs at its level it takes its second job
 // too, and the primary one a level lower.
-TEST_F(KVMapGameActivityTest, AStoryCharacterJoinsWithItsOwnMakeAndTwoJobs)
-{
+TEST_F(KVMapGameActivityTest, AStoryCharacterJoinsWithItsOwnMakeAndTwoJobs) {
     setRandomSeed(kSeed);
     const int id = map->recruitStoryCharacter(102, 2, 7, false, world, zone);
     const int drawAfterRecruit = randomBelow(32768);
@@ -285,7 +291,8 @@ TEST_F(KVMapGameActivityTest, AStoryCharacterJoinsWithItsOwnMakeAndTwoJobs)
     EXPECT_EQ(g.getInt("crewTypeId", -1), 3);
     EXPECT_EQ(g.getInt("payRate", -1), 16);
     EXPECT_EQ(g.getInt("jobType", -1), 26);
-    const char* columns[] = {"attQuickness", "attStrength", "attFortitude", "attWisdom", "attCharisma", "attResilience"};
+    const char* columns[] = {"attQuickness", "attStrength", "attFortitude",
+                             "attWisdom",    "attCharisma", "attResilience"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(g.getInt(columns[i], -1), att[i]) << columns[i];
     }
@@ -315,8 +322,7 @@ TEST_F(KVMapGameActivityTest, AStoryCharacterJoinsWithItsOwnMakeAndTwoJobs)
 
 // A template officer: favoured attributes best first (a number favoured
 // twice keeps its best base), ranked skills, two jobs, the listed traits.
-TEST_F(KVMapGameActivityTest, ATemplateRecruitIsBuiltFromItsFiveRows)
-{
+TEST_F(KVMapGameActivityTest, ATemplateRecruitIsBuiltFromItsFiveRows) {
     map->ship.getCaptain()->setLevel(3);
     setRandomSeed(kSeed);
     const int id = map->recruitFromTemplate(40, 1);
@@ -358,8 +364,8 @@ TEST_F(KVMapGameActivityTest, ATemplateRecruitIsBuiltFromItsFiveRows)
     EXPECT_EQ(g.getInt("faceId", -1), 15);
     EXPECT_EQ(g.getInt("skinAccessoryId", -1), 3);
     EXPECT_EQ(g.getInt("jobType", -1), 1);
-    const char* columns[] = {"", "attStrength", "attQuickness", "attFortitude", "attWisdom", "attCharisma",
-                             "attResilience"};
+    const char* columns[] = {"",          "attStrength", "attQuickness", "attFortitude",
+                             "attWisdom", "attCharisma", "attResilience"};
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(g.getInt(columns[i], -1), att[i]) << columns[i];
     }
@@ -370,7 +376,7 @@ TEST_F(KVMapGameActivityTest, ATemplateRecruitIsBuiltFromItsFiveRows)
     EXPECT_EQ(g.getInt("skMelee", -1), 0);
 
     const std::string jobs = "SELECT jobType FROM GameJob WHERE gameCharacterId = " + key + " ORDER BY _id";
-    EXPECT_EQ(game.queryInt(jobs + " LIMIT 1;"), 2);   // the second job first
+    EXPECT_EQ(game.queryInt(jobs + " LIMIT 1;"), 2);  // the second job first
     EXPECT_EQ(game.queryInt(jobs + " DESC LIMIT 1;"), 1);
     EXPECT_EQ(game.queryInt("SELECT COUNT(*) FROM GameJob WHERE jobLevel = 1 AND gameCharacterId = " + key + ";"), 2);
     EXPECT_EQ(game.queryInt("SELECT COUNT(*) FROM GameCharacterTrait WHERE characterKnows = 1 AND gameCharacterId = " +
@@ -381,16 +387,14 @@ TEST_F(KVMapGameActivityTest, ATemplateRecruitIsBuiltFromItsFiveRows)
     EXPECT_STREQ(log.getStringAt(0, ""), "Recruited Officer Mara Quill (level 4 Pilot) from Prime Port.");
 }
 
-TEST_F(KVMapGameActivityTest, AnUnknownStoryCharacterRecruitsNobody)
-{
+TEST_F(KVMapGameActivityTest, AnUnknownStoryCharacterRecruitsNobody) {
     EXPECT_EQ(map->recruitStoryCharacter(77, 2, 7, false, world, zone), -1);
     EXPECT_EQ(game.queryInt("SELECT COUNT(*) FROM GameCharacter;"), 1);
 }
 
 // With every rumor known and no talent ready nothing happens, and nothing
 // is drawn.
-TEST_F(KVMapGameActivityTest, WithNothingToLearnNoRumorIsReportedAndNoDrawMade)
-{
+TEST_F(KVMapGameActivityTest, WithNothingToLearnNoRumorIsReportedAndNoDrawMade) {
     setRandomSeed(kSeed);
     activity.learnRandomRumor();
     const int afterLearn = randomBelow(32768);
@@ -403,10 +407,10 @@ TEST_F(KVMapGameActivityTest, WithNothingToLearnNoRumorIsReportedAndNoDrawMade)
 
 // A talent that fires on arrival teaches its holder something even when it
 // finds no one to meet; its cooldown starts only when it found someone.
-TEST_F(KVMapGameActivityTest, AnArrivalTalentThatFindsNoContactStillGivesExperience)
-{
-    game.sql().execute("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
-                       "VALUES (1, 30, 1, -1000);");
+TEST_F(KVMapGameActivityTest, AnArrivalTalentThatFindsNoContactStillGivesExperience) {
+    game.sql().execute(
+        "INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
+        "VALUES (1, 30, 1, -1000);");
     setRandomSeed(kSeed);
     const int xp = randomFrom1(5);
     setRandomSeed(kSeed);
@@ -416,13 +420,12 @@ TEST_F(KVMapGameActivityTest, AnArrivalTalentThatFindsNoContactStillGivesExperie
     EXPECT_EQ(map->events[0].characterId, 1);
     EXPECT_EQ(map->events[0].amount, xp);
     EXPECT_EQ(game.queryInt("SELECT talentUsedTurn FROM GameTalent;"), -1000);
-    EXPECT_EQ(activity.applyArrivalTalents(17, 1), -1);   // no talent of that action
+    EXPECT_EQ(activity.applyArrivalTalents(17, 1), -1);  // no talent of that action
 }
 
 // Port traits of the crew act on their holder by the trait's table; the
 // answer is -1 whatever fired.
-TEST_F(KVMapGameActivityTest, PortTraitsChangeTheirHoldersSpiritAndHealth)
-{
+TEST_F(KVMapGameActivityTest, PortTraitsChangeTheirHoldersSpiritAndHealth) {
     struct Case {
         int traitId;
         std::vector<FakeRegionMap::Event> events;
@@ -438,12 +441,14 @@ TEST_F(KVMapGameActivityTest, PortTraitsChangeTheirHoldersSpiritAndHealth)
         {23, {{"spirit+", 1, first + 5}}},
         {29, {{"health-", 1, sickness + 3}, {"spirit-", 1, sadness + 3}}},
         {30, {{"spirit-", 1, gloom + 1}}},
-        {2, {}},   // a trait of no port event
+        {2, {}},  // a trait of no port event
     };
     for (const Case& c : cases) {
         game.sql().execute("DELETE FROM GameCharacterTrait;");
         game.sql().execute(("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) "
-                            "VALUES (1, " + std::to_string(c.traitId) + ", 1, 0);").c_str());
+                            "VALUES (1, " +
+                            std::to_string(c.traitId) + ", 1, 0);")
+                               .c_str());
         map->events.clear();
         setRandomSeed(kSeed);
         EXPECT_EQ(activity.applyCrewTraitEvents(15), -1);
@@ -460,22 +465,19 @@ TEST_F(KVMapGameActivityTest, PortTraitsChangeTheirHoldersSpiritAndHealth)
 // posted ones can be told apart.
 class RecordingReports : public KVActivityReports {
 public:
-    KVEGenericTableItem* rumorItem(const Rumor& rumor) override
-    {
+    KVEGenericTableItem* rumorItem(const Rumor& rumor) override {
         rumors.push_back(rumor);
         return nullptr;
     }
     KVEShipsLogModel* rumorEntry(int turn, KVEGenericTableItem*, int characterId, const std::string& iconPath,
-                                 const std::string& text) override
-    {
+                                 const std::string& text) override {
         KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(turn, text, 18, "");
         entry->setIconName(iconPath);
         entry->setCharacterId(characterId);
         return entry;
     }
     KVEShipsLogModel* talentEntry(int turn, const std::string& title, KVETalentModel* talent,
-                                  const std::string& jobName, const std::string& detail, int characterId) override
-    {
+                                  const std::string& jobName, const std::string& detail, int characterId) override {
         KVEShipsLogModel* entry = KVEShipsLogModel::createTalentEntry(turn, title, talent, jobName);
         entry->setDetail(detail);
         entry->setCharacterId(characterId);
@@ -487,28 +489,26 @@ public:
 
 class KVMapGameActivityReportsTest : public KVMapGameActivityTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KVMapGameActivityTest::SetUp();
         KVMapGameActivity::setReports(&reports);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         KVMapGameActivity::setReports(nullptr);
         KVMapGameActivityTest::TearDown();
     }
 
     // A ready talent of the captain (catalogue row 40) firing on the action
     // with the result.
-    void readyTalent(int actionType, int resultType)
-    {
+    void readyTalent(int actionType, int resultType) {
         game.sql().execute(("INSERT INTO data.Talent (_id, talentType, talentLevel, actionType, resultType, jobType, "
                             "jobLevel, cooldown, pngPath, talentName) VALUES (40, 77, 1, " +
                             std::to_string(actionType) + ", " + std::to_string(resultType) +
                             ", 9, 1, 5, 'talent_scout', 'Far Ears');")
                                .c_str());
-        game.sql().execute("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
-                           "VALUES (1, 77, 1, -1000);");
+        game.sql().execute(
+            "INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
+            "VALUES (1, 77, 1, -1000);");
     }
 
     RecordingReports reports;
@@ -516,17 +516,15 @@ protected:
 
 // Nothing to learn is still reported, as a rumor of type -1; a rumor that
 // is learned carries its kind, type and starting turn.
-TEST_F(KVMapGameActivityReportsTest, EveryLearningIsReportedWithItsRumor)
-{
+TEST_F(KVMapGameActivityReportsTest, EveryLearningIsReportedWithItsRumor) {
     activity.learnRandomRumor();
     activity.learnSystemRumor();
-    game.sql().execute("INSERT INTO RumorZone (mapZoneId, rumorType, turnStarted, turnEnding, characterKnows, "
-                       "characterIgnored, altId, altCount, gameContactId) VALUES (1, 4, 30, 900, 0, 0, 0, 0, 0);");
+    game.sql().execute(
+        "INSERT INTO RumorZone (mapZoneId, rumorType, turnStarted, turnEnding, characterKnows, "
+        "characterIgnored, altId, altCount, gameContactId) VALUES (1, 4, 30, 900, 0, 0, 0, 0, 0);");
     activity.learnRandomRumor();
     ASSERT_EQ(reports.rumors.size(), 3u);
-    const struct {
-        int kind, refId, turnStarted;
-    } expected[] = {{0, -1, 0}, {0, -1, 0}, {1, 4, 30}};
+    const struct { int kind, refId, turnStarted; } expected[] = {{0, -1, 0}, {0, -1, 0}, {1, 4, 30}};
     for (size_t i = 0; i < reports.rumors.size(); ++i) {
         EXPECT_EQ(reports.rumors[i].kind, expected[i].kind) << i;
         EXPECT_EQ(reports.rumors[i].refId, expected[i].refId) << i;
@@ -538,15 +536,15 @@ TEST_F(KVMapGameActivityReportsTest, EveryLearningIsReportedWithItsRumor)
 
 // A rumor talent posts the rumor as an event marked with its holder and
 // naming the talent; with nothing to learn it posts nothing.
-TEST_F(KVMapGameActivityReportsTest, ARumorTalentPostsWhatItLearned)
-{
+TEST_F(KVMapGameActivityReportsTest, ARumorTalentPostsWhatItLearned) {
     readyTalent(17, 3);
-    map->ship.getCrew()->setObjectForIntKey(map->ship.getCaptain(), 1);   // the holder aboard
+    map->ship.getCrew()->setObjectForIntKey(map->ship.getCaptain(), 1);  // the holder aboard
     EXPECT_EQ(activity.applyArrivalTalents(17, 1), 3);
     EXPECT_EQ(map->postedEvents, 0);
     game.sql().execute("UPDATE GameTalent SET talentUsedTurn = -1000;");
-    game.sql().execute("INSERT INTO RumorZone (mapZoneId, rumorType, turnStarted, turnEnding, characterKnows, "
-                       "characterIgnored, altId, altCount, gameContactId) VALUES (1, 4, 30, 900, 0, 0, 0, 0, 0);");
+    game.sql().execute(
+        "INSERT INTO RumorZone (mapZoneId, rumorType, turnStarted, turnEnding, characterKnows, "
+        "characterIgnored, altId, altCount, gameContactId) VALUES (1, 4, 30, 900, 0, 0, 0, 0, 0);");
     EXPECT_EQ(activity.applyArrivalTalents(17, 1), 3);
     ASSERT_EQ(map->postedEvents, 1);
     ASSERT_NE(map->lastPosted, nullptr);

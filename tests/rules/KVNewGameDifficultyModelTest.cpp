@@ -14,28 +14,41 @@ namespace {
 
 class DifficultyModel : public FrameTest {};
 
-std::vector<double> allFields(KVNewGameDifficultyModel* m)
-{
-    return {static_cast<double>(m->getPreset()), m->getGoldScale(), m->getXpScale(), m->getLvlScale(),
-            m->getHostileIndex(), m->getCombatScale(), m->getCrewCombatScale(),
-            static_cast<double>(m->getBaseDeathChance()), static_cast<double>(m->getDefeatMode()),
-            static_cast<double>(m->getGoldScalePercent()), static_cast<double>(m->getXpScalePercent()),
-            static_cast<double>(m->getLvlScalePercent()), static_cast<double>(m->getHostileIndexPercent()),
-            static_cast<double>(m->getCombatScalePercent()), static_cast<double>(m->getCrewCombatScalePercent())};
+std::vector<double> allFields(KVNewGameDifficultyModel* m) {
+    return {static_cast<double>(m->getPreset()),
+            m->getGoldScale(),
+            m->getXpScale(),
+            m->getLvlScale(),
+            m->getHostileIndex(),
+            m->getCombatScale(),
+            m->getCrewCombatScale(),
+            static_cast<double>(m->getBaseDeathChance()),
+            static_cast<double>(m->getDefeatMode()),
+            static_cast<double>(m->getGoldScalePercent()),
+            static_cast<double>(m->getXpScalePercent()),
+            static_cast<double>(m->getLvlScalePercent()),
+            static_cast<double>(m->getHostileIndexPercent()),
+            static_cast<double>(m->getCombatScalePercent()),
+            static_cast<double>(m->getCrewCombatScalePercent())};
 }
 
 // Whole percent of gold, xp, level, hostility, ship and crew combat, by preset.
-TEST_F(DifficultyModel, ScalesToPercentTruncatesEveryPreset)
-{
+TEST_F(DifficultyModel, ScalesToPercentTruncatesEveryPreset) {
     struct Case {
         int preset;
         int gold, xp, lvl, hostile, combat, crewCombat;
     };
     const Case cases[] = {
-        {0, 100, 100, 100, 100, 80, 80}, {1, 125, 140, 60, 80, 75, 75},   {2, 120, 125, 80, 90, 80, 80},
+        {0, 100, 100, 100, 100, 80, 80},
+        {1, 125, 140, 60, 80, 75, 75},
+        {2, 120, 125, 80, 90, 80, 80},
         // 1.15 is stored a hair below, so it reads 114.
-        {3, 114, 114, 80, 100, 85, 85},  {4, 110, 110, 100, 110, 85, 85}, {5, 105, 105, 110, 114, 90, 90},
-        {6, 100, 100, 120, 120, 90, 90}, {7, 100, 100, 140, 130, 100, 100}, {8, 0, 0, 0, 0, 0, 0},
+        {3, 114, 114, 80, 100, 85, 85},
+        {4, 110, 110, 100, 110, 85, 85},
+        {5, 105, 105, 110, 114, 90, 90},
+        {6, 100, 100, 120, 120, 90, 90},
+        {7, 100, 100, 140, 130, 100, 100},
+        {8, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
@@ -50,8 +63,7 @@ TEST_F(DifficultyModel, ScalesToPercentTruncatesEveryPreset)
     }
 }
 
-TEST_F(DifficultyModel, PercentToScalesAfterOneStepFromChallenging)
-{
+TEST_F(DifficultyModel, PercentToScalesAfterOneStepFromChallenging) {
     KVNewGameDifficultyModel* record = difficultyPreset(3);
     record->scalesToPercent();
     record->setGoldScalePercent(record->getGoldScalePercent() + 10);
@@ -69,8 +81,7 @@ TEST_F(DifficultyModel, PercentToScalesAfterOneStepFromChallenging)
     EXPECT_EQ(record->getDefeatMode(), 1);
 }
 
-TEST_F(DifficultyModel, ClampSettingsBringsEachFieldToItsNearerBound)
-{
+TEST_F(DifficultyModel, ClampSettingsBringsEachFieldToItsNearerBound) {
     using Model = KVNewGameDifficultyModel;
     struct Case {
         const char* field;
@@ -80,9 +91,9 @@ TEST_F(DifficultyModel, ClampSettingsBringsEachFieldToItsNearerBound)
         double expected;
     };
     auto intField = [](void (Model::*setter)(int), int (Model::*getter)() const) {
-        return std::make_pair(std::function<void(Model*, double)>(
-                                  [setter](Model* m, double v) { (m->*setter)(static_cast<int>(v)); }),
-                              std::function<double(Model*)>([getter](Model* m) { return (m->*getter)(); }));
+        return std::make_pair(
+            std::function<void(Model*, double)>([setter](Model* m, double v) { (m->*setter)(static_cast<int>(v)); }),
+            std::function<double(Model*)>([getter](Model* m) { return (m->*getter)(); }));
     };
     auto realField = [](void (Model::*setter)(double), double (Model::*getter)() const) {
         return std::make_pair(std::function<void(Model*, double)>([setter](Model* m, double v) { (m->*setter)(v); }),
@@ -147,11 +158,10 @@ TEST_F(DifficultyModel, ClampSettingsBringsEachFieldToItsNearerBound)
     }
 }
 
-TEST_F(DifficultyModel, PresetTextsAndTheirFallbacks)
-{
-    const char* const taglines[] = {"Exactly as you please", "Rich life among the stars", "Live to tell about it",
-                                    "Fight the good fight",  "Uphill battle",             "Welcome permadeath",
-                                    "Death around every star", "Ironman to the end"};
+TEST_F(DifficultyModel, PresetTextsAndTheirFallbacks) {
+    const char* const taglines[] = {
+        "Exactly as you please", "Rich life among the stars", "Live to tell about it",   "Fight the good fight",
+        "Uphill battle",         "Welcome permadeath",        "Death around every star", "Ironman to the end"};
     for (int id = 0; id < 8; ++id) {
         EXPECT_STREQ(difficultyTagline(id), taglines[id]) << id;
     }
@@ -167,8 +177,7 @@ TEST_F(DifficultyModel, PresetTextsAndTheirFallbacks)
                  "survive a fatality. All Achievements can be unlocked at this level.");
     EXPECT_STREQ(difficultySaveSlotText(5), "Save Slots for first 12 weeks, otherwise disabled by Captain Permadeath");
     EXPECT_STREQ(defeatModeName(2), "Captain Permadeath");
-    EXPECT_STREQ(defeatModeSaveSlotText(2),
-                 "Save Slots for first 12 weeks, otherwise disabled by Captain Permadeath");
+    EXPECT_STREQ(defeatModeSaveSlotText(2), "Save Slots for first 12 weeks, otherwise disabled by Captain Permadeath");
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST_F(RecruitTraits, FactionsWithoutATableDrawTheSharedTraits) {
 TEST_F(RecruitTraits, ThreeDifferentTraits) {
     for (int seed = 0; seed < 300; ++seed) {
         setRandomSeed(seed);
-        auto traits = rollRecruitTraits(zoneOf(seed % 13, seed % 11, seed % 10, (seed / 3) % 10,
-                                               (seed / 7) % 10, (seed / 5) % 10),
-                                        seed % 2 == 0, -1);
+        auto traits = rollRecruitTraits(
+            zoneOf(seed % 13, seed % 11, seed % 10, (seed / 3) % 10, (seed / 7) % 10, (seed / 5) % 10), seed % 2 == 0,
+            -1);
         EXPECT_NE(traits[0], traits[1]);
         EXPECT_NE(traits[0], traits[2]);
         EXPECT_NE(traits[1], traits[2]);
@@ -114,8 +114,8 @@ TEST_F(RecruitTraits, SameSeedSameTraits) {
 TEST_F(RecruitTraits, ZoneRowRollsAsItsRatings) {
     KVEMapZoneModel* row = KVEMapZoneModel::create();
     for (int seed = 0; seed < 300; ++seed) {
-        KVERecruitZone zone = zoneOf(seed % 13, seed % 11, seed % 10, (seed / 3) % 10, (seed / 7) % 10,
-                                     (seed / 5) % 10);
+        KVERecruitZone zone =
+            zoneOf(seed % 13, seed % 11, seed % 10, (seed / 3) % 10, (seed / 7) % 10, (seed / 5) % 10);
         row->setFactionId(zone.factionId);
         row->setZoneType(zone.zoneType);
         row->setEconRating(zone.econRating);

@@ -108,13 +108,27 @@ struct Title {
 
 TEST(ReputationTitles, BandEdges) {
     const Title cases[] = {
-        {-1000, "Legendary Crime Lord"}, {-102, "Legendary Crime Lord"}, {-101, "Crime Lord"},
-        {-81, "Crime Lord"},             {-80, "Criminal Mastermind"},   {-11, "Minor Criminal"},
-        {-10, "Deviant"},                {-9, "Agitator"},               {-5, "Agitator"},
-        {-4, "Suspect"},                 {-3, "Troublemaker"},           {-2, "Neutral"},
-        {0, "Neutral"},                  {1, "Guest"},                   {5, "Convert"},
-        {6, "Novice"},                   {99, "Hero"},                   {100, "Hero Elite"},
-        {1999, "Zore Hero Centurion"},   {2000, "Zore Hero Exemplar"},   {2500, "Legendary Zore Hero"},
+        {-1000, "Legendary Crime Lord"},
+        {-102, "Legendary Crime Lord"},
+        {-101, "Crime Lord"},
+        {-81, "Crime Lord"},
+        {-80, "Criminal Mastermind"},
+        {-11, "Minor Criminal"},
+        {-10, "Deviant"},
+        {-9, "Agitator"},
+        {-5, "Agitator"},
+        {-4, "Suspect"},
+        {-3, "Troublemaker"},
+        {-2, "Neutral"},
+        {0, "Neutral"},
+        {1, "Guest"},
+        {5, "Convert"},
+        {6, "Novice"},
+        {99, "Hero"},
+        {100, "Hero Elite"},
+        {1999, "Zore Hero Centurion"},
+        {2000, "Zore Hero Exemplar"},
+        {2500, "Legendary Zore Hero"},
         {2501, "Hyperion Zore Hero"},
     };
     for (const Title& c : cases) {
@@ -169,8 +183,9 @@ TEST(ContactServiceTexts, NamesDiscountsAndBlurbs) {
     EXPECT_STREQ(specialDiscountName(40), "Discounted New Small Craft");
     EXPECT_STREQ(specialDiscountName(41), "Special Discount");
     EXPECT_STREQ(specialServiceBlurb(27, false), "Advanced techniques can remove negative Traits.");
-    EXPECT_STREQ(specialServiceBlurb(27, true), "Advanced techniques can remove negative Traits, scars and crippling "
-                                                "wounds.");
+    EXPECT_STREQ(specialServiceBlurb(27, true),
+                 "Advanced techniques can remove negative Traits, scars and crippling "
+                 "wounds.");
     EXPECT_STREQ(specialServiceBlurb(30, false), "Special services are rare (UNDEFINED)");
     EXPECT_STREQ(specialServiceBlurb(30, true), "Special services are hard to come by (UNDEFINED).");
 }

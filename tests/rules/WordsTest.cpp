@@ -123,12 +123,12 @@ TEST_F(Difficulty, Texts) {
     EXPECT_STREQ(difficultyBonusText(0), "");
     EXPECT_STREQ(difficultyChallengeText(9), "");
     EXPECT_STREQ(difficultyChallengeText(5), "Enemies at 110% + Challenge 115% + 10% Combat Boost");
-    EXPECT_NE(std::string(difficultyRulesText(4)).find("(50% + Resilience Attribute) chance to survive a fatality Some"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(difficultyRulesText(4)).find("(50% + Resilience Attribute) chance to survive a fatality Some"),
+        std::string::npos);
     EXPECT_STREQ(difficultyRulesText(0), difficultyRulesText(12));
     EXPECT_STREQ(difficultySaveSlotText(4), "Up to 4 Save Slots");
-    EXPECT_STREQ(difficultySaveSlotText(0),
-                 "Save Slots for first 12 weeks, otherwise disabled by Captain Permadeath");
+    EXPECT_STREQ(difficultySaveSlotText(0), "Save Slots for first 12 weeks, otherwise disabled by Captain Permadeath");
     EXPECT_STREQ(defeatModeName(1), "Officer Permadeath");
     EXPECT_STREQ(defeatModeName(3), "");
     EXPECT_STREQ(defeatModeSaveSlotText(1), "Up to 4 Save Slots");

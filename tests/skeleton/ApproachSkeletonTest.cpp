@@ -37,12 +37,12 @@ struct Box {
 
 // What the screens see when "Setup Complete" fires.
 struct SetupEnd {
-    int fired = 0;             // "Setup Complete" events over twice the animation
-    float firedAt = -1;        // seconds played when the first one fired
+    int fired = 0;       // "Setup Complete" events over twice the animation
+    float firedAt = -1;  // seconds played when the first one fired
     float engineX = 0, engineY = 0, engineLocalX = 0, engineLocalY = 0;
     float engine2X = 0, engine2Y = 0, noseX = 0, noseY = 0;
-    bool secondGlow = false;   // the slot "Glow 2" shows something
-    Box hull;                  // the hull mesh in skeleton space
+    bool secondGlow = false;  // the slot "Glow 2" shows something
+    Box hull;                 // the hull mesh in skeleton space
 };
 
 // Loads "sprites/<name>.json" over "sprites/<name>.txt" for each test.

@@ -18,16 +18,16 @@ namespace {
 // The stands the captain preview and crew screens loop, and the slot poses
 // the skeleton manager plays over them.
 const std::vector<const char*> kHumanAnimations = {
-    "Stand weapon_lmg",     "Stand weapon_pistol", "Stand weapon_sniper",  "Stand weapon_snubber",
-    "Stand weapon_blade_sabre", "Setup Acc Armband", "Setup Acc Hat Large", "Setup Acc Helmet",
-    "Setup Acc Hat NoTrim", "Setup Acc Hat",       "Setup Acc No Hat",     "Setup Acc Eyewear",
+    "Stand weapon_lmg",         "Stand weapon_pistol", "Stand weapon_sniper", "Stand weapon_snubber",
+    "Stand weapon_blade_sabre", "Setup Acc Armband",   "Setup Acc Hat Large", "Setup Acc Helmet",
+    "Setup Acc Hat NoTrim",     "Setup Acc Hat",       "Setup Acc No Hat",    "Setup Acc Eyewear",
     "Setup Acc No Eyewear",
 };
 
 // What crew combat asks of creatures, by their kind.
 const std::vector<const char*> kCreatureAnimations = {
-    "Stand",        "Attack1",       "Attack2",       "Attack Spike", "Attack Kiss", "Attack Sword", "Attack Sword2",
-    "Attack Pistol", "Roar",         "Buff",          "Miss",         "Hit",         "Hit Slug",     "Death Stance2",
+    "Stand",         "Attack1", "Attack2", "Attack Spike", "Attack Kiss", "Attack Sword", "Attack Sword2",
+    "Attack Pistol", "Roar",    "Buff",    "Miss",         "Hit",         "Hit Slug",     "Death Stance2",
 };
 
 struct Shipped {
@@ -46,17 +46,28 @@ TEST(ShippedSkeletons, ReadAndHoldWhatTheGameAsksFor) {
         {"sprites/ship_craft.json", "sprites/ship_craft.txt", {"Unity Skin"}, {}},
         {"sprites/ship_approach.json", "sprites/ship_approach.txt", {"Universal"}, {"Jump"}},
         {"sprites/ship_carrier.json", "sprites/ship_carrier.txt", {"Universal"}, {"Stand"}},
-        {"charactersprites/kvx_char_male.json", "charactersprites/kvx_char_male_1.txt", {"Unity Skin"}, kHumanAnimations},
-        {"charactersprites/kvx_char_female.json", "charactersprites/kvx_char_female_1.txt", {"Unity Skin"},
+        {"charactersprites/kvx_char_male.json",
+         "charactersprites/kvx_char_male_1.txt",
+         {"Unity Skin"},
          kHumanAnimations},
-        {"charactersprites/kvx_scittering.json", "charactersprites/kvx_scittering.txt", {"Daruru Scittering"},
+        {"charactersprites/kvx_char_female.json",
+         "charactersprites/kvx_char_female_1.txt",
+         {"Unity Skin"},
+         kHumanAnimations},
+        {"charactersprites/kvx_scittering.json",
+         "charactersprites/kvx_scittering.txt",
+         {"Daruru Scittering"},
          kCreatureAnimations},
         {"charactersprites/kvx_xeno.json", "charactersprites/kvx_xeno.txt", {"Daruru Hunter"}, kCreatureAnimations},
         {"charactersprites/kvj_colossus.json", "charactersprites/kvx_xeno.txt", {"Colossus"}, kCreatureAnimations},
         {"charactersprites/kvx_drone.json", "charactersprites/kvx_xeno.txt", {"Gux Droid"}, kCreatureAnimations},
-        {"charactersprites/kvx_xeno_ripper.json", "charactersprites/kvx_xeno_2_ripper.txt", {"Jy_Slug"},
+        {"charactersprites/kvx_xeno_ripper.json",
+         "charactersprites/kvx_xeno_2_ripper.txt",
+         {"Jy_Slug"},
          kCreatureAnimations},
-        {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", {"Jy_Shriver", "Jy_VoidSlug"},
+        {"charactersprites/kvx_xeno_roviru.json",
+         "charactersprites/kvx_xeno_2.txt",
+         {"Jy_Shriver", "Jy_VoidSlug"},
          kCreatureAnimations},
         {"charactersprites/kvj_dadirer.json", "charactersprites/kvj_dadirer.txt", {"Dadirer"}, kCreatureAnimations},
     };

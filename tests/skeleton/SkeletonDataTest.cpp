@@ -199,21 +199,27 @@ TEST(SkeletonJson, MalformedFilesAndBrokenReferencesFailWithAClearMessage) {
             { "slot": "s", "key": "k", "region": "nowhere" } ] } ] })",
          "skins[0].attachments[0]: region 'nowhere' not found in the atlas"},
         {"{" + bones + "," + slot + R"(, "skins": [ { "name": "default", "attachments": [
-            { "slot": "s", "key": "ring", "type": "sphere" } ] } ] })", "expected \"region\" or \"mesh\""},
+            { "slot": "s", "key": "ring", "type": "sphere" } ] } ] })",
+         "expected \"region\" or \"mesh\""},
         {"{" + bones + "," + slot + R"(, "skins": [ { "name": "default", "attachments": [
             { "slot": "s", "key": "ring", "type": "mesh", "uvs": [0, 0, 1, 0, 1, 1], "vertices": [1, 0, 0, 0, 1],
-              "triangles": [0, 1, 2] } ] } ] })", "vertex count differs"},
+              "triangles": [0, 1, 2] } ] } ] })",
+         "vertex count differs"},
         {"{" + bones + "," + slot + R"(, "skins": [ { "name": "default", "attachments": [
             { "slot": "s", "key": "ring", "type": "mesh", "uvs": [0, 0], "vertices": [1, 3, 0, 0, 1],
-              "triangles": [] } ] } ] })", "no such bone"},
+              "triangles": [] } ] } ] })",
+         "no such bone"},
         {"{" + bones + "," + slot + R"(, "skins": [ { "name": "default", "attachments": [
             { "slot": "s", "key": "ring", "type": "mesh", "uvs": [0, 0], "vertices": [1, 0, 0, 0],
-              "triangles": [] } ] } ] })", "ends inside a vertex"},
+              "triangles": [] } ] } ] })",
+         "ends inside a vertex"},
         {"{" + bones + "," + slot + R"(, "skins": [ { "name": "default", "attachments": [
             { "slot": "s", "key": "ring", "type": "mesh", "uvs": [0, 0], "vertices": [1, 0, 0, 0, 1],
-              "triangles": [0, 0, 7] } ] } ] })", "no such vertex"},
+              "triangles": [0, 0, 7] } ] } ] })",
+         "no such vertex"},
         {"{" + bones + R"(, "animations": [ { "name": "a", "bones": [ { "bone": "root",
-            "rotate": [ { "time": 1, "angle": 0 }, { "time": 0.5, "angle": 0 } ] } ] } ] })", "time order"},
+            "rotate": [ { "time": 1, "angle": 0 }, { "time": 0.5, "angle": 0 } ] } ] } ] })",
+         "time order"},
         {"{" + bones + R"(, "animations": [ { "name": "a", "events": [ { "time": 0, "name": "Bang" } ] } ] })",
          "event 'Bang' not found"},
         {"{" + bones + R"(, "animations": [ { "name": "a", "slots": [ { "slot": "s" } ] } ] })", "slot 's' not found"},

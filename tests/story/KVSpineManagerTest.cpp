@@ -75,10 +75,14 @@ TEST_F(SpineManagerTest, CreaturesComeFromTheirTypeAndAppearance) {
         const char* skin;
     };
     const Case cases[] = {
-        {3, 1, "kvx_scittering", "Daruru Scittering"}, {3, 1012, "kvx_scittering", "Daruru Scittering"},
-        {3, 1008, "kvx_xeno", "Daruru Hunter"},        {4, 5, "kvj_colossus", "Colossus"},
-        {5, 5, "kvx_drone", "Gux Droid"},              {6, 2011, "kvx_xeno_ripper", "Jy_Slug"},
-        {6, 2014, "kvx_xeno_roviru", "Jy_Shriver"},    {6, 2013, "kvx_xeno_roviru", "Jy_VoidSlug"},
+        {3, 1, "kvx_scittering", "Daruru Scittering"},
+        {3, 1012, "kvx_scittering", "Daruru Scittering"},
+        {3, 1008, "kvx_xeno", "Daruru Hunter"},
+        {4, 5, "kvj_colossus", "Colossus"},
+        {5, 5, "kvx_drone", "Gux Droid"},
+        {6, 2011, "kvx_xeno_ripper", "Jy_Slug"},
+        {6, 2014, "kvx_xeno_roviru", "Jy_Shriver"},
+        {6, 2013, "kvx_xeno_roviru", "Jy_VoidSlug"},
         {7, 1, "kvj_dadirer", "Dadirer"},
     };
     for (const Case& c : cases) {
@@ -176,7 +180,7 @@ TEST_F(SpineManagerTest, GlovedHandsSwitchToStyleSevenOnSomeFaces) {
         const char* hand;
     };
     const Case cases[] = {
-        {2, 120, "hand_7_right_under"},     {2, 3, "hand_5_right_under"},   {2, 101, "hand_5_right_under"},
+        {2, 120, "hand_7_right_under"},       {2, 3, "hand_5_right_under"},         {2, 101, "hand_5_right_under"},
         {5001001, 120, "hand_7_right_under"}, {4001001, 120, "hand_4_right_under"}, {5101101, 29, "hand_7_right_under"},
     };
     for (const Case& c : cases) {
@@ -271,8 +275,8 @@ TEST_F(SpineManagerTest, MissingRegionOrSlotLeavesTheSlotUnchanged) {
 }
 
 TEST_F(SpineManagerTest, ReskinnedQuadsKeepThePlacementOfThePictureTheyReplace) {
-    SkeletonAnimation* node = keep(manager->loadSkeleton("charactersprites/kvx_char_male.json",
-                                                         "charactersprites/kvx_char_male_1.txt"));
+    SkeletonAnimation* node =
+        keep(manager->loadSkeleton("charactersprites/kvx_char_male.json", "charactersprites/kvx_char_male_1.txt"));
     ASSERT_TRUE(node);
     spSkin skin("test");
     skin.copySkin(*node->getSkeletonData()->findSkin("Unity Skin"));
@@ -320,8 +324,10 @@ TEST_F(SpineManagerTest, ReskinnedMeshesCopyTheGeometryAndMapTheNewRegion) {
         int gender;
         const char* page;
     };
-    const Case cases[] = {{"hull_plate", -10001, "approach.png"}, {"hull_plate", -20000, "approach.png"},
-                          {"fighter_spine", -9999, "craft.png"},  {"outfit_2_legs", 2, "male.png"},
+    const Case cases[] = {{"hull_plate", -10001, "approach.png"},
+                          {"hull_plate", -20000, "approach.png"},
+                          {"fighter_spine", -9999, "craft.png"},
+                          {"outfit_2_legs", 2, "male.png"},
                           {"outfit_102_legs", 102, "female.png"}};
     for (const Case& c : cases) {
         auto* made = static_cast<spine::spSkinnedMeshAttachment*>(
@@ -402,9 +408,9 @@ TEST_F(SpineManagerTest, ScaleAttachmentFitsAndMirrorsTheFigure) {
 
 TEST(KVSpineManagerHands, HandStyleForOutfitFollowsTheTable) {
     const std::pair<int, int> cases[] = {
-        {1, 1},   {2, 5},   {3, 4},   {6, 3},   {7, 2},   {13, 1},  {15, 5},  {16, 4},  {19, 2},
-        {21, 3},  {101, 1}, {104, 5}, {106, 4}, {108, 3}, {110, 2}, {116, 1}, {118, 5}, {121, 2},
-        {122, 3}, {0, 5},   {22, 5},  {100, 5}, {123, 5}, {-3, 5},
+        {1, 1},   {2, 5},   {3, 4},   {6, 3},   {7, 2},   {13, 1},  {15, 5},  {16, 4},
+        {19, 2},  {21, 3},  {101, 1}, {104, 5}, {106, 4}, {108, 3}, {110, 2}, {116, 1},
+        {118, 5}, {121, 2}, {122, 3}, {0, 5},   {22, 5},  {100, 5}, {123, 5}, {-3, 5},
     };
     for (const auto& [outfit, style] : cases) EXPECT_EQ(KVSpineManager::handStyleForOutfit(outfit), style) << outfit;
 }
@@ -424,8 +430,8 @@ TEST_F(SpineManagerTest, CaptainsWearTheirLookFromTheShippedSkeletons) {
         const char* torso;
         const char* head;
     };
-    for (const Case& c : {Case{2, 3, "outfit_2_torso", "outfit_face3"},
-                          Case{102, 103, "outfit_102_torso", "outfit_face103"}}) {
+    for (const Case& c :
+         {Case{2, 3, "outfit_2_torso", "outfit_face3"}, Case{102, 103, "outfit_102_torso", "outfit_face103"}}) {
         SkeletonAnimation* captain =
             keep(manager->createCreatureSkeleton(1, c.uniform, c.face, 0, 4, 0, "weapon_pistol_infantry", "", 3));
         ASSERT_TRUE(captain) << c.uniform;

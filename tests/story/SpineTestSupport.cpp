@@ -20,13 +20,33 @@ namespace storytest {
 namespace {
 
 const std::vector<std::string> kCharacterSlots = {
-    "Legs",       "Torso",          "Arm Right",       "Arm Right Forearm", "Arm Left",       "Torso Over",
-    "LH Main",    "LH Thumb",       "LH Trigger",      "LH Fingers",        "RH Main",        "RH Trigger",
-    "RH Under",   "Head",           "Weapon - Blade",  "Weapon - Pistol",   "Weapon - MG",    "Weapon - Blade 2",
-    "Acc - Armband", "Acc - Hat Large", "Acc - Hat Under", "Acc - Hat",     "Acc - Eyewear",  "Empty",
+    "Legs",
+    "Torso",
+    "Arm Right",
+    "Arm Right Forearm",
+    "Arm Left",
+    "Torso Over",
+    "LH Main",
+    "LH Thumb",
+    "LH Trigger",
+    "LH Fingers",
+    "RH Main",
+    "RH Trigger",
+    "RH Under",
+    "Head",
+    "Weapon - Blade",
+    "Weapon - Pistol",
+    "Weapon - MG",
+    "Weapon - Blade 2",
+    "Acc - Armband",
+    "Acc - Hat Large",
+    "Acc - Hat Under",
+    "Acc - Hat",
+    "Acc - Eyewear",
+    "Empty",
 };
 
-const char* const kCreatureSkins[] = {"Daruru Scittering", "Daruru Hunter", "Colossus", "Gux Droid",
+const char* const kCreatureSkins[] = {"Daruru Scittering", "Daruru Hunter", "Colossus",    "Gux Droid",
                                       "Jy_Slug",           "Jy_Shriver",    "Jy_VoidSlug", "Dadirer"};
 
 std::string regionLine(const std::string& name, int size = 4) {
@@ -40,7 +60,7 @@ std::string characterAtlas(const std::string& page) {
     const char* parts[] = {"torso", "arm_right", "forearm_right", "arm_left", "overchest", "legs"};
     for (int outfit : {1, 2, 3, 101, 102})
         for (const char* part : parts) text += regionLine("outfit_" + std::to_string(outfit) + "_" + part);
-    const char* hands[] = {"left_main", "left_thumb", "left_trigger", "left_fingers",
+    const char* hands[] = {"left_main",  "left_thumb",    "left_trigger", "left_fingers",
                            "right_main", "right_trigger", "right_under"};
     for (int style = 1; style <= 7; ++style)
         for (const char* hand : hands) text += regionLine("hand_" + std::to_string(style) + "_" + hand);
@@ -89,8 +109,8 @@ std::string skeletonJson(const std::string& name, const std::vector<std::string>
                          const std::vector<std::string>& skinNames) {
     std::string skins;
     for (const std::string& skin : skinNames) skins += std::string(skins.empty() ? "" : ",") + skinJson(skin, slots);
-    return R"({"skeleton": {"name": ")" + name + R"("}, "bones": [{"name": "root"}], "slots": [)" +
-           slotsJson(slots) + R"(], "skins": [)" + skins + "]}";
+    return R"({"skeleton": {"name": ")" + name + R"("}, "bones": [{"name": "root"}], "slots": [)" + slotsJson(slots) +
+           R"(], "skins": [)" + skins + "]}";
 }
 
 }  // namespace
@@ -133,8 +153,8 @@ void SpineManagerTest::writeFixtures() {
 
     const std::vector<std::string> creatureSkins(std::begin(kCreatureSkins), std::end(kCreatureSkins));
     const std::string creatureAtlas = "page 64 64 creatures.png\n" + regionLine("base", 8);
-    for (const char* atlas : {"kvx_scittering.txt", "kvx_xeno.txt", "kvx_xeno_2_ripper.txt", "kvx_xeno_2.txt",
-                              "kvj_dadirer.txt"})
+    for (const char* atlas :
+         {"kvx_scittering.txt", "kvx_xeno.txt", "kvx_xeno_2_ripper.txt", "kvx_xeno_2.txt", "kvj_dadirer.txt"})
         folder.write(std::string("charactersprites/") + atlas, creatureAtlas);
     for (const char* skeleton : {"kvx_scittering", "kvx_xeno", "kvj_colossus", "kvx_drone", "kvx_xeno_ripper",
                                  "kvx_xeno_roviru", "kvj_dadirer"})
@@ -168,10 +188,9 @@ std::string SpineManagerTest::shownRegionOf(spine::SkeletonAnimation* node, cons
 
 std::string SpineManagerTest::pageOf(const spine::spAttachment* attachment) {
     if (!attachment) return "";
-    const spine::spAtlasRegion* region =
-        attachment->getType() == spine::spAttachmentType::Region
-            ? static_cast<const spine::spRegionAttachment*>(attachment)->region
-            : static_cast<const spine::spSkinnedMeshAttachment*>(attachment)->region;
+    const spine::spAtlasRegion* region = attachment->getType() == spine::spAttachmentType::Region
+                                             ? static_cast<const spine::spRegionAttachment*>(attachment)->region
+                                             : static_cast<const spine::spSkinnedMeshAttachment*>(attachment)->region;
     return region && region->page ? region->page->name : "";
 }
 

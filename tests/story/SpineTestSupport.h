@@ -50,7 +50,7 @@ protected:
     static std::string pageOf(const spine::spAttachment* attachment);
 
     TempFolder folder{"story"};
-    KVSpineManager* manager = nullptr;  // owned; released after the nodes
+    KVSpineManager* manager = nullptr;             // owned; released after the nodes
     std::vector<spine::SkeletonAnimation*> nodes;  // retained
     int savedMaleOutfits = 0, savedFemaleOutfits = 0;
     std::vector<std::string> savedSearchPaths;

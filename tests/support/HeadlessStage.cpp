@@ -34,8 +34,7 @@ constexpr int kContextHeight = 768;
 // more than the tests themselves. The one GL context outlives every director,
 // so the textures stay valid; each is retained here for the run. Null for a
 // picture that cannot be decoded.
-engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath)
-{
+engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath) {
     // Kept for the whole test binary and never destroyed, so the pictures stay
     // reachable (and not reported as leaks) when the process ends.
     static auto* textures = new std::map<std::string, engine::CCTexture2D*>();
@@ -43,8 +42,7 @@ engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath)
     if (found == textures->end()) {
         engine::CCImage image;
         engine::CCTexture2D* texture = nullptr;
-        if (image.initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath,
-                                    engine::CCImage::kFmtPng)) {
+        if (image.initWithImageFile(platform::PlatformPaths::resourcePath() + relativePath, engine::CCImage::kFmtPng)) {
             texture = new engine::CCTexture2D();
             if (!texture->initWithImage(&image)) {
                 texture->release();
@@ -58,8 +56,7 @@ engine::CCTexture2D* uploadedSheetPicture(const std::string& relativePath)
 
 // Loads a sheet through the texture cache, handing it the uploaded picture
 // of the same name first (a sheet naming another picture simply loads it).
-void loadSheet(const std::string& plist)
-{
+void loadSheet(const std::string& plist) {
     const std::string picture = plist.substr(0, plist.size() - std::string(".plist").size()) + ".png";
     if (engine::CCTexture2D* texture = uploadedSheetPicture(picture)) {
         engine::CCTextureCache::sharedTextureCache()->addTexture(texture, picture.c_str());
@@ -71,8 +68,7 @@ void loadSheet(const std::string& plist)
 
 // Context and resources ----------------------------------------------------------
 
-bool HeadlessStage::makeContextCurrent()
-{
+bool HeadlessStage::makeContextCurrent() {
     static SDL_Window* window = nullptr;
     static SDL_GLContext context = nullptr;
     if (context == nullptr) {
@@ -97,13 +93,11 @@ bool HeadlessStage::makeContextCurrent()
     return SDL_GL_MakeCurrent(window, context) == 0;
 }
 
-std::string HeadlessStage::resourceFolder()
-{
+std::string HeadlessStage::resourceFolder() {
     return platform::PlatformPaths::resourcePath();
 }
 
-std::vector<std::string> HeadlessStage::allSheetFiles()
-{
+std::vector<std::string> HeadlessStage::allSheetFiles() {
     std::vector<std::string> sheets;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(resourceFolder() + "sheets", error)) {
@@ -115,8 +109,7 @@ std::vector<std::string> HeadlessStage::allSheetFiles()
     return sheets;
 }
 
-void HeadlessStage::loadSheets(const std::vector<std::string>& plists)
-{
+void HeadlessStage::loadSheets(const std::vector<std::string>& plists) {
     ASSERT_NE(std::getenv("KELVARI_RESOURCES"), nullptr)
         << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
     ASSERT_FALSE(plists.empty()) << "no sheets under " << resourceFolder() << "sheets/";
@@ -127,8 +120,7 @@ void HeadlessStage::loadSheets(const std::vector<std::string>& plists)
 
 // Stage ----------------------------------------------------------------------------
 
-void HeadlessStage::openStage(float width, float height, bool flatProjection)
-{
+void HeadlessStage::openStage(float width, float height, bool flatProjection) {
     ASSERT_TRUE(makeContextCurrent()) << SDL_GetError();
     engine::CCEGLViewProtocol::resetTouchTracking();
     platform::FrameClock::setFixedStep(true);
@@ -141,8 +133,7 @@ void HeadlessStage::openStage(float width, float height, bool flatProjection)
     }
 }
 
-void HeadlessStage::closeStage()
-{
+void HeadlessStage::closeStage() {
     if (view == nullptr) {
         return;
     }
@@ -160,20 +151,17 @@ void HeadlessStage::closeStage()
     platform::FrameClock::setFixedStep(false);
 }
 
-void HeadlessStage::runScene(engine::CCScene* first)
-{
+void HeadlessStage::runScene(engine::CCScene* first) {
     director->runWithScene(first);
     frame();
 }
 
-void HeadlessStage::runEmptyScene()
-{
+void HeadlessStage::runEmptyScene() {
     scene = engine::CCScene::create();
     runScene(scene);
 }
 
-void HeadlessStage::setWindowSize(float width, float height)
-{
+void HeadlessStage::setWindowSize(float width, float height) {
     view->setFrameSize(width, height);
     director->updateWinSizeFromView();
     director->setProjection(engine::kCCDirectorProjection2D);
@@ -183,94 +171,78 @@ void HeadlessStage::setWindowSize(float width, float height)
     }
 }
 
-engine::CCSize HeadlessStage::windowSize() const
-{
+engine::CCSize HeadlessStage::windowSize() const {
     return director->getWinSize();
 }
 
-void HeadlessStage::frame()
-{
+void HeadlessStage::frame() {
     platform::FrameClock::advanceFrame();
     engine::CCDirector::sharedDirector()->mainLoop();
 }
 
-void HeadlessStage::frames(int count)
-{
+void HeadlessStage::frames(int count) {
     for (int i = 0; i < count; ++i) {
         frame();
     }
 }
 
-void HeadlessStage::advance(float seconds)
-{
+void HeadlessStage::advance(float seconds) {
     frames(static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond)));
 }
 
 // Input ----------------------------------------------------------------------------
 
-float HeadlessStage::viewY(float y) const
-{
+float HeadlessStage::viewY(float y) const {
     return view->getFrameSize().height - y;
 }
 
-void HeadlessStage::touchBegin(float x, float y, int id, int kind)
-{
+void HeadlessStage::touchBegin(float x, float y, int id, int kind) {
     float vy = viewY(y);
     view->handleTouchesBegin(1, &id, &x, &vy, kind);
 }
 
-void HeadlessStage::touchMove(float x, float y, int id)
-{
+void HeadlessStage::touchMove(float x, float y, int id) {
     float vy = viewY(y);
     view->handleTouchesMove(1, &id, &x, &vy);
 }
 
-void HeadlessStage::touchEnd(float x, float y, int id, int kind)
-{
+void HeadlessStage::touchEnd(float x, float y, int id, int kind) {
     float vy = viewY(y);
     view->handleTouchesEnd(1, &id, &x, &vy, kind);
 }
 
-void HeadlessStage::touchCancel(float x, float y, int id)
-{
+void HeadlessStage::touchCancel(float x, float y, int id) {
     float vy = viewY(y);
     view->handleTouchesCancel(1, &id, &x, &vy);
 }
 
-void HeadlessStage::tap(float x, float y, int id)
-{
+void HeadlessStage::tap(float x, float y, int id) {
     touchBegin(x, y, id, kPlainTouch);
     touchEnd(x, y, id, kPlainTouch);
 }
 
-void HeadlessStage::hover(float x, float y, int id)
-{
+void HeadlessStage::hover(float x, float y, int id) {
     touchBegin(x, y, id, kHoverTouch);
     touchEnd(x, y, id, kHoverTouch);
 }
 
-void HeadlessStage::keyDown(int keyCode)
-{
+void HeadlessStage::keyDown(int keyCode) {
     engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, true);
 }
 
-void HeadlessStage::keyUp(int keyCode)
-{
+void HeadlessStage::keyUp(int keyCode) {
     engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, false);
 }
 
-void HeadlessStage::pressKey(int keyCode)
-{
+void HeadlessStage::pressKey(int keyCode) {
     keyDown(keyCode);
     keyUp(keyCode);
 }
 
-void HeadlessStage::backKey()
-{
+void HeadlessStage::backKey() {
     engine::CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(engine::kTypeBackClicked);
 }
 
-bool HeadlessStage::touchesDispatched() const
-{
+bool HeadlessStage::touchesDispatched() const {
     return engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents();
 }

@@ -25,7 +25,9 @@ using engine::CCRect;
 // Points a label may move and still be the shadow of a label of the same text.
 constexpr float kLayoutCheckShadowOffset = 4;
 
-bool isEmpty(const CCRect& r) { return r.size.width <= 0 || r.size.height <= 0; }
+bool isEmpty(const CCRect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
 
 CCRect worldBox(CCNode* node, const CCRect& local) {
     return engine::CCRectApplyAffineTransform(local, node->nodeToWorldTransform());
@@ -86,12 +88,15 @@ bool placeInAncestors(CCNode* node, const CCRect& window, PlacedLabel& placed) {
         }
         if (!placed.containerKind.empty()) continue;
         const char* kind = nullptr;
-        if (dynamic_cast<engine::CCMenuItem*>(up) != nullptr) kind = "button";
-        else if (dynamic_cast<engine::extension::CCScale9Sprite*>(up) != nullptr) kind = "panel";
-        else if (dynamic_cast<engine::extension::CCTableViewCell*>(up) != nullptr) kind = "row";
+        if (dynamic_cast<engine::CCMenuItem*>(up) != nullptr)
+            kind = "button";
+        else if (dynamic_cast<engine::extension::CCScale9Sprite*>(up) != nullptr)
+            kind = "panel";
+        else if (dynamic_cast<engine::extension::CCTableViewCell*>(up) != nullptr)
+            kind = "row";
         if (kind == nullptr) continue;
         const CCRect box = worldBox(up);
-        if (isEmpty(box)) continue;   // a holder without a size bounds nothing
+        if (isEmpty(box)) continue;  // a holder without a size bounds nothing
         placed.container = box;
         placed.containerKind = kind;
     }
@@ -107,7 +112,7 @@ void collect(CCNode* node, const CCRect& window, std::vector<PlacedLabel>& label
         placed.text = text;
         placed.box = inkBox(label);
         if (!isEmpty(placed.box) && placeInAncestors(label, window, placed)) labels.push_back(placed);
-        return;   // a label's children are its glyphs
+        return;  // a label's children are its glyphs
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -121,7 +126,9 @@ std::string describe(const CCRect& r) {
     return text;
 }
 
-std::string describe(const PlacedLabel& label) { return "\"" + label.text + "\" " + describe(label.box); }
+std::string describe(const PlacedLabel& label) {
+    return "\"" + label.text + "\" " + describe(label.box);
+}
 
 // Whether inner lies inside outer, give or take tolerance points.
 bool inside(const CCRect& inner, const CCRect& outer, float tolerance) {

@@ -45,7 +45,9 @@ struct DesignSize {
 };
 
 // The size's name in test output.
-inline void PrintTo(const DesignSize& size, std::ostream* out) { *out << size.name; }
+inline void PrintTo(const DesignSize& size, std::ostream* out) {
+    *out << size.name;
+}
 
 // The three start-ups' designs: the desktop in a 1600 x 900 window (1742 x
 // 980: never below 1600 x 980), the phone of --device phone (a 849 x 414
@@ -60,7 +62,7 @@ struct PlacedLabel {
     std::string text;
     engine::CCRect box;
     engine::CCRect container;
-    std::string containerKind;   // "panel", "button", "row"; empty = none
+    std::string containerKind;  // "panel", "button", "row"; empty = none
 };
 
 // Every visible, non-empty label under root in a window of this size, in

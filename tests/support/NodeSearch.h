@@ -9,16 +9,14 @@
 #include "engine/CCGeometry.h"
 #include "engine/CCNode.h"
 
-inline engine::CCPoint worldCentre(engine::CCNode* node)
-{
+inline engine::CCPoint worldCentre(engine::CCNode* node) {
     const engine::CCSize& size = node->getContentSize();
     return node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
 }
 
 // Every child of node (not deeper) of the given class, in child order.
 template <class T>
-std::vector<T*> childrenOf(engine::CCNode* node)
-{
+std::vector<T*> childrenOf(engine::CCNode* node) {
     std::vector<T*> found;
     engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -32,8 +30,7 @@ std::vector<T*> childrenOf(engine::CCNode* node)
 // The first descendant of node, depth first, of the given class; null when
 // there is none.
 template <class T>
-T* findDescendant(engine::CCNode* node)
-{
+T* findDescendant(engine::CCNode* node) {
     engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
         auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));

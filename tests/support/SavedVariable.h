@@ -18,6 +18,6 @@ public:
 
 private:
     std::string m_name;
-    std::string m_saved;   // the caller's value; meaningless when m_wasSet is false
+    std::string m_saved;  // the caller's value; meaningless when m_wasSet is false
     bool m_wasSet = false;
 };

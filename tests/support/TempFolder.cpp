@@ -6,8 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-TempFolder::TempFolder(const std::string& tag)
-{
+TempFolder::TempFolder(const std::string& tag) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("kelvari-" + tag + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
@@ -15,8 +14,7 @@ TempFolder::TempFolder(const std::string& tag)
     m_path = pattern;
 }
 
-TempFolder::~TempFolder()
-{
+TempFolder::~TempFolder() {
     // A test may have locked a folder inside; unlock it so it can go.
     std::error_code walk;
     std::error_code ignored;
@@ -31,13 +29,11 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::string TempFolder::file(const std::string& name) const
-{
+std::string TempFolder::file(const std::string& name) const {
     return m_path + "/" + name;
 }
 
-std::string TempFolder::write(const std::string& name, const std::string& bytes) const
-{
+std::string TempFolder::write(const std::string& name, const std::string& bytes) const {
     const std::filesystem::path full = file(name);
     std::error_code error;
     std::filesystem::create_directories(full.parent_path(), error);
@@ -49,13 +45,11 @@ std::string TempFolder::write(const std::string& name, const std::string& bytes)
     return full.string();
 }
 
-std::string TempFolder::write(const std::string& name, const std::vector<unsigned char>& bytes) const
-{
+std::string TempFolder::write(const std::string& name, const std::vector<unsigned char>& bytes) const {
     return write(name, std::string(bytes.begin(), bytes.end()));
 }
 
-std::string readWholeFile(const std::string& path)
-{
+std::string readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -24,7 +24,7 @@ public:
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) const;
 
 private:
-    std::string m_path;   // the folder, without a trailing "/"
+    std::string m_path;  // the folder, without a trailing "/"
 };
 
 // The whole content of a file; empty when it does not exist.

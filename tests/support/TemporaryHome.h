@@ -32,7 +32,7 @@ public:
 private:
     void point(const std::string& home);
 
-    TempFolder m_folder;            // the home's parent, removed at the end
-    SavedVariable m_savedHome;      // the caller's KELVARI_HOME
-    std::string m_home;             // the KELVARI_HOME of the test
+    TempFolder m_folder;        // the home's parent, removed at the end
+    SavedVariable m_savedHome;  // the caller's KELVARI_HOME
+    std::string m_home;         // the KELVARI_HOME of the test
 };

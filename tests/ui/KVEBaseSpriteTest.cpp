@@ -53,9 +53,7 @@ public:
     }
     void spriteArrived(const CCPoint&, int) override { ++stops; }
 
-    static std::pair<int, int> key(const CCPoint& tile) {
-        return {static_cast<int>(tile.x), static_cast<int>(tile.y)};
-    }
+    static std::pair<int, int> key(const CCPoint& tile) { return {static_cast<int>(tile.x), static_cast<int>(tile.y)}; }
 
     std::set<std::pair<int, int>> closed;
     std::vector<bool> askedIgnoringLayers;

@@ -78,9 +78,9 @@ public:
         return member;
     }
 
-    engine::CCDictionary* crew;                       // retained
-    KVEGameCharacterModel* captain = nullptr;         // held by crew
-    KVEGameCharacterModel* workingCrew = nullptr;     // held by crew; null = nobody working
+    engine::CCDictionary* crew;                    // retained
+    KVEGameCharacterModel* captain = nullptr;      // held by crew
+    KVEGameCharacterModel* workingCrew = nullptr;  // held by crew; null = nobody working
 };
 
 // A region map with a ship and no save: story contacts are never found.
@@ -380,9 +380,9 @@ TEST_F(KVEDialogBoxTest, AtMostFourLinesStayWithOlderOnesFaded) {
     // The first line's entry has left the box.
     int entries = 0;
     for (CCNode* child : childrenOf<CCNode>(box)) {
-        const bool entry = dynamic_cast<CCLabelBMFont*>(child->getChildByTag(kKVEDialogEntryLabelTag)) != nullptr &&
-                           dynamic_cast<engine::extension::CCScale9Sprite*>(
-                               child->getChildByTag(kKVEDialogEntryBubbleTag)) != nullptr;
+        const bool entry =
+            dynamic_cast<CCLabelBMFont*>(child->getChildByTag(kKVEDialogEntryLabelTag)) != nullptr &&
+            dynamic_cast<engine::extension::CCScale9Sprite*>(child->getChildByTag(kKVEDialogEntryBubbleTag)) != nullptr;
         entries += entry ? 1 : 0;
     }
     EXPECT_EQ(entries, 4);

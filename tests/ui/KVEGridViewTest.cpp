@@ -48,7 +48,9 @@ public:
     int released = 0;
 };
 
-int shownIndex(CCNode* item) { return static_cast<int>(reinterpret_cast<intptr_t>(item->getUserData())); }
+int shownIndex(CCNode* item) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(item->getUserData()));
+}
 
 class KVEGridViewTest : public uitest::UiTest {
 protected:
@@ -127,12 +129,12 @@ TEST_F(KVEGridViewTest, TouchPointPicksTheColumn) {
         unsigned int row;
         int index;
     } cases[] = {
-        {50 + 95, 0, 0},   // inside the first column, margin notwithstanding
-        {50 + 105, 0, 1},  // just into the second
-        {50 + 390, 0, 2},  // past the last column counts as the last
-        {50 + 150, 1, 4},  // second row
-        {50 + 250, 1, -1}, // an empty place of the last row
-        {50 - 150, 0, -1}, // left of the grid
+        {50 + 95, 0, 0},    // inside the first column, margin notwithstanding
+        {50 + 105, 0, 1},   // just into the second
+        {50 + 390, 0, 2},   // past the last column counts as the last
+        {50 + 150, 1, 4},   // second row
+        {50 + 250, 1, -1},  // an empty place of the last row
+        {50 - 150, 0, -1},  // left of the grid
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << "x " << each.x << " row " << each.row);

@@ -132,7 +132,7 @@ TEST_F(KVEKeyboardInputTest, TextNeverGrowsPastTheLimit) {
         size_t expected;
     };
     const Case cases[] = {
-        {24, "key", 25}, {25, "key", 25}, {26, "key", 26}, {24, "space", 25}, {25, "space", 25},
+        {24, "key", 25},      {25, "key", 25},      {26, "key", 26},   {24, "space", 25}, {25, "space", 25},
         {24, "hardware", 25}, {25, "hardware", 25}, {23, "typed", 25}, {25, "typed", 25},
     };
     for (const Case& c : cases) {
@@ -267,9 +267,9 @@ TEST_F(KVEKeyboardInputTest, HoversAreNotTaps) {
 // sees them.
 TEST_F(KVEKeyboardInputTest, TapsBesideTheKeysDoNotReachTheScreenBelow) {
     uitest::TapListener listener;
-    CCMenuItemSprite* button = CCMenuItemSprite::create(engine::CCSprite::createWithSpriteFrameName("clear.png"),
-                                                        nullptr, nullptr, &listener,
-                                                        menu_selector(uitest::TapListener::onTap));
+    CCMenuItemSprite* button =
+        CCMenuItemSprite::create(engine::CCSprite::createWithSpriteFrameName("clear.png"), nullptr, nullptr, &listener,
+                                 menu_selector(uitest::TapListener::onTap));
     button->setContentSize(engine::CCSize(1024, 768));
     CCMenu* below = CCMenu::create(button, nullptr);
     show(below, 0);

@@ -47,8 +47,7 @@ public:
 
     void onDialogResult(int dialogId, int result) override {
         results.emplace_back(dialogId, result);
-        touchesOnDuringResult.push_back(
-            engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+        touchesOnDuringResult.push_back(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
         keysOnDuringResult.push_back(isKeyboardEnabled());
     }
 
@@ -356,8 +355,8 @@ TEST_F(KVELayerScrollTest, ScrollKeysMoveTheAttachedViewWithinItsOffsets) {
         float expected;
     };
     const Case cases[] = {
-        {288, -10, 0}, {288, 0, 0}, {288, -100, -75}, {287, -100, -125}, {287, -710, -720}, {287, -720, -720},
-        {13, -100, -100}, {33, -100, -100},
+        {288, -10, 0},     {288, 0, 0},       {288, -100, -75}, {287, -100, -125},
+        {287, -710, -720}, {287, -720, -720}, {13, -100, -100}, {33, -100, -100},
     };
     for (const Case& c : cases) {
         view->setContentOffset(CCPoint(0, c.from), false);

@@ -35,8 +35,8 @@ protected:
     }
     static bool spriteShows(CCNode* node, const char* frame) {
         auto* sprite = dynamic_cast<engine::CCSprite*>(node);
-        return sprite != nullptr && sprite->isFrameDisplayed(
-            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
+        return sprite != nullptr &&
+               sprite->isFrameDisplayed(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
     }
 };
 
@@ -100,8 +100,7 @@ TEST_F(KVHoverTest, LongCornerTextWidensTheBoxWhileStayingHidden) {
     ASSERT_NE(box, nullptr);
     CCLabelBMFont* corner = labelOf(box, kKVHoverCornerTag);
     CCLabelBMFont* body = labelOf(box, kKVHoverTextTag);
-    const float header =
-        labelOf(box, kKVHoverTitleTag)->getContentSize().width + corner->getContentSize().width + 52;
+    const float header = labelOf(box, kKVHoverTitleTag)->getContentSize().width + corner->getContentSize().width + 52;
     ASSERT_GT(header, body->getContentSize().width);
     EXPECT_FLOAT_EQ(box->getContentSize().width, header + 32);
     EXPECT_TRUE(corner->getPosition().equals(CCPoint(header, body->getContentSize().height + 1)));
@@ -190,8 +189,7 @@ TEST_F(KVHoverTest, HeaderTextAreaCentresItsTextAndIsNeverLowerThan26) {
     EXPECT_TRUE(row->getContentSize().equals(CCSize(420, 26)));
 
     CCNode* plain = h->addTextArea("Weapons", 3, "fonts/kvx_body_small_white.fnt", 1, "", 400);
-    EXPECT_FLOAT_EQ(plain->getContentSize().height,
-                    static_cast<int>(labelOf(plain, 3)->getContentSize().height + 20));
+    EXPECT_FLOAT_EQ(plain->getContentSize().height, static_cast<int>(labelOf(plain, 3)->getContentSize().height + 20));
     EXPECT_FLOAT_EQ(labelOf(plain, 3)->getPositionX(), 12);
 }
 

@@ -42,9 +42,15 @@ using engine::extension::CCTableView;
 using engine::extension::CCTableViewCell;
 
 // Geometry as text, so a failed comparison shows both values.
-std::string str(const CCPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
-std::string str(const CCSize& s) { return "(" + std::to_string(s.width) + " x " + std::to_string(s.height) + ")"; }
-std::string str(const engine::CCRect& r) { return str(r.origin) + " " + str(r.size); }
+std::string str(const CCPoint& p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+std::string str(const CCSize& s) {
+    return "(" + std::to_string(s.width) + " x " + std::to_string(s.height) + ")";
+}
+std::string str(const engine::CCRect& r) {
+    return str(r.origin) + " " + str(r.size);
+}
 
 // The tab pictures the tests' screen uses, standing in for a combat screen's.
 const char* const kTabPrefixes[] = {"test_tab_orders", "test_tab_ship", "test_tab_log"};
@@ -61,10 +67,9 @@ void addTabFrames() {
     for (const char* prefix : kTabPrefixes) {
         for (const char* state : {"normal", "pressed", "disabled", "selected"}) {
             engine::CCDictionary* frame = engine::CCDictionary::create();
-            frame->setObject(engine::CCString::createWithFormat("{{%d,%d},{%d,%d}}", static_cast<int>(rect.origin.x),
-                                                                static_cast<int>(rect.origin.y),
-                                                                static_cast<int>(rect.size.width),
-                                                                static_cast<int>(rect.size.height)),
+            frame->setObject(engine::CCString::createWithFormat(
+                                 "{{%d,%d},{%d,%d}}", static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
+                                 static_cast<int>(rect.size.width), static_cast<int>(rect.size.height)),
                              "frame");
             frame->setObject(engine::CCString::create("{0,0}"), "offset");
             frame->setObject(engine::CCString::createWithFormat("{%d,%d}", static_cast<int>(rect.size.width),
@@ -84,8 +89,8 @@ void addTabFrames() {
 // One command row.
 struct Row {
     std::string title;
-    int itemId = 1;      // 1 a plain command, otherwise a talent
-    int refId = -1;      // the talent's index
+    int itemId = 1;  // 1 a plain command, otherwise a talent
+    int refId = -1;  // the talent's index
     int disabled = 0;
     int talentId = 0;
     int count = 0;
@@ -259,9 +264,9 @@ TEST_F(KVLayerCommandListTest, RowsShowTheirItemsInNewAndRecycledCells) {
         const struct {
             int tag;
             bool visible;
-        } labels[] = {{kKVCommandRowTitleTag, enabled},        {kKVCommandRowDisabledTitleTag, !enabled},
-                      {kKVCommandRowTextTag, enabled},         {kKVCommandRowDisabledTextTag, !enabled},
-                      {kKVCommandRowCornerTag, enabled},       {kKVCommandRowCountTag, row.count > 0}};
+        } labels[] = {{kKVCommandRowTitleTag, enabled},  {kKVCommandRowDisabledTitleTag, !enabled},
+                      {kKVCommandRowTextTag, enabled},   {kKVCommandRowDisabledTextTag, !enabled},
+                      {kKVCommandRowCornerTag, enabled}, {kKVCommandRowCountTag, row.count > 0}};
         for (const auto& label : labels) {
             EXPECT_EQ(cell->getChildByTag(label.tag)->isVisible(), label.visible) << "tag " << label.tag;
         }
@@ -308,10 +313,10 @@ TEST_F(KVLayerCommandListTest, RowsShowTheirItemsInNewAndRecycledCells) {
 TEST_F(KVLayerCommandListTest, RowTapsGoToTheirHooks) {
     TestOrders* screen = openScreen(2048, 1536);
     CCArray* talentRows = talents(2);
-    screen->setRows({{"Attack"},                               // a command
-                     {"Evade", 2, 1},                          // talent 1
-                     {"Barred", 1, -1, 1},                     // disabled
-                     {"Lost talent", 2, 5},                    // names no talent
+    screen->setRows({{"Attack"},             // a command
+                     {"Evade", 2, 1},        // talent 1
+                     {"Barred", 1, -1, 1},   // disabled
+                     {"Lost talent", 2, 5},  // names no talent
                      {"No talent", 2, -1}},
                     talentRows);
     for (unsigned int row = 0; row < 5; ++row) {

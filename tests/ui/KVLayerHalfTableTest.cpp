@@ -61,11 +61,8 @@ struct Beacon {
 
 // Categories 5, 7 and 11 are the filter keys.
 const Beacon kBeacons[] = {
-    {"Arden Relay", 11, 40},
-    {"Brisk Anchorage", 5, 10},
-    {"Corwin Gate", 11, 25},
-    {"Dunmore Yard", 7, 55},
-    {"Arc Beacon", 5, 5},
+    {"Arden Relay", 11, 40}, {"Brisk Anchorage", 5, 10}, {"Corwin Gate", 11, 25},
+    {"Dunmore Yard", 7, 55}, {"Arc Beacon", 5, 5},
 };
 const int kFilterKeys[] = {5, 7, 11};
 
@@ -90,8 +87,7 @@ public:
         this->initHalfTable(mode, "Beacons", "No beacons in range.");
         auto* filters = engine::CCMenu::createWithArray(nullptr);
         for (int key : kFilterKeys) {
-            filterItems.push_back(this->menuItem("btn_table9_filter", this,
-                                                 menu_selector(BeaconList::onFilterItem)));
+            filterItems.push_back(this->menuItem("btn_table9_filter", this, menu_selector(BeaconList::onFilterItem)));
             this->addFilterItem(filterItems.back(), key);
             filters->addChildKeepZ(filterItems.back());
         }
@@ -327,7 +323,7 @@ protected:
     }
 
 private:
-    TemporaryHome m_home{"halftable"};   // first: the save below lives in it
+    TemporaryHome m_home{"halftable"};  // first: the save below lives in it
 
 protected:
     KWGGameDb save;
@@ -344,17 +340,16 @@ TEST(HalfTableSearchTest, FindsTheFirstMatchOrAnswersTheTextLength) {
         int expected;
     };
     const Case cases[] = {
-        {"arden relay", "relay", 6}, {"arden relay", "re", 6},   {"arden relay", "rel", 6},
-        {"arden relay", "a", 0},     {"arden relay", "y", 10},  {"arden relay", "q", 11},
-        {"arden relay", "", 0},      {"", "", 0},               {"gate", "gates", 4},
-        {"abababc", "ababc", 2},     {"aaaa", "aa", 0},         {"xyzxyz", "zx", 2},
+        {"arden relay", "relay", 6}, {"arden relay", "re", 6}, {"arden relay", "rel", 6}, {"arden relay", "a", 0},
+        {"arden relay", "y", 10},    {"arden relay", "q", 11}, {"arden relay", "", 0},    {"", "", 0},
+        {"gate", "gates", 4},        {"abababc", "ababc", 2},  {"aaaa", "aa", 0},         {"xyzxyz", "zx", 2},
         {"corwin gate", "gatf", 11}, {"anchorage", "ar", 9},
     };
     for (const Case& c : cases) {
         const std::string pattern = c.pattern;
         const int length = static_cast<int>(std::string(c.text).size());
-        EXPECT_EQ(KVLayerHalfTable::findSubstring(c.text, length, KVLayerHalfTable::makeSkipTable(pattern),
-                                                  c.pattern, static_cast<int>(pattern.size())),
+        EXPECT_EQ(KVLayerHalfTable::findSubstring(c.text, length, KVLayerHalfTable::makeSkipTable(pattern), c.pattern,
+                                                  static_cast<int>(pattern.size())),
                   c.expected)
             << "'" << c.pattern << "' in '" << c.text << "'";
     }

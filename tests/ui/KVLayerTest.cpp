@@ -96,8 +96,7 @@ protected:
 
     static void openDialog(TestScreen* screen, const std::string& yes, const std::string& no,
                            const std::string& cancel) {
-        screen->showDialog(6, yes, no, cancel, "Jettison cargo?", "The hold will be emptied into space.", "",
-                           screen);
+        screen->showDialog(6, yes, no, cancel, "Jettison cargo?", "The hold will be emptied into space.", "", screen);
     }
 };
 
@@ -116,7 +115,8 @@ TEST_F(KVLayerTest, TheDialogIsLaidOutForTheWindow) {
     };
     for (const Case& c : cases) {
         TestScreen* screen = openScreen(c.width, c.height);
-        screen->showDialog(3, "btn_yes", "btn_no", "", "Title", "A message long enough to wrap at least once "
+        screen->showDialog(3, "btn_yes", "btn_no", "", "Title",
+                           "A message long enough to wrap at least once "
                            "on the narrowest of the windows in this table, so the width limit shows.",
                            "A note", screen);
         engine::CCLayer* dialog = screen->getDialogNode();
@@ -326,9 +326,8 @@ TEST_F(KVLayerTest, CompactLayoutFollowsTheLayerSize) {
         bool compact;
     };
     const Case cases[] = {
-        {1320, 989, 15, true},   {1320, 990, 15, false},  {1319, 990, 15, true},
-        {1800, 1024, -1, false}, {1799, 1024, -1, true},  {1800, 1023, -1, true},
-        {100, 100, 7, false},    {3000, 3000, 7, false},
+        {1320, 989, 15, true},  {1320, 990, 15, false}, {1319, 990, 15, true}, {1800, 1024, -1, false},
+        {1799, 1024, -1, true}, {1800, 1023, -1, true}, {100, 100, 7, false},  {3000, 3000, 7, false},
     };
     TestScreen* screen = openScreen();
     for (const Case& c : cases) {

@@ -34,7 +34,7 @@ protected:
         UiTest::SetUp();
         controller = KVScrollController::create();
         controller->retain();
-        primary = makeView(380);   // lowest offset -180
+        primary = makeView(380);    // lowest offset -180
         secondary = makeView(235);  // lowest offset -35
         show(primary);
         show(secondary);
@@ -71,15 +71,8 @@ struct PageCase {
 TEST_F(KVScrollControllerTest, PagesTheActiveViewWithinItsOffsets) {
     const PageCase cases[] = {
         {0, 33, -150, -180},  // a full step would pass the lowest offset
-        {0, 287, -150, -180},
-        {0, 33, -50, -150},
-        {0, 34, -50, 0},
-        {0, 34, -150, -50},
-        {0, 288, -150, -50},
-        {1, 288, -10, 0},
-        {1, 287, -10, -35},
-        {1, 33, -35, -35},
-        {1, 34, -35, -10},
+        {0, 287, -150, -180}, {0, 33, -50, -150}, {0, 34, -50, 0},   {0, 34, -150, -50}, {0, 288, -150, -50},
+        {1, 288, -10, 0},     {1, 287, -10, -35}, {1, 33, -35, -35}, {1, 34, -35, -10},
     };
     for (const PageCase& c : cases) {
         CCScrollViewHover* moved = c.active == 0 ? primary : secondary;

@@ -101,7 +101,8 @@ TEST_F(KVXHoverLayerTest, TapOnAButtonUnderATargetStillReachesTheButton) {
     TapListener listener;
     CCNode* image = CCNode::create();
     image->setContentSize(CCSize(100, 40));
-    auto* item = engine::CCMenuItemSprite::create(image, nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
+    auto* item =
+        engine::CCMenuItemSprite::create(image, nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
     engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
     menu->setPosition(CCPoint(300, 300));
     content->addChildWithZ(menu, 0);
@@ -151,7 +152,8 @@ TEST_F(KVXHoverLayerTest, PointerMovingOntoALaterMenuTakesThePopupDown) {
     CCNode* image = CCNode::create();
     image->setContentSize(CCSize(100, 40));
     TapListener listener;
-    auto* item = engine::CCMenuItemSprite::create(image, nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
+    auto* item =
+        engine::CCMenuItemSprite::create(image, nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
     engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
     menu->setPosition(CCPoint(600, 300));
     content->addChildWithZ(menu, 0);

@@ -47,9 +47,9 @@ protected:
     CCMenu* sortChoices() {
         CCMenu* menu = CCMenu::create(nullptr);
         for (int key : {3, 8}) {
-            CCMenuItemSprite* item = CCMenuItemSprite::create(
-                engine::CCSprite::createWithSpriteFrameName("btn_option_unchecked_normal.png"), nullptr, nullptr,
-                &owner, menu_selector(SortOwner::onSortKey));
+            CCMenuItemSprite* item =
+                CCMenuItemSprite::create(engine::CCSprite::createWithSpriteFrameName("btn_option_unchecked_normal.png"),
+                                         nullptr, nullptr, &owner, menu_selector(SortOwner::onSortKey));
             item->setUserObject(engine::CCInteger::create(key));
             menu->addChildKeepZ(item);
         }
@@ -105,9 +105,8 @@ TEST_F(KWGDropdownWidgetTest, ArrowPlacementByKind) {
     };
     // A 280 x 160 box.
     const Case cases[] = {
-        {1, 17, 141, 0, 0},    {2, 140, 155, 0, 0},   {3, 263, 141, 0, 0},  {4, 261, 80, 90, 0},
-        {5, 17, 36, 180, 19},  {6, 140, 36, 180, 19}, {7, 263, 36, 180, 19}, {8, 15, 80, 270, 0},
-        {12, 15, 80, 270, 0},  {0, 0, 0, 0, 0},
+        {1, 17, 141, 0, 0},    {2, 140, 155, 0, 0},   {3, 263, 141, 0, 0}, {4, 261, 80, 90, 0},  {5, 17, 36, 180, 19},
+        {6, 140, 36, 180, 19}, {7, 263, 36, 180, 19}, {8, 15, 80, 270, 0}, {12, 15, 80, 270, 0}, {0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -153,9 +152,9 @@ TEST_F(KWGDropdownWidgetTest, AChoicePicksItsValueAndCloses) {
 
 TEST_F(KWGDropdownWidgetTest, ATapOutsideClosesAndReachesNothingBelow) {
     uitest::TapListener below;
-    CCMenuItemSprite* button = CCMenuItemSprite::create(
-        engine::CCSprite::createWithSpriteFrameName("btn_option_unchecked_normal.png"), nullptr, nullptr, &below,
-        menu_selector(uitest::TapListener::onTap));
+    CCMenuItemSprite* button =
+        CCMenuItemSprite::create(engine::CCSprite::createWithSpriteFrameName("btn_option_unchecked_normal.png"),
+                                 nullptr, nullptr, &below, menu_selector(uitest::TapListener::onTap));
     CCMenu* screenMenu = CCMenu::create(button, nullptr);
     screenMenu->setPosition(CCPoint(100, 100));
     show(screenMenu, 0);

@@ -89,7 +89,8 @@ protected:
     static int childCount(CCNode* node) { return node->getChildren() != nullptr ? node->getChildren()->count() : 0; }
     static bool showsFrame(CCNode* node, int tag, const char* frameName) {
         auto* sprite = dynamic_cast<CCSprite*>(node->getChildByTag(tag));
-        engine::CCSpriteFrame* frame = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+        engine::CCSpriteFrame* frame =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
         return sprite != nullptr && frame != nullptr && sprite->getTexture() == frame->getTexture() &&
                sprite->getTextureRect().equals(frame->getRect());
     }
@@ -107,9 +108,9 @@ protected:
 };
 
 TEST_F(KWGInterfaceBuilderCrewTest, WeaponCardHoldsItsTextsAndHovers) {
-    for (const char* frame : {"ui_table7_headerrow.png", "ui_table10_bg.png", "equip_weapon_lmg.png",
-                              "icon_prop_dmg.png", "icon_prop_pierce.png", "icon_prop_defense.png",
-                              "ui_combat_rangefinder_crew_x.png"}) {
+    for (const char* frame :
+         {"ui_table7_headerrow.png", "ui_table10_bg.png", "equip_weapon_lmg.png", "icon_prop_dmg.png",
+          "icon_prop_pierce.png", "icon_prop_defense.png", "ui_combat_rangefinder_crew_x.png"}) {
         ASSERT_TRUE(hasFrame(frame)) << frame;
     }
     CCNode* node = card();
@@ -199,11 +200,16 @@ TEST_F(KWGInterfaceBuilderCrewTest, StockTextFollowsTheMode) {
     };
     const std::string priced = formatMoney(1200);
     const Case cases[] = {
-        {1, 0, "Auto from W. Locker"},   {1, 1200, "Inventory (" + priced + " x 3)"},
-        {2, 0, "Picked from W. Locker"}, {3, 0, ""},
-        {3, 1200, priced + " x 3"},      {4, 1200, priced + " x 3"},
-        {5, 0, "Equip from W. Locker?"}, {5, 1200, "Inventory (" + priced + " x 3)"},
-        {0, 1200, ""},                   {6, 0, ""},
+        {1, 0, "Auto from W. Locker"},
+        {1, 1200, "Inventory (" + priced + " x 3)"},
+        {2, 0, "Picked from W. Locker"},
+        {3, 0, ""},
+        {3, 1200, priced + " x 3"},
+        {4, 1200, priced + " x 3"},
+        {5, 0, "Equip from W. Locker?"},
+        {5, 1200, "Inventory (" + priced + " x 3)"},
+        {0, 1200, ""},
+        {6, 0, ""},
     };
     for (const Case& c : cases) {
         CCNode* node = card();

@@ -190,10 +190,11 @@ TEST_F(ShipCaptainTest, EveryBonusShowsInItsOrderWithItsHover) {
     ship.getShipType()->setMaxCraftDefense(25);
     EXPECT_EQ(550, buildBonuses());
     const std::vector<std::string> expected = {
-        "+1 Boarding",      "+2% Accuracy", "+3% Damage",     "+4% Radiation Damage", "+5% Void Damage",
-        "+6% Critical",     "+7% Defense",  "+8% Armor",      "+9% Shield",           "+10 Range Change",
-        "-11% Ship Encounters", "+12 Escape", "+13 Radiation", "+14 Void",            "+15 Radiation Resist",
-        "+16 Void Resist",  "+17 Initiative", "18% Craft Evade"};
+        "+1 Boarding",     "+2% Accuracy",     "+3% Damage",           "+4% Radiation Damage",
+        "+5% Void Damage", "+6% Critical",     "+7% Defense",          "+8% Armor",
+        "+9% Shield",      "+10 Range Change", "-11% Ship Encounters", "+12 Escape",
+        "+13 Radiation",   "+14 Void",         "+15 Radiation Resist", "+16 Void Resist",
+        "+17 Initiative",  "18% Craft Evade"};
     EXPECT_EQ(expected, rowTexts(parent));
     std::vector<CCLabelBMFont*> rows = columnRows(parent);
     KVHover* boarding = hoverOf(hovers, rows[0]);
@@ -271,8 +272,7 @@ TEST_F(ShipCaptainTest, CaptainRowsShowLevelDifficultyDateAndTurns) {
         captain->getText());
     KVHover* difficulty = hoverOf(hovers, rows[1]);
     EXPECT_EQ(difficultyTagline(2), difficulty->getTitle());
-    EXPECT_EQ(std::string(difficultyRulesText(2)) + "\n" + difficultyBonusText(2) + "\n" +
-                  difficultyChallengeText(2),
+    EXPECT_EQ(std::string(difficultyRulesText(2)) + "\n" + difficultyBonusText(2) + "\n" + difficultyChallengeText(2),
               difficulty->getText());
     EXPECT_EQ("Stellar Date", hoverOf(hovers, rows[2])->getTitle());
     EXPECT_EQ("Game Turn", hoverOf(hovers, rows[3])->getTitle());

@@ -161,7 +161,9 @@ CCLabelBMFont* labelWithText(CCNode* parent, const std::string& text) {
                                          << actual.width << " x " << actual.height;
 }
 
-int hoverCount(KVXHoverLayer* layer) { return static_cast<int>(layer->getHovers()->count()); }
+int hoverCount(KVXHoverLayer* layer) {
+    return static_cast<int>(layer->getHovers()->count());
+}
 
 // The hover registered for target, or null.
 KVHover* hoverOf(KVXHoverLayer* layer, CCNode* target) {
@@ -204,7 +206,7 @@ protected:
     std::vector<CCScale9Sprite*> boxes() { return uitest::childrenOf<CCScale9Sprite>(parent); }
 
 private:
-    TemporaryHome m_home{"shippanels"};   // first: the game data below lives in it
+    TemporaryHome m_home{"shippanels"};  // first: the game data below lives in it
 
 protected:
     Builder builder;

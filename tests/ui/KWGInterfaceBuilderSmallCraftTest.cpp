@@ -107,8 +107,7 @@ protected:
 
     // The starport's offer with ratings 4 starport, 5 military, 5 economy and rank 2.
     void offerCard(bool compact, int mode, float factor = 1.0f, CCNode* target = nullptr) {
-        builder.craftOfferPanel(target != nullptr ? target : node, offer, compact, mode, 4, 5, 5, factor, 2, hovers,
-                                1);
+        builder.craftOfferPanel(target != nullptr ? target : node, offer, compact, mode, 4, 5, 5, factor, 2, hovers, 1);
     }
     void ownedCard(bool compact, int mode, CCNode* target = nullptr) {
         builder.craftPanel(target != nullptr ? target : node, owned, compact, mode, -1, -1, -1, 1.0f, 0, hovers, 0);
@@ -236,8 +235,10 @@ TEST_F(SmallCraftTest, StatRowsSitInTheirColumnsAndDimEmptyValues) {
         int row;
         CCPoint icon;
     };
-    const Case cases[] = {{false, 0, CCPoint(190, 345 - 100)},    {false, 4, CCPoint(380, 345 + 20 - 160)},
-                          {false, 8, CCPoint(600, 345 + 140 - 320)}, {true, 4, CCPoint(130, 430 - 62 - 160)},
+    const Case cases[] = {{false, 0, CCPoint(190, 345 - 100)},
+                          {false, 4, CCPoint(380, 345 + 20 - 160)},
+                          {false, 8, CCPoint(600, 345 + 140 - 320)},
+                          {true, 4, CCPoint(130, 430 - 62 - 160)},
                           {true, 5, CCPoint(320, 430 + 138 - 200)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

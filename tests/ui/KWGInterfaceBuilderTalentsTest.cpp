@@ -69,34 +69,58 @@ TEST_F(KWGInterfaceBuilderTalentsTest, EffectTextsFollowTheTalentTable) {
     };
     const Case cases[] = {
         {"self ship buff for one turn",
-         [](KVETalentModel* t) { t->setTargetType("SELF_SHIP"); t->setEffect(3); t->setDuration(1); }, buff, nullptr,
-         "Buffs Ship with " + ship(buff) + " for this Turn Only"},
+         [](KVETalentModel* t) {
+             t->setTargetType("SELF_SHIP");
+             t->setEffect(3);
+             t->setDuration(1);
+         },
+         buff, nullptr, "Buffs Ship with " + ship(buff) + " for this Turn Only"},
         {"self ship buff for four turns counts the turns after this one",
-         [](KVETalentModel* t) { t->setTargetType("SELF_SHIP"); t->setEffect(3); t->setDuration(4); }, buff, nullptr,
-         "Buffs Ship with " + ship(buff) + " for next 3 Turns"},
+         [](KVETalentModel* t) {
+             t->setTargetType("SELF_SHIP");
+             t->setEffect(3);
+             t->setDuration(4);
+         },
+         buff, nullptr, "Buffs Ship with " + ship(buff) + " for next 3 Turns"},
         {"a lone purge loses its trailing separator",
-         [](KVETalentModel* t) { t->setTargetType("SELF_SHIP"); t->setResultType(6); }, nullptr, nullptr,
-         "Purges Ship of any Crippling Ship Effects"},
+         [](KVETalentModel* t) {
+             t->setTargetType("SELF_SHIP");
+             t->setResultType(6);
+         },
+         nullptr, nullptr, "Purges Ship of any Crippling Ship Effects"},
         {"engine repair names the skill",
          [](KVETalentModel* t) {
-             t->setTargetType("SELF_SHIP"); t->setHealsType("HEALS_HP"); t->setSkillType("SKILLS_REPAIR");
+             t->setTargetType("SELF_SHIP");
+             t->setHealsType("HEALS_HP");
+             t->setSkillType("SKILLS_REPAIR");
              t->setResultType(20);
          },
          nullptr, nullptr, "Repairs Ship Engine up to 10% + Repair Skill"},
         {"doctor healing aboard",
          [](KVETalentModel* t) {
-             t->setTargetType("SELF_SHIP"); t->setHealsType("HEALS_HP"); t->setSkillType("SKILLS_DOCTOR");
-             t->setHeals(7); t->setTalentName2("Field Surgeon");
+             t->setTargetType("SELF_SHIP");
+             t->setHealsType("HEALS_HP");
+             t->setSkillType("SKILLS_DOCTOR");
+             t->setHeals(7);
+             t->setTalentName2("Field Surgeon");
          },
          nullptr, nullptr,
          "Field Surgeon. Heals 3 crew, or up to (Medical Rating x 3) on ships with advanced medical facilities. "
          "Each patient gains 7 + Doctor Skill in HP"},
         {"enemy ship sentence is kept whole",
-         [](KVETalentModel* t) { t->setTargetType("ENEMY_SHIP"); t->setTargetEffect(4); t->setTargetDuration(2); },
-         nullptr, debuff, "If any ship weapons hit, this Crippling Attack causes " + ship(debuff) + " for the next 2 Turns"},
+         [](KVETalentModel* t) {
+             t->setTargetType("ENEMY_SHIP");
+             t->setTargetEffect(4);
+             t->setTargetDuration(2);
+         },
+         nullptr, debuff,
+         "If any ship weapons hit, this Crippling Attack causes " + ship(debuff) + " for the next 2 Turns"},
         {"enemy ship with a cost to our ship",
          [](KVETalentModel* t) {
-             t->setTargetType("ENEMY_SHIP"); t->setTargetEffect(4); t->setTargetDuration(2); t->setEffect(3);
+             t->setTargetType("ENEMY_SHIP");
+             t->setTargetEffect(4);
+             t->setTargetDuration(2);
+             t->setEffect(3);
              t->setDuration(1);
          },
          buff, debuff,
@@ -104,26 +128,44 @@ TEST_F(KWGInterfaceBuilderTalentsTest, EffectTextsFollowTheTalentTable) {
              " for the next 2 Turns while debuffing our ship with " + ship(buff) + " for next 1 Turns"},
         {"piloted craft debuffing enemy craft",
          [](KVETalentModel* t) {
-             t->setTargetType("ENEMY_CRAFT"); t->setReqCraftType(1); t->setTargetEffect(4); t->setTargetDuration(3);
+             t->setTargetType("ENEMY_CRAFT");
+             t->setReqCraftType(1);
+             t->setTargetEffect(4);
+             t->setTargetDuration(3);
          },
          nullptr, debuff,
-         std::string("When piloting a launched ") + smallCraftTypeName(1) + " in ship combat, Debuffs launched enemy Craft with " +
-             ship(debuff) + " for next 3 Turns"},
+         std::string("When piloting a launched ") + smallCraftTypeName(1) +
+             " in ship combat, Debuffs launched enemy Craft with " + ship(debuff) + " for next 3 Turns"},
         {"friendly craft purge",
-         [](KVETalentModel* t) { t->setTargetType("FRIEND_CRAFT"); t->setResultType(33); }, nullptr, nullptr,
-         "Purges launched friendly Craft of any Crippling Crew Effects"},
+         [](KVETalentModel* t) {
+             t->setTargetType("FRIEND_CRAFT");
+             t->setResultType(33);
+         },
+         nullptr, nullptr, "Purges launched friendly Craft of any Crippling Crew Effects"},
         {"boarding without a target effect",
-         [](KVETalentModel* t) { t->setActionType(77); t->setTalentName2("crew seizes the bridge"); }, nullptr, nullptr,
-         "After a successful Boarding, crew seizes the bridge"},
+         [](KVETalentModel* t) {
+             t->setActionType(77);
+             t->setTalentName2("crew seizes the bridge");
+         },
+         nullptr, nullptr, "After a successful Boarding, crew seizes the bridge"},
         {"boarding with a target effect",
          [](KVETalentModel* t) {
-             t->setActionType(121); t->setTalentName2("Sabotage"); t->setTargetEffect(4); t->setTargetDuration(2);
+             t->setActionType(121);
+             t->setTalentName2("Sabotage");
+             t->setTargetEffect(4);
+             t->setTargetDuration(2);
          },
          nullptr, debuff, "After a successful Boarding, Sabotage; " + ship(debuff) + " for next 2 Turns"},
         {"flight plan launch buff and attack run",
          [](KVETalentModel* t) {
-             t->setActionType(113); t->setTalentName2("Escort"); t->setTargetType("SELF_SHIP"); t->setEffect(3);
-             t->setDuration(2); t->setResultType(36); t->setTargetEffect(4); t->setTargetDuration(0);
+             t->setActionType(113);
+             t->setTalentName2("Escort");
+             t->setTargetType("SELF_SHIP");
+             t->setEffect(3);
+             t->setDuration(2);
+             t->setResultType(36);
+             t->setTargetEffect(4);
+             t->setTargetDuration(0);
          },
          buff, debuff,
          "Escort. On launch, Buffs Ship with " + ship(buff) + " for 2 Turns. If the attack run hits, causes " +
@@ -159,79 +201,151 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
     };
     const Case cases[] = {
         {"an automatic pass ignores every other column",
-         [](KVETalentModel* t) { t->setActionType(6); t->setJobType(3); t->setTargetType("ENEMY_CREW"); }, effect,
-         stun, "Automatically passes a failed Repair test in any situation, including wild zone repairs or deep space travel"},
+         [](KVETalentModel* t) {
+             t->setActionType(6);
+             t->setJobType(3);
+             t->setTargetType("ENEMY_CREW");
+         },
+         effect, stun,
+         "Automatically passes a failed Repair test in any situation, including wild zone repairs or deep space "
+         "travel"},
         {"job type 0 is the opening and the effect",
-         [](KVETalentModel* t) { t->setActionType(-2); t->setJobType(0); }, effect, nullptr,
-         "In ship combat, " + crew(effect)},
+         [](KVETalentModel* t) {
+             t->setActionType(-2);
+             t->setJobType(0);
+         },
+         effect, nullptr, "In ship combat, " + crew(effect)},
         {"unknown action type above the table",
-         [](KVETalentModel* t) { t->setActionType(500); t->setJobType(0); }, effect, nullptr,
-         "UNKNOWN ACTION TYPE; " + crew(effect)},
+         [](KVETalentModel* t) {
+             t->setActionType(500);
+             t->setJobType(0);
+         },
+         effect, nullptr, "UNKNOWN ACTION TYPE; " + crew(effect)},
         {"an unlisted action type is the phrase alone",
-         [](KVETalentModel* t) { t->setActionType(40); t->setTalentName2("Lucky"); t->setJobType(2); }, effect, nullptr,
-         "Lucky"},
+         [](KVETalentModel* t) {
+             t->setActionType(40);
+             t->setTalentName2("Lucky");
+             t->setJobType(2);
+         },
+         effect, nullptr, "Lucky"},
         {"healing the whole line",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("FRIEND_CREW"); t->setHealsType("HEALS_HP");
-             t->setSkillType("SKILLS_DOCTOR"); t->setHeals(5); t->setTargets(4); t->setMinPos(1); t->setMaxPos(4);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("FRIEND_CREW");
+             t->setHealsType("HEALS_HP");
+             t->setSkillType("SKILLS_DOCTOR");
+             t->setHeals(5);
+             t->setTargets(4);
+             t->setMinPos(1);
+             t->setMaxPos(4);
          },
          nullptr, nullptr, "In crew combat, Heals entire team for (5 + 4 Doctor) HP"},
         {"healing two slots",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("FRIEND_CREW"); t->setHealsType("HEALS_HP");
-             t->setSkillType("SKILLS_DOCTOR"); t->setHeals(5); t->setTargets(4); t->setMinPos(1); t->setMaxPos(2);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("FRIEND_CREW");
+             t->setHealsType("HEALS_HP");
+             t->setSkillType("SKILLS_DOCTOR");
+             t->setHeals(5);
+             t->setTargets(4);
+             t->setMinPos(1);
+             t->setMaxPos(2);
          },
          nullptr, nullptr, "In crew combat, Heals 2 targets for (5 + 4 Doctor) HP"},
         {"a buff of the team with a push and a blade",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("FRIEND_CREW"); t->setEffect(5);
-             t->setDuration(2); t->setTargetPosChange(-1); t->setSkillType("SKILLS_MELEE"); t->setResultType(5);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("FRIEND_CREW");
+             t->setEffect(5);
+             t->setDuration(2);
+             t->setTargetPosChange(-1);
+             t->setSkillType("SKILLS_MELEE");
+             t->setResultType(5);
          },
          effect, nullptr,
          "In crew combat, Removes all Debuffs; Buffs with " + crew(effect) +
              " for 2 Turns, pushes target forward 1 slot (requires blade)"},
         {"self buff and heal",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("TARGET_SELF"); t->setEffect(5);
-             t->setDuration(3); t->setHealsType("HEALS_HP"); t->setHeals(4); t->setPosChange(2);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("TARGET_SELF");
+             t->setEffect(5);
+             t->setDuration(3);
+             t->setHealsType("HEALS_HP");
+             t->setHeals(4);
+             t->setPosChange(2);
          },
-         effect, nullptr, "In crew combat, Buff yourself with " + crew(effect) + " for 3 Turns, Heals +4 HP, retreats 2 slot"},
+         effect, nullptr,
+         "In crew combat, Buff yourself with " + crew(effect) + " for 3 Turns, Heals +4 HP, retreats 2 slot"},
         {"a plain pistol attack on three slots with morale damage",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("ENEMY_CREW");
-             t->setSkillType("SKILLS_LIGHT_FIREARMS"); t->setTargets(3); t->setMinPos(0); t->setMaxPos(2);
-             t->setHeals(-2); t->setResultType(10);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("ENEMY_CREW");
+             t->setSkillType("SKILLS_LIGHT_FIREARMS");
+             t->setTargets(3);
+             t->setMinPos(0);
+             t->setMaxPos(2);
+             t->setHeals(-2);
+             t->setResultType(10);
          },
          nullptr, nullptr,
-         "In crew combat, Pistol Attack hits 3 targets with (2 + 3 Pistols) extra Morale Dmg; Requires but ends Stealth "
+         "In crew combat, Pistol Attack hits 3 targets with (2 + 3 Pistols) extra Morale Dmg; Requires but ends "
+         "Stealth "
          "Mode to use"},
         {"a blade attack carrying an effect",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("ENEMY_CREW"); t->setSkillType("SKILLS_MELEE");
-             t->setEffect(5); t->setDuration(1); t->setResultType(6);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("ENEMY_CREW");
+             t->setSkillType("SKILLS_MELEE");
+             t->setEffect(5);
+             t->setDuration(1);
+             t->setResultType(6);
          },
          effect, nullptr, "In crew combat, Blade Attack with " + crew(effect) + " and removes all Buffs from target"},
         {"a stunning crippling rifle attack",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("ENEMY_CREW");
-             t->setSkillType("SKILLS_HEAVY_FIREARMS"); t->setTargetEffect(6); t->setTargetDuration(2);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("ENEMY_CREW");
+             t->setSkillType("SKILLS_HEAVY_FIREARMS");
+             t->setTargetEffect(6);
+             t->setTargetDuration(2);
          },
          nullptr, stun, "In crew combat, Crippling Rifle Attack; successful hit causes " + crew(stun) + " for 2 Turns"},
         {"a grenade",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("ENEMY_CREW"); t->setSkillType("SKILLS_GRENADES");
-             t->setTargetEffect(7); t->setTargetDuration(1); t->setWeapon(9);
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("ENEMY_CREW");
+             t->setSkillType("SKILLS_GRENADES");
+             t->setTargetEffect(7);
+             t->setTargetDuration(1);
+             t->setWeapon(9);
          },
          nullptr, plain, "In crew combat, Crippling Grenade Attack with 6-10 Dmg and " + crew(plain) + " for 1 Turns"},
         {"an unknown attack skill is named",
          [](KVETalentModel* t) {
-             t->setActionType(-1); t->setJobType(2); t->setTargetType("ENEMY_CREW"); t->setSkillType("SKILLS_PILOT");
+             t->setActionType(-1);
+             t->setJobType(2);
+             t->setTargetType("ENEMY_CREW");
+             t->setSkillType("SKILLS_PILOT");
          },
          nullptr, nullptr, "In crew combat, Unknown Type of Attack (SKILLS_PILOT)"},
         {"a self debuff after a successful attack",
          [](KVETalentModel* t) {
-             t->setActionType(22); t->setJobType(2); t->setTargetType("ENEMY_CREW"); t->setSkillType("SKILLS_MELEE");
-             t->setTargetEffect(-7); t->setTargetDuration(2); t->setPosChange(-1);
+             t->setActionType(22);
+             t->setJobType(2);
+             t->setTargetType("ENEMY_CREW");
+             t->setSkillType("SKILLS_MELEE");
+             t->setTargetEffect(-7);
+             t->setTargetDuration(2);
+             t->setPosChange(-1);
          },
          nullptr, plain,
          "Fires on Killing Enemy Crew; Blade Attack, advances 1 slot. Successful attack Buffs yourself with " +
@@ -265,12 +379,8 @@ TEST_F(KWGInterfaceBuilderTalentsTest, TraitTextJoinsDescriptionAndEffect) {
         std::string expected;
     };
     const Case cases[] = {
-        {"Brave", 5, 1, effect, "Brave, " + desc},
-        {"", 5, 1, effect, desc},
-        {"Brave", 5, 22, effect, "Brave"},
-        {"Brave", 0, 1, effect, "Brave"},
-        {"Brave", 5, 1, missing, "Brave"},
-        {"Brave", 5, 1, nullptr, "Brave"},
+        {"Brave", 5, 1, effect, "Brave, " + desc}, {"", 5, 1, effect, desc},          {"Brave", 5, 22, effect, "Brave"},
+        {"Brave", 0, 1, effect, "Brave"},          {"Brave", 5, 1, missing, "Brave"}, {"Brave", 5, 1, nullptr, "Brave"},
     };
     for (const Case& c : cases) {
         KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();

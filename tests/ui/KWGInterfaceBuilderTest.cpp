@@ -133,8 +133,7 @@ TEST_F(KWGInterfaceBuilderTest, ComparisonNamesTheVerdict) {
         {25, 10, true, "icon_prop_compare_up_yellow.png", "|has distinct lead (+20-30% bonuses to all actions) over"},
         {11, 10, true, "icon_prop_compare_razor.png",
          "Razor-thin; |is near equally matched (5-10% bonuses to all actions) to"},
-        {10, 15, true, "icon_prop_compare_down_yellow.png",
-         "|has an edge (-10-15% disadvantage to all actions) than"},
+        {10, 15, true, "icon_prop_compare_down_yellow.png", "|has an edge (-10-15% disadvantage to all actions) than"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.ours << " vs " << each.theirs << (each.combat ? " combat" : ""));
@@ -147,8 +146,8 @@ TEST_F(KWGInterfaceBuilderTest, ComparisonNamesTheVerdict) {
 }
 
 TEST_F(KWGInterfaceBuilderTest, ComparisonPictureSitsBesideTheVerdict) {
-    CCNode* area = builder.comparisonTextArea("%s%s", -1, kKWGFontBody, 1, "icon_prop_compare_toss.png", 3, 1, 400,
-                                              false);
+    CCNode* area =
+        builder.comparisonTextArea("%s%s", -1, kKWGFontBody, 1, "icon_prop_compare_toss.png", 3, 1, 400, false);
     CCNode* picture = area->getChildByTag(kKWGTagAreaIcon);
     ASSERT_NE(nullptr, picture);
     EXPECT_FLOAT_EQ(53, picture->getPositionX());
@@ -283,8 +282,8 @@ TEST_F(KWGInterfaceBuilderTest, MinigameBarHoldsOneButtonWithItsValue) {
 
 TEST_F(KWGInterfaceBuilderTest, TwoButtonBarKeepsEachValue) {
     CCNode* screen = CCNode::create();
-    CCNode* bar = builder.twoButtonBar("btn_yes", "A", "a", "", "btn_no", "B", "b", "", 400, screen, nullptr, nullptr,
-                                       -1, 4);
+    CCNode* bar =
+        builder.twoButtonBar("btn_yes", "A", "a", "", "btn_no", "B", "b", "", 400, screen, nullptr, nullptr, -1, 4);
     EXPECT_FLOAT_EQ(380, bar->getChildByTag(kKWGTagButtonBarPicture)->getContentSize().width);
     auto items = uitest::childrenOf<engine::CCMenuItemSprite>(bar->getChildByTag(kKWGTagButtonBarMenu));
     ASSERT_EQ(2u, items.size());
@@ -574,8 +573,7 @@ TEST_F(KWGInterfaceBuilderTest, StepperPartsStayInsideTheRowSideBySide) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CCNode* screen = CCNode::create();
-        CCNode* stepper =
-            builder.textStepper(c.name, c.value, 7, 280, screen, nullptr, nullptr, c.icon, "Hover");
+        CCNode* stepper = builder.textStepper(c.name, c.value, 7, 280, screen, nullptr, nullptr, c.icon, "Hover");
         const engine::CCRect row(0, 0, stepper->getContentSize().width, stepper->getContentSize().height);
         auto inside = [&row](const engine::CCRect& part) {
             return part.getMinX() >= row.getMinX() && part.getMaxX() <= row.getMaxX() &&
@@ -649,14 +647,13 @@ TEST_F(KWGInterfaceBuilderTest, ScrollKeysPageWithinTheContent) {
         float content;
         float expected;
     } cases[] = {
-        {288, -100, -600, 190, 1000, 0},     // up stops at the top
-        {288, 0, -600, 190, 1000, 0},        // already at the top
-        {288, -500, -600, -1, 1000, -310},   // the default page
-        {287, 0, -600, 190, 1000, -190},
-        {287, -500, -600, 190, 1000, -600},  // down stops at the lowest offset
-        {287, -100, 50, 190, 1000, -100},    // a lowest offset above the top: no move
-        {288, 0, -600, 190, 200, 0},         // content shorter than the view
-        {13, -100, -600, 190, 1000, -100},   // other keys do nothing
+        {288, -100, -600, 190, 1000, 0},                                        // up stops at the top
+        {288, 0, -600, 190, 1000, 0},                                           // already at the top
+        {288, -500, -600, -1, 1000, -310},                                      // the default page
+        {287, 0, -600, 190, 1000, -190},   {287, -500, -600, 190, 1000, -600},  // down stops at the lowest offset
+        {287, -100, 50, 190, 1000, -100},   // a lowest offset above the top: no move
+        {288, 0, -600, 190, 200, 0},        // content shorter than the view
+        {13, -100, -600, 190, 1000, -100},  // other keys do nothing
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << "key " << each.key << " from " << each.start);

@@ -51,11 +51,8 @@ TEST_F(KWGTextWriterWidgetTest, PaceIsTheDurationSharedOutCappedAtATenth) {
         double step;
     };
     const Case cases[] = {
-        {1.3, std::string(26, 'a'), 0.05},
-        {1.3, "Boarding", 0.1},
-        {1.3, std::string(13, 'a'), 0.1},
-        {2.0, std::string(40, 'a'), 0.05},
-        {1.3, "", 0.1},
+        {1.3, std::string(26, 'a'), 0.05}, {1.3, "Boarding", 0.1}, {1.3, std::string(13, 'a'), 0.1},
+        {2.0, std::string(40, 'a'), 0.05}, {1.3, "", 0.1},
     };
     for (const Case& c : cases) {
         writer->setDuration(c.duration);

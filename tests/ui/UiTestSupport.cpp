@@ -13,9 +13,13 @@ void UiTest::SetUp() {
     runEmptyScene();
 }
 
-void UiTest::TearDown() { closeStage(); }
+void UiTest::TearDown() {
+    closeStage();
+}
 
-void UiTest::show(engine::CCNode* node, int zOrder) { scene->addChild(node, zOrder, -1); }
+void UiTest::show(engine::CCNode* node, int zOrder) {
+    scene->addChild(node, zOrder, -1);
+}
 
 bool UiTest::hasFrame(const std::string& frameName) {
     return engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()) != nullptr;

@@ -10,14 +10,14 @@
 namespace assetgen {
 
 class ImageFile {
- public:
-  // Writes the surface to path (parent folders are made); false with an error.
-  static bool save(cairo_surface_t* surface, const std::string& path, std::string& error);
-  // Makes the folders above a file path.
-  static bool makeParent(const std::string& path, std::string& error);
+public:
+    // Writes the surface to path (parent folders are made); false with an error.
+    static bool save(cairo_surface_t* surface, const std::string& path, std::string& error);
+    // Makes the folders above a file path.
+    static bool makeParent(const std::string& path, std::string& error);
 
- private:
-  static bool saveJpeg(cairo_surface_t* surface, const std::string& path, std::string& error);
+private:
+    static bool saveJpeg(cairo_surface_t* surface, const std::string& path, std::string& error);
 };
 
 }  // namespace assetgen

@@ -11,30 +11,30 @@
 namespace assetgen {
 
 struct Rgba {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 
-  // Derived shades used by the drawing styles.
-  Rgba lighter(double amount) const;
-  Rgba darker(double amount) const;
-  Rgba grey() const;
-  Rgba withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    // Derived shades used by the drawing styles.
+    Rgba lighter(double amount) const;
+    Rgba darker(double amount) const;
+    Rgba grey() const;
+    Rgba withAlpha(double alpha) const { return {r, g, b, alpha}; }
 };
 
 class Palette {
- public:
-  // Creation from the manifest's palette object (absent: an empty palette).
-  void load(const rapidjson::Value* palette);
+public:
+    // Creation from the manifest's palette object (absent: an empty palette).
+    void load(const rapidjson::Value* palette);
 
-  // A palette key or a literal colour; fallback when neither parses.
-  Rgba color(const std::string& name, const Rgba& fallback) const;
-  // A colour of hue h (0..1) at the palette's banner saturation and value.
-  static Rgba fromHsv(double h, double s, double v);
-  // Whether a name is a palette key or a literal colour.
-  bool known(const std::string& name) const;
-  static bool parseHex(const std::string& text, Rgba& out);
+    // A palette key or a literal colour; fallback when neither parses.
+    Rgba color(const std::string& name, const Rgba& fallback) const;
+    // A colour of hue h (0..1) at the palette's banner saturation and value.
+    static Rgba fromHsv(double h, double s, double v);
+    // Whether a name is a palette key or a literal colour.
+    bool known(const std::string& name) const;
+    static bool parseHex(const std::string& text, Rgba& out);
 
- private:
-  std::map<std::string, Rgba> named_;  // palette key -> colour
+private:
+    std::map<std::string, Rgba> named_;  // palette key -> colour
 };
 
 }  // namespace assetgen

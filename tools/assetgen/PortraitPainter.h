@@ -25,53 +25,53 @@ class Params;
 struct ExpandedName;
 
 class PortraitPainter {
- public:
-  // Creation: the item's parameters and expanded name; the painter resolves colours.
-  PortraitPainter(const Painter& painter, const Params& params, const ExpandedName& name);
+public:
+    // Creation: the item's parameters and expanded name; the painter resolves colours.
+    PortraitPainter(const Painter& painter, const Params& params, const ExpandedName& name);
 
-  // Draws the layer named by "layer" on a w x h surface; false with an error
-  // for an unknown layer, a missing design or an unknown colour.
-  bool paint(cairo_t* cr, double w, double h, std::string& error);
+    // Draws the layer named by "layer" on a w x h surface; false with an error
+    // for an unknown layer, a missing design or an unknown colour.
+    bool paint(cairo_t* cr, double w, double h, std::string& error);
 
- private:
-  struct FaceLook;
+private:
+    struct FaceLook;
 
-  // Queries of the parameters.
-  std::string design(std::string& error) const;
-  // A colour list parameter's entry by a pick number, or its single colour.
-  Rgba pickColor(const char* key, uint32_t pick, const char* fallback) const;
-  HeadgearPainter::Colors headgearColors();
-  FaceLook faceLook();
+    // Queries of the parameters.
+    std::string design(std::string& error) const;
+    // A colour list parameter's entry by a pick number, or its single colour.
+    Rgba pickColor(const char* key, uint32_t pick, const char* fallback) const;
+    HeadgearPainter::Colors headgearColors();
+    FaceLook faceLook();
 
-  // The layers.
-  void face(bool underHat);
-  void outfit(const std::string& design);
-  void overChest(const std::string& design);
+    // The layers.
+    void face(bool underHat);
+    void outfit(const std::string& design);
+    void overChest(const std::string& design);
 
-  // Parts of a face.
-  void backHair(const FaceLook& look, bool underHat);
-  void neck(const FaceLook& look);
-  void ears(const FaceLook& look);
-  void beard(const FaceLook& look);
-  void eyes(const FaceLook& look);
-  void mouth(const FaceLook& look);
-  void frontHair(const FaceLook& look, bool underHat);
-  void hairCap(double grow, double hairlineY, double templeY, double sweep);
-  void sideLocks(double bottomY);
+    // Parts of a face.
+    void backHair(const FaceLook& look, bool underHat);
+    void neck(const FaceLook& look);
+    void ears(const FaceLook& look);
+    void beard(const FaceLook& look);
+    void eyes(const FaceLook& look);
+    void mouth(const FaceLook& look);
+    void frontHair(const FaceLook& look, bool underHat);
+    void hairCap(double grow, double hairlineY, double templeY, double sweep);
+    void sideLocks(double bottomY);
 
-  // Parts of an outfit.
-  void torsoPath();
-  void outfitDetails(const std::string& design, const Rgba& cloth, const Rgba& trim, const Rgba& shirt);
-  void foldedArms(const Rgba& cloth, bool gloved, const Rgba& glove);
-  void armband(const Rgba& band);
+    // Parts of an outfit.
+    void torsoPath();
+    void outfitDetails(const std::string& design, const Rgba& cloth, const Rgba& trim, const Rgba& shirt);
+    void foldedArms(const Rgba& cloth, bool gloved, const Rgba& glove);
+    void armband(const Rgba& band);
 
-  const Painter& painter_;   // colour lookup
-  const Params& p_;           // the item's parameters
-  const ExpandedName& n_;     // the item's name; its index is the picture id
-  PortraitHead head_;         // the man's or woman's head of this layer
-  cairo_t* cr_ = nullptr;     // target while painting; null otherwise
-  std::string* error_ = nullptr;  // first error while painting
-  std::mt19937 rng_;          // choices seeded by the picture id
+    const Painter& painter_;        // colour lookup
+    const Params& p_;               // the item's parameters
+    const ExpandedName& n_;         // the item's name; its index is the picture id
+    PortraitHead head_;             // the man's or woman's head of this layer
+    cairo_t* cr_ = nullptr;         // target while painting; null otherwise
+    std::string* error_ = nullptr;  // first error while painting
+    std::mt19937 rng_;              // choices seeded by the picture id
 };
 
 }  // namespace assetgen

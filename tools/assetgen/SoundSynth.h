@@ -14,16 +14,16 @@ namespace assetgen {
 class Params;
 
 class SoundSynth {
- public:
-  static constexpr int kRate = 22050;
+public:
+    static constexpr int kRate = 22050;
 
-  // Creation of sample data; number is the effect's place in its pattern and
-  // varies the pitch, so neighbouring effects sound apart.
-  static std::vector<int16_t> effect(const Params& p, int number);
-  static std::vector<int16_t> music(const Params& p);
+    // Creation of sample data; number is the effect's place in its pattern and
+    // varies the pitch, so neighbouring effects sound apart.
+    static std::vector<int16_t> effect(const Params& p, int number);
+    static std::vector<int16_t> music(const Params& p);
 
-  // Writes a RIFF/WAVE file; false with an error.
-  static bool saveWav(const std::vector<int16_t>& samples, const std::string& path, std::string& error);
+    // Writes a RIFF/WAVE file; false with an error.
+    static bool saveWav(const std::vector<int16_t>& samples, const std::string& path, std::string& error);
 };
 
 }  // namespace assetgen

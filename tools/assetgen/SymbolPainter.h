@@ -11,10 +11,10 @@
 namespace assetgen {
 
 class SymbolPainter {
- public:
-  // Draws the named symbol centred at (cx, cy) in a box of the given size;
-  // false for an unknown name (the tool then stops with an error).
-  static bool draw(cairo_t* cr, const std::string& name, double cx, double cy, double size);
+public:
+    // Draws the named symbol centred at (cx, cy) in a box of the given size;
+    // false for an unknown name (the tool then stops with an error).
+    static bool draw(cairo_t* cr, const std::string& name, double cx, double cy, double size);
 };
 
 }  // namespace assetgen

@@ -13,22 +13,22 @@ typedef struct FT_LibraryRec_* FT_Library;
 namespace assetgen {
 
 class TextFaces {
- public:
-  TextFaces() = default;
-  ~TextFaces();
-  TextFaces(const TextFaces&) = delete;
-  TextFaces& operator=(const TextFaces&) = delete;
+public:
+    TextFaces() = default;
+    ~TextFaces();
+    TextFaces(const TextFaces&) = delete;
+    TextFaces& operator=(const TextFaces&) = delete;
 
-  // Creation: opens every face file of the folder that the styles use.
-  bool load(const std::string& fontDir, std::string& error);
+    // Creation: opens every face file of the folder that the styles use.
+    bool load(const std::string& fontDir, std::string& error);
 
-  // The face for a style key ("regular", "bold", "italic", "bolditalic",
-  // "condensed", "mono") or a file name; regular when unknown.
-  cairo_font_face_t* face(const std::string& key) const;
+    // The face for a style key ("regular", "bold", "italic", "bolditalic",
+    // "condensed", "mono") or a file name; regular when unknown.
+    cairo_font_face_t* face(const std::string& key) const;
 
- private:
-  FT_Library library_ = nullptr;                   // FreeType instance; null before load
-  std::map<std::string, cairo_font_face_t*> faces_;  // style key -> face
+private:
+    FT_Library library_ = nullptr;                     // FreeType instance; null before load
+    std::map<std::string, cairo_font_face_t*> faces_;  // style key -> face
 };
 
 }  // namespace assetgen

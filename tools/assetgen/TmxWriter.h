@@ -20,14 +20,14 @@ class Params;
 
 // A quadrant of a galaxy map and the tile it sits on; a gate between two.
 struct WorldMapQuadrant {
-  int id;
-  int column;
-  int row;
+    int id;
+    int column;
+    int row;
 };
 struct WorldMapGate {
-  int id;
-  int quadrant1;
-  int quadrant2;
+    int id;
+    int quadrant1;
+    int quadrant2;
 };
 
 // The "GateTiles" layer of a galaxy map (row-major, cols x rows): the tiles
@@ -39,17 +39,18 @@ bool worldMapGateTiles(const std::vector<WorldMapQuadrant>& quadrants, const std
                        int rows, int highestGid, std::vector<uint32_t>& tiles, std::string& error);
 
 class TmxWriter {
- public:
-  // Writes resourceDir/file from the entry's "quadrantTiles" [[id, x, y]...]
-  // and "gates" [[id, quadrant1, quadrant2]...]; the tileset image is drawn
-  // separately under the same name with ".png". False with an error.
-  static bool write(const Params& p, const std::string& file, const std::string& resourceDir, std::string& error);
+public:
+    // Writes resourceDir/file from the entry's "quadrantTiles" [[id, x, y]...]
+    // and "gates" [[id, quadrant1, quadrant2]...]; the tileset image is drawn
+    // separately under the same name with ".png". False with an error.
+    static bool write(const Params& p, const std::string& file, const std::string& resourceDir, std::string& error);
 
-  // A region map from the entry's "worlds" [[id, x, y]...], "gates"
-  // [[direction, x, y]...] and "blocks" [[x, y, w, h]...] (tile units).
-  static bool writeRegion(const Params& p, const std::string& file, const std::string& resourceDir, std::string& error);
+    // A region map from the entry's "worlds" [[id, x, y]...], "gates"
+    // [[direction, x, y]...] and "blocks" [[x, y, w, h]...] (tile units).
+    static bool writeRegion(const Params& p, const std::string& file, const std::string& resourceDir,
+                            std::string& error);
 
-  static std::string base64(const unsigned char* data, size_t size);
+    static std::string base64(const unsigned char* data, size_t size);
 };
 
 }  // namespace assetgen

@@ -24,13 +24,11 @@
 namespace {
 
 template <size_t N>
-std::string passphraseFrom(const char (&stored)[N])
-{
+std::string passphraseFrom(const char (&stored)[N]) {
     return KVEBaseDb::xorString(std::string(stored, N - 1), KELVARI_DB_SCRAMBLE_VALUE);
 }
 
-bool passphraseFor(const std::string& name, std::string* passphrase)
-{
+bool passphraseFor(const std::string& name, std::string* passphrase) {
     if (name == "data") {
         *passphrase = passphraseFrom(KELVARI_DB_DATA_KEY_STORED);
     } else if (name == "map") {
@@ -45,8 +43,7 @@ bool passphraseFor(const std::string& name, std::string* passphrase)
     return true;
 }
 
-bool readFile(const std::string& path, std::string* text)
-{
+bool readFile(const std::string& path, std::string* text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -57,8 +54,7 @@ bool readFile(const std::string& path, std::string* text)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string passphrase;
     if (argc < 4 || !passphraseFor(argv[1], &passphrase)) {
         std::cerr << "usage: dbpack <data|map|core|save> <output.mp3> <input.sql>...\n";

@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int generate(const std::string& seed, const fs::path& output)
-{
+int generate(const std::string& seed, const fs::path& output) {
     KVXCoreDb core;
     KWGDataDb data;
     core.open();
@@ -58,15 +57,14 @@ int generate(const std::string& seed, const fs::path& output)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 5) {
         std::cerr << "usage: galaxypack <resource folder> <scratch home> <output.mp3> <seed>\n";
         return 2;
     }
     const fs::path home = argv[2];
     std::error_code ignored;
-    fs::remove_all(home, ignored);   // a galaxy always starts from a new player
+    fs::remove_all(home, ignored);  // a galaxy always starts from a new player
     setenv("KELVARI_RESOURCES", argv[1], 1);
     setenv("KELVARI_HOME", home.c_str(), 1);
     int result = 1;

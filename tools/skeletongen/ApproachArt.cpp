@@ -44,11 +44,16 @@ HullClass classOf(const std::string& description) {
 
 Rgb accentOf(HullClass hullClass) {
     switch (hullClass) {
-    case HullClass::Warship: return hsv(0.0, 0.7, 0.82);
-    case HullClass::Hauler: return hsv(0.1, 0.75, 0.92);
-    case HullClass::Courier: return hsv(0.5, 0.6, 0.92);
-    case HullClass::Liner: return hsv(0.13, 0.45, 0.96);
-    case HullClass::Living: return hsv(0.36, 0.7, 0.98);
+    case HullClass::Warship:
+        return hsv(0.0, 0.7, 0.82);
+    case HullClass::Hauler:
+        return hsv(0.1, 0.75, 0.92);
+    case HullClass::Courier:
+        return hsv(0.5, 0.6, 0.92);
+    case HullClass::Liner:
+        return hsv(0.13, 0.45, 0.96);
+    case HullClass::Living:
+        return hsv(0.36, 0.7, 0.98);
     }
     return {1, 1, 1};
 }
@@ -300,11 +305,21 @@ void drawHull(cairo_t* cr, const HullLook& look) {
     for (int i = 0; i < look.engines(); ++i)
         nozzle(cr, look.engine(i), (look.engines() == 1 ? 0.32 : 0.22) * b, kNozzleShare * a + 2, metal);
     switch (look.hullClass) {
-    case HullClass::Warship: warship(cr, look, a, b, rear); break;
-    case HullClass::Hauler: hauler(cr, look, a, b, rear); break;
-    case HullClass::Courier: courier(cr, look, a, b, rear); break;
-    case HullClass::Liner: liner(cr, look, a, b, rear); break;
-    case HullClass::Living: living(cr, look, a, b, rear); break;
+    case HullClass::Warship:
+        warship(cr, look, a, b, rear);
+        break;
+    case HullClass::Hauler:
+        hauler(cr, look, a, b, rear);
+        break;
+    case HullClass::Courier:
+        courier(cr, look, a, b, rear);
+        break;
+    case HullClass::Liner:
+        liner(cr, look, a, b, rear);
+        break;
+    case HullClass::Living:
+        living(cr, look, a, b, rear);
+        break;
     }
 }
 

@@ -17,7 +17,7 @@ enum class HullClass { Warship, Hauler, Courier, Liner, Living };
 
 struct HullLook {
     HullClass hullClass = HullClass::Warship;
-    int size = 1;                  // 0 small, 1 medium, 2 large, 3 huge
+    int size = 1;                   // 0 small, 1 medium, 2 large, 3 huge
     double length = 0, height = 0;  // the hull's extent in points
     Shapes::Rgb hull{}, accent{};
     int variant = 0;  // small differences between hulls of one class

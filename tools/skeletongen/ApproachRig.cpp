@@ -61,7 +61,8 @@ Frame pixelFrame(const HullLook& look) {
 void addHull(AtlasBuilder& atlas, SkeletonWriter& skeleton, const std::string& skin, const std::string& region,
              const HullLook& look) {
     const Frame frame = pixelFrame(look);
-    atlas.add(region, frame, [look](cairo_t* cr) { ApproachArt::drawHull(cr, look); }, true);
+    atlas.add(
+        region, frame, [look](cairo_t* cr) { ApproachArt::drawHull(cr, look); }, true);
     skeleton.addMesh(skin, "Hull", "Hull", region, gridMesh(frame, 4, 2));
 }
 

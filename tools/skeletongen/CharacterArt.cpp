@@ -178,14 +178,22 @@ struct HandLook {
 
 HandLook handLook(int style) {
     switch (style) {
-    case 1: return {hex(0xf1c7a0), false};
-    case 2: return {hex(0x2e2e34), true};
-    case 3: return {hex(0x7a4a2a), true};
-    case 4: return {hex(0x8a9098), true};
-    case 5: return {hex(0xc08a5f), false};
-    case 6: return {hex(0x5b6b3a), true};
-    case 7: return {hex(0x6e4429), false};
-    default: return {hsv(style * kGoldenTurn, 0.4, 0.5), true};
+    case 1:
+        return {hex(0xf1c7a0), false};
+    case 2:
+        return {hex(0x2e2e34), true};
+    case 3:
+        return {hex(0x7a4a2a), true};
+    case 4:
+        return {hex(0x8a9098), true};
+    case 5:
+        return {hex(0xc08a5f), false};
+    case 6:
+        return {hex(0x5b6b3a), true};
+    case 7:
+        return {hex(0x6e4429), false};
+    default:
+        return {hsv(style * kGoldenTurn, 0.4, 0.5), true};
     }
 }
 
@@ -409,13 +417,17 @@ HatKind hatKind(int id) {
     switch (id) {
     case 10:
     case 12:
-    case 14: return HatKind::Large;
+    case 14:
+        return HatKind::Large;
     case 3:
     case 8:
     case 11:
-    case 15: return HatKind::Helmet;
-    case 7: return HatKind::Beanie;
-    default: return id % 2 ? HatKind::Cap : HatKind::Beret;
+    case 15:
+        return HatKind::Helmet;
+    case 7:
+        return HatKind::Beanie;
+    default:
+        return id % 2 ? HatKind::Cap : HatKind::Beret;
     }
 }
 
@@ -432,12 +444,24 @@ namespace CharacterArt {
 void outfit(cairo_t* cr, int outfitId, OutfitPart part) {
     const OutfitLook look = outfitLook(outfitId);
     switch (part) {
-    case OutfitPart::Torso: drawTorso(cr, look); break;
-    case OutfitPart::ArmRight: drawArmRight(cr, look); break;
-    case OutfitPart::ForearmRight: drawForearmRight(cr, look); break;
-    case OutfitPart::ArmLeft: drawArmLeft(cr, look); break;
-    case OutfitPart::Overchest: drawOverchest(cr, look); break;
-    case OutfitPart::Legs: drawLegs(cr, look); break;
+    case OutfitPart::Torso:
+        drawTorso(cr, look);
+        break;
+    case OutfitPart::ArmRight:
+        drawArmRight(cr, look);
+        break;
+    case OutfitPart::ForearmRight:
+        drawForearmRight(cr, look);
+        break;
+    case OutfitPart::ArmLeft:
+        drawArmLeft(cr, look);
+        break;
+    case OutfitPart::Overchest:
+        drawOverchest(cr, look);
+        break;
+    case OutfitPart::Legs:
+        drawLegs(cr, look);
+        break;
     }
 }
 
@@ -458,7 +482,9 @@ void hand(cairo_t* cr, int handStyle, HandPart part) {
             fillOutlined(cr, look.colour, 1.5);
         }
         break;
-    case HandPart::RightTrigger: finger(cr, {g.x + 10, g.y + 8}, {g.x + 28, g.y + 6}, 9, look); break;
+    case HandPart::RightTrigger:
+        finger(cr, {g.x + 10, g.y + 8}, {g.x + 28, g.y + 6}, 9, look);
+        break;
     case HandPart::LeftMain:
         ellipse(cr, h.x - 2, h.y, 19, 15);
         fillOutlined(cr, far);
@@ -467,8 +493,12 @@ void hand(cairo_t* cr, int handStyle, HandPart part) {
         for (int i = 0; i < 3; ++i)
             finger(cr, {h.x - 8 + i * 9.0, h.y - 6}, {h.x - 6 + i * 9.0, h.y - 18}, 8, {far, look.glove});
         break;
-    case HandPart::LeftTrigger: finger(cr, {h.x + 12, h.y - 4}, {h.x + 32, h.y - 2}, 8, {far, look.glove}); break;
-    case HandPart::LeftThumb: finger(cr, {h.x - 6, h.y + 6}, {h.x + 16, h.y + 16}, 9, {far, look.glove}); break;
+    case HandPart::LeftTrigger:
+        finger(cr, {h.x + 12, h.y - 4}, {h.x + 32, h.y - 2}, 8, {far, look.glove});
+        break;
+    case HandPart::LeftThumb:
+        finger(cr, {h.x - 6, h.y + 6}, {h.x + 16, h.y + 16}, 9, {far, look.glove});
+        break;
     }
     if (look.glove && (part == HandPart::RightMain || part == HandPart::LeftMain)) {
         const Joint cuff = part == HandPart::RightMain ? Joint{g.x - 20, g.y + 2} : Joint{h.x - 18, h.y + 1};
@@ -483,13 +513,27 @@ void face(cairo_t* cr, int faceId) {
 
 void weapon(cairo_t* cr, WeaponKind kind) {
     switch (kind) {
-    case WeaponKind::Carbine: drawCarbine(cr); break;
-    case WeaponKind::Sniper: drawSniper(cr); break;
-    case WeaponKind::Snubber: drawSnubber(cr); break;
-    case WeaponKind::Pistol: drawPistol(cr); break;
-    case WeaponKind::Sabre: drawSabre(cr); break;
-    case WeaponKind::Knife: drawKnife(cr); break;
-    case WeaponKind::Grenade: drawGrenade(cr); break;
+    case WeaponKind::Carbine:
+        drawCarbine(cr);
+        break;
+    case WeaponKind::Sniper:
+        drawSniper(cr);
+        break;
+    case WeaponKind::Snubber:
+        drawSnubber(cr);
+        break;
+    case WeaponKind::Pistol:
+        drawPistol(cr);
+        break;
+    case WeaponKind::Sabre:
+        drawSabre(cr);
+        break;
+    case WeaponKind::Knife:
+        drawKnife(cr);
+        break;
+    case WeaponKind::Grenade:
+        drawGrenade(cr);
+        break;
     }
 }
 

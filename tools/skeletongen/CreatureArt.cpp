@@ -302,12 +302,24 @@ namespace CreatureArt {
 
 void part(cairo_t* cr, BodyPlan plan, CreaturePart creaturePart, const CreatureColours& colours) {
     switch (plan) {
-    case BodyPlan::Insect: insect(cr, creaturePart, colours); break;
-    case BodyPlan::Raptor: raptor(cr, creaturePart, colours); break;
-    case BodyPlan::Brute: brute(cr, creaturePart, colours); break;
-    case BodyPlan::Droid: droid(cr, creaturePart, colours); break;
-    case BodyPlan::Slug: slug(cr, creaturePart, colours); break;
-    case BodyPlan::Robed: robed(cr, creaturePart, colours); break;
+    case BodyPlan::Insect:
+        insect(cr, creaturePart, colours);
+        break;
+    case BodyPlan::Raptor:
+        raptor(cr, creaturePart, colours);
+        break;
+    case BodyPlan::Brute:
+        brute(cr, creaturePart, colours);
+        break;
+    case BodyPlan::Droid:
+        droid(cr, creaturePart, colours);
+        break;
+    case BodyPlan::Slug:
+        slug(cr, creaturePart, colours);
+        break;
+    case BodyPlan::Robed:
+        robed(cr, creaturePart, colours);
+        break;
     }
 }
 

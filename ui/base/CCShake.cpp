@@ -7,11 +7,15 @@
 namespace {
 
 // rand() scaled by 2^-31 into [0, 1).
-float unitDraw() { return static_cast<float>(std::rand()) * 4.656612873077393e-10f; }
+float unitDraw() {
+    return static_cast<float>(std::rand()) * 4.656612873077393e-10f;
+}
 
 }  // namespace
 
-CCShake* CCShake::create(float duration, float strength) { return createWithStrength(duration, strength, strength); }
+CCShake* CCShake::create(float duration, float strength) {
+    return createWithStrength(duration, strength, strength);
+}
 
 CCShake* CCShake::createWithStrength(float duration, float strengthX, float strengthY) {
     auto* shake = new CCShake();
@@ -42,4 +46,6 @@ void CCShake::update(float t) {
     m_target->setPosition(engine::CCPoint(m_startX + dx, m_startY + dy));
 }
 
-void CCShake::stop() { CCActionInterval::stop(); }
+void CCShake::stop() {
+    CCActionInterval::stop();
+}

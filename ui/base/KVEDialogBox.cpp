@@ -89,11 +89,12 @@ void runOnEntryParts(CCNode* entry, engine::CCAction* (*makeAction)()) {
 }
 
 engine::CCAction* delayedFadeIn() {
-    return engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(0.1f),
-                                                    engine::CCFadeIn::create(0.25f));
+    return engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(0.1f), engine::CCFadeIn::create(0.25f));
 }
 
-engine::CCAction* quickFadeOut() { return engine::CCFadeOut::create(0.1f); }
+engine::CCAction* quickFadeOut() {
+    return engine::CCFadeOut::create(0.1f);
+}
 
 engine::CCAction* slideAndScale(float dx, float scale) {
     return engine::CCSpawn::createWithTwoActions(engine::CCMoveBy::create(kSlideSeconds, CCPoint(dx, 0)),
@@ -103,10 +104,10 @@ engine::CCAction* slideAndScale(float dx, float scale) {
 }  // namespace
 
 struct KVEDialogBox::Speaker {
-    bool found = true;                     // false: the rule named nobody there
+    bool found = true;  // false: the rule named nobody there
     std::string name;
-    CCSprite* portrait = nullptr;          // autoreleased; null = none made
-    bool left = false;                     // only the captain speaks from the left
+    CCSprite* portrait = nullptr;  // autoreleased; null = none made
+    bool left = false;             // only the captain speaks from the left
     const char* bubbleFrame = kRightBubble;
     const char* arrowFrame = kRightArrow;
 };
@@ -241,8 +242,8 @@ void KVEDialogBox::buildTapArea(float width, float height) {
         image = CCSprite::createWithSpriteFrameName("clear.png");
         image->setContentSize(CCSize(width, height));
     }
-    engine::CCMenuItemSprite* area = engine::CCMenuItemSprite::create(
-        images[0], images[1], images[2], this, menu_selector(KVEDialogBox::advance));
+    engine::CCMenuItemSprite* area =
+        engine::CCMenuItemSprite::create(images[0], images[1], images[2], this, menu_selector(KVEDialogBox::advance));
     engine::CCMenu* menu = engine::CCMenu::create(area, nullptr);
     menu->setPosition(CCPoint(width / 2, height / 2));
     addChild(menu, 1, kKVEDialogTapAreaTag);
@@ -288,7 +289,9 @@ void KVEDialogBox::skipAll(engine::CCObject*) {
     showLine();
 }
 
-void KVEDialogBox::enableTaps() { m_tapEnabled = true; }
+void KVEDialogBox::enableTaps() {
+    m_tapEnabled = true;
+}
 
 void KVEDialogBox::updatePageLabel() {
     const int total = m_page + static_cast<int>(m_lines->count()) - 1;
@@ -323,8 +326,8 @@ bool KVEDialogBox::showLine() {
         textLabel->setPosition(CCPoint(static_cast<float>(m_boxWidth + 30), win.height / 2));
         textLabel->setOpacity(0);
         setSpriteImage(m_arrow, speaker.arrowFrame, true);
-        CCScale9Sprite* bubble = CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-            speaker.bubbleFrame, engine::CCRect(20, 20, 237, 89));
+        CCScale9Sprite* bubble =
+            CCScale9Sprite::createWithSpriteFrameNameAndInsets(speaker.bubbleFrame, engine::CCRect(20, 20, 237, 89));
         bubble->setAnchorPoint(CCPoint(0, 0.5f));
         bubble->setPosition(CCPoint(static_cast<float>(m_boxWidth + 10), win.height / 2));
         bubble->setContentSize(CCSize(static_cast<float>(m_textWidth + 24), textLabel->getContentSize().height + 40));
@@ -517,14 +520,18 @@ void KVEDialogBox::slideHistory() {
 
 // Fields ----------------------------------------------------------------------
 
-CCArray* KVEDialogBox::getLines() { return m_lines; }
+CCArray* KVEDialogBox::getLines() {
+    return m_lines;
+}
 // Retained like every array the box keeps: the destructor releases it.
 void KVEDialogBox::setLines(CCArray* lines) {
     CC_SAFE_RETAIN(lines);
     CC_SAFE_RELEASE(m_lines);
     m_lines = lines;
 }
-CCArray* KVEDialogBox::getHistory() { return m_history; }
+CCArray* KVEDialogBox::getHistory() {
+    return m_history;
+}
 
 void KVEDialogBox::setHistory(CCArray* history) {
     CC_SAFE_RETAIN(history);
@@ -532,53 +539,153 @@ void KVEDialogBox::setHistory(CCArray* history) {
     m_history = history;
 }
 
-CCLabelBMFont* KVEDialogBox::getLeftNameLabel() { return m_leftNameLabel; }
-void KVEDialogBox::setLeftNameLabel(CCLabelBMFont* label) { m_leftNameLabel = label; }
-CCLabelBMFont* KVEDialogBox::getRightNameLabel() { return m_rightNameLabel; }
-void KVEDialogBox::setRightNameLabel(CCLabelBMFont* label) { m_rightNameLabel = label; }
-CCLabelBMFont* KVEDialogBox::getPageLabel() { return m_pageLabel; }
-void KVEDialogBox::setPageLabel(CCLabelBMFont* label) { m_pageLabel = label; }
-int KVEDialogBox::getPage() { return m_page; }
-void KVEDialogBox::setPage(int page) { m_page = page; }
-bool KVEDialogBox::isTapEnabled() { return m_tapEnabled; }
-void KVEDialogBox::setTapEnabled(bool enabled) { m_tapEnabled = enabled; }
-std::string KVEDialogBox::getDefaultPortraitPath() { return m_defaultPortraitPath; }
-void KVEDialogBox::setDefaultPortraitPath(const std::string& path) { m_defaultPortraitPath = path; }
-std::string KVEDialogBox::getDefaultName() { return m_defaultName; }
-void KVEDialogBox::setDefaultName(const std::string& name) { m_defaultName = name; }
-KVEDialogBoxDelegate* KVEDialogBox::getDelegate() { return m_delegate; }
-void KVEDialogBox::setDelegate(KVEDialogBoxDelegate* delegate) { m_delegate = delegate; }
-KVRegionMapBase* KVEDialogBox::getRegionMap() { return m_regionMap; }
-void KVEDialogBox::setRegionMap(KVRegionMapBase* regionMap) { m_regionMap = regionMap; }
-KVEGameCharacterModel* KVEDialogBox::getDoctorSpeaker() { return m_doctorSpeaker; }
-void KVEDialogBox::setDoctorSpeaker(KVEGameCharacterModel* member) { m_doctorSpeaker = member; }
-KVEGameCharacterModel* KVEDialogBox::getNegotiatorSpeaker() { return m_negotiatorSpeaker; }
-void KVEDialogBox::setNegotiatorSpeaker(KVEGameCharacterModel* member) { m_negotiatorSpeaker = member; }
-CCNode* KVEDialogBox::getRightGroup() { return m_rightGroup; }
-void KVEDialogBox::setRightGroup(CCNode* group) { m_rightGroup = group; }
-CCNode* KVEDialogBox::getLeftGroup() { return m_leftGroup; }
-void KVEDialogBox::setLeftGroup(CCNode* group) { m_leftGroup = group; }
-CCSprite* KVEDialogBox::getLeftPortrait() { return m_leftPortrait; }
-void KVEDialogBox::setLeftPortrait(CCSprite* portrait) { m_leftPortrait = portrait; }
-CCSprite* KVEDialogBox::getRightPortrait() { return m_rightPortrait; }
-void KVEDialogBox::setRightPortrait(CCSprite* portrait) { m_rightPortrait = portrait; }
-CCSprite* KVEDialogBox::getLeftBackdrop() { return m_leftBackdrop; }
-void KVEDialogBox::setLeftBackdrop(CCSprite* backdrop) { m_leftBackdrop = backdrop; }
-CCSprite* KVEDialogBox::getRightBackdrop() { return m_rightBackdrop; }
-void KVEDialogBox::setRightBackdrop(CCSprite* backdrop) { m_rightBackdrop = backdrop; }
-CCSprite* KVEDialogBox::getLeftFrame() { return m_leftFrame; }
-void KVEDialogBox::setLeftFrame(CCSprite* frame) { m_leftFrame = frame; }
-CCSprite* KVEDialogBox::getRightFrame() { return m_rightFrame; }
-void KVEDialogBox::setRightFrame(CCSprite* frame) { m_rightFrame = frame; }
-CCSprite* KVEDialogBox::getArrow() { return m_arrow; }
-void KVEDialogBox::setArrow(CCSprite* arrow) { m_arrow = arrow; }
-CCSprite* KVEDialogBox::getBubbles() { return m_bubbles; }
-void KVEDialogBox::setBubbles(CCSprite* bubbles) { m_bubbles = bubbles; }
-int KVEDialogBox::getBoxWidth() { return m_boxWidth; }
-void KVEDialogBox::setBoxWidth(int width) { m_boxWidth = width; }
-int KVEDialogBox::getTextWidth() { return m_textWidth; }
-void KVEDialogBox::setTextWidth(int width) { m_textWidth = width; }
-double KVEDialogBox::getPortraitScale() { return m_scale; }
-void KVEDialogBox::setPortraitScale(double scale) { m_scale = scale; }
-bool KVEDialogBox::isLastSpeakerRight() { return m_lastSpeakerRight; }
-void KVEDialogBox::setLastSpeakerRight(bool right) { m_lastSpeakerRight = right; }
+CCLabelBMFont* KVEDialogBox::getLeftNameLabel() {
+    return m_leftNameLabel;
+}
+void KVEDialogBox::setLeftNameLabel(CCLabelBMFont* label) {
+    m_leftNameLabel = label;
+}
+CCLabelBMFont* KVEDialogBox::getRightNameLabel() {
+    return m_rightNameLabel;
+}
+void KVEDialogBox::setRightNameLabel(CCLabelBMFont* label) {
+    m_rightNameLabel = label;
+}
+CCLabelBMFont* KVEDialogBox::getPageLabel() {
+    return m_pageLabel;
+}
+void KVEDialogBox::setPageLabel(CCLabelBMFont* label) {
+    m_pageLabel = label;
+}
+int KVEDialogBox::getPage() {
+    return m_page;
+}
+void KVEDialogBox::setPage(int page) {
+    m_page = page;
+}
+bool KVEDialogBox::isTapEnabled() {
+    return m_tapEnabled;
+}
+void KVEDialogBox::setTapEnabled(bool enabled) {
+    m_tapEnabled = enabled;
+}
+std::string KVEDialogBox::getDefaultPortraitPath() {
+    return m_defaultPortraitPath;
+}
+void KVEDialogBox::setDefaultPortraitPath(const std::string& path) {
+    m_defaultPortraitPath = path;
+}
+std::string KVEDialogBox::getDefaultName() {
+    return m_defaultName;
+}
+void KVEDialogBox::setDefaultName(const std::string& name) {
+    m_defaultName = name;
+}
+KVEDialogBoxDelegate* KVEDialogBox::getDelegate() {
+    return m_delegate;
+}
+void KVEDialogBox::setDelegate(KVEDialogBoxDelegate* delegate) {
+    m_delegate = delegate;
+}
+KVRegionMapBase* KVEDialogBox::getRegionMap() {
+    return m_regionMap;
+}
+void KVEDialogBox::setRegionMap(KVRegionMapBase* regionMap) {
+    m_regionMap = regionMap;
+}
+KVEGameCharacterModel* KVEDialogBox::getDoctorSpeaker() {
+    return m_doctorSpeaker;
+}
+void KVEDialogBox::setDoctorSpeaker(KVEGameCharacterModel* member) {
+    m_doctorSpeaker = member;
+}
+KVEGameCharacterModel* KVEDialogBox::getNegotiatorSpeaker() {
+    return m_negotiatorSpeaker;
+}
+void KVEDialogBox::setNegotiatorSpeaker(KVEGameCharacterModel* member) {
+    m_negotiatorSpeaker = member;
+}
+CCNode* KVEDialogBox::getRightGroup() {
+    return m_rightGroup;
+}
+void KVEDialogBox::setRightGroup(CCNode* group) {
+    m_rightGroup = group;
+}
+CCNode* KVEDialogBox::getLeftGroup() {
+    return m_leftGroup;
+}
+void KVEDialogBox::setLeftGroup(CCNode* group) {
+    m_leftGroup = group;
+}
+CCSprite* KVEDialogBox::getLeftPortrait() {
+    return m_leftPortrait;
+}
+void KVEDialogBox::setLeftPortrait(CCSprite* portrait) {
+    m_leftPortrait = portrait;
+}
+CCSprite* KVEDialogBox::getRightPortrait() {
+    return m_rightPortrait;
+}
+void KVEDialogBox::setRightPortrait(CCSprite* portrait) {
+    m_rightPortrait = portrait;
+}
+CCSprite* KVEDialogBox::getLeftBackdrop() {
+    return m_leftBackdrop;
+}
+void KVEDialogBox::setLeftBackdrop(CCSprite* backdrop) {
+    m_leftBackdrop = backdrop;
+}
+CCSprite* KVEDialogBox::getRightBackdrop() {
+    return m_rightBackdrop;
+}
+void KVEDialogBox::setRightBackdrop(CCSprite* backdrop) {
+    m_rightBackdrop = backdrop;
+}
+CCSprite* KVEDialogBox::getLeftFrame() {
+    return m_leftFrame;
+}
+void KVEDialogBox::setLeftFrame(CCSprite* frame) {
+    m_leftFrame = frame;
+}
+CCSprite* KVEDialogBox::getRightFrame() {
+    return m_rightFrame;
+}
+void KVEDialogBox::setRightFrame(CCSprite* frame) {
+    m_rightFrame = frame;
+}
+CCSprite* KVEDialogBox::getArrow() {
+    return m_arrow;
+}
+void KVEDialogBox::setArrow(CCSprite* arrow) {
+    m_arrow = arrow;
+}
+CCSprite* KVEDialogBox::getBubbles() {
+    return m_bubbles;
+}
+void KVEDialogBox::setBubbles(CCSprite* bubbles) {
+    m_bubbles = bubbles;
+}
+int KVEDialogBox::getBoxWidth() {
+    return m_boxWidth;
+}
+void KVEDialogBox::setBoxWidth(int width) {
+    m_boxWidth = width;
+}
+int KVEDialogBox::getTextWidth() {
+    return m_textWidth;
+}
+void KVEDialogBox::setTextWidth(int width) {
+    m_textWidth = width;
+}
+double KVEDialogBox::getPortraitScale() {
+    return m_scale;
+}
+void KVEDialogBox::setPortraitScale(double scale) {
+    m_scale = scale;
+}
+bool KVEDialogBox::isLastSpeakerRight() {
+    return m_lastSpeakerRight;
+}
+void KVEDialogBox::setLastSpeakerRight(bool right) {
+    m_lastSpeakerRight = right;
+}

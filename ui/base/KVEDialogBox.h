@@ -132,31 +132,31 @@ private:
     // The player's ship; null without a region map.
     KVMapShipSpriteBase* shipSprite();
 
-    engine::CCArray* m_lines = nullptr;                       // retained; lines to show, current first
-    engine::CCArray* m_history = nullptr;                     // retained; entries on screen, newest first
-    engine::CCLabelBMFont* m_leftNameLabel = nullptr;         // child of the left group
-    engine::CCLabelBMFont* m_rightNameLabel = nullptr;        // child of the right group
-    engine::CCLabelBMFont* m_pageLabel = nullptr;             // child of the box
-    int m_page = 0;                                           // line shown, from 1
-    bool m_tapEnabled = false;                                // taps and skip work
-    std::string m_defaultPortraitPath;                        // image file; "" = no default speaker
-    std::string m_defaultName;                                // default speaker's name
-    KVEDialogBoxDelegate* m_delegate = nullptr;               // not retained; null = none
-    KVRegionMapBase* m_regionMap = nullptr;                       // not retained; null = none
-    KVEGameCharacterModel* m_doctorSpeaker = nullptr;         // not retained; null = not chosen yet
-    KVEGameCharacterModel* m_negotiatorSpeaker = nullptr;     // not retained; null = not chosen yet
-    engine::CCNode* m_rightGroup = nullptr;                   // child of the box
-    engine::CCNode* m_leftGroup = nullptr;                    // child of the box
-    engine::CCSprite* m_leftPortrait = nullptr;               // child of the left group; null = none
-    engine::CCSprite* m_rightPortrait = nullptr;              // child of the right group; null = none
-    engine::CCSprite* m_leftBackdrop = nullptr;               // child of the left group
-    engine::CCSprite* m_rightBackdrop = nullptr;              // child of the right group
-    engine::CCSprite* m_leftFrame = nullptr;                  // child of the left group
-    engine::CCSprite* m_rightFrame = nullptr;                 // child of the right group
-    engine::CCSprite* m_arrow = nullptr;                      // child of the box
-    engine::CCSprite* m_bubbles = nullptr;                    // child of the box
-    int m_boxWidth = 0;                                       // width of a portrait frame
-    int m_textWidth = 0;                                      // wrap width of a line
-    double m_scale = 1.0;                                     // scale of the portrait pictures
-    bool m_lastSpeakerRight = false;                          // the last portrait went right
+    engine::CCArray* m_lines = nullptr;                    // retained; lines to show, current first
+    engine::CCArray* m_history = nullptr;                  // retained; entries on screen, newest first
+    engine::CCLabelBMFont* m_leftNameLabel = nullptr;      // child of the left group
+    engine::CCLabelBMFont* m_rightNameLabel = nullptr;     // child of the right group
+    engine::CCLabelBMFont* m_pageLabel = nullptr;          // child of the box
+    int m_page = 0;                                        // line shown, from 1
+    bool m_tapEnabled = false;                             // taps and skip work
+    std::string m_defaultPortraitPath;                     // image file; "" = no default speaker
+    std::string m_defaultName;                             // default speaker's name
+    KVEDialogBoxDelegate* m_delegate = nullptr;            // not retained; null = none
+    KVRegionMapBase* m_regionMap = nullptr;                // not retained; null = none
+    KVEGameCharacterModel* m_doctorSpeaker = nullptr;      // not retained; null = not chosen yet
+    KVEGameCharacterModel* m_negotiatorSpeaker = nullptr;  // not retained; null = not chosen yet
+    engine::CCNode* m_rightGroup = nullptr;                // child of the box
+    engine::CCNode* m_leftGroup = nullptr;                 // child of the box
+    engine::CCSprite* m_leftPortrait = nullptr;            // child of the left group; null = none
+    engine::CCSprite* m_rightPortrait = nullptr;           // child of the right group; null = none
+    engine::CCSprite* m_leftBackdrop = nullptr;            // child of the left group
+    engine::CCSprite* m_rightBackdrop = nullptr;           // child of the right group
+    engine::CCSprite* m_leftFrame = nullptr;               // child of the left group
+    engine::CCSprite* m_rightFrame = nullptr;              // child of the right group
+    engine::CCSprite* m_arrow = nullptr;                   // child of the box
+    engine::CCSprite* m_bubbles = nullptr;                 // child of the box
+    int m_boxWidth = 0;                                    // width of a portrait frame
+    int m_textWidth = 0;                                   // wrap width of a line
+    double m_scale = 1.0;                                  // scale of the portrait pictures
+    bool m_lastSpeakerRight = false;                       // the last portrait went right
 };

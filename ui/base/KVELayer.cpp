@@ -28,9 +28,13 @@ engine::CCIMEDelegate& inPlaceEditInput() {
     return input;
 }
 
-void holdInPlaceEditInput() { engine::CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(&inPlaceEditInput()); }
+void holdInPlaceEditInput() {
+    engine::CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(&inPlaceEditInput());
+}
 
-void releaseInPlaceEditInput() { engine::CCIMEDispatcher::sharedDispatcher()->removeDelegate(&inPlaceEditInput()); }
+void releaseInPlaceEditInput() {
+    engine::CCIMEDispatcher::sharedDispatcher()->removeDelegate(&inPlaceEditInput());
+}
 
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyShift = 16;
@@ -61,14 +65,14 @@ char characterForKey(int keyCode, bool shift) {
         return static_cast<char>((shift ? 'A' : 'a') + (keyCode - 65));
     }
     switch (keyCode) {
-        case 188:
-            return ',';
-        case 189:
-            return '-';
-        case 190:
-            return '.';
-        default:
-            return 0;
+    case 188:
+        return ',';
+    case 189:
+        return '-';
+    case 190:
+        return '.';
+    default:
+        return 0;
     }
 }
 
@@ -100,16 +104,34 @@ bool KVELayer::ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) {
 
 // Dialogs ----------------------------------------------------------------------
 
-int KVELayer::getDialogId() { return m_dialogId; }
-void KVELayer::setDialogId(int dialogId) { m_dialogId = dialogId; }
-engine::CCLayer* KVELayer::getDialogNode() { return m_dialogNode; }
-void KVELayer::setDialogNode(engine::CCLayer* node) { m_dialogNode = node; }
-bool KVELayer::isDialogAutoClose() { return m_dialogAutoClose; }
-void KVELayer::setDialogAutoClose(bool autoClose) { m_dialogAutoClose = autoClose; }
+int KVELayer::getDialogId() {
+    return m_dialogId;
+}
+void KVELayer::setDialogId(int dialogId) {
+    m_dialogId = dialogId;
+}
+engine::CCLayer* KVELayer::getDialogNode() {
+    return m_dialogNode;
+}
+void KVELayer::setDialogNode(engine::CCLayer* node) {
+    m_dialogNode = node;
+}
+bool KVELayer::isDialogAutoClose() {
+    return m_dialogAutoClose;
+}
+void KVELayer::setDialogAutoClose(bool autoClose) {
+    m_dialogAutoClose = autoClose;
+}
 
-void KVELayer::onDialogYes(engine::CCObject*) { answerDialog(kKVEDialogYes); }
-void KVELayer::onDialogNo(engine::CCObject*) { answerDialog(kKVEDialogNo); }
-void KVELayer::onDialogCancel(engine::CCObject*) { answerDialog(kKVEDialogCancel); }
+void KVELayer::onDialogYes(engine::CCObject*) {
+    answerDialog(kKVEDialogYes);
+}
+void KVELayer::onDialogNo(engine::CCObject*) {
+    answerDialog(kKVEDialogNo);
+}
+void KVELayer::onDialogCancel(engine::CCObject*) {
+    answerDialog(kKVEDialogCancel);
+}
 
 void KVELayer::answerDialog(int result) {
     // Input stays off while the screen reacts.
@@ -188,12 +210,24 @@ void KVELayer::scrollForKey(int keyCode) {
 
 // Text editing -----------------------------------------------------------------
 
-int KVELayer::editFramePadHeight() { return 24; }
-int KVELayer::editFramePadWidth() { return 24; }
-int KVELayer::cursorOffsetX() { return 4; }
-const char* KVELayer::cursorText() { return "|"; }
-int KVELayer::getMaxTextLength() { return m_maxTextLength; }
-void KVELayer::setMaxTextLength(int length) { m_maxTextLength = length; }
+int KVELayer::editFramePadHeight() {
+    return 24;
+}
+int KVELayer::editFramePadWidth() {
+    return 24;
+}
+int KVELayer::cursorOffsetX() {
+    return 4;
+}
+const char* KVELayer::cursorText() {
+    return "|";
+}
+int KVELayer::getMaxTextLength() {
+    return m_maxTextLength;
+}
+void KVELayer::setMaxTextLength(int length) {
+    m_maxTextLength = length;
+}
 void KVELayer::onTextEdited() {}
 
 int KVELayer::typeCharacter(int keyCode, int position) {
@@ -267,8 +301,7 @@ bool KVELayer::beginTextEdit(int tag, engine::CCLabelBMFont* label, const std::s
     const CCPoint& labelPosition = label->getPosition();
 
     m_editFrame = engine::extension::CCScale9Sprite::createWithSpriteFrameName(kEditFrameImage);
-    m_editFrame->setContentSize(
-        CCSize(labelSize.width + editFramePadWidth(), labelSize.height + editFramePadHeight()));
+    m_editFrame->setContentSize(CCSize(labelSize.width + editFramePadWidth(), labelSize.height + editFramePadHeight()));
     m_editFrame->setAnchorPoint(CCPoint(0, 0));
     m_editFrame->setPosition(CCPoint(labelPosition.x - kEditFrameInset, labelPosition.y - kEditFrameInset));
     m_editFrame->setTag(kKVEEditFrameTag);
@@ -301,10 +334,18 @@ bool KVELayer::beginTextEdit(int tag, engine::CCLabelBMFont* label, const std::s
 
 // Scroll views -----------------------------------------------------------------
 
-bool KVELayer::isScrollViewAttached() { return m_scrollViewAttached; }
-void KVELayer::setScrollViewAttached(bool attached) { m_scrollViewAttached = attached; }
-CCScrollViewHover* KVELayer::getScrollView() { return m_scrollView; }
-void KVELayer::setScrollView(CCScrollViewHover* scrollView) { m_scrollView = scrollView; }
+bool KVELayer::isScrollViewAttached() {
+    return m_scrollViewAttached;
+}
+void KVELayer::setScrollViewAttached(bool attached) {
+    m_scrollViewAttached = attached;
+}
+CCScrollViewHover* KVELayer::getScrollView() {
+    return m_scrollView;
+}
+void KVELayer::setScrollView(CCScrollViewHover* scrollView) {
+    m_scrollView = scrollView;
+}
 
 void KVELayer::attachScrollView(engine::CCNode* content, const CCSize& viewSize, const CCSize& contentSize,
                                 const CCPoint& position, engine::CCNode* parent) {

@@ -113,11 +113,10 @@ public:
     // parent unless it is marked attached already; resetScrollView refits
     // the attached view in place; fitScrollView does either for an area
     // with margins, with this layer as parent.
-    void attachScrollView(engine::CCNode* content, const engine::CCSize& viewSize,
-                          const engine::CCSize& contentSize, const engine::CCPoint& position,
-                          engine::CCNode* parent);
-    void resetScrollView(engine::CCNode* content, const engine::CCSize& viewSize,
-                         const engine::CCSize& contentSize, const engine::CCPoint& position);
+    void attachScrollView(engine::CCNode* content, const engine::CCSize& viewSize, const engine::CCSize& contentSize,
+                          const engine::CCPoint& position, engine::CCNode* parent);
+    void resetScrollView(engine::CCNode* content, const engine::CCSize& viewSize, const engine::CCSize& contentSize,
+                         const engine::CCPoint& position);
     void fitScrollView(engine::CCNode* content, const engine::CCSize& area, float verticalMargin,
                        float horizontalMargin);
 
@@ -134,18 +133,18 @@ private:
     // Moves the attached scroll view for a scroll key.
     void scrollForKey(int keyCode);
 
-    int m_dialogId = 0;                                  // 0 = no dialog
-    engine::CCLayer* m_dialogNode = nullptr;             // owned by its parent; null = none
-    bool m_dialogAutoClose = true;                       // a result removes the dialog node
-    bool m_scrollViewAttached = false;                   // the scroll view was placed once
-    CCScrollViewHover* m_scrollView = nullptr;           // owned by its parent; null = none
-    int m_maxTextLength = -1;                            // below 1 = no limit
-    std::string m_editText;                              // text being edited
-    bool m_editing = false;                              // a label is being edited
-    int m_editTag = -1;                                  // caller's tag of the label; -1 = none
-    int m_cursor = -1;                                   // insertion point in m_editText; -1 = none
-    engine::CCLabelBMFont* m_editLabel = nullptr;        // not retained; null = none
-    engine::CCLabelBMFont* m_cursorLabel = nullptr;      // owned by the label's parent; null = none
+    int m_dialogId = 0;                                        // 0 = no dialog
+    engine::CCLayer* m_dialogNode = nullptr;                   // owned by its parent; null = none
+    bool m_dialogAutoClose = true;                             // a result removes the dialog node
+    bool m_scrollViewAttached = false;                         // the scroll view was placed once
+    CCScrollViewHover* m_scrollView = nullptr;                 // owned by its parent; null = none
+    int m_maxTextLength = -1;                                  // below 1 = no limit
+    std::string m_editText;                                    // text being edited
+    bool m_editing = false;                                    // a label is being edited
+    int m_editTag = -1;                                        // caller's tag of the label; -1 = none
+    int m_cursor = -1;                                         // insertion point in m_editText; -1 = none
+    engine::CCLabelBMFont* m_editLabel = nullptr;              // not retained; null = none
+    engine::CCLabelBMFont* m_cursorLabel = nullptr;            // owned by the label's parent; null = none
     engine::extension::CCScale9Sprite* m_editFrame = nullptr;  // owned by the label's parent; null = none
-    bool m_shift = false;                                // Shift held while editing
+    bool m_shift = false;                                      // Shift held while editing
 };

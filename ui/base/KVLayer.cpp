@@ -71,10 +71,9 @@ const char* const kBackText = "Navigate back one screen.";
 
 // The fade in, hold, fade out and removal of a toast's parts.
 engine::CCAction* toastLife() {
-    return engine::CCSequence::create(engine::CCFadeIn::create(kToastFadeSeconds),
-                                      engine::CCDelayTime::create(kToastHoldSeconds),
-                                      engine::CCFadeOut::create(kToastFadeSeconds), engine::CCRemoveSelf::create(true),
-                                      nullptr);
+    return engine::CCSequence::create(
+        engine::CCFadeIn::create(kToastFadeSeconds), engine::CCDelayTime::create(kToastHoldSeconds),
+        engine::CCFadeOut::create(kToastFadeSeconds), engine::CCRemoveSelf::create(true), nullptr);
 }
 
 }  // namespace
@@ -102,7 +101,9 @@ float dialogLeft(float width) {
     return width - 1050 > 100 ? static_cast<float>(static_cast<int>((width - 1000) / 2)) : 100.0f;
 }
 
-float dialogFrameWidth(float width) { return std::min(width - 150, 1050.0f); }
+float dialogFrameWidth(float width) {
+    return std::min(width - 150, 1050.0f);
+}
 
 }  // namespace
 
@@ -123,8 +124,12 @@ KVLayer::KVLayer() {
 
 KVLayer::~KVLayer() = default;
 
-void KVLayer::setMainMenuFactory(MainMenuFactory factory) { s_mainMenuFactory = factory; }
-KVLayer::MainMenuFactory KVLayer::getMainMenuFactory() { return s_mainMenuFactory; }
+void KVLayer::setMainMenuFactory(MainMenuFactory factory) {
+    s_mainMenuFactory = factory;
+}
+KVLayer::MainMenuFactory KVLayer::getMainMenuFactory() {
+    return s_mainMenuFactory;
+}
 
 // Dialogs ----------------------------------------------------------------------
 
@@ -145,7 +150,9 @@ void KVLayer::onDialogCancel(engine::CCObject* sender) {
     KVELayer::onDialogCancel(sender);
 }
 
-int KVLayer::editFramePadWidth() { return 48; }
+int KVLayer::editFramePadWidth() {
+    return 48;
+}
 
 void KVLayer::showDialog(int id, const std::string& yesImage, const std::string& noImage,
                          const std::string& cancelImage, const std::string& title, const std::string& message,
@@ -213,10 +220,10 @@ void KVLayer::buildDialog(int id, const std::string& yesImage, const std::string
 
     // Taps on the panel outside the buttons stop there. The blocker only
     // catches taps: drawn, it would darken the panel and its buttons.
-    dialog->addChildWithZ(areaMenu("block.png", frameSize,
-                                   CCPoint(frameSize.width / 2 + layout.left - 25, layout.blockerY),
-                                   menu_selector(KVLayer::swallowTap), kDialogPanelPriority, false),
-                          kDialogMenuZ);
+    dialog->addChildWithZ(
+        areaMenu("block.png", frameSize, CCPoint(frameSize.width / 2 + layout.left - 25, layout.blockerY),
+                 menu_selector(KVLayer::swallowTap), kDialogPanelPriority, false),
+        kDialogMenuZ);
     setDialogSize(frameSize);
 
     // Every button the caller named, in the order yes, no, cancel. The
@@ -289,24 +296,48 @@ void KVLayer::setDialogExtraVisible(bool visible) {
     }
 }
 
-CCSize KVLayer::getDialogSize() { return m_dialogSize; }
-void KVLayer::setDialogSize(const CCSize& size) { m_dialogSize = size; }
+CCSize KVLayer::getDialogSize() {
+    return m_dialogSize;
+}
+void KVLayer::setDialogSize(const CCSize& size) {
+    m_dialogSize = size;
+}
 
 void KVLayer::swallowTap(engine::CCObject*) {}
 
 // Margins, panes and sections ---------------------------------------------------
 
-int KVLayer::getRightMargin() { return m_rightMargin; }
-void KVLayer::setRightMargin(int margin) { m_rightMargin = margin; }
-int KVLayer::getTopMargin() { return m_topMargin; }
-void KVLayer::setTopMargin(int margin) { m_topMargin = margin; }
-bool KVLayer::isCompactPaneAttached() { return m_compactPaneAttached; }
-void KVLayer::setCompactPaneAttached(bool attached) { m_compactPaneAttached = attached; }
-engine::CCLayer* KVLayer::getCompactPane() { return m_compactPane; }
-void KVLayer::setCompactPane(engine::CCLayer* pane) { m_compactPane = pane; }
+int KVLayer::getRightMargin() {
+    return m_rightMargin;
+}
+void KVLayer::setRightMargin(int margin) {
+    m_rightMargin = margin;
+}
+int KVLayer::getTopMargin() {
+    return m_topMargin;
+}
+void KVLayer::setTopMargin(int margin) {
+    m_topMargin = margin;
+}
+bool KVLayer::isCompactPaneAttached() {
+    return m_compactPaneAttached;
+}
+void KVLayer::setCompactPaneAttached(bool attached) {
+    m_compactPaneAttached = attached;
+}
+engine::CCLayer* KVLayer::getCompactPane() {
+    return m_compactPane;
+}
+void KVLayer::setCompactPane(engine::CCLayer* pane) {
+    m_compactPane = pane;
+}
 void KVLayer::refreshSection(int, int) {}
-engine::CCMenuItemSprite* KVLayer::getNavButton() { return m_navButton; }
-void KVLayer::setNavButton(engine::CCMenuItemSprite* button) { m_navButton = button; }
+engine::CCMenuItemSprite* KVLayer::getNavButton() {
+    return m_navButton;
+}
+void KVLayer::setNavButton(engine::CCMenuItemSprite* button) {
+    m_navButton = button;
+}
 
 bool KVLayer::isCompactLayout(int kind) {
     const CCSize& size = getContentSize();
@@ -405,8 +436,8 @@ void KVLayer::returnToOrbitScene(engine::CCObject*) {
 }
 
 void KVLayer::addMainMenuBackButton() {
-    engine::CCMenu* menu =
-        engine::CCMenu::create(menuItem("btn_floating_back", this, menu_selector(KVLayer::goToMainMenuWithTap)), nullptr);
+    engine::CCMenu* menu = engine::CCMenu::create(
+        menuItem("btn_floating_back", this, menu_selector(KVLayer::goToMainMenuWithTap)), nullptr);
     menu->alignItemsVertically();
     menu->setAnchorPoint(CCPoint(0, 0));
     const CCSize& size = getContentSize();
@@ -477,8 +508,12 @@ void KVLayer::setFloatingNavVisible(bool visible) {
     }
 }
 
-void KVLayer::hideFloatingNav() { setFloatingNavVisible(false); }
-void KVLayer::showFloatingNav() { setFloatingNavVisible(true); }
+void KVLayer::hideFloatingNav() {
+    setFloatingNavVisible(false);
+}
+void KVLayer::showFloatingNav() {
+    setFloatingNavVisible(true);
+}
 
 void KVLayer::setNavButtonEnabled(bool enabled) {
     if (m_navButton != nullptr) {
@@ -505,9 +540,9 @@ engine::CCSprite* KVLayer::makeFrameAnimation(const char* prefix, int firstFrame
     }
     sprite->setAnchorPoint(CCPoint(0.5f, 0.5f));
     sprite->setOpacity(0);
-    sprite->runAction(engine::CCSequence::create(
-        engine::CCDelayTime::create(startDelay), engine::CCFadeIn::create(fadeTime),
-        engine::CCAnimate::create(animation), engine::CCFadeOut::create(fadeTime), engine::CCRemoveSelf::create(true),
-        nullptr));
+    sprite->runAction(
+        engine::CCSequence::create(engine::CCDelayTime::create(startDelay), engine::CCFadeIn::create(fadeTime),
+                                   engine::CCAnimate::create(animation), engine::CCFadeOut::create(fadeTime),
+                                   engine::CCRemoveSelf::create(true), nullptr));
     return sprite;
 }

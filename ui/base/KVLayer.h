@@ -46,9 +46,9 @@ public:
 
     // Dialogs: every non-empty button prefix gives its button; a tap outside
     // the panel, or the back key, cancels (-1).
-    void showDialog(int id, const std::string& yesImage, const std::string& noImage,
-                    const std::string& cancelImage, const std::string& title, const std::string& message,
-                    const std::string& note, engine::CCNode* parent) override;
+    void showDialog(int id, const std::string& yesImage, const std::string& noImage, const std::string& cancelImage,
+                    const std::string& title, const std::string& message, const std::string& note,
+                    engine::CCNode* parent) override;
     // Empty here; screens override it to answer their dialogs.
     void onDialogResult(int dialogId, int result) override;
     void onDialogYes(engine::CCObject* sender) override;
@@ -64,8 +64,8 @@ public:
 
     // A dialog around the caller's content, added to parent at z.
     virtual void showDialogWithContent(int id, const std::string& yesImage, const std::string& noImage,
-                                       const std::string& cancelImage, KVELinearLayer* content,
-                                       engine::CCNode* parent, int z);
+                                       const std::string& cancelImage, KVELinearLayer* content, engine::CCNode* parent,
+                                       int z);
     // The open dialog's label tagged 100 and node tagged 101; nothing
     // without a dialog.
     virtual void setDialogMessage(const std::string& text);
@@ -111,17 +111,17 @@ public:
 
     // The floating navigation bar. hotkeyTexts maps shortcut option ids to
     // their keys' texts (a missing id gets an empty entry).
-    void addFloatingNav(std::map<int, std::string>& hotkeyTexts, bool mapEnabled, bool backEnabled,
-                        bool orbitEnabled, engine::SEL_MenuHandler statusSelector,
-                        engine::SEL_MenuHandler backSelector, engine::SEL_MenuHandler orbitSelector);
+    void addFloatingNav(std::map<int, std::string>& hotkeyTexts, bool mapEnabled, bool backEnabled, bool orbitEnabled,
+                        engine::SEL_MenuHandler statusSelector, engine::SEL_MenuHandler backSelector,
+                        engine::SEL_MenuHandler orbitSelector);
     void hideFloatingNav();
     void showFloatingNav();
     void setNavButtonEnabled(bool enabled);
 
     // A sprite that waits, fades in, plays the frames prefix%02d.png after
     // the first, fades out and removes itself; the caller adds it.
-    engine::CCSprite* makeFrameAnimation(const char* prefix, int firstFrame, int lastFrame, int loops,
-                                         float frameDelay, float startDelay, float fadeTime);
+    engine::CCSprite* makeFrameAnimation(const char* prefix, int firstFrame, int lastFrame, int loops, float frameDelay,
+                                         float startDelay, float fadeTime);
 
 protected:
     KVLayer();
@@ -131,17 +131,15 @@ private:
     struct DialogLayout;
     // Steps shared by both dialog forms: a new dialog node with its cancel
     // area, text, frame, panel blocker and buttons, in that order.
-    void buildDialog(int id, const std::string& yesImage, const std::string& noImage,
-                     const std::string& cancelImage, const char* cancelAreaImage, engine::CCNode* text,
-                     const DialogLayout& layout);
+    void buildDialog(int id, const std::string& yesImage, const std::string& noImage, const std::string& cancelImage,
+                     const char* cancelAreaImage, engine::CCNode* text, const DialogLayout& layout);
     // A menu of one image stretched over size, at position, answering
     // selector; an image not drawn only catches taps.
     engine::CCNode* areaMenu(const char* frameName, const engine::CCSize& size, const engine::CCPoint& position,
                              engine::SEL_MenuHandler selector, int priority, bool drawn);
     // One nav button with its hover attached to this layer.
     engine::CCMenuItemSprite* navItem(const char* prefix, engine::SEL_MenuHandler selector, bool enabled,
-                                      const std::string& title, const std::string& text,
-                                      const std::string& corner);
+                                      const std::string& title, const std::string& text, const std::string& corner);
     // The open dialog's node with the tag, directly in the dialog or in the
     // content it holds; null when there is none.
     engine::CCNode* dialogPart(int tag);

@@ -83,12 +83,14 @@ CCScale9Sprite* framedArea(const CCSize& size, const CCPoint& position) {
 // Result rows name whole frames; command and talent rows name a prefix.
 std::string rowPicture(const std::string& imageName) {
     const std::string png = ".png";
-    const bool whole = imageName.size() >= png.size() &&
-                       imageName.compare(imageName.size() - png.size(), png.size(), png) == 0;
+    const bool whole =
+        imageName.size() >= png.size() && imageName.compare(imageName.size() - png.size(), png.size(), png) == 0;
     return whole ? imageName : imageName + "_normal.png";
 }
 
-CCLabelBMFont* rowLabel(CCNode* cell, int tag) { return static_cast<CCLabelBMFont*>(cell->getChildByTag(tag)); }
+CCLabelBMFont* rowLabel(CCNode* cell, int tag) {
+    return static_cast<CCLabelBMFont*>(cell->getChildByTag(tag));
+}
 
 void setRowText(CCNode* cell, int tag, const std::string& text, bool visible) {
     CCLabelBMFont* label = rowLabel(cell, tag);
@@ -163,8 +165,8 @@ void KVLayerCommandList::buildPanelFrame(const std::string& title, float width, 
     m_panel->addChildKeepZ(panelSlice("ui_table4_titlebox.png", CCRect(100, 30, 50, 10),
                                       CCPoint(halfWidth, height - 124), CCPoint(0.5f, 0),
                                       CCSize(titleLabel->getContentSize().width + 100, 0)));
-    m_panel->addChildKeepZ(panelSlice("ui_table4_inner.png", CCRect(125, 110, 40, 10), CCPoint(24, 46),
-                                      CCPoint(0, 0), CCSize(width - 108, height - 259)));
+    m_panel->addChildKeepZ(panelSlice("ui_table4_inner.png", CCRect(125, 110, 40, 10), CCPoint(24, 46), CCPoint(0, 0),
+                                      CCSize(width - 108, height - 259)));
 }
 
 void KVLayerCommandList::buildTabButtons(float height) {
@@ -443,17 +445,39 @@ void KVLayerCommandList::onExitTransitionDidStart() {
 
 // Fields ----------------------------------------------------------------------
 
-KVXHoverLayer* KVLayerCommandList::getHoverLayer() { return m_hoverLayer; }
-void KVLayerCommandList::setHoverLayer(KVXHoverLayer* hoverLayer) { m_hoverLayer = hoverLayer; }
-CCTableView* KVLayerCommandList::getTableView() { return m_tableView; }
-void KVLayerCommandList::setTableView(CCTableView* tableView) { m_tableView = tableView; }
-int KVLayerCommandList::getTableTopOffset() { return m_tableTopOffset; }
-void KVLayerCommandList::setTableTopOffset(int offset) { m_tableTopOffset = offset; }
-int KVLayerCommandList::getRowWidth() { return m_rowWidth; }
-void KVLayerCommandList::setRowWidth(int width) { m_rowWidth = width; }
-int KVLayerCommandList::getRowHeight() { return m_rowHeight; }
-void KVLayerCommandList::setRowHeight(int height) { m_rowHeight = height; }
-CCArray* KVLayerCommandList::getCommands() { return m_commands; }
+KVXHoverLayer* KVLayerCommandList::getHoverLayer() {
+    return m_hoverLayer;
+}
+void KVLayerCommandList::setHoverLayer(KVXHoverLayer* hoverLayer) {
+    m_hoverLayer = hoverLayer;
+}
+CCTableView* KVLayerCommandList::getTableView() {
+    return m_tableView;
+}
+void KVLayerCommandList::setTableView(CCTableView* tableView) {
+    m_tableView = tableView;
+}
+int KVLayerCommandList::getTableTopOffset() {
+    return m_tableTopOffset;
+}
+void KVLayerCommandList::setTableTopOffset(int offset) {
+    m_tableTopOffset = offset;
+}
+int KVLayerCommandList::getRowWidth() {
+    return m_rowWidth;
+}
+void KVLayerCommandList::setRowWidth(int width) {
+    m_rowWidth = width;
+}
+int KVLayerCommandList::getRowHeight() {
+    return m_rowHeight;
+}
+void KVLayerCommandList::setRowHeight(int height) {
+    m_rowHeight = height;
+}
+CCArray* KVLayerCommandList::getCommands() {
+    return m_commands;
+}
 
 void KVLayerCommandList::setCommands(CCArray* commands) {
     CC_SAFE_RETAIN(commands);
@@ -461,7 +485,9 @@ void KVLayerCommandList::setCommands(CCArray* commands) {
     m_commands = commands;
 }
 
-CCArray* KVLayerCommandList::getTalents() { return m_talents; }
+CCArray* KVLayerCommandList::getTalents() {
+    return m_talents;
+}
 
 void KVLayerCommandList::setTalents(CCArray* talents) {
     CC_SAFE_RETAIN(talents);
@@ -469,21 +495,51 @@ void KVLayerCommandList::setTalents(CCArray* talents) {
     m_talents = talents;
 }
 
-int KVLayerCommandList::getCommandCount() { return m_commandCount; }
-void KVLayerCommandList::setCommandCount(int count) { m_commandCount = count; }
-int KVLayerCommandList::getSelectedRow() { return m_selectedRow; }
-void KVLayerCommandList::setSelectedRow(int row) { m_selectedRow = row; }
-engine::CCLayer* KVLayerCommandList::getInfoContent() { return m_infoContent; }
-void KVLayerCommandList::setInfoContent(engine::CCLayer* content) { m_infoContent = content; }
-bool KVLayerCommandList::isInfoScrollAttached() { return m_infoScrollAttached; }
-void KVLayerCommandList::setInfoScrollAttached(bool attached) { m_infoScrollAttached = attached; }
-engine::CCLayer* KVLayerCommandList::getPanel() { return m_panel; }
-void KVLayerCommandList::setPanel(engine::CCLayer* panel) { m_panel = panel; }
-int KVLayerCommandList::getCurrentTab() { return m_currentTab; }
-void KVLayerCommandList::setCurrentTab(int tabId) { m_currentTab = tabId; }
-engine::CCMenu* KVLayerCommandList::getTabMenu() { return m_tabMenu; }
-void KVLayerCommandList::setTabMenu(engine::CCMenu* tabMenu) { m_tabMenu = tabMenu; }
-CCArray* KVLayerCommandList::getTabs() { return m_tabs; }
+int KVLayerCommandList::getCommandCount() {
+    return m_commandCount;
+}
+void KVLayerCommandList::setCommandCount(int count) {
+    m_commandCount = count;
+}
+int KVLayerCommandList::getSelectedRow() {
+    return m_selectedRow;
+}
+void KVLayerCommandList::setSelectedRow(int row) {
+    m_selectedRow = row;
+}
+engine::CCLayer* KVLayerCommandList::getInfoContent() {
+    return m_infoContent;
+}
+void KVLayerCommandList::setInfoContent(engine::CCLayer* content) {
+    m_infoContent = content;
+}
+bool KVLayerCommandList::isInfoScrollAttached() {
+    return m_infoScrollAttached;
+}
+void KVLayerCommandList::setInfoScrollAttached(bool attached) {
+    m_infoScrollAttached = attached;
+}
+engine::CCLayer* KVLayerCommandList::getPanel() {
+    return m_panel;
+}
+void KVLayerCommandList::setPanel(engine::CCLayer* panel) {
+    m_panel = panel;
+}
+int KVLayerCommandList::getCurrentTab() {
+    return m_currentTab;
+}
+void KVLayerCommandList::setCurrentTab(int tabId) {
+    m_currentTab = tabId;
+}
+engine::CCMenu* KVLayerCommandList::getTabMenu() {
+    return m_tabMenu;
+}
+void KVLayerCommandList::setTabMenu(engine::CCMenu* tabMenu) {
+    m_tabMenu = tabMenu;
+}
+CCArray* KVLayerCommandList::getTabs() {
+    return m_tabs;
+}
 
 void KVLayerCommandList::setTabs(CCArray* tabs) {
     CC_SAFE_RETAIN(tabs);
@@ -491,21 +547,57 @@ void KVLayerCommandList::setTabs(CCArray* tabs) {
     m_tabs = tabs;
 }
 
-engine::CCMenuItemSprite* KVLayerCommandList::getOrdersTabButton() { return m_ordersTabButton; }
-void KVLayerCommandList::setOrdersTabButton(engine::CCMenuItemSprite* button) { m_ordersTabButton = button; }
-CCSize KVLayerCommandList::getInnerSize() { return m_innerSize; }
-void KVLayerCommandList::setInnerSize(const CCSize& size) { m_innerSize = size; }
-CCSize KVLayerCommandList::getPanelSize() { return m_panelSize; }
-void KVLayerCommandList::setPanelSize(const CCSize& size) { m_panelSize = size; }
-CCPoint KVLayerCommandList::getInnerOrigin() { return m_innerOrigin; }
-void KVLayerCommandList::setInnerOrigin(const CCPoint& origin) { m_innerOrigin = origin; }
-CCNode* KVLayerCommandList::getOrdersPane() { return m_ordersPane; }
-void KVLayerCommandList::setOrdersPane(CCNode* pane) { m_ordersPane = pane; }
-CCNode* KVLayerCommandList::getTabPane() { return m_tabPane; }
-void KVLayerCommandList::setTabPane(CCNode* pane) { m_tabPane = pane; }
-bool KVLayerCommandList::isPreBlockReady() { return m_preBlockReady; }
-void KVLayerCommandList::setPreBlockReady(bool ready) { m_preBlockReady = ready; }
-bool KVLayerCommandList::isPreBlockStarted() { return m_preBlockStarted; }
-void KVLayerCommandList::setPreBlockStarted(bool started) { m_preBlockStarted = started; }
-int KVLayerCommandList::getResultLineWidth() { return m_resultLineWidth; }
-void KVLayerCommandList::setResultLineWidth(int width) { m_resultLineWidth = width; }
+engine::CCMenuItemSprite* KVLayerCommandList::getOrdersTabButton() {
+    return m_ordersTabButton;
+}
+void KVLayerCommandList::setOrdersTabButton(engine::CCMenuItemSprite* button) {
+    m_ordersTabButton = button;
+}
+CCSize KVLayerCommandList::getInnerSize() {
+    return m_innerSize;
+}
+void KVLayerCommandList::setInnerSize(const CCSize& size) {
+    m_innerSize = size;
+}
+CCSize KVLayerCommandList::getPanelSize() {
+    return m_panelSize;
+}
+void KVLayerCommandList::setPanelSize(const CCSize& size) {
+    m_panelSize = size;
+}
+CCPoint KVLayerCommandList::getInnerOrigin() {
+    return m_innerOrigin;
+}
+void KVLayerCommandList::setInnerOrigin(const CCPoint& origin) {
+    m_innerOrigin = origin;
+}
+CCNode* KVLayerCommandList::getOrdersPane() {
+    return m_ordersPane;
+}
+void KVLayerCommandList::setOrdersPane(CCNode* pane) {
+    m_ordersPane = pane;
+}
+CCNode* KVLayerCommandList::getTabPane() {
+    return m_tabPane;
+}
+void KVLayerCommandList::setTabPane(CCNode* pane) {
+    m_tabPane = pane;
+}
+bool KVLayerCommandList::isPreBlockReady() {
+    return m_preBlockReady;
+}
+void KVLayerCommandList::setPreBlockReady(bool ready) {
+    m_preBlockReady = ready;
+}
+bool KVLayerCommandList::isPreBlockStarted() {
+    return m_preBlockStarted;
+}
+void KVLayerCommandList::setPreBlockStarted(bool started) {
+    m_preBlockStarted = started;
+}
+int KVLayerCommandList::getResultLineWidth() {
+    return m_resultLineWidth;
+}
+void KVLayerCommandList::setResultLineWidth(int width) {
+    m_resultLineWidth = width;
+}

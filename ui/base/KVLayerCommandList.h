@@ -169,28 +169,28 @@ private:
     // Pages the information column on a scroll key.
     void scrollInfoColumn(int keyCode);
 
-    KVXHoverLayer* m_hoverLayer = nullptr;                 // owned by this layer; null before init
-    engine::extension::CCTableView* m_tableView = nullptr; // owned by the orders pane; null before init
-    int m_tableTopOffset = 0;                              // table offset y showing its top
-    int m_rowWidth = 0;                                    // the inner width
-    int m_rowHeight = 0;                                   // 110 after init
-    engine::CCArray* m_commands = nullptr;                 // retained; KVEGenericTableItem rows; null = none
-    engine::CCArray* m_talents = nullptr;                  // retained; talents rows refer to; null = none
-    int m_commandCount = 0;                                // rows the table shows
-    int m_selectedRow = -1;                                // highlighted row; -1 = none
-    engine::CCLayer* m_infoContent = nullptr;              // owned by the scroll view; null = none yet
-    bool m_infoScrollAttached = false;                     // the information scroll view exists
-    engine::CCLayer* m_panel = nullptr;                    // owned by this layer; null before init
-    int m_currentTab = kKVOrdersTab;                       // id of the shown tab
-    engine::CCMenu* m_tabMenu = nullptr;                   // owned by the panel; null before init
-    engine::CCArray* m_tabs = nullptr;                     // retained; one KVEGenericTableItem per tab
-    engine::CCMenuItemSprite* m_ordersTabButton = nullptr; // owned by the tab menu; null = none
-    engine::CCSize m_innerSize;                            // the inner area
-    engine::CCSize m_panelSize;                            // the framed panel
-    engine::CCPoint m_innerOrigin;                         // inner area's origin in the panel
-    engine::CCNode* m_ordersPane = nullptr;                // content of tab 1; owned by the panel
-    engine::CCNode* m_tabPane = nullptr;                   // content of other tabs; owned by the panel
-    bool m_preBlockReady = false;                          // a story block plays before the orders
-    bool m_preBlockStarted = false;                        // that block has started
-    int m_resultLineWidth = 0;                             // width of a result line; 0 = not set
+    KVXHoverLayer* m_hoverLayer = nullptr;                  // owned by this layer; null before init
+    engine::extension::CCTableView* m_tableView = nullptr;  // owned by the orders pane; null before init
+    int m_tableTopOffset = 0;                               // table offset y showing its top
+    int m_rowWidth = 0;                                     // the inner width
+    int m_rowHeight = 0;                                    // 110 after init
+    engine::CCArray* m_commands = nullptr;                  // retained; KVEGenericTableItem rows; null = none
+    engine::CCArray* m_talents = nullptr;                   // retained; talents rows refer to; null = none
+    int m_commandCount = 0;                                 // rows the table shows
+    int m_selectedRow = -1;                                 // highlighted row; -1 = none
+    engine::CCLayer* m_infoContent = nullptr;               // owned by the scroll view; null = none yet
+    bool m_infoScrollAttached = false;                      // the information scroll view exists
+    engine::CCLayer* m_panel = nullptr;                     // owned by this layer; null before init
+    int m_currentTab = kKVOrdersTab;                        // id of the shown tab
+    engine::CCMenu* m_tabMenu = nullptr;                    // owned by the panel; null before init
+    engine::CCArray* m_tabs = nullptr;                      // retained; one KVEGenericTableItem per tab
+    engine::CCMenuItemSprite* m_ordersTabButton = nullptr;  // owned by the tab menu; null = none
+    engine::CCSize m_innerSize;                             // the inner area
+    engine::CCSize m_panelSize;                             // the framed panel
+    engine::CCPoint m_innerOrigin;                          // inner area's origin in the panel
+    engine::CCNode* m_ordersPane = nullptr;                 // content of tab 1; owned by the panel
+    engine::CCNode* m_tabPane = nullptr;                    // content of other tabs; owned by the panel
+    bool m_preBlockReady = false;                           // a story block plays before the orders
+    bool m_preBlockStarted = false;                         // that block has started
+    int m_resultLineWidth = 0;                              // width of a result line; 0 = not set
 };

@@ -23,14 +23,28 @@ KVScrollController* KVScrollController::create() {
     return controller;
 }
 
-bool KVScrollController::init() { return true; }
+bool KVScrollController::init() {
+    return true;
+}
 
-engine::extension::CCScrollView* KVScrollController::getPrimaryView() { return m_primaryView; }
-void KVScrollController::setPrimaryView(engine::extension::CCScrollView* view) { m_primaryView = view; }
-engine::extension::CCScrollView* KVScrollController::getSecondaryView() { return m_secondaryView; }
-void KVScrollController::setSecondaryView(engine::extension::CCScrollView* view) { m_secondaryView = view; }
-int KVScrollController::getActiveView() { return m_activeView; }
-void KVScrollController::setActiveView(int which) { m_activeView = which; }
+engine::extension::CCScrollView* KVScrollController::getPrimaryView() {
+    return m_primaryView;
+}
+void KVScrollController::setPrimaryView(engine::extension::CCScrollView* view) {
+    m_primaryView = view;
+}
+engine::extension::CCScrollView* KVScrollController::getSecondaryView() {
+    return m_secondaryView;
+}
+void KVScrollController::setSecondaryView(engine::extension::CCScrollView* view) {
+    m_secondaryView = view;
+}
+int KVScrollController::getActiveView() {
+    return m_activeView;
+}
+void KVScrollController::setActiveView(int which) {
+    m_activeView = which;
+}
 
 void KVScrollController::handleKey(int keyCode) {
     engine::extension::CCScrollView* view = nullptr;

@@ -59,13 +59,12 @@ CCMenuItemSprite* KVEInterfaceBuilder::menuItem(const char* prefix, CCObject* ta
     return menuItem(prefix, target, selector, -1, true);
 }
 
-CCMenuItemSprite* KVEInterfaceBuilder::menuItem(const char* prefix, CCObject* target, SEL_MenuHandler selector,
-                                                int tag, bool enabled) {
+CCMenuItemSprite* KVEInterfaceBuilder::menuItem(const char* prefix, CCObject* target, SEL_MenuHandler selector, int tag,
+                                                bool enabled) {
     const std::string base(prefix);
-    CCMenuItemSprite* item = CCMenuItemSprite::create(frameSprite(base, "_normal.png"),
-                                                      frameSprite(base, "_pressed.png"),
-                                                      frameSprite(base, enabled ? "_normal.png" : "_disabled.png"),
-                                                      target, selector);
+    CCMenuItemSprite* item =
+        CCMenuItemSprite::create(frameSprite(base, "_normal.png"), frameSprite(base, "_pressed.png"),
+                                 frameSprite(base, enabled ? "_normal.png" : "_disabled.png"), target, selector);
     if (tag > 0) {
         item->setTag(tag);
     }
@@ -155,8 +154,8 @@ void KVEInterfaceBuilder::addFormattedLabel(const std::string& format, int argum
     parent->addChildKeepZ(made);
 }
 
-void KVEInterfaceBuilder::placeRow(const std::string& name, const std::string& valueText, int tag,
-                                   CCPoint& position, int offset, CCNode* parent, int zOrder) {
+void KVEInterfaceBuilder::placeRow(const std::string& name, const std::string& valueText, int tag, CCPoint& position,
+                                   int offset, CCNode* parent, int zOrder) {
     removeTagged(parent, tag);
     CCLabelBMFont* nameLabel = bodyLabel(name, tag);
     nameLabel->setPosition(position);
@@ -178,8 +177,8 @@ void KVEInterfaceBuilder::addValueRow(const std::string& name, int value, int ta
 }
 
 void KVEInterfaceBuilder::addLocationRow(CCPoint point, int tag, CCPoint& position, int offset, CCNode* parent) {
-    placeRow("Location", CCString::createWithFormat("%d,%d", int(point.x), int(point.y))->getCString(), tag,
-             position, offset, parent, kDefaultZOrder);
+    placeRow("Location", CCString::createWithFormat("%d,%d", int(point.x), int(point.y))->getCString(), tag, position,
+             offset, parent, kDefaultZOrder);
 }
 
 void KVEInterfaceBuilder::addFractionRow(const std::string& name, int value, int total, int tag, CCPoint& position,
@@ -188,8 +187,8 @@ void KVEInterfaceBuilder::addFractionRow(const std::string& name, int value, int
              kRowZOrder);
 }
 
-void KVEInterfaceBuilder::addTextRow(const std::string& name, const std::string& valueText, int tag,
-                                     CCPoint& position, int offset, CCNode* parent) {
+void KVEInterfaceBuilder::addTextRow(const std::string& name, const std::string& valueText, int tag, CCPoint& position,
+                                     int offset, CCNode* parent) {
     placeRow(name, valueText, tag, position, offset, parent, kDefaultZOrder);
 }
 
@@ -199,8 +198,7 @@ void KVEInterfaceBuilder::addPercentRow(const std::string& name, int value, int 
              kDefaultZOrder);
 }
 
-void KVEInterfaceBuilder::addLabelAt(const std::string& text, int tag, const CCPoint& position, int,
-                                     CCNode* parent) {
+void KVEInterfaceBuilder::addLabelAt(const std::string& text, int tag, const CCPoint& position, int, CCNode* parent) {
     removeTagged(parent, tag);
     CCLabelBMFont* made = bodyLabel(text, tag);
     made->setPosition(position);

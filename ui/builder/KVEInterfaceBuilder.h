@@ -34,12 +34,11 @@ public:
     // An inactive item only looks disabled: it still fires. The pressed image
     // carries the overlay frame.
     virtual engine::CCMenuItemSprite* menuItemWithOverlay(const char* prefix, const char* overlayFrame,
-                                                          engine::CCObject* target,
-                                                          engine::SEL_MenuHandler selector, bool active);
+                                                          engine::CCObject* target, engine::SEL_MenuHandler selector,
+                                                          bool active);
     // One frame for all three states, dimmed when pressed or disabled.
     virtual engine::CCMenuItemSprite* menuItemFromFrame(const char* frameName, engine::CCObject* target,
-                                                        engine::SEL_MenuHandler selector, int tag,
-                                                        bool appendPng);
+                                                        engine::SEL_MenuHandler selector, int tag, bool appendPng);
 
     // Labels, anchored at (0, 0); a width above 0 wraps at that width, and a
     // tag of -1 means untagged.
@@ -54,8 +53,7 @@ public:
     virtual void setSpriteImage(engine::CCSprite* sprite, const char* name, bool fromSheet);
     // A text that fades in at position, stays a moment and removes itself;
     // a new one on the same parent replaces the old one at once.
-    virtual void flashText(const std::string& text, engine::CCPoint position, const char* font,
-                           engine::CCNode* parent);
+    virtual void flashText(const std::string& text, engine::CCPoint position, const char* font, engine::CCNode* parent);
     virtual void addFormattedLabel(const std::string& format, int argument, int tag, engine::CCPoint position,
                                    engine::CCNode* parent);
 
@@ -67,8 +65,8 @@ public:
                                 engine::CCNode* parent);
     virtual void addFractionRow(const std::string& name, int value, int total, int tag, engine::CCPoint& position,
                                 int offset, engine::CCNode* parent);
-    virtual void addTextRow(const std::string& name, const std::string& valueText, int tag,
-                            engine::CCPoint& position, int offset, engine::CCNode* parent);
+    virtual void addTextRow(const std::string& name, const std::string& valueText, int tag, engine::CCPoint& position,
+                            int offset, engine::CCNode* parent);
     virtual void addPercentRow(const std::string& name, int value, int tag, engine::CCPoint& position, int offset,
                                engine::CCNode* parent);
     // Only the one label at position: neither offset nor position is used up.
@@ -87,14 +85,14 @@ public:
     // More rows, drawn above the panel art (z-order 6) like the fraction row.
     virtual void addBonusRow(const std::string& name, int value, int bonus, int tag, engine::CCPoint& position,
                              int offset, engine::CCNode* parent);
-    virtual void addRangeRow(const std::string& name, int low, int high, int tag, engine::CCPoint& position,
-                             int offset, engine::CCNode* parent);
+    virtual void addRangeRow(const std::string& name, int low, int high, int tag, engine::CCPoint& position, int offset,
+                             engine::CCNode* parent);
 
 protected:
     KVEInterfaceBuilder() = default;
 
 private:
     // The one row algorithm behind every add...Row; z of -1 keeps the default.
-    void placeRow(const std::string& name, const std::string& valueText, int tag, engine::CCPoint& position,
-                  int offset, engine::CCNode* parent, int zOrder);
+    void placeRow(const std::string& name, const std::string& valueText, int tag, engine::CCPoint& position, int offset,
+                  engine::CCNode* parent, int zOrder);
 };

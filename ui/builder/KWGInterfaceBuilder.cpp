@@ -53,7 +53,9 @@ namespace {
 
 // ---- small node helpers -------------------------------------------------
 
-CCScale9Sprite* nineSlice(const char* frame) { return CCScale9Sprite::createWithSpriteFrameName(frame); }
+CCScale9Sprite* nineSlice(const char* frame) {
+    return CCScale9Sprite::createWithSpriteFrameName(frame);
+}
 
 CCScale9Sprite* nineSlice(const char* frame, const CCRect& insets) {
     return CCScale9Sprite::createWithSpriteFrameNameAndInsets(frame, insets);
@@ -82,9 +84,13 @@ void removeTagged(CCNode* parent, int tag) {
 }
 
 // The next tag of a multi-part widget; -1 stays -1 so untagged stays untagged.
-int nextTag(int tag, int step) { return tag == -1 ? -1 : tag + step; }
+int nextTag(int tag, int step) {
+    return tag == -1 ? -1 : tag + step;
+}
 
-bool hasText(const char* text) { return text != nullptr && text[0] != '\0'; }
+bool hasText(const char* text) {
+    return text != nullptr && text[0] != '\0';
+}
 
 const char* formatted(const char* format, int first, int second) {
     return CCString::createWithFormat(format, first, second)->getCString();
@@ -122,8 +128,7 @@ FittedIcon fitIcon(const char* frame, float areaWidth) {
 
 // Lays the label into a framed area and gives the node the frame's size;
 // returns the height the icons centre on.
-int layoutTextArea(CCNode* node, CCLabelBMFont* text, int backgroundIndex, float width, int minHeight,
-                   float labelX) {
+int layoutTextArea(CCNode* node, CCLabelBMFont* text, int backgroundIndex, float width, int minHeight, float labelX) {
     const float labelHeight = text->getContentSize().height;
     CCScale9Sprite* background;
     int height;
@@ -195,23 +200,29 @@ struct CombatStep {
 
 const CombatStep kCombatAhead[] = {
     {3, false, {"icon_prop_compare_up_blue.png", "outclass (+25-35% bonuses to all actions) ", "Dominant; "}},
-    {2.5, false,
+    {2.5,
+     false,
      {"icon_prop_compare_up_yellow.png", "has distinct lead (+20-30% bonuses to all actions) over", nullptr}},
     {2, false, {"icon_prop_compare_up_yellow.png", "has an advantage (+14-22% bonuses to all actions) over", nullptr}},
     {1.5, false, {"icon_prop_compare_up_yellow.png", "has an edge (+10-15% bonuses to all actions) over", nullptr}},
-    {1, true,
+    {1,
+     true,
      {"icon_prop_compare_razor.png", "is near equally matched (5-10% bonuses to all actions) to", "Razor-thin; "}},
 };
 
 const CombatStep kCombatBehind[] = {
     {3, false, {"icon_prop_compare_down_red.png", "outclass (-25-35% disadvantage to all actions) ", "Dominant; "}},
-    {2.5, false,
+    {2.5,
+     false,
      {"icon_prop_compare_down_yellow.png", "has distinct lead (-20-30% disadvantage to all actions) over", nullptr}},
-    {2, false,
+    {2,
+     false,
      {"icon_prop_compare_down_yellow.png", "has an advantage (-14-22% disadvantage to all actions) over", nullptr}},
-    {1.5, false,
+    {1.5,
+     false,
      {"icon_prop_compare_down_yellow.png", "has an edge (-10-15% disadvantage to all actions) than", nullptr}},
-    {1, true,
+    {1,
+     true,
      {"icon_prop_compare_razor.png", "is near equally matched (-5-10% disadvantage to all actions) to",
       "Razor-thin; "}},
 };
@@ -250,7 +261,7 @@ struct BarKind {
     CCRect overflowInsets;
     const char* highlight;
     CCRect highlightInsets;
-    bool bordered;    // drawn over the thin border track
+    bool bordered;      // drawn over the thin border track
     bool hiddenAtZero;  // the HUD bars vanish when empty
 };
 
@@ -258,27 +269,52 @@ BarKind barKind(int type) {
     const CCRect hudInsets(16, 12, 8, 4);
     const CCRect combatOverflowInsets(10, 5, 40, 2);
     switch (type) {
-        case 0:
-            return {"ui_progress_blue.png", kBarInsets, 18, 9, "ui_progress_gold.png", kBarInsets,
-                    "ui_progress_white.png", kBarInsets, true, false};
-        case 2:
-            return {"ui_combat_hull_progress.png", kBarInsets, 24, 9, "ui_combat_hull_progress.png",
-                    combatOverflowInsets, "ui_combat_bar_white.png", kBarInsets, false, false};
-        case 3:
-            return {"ui_combat_morale_progress.png", kBarInsets, 24, 9, "ui_combat_morale_progress.png",
-                    combatOverflowInsets, "ui_combat_bar_white.png", kBarInsets, false, false};
-        case 4:
-            return {"main_hud_green_progress.png", hudInsets, -24, 38, "ui_progress_gold.png", kBarInsets,
-                    "main_hud_green_progress.png", CCRect(46, 12, 1, 4), false, true};
-        case 5:
-            return {"main_hud_red_progress.png", hudInsets, -24, 38, "ui_progress_gold.png", kBarInsets,
-                    "main_hud_red_progress.png", CCRect(46, 12, 1, 4), false, true};
-        default: {
-            // Gold; only the gold kind proper overflows in blue.
-            const char* overflow = type == 1 ? "ui_progress_blue.png" : "ui_progress_gold.png";
-            return {"ui_progress_gold.png", kBarInsets, 18, 9, overflow, kBarInsets, "ui_progress_white.png",
-                    kBarInsets, true, false};
-        }
+    case 0:
+        return {"ui_progress_blue.png",  kBarInsets, 18,   9,    "ui_progress_gold.png", kBarInsets,
+                "ui_progress_white.png", kBarInsets, true, false};
+    case 2:
+        return {
+            "ui_combat_hull_progress.png", kBarInsets, 24,    9,    "ui_combat_hull_progress.png", combatOverflowInsets,
+            "ui_combat_bar_white.png",     kBarInsets, false, false};
+    case 3:
+        return {"ui_combat_morale_progress.png",
+                kBarInsets,
+                24,
+                9,
+                "ui_combat_morale_progress.png",
+                combatOverflowInsets,
+                "ui_combat_bar_white.png",
+                kBarInsets,
+                false,
+                false};
+    case 4:
+        return {"main_hud_green_progress.png",
+                hudInsets,
+                -24,
+                38,
+                "ui_progress_gold.png",
+                kBarInsets,
+                "main_hud_green_progress.png",
+                CCRect(46, 12, 1, 4),
+                false,
+                true};
+    case 5:
+        return {"main_hud_red_progress.png",
+                hudInsets,
+                -24,
+                38,
+                "ui_progress_gold.png",
+                kBarInsets,
+                "main_hud_red_progress.png",
+                CCRect(46, 12, 1, 4),
+                false,
+                true};
+    default: {
+        // Gold; only the gold kind proper overflows in blue.
+        const char* overflow = type == 1 ? "ui_progress_blue.png" : "ui_progress_gold.png";
+        return {"ui_progress_gold.png",  kBarInsets, 18,   9,    overflow, kBarInsets,
+                "ui_progress_white.png", kBarInsets, true, false};
+    }
     }
 }
 
@@ -376,13 +412,17 @@ CCLabelBMFont* KWGInterfaceBuilder::bodyLabel(const std::string& text, int tag, 
     return label(text.c_str(), tag, kKWGFontBody, width);
 }
 
-CCLabelBMFont* KWGInterfaceBuilder::bodyLabel(const std::string& text, int tag) { return bodyLabel(text, tag, 0); }
+CCLabelBMFont* KWGInterfaceBuilder::bodyLabel(const std::string& text, int tag) {
+    return bodyLabel(text, tag, 0);
+}
 
 CCLabelBMFont* KWGInterfaceBuilder::titleLabel(const std::string& text, int tag, float width) {
     return label(text.c_str(), tag, kKWGFontTitle, width);
 }
 
-CCLabelBMFont* KWGInterfaceBuilder::titleLabel(const std::string& text, int tag) { return titleLabel(text, tag, 0); }
+CCLabelBMFont* KWGInterfaceBuilder::titleLabel(const std::string& text, int tag) {
+    return titleLabel(text, tag, 0);
+}
 
 CCLabelBMFont* KWGInterfaceBuilder::numbersLabel(const std::string& text, int tag) {
     return label(text.c_str(), tag, kKWGFontNumbers, 0);
@@ -400,9 +440,13 @@ CCLabelBMFont* KWGInterfaceBuilder::goldLabel(const std::string& text, int tag, 
     return label(text.c_str(), tag, kKWGFontGold, width);
 }
 
-CCLabelBMFont* KWGInterfaceBuilder::goldLabel(const std::string& text, int tag) { return goldLabel(text, tag, 0); }
+CCLabelBMFont* KWGInterfaceBuilder::goldLabel(const std::string& text, int tag) {
+    return goldLabel(text, tag, 0);
+}
 
-CCLabelBMFont* KWGInterfaceBuilder::redLabel(const std::string& text, int tag) { return redLabel(text, tag, 0); }
+CCLabelBMFont* KWGInterfaceBuilder::redLabel(const std::string& text, int tag) {
+    return redLabel(text, tag, 0);
+}
 
 CCLabelBMFont* KWGInterfaceBuilder::redLabel(const std::string& text, int tag, float width) {
     return label(text.c_str(), tag, kKWGFontRed, width);
@@ -420,14 +464,12 @@ CCLabelBMFont* placeLabel(CCLabelBMFont* made, CCNode* parent, const CCPoint& po
 
 }  // namespace
 
-CCLabelBMFont* KWGInterfaceBuilder::addTitleLabel(const std::string& text, int tag, CCNode* parent,
-                                                  CCPoint position) {
+CCLabelBMFont* KWGInterfaceBuilder::addTitleLabel(const std::string& text, int tag, CCNode* parent, CCPoint position) {
     removeTagged(parent, tag);
     return placeLabel(titleLabel(text, tag), parent, position, 2);
 }
 
-CCLabelBMFont* KWGInterfaceBuilder::addBodyLabel(const std::string& text, int tag, CCNode* parent,
-                                                 CCPoint position) {
+CCLabelBMFont* KWGInterfaceBuilder::addBodyLabel(const std::string& text, int tag, CCNode* parent, CCPoint position) {
     removeTagged(parent, tag);
     return placeLabel(bodyLabel(text, tag), parent, position);
 }
@@ -440,8 +482,7 @@ CCLabelBMFont* KWGInterfaceBuilder::addBodyText(const std::string& text, int tag
     return placeLabel(made, parent, position);
 }
 
-CCLabelBMFont* KWGInterfaceBuilder::addGoldLabel(const std::string& text, int tag, CCNode* parent,
-                                                 CCPoint position) {
+CCLabelBMFont* KWGInterfaceBuilder::addGoldLabel(const std::string& text, int tag, CCNode* parent, CCPoint position) {
     removeTagged(parent, tag);
     return placeLabel(goldLabel(text, tag), parent, position);
 }
@@ -484,9 +525,8 @@ CCNode* KWGInterfaceBuilder::textArea(const std::string& text, int tag, const ch
     return textAreaTwoIcons(text, tag, font, backgroundIndex, iconFrame, "", width);
 }
 
-CCNode* KWGInterfaceBuilder::textAreaTwoIcons(const std::string& text, int tag, const char* font,
-                                              int backgroundIndex, const char* iconFrame1, const char* iconFrame2,
-                                              float width) {
+CCNode* KWGInterfaceBuilder::textAreaTwoIcons(const std::string& text, int tag, const char* font, int backgroundIndex,
+                                              const char* iconFrame1, const char* iconFrame2, float width) {
     CCNode* area = CCNode::create();
     const FittedIcon first = fitIcon(iconFrame1, width);
     const FittedIcon second = fitIcon(iconFrame2, width);
@@ -533,8 +573,8 @@ void placePairValue(CCNode* value, CCNode* name) {
 
 }  // namespace
 
-CCNode* KWGInterfaceBuilder::labelPair(const std::string& name, const std::string& value, int tag,
-                                       int backgroundIndex, float width) {
+CCNode* KWGInterfaceBuilder::labelPair(const std::string& name, const std::string& value, int tag, int backgroundIndex,
+                                       float width) {
     CCNode* pair = CCNode::create();
     CCLabelBMFont* nameLabel = label(name.c_str(), tag, kKWGFontSmallWhite, width);
     const CCSize measure = nameLabel->getContentSize();
@@ -612,8 +652,7 @@ void KWGInterfaceBuilder::versusBanners(CCNode* parent, CCPoint position, int fa
 
 // ---- hovers and buttons ------------------------------------------------------------
 
-KVHover* KWGInterfaceBuilder::makeHover(const std::string& title, const std::string& text,
-                                        const std::string& corner) {
+KVHover* KWGInterfaceBuilder::makeHover(const std::string& title, const std::string& text, const std::string& corner) {
     return KVHover::create(title, text, corner, 0, "");
 }
 
@@ -648,8 +687,8 @@ CCMenuItemSprite* KWGInterfaceBuilder::spriteButtonWithHover(const char* frameNa
 namespace {
 
 // The bar under one or two mini-game buttons; the menu sits on it.
-CCNode* buttonBar(KWGInterfaceBuilder& builder, const std::vector<BarButton>& buttons, float width,
-                  float barInset, CCObject* target) {
+CCNode* buttonBar(KWGInterfaceBuilder& builder, const std::vector<BarButton>& buttons, float width, float barInset,
+                  CCObject* target) {
     CCNode* hoverParent = dynamic_cast<CCNode*>(target);
     engine::CCArray* items = engine::CCArray::create();
     for (const BarButton& button : buttons) {
@@ -685,8 +724,7 @@ CCNode* buttonBar(KWGInterfaceBuilder& builder, const std::vector<BarButton>& bu
 
 CCNode* KWGInterfaceBuilder::minigameButtonBar(const char* iconPrefix, const std::string& title,
                                                const std::string& text, const std::string& corner, float width,
-                                               CCObject* target, SEL_MenuHandler selector, int userValue,
-                                               int variant) {
+                                               CCObject* target, SEL_MenuHandler selector, int userValue, int variant) {
     const char* prefix = variant == 2 ? "btn_minigameblue2" : "btn_minigameblue";
     return buttonBar(*this, {{prefix, iconPrefix, 148, &title, &text, &corner, selector, userValue}}, width, 60,
                      target);
@@ -696,14 +734,13 @@ CCNode* KWGInterfaceBuilder::twoButtonBar(const char* leftIcon, const std::strin
                                           const std::string& leftText, const std::string& leftCorner,
                                           const char* rightIcon, const std::string& rightTitle,
                                           const std::string& rightText, const std::string& rightCorner, float width,
-                                          CCObject* target, SEL_MenuHandler leftSelector,
-                                          SEL_MenuHandler rightSelector, int leftValue, int rightValue) {
-    return buttonBar(*this,
-                     {{"btn_minigameblue2_left", leftIcon, 148, &leftTitle, &leftText, &leftCorner, leftSelector,
-                       leftValue},
-                      {"btn_minigameblue2_right", rightIcon, 72, &rightTitle, &rightText, &rightCorner,
-                       rightSelector, rightValue}},
-                     width, 20, target);
+                                          CCObject* target, SEL_MenuHandler leftSelector, SEL_MenuHandler rightSelector,
+                                          int leftValue, int rightValue) {
+    return buttonBar(
+        *this,
+        {{"btn_minigameblue2_left", leftIcon, 148, &leftTitle, &leftText, &leftCorner, leftSelector, leftValue},
+         {"btn_minigameblue2_right", rightIcon, 72, &rightTitle, &rightText, &rightCorner, rightSelector, rightValue}},
+        width, 20, target);
 }
 
 // ---- backgrounds ----------------------------------------------------------------------
@@ -761,8 +798,8 @@ const CCRect kHighlightInsets(12, 12, 50, 50);
 }  // namespace
 
 CCNode* KWGInterfaceBuilder::simpleRow(float width, float height, bool visible) {
-    return rowSlice(nineSlice("table_row_simple.png"), CCSize(width, height - 10), CCPoint(0, 0),
-                    kKWGTagRowBackground, visible);
+    return rowSlice(nineSlice("table_row_simple.png"), CCSize(width, height - 10), CCPoint(0, 0), kKWGTagRowBackground,
+                    visible);
 }
 
 CCNode* KWGInterfaceBuilder::simpleRowSelected(float width, float height, bool visible) {
@@ -781,8 +818,8 @@ CCNode* KWGInterfaceBuilder::goldRowSelected(float width, float height, bool vis
 }
 
 CCNode* KWGInterfaceBuilder::tableHeader(float width, float height) {
-    return rowSlice(nineSlice("ui_table5_header.png"), CCSize(width, height - 10), CCPoint(0, 0),
-                    kKWGTagRowBackground, true);
+    return rowSlice(nineSlice("ui_table5_header.png"), CCSize(width, height - 10), CCPoint(0, 0), kKWGTagRowBackground,
+                    true);
 }
 
 CCNode* KWGInterfaceBuilder::rowBackground(float width, float height) {
@@ -918,8 +955,8 @@ KVEGridView* KWGInterfaceBuilder::makeGridPanel(CCSize size, CCNode* parent, KVE
     }
     frame.addTop(title, rightHeaderBoxSize, leftHeaderBoxSize);
     const int columns = cellSize.width > 0 ? static_cast<int>(size.width / cellSize.width) : 0;
-    KVEGridView* grid = KVEGridView::create(dataSource, CCSize(viewSize.width, viewSize.height - kListChrome),
-                                            columns, cellSize, 5, 0);
+    KVEGridView* grid =
+        KVEGridView::create(dataSource, CCSize(viewSize.width, viewSize.height - kListChrome), columns, cellSize, 5, 0);
     setUpList(grid, delegate);
     grid->setPosition(CCPoint((viewSize.width - columns * cellSize.width) * 0.5f, kListBottom));
     parent->addChildKeepZ(grid);
@@ -935,8 +972,7 @@ CCTableView* KWGInterfaceBuilder::makeTableView(engine::extension::CCTableViewDa
 }
 
 CCTableView* KWGInterfaceBuilder::makeHeaderedTableView(engine::extension::CCTableViewDataSource* dataSource,
-                                                        CCSize size,
-                                                        engine::extension::CCTableViewDelegate* delegate) {
+                                                        CCSize size, engine::extension::CCTableViewDelegate* delegate) {
     CCTableView* table = makeTableView(dataSource, CCSize(size.width, size.height - 128), delegate);
     table->setPosition(CCPoint(20, 64));
     return table;
@@ -944,8 +980,8 @@ CCTableView* KWGInterfaceBuilder::makeHeaderedTableView(engine::extension::CCTab
 
 // ---- progress bars ----------------------------------------------------------------------------
 
-CCScale9Sprite* KWGInterfaceBuilder::progressBar(int type, int length, bool showOverflow, bool showHead,
-                                                 float value, float maximum) {
+CCScale9Sprite* KWGInterfaceBuilder::progressBar(int type, int length, bool showOverflow, bool showHead, float value,
+                                                 float maximum) {
     const BarKind kind = barKind(type);
     const BarFill fill = barFill(value, maximum, length);
     CCScale9Sprite* bar = nineSlice(kind.fill, kind.fillInsets);
@@ -956,8 +992,8 @@ CCScale9Sprite* KWGInterfaceBuilder::progressBar(int type, int length, bool show
         bar->setVisible(value != 0);
     }
     if (kind.bordered) {
-        bar->addChild(sizedSlice("ui_progress_border.png", CCSize(static_cast<float>(length), 6), CCPoint(8, 8)),
-                      -1, kKWGTagBarBorder);
+        bar->addChild(sizedSlice("ui_progress_border.png", CCSize(static_cast<float>(length), 6), CCPoint(8, 8)), -1,
+                      kKWGTagBarBorder);
     }
     CCScale9Sprite* highlight = nineSlice(kind.highlight, kind.highlightInsets);
     highlight->setAnchorPoint(CCPoint(0, 0));
@@ -968,8 +1004,8 @@ CCScale9Sprite* KWGInterfaceBuilder::progressBar(int type, int length, bool show
     return bar;
 }
 
-void KWGInterfaceBuilder::updateProgressBar(CCScale9Sprite* bar, int type, int length, bool showOverflow,
-                                            bool showHead, bool animate, int change, float value, float maximum) {
+void KWGInterfaceBuilder::updateProgressBar(CCScale9Sprite* bar, int type, int length, bool showOverflow, bool showHead,
+                                            bool animate, int change, float value, float maximum) {
     const BarKind kind = barKind(type);
     const BarFill fill = barFill(value, maximum, length);
     bar->removeChildByTag(kKWGTagBarOverflow, true);
@@ -988,8 +1024,8 @@ void KWGInterfaceBuilder::updateProgressBar(CCScale9Sprite* bar, int type, int l
         auto along = [&](float amount) { return maximum != 0 ? amount / maximum * length : 0.0f; };
         CCNode* highlight = bar->getChildByTag(kKWGTagBarHighlight);
         if (highlight != nullptr) {
-            const float flashWidth = std::max(along(static_cast<float>(std::abs(shown))),
-                                              static_cast<float>(kind.extraWidth));
+            const float flashWidth =
+                std::max(along(static_cast<float>(std::abs(shown))), static_cast<float>(kind.extraWidth));
             highlight->setContentSize(CCSize(flashWidth, highlight->getContentSize().height));
             if (type == 2 || type == 3) {
                 highlight->setAnchorPoint(CCPoint(0, 0));
@@ -1018,8 +1054,8 @@ CCScale9Sprite* KWGInterfaceBuilder::slimProgressBar(int type, int length, bool 
     bar->setAnchorPoint(CCPoint(0, 0));
     bar->setPosition(CCPoint(0, 0));
     if (type != 2 && type != 3) {
-        bar->addChild(sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), 23), CCPoint(5, 3)),
-                      -1, kKWGTagBarBorder);
+        bar->addChild(sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), 23), CCPoint(5, 3)), -1,
+                      kKWGTagBarBorder);
     }
     // The overflow spans the whole length, not the fill's shortened one.
     const BarFill full = barFill(value, maximum, length);
@@ -1042,15 +1078,14 @@ CCLabelBMFont* KWGInterfaceBuilder::progressRow(const std::string& text, int tag
     for (int part = 0; part <= 6; ++part) {
         parent->removeChildByTag(tag + part, true);
     }
-    parent->addChild(sizedSlice("ui_progress_border.png", CCSize(static_cast<float>(length), 6),
-                                CCPoint(x + 180, y + 8)),
-                     3, tag + 1);
+    parent->addChild(
+        sizedSlice("ui_progress_border.png", CCSize(static_cast<float>(length), 6), CCPoint(x + 180, y + 8)), 3,
+        tag + 1);
 
-    const std::string shown =
-        showValues ? CCString::createWithFormat("%s%d/%d)", text.c_str(), static_cast<int>(value),
-                                                static_cast<int>(maximum))
-                         ->getCString()
-                   : text;
+    const std::string shown = showValues ? CCString::createWithFormat("%s%d/%d)", text.c_str(), static_cast<int>(value),
+                                                                      static_cast<int>(maximum))
+                                               ->getCString()
+                                         : text;
     CCLabelBMFont* rowLabel = label(shown.c_str(), tag, kKWGFontBody, 0);
     rowLabel->setAnchorPoint(CCPoint(1, 0));
     rowLabel->setPosition(CCPoint(x + 170, y));
@@ -1060,10 +1095,11 @@ CCLabelBMFont* KWGInterfaceBuilder::progressRow(const std::string& text, int tag
         parent->addChild(placedSprite(iconFrame, CCPoint(0, 0), CCPoint(x + 184, y - 34)), 5, tag + 2);
     }
     if (value != 0) {
-        CCScale9Sprite* bar = nineSlice((colour & 1) != 0 ? "ui_progress_gold.png" : "ui_progress_blue.png", kBarInsets);
-        parent->addChild(rowSlice(bar, CCSize(static_cast<float>(fill.fillLength + 18), 24), CCPoint(x + 171, y - 1),
-                                  tag + 3, true),
-                         5, tag + 3);
+        CCScale9Sprite* bar =
+            nineSlice((colour & 1) != 0 ? "ui_progress_gold.png" : "ui_progress_blue.png", kBarInsets);
+        parent->addChild(
+            rowSlice(bar, CCSize(static_cast<float>(fill.fillLength + 18), 24), CCPoint(x + 171, y - 1), tag + 3, true),
+            5, tag + 3);
     }
     if (fill.hasOverflow) {
         CCScale9Sprite* overflow = nineSlice("ui_progress_gold.png", kBarInsets);
@@ -1100,17 +1136,16 @@ CCNode* KWGInterfaceBuilder::progressRowNode(const std::string& text, int tag, c
     return row;
 }
 
-void KWGInterfaceBuilder::verticalBar(const std::string& text, int tag, bool heatMode, CCNode* parent,
-                                      CCPoint position, int height, bool showValues, float value, float maximum) {
+void KWGInterfaceBuilder::verticalBar(const std::string& text, int tag, bool heatMode, CCNode* parent, CCPoint position,
+                                      int height, bool showValues, float value, float maximum) {
     const float x = position.x;
     const float y = position.y;
     const int length = height - 15;
     const BarFill fill = barFill(value, maximum, length);
-    const std::string shown =
-        showValues ? CCString::createWithFormat("%s%d/%d)", text.c_str(), static_cast<int>(value),
-                                                static_cast<int>(maximum))
-                         ->getCString()
-                   : text;
+    const std::string shown = showValues ? CCString::createWithFormat("%s%d/%d)", text.c_str(), static_cast<int>(value),
+                                                                      static_cast<int>(maximum))
+                                               ->getCString()
+                                         : text;
     CCLabelBMFont* barLabel = label(shown.c_str(), tag, kKWGFontBody, 0);
     barLabel->setPosition(CCPoint(x + 16, y));
     barLabel->setAnchorPoint(CCPoint(0.5f, 0));
@@ -1153,8 +1188,8 @@ void KWGInterfaceBuilder::addIconLabel(const std::string& text, int tag, const c
     parent->addChild(icon, 5, nextTag(tag, 1));
 }
 
-CCNode* KWGInterfaceBuilder::iconLabelBlock(const std::string& text, int tag, const char* iconFrame,
-                                            CCPoint position, bool white, float scale) {
+CCNode* KWGInterfaceBuilder::iconLabelBlock(const std::string& text, int tag, const char* iconFrame, CCPoint position,
+                                            bool white, float scale) {
     CCNode* block = CCNode::create();
     CCSprite* icon = placedSprite(iconFrame, CCPoint(0, 0), CCPoint(position.x + 6, position.y));
     icon->setScale(scale);
@@ -1162,8 +1197,7 @@ CCNode* KWGInterfaceBuilder::iconLabelBlock(const std::string& text, int tag, co
     const CCSize iconSize = icon->getContentSize();
     CCLabelBMFont* made = label(text.c_str(), tag, white ? kKWGFontSmallWhite : kKWGFontSmallBlue, 0);
     made->setAnchorPoint(CCPoint(0, 0.5f));
-    made->setPosition(
-        CCPoint(position.x + iconSize.width * scale + 12, position.y + iconSize.height * scale * 0.5f));
+    made->setPosition(CCPoint(position.x + iconSize.width * scale + 12, position.y + iconSize.height * scale * 0.5f));
     block->addChildWithZ(made, 6);
     const CCSize labelSize = made->getContentSize();
     block->setContentSize(CCSize(labelSize.width + scale * iconSize.width + 12,
@@ -1189,10 +1223,9 @@ engine::extension::CCControlSlider* KWGInterfaceBuilder::makeSlider(int value, i
     return slider;
 }
 
-KVECheckbox* KWGInterfaceBuilder::optionCheckbox(bool on, float width, CCNode* hoverParent,
-                                                 const std::string& onTitle, const std::string& onText,
-                                                 const std::string& offTitle, const std::string& offText,
-                                                 bool twoLine) {
+KVECheckbox* KWGInterfaceBuilder::optionCheckbox(bool on, float width, CCNode* hoverParent, const std::string& onTitle,
+                                                 const std::string& onText, const std::string& offTitle,
+                                                 const std::string& offText, bool twoLine) {
     KVECheckbox* checkbox = KVECheckbox::create(-1);
     if (checkbox == nullptr) {
         return nullptr;
@@ -1232,8 +1265,8 @@ CCSize scaledSize(CCNode* node) {
     return CCSize(size.width * node->getScaleX(), size.height * node->getScaleY());
 }
 
-CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const char* valueText, int tag,
-                    int valueX, CCNode* target, SEL_MenuHandler increaseSelector, SEL_MenuHandler decreaseSelector,
+CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const char* valueText, int tag, int valueX,
+                    CCNode* target, SEL_MenuHandler increaseSelector, SEL_MenuHandler decreaseSelector,
                     const char* iconFrame, const std::string& hoverText) {
     CCNode* stepper = CCNode::create();
     CCMenuItemSprite* minus = builder.spriteButtonWithHover("btn_options_minus_normal", target, decreaseSelector,
@@ -1266,8 +1299,7 @@ CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const
     const float height = std::max({kStepperMinHeight, minusSize.height, plusSize.height, iconSize.height,
                                    nameLabel->getContentSize().height, valueLabel->getContentSize().height});
     const float value = static_cast<float>(valueX);
-    stepper->setContentSize(
-        CCSize(std::max(kStepperMinWidth, value + valueLabel->getContentSize().width), height));
+    stepper->setContentSize(CCSize(std::max(kStepperMinWidth, value + valueLabel->getContentSize().width), height));
 
     // Buttons from the left edge, then the icon, then the name, which
     // shrinks rather than run into the value.
@@ -1293,10 +1325,9 @@ CCNode* KWGInterfaceBuilder::textStepper(const std::string& name, const std::str
                        target, increaseSelector, decreaseSelector, iconFrame, hoverText);
 }
 
-CCNode* KWGInterfaceBuilder::percentStepper(const std::string& name, int percent, int tag, int valueX,
-                                            CCNode* target, SEL_MenuHandler increaseSelector,
-                                            SEL_MenuHandler decreaseSelector, const char* iconFrame,
-                                            const std::string& hoverText) {
+CCNode* KWGInterfaceBuilder::percentStepper(const std::string& name, int percent, int tag, int valueX, CCNode* target,
+                                            SEL_MenuHandler increaseSelector, SEL_MenuHandler decreaseSelector,
+                                            const char* iconFrame, const std::string& hoverText) {
     return stepperNode(*this, name, CCString::createWithFormat("%d%%", percent)->getCString(), tag, valueX, target,
                        increaseSelector, decreaseSelector, iconFrame, hoverText);
 }
@@ -1342,8 +1373,8 @@ void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money
 }
 
 void KWGInterfaceBuilder::addHexHighlight(CCNode* node, bool highlight) {
-    CCSprite* marker = CCSprite::createWithSpriteFrameName(highlight ? "ui_hexmenu_highlight.png"
-                                                                     : "ui_hexmenu_warning_normal.png");
+    CCSprite* marker =
+        CCSprite::createWithSpriteFrameName(highlight ? "ui_hexmenu_highlight.png" : "ui_hexmenu_warning_normal.png");
     marker->setPosition(highlight ? CCPoint(14, 55) : CCPoint(14, marker->getContentSize().height - 18));
     marker->setAnchorPoint(CCPoint(0.5f, 0.5f));
     node->addChild(marker, 0, kKWGTagHexHighlight);

@@ -96,13 +96,12 @@ public:
                                                bool combatScale);
     virtual engine::CCNode* textArea(const std::string& text, int tag, const char* font, int backgroundIndex,
                                      const char* iconFrame, float width);
-    virtual engine::CCNode* textAreaTwoIcons(const std::string& text, int tag, const char* font,
-                                             int backgroundIndex, const char* iconFrame1, const char* iconFrame2,
-                                             float width);
+    virtual engine::CCNode* textAreaTwoIcons(const std::string& text, int tag, const char* font, int backgroundIndex,
+                                             const char* iconFrame1, const char* iconFrame2, float width);
     // A name (tag 100) and a value (tag 200) side by side; a backgroundIndex
     // below 1 means no frame.
-    virtual engine::CCNode* labelPair(const std::string& name, const std::string& value, int tag,
-                                      int backgroundIndex, float width);
+    virtual engine::CCNode* labelPair(const std::string& name, const std::string& value, int tag, int backgroundIndex,
+                                      float width);
     virtual void updateLabelPair(engine::CCNode* pair, const std::string& name, const std::string& value);
 
     // Labels in the other fonts.
@@ -210,9 +209,8 @@ public:
                                                    engine::extension::CCTableViewDataSource* dataSource,
                                                    engine::extension::CCTableViewDelegate* delegate,
                                                    const std::string& title, engine::CCSize cellSize,
-                                                   engine::CCSize rightHeaderBoxSize,
-                                                   engine::CCSize leftHeaderBoxSize, engine::CCSize centerBoxSize,
-                                                   engine::CCSize& viewSize);
+                                                   engine::CCSize rightHeaderBoxSize, engine::CCSize leftHeaderBoxSize,
+                                                   engine::CCSize centerBoxSize, engine::CCSize& viewSize);
     KVEGridView* makeGridPanel(engine::CCSize size, engine::CCNode* parent, KVEGridViewDataSource* dataSource,
                                KVEGridViewDelegate* delegate, const std::string& title, engine::CCSize cellSize,
                                engine::CCSize rightHeaderBoxSize, engine::CCSize leftHeaderBoxSize,
@@ -232,8 +230,8 @@ public:
     // Empty off texts take the on texts.
     // twoLine shows the text under the title instead of in a hover.
     KVECheckbox* optionCheckbox(bool on, float width, engine::CCNode* hoverParent, const std::string& onTitle,
-                                const std::string& onText, const std::string& offTitle,
-                                const std::string& offText, bool twoLine = false);
+                                const std::string& onText, const std::string& offTitle, const std::string& offText,
+                                bool twoLine = false);
     // Minus/plus steppers: a row at least 360 x 50, taller for a taller
     // button or icon and wider for a long value. From the left edge the
     // buttons, the icon and the name (shrunk rather than reach the value),
@@ -245,9 +243,8 @@ public:
                                 engine::SEL_MenuHandler decreaseSelector, const char* iconFrame,
                                 const std::string& hoverText);
     engine::CCNode* percentStepper(const std::string& name, int percent, int tag, int valueX, engine::CCNode* target,
-                                   engine::SEL_MenuHandler increaseSelector,
-                                   engine::SEL_MenuHandler decreaseSelector, const char* iconFrame,
-                                   const std::string& hoverText);
+                                   engine::SEL_MenuHandler increaseSelector, engine::SEL_MenuHandler decreaseSelector,
+                                   const char* iconFrame, const std::string& hoverText);
     // Builds the tray the first time; later calls only change its texts.
     void updateCreditTray(engine::CCNode* layer, float width, int money, int count, int total);
     // The bouncing marker of a hex-menu button (tag 88888).
@@ -281,8 +278,8 @@ public:
     // already holds a card (tag 201) only has its contents replaced, and
     // only then are the rating hovers registered (hoverLayer may be null).
     virtual void componentPanel(engine::CCNode* node, class KVEShipDeckCompartmentModel* component, bool compact,
-                                int mode, int starportRating, int militaryRating, int economyRating,
-                                float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup, bool categoryCard);
+                                int mode, int starportRating, int militaryRating, int economyRating, float priceFactor,
+                                KVXHoverLayer* hoverLayer, int hoverGroup, bool categoryCard);
 
     // ---- crew equipment panels and talent texts
     // Cards of one crew weapon, armour or gear item filling a node of
@@ -332,8 +329,8 @@ public:
     // already holds a card (tag 201) only has its contents replaced, with no
     // new hovers; hoverLayer may be null.
     virtual void craftOfferPanel(engine::CCNode* node, class KVESmallCraftModel* craftType, bool compact, int mode,
-                                 int starportRating, int militaryRating, int economyRating, float priceFactor,
-                                 int rank, KVXHoverLayer* hoverLayer, int hoverGroup);
+                                 int starportRating, int militaryRating, int economyRating, float priceFactor, int rank,
+                                 KVXHoverLayer* hoverLayer, int hoverGroup);
     virtual void craftPanel(engine::CCNode* node, class KVEGameSmallCraftModel* craft, bool compact, int mode,
                             int starportRating, int militaryRating, int economyRating, float priceFactor, int rank,
                             KVXHoverLayer* hoverLayer, int hoverGroup);

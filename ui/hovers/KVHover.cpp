@@ -35,7 +35,9 @@ constexpr int kHeaderRow = 9;
 const CCRect kFillInsets(11, 11, 1, 2);
 
 // The sizes the builders measure: a missing node counts as empty.
-CCSize sizeOf(CCNode* node) { return node != nullptr ? node->getContentSize() : CCSize(0, 0); }
+CCSize sizeOf(CCNode* node) {
+    return node != nullptr ? node->getContentSize() : CCSize(0, 0);
+}
 
 // Lays out the background and label of a text or comparison row; returns the
 // row node and the truncated half of its height.
@@ -97,8 +99,8 @@ CCSprite* addLeftMiddleIcon(CCNode* parent, const std::string& frame, float x, f
 }
 
 // A nine-slice progress piece anchored at its lower left.
-void addBarPiece(CCNode* parent, const char* frame, const CCRect* insets, const CCSize& size, const CCPoint& at,
-                 int z, int tag) {
+void addBarPiece(CCNode* parent, const char* frame, const CCRect* insets, const CCSize& size, const CCPoint& at, int z,
+                 int tag) {
     CCScale9Sprite* piece = insets != nullptr ? CCScale9Sprite::createWithSpriteFrameNameAndInsets(frame, *insets)
                                               : CCScale9Sprite::createWithSpriteFrameName(frame);
     if (piece == nullptr) {
@@ -126,8 +128,8 @@ void addBarHead(CCNode* parent, const char* frame, const CCPoint& at, int tag) {
 
 KVHover::KVHover() : m_built(false), m_nodeA(nullptr), m_nodeB(nullptr), m_nodeC(nullptr), m_groupId(-1) {}
 
-KVHover* KVHover::create(const std::string& title, const std::string& text, const std::string& cornerText,
-                         int groupId, const std::string& footnote) {
+KVHover* KVHover::create(const std::string& title, const std::string& text, const std::string& cornerText, int groupId,
+                         const std::string& footnote) {
     auto* hover = new KVHover();
     if (!hover->initWithTexts(title, text, cornerText, footnote)) {
         delete hover;
@@ -155,24 +157,60 @@ bool KVHover::initWithTexts(const std::string& title, const std::string& text, c
 
 // Properties ----------------------------------------------------------------
 
-bool KVHover::isBuilt() { return m_built; }
-void KVHover::setBuilt(bool built) { m_built = built; }
-CCNode* KVHover::getNodeA() { return m_nodeA; }
-void KVHover::setNodeA(CCNode* node) { m_nodeA = node; }
-CCNode* KVHover::getNodeB() { return m_nodeB; }
-void KVHover::setNodeB(CCNode* node) { m_nodeB = node; }
-CCNode* KVHover::getNodeC() { return m_nodeC; }
-void KVHover::setNodeC(CCNode* node) { m_nodeC = node; }
-std::string KVHover::getTitle() { return m_title; }
-void KVHover::setTitle(const std::string& title) { m_title = title; }
-std::string KVHover::getText() { return m_text; }
-void KVHover::setText(const std::string& text) { m_text = text; }
-std::string KVHover::getFootnote() { return m_footnote; }
-void KVHover::setFootnote(const std::string& footnote) { m_footnote = footnote; }
-std::string KVHover::getCornerText() { return m_cornerText; }
-void KVHover::setCornerText(const std::string& cornerText) { m_cornerText = cornerText; }
-int KVHover::getGroupId() { return m_groupId; }
-void KVHover::setGroupId(int groupId) { m_groupId = groupId; }
+bool KVHover::isBuilt() {
+    return m_built;
+}
+void KVHover::setBuilt(bool built) {
+    m_built = built;
+}
+CCNode* KVHover::getNodeA() {
+    return m_nodeA;
+}
+void KVHover::setNodeA(CCNode* node) {
+    m_nodeA = node;
+}
+CCNode* KVHover::getNodeB() {
+    return m_nodeB;
+}
+void KVHover::setNodeB(CCNode* node) {
+    m_nodeB = node;
+}
+CCNode* KVHover::getNodeC() {
+    return m_nodeC;
+}
+void KVHover::setNodeC(CCNode* node) {
+    m_nodeC = node;
+}
+std::string KVHover::getTitle() {
+    return m_title;
+}
+void KVHover::setTitle(const std::string& title) {
+    m_title = title;
+}
+std::string KVHover::getText() {
+    return m_text;
+}
+void KVHover::setText(const std::string& text) {
+    m_text = text;
+}
+std::string KVHover::getFootnote() {
+    return m_footnote;
+}
+void KVHover::setFootnote(const std::string& footnote) {
+    m_footnote = footnote;
+}
+std::string KVHover::getCornerText() {
+    return m_cornerText;
+}
+void KVHover::setCornerText(const std::string& cornerText) {
+    m_cornerText = cornerText;
+}
+int KVHover::getGroupId() {
+    return m_groupId;
+}
+void KVHover::setGroupId(int groupId) {
+    m_groupId = groupId;
+}
 
 // Showing -------------------------------------------------------------------
 
@@ -307,24 +345,39 @@ KVHoverComparison KVHover::compare(int ours, int theirs, bool diceScale) {
     // divisor gives infinity (or NaN for 0 / 0), which the tables rank.
     const float r = static_cast<float>(ours) / static_cast<float>(theirs);
     if (diceScale) {
-        if (r >= 3.0f) return {"icon_prop_compare_up_blue.png", "outclass (+25-35% bonuses to all actions) ", "Dominant; "};
-        if (r >= 2.5f) return {"icon_prop_compare_up_yellow.png", "has distinct lead (+20-30% bonuses to all actions) over", ""};
-        if (r >= 2.0f) return {"icon_prop_compare_up_yellow.png", "has an advantage (+14-22% bonuses to all actions) over", ""};
-        if (r >= 1.5f) return {"icon_prop_compare_up_yellow.png", "has an edge (+10-15% bonuses to all actions) over", ""};
-        if (r > 1.0f) return {"icon_prop_compare_razor.png", "is near equally matched (5-10% bonuses to all actions) to", "Razor-thin; "};
+        if (r >= 3.0f)
+            return {"icon_prop_compare_up_blue.png", "outclass (+25-35% bonuses to all actions) ", "Dominant; "};
+        if (r >= 2.5f)
+            return {"icon_prop_compare_up_yellow.png", "has distinct lead (+20-30% bonuses to all actions) over", ""};
+        if (r >= 2.0f)
+            return {"icon_prop_compare_up_yellow.png", "has an advantage (+14-22% bonuses to all actions) over", ""};
+        if (r >= 1.5f)
+            return {"icon_prop_compare_up_yellow.png", "has an edge (+10-15% bonuses to all actions) over", ""};
+        if (r > 1.0f)
+            return {"icon_prop_compare_razor.png", "is near equally matched (5-10% bonuses to all actions) to",
+                    "Razor-thin; "};
         const float q = static_cast<float>(theirs) / static_cast<float>(ours);
-        if (q >= 3.0f) return {"icon_prop_compare_down_red.png", "outclass (-25-35% disadvantage to all actions) ", "Dominant; "};
-        if (q >= 2.5f) return {"icon_prop_compare_down_yellow.png", "has distinct lead (-20-30% disadvantage to all actions) over", ""};
-        if (q >= 2.0f) return {"icon_prop_compare_down_yellow.png", "has an advantage (-14-22% disadvantage to all actions) over", ""};
-        if (q >= 1.5f) return {"icon_prop_compare_down_yellow.png", "has an edge (-10-15% disadvantage to all actions) than", ""};
-        if (q > 1.0f) return {"icon_prop_compare_razor.png", "is near equally matched (-5-10% disadvantage to all actions) to", "Razor-thin; "};
+        if (q >= 3.0f)
+            return {"icon_prop_compare_down_red.png", "outclass (-25-35% disadvantage to all actions) ", "Dominant; "};
+        if (q >= 2.5f)
+            return {"icon_prop_compare_down_yellow.png", "has distinct lead (-20-30% disadvantage to all actions) over",
+                    ""};
+        if (q >= 2.0f)
+            return {"icon_prop_compare_down_yellow.png", "has an advantage (-14-22% disadvantage to all actions) over",
+                    ""};
+        if (q >= 1.5f)
+            return {"icon_prop_compare_down_yellow.png", "has an edge (-10-15% disadvantage to all actions) than", ""};
+        if (q > 1.0f)
+            return {"icon_prop_compare_razor.png", "is near equally matched (-5-10% disadvantage to all actions) to",
+                    "Razor-thin; "};
         return {"icon_prop_compare_toss.png", "is closely matched (0-25%, risky; tipped by one buff) to", ""};
     }
     if (r >= 1.75f) return {"icon_prop_compare_up_blue.png", "outclass (more than 60%) ", "Dominant; "};
     if (r <= 0.25f) return {"icon_prop_compare_down_red.png", "is outclassed (more than -60%) by", "Dominant; "};
     if (r >= 1.3f) return {"icon_prop_compare_up_yellow.png", "has an edge (+25-60%) over", ""};
     if (r <= 0.7f) return {"icon_prop_compare_down_yellow.png", "is weaker (-25-60%) than", ""};
-    if (r >= 1.1f || r <= 0.9f) return {"icon_prop_compare_toss.png", "is closely matched (10-25%, tipped by one buff) to", "Risky; "};
+    if (r >= 1.1f || r <= 0.9f)
+        return {"icon_prop_compare_toss.png", "is closely matched (10-25%, tipped by one buff) to", "Risky; "};
     return {"icon_prop_compare_razor.png", "is equally matched (0-10%, a toss-up) to", "Razor-thin; "};
 }
 
@@ -346,9 +399,9 @@ CCNode* KVHover::addIconLabel(const std::string& text, int tag, const std::strin
         label->setPosition(CCPoint(origin.x + iconSize.width * scale + 4, origin.y + iconSize.height * scale / 2));
         node->addChildWithZ(label, 6);
     }
-    node->setContentSize(CCSize(labelSize.width + scale * iconSize.width + 4,
-                                std::max(static_cast<int>(scale * iconSize.height + 4),
-                                         static_cast<int>(labelSize.height + 20))));
+    node->setContentSize(
+        CCSize(labelSize.width + scale * iconSize.width + 4,
+               std::max(static_cast<int>(scale * iconSize.height + 4), static_cast<int>(labelSize.height + 20))));
     return node;
 }
 
@@ -363,8 +416,8 @@ CCNode* KVHover::addProgressRow(const std::string& text, int tag, const std::str
 }
 
 CCLabelBMFont* KVHover::addProgressBar(const std::string& text, int tag, const std::string& iconFrame, int style,
-                                       CCNode* parent, const CCPoint& origin, float width, float current,
-                                       float maximum, bool showNumbers, bool showHead) {
+                                       CCNode* parent, const CCPoint& origin, float width, float current, float maximum,
+                                       bool showNumbers, bool showHead) {
     const float length = width - 146;
     auto at = [&origin](float x, float y) { return CCPoint(origin.x + x, origin.y + y); };
     for (int piece = tag; piece <= tag + 6; ++piece) {

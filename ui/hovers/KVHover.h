@@ -65,8 +65,8 @@ public:
     // Row builders for the content of the hover kinds. Each returns a node
     // anchored at its lower left whose content size is the row's size.
     // A text row with an optional icon; background index 9 is a header row.
-    virtual engine::CCNode* addTextArea(const std::string& text, int tag, const std::string& font,
-                                        int backgroundIndex, const std::string& iconFrame, float width);
+    virtual engine::CCNode* addTextArea(const std::string& text, int tag, const std::string& font, int backgroundIndex,
+                                        const std::string& iconFrame, float width);
     // A sentence comparing ours with theirs; format holds "%s" for the
     // prefix, then "%s" for the phrase.
     virtual engine::CCNode* addCompareRow(const std::string& format, int tag, const std::string& font,
@@ -100,13 +100,13 @@ protected:
 private:
     void buildBox();
 
-    bool m_built;               // the box exists
-    engine::CCNode* m_nodeA;    // spare slots for subclasses; null = none
+    bool m_built;             // the box exists
+    engine::CCNode* m_nodeA;  // spare slots for subclasses; null = none
     engine::CCNode* m_nodeB;
     engine::CCNode* m_nodeC;
-    std::string m_title;        // header line
-    std::string m_text;         // body
-    std::string m_footnote;     // blue line under the body; "" = none
-    std::string m_cornerText;   // widens the header, never shown
-    int m_groupId;              // removal group; -1 = none set
+    std::string m_title;       // header line
+    std::string m_text;        // body
+    std::string m_footnote;    // blue line under the body; "" = none
+    std::string m_cornerText;  // widens the header, never shown
+    int m_groupId;             // removal group; -1 = none set
 };

@@ -61,12 +61,24 @@ bool KVHoverLateBindFaction::init() {
     return true;
 }
 
-KVRegionMapBase* KVHoverLateBindFaction::getRegionMap() { return m_regionMap; }
-void KVHoverLateBindFaction::setRegionMap(KVRegionMapBase* regionMap) { m_regionMap = regionMap; }
-int KVHoverLateBindFaction::getFactionId() { return m_factionId; }
-void KVHoverLateBindFaction::setFactionId(int factionId) { m_factionId = factionId; }
-int KVHoverLateBindFaction::getWidth() { return m_width; }
-void KVHoverLateBindFaction::setWidth(int width) { m_width = width; }
+KVRegionMapBase* KVHoverLateBindFaction::getRegionMap() {
+    return m_regionMap;
+}
+void KVHoverLateBindFaction::setRegionMap(KVRegionMapBase* regionMap) {
+    m_regionMap = regionMap;
+}
+int KVHoverLateBindFaction::getFactionId() {
+    return m_factionId;
+}
+void KVHoverLateBindFaction::setFactionId(int factionId) {
+    m_factionId = factionId;
+}
+int KVHoverLateBindFaction::getWidth() {
+    return m_width;
+}
+void KVHoverLateBindFaction::setWidth(int width) {
+    m_width = width;
+}
 
 void KVHoverLateBindFaction::setVisible(bool visible) {
     CCNode::setVisible(visible);
@@ -185,8 +197,9 @@ CCNode* KVHoverLateBindFaction::buildConflictRow(KVEGameConflictModel* conflict)
     const int turn = m_regionMap != nullptr && m_regionMap->getGameData() != nullptr
                          ? m_regionMap->getGameData()->getTurn()
                          : conflict->getTurnStarted();
-    if (CCLabelBMFont* duration = makeLabel(rowFormat("For %s", formatDuration(turn - conflict->getTurnStarted(), false)),
-                                            -1, kFactionHoverBlueFont, width - 110)) {
+    if (CCLabelBMFont* duration =
+            makeLabel(rowFormat("For %s", formatDuration(turn - conflict->getTurnStarted(), false)), -1,
+                      kFactionHoverBlueFont, width - 110)) {
         duration->setAnchorPoint(CCPoint(0, 0));
         duration->setPosition(CCPoint(120, 35));
         panel->addChildWithZ(duration, 0);
@@ -218,8 +231,7 @@ void KVHoverLateBindFaction::placeVersusBanners(CCNode* node, const CCPoint& ori
         bool shown;
         float scale;
     } parts[] = {
-        {"ui_mission_vs.png", CCPoint(origin.x + 50, origin.y + 50), kKWGTagVersusSign, visible && !sameFaction,
-         1.0f},
+        {"ui_mission_vs.png", CCPoint(origin.x + 50, origin.y + 50), kKWGTagVersusSign, visible && !sameFaction, 1.0f},
         {factionBannerImage(factionA), origin, kKWGTagFirstBanner, visible && !sameFaction, 0.5f},
         {factionBannerImage(factionB), CCPoint(origin.x + 85, origin.y), kKWGTagSecondBanner, visible, 0.5f},
     };

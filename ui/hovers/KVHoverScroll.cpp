@@ -16,10 +16,18 @@ bool KVHoverScroll::init(int scrollArea, KVScrollController* controller) {
     return true;
 }
 
-KVScrollController* KVHoverScroll::getScrollController() { return m_controller; }
-void KVHoverScroll::setScrollController(KVScrollController* controller) { m_controller = controller; }
-int KVHoverScroll::getScrollArea() { return m_scrollArea; }
-void KVHoverScroll::setScrollArea(int scrollArea) { m_scrollArea = scrollArea; }
+KVScrollController* KVHoverScroll::getScrollController() {
+    return m_controller;
+}
+void KVHoverScroll::setScrollController(KVScrollController* controller) {
+    m_controller = controller;
+}
+int KVHoverScroll::getScrollArea() {
+    return m_scrollArea;
+}
+void KVHoverScroll::setScrollArea(int scrollArea) {
+    m_scrollArea = scrollArea;
+}
 
 void KVHoverScroll::setVisible(bool) {
     if (m_controller != nullptr) {

@@ -57,20 +57,48 @@ bool KVXHoverLayer::init() {
 
 // Properties ----------------------------------------------------------------
 
-std::string KVXHoverLayer::getName() { return m_name; }
-void KVXHoverLayer::setName(const std::string& name) { m_name = name; }
-KVEArray* KVXHoverLayer::getHovers() { return m_hovers; }
-KVEArray* KVXHoverLayer::getTargets() { return m_targets; }
-CCNode* KVXHoverLayer::getShownHover() { return m_shownHover; }
-void KVXHoverLayer::setShownHover(CCNode* hover) { m_shownHover = hover; }
-bool KVXHoverLayer::isShowing() { return m_showing; }
-void KVXHoverLayer::setShowing(bool showing) { m_showing = showing; }
-int KVXHoverLayer::getScreenWidth() { return m_screenWidth; }
-void KVXHoverLayer::setScreenWidth(int width) { m_screenWidth = width; }
-int KVXHoverLayer::getScreenHeight() { return m_screenHeight; }
-void KVXHoverLayer::setScreenHeight(int height) { m_screenHeight = height; }
-bool KVXHoverLayer::acceptsPlainTouches() { return m_acceptsPlainTouches; }
-void KVXHoverLayer::setAcceptsPlainTouches(bool accepts) { m_acceptsPlainTouches = accepts; }
+std::string KVXHoverLayer::getName() {
+    return m_name;
+}
+void KVXHoverLayer::setName(const std::string& name) {
+    m_name = name;
+}
+KVEArray* KVXHoverLayer::getHovers() {
+    return m_hovers;
+}
+KVEArray* KVXHoverLayer::getTargets() {
+    return m_targets;
+}
+CCNode* KVXHoverLayer::getShownHover() {
+    return m_shownHover;
+}
+void KVXHoverLayer::setShownHover(CCNode* hover) {
+    m_shownHover = hover;
+}
+bool KVXHoverLayer::isShowing() {
+    return m_showing;
+}
+void KVXHoverLayer::setShowing(bool showing) {
+    m_showing = showing;
+}
+int KVXHoverLayer::getScreenWidth() {
+    return m_screenWidth;
+}
+void KVXHoverLayer::setScreenWidth(int width) {
+    m_screenWidth = width;
+}
+int KVXHoverLayer::getScreenHeight() {
+    return m_screenHeight;
+}
+void KVXHoverLayer::setScreenHeight(int height) {
+    m_screenHeight = height;
+}
+bool KVXHoverLayer::acceptsPlainTouches() {
+    return m_acceptsPlainTouches;
+}
+void KVXHoverLayer::setAcceptsPlainTouches(bool accepts) {
+    m_acceptsPlainTouches = accepts;
+}
 
 void KVXHoverLayer::setHovers(KVEArray* hovers) {
     if (hovers != nullptr) hovers->retain();
@@ -201,7 +229,9 @@ void KVXHoverLayer::ccTouchEnded(CCTouch* touch, engine::CCEvent*) {
     hideShownHover();
 }
 
-void KVXHoverLayer::ccTouchCancelled(CCTouch*, engine::CCEvent*) { hideShownHover(); }
+void KVXHoverLayer::ccTouchCancelled(CCTouch*, engine::CCEvent*) {
+    hideShownHover();
+}
 
 // Places the hover next to the point, opening away from the nearest edges.
 void KVXHoverLayer::placeHover(CCNode* hover, const CCPoint& glPoint) {

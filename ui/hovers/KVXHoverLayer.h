@@ -84,12 +84,12 @@ private:
     void placeHover(engine::CCNode* hover, const engine::CCPoint& glPoint);
     void hideShownHover();
 
-    std::string m_name;             // debugging label; "" = none
-    KVEArray* m_hovers;             // retained; hover nodes in registration order
-    KVEArray* m_targets;            // retained; parallel to m_hovers
-    engine::CCNode* m_shownHover;   // not retained; null = none
-    bool m_showing;                 // a hover is up
-    int m_screenWidth;              // window width in points
-    int m_screenHeight;             // window height in points
-    bool m_acceptsPlainTouches;     // false = pointer hovers only
+    std::string m_name;            // debugging label; "" = none
+    KVEArray* m_hovers;            // retained; hover nodes in registration order
+    KVEArray* m_targets;           // retained; parallel to m_hovers
+    engine::CCNode* m_shownHover;  // not retained; null = none
+    bool m_showing;                // a hover is up
+    int m_screenWidth;             // window width in points
+    int m_screenHeight;            // window height in points
+    bool m_acceptsPlainTouches;    // false = pointer hovers only
 };

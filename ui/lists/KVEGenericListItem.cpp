@@ -16,9 +16,21 @@ bool KVEGenericListItem::init() {
     return true;
 }
 
-int KVEGenericListItem::getType() const { return m_type; }
-void KVEGenericListItem::setType(int type) { m_type = type; }
-std::string KVEGenericListItem::getText() const { return m_text; }
-void KVEGenericListItem::setText(const std::string& text) { m_text = text; }
-std::string KVEGenericListItem::getImageName() const { return m_imageName; }
-void KVEGenericListItem::setImageName(const std::string& imageName) { m_imageName = imageName; }
+int KVEGenericListItem::getType() const {
+    return m_type;
+}
+void KVEGenericListItem::setType(int type) {
+    m_type = type;
+}
+std::string KVEGenericListItem::getText() const {
+    return m_text;
+}
+void KVEGenericListItem::setText(const std::string& text) {
+    m_text = text;
+}
+std::string KVEGenericListItem::getImageName() const {
+    return m_imageName;
+}
+void KVEGenericListItem::setImageName(const std::string& imageName) {
+    m_imageName = imageName;
+}

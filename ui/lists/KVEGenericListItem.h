@@ -25,7 +25,7 @@ protected:
     KVEGenericListItem() = default;
 
 private:
-    int m_type = 0;            // the caller's number
-    std::string m_text;        // the line
-    std::string m_imageName;   // icon file; "" = none
+    int m_type = 0;           // the caller's number
+    std::string m_text;       // the line
+    std::string m_imageName;  // icon file; "" = none
 };

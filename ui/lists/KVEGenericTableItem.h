@@ -81,13 +81,13 @@ private:
     int m_itemId = 0;
     int m_refId = 0;
     int m_talentId = 0;
-    int m_disabled = 1;             // non-zero = barred
+    int m_disabled = 1;  // non-zero = barred
     std::string m_title;
     std::string m_text;
     std::string m_cornerText;
     std::string m_detailText;
     int m_count = 0;
-    std::string m_imageName;        // "" = no picture
-    std::string m_extraTexts[5];    // extraText1 .. extraText5
-    int m_values[7] = {};           // value1 .. value7
+    std::string m_imageName;      // "" = no picture
+    std::string m_extraTexts[5];  // extraText1 .. extraText5
+    int m_values[7] = {};         // value1 .. value7
 };

@@ -26,14 +26,30 @@ KVEGridView* KVEGridView::create(KVEGridViewDataSource* dataSource, const CCSize
     return grid;
 }
 
-int KVEGridView::getColumns() { return m_columns; }
-void KVEGridView::setColumns(int columns) { m_columns = columns; }
-CCSize KVEGridView::getItemSize() { return m_itemSize; }
-void KVEGridView::setItemSize(CCSize itemSize) { m_itemSize = itemSize; }
-int KVEGridView::getLeftMargin() { return m_leftMargin; }
-void KVEGridView::setLeftMargin(int leftMargin) { m_leftMargin = leftMargin; }
-int KVEGridView::getItemCount() { return m_itemCount; }
-void KVEGridView::setItemCount(int itemCount) { m_itemCount = itemCount; }
+int KVEGridView::getColumns() {
+    return m_columns;
+}
+void KVEGridView::setColumns(int columns) {
+    m_columns = columns;
+}
+CCSize KVEGridView::getItemSize() {
+    return m_itemSize;
+}
+void KVEGridView::setItemSize(CCSize itemSize) {
+    m_itemSize = itemSize;
+}
+int KVEGridView::getLeftMargin() {
+    return m_leftMargin;
+}
+void KVEGridView::setLeftMargin(int leftMargin) {
+    m_leftMargin = leftMargin;
+}
+int KVEGridView::getItemCount() {
+    return m_itemCount;
+}
+void KVEGridView::setItemCount(int itemCount) {
+    m_itemCount = itemCount;
+}
 
 unsigned int KVEGridView::rowCount() {
     if (m_columns < 1) {

@@ -6,6 +6,8 @@ KVEGridViewCellDefault* KVEGridViewCellDefault::create() {
     return cell;
 }
 
-bool KVEGridViewCellDefault::init() { return true; }
+bool KVEGridViewCellDefault::init() {
+    return true;
+}
 
 void KVEGridViewCellDefault::draw() {}

@@ -47,8 +47,7 @@ void KVEGridViewDelegate::tableCellReleased(CCTableView* table, CCTableViewCell*
     itemReleased(dynamic_cast<KVEGridView*>(table), cell);
 }
 
-void KVEGridViewDelegate::tableCellAlternateTouched(CCTableView* table, CCTableViewCell* cell,
-                                                    const CCPoint& point) {
+void KVEGridViewDelegate::tableCellAlternateTouched(CCTableView* table, CCTableViewCell* cell, const CCPoint& point) {
     const TouchedItem touched = itemUnder(table, cell, point);
     if (touched.index >= 0) {
         itemAltTouched(touched.grid, cell, touched.index);

@@ -22,15 +22,15 @@ KVLayerHalfTable::~KVLayerHalfTable() = default;
 
 void KVLayerHalfTable::runPaneCommand(int command) {
     switch (command) {
-        case 1:
-            onRowAction(getSelectedRow());
-            break;
-        case 4:
-            actAndNavigate(getSelectedRow());
-            break;
-        default:
-            KVLayerHalfTableBase::runPaneCommand(command);
-            break;
+    case 1:
+        onRowAction(getSelectedRow());
+        break;
+    case 4:
+        actAndNavigate(getSelectedRow());
+        break;
+    default:
+        KVLayerHalfTableBase::runPaneCommand(command);
+        break;
     }
 }
 
@@ -78,8 +78,8 @@ void KVLayerHalfTable::addSearchBox() {
 
     addSearchButton(false);
 
-    engine::CCMenuItemSprite* clear = menuItemFromFrame(
-        "btn_clearsearch_normal", this, menu_selector(KVLayerHalfTable::onClearSearchTapped), -1, true);
+    engine::CCMenuItemSprite* clear = menuItemFromFrame("btn_clearsearch_normal", this,
+                                                        menu_selector(KVLayerHalfTable::onClearSearchTapped), -1, true);
     engine::CCMenu* clearMenu = engine::CCMenu::create(clear, nullptr);
     clearMenu->alignItemsHorizontally();
     clearMenu->setPosition(frame.width + origin.x + panel.x - 110, origin.y + 38 + panel.y);

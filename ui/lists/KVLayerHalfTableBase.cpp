@@ -141,8 +141,12 @@ void KVLayerHalfTableBase::setScrollController(KVScrollController* controller) {
     m_scrollController = controller;
 }
 
-bool KVLayerHalfTableBase::isCompactPaneAttached() { return m_paneAttached; }
-void KVLayerHalfTableBase::setCompactPaneAttached(bool attached) { m_paneAttached = attached; }
+bool KVLayerHalfTableBase::isCompactPaneAttached() {
+    return m_paneAttached;
+}
+void KVLayerHalfTableBase::setCompactPaneAttached(bool attached) {
+    m_paneAttached = attached;
+}
 
 // Layout ------------------------------------------------------------------------
 
@@ -288,8 +292,8 @@ void KVLayerHalfTableBase::addDropdowns() {
 }
 
 void KVLayerHalfTableBase::addTable() {
-    m_tableView = makeHeaderedTableView(
-        this, CCSize(static_cast<float>(m_rowWidth), m_tableFrameSize.height - 80), this);
+    m_tableView =
+        makeHeaderedTableView(this, CCSize(static_cast<float>(m_rowWidth), m_tableFrameSize.height - 80), this);
     m_tableView->setPosition(38, 66);
     m_panelLayer->addChildWithZ(m_tableView, 5);
     m_tableView->reloadData();
@@ -335,8 +339,8 @@ void KVLayerHalfTableBase::setDropdownContents(engine::CCNode* actionNode, engin
     struct Placement {
         KWGDropdownWidget* dropdown;
         engine::CCNode* node;
-        float shift;    // times the box width, leftwards from the frame's middle
-        float offset;   // further rightwards
+        float shift;   // times the box width, leftwards from the frame's middle
+        float offset;  // further rightwards
     };
     const Placement placements[] = {{m_actionDropdown, actionNode, 1.0f, 0},
                                     {m_filterDropdown, filterNode, 0.5f, 0},
@@ -355,9 +359,15 @@ void KVLayerHalfTableBase::setDropdownContents(engine::CCNode* actionNode, engin
     }
 }
 
-void KVLayerHalfTableBase::onActionButton(engine::CCObject*) { toggleDropdown(m_actionDropdown); }
-void KVLayerHalfTableBase::onFilterButton(engine::CCObject*) { toggleDropdown(m_filterDropdown); }
-void KVLayerHalfTableBase::onSortButton(engine::CCObject*) { toggleDropdown(m_sortDropdown); }
+void KVLayerHalfTableBase::onActionButton(engine::CCObject*) {
+    toggleDropdown(m_actionDropdown);
+}
+void KVLayerHalfTableBase::onFilterButton(engine::CCObject*) {
+    toggleDropdown(m_filterDropdown);
+}
+void KVLayerHalfTableBase::onSortButton(engine::CCObject*) {
+    toggleDropdown(m_sortDropdown);
+}
 
 void KVLayerHalfTableBase::toggleDropdown(KWGDropdownWidget* dropdown) {
     playSfx78();
@@ -612,8 +622,7 @@ void KVLayerHalfTableBase::clearPaneContents() {
     m_scrollController->setSecondaryView(nullptr);
 }
 
-void KVLayerHalfTableBase::tableCellTouched(engine::extension::CCTableView*,
-                                            engine::extension::CCTableViewCell* cell) {
+void KVLayerHalfTableBase::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     const int index = static_cast<int>(cell->getIdx());
     if (index == m_selectedRow) {
         return;
@@ -646,20 +655,20 @@ unsigned int KVLayerHalfTableBase::numberOfCellsInTableView(engine::extension::C
 
 void KVLayerHalfTableBase::runPaneCommand(int command) {
     switch (command) {
-        case 2:
-            showDetailPane(m_selectedRow);
-            break;
-        case 3:
-            onRowCommand3(m_selectedRow);
-            break;
-        case 5:
-            onRowPinnedTap(m_selectedRow);
-            break;
-        case 6:
-            onRowCommand6(m_selectedRow);
-            break;
-        default:
-            break;
+    case 2:
+        showDetailPane(m_selectedRow);
+        break;
+    case 3:
+        onRowCommand3(m_selectedRow);
+        break;
+    case 5:
+        onRowPinnedTap(m_selectedRow);
+        break;
+    case 6:
+        onRowCommand6(m_selectedRow);
+        break;
+    default:
+        break;
     }
 }
 
@@ -706,7 +715,8 @@ void KVLayerHalfTableBase::showDetailPane(int row) {
 void KVLayerHalfTableBase::focusDetailPane(engine::extension::CCScrollView* view) {
     m_scrollController->setSecondaryView(view);
     m_hoverLayer->removeHoverGroup(kScrollHoverGroup);
-    m_hoverLayer->addHover(m_detailFrame, KVHoverScroll::create(kDetailPaneArea, m_scrollController, kScrollHoverGroup));
+    m_hoverLayer->addHover(m_detailFrame,
+                           KVHoverScroll::create(kDetailPaneArea, m_scrollController, kScrollHoverGroup));
     m_hoverLayer->setVisible(true);
     m_scrollController->setActiveView(kDetailPaneArea);
 }
@@ -774,7 +784,9 @@ void KVLayerHalfTableBase::showSelectedPaneLater() {
         engine::CCCallFunc::create(this, callfunc_selector(KVLayerHalfTableBase::showSelectedPane)), nullptr));
 }
 
-void KVLayerHalfTableBase::showSelectedPane() { runPaneCommand(2); }
+void KVLayerHalfTableBase::showSelectedPane() {
+    runPaneCommand(2);
+}
 
 // Search --------------------------------------------------------------------------------
 
@@ -835,9 +847,13 @@ void KVLayerHalfTableBase::onTextEntered(const std::string& text) {
     reloadRows(false, true);
 }
 
-std::string KVLayerHalfTableBase::getCurrentText() { return m_searchTerm; }
+std::string KVLayerHalfTableBase::getCurrentText() {
+    return m_searchTerm;
+}
 
-void KVLayerHalfTableBase::onKeyboardClosed() { m_searchEditing = false; }
+void KVLayerHalfTableBase::onKeyboardClosed() {
+    m_searchEditing = false;
+}
 
 void KVLayerHalfTableBase::onClearSearchTapped(engine::CCObject*) {
     hideDropdowns();

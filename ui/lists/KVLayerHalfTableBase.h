@@ -57,8 +57,7 @@ public:
     // Building, called once from the subclass's init: the layout, then the
     // three menus of the drop-downs.
     virtual void initHalfTable(int mode, const std::string& title, const std::string& emptyText);
-    virtual void setDropdownContents(engine::CCNode* actionNode, engine::CCNode* filterNode,
-                                     engine::CCNode* sortNode);
+    virtual void setDropdownContents(engine::CCNode* actionNode, engine::CCNode* filterNode, engine::CCNode* sortNode);
     // After the subclass refilled rows, rowCount and selectedRow (-1): shows
     // the empty text or selects row 0, and reloads the table.
     virtual void reloadRows(bool keepOffset, bool autoSelect);
@@ -290,22 +289,22 @@ private:
 
     bool m_clearsOwnPaneWhenEmpty = false;
     engine::extension::CCScrollView* m_ownPaneScrollView = nullptr;  // subclass's; null = none
-    KVXHoverLayer* m_ownHoverLayer = nullptr;          // subclass's; null = none
-    KVXHoverLayer* m_hoverLayer = nullptr;             // child; null before the layout
-    bool m_raisePaneTouchPriority = false;             // pane scroll view at -512
-    engine::CCLayer* m_panelLayer = nullptr;           // child; null before the layout
-    engine::extension::CCScale9Sprite* m_detailFrame = nullptr;  // panel child; null before the layout
-    engine::extension::CCTableView* m_tableView = nullptr;       // panel child; null before the layout
-    int m_tableOffsetY = 0;                            // table offset after the last reload
+    KVXHoverLayer* m_ownHoverLayer = nullptr;                        // subclass's; null = none
+    KVXHoverLayer* m_hoverLayer = nullptr;                           // child; null before the layout
+    bool m_raisePaneTouchPriority = false;                           // pane scroll view at -512
+    engine::CCLayer* m_panelLayer = nullptr;                         // child; null before the layout
+    engine::extension::CCScale9Sprite* m_detailFrame = nullptr;      // panel child; null before the layout
+    engine::extension::CCTableView* m_tableView = nullptr;           // panel child; null before the layout
+    int m_tableOffsetY = 0;                                          // table offset after the last reload
     int m_rowWidth = 0;
     int m_rowHeight = 0;
-    engine::CCArray* m_rows = nullptr;                 // retained; null before the layout
+    engine::CCArray* m_rows = nullptr;  // retained; null before the layout
     int m_rowCount = 0;
-    int m_selectedRow = -1;                            // -1 = none
-    bool m_auxFlag = false;                            // the subclass's
-    engine::CCArray* m_filterItems = nullptr;          // retained; null before the layout
-    engine::CCDictionary* m_activeFilters = nullptr;   // retained; null before the layout
-    int m_mode = 1;                                    // 1 HUD overlay, 2 over the quadrant map, 3 pinned, 4 full screen
+    int m_selectedRow = -1;                           // -1 = none
+    bool m_auxFlag = false;                           // the subclass's
+    engine::CCArray* m_filterItems = nullptr;         // retained; null before the layout
+    engine::CCDictionary* m_activeFilters = nullptr;  // retained; null before the layout
+    int m_mode = 1;                                   // 1 HUD overlay, 2 over the quadrant map, 3 pinned, 4 full screen
     bool m_pinned = false;
     int m_pinStateType = 0;                            // 0 = not remembered
     int m_sortStateType = 0;                           // 0 = not remembered
@@ -319,23 +318,23 @@ private:
     KWGDropdownWidget* m_actionDropdown = nullptr;
     KWGDropdownWidget* m_filterDropdown = nullptr;
     KWGDropdownWidget* m_sortDropdown = nullptr;
-    int m_filterRestoreValue = 1;                      // working value while keys are decoded
-    int m_sortKey = 1;                                 // 1 = the list's own order
+    int m_filterRestoreValue = 1;  // working value while keys are decoded
+    int m_sortKey = 1;             // 1 = the list's own order
     engine::CCMenuItemSprite* m_filterButton = nullptr;
     engine::CCMenuItemSprite* m_sortButton = nullptr;
     engine::CCMenuItemSprite* m_actionButton = nullptr;
     engine::CCLabelBMFont* m_emptyLabel = nullptr;
     std::string m_emptyText = "There are no records in this scope.";
-    std::string m_searchPrompt;                        // the search button's hover text
+    std::string m_searchPrompt;  // the search button's hover text
     engine::CCPoint m_tableFrameOrigin;
     engine::CCSize m_tableFrameSize;
     engine::CCSize m_detailFrameSize;
-    engine::CCSize m_detailContentSize;                // view size of the pane's scroll view
+    engine::CCSize m_detailContentSize;  // view size of the pane's scroll view
     engine::CCPoint m_detailOrigin;
     engine::CCSize m_panelSize;
-    bool m_paneActivated = false;                      // never read here
-    KVMapOverlayDelegate* m_overlayDelegate = nullptr; // not retained; null = none
-    bool m_searchEditing = false;                      // the keyboard is open
-    std::string m_searchTerm;                          // lower case; "" = none
-    bool m_paneAttached = false;                       // the pane's scroll view exists
+    bool m_paneActivated = false;                       // never read here
+    KVMapOverlayDelegate* m_overlayDelegate = nullptr;  // not retained; null = none
+    bool m_searchEditing = false;                       // the keyboard is open
+    std::string m_searchTerm;                           // lower case; "" = none
+    bool m_paneAttached = false;                        // the pane's scroll view exists
 };

@@ -10,6 +10,10 @@ KVLayerHalfTableCell* KVLayerHalfTableCell::create() {
     return cell;
 }
 
-bool KVLayerHalfTableCell::init() { return true; }
+bool KVLayerHalfTableCell::init() {
+    return true;
+}
 
-void KVLayerHalfTableCell::draw() { CCTableViewCell::draw(); }
+void KVLayerHalfTableCell::draw() {
+    CCTableViewCell::draw();
+}

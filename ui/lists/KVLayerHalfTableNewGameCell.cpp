@@ -10,6 +10,10 @@ KVLayerHalfTableNewGameCell* KVLayerHalfTableNewGameCell::create() {
     return cell;
 }
 
-bool KVLayerHalfTableNewGameCell::init() { return true; }
+bool KVLayerHalfTableNewGameCell::init() {
+    return true;
+}
 
-void KVLayerHalfTableNewGameCell::draw() { CCTableViewCell::draw(); }
+void KVLayerHalfTableNewGameCell::draw() {
+    CCTableViewCell::draw();
+}

@@ -74,19 +74,30 @@ const CardLabel kNameLabel{kTagName, kKWGFontTitle, kNameWidth, CCPoint(329, 190
 const CardLabel kLevelLabel{kTagLevel, kKWGFontTitle, kWrapWidth, CCPoint(646, 190), CCPoint(1, 1), 1.1f};
 const CardLabel kUnavailableLabel{kTagUnavailable, kKWGFontRed, kWrapWidth, CCPoint(12, 190), CCPoint(0, 1), 1.2f};
 
-std::string levelText(int level) { return rowFormat("Lvl %d", level); }
+std::string levelText(int level) {
+    return rowFormat("Lvl %d", level);
+}
 
 // The stock line of weapons and armour.
 std::string stockText(int mode, int cost, int count) {
     const char* free = "";
     const char* priced = "Inventory (%s x %d)";
     switch (mode) {
-        case 1: free = "Auto from W. Locker"; break;
-        case 2: free = "Picked from W. Locker"; break;
-        case 3:
-        case 4: priced = "%s x %d"; break;
-        case 5: free = "Equip from W. Locker?"; break;
-        default: return std::string();
+    case 1:
+        free = "Auto from W. Locker";
+        break;
+    case 2:
+        free = "Picked from W. Locker";
+        break;
+    case 3:
+    case 4:
+        priced = "%s x %d";
+        break;
+    case 5:
+        free = "Equip from W. Locker?";
+        break;
+    default:
+        return std::string();
     }
     return cost < 1 ? std::string(free) : rowFormat(priced, formatMoney(cost), count);
 }
@@ -110,7 +121,9 @@ std::string initiativeText(int initScore) {
     return rowFormat(initScore > 0 ? "+%d Initiative" : "%d Initiative", initScore);
 }
 
-const char* dodgeIconFrame(int dodge) { return dodge < 0 ? "icon_prop_stealth.png" : "icon_prop_defense.png"; }
+const char* dodgeIconFrame(int dodge) {
+    return dodge < 0 ? "icon_prop_stealth.png" : "icon_prop_defense.png";
+}
 
 // A sprite of a sheet frame; an empty sprite when the frame is missing, so
 // the card keeps its tagged place for the next item's picture.
@@ -152,11 +165,16 @@ struct Reach {
 
 Reach reachOf(int weaponType) {
     switch (weaponType) {
-        case 2: return {2, 2, 3, -1};
-        case 3: return {2, 0, 2, -1};
-        case 4: return {3, 2, 3, 0};
-        case 5: return {2, 0, 1, 3};
-        default: return {1, 0, 1, -1};
+    case 2:
+        return {2, 2, 3, -1};
+    case 3:
+        return {2, 0, 2, -1};
+    case 4:
+        return {3, 2, 3, 0};
+    case 5:
+        return {2, 0, 1, 3};
+    default:
+        return {1, 0, 1, -1};
     }
 }
 
@@ -165,8 +183,7 @@ const char* pipFrame(int pip, const Reach& reach) {
     if (pip < 4) {
         const int row = 3 - pip;
         if (row == reach.crossed) return "ui_combat_rangefinder_crew_x.png";
-        return row < reach.from || row > reach.to ? "ui_combat_rangefinder_gray.png"
-                                                  : "ui_combat_rangefinder_blue.png";
+        return row < reach.from || row > reach.to ? "ui_combat_rangefinder_gray.png" : "ui_combat_rangefinder_blue.png";
     }
     return pip - 4 > reach.reach ? "ui_combat_rangefinder_gray.png" : "ui_combat_rangefinder_red.png";
 }
@@ -355,8 +372,7 @@ void KWGInterfaceBuilder::armorPanel(CCNode* node, KVEArmorModel* armor, int mod
                                       kKWGFontSmallBlue, 0, CCPoint(606, 30), CCPoint(1, 0.5f));
     CCNode* dodgeIcon =
         addPicture(node, dodgeIconFrame(armor->getDodge()), kTagDodgeIcon, CCPoint(1, 0.5f), CCPoint(646, 70));
-    addCardLabel(*this, node, armor->dodgeText(), kTagStat4, kKWGFontSmallBlue, 0, CCPoint(606, 70),
-                 CCPoint(1, 0.5f));
+    addCardLabel(*this, node, armor->dodgeText(), kTagStat4, kKWGFontSmallBlue, 0, CCPoint(606, 70), CCPoint(1, 0.5f));
     CCNode* stockLabel =
         addCardLabel(*this, node, stock, kTagStock, kFontYellow, kWrapWidth, CCPoint(12, 15), CCPoint(0, 0));
     initiativeIcon->setVisible(showInitiative);

@@ -46,7 +46,9 @@ struct BonusRow {
     std::string subheader;
 };
 
-std::string formatted(const char* format, int first) { return CCString::createWithFormat(format, first)->getCString(); }
+std::string formatted(const char* format, int first) {
+    return CCString::createWithFormat(format, first)->getCString();
+}
 
 void addRow(KWGInterfaceBuilder& builder, KVELinearLayer* column, KVXHoverLayer* hoverLayer, const std::string& text,
             const std::string& hoverTitle, const std::string& hoverText, const std::string& subheader) {
@@ -64,12 +66,18 @@ CCScale9Sprite* frame(float width, float height, float top) {
 }
 
 // Integer part, toward zero, of a percentage of a scale.
-int percentOf(double scale) { return static_cast<int>(scale * 100); }
-int percentChange(double scale) { return static_cast<int>(scale * 100 - 100); }
+int percentOf(double scale) {
+    return static_cast<int>(scale * 100);
+}
+int percentChange(double scale) {
+    return static_cast<int>(scale * 100 - 100);
+}
 
 // A scale below 1 weakens that side's combat: say so instead of calling
 // its size a boost.
-const char* boostWord(int change) { return change < 0 ? "Penalty" : "Boost"; }
+const char* boostWord(int change) {
+    return change < 0 ? "Penalty" : "Boost";
+}
 
 std::string deathSaveLine(int defeatMode, int deathChance) {
     switch (defeatMode) {
@@ -95,10 +103,10 @@ std::string deathSaveLine(int defeatMode, int deathChance) {
 
 std::string customDifficultyText(KVXGameDataModel* gameData) {
     const std::string deathSave = deathSaveLine(gameData->getDefeatMode(), gameData->getBaseDeathChance());
-    const std::string profits = CCString::createWithFormat("%d%% Bonus Profits + %d%% Bonus XP",
-                                                           percentOf(gameData->getGoldScale()) - 100,
-                                                           percentChange(gameData->getXpScale()))
-                                    ->getCString();
+    const std::string profits =
+        CCString::createWithFormat("%d%% Bonus Profits + %d%% Bonus XP", percentOf(gameData->getGoldScale()) - 100,
+                                   percentChange(gameData->getXpScale()))
+            ->getCString();
     const int crewChange = percentChange(gameData->getCrewCombatScale());
     const int shipChange = percentChange(gameData->getCombatScale());
     const std::string enemies =
@@ -107,8 +115,7 @@ std::string customDifficultyText(KVXGameDataModel* gameData) {
                                    std::abs(crewChange), boostWord(crewChange), std::abs(shipChange),
                                    boostWord(shipChange))
             ->getCString();
-    return CCString::createWithFormat("%s\n%s\n%s", deathSave.c_str(), profits.c_str(), enemies.c_str())
-        ->getCString();
+    return CCString::createWithFormat("%s\n%s\n%s", deathSave.c_str(), profits.c_str(), enemies.c_str())->getCString();
 }
 
 std::string difficultyText(KVXGameDataModel* gameData) {

@@ -78,14 +78,18 @@ struct Card {
     bool priced() const { return mode == kModeInstall || mode == kModeTradeIn; }
 };
 
-std::string format1(const char* format, int value) { return CCString::createWithFormat(format, value)->getCString(); }
+std::string format1(const char* format, int value) {
+    return CCString::createWithFormat(format, value)->getCString();
+}
 
 std::string format2(const char* format, int first, int second) {
     return CCString::createWithFormat(format, first, second)->getCString();
 }
 
 // Drops the trailing separator the text builders leave.
-std::string dropLastTwo(const std::string& text) { return text.size() >= 2 ? text.substr(0, text.size() - 2) : ""; }
+std::string dropLastTwo(const std::string& text) {
+    return text.size() >= 2 ? text.substr(0, text.size() - 2) : "";
+}
 
 // ---- texts ----------------------------------------------------------------------
 
@@ -183,56 +187,56 @@ struct RatingRow {
 
 RatingRow ratingRow(const KVEShipDeckCompartmentModel& component, int row) {
     switch (row) {
-        case 0:
-            return {"icon_prop_shipops.png",
-                    "+%d Ship Ops",
-                    "Adds Ship Ops",
-                    component.getSkShipOps(),
-                    "Ship Ops Rating",
-                    "Ship Ops is critical to keeping the ship operating safely in deep space and while making "
-                    "orbital landings. Skillful operation of the ship's systems can benefit exploration and orbital "
-                    "ops. As the ship's Ship Ops rating, more skillful crew are required to meet this growing Skill "
-                    "Pool."};
-        case 1:
-            return {"icon_prop_electronics.png",
-                    "+%d Electronics",
-                    "Adds Electronics",
-                    component.getSkElectronics(),
-                    "Electronics Rating",
-                    "Electronics is used for deep space travel, evading enemy weapons in ship combat, increasing "
-                    "rewards when Spying and Exploring. A well appointed ship keeps the crew and ship safe from "
-                    "radiation storms, ionization and Void surges. As the ship's Electronics increases, more "
-                    "skillful crew are required to meet this growing Skill Pool."};
-        case 2:
-            if (component.getComponentType() == KVCompartmentWeapon ||
-                component.getComponentType() == kTypeOffensiveBooster) {
-                return {"icon_prop_gunnery.png",
-                        "+%d Gunnery",
-                        "Adds Gunnery",
-                        component.getSkGunnery(),
-                        "Gunnery Rating",
-                        "Primary rating for determining chance-to-hit with Ship Weapons in Ship Combat."};
-            }
-            return {"icon_prop_navigation.png",
-                    "+%d Navigation",
-                    "Adds Navigation",
-                    component.getSkNavigation(),
-                    "Navigation Rating",
-                    "Navigation is used for all deep space traveling including Hyperwarp jumps as well as Spying "
-                    "and making planetfall. In ship combat, Navigation is crucial for escaping, weapon accuracy and "
-                    "advancing when at long range (4 or 5). As the ship's Navigation increases, more skillful crew "
-                    "are required to meet this growing Skill Pool."};
-        default:
-            return {"icon_prop_pilot.png",
-                    "+%d Pilot",
-                    "Adds Pilot",
-                    component.getSkPilot(),
-                    "Pilot Rating",
-                    "Pilot is critical to keeping the ship flying and is used in all forms of travel, landings and "
-                    "orbital operations. In ship combat, Pilot is crucial for weapon accuracy, boarding attempts "
-                    "and changing range when at short range (1, 2 or 3). Regardless of range in ship combat, Pilot "
-                    "contributes to avoiding enemy ship weaponry. As the ship's Pilot increases, more skillful crew "
-                    "are required to meet this growing Skill Pool."};
+    case 0:
+        return {"icon_prop_shipops.png",
+                "+%d Ship Ops",
+                "Adds Ship Ops",
+                component.getSkShipOps(),
+                "Ship Ops Rating",
+                "Ship Ops is critical to keeping the ship operating safely in deep space and while making "
+                "orbital landings. Skillful operation of the ship's systems can benefit exploration and orbital "
+                "ops. As the ship's Ship Ops rating, more skillful crew are required to meet this growing Skill "
+                "Pool."};
+    case 1:
+        return {"icon_prop_electronics.png",
+                "+%d Electronics",
+                "Adds Electronics",
+                component.getSkElectronics(),
+                "Electronics Rating",
+                "Electronics is used for deep space travel, evading enemy weapons in ship combat, increasing "
+                "rewards when Spying and Exploring. A well appointed ship keeps the crew and ship safe from "
+                "radiation storms, ionization and Void surges. As the ship's Electronics increases, more "
+                "skillful crew are required to meet this growing Skill Pool."};
+    case 2:
+        if (component.getComponentType() == KVCompartmentWeapon ||
+            component.getComponentType() == kTypeOffensiveBooster) {
+            return {"icon_prop_gunnery.png",
+                    "+%d Gunnery",
+                    "Adds Gunnery",
+                    component.getSkGunnery(),
+                    "Gunnery Rating",
+                    "Primary rating for determining chance-to-hit with Ship Weapons in Ship Combat."};
+        }
+        return {"icon_prop_navigation.png",
+                "+%d Navigation",
+                "Adds Navigation",
+                component.getSkNavigation(),
+                "Navigation Rating",
+                "Navigation is used for all deep space traveling including Hyperwarp jumps as well as Spying "
+                "and making planetfall. In ship combat, Navigation is crucial for escaping, weapon accuracy and "
+                "advancing when at long range (4 or 5). As the ship's Navigation increases, more skillful crew "
+                "are required to meet this growing Skill Pool."};
+    default:
+        return {"icon_prop_pilot.png",
+                "+%d Pilot",
+                "Adds Pilot",
+                component.getSkPilot(),
+                "Pilot Rating",
+                "Pilot is critical to keeping the ship flying and is used in all forms of travel, landings and "
+                "orbital operations. In ship combat, Pilot is crucial for weapon accuracy, boarding attempts "
+                "and changing range when at short range (1, 2 or 3). Regardless of range in ship combat, Pilot "
+                "contributes to avoiding enemy ship weaponry. As the ship's Pilot increases, more skillful crew "
+                "are required to meet this growing Skill Pool."};
     }
 }
 
@@ -240,7 +244,9 @@ std::string ratingText(const RatingRow& row, bool categoryCard) {
     return categoryCard ? row.categoryText : format1(row.format, row.value);
 }
 
-GLubyte ratingOpacity(const RatingRow& row) { return row.value > 0 ? 255 : 76; }
+GLubyte ratingOpacity(const RatingRow& row) {
+    return row.value > 0 ? 255 : 76;
+}
 
 CCPoint ratingIconPosition(int row, const Card& card) {
     static const float kFullX[kRatingRows] = {150, 320, 515, 710};
@@ -277,14 +283,22 @@ struct CategoryTexts {
 
 CategoryTexts categoryTexts(int subType) {
     switch (subType) {
-        case 6: return {"2-3 RP to Fire", "Weak vs. Craft", "Weak vs. Small Craft"};
-        case 8: return {"1-2 RP to Fire", "Best vs. Craft", "Best vs. Small Craft"};
-        case 9: return {"3-4 RP to Fire", "", ""};
-        case 10: return {"2-3 RP to Fire", "Weak vs. Craft", "Weak vs. Small Craft"};
-        case 11: return {"3 RP to Fire", "Medium vs. Craft", "Medium vs. Small Craft"};
-        case 12: return {"2-4 RP to Fire", "Weak vs. Craft", "Weak vs. Small Craft"};
-        case 13: return {"3-4 RP to Fire", "Good vs. Craft", "Good vs. Small Craft"};
-        default: return {"", "", ""};
+    case 6:
+        return {"2-3 RP to Fire", "Weak vs. Craft", "Weak vs. Small Craft"};
+    case 8:
+        return {"1-2 RP to Fire", "Best vs. Craft", "Best vs. Small Craft"};
+    case 9:
+        return {"3-4 RP to Fire", "", ""};
+    case 10:
+        return {"2-3 RP to Fire", "Weak vs. Craft", "Weak vs. Small Craft"};
+    case 11:
+        return {"3 RP to Fire", "Medium vs. Craft", "Medium vs. Small Craft"};
+    case 12:
+        return {"2-4 RP to Fire", "Weak vs. Craft", "Weak vs. Small Craft"};
+    case 13:
+        return {"3-4 RP to Fire", "Good vs. Craft", "Good vs. Small Craft"};
+    default:
+        return {"", "", ""};
     }
 }
 
@@ -355,11 +369,16 @@ CombatRow weaponRow(const Card& card, int row) {
     KVEShipWeaponModel* attached = card.component->getWeapon();
     const KVEShipWeaponModel& weapon = attached != nullptr ? *attached : *KVEShipWeaponModel::create();
     switch (row) {
-        case 0: return card.compact ? damageRow(card, weapon) : fireCostRow(card, weapon);
-        case 1: return card.compact ? extraDamageRow(card, weapon) : damageRow(card, weapon);
-        case 2: return card.compact ? fireCostRow(card, weapon) : extraDamageRow(card, weapon);
-        case 3: return craftHitRow(card, weapon);
-        default: return craftEvadeRow(card);
+    case 0:
+        return card.compact ? damageRow(card, weapon) : fireCostRow(card, weapon);
+    case 1:
+        return card.compact ? extraDamageRow(card, weapon) : damageRow(card, weapon);
+    case 2:
+        return card.compact ? fireCostRow(card, weapon) : extraDamageRow(card, weapon);
+    case 3:
+        return craftHitRow(card, weapon);
+    default:
+        return craftEvadeRow(card);
     }
 }
 
@@ -367,19 +386,20 @@ CombatRow engineRow(const Card& card, int row) {
     KVEShipEngineModel* attached = card.component->getEngine();
     const KVEShipEngineModel& engine = attached != nullptr ? *attached : *KVEShipEngineModel::create();
     switch (row) {
-        case 0:
-            return engine.getShipSpeed() > 0
-                       ? CombatRow{true, "icon_prop_speed.png", format1("%d Speed", engine.getShipSpeed())}
-                       : kHiddenRow;
-        case 1:
-            return engine.getShipAgile() > 0
-                       ? CombatRow{true, "icon_prop_agility.png", format1("%d Agility", engine.getShipAgile())}
-                       : kHiddenRow;
-        case 2:
-            return {true, "icon_prop_engine.png",
-                    format2("%d Reactor Points (RP)\n%d RP to change Range", engine.getActionPoints(),
-                            engine.getMoveCost())};
-        default: return kHiddenRow;
+    case 0:
+        return engine.getShipSpeed() > 0
+                   ? CombatRow{true, "icon_prop_speed.png", format1("%d Speed", engine.getShipSpeed())}
+                   : kHiddenRow;
+    case 1:
+        return engine.getShipAgile() > 0
+                   ? CombatRow{true, "icon_prop_agility.png", format1("%d Agility", engine.getShipAgile())}
+                   : kHiddenRow;
+    case 2:
+        return {
+            true, "icon_prop_engine.png",
+            format2("%d Reactor Points (RP)\n%d RP to change Range", engine.getActionPoints(), engine.getMoveCost())};
+    default:
+        return kHiddenRow;
     }
 }
 

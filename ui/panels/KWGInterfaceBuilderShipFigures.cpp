@@ -46,7 +46,9 @@ struct FigureRow {
     std::string subheader;
 };
 
-std::string formatted(const char* format, int first) { return CCString::createWithFormat(format, first)->getCString(); }
+std::string formatted(const char* format, int first) {
+    return CCString::createWithFormat(format, first)->getCString();
+}
 
 std::string formatted(const char* format, int first, int second) {
     return CCString::createWithFormat(format, first, second)->getCString();

@@ -152,13 +152,17 @@ Craft ownedCraft(const KVEGameSmallCraftModel& row) {
     return craft;
 }
 
-std::string format1(const char* format, int value) { return CCString::createWithFormat(format, value)->getCString(); }
+std::string format1(const char* format, int value) {
+    return CCString::createWithFormat(format, value)->getCString();
+}
 
 std::string format2(const char* format, int first, int second) {
     return CCString::createWithFormat(format, first, second)->getCString();
 }
 
-bool hasWeapon(const Craft& craft) { return craft.weapon != nullptr && craft.weapon->getId() >= 1; }
+bool hasWeapon(const Craft& craft) {
+    return craft.weapon != nullptr && craft.weapon->getId() >= 1;
+}
 
 // ---- texts ----------------------------------------------------------------------
 
@@ -200,8 +204,8 @@ std::string roleText(const Craft& craft) {
         return CCString::createWithFormat(
                    "Attacks or defends with Lvl %d %s; %d%% to hit enemy craft, %d%% to hit ships, %d%% Evasion "
                    "Chance; Strikes with %d%% Critical and %d%% Crippling Chance",
-                   craft.weapon->getLevel(), craft.weapon->getWeaponName().c_str(), craft.toHitCraft,
-                   craft.toHitShip, craft.toDodge, craft.weapon->getCritChance(), craft.weapon->getEffectChance())
+                   craft.weapon->getLevel(), craft.weapon->getWeaponName().c_str(), craft.toHitCraft, craft.toHitShip,
+                   craft.toDodge, craft.weapon->getCritChance(), craft.weapon->getEffectChance())
             ->getCString();
     }
     if (craft.kind == kBomber && armed) {
@@ -256,64 +260,61 @@ struct StatRow {
 
 StatRow hullRow(const Craft& craft) {
     const int hull = craft.owned ? craft.maxHull - craft.damage : craft.maxHull;
-    return {"icon_prop_hull.png",
-            craft.owned ? format2("%d/%d Hull", hull, craft.maxHull) : format1("%d Hull", hull),
-            hull > 0,
-            "Craft Hull",
+    return {"icon_prop_hull.png", craft.owned ? format2("%d/%d Hull", hull, craft.maxHull) : format1("%d Hull", hull),
+            hull > 0, "Craft Hull",
             "A measure of the craft's integrity. Hull points are reduced whenever a craft takes fire in ship combat. "
             "If a craft's hull reaches 0, it collapses and the pilot suffers a lethal blow."};
 }
 
 StatRow statRow(const Craft& craft, int row) {
     switch (row) {
-        case 0: return hullRow(craft);
-        case 1:
-            return {"icon_prop_armor.png",
-                    format1("%d%% Armor", static_cast<int>(100 * armorReduction(craft.armor, 0))), craft.armor > 0,
-                    "Armor",
-                    "A craft's armor is its first line of defense against damage from enemy fire. Armor reduces "
-                    "Standard Damage from weapons and prevents damage to the craft's hull."};
-        case 2:
-            return {"icon_prop_shield.png",
-                    format1("%d%% Shield", static_cast<int>(100 * shieldReduction(craft.deflection, 0))),
-                    craft.deflection > 0, "Shielding",
-                    "A craft's shielding is its second line of defense against incoming damage. Shielding reduces "
-                    "Standard Damage as well as Void and Radiation Damage to prevent both damage to the craft's hull "
-                    "and pilot."};
-        case 3:
-            return {"icon_prop_speed.png", format1("%d Speed", craft.speed), craft.speed > 0, "Engine Speed",
-                    "In ship combat, Engine Speed is used whenver a craft is near its capital ship to influence its "
-                    "Evasion and Hit Chance percentages. Engine Speed also helps ensure a craft can close on an enemy "
-                    "capital ship."};
-        case 4:
-            return {"icon_prop_agility.png", format1("%d Agility", craft.agility), craft.agility > 0, "Engine Agility",
-                    "In Ship Combat, Engine Agilty is used whenever a craft is close-in on an enemy ship to influence "
-                    "its Evasion and Hit Chance percentages."};
-        case 5:
-            return {"icon_prop_fuel.png", format1("%d Fuel/Launch", craft.launchFuel), craft.launchFuel > 0,
-                    "Fuel Cost to Launch",
-                    "The amount of Fuel consumed every time this craft is launched into ship combat. Without fuel, the "
-                    "craft cannot launch into battle."};
-        case 6:
-            return {"icon_prop_pilot.png", format1("%d Pilot", craft.pilot), craft.pilot > 0, "Pilot Skill Pool",
-                    "The wing specialist who pilots this craft can gain Pilot Skill bonuses up to the craft's Pilot "
-                    "Skill Pool, gaining +2% Evasion per point of Pilot. If the wing specialist's Skill exceeds the "
-                    "craft's Skill Pool no additional bonuses are granted as the wing specialist would be better "
-                    "suited to a more advanced craft."};
-        case 7:
-            return {"icon_prop_gunnery.png", format1("%d Gunnery", craft.gunnery), craft.gunnery > 0,
-                    "Gunnery Skill Pool",
-                    "The wing specialist who pilots this craft can gain Gunnery Skill bonuses up to the craft's "
-                    "Gunnery Skill Pool, gaining +2% Craft Hit Chance per point of Gunnery. If the wing specialist's "
-                    "Skill exceeds the craft's Skill Pool no additional bonuses are granted as the wing specialist "
-                    "would be better suited to a more advanced craft."};
-        default:
-            return {"icon_prop_electronics.png", format1("%d Electronics", craft.electronics), craft.electronics > 0,
-                    "Electronics Skill Pool",
-                    "The wing specialist who pilots this craft can gain Electronics Skill bonuses up to the craft's "
-                    "Electronics Skill Pool, gaining +2% Craft Hit Chance or Boarding Chance per point of "
-                    "Electronics. If the wing specialist's Skill exceeds the craft's Skill Pool no additional "
-                    "bonuses are granted as the wing specialist would be better suited to a more advanced craft."};
+    case 0:
+        return hullRow(craft);
+    case 1:
+        return {"icon_prop_armor.png", format1("%d%% Armor", static_cast<int>(100 * armorReduction(craft.armor, 0))),
+                craft.armor > 0, "Armor",
+                "A craft's armor is its first line of defense against damage from enemy fire. Armor reduces "
+                "Standard Damage from weapons and prevents damage to the craft's hull."};
+    case 2:
+        return {"icon_prop_shield.png",
+                format1("%d%% Shield", static_cast<int>(100 * shieldReduction(craft.deflection, 0))),
+                craft.deflection > 0, "Shielding",
+                "A craft's shielding is its second line of defense against incoming damage. Shielding reduces "
+                "Standard Damage as well as Void and Radiation Damage to prevent both damage to the craft's hull "
+                "and pilot."};
+    case 3:
+        return {"icon_prop_speed.png", format1("%d Speed", craft.speed), craft.speed > 0, "Engine Speed",
+                "In ship combat, Engine Speed is used whenver a craft is near its capital ship to influence its "
+                "Evasion and Hit Chance percentages. Engine Speed also helps ensure a craft can close on an enemy "
+                "capital ship."};
+    case 4:
+        return {"icon_prop_agility.png", format1("%d Agility", craft.agility), craft.agility > 0, "Engine Agility",
+                "In Ship Combat, Engine Agilty is used whenever a craft is close-in on an enemy ship to influence "
+                "its Evasion and Hit Chance percentages."};
+    case 5:
+        return {"icon_prop_fuel.png", format1("%d Fuel/Launch", craft.launchFuel), craft.launchFuel > 0,
+                "Fuel Cost to Launch",
+                "The amount of Fuel consumed every time this craft is launched into ship combat. Without fuel, the "
+                "craft cannot launch into battle."};
+    case 6:
+        return {"icon_prop_pilot.png", format1("%d Pilot", craft.pilot), craft.pilot > 0, "Pilot Skill Pool",
+                "The wing specialist who pilots this craft can gain Pilot Skill bonuses up to the craft's Pilot "
+                "Skill Pool, gaining +2% Evasion per point of Pilot. If the wing specialist's Skill exceeds the "
+                "craft's Skill Pool no additional bonuses are granted as the wing specialist would be better "
+                "suited to a more advanced craft."};
+    case 7:
+        return {"icon_prop_gunnery.png", format1("%d Gunnery", craft.gunnery), craft.gunnery > 0, "Gunnery Skill Pool",
+                "The wing specialist who pilots this craft can gain Gunnery Skill bonuses up to the craft's "
+                "Gunnery Skill Pool, gaining +2% Craft Hit Chance per point of Gunnery. If the wing specialist's "
+                "Skill exceeds the craft's Skill Pool no additional bonuses are granted as the wing specialist "
+                "would be better suited to a more advanced craft."};
+    default:
+        return {"icon_prop_electronics.png", format1("%d Electronics", craft.electronics), craft.electronics > 0,
+                "Electronics Skill Pool",
+                "The wing specialist who pilots this craft can gain Electronics Skill bonuses up to the craft's "
+                "Electronics Skill Pool, gaining +2% Craft Hit Chance or Boarding Chance per point of "
+                "Electronics. If the wing specialist's Skill exceeds the craft's Skill Pool no additional "
+                "bonuses are granted as the wing specialist would be better suited to a more advanced craft."};
     }
 }
 
@@ -378,8 +379,8 @@ CCPoint damageIconPosition(int piece, const Card& card) {
 
 // ---- building ---------------------------------------------------------------------
 
-CCLabelBMFont* addLabel(KWGInterfaceBuilder& builder, CCNode* node, const std::string& text, int tag,
-                        const char* font, float width, const CCPoint& anchor, const CCPoint& position) {
+CCLabelBMFont* addLabel(KWGInterfaceBuilder& builder, CCNode* node, const std::string& text, int tag, const char* font,
+                        float width, const CCPoint& anchor, const CCPoint& position) {
     CCLabelBMFont* made = builder.label(text.c_str(), tag, font, width);
     made->setAnchorPoint(anchor);
     made->setPosition(position);
@@ -403,7 +404,9 @@ void addFrame(CCNode* node, const char* frame, int tag, const Card& card, bool v
     node->addChild(slice, 0, tag);
 }
 
-bool bannerShown(const Craft& craft, const Card& card) { return card.priced() && craft.faction != 0; }
+bool bannerShown(const Craft& craft, const Card& card) {
+    return card.priced() && craft.faction != 0;
+}
 
 void buildPictures(CCNode* node, const Craft& craft, const Card& card) {
     CCSprite* picture = nullptr;
@@ -454,8 +457,7 @@ void buildTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, 
     const CCPoint priceAnchor = card.compact ? CCPoint(1, 1) : CCPoint(0, 1);
     const CCPoint pricePosition = card.compact ? CCPoint(w - 12, h - 10) : CCPoint(12, h - 10);
     const float priceScale = card.compact ? 1.0f : 1.1f;
-    addLabel(builder, node, price, kTagPrice, card.priced() ? kFontYellow : kKWGFontRed, w, priceAnchor,
-             pricePosition)
+    addLabel(builder, node, price, kTagPrice, card.priced() ? kFontYellow : kKWGFontRed, w, priceAnchor, pricePosition)
         ->setScale(priceScale);
     if (card.priced()) {
         CCLabelBMFont* twin = addLabel(builder, node, price, kTagPriceRed, kKWGFontRed, w, priceAnchor, pricePosition);
@@ -506,8 +508,8 @@ void buildDamage(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft,
     }
 }
 
-void buildCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card,
-               const Missing& missing, float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup) {
+void buildCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card, const Missing& missing,
+               float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup) {
     node->setContentSize(CCSize(card.w, card.h));
     addFrame(node, "ui_frame_dropout.png", kKWGTagRowBackground, card, true);
     if (card.mode == kModeBuying) {
@@ -613,8 +615,8 @@ void craftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, b
 }  // namespace
 
 void KWGInterfaceBuilder::craftOfferPanel(CCNode* node, KVESmallCraftModel* craftType, bool compact, int mode,
-                                          int starportRating, int militaryRating, int economyRating,
-                                          float priceFactor, int rank, KVXHoverLayer* hoverLayer, int hoverGroup) {
+                                          int starportRating, int militaryRating, int economyRating, float priceFactor,
+                                          int rank, KVXHoverLayer* hoverLayer, int hoverGroup) {
     craftCard(*this, node, offeredCraft(*craftType), compact, mode, starportRating, militaryRating, economyRating,
               priceFactor, rank, hoverLayer, hoverGroup);
 }

@@ -92,29 +92,36 @@ std::string crippleEnemyShipText(const KVETalentModel& t, const KVEShipEffectMod
                                  const KVEShipEffectModel* targetEffect) {
     const std::string target = shipDesc(targetEffect);
     if (t.getResultType() == 26) {
-        return rowFormat("May only be used against xeno, if any ship weapons hit the alien, this Crippling Attack "
-                         "causes %s for the next %d Turns",
-                         target.c_str(), t.getTargetDuration());
+        return rowFormat(
+            "May only be used against xeno, if any ship weapons hit the alien, this Crippling Attack "
+            "causes %s for the next %d Turns",
+            target.c_str(), t.getTargetDuration());
     }
     if (!present(effect)) {
         return rowFormat("If any ship weapons hit, this Crippling Attack causes %s for the next %d Turns",
                          target.c_str(), t.getTargetDuration());
     }
-    return rowFormat("If any ship weapons hit, this Crippling Attack causes %s for the next %d Turns while "
-                     "debuffing our ship with %s for next %d Turns",
-                     target.c_str(), t.getTargetDuration(), shipDesc(effect).c_str(), t.getDuration());
+    return rowFormat(
+        "If any ship weapons hit, this Crippling Attack causes %s for the next %d Turns while "
+        "debuffing our ship with %s for next %d Turns",
+        target.c_str(), t.getTargetDuration(), shipDesc(effect).c_str(), t.getDuration());
 }
 
 std::string selfShipPurge(int resultType) {
     switch (resultType) {
-        case 5: return "Purges your Ship's Crew of any Crippling Effects, ";
-        case 6: return "Purges Ship of any Crippling Ship Effects, ";
-        case 7: return "Purges your Ship of both Crew and Ship Crippling Effects, ";
-        case 30:
-            return "Purges your Ship of one Debuff caused by enemy Talents with a Resilience-based chance to purge "
-                   "up to 3 Debuffs, ";
-        case 33: return "Purges All Craft of any Crippling Crew Effects, ";
-        default: return std::string();
+    case 5:
+        return "Purges your Ship's Crew of any Crippling Effects, ";
+    case 6:
+        return "Purges Ship of any Crippling Ship Effects, ";
+    case 7:
+        return "Purges your Ship of both Crew and Ship Crippling Effects, ";
+    case 30:
+        return "Purges your Ship of one Debuff caused by enemy Talents with a Resilience-based chance to purge "
+               "up to 3 Debuffs, ";
+    case 33:
+        return "Purges All Craft of any Crippling Crew Effects, ";
+    default:
+        return std::string();
     }
 }
 
@@ -124,9 +131,10 @@ std::string selfShipHealing(const KVETalentModel& t) {
     const char* skill = skillKeyName(skillKey.c_str());
     if (healsType == "HEALS_HP") {
         if (skillKey == "SKILLS_DOCTOR") {
-            return rowFormat("Heals 3 crew, or up to (Medical Rating x 3) on ships with advanced medical facilities. "
-                             "Each patient gains %d + Doctor Skill in HP, ",
-                             t.getHeals());
+            return rowFormat(
+                "Heals 3 crew, or up to (Medical Rating x 3) on ships with advanced medical facilities. "
+                "Each patient gains %d + Doctor Skill in HP, ",
+                t.getHeals());
         }
         if (t.getResultType() == 20) return rowFormat("Repairs Ship Engine up to 10%% + %s Skill, ", skill);
         if (t.getResultType() == 21) return rowFormat("Repairs Ship Weapons up to 10%% + %s Skill, ", skill);
@@ -159,56 +167,73 @@ struct Opening {
 
 const char* automaticPass(int actionType) {
     switch (actionType) {
-        case 1:
-            return "Automatically passes a failed Ship Ops test in any situation, including deep space travel, "
-                   "landing, or hyperwarp jumps";
-        case 2:
-            return "Automatically passes a failed Pilot test in any situation, including deep space travel, landing, "
-                   "or hyperwarp travel";
-        case 3:
-            return "Automatically passes a failed Electronics test in any situation, including spying, deep space "
-                   "travel, or during a mission";
-        case 4:
-            return "Automatically passes a failed Navigation test in any situation, including hyperwarp jumps or deep "
-                   "space travel";
-        case 5:
-            return "Automatically passes a failed Tactics test in any situation, including on patrol, deep space "
-                   "travel, or during a mission";
-        case 6:
-            return "Automatically passes a failed Repair test in any situation, including wild zone repairs or deep "
-                   "space travel";
-        case 7:
-            return "Automatically passes a failed Command test in any situation, including deep space travel, mutiny "
-                   "or during a mission";
-        case 8:
-            return "Automatically passes a failed Doctor test in any situation, including deep space travel, orbital "
-                   "ops or exploring or during a mission";
-        case 9:
-            return "Automatically passes a failed Intimidate test in any situation, including deep space travel, "
-                   "mutiny, or during a mission";
-        case 24:
-            return "Automatically passes a failed Negotiate test in any situation; including deep space travel, "
-                   "mutiny or during a mission";
-        case 25:
-            return "Automatically passes a failed Stealth test in any situation; including exploring, landing or "
-                   "during a mission";
-        case 26:
-            return "Automatically passes a failed Explore test in any situation; including Exploration or during a "
-                   "mission";
-        case 59:
-            return "CURRENTLY NOT IMPLEMENTED. This Talent is not implemented and has no working features at this "
-                   "time.";
-        default: return nullptr;
+    case 1:
+        return "Automatically passes a failed Ship Ops test in any situation, including deep space travel, "
+               "landing, or hyperwarp jumps";
+    case 2:
+        return "Automatically passes a failed Pilot test in any situation, including deep space travel, landing, "
+               "or hyperwarp travel";
+    case 3:
+        return "Automatically passes a failed Electronics test in any situation, including spying, deep space "
+               "travel, or during a mission";
+    case 4:
+        return "Automatically passes a failed Navigation test in any situation, including hyperwarp jumps or deep "
+               "space travel";
+    case 5:
+        return "Automatically passes a failed Tactics test in any situation, including on patrol, deep space "
+               "travel, or during a mission";
+    case 6:
+        return "Automatically passes a failed Repair test in any situation, including wild zone repairs or deep "
+               "space travel";
+    case 7:
+        return "Automatically passes a failed Command test in any situation, including deep space travel, mutiny "
+               "or during a mission";
+    case 8:
+        return "Automatically passes a failed Doctor test in any situation, including deep space travel, orbital "
+               "ops or exploring or during a mission";
+    case 9:
+        return "Automatically passes a failed Intimidate test in any situation, including deep space travel, "
+               "mutiny, or during a mission";
+    case 24:
+        return "Automatically passes a failed Negotiate test in any situation; including deep space travel, "
+               "mutiny or during a mission";
+    case 25:
+        return "Automatically passes a failed Stealth test in any situation; including exploring, landing or "
+               "during a mission";
+    case 26:
+        return "Automatically passes a failed Explore test in any situation; including Exploration or during a "
+               "mission";
+    case 59:
+        return "CURRENTLY NOT IMPLEMENTED. This Talent is not implemented and has no working features at this "
+               "time.";
+    default:
+        return nullptr;
     }
 }
 
 bool isUnknownActionType(int actionType) {
     if (actionType < -2 || actionType > 125) return true;
     switch (actionType) {
-        case 0: case 28: case 30: case 48: case 50: case 61: case 62: case 75: case 76: case 77:
-        case 89: case 90: case 98: case 99: case 100: case 104: case 115:
-            return true;
-        default: return false;
+    case 0:
+    case 28:
+    case 30:
+    case 48:
+    case 50:
+    case 61:
+    case 62:
+    case 75:
+    case 76:
+    case 77:
+    case 89:
+    case 90:
+    case 98:
+    case 99:
+    case 100:
+    case 104:
+    case 115:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -230,30 +255,45 @@ Opening descriptionOpening(const KVETalentModel& t) {
     if (const char* pass = automaticPass(actionType)) return {pass, true};
     if (isUnknownActionType(actionType)) return {"UNKNOWN ACTION TYPE; ", false};
     switch (actionType) {
-        case -2: return {"In ship combat, ", false};
-        case -1:
-            if (!t.getTalentName2().empty()) return {t.getTalentName2(), false};
-            return {t.getResultType() == 26 ? "In crew combat against xeno only, " : "In crew combat, ", false};
-        case 14: return {"INVALID TALENT TYPE (LOW MORALE); ", false};
-        case 16: return {"CURRENTLY NOT IMPLEMENTED. Fires on Departing Zone; ", false};
-        case 22: return {"Fires on Killing Enemy Crew; ", false};
-        case 23: return {"Fires on Destroying Enemy Ship; ", false};
-        case 27: return {"Fires on Starting Personnel Combat; ", false};
-        case 29: return {initiativeOpening(t), false};
-        case 60: return {rowFormat("CURRENTLY NOT IMPLEMENTED. %s", t.getTalentName2().c_str()), false};
-        case 92: return {"Fires on Rare Trade Goods sold.", false};
-        default: return {t.getTalentName2(), true};
+    case -2:
+        return {"In ship combat, ", false};
+    case -1:
+        if (!t.getTalentName2().empty()) return {t.getTalentName2(), false};
+        return {t.getResultType() == 26 ? "In crew combat against xeno only, " : "In crew combat, ", false};
+    case 14:
+        return {"INVALID TALENT TYPE (LOW MORALE); ", false};
+    case 16:
+        return {"CURRENTLY NOT IMPLEMENTED. Fires on Departing Zone; ", false};
+    case 22:
+        return {"Fires on Killing Enemy Crew; ", false};
+    case 23:
+        return {"Fires on Destroying Enemy Ship; ", false};
+    case 27:
+        return {"Fires on Starting Personnel Combat; ", false};
+    case 29:
+        return {initiativeOpening(t), false};
+    case 60:
+        return {rowFormat("CURRENTLY NOT IMPLEMENTED. %s", t.getTalentName2().c_str()), false};
+    case 92:
+        return {"Fires on Rare Trade Goods sold.", false};
+    default:
+        return {t.getTalentName2(), true};
     }
 }
 
 const char* resultPrefix(int resultType) {
     switch (resultType) {
-        case 5: return "Removes all Debuffs; ";
-        case 6: return "Removes all Buffs; ";
-        case 7: return "Removes all Debuffs/Buffs; ";
-        case 10:
-        case 25: return "Requires Stealth Mode active; ";
-        default: return "";
+    case 5:
+        return "Removes all Debuffs; ";
+    case 6:
+        return "Removes all Buffs; ";
+    case 7:
+        return "Removes all Debuffs/Buffs; ";
+    case 10:
+    case 25:
+        return "Requires Stealth Mode active; ";
+    default:
+        return "";
     }
 }
 
@@ -367,7 +407,9 @@ const char* attackFamily(const std::string& key) {
     return nullptr;
 }
 
-std::string unknownAttack(const std::string& key) { return rowFormat("Unknown Type of Attack (%s)", key.c_str()); }
+std::string unknownAttack(const std::string& key) {
+    return rowFormat("Unknown Type of Attack (%s)", key.c_str());
+}
 
 std::string removesBuffsExtra(const KVETalentModel& t) {
     return t.getResultType() == 6 ? ", removes all Buffs " : "";
@@ -439,9 +481,10 @@ std::string grenadeAttack(const Context& c, const std::string& phrase, const std
     const char* tp = phrase.c_str();
     if (damage != 0) {
         if (t.getTalentType() == 348) {
-            return rowFormat("Crippling Grenade Attack%s and%s %s for %d Turns; if hits successfully Engages Stealth "
-                             "Mode, +(10%% + Stealth) Critical for 2 Turns",
-                             tp, verb.c_str(), desc.c_str(), t.getTargetDuration());
+            return rowFormat(
+                "Crippling Grenade Attack%s and%s %s for %d Turns; if hits successfully Engages Stealth "
+                "Mode, +(10%% + Stealth) Critical for 2 Turns",
+                tp, verb.c_str(), desc.c_str(), t.getTargetDuration());
         }
         return rowFormat("Crippling Grenade Attack%s with %d-%d Dmg and %s for %d Turns", tp, damage, damage + dice,
                          desc.c_str(), t.getTargetDuration());
@@ -477,9 +520,10 @@ std::string cripplingAttack(const Context& c, const std::string& phrase) {
     }
     if (key == "SKILLS_STEALTH") {
         if (heals) {
-            return rowFormat("front line enemy suffers terror from unseen threat; %s and %s for %d Turns in addition "
-                             "to (%d + %d Stealth) Morale Loss",
-                             tp, d, turns, magnitude, c.skill);
+            return rowFormat(
+                "front line enemy suffers terror from unseen threat; %s and %s for %d Turns in addition "
+                "to (%d + %d Stealth) Morale Loss",
+                tp, d, turns, magnitude, c.skill);
         }
         return rowFormat(t.getTalentType() == 341 ? "front line enemy is hindered by threat of sniper fire; %s for %d "
                                                     "Turns"
@@ -493,9 +537,10 @@ std::string cripplingAttack(const Context& c, const std::string& phrase) {
                      : rowFormat("bio-threat%s%s %s for %d Turns", tp, v, d, turns);
     }
     if (key == "SKILLS_INTIMIDATE") {
-        return heals ? rowFormat("intimidating command%s%s %s for %d Turns in addition to (%d + %d Intimidate) "
-                                 "Morale Loss",
-                                 tp, v, d, turns, magnitude, c.skill)
+        return heals ? rowFormat(
+                           "intimidating command%s%s %s for %d Turns in addition to (%d + %d Intimidate) "
+                           "Morale Loss",
+                           tp, v, d, turns, magnitude, c.skill)
                      : rowFormat("intimidating command%s%s %s for %d Turns", tp, v, d, turns);
     }
     if (key == "SKILLS_COMMAND") return rowFormat("powerful command%s%s %s for %d Turns", tp, v, d, turns);
@@ -511,8 +556,8 @@ std::string attackSentence(const Context& c) {
     if (hasEffect && hasTarget && t.getTargetEffect() > 0 && t.getDuration() == 0) {
         if (family == nullptr) return unknownAttack(t.getSkillType());
         return rowFormat("Crippling %s Attack with %s; successful hit %s %s for %d Turns", family,
-                         crewDesc(c.effect).c_str(), crippleHitVerb(c).c_str(),
-                         crewDesc(c.targetEffect, true).c_str(), t.getTargetDuration()) +
+                         crewDesc(c.effect).c_str(), crippleHitVerb(c).c_str(), crewDesc(c.targetEffect, true).c_str(),
+                         t.getTargetDuration()) +
                removesTargetBuffs(t);
     }
     if (hasEffect) {
@@ -538,9 +583,10 @@ std::string selfEffectTail(const Context& c) {
 
 std::string enemyCrewText(const Context& c) {
     const KVETalentModel& t = c.t;
-    std::string text = attackSentence(c) + ownMoveTail(t) +
-                       slotTail(t.getTargetPosChange(), ", drags target forward %d slot", ", knocks target back %d slot") +
-                       selfEffectTail(c);
+    std::string text =
+        attackSentence(c) + ownMoveTail(t) +
+        slotTail(t.getTargetPosChange(), ", drags target forward %d slot", ", knocks target back %d slot") +
+        selfEffectTail(c);
     if (t.getResultType() == 10) text += "; Requires but ends Stealth Mode to use";
     if (t.getResultType() == 25) text += "; Requires Stealth Mode to use";
     return text;
@@ -566,10 +612,13 @@ std::string KWGInterfaceBuilder::talentEffectText(const KVETalentModel* talent, 
     if (!present(talent)) return std::string();
     const KVETalentModel& t = *talent;
     switch (t.getActionType()) {
-        case 77:
-        case 121: return boardingText(t, targetEffect);
-        case 113: return flightPlanText(t, effect, targetEffect);
-        default: break;
+    case 77:
+    case 121:
+        return boardingText(t, targetEffect);
+    case 113:
+        return flightPlanText(t, effect, targetEffect);
+    default:
+        break;
     }
     std::string text;
     if (t.getReqCraftType() > 0) {
@@ -581,13 +630,13 @@ std::string KWGInterfaceBuilder::talentEffectText(const KVETalentModel* talent, 
     if (targetType == "ENEMY_SHIP") return text + crippleEnemyShipText(t, effect, targetEffect);
     if (targetType == "ENEMY_CRAFT") {
         if (t.getTargetEffect() != 0) {
-            text += rowFormat("Debuffs launched enemy Craft with %s for next %d Turns, ", shipDesc(targetEffect).c_str(),
-                              t.getTargetDuration());
+            text += rowFormat("Debuffs launched enemy Craft with %s for next %d Turns, ",
+                              shipDesc(targetEffect).c_str(), t.getTargetDuration());
         }
     } else if (targetType == "FRIEND_CRAFT") {
         if (t.getTargetDuration() > 0) {
-            text += rowFormat("Buffs launched friendly Craft with %s for next %d Turns, ", shipDesc(targetEffect).c_str(),
-                              t.getTargetDuration());
+            text += rowFormat("Buffs launched friendly Craft with %s for next %d Turns, ",
+                              shipDesc(targetEffect).c_str(), t.getTargetDuration());
         } else if (t.getResultType() == 33) {
             text += "Purges launched friendly Craft of any Crippling Crew Effects, ";
         }

@@ -41,19 +41,45 @@ bool KVEBaseSprite::init() {
 
 // Properties -----------------------------------------------------------------
 
-int KVEBaseSprite::getTileX() { return m_tileX; }
-void KVEBaseSprite::setTileX(int tileX) { m_tileX = tileX; }
-int KVEBaseSprite::getTileY() { return m_tileY; }
-void KVEBaseSprite::setTileY(int tileY) { m_tileY = tileY; }
-int KVEBaseSprite::getUserInt() { return m_userInt; }
-void KVEBaseSprite::setUserInt(int value) { m_userInt = value; }
-std::string KVEBaseSprite::getName() { return m_name; }
-void KVEBaseSprite::setName(const std::string& name) { m_name = name; }
-int KVEBaseSprite::getSpriteId() { return m_spriteId; }
-void KVEBaseSprite::setSpriteId(int spriteId) { m_spriteId = spriteId; }
-KVERegionMap* KVEBaseSprite::getMap() { return m_map; }
-void KVEBaseSprite::setMap(KVERegionMap* map) { m_map = map; }
-spine::SkeletonAnimation* KVEBaseSprite::getNode() { return m_node; }
+int KVEBaseSprite::getTileX() {
+    return m_tileX;
+}
+void KVEBaseSprite::setTileX(int tileX) {
+    m_tileX = tileX;
+}
+int KVEBaseSprite::getTileY() {
+    return m_tileY;
+}
+void KVEBaseSprite::setTileY(int tileY) {
+    m_tileY = tileY;
+}
+int KVEBaseSprite::getUserInt() {
+    return m_userInt;
+}
+void KVEBaseSprite::setUserInt(int value) {
+    m_userInt = value;
+}
+std::string KVEBaseSprite::getName() {
+    return m_name;
+}
+void KVEBaseSprite::setName(const std::string& name) {
+    m_name = name;
+}
+int KVEBaseSprite::getSpriteId() {
+    return m_spriteId;
+}
+void KVEBaseSprite::setSpriteId(int spriteId) {
+    m_spriteId = spriteId;
+}
+KVERegionMap* KVEBaseSprite::getMap() {
+    return m_map;
+}
+void KVEBaseSprite::setMap(KVERegionMap* map) {
+    m_map = map;
+}
+spine::SkeletonAnimation* KVEBaseSprite::getNode() {
+    return m_node;
+}
 
 void KVEBaseSprite::setNode(spine::SkeletonAnimation* node) {
     if (node != nullptr) node->retain();
@@ -61,31 +87,81 @@ void KVEBaseSprite::setNode(spine::SkeletonAnimation* node) {
     m_node = node;
 }
 
-bool KVEBaseSprite::isMoving() { return m_moving; }
-void KVEBaseSprite::setMoving(bool moving) { m_moving = moving; }
-bool KVEBaseSprite::getUserFlag() { return m_userFlag; }
-void KVEBaseSprite::setUserFlag(bool flag) { m_userFlag = flag; }
-int KVEBaseSprite::getUserValue() { return m_userValue; }
-void KVEBaseSprite::setUserValue(int value) { m_userValue = value; }
-int KVEBaseSprite::getUserIndexA() { return m_userIndexA; }
-void KVEBaseSprite::setUserIndexA(int index) { m_userIndexA = index; }
-int KVEBaseSprite::getUserIndexB() { return m_userIndexB; }
-void KVEBaseSprite::setUserIndexB(int index) { m_userIndexB = index; }
-CCArray* KVEBaseSprite::getUserListA() { return m_userListA; }
-void KVEBaseSprite::setUserListA(CCArray* list) { engine::replaceRetained(m_userListA, list); }
-CCArray* KVEBaseSprite::getUserListB() { return m_userListB; }
-void KVEBaseSprite::setUserListB(CCArray* list) { engine::replaceRetained(m_userListB, list); }
-CCArray* KVEBaseSprite::getPath() { return m_path; }
-void KVEBaseSprite::setPath(CCArray* path) { engine::replaceRetained(m_path, path); }
-int KVEBaseSprite::getPathLength() { return m_pathLength; }
-void KVEBaseSprite::setPathLength(int length) { m_pathLength = length; }
-bool KVEBaseSprite::getKeepWalking() { return m_keepWalking; }
-void KVEBaseSprite::setKeepWalking(bool keepWalking) { m_keepWalking = keepWalking; }
-bool KVEBaseSprite::getWalkStarted() { return m_walkStarted; }
-void KVEBaseSprite::setWalkStarted(bool started) { m_walkStarted = started; }
-float KVEBaseSprite::getStepDuration() { return m_stepDuration; }
-void KVEBaseSprite::setStepDuration(float seconds) { m_stepDuration = seconds; }
-float KVEBaseSprite::defaultStepDuration() { return kDefaultStepDuration; }
+bool KVEBaseSprite::isMoving() {
+    return m_moving;
+}
+void KVEBaseSprite::setMoving(bool moving) {
+    m_moving = moving;
+}
+bool KVEBaseSprite::getUserFlag() {
+    return m_userFlag;
+}
+void KVEBaseSprite::setUserFlag(bool flag) {
+    m_userFlag = flag;
+}
+int KVEBaseSprite::getUserValue() {
+    return m_userValue;
+}
+void KVEBaseSprite::setUserValue(int value) {
+    m_userValue = value;
+}
+int KVEBaseSprite::getUserIndexA() {
+    return m_userIndexA;
+}
+void KVEBaseSprite::setUserIndexA(int index) {
+    m_userIndexA = index;
+}
+int KVEBaseSprite::getUserIndexB() {
+    return m_userIndexB;
+}
+void KVEBaseSprite::setUserIndexB(int index) {
+    m_userIndexB = index;
+}
+CCArray* KVEBaseSprite::getUserListA() {
+    return m_userListA;
+}
+void KVEBaseSprite::setUserListA(CCArray* list) {
+    engine::replaceRetained(m_userListA, list);
+}
+CCArray* KVEBaseSprite::getUserListB() {
+    return m_userListB;
+}
+void KVEBaseSprite::setUserListB(CCArray* list) {
+    engine::replaceRetained(m_userListB, list);
+}
+CCArray* KVEBaseSprite::getPath() {
+    return m_path;
+}
+void KVEBaseSprite::setPath(CCArray* path) {
+    engine::replaceRetained(m_path, path);
+}
+int KVEBaseSprite::getPathLength() {
+    return m_pathLength;
+}
+void KVEBaseSprite::setPathLength(int length) {
+    m_pathLength = length;
+}
+bool KVEBaseSprite::getKeepWalking() {
+    return m_keepWalking;
+}
+void KVEBaseSprite::setKeepWalking(bool keepWalking) {
+    m_keepWalking = keepWalking;
+}
+bool KVEBaseSprite::getWalkStarted() {
+    return m_walkStarted;
+}
+void KVEBaseSprite::setWalkStarted(bool started) {
+    m_walkStarted = started;
+}
+float KVEBaseSprite::getStepDuration() {
+    return m_stepDuration;
+}
+void KVEBaseSprite::setStepDuration(float seconds) {
+    m_stepDuration = seconds;
+}
+float KVEBaseSprite::defaultStepDuration() {
+    return kDefaultStepDuration;
+}
 
 // Geometry and tiles -------------------------------------------------------------
 
@@ -179,6 +255,10 @@ CCPoint KVEBaseSprite::getTilePosition() {
     return CCPoint(static_cast<float>(m_tileX), static_cast<float>(m_tileY));
 }
 
-CCPoint KVEBaseSprite::getNodePosition() { return m_node != nullptr ? m_node->getPosition() : CCPoint(); }
+CCPoint KVEBaseSprite::getNodePosition() {
+    return m_node != nullptr ? m_node->getPosition() : CCPoint();
+}
 
-std::string KVEBaseSprite::className() { return "KVEBaseSprite"; }
+std::string KVEBaseSprite::className() {
+    return "KVEBaseSprite";
+}

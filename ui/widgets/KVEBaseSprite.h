@@ -113,23 +113,23 @@ private:
     void endWalk();
     void runWalkAction(engine::CCAction* action);
 
-    int m_tileX = -1;                                  // column; -1 = not placed
-    int m_tileY = -1;                                  // row; -1 = not placed
-    int m_userInt = 0;                                 // subclass's
-    std::string m_name;                                // empty = unnamed
-    int m_spriteId = -1;                               // -1 = none
-    KVERegionMap* m_map = nullptr;                     // not retained; null = none
-    spine::SkeletonAnimation* m_node = nullptr;        // retained; null = none
-    bool m_moving = false;                             // a walk is under way
-    bool m_userFlag = false;                           // subclass's
-    int m_userValue = 25;                              // subclass's
-    int m_userIndexA = -1;                             // subclass's; -1 = none
-    int m_userIndexB = -1;                             // subclass's; -1 = none
-    engine::CCArray* m_userListA = nullptr;            // retained; subclass's
-    engine::CCArray* m_userListB = nullptr;            // retained; subclass's
-    engine::CCArray* m_path = nullptr;                 // retained; steps still to walk
-    int m_pathLength = 0;                              // steps when the walk started
-    bool m_keepWalking = false;                        // false = stop after this move
-    bool m_walkStarted = false;                        // a walk was ever started
-    float m_stepDuration = 0;                          // seconds per tile
+    int m_tileX = -1;                            // column; -1 = not placed
+    int m_tileY = -1;                            // row; -1 = not placed
+    int m_userInt = 0;                           // subclass's
+    std::string m_name;                          // empty = unnamed
+    int m_spriteId = -1;                         // -1 = none
+    KVERegionMap* m_map = nullptr;               // not retained; null = none
+    spine::SkeletonAnimation* m_node = nullptr;  // retained; null = none
+    bool m_moving = false;                       // a walk is under way
+    bool m_userFlag = false;                     // subclass's
+    int m_userValue = 25;                        // subclass's
+    int m_userIndexA = -1;                       // subclass's; -1 = none
+    int m_userIndexB = -1;                       // subclass's; -1 = none
+    engine::CCArray* m_userListA = nullptr;      // retained; subclass's
+    engine::CCArray* m_userListB = nullptr;      // retained; subclass's
+    engine::CCArray* m_path = nullptr;           // retained; steps still to walk
+    int m_pathLength = 0;                        // steps when the walk started
+    bool m_keepWalking = false;                  // false = stop after this move
+    bool m_walkStarted = false;                  // a walk was ever started
+    float m_stepDuration = 0;                    // seconds per tile
 };

@@ -1,5 +1,9 @@
 #include "ui/widgets/KVECharacterSprite.h"
 
-bool KVECharacterSprite::init() { return KVEBaseSprite::init(); }
+bool KVECharacterSprite::init() {
+    return KVEBaseSprite::init();
+}
 
-std::string KVECharacterSprite::className() { return "KVECharacterSprite"; }
+std::string KVECharacterSprite::className() {
+    return "KVECharacterSprite";
+}

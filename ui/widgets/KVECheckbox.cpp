@@ -144,13 +144,27 @@ void KVECheckbox::toggle(CCObject*) {
 
 // Properties ----------------------------------------------------------------
 
-std::string KVECheckbox::getTitleFont() { return m_titleFont; }
-void KVECheckbox::setTitleFont(const std::string& font) { m_titleFont = font; }
-std::string KVECheckbox::getDescriptionFont() { return m_descriptionFont; }
-void KVECheckbox::setDescriptionFont(const std::string& font) { m_descriptionFont = font; }
-std::string KVECheckbox::getImagePrefix() { return m_imagePrefix; }
-void KVECheckbox::setImagePrefix(const std::string& prefix) { m_imagePrefix = prefix; }
-CCCallFunc* KVECheckbox::getCallback() { return m_callback; }
+std::string KVECheckbox::getTitleFont() {
+    return m_titleFont;
+}
+void KVECheckbox::setTitleFont(const std::string& font) {
+    m_titleFont = font;
+}
+std::string KVECheckbox::getDescriptionFont() {
+    return m_descriptionFont;
+}
+void KVECheckbox::setDescriptionFont(const std::string& font) {
+    m_descriptionFont = font;
+}
+std::string KVECheckbox::getImagePrefix() {
+    return m_imagePrefix;
+}
+void KVECheckbox::setImagePrefix(const std::string& prefix) {
+    m_imagePrefix = prefix;
+}
+CCCallFunc* KVECheckbox::getCallback() {
+    return m_callback;
+}
 
 void KVECheckbox::setCallback(CCCallFunc* callback) {
     if (callback != nullptr) callback->retain();
@@ -158,25 +172,69 @@ void KVECheckbox::setCallback(CCCallFunc* callback) {
     m_callback = callback;
 }
 
-bool KVECheckbox::isChecked() { return m_checked; }
-void KVECheckbox::setChecked(bool checked) { m_checked = checked; }
-bool KVECheckbox::isTwoLine() { return m_twoLine; }
-void KVECheckbox::setTwoLine(bool twoLine) { m_twoLine = twoLine; }
-int KVECheckbox::getWidth() { return m_width; }
-void KVECheckbox::setWidth(int width) { m_width = width; }
-CCArray* KVECheckbox::getTexts() { return m_texts; }
-void KVECheckbox::setTexts(CCArray* texts) { m_texts = texts; }
-CCMenu* KVECheckbox::getUncheckedMenu() { return m_uncheckedMenu; }
-void KVECheckbox::setUncheckedMenu(CCMenu* menu) { m_uncheckedMenu = menu; }
-CCMenu* KVECheckbox::getCheckedMenu() { return m_checkedMenu; }
-void KVECheckbox::setCheckedMenu(CCMenu* menu) { m_checkedMenu = menu; }
-CCObject* KVECheckbox::getSpare() { return m_spare; }
-void KVECheckbox::setSpare(CCObject* spare) { m_spare = spare; }
-KVHover* KVECheckbox::getUncheckedHover() { return m_uncheckedHover; }
-void KVECheckbox::setUncheckedHover(KVHover* hover) { m_uncheckedHover = hover; }
-KVHover* KVECheckbox::getCheckedHover() { return m_checkedHover; }
-void KVECheckbox::setCheckedHover(KVHover* hover) { m_checkedHover = hover; }
-CCLabelBMFont* KVECheckbox::getTitleLabel() { return m_titleLabel; }
-void KVECheckbox::setTitleLabel(CCLabelBMFont* label) { m_titleLabel = label; }
-CCLabelBMFont* KVECheckbox::getDescriptionLabel() { return m_descriptionLabel; }
-void KVECheckbox::setDescriptionLabel(CCLabelBMFont* label) { m_descriptionLabel = label; }
+bool KVECheckbox::isChecked() {
+    return m_checked;
+}
+void KVECheckbox::setChecked(bool checked) {
+    m_checked = checked;
+}
+bool KVECheckbox::isTwoLine() {
+    return m_twoLine;
+}
+void KVECheckbox::setTwoLine(bool twoLine) {
+    m_twoLine = twoLine;
+}
+int KVECheckbox::getWidth() {
+    return m_width;
+}
+void KVECheckbox::setWidth(int width) {
+    m_width = width;
+}
+CCArray* KVECheckbox::getTexts() {
+    return m_texts;
+}
+void KVECheckbox::setTexts(CCArray* texts) {
+    m_texts = texts;
+}
+CCMenu* KVECheckbox::getUncheckedMenu() {
+    return m_uncheckedMenu;
+}
+void KVECheckbox::setUncheckedMenu(CCMenu* menu) {
+    m_uncheckedMenu = menu;
+}
+CCMenu* KVECheckbox::getCheckedMenu() {
+    return m_checkedMenu;
+}
+void KVECheckbox::setCheckedMenu(CCMenu* menu) {
+    m_checkedMenu = menu;
+}
+CCObject* KVECheckbox::getSpare() {
+    return m_spare;
+}
+void KVECheckbox::setSpare(CCObject* spare) {
+    m_spare = spare;
+}
+KVHover* KVECheckbox::getUncheckedHover() {
+    return m_uncheckedHover;
+}
+void KVECheckbox::setUncheckedHover(KVHover* hover) {
+    m_uncheckedHover = hover;
+}
+KVHover* KVECheckbox::getCheckedHover() {
+    return m_checkedHover;
+}
+void KVECheckbox::setCheckedHover(KVHover* hover) {
+    m_checkedHover = hover;
+}
+CCLabelBMFont* KVECheckbox::getTitleLabel() {
+    return m_titleLabel;
+}
+void KVECheckbox::setTitleLabel(CCLabelBMFont* label) {
+    m_titleLabel = label;
+}
+CCLabelBMFont* KVECheckbox::getDescriptionLabel() {
+    return m_descriptionLabel;
+}
+void KVECheckbox::setDescriptionLabel(CCLabelBMFont* label) {
+    m_descriptionLabel = label;
+}

@@ -86,19 +86,19 @@ private:
     engine::CCLabelBMFont* addLabel(const std::string& text, const std::string& font, const engine::CCPoint& at,
                                     const engine::CCPoint& anchor);
 
-    std::string m_titleFont;                 // caption font
-    std::string m_descriptionFont;           // second-line font
-    std::string m_imagePrefix;               // button picture prefix
-    engine::CCCallFunc* m_callback;          // retained; null = none
-    bool m_checked;                          // state
-    bool m_twoLine;                          // caption + description, no hovers
-    int m_width;                             // widget width
-    engine::CCArray* m_texts;                // not retained; null = none
-    engine::CCMenu* m_uncheckedMenu;         // child; null before build
-    engine::CCMenu* m_checkedMenu;           // child; null before build
-    engine::CCObject* m_spare;               // not retained; null = none
-    KVHover* m_uncheckedHover;               // not retained; null = none
-    KVHover* m_checkedHover;                 // not retained; null = none
-    engine::CCLabelBMFont* m_titleLabel;     // child; null before build
+    std::string m_titleFont;                    // caption font
+    std::string m_descriptionFont;              // second-line font
+    std::string m_imagePrefix;                  // button picture prefix
+    engine::CCCallFunc* m_callback;             // retained; null = none
+    bool m_checked;                             // state
+    bool m_twoLine;                             // caption + description, no hovers
+    int m_width;                                // widget width
+    engine::CCArray* m_texts;                   // not retained; null = none
+    engine::CCMenu* m_uncheckedMenu;            // child; null before build
+    engine::CCMenu* m_checkedMenu;              // child; null before build
+    engine::CCObject* m_spare;                  // not retained; null = none
+    KVHover* m_uncheckedHover;                  // not retained; null = none
+    KVHover* m_checkedHover;                    // not retained; null = none
+    engine::CCLabelBMFont* m_titleLabel;        // child; null before build
     engine::CCLabelBMFont* m_descriptionLabel;  // child; null unless two-line
 };

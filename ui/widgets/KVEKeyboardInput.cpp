@@ -69,9 +69,9 @@ struct SpecialCaption {
 };
 
 const SpecialCaption kSpecialCaptions[] = {
-    {"DEL", KVEKeyboardInput::kKeyDelete},   {"SPACE", KVEKeyboardInput::kKeySpace},
-    {"shift", KVEKeyboardInput::kKeyShift},  {"SHIFT", KVEKeyboardInput::kKeyShift},
-    {"save", KVEKeyboardInput::kKeySave},    {"cancel", KVEKeyboardInput::kKeyCancel},
+    {"DEL", KVEKeyboardInput::kKeyDelete},  {"SPACE", KVEKeyboardInput::kKeySpace},
+    {"shift", KVEKeyboardInput::kKeyShift}, {"SHIFT", KVEKeyboardInput::kKeyShift},
+    {"save", KVEKeyboardInput::kKeySave},   {"cancel", KVEKeyboardInput::kKeyCancel},
 };
 
 // The special key of a caption, 0 for a character key.
@@ -85,10 +85,14 @@ int specialKindOf(const std::string& caption) {
 // The key code a one-character caption carries.
 int keyCodeOf(char c) {
     switch (c) {
-        case '\'': return kCodeApostrophe;
-        case '-': return kCodeMinus;
-        case '.': return kCodePeriod;
-        default: return std::toupper(static_cast<unsigned char>(c));
+    case '\'':
+        return kCodeApostrophe;
+    case '-':
+        return kCodeMinus;
+    case '.':
+        return kCodePeriod;
+    default:
+        return std::toupper(static_cast<unsigned char>(c));
     }
 }
 
@@ -97,13 +101,17 @@ char characterFor(int code, int shiftState) {
     if (code >= '0' && code <= '9') return static_cast<char>(code);
     if (code >= 'A' && code <= 'Z') {
         return shiftState < KVEKeyboardInput::kShiftUpper ? static_cast<char>(code - 'A' + 'a')
-                                                           : static_cast<char>(code);
+                                                          : static_cast<char>(code);
     }
     switch (code) {
-        case kCodeApostrophe: return '\'';
-        case kCodeMinus: return '-';
-        case kCodePeriod: return '.';
-        default: return 0;
+    case kCodeApostrophe:
+        return '\'';
+    case kCodeMinus:
+        return '-';
+    case kCodePeriod:
+        return '.';
+    default:
+        return 0;
     }
 }
 
@@ -222,8 +230,8 @@ CCMenuItemSprite* KVEKeyboardInput::specialKey(const char* caption, int kind) {
     if (normal == nullptr || pressed == nullptr) return nullptr;
     normal->setContentSize(CCSize(width, normal->getContentSize().height));
     pressed->setContentSize(CCSize(width, pressed->getContentSize().height));
-    CCMenuItemSprite* key = CCMenuItemSprite::create(normal, pressed, normal, this,
-                                                     menu_selector(KVEKeyboardInput::onSpecialKeyTapped));
+    CCMenuItemSprite* key =
+        CCMenuItemSprite::create(normal, pressed, normal, this, menu_selector(KVEKeyboardInput::onSpecialKeyTapped));
     key->setUserObject(CCInteger::create(kind));
     addCaption(key, caption, kSpecialCaptionTag, width / 2);
     if (kind == kKeyShift && m_pShiftKey == nullptr) m_pShiftKey = key;
@@ -240,29 +248,67 @@ void KVEKeyboardInput::addCaption(CCMenuItemSprite* key, const char* caption, in
 
 // Skin ---------------------------------------------------------------------
 
-std::string KVEKeyboardInput::getSystemKeyImage() { return std::string(); }
-std::string KVEKeyboardInput::getKeyImage() { return std::string(); }
-std::string KVEKeyboardInput::getPanelImage() { return std::string(); }
-std::string KVEKeyboardInput::getKeyFont() { return std::string(); }
-std::string KVEKeyboardInput::getTextFont() { return std::string(); }
+std::string KVEKeyboardInput::getSystemKeyImage() {
+    return std::string();
+}
+std::string KVEKeyboardInput::getKeyImage() {
+    return std::string();
+}
+std::string KVEKeyboardInput::getPanelImage() {
+    return std::string();
+}
+std::string KVEKeyboardInput::getKeyFont() {
+    return std::string();
+}
+std::string KVEKeyboardInput::getTextFont() {
+    return std::string();
+}
 
-CCLabelBMFont* KVEKeyboardInput::bodyLabel(const std::string&, int, float) { return nullptr; }
-CCLabelBMFont* KVEKeyboardInput::bodyLabel(const std::string&, int) { return nullptr; }
-CCLabelBMFont* KVEKeyboardInput::titleLabel(const std::string&, int, float) { return nullptr; }
-CCLabelBMFont* KVEKeyboardInput::titleLabel(const std::string&, int) { return nullptr; }
+CCLabelBMFont* KVEKeyboardInput::bodyLabel(const std::string&, int, float) {
+    return nullptr;
+}
+CCLabelBMFont* KVEKeyboardInput::bodyLabel(const std::string&, int) {
+    return nullptr;
+}
+CCLabelBMFont* KVEKeyboardInput::titleLabel(const std::string&, int, float) {
+    return nullptr;
+}
+CCLabelBMFont* KVEKeyboardInput::titleLabel(const std::string&, int) {
+    return nullptr;
+}
 
 // Properties ---------------------------------------------------------------
 
-int KVEKeyboardInput::getMaxLength() { return m_maxLength; }
-void KVEKeyboardInput::setMaxLength(int maxLength) { m_maxLength = maxLength; }
-KVETextInputDelegate* KVEKeyboardInput::getDelegate() { return m_pDelegate; }
-void KVEKeyboardInput::setDelegate(KVETextInputDelegate* delegate) { m_pDelegate = delegate; }
-int KVEKeyboardInput::getShiftState() { return m_shiftState; }
-void KVEKeyboardInput::setShiftState(int shiftState) { m_shiftState = shiftState; }
-CCLabelBMFont* KVEKeyboardInput::getTextLabel() { return m_pTextLabel; }
-void KVEKeyboardInput::setTextLabel(CCLabelBMFont* label) { m_pTextLabel = label; }
-CCMenuItemSprite* KVEKeyboardInput::getShiftKey() { return m_pShiftKey; }
-void KVEKeyboardInput::setShiftKey(CCMenuItemSprite* key) { m_pShiftKey = key; }
+int KVEKeyboardInput::getMaxLength() {
+    return m_maxLength;
+}
+void KVEKeyboardInput::setMaxLength(int maxLength) {
+    m_maxLength = maxLength;
+}
+KVETextInputDelegate* KVEKeyboardInput::getDelegate() {
+    return m_pDelegate;
+}
+void KVEKeyboardInput::setDelegate(KVETextInputDelegate* delegate) {
+    m_pDelegate = delegate;
+}
+int KVEKeyboardInput::getShiftState() {
+    return m_shiftState;
+}
+void KVEKeyboardInput::setShiftState(int shiftState) {
+    m_shiftState = shiftState;
+}
+CCLabelBMFont* KVEKeyboardInput::getTextLabel() {
+    return m_pTextLabel;
+}
+void KVEKeyboardInput::setTextLabel(CCLabelBMFont* label) {
+    m_pTextLabel = label;
+}
+CCMenuItemSprite* KVEKeyboardInput::getShiftKey() {
+    return m_pShiftKey;
+}
+void KVEKeyboardInput::setShiftKey(CCMenuItemSprite* key) {
+    m_pShiftKey = key;
+}
 
 void KVEKeyboardInput::setText(const std::string& text) {
     if (m_pTextLabel != nullptr) m_pTextLabel->setString(text.c_str());
@@ -303,25 +349,34 @@ void KVEKeyboardInput::typeKeyCode(int code) {
     if (m_shiftState == kShiftUpper) showCase(kShiftLower);
 }
 
-void KVEKeyboardInput::typeCharacter(char c) { setText(currentText() + c); }
+void KVEKeyboardInput::typeCharacter(char c) {
+    setText(currentText() + c);
+}
 
 void KVEKeyboardInput::pressSpecialKey(int kind) {
     switch (kind) {
-        case kKeyDelete: {
-            std::string text = currentText();
-            if (!text.empty()) {
-                text.pop_back();
-                setText(text);
-            }
-            break;
+    case kKeyDelete: {
+        std::string text = currentText();
+        if (!text.empty()) {
+            text.pop_back();
+            setText(text);
         }
-        case kKeySpace:
-            if (hasRoom()) typeCharacter(' ');
-            break;
-        case kKeyShift: showCase(m_shiftState >= kShiftUpper ? kShiftLower : kShiftUpper); break;
-        case kKeySave: close(true); break;
-        case kKeyCancel: close(false); break;
-        default: break;
+        break;
+    }
+    case kKeySpace:
+        if (hasRoom()) typeCharacter(' ');
+        break;
+    case kKeyShift:
+        showCase(m_shiftState >= kShiftUpper ? kShiftLower : kShiftUpper);
+        break;
+    case kKeySave:
+        close(true);
+        break;
+    case kKeyCancel:
+        close(false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -363,7 +418,9 @@ void KVEKeyboardInput::onExitTransitionDidStart() {
     CCLayer::onExitTransitionDidStart();
 }
 
-void KVEKeyboardInput::keyBackClicked() { pressSpecialKey(kKeyCancel); }
+void KVEKeyboardInput::keyBackClicked() {
+    pressSpecialKey(kKeyCancel);
+}
 
 // The real keyboard ------------------------------------------------------------
 
@@ -400,8 +457,14 @@ void KVEKeyboardInput::insertText(const char* text, int length) {
     }
 }
 
-void KVEKeyboardInput::deleteBackward() { pressSpecialKey(kKeyDelete); }
+void KVEKeyboardInput::deleteBackward() {
+    pressSpecialKey(kKeyDelete);
+}
 
-void KVEKeyboardInput::keyboardDidShow(engine::CCIMEKeyboardNotificationInfo&) { m_systemKeyboardShown = true; }
+void KVEKeyboardInput::keyboardDidShow(engine::CCIMEKeyboardNotificationInfo&) {
+    m_systemKeyboardShown = true;
+}
 
-void KVEKeyboardInput::keyboardDidHide(engine::CCIMEKeyboardNotificationInfo&) { m_systemKeyboardShown = false; }
+void KVEKeyboardInput::keyboardDidHide(engine::CCIMEKeyboardNotificationInfo&) {
+    m_systemKeyboardShown = false;
+}

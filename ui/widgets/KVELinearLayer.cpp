@@ -40,19 +40,45 @@ bool KVELinearLayer::init() {
     return true;
 }
 
-int KVELinearLayer::getNextZ() { return m_nextZ; }
-void KVELinearLayer::setNextZ(int nextZ) { m_nextZ = nextZ; }
-int KVELinearLayer::getSpacing() { return m_spacing; }
-void KVELinearLayer::setSpacing(int spacing) { m_spacing = spacing; }
-int KVELinearLayer::getCursor() { return m_cursor; }
-void KVELinearLayer::setCursor(int cursor) { m_cursor = cursor; }
-int KVELinearLayer::getWidth() { return m_width; }
-void KVELinearLayer::setWidth(int width) { m_width = width; }
-int KVELinearLayer::getHeight() { return m_height; }
-void KVELinearLayer::setHeight(int height) { m_height = height; }
-int KVELinearLayer::getTotalHeight() { return m_totalHeight; }
-void KVELinearLayer::setTotalHeight(int totalHeight) { m_totalHeight = totalHeight; }
-CCArray* KVELinearLayer::getNodes() { return m_nodes; }
+int KVELinearLayer::getNextZ() {
+    return m_nextZ;
+}
+void KVELinearLayer::setNextZ(int nextZ) {
+    m_nextZ = nextZ;
+}
+int KVELinearLayer::getSpacing() {
+    return m_spacing;
+}
+void KVELinearLayer::setSpacing(int spacing) {
+    m_spacing = spacing;
+}
+int KVELinearLayer::getCursor() {
+    return m_cursor;
+}
+void KVELinearLayer::setCursor(int cursor) {
+    m_cursor = cursor;
+}
+int KVELinearLayer::getWidth() {
+    return m_width;
+}
+void KVELinearLayer::setWidth(int width) {
+    m_width = width;
+}
+int KVELinearLayer::getHeight() {
+    return m_height;
+}
+void KVELinearLayer::setHeight(int height) {
+    m_height = height;
+}
+int KVELinearLayer::getTotalHeight() {
+    return m_totalHeight;
+}
+void KVELinearLayer::setTotalHeight(int totalHeight) {
+    m_totalHeight = totalHeight;
+}
+CCArray* KVELinearLayer::getNodes() {
+    return m_nodes;
+}
 
 void KVELinearLayer::setNodes(CCArray* nodes) {
     if (nodes != nullptr) nodes->retain();
@@ -101,4 +127,6 @@ void KVELinearLayer::widenTo(float right) {
     }
 }
 
-void KVELinearLayer::applySize() { setContentSize(CCSize(m_width, m_height)); }
+void KVELinearLayer::applySize() {
+    setContentSize(CCSize(m_width, m_height));
+}

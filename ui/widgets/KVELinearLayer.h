@@ -53,12 +53,12 @@ protected:
     // Content size from width and height.
     void applySize();
 
-    int m_nextZ;               // z of the next placed node
-    int m_spacing;             // gap above every node
-    int m_cursor;              // placed depth plus one spacing
-    int m_width;               // content width
-    int m_height;              // content height
-    int m_totalHeight;         // height the queued nodes will take
+    int m_nextZ;        // z of the next placed node
+    int m_spacing;      // gap above every node
+    int m_cursor;       // placed depth plus one spacing
+    int m_width;        // content width
+    int m_height;       // content height
+    int m_totalHeight;  // height the queued nodes will take
 
 private:
     engine::CCArray* m_nodes;  // retained; queued nodes in order

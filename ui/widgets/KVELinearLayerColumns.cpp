@@ -36,7 +36,9 @@ bool KVELinearLayerColumns::init() {
     return true;
 }
 
-CCArray* KVELinearLayerColumns::getNodes() { return m_cells; }
+CCArray* KVELinearLayerColumns::getNodes() {
+    return m_cells;
+}
 
 void KVELinearLayerColumns::setNodes(CCArray* nodes) {
     if (nodes != nullptr) nodes->retain();
@@ -44,16 +46,36 @@ void KVELinearLayerColumns::setNodes(CCArray* nodes) {
     m_cells = nodes;
 }
 
-int KVELinearLayerColumns::getColumnsWidth() { return m_columnsWidth; }
-void KVELinearLayerColumns::setColumnsWidth(int width) { m_columnsWidth = width; }
-int KVELinearLayerColumns::getColumnCount() { return m_columnCount; }
-void KVELinearLayerColumns::setColumnCount(int count) { m_columnCount = count; }
-std::vector<int> KVELinearLayerColumns::getColumnHeights() { return m_columnHeights; }
-void KVELinearLayerColumns::setColumnHeights(std::vector<int> heights) { m_columnHeights = std::move(heights); }
-int KVELinearLayerColumns::getTallestColumn() { return m_tallestColumn; }
-void KVELinearLayerColumns::setTallestColumn(int height) { m_tallestColumn = height; }
-int KVELinearLayerColumns::getRowTop() { return m_rowTop; }
-void KVELinearLayerColumns::setRowTop(int top) { m_rowTop = top; }
+int KVELinearLayerColumns::getColumnsWidth() {
+    return m_columnsWidth;
+}
+void KVELinearLayerColumns::setColumnsWidth(int width) {
+    m_columnsWidth = width;
+}
+int KVELinearLayerColumns::getColumnCount() {
+    return m_columnCount;
+}
+void KVELinearLayerColumns::setColumnCount(int count) {
+    m_columnCount = count;
+}
+std::vector<int> KVELinearLayerColumns::getColumnHeights() {
+    return m_columnHeights;
+}
+void KVELinearLayerColumns::setColumnHeights(std::vector<int> heights) {
+    m_columnHeights = std::move(heights);
+}
+int KVELinearLayerColumns::getTallestColumn() {
+    return m_tallestColumn;
+}
+void KVELinearLayerColumns::setTallestColumn(int height) {
+    m_tallestColumn = height;
+}
+int KVELinearLayerColumns::getRowTop() {
+    return m_rowTop;
+}
+void KVELinearLayerColumns::setRowTop(int top) {
+    m_rowTop = top;
+}
 
 void KVELinearLayerColumns::reset(int columns) {
     m_columnCount = columns;
@@ -75,8 +97,8 @@ void KVELinearLayerColumns::addCell(CCNode* node, int column) {
     node->setAnchorPoint(CCPoint(0, 1));
     // The heights vector is checked too: a column count set directly,
     // without reset, has no heights to grow.
-    const bool columns = m_columnCount >= 1 && m_columnsWidth >= 1 &&
-                         m_columnHeights.size() >= static_cast<size_t>(m_columnCount);
+    const bool columns =
+        m_columnCount >= 1 && m_columnsWidth >= 1 && m_columnHeights.size() >= static_cast<size_t>(m_columnCount);
     if (columns) {
         placeInColumn(node, column);
     } else {

@@ -51,10 +51,10 @@ private:
     void stackCell(engine::CCNode* node);
     void placeInColumn(engine::CCNode* node, int column);
 
-    engine::CCArray* m_cells;      // retained; cells in the order added
-    int m_columnsWidth;            // width shared by the columns; -1 = none
-    int m_columnCount;             // columns of the current block; 0 = none
+    engine::CCArray* m_cells;          // retained; cells in the order added
+    int m_columnsWidth;                // width shared by the columns; -1 = none
+    int m_columnCount;                 // columns of the current block; 0 = none
     std::vector<int> m_columnHeights;  // per column, in the current block
-    int m_tallestColumn;           // tallest entry of m_columnHeights
-    int m_rowTop;                  // depth where the current block starts
+    int m_tallestColumn;               // tallest entry of m_columnHeights
+    int m_rowTop;                      // depth where the current block starts
 };

@@ -2,6 +2,10 @@
 
 KVETextInputDelegate::~KVETextInputDelegate() = default;
 
-std::string KVETextInputDelegate::getText() { return m_text; }
+std::string KVETextInputDelegate::getText() {
+    return m_text;
+}
 
-void KVETextInputDelegate::setText(const std::string& text) { m_text = text; }
+void KVETextInputDelegate::setText(const std::string& text) {
+    m_text = text;
+}

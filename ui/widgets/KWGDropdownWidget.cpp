@@ -62,8 +62,8 @@ bool KWGDropdownWidget::init(const CCSize& size, int kind) {
     if (clear == nullptr || box == nullptr || arrow == nullptr) return false;
 
     clear->setContentSize(size);
-    engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::create(
-        clear, clear, clear, this, menu_selector(KWGDropdownWidget::onBackdropTapped));
+    engine::CCMenuItemSprite* item =
+        engine::CCMenuItemSprite::create(clear, clear, clear, this, menu_selector(KWGDropdownWidget::onBackdropTapped));
     engine::CCMenu* backdrop = engine::CCMenu::create(item, nullptr);
     backdrop->setAnchorPoint(CCPoint(0, 0));
     backdrop->setTouchPriority(kBackdropTouchPriority);
@@ -109,8 +109,8 @@ void KWGDropdownWidget::setAnchorPosition(int x, int y) {
     m_anchorY = y;
     setPosition(CCPoint(static_cast<float>(x), static_cast<float>(y)));
     if (m_pBackdrop != nullptr) {
-        m_pBackdrop->setPosition(CCPoint(static_cast<float>(m_screenWidth / 2 - x),
-                                         static_cast<float>(m_screenHeight / 2 - y)));
+        m_pBackdrop->setPosition(
+            CCPoint(static_cast<float>(m_screenWidth / 2 - x), static_cast<float>(m_screenHeight / 2 - y)));
     }
 }
 
@@ -126,14 +126,29 @@ int KWGDropdownWidget::placeArrow(int w, int h) {
     if (m_kind <= 0) return 0;
     ArrowPlace place{15, h / 2, 270, 0};
     switch (m_kind) {
-        case 1: place = {17, h - 19, 0, 0}; break;
-        case 2: place = {w / 2, h - 5, 0, 0}; break;
-        case 3: place = {w - 17, h - 19, 0, 0}; break;
-        case 4: place = {w - 19, h / 2, 90, 0}; break;
-        case 5: place = {17, 36, 180, kArrowBelowLift}; break;
-        case 6: place = {w / 2, 36, 180, kArrowBelowLift}; break;
-        case 7: place = {w - 17, 36, 180, kArrowBelowLift}; break;
-        default: break;
+    case 1:
+        place = {17, h - 19, 0, 0};
+        break;
+    case 2:
+        place = {w / 2, h - 5, 0, 0};
+        break;
+    case 3:
+        place = {w - 17, h - 19, 0, 0};
+        break;
+    case 4:
+        place = {w - 19, h / 2, 90, 0};
+        break;
+    case 5:
+        place = {17, 36, 180, kArrowBelowLift};
+        break;
+    case 6:
+        place = {w / 2, 36, 180, kArrowBelowLift};
+        break;
+    case 7:
+        place = {w - 17, 36, 180, kArrowBelowLift};
+        break;
+    default:
+        break;
     }
     m_pArrow->setPosition(CCPoint(static_cast<float>(place.x), static_cast<float>(place.y)));
     m_pArrow->setRotation(place.rotation);
@@ -157,23 +172,53 @@ void KWGDropdownWidget::layout() {
 
 // Showing --------------------------------------------------------------------------
 
-void KWGDropdownWidget::show() { setVisible(true); }
+void KWGDropdownWidget::show() {
+    setVisible(true);
+}
 
-void KWGDropdownWidget::hide() { setVisible(false); }
+void KWGDropdownWidget::hide() {
+    setVisible(false);
+}
 
-void KWGDropdownWidget::onBackdropTapped(engine::CCObject*) { hide(); }
+void KWGDropdownWidget::onBackdropTapped(engine::CCObject*) {
+    hide();
+}
 
 // Properties -------------------------------------------------------------------------
 
-int KWGDropdownWidget::getFlag() { return m_flag; }
-void KWGDropdownWidget::setFlag(int flag) { m_flag = flag; }
-CCNode* KWGDropdownWidget::getContentNode() { return m_pContent; }
-void KWGDropdownWidget::setContentNode(CCNode* content) { m_pContent = content; }
-engine::CCMenu* KWGDropdownWidget::getBackdrop() { return m_pBackdrop; }
-void KWGDropdownWidget::setBackdrop(engine::CCMenu* backdrop) { m_pBackdrop = backdrop; }
-CCScale9Sprite* KWGDropdownWidget::getBox() { return m_pBox; }
-void KWGDropdownWidget::setBox(CCScale9Sprite* box) { m_pBox = box; }
-engine::CCSprite* KWGDropdownWidget::getArrow() { return m_pArrow; }
-void KWGDropdownWidget::setArrow(engine::CCSprite* arrow) { m_pArrow = arrow; }
-engine::CCLabelBMFont* KWGDropdownWidget::getTitleLabel() { return m_pTitle; }
-void KWGDropdownWidget::setTitleLabel(engine::CCLabelBMFont* label) { m_pTitle = label; }
+int KWGDropdownWidget::getFlag() {
+    return m_flag;
+}
+void KWGDropdownWidget::setFlag(int flag) {
+    m_flag = flag;
+}
+CCNode* KWGDropdownWidget::getContentNode() {
+    return m_pContent;
+}
+void KWGDropdownWidget::setContentNode(CCNode* content) {
+    m_pContent = content;
+}
+engine::CCMenu* KWGDropdownWidget::getBackdrop() {
+    return m_pBackdrop;
+}
+void KWGDropdownWidget::setBackdrop(engine::CCMenu* backdrop) {
+    m_pBackdrop = backdrop;
+}
+CCScale9Sprite* KWGDropdownWidget::getBox() {
+    return m_pBox;
+}
+void KWGDropdownWidget::setBox(CCScale9Sprite* box) {
+    m_pBox = box;
+}
+engine::CCSprite* KWGDropdownWidget::getArrow() {
+    return m_pArrow;
+}
+void KWGDropdownWidget::setArrow(engine::CCSprite* arrow) {
+    m_pArrow = arrow;
+}
+engine::CCLabelBMFont* KWGDropdownWidget::getTitleLabel() {
+    return m_pTitle;
+}
+void KWGDropdownWidget::setTitleLabel(engine::CCLabelBMFont* label) {
+    m_pTitle = label;
+}

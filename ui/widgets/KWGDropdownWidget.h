@@ -67,17 +67,17 @@ private:
     // Where the arrow goes for the kind; the lift raises box, title and content.
     int placeArrow(int width, int height);
 
-    int m_screenWidth = 0;                                 // creation size, truncated
+    int m_screenWidth = 0;  // creation size, truncated
     int m_screenHeight = 0;
-    int m_boxWidth = 0;                                    // 200 x 108 after init
+    int m_boxWidth = 0;  // 200 x 108 after init
     int m_boxHeight = 0;
-    int m_anchorX = 0;                                     // last setAnchorPosition
+    int m_anchorX = 0;  // last setAnchorPosition
     int m_anchorY = 0;
-    int m_kind = 0;                                        // arrow placement; 0 = arrow left alone
-    int m_flag = 0;                                        // 1 after init; kept for the owner
-    engine::CCNode* m_pContent = nullptr;                  // child; null = none
-    engine::CCMenu* m_pBackdrop = nullptr;                 // child; null before init
-    engine::extension::CCScale9Sprite* m_pBox = nullptr;   // child; null before init
-    engine::CCSprite* m_pArrow = nullptr;                  // child; null before init
-    engine::CCLabelBMFont* m_pTitle = nullptr;             // child; null = no title
+    int m_kind = 0;                                       // arrow placement; 0 = arrow left alone
+    int m_flag = 0;                                       // 1 after init; kept for the owner
+    engine::CCNode* m_pContent = nullptr;                 // child; null = none
+    engine::CCMenu* m_pBackdrop = nullptr;                // child; null before init
+    engine::extension::CCScale9Sprite* m_pBox = nullptr;  // child; null before init
+    engine::CCSprite* m_pArrow = nullptr;                 // child; null before init
+    engine::CCLabelBMFont* m_pTitle = nullptr;            // child; null = no title
 };

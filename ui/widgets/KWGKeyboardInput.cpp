@@ -6,7 +6,9 @@ constexpr int kNameLength = 25;
 
 }  // namespace
 
-KWGKeyboardInput::KWGKeyboardInput() { setMaxLength(kNameLength); }
+KWGKeyboardInput::KWGKeyboardInput() {
+    setMaxLength(kNameLength);
+}
 
 KWGKeyboardInput* KWGKeyboardInput::create() {
     auto* keyboard = new KWGKeyboardInput();
@@ -18,8 +20,18 @@ KWGKeyboardInput* KWGKeyboardInput::create() {
     return nullptr;
 }
 
-std::string KWGKeyboardInput::getSystemKeyImage() { return "btn_option_unchecked_system"; }
-std::string KWGKeyboardInput::getKeyImage() { return "btn_option_unchecked"; }
-std::string KWGKeyboardInput::getPanelImage() { return "ui_hoverbox_2.png"; }
-std::string KWGKeyboardInput::getKeyFont() { return "fonts/font_kvx_modal_title.fnt"; }
-std::string KWGKeyboardInput::getTextFont() { return "fonts/font_kvx_modal_title.fnt"; }
+std::string KWGKeyboardInput::getSystemKeyImage() {
+    return "btn_option_unchecked_system";
+}
+std::string KWGKeyboardInput::getKeyImage() {
+    return "btn_option_unchecked";
+}
+std::string KWGKeyboardInput::getPanelImage() {
+    return "ui_hoverbox_2.png";
+}
+std::string KWGKeyboardInput::getKeyFont() {
+    return "fonts/font_kvx_modal_title.fnt";
+}
+std::string KWGKeyboardInput::getTextFont() {
+    return "fonts/font_kvx_modal_title.fnt";
+}

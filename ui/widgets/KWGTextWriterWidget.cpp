@@ -28,9 +28,12 @@ constexpr float kRemoveAfterSeconds = 1.9f;
 
 const char* fontFor(int fontKind) {
     switch (fontKind) {
-        case KWGTextWriterWidget::kFontSmallBlue: return "fonts/kvx_body_small_blue.fnt";
-        case KWGTextWriterWidget::kFontTableTitle: return "fonts/font_kvx_table4_title.fnt";
-        default: return "fonts/font_kvx_modal_title.fnt";
+    case KWGTextWriterWidget::kFontSmallBlue:
+        return "fonts/kvx_body_small_blue.fnt";
+    case KWGTextWriterWidget::kFontTableTitle:
+        return "fonts/font_kvx_table4_title.fnt";
+    default:
+        return "fonts/font_kvx_modal_title.fnt";
     }
 }
 
@@ -120,25 +123,57 @@ void KWGTextWriterWidget::finish() {
     m_pCursorLabel->runAction(lingerThenFade());
     if (!m_removeWhenDone) return;
     m_pTextLabel->runAction(lingerThenFade());
-    runAction(CCSequence::create(CCDelayTime::create(kRemoveAfterSeconds), engine::CCRemoveSelf::create(true),
-                                 nullptr));
+    runAction(
+        CCSequence::create(CCDelayTime::create(kRemoveAfterSeconds), engine::CCRemoveSelf::create(true), nullptr));
 }
 
 // Properties -------------------------------------------------------------------
 
-bool KWGTextWriterWidget::getFlag() { return m_flag; }
-void KWGTextWriterWidget::setFlag(bool flag) { m_flag = flag; }
-double KWGTextWriterWidget::getDuration() { return m_duration; }
-void KWGTextWriterWidget::setDuration(double seconds) { m_duration = seconds; }
-bool KWGTextWriterWidget::getRemoveWhenDone() { return m_removeWhenDone; }
-void KWGTextWriterWidget::setRemoveWhenDone(bool remove) { m_removeWhenDone = remove; }
-std::string KWGTextWriterWidget::getText() { return m_text; }
-void KWGTextWriterWidget::setText(const std::string& text) { m_text = text; }
-int KWGTextWriterWidget::getRevealed() { return m_revealed; }
-void KWGTextWriterWidget::setRevealed(int revealed) { m_revealed = revealed; }
-double KWGTextWriterWidget::getStepDelay() { return m_stepDelay; }
-void KWGTextWriterWidget::setStepDelay(double seconds) { m_stepDelay = seconds; }
-engine::CCLabelBMFont* KWGTextWriterWidget::getTextLabel() { return m_pTextLabel; }
-void KWGTextWriterWidget::setTextLabel(engine::CCLabelBMFont* label) { m_pTextLabel = label; }
-engine::CCLabelBMFont* KWGTextWriterWidget::getCursorLabel() { return m_pCursorLabel; }
-void KWGTextWriterWidget::setCursorLabel(engine::CCLabelBMFont* label) { m_pCursorLabel = label; }
+bool KWGTextWriterWidget::getFlag() {
+    return m_flag;
+}
+void KWGTextWriterWidget::setFlag(bool flag) {
+    m_flag = flag;
+}
+double KWGTextWriterWidget::getDuration() {
+    return m_duration;
+}
+void KWGTextWriterWidget::setDuration(double seconds) {
+    m_duration = seconds;
+}
+bool KWGTextWriterWidget::getRemoveWhenDone() {
+    return m_removeWhenDone;
+}
+void KWGTextWriterWidget::setRemoveWhenDone(bool remove) {
+    m_removeWhenDone = remove;
+}
+std::string KWGTextWriterWidget::getText() {
+    return m_text;
+}
+void KWGTextWriterWidget::setText(const std::string& text) {
+    m_text = text;
+}
+int KWGTextWriterWidget::getRevealed() {
+    return m_revealed;
+}
+void KWGTextWriterWidget::setRevealed(int revealed) {
+    m_revealed = revealed;
+}
+double KWGTextWriterWidget::getStepDelay() {
+    return m_stepDelay;
+}
+void KWGTextWriterWidget::setStepDelay(double seconds) {
+    m_stepDelay = seconds;
+}
+engine::CCLabelBMFont* KWGTextWriterWidget::getTextLabel() {
+    return m_pTextLabel;
+}
+void KWGTextWriterWidget::setTextLabel(engine::CCLabelBMFont* label) {
+    m_pTextLabel = label;
+}
+engine::CCLabelBMFont* KWGTextWriterWidget::getCursorLabel() {
+    return m_pCursorLabel;
+}
+void KWGTextWriterWidget::setCursorLabel(engine::CCLabelBMFont* label) {
+    m_pCursorLabel = label;
+}

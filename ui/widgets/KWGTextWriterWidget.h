@@ -60,12 +60,12 @@ private:
     void finish();
     engine::CCLabelBMFont* makeLabel(const char* font, int zOrder);
 
-    bool m_flag = false;                           // true after init; kept for the owner
-    double m_duration = 1.3;                       // seconds for a whole text
-    bool m_removeWhenDone = true;                  // fade out and leave when typed
-    std::string m_text;                            // empty before writeText
-    int m_revealed = 0;                            // bytes shown
-    double m_stepDelay = 0.16;                     // seconds per character
+    bool m_flag = false;                              // true after init; kept for the owner
+    double m_duration = 1.3;                          // seconds for a whole text
+    bool m_removeWhenDone = true;                     // fade out and leave when typed
+    std::string m_text;                               // empty before writeText
+    int m_revealed = 0;                               // bytes shown
+    double m_stepDelay = 0.16;                        // seconds per character
     engine::CCLabelBMFont* m_pTextLabel = nullptr;    // child: the typed part; null before init
     engine::CCLabelBMFont* m_pCursorLabel = nullptr;  // child: typed part, next character, "_"
 };

@@ -13,8 +13,7 @@
 
 namespace {
 
-std::unique_ptr<CppSQLite3DB> openKeyed(const std::string& path, const std::string& key)
-{
+std::unique_ptr<CppSQLite3DB> openKeyed(const std::string& path, const std::string& key) {
     auto db = std::make_unique<CppSQLite3DB>();
     db->open(path.c_str());
     db->setKey(key.data(), static_cast<int>(key.size()));
@@ -23,12 +22,11 @@ std::unique_ptr<CppSQLite3DB> openKeyed(const std::string& path, const std::stri
 
 // Quadrants on a grid, every neighbour pair joined by a closed gate, and the
 // template's factions 0 to 9.
-std::string fixtureTemplateSql(int width, int height)
-{
+std::string fixtureTemplateSql(int width, int height) {
     std::ostringstream sql;
     for (int f = 0; f <= 9; ++f) {
-        sql << "INSERT INTO MapFaction (_id, factionName, factionType) VALUES (" << f << ", 'Faction " << f
-            << "', " << f % 3 << ");\n";
+        sql << "INSERT INTO MapFaction (_id, factionName, factionType) VALUES (" << f << ", 'Faction " << f << "', "
+            << f % 3 << ");\n";
     }
     for (int q = 1; q <= width * height; ++q) {
         sql << "INSERT INTO MapQuadrant (_id, name, regionId, active, factionId) VALUES (" << q << ", 'Q" << q
@@ -58,15 +56,14 @@ std::string fixtureTemplateSql(int width, int height)
 // with resources), the fixed regions 44 to 46, and region 50 that only the
 // version-2 generator reads; story worlds for 44 to 46, three worlds for
 // every other region.
-std::string fixtureRegionSql()
-{
+std::string fixtureRegionSql() {
     std::ostringstream sql;
     sql << "DELETE FROM Region; DELETE FROM RegionMapWorld;\n";
     auto addRegion = [&](int id, int respawn, int dice, int preset, int trap) {
         sql << "INSERT INTO Region (_id, nameStr, safeRegion, respawn, respawnDice, restorePurge, trapRating, "
                "productId) VALUES ("
-            << id << ", 'R" << id << "', " << (id == 44 ? 1 : 0) << ", " << respawn << ", " << dice << ", "
-            << preset << ", " << trap << ", " << id << ");\n";
+            << id << ", 'R" << id << "', " << (id == 44 ? 1 : 0) << ", " << respawn << ", " << dice << ", " << preset
+            << ", " << trap << ", " << id << ");\n";
     };
     for (int id = 1; id <= 10; ++id) {
         addRegion(id, id <= 3 ? 1 : 0, id % 7 + 1, id == 4 ? 3 : 0, id == 2 ? 7 : (id == 5 ? 12 : 0));
@@ -94,26 +91,22 @@ std::string fixtureRegionSql()
 
 }  // namespace
 
-void GalaxyTest::SetUp()
-{
+void GalaxyTest::SetUp() {
     core.open();
     data.open(false);
 }
 
-void GalaxyTest::TearDown()
-{
+void GalaxyTest::TearDown() {
     data.close();
     core.close();
 }
 
-void GalaxyTest::useFixtureRegions()
-{
+void GalaxyTest::useFixtureRegions() {
     auto raw = openKeyed(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
     raw->execute(fixtureRegionSql().c_str());
 }
 
-int GalaxyTest::nextMapId()
-{
+int GalaxyTest::nextMapId() {
     engine::CCArray* maps = core.readMaps();
     int highest = 0;
     for (unsigned int i = 0; i < maps->count(); ++i) {
@@ -122,15 +115,14 @@ int GalaxyTest::nextMapId()
     return highest + 1;
 }
 
-void GalaxyTest::layFixtureTemplates(int count)
-{
+void GalaxyTest::layFixtureTemplates(int count) {
     const std::string schema = readWholeFile(std::string(KELVARI_SOURCE_DIR) + "/data/map_schema.sql");
     ASSERT_FALSE(schema.empty());
     const int first = nextMapId();
     for (int id = first; id < first + count; ++id) {
         const std::string path = platform::PlatformPaths::documentsPath() + "map_" + std::to_string(id) + ".db";
         if (std::filesystem::exists(path)) {
-            continue;   // laid by an earlier call and not generated yet
+            continue;  // laid by an earlier call and not generated yet
         }
         auto db = openKeyed(path, KVEDbKeys::map());
         db->execute(schema.c_str());
@@ -139,18 +131,16 @@ void GalaxyTest::layFixtureTemplates(int count)
     }
 }
 
-std::unique_ptr<CppSQLite3DB> GalaxyTest::openMap(int mapId) const
-{
+std::unique_ptr<CppSQLite3DB> GalaxyTest::openMap(int mapId) const {
     return openKeyed(platform::PlatformPaths::documentsPath() + "map_" + std::to_string(mapId) + ".db",
                      KVEDbKeys::map());
 }
 
-std::vector<std::string> GalaxyTest::dumpMap(int mapId) const
-{
+std::vector<std::string> GalaxyTest::dumpMap(int mapId) const {
     auto db = openMap(mapId);
     std::vector<std::string> all;
-    for (const char* table : {"MapQuadrant", "MapGate", "MapPlanet", "MapZone", "MapRouteDistance",
-                              "MapResourceQuadrant", "MapFaction"}) {
+    for (const char* table :
+         {"MapQuadrant", "MapGate", "MapPlanet", "MapZone", "MapRouteDistance", "MapResourceQuadrant", "MapFaction"}) {
         for (const std::string& row : rowsAsText(*db, std::string("SELECT * FROM ") + table + " ORDER BY rowid;")) {
             all.push_back(std::string(table) + ":" + row);
         }
@@ -158,8 +148,7 @@ std::vector<std::string> GalaxyTest::dumpMap(int mapId) const
     return all;
 }
 
-std::vector<std::string> rowsAsText(CppSQLite3DB& db, const std::string& sql)
-{
+std::vector<std::string> rowsAsText(CppSQLite3DB& db, const std::string& sql) {
     std::vector<std::string> rows;
     CppSQLite3Query query = db.query(sql.c_str());
     for (; !query.atEnd(); query.next()) {

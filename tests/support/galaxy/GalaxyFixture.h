@@ -38,7 +38,7 @@ protected:
     static const int kGridHeight = 4;
 
 private:
-    TemporaryHome m_home{"newgame"};   // first: the databases below live in it
+    TemporaryHome m_home{"newgame"};  // first: the databases below live in it
 
 protected:
     KVXCoreDb core;

@@ -10,8 +10,7 @@
 #include "rules/PortraitParts.h"
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
-                          const std::string& captainName)
-{
+                          const std::string& captainName) {
     MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
     setRandomSeed(20261214);
     engine::CCArray* rows = core.readTemplates();
@@ -31,8 +30,7 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
     return true;
 }
 
-int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName)
-{
+int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName) {
     LaunchWizard wizard;
     KVNewGameLaunchChoices choices;
     if (!firstTemplateChoices(core, data, wizard, choices, captainName)) {
