@@ -43,6 +43,7 @@
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -56,8 +57,6 @@ constexpr int kDefaultGalaxy = 2;
 constexpr int kDeleteDialog = 9;
 constexpr int kRestoreDialog = 10;
 constexpr int kSpaceKey = 32;
-constexpr int kScrollDownKey = 287;
-constexpr int kScrollUpKey = 288;
 constexpr int kDetailHoverGroup = 1;
 constexpr int kBannerTag = 124;
 constexpr int kDangerTag = 125;
@@ -814,7 +813,7 @@ void KVMenuManageGames::keyBackClicked() {
 }
 
 void KVMenuManageGames::keyReleased(int keyCode) {
-    if (keyCode == kScrollDownKey || keyCode == kScrollUpKey) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) {
         scrollByKey(keyCode, m_tableView, static_cast<float>(m_listTopOffset), -1);
     } else if (keyCode == kSpaceKey && getDialogId() == 0) {
         launchSelectedCaptain(nullptr);

@@ -36,18 +36,18 @@ const int kDisplayOrder[kUnlockCount] = {19, 18, 28, 27, 33, 15, 16, 17, 20, 21,
                                          4,  5,  6,  7,  13, 14, 10, 11, 8,  9,  25, 26, 29, 30, 31, 12, 1};
 
 // Screen geometry.
-constexpr float kScreenMargin = 100;
+constexpr float kMenuUnlocksScreenMargin = 100;
 // The grid starts above the Back button (80 high, centred on the panel's
 // bottom edge 60 above the screen's), so its last row is never under it,
 // and ends where it always did, 120 below the top.
-constexpr float kGridBottom = 104;
+constexpr float kMenuUnlocksGridBottom = 104;
 constexpr float kGridHeightMargin = 224;
 constexpr float kMinCellWidth = 600;
-constexpr float kCellHeight = 160;
+constexpr float kMenuUnlocksCellHeight = 160;
 constexpr float kPanelHeightMargin = 120;
 constexpr float kPanelExtraWidth = 20;
-constexpr float kTitleDrop = 16;
-constexpr float kTitleWidth = 300;
+constexpr float kMenuUnlocksTitleDrop = 16;
+constexpr float kMenuUnlocksTitleWidth = 300;
 constexpr float kBackgroundExtraScale = 0.35f;
 constexpr int kBackgroundTag = 1000;
 constexpr int kPanelZ = 2;
@@ -152,9 +152,9 @@ void KVMenuUnlocks::buildScreen() {
     }
     addScreenBorders(size, this);
 
-    const float gridWidth = size.width - kScreenMargin;
+    const float gridWidth = size.width - kMenuUnlocksScreenMargin;
     setCellWidth(std::max(kMinCellWidth, static_cast<float>(static_cast<int>(gridWidth / 3))));
-    setCellHeight(kCellHeight);
+    setCellHeight(kMenuUnlocksCellHeight);
     const int columns = static_cast<int>(gridWidth / getCellWidth());
     const float columnsWidth = columns * getCellWidth();
 
@@ -163,7 +163,7 @@ void KVMenuUnlocks::buildScreen() {
     grid->setDirection(engine::extension::kCCScrollViewDirectionVertical);
     grid->setVerticalFillOrder(engine::extension::kCCTableViewFillTopDown);
     grid->setDelegate(this);
-    grid->setPosition(CCPoint((size.width - columnsWidth) / 2, kGridBottom));
+    grid->setPosition(CCPoint((size.width - columnsWidth) / 2, kMenuUnlocksGridBottom));
     grid->reloadData();
     addChildWithZ(grid, kGridZ);
     setGridView(grid);
@@ -180,10 +180,10 @@ void KVMenuUnlocks::addPanel(const CCSize& size, float columnsWidth) {
     panel->setPosition(CCPoint(size.width / 2, size.height / 2));
     addChildWithZ(panel, kPanelZ);
 
-    CCLabelBMFont* title = label("UNLOCKS", -1, "fonts/kvx_body_yellow.fnt", kTitleWidth);
+    CCLabelBMFont* title = label("UNLOCKS", -1, "fonts/kvx_body_yellow.fnt", kMenuUnlocksTitleWidth);
     title->setAlignment(engine::kCCTextAlignmentCenter);
     title->setAnchorPoint(CCPoint(0.5f, 1));
-    title->setPosition(CCPoint(size.width / 2, size.height / 2 + panelSize.height / 2 - kTitleDrop));
+    title->setPosition(CCPoint(size.width / 2, size.height / 2 + panelSize.height / 2 - kMenuUnlocksTitleDrop));
     addChildWithZ(title, kPanelZ);
 
     engine::CCMenuItemSprite* back = menuItem("btn_minigameblue", this, menu_selector(KVMenuUnlocks::onBack));

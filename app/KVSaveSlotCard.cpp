@@ -21,9 +21,9 @@ using engine::CCSize;
 
 namespace {
 
-constexpr const char* kTitleFont = "fonts/font_kvx_modal_title.fnt";
+constexpr const char* kSaveSlotCardTitleFont = "fonts/font_kvx_modal_title.fnt";
 constexpr const char* kNameFont = "fonts/font_kvx_table4_title.fnt";
-constexpr const char* kBodyFont = "fonts/kvx_font_body.fnt";
+constexpr const char* kSaveSlotCardBodyFont = "fonts/kvx_font_body.fnt";
 
 void place(engine::CCNode* parent, engine::CCNode* child, const CCPoint& position) {
     child->setPosition(position);
@@ -41,11 +41,12 @@ void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVE
     const std::string date =
         engine::CCString::createWithFormat("Level %d at %s", summary.getLevel(), formatGameDate(summary.getTurn()))
             ->getCString();
-    place(card, builder.label(date.c_str(), -1, kBodyFont, 310), CCPoint(108, 130));
-    place(card, builder.labelWithFormat("Turn %d", KVSaveSlots::shownTurn(summary.getTurn()), -1, kBodyFont, 310),
+    place(card, builder.label(date.c_str(), -1, kSaveSlotCardBodyFont, 310), CCPoint(108, 130));
+    place(card,
+          builder.labelWithFormat("Turn %d", KVSaveSlots::shownTurn(summary.getTurn()), -1, kSaveSlotCardBodyFont, 310),
           CCPoint(108, 105));
     const std::string ship = "Flying \"" + summary.getShipName() + "\"";
-    engine::CCLabelBMFont* shipLabel = builder.label(ship.c_str(), -1, kBodyFont, 240);
+    engine::CCLabelBMFont* shipLabel = builder.label(ship.c_str(), -1, kSaveSlotCardBodyFont, 240);
     shipLabel->setAnchorPoint(CCPoint(0, 1));
     place(card, shipLabel, CCPoint(108, 100));
 }
@@ -54,7 +55,7 @@ void addEmptyFace(engine::CCNode* card, const char* text, KVEInterfaceBuilder& b
     engine::CCSprite* empty = engine::CCSprite::createWithSpriteFrameName("ui_slaveslot_empty.png");
     empty->setAnchorPoint(CCPoint(0, 0));
     place(card, empty, CCPoint(10, 60));
-    place(card, builder.label(text, -1, kBodyFont, 310), CCPoint(122, 106));
+    place(card, builder.label(text, -1, kSaveSlotCardBodyFont, 310), CCPoint(122, 106));
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ engine::CCNode* KVSaveSlotCard::heading(const KVSaveSlotSummary& summary, int sl
                                                                                  : "Unreadable Slot #%d";
     engine::CCNode* block = engine::CCNode::create();
     block->setContentSize(CCSize(310, 30));
-    engine::CCLabelBMFont* title = builder.labelWithFormat(format, slot, -1, kTitleFont, 0);
+    engine::CCLabelBMFont* title = builder.labelWithFormat(format, slot, -1, kSaveSlotCardTitleFont, 0);
     title->setAnchorPoint(CCPoint(0.5f, 0));
     place(block, title, CCPoint(155, 0));
     return block;

@@ -62,7 +62,7 @@ const char* const kAnnouncementFrame = "ui_overlay_announcement.png";
 const char* const kNoticeFrame = "ui_mainmenu_notice.png";
 const char* const kVersionFont = "fonts/kvx_body_small_white.fnt";
 
-constexpr float kScreenFadeSeconds = 0.18f;
+constexpr float kMainMenuScreenFadeSeconds = 0.18f;
 constexpr int kKeySpace = 32;
 // Dialog ids of the start-up check, clear of the link ids.
 constexpr int kMainMenuDamagedCoreDialog = 9101;
@@ -104,7 +104,7 @@ struct Drift {
 const Drift kDrift[] = {{8, 40, -20}, {7, -20, 40}, {6, -40, 20}, {5, 20, -40},
                         {8, 30, -50}, {7, -20, 40}, {6, -20, 20}, {5, 10, -10}};
 constexpr float kDriftPause = 1.2f;
-constexpr float kBackgroundExtraScale = 0.35f;
+constexpr float kMainMenuBackgroundExtraScale = 0.35f;
 
 struct LinkButton {
     const char* prefix;
@@ -378,7 +378,7 @@ void KWGMainMenu::buildMenu() {
 void KWGMainMenu::addBackground(CCLayer* content, const CCSize& size) {
     addCoverBackground(size, content, kBackgroundImage, kMainMenuBackgroundTag);
     if (CCNode* background = content->getChildByTag(kMainMenuBackgroundTag)) {
-        background->setScale(background->getScale() + kBackgroundExtraScale);
+        background->setScale(background->getScale() + kMainMenuBackgroundExtraScale);
         engine::CCSequence* drift = nullptr;
         for (const Drift& move : kDrift) {
             engine::CCSequence* step = engine::CCSequence::createWithTwoActions(
@@ -572,7 +572,8 @@ void KWGMainMenu::onNewGame(CCObject*) {
     if (CCLayer* screen = s_newGameScreenFactory()) {
         scene->addChildKeepZ(screen);
     }
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kScreenFadeSeconds, scene));
+    engine::CCDirector::sharedDirector()->replaceScene(
+        engine::CCTransitionFade::create(kMainMenuScreenFadeSeconds, scene));
 }
 
 void KWGMainMenu::onLoadGame(CCObject*) {
@@ -585,7 +586,7 @@ void KWGMainMenu::onUnlocks(CCObject*) {
     playSfx1();
     setInputEnabled(false);
     engine::CCDirector::sharedDirector()->pushScene(
-        engine::CCTransitionFade::create(kScreenFadeSeconds, KVMenuUnlocks::scene()));
+        engine::CCTransitionFade::create(kMainMenuScreenFadeSeconds, KVMenuUnlocks::scene()));
 }
 
 void KWGMainMenu::onOptions(CCObject*) {

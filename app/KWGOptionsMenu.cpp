@@ -43,10 +43,10 @@ constexpr float kLayoutWidth = 930;
 constexpr int kLayoutColumns = 3;
 constexpr float kPanelWidth = 1000;
 constexpr float kPanelExtraHeight = 100;
-constexpr float kTitleDrop = 16;
+constexpr float kOptionsMenuTitleDrop = 16;
 constexpr float kHexStripWidth = 256;
 constexpr float kRowWidth = 260;
-constexpr float kRowHeight = 70;
+constexpr float kOptionsMenuRowHeight = 70;
 constexpr float kRowLabelWidth = 200;
 constexpr float kRowLabelScale = 0.9f;
 constexpr float kMinusX = 30;
@@ -60,7 +60,7 @@ constexpr int kShadeTouchPriority = engine::kCCMenuTouchPriority - 1;
 constexpr int kButtonTouchPriority = engine::kCCMenuTouchPriority - 2;
 
 // Depths inside the content layer.
-constexpr int kPanelZ = 2;
+constexpr int kOptionsMenuPanelZ = 2;
 constexpr int kLayoutZ = 4;
 constexpr int kButtonZ = 5;
 
@@ -302,7 +302,7 @@ void KWGOptionsMenu::addSection(const char* title, const int* optionIds, int cou
 
 CCNode* KWGOptionsMenu::makeRow(int optionId) {
     CCNode* row = CCNode::create();
-    row->setContentSize(CCSize(kRowWidth, kRowHeight));
+    row->setContentSize(CCSize(kRowWidth, kOptionsMenuRowHeight));
     CCMenu* buttons = CCMenu::create(nullptr);
     buttons->setPosition(CCPoint(0, 0));
     buttons->setTouchPriority(kButtonTouchPriority);
@@ -346,12 +346,12 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
                                                                                         engine::CCRect(98, 99, 10, 2));
     panel->setContentSize(panelSize);
     panel->setPosition(centre);
-    content->addChildWithZ(panel, kPanelZ);
+    content->addChildWithZ(panel, kOptionsMenuPanelZ);
 
     CCLabelBMFont* title = label("OPTIONS", -1, "fonts/kvx_body_yellow.fnt", 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
-    title->setPosition(CCPoint(centre.x, panelTop - kTitleDrop));
-    content->addChildWithZ(title, kPanelZ);
+    title->setPosition(CCPoint(centre.x, panelTop - kOptionsMenuTitleDrop));
+    content->addChildWithZ(title, kOptionsMenuPanelZ);
 
     // The rows hang from under the title, centred in the panel.
     KVELinearLayerColumns* layout = getRowLayout();
@@ -379,7 +379,7 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
         strip->setFlipX(left);
         strip->setAnchorPoint(CCPoint(left ? 0 : 1, 0));
         strip->setPosition(CCPoint(left ? 0 : size.width, 0));
-        content->addChildWithZ(strip, kPanelZ - 1);
+        content->addChildWithZ(strip, kOptionsMenuPanelZ - 1);
     }
 }
 

@@ -1,10 +1,17 @@
+# Compiles a target in unity batches of 8 files when KELVARI_UNITY_BUILD is on.
+function(kelvari_unity name)
+  if(KELVARI_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # One static library per layer. Sources are the .cpp files of the layer's
 # folders; a folder may add files later without touching this function.
-# UNITY compiles the layer in batches of 8 files when KELVARI_UNITY_BUILD is
-# on (its files' anonymous-namespace names must then differ); PCH lists the
-# headers to precompile.
+# With KELVARI_UNITY_BUILD on, every layer and test binary compiles in batches
+# of 8 files, so the file-local names (anonymous namespaces, statics) of one
+# library must differ between its files; PCH lists the headers to precompile.
 function(kelvari_layer name)
-  cmake_parse_arguments(L "UNITY" "" "DIRS;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;LIBS;PCH" ${ARGN})
   set(sources)
   foreach(dir ${L_DIRS})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
@@ -28,9 +35,7 @@ function(kelvari_layer name)
       target_compile_options(${name} PRIVATE -fpch-preprocess)
     endif()
   endif()
-  if(L_UNITY AND KELVARI_UNITY_BUILD)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  endif()
+  kelvari_unity(${name})
 endfunction()
 
 # A GoogleTest binary of one layer's tests, registered with CTest.
@@ -46,6 +51,7 @@ function(kelvari_test name)
   endif()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  kelvari_unity(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # One CTest entry per binary: starting a sanitized process per test case
   # would cost more than the tests themselves.

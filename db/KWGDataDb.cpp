@@ -49,7 +49,7 @@ const char* const kShipTypeSumsSql =
 
 // One query formatted per call; the cursor is read and released here.
 template <class Row>
-Row* readOne(CppSQLite3DB& db, const char* sql) {
+Row* readOneDataRow(CppSQLite3DB& db, const char* sql) {
     CppSQLite3Query rows = db.query(sql);
     return readRow<Row>(rows);
 }
@@ -255,13 +255,13 @@ KVEJobConfigModel* KWGDataDb::readJobConfigById(int jobId) {
 
 KVEJobModel* KWGDataDb::readJob(int jobType, int jobLevel) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEJobModel>(
+    return readOneDataRow<KVEJobModel>(
         *m_db, sql.format("SELECT * FROM Job WHERE jobType = %d AND jobLevel = %d LIMIT 1;", jobType, jobLevel));
 }
 
 KVECharacterLevelModel* KWGDataDb::readCharacterLevel(int level, int levelType) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVECharacterLevelModel>(
+    return readOneDataRow<KVECharacterLevelModel>(
         *m_db,
         sql.format("SELECT * FROM CharacterLevel WHERE level = %d AND levelType = %d LIMIT 1;", level, levelType));
 }
@@ -281,14 +281,14 @@ KVECharacterLevelModel* KWGDataDb::readCharacterLevelForXp(int xp, int levelType
 
 KVECharacterTypeModel* KWGDataDb::readCharacterType(int typeId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVECharacterTypeModel>(*m_db,
-                                          sql.format("SELECT * FROM CharacterType WHERE _id = %d LIMIT 1;", typeId));
+    return readOneDataRow<KVECharacterTypeModel>(
+        *m_db, sql.format("SELECT * FROM CharacterType WHERE _id = %d LIMIT 1;", typeId));
 }
 
 KVETalentModel* KWGDataDb::readTalent(int talentId) {
     countCall("readTalent");
     CppSQLite3FormattedSql sql;
-    return readOne<KVETalentModel>(*m_db, sql.format("SELECT * FROM Talent WHERE _id = %d LIMIT 1;", talentId));
+    return readOneDataRow<KVETalentModel>(*m_db, sql.format("SELECT * FROM Talent WHERE _id = %d LIMIT 1;", talentId));
 }
 
 engine::CCArray* KWGDataDb::readTalents() {
@@ -297,12 +297,12 @@ engine::CCArray* KWGDataDb::readTalents() {
 
 KVETraitModel* KWGDataDb::readTrait(int traitId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVETraitModel>(*m_db, sql.format("SELECT * FROM Trait WHERE _id = %d LIMIT 1;", traitId));
+    return readOneDataRow<KVETraitModel>(*m_db, sql.format("SELECT * FROM Trait WHERE _id = %d LIMIT 1;", traitId));
 }
 
 KVEWeaponModel* KWGDataDb::readWeapon(int weaponId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEWeaponModel>(*m_db, sql.format("SELECT * FROM Weapon WHERE _id = %d LIMIT 1;", weaponId));
+    return readOneDataRow<KVEWeaponModel>(*m_db, sql.format("SELECT * FROM Weapon WHERE _id = %d LIMIT 1;", weaponId));
 }
 
 engine::CCArray* KWGDataDb::readWeaponsByGroupExceptType6(int groupId) {
@@ -319,13 +319,13 @@ engine::CCArray* KWGDataDb::readWeaponsByGroupType6(int groupId) {
 
 KVEWeaponModel* KWGDataDb::readWeaponByGroupType(int groupId, int weaponType) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEWeaponModel>(
+    return readOneDataRow<KVEWeaponModel>(
         *m_db, sql.format("SELECT * FROM Weapon WHERE groupId = %d and weaponType = %d LIMIT 1;", groupId, weaponType));
 }
 
 KVEArmorModel* KWGDataDb::readArmor(int armorId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEArmorModel>(*m_db, sql.format("SELECT * FROM Armor WHERE _id = %d LIMIT 1;", armorId));
+    return readOneDataRow<KVEArmorModel>(*m_db, sql.format("SELECT * FROM Armor WHERE _id = %d LIMIT 1;", armorId));
 }
 
 engine::CCArray* KWGDataDb::readArmorsByGroup(int groupId) {
@@ -335,13 +335,13 @@ engine::CCArray* KWGDataDb::readArmorsByGroup(int groupId) {
 
 KVEArmorModel* KWGDataDb::readArmorByTypeGroup(int armorType, int groupId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEArmorModel>(
+    return readOneDataRow<KVEArmorModel>(
         *m_db, sql.format("SELECT * FROM Armor WHERE armorType = %d AND groupId = %d LIMIT 1;", armorType, groupId));
 }
 
 KVEGearModel* KWGDataDb::readGear(int gearId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEGearModel>(*m_db, sql.format("SELECT * FROM Gear WHERE _id = %d LIMIT 1;", gearId));
+    return readOneDataRow<KVEGearModel>(*m_db, sql.format("SELECT * FROM Gear WHERE _id = %d LIMIT 1;", gearId));
 }
 
 engine::CCArray* KWGDataDb::readGearsByGroup(int groupId) {
@@ -351,7 +351,7 @@ engine::CCArray* KWGDataDb::readGearsByGroup(int groupId) {
 
 KVEEffectModel* KWGDataDb::readEffect(int effectId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEEffectModel>(*m_db, sql.format("SELECT * FROM Effect WHERE _id = %d LIMIT 1;", effectId));
+    return readOneDataRow<KVEEffectModel>(*m_db, sql.format("SELECT * FROM Effect WHERE _id = %d LIMIT 1;", effectId));
 }
 
 engine::CCArray* KWGDataDb::readEffects(int id1, int id2, int id3, int id4) {
@@ -382,7 +382,8 @@ engine::CCArray* KWGDataDb::readShipTypesForStart() {
 
 KVEShipTypeModel* KWGDataDb::readShipType(int shipTypeId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipTypeModel>(*m_db, sql.format("SELECT * FROM ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
+    return readOneDataRow<KVEShipTypeModel>(*m_db,
+                                            sql.format("SELECT * FROM ShipType WHERE _id = %d LIMIT 1;", shipTypeId));
 }
 
 // An aggregate always yields one row: a ship type without default
@@ -413,17 +414,20 @@ KVEShipComponentModel* KWGDataDb::readShipTypeComponentSummary(int shipTypeId) {
 
 KVEShipWeaponModel* KWGDataDb::readShipWeapon(int weaponId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipWeaponModel>(*m_db, sql.format("SELECT * FROM ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
+    return readOneDataRow<KVEShipWeaponModel>(*m_db,
+                                              sql.format("SELECT * FROM ShipWeapon WHERE _id = %d LIMIT 1;", weaponId));
 }
 
 KVEShipEffectModel* KWGDataDb::readShipEffect(int effectId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipEffectModel>(*m_db, sql.format("SELECT * FROM ShipEffect WHERE _id = %d LIMIT 1;", effectId));
+    return readOneDataRow<KVEShipEffectModel>(*m_db,
+                                              sql.format("SELECT * FROM ShipEffect WHERE _id = %d LIMIT 1;", effectId));
 }
 
 KVEShipEngineModel* KWGDataDb::readShipEngine(int engineId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEShipEngineModel>(*m_db, sql.format("SELECT * FROM ShipEngine WHERE _id = %d LIMIT 1;", engineId));
+    return readOneDataRow<KVEShipEngineModel>(*m_db,
+                                              sql.format("SELECT * FROM ShipEngine WHERE _id = %d LIMIT 1;", engineId));
 }
 
 // ---- Contacts, missions, configuration, story combats, library, credits
@@ -435,7 +439,8 @@ engine::CCArray* KWGDataDb::readStartingContacts() {
 
 KVEContactModel* KWGDataDb::readContact(int contactId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEContactModel>(*m_db, sql.format("SELECT * FROM Contact WHERE _id = %d LIMIT 1", contactId));
+    return readOneDataRow<KVEContactModel>(*m_db,
+                                           sql.format("SELECT * FROM Contact WHERE _id = %d LIMIT 1", contactId));
 }
 
 engine::CCArray* KWGDataDb::readMissionConfigsByGroup(int groupId) {
@@ -452,7 +457,7 @@ engine::CCArray* KWGDataDb::readMissionConfigsByOption1(int option1) {
 
 KVEMissionConfigModel* KWGDataDb::readMissionConfig(int groupId, int option1) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMissionConfigModel>(
+    return readOneDataRow<KVEMissionConfigModel>(
         *m_db,
         sql.format("SELECT * FROM MissionConfig WHERE groupId = %d AND option1 = %d LIMIT 1;", groupId, option1));
 }
@@ -470,13 +475,13 @@ int KWGDataDb::readConfig(int configId) {
 
 KVEBlockShipCombatModel* KWGDataDb::readBlockShipCombat(int combatId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEBlockShipCombatModel>(
+    return readOneDataRow<KVEBlockShipCombatModel>(
         *m_db, sql.format("SELECT * FROM BlockShipCombat WHERE _id = %d LIMIT 1;", combatId));
 }
 
 KVEBlockCrewCombatModel* KWGDataDb::readBlockCrewCombat(int combatId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEBlockCrewCombatModel>(
+    return readOneDataRow<KVEBlockCrewCombatModel>(
         *m_db, sql.format("SELECT * FROM BlockCrewCombat WHERE _id = %d LIMIT 1;", combatId));
 }
 

@@ -84,7 +84,7 @@ std::string zoneTypeCondition(int signedZoneType) {
 }
 
 template <class Row>
-Row* readOne(CppSQLite3Query&& rows) {
+Row* readOneMapRow(CppSQLite3Query&& rows) {
     return readRow<Row>(rows);
 }
 
@@ -202,12 +202,12 @@ int KWGGameDb::updateMapId(int mapId, const char* mapSeed) {
 KVEMapQuadrantModel* KWGGameDb::readMapQuadrant(int quadrantId) {
     PreparedCall call = prepared(MapStatement::MapQuadrantById);
     call->bindInt(1, quadrantId);
-    return readOne<KVEMapQuadrantModel>(call->query());
+    return readOneMapRow<KVEMapQuadrantModel>(call->query());
 }
 
 KVEMapQuadrantModel* KWGGameDb::readMapQuadrantByRegion(int regionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapQuadrantModel>(countedQuery(
+    return readOneMapRow<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantByRegion", sql.format("SELECT * FROM map.MapQuadrant WHERE regionId = %d LIMIT 1;", regionId)));
 }
 
@@ -216,13 +216,13 @@ int KWGGameDb::countMapQuadrant() {
 }
 
 KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive() {
-    return readOne<KVEMapQuadrantModel>(countedQuery(
+    return readOneMapRow<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantRandomActive", "SELECT * FROM map.MapQuadrant WHERE active = 1 ORDER BY RANDOM() LIMIT 1;"));
 }
 
 KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive(int factionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapQuadrantModel>(countedQuery(
+    return readOneMapRow<KVEMapQuadrantModel>(countedQuery(
         "readMapQuadrantRandomActive",
         sql.format("SELECT * FROM map.MapQuadrant WHERE active = 1 AND factionId = %d ORDER BY RANDOM() LIMIT 1;",
                    factionId)));
@@ -230,7 +230,7 @@ KVEMapQuadrantModel* KWGGameDb::readMapQuadrantRandomActive(int factionId) {
 
 KVEMapQuadrantModel* KWGGameDb::readMapQuadrantStarter(int factionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapQuadrantModel>(
+    return readOneMapRow<KVEMapQuadrantModel>(
         countedQuery("readMapQuadrantStarter",
                      sql.format("SELECT mq.* FROM map.MapQuadrant mq INNER JOIN data.Region r ON r._id = mq.regionId "
                                 "WHERE r.safeRegion = 1 AND mq.active = 1 AND mq.factionId = %d LIMIT 1;",
@@ -265,18 +265,18 @@ KVEMapGateModel* KWGGameDb::readMapGateByDirection(int quadrantId, int direction
     call->bindInt(2, direction);
     call->bindInt(3, quadrantId);
     call->bindInt(4, direction);
-    return readOne<KVEMapGateModel>(call->query());
+    return readOneMapRow<KVEMapGateModel>(call->query());
 }
 
 KVEMapGateModel* KWGGameDb::readMapGate(int gateId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapGateModel>(
+    return readOneMapRow<KVEMapGateModel>(
         countedQuery("readMapGate", sql.format("SELECT * FROM map.MapGate WHERE _id = %d LIMIT 1;", gateId)));
 }
 
 KVEMapGateModel* KWGGameDb::readMapGateForQuadPair(int quadrantA, int quadrantB) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapGateModel>(countedQuery(
+    return readOneMapRow<KVEMapGateModel>(countedQuery(
         "readMapGateForQuadPair",
         sql.format("SELECT * FROM map.MapGate WHERE active = 1 AND ((quadrant1_id = %d AND quadrant2_id = %d) "
                    "OR (quadrant1_id = %d AND quadrant2_id = %d)) LIMIT 1;",
@@ -285,7 +285,7 @@ KVEMapGateModel* KWGGameDb::readMapGateForQuadPair(int quadrantA, int quadrantB)
 
 KVERegionMapGateModel* KWGGameDb::readRegionMapGate(int regionId, int gateId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVERegionMapGateModel>(countedQuery(
+    return readOneMapRow<KVERegionMapGateModel>(countedQuery(
         "readRegionMapGate",
         sql.format("SELECT * FROM data.RegionMapGate WHERE regionId = %d AND gateId = %d LIMIT 1;", regionId, gateId)));
 }
@@ -294,7 +294,7 @@ KVERegionMapGateModel* KWGGameDb::readRegionMapGate(int regionId, int gateId) {
 
 KVEMapPlanetModel* KWGGameDb::readMapPlanet(int regionId, int worldId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapPlanetModel>(countedQuery(
+    return readOneMapRow<KVEMapPlanetModel>(countedQuery(
         "readMapPlanet",
         sql.format("SELECT * FROM map.MapPlanet WHERE regionId = %d AND worldId = %d LIMIT 1;", regionId, worldId)));
 }
@@ -347,13 +347,13 @@ engine::CCDictionary* KWGGameDb::readMapPlanetsDictByRegion(int regionId) {
 }
 
 KVEMapPlanetModel* KWGGameDb::readMapPlanetRandom() {
-    return readOne<KVEMapPlanetModel>(
+    return readOneMapRow<KVEMapPlanetModel>(
         countedQuery("readMapPlanetRandom", "SELECT * FROM map.MapPlanet ORDER BY RANDOM() LIMIT 1;"));
 }
 
 KVEMapPlanetModel* KWGGameDb::readMapPlanetRandomByRegion(int regionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapPlanetModel>(countedQuery(
+    return readOneMapRow<KVEMapPlanetModel>(countedQuery(
         "readMapPlanetRandomByRegion",
         sql.format("SELECT * FROM map.MapPlanet WHERE regionId = %d ORDER BY RANDOM() LIMIT 1;", regionId)));
 }
@@ -370,7 +370,7 @@ int KWGGameDb::lookupMapPlanetByStoryId(int storyId) {
 
 KVERegionMapWorldModel* KWGGameDb::readRegionMapWorld(int regionId, int worldId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVERegionMapWorldModel>(countedQuery(
+    return readOneMapRow<KVERegionMapWorldModel>(countedQuery(
         "readRegionMapWorld",
         sql.format("SELECT * FROM RegionMapWorld WHERE regionId = %d AND worldId = %d LIMIT 1;", regionId, worldId)));
 }
@@ -550,12 +550,12 @@ engine::CCArray* KWGGameDb::readMapFactions(int excludedFactionId) {
 
 KVEMapFactionModel* KWGGameDb::readMapFactionRandomAny() {
     PreparedCall call = prepared(MapStatement::MapFactionRandomAny);
-    return readOne<KVEMapFactionModel>(call->query());
+    return readOneMapRow<KVEMapFactionModel>(call->query());
 }
 
 KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapFactionModel>(
+    return readOneMapRow<KVEMapFactionModel>(
         countedQuery("readMapFactionRandom",
                      sql.format("SELECT * FROM map.MapFaction WHERE _id <= 9 AND _id != %d ORDER BY RANDOM() LIMIT 1;",
                                 excludedFactionId)));
@@ -563,7 +563,7 @@ KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId) {
 
 KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId, int factionType) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapFactionModel>(
+    return readOneMapRow<KVEMapFactionModel>(
         countedQuery("readMapFactionRandom",
                      sql.format("SELECT * FROM map.MapFaction WHERE _id <= 9 AND _id != %d AND factionType = %d "
                                 "ORDER BY RANDOM() LIMIT 1;",
@@ -603,14 +603,14 @@ int KWGGameDb::readMapRouteDistance(int quadrantA, int quadrantB) {
 
 KVEMapResourceQuadrantModel* KWGGameDb::readMapResourceQuadrant(int quadrantId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapResourceQuadrantModel>(
+    return readOneMapRow<KVEMapResourceQuadrantModel>(
         countedQuery("readMapResourceQuadrant",
                      sql.format("SELECT * FROM map.MapResourceQuadrant WHERE quadrantId = %d LIMIT 1;", quadrantId)));
 }
 
 KVEMapResourceQuadrantModel* KWGGameDb::readMapResourceQuadrantByResource(int resourceId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEMapResourceQuadrantModel>(
+    return readOneMapRow<KVEMapResourceQuadrantModel>(
         countedQuery("readMapResourceQuadrantByResource",
                      sql.format("SELECT * FROM map.MapResourceQuadrant WHERE resourceId = %d LIMIT 1;", resourceId)));
 }
@@ -628,14 +628,14 @@ engine::CCArray* KWGGameDb::readResourcesByResources(int zoneType) {
 
 KVEResourcesByResourceModel* KWGGameDb::readResourcesByResource(int resourceId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVEResourcesByResourceModel>(
+    return readOneMapRow<KVEResourcesByResourceModel>(
         countedQuery("readResourcesByResource",
                      sql.format("SELECT * FROM ResourcesByResource WHERE _id = %d LIMIT 1;", resourceId)));
 }
 
 KVERegionModel* KWGGameDb::readRegion(int regionId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVERegionModel>(
+    return readOneMapRow<KVERegionModel>(
         countedQuery("readRegion", sql.format("SELECT * FROM Region WHERE _id = %d LIMIT 1;", regionId)));
 }
 
@@ -646,6 +646,6 @@ engine::CCDictionary* KWGGameDb::readRegionsDict() {
 
 KVERegionMapDataModel* KWGGameDb::readRegionMapData(int regionMapId) {
     CppSQLite3FormattedSql sql;
-    return readOne<KVERegionMapDataModel>(countedQuery(
+    return readOneMapRow<KVERegionMapDataModel>(countedQuery(
         "readRegionMapData", sql.format("SELECT * FROM RegionMapData WHERE _id = %d LIMIT 1;", regionMapId)));
 }

@@ -139,7 +139,7 @@ using EconomyGetter = int (KVEResourcesByResourceModel::*)() const;
 
 // The economy column that weighs a resource for an economy type; null for a
 // type that weighs nothing.
-EconomyGetter economyColumn(int economyType) {
+EconomyGetter economyGetter(int economyType) {
     switch (economyType) {
     case 1:
         return &KVEResourcesByResourceModel::getPopEcon;
@@ -512,7 +512,7 @@ KVERegionMapDataModel* KWGMapDb::readRegionMapData(int regionMapId) {
 }
 
 engine::CCArray* KWGMapDb::readResourcesByResource(int economyType) {
-    const EconomyGetter column = economyColumn(economyType);
+    const EconomyGetter column = economyGetter(economyType);
     CppSQLite3Query rows = m_db->query("SELECT * FROM data.ResourcesByResource;");
     engine::CCArray* resources = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {

@@ -1,4 +1,5 @@
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVGameTypes.h"
 
 #include <algorithm>
 
@@ -20,7 +21,6 @@ namespace {
 // Training lifts a stored attribute no higher than this; effects may.
 constexpr int kAttributeCap = 30;
 
-enum WeaponKind { kBlade = 1, kRifle = 2, kPistol = 3, kSniper = 4, kSnubGun = 5, kOffHand = 6 };
 enum CharacterKind { kVatGrown = 4, kMachine = 5 };
 
 // The skill keys of talents, by skill id 1-17.
@@ -33,12 +33,12 @@ const char* const kSkillKeys[] = {
 
 // The stored skill columns, by skill id 1-17 (ids 7-9 are pilot, ship
 // operations, gunnery, not the table's column order).
-struct SkillColumn {
+struct CharacterSkillColumn {
     int (KVEGameCharacterModelBase::*get)() const;
     void (KVEGameCharacterModelBase::*set)(int);
 };
 using Base = KVEGameCharacterModelBase;
-constexpr SkillColumn kSkillColumns[] = {
+constexpr CharacterSkillColumn kCharacterSkillColumns[] = {
     {&Base::getSkLightFirearms, &Base::setSkLightFirearms},
     {&Base::getSkHeavyFirearms, &Base::setSkHeavyFirearms},
     {&Base::getSkMelee, &Base::setSkMelee},
@@ -187,13 +187,13 @@ int KVEGameCharacterModel::getSkill(int id) const {
 }
 
 int KVEGameCharacterModel::getStoredSkill(int id) const {
-    return isSkillId(id) ? (this->*kSkillColumns[id - 1].get)() : 0;
+    return isSkillId(id) ? (this->*kCharacterSkillColumns[id - 1].get)() : 0;
 }
 
 void KVEGameCharacterModel::setStoredSkill(int id, int value) {
     if (!isSkillId(id)) return;
     // Through a copy: GCC warns falsely when the table's setter is called in place.
-    const auto set = kSkillColumns[id - 1].set;
+    const auto set = kCharacterSkillColumns[id - 1].set;
     (this->*set)(value);
 }
 
@@ -457,19 +457,19 @@ int KVEGameCharacterModel::computeOptimalSlot() {
     bool front = false;
     if (isRealRow(m_weapon1)) {
         switch (m_weapon1->getWeaponType()) {
-        case kBlade:
+        case KVWeaponBlade:
             addToSlots(m_slotScores, 0, 1);
             front = true;
             break;
-        case kPistol:
-        case kSnubGun:
+        case KVWeaponPistol:
+        case KVWeaponSnubGun:
             addToSlots(m_slotScores, 1, 2);
             front = true;
             break;
-        case kRifle:
+        case KVWeaponRifle:
             addToSlots(m_slotScores, 2, 3);
             break;
-        case kSniper:
+        case KVWeaponSniper:
             addToSlots(m_slotScores, 3, 3);
             break;
         default:
@@ -478,7 +478,7 @@ int KVEGameCharacterModel::computeOptimalSlot() {
     } else {
         front = isFrontJob();
     }
-    if (isRealRow(m_weapon2) && m_weapon2->getWeaponType() == kOffHand) {
+    if (isRealRow(m_weapon2) && m_weapon2->getWeaponType() == KVWeaponOffHand) {
         addToSlots(m_slotScores, 1, 2);
         front = true;
     }
@@ -528,9 +528,9 @@ int KVEGameCharacterModel::equipDefaultGear(KWGDataDb& dataDb, engine::CCArray* 
     if (lightScore >= meleeScore && lightScore >= heavyScore) {
         topScore = lightScore;
         if (getWeapon1Id() == 0) {
-            setWeapon1(dataDb.readWeaponByGroupType(groupId, kPistol));
+            setWeapon1(dataDb.readWeaponByGroupType(groupId, KVWeaponPistol));
             if (meleeScore >= 1 && getWeapon2Id() == 0) {
-                setWeapon2(dataDb.readWeaponByGroupType(groupId, kOffHand));
+                setWeapon2(dataDb.readWeaponByGroupType(groupId, KVWeaponOffHand));
             } else if (getWeapon2Id() == 0) {
                 setWeapon2(dataDb.readWeapon(-1));
             }
@@ -538,16 +538,16 @@ int KVEGameCharacterModel::equipDefaultGear(KWGDataDb& dataDb, engine::CCArray* 
     } else if (meleeScore >= lightScore && meleeScore >= heavyScore) {
         topScore = meleeScore;
         if (getWeapon1Id() == 0) {
-            setWeapon1(dataDb.readWeaponByGroupType(groupId, kBlade));
+            setWeapon1(dataDb.readWeaponByGroupType(groupId, KVWeaponBlade));
             setWeapon2Id(0);
             setWeapon2(dataDb.readWeapon(-1));
         }
     } else if (getWeapon1Id() == 0) {
-        int kind = kRifle;
+        int kind = KVWeaponRifle;
         if (getOptimalSlot() == 0 || getOptimalSlot() == 1) {
-            kind = kSnubGun;
+            kind = KVWeaponSnubGun;
         } else if (!areaAttacker && (getJobType() == 7 || getJob2Type() == 7 || getJob3Type() == 7)) {
-            kind = m_jobBonus->skillBonus(kHeavyFirearms) > 0 ? kSniper : kRifle;
+            kind = m_jobBonus->skillBonus(kHeavyFirearms) > 0 ? KVWeaponSniper : KVWeaponRifle;
         }
         setWeapon1(dataDb.readWeaponByGroupType(groupId, kind));
         setWeapon2Id(0);
@@ -573,19 +573,19 @@ int KVEGameCharacterModel::equipDefaultGear(KWGDataDb& dataDb, engine::CCArray* 
     }
     int basicTalent = 0;
     switch (kindOf(m_weapon1)) {
-    case kBlade:
+    case KVWeaponBlade:
         basicTalent = getCharacterId() == kVatGrown ? 333 : 18;
         break;
-    case kRifle:
+    case KVWeaponRifle:
         basicTalent = 20;
         break;
-    case kPistol:
+    case KVWeaponPistol:
         basicTalent = 19;
         break;
-    case kSniper:
+    case KVWeaponSniper:
         basicTalent = 309;
         break;
-    case kSnubGun:
+    case KVWeaponSnubGun:
         basicTalent = 308;
         break;
     default:
@@ -593,7 +593,7 @@ int KVEGameCharacterModel::equipDefaultGear(KWGDataDb& dataDb, engine::CCArray* 
     }
     if (talents != nullptr) {
         if (basicTalent != 0) talents->insertObject(dataDb.readTalent(basicTalent), 0);
-        if (kindOf(m_weapon2) == kOffHand && kindOf(m_weapon1) != kBlade) {
+        if (kindOf(m_weapon2) == KVWeaponOffHand && kindOf(m_weapon1) != KVWeaponBlade) {
             talents->insertObject(dataDb.readTalent(18), 0);
         }
     }
@@ -613,11 +613,11 @@ KVEWeaponModel* KVEGameCharacterModel::weaponForTalent(const KVETalentModel* tal
         return nullptr;
     }
     if (skill == "SKILLS_LIGHT_FIREARMS") {
-        return isRealRow(m_weapon1) && m_weapon1->getWeaponType() == kPistol ? m_weapon1 : nullptr;
+        return isRealRow(m_weapon1) && m_weapon1->getWeaponType() == KVWeaponPistol ? m_weapon1 : nullptr;
     }
     if (skill == "SKILLS_HEAVY_FIREARMS") {
-        if (isRealRow(m_weapon1) && m_weapon1->getWeaponType() == kPistol) return nullptr;
-        if (talent->getTargets() >= 2 && kindOf(m_weapon1) == kSniper) return nullptr;
+        if (isRealRow(m_weapon1) && m_weapon1->getWeaponType() == KVWeaponPistol) return nullptr;
+        if (talent->getTargets() >= 2 && kindOf(m_weapon1) == KVWeaponSniper) return nullptr;
         if (isRealRow(m_weapon1) && m_weapon1->isFirearm()) return m_weapon1;
         if (isRealRow(m_weapon2) && m_weapon2->isFirearm()) return m_weapon2;
     }
@@ -626,14 +626,14 @@ KVEWeaponModel* KVEGameCharacterModel::weaponForTalent(const KVETalentModel* tal
 
 int KVEGameCharacterModel::attributeValueForWeapon(const KVEWeaponModel* weapon) const {
     switch (kindOf(weapon)) {
-    case kBlade:
+    case KVWeaponBlade:
         return weapon->getMass() != 0 ? getAttQuickness() : getAttStrength();
-    case kRifle:
-    case kSnubGun:
+    case KVWeaponRifle:
+    case KVWeaponSnubGun:
         return getAttStrength();
-    case kPistol:
-    case kSniper:
-    case kOffHand:
+    case KVWeaponPistol:
+    case KVWeaponSniper:
+    case KVWeaponOffHand:
     case 7:
         return getAttQuickness();
     default:

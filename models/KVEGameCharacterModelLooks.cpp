@@ -25,15 +25,6 @@ const int kMachineKind = 5;
 const int kSlugXenoKind = 6;
 const int kOwnAnimationsKind = 7;
 
-// Weapon kinds the animations tell apart.
-const int kBlade = 1;
-const int kRifle = 2;
-const int kPistol = 3;
-const int kSniper = 4;
-const int kSnubber = 5;
-const int kOffHand = 6;
-const int kGrenade = 7;
-
 const char* const kEmptyLayer = "characters/crew_outfit_overchest_empty.png";
 const int kWholeOutfit = 9036;  // an outfit number used whole, hiding a man's face
 
@@ -65,12 +56,12 @@ int weaponKind(const KVEWeaponModel* weapon) {
 }
 
 bool isRealOffHand(const KVEWeaponModel* weapon) {
-    return weapon != nullptr && weapon->getId() > 0 && weapon->getWeaponType() == kOffHand;
+    return weapon != nullptr && weapon->getId() > 0 && weapon->getWeaponType() == KVWeaponOffHand;
 }
 
 // Generic 1H or 2H reaction of a person by the main weapon's kind.
 std::string genericReaction(const char* action, const KVEWeaponModel* weapon1) {
-    const bool twoHanded = isOneOf(weaponKind(weapon1), {kRifle, kSniper, kSnubber});
+    const bool twoHanded = isOneOf(weaponKind(weapon1), {KVWeaponRifle, KVWeaponSniper, KVWeaponSnubGun});
     return std::string(action) + (twoHanded ? " Generic 2H" : " Generic 1H");
 }
 
@@ -220,13 +211,13 @@ std::string KVEGameCharacterModel::standAnimationName() const {
         return "Stand";
     }
     switch (weaponKind(m_weapon1)) {
-    case kRifle:
+    case KVWeaponRifle:
         return rowFormat("Stand %s", m_weapon1->getPngPath().c_str());
-    case kPistol:
+    case KVWeaponPistol:
         return "Stand weapon_pistol";
-    case kSniper:
+    case KVWeaponSniper:
         return "Stand weapon_sniper";
-    case kSnubber:
+    case KVWeaponSnubGun:
         return "Stand weapon_snubber";
     default:
         return "Stand weapon_blade_sabre";
@@ -248,30 +239,31 @@ std::string KVEGameCharacterModel::attackAnimationName(const KVEWeaponModel* wea
     }
     case kOwnAnimationsKind: {
         const int kind = weaponKind(weapon);
-        if (kind == kBlade || kind == kOffHand) return randomBelow(2) == 0 ? "Attack Sword" : "Attack Sword2";
-        return kind == kPistol ? "Attack Pistol" : "";
+        if (kind == KVWeaponBlade || kind == KVWeaponOffHand)
+            return randomBelow(2) == 0 ? "Attack Sword" : "Attack Sword2";
+        return kind == KVWeaponPistol ? "Attack Pistol" : "";
     }
     default:
         break;
     }
     switch (weaponKind(weapon)) {
-    case kBlade:
+    case KVWeaponBlade:
         if (isRealOffHand(m_weapon2)) return "Attack Blade 3";
         return randomCoin() ? "Attack Blade 1" : "Attack Blade 3";
-    case kRifle:
+    case KVWeaponRifle:
         return rowFormat("Attack %s", m_weapon1 != nullptr ? m_weapon1->getPngPath().c_str() : "");
-    case kPistol:
+    case KVWeaponPistol:
         return isRealOffHand(m_weapon2) ? "Attack Pistol2" : "Attack Pistol";
-    case kSniper:
+    case KVWeaponSniper:
         return "Attack Sniper";
-    case kSnubber:
+    case KVWeaponSnubGun:
         return "Attack Snubber";
-    case kOffHand:
+    case KVWeaponOffHand:
         return "Attack Blade 3";
-    case kGrenade: {
+    case KVWeaponGrenade: {
         const int held = weaponKind(m_weapon1);
-        if (held == kBlade) return "Attack Grenade weapon_sabre";
-        return held == kPistol ? "Attack Grenade weapon_pistol" : "Attack Grenade weapon_lmg";
+        if (held == KVWeaponBlade) return "Attack Grenade weapon_sabre";
+        return held == KVWeaponPistol ? "Attack Grenade weapon_pistol" : "Attack Grenade weapon_lmg";
     }
     default:
         return "Attack Pistol";

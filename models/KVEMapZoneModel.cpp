@@ -33,14 +33,14 @@ const Rating kRatings[] = {
 const int kMaxEconRating = 28;
 const int kMaxOtherRating = 10;
 
-const char* const kWildZone = "planets/wild_zone.jpg";
+const char* const kWildZonePicture = "planets/wild_zone.jpg";
 
 // A picture list indexed by the zone id modulo its length. Zone ids are
 // positive; a negative remainder keeps the default picture.
 template <size_t N>
 const char* pick(const char* const (&pictures)[N], int zoneId) {
     int index = zoneId % static_cast<int>(N);
-    return index >= 0 ? pictures[index] : kWildZone;
+    return index >= 0 ? pictures[index] : kWildZonePicture;
 }
 
 const char* storyZonePicture(int storyId) {
@@ -95,7 +95,7 @@ const char* wildPicture(int planetType, int zoneId) {
     case 12:
         return pick(lava, zoneId);
     default:
-        return kWildZone;
+        return kWildZonePicture;
     }
 }
 

@@ -99,6 +99,18 @@ enum KVCrewType {
     KVCrewTypeCrew = 3,
 };
 
+// Weapon kinds (the kind of a weapon row) that the crew rules and the
+// characters' looks tell apart.
+enum KVWeaponKind {
+    KVWeaponBlade = 1,
+    KVWeaponRifle = 2,
+    KVWeaponPistol = 3,
+    KVWeaponSniper = 4,
+    KVWeaponSnubGun = 5,
+    KVWeaponOffHand = 6,
+    KVWeaponGrenade = 7,
+};
+
 // The status of a Character row whose bearer has died.
 constexpr int kCharacterStatusDead = 5;
 

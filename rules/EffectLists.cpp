@@ -12,7 +12,7 @@ constexpr const char* kBattle = "icon_prop_battle.png";
 constexpr const char* kCaptain = "icon_prop_captain.png";
 constexpr const char* kCredits = "icon_prop_credits.png";
 constexpr const char* kDanger = "icon_prop_danger.png";
-constexpr const char* kEdict = "icon_prop_edict.png";
+constexpr const char* kEdictIcon = "icon_prop_edict.png";
 constexpr const char* kExplorer = "icon_prop_explorer.png";
 constexpr const char* kFuel = "icon_prop_fuel.png";
 constexpr const char* kHealth = "icon_prop_health.png";
@@ -119,7 +119,7 @@ constexpr Line kTradeAlliance[] = {
     {"Greatly aids mercantile Contacts in both factions", kInfluence},
 };
 constexpr Line kDuelOfAssassins[] = {
-    {"Increased chance to encounter Bounty Hunter ships", kEdict},
+    {"Increased chance to encounter Bounty Hunter ships", kEdictIcon},
     {"All faction ships are more hostile", kOfficerDanger},
     {"Mission payments and risks increased", kMissions},
     {"Losing the Conflict can be devastating to Contacts within the defeated faction", kInfluenceBad},

@@ -22,7 +22,7 @@ using engine::CCSize;
 namespace {
 
 constexpr int kPictureTag = 124;
-constexpr int kNameTag = 200;
+constexpr int kContactsNameTag = 200;
 constexpr int kOrderTag = 201;
 constexpr int kDescriptionTag = 202;
 constexpr int kOffersTag = 203;
@@ -240,10 +240,10 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
         crown->setAnchorPoint(CCPoint(0.5f, 0));
         crown->setPosition(CCPoint(60, 14));
         cell->addChild(crown, 4, kCrownTag);
-        engine::CCLabelBMFont* name = label("", kNameTag, kKWGFontTitle, 0);
+        engine::CCLabelBMFont* name = label("", kContactsNameTag, kKWGFontTitle, 0);
         name->setAnchorPoint(CCPoint(0, 1));
         name->setPosition(CCPoint(122, height - 6));
-        cell->addChild(name, 3, kNameTag);
+        cell->addChild(name, 3, kContactsNameTag);
         engine::CCLabelBMFont* order = label("", kOrderTag, "fonts/font_kvx_table4_title.fnt", 0);
         order->setAnchorPoint(CCPoint(1, 1));
         order->setPosition(CCPoint(width - 5, height - 6));
@@ -270,7 +270,7 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
             found->setString(text.c_str());
         }
     };
-    setText(kNameTag, contact->getTypeName());
+    setText(kContactsNameTag, contact->getTypeName());
     setText(kOrderTag, orderText(contact->getSelectionOrder()));
     setText(kDescriptionTag, contact->getDescription());
     setText(kOffersTag, offersText(contact));
@@ -282,7 +282,7 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
 // the offers line, so the three texts of a row never cross.
 void KVNewGameContacts::stackRowTexts(engine::CCNode* cell) {
     constexpr float kGap = 4;
-    engine::CCNode* name = cell->getChildByTag(kNameTag);
+    engine::CCNode* name = cell->getChildByTag(kContactsNameTag);
     engine::CCNode* description = cell->getChildByTag(kDescriptionTag);
     engine::CCNode* offers = cell->getChildByTag(kOffersTag);
     if (name == nullptr || description == nullptr || offers == nullptr) {

@@ -26,15 +26,15 @@ using engine::CCSize;
 namespace {
 
 // Banner, name and motto of a row: 201 to 203.
-constexpr int kBannerTag = 201;
-constexpr int kNameTag = 202;
-constexpr int kPaneWidth = 500;
+constexpr int kFactionListBannerTag = 201;
+constexpr int kFactionListNameTag = 202;
+constexpr int kFactionListPaneWidth = 500;
 constexpr int kCrewGroup = 1;
 // Property icons are drawn at 64 points; a bonus line is 40 high.
 constexpr float kBonusIconScale = 0.5f;
 // Room for a row's name right of its banner.
 constexpr float kRowNameLeft = 46;
-constexpr const char* kSectionFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kFactionListSectionFont = "fonts/font_kvx_table4_title.fnt";
 constexpr const char* kSpacer = "small_clear_button2.png";
 
 // One bonus line of the pane: an icon and its text.
@@ -187,12 +187,13 @@ engine::extension::CCTableViewCell* KVNewGameFactionList::tableCellAtIndex(engin
     engine::extension::CCTableViewCell* cell = table->dequeueCell();
     if (cell == nullptr) {
         cell = KVNewGameFactionListCell::create();
-        KVNewGameKit::addBannerRow(this, cell, CCSize(width, height), banner, kBannerTag);
+        KVNewGameKit::addBannerRow(this, cell, CCSize(width, height), banner, kFactionListBannerTag);
     }
-    KVNewGameKit::fillBannerRow(this, cell, kBannerTag, banner, faction->getFactionName().c_str(),
+    KVNewGameKit::fillBannerRow(this, cell, kFactionListBannerTag, banner, faction->getFactionName().c_str(),
                                 factionMotto(factionId), static_cast<int>(index) == m_selectedRow);
     // Long names shrink to stay inside the row.
-    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)), width - kRowNameLeft - 4);
+    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kFactionListNameTag)),
+                    width - kRowNameLeft - 4);
     return cell;
 }
 
@@ -251,16 +252,16 @@ void KVNewGameFactionList::buildDetailPane(int row) {
     KVNewGameKit::clearPane(this, m_pane);
 
     KVELinearLayer* column = KVELinearLayer::create();
-    column->setWidth(kPaneWidth);
+    column->setWidth(kFactionListPaneWidth);
     addHeader(column, faction);
     column->addNode(engine::CCSprite::createWithSpriteFrameName(kSpacer));
-    column->addNode(label(factionDescription(factionId), -1, kKWGFontSmallWhite, kPaneWidth));
+    column->addNode(label(factionDescription(factionId), -1, kKWGFontSmallWhite, kFactionListPaneWidth));
     char holdings[512];
     std::snprintf(holdings, sizeof holdings,
                   "In this galactic map, %s controls %d Quadrants and %d landing zones across %d systems.",
                   faction->getFactionName().c_str(), faction->getQuadrantCount(), faction->getZoneCount(),
                   faction->getPlanetCount());
-    column->addNode(label(holdings, -1, kKWGFontSmallWhite, kPaneWidth));
+    column->addNode(label(holdings, -1, kKWGFontSmallWhite, kFactionListPaneWidth));
     addZoneBonuses(column, factionId);
     addSpecialRules(column, factionId);
     addCrewAffinities(column, factionId);
@@ -280,15 +281,15 @@ float KVNewGameFactionList::listHeight() {
 void KVNewGameFactionList::addHeader(KVELinearLayer* column, KVEMapFactionModel* faction) {
     const int factionId = faction->getId();
     engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kPaneWidth, 60));
+    header->setContentSize(CCSize(kFactionListPaneWidth, 60));
     engine::CCLabelBMFont* name = label(faction->getFactionName().c_str(), -1, kKWGFontTitle, 0);
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    name->setPosition(CCPoint(kPaneWidth / 2, 40));
+    name->setPosition(CCPoint(kFactionListPaneWidth / 2, 40));
     header->addChildKeepZ(name);
     const std::string motto = std::string("\"") + factionMotto(factionId) + "\"";
     engine::CCLabelBMFont* mottoLabel = label(motto.c_str(), -1, kKWGFontSmallBlue, 0);
     mottoLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    mottoLabel->setPosition(CCPoint(kPaneWidth / 2, 12));
+    mottoLabel->setPosition(CCPoint(kFactionListPaneWidth / 2, 12));
     header->addChildKeepZ(mottoLabel);
     engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(factionId));
     banner->setScale(0.5f);
@@ -299,11 +300,11 @@ void KVNewGameFactionList::addHeader(KVELinearLayer* column, KVEMapFactionModel*
 }
 
 void KVNewGameFactionList::addZoneBonuses(KVELinearLayer* column, int factionId) {
-    column->addNode(centeredLabelBlock("Zone Bonuses", -1, kSectionFont, kPaneWidth));
+    column->addNode(centeredLabelBlock("Zone Bonuses", -1, kFactionListSectionFont, kFactionListPaneWidth));
     column->addNode(
         label("These zone bonuses are applied, on all maps, to every zone controlled by this faction "
               "(including your homeworld.)",
-              -1, kKWGFontSmallWhite, kPaneWidth));
+              -1, kKWGFontSmallWhite, kFactionListPaneWidth));
     if (!isListedFaction(factionId)) {
         return;
     }
@@ -311,17 +312,17 @@ void KVNewGameFactionList::addZoneBonuses(KVELinearLayer* column, int factionId)
     const bool stacked = factionId == kStackedBonusFaction;
     const bool alone = bonuses.second.text == nullptr;
     engine::CCNode* row = engine::CCNode::create();
-    row->setContentSize(CCSize(kPaneWidth, stacked ? 80 : 40));
+    row->setContentSize(CCSize(kFactionListPaneWidth, stacked ? 80 : 40));
     auto place = [this, row](const ZoneBonus& bonus, float centreX, float bottom) {
         engine::CCNode* line = iconLabelBlock(bonus.text, -1, bonus.icon, CCPoint(0, 0), true, kBonusIconScale);
         line->setPosition(CCPoint(centreX - line->getContentSize().width / 2, bottom));
         row->addChildKeepZ(line);
     };
     if (stacked) {
-        place(bonuses.first, kPaneWidth / 2, 40);
-        place(bonuses.second, kPaneWidth / 2, 0);
+        place(bonuses.first, kFactionListPaneWidth / 2, 40);
+        place(bonuses.second, kFactionListPaneWidth / 2, 0);
     } else if (alone) {
-        place(bonuses.first, kPaneWidth / 2, 0);
+        place(bonuses.first, kFactionListPaneWidth / 2, 0);
     } else {
         place(bonuses.first, 125, 0);
         place(bonuses.second, 375, 0);
@@ -333,10 +334,10 @@ void KVNewGameFactionList::addSpecialRules(KVELinearLayer* column, int factionId
     if (!isListedFaction(factionId)) {
         return;
     }
-    column->addNode(centeredLabelBlock("Special Rules", -1, kSectionFont, kPaneWidth));
+    column->addNode(centeredLabelBlock("Special Rules", -1, kFactionListSectionFont, kFactionListPaneWidth));
     for (const char* rule : kSpecialRules[factionId - 1]) {
         if (rule != nullptr) {
-            column->addNode(label(rule, -1, kKWGFontSmallWhite, kPaneWidth));
+            column->addNode(label(rule, -1, kKWGFontSmallWhite, kFactionListPaneWidth));
         }
     }
 }
@@ -352,7 +353,7 @@ void KVNewGameFactionList::addCrewAffinities(KVELinearLayer* column, int faction
             "If a %s is recruited from %s, they gain additional attribute bonuses for their faction "
             "affinity.",
             crewType->getName().c_str(), factionShortName(factionId));
-        column->addNode(label(line.c_str(), -1, kKWGFontSmallWhite, kPaneWidth));
+        column->addNode(label(line.c_str(), -1, kKWGFontSmallWhite, kFactionListPaneWidth));
     }
 }
 

@@ -39,17 +39,17 @@ using engine::CCSize;
 namespace {
 
 const int kButtonTouchPriority = -1025;
-const int kNameTag = 202;
+const int kMapListNameTag = 202;
 const int kSubtitleTag = 203;
 const int kCopyMenuTag = 502;
 const int kPreviewButtonTag = 1251255;
 const int kMapListDeleteDialog = 9;
-const int kPaneWidth = 500;
-const float kFadeSeconds = 0.18f;
-const char* kSpacer = "small_clear_button2.png";
+const int kMapListPaneWidth = 500;
+const float kMapListFadeSeconds = 0.18f;
+const char* kMapListSpacer = "small_clear_button2.png";
 const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
 
-std::string formatText(const char* format, int value) {
+std::string formatTextMapList(const char* format, int value) {
     char text[256];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -68,7 +68,7 @@ engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoin
 void pushWithFade(engine::CCNode* layer) {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(layer);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kMapListFadeSeconds, scene));
 }
 
 }  // namespace
@@ -172,18 +172,18 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         highlight->setTag(kKWGTagRowHighlight);
         highlight->setPosition(CCPoint(width / 2, height / 2));
         cell->addChildWithZ(highlight, 1);
-        engine::CCLabelBMFont* name = label(row->getName().c_str(), kNameTag, kKWGFontTitle, 0);
+        engine::CCLabelBMFont* name = label(row->getName().c_str(), kMapListNameTag, kKWGFontTitle, 0);
         name->setPosition(CCPoint(46, 40));
         cell->addChildWithZ(name, 2);
         engine::CCLabelBMFont* sub = label(subtitle.c_str(), kSubtitleTag, kKWGFontSmallBlue, width - 100);
         sub->setPosition(CCPoint(50, 15));
         cell->addChildWithZ(sub, 2);
     } else {
-        static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))->setString(row->getName().c_str());
+        static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMapListNameTag))->setString(row->getName().c_str());
         static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kSubtitleTag))->setString(subtitle.c_str());
     }
     // Long names shrink to stay inside the row.
-    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag)),
+    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMapListNameTag)),
                     static_cast<float>(m_cellWidth) - 46 - 4);
     cell->getChildByTag(kKWGTagRowHighlight)->setVisible(selected);
     return cell;
@@ -242,12 +242,12 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
     KVNewGameKit::clearPane(this, m_details);
 
     KVELinearLayer* stack = KVELinearLayer::create();
-    stack->setWidth(kPaneWidth);
+    stack->setWidth(kMapListPaneWidth);
     engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kPaneWidth, 60));
-    engine::CCLabelBMFont* name = label(row->getName().c_str(), -1, kKWGFontTitle, kPaneWidth);
+    header->setContentSize(CCSize(kMapListPaneWidth, 60));
+    engine::CCLabelBMFont* name = label(row->getName().c_str(), -1, kKWGFontTitle, kMapListPaneWidth);
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    name->setPosition(CCPoint(kPaneWidth / 2, 25));
+    name->setPosition(CCPoint(kMapListPaneWidth / 2, 25));
     header->addChildKeepZ(name);
     std::string seedLine;
     if (index == 0) {
@@ -259,7 +259,7 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
     }
     engine::CCLabelBMFont* seed = label(seedLine.c_str(), -1, kKWGFontSmallBlue, 0);
     seed->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    seed->setPosition(CCPoint(kPaneWidth / 2, 0));
+    seed->setPosition(CCPoint(kMapListPaneWidth / 2, 0));
     header->addChildKeepZ(seed);
     if (index >= 2) {
         engine::CCMenuItemSprite* copy = spriteButtonWithHover(
@@ -270,16 +270,16 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
         // The button follows the seed on its line; the seed gives way to it.
         constexpr float kGap = 8;
         const float buttonWidth = copy->getContentSize().width;
-        fitLabelToWidth(seed, kPaneWidth - 2 * (buttonWidth + kGap));
+        fitLabelToWidth(seed, kMapListPaneWidth - 2 * (buttonWidth + kGap));
         const float seedHalf = seed->getContentSize().width * seed->getScaleX() / 2;
         header->addChildKeepZ(
-            buttonMenu(copy, kCopyMenuTag, CCPoint(kPaneWidth / 2 + seedHalf + kGap + buttonWidth / 2, 0)));
+            buttonMenu(copy, kCopyMenuTag, CCPoint(kMapListPaneWidth / 2 + seedHalf + kGap + buttonWidth / 2, 0)));
     } else {
-        fitLabelToWidth(seed, kPaneWidth);
+        fitLabelToWidth(seed, kMapListPaneWidth);
     }
     stack->addNode(header);
     addSpacer(stack);
-    stack->addNode(label(row->getDesc().c_str(), -1, kKWGFontSmallWhite, kPaneWidth));
+    stack->addNode(label(row->getDesc().c_str(), -1, kKWGFontSmallWhite, kMapListPaneWidth));
     addSpacer(stack);
 
     if (!row->getMapSeed().empty() && index >= 2 && row->getId() >= 3) {
@@ -288,7 +288,7 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
                              : captains >= 2 ? "%d Captains are using this map and therefore it cannot be deleted."
                                              : "%d Captains are using this map. You may delete it.";
         addSpacer(stack);
-        addButtonLine(stack, formatText(format, captains), "icon_prop_icon_contact_recruit.png",
+        addButtonLine(stack, formatTextMapList(format, captains), "icon_prop_icon_contact_recruit.png",
                       captains == 0 ? "btn_delete_map" : nullptr,
                       menu_selector(KVNewGameMapList::confirmDeleteChosenMap), "Delete this Map",
                       "Delete this map. You can recreate it with the seed at any time", -1);
@@ -319,7 +319,7 @@ float KVNewGameMapList::listHeight() {
 }
 
 void KVNewGameMapList::addSpacer(KVELinearLayer* stack) {
-    stack->addNode(engine::CCSprite::createWithSpriteFrameName(kSpacer));
+    stack->addNode(engine::CCSprite::createWithSpriteFrameName(kMapListSpacer));
 }
 
 void KVNewGameMapList::addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon,
@@ -352,13 +352,13 @@ engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const
     if (words == nullptr) {
         return block;
     }
-    words->setWidth(kPaneWidth - words->getPositionX());
+    words->setWidth(kMapListPaneWidth - words->getPositionX());
     const float height = std::max(block->getContentSize().height, words->getContentSize().height + 20);
     words->setPositionY(height / 2);
     if (picture != nullptr) {
         picture->setPositionY((height - picture->getContentSize().height * picture->getScaleY()) / 2);
     }
-    block->setContentSize(CCSize(kPaneWidth, height));
+    block->setContentSize(CCSize(kMapListPaneWidth, height));
     return block;
 }
 
@@ -466,7 +466,7 @@ void KVNewGameMapList::previewChosenMap(engine::CCObject*) {
         return;
     }
     setInputEnabled(false);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kMapListFadeSeconds, scene));
 }
 
 void KVNewGameMapList::openNewMapScreen(engine::CCObject*) {

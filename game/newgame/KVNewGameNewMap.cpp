@@ -129,10 +129,10 @@ engine::CCMenuItemSprite* textButton(KWGInterfaceBuilder& builder, const char* p
         if (state.first == nullptr) {
             continue;
         }
-        engine::CCSprite* overlay = engine::CCSprite::createWithSpriteFrameName(state.second.c_str());
+        engine::CCSprite* overlayNewMap = engine::CCSprite::createWithSpriteFrameName(state.second.c_str());
         const CCSize size = state.first->getContentSize();
-        overlay->setPosition(CCPoint(size.width / 2, size.height / 2));
-        state.first->addChildKeepZ(overlay);
+        overlayNewMap->setPosition(CCPoint(size.width / 2, size.height / 2));
+        state.first->addChildKeepZ(overlayNewMap);
     }
     return item;
 }

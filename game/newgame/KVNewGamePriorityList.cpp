@@ -59,7 +59,7 @@ float priorityRowPitch(bool compact) {
 }
 
 constexpr int kTitleTag = 1;
-constexpr int kIconTag = 2;
+constexpr int kPriorityListIconTag = 2;
 constexpr int kStatusTag = 3;
 constexpr int kRenameMenuTag = 502;
 
@@ -119,7 +119,7 @@ const char* const kEditHovers[][2] = {
     {"Edit E Priority", "Update the configuration of the Captain's lowest priority item."},
 };
 
-std::string formatText(const char* pattern, int a, int b = 0, int c = 0) {
+std::string formatTextPriorityList(const char* pattern, int a, int b = 0, int c = 0) {
     char text[256];
     std::snprintf(text, sizeof(text), pattern, a, b, c);
     return text;
@@ -132,7 +132,7 @@ int positionOf(engine::CCObject* sender) {
 }
 
 // A word picture on a button image, shrunk to stay inside the button.
-void overlay(engine::CCNode* image, const char* frame, const CCPoint& at) {
+void overlayPriorityList(engine::CCNode* image, const char* frame, const CCPoint& at) {
     constexpr float kInset = 12;
     engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
     const float room = image->getContentSize().width - 2 * kInset;
@@ -230,7 +230,7 @@ void KVNewGamePriorityList::buildNameRow(float width) {
     menu->setPosition(CCPoint(width / 2, 128));
     m_contentLayer->addChild(menu, 3, kRenameMenuTag);
 
-    m_templateName = formatText("Template %d", getCoreDb()->countTemplates());
+    m_templateName = formatTextPriorityList("Template %d", getCoreDb()->countTemplates());
     engine::CCLabelBMFont* name = label(m_templateName.c_str(), kKVTemplateNameTag, kKWGFontTitle, width / 2);
     name->setScale(kTemplateNameScale);
     name->setAnchorPoint(CCPoint(0.5f, 0));
@@ -303,16 +303,16 @@ std::string KVNewGamePriorityList::rowStatusText(int category, int level) {
     const int i = known ? level - 1 : 0;
     switch (category) {
     case KVNewGameCategoryAttributes:
-        return known ? formatText("%d/%d Attribute pts added to %d min and 30 max", record->attributePointsSpent(),
-                                  kAttributePoints[i], kAttributeBase[i])
+        return known ? formatTextPriorityList("%d/%d Attribute pts added to %d min and 30 max",
+                                              record->attributePointsSpent(), kAttributePoints[i], kAttributeBase[i])
                      : "";
     case KVNewGameCategorySkills:
         if (level >= 1 && level <= 4) {
-            return formatText("%d/%d Skill pts assigned", record->skillPointsSpent(), kSkillPoints[i]);
+            return formatTextPriorityList("%d/%d Skill pts assigned", record->skillPointsSpent(), kSkillPoints[i]);
         }
         return record->skillPointsSpent() == 0
                    ? "No Skill pts to assign"
-                   : formatText("%d Skill pts assigned when 0 allowed", record->skillPointsSpent());
+                   : formatTextPriorityList("%d Skill pts assigned when 0 allowed", record->skillPointsSpent());
     case KVNewGameCategoryExperience: {
         if (!known) {
             return "";
@@ -327,8 +327,8 @@ std::string KVNewGamePriorityList::rowStatusText(int category, int level) {
         if (record->getShip() == nullptr) {
             return "No ship selected.";
         }
-        return known ? formatText("$%d,000 of $%d,000 budget spent", record->getShip()->getStartShipCost() / 1000,
-                                  kShipBudget[i] / 1000)
+        return known ? formatTextPriorityList("$%d,000 of $%d,000 budget spent",
+                                              record->getShip()->getStartShipCost() / 1000, kShipBudget[i] / 1000)
                      : "";
     case KVNewGameCategoryContacts: {
         static const char* const kContactTexts[] = {
@@ -339,7 +339,7 @@ std::string KVNewGamePriorityList::rowStatusText(int category, int level) {
             "%d/1 Contact, 25%% reduced starting Influence",
         };
         const int count = record->getContacts() != nullptr ? static_cast<int>(record->getContacts()->count()) : 0;
-        return known ? formatText(kContactTexts[i], count) : "";
+        return known ? formatTextPriorityList(kContactTexts[i], count) : "";
     }
     default:
         return "";
@@ -363,7 +363,7 @@ engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, in
     icon->setAnchorPoint(CCPoint(0.5f, compact ? 0.5f : 0));
     icon->setScale(compact ? 0.75f : 1.0f);
     icon->setPosition(compact ? CCPoint(80, 134) : CCPoint(204, 115));
-    node->addChild(icon, 1, kIconTag);
+    node->addChild(icon, 1, kPriorityListIconTag);
     engine::CCLabelBMFont* status = label("", kStatusTag, kKWGFontSmallBlue, compact ? 290 : 400);
     status->setAnchorPoint(compact ? CCPoint(0, 0.5f) : CCPoint(0.5f, 1));
     status->setPosition(compact ? CCPoint(112, 134) : CCPoint(204, 122));
@@ -382,7 +382,7 @@ void KVNewGamePriorityList::updateRowNode(int position) {
     }
     auto* node = static_cast<engine::CCNode*>(m_rowNodes->objectAtIndex(position));
     const bool failing = !row->getImageName().empty();
-    if (auto* icon = dynamic_cast<engine::CCSprite*>(node->getChildByTag(kIconTag))) {
+    if (auto* icon = dynamic_cast<engine::CCSprite*>(node->getChildByTag(kPriorityListIconTag))) {
         const std::string frame = isCompactLayout(-1) ? (failing ? "icon_prop_fail.png" : "icon_prop_checkmark.png")
                                                       : (failing ? row->getImageName() : "icon_cc_okay.png");
         setSpriteImage(icon, frame.c_str(), true);
@@ -505,15 +505,15 @@ void KVNewGamePriorityList::updateBottomBar() {
         m_contentLayer->addChildWithZ(bar, 4);
         engine::CCMenuItemSprite* exit =
             menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGamePriorityList::onExitWithoutSaving));
-        overlay(exit->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
-        overlay(exit->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
+        overlayPriorityList(exit->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
+        overlayPriorityList(exit->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
         exit->attachHover(makeHover("Exit without Saving", "Quit editing this Template and discard changes.", ""),
                           this);
         m_saveButton =
             menuItem("btn_minigameblue2_right", this, menu_selector(KVNewGamePriorityList::saveTemplate), -1, false);
-        overlay(m_saveButton->getNormalImage(), "btn_text_savetemplate_normal.png", CCPoint(72, 40));
-        overlay(m_saveButton->getSelectedImage(), "btn_text_savetemplate_pressed.png", CCPoint(72, 40));
-        overlay(m_saveButton->getDisabledImage(), "btn_text_savetemplate_pressed.png", CCPoint(72, 40));
+        overlayPriorityList(m_saveButton->getNormalImage(), "btn_text_savetemplate_normal.png", CCPoint(72, 40));
+        overlayPriorityList(m_saveButton->getSelectedImage(), "btn_text_savetemplate_pressed.png", CCPoint(72, 40));
+        overlayPriorityList(m_saveButton->getDisabledImage(), "btn_text_savetemplate_pressed.png", CCPoint(72, 40));
         m_saveButton->attachHover(
             makeHover("Save Template", "Store this Captain template and create many games from it", ""), this);
         engine::CCMenu* menu = engine::CCMenu::create(exit, m_saveButton, nullptr);

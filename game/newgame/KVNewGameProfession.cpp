@@ -23,20 +23,20 @@ using engine::CCSize;
 
 namespace {
 
-constexpr int kIconTag = 124;
-constexpr int kNameTag = 200;
+constexpr int kProfessionIconTag = 124;
+constexpr int kProfessionNameTag = 200;
 constexpr int kMottoTag = 203;
-constexpr int kCrownTag = 400;
-constexpr float kPaneWidth = 480;
-constexpr const char* kSectionFont = "fonts/font_kvx_table4_title.fnt";
+constexpr int kProfessionCrownTag = 400;
+constexpr float kProfessionPaneWidth = 480;
+constexpr const char* kProfessionSectionFont = "fonts/font_kvx_table4_title.fnt";
 
-std::string formatText(const char* pattern, const char* text, int number = 0) {
+std::string formatTextProfession(const char* pattern, const char* text, int number = 0) {
     char buffer[512];
     std::snprintf(buffer, sizeof(buffer), pattern, text, number);
     return buffer;
 }
 
-std::string formatNumbers(const char* pattern, int a, int b = 0) {
+std::string formatNumbersProfession(const char* pattern, int a, int b = 0) {
     char buffer[256];
     std::snprintf(buffer, sizeof(buffer), pattern, a, b);
     return buffer;
@@ -121,10 +121,10 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
         icon->setScale(0.8f);
         icon->setAnchorPoint(CCPoint(0, 0.5f));
         icon->setPosition(CCPoint(6, 0.7f * height));
-        cell->addChild(icon, 2, kIconTag);
-        engine::CCLabelBMFont* name = label("", kNameTag, kKWGFontTitle, 0);
+        cell->addChild(icon, 2, kProfessionIconTag);
+        engine::CCLabelBMFont* name = label("", kProfessionNameTag, kKWGFontTitle, 0);
         name->setPosition(CCPoint(68, height / 2 + 2));
-        cell->addChild(name, 2, kNameTag);
+        cell->addChild(name, 2, kProfessionNameTag);
         engine::CCLabelBMFont* motto = label("", kMottoTag, kKWGFontSmallBlue, width - 80);
         motto->setAnchorPoint(CCPoint(0, 1));
         motto->setPosition(CCPoint(70, height / 2 - 2));
@@ -133,16 +133,16 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
         crown->setScale(0.6f);
         crown->setAnchorPoint(CCPoint(0.5f, 0));
         crown->setPosition(CCPoint(31, 0));
-        cell->addChild(crown, 3, kCrownTag);
+        cell->addChild(crown, 3, kProfessionCrownTag);
     }
     KVEGenericTableItem* entry = entryAt(static_cast<int>(index));
     showHighlight(cell, static_cast<int>(index) == getSelectedIndex());
-    if (auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kIconTag))) {
+    if (auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kProfessionIconTag))) {
         setSpriteImage(icon, getDataDb()->readJobConfigIcon(entry->getItemId() + 100).c_str(), true);
     }
     // The name keeps to its line over the middle of the row and the motto
     // to the half below it, so neither reaches a neighbouring row.
-    if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag))) {
+    if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kProfessionNameTag))) {
         name->setString(entry->getTitle().c_str());
         fitLabelToWidth(name, width - name->getPositionX() - 8);
     }
@@ -152,7 +152,7 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
         const float tall = motto->getContentSize().height;
         motto->setScale(tall > room ? room / tall : 1.0f);
     }
-    if (auto* crown = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kCrownTag))) {
+    if (auto* crown = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kProfessionCrownTag))) {
         crown->setVisible(entry->getValue3() != -1);
         setSpriteImage(crown, entry->getValue4() == 1 ? "lock_crown_stacked.png" : "unlock_crown_stacked.png", true);
     }
@@ -165,7 +165,8 @@ void KVNewGameProfession::onCellTouched(int index) {
         return;
     }
     if (entry->getValue4() == 1) {
-        showToast(formatText("This starting Profession requires the \"%s\" unlock.", unlockName(entry->getValue3())));
+        showToast(formatTextProfession("This starting Profession requires the \"%s\" unlock.",
+                                       unlockName(entry->getValue3())));
         return;
     }
     selectRow(index);
@@ -181,9 +182,9 @@ void KVNewGameProfession::buildDetailPane() {
     layout->setSpacing(10);
 
     engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kPaneWidth, 60));
+    header->setContentSize(CCSize(kProfessionPaneWidth, 60));
     engine::CCLabelBMFont* title =
-        label(formatText("%s (%d Level)", entry->getTitle().c_str(), record->getCaptainLevel()).c_str(), -1,
+        label(formatTextProfession("%s (%d Level)", entry->getTitle().c_str(), record->getCaptainLevel()).c_str(), -1,
               kKWGFontTitle, 0);
     title->setAnchorPoint(CCPoint(0.5f, 0));
     title->setPosition(CCPoint(240, 25));
@@ -203,42 +204,44 @@ void KVNewGameProfession::buildDetailPane() {
         engine::CCNode* crownRow = engine::CCNode::create();
         engine::CCSprite* crown = engine::CCSprite::createWithSpriteFrameName(
             entry->getValue4() == 1 ? "lock_crown.png" : "unlock_crown.png");
-        crownRow->setContentSize(CCSize(kPaneWidth, crown->getContentSize().height));
-        crown->setPosition(CCPoint(kPaneWidth / 2, crown->getContentSize().height / 2));
+        crownRow->setContentSize(CCSize(kProfessionPaneWidth, crown->getContentSize().height));
+        crown->setPosition(CCPoint(kProfessionPaneWidth / 2, crown->getContentSize().height / 2));
         crownRow->addChildKeepZ(crown);
         layout->addNode(crownRow);
-        layout->addNode(textArea(formatText("Requires the \"%s\" Unlock", unlockName(entry->getValue3())), -1,
-                                 kKWGFontGold, 1, "icon_prop_unlock.png", kPaneWidth));
+        layout->addNode(textArea(formatTextProfession("Requires the \"%s\" Unlock", unlockName(entry->getValue3())), -1,
+                                 kKWGFontGold, 1, "icon_prop_unlock.png", kProfessionPaneWidth));
     }
 
-    layout->addNode(centeredLabelBlock("Captain's Build", -1, kSectionFont, kPaneWidth));
-    layout->addNode(label(formatText("%s (Rank %d)", entry->getTitle().c_str(), record->getCaptainJobLevel()).c_str(),
-                          -1, kKWGFontSmallWhite, kPaneWidth));
-    layout->addNode(label(entry->getExtraText2().c_str(), -1, kKWGFontSmallWhite, kPaneWidth));
+    layout->addNode(centeredLabelBlock("Captain's Build", -1, kProfessionSectionFont, kProfessionPaneWidth));
+    layout->addNode(
+        label(formatTextProfession("%s (Rank %d)", entry->getTitle().c_str(), record->getCaptainJobLevel()).c_str(), -1,
+              kKWGFontSmallWhite, kProfessionPaneWidth));
+    layout->addNode(label(entry->getExtraText2().c_str(), -1, kKWGFontSmallWhite, kProfessionPaneWidth));
 
-    layout->addNode(centeredLabelBlock("Captain's Traits", -1, kSectionFont, kPaneWidth));
+    layout->addNode(centeredLabelBlock("Captain's Traits", -1, kProfessionSectionFont, kProfessionPaneWidth));
     for (int traitId : {entry->getValue1(), entry->getValue2()}) {
         KVETraitModel* trait = getDataDb()->readTrait(traitId);
         if (trait == nullptr) {
             continue;
         }
-        layout->addNode(label(trait->getTraitName().c_str(), -1, kKWGFontSmallBlue, kPaneWidth));
-        layout->addNode(label(trait->getTraitDesc().c_str(), -1, kKWGFontSmallWhite, kPaneWidth));
+        layout->addNode(label(trait->getTraitName().c_str(), -1, kKWGFontSmallBlue, kProfessionPaneWidth));
+        layout->addNode(label(trait->getTraitDesc().c_str(), -1, kKWGFontSmallWhite, kProfessionPaneWidth));
     }
 
-    layout->addNode(centeredLabelBlock("Starting Levels", -1, kSectionFont, kPaneWidth));
-    layout->addNode(textArea(formatNumbers("Captain will start at character level %d.", record->getCaptainLevel()), -1,
-                             kKWGFontSmallWhite, 3, "table_crew_levelup.png", kPaneWidth));
-    layout->addNode(textArea(formatNumbers("You will be joined by Level %d Officers and Level %d Crew.",
-                                           record->getOfficerLevel(), record->getCrewLevel()),
-                             -1, kKWGFontSmallWhite, 3, "icon_prop_population.png", kPaneWidth));
-    layout->addNode(textArea(record->getCaptainLevel() < 5
-                                 ? "No crew members will be able to equip Gear until your Captain reaches level 5."
-                                 : "One crew member will be able to equip Gear.",
-                             -1, kKWGFontSmallWhite, 3, "icon_prop_icon_contact_service_gear.png", kPaneWidth));
+    layout->addNode(centeredLabelBlock("Starting Levels", -1, kProfessionSectionFont, kProfessionPaneWidth));
+    layout->addNode(
+        textArea(formatNumbersProfession("Captain will start at character level %d.", record->getCaptainLevel()), -1,
+                 kKWGFontSmallWhite, 3, "table_crew_levelup.png", kProfessionPaneWidth));
+    layout->addNode(textArea(formatNumbersProfession("You will be joined by Level %d Officers and Level %d Crew.",
+                                                     record->getOfficerLevel(), record->getCrewLevel()),
+                             -1, kKWGFontSmallWhite, 3, "icon_prop_population.png", kProfessionPaneWidth));
+    layout->addNode(textArea(
+        record->getCaptainLevel() < 5 ? "No crew members will be able to equip Gear until your Captain reaches level 5."
+                                      : "One crew member will be able to equip Gear.",
+        -1, kKWGFontSmallWhite, 3, "icon_prop_icon_contact_service_gear.png", kProfessionPaneWidth));
 
     const CCSize win = getContentSize();
-    showPane(layout, kPaneWidth, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));
+    showPane(layout, kProfessionPaneWidth, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));
 }
 
 void KVNewGameProfession::onSave(engine::CCObject*) {

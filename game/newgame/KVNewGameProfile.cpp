@@ -59,18 +59,18 @@ constexpr int kKeyEnter = 13;
 constexpr int kFirstMapId = 1;
 const char* const kPanelFont = "fonts/kvx_body_small_blue.fnt";
 
-std::string format(const char* pattern, const std::string& value) {
+std::string formatProfile(const char* pattern, const std::string& value) {
     char text[512];
     std::snprintf(text, sizeof text, pattern, value.c_str());
     return text;
 }
 
 std::string difficultyText(int preset) {
-    return format("Playing on %s Difficulty", difficultyName(preset));
+    return formatProfile("Playing on %s Difficulty", difficultyName(preset));
 }
 
 // A text image laid over one of a button's pictures.
-void overlay(engine::CCNode* image, const char* frame, const CCPoint& at) {
+void overlayProfile(engine::CCNode* image, const char* frame, const CCPoint& at) {
     engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(frame);
     text->setPosition(at);
     image->addChildWithZ(text, 1);
@@ -348,12 +348,12 @@ void KVNewGameProfile::buildBottomBar(const CCSize& win) {
     addChildWithZ(bar, 4);
 
     engine::CCMenuItemSprite* back = menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGameProfile::cancel));
-    overlay(back->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
-    overlay(back->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
+    overlayProfile(back->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
+    overlayProfile(back->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
     engine::CCMenuItemSprite* launch =
         menuItem("btn_minigameblue2_right", this, menu_selector(KVNewGameProfile::launchCaptain));
-    overlay(launch->getNormalImage(), "btn_text_launch_normal.png", CCPoint(72, 40));
-    overlay(launch->getSelectedImage(), "btn_text_launch_pressed.png", CCPoint(72, 40));
+    overlayProfile(launch->getNormalImage(), "btn_text_launch_normal.png", CCPoint(72, 40));
+    overlayProfile(launch->getSelectedImage(), "btn_text_launch_pressed.png", CCPoint(72, 40));
     launch->attachHover(makeHover("Launch Captain", "Start the game! Good luck, Kelvari.", ""), this);
     engine::CCMenu* menu = engine::CCMenu::create(back, launch, nullptr);
     menu->alignItemsHorizontallyWithPadding(0);
@@ -403,7 +403,7 @@ void KVNewGameProfile::selectMap(int mapId) {
     }
     m_mapRow = row;
     m_mapId = mapId;
-    setPanelText(kKVProfileMapLabelTag, format("Playing on '%s'", row->getName()));
+    setPanelText(kKVProfileMapLabelTag, formatProfile("Playing on '%s'", row->getName()));
 }
 
 void KVNewGameProfile::setFaction(int factionId) {
@@ -411,7 +411,7 @@ void KVNewGameProfile::setFaction(int factionId) {
     if (auto* banner = dynamic_cast<engine::CCSprite*>(getChildByTag(kKVProfileBannerTag))) {
         setSpriteImage(banner, factionBannerImage(factionId), true);
     }
-    setPanelText(kKVProfileFactionLabelTag, format("Starting Loyalty to %s", factionName(factionId)));
+    setPanelText(kKVProfileFactionLabelTag, formatProfile("Starting Loyalty to %s", factionName(factionId)));
 }
 
 void KVNewGameProfile::applyDifficulty(KVNewGameDifficultyModel* difficulty) {
@@ -464,7 +464,7 @@ void KVNewGameProfile::endNameEditing() {
 
 void KVNewGameProfile::randomizeName(engine::CCObject*) {
     playSfx78();
-    const std::string name = format("Captain %s", randomFamilyName(-1));
+    const std::string name = formatProfile("Captain %s", randomFamilyName(-1));
     setName(name);
     m_captain->setName(name);
 }

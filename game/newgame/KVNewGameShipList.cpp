@@ -29,15 +29,15 @@ namespace {
 
 constexpr float kShipPriceY = 137;
 
-constexpr int kPictureTag = 124;
-constexpr int kNameTag = 200;
+constexpr int kShipListPictureTag = 124;
+constexpr int kShipListNameTag = 200;
 constexpr int kPriceTag = 203;
 constexpr int kFuelTag = 300;
 constexpr int kMassTag = 301;
-constexpr int kCrownTag = 400;
-constexpr float kPaneWidth = 480;
+constexpr int kShipListCrownTag = 400;
+constexpr float kShipListPaneWidth = 480;
 
-std::string formatNumbers(const char* pattern, int a, int b = 0, int c = 0) {
+std::string formatNumbersShipList(const char* pattern, int a, int b = 0, int c = 0) {
     char buffer[256];
     std::snprintf(buffer, sizeof(buffer), pattern, a, b, c);
     return buffer;
@@ -128,10 +128,10 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
         picture->setScale(0.65f);
         picture->setAnchorPoint(CCPoint(0, 0));
         picture->setPosition(CCPoint(10, 15));
-        cell->addChild(picture, 2, kPictureTag);
+        cell->addChild(picture, 2, kShipListPictureTag);
         engine::CCSprite* crown = engine::CCSprite::createWithSpriteFrameName("lock_crown.png");
         crown->setPosition(CCPoint(width / 2, height / 2));
-        cell->addChild(crown, 4, kCrownTag);
+        cell->addChild(crown, 4, kShipListCrownTag);
         cell->addChildWithZ(placedSprite("icon_prop_mass.png", CCPoint(0, 0), CCPoint(4, 6)), 2);
         cell->addChildWithZ(placedSprite("icon_prop_fuel.png", CCPoint(1, 0), CCPoint(width - 4, 6)), 2);
         engine::CCLabelBMFont* mass = label("", kMassTag, kKWGFontSmallWhite, 0);
@@ -141,10 +141,10 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
         fuel->setAnchorPoint(CCPoint(1, 0));
         fuel->setPosition(CCPoint(width - 39, 14));
         cell->addChild(fuel, 3, kFuelTag);
-        engine::CCLabelBMFont* name = label("", kNameTag, kKWGFontTitle, 0);
+        engine::CCLabelBMFont* name = label("", kShipListNameTag, kKWGFontTitle, 0);
         name->setAnchorPoint(CCPoint(1, 1));
         name->setPosition(CCPoint(width - 10, height - 10));
-        cell->addChild(name, 3, kNameTag);
+        cell->addChild(name, 3, kShipListNameTag);
         engine::CCLabelBMFont* price = label("", kPriceTag, "fonts/font_kvx_table4_title.fnt", 0);
         price->setAnchorPoint(CCPoint(0.5f, 0));
         price->setPosition(CCPoint(width - 70, kShipPriceY));
@@ -152,11 +152,11 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
     }
     showHighlight(cell, static_cast<int>(index) == getSelectedIndex());
     const bool locked = isLocked(ship);
-    if (auto* picture = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kPictureTag))) {
+    if (auto* picture = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kShipListPictureTag))) {
         setSpriteImage(picture, ship->imagePath().c_str(), false);
         picture->setOpacity(locked ? 128 : 255);
     }
-    if (engine::CCNode* crown = cell->getChildByTag(kCrownTag)) {
+    if (engine::CCNode* crown = cell->getChildByTag(kShipListCrownTag)) {
         crown->setVisible(locked);
     }
     auto setText = [cell](int tag, const std::string& text) {
@@ -164,14 +164,14 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
             found->setString(text.c_str());
         }
     };
-    setText(kMassTag, formatNumbers("%d Mass", ship->getBaseMass()));
+    setText(kMassTag, formatNumbersShipList("%d Mass", ship->getBaseMass()));
     setText(kFuelTag,
-            formatNumbers("%d Fuel", ship->getBaseFuel() + (summary != nullptr ? summary->getFuelBonus() : 0)));
-    setText(kNameTag, ship->getShipTypeName());
+            formatNumbersShipList("%d Fuel", ship->getBaseFuel() + (summary != nullptr ? summary->getFuelBonus() : 0)));
+    setText(kShipListNameTag, ship->getShipTypeName());
     setText(kPriceTag, formatMoney(ship->getStartShipCost()));
     // The price hangs under the name (which hangs from the top right), never
     // higher than its own place.
-    engine::CCNode* name = cell->getChildByTag(kNameTag);
+    engine::CCNode* name = cell->getChildByTag(kShipListNameTag);
     engine::CCNode* price = cell->getChildByTag(kPriceTag);
     if (name != nullptr && price != nullptr) {
         const float under = name->getPositionY() - name->getContentSize().height * name->getScaleY() - 4 -
@@ -197,7 +197,7 @@ void KVNewGameShipList::buildDetailPane() {
     layout->setSpacing(10);
 
     engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kPaneWidth, 60));
+    header->setContentSize(CCSize(kShipListPaneWidth, 60));
     engine::CCSprite* picture = engine::CCSprite::create(ship->imagePath().c_str());
     picture->setScale(0.45f);
     picture->setFlipX(true);
@@ -218,13 +218,13 @@ void KVNewGameShipList::buildDetailPane() {
         engine::CCNode* crownRow = engine::CCNode::create();
         engine::CCSprite* crown =
             engine::CCSprite::createWithSpriteFrameName(ship->getUnlocked() ? "unlock_crown.png" : "lock_crown.png");
-        crownRow->setContentSize(CCSize(kPaneWidth, crown->getContentSize().height));
-        crown->setPosition(CCPoint(kPaneWidth / 2, crown->getContentSize().height / 2));
+        crownRow->setContentSize(CCSize(kShipListPaneWidth, crown->getContentSize().height));
+        crown->setPosition(CCPoint(kShipListPaneWidth / 2, crown->getContentSize().height / 2));
         crownRow->addChildKeepZ(crown);
         layout->addNode(crownRow);
         char text[256];
         std::snprintf(text, sizeof(text), "Requires the \"%s\" Unlock", unlockName(ship->getUnlockId()));
-        layout->addNode(textArea(text, -1, kKWGFontGold, 1, "icon_prop_unlock.png", kPaneWidth));
+        layout->addNode(textArea(text, -1, kKWGFontGold, 1, "icon_prop_unlock.png", kShipListPaneWidth));
     }
 
     const int budget = getDelegate()->getDraft()->getShipBudget();
@@ -236,19 +236,20 @@ void KVNewGameShipList::buildDetailPane() {
                       "Our %s budget does not cover the %s cost of the %s. To select this ship, we must increase our "
                       "Ship Priority.",
                       budgetText.c_str(), costText.c_str(), ship->getShipTypeName().c_str());
-        layout->addNode(textArea(verdict, -1, kKWGFontRed, 3, "icon_prop_fail.png", kPaneWidth));
+        layout->addNode(textArea(verdict, -1, kKWGFontRed, 3, "icon_prop_fail.png", kShipListPaneWidth));
     } else {
         std::snprintf(verdict, sizeof(verdict),
                       "The %s will cost %s of our %s budget. We receive 20%% of any remaining budget as a starting "
                       "bonus.",
                       ship->getShipTypeName().c_str(), costText.c_str(), budgetText.c_str());
-        layout->addNode(textArea(verdict, -1, kKWGFontSmallBlue, 3, "icon_prop_checkmark.png", kPaneWidth));
+        layout->addNode(textArea(verdict, -1, kKWGFontSmallBlue, 3, "icon_prop_checkmark.png", kShipListPaneWidth));
     }
-    layout->addNode(iconLabelBlock(formatNumbers("%d Small, %d Medium and %d Large Slots", ship->getSmallSlots(),
-                                                 ship->getMediumSlots(), ship->getLargeSlots()),
-                                   -1, "icon_prop_slots.png", CCPoint(0, 0), true, 1));
+    layout->addNode(
+        iconLabelBlock(formatNumbersShipList("%d Small, %d Medium and %d Large Slots", ship->getSmallSlots(),
+                                             ship->getMediumSlots(), ship->getLargeSlots()),
+                       -1, "icon_prop_slots.png", CCPoint(0, 0), true, 1));
     addStatistics(layout, index);
-    layout->addNode(textArea(ship->getShipTypeDesc(), -1, kKWGFontSmallWhite, 3, "", kPaneWidth));
+    layout->addNode(textArea(ship->getShipTypeDesc(), -1, kKWGFontSmallWhite, 3, "", kShipListPaneWidth));
 
     const CCSize win = getContentSize();
     showPane(layout, 655, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));
@@ -262,39 +263,41 @@ void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index) {
     }
     KVELinearLayerColumns* columns = KVELinearLayerColumns::create();
     columns->setSpacing(5);
-    columns->setColumnsWidth(static_cast<int>(kPaneWidth));
+    columns->setColumnsWidth(static_cast<int>(kShipListPaneWidth));
     columns->reset(2);
     auto stat = [&](int column, const std::string& text, const char* icon) {
         columns->addCell(iconLabelBlock(text, -1, icon, CCPoint(0, 0), false, 1), column);
     };
-    stat(1, formatNumbers("Mass %d", ship->getBaseMass()), "icon_prop_mass.png");
-    stat(2, formatNumbers("Hull %d", ship->getHullPoints()), "icon_prop_hull.png");
-    stat(1, formatNumbers("Fuel %d", ship->getBaseFuel() + summary->getFuelBonus()), "icon_prop_fuel.png");
-    stat(2, formatNumbers("Cargo %d", summary->getHoldsCargo()), "icon_prop_stash.png");
+    stat(1, formatNumbersShipList("Mass %d", ship->getBaseMass()), "icon_prop_mass.png");
+    stat(2, formatNumbersShipList("Hull %d", ship->getHullPoints()), "icon_prop_hull.png");
+    stat(1, formatNumbersShipList("Fuel %d", ship->getBaseFuel() + summary->getFuelBonus()), "icon_prop_fuel.png");
+    stat(2, formatNumbersShipList("Cargo %d", summary->getHoldsCargo()), "icon_prop_stash.png");
     stat(1,
-         formatNumbers("Armor %d%%",
-                       static_cast<int>(armorReduction(ship->getBaseArmor() + summary->getArmorBonus(), 0) * 100)),
+         formatNumbersShipList(
+             "Armor %d%%", static_cast<int>(armorReduction(ship->getBaseArmor() + summary->getArmorBonus(), 0) * 100)),
          "icon_prop_armor.png");
     stat(2,
-         formatNumbers(
+         formatNumbersShipList(
              "Shield %d%%",
              static_cast<int>(shieldReduction(ship->getBaseDeflection() + summary->getDeflectionBonus(), 0) * 100)),
          "icon_prop_shield.png");
     if (summary->getShipEngineId() != 0) {
         KVEShipEngineModel* engine = getDataDb()->readShipEngine(summary->getShipEngineId());
-        stat(1, formatNumbers("Speed %d", engine != nullptr ? engine->getShipSpeed() : 0), "icon_prop_speed.png");
-        stat(2, formatNumbers("Agility %d", engine != nullptr ? engine->getShipAgile() : 0), "icon_prop_agility.png");
+        stat(1, formatNumbersShipList("Speed %d", engine != nullptr ? engine->getShipSpeed() : 0),
+             "icon_prop_speed.png");
+        stat(2, formatNumbersShipList("Agility %d", engine != nullptr ? engine->getShipAgile() : 0),
+             "icon_prop_agility.png");
     }
-    stat(2, formatNumbers("Max Craft Evasion %d%%", ship->getMaxCraftDefense()), "icon_prop_smallcraft.png");
-    stat(1, formatNumbers("Max Craft %d [%d]", summary->getHoldsCraft(), ship->getMaxCraft()),
+    stat(2, formatNumbersShipList("Max Craft Evasion %d%%", ship->getMaxCraftDefense()), "icon_prop_smallcraft.png");
+    stat(1, formatNumbersShipList("Max Craft %d [%d]", summary->getHoldsCraft(), ship->getMaxCraft()),
          "icon_prop_smallcraft.png");
-    stat(1, formatNumbers("Max Officers %d [%d]", summary->getHoldsOfficer(), ship->getMaxOfficer()),
+    stat(1, formatNumbersShipList("Max Officers %d [%d]", summary->getHoldsOfficer(), ship->getMaxOfficer()),
          "icon_prop_rank.png");
-    stat(2, formatNumbers("Cabins/Cells %d/%d", summary->getHoldsGuest(), summary->getHoldsPrisoner()),
+    stat(2, formatNumbersShipList("Cabins/Cells %d/%d", summary->getHoldsGuest(), summary->getHoldsPrisoner()),
          "icon_prop_mission_passenger.png");
-    stat(1, formatNumbers("Max Crew %d [%d]", summary->getHoldsCrew(), ship->getMaxLifeSupport()),
+    stat(1, formatNumbersShipList("Max Crew %d [%d]", summary->getHoldsCrew(), ship->getMaxLifeSupport()),
          "icon_prop_population.png");
-    columns->setContentSize(CCSize(kPaneWidth, static_cast<float>(columns->getTotalHeight())));
+    columns->setContentSize(CCSize(kShipListPaneWidth, static_cast<float>(columns->getTotalHeight())));
     layout->addNode(columns);
 }
 

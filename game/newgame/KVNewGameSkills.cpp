@@ -97,7 +97,7 @@ const SkillRow kSkillRows[kSliderCount] = {
      "The primary skill for determining risk and reward for exploring wild planets."},
 };
 
-std::string valueText(int id, int value) {
+std::string valueTextSkills(int id, int value) {
     char text[64];
     std::snprintf(text, sizeof(text), "%s %d", skillName(id), value);
     return text;
@@ -142,7 +142,7 @@ bool KVNewGameSkills::initWithDelegate(KVNewGameDelegate* delegate) {
         const SkillRow& row = kSkillRows[i];
         const int value = (record->*kSkillFields[row.id - 1].get)();
         engine::extension::CCControlSlider* slider =
-            addValueRow(row.id, valueText(row.id, value), row.description, static_cast<float>(m_columnWidth - 20),
+            addValueRow(row.id, valueTextSkills(row.id, value), row.description, static_cast<float>(m_columnWidth - 20),
                         std::max(value, 0), 0, kSkillMaximum, cccontrol_selector(KVNewGameSkills::onSkillChanged));
         getHoverLayer()->addHover(slider, KVHover::create(row.hoverTitle, row.hoverText, "", 0, ""));
     }
@@ -161,7 +161,7 @@ void KVNewGameSkills::onSkillChanged(engine::CCObject* sender, engine::extension
     if (id >= 1 && id <= kSkillCount) {
         (record->*kSkillFields[id - 1].set)(value);
     }
-    setLabelText(kKVSliderLabelTagBase + id, valueText(id, value));
+    setLabelText(kKVSliderLabelTagBase + id, valueTextSkills(id, value));
     setLabelText(kKVSliderHeaderTag, headerText("%d/%d Skill Bonus", record->skillPointsSpent(), m_skillPoints));
 }
 

@@ -21,7 +21,7 @@ using engine::CCSize;
 namespace {
 
 constexpr const char* kValueFont = "fonts/font_kvx_white.fnt";
-constexpr const char* kSectionFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kSliderScreenSectionFont = "fonts/font_kvx_table4_title.fnt";
 
 }  // namespace
 
@@ -71,7 +71,8 @@ void KVNewGameSliderScreen::addExplanation(const std::string& text, float width,
 
 void KVNewGameSliderScreen::addGroup(const char* title, int column) {
     m_column = m_compact ? 1 : column;
-    m_layout->addCell(centeredLabelBlock(title, -1, kSectionFont, static_cast<float>(m_columnWidth)), m_column);
+    m_layout->addCell(centeredLabelBlock(title, -1, kSliderScreenSectionFont, static_cast<float>(m_columnWidth)),
+                      m_column);
 }
 
 engine::extension::CCControlSlider* KVNewGameSliderScreen::addValueRow(

@@ -23,10 +23,10 @@ using engine::CCSize;
 namespace {
 
 constexpr float kContentWidth = 370;
-constexpr float kPaneWidth = 430;
+constexpr float kSummaryPaneWidth = 430;
 constexpr const char* kHeadingFont = "fonts/font_kvx_table4_title.fnt";
 
-std::string format(const char* pattern, const char* a, const char* b = "") {
+std::string formatSummary(const char* pattern, const char* a, const char* b = "") {
     char text[512];
     std::snprintf(text, sizeof(text), pattern, a, b);
     return text;
@@ -114,11 +114,12 @@ KVELinearLayerColumns* KVNewGameSummary::buildContent(KVLayer* screen, KVEGameNe
     layout->addCell(validityCell(valid), 1);
 
     const std::string jobName = jobFound ? job->getName() : "UNKNOWN";
-    full(format("Experience (%s): %s", KVNewGameKit::levelLetter(record->getPriorityProfession()), jobName.c_str()),
+    full(formatSummary("Experience (%s): %s", KVNewGameKit::levelLetter(record->getPriorityProfession()),
+                       jobName.c_str()),
          kHeadingFont);
     full(jobFound ? job->getDesc() : "", kKWGFontBody);
 
-    full(format("Attributes (%s)", KVNewGameKit::levelLetter(record->getPriorityAttributes())), kHeadingFont);
+    full(formatSummary("Attributes (%s)", KVNewGameKit::levelLetter(record->getPriorityAttributes())), kHeadingFont);
     char physical[96];
     char mental[96];
     std::snprintf(physical, sizeof(physical), "%2d Strength\n%2d Quickness\n%2d Fortitude", record->getAttStrength(),
@@ -130,7 +131,7 @@ KVELinearLayerColumns* KVNewGameSummary::buildContent(KVLayer* screen, KVEGameNe
     layout->addCell(screen->label(mental, -1, kKWGFontBody, kContentWidth / 2), 2);
 
     layout->reset(1);
-    full(format("Skills (%s)", KVNewGameKit::levelLetter(record->getPrioritySkills())), kHeadingFont);
+    full(formatSummary("Skills (%s)", KVNewGameKit::levelLetter(record->getPrioritySkills())), kHeadingFont);
     std::string left;
     std::string right;
     skillColumns(record, left, right);
@@ -145,11 +146,12 @@ KVELinearLayerColumns* KVNewGameSummary::buildContent(KVLayer* screen, KVEGameNe
         layout->reset(1);
     }
 
-    full(format("Ship (%s)", KVNewGameKit::levelLetter(record->getPriorityShip())), kHeadingFont);
+    full(formatSummary("Ship (%s)", KVNewGameKit::levelLetter(record->getPriorityShip())), kHeadingFont);
     KVEShipTypeModel* ship = record->getShip();
-    full(ship != nullptr ? format("Flying the %s", ship->getShipTypeName().c_str()) : "No ship selected", kKWGFontBody);
+    full(ship != nullptr ? formatSummary("Flying the %s", ship->getShipTypeName().c_str()) : "No ship selected",
+         kKWGFontBody);
 
-    full(format("Contacts (%s)", KVNewGameKit::levelLetter(record->getPriorityContacts())), kHeadingFont);
+    full(formatSummary("Contacts (%s)", KVNewGameKit::levelLetter(record->getPriorityContacts())), kHeadingFont);
     full(contactNames(record), kKWGFontBody);
     return layout;
 }
@@ -162,9 +164,9 @@ engine::CCLayer* KVNewGameSummary::build(KVLayer* screen, engine::CCNode* parent
     if (first) {
         parent->removeChildByTag(kKVSummaryPaneTag);
         pane = engine::CCLayer::create();
-        pane->setContentSize(CCSize(kPaneWidth, paneHeight));
+        pane->setContentSize(CCSize(kSummaryPaneWidth, paneHeight));
         auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg7.png");
-        frame->setContentSize(CCSize(kPaneWidth, paneHeight));
+        frame->setContentSize(CCSize(kSummaryPaneWidth, paneHeight));
         frame->setAnchorPoint(CCPoint(0, 0));
         frame->setPosition(CCPoint(0, 0));
         pane->addChildKeepZ(frame);
@@ -179,14 +181,14 @@ engine::CCLayer* KVNewGameSummary::build(KVLayer* screen, engine::CCNode* parent
         titleLabel->setString(title.c_str());
     }
     container->removeAllChildren();
-    const CCSize viewSize(kPaneWidth, paneHeight - 64);
+    const CCSize viewSize(kSummaryPaneWidth, paneHeight - 64);
     const float contentHeight = std::max(static_cast<float>(layout->getTotalHeight() + 10), viewSize.height);
     layout->setPosition(CCPoint(0, contentHeight));
     container->addChildKeepZ(layout);
     if (first) {
-        screen->attachScrollView(container, viewSize, CCSize(kPaneWidth, contentHeight), CCPoint(28, 6), pane);
+        screen->attachScrollView(container, viewSize, CCSize(kSummaryPaneWidth, contentHeight), CCPoint(28, 6), pane);
     } else {
-        screen->resetScrollView(container, viewSize, CCSize(kPaneWidth, contentHeight), CCPoint(28, 6));
+        screen->resetScrollView(container, viewSize, CCSize(kSummaryPaneWidth, contentHeight), CCPoint(28, 6));
     }
     return pane;
 }

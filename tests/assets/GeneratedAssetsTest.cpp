@@ -21,7 +21,7 @@ using assetgen::AssetManifest;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
+std::string readGeneratedFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -96,7 +96,7 @@ protected:
     AssetManifest manifest_;
 };
 
-bool endsWith(const std::string& s, const std::string& suffix) {
+bool hasSuffix(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
@@ -109,13 +109,13 @@ TEST_F(GeneratedAssets, EveryManifestFileExistsAndPicturesDecode) {
         if (frames.count(name) != 0) continue;
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::is_regular_file(resources_ / name));
-        if (endsWith(name, ".png")) {
+        if (hasSuffix(name, ".png")) {
             PngImage png;
             std::string error;
             EXPECT_TRUE(png.load((resources_ / name).string(), error)) << error;
-        } else if (endsWith(name, ".jpg")) {
+        } else if (hasSuffix(name, ".jpg")) {
             // JPEG backdrops: start and end markers of a complete file.
-            std::string jpg = readFile(resources_ / name);
+            std::string jpg = readGeneratedFile(resources_ / name);
             ASSERT_GT(jpg.size(), 4u);
             EXPECT_EQ(jpg.substr(0, 2), "\xFF\xD8");
             EXPECT_EQ(jpg.substr(jpg.size() - 2), "\xFF\xD9");
@@ -208,7 +208,7 @@ TEST_F(GeneratedAssets, FontsCoverPrintableLatin1AndTheirPageExists) {
     for (const auto& item : manifest_.items(section("fonts"), "file")) {
         std::string file = item.names.front().name;
         SCOPED_TRACE(file);
-        std::istringstream fnt(readFile(resources_ / file));
+        std::istringstream fnt(readGeneratedFile(resources_ / file));
         ASSERT_FALSE(fnt.str().empty());
         std::set<int> ids;
         std::string line, page;
@@ -318,7 +318,7 @@ TEST_F(GeneratedAssets, SoundsAreShortMonoWavData) {
     for (const auto& item : manifest_.items(section("sounds"), "file")) {
         for (const auto& n : item.names) {
             SCOPED_TRACE(n.name);
-            std::string wav = readFile(resources_ / n.name);
+            std::string wav = readGeneratedFile(resources_ / n.name);
             ASSERT_GT(wav.size(), 44u);
             auto u16 = [&wav](size_t at) {
                 return static_cast<unsigned>(static_cast<unsigned char>(wav[at]) |
@@ -345,7 +345,7 @@ TEST_F(GeneratedAssets, SoundsAreShortMonoWavData) {
 
 TEST_F(GeneratedAssets, CopiedFilesHoldWhatTheGameReads) {
     rapidjson::Document config;
-    std::string json = readFile(resources_ / "graphicsConfig.json");
+    std::string json = readGeneratedFile(resources_ / "graphicsConfig.json");
     config.Parse(json.c_str());
     ASSERT_FALSE(config.HasParseError());
     for (const char* key :
@@ -353,7 +353,7 @@ TEST_F(GeneratedAssets, CopiedFilesHoldWhatTheGameReads) {
         ASSERT_TRUE(config.HasMember(key) && config[key].IsInt()) << key;
         EXPECT_GT(config[key].GetInt(), 0) << key;
     }
-    std::string shader = readFile(resources_ / "shaders" / "shader_frag_grayscale.vsh");
+    std::string shader = readGeneratedFile(resources_ / "shaders" / "shader_frag_grayscale.vsh");
     for (const char* word : {"v_fragmentColor", "v_texCoord", "CC_Texture0", "gl_FragColor", "texture2D"}) {
         EXPECT_NE(shader.find(word), std::string::npos) << word;
     }

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string packagedData() {
+std::string packagedDataShipCatalogue() {
     const char* folder = std::getenv("KELVARI_RESOURCES");
     return std::string(folder ? folder : "resources") + "/data.mp3";
 }
@@ -44,8 +44,8 @@ protected:
     static void SetUpTestSuite() {
         s_copy = fs::temp_directory_path() / ("ship_catalogue_" + std::to_string(::getpid()) + ".db");
         std::error_code error;
-        fs::copy_file(packagedData(), s_copy, fs::copy_options::overwrite_existing, error);
-        ASSERT_FALSE(error) << packagedData() << ": " << error.message();
+        fs::copy_file(packagedDataShipCatalogue(), s_copy, fs::copy_options::overwrite_existing, error);
+        ASSERT_FALSE(error) << packagedDataShipCatalogue() << ": " << error.message();
         s_db = std::make_unique<CppSQLite3DB>();
         s_db->open(s_copy.c_str());
         const std::string key = KVEDbKeys::data();

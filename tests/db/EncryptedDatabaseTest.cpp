@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kKey = "Kx7#pQ2!vR9@tL4$";
+const std::string kKeyEncryptedDatabase = "Kx7#pQ2!vR9@tL4$";
 const std::string kOtherKey = "Kx7#pQ2!vR9@tL4%";
 constexpr int kRows = 3000;
 
@@ -84,15 +84,15 @@ protected:
 };
 
 TEST_F(EncryptedDatabaseTest, SamePassphraseReadsEveryRowBack) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     expectRows(db, kRows);
     EXPECT_EQ(readWholeFile(path()).size() % 4096, 0u);
 }
 
 TEST_F(EncryptedDatabaseTest, AnotherPassphraseFailsAtTheFirstRead) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     for (const std::string& key : {kOtherKey, std::string()}) {
         std::string message;
         EXPECT_EQ(firstReadError(path(), key, &message), SQLITE_NOTADB);
@@ -101,14 +101,14 @@ TEST_F(EncryptedDatabaseTest, AnotherPassphraseFailsAtTheFirstRead) {
 }
 
 TEST_F(EncryptedDatabaseTest, NoPageOfTheFileIsInClear) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     expectNothingInClear(readWholeFile(path()), "database file");
 }
 
 TEST_F(EncryptedDatabaseTest, NoPageOfTheOpenJournalOrSpilledFileIsInClear) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     db.execute("pragma cache_size=10;");  // forces changed pages out before commit
     db.execute("begin transaction;");
     db.execute("update Cargo set payload = 'secret-row-changed-' || _id;");
@@ -142,15 +142,15 @@ TEST_F(EncryptedDatabaseTest, KeysApplyToAPassphraseWithAnyBytes) {
 }
 
 TEST_F(EncryptedDatabaseTest, RekeyToANewKeyThenToNone) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     {
         CppSQLite3DB db;
-        openKeyed(db, path(), kKey);
+        openKeyed(db, path(), kKeyEncryptedDatabase);
         ASSERT_EQ(sqlite3_rekey(db.handle(), kOtherKey.data(), static_cast<int>(kOtherKey.size())), SQLITE_OK);
         expectRows(db, kRows);  // the same connection reads on under the new key
     }
     std::string message;
-    EXPECT_EQ(firstReadError(path(), kKey, &message), SQLITE_NOTADB);
+    EXPECT_EQ(firstReadError(path(), kKeyEncryptedDatabase, &message), SQLITE_NOTADB);
     expectNothingInClear(readWholeFile(path()), "after rekey");
     {
         CppSQLite3DB db;
@@ -171,17 +171,19 @@ TEST_F(EncryptedDatabaseTest, RekeyEncryptsAPlainDatabase) {
         openKeyed(db, path(), "");
         writeRows(db, kRows);
         EXPECT_EQ(sqlite3_rekey(db.handle(), nullptr, 0), SQLITE_OK);  // nothing to do
-        ASSERT_EQ(sqlite3_rekey(db.handle(), kKey.data(), static_cast<int>(kKey.size())), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_rekey(db.handle(), kKeyEncryptedDatabase.data(), static_cast<int>(kKeyEncryptedDatabase.size())),
+            SQLITE_OK);
         db.execute("insert into Cargo (payload) values ('secret-row-after');");
     }
     expectNothingInClear(readWholeFile(path()), "after encrypting");
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     EXPECT_EQ(db.queryInt("select count(*) from Cargo;", 0), kRows + 1);
 }
 
 TEST_F(EncryptedDatabaseTest, RekeyWithTheWrongCurrentKeyChangesNothing) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     const std::string before = readWholeFile(path());
     CppSQLite3DB db;
     openKeyed(db, path(), kOtherKey);
@@ -193,13 +195,13 @@ TEST_F(EncryptedDatabaseTest, RekeyWithTheWrongCurrentKeyChangesNothing) {
 }
 
 TEST_F(EncryptedDatabaseTest, RekeyThatCannotCommitKeepsTheOldKey) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     CppSQLite3DB reader;
-    openKeyed(reader, path(), kKey);
+    openKeyed(reader, path(), kKeyEncryptedDatabase);
     CppSQLite3Query open = reader.query("select _id from Cargo;");  // holds a read lock
     {
         CppSQLite3DB db;
-        openKeyed(db, path(), kKey);
+        openKeyed(db, path(), kKeyEncryptedDatabase);
         db.execute("pragma cache_size=10;");
         sqlite3_busy_timeout(db.handle(), 0);
         EXPECT_EQ(sqlite3_rekey(db.handle(), kOtherKey.data(), static_cast<int>(kOtherKey.size())), SQLITE_BUSY);
@@ -212,7 +214,7 @@ TEST_F(EncryptedDatabaseTest, RekeyThatCannotCommitKeepsTheOldKey) {
     std::string message;
     EXPECT_EQ(firstReadError(path(), kOtherKey, &message), SQLITE_NOTADB);
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     EXPECT_EQ(db.queryInt("select count(*) from Cargo;", 0), kRows + 1);
 }
 
@@ -223,9 +225,9 @@ TEST_F(EncryptedDatabaseTest, AttachReadsAndWritesUnderTheAttachedKey) {
         openKeyed(data, dataPath, kOtherKey);
         writeRows(data, 500);
     }
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     db.attach(dataPath.c_str(), "data", kOtherKey.data(), static_cast<int>(kOtherKey.size()));
     EXPECT_EQ(db.queryInt("select count(*) from data.Cargo;", 0), 500);
     db.execute("insert into data.Cargo (payload) values ('secret-row-attached');");
@@ -240,7 +242,7 @@ TEST_F(EncryptedDatabaseTest, AttachReadsAndWritesUnderTheAttachedKey) {
     db.execute("detach database \"it's\";");
     expectNothingInClear(readWholeFile(sibling), "sibling file");
     CppSQLite3DB check;
-    openKeyed(check, sibling, kKey);
+    openKeyed(check, sibling, kKeyEncryptedDatabase);
     EXPECT_EQ(check.queryInt("select count(*) from Log;", 0), 1);
 }
 
@@ -252,9 +254,10 @@ TEST_F(EncryptedDatabaseTest, AttachWithTheWrongKeyFails) {
         writeRows(data, 5);
     }
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     try {
-        db.attach(dataPath.c_str(), "data", kKey.data(), static_cast<int>(kKey.size()));
+        db.attach(dataPath.c_str(), "data", kKeyEncryptedDatabase.data(),
+                  static_cast<int>(kKeyEncryptedDatabase.size()));
         FAIL() << "attach should fail";
     } catch (const CppSQLite3Exception& error) {
         EXPECT_EQ(error.errorCode(), SQLITE_NOTADB);
@@ -268,9 +271,9 @@ TEST_F(EncryptedDatabaseTest, AttachWithTheWrongKeyFails) {
 }
 
 TEST_F(EncryptedDatabaseTest, StaysInRollbackJournalMode) {
-    createKeyed(kKey);
+    createKeyed(kKeyEncryptedDatabase);
     CppSQLite3DB db;
-    openKeyed(db, path(), kKey);
+    openKeyed(db, path(), kKeyEncryptedDatabase);
     CppSQLite3Query mode = db.query("pragma journal_mode=WAL;");
     EXPECT_STREQ(mode.getStringAt(0, ""), "delete");
     mode.finalize();

@@ -28,7 +28,7 @@
 namespace {
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows) {
+std::vector<int> idsOfGameDbLite(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -171,7 +171,7 @@ TEST_F(KWGGameDbLiteTest, StashDeletesTakeTheEarliestStashRowsOnly) {
     }
     ASSERT_TRUE(save.open(savePath()));
     EXPECT_EQ(save.deleteGameWeapons(12, 2), 2);
-    EXPECT_EQ(idsOf<KVEGameWeaponModel>(save.readGameWeapons()), (std::vector<int>{14, 20}));
+    EXPECT_EQ(idsOfGameDbLite<KVEGameWeaponModel>(save.readGameWeapons()), (std::vector<int>{14, 20}));
     EXPECT_EQ(save.readGameWeapon(3)->getItemId(), 12);
     EXPECT_EQ(save.countGameWeapon(12), 2);
 
@@ -196,7 +196,7 @@ TEST_F(KWGGameDbLiteTest, EquippingMovesPiecesInAndOutOfTheStash) {
     int armorId = static_cast<int>(save.insertGameArmor(armor));
     EXPECT_EQ(save.readGameArmors()->count(), 0u);
     EXPECT_EQ(save.equipGameArmor(armorId, 0), 1);
-    EXPECT_EQ(idsOf<KVEGameArmorModel>(save.readGameArmors()), (std::vector<int>{armorId}));
+    EXPECT_EQ(idsOfGameDbLite<KVEGameArmorModel>(save.readGameArmors()), (std::vector<int>{armorId}));
 
     KVEGameGearModel* gear = KVEGameGearModel::create();
     gear->setItemId(2);

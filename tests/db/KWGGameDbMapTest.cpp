@@ -74,7 +74,7 @@ const int kGalaxyId = 9;
 const int kDraws = 40;  // random picks repeated to see every candidate often
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows) {
+std::vector<int> idsOfGameDbMap(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -84,7 +84,7 @@ std::vector<int> idsOf(engine::CCArray* rows) {
 
 template <class Row>
 std::vector<int> sortedIdsOf(engine::CCArray* rows) {
-    std::vector<int> ids = idsOf<Row>(rows);
+    std::vector<int> ids = idsOfGameDbMap<Row>(rows);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -187,7 +187,7 @@ TEST_F(KWGGameDbMapTest, StartingContactZonesShrinkAsContactsArePlaced) {
     EXPECT_EQ(sortedIdsOf<KVEMapZoneModel>(game.readMapZonesWithResourcesForStartingContacts()),
               (std::vector<int>{2, 2, 3, 3, 4, 4, 5}));
     // The richest and most populous first; the wild zone is excluded.
-    EXPECT_EQ(idsOf<KVEMapZoneModel>(game.readMapZoneByNotTypeRandomInRegionStartingContact(9, 1, 1)),
+    EXPECT_EQ(idsOfGameDbMap<KVEMapZoneModel>(game.readMapZoneByNotTypeRandomInRegionStartingContact(9, 1, 1)),
               (std::vector<int>{2}));
 }
 
@@ -247,7 +247,7 @@ TEST_F(KWGGameDbMapTest, QuadrantsAndGates) {
 
     // One entry per open gate: Alpha by gate 1 (stored second), Delta by
     // gate 4, then Alpha again by gate 2 (stored first).
-    std::vector<int> neighbours = idsOf<KVEMapQuadrantModel>(game.readMapQuadrantsConnectedTo(2));
+    std::vector<int> neighbours = idsOfGameDbMap<KVEMapQuadrantModel>(game.readMapQuadrantsConnectedTo(2));
     ASSERT_EQ(neighbours.size(), 3u);
     EXPECT_EQ(neighbours[2], 1);
     EXPECT_EQ(std::count(neighbours.begin(), neighbours.end(), 1), 2);

@@ -26,7 +26,7 @@
 namespace {
 
 template <class Row>
-std::vector<int> idsOf(engine::CCArray* rows) {
+std::vector<int> idsOfMapDb(engine::CCArray* rows) {
     std::vector<int> ids;
     for (unsigned int i = 0; i < rows->count(); ++i) {
         ids.push_back(static_cast<Row*>(rows->objectAtIndex(i))->getId());
@@ -63,7 +63,7 @@ TEST_F(KWGMapDbTest, ReadyGalaxyIsCopiedOnceAndReadsPlanetsThroughTheGameData) {
     // Planets within five jumps of Kessler, then Kessler's own, with tiles
     // from the game data's region maps.
     engine::CCArray* inRange = map.readPlanetsInRange(1, 1);
-    ASSERT_EQ(idsOf<KVEMapPlanetModelAlt>(inRange), (std::vector<int>{3, 4, 1, 2}));
+    ASSERT_EQ(idsOfMapDb<KVEMapPlanetModelAlt>(inRange), (std::vector<int>{3, 4, 1, 2}));
     auto* varn = static_cast<KVEMapPlanetModelAlt*>(inRange->objectAtIndex(0));
     EXPECT_EQ(varn->getJumpcount(), 1);
     EXPECT_EQ(varn->getMapQuadId(), 2);
@@ -127,7 +127,7 @@ TEST_F(KWGMapDbTest, GalaxyQueries) {
     EXPECT_EQ(map.readJumpCount(1, 2), 1);
     EXPECT_EQ(map.readJumpCount(1, 99), -1);
 
-    EXPECT_EQ(idsOf<KVEMapQuadrantModel>(map.readGateNeighbours(2)), (std::vector<int>{1, 3}));
+    EXPECT_EQ(idsOfMapDb<KVEMapQuadrantModel>(map.readGateNeighbours(2)), (std::vector<int>{1, 3}));
     EXPECT_EQ(map.readMapQuadrant(3)->getName(), "Solace Drift");
     EXPECT_EQ(map.readMapQuadrant(30)->getId(), -1);
     EXPECT_EQ(map.readSafeQuadrant(2)->getId(), -1);
@@ -139,7 +139,7 @@ TEST_F(KWGMapDbTest, GalaxyQueries) {
     EXPECT_EQ(map.readFactionCapitalZone(1, 0)->getId(), 1);
     EXPECT_EQ(map.readFactionCapitalZone(1, 9)->getId(), 3);
     EXPECT_EQ(map.readFactionCapitalZone(1, 7)->getId(), -1);
-    EXPECT_EQ(idsOf<KVEMapZoneModel>(map.readZonesByRegion(1, 1, 10)), (std::vector<int>{1}));
+    EXPECT_EQ(idsOfMapDb<KVEMapZoneModel>(map.readZonesByRegion(1, 1, 10)), (std::vector<int>{1}));
     EXPECT_EQ(map.readZonesByFaction(1, 1, 1)->count(), 1u);
 
     engine::CCArray* zones = map.readPlanetZones(2);
@@ -152,7 +152,7 @@ TEST_F(KWGMapDbTest, GalaxyQueries) {
     EXPECT_EQ(map.countFactionQuadrants(1), 2);
     EXPECT_EQ(map.countFactionPlanets(1), 3);
     EXPECT_EQ(map.countFactionZones(3), 1);
-    EXPECT_EQ(idsOf<KVEMapFactionModel>(map.readMapFactions(2)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(idsOfMapDb<KVEMapFactionModel>(map.readMapFactions(2)), (std::vector<int>{1, 2}));
     EXPECT_EQ(map.readMapResourceQuadrant(2)->getResourceId(), 2);
     EXPECT_EQ(map.readQuadrantResource(3)->getId(), -1);
 
@@ -224,7 +224,7 @@ TEST_F(KWGMapDbTest, GeneratorWritesAGalaxyInOneTransaction) {
     EXPECT_EQ(stored->getFactionId(), 4);
     EXPECT_EQ(map.countFactionZones(4), 1);
     EXPECT_EQ(map.readJumpCount(1, 2), 1);
-    EXPECT_EQ(idsOf<KVEMapQuadrantModel>(map.readGateNeighbours(1)), (std::vector<int>{2}));
+    EXPECT_EQ(idsOfMapDb<KVEMapQuadrantModel>(map.readGateNeighbours(1)), (std::vector<int>{2}));
     EXPECT_EQ(map.readPlanetsInRange(2, 2)->count(), 1u);
 }
 

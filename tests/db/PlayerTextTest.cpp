@@ -32,7 +32,7 @@
 
 namespace {
 
-const int kCorvette = 3;  // a hull of the sample catalogue
+const int kCorvettePlayerText = 3;  // a hull of the sample catalogue
 
 // Quotes, printf conversions, statement separators and comments, text
 // beyond ASCII, and a name far longer than any screen shows.
@@ -93,7 +93,7 @@ std::vector<TextWriter> PlayerTextTest::saveWriters() {
     return {
         {"KWGGameDb::updateGameShipName",
          [this](const std::string& text) {
-             const int ship = game.createShipDatabase(kCorvette, 1, 1, "Plain");
+             const int ship = game.createShipDatabase(kCorvettePlayerText, 1, 1, "Plain");
              game.updateGameShipName(ship, text.c_str());
              return game.readGameShip(ship)->getDisplayName();
          }},

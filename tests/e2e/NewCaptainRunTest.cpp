@@ -97,7 +97,7 @@ private:
     std::string previous_;
 };
 
-std::string buildFolder() {
+std::string buildFolderNewCaptainRun() {
     return std::filesystem::path(KELVARI_BINARY).parent_path().string();
 }
 
@@ -105,7 +105,7 @@ void keepScreenshots(const GameRun& game) {
     for (const char* step : kSteps) {
         std::error_code ignored;
         std::filesystem::copy_file(game.path(std::string(step) + ".png"),
-                                   buildFolder() + "/e2e-new-captain-" + step + ".png",
+                                   buildFolderNewCaptainRun() + "/e2e-new-captain-" + step + ".png",
                                    std::filesystem::copy_options::overwrite_existing, ignored);
     }
 }

@@ -18,11 +18,11 @@ using engine::CCPoint;
 using engine::CCSize;
 
 // A node that logs its draws and life-cycle calls under its name.
-class LoggingNode : public CCNode {
+class LoggingNodeNode : public CCNode {
 public:
-    LoggingNode(EventLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-    static LoggingNode* create(EventLog& log, const std::string& name) {
-        auto* node = new LoggingNode(log, name);
+    LoggingNodeNode(EventLog& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    static LoggingNodeNode* create(EventLog& log, const std::string& name) {
+        auto* node = new LoggingNodeNode(log, name);
         node->init();
         node->autorelease();
         return node;
@@ -47,35 +47,35 @@ private:
 using CCNodeTest = DirectorTest;
 
 TEST_F(CCNodeTest, ChildrenDrawByZOrderThenArrivalAroundTheirParent) {
-    LoggingNode* parent = LoggingNode::create(log, "P");
-    parent->addChild(LoggingNode::create(log, "z1a"), 1, 0);
-    parent->addChild(LoggingNode::create(log, "z0a"), 0, 0);
-    parent->addChild(LoggingNode::create(log, "z-1"), -1, 0);
-    parent->addChild(LoggingNode::create(log, "z1b"), 1, 0);
-    parent->addChild(LoggingNode::create(log, "z0b"), 0, 0);
+    LoggingNodeNode* parent = LoggingNodeNode::create(log, "P");
+    parent->addChild(LoggingNodeNode::create(log, "z1a"), 1, 0);
+    parent->addChild(LoggingNodeNode::create(log, "z0a"), 0, 0);
+    parent->addChild(LoggingNodeNode::create(log, "z-1"), -1, 0);
+    parent->addChild(LoggingNodeNode::create(log, "z1b"), 1, 0);
+    parent->addChild(LoggingNodeNode::create(log, "z0b"), 0, 0);
     parent->visit();
     EXPECT_EQ(take(), (EventLog{"z-1", "P", "z0a", "z0b", "z1a", "z1b"}));
 }
 
 TEST_F(CCNodeTest, ReorderedOrNewChildSortsAfterItsDrawnEqualZSiblings) {
-    LoggingNode* parent = LoggingNode::create(log, "P");
-    LoggingNode* a = LoggingNode::create(log, "a");
+    LoggingNodeNode* parent = LoggingNodeNode::create(log, "P");
+    LoggingNodeNode* a = LoggingNodeNode::create(log, "a");
     parent->addChild(a, 0, 0);
-    parent->addChild(LoggingNode::create(log, "b"), 0, 0);
+    parent->addChild(LoggingNodeNode::create(log, "b"), 0, 0);
     parent->visit();
     take();
     // Every drawn node reset its arrival to 0; the re-ordered one gets a new
     // number and so goes last, the others keep their order.
     parent->reorderChild(a, 0);
-    parent->addChild(LoggingNode::create(log, "c"), 0, 0);
+    parent->addChild(LoggingNodeNode::create(log, "c"), 0, 0);
     parent->visit();
     EXPECT_EQ(take(), (EventLog{"P", "b", "a", "c"}));
 }
 
 TEST_F(CCNodeTest, InvisibleNodeSkipsItsSubtreeAndKeepsItsArrival) {
-    LoggingNode* parent = LoggingNode::create(log, "P");
-    LoggingNode* hidden = LoggingNode::create(log, "H");
-    hidden->addChild(LoggingNode::create(log, "child"), 0, 0);
+    LoggingNodeNode* parent = LoggingNodeNode::create(log, "P");
+    LoggingNodeNode* hidden = LoggingNodeNode::create(log, "H");
+    hidden->addChild(LoggingNodeNode::create(log, "child"), 0, 0);
     parent->addChild(hidden, 0, 0);
     const unsigned int arrival = hidden->getOrderOfArrival();
     hidden->setVisible(false);
@@ -101,9 +101,9 @@ TEST_F(CCNodeTest, TagLookupAndRemoval) {
 }
 
 TEST_F(CCNodeTest, AddingToARunningParentEntersOnceAndRemovalExits) {
-    LoggingNode* parent = LoggingNode::create(log, "P");
+    LoggingNodeNode* parent = LoggingNodeNode::create(log, "P");
     parent->onEnter();
-    LoggingNode* child = LoggingNode::create(log, "C");
+    LoggingNodeNode* child = LoggingNodeNode::create(log, "C");
     parent->addChild(child, 0, 0);
     EXPECT_TRUE(child->isRunning());
     parent->removeChild(child, false);
@@ -112,8 +112,8 @@ TEST_F(CCNodeTest, AddingToARunningParentEntersOnceAndRemovalExits) {
 }
 
 TEST_F(CCNodeTest, EnteringAParentEntersChildrenNotYetRunning) {
-    LoggingNode* parent = LoggingNode::create(log, "P");
-    LoggingNode* child = LoggingNode::create(log, "C");
+    LoggingNodeNode* parent = LoggingNodeNode::create(log, "P");
+    LoggingNodeNode* child = LoggingNodeNode::create(log, "C");
     parent->addChild(child, 0, 0);
     EXPECT_FALSE(child->isRunning());
     parent->onEnter();
@@ -122,7 +122,7 @@ TEST_F(CCNodeTest, EnteringAParentEntersChildrenNotYetRunning) {
 }
 
 TEST_F(CCNodeTest, DestroyingANodeOnlyClearsItsChildrensParent) {
-    LoggingNode* child = LoggingNode::create(log, "C");
+    LoggingNodeNode* child = LoggingNodeNode::create(log, "C");
     child->retain();
     {
         CCNode* parent = new CCNode();
@@ -139,8 +139,8 @@ TEST_F(CCNodeTest, DestroyingANodeOnlyClearsItsChildrensParent) {
 }
 
 TEST_F(CCNodeTest, TimersScheduledOffStageWaitForEnterAndCleanupStopsThem) {
-    LoggingNode* node = LoggingNode::create(log, "N");
-    node->schedule(schedule_selector(LoggingNode::tick));
+    LoggingNodeNode* node = LoggingNodeNode::create(log, "N");
+    node->schedule(schedule_selector(LoggingNodeNode::tick));
     engine::CCScheduler* scheduler = director->getScheduler();
     scheduler->update(0.1f);
     scheduler->update(0.1f);
@@ -156,7 +156,7 @@ TEST_F(CCNodeTest, TimersScheduledOffStageWaitForEnterAndCleanupStopsThem) {
 }
 
 TEST_F(CCNodeTest, EqualAnchorOrSizeLeavesTheTransformClean) {
-    LoggingNode* node = LoggingNode::create(log, "N");
+    LoggingNodeNode* node = LoggingNodeNode::create(log, "N");
     node->setAnchorPoint(CCPoint(0.5f, 0.5f));
     node->setContentSize(CCSize(10, 10));
     node->nodeToParentTransform();
@@ -167,7 +167,7 @@ TEST_F(CCNodeTest, EqualAnchorOrSizeLeavesTheTransformClean) {
     EXPECT_TRUE(node->transformDirty());
 }
 
-void expectTransform(const CCAffineTransform& t, const CCAffineTransform& want) {
+void expectTransformNode(const CCAffineTransform& t, const CCAffineTransform& want) {
     EXPECT_NEAR(t.a, want.a, 1e-5f);
     EXPECT_NEAR(t.b, want.b, 1e-5f);
     EXPECT_NEAR(t.c, want.c, 1e-5f);
@@ -180,7 +180,7 @@ TEST_F(CCNodeTest, NodeToParentTransforms) {
     CCNode* plain = CCNode::create();
     plain->setPosition(30, 40);
     plain->setScale(2.0f, 3.0f);
-    expectTransform(plain->nodeToParentTransform(), {2, 0, 0, 3, 30, 40});
+    expectTransformNode(plain->nodeToParentTransform(), {2, 0, 0, 3, 30, 40});
 
     // A 90-degree clockwise turn about the centre of a 10 x 20 node.
     CCNode* turned = CCNode::create();
@@ -188,19 +188,19 @@ TEST_F(CCNodeTest, NodeToParentTransforms) {
     turned->setAnchorPoint(CCPoint(0.5f, 0.5f));
     turned->setPosition(100, 100);
     turned->setRotation(90);
-    expectTransform(turned->nodeToParentTransform(), {0, -1, 1, 0, 90, 105});
+    expectTransformNode(turned->nodeToParentTransform(), {0, -1, 1, 0, 90, 105});
 
     // Ignoring the anchor makes the position the lower-left corner.
     turned->setRotation(0);
     turned->setIgnoreAnchorPointForPosition(true);
-    expectTransform(turned->nodeToParentTransform(), {1, 0, 0, 1, 100, 100});
+    expectTransformNode(turned->nodeToParentTransform(), {1, 0, 0, 1, 100, 100});
 
     // Skew goes through the skew matrix and then the anchor translation.
     CCNode* skewed = CCNode::create();
     skewed->setContentSize(CCSize(10, 10));
     skewed->setAnchorPoint(CCPoint(0.5f, 0.5f));
     skewed->setSkewX(45);
-    expectTransform(skewed->nodeToParentTransform(), {1, 0, 1, 1, -10, -5});
+    expectTransformNode(skewed->nodeToParentTransform(), {1, 0, 1, 1, -10, -5});
 }
 
 TEST_F(CCNodeTest, NodeToWorldChainsTheAncestorsAndConvertsBothWays) {

@@ -57,7 +57,7 @@ protected:
     }
 
     CCParticleSystemQuad* load(const std::string& name, const Entries& entries) {
-        return CCParticleSystemQuad::create(folder.write(name, textBytes(plist(entries))).c_str());
+        return CCParticleSystemQuad::create(folder.write(name, tmxTextBytes(plist(entries))).c_str());
     }
     static void run(CCParticleSystem* system, float dt, int updates) {
         for (int i = 0; i < updates; ++i) system->update(dt);
@@ -206,10 +206,10 @@ TEST_F(CCParticleSystemTest, EmbeddedImageStandsInForAMissingFile) {
 
     // Each under its own name: the cache would otherwise answer the first image.
     entries[entries.size() - 2].second = "missing2.png";
-    entries.back().second = base64Encode(textBytes("not compressed at all"));
+    entries.back().second = base64Encode(tmxTextBytes("not compressed at all"));
     EXPECT_EQ(load("garbage.plist", entries), nullptr);
     entries[entries.size() - 2].second = "missing3.png";
-    entries.back().second = base64Encode(deflateBytes(textBytes("not an image"), 15));
+    entries.back().second = base64Encode(deflateBytes(tmxTextBytes("not an image"), 15));
     EXPECT_EQ(load("notimage.plist", entries), nullptr);
     entries.back().second = "!!!";
     EXPECT_EQ(load("notbase64.plist", entries), nullptr);
@@ -221,7 +221,7 @@ TEST_F(CCParticleSystemTest, RefusedLists) {
     EXPECT_EQ(load("mode.plist", badMode), nullptr);
     EXPECT_EQ(load("negative.plist", baseEntries("-5", "1", "-1")), nullptr);
     EXPECT_EQ(CCParticleSystemQuad::create((folder.path() + "/none.plist").c_str()), nullptr);
-    folder.write("broken.plist", textBytes("<plist><dict><key>maxParticles"));
+    folder.write("broken.plist", tmxTextBytes("<plist><dict><key>maxParticles"));
     EXPECT_EQ(CCParticleSystemQuad::create((folder.path() + "/broken.plist").c_str()), nullptr);
 }
 

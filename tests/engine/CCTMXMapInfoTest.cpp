@@ -29,7 +29,7 @@ protected:
     }
 
     CCTMXMapInfo* read(const std::string& name, const std::string& text) {
-        return CCTMXMapInfo::createWithTMXFile(folder.write(name, textBytes(text)).c_str());
+        return CCTMXMapInfo::createWithTMXFile(folder.write(name, tmxTextBytes(text)).c_str());
     }
 
     static CCTMXLayerInfo* layerAt(CCTMXMapInfo* info, unsigned int i) {
@@ -194,11 +194,11 @@ TEST_F(CCTMXMapInfoTest, LayerVisibilityAndOpacity) {
 }
 
 TEST_F(CCTMXMapInfoTest, ExternalTilesetTakesTheFirstGidOfTheMapElement) {
-    folder.write("ships.tsx", textBytes("<?xml version=\"1.0\"?>\n<tileset name=\"ships\" firstgid=\"5\" "
-                                        "tilewidth=\"16\" tileheight=\"16\"><image source=\"ships.png\"/>"
-                                        "<tile id=\"1\"><properties><property name=\"p\" value=\"v\"/>"
-                                        "</properties></tile></tileset>\n"));
-    folder.write("sets/more.tsx", textBytes("<tileset name=\"more\" tilewidth=\"8\" tileheight=\"8\"/>"));
+    folder.write("ships.tsx", tmxTextBytes("<?xml version=\"1.0\"?>\n<tileset name=\"ships\" firstgid=\"5\" "
+                                           "tilewidth=\"16\" tileheight=\"16\"><image source=\"ships.png\"/>"
+                                           "<tile id=\"1\"><properties><property name=\"p\" value=\"v\"/>"
+                                           "</properties></tile></tileset>\n"));
+    folder.write("sets/more.tsx", tmxTextBytes("<tileset name=\"more\" tilewidth=\"8\" tileheight=\"8\"/>"));
     CCTMXMapInfo* info = read("ext.tmx", tmxMap(2, 2, 16,
                                                 "<tileset firstgid=\"33\" source=\"ships.tsx\"/>\n"
                                                 "<tileset firstgid=\"0\" source=\"ships.tsx\"/>\n"
@@ -215,8 +215,8 @@ TEST_F(CCTMXMapInfoTest, ExternalTilesetTakesTheFirstGidOfTheMapElement) {
 }
 
 TEST_F(CCTMXMapInfoTest, TilesetSourceOutsideTheMapFolderIsRefused) {
-    folder.write("maps/inside.tsx", textBytes("<tileset name=\"in\" tilewidth=\"8\" tileheight=\"8\"/>"));
-    folder.write("outside.tsx", textBytes("<tileset name=\"out\" tilewidth=\"8\" tileheight=\"8\"/>"));
+    folder.write("maps/inside.tsx", tmxTextBytes("<tileset name=\"in\" tilewidth=\"8\" tileheight=\"8\"/>"));
+    folder.write("outside.tsx", tmxTextBytes("<tileset name=\"out\" tilewidth=\"8\" tileheight=\"8\"/>"));
     const std::string sources[] = {"../outside.tsx", folder.path() + "/outside.tsx", "sub/../../outside.tsx", "..",
                                    "missing.tsx"};
     int n = 0;
@@ -229,10 +229,10 @@ TEST_F(CCTMXMapInfoTest, TilesetSourceOutsideTheMapFolderIsRefused) {
 }
 
 TEST_F(CCTMXMapInfoTest, TilesetThatIncludesItselfIsRefused) {
-    folder.write("self.tsx", textBytes("<tileset firstgid=\"1\" source=\"self.tsx\"/>"));
-    folder.write("dot.tsx", textBytes("<tileset firstgid=\"1\" source=\"./dot.tsx\"/>"));
-    folder.write("a.tsx", textBytes("<tileset firstgid=\"1\" source=\"b.tsx\"/>"));
-    folder.write("b.tsx", textBytes("<tileset firstgid=\"1\" source=\"a.tsx\"/>"));
+    folder.write("self.tsx", tmxTextBytes("<tileset firstgid=\"1\" source=\"self.tsx\"/>"));
+    folder.write("dot.tsx", tmxTextBytes("<tileset firstgid=\"1\" source=\"./dot.tsx\"/>"));
+    folder.write("a.tsx", tmxTextBytes("<tileset firstgid=\"1\" source=\"b.tsx\"/>"));
+    folder.write("b.tsx", tmxTextBytes("<tileset firstgid=\"1\" source=\"a.tsx\"/>"));
     for (const char* source : {"self.tsx", "dot.tsx", "a.tsx", "loop.tmx"}) {
         SCOPED_TRACE(source);
         EXPECT_EQ(

@@ -57,7 +57,7 @@ protected:
     }
 
     CCTMXTiledMap* load(const std::string& name, const std::string& text) {
-        return CCTMXTiledMap::create(folder.write(name, textBytes(text)).c_str());
+        return CCTMXTiledMap::create(folder.write(name, tmxTextBytes(text)).c_str());
     }
 
     // The quads of a layer must show its non-empty tiles in tile-index order,

@@ -72,7 +72,7 @@ private:
     }
 };
 
-using Events = std::vector<std::string>;
+using EventsTableView = std::vector<std::string>;
 
 // A 100 x 100 table with its lower-left corner at GL (40, 60).
 class CCTableViewTest : public TouchWidgetTest {
@@ -184,9 +184,9 @@ TEST_F(CCTableViewTest, TapReportsPressHighlightThenReleaseAndTouched) {
     makeTable(10, kCCTableViewFillTopDown);
     listener.take();
     begin(60, 150);  // the top row
-    EXPECT_EQ(listener.take(), (Events{"pressed 0", "highlight 0"}));
+    EXPECT_EQ(listener.take(), (EventsTableView{"pressed 0", "highlight 0"}));
     end(60, 150);
-    EXPECT_EQ(listener.take(), (Events{"unhighlight 0", "released 0", "touched 0"}));
+    EXPECT_EQ(listener.take(), (EventsTableView{"unhighlight 0", "released 0", "touched 0"}));
 }
 
 TEST_F(CCTableViewTest, DragOffACellReleasesItWithoutATap) {
@@ -196,10 +196,10 @@ TEST_F(CCTableViewTest, DragOffACellReleasesItWithoutATap) {
     move(60, 100);  // far past the drag threshold
     move(60, 90);
     end(60, 90);
-    const Events events = listener.take();
+    const EventsTableView events = listener.take();
     ASSERT_GE(events.size(), 4u);
-    EXPECT_EQ(Events(events.begin(), events.begin() + 4),
-              (Events{"pressed 0", "highlight 0", "unhighlight 0", "released 0"}));
+    EXPECT_EQ(EventsTableView(events.begin(), events.begin() + 4),
+              (EventsTableView{"pressed 0", "highlight 0", "unhighlight 0", "released 0"}));
     EXPECT_EQ(std::count(events.begin(), events.end(), "touched 0"), 0);
 }
 
@@ -207,11 +207,11 @@ TEST_F(CCTableViewTest, TapEndingOutsideTheTableReportsNothingMore) {
     CCTableView* table = makeTable(10, kCCTableViewFillTopDown);
     listener.take();
     begin(60, 150);
-    ASSERT_EQ(listener.take(), (Events{"pressed 0", "highlight 0"}));
+    ASSERT_EQ(listener.take(), (EventsTableView{"pressed 0", "highlight 0"}));
     // The finger stays put; the table moves away from under it before the release.
     table->setPosition(CCPoint(300, 60));
     end(60, 150);
-    EXPECT_EQ(listener.take(), Events{});
+    EXPECT_EQ(listener.take(), EventsTableView{});
     EXPECT_EQ(table->getTouchedCell(), nullptr);
 }
 
@@ -220,10 +220,10 @@ TEST_F(CCTableViewTest, SecondFingerOnlyUnhighlightsTheTouchedCell) {
     listener.take();
     begin(60, 150, 0);
     begin(70, 120, 1);
-    EXPECT_EQ(listener.take(), (Events{"pressed 0", "highlight 0", "unhighlight 0"}));
+    EXPECT_EQ(listener.take(), (EventsTableView{"pressed 0", "highlight 0", "unhighlight 0"}));
     end(70, 120, 1);
     end(60, 150, 0);
-    EXPECT_EQ(listener.take(), Events{});
+    EXPECT_EQ(listener.take(), EventsTableView{});
 }
 
 TEST_F(CCTableViewTest, CancelUnhighlightsAndReleases) {
@@ -231,7 +231,7 @@ TEST_F(CCTableViewTest, CancelUnhighlightsAndReleases) {
     listener.take();
     begin(60, 150);
     cancel(60, 150);
-    EXPECT_EQ(listener.take(), (Events{"pressed 0", "highlight 0", "unhighlight 0", "released 0"}));
+    EXPECT_EQ(listener.take(), (EventsTableView{"pressed 0", "highlight 0", "unhighlight 0", "released 0"}));
 }
 
 TEST_F(CCTableViewTest, ReloadRecyclesEveryCellOnceResetsTheScrollAndReusesOldestFirst) {

@@ -18,7 +18,7 @@ using engine::CCTexture2D;
 // 2 x 2 RGBA pixels, first row red, green; second row blue, white.
 const PVRBytes kQuadPixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
 
-PVRBytes repeated(size_t bytes, unsigned char value = 0x7F) {
+PVRBytes repeatedTexturePVR(size_t bytes, unsigned char value = 0x7F) {
     return PVRBytes(bytes, value);
 }
 
@@ -71,9 +71,9 @@ TEST_F(CCTexturePVRTest, PlainAndCompressedFilesOfBothVersionsLoad) {
         {"v2.gz.ccz", cczWrapped(v2), engine::kCCTexture2DPixelFormat_RGBA8888, true},
         {"v3.pvr.ccz", cczWrapped(pvrV3(2, 2, pvr3RGBA8888(), 1, kQuadPixels)),
          engine::kCCTexture2DPixelFormat_RGBA8888, true},
-        {"rgb565.pvr", pvrV2(2, 2, kPVR2_RGB565, repeated(8)), engine::kCCTexture2DPixelFormat_RGB565, false},
-        {"a8.pvr", pvrV2(2, 2, kPVR2_A8, repeated(4)), engine::kCCTexture2DPixelFormat_A8, false},
-        {"la88.pvr", pvrV3(2, 2, pvr3LA88(), 1, repeated(8)), engine::kCCTexture2DPixelFormat_AI88, false},
+        {"rgb565.pvr", pvrV2(2, 2, kPVR2_RGB565, repeatedTexturePVR(8)), engine::kCCTexture2DPixelFormat_RGB565, false},
+        {"a8.pvr", pvrV2(2, 2, kPVR2_A8, repeatedTexturePVR(4)), engine::kCCTexture2DPixelFormat_A8, false},
+        {"la88.pvr", pvrV3(2, 2, pvr3LA88(), 1, repeatedTexturePVR(8)), engine::kCCTexture2DPixelFormat_AI88, false},
     };
     RenderTarget target(2, 2);
     for (const GoodFile& file : files) {
@@ -103,7 +103,7 @@ TEST_F(CCTexturePVRTest, PlainAndCompressedFilesOfBothVersionsLoad) {
 TEST_F(CCTexturePVRTest, SeveralLevelsMakeAMipmappedTextureAndTheLastIsCutToTheData) {
     // 4 x 4, 2 x 2 and 1 x 1 levels: the smallest claims 2 x 2 blocks but
     // only its 4 real bytes remain.
-    const PVRBytes levels = repeated(64 + 16 + 4);
+    const PVRBytes levels = repeatedTexturePVR(64 + 16 + 4);
     for (const auto& [name, bytes] : {std::make_pair("mips2.pvr", pvrV2(4, 4, kPVR2_RGBA8888, levels)),
                                       std::make_pair("mips3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 3, levels))}) {
         SCOPED_TRACE(name);
@@ -146,21 +146,23 @@ TEST_F(CCTexturePVRTest, MalformedFilesAreRefusedWithoutReadingPastTheirData) {
         {"wrong version-2 tag", "tag.pvr", badTag},
         {"unknown version-2 format", "code.pvr", pvrV2(2, 2, 0x05, kQuadPixels)},
         {"data length beyond the file", "long.pvr", pvrV2(2, 2, kPVR2_RGBA8888, kQuadPixels, 100)},
-        {"sizes far beyond the data", "huge2.pvr", pvrV2(4096, 4096, kPVR2_RGBA8888, repeated(16))},
-        {"more than 16 levels", "levels2.pvr", pvrV2(1, 1, kPVR2_RGBA8888, repeated(17 * 16))},
-        {"mipmap count beyond the table", "levels3.pvr", pvrV3(1, 1, pvr3RGBA8888(), 17, repeated(17 * 16))},
+        {"sizes far beyond the data", "huge2.pvr", pvrV2(4096, 4096, kPVR2_RGBA8888, repeatedTexturePVR(16))},
+        {"more than 16 levels", "levels2.pvr", pvrV2(1, 1, kPVR2_RGBA8888, repeatedTexturePVR(17 * 16))},
+        {"mipmap count beyond the table", "levels3.pvr", pvrV3(1, 1, pvr3RGBA8888(), 17, repeatedTexturePVR(17 * 16))},
         {"metadata beyond the file", "meta.pvr", pvrV3(2, 2, pvr3RGBA8888(), 1, kQuadPixels, 0, 1000)},
-        {"fewer levels than counted", "count3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 3, repeated(64))},
-        {"truncated first level", "trunc3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 1, repeated(10))},
-        {"sizes overflowing 32 bits", "huge3.pvr", pvrV3(0x80000000u, 0x80000000u, pvr3RGBA8888(), 1, repeated(16))},
+        {"fewer levels than counted", "count3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 3, repeatedTexturePVR(64))},
+        {"truncated first level", "trunc3.pvr", pvrV3(4, 4, pvr3RGBA8888(), 1, repeatedTexturePVR(10))},
+        {"sizes overflowing 32 bits", "huge3.pvr",
+         pvrV3(0x80000000u, 0x80000000u, pvr3RGBA8888(), 1, repeatedTexturePVR(16))},
         {"unknown version-3 format", "format3.pvr", pvrV3(2, 2, 99, 1, kQuadPixels)},
         {"corrupt CCZ body", "junk.pvr.ccz", junk},
         {"gzip of something else", "text.pvr.gz", gzipped(PVRBytes(100, 'x'))},
     };
     engine::CCConfiguration* configuration = engine::CCConfiguration::sharedConfiguration();
     if (!configuration->supportsPVRTC()) {
-        files.push_back({"PVRTC without driver support", "pvrtc.pvr", pvrV2(16, 4, kPVR2_PVRTC4, repeated(64))});
-        files.push_back({"PVRTC v3 without driver support", "pvrtc3.pvr", pvrV3(16, 4, 3, 1, repeated(64))});
+        files.push_back(
+            {"PVRTC without driver support", "pvrtc.pvr", pvrV2(16, 4, kPVR2_PVRTC4, repeatedTexturePVR(64))});
+        files.push_back({"PVRTC v3 without driver support", "pvrtc3.pvr", pvrV3(16, 4, 3, 1, repeatedTexturePVR(64))});
     }
     if (!configuration->supportsBGRA8888()) {
         files.push_back({"BGRA without driver support", "bgra.pvr", pvrV2(2, 2, kPVR2_BGRA8888, kQuadPixels)});

@@ -78,7 +78,7 @@ inline std::string tmxMap(int width, int height, int tile, const std::string& bo
            "\" tileheight=\"" + std::to_string(tile) + "\">\n" + body + "</map>\n";
 }
 
-inline std::vector<unsigned char> textBytes(const std::string& text) {
+inline std::vector<unsigned char> tmxTextBytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 

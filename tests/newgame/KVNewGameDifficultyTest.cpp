@@ -26,7 +26,7 @@ using wizardtest::WizardScreenTest;
 
 // Stands in for the captain profile screen: keeps what it is handed and
 // removes the picker as the profile does.
-struct ProfileSpy : KVNewGameProfileDelegate {
+struct ProfileSpyNewGameDifficulty : KVNewGameProfileDelegate {
     void applyDifficulty(KVNewGameDifficultyModel* difficulty) override {
         setDifficulty(difficulty);
         applied.push_back(difficulty->getPreset());
@@ -93,7 +93,7 @@ protected:
 
     KVNewGameDifficultyModel* record() { return profile.getDifficulty(); }
 
-    ProfileSpy profile;
+    ProfileSpyNewGameDifficulty profile;
 };
 
 TEST_F(DifficultyPickerTest, OpensOnTheProfilesPresetWithItsRowHighlighted) {

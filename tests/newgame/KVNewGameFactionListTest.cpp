@@ -37,7 +37,7 @@ namespace {
 using wizardtest::WizardScreenTest;
 
 // Stands in for the captain profile screen.
-struct ProfileSpy : KVNewGameProfileDelegate {
+struct ProfileSpyNewGameFactionList : KVNewGameProfileDelegate {
     void setFaction(int factionId) override { factions.push_back(factionId); }
     void closeSubScreen() override {
         ++closed;
@@ -55,13 +55,13 @@ struct ProfileSpy : KVNewGameProfileDelegate {
 };
 
 // Every label under node, depth first, in child order.
-void collectTexts(engine::CCNode* node, std::vector<std::string>& texts) {
+void collectTextsNewGameFactionList(engine::CCNode* node, std::vector<std::string>& texts) {
     if (auto* text = dynamic_cast<engine::CCLabelBMFont*>(node)) {
         texts.push_back(text->getString());
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        collectTexts(static_cast<engine::CCNode*>(children->objectAtIndex(i)), texts);
+        collectTextsNewGameFactionList(static_cast<engine::CCNode*>(children->objectAtIndex(i)), texts);
     }
 }
 
@@ -75,7 +75,7 @@ std::vector<std::string> paneTexts(KVNewGameFactionList* list) {
     std::vector<std::string> texts;
     KVELinearLayer* column = paneColumn(list);
     for (unsigned int i = 0; column != nullptr && i < column->getNodes()->count(); ++i) {
-        collectTexts(static_cast<engine::CCNode*>(column->getNodes()->objectAtIndex(i)), texts);
+        collectTextsNewGameFactionList(static_cast<engine::CCNode*>(column->getNodes()->objectAtIndex(i)), texts);
     }
     return texts;
 }
@@ -86,7 +86,7 @@ engine::CCNode* paneRowWith(KVNewGameFactionList* list, const std::string& text)
     for (unsigned int i = 0; column != nullptr && i < column->getNodes()->count(); ++i) {
         auto* row = static_cast<engine::CCNode*>(column->getNodes()->objectAtIndex(i));
         std::vector<std::string> texts;
-        collectTexts(row, texts);
+        collectTextsNewGameFactionList(row, texts);
         for (const std::string& found : texts) {
             if (found == text) {
                 return row;
@@ -183,7 +183,7 @@ protected:
     }
 
     KWGDataDb data;
-    ProfileSpy profile;
+    ProfileSpyNewGameFactionList profile;
 };
 
 KVEMapFactionModel* factionOf(engine::CCArray* factions, unsigned int index) {
@@ -234,7 +234,7 @@ TEST_F(KVNewGameFactionListTest, RowsShowNameAndMottoAndThePaneStatesTheHoldings
     EXPECT_FALSE(highlighted(list, 0));
 
     std::vector<std::string> row;
-    collectTexts(list->getTable()->cellAtIndex(0), row);
+    collectTextsNewGameFactionList(list->getTable()->cellAtIndex(0), row);
     KVEMapFactionModel* first = factionOf(factions, 0);
     EXPECT_EQ(row, (std::vector<std::string>{first->getFactionName(), factionMotto(1)}));
 

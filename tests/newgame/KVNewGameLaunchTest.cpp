@@ -53,7 +53,7 @@ std::string savePathOf(int gameId) {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "game_" + std::to_string(gameId) + ".db";
 }
 
-std::string readFile(const std::string& path) {
+std::string readFileNewGameLaunch(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -198,7 +198,7 @@ TEST_F(NewGameLaunchTest, ALaunchFailingPartWayLeavesNothingBehind) {
         EXPECT_EQ(core.countGames(), 1);
         EXPECT_EQ(core.readActiveGame()->getId(), older);
         EXPECT_EQ(core.readSavedGames()->count(), 1u);
-        EXPECT_EQ(readFile(savePathOf(next)), "an older captain's save");
+        EXPECT_EQ(readFileNewGameLaunch(savePathOf(next)), "an older captain's save");
         EXPECT_EQ(backupCount(), 0);
         core.deleteGame(older);
         std::filesystem::remove(savePathOf(next));
@@ -381,7 +381,7 @@ TEST_F(NewGameLaunchTest, ANewCaptainNeverTakesAnIdThatFilesOnDiskBear) {
     const KVNewGameLaunch::Result result = launch.launch(choices);
     ASSERT_TRUE(result.readyForLoadingScene) << result.message;
     EXPECT_EQ(result.gameId, 6);
-    EXPECT_EQ(readFile(slot), "a lost captain's slot");
+    EXPECT_EQ(readFileNewGameLaunch(slot), "a lost captain's slot");
     EXPECT_EQ(openSave(6)->queryInt("pragma application_id;", 0), 6);
     EXPECT_FALSE(std::filesystem::exists(savePathOf(6) + ".launching"));
 }

@@ -57,7 +57,7 @@ void recordLoading(int captainId, int mode) {
     s_loadingCalls.push_back({captainId, mode});
 }
 
-class Wizard : public KVNewGameDelegate {
+class WizardNewGameProfile : public KVNewGameDelegate {
 public:
     void refreshTemplates(int) override {}
 };
@@ -67,7 +67,7 @@ std::string labelText(engine::CCNode* screen, int tag) {
     return label != nullptr ? label->getString() : "<none>";
 }
 
-std::string toastText(engine::CCNode* screen) {
+std::string toastTextNewGameProfile(engine::CCNode* screen) {
     return labelText(screen, kKVToastTag);
 }
 
@@ -165,7 +165,7 @@ protected:
 
     KVXCoreDb core;
     KWGDataDb data;
-    Wizard wizard;
+    WizardNewGameProfile wizard;
 };
 
 // ---- First start
@@ -231,7 +231,7 @@ TEST_F(ProfileTest, WithoutMapOneNothingIsChosenAndTheFactionButtonOnlyWarns) {
     EXPECT_EQ(labelText(screen, kKVProfileFactionLabelTag), "Pick Faction after Map");
 
     screen->openFactionList(nullptr);
-    EXPECT_EQ(toastText(screen), "You must first select or create a map.");
+    EXPECT_EQ(toastTextNewGameProfile(screen), "You must first select or create a map.");
     EXPECT_FALSE(screen->isSubScreenOpen());
     EXPECT_EQ(screen->getSubScreen(), nullptr);
 
@@ -505,7 +505,7 @@ TEST_F(ProfileTest, LaunchWithoutAFactionOnlyWarns) {
     frame();
     // Launch Captain's design point: right of the pair centred at the foot.
     tap(kWidth / 2 + 148, 50);
-    EXPECT_EQ(toastText(screen), "No Faction selected. Declare your loyalty to continue.");
+    EXPECT_EQ(toastTextNewGameProfile(screen), "No Faction selected. Declare your loyalty to continue.");
     EXPECT_EQ(core.countGames(), games);
     EXPECT_TRUE(s_loadingCalls.empty());
 }
@@ -520,7 +520,7 @@ TEST_F(ProfileTest, LaunchRefusesAnEmptyOrBlankName) {
     for (const char* name : {"", "   "}) {
         screen->onNameEntered(name);
         screen->launchCaptain(nullptr);
-        EXPECT_EQ(toastText(screen), kKVProfileNameMissing) << "'" << name << "'";
+        EXPECT_EQ(toastTextNewGameProfile(screen), kKVProfileNameMissing) << "'" << name << "'";
     }
     EXPECT_EQ(core.countGames(), games);
     EXPECT_TRUE(s_loadingCalls.empty());
@@ -533,7 +533,7 @@ TEST_F(ProfileTest, LaunchOnMapOneOpensTheNewCaptainsLoadingScene) {
     screen->setFaction(1);
     screen->launchCaptain(nullptr);
 
-    ASSERT_EQ(s_loadingCalls.size(), 1u) << toastText(screen);
+    ASSERT_EQ(s_loadingCalls.size(), 1u) << toastTextNewGameProfile(screen);
     KVECoreGameModel* game = core.readActiveGame();
     EXPECT_EQ(s_loadingCalls[0].captainId, game->getId());
     EXPECT_EQ(s_loadingCalls[0].mode, 0);

@@ -24,7 +24,7 @@ using wizardtest::WizardScreenTest;
 
 namespace {
 
-class Wizard : public KVNewGameDelegate {
+class WizardWizardEditor : public KVNewGameDelegate {
 public:
     void refreshTemplates(int) override {}
 };
@@ -53,7 +53,7 @@ protected:
         return types;
     }
 
-    Wizard wizard;
+    WizardWizardEditor wizard;
 };
 
 TEST_F(WizardEditorTest, RowsFollowTheRecordsPrioritiesAndMovesSkipLockedRows) {

@@ -41,7 +41,7 @@ using wizardtest::WizardScreenTest;
 namespace {
 
 // A record holder standing in for the start screen.
-class Wizard : public KVNewGameDelegate {
+class WizardWizardScreens : public KVNewGameDelegate {
 public:
     void refreshTemplates(int) override {}
 };
@@ -63,7 +63,7 @@ engine::CCNode* itemOf(engine::CCNode* menu, unsigned int index) {
                                                       : nullptr;
 }
 
-std::string labelText(KVNewGameSliderScreen* screen, int tag) {
+std::string labelTextWizardScreens(KVNewGameSliderScreen* screen, int tag) {
     engine::CCArray* cells = screen->getLayout()->getNodes();
     for (unsigned int i = 0; i < cells->count(); ++i) {
         auto* label = dynamic_cast<engine::CCLabelBMFont*>(cells->objectAtIndex(i));
@@ -288,7 +288,7 @@ protected:
         drag(from, CCPoint(right ? from.x + 2000 : 1, from.y));
     }
 
-    Wizard wizard;
+    WizardWizardScreens wizard;
 };
 
 TEST_F(SliderScreenTest, AttributeSlidersKeepBetweenTheBaseAndThirty) {
@@ -307,22 +307,22 @@ TEST_F(SliderScreenTest, AttributeSlidersKeepBetweenTheBaseAndThirty) {
         EXPECT_GE(slider->getValue(), 8);
     }
     EXPECT_EQ(record->getAttWisdom(), 5) << "showing the slider at the base changes nothing";
-    EXPECT_EQ(labelText(screen, kKVSliderHeaderTag), "-3/15 Attributes Assigned");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderHeaderTag), "-3/15 Attributes Assigned");
 
     dragPast(screen->sliderFor(1), false);
     EXPECT_EQ(record->getAttStrength(), 8);
     dragPast(screen->sliderFor(1), true);
     EXPECT_EQ(record->getAttStrength(), 30);
-    EXPECT_EQ(labelText(screen, kKVSliderLabelTagBase + 1), "Strength 30");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderLabelTagBase + 1), "Strength 30");
 
     screen->sliderFor(2)->setValue(17.9f);
     EXPECT_EQ(record->getAttQuickness(), 17);
-    EXPECT_EQ(labelText(screen, kKVSliderLabelTagBase + 2), "Quickness 17");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderLabelTagBase + 2), "Quickness 17");
 
     screen->onReset(nullptr);
     EXPECT_EQ(record->attributePointsSpent(), 0);
     EXPECT_EQ(record->getAttWisdom(), 8);
-    EXPECT_EQ(labelText(screen, kKVSliderHeaderTag), "0/15 Attributes Assigned");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderHeaderTag), "0/15 Attributes Assigned");
 }
 
 TEST_F(SliderScreenTest, SkillSlidersKeepBetweenZeroAndTen) {
@@ -332,7 +332,7 @@ TEST_F(SliderScreenTest, SkillSlidersKeepBetweenZeroAndTen) {
     record->setSkPilot(2);  // no slider of its own
     KVNewGameSkills* screen = show<KVNewGameSkills>();
     EXPECT_EQ(screen->getSkillPoints(), 8);
-    EXPECT_EQ(labelText(screen, kKVSliderHeaderTag), "14/8 Skill Points Assigned");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderHeaderTag), "14/8 Skill Points Assigned");
     EXPECT_EQ(screen->sliderFor(7), nullptr) << "Pilot has no slider";
     ASSERT_NE(screen->sliderFor(5), nullptr);
     EXPECT_EQ(screen->sliderFor(5)->getValue(), 10) << "a stored 12 shows at the maximum";
@@ -345,10 +345,10 @@ TEST_F(SliderScreenTest, SkillSlidersKeepBetweenZeroAndTen) {
 
     screen->sliderFor(5)->setValue(9.99f);
     EXPECT_EQ(record->getSkTactics(), 9);
-    EXPECT_EQ(labelText(screen, kKVSliderLabelTagBase + 5), "Tactics 9");
-    EXPECT_EQ(labelText(screen, kKVSliderHeaderTag), "11/8 Skill Bonus");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderLabelTagBase + 5), "Tactics 9");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderHeaderTag), "11/8 Skill Bonus");
 
     screen->onReset(nullptr);
     EXPECT_EQ(record->skillPointsSpent(), 2) << "Reset leaves the skills without a slider";
-    EXPECT_EQ(labelText(screen, kKVSliderHeaderTag), "2/8 Skill Bonus");
+    EXPECT_EQ(labelTextWizardScreens(screen, kKVSliderHeaderTag), "2/8 Skill Bonus");
 }

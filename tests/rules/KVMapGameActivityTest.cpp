@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const kGalaxyRows = R"sql(
+const char* const kGalaxyRowsMapGameActivity = R"sql(
 INSERT INTO MapQuadrant VALUES (1, 'Alpha', 1, 1, 1);
 INSERT INTO MapPlanet VALUES (1, 1, 1, 'Prime', 1, 3, 1, 4, 1, 0);
 INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1, 0, 2, 1, 1, 0);
@@ -55,7 +55,7 @@ class KVMapGameActivityTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        openGame(kGalaxyRows);
+        openGame(kGalaxyRowsMapGameActivity);
         // Earlier people leave the two tables' id sequences apart, so equal
         // ids of a new member's two rows are no coincidence.
         game.sql().execute("INSERT INTO Character (characterId, level) VALUES (1, 1), (3, 1), (3, 1);");

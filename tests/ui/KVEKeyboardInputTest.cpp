@@ -27,7 +27,7 @@ constexpr int kBackspace = 8;
 constexpr int kSpace = 32;
 
 // Records what the keyboard tells the screen, in order.
-class RecordingDelegate : public KVETextInputDelegate {
+class RecordingDelegateKeyboardInput : public KVETextInputDelegate {
 public:
     void onTextEntered(const std::string& text) override { events.push_back("entered " + text); }
     std::string getCurrentText() override { return std::string(); }
@@ -84,7 +84,7 @@ protected:
 
     bool onStage() { return keyboard->getParent() != nullptr; }
 
-    RecordingDelegate screen;
+    RecordingDelegateKeyboardInput screen;
     KWGKeyboardInput* keyboard = nullptr;
 };
 

@@ -33,7 +33,7 @@ using engine::CCPoint;
 using engine::CCSize;
 using engine::extension::CCScale9Sprite;
 
-using Result = std::pair<int, int>;
+using ResultLayer = std::pair<int, int>;
 
 // A screen that records its dialog results and its own nav selectors.
 class TestScreen : public KVLayer {
@@ -55,7 +55,7 @@ public:
                        menu_selector(TestScreen::onBack), menu_selector(TestScreen::onOrbit));
     }
 
-    std::vector<Result> results;
+    std::vector<ResultLayer> results;
     std::vector<std::string> calls;
 };
 
@@ -188,7 +188,7 @@ TEST_F(KVLayerTest, EveryNamedButtonIsShownAndAnswersItsTap) {
             openDialog(screen, c.yes, c.no, c.cancel);
             screen->results.clear();
             tap(worldCentre(partsOf(screen->getDialogNode()).buttons[i]));
-            EXPECT_EQ(screen->results, std::vector<Result>({{6, c.results[i]}})) << label << " button " << i;
+            EXPECT_EQ(screen->results, std::vector<ResultLayer>({{6, c.results[i]}})) << label << " button " << i;
             EXPECT_EQ(screen->getDialogNode(), nullptr) << label;
         }
         screen->closeDialog();
@@ -204,7 +204,7 @@ TEST_F(KVLayerTest, ATapOutsideThePanelCancelsAndOnThePanelDoesNothing) {
     EXPECT_TRUE(screen->results.empty());
     EXPECT_EQ(screen->getDialogId(), 6);
     tap(20, 740);
-    EXPECT_EQ(screen->results, std::vector<Result>({{6, -1}}));
+    EXPECT_EQ(screen->results, std::vector<ResultLayer>({{6, -1}}));
     EXPECT_EQ(screen->getDialogNode(), nullptr);
 }
 
@@ -221,7 +221,7 @@ TEST_F(KVLayerTest, HoversOverTheDialogNeverAnswerIt) {
     EXPECT_EQ(screen->getDialogId(), 6);
     // A real tap still answers afterwards.
     tap(worldCentre(parts.buttons[1]));
-    EXPECT_EQ(screen->results, std::vector<Result>({{6, 2}}));
+    EXPECT_EQ(screen->results, std::vector<ResultLayer>({{6, 2}}));
 }
 
 TEST_F(KVLayerTest, TheBackKeyAndANewDialogEndTheOpenOne) {
@@ -236,7 +236,7 @@ TEST_F(KVLayerTest, TheBackKeyAndANewDialogEndTheOpenOne) {
     first->release();
     EXPECT_EQ(childrenOf<engine::CCLayer>(screen).size(), 1u);
     backKey();
-    EXPECT_EQ(screen->results, std::vector<Result>({{9, -1}}));
+    EXPECT_EQ(screen->results, std::vector<ResultLayer>({{9, -1}}));
 }
 
 TEST_F(KVLayerTest, ContentDialogsStandLowerAndReachTheirTaggedParts) {
@@ -273,7 +273,7 @@ TEST_F(KVLayerTest, ContentDialogsStandLowerAndReachTheirTaggedParts) {
         EXPECT_FALSE(extra->isVisible());
 
         tap(worldCentre(parts.buttons[0]));
-        EXPECT_EQ(screen->results, std::vector<Result>({{4, 1}}));
+        EXPECT_EQ(screen->results, std::vector<ResultLayer>({{4, 1}}));
         // Without a dialog both do nothing.
         screen->setDialogMessage("ignored");
         screen->setDialogExtraVisible(true);

@@ -29,7 +29,7 @@ using engine::CCLabelBMFont;
 using engine::CCNode;
 using engine::CCSprite;
 
-class Builder : public KWGInterfaceBuilder {};
+class BuilderInterfaceBuilderCrew : public KWGInterfaceBuilder {};
 
 constexpr int kTagDodgeIcon = 101;
 constexpr int kTagPicture = 124;
@@ -87,7 +87,7 @@ protected:
         return label != nullptr ? label->getString() : "<no label>";
     }
     static int childCount(CCNode* node) { return node->getChildren() != nullptr ? node->getChildren()->count() : 0; }
-    static bool showsFrame(CCNode* node, int tag, const char* frameName) {
+    static bool showsFrameInterfaceBuilderCrew(CCNode* node, int tag, const char* frameName) {
         auto* sprite = dynamic_cast<CCSprite*>(node->getChildByTag(tag));
         engine::CCSpriteFrame* frame =
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
@@ -103,7 +103,7 @@ protected:
         return "<no hover>";
     }
 
-    Builder builder;
+    BuilderInterfaceBuilderCrew builder;
     KVXHoverLayer* hoverLayer = nullptr;
 };
 
@@ -124,7 +124,7 @@ TEST_F(KWGInterfaceBuilderCrewTest, WeaponCardHoldsItsTextsAndHovers) {
     EXPECT_EQ(text(node, kTagStock), "Auto from W. Locker");
     EXPECT_EQ(text(node, kTagRestriction), "Cannot AoE Attack");
     EXPECT_EQ(node->getChildByTag(kTagUnavailable), nullptr);
-    EXPECT_TRUE(showsFrame(node, kTagPicture, "equip_weapon_lmg.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagPicture, "equip_weapon_lmg.png"));
     EXPECT_EQ(hoverCount(), 6);
     EXPECT_EQ(hoverTextTitled("Weapon Accuracy"), "Bonus Strong Dice rolled when attacking with this weapon.");
 
@@ -134,7 +134,7 @@ TEST_F(KWGInterfaceBuilderCrewTest, WeaponCardHoldsItsTextsAndHovers) {
                               "ui_combat_rangefinder_red.png",  "ui_combat_rangefinder_red.png",
                               "ui_combat_rangefinder_red.png",  "ui_combat_rangefinder_red.png"};
     for (int pip = 0; pip < 8; ++pip) {
-        EXPECT_TRUE(showsFrame(node, kTagFirstPip + pip, expected[pip])) << "pip " << pip;
+        EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagFirstPip + pip, expected[pip])) << "pip " << pip;
     }
     node->release();
 }
@@ -163,7 +163,7 @@ TEST_F(KWGInterfaceBuilderCrewTest, SecondCallRefreshesWithoutNewChildrenOrHover
                               "ui_combat_rangefinder_red.png",  "ui_combat_rangefinder_red.png",
                               "ui_combat_rangefinder_gray.png", "ui_combat_rangefinder_gray.png"};
     for (int pip = 0; pip < 8; ++pip) {
-        EXPECT_TRUE(showsFrame(node, kTagFirstPip + pip, expected[pip])) << "pip " << pip;
+        EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagFirstPip + pip, expected[pip])) << "pip " << pip;
     }
     node->release();
 }
@@ -226,8 +226,8 @@ TEST_F(KWGInterfaceBuilderCrewTest, ArmourCardShowsDodgeKindAndInitiative) {
     CCNode* node = card();
     builder.armorPanel(node, armor(-3, 0), 1, hoverLayer, 3);
     EXPECT_EQ(text(node, kTagName), "Flak Vest");
-    EXPECT_TRUE(showsFrame(node, kTagDodgeIcon, "icon_prop_stealth.png"));
-    EXPECT_TRUE(showsFrame(node, kTagPicture, "armor_flak_vest.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagDodgeIcon, "icon_prop_stealth.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagPicture, "armor_flak_vest.png"));
     EXPECT_EQ(text(node, kTagStat4), armor(-3, 0)->dodgeText());
     EXPECT_FALSE(node->getChildByTag(kTagInitiativeIcon)->isVisible());
     EXPECT_FALSE(node->getChildByTag(kTagInitiativeText)->isVisible());
@@ -235,7 +235,7 @@ TEST_F(KWGInterfaceBuilderCrewTest, ArmourCardShowsDodgeKindAndInitiative) {
     EXPECT_EQ(hoverCount(), 6);
 
     builder.armorPanel(node, armor(2, -2), 1, hoverLayer, 3);
-    EXPECT_TRUE(showsFrame(node, kTagDodgeIcon, "icon_prop_defense.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagDodgeIcon, "icon_prop_defense.png"));
     EXPECT_TRUE(node->getChildByTag(kTagInitiativeIcon)->isVisible());
     EXPECT_EQ(text(node, kTagInitiativeText), "-2 Initiative");
     EXPECT_EQ(hoverCount(), 6);
@@ -265,7 +265,7 @@ TEST_F(KWGInterfaceBuilderCrewTest, GearCardShowsKindEffectAndPrice) {
     EXPECT_EQ(text(node, kTagSubtitle), "Offensive Mod");
     EXPECT_EQ(text(node, kTagStat1), characterEffectDescription(*effect, false));
     EXPECT_EQ(text(node, kTagStock), "$250 x 2");
-    EXPECT_TRUE(showsFrame(node, kTagPicture, "gear_smart_sight.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderCrew(node, kTagPicture, "gear_smart_sight.png"));
     EXPECT_EQ(hoverCount(), 0);
     const int children = childCount(node);
 

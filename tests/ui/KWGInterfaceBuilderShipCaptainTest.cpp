@@ -33,7 +33,7 @@ using engine::CCPoint;
 using engine::CCSize;
 using engine::extension::CCScale9Sprite;
 
-class Builder : public KWGInterfaceBuilder {};
+class BuilderInterfaceBuilderShipCaptain : public KWGInterfaceBuilder {};
 
 // Only what the two columns read: effects, hull type and captain.
 class CaptainShip : public KVMapShipSpriteBase {
@@ -77,7 +77,7 @@ private:
     KVEGameCharacterModel* m_captain;
 };
 
-std::string textOf(CCNode* node) {
+std::string textOfInterfaceBuilderShipCaptain(CCNode* node) {
     auto* label = dynamic_cast<CCLabelBMFont*>(node);
     return label != nullptr ? label->getString() : std::string("<no label>");
 }
@@ -98,7 +98,7 @@ std::vector<CCLabelBMFont*> columnRows(CCNode* parent) {
 std::vector<std::string> rowTexts(CCNode* parent) {
     std::vector<std::string> texts;
     for (CCLabelBMFont* row : columnRows(parent)) {
-        texts.push_back(textOf(row));
+        texts.push_back(textOfInterfaceBuilderShipCaptain(row));
     }
     return texts;
 }
@@ -144,7 +144,7 @@ protected:
         return hoverOf(hovers, columnRows(parent).at(1))->getText();
     }
 
-    Builder builder;
+    BuilderInterfaceBuilderShipCaptain builder;
     CaptainShip ship;
     KVXHoverLayer* hovers = nullptr;
     CCNode* parent = nullptr;
@@ -260,10 +260,10 @@ TEST_F(ShipCaptainTest, CaptainRowsShowLevelDifficultyDateAndTurns) {
     buildCaptain();
     std::vector<CCLabelBMFont*> rows = columnRows(parent);
     ASSERT_EQ(4u, rows.size());
-    EXPECT_EQ("Level 7 Navigator", textOf(rows[0]));
-    EXPECT_EQ("Normal Difficulty", textOf(rows[1]));
-    EXPECT_EQ(std::string("Date ") + formatGameDate(135), textOf(rows[2]));
-    EXPECT_EQ("100 Turns", textOf(rows[3]));
+    EXPECT_EQ("Level 7 Navigator", textOfInterfaceBuilderShipCaptain(rows[0]));
+    EXPECT_EQ("Normal Difficulty", textOfInterfaceBuilderShipCaptain(rows[1]));
+    EXPECT_EQ(std::string("Date ") + formatGameDate(135), textOfInterfaceBuilderShipCaptain(rows[2]));
+    EXPECT_EQ("100 Turns", textOfInterfaceBuilderShipCaptain(rows[3]));
     KVHover* captain = hoverOf(hovers, rows[0]);
     EXPECT_EQ("Your Captain", captain->getTitle());
     EXPECT_EQ(
@@ -287,7 +287,7 @@ TEST_F(ShipCaptainTest, CaptainRowsShowLevelDifficultyDateAndTurns) {
 
 TEST_F(ShipCaptainTest, TheFirstTurnCountsAsNone) {
     buildCaptain();
-    EXPECT_EQ("0 Turns", textOf(columnRows(parent).at(3)));
+    EXPECT_EQ("0 Turns", textOfInterfaceBuilderShipCaptain(columnRows(parent).at(3)));
 }
 
 TEST_F(ShipCaptainTest, CustomDifficultyExplainsItsOwnScales) {
@@ -306,7 +306,7 @@ TEST_F(ShipCaptainTest, CustomDifficultyExplainsItsOwnScales) {
         "25% Bonus Profits + 50% Bonus XP\n"
         "Enemies at 75% + Challenge 112% \n25% Crew Combat Boost + 12% Ship Combat Boost",
         difficultyHoverText());
-    EXPECT_EQ("Custom Difficulty", textOf(columnRows(parent).at(1)));
+    EXPECT_EQ("Custom Difficulty", textOfInterfaceBuilderShipCaptain(columnRows(parent).at(1)));
     EXPECT_EQ(difficultyTagline(0), hoverOf(hovers, columnRows(parent).at(1))->getTitle());
 }
 

@@ -46,12 +46,12 @@ using engine::CCSize;
 using engine::CCSprite;
 using engine::extension::CCScale9Sprite;
 
-class Builder : public KWGInterfaceBuilder {};
+class BuilderInterfaceBuilderShipPanels : public KWGInterfaceBuilder {};
 
 // A ship as the region map would hold it, from rows the test makes.
-class FakeShip : public KVMapShipSpriteBase {
+class FakeShipInterfaceBuilderShipPanels : public KVMapShipSpriteBase {
 public:
-    FakeShip() {
+    FakeShipInterfaceBuilderShipPanels() {
         m_compartments = retained(CCArray::create());
         m_crafts = retained(CCArray::create());
         m_ship = retained(KVEGameShipModel::create());
@@ -61,7 +61,7 @@ public:
         m_effects = retained(KVEShipEffectModel::create());
         m_crew = retained(engine::CCDictionary::create());
     }
-    ~FakeShip() override {
+    ~FakeShipInterfaceBuilderShipPanels() override {
         for (engine::CCObject* held : m_held) {
             held->release();
         }
@@ -124,14 +124,14 @@ private:
     engine::CCDictionary* m_crew;
 };
 
-bool showsFrame(CCNode* node, const std::string& frame) {
+bool showsFrameInterfaceBuilderShipPanels(CCNode* node, const std::string& frame) {
     auto* sprite = dynamic_cast<CCSprite*>(node);
     engine::CCSpriteFrame* wanted =
         engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str());
     return sprite != nullptr && wanted != nullptr && sprite->isFrameDisplayed(wanted);
 }
 
-std::string textOf(CCNode* node) {
+std::string textOfInterfaceBuilderShipPanels(CCNode* node) {
     auto* label = dynamic_cast<CCLabelBMFont*>(node);
     return label != nullptr ? label->getString() : std::string("<no label>");
 }
@@ -166,7 +166,7 @@ int hoverCount(KVXHoverLayer* layer) {
 }
 
 // The hover registered for target, or null.
-KVHover* hoverOf(KVXHoverLayer* layer, CCNode* target) {
+KVHover* hoverOfInterfaceBuilderShipPanels(KVXHoverLayer* layer, CCNode* target) {
     for (unsigned int i = 0; i < layer->getTargets()->count(); ++i) {
         if (layer->getTargets()->objectAtIndex(i) == target) {
             return dynamic_cast<KVHover*>(layer->getHovers()->objectAtIndex(i));
@@ -209,9 +209,9 @@ private:
     TemporaryHome m_home{"shippanels"};  // first: the game data below lives in it
 
 protected:
-    Builder builder;
+    BuilderInterfaceBuilderShipPanels builder;
     KWGDataDb dataDb;
-    FakeShip ship;
+    FakeShipInterfaceBuilderShipPanels ship;
     KVXHoverLayer* hovers = nullptr;
     CCNode* parent = nullptr;
 };
@@ -262,7 +262,7 @@ TEST_F(ShipPanelsTest, TheEighthTileOfARowWrapsAndBarsHangBelowTheirTiles) {
     int upperBars = 0;
     int lowerBars = 0;
     for (CCSprite* sprite : uitest::childrenOf<CCSprite>(boxes()[1])) {
-        if (showsFrame(sprite, "ui_combat_rangefinder_empty.png")) {
+        if (showsFrameInterfaceBuilderShipPanels(sprite, "ui_combat_rangefinder_empty.png")) {
             upperBars += sprite->getPosition().y == 210 - 59 ? 1 : 0;
             lowerBars += sprite->getPosition().y == 84 - 59 ? 1 : 0;
         }
@@ -285,7 +285,7 @@ TEST_F(ShipPanelsTest, DamageBeyondSixtyStopsACompartmentCounting) {
     // The overlay grows with the damage.
     CCSprite* overlay = nullptr;
     for (CCSprite* child : uitest::childrenOf<CCSprite>(brokenTile)) {
-        if (showsFrame(child, "ship_comp_damage_overlay.png")) {
+        if (showsFrameInterfaceBuilderShipPanels(child, "ship_comp_damage_overlay.png")) {
             overlay = child;
         }
     }
@@ -302,10 +302,10 @@ TEST_F(ShipPanelsTest, DamageBeyondSixtyStopsACompartmentCounting) {
     ASSERT_NE(nullptr, mass);
     EXPECT_TRUE(samePoint(CCPoint(650, 768 - 296 - 30), mass->getPosition()));
     EXPECT_NE(nullptr, labelWithText(parent, "Total Mass: 7"));
-    KVHover* hover = hoverOf(hovers, medium);
+    KVHover* hover = hoverOfInterfaceBuilderShipPanels(hovers, medium);
     ASSERT_NE(nullptr, hover);
     EXPECT_EQ("Slots (Operational/Total)", hover->getTitle());
-    EXPECT_EQ("Medium Component Mass", hoverOf(hovers, mass)->getTitle());
+    EXPECT_EQ("Medium Component Mass", hoverOfInterfaceBuilderShipPanels(hovers, mass)->getTitle());
 }
 
 TEST_F(ShipPanelsTest, WeaponTilesLoadTheirWeaponAndColourTheRangePips) {
@@ -325,7 +325,7 @@ TEST_F(ShipPanelsTest, WeaponTilesLoadTheirWeaponAndColourTheRangePips) {
     CCScale9Sprite* small = boxes()[2];
     std::vector<CCSprite*> bars;
     for (CCSprite* sprite : uitest::childrenOf<CCSprite>(small)) {
-        if (showsFrame(sprite, "ui_combat_rangefinder_empty.png")) {
+        if (showsFrameInterfaceBuilderShipPanels(sprite, "ui_combat_rangefinder_empty.png")) {
             bars.push_back(sprite);
         }
     }
@@ -333,7 +333,7 @@ TEST_F(ShipPanelsTest, WeaponTilesLoadTheirWeaponAndColourTheRangePips) {
     for (int i = 0; i < 2; ++i) {
         for (int range = 1; range <= 5; ++range) {
             CCNode* pip = bars[i]->getChildByTag(901 + range);
-            EXPECT_TRUE(showsFrame(pip, cases[i].pips[range - 1]))
+            EXPECT_TRUE(showsFrameInterfaceBuilderShipPanels(pip, cases[i].pips[range - 1]))
                 << "weapon " << cases[i].weaponId << " range " << range;
             EXPECT_TRUE(samePoint(CCPoint(10 + 16 * (5 - range), 8), pip->getPosition()));
         }
@@ -351,7 +351,7 @@ TEST_F(ShipPanelsTest, AWeaponsLockerShowsItsSlotTypeAndIsNoWeapon) {
     CCScale9Sprite* small = boxes()[2];
     bool named = false;
     for (CCSprite* sprite : uitest::childrenOf<CCSprite>(small)) {
-        if (showsFrame(sprite, "ui_combat_rangefinder_empty.png")) {
+        if (showsFrameInterfaceBuilderShipPanels(sprite, "ui_combat_rangefinder_empty.png")) {
             CCLabelBMFont* name = uitest::findDescendant<CCLabelBMFont>(sprite);
             ASSERT_NE(nullptr, name);
             EXPECT_STRNE("", name->getString());
@@ -386,15 +386,15 @@ TEST_F(ShipPanelsTest, TilesCarryTheirLockBannerLevelAndHangarMarks) {
     bool level = false;
     bool filled = false;
     for (CCSprite* child : uitest::childrenOf<CCSprite>(tile)) {
-        level = level || showsFrame(child, "ship_comp_over_2.png");
-        filled = filled || showsFrame(child, "icon_prop_smallcraft_filled.png");
+        level = level || showsFrameInterfaceBuilderShipPanels(child, "ship_comp_over_2.png");
+        filled = filled || showsFrameInterfaceBuilderShipPanels(child, "icon_prop_smallcraft_filled.png");
     }
     EXPECT_TRUE(level);
     EXPECT_TRUE(filled);
     auto* emptyTile = static_cast<CCNode*>(hovers->getTargets()->objectAtIndex(1));
     bool empty = false;
     for (CCSprite* child : uitest::childrenOf<CCSprite>(emptyTile)) {
-        empty = empty || showsFrame(child, "icon_prop_smallcraft_empty.png");
+        empty = empty || showsFrameInterfaceBuilderShipPanels(child, "icon_prop_smallcraft_empty.png");
     }
     EXPECT_TRUE(empty);
     EXPECT_EQ(nullptr, emptyTile->getChildByTag(1240));
@@ -435,7 +435,7 @@ TEST_F(ShipPanelsTest, RangeChartScalesEachRangeToTheBusiestOne) {
     EXPECT_FLOAT_EQ(90, bars[1]->getContentSize().height);
     int disabled = 0;
     for (CCSprite* sprite : uitest::childrenOf<CCSprite>(parent)) {
-        disabled += showsFrame(sprite, "shiprange_disabled.png") ? 1 : 0;
+        disabled += showsFrameInterfaceBuilderShipPanels(sprite, "shiprange_disabled.png") ? 1 : 0;
     }
     EXPECT_EQ(3, disabled);
 }
@@ -446,7 +446,7 @@ TEST_F(ShipPanelsTest, RangeChartWithoutWeaponsShowsFiveDisabledBars) {
     EXPECT_TRUE(uitest::childrenOf<CCScale9Sprite>(parent).empty());
     int disabled = 0;
     for (CCSprite* sprite : uitest::childrenOf<CCSprite>(parent)) {
-        disabled += showsFrame(sprite, "shiprange_disabled.png") ? 1 : 0;
+        disabled += showsFrameInterfaceBuilderShipPanels(sprite, "shiprange_disabled.png") ? 1 : 0;
     }
     EXPECT_EQ(5, disabled);
 }
@@ -454,7 +454,7 @@ TEST_F(ShipPanelsTest, RangeChartWithoutWeaponsShowsFiveDisabledBars) {
 // ---- reactor and hull columns ---------------------------------------------------
 
 // The rows of a column in order, with the hover of each.
-std::vector<CCLabelBMFont*> columnRows(CCNode* parent) {
+std::vector<CCLabelBMFont*> columnRowsInterfaceBuilderShipPanels(CCNode* parent) {
     std::vector<CCLabelBMFont*> rows;
     KVELinearLayer* column = uitest::childrenOf<KVELinearLayer>(parent).at(0);
     for (unsigned int i = 0; i < column->getNodes()->count(); ++i) {
@@ -485,19 +485,19 @@ TEST_F(ShipPanelsTest, ReactorRowsNameTheEngineCompartmentAndItsFigures) {
         }
         CCNode* panel = CCNode::create();
         builder.shipReactorPanel(panel, &ship, engine, hovers, 0);
-        std::vector<CCLabelBMFont*> rows = columnRows(panel);
+        std::vector<CCLabelBMFont*> rows = columnRowsInterfaceBuilderShipPanels(panel);
         ASSERT_EQ(9u, rows.size());
-        EXPECT_EQ(c.row, textOf(rows[0]));
-        EXPECT_EQ(c.hoverTitle, hoverOf(hovers, rows[0])->getTitle());
-        EXPECT_EQ("1 Fuel/AU (approx)", textOf(rows[1]));
-        EXPECT_EQ("Safety: 5", textOf(rows[8]));
+        EXPECT_EQ(c.row, textOfInterfaceBuilderShipPanels(rows[0]));
+        EXPECT_EQ(c.hoverTitle, hoverOfInterfaceBuilderShipPanels(hovers, rows[0])->getTitle());
+        EXPECT_EQ("1 Fuel/AU (approx)", textOfInterfaceBuilderShipPanels(rows[1]));
+        EXPECT_EQ("Safety: 5", textOfInterfaceBuilderShipPanels(rows[8]));
         EXPECT_TRUE(sameSize(CCSize(220, 300), panel->getContentSize()));
     }
     ship.getEffectTotals()->setEngineSafety(-2);
     CCNode* panel = CCNode::create();
     builder.shipReactorPanel(panel, &ship, engine, hovers, 0);
-    EXPECT_EQ("Safety: 5 (3)", textOf(columnRows(panel)[8]));
-    KVHover* speed = hoverOf(hovers, columnRows(panel)[5]);
+    EXPECT_EQ("Safety: 5 (3)", textOfInterfaceBuilderShipPanels(columnRowsInterfaceBuilderShipPanels(panel)[8]));
+    KVHover* speed = hoverOfInterfaceBuilderShipPanels(hovers, columnRowsInterfaceBuilderShipPanels(panel)[5]);
     EXPECT_EQ("Engine Speed", speed->getTitle());
     EXPECT_FALSE(speed->getFootnote().empty());
 }
@@ -513,25 +513,25 @@ TEST_F(ShipPanelsTest, HullRowsShowCapacitiesAndLaunchCapability) {
     ship.passengers = 3;
     ship.getSmallCraft()->addObject(KVEGameSmallCraftModel::create());
     builder.shipHullPanel(parent, &ship, hovers, 0);
-    std::vector<CCLabelBMFont*> rows = columnRows(parent);
+    std::vector<CCLabelBMFont*> rows = columnRowsInterfaceBuilderShipPanels(parent);
     ASSERT_EQ(9u, rows.size());
-    EXPECT_EQ("Mass: 280/300", textOf(rows[0]));
-    EXPECT_EQ("Hull: 40/50", textOf(rows[1]));
-    EXPECT_EQ("Armor: 0 (Blocks 0%)", textOf(rows[3]));
-    EXPECT_EQ("Passengers: 3/6", textOf(rows[6]));
+    EXPECT_EQ("Mass: 280/300", textOfInterfaceBuilderShipPanels(rows[0]));
+    EXPECT_EQ("Hull: 40/50", textOfInterfaceBuilderShipPanels(rows[1]));
+    EXPECT_EQ("Armor: 0 (Blocks 0%)", textOfInterfaceBuilderShipPanels(rows[3]));
+    EXPECT_EQ("Passengers: 3/6", textOfInterfaceBuilderShipPanels(rows[6]));
     // Craft docked, but no working launch bay.
-    EXPECT_EQ("No Launch Capability", textOf(rows[8]));
+    EXPECT_EQ("No Launch Capability", textOfInterfaceBuilderShipPanels(rows[8]));
     EXPECT_TRUE(sameSize(CCSize(235, 300), parent->getContentSize()));
 
     ship.launchBays = 1;
     CCNode* panel = CCNode::create();
     builder.shipHullPanel(panel, &ship, hovers, 0);
-    CCLabelBMFont* craft = columnRows(panel)[8];
-    EXPECT_EQ("Craft: 1/2/4", textOf(craft));
+    CCLabelBMFont* craft = columnRowsInterfaceBuilderShipPanels(panel)[8];
+    EXPECT_EQ("Craft: 1/2/4", textOfInterfaceBuilderShipPanels(craft));
     EXPECT_EQ(
         "This ship hull can at maximum sustain 4 hangars for craft. Currently there are 1 craft docked in 2 "
         "hangars.",
-        hoverOf(hovers, craft)->getText());
+        hoverOfInterfaceBuilderShipPanels(hovers, craft)->getText());
 }
 
 // ---- component card -------------------------------------------------------------
@@ -584,7 +584,7 @@ TEST_F(ComponentCardTest, MissingRatingsNameWhatTheZoneLacksInOrder) {
         ASSERT_NE(nullptr, missing);
         EXPECT_EQ(c.shown, missing->isVisible());
         if (c.shown) {
-            EXPECT_EQ(c.text, textOf(missing));
+            EXPECT_EQ(c.text, textOfInterfaceBuilderShipPanels(missing));
         }
     }
 }
@@ -596,7 +596,7 @@ TEST_F(ComponentCardTest, DamageModeShowsTheDamageAndItsOverlay) {
         KVEShipDeckCompartmentModel* installed = component(2);
         installed->setComponentDamage(damage);
         card(installed, false, 0);
-        EXPECT_EQ(damage == 0 ? "" : "35% Damage", textOf(parent->getChildByTag(211)));
+        EXPECT_EQ(damage == 0 ? "" : "35% Damage", textOfInterfaceBuilderShipPanels(parent->getChildByTag(211)));
         EXPECT_EQ(nullptr, parent->getChildByTag(212));
         CCNode* overlay = parent->getChildByTag(125);
         EXPECT_EQ(damage > 0, overlay->isVisible());
@@ -613,13 +613,13 @@ TEST_F(ComponentCardTest, InstallModeShowsThePriceWithItsFactorAndAHiddenRedTwin
     catalogue->setInstallValue(333);
     card(catalogue, true, 1);
     const std::string expected = std::string("Costs ") + formatMoney(static_cast<int>(1333 * 1.5f));
-    EXPECT_EQ(expected, textOf(parent->getChildByTag(211)));
-    EXPECT_EQ(expected, textOf(parent->getChildByTag(212)));
+    EXPECT_EQ(expected, textOfInterfaceBuilderShipPanels(parent->getChildByTag(211)));
+    EXPECT_EQ(expected, textOfInterfaceBuilderShipPanels(parent->getChildByTag(212)));
     EXPECT_FALSE(parent->getChildByTag(212)->isVisible());
     EXPECT_FALSE(parent->getChildByTag(9987)->isVisible());
     EXPECT_FALSE(parent->getChildByTag(9988)->isVisible());
     EXPECT_TRUE(sameSize(CCSize(500, 340), parent->getContentSize()));
-    EXPECT_EQ("30 Mass/Medium", textOf(parent->getChildByTag(208)));
+    EXPECT_EQ("30 Mass/Medium", textOfInterfaceBuilderShipPanels(parent->getChildByTag(208)));
 }
 
 TEST_F(ComponentCardTest, WeaponCardColoursPipsAndPrefersRadiationOverVoid) {
@@ -629,23 +629,27 @@ TEST_F(ComponentCardTest, WeaponCardColoursPipsAndPrefersRadiationOverVoid) {
     fitted->setVoidDamage(8);
     gun->setWeapon(fitted);
     card(gun, false, 0);
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(904), "ui_combat_rangefinder_ship_red.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(904), "ui_combat_rangefinder_ship_red.png"));
     for (int tag : {903, 905}) {
-        EXPECT_TRUE(showsFrame(parent->getChildByTag(tag), "ui_combat_rangefinder_ship_orange.png")) << tag;
+        EXPECT_TRUE(
+            showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(tag), "ui_combat_rangefinder_ship_orange.png"))
+            << tag;
     }
     for (int tag : {902, 906}) {
-        EXPECT_TRUE(showsFrame(parent->getChildByTag(tag), "ui_combat_rangefinder_ship_gray.png")) << tag;
+        EXPECT_TRUE(
+            showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(tag), "ui_combat_rangefinder_ship_gray.png"))
+            << tag;
         EXPECT_TRUE(parent->getChildByTag(tag)->isVisible());
     }
     EXPECT_FALSE(parent->getChildByTag(210)->isVisible());
     // Full layout: fire cost, damage, radiation only.
-    EXPECT_EQ("2 RP to Fire", textOf(parent->getChildByTag(4000)));
-    EXPECT_EQ("5-9 Damage", textOf(parent->getChildByTag(4001)));
-    EXPECT_EQ("4-10 Radiation Dmg", textOf(parent->getChildByTag(4002)));
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(3002), "icon_prop_rad.png"));
+    EXPECT_EQ("2 RP to Fire", textOfInterfaceBuilderShipPanels(parent->getChildByTag(4000)));
+    EXPECT_EQ("5-9 Damage", textOfInterfaceBuilderShipPanels(parent->getChildByTag(4001)));
+    EXPECT_EQ("4-10 Radiation Dmg", textOfInterfaceBuilderShipPanels(parent->getChildByTag(4002)));
+    EXPECT_TRUE(showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(3002), "icon_prop_rad.png"));
     EXPECT_FALSE(parent->getChildByTag(4003)->isVisible());
     EXPECT_FALSE(parent->getChildByTag(3003)->isVisible());
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(1002), "icon_prop_gunnery.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(1002), "icon_prop_gunnery.png"));
 }
 
 TEST_F(ComponentCardTest, EngineCardShowsItsFlightFiguresOnly) {
@@ -659,7 +663,7 @@ TEST_F(ComponentCardTest, EngineCardShowsItsFlightFiguresOnly) {
     card(drive, false, 0);
     const char* texts[] = {"5 Speed", "3 Agility", "4 Reactor Points (RP)\n2 RP to change Range"};
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(texts[row], textOf(parent->getChildByTag(4000 + row)));
+        EXPECT_EQ(texts[row], textOfInterfaceBuilderShipPanels(parent->getChildByTag(4000 + row)));
         EXPECT_TRUE(parent->getChildByTag(3000 + row)->isVisible());
     }
     for (int row : {3, 4}) {
@@ -681,11 +685,11 @@ TEST_F(ComponentCardTest, CategoryCardOfAnUnlistedWeaponCategoryKeepsAnEmptyFire
     category->setWeapon(fitted);
     card(category, false, 1, true);
     EXPECT_TRUE(parent->getChildByTag(4000)->isVisible());
-    EXPECT_EQ("", textOf(parent->getChildByTag(4000)));
-    EXPECT_EQ("", textOf(parent->getChildByTag(4003)));
+    EXPECT_EQ("", textOfInterfaceBuilderShipPanels(parent->getChildByTag(4000)));
+    EXPECT_EQ("", textOfInterfaceBuilderShipPanels(parent->getChildByTag(4003)));
     EXPECT_FALSE(parent->getChildByTag(4001)->isVisible());  // no damage figures for a category
-    EXPECT_EQ("Tap to View", textOf(parent->getChildByTag(211)));
-    EXPECT_EQ("Adds Ship Ops", textOf(parent->getChildByTag(2000)));
+    EXPECT_EQ("Tap to View", textOfInterfaceBuilderShipPanels(parent->getChildByTag(211)));
+    EXPECT_EQ("Adds Ship Ops", textOfInterfaceBuilderShipPanels(parent->getChildByTag(2000)));
 }
 
 TEST_F(ComponentCardTest, RatingRowsPickGunneryOrNavigationAndDimEmptyRatings) {
@@ -702,8 +706,8 @@ TEST_F(ComponentCardTest, RatingRowsPickGunneryOrNavigationAndDimEmptyRatings) {
         KVEShipDeckCompartmentModel* shown = component(c.type);
         shown->setSkGunnery(2);
         card(shown, true, 0);
-        EXPECT_TRUE(showsFrame(parent->getChildByTag(1002), c.icon));
-        EXPECT_EQ(c.text, textOf(parent->getChildByTag(2002)));
+        EXPECT_TRUE(showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(1002), c.icon));
+        EXPECT_EQ(c.text, textOfInterfaceBuilderShipPanels(parent->getChildByTag(2002)));
         auto* text = static_cast<CCLabelBMFont*>(parent->getChildByTag(2002));
         EXPECT_EQ(c.type == 26 ? 255 : 76, text->getOpacity());
         EXPECT_TRUE(samePoint(CCPoint(150, 340 - 110), text->getPosition()));
@@ -723,22 +727,23 @@ TEST_F(ComponentCardTest, RefreshReplacesContentsAndRegistersRatingHoversOnce) {
     second->setSkPilot(3);
     card(second, false, 1);
     auto* pilot = static_cast<CCLabelBMFont*>(parent->getChildByTag(2003));
-    EXPECT_EQ("+3 Pilot", textOf(pilot));
+    EXPECT_EQ("+3 Pilot", textOfInterfaceBuilderShipPanels(pilot));
     EXPECT_EQ(255, pilot->getOpacity());
     EXPECT_EQ(children, parent->getChildrenCount());
-    EXPECT_EQ("Lance", textOf(parent->getChildByTag(201)));
+    EXPECT_EQ("Lance", textOfInterfaceBuilderShipPanels(parent->getChildByTag(201)));
     EXPECT_FALSE(parent->getChildByTag(210)->isVisible());
     EXPECT_TRUE(parent->getChildByTag(1243)->isVisible());
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(906), "ui_combat_rangefinder_ship_red.png"));
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(905), "ui_combat_rangefinder_ship_orange.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(906), "ui_combat_rangefinder_ship_red.png"));
+    EXPECT_TRUE(
+        showsFrameInterfaceBuilderShipPanels(parent->getChildByTag(905), "ui_combat_rangefinder_ship_orange.png"));
     EXPECT_TRUE(parent->getChildByTag(905)->isVisible());
     EXPECT_EQ(8, hoverCount(hovers));  // icon and text of four ratings
-    EXPECT_EQ("Ship Ops Rating", hoverOf(hovers, parent->getChildByTag(1000))->getTitle());
+    EXPECT_EQ("Ship Ops Rating", hoverOfInterfaceBuilderShipPanels(hovers, parent->getChildByTag(1000))->getTitle());
 
     hovers->removeHoverGroup(1);
     card(first, false, 1);
     EXPECT_EQ(8, hoverCount(hovers));
-    EXPECT_EQ("Relay", textOf(parent->getChildByTag(201)));
+    EXPECT_EQ("Relay", textOfInterfaceBuilderShipPanels(parent->getChildByTag(201)));
     EXPECT_FALSE(parent->getChildByTag(1243)->isVisible());
     EXPECT_FALSE(parent->getChildByTag(905)->isVisible());
     EXPECT_EQ(76, pilot->getOpacity());
@@ -749,7 +754,8 @@ TEST_F(ComponentCardTest, DescriptionJoinsEffectTextDescriptionAndStats) {
     plain->setComponentDesc("Bunks and lockers");
     card(plain, false, 0);
     const std::string stats = plain->effectText();
-    EXPECT_EQ(stats.empty() ? "Bunks and lockers" : "Bunks and lockers; " + stats, textOf(parent->getChildByTag(202)));
+    EXPECT_EQ(stats.empty() ? "Bunks and lockers" : "Bunks and lockers; " + stats,
+              textOfInterfaceBuilderShipPanels(parent->getChildByTag(202)));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using engine::CCPoint;
 using engine::CCSize;
 using engine::CCSprite;
 
-class Builder : public KWGInterfaceBuilder {};
+class BuilderInterfaceBuilderSmallCraft : public KWGInterfaceBuilder {};
 
 std::string textAt(CCNode* node, int tag) {
     auto* label = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(tag));
@@ -38,7 +38,7 @@ bool shown(CCNode* node, int tag) {
     return child != nullptr && child->isVisible();
 }
 
-KVHover* hoverOf(KVXHoverLayer* layer, CCNode* target) {
+KVHover* hoverOfInterfaceBuilderSmallCraft(KVXHoverLayer* layer, CCNode* target) {
     for (unsigned int i = 0; i < layer->getTargets()->count(); ++i) {
         if (layer->getTargets()->objectAtIndex(i) == target) {
             return dynamic_cast<KVHover*>(layer->getHovers()->objectAtIndex(i));
@@ -113,7 +113,7 @@ protected:
         builder.craftPanel(target != nullptr ? target : node, owned, compact, mode, -1, -1, -1, 1.0f, 0, hovers, 0);
     }
 
-    Builder builder;
+    BuilderInterfaceBuilderSmallCraft builder;
     KVXHoverLayer* hovers = nullptr;
     CCNode* node = nullptr;
     KVESmallCraftModel* offer = nullptr;
@@ -223,7 +223,7 @@ TEST_F(SmallCraftTest, WeaponDamageShowsItsRangesAndOnlyTheKindsItDeals) {
     EXPECT_FALSE(shown(node, 2022));
     EXPECT_TRUE(CCPoint(800 / 2 - 180, 47).equals(node->getChildByTag(1020)->getPosition()));
     EXPECT_TRUE(CCPoint(800 / 2 + 140, 37).equals(node->getChildByTag(2021)->getPosition()));
-    KVHover* hover = hoverOf(hovers, node->getChildByTag(2021));
+    KVHover* hover = hoverOfInterfaceBuilderSmallCraft(hovers, node->getChildByTag(2021));
     ASSERT_NE(nullptr, hover);
     EXPECT_EQ("Void Damage", hover->getTitle());
     EXPECT_EQ(1, hover->getGroupId());
@@ -254,7 +254,7 @@ TEST_F(SmallCraftTest, StatRowsSitInTheirColumnsAndDimEmptyValues) {
     EXPECT_EQ(76, dynamic_cast<CCSprite*>(node->getChildByTag(1002))->getOpacity());   // no shield
     EXPECT_EQ(76, dynamic_cast<CCLabelBMFont*>(node->getChildByTag(2002))->getOpacity());
     EXPECT_EQ("0% Shield", textAt(node, 2002));
-    KVHover* hull = hoverOf(hovers, node->getChildByTag(1000));
+    KVHover* hull = hoverOfInterfaceBuilderSmallCraft(hovers, node->getChildByTag(1000));
     ASSERT_NE(nullptr, hull);
     EXPECT_EQ("Craft Hull", hull->getTitle());
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-class Builder : public KWGInterfaceBuilder {};
+class BuilderInterfaceBuilderTalents : public KWGInterfaceBuilder {};
 
 class KWGInterfaceBuilderTalentsTest : public ::testing::Test {
 protected:
@@ -51,7 +51,7 @@ protected:
     static std::string ship(KVEShipEffectModel* e) { return shipEffectDescription(*e); }
     static std::string crew(KVEEffectModel* e, bool omit = false) { return characterEffectDescription(*e, omit); }
 
-    Builder builder;
+    BuilderInterfaceBuilderTalents builder;
 };
 
 TEST_F(KWGInterfaceBuilderTalentsTest, EffectTextsFollowTheTalentTable) {

@@ -37,23 +37,23 @@ using engine::CCNode;
 using engine::CCPoint;
 using engine::CCSize;
 
-class Builder : public KWGInterfaceBuilder {};
+class BuilderInterfaceBuilder : public KWGInterfaceBuilder {};
 
-bool showsFrame(CCNode* node, const std::string& frame) {
+bool showsFrameInterfaceBuilder(CCNode* node, const std::string& frame) {
     auto* sprite = dynamic_cast<engine::CCSprite*>(node);
     engine::CCSpriteFrame* wanted =
         engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str());
     return sprite != nullptr && wanted != nullptr && sprite->isFrameDisplayed(wanted);
 }
 
-std::string textOf(CCNode* node) {
+std::string textOfInterfaceBuilder(CCNode* node) {
     auto* label = dynamic_cast<CCLabelBMFont*>(node);
     return label != nullptr ? label->getString() : std::string("<no label>");
 }
 
 class KWGInterfaceBuilderTest : public uitest::UiTest {
 protected:
-    Builder builder;
+    BuilderInterfaceBuilder builder;
 };
 
 // ---- text areas -------------------------------------------------------------
@@ -139,8 +139,8 @@ TEST_F(KWGInterfaceBuilderTest, ComparisonNamesTheVerdict) {
         SCOPED_TRACE(testing::Message() << each.ours << " vs " << each.theirs << (each.combat ? " combat" : ""));
         CCNode* area =
             builder.comparisonTextArea("%s|%s", 4, kKWGFontBody, 1, "", each.ours, each.theirs, 400, each.combat);
-        EXPECT_EQ(each.text, textOf(area->getChildByTag(4)));
-        EXPECT_TRUE(showsFrame(area->getChildByTag(kKWGTagCompareIcon), each.icon));
+        EXPECT_EQ(each.text, textOfInterfaceBuilder(area->getChildByTag(4)));
+        EXPECT_TRUE(showsFrameInterfaceBuilder(area->getChildByTag(kKWGTagCompareIcon), each.icon));
         EXPECT_EQ(nullptr, area->getChildByTag(kKWGTagAreaIcon));
     }
 }
@@ -169,7 +169,7 @@ TEST_F(KWGInterfaceBuilderTest, LabelPairValueFollowsTheName) {
     EXPECT_FLOAT_EQ(first.height + 20, pair->getContentSize().height);
 
     builder.updateLabelPair(pair, "Fuel reserve", "9");
-    EXPECT_EQ("9", textOf(value));
+    EXPECT_EQ("9", textOfInterfaceBuilder(value));
     EXPECT_FLOAT_EQ(name->getContentSize().width + 14, value->getPositionX());
     EXPECT_GT(value->getPositionX(), first.width + 14);
 }
@@ -200,7 +200,7 @@ TEST_F(KWGInterfaceBuilderTest, VersusBannersOfOneFactionShowOnlyTheSecond) {
     builder.versusBanners(parent, CCPoint(10, 20), 3, 5, true, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(3u, parent->getChildrenCount());
     EXPECT_TRUE(parent->getChildByTag(kKWGTagFirstBanner)->isVisible());
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(kKWGTagSecondBanner), "banner_5.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilder(parent->getChildByTag(kKWGTagSecondBanner), "banner_5.png"));
     EXPECT_FLOAT_EQ(95, parent->getChildByTag(kKWGTagSecondBanner)->getPositionX());
     EXPECT_FLOAT_EQ(70, parent->getChildByTag(kKWGTagVersusSign)->getPositionY());
     EXPECT_FLOAT_EQ(0.5f, parent->getChildByTag(kKWGTagFirstBanner)->getScale());
@@ -217,7 +217,7 @@ TEST_F(KWGInterfaceBuilderTest, FramedBannerCarriesABottomFrame) {
 // ---- rows --------------------------------------------------------------------------
 
 TEST_F(KWGInterfaceBuilderTest, RowBackgroundsHaveTheirTagsSizesAndPlaces) {
-    using Make = CCNode* (*)(Builder&);
+    using Make = CCNode* (*)(BuilderInterfaceBuilder&);
     const struct {
         const char* name;
         Make make;
@@ -226,18 +226,22 @@ TEST_F(KWGInterfaceBuilderTest, RowBackgroundsHaveTheirTagsSizesAndPlaces) {
         CCPoint position;
         bool visible;
     } cases[] = {
-        {"simple", [](Builder& b) { return b.simpleRow(300, 60, false); }, 9986, CCSize(300, 50), CCPoint(0, 0), false},
-        {"simple selected", [](Builder& b) { return b.simpleRowSelected(300, 60, true); }, 9987, CCSize(300, 50),
-         CCPoint(0, 0), true},
-        {"gold", [](Builder& b) { return b.goldRow(300, 60, true); }, 9990, CCSize(300, 50), CCPoint(0, 0), true},
-        {"gold selected", [](Builder& b) { return b.goldRowSelected(300, 60, false); }, 9991, CCSize(300, 50),
+        {"simple", [](BuilderInterfaceBuilder& b) { return b.simpleRow(300, 60, false); }, 9986, CCSize(300, 50),
          CCPoint(0, 0), false},
-        {"header", [](Builder& b) { return b.tableHeader(300, 60); }, 9986, CCSize(300, 50), CCPoint(0, 0), true},
-        {"split", [](Builder& b) { return b.rowBackground(300, 60); }, 9986, CCSize(296, 56), CCPoint(2, 2), true},
-        {"row highlight", [](Builder& b) { return b.rowHighlight(300, 60, false); }, 9987, CCSize(316, 76),
-         CCPoint(-8, -8), false},
-        {"grid highlight", [](Builder& b) { return b.gridHighlight(100, 80, true); }, 9987, CCSize(116, 96),
-         CCPoint(-8, -8), true},
+        {"simple selected", [](BuilderInterfaceBuilder& b) { return b.simpleRowSelected(300, 60, true); }, 9987,
+         CCSize(300, 50), CCPoint(0, 0), true},
+        {"gold", [](BuilderInterfaceBuilder& b) { return b.goldRow(300, 60, true); }, 9990, CCSize(300, 50),
+         CCPoint(0, 0), true},
+        {"gold selected", [](BuilderInterfaceBuilder& b) { return b.goldRowSelected(300, 60, false); }, 9991,
+         CCSize(300, 50), CCPoint(0, 0), false},
+        {"header", [](BuilderInterfaceBuilder& b) { return b.tableHeader(300, 60); }, 9986, CCSize(300, 50),
+         CCPoint(0, 0), true},
+        {"split", [](BuilderInterfaceBuilder& b) { return b.rowBackground(300, 60); }, 9986, CCSize(296, 56),
+         CCPoint(2, 2), true},
+        {"row highlight", [](BuilderInterfaceBuilder& b) { return b.rowHighlight(300, 60, false); }, 9987,
+         CCSize(316, 76), CCPoint(-8, -8), false},
+        {"grid highlight", [](BuilderInterfaceBuilder& b) { return b.gridHighlight(100, 80, true); }, 9987,
+         CCSize(116, 96), CCPoint(-8, -8), true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -272,7 +276,7 @@ TEST_F(KWGInterfaceBuilderTest, MinigameBarHoldsOneButtonWithItsValue) {
     EXPECT_EQ(1, menu->getZOrder());
     auto items = uitest::childrenOf<engine::CCMenuItemSprite>(menu);
     ASSERT_EQ(1u, items.size());
-    EXPECT_TRUE(showsFrame(items[0]->getNormalImage(), "btn_minigameblue2_normal.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilder(items[0]->getNormalImage(), "btn_minigameblue2_normal.png"));
     auto* value = dynamic_cast<engine::CCInteger*>(items[0]->getUserObject());
     ASSERT_NE(nullptr, value);
     EXPECT_EQ(12, value->getValue());
@@ -460,9 +464,9 @@ TEST_F(KWGInterfaceBuilderTest, ProgressRowShowsValuesAndPercent) {
     CCNode* parent = CCNode::create();
     CCLabelBMFont* text =
         builder.progressRow("Hull (", 50, "", 0, parent, CCPoint(10, 100), 446, true, false, 12.6f, 20);
-    EXPECT_EQ("Hull (12/20)", textOf(text));
+    EXPECT_EQ("Hull (12/20)", textOfInterfaceBuilder(text));
     EXPECT_FLOAT_EQ(180, text->getPositionX());
-    EXPECT_EQ("63%", textOf(parent->getChildByTag(55)));
+    EXPECT_EQ("63%", textOfInterfaceBuilder(parent->getChildByTag(55)));
     EXPECT_FLOAT_EQ(10 + 180 + 300 + 8, parent->getChildByTag(55)->getPositionX());
     EXPECT_FLOAT_EQ(114, parent->getChildByTag(55)->getPositionY());
     ASSERT_NE(nullptr, parent->getChildByTag(53));
@@ -470,7 +474,7 @@ TEST_F(KWGInterfaceBuilderTest, ProgressRowShowsValuesAndPercent) {
 
     CCNode* empty = CCNode::create();
     builder.progressRow("Morale", 50, "", 1, empty, CCPoint(0, 0), 446, false, true, 0, 0);
-    EXPECT_EQ("0%", textOf(empty->getChildByTag(55)));
+    EXPECT_EQ("0%", textOfInterfaceBuilder(empty->getChildByTag(55)));
     EXPECT_FLOAT_EQ(8, empty->getChildByTag(55)->getPositionY());
     EXPECT_EQ(nullptr, empty->getChildByTag(53)) << "an empty row has no fill";
 }
@@ -481,7 +485,7 @@ TEST_F(KWGInterfaceBuilderTest, ProgressRowRebuiltWithItsTagReplacesAllParts) {
     for (int part = 50; part <= 56; ++part) {
         EXPECT_NE(nullptr, parent->getChildByTag(part)) << "part " << part;
     }
-    EXPECT_TRUE(showsFrame(parent->getChildByTag(56), "ui_progress_head_overflow.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilder(parent->getChildByTag(56), "ui_progress_head_overflow.png"));
     const unsigned int parts = parent->getChildrenCount();
     builder.progressRow("Crew", 50, "icon_prop_compare_toss.png", 1, parent, CCPoint(0, 0), 446, false, true, 30, 20);
     EXPECT_EQ(parts, parent->getChildrenCount());
@@ -503,7 +507,7 @@ TEST_F(KWGInterfaceBuilderTest, VerticalBarTurnsHotPastHalf) {
 
     CCNode* over = CCNode::create();
     builder.verticalBar("HP", 3, false, over, CCPoint(0, 0), 115, true, 150, 100);
-    EXPECT_EQ("HP150/100)", textOf(over->getChildByTag(3)));
+    EXPECT_EQ("HP150/100)", textOfInterfaceBuilder(over->getChildByTag(3)));
     auto overSlices = uitest::childrenOf<engine::extension::CCScale9Sprite>(over);
     ASSERT_EQ(3u, overSlices.size());
     EXPECT_FLOAT_EQ(50, overSlices[1]->getContentSize().width);
@@ -521,7 +525,7 @@ TEST_F(KWGInterfaceBuilderTest, IconLabelBlockMeasuresItsParts) {
     builder.addIconLabel("A", 30, "icon_prop_compare_toss.png", parent, CCPoint(0, 50), false, 1);
     builder.addIconLabel("B", 30, "icon_prop_compare_toss.png", parent, CCPoint(0, 50), false, 1);
     EXPECT_EQ(2u, parent->getChildrenCount());
-    EXPECT_EQ("B", textOf(parent->getChildByTag(30)));
+    EXPECT_EQ("B", textOfInterfaceBuilder(parent->getChildByTag(30)));
     EXPECT_FLOAT_EQ(38, parent->getChildByTag(30)->getPositionY());
 }
 
@@ -542,14 +546,14 @@ TEST_F(KWGInterfaceBuilderTest, StepperShowsItsValueAndCarriesHovers) {
     CCNode* stepper =
         builder.percentStepper("Music", 40, 9, 280, screen, nullptr, nullptr, "icon_prop_compare_toss.png", "Volume");
     EXPECT_EQ(nullptr, screen->getChildByTag(9)) << "the old value under the tag goes";
-    EXPECT_EQ("40%", textOf(stepper->getChildByTag(9)));
+    EXPECT_EQ("40%", textOfInterfaceBuilder(stepper->getChildByTag(9)));
     EXPECT_FLOAT_EQ(280, stepper->getChildByTag(9)->getPositionX());
     EXPECT_FLOAT_EQ(360, stepper->getContentSize().width);
     auto* menu = uitest::findDescendant<engine::CCMenu>(stepper);
     ASSERT_NE(nullptr, menu);
     auto buttons = uitest::childrenOf<engine::CCMenuItemSprite>(menu);
     ASSERT_EQ(2u, buttons.size());
-    EXPECT_TRUE(showsFrame(buttons[0]->getNormalImage(), "btn_options_minus_normal.png"));
+    EXPECT_TRUE(showsFrameInterfaceBuilder(buttons[0]->getNormalImage(), "btn_options_minus_normal.png"));
     EXPECT_TRUE(buttons[1]->showsHover());
     EXPECT_FLOAT_EQ(0.9f, buttons[1]->getScale());
 
@@ -613,16 +617,16 @@ TEST_F(KWGInterfaceBuilderTest, CreditTrayIsBuiltOnceThenOnlyRewritten) {
     builder.updateCreditTray(layer, 1024, 1500, 2, 5);
     const unsigned int parts = layer->getChildrenCount();
     EXPECT_EQ(4u, parts);
-    EXPECT_EQ(std::string(formatMoney(1500)), textOf(layer->getChildByTag(kKWGTagCreditTrayMoney)));
-    EXPECT_EQ("2/5", textOf(layer->getChildByTag(kKWGTagCreditTrayCounter)));
+    EXPECT_EQ(std::string(formatMoney(1500)), textOfInterfaceBuilder(layer->getChildByTag(kKWGTagCreditTrayMoney)));
+    EXPECT_EQ("2/5", textOfInterfaceBuilder(layer->getChildByTag(kKWGTagCreditTrayCounter)));
     EXPECT_FLOAT_EQ(524, layer->getChildByTag(kKWGTagCreditTrayFooter)->getContentSize().width);
     CCNode* money = layer->getChildByTag(kKWGTagCreditTrayMoney);
 
     builder.updateCreditTray(layer, 1024, 99, 3, 5);
     EXPECT_EQ(parts, layer->getChildrenCount());
     EXPECT_EQ(money, layer->getChildByTag(kKWGTagCreditTrayMoney));
-    EXPECT_EQ(std::string(formatMoney(99)), textOf(money));
-    EXPECT_EQ("3/5", textOf(layer->getChildByTag(kKWGTagCreditTrayCounter)));
+    EXPECT_EQ(std::string(formatMoney(99)), textOfInterfaceBuilder(money));
+    EXPECT_EQ("3/5", textOfInterfaceBuilder(layer->getChildByTag(kKWGTagCreditTrayCounter)));
 }
 
 TEST_F(KWGInterfaceBuilderTest, HexHighlightBouncesOverTheButton) {
@@ -680,12 +684,12 @@ TEST_F(KWGInterfaceBuilderTest, OptionCheckboxWithoutOffTextsExplainsBothStatesA
     EXPECT_EQ("Music", checkbox->getUncheckedHover()->getTitle());
     EXPECT_EQ("Plays the soundtrack", checkbox->getUncheckedHover()->getText());
     EXPECT_EQ("Plays the soundtrack", checkbox->getCheckedHover()->getText());
-    EXPECT_EQ("Music", textOf(checkbox->getTitleLabel()));
+    EXPECT_EQ("Music", textOfInterfaceBuilder(checkbox->getTitleLabel()));
 
     KVECheckbox* other = builder.optionCheckbox(true, 400, screen, "Fast", "Quick turns", "Slow", "Calm turns");
     EXPECT_EQ("Slow", other->getUncheckedHover()->getTitle());
     EXPECT_EQ("Calm turns", other->getUncheckedHover()->getText());
-    EXPECT_EQ("Fast", textOf(other->getTitleLabel()));
+    EXPECT_EQ("Fast", textOfInterfaceBuilder(other->getTitleLabel()));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -38,8 +39,6 @@ void releaseInPlaceEditInput() {
 
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyShift = 16;
-constexpr int kKeyScrollUp = 287;
-constexpr int kKeyScrollDown = 288;
 
 // How far one scroll key moves the attached view.
 constexpr float kScrollKeyStep = 25;
@@ -198,9 +197,9 @@ void KVELayer::keyReleased(int keyCode) {
 void KVELayer::scrollForKey(int keyCode) {
     // Lower offsets show the top of the content.
     CCPoint offset = m_scrollView->getContentOffset();
-    if (keyCode == kKeyScrollUp) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp) {
         offset.y = std::max(offset.y - kScrollKeyStep, m_scrollView->minContainerOffset().y);
-    } else if (keyCode == kKeyScrollDown) {
+    } else if (keyCode == platform::KeyCodeTable::kScrollDown) {
         offset.y = std::min(offset.y + kScrollKeyStep, 0.0f);
     } else {
         return;

@@ -21,6 +21,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -35,26 +36,22 @@ using engine::extension::CCTableViewCell;
 
 namespace {
 
-const char* const kTitleFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kCommandTitleFont = "fonts/font_kvx_table4_title.fnt";
 const char* const kPromptFont = "fonts/font_kvx_yellow.fnt";
 const char* const kRowTitleFont = "fonts/font_kvx_modal_title.fnt";
 const char* const kRowTextFont = "fonts/kvx_font_body.fnt";
 const char* const kRowDisabledTextFont = "fonts/kvx_font_body_italics.fnt";
 const char* const kRowCornerFont = "fonts/kvx_body_yellow.fnt";
 const char* const kRowCountFont = "fonts/font_body_gold.fnt";
-const char* const kTextAreaFrame = "ui_textarea_1.png";
+const char* const kCommandTextAreaFrame = "ui_textarea_1.png";
 const char* const kTalentBadgeFrame = "icon_saving_talent.png";
 
 const int kMaxPanelWidth = 1590;
 const int kMinPanelHeight = 700;
-const int kRowHeight = 110;
-const int kHoverLayerZ = 1000;
+const int kCommandRowHeight = 110;
+const int kCommandHoverLayerZ = 1000;
 const int kTableZ = 5;
 const float kInfoScrollStep = 25;
-
-// Scroll keys: 287 shows what lies further down, 288 goes back up.
-const int kKeyScrollDown = 287;
-const int kKeyScrollUp = 288;
 
 void placeNode(CCNode* node, const CCPoint& position, const CCPoint& anchor) {
     node->setAnchorPoint(anchor);
@@ -74,7 +71,7 @@ CCScale9Sprite* panelSlice(const char* frame, const CCRect& insets, const CCPoin
 }
 
 CCScale9Sprite* framedArea(const CCSize& size, const CCPoint& position) {
-    CCScale9Sprite* area = CCScale9Sprite::createWithSpriteFrameName(kTextAreaFrame);
+    CCScale9Sprite* area = CCScale9Sprite::createWithSpriteFrameName(kCommandTextAreaFrame);
     area->setContentSize(size);
     placeNode(area, position, CCPoint(0, 0));
     return area;
@@ -126,7 +123,7 @@ void KVLayerCommandList::initCommandList(const std::string& title) {
     setMapTile(CCPoint(static_cast<float>(wholeWidth), static_cast<float>(wholeHeight)));
 
     m_hoverLayer = KVXHoverLayer::create();
-    addChildWithZ(m_hoverLayer, kHoverLayerZ);
+    addChildWithZ(m_hoverLayer, kCommandHoverLayerZ);
     m_panel = engine::CCLayer::create();
 
     const int width = std::min(wholeWidth, kMaxPanelWidth);
@@ -159,7 +156,7 @@ void KVLayerCommandList::buildPanelFrame(const std::string& title, float width, 
                                       CCSize(panelWidth, height - 104)));
     m_panel->addChildKeepZ(panelSlice("ui_table4_top.png", CCRect(193, 30, 5, 10), CCPoint(3, height - 134),
                                       CCPoint(0, 0), CCSize(width - 64, 0)));
-    CCLabelBMFont* titleLabel = label(title.c_str(), -1, kTitleFont, 0);
+    CCLabelBMFont* titleLabel = label(title.c_str(), -1, kCommandTitleFont, 0);
     placeNode(titleLabel, CCPoint(halfWidth, height - 88), CCPoint(0.5f, 0.5f));
     m_panel->addChild(titleLabel, 5, kKVCommandListTitleTag);
     m_panel->addChildKeepZ(panelSlice("ui_table4_titlebox.png", CCRect(100, 30, 50, 10),
@@ -213,7 +210,7 @@ void KVLayerCommandList::buildOrdersPane() {
 
     setCommands(CCArray::create());
     m_commandCount = 0;
-    m_rowHeight = kRowHeight;
+    m_rowHeight = kCommandRowHeight;
     m_rowWidth = static_cast<int>(innerWidth);
     m_tableView = makeHeaderedTableView(this, CCSize(innerWidth - 10, innerHeight - 44), this);
     m_tableView->setPosition(CCPoint(5, 4));
@@ -267,7 +264,7 @@ void KVLayerCommandList::addRowChildren(CCTableViewCell* cell) {
         CCPoint anchor;
     } labels[] = {
         {kKVCommandRowTitleTag, kRowTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
-        {kKVCommandRowDisabledTitleTag, kTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
+        {kKVCommandRowDisabledTitleTag, kCommandTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
         {kKVCommandRowTextTag, kRowTextFont, width - 124, CCPoint(114, height - 38), CCPoint(0, 1)},
         {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - 38), CCPoint(0, 1)},
         {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 6, 4), CCPoint(1, 0)},
@@ -416,9 +413,9 @@ void KVLayerCommandList::scrollInfoColumn(int keyCode) {
         return;
     }
     CCPoint offset = view->getContentOffset();
-    if (keyCode == kKeyScrollDown) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp) {
         offset.y = std::max(offset.y - kInfoScrollStep, view->minContainerOffset().y);
-    } else if (keyCode == kKeyScrollUp) {
+    } else if (keyCode == platform::KeyCodeTable::kScrollDown) {
         offset.y = std::min(offset.y + kInfoScrollStep, 0.0f);
     } else {
         return;

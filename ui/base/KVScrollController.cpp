@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/extensions/CCScrollView.h"
+#include "platform/KeyCodeTable.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ constexpr float kSecondaryStep = 25;
 
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
-constexpr int kKeyScrollUp = 287;
-constexpr int kKeyScrollDown = 288;
 
 }  // namespace
 
@@ -61,10 +60,10 @@ void KVScrollController::handleKey(int keyCode) {
     }
     // Lower offsets show the top of the content.
     engine::CCPoint offset = view->getContentOffset();
-    if (keyCode == kKeyPageUp || keyCode == kKeyScrollUp) {
+    if (keyCode == kKeyPageUp || keyCode == platform::KeyCodeTable::kScrollUp) {
         const float lowest = view->minContainerOffset().y;
         offset.y = offset.y - step >= lowest ? offset.y - step : lowest;
-    } else if (keyCode == kKeyPageDown || keyCode == kKeyScrollDown) {
+    } else if (keyCode == kKeyPageDown || keyCode == platform::KeyCodeTable::kScrollDown) {
         offset.y = std::min(offset.y + step, 0.0f);
     } else {
         return;

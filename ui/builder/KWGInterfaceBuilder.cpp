@@ -34,6 +34,7 @@
 #include "ui/lists/KVEGridViewDataSource.h"
 #include "ui/lists/KVEGridViewDelegate.h"
 #include "ui/widgets/KVECheckbox.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCLabelBMFont;
 using engine::CCMenu;
@@ -77,7 +78,7 @@ CCSprite* placedSprite(const char* frame, const CCPoint& anchor, const CCPoint& 
     return sprite;
 }
 
-void removeTagged(CCNode* parent, int tag) {
+void removeTaggedChild(CCNode* parent, int tag) {
     if (tag != -1) {
         parent->removeChildByTag(tag, true);
     }
@@ -92,7 +93,7 @@ bool hasText(const char* text) {
     return text != nullptr && text[0] != '\0';
 }
 
-const char* formatted(const char* format, int first, int second) {
+const char* formattedPair(const char* format, int first, int second) {
     return CCString::createWithFormat(format, first, second)->getCString();
 }
 
@@ -143,7 +144,7 @@ int layoutTextArea(CCNode* node, CCLabelBMFont* text, int backgroundIndex, float
         height = std::max(minHeight, static_cast<int>(labelHeight + kIconPadding));
         text->setAnchorPoint(CCPoint(0, 0.5f));
         text->setPosition(CCPoint(labelX, static_cast<float>(height / 2)));
-        background = nineSlice(formatted("textarea_bg%d.png", backgroundIndex, 0));
+        background = nineSlice(formattedPair("textarea_bg%d.png", backgroundIndex, 0));
         background->setContentSize(CCSize(width + 15, static_cast<float>(height)));
     }
     background->setAnchorPoint(CCPoint(0, 0));
@@ -348,7 +349,7 @@ float barWidth(const BarKind& kind, const BarFill& fill) {
     return static_cast<float>(std::max(kind.leastWidth, kind.extraWidth + fill.fillLength));
 }
 
-void addBarHead(CCNode* bar, const char* frame, int length, int tag, float y = 11) {
+void addBuilderBarHead(CCNode* bar, const char* frame, int length, int tag, float y = 11) {
     bar->addChild(placedSprite(frame, CCPoint(0, 0.5f), CCPoint(static_cast<float>(length - 17), y)), 1, tag);
 }
 
@@ -364,10 +365,10 @@ void addBarTop(CCNode* bar, const BarKind& kind, const BarFill& fill, bool showO
         overflow->setPosition(CCPoint(0, 0));
         bar->addChild(overflow, 1, kKWGTagBarOverflow);
         if (showHead) {
-            addBarHead(bar, "ui_progress_head_overflow.png", fill.overflowLength, kKWGTagBarOverflowHead);
+            addBuilderBarHead(bar, "ui_progress_head_overflow.png", fill.overflowLength, kKWGTagBarOverflowHead);
         }
     } else if (showHead) {
-        addBarHead(bar, "ui_progress_head.png", fill.fillLength, kKWGTagBarHead);
+        addBuilderBarHead(bar, "ui_progress_head.png", fill.fillLength, kKWGTagBarHead);
     }
 }
 
@@ -465,37 +466,37 @@ CCLabelBMFont* placeLabel(CCLabelBMFont* made, CCNode* parent, const CCPoint& po
 }  // namespace
 
 CCLabelBMFont* KWGInterfaceBuilder::addTitleLabel(const std::string& text, int tag, CCNode* parent, CCPoint position) {
-    removeTagged(parent, tag);
+    removeTaggedChild(parent, tag);
     return placeLabel(titleLabel(text, tag), parent, position, 2);
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::addBodyLabel(const std::string& text, int tag, CCNode* parent, CCPoint position) {
-    removeTagged(parent, tag);
+    removeTaggedChild(parent, tag);
     return placeLabel(bodyLabel(text, tag), parent, position);
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::addBodyText(const std::string& text, int tag, CCNode* parent, CCPoint position,
                                                 float width) {
-    removeTagged(parent, tag);
+    removeTaggedChild(parent, tag);
     CCLabelBMFont* made = bodyLabel(text, tag, width);
     made->setAnchorPoint(CCPoint(0, 1));
     return placeLabel(made, parent, position);
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::addGoldLabel(const std::string& text, int tag, CCNode* parent, CCPoint position) {
-    removeTagged(parent, tag);
+    removeTaggedChild(parent, tag);
     return placeLabel(goldLabel(text, tag), parent, position);
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::addGoldText(const std::string& text, int tag, CCNode* parent, CCPoint position,
                                                 float width) {
-    removeTagged(parent, tag);
+    removeTaggedChild(parent, tag);
     return placeLabel(goldLabel(text, tag, width), parent, position);
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::addCenteredLabel(const std::string& text, int tag, CCNode* parent,
                                                      CCPoint position) {
-    removeTagged(parent, tag);
+    removeTaggedChild(parent, tag);
     CCLabelBMFont* made = bodyLabel(text, tag);
     made->setAnchorPoint(CCPoint(0.5f, 0));
     return placeLabel(made, parent, position);
@@ -588,7 +589,7 @@ CCNode* KWGInterfaceBuilder::labelPair(const std::string& name, const std::strin
     if (backgroundIndex < 1) {
         pair->setContentSize(CCSize(width + 20, measure.height + 4));
     } else {
-        CCScale9Sprite* background = sizedSlice(formatted("textarea_bg%d.png", backgroundIndex, 0),
+        CCScale9Sprite* background = sizedSlice(formattedPair("textarea_bg%d.png", backgroundIndex, 0),
                                                 CCSize(width + 20, measure.height + 20), CCPoint(0, 0));
         pair->addChildKeepZ(background);
         pair->setContentSize(background->getContentSize());
@@ -1177,8 +1178,8 @@ void KWGInterfaceBuilder::verticalBar(const std::string& text, int tag, bool hea
 
 void KWGInterfaceBuilder::addIconLabel(const std::string& text, int tag, const char* iconFrame, CCNode* parent,
                                        CCPoint position, bool white, float scale) {
-    removeTagged(parent, tag);
-    removeTagged(parent, nextTag(tag, 1));
+    removeTaggedChild(parent, tag);
+    removeTaggedChild(parent, nextTag(tag, 1));
     CCLabelBMFont* made = label(text.c_str(), tag, white ? kKWGFontSmallWhite : kKWGFontSmallBlue, 0);
     made->setAnchorPoint(CCPoint(0, 0.5f));
     made->setPosition(CCPoint(position.x + 36, position.y - 12));
@@ -1279,7 +1280,7 @@ CCNode* stepperNode(KWGInterfaceBuilder& builder, const std::string& name, const
     menu->alignItemsHorizontally();
     menu->setTouchPriority(-1026);
     stepper->addChildKeepZ(menu);
-    removeTagged(target, tag);
+    removeTaggedChild(target, tag);
     CCSprite* icon = nullptr;
     if (hasText(iconFrame)) {
         icon = placedSprite(iconFrame, CCPoint(0, 0), CCPoint(0, 0));
@@ -1333,7 +1334,7 @@ CCNode* KWGInterfaceBuilder::percentStepper(const std::string& name, int percent
 }
 
 void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money, int count, int total) {
-    const char* counter = formatted("%d/%d", count, total);
+    const char* counter = formattedPair("%d/%d", count, total);
     if (layer->getChildByTag(kKWGTagCreditTrayMenu) != nullptr) {
         if (auto* moneyLabel = dynamic_cast<CCLabelBMFont*>(layer->getChildByTag(kKWGTagCreditTrayMoney))) {
             moneyLabel->setString(formatMoney(money));
@@ -1394,14 +1395,14 @@ void KWGInterfaceBuilder::scrollByKey(int keyCode, engine::extension::CCScrollVi
         step = 190;
     }
     const CCPoint offset = scrollView->getContentOffset();
-    if (keyCode == 287) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp) {
         const float y = offset.y - step;
         if (y >= lowestOffset) {
             scrollView->setContentOffset(CCPoint(offset.x, y), false);
         } else if (lowestOffset <= scrollView->maxContainerOffset().y) {
             scrollView->setContentOffset(CCPoint(offset.x, lowestOffset), false);
         }
-    } else if (keyCode == 288) {
+    } else if (keyCode == platform::KeyCodeTable::kScrollDown) {
         const float y = offset.y + step;
         if (y <= 0) {
             scrollView->setContentOffset(CCPoint(offset.x, y), false);

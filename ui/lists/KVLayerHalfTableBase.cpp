@@ -39,6 +39,7 @@
 #include "ui/widgets/KVELinearLayer.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 #include "ui/widgets/KWGKeyboardInput.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -885,7 +886,8 @@ void KVLayerHalfTableBase::keyReleased(int keyCode) {
         return;
     }
     KVELayer::keyReleased(keyCode);
-    if (keyCode == 33 || keyCode == 34 || keyCode == 287 || keyCode == 288) {
+    if (keyCode == 33 || keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollUp ||
+        keyCode == platform::KeyCodeTable::kScrollDown) {
         m_scrollController->handleKey(keyCode);
     }
     if (keyCode == 13 && isEditing()) {

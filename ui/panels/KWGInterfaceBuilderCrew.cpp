@@ -20,6 +20,7 @@
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "ui/panels/KWGCardParts.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -27,14 +28,15 @@ using engine::CCPoint;
 using engine::CCSize;
 using engine::CCSprite;
 using engine::extension::CCScale9Sprite;
+using KWGCardParts::setText;
 
 namespace {
 
 // Tags of a card's parts.
 constexpr int kTagDodgeIcon = 101;
-constexpr int kTagPicture = 124;
-constexpr int kTagLevel = 199;
-constexpr int kTagName = 201;
+constexpr int kCrewTagPicture = 124;
+constexpr int kCrewTagLevel = 199;
+constexpr int kCrewTagName = 201;
 constexpr int kTagSubtitle = 202;  // attack description, gear kind or title panel's subtitle
 constexpr int kTagStat1 = 203;
 constexpr int kTagStat2 = 204;
@@ -53,10 +55,10 @@ constexpr int kPipCount = 8;
 constexpr int kTextZ = 2;
 
 // The only mode whose cards can say an item is out of reach.
-constexpr int kModeBuying = 3;
+constexpr int kCrewModeBuying = 3;
 
 constexpr const char* kFontTableTitle = "fonts/font_kvx_table4_title.fnt";
-constexpr const char* kFontYellow = "fonts/kvx_body_yellow.fnt";
+constexpr const char* kCrewFontYellow = "fonts/kvx_body_yellow.fnt";
 constexpr float kWrapWidth = 658;
 constexpr float kNameWidth = 458;
 
@@ -70,8 +72,8 @@ struct CardLabel {
     float scale;
 };
 
-const CardLabel kNameLabel{kTagName, kKWGFontTitle, kNameWidth, CCPoint(329, 190), CCPoint(0.5f, 1), 1.1f};
-const CardLabel kLevelLabel{kTagLevel, kKWGFontTitle, kWrapWidth, CCPoint(646, 190), CCPoint(1, 1), 1.1f};
+const CardLabel kNameLabel{kCrewTagName, kKWGFontTitle, kNameWidth, CCPoint(329, 190), CCPoint(0.5f, 1), 1.1f};
+const CardLabel kLevelLabel{kCrewTagLevel, kKWGFontTitle, kWrapWidth, CCPoint(646, 190), CCPoint(1, 1), 1.1f};
 const CardLabel kUnavailableLabel{kTagUnavailable, kKWGFontRed, kWrapWidth, CCPoint(12, 190), CCPoint(0, 1), 1.2f};
 
 std::string levelText(int level) {
@@ -136,18 +138,12 @@ CCSprite* addPicture(CCNode* node, const char* frame, int tag, const CCPoint& an
     return sprite;
 }
 
-void setText(CCNode* node, int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(tag))) {
-        label->setString(text.c_str());
-    }
-}
-
 void showUnavailable(CCNode* node, int mode, bool usable) {
-    if (mode != kModeBuying) return;
+    if (mode != kCrewModeBuying) return;
     if (CCNode* label = node->getChildByTag(kTagUnavailable)) label->setVisible(!usable);
 }
 
-void addHover(KVXHoverLayer* layer, CCNode* target, const char* title, const std::string& text, int group) {
+void addCrewHover(KVXHoverLayer* layer, CCNode* target, const char* title, const std::string& text, int group) {
     if (layer == nullptr || target == nullptr) return;
     if (KVHover* hover = KVHover::create(title, text, "", group, "")) layer->addHover(target, hover);
 }
@@ -227,7 +223,7 @@ CCLabelBMFont* addCardLabel(KVEInterfaceBuilder& builder, CCNode* node, const st
 }
 
 void addUnavailable(KVEInterfaceBuilder& builder, CCNode* node, int mode, bool usable) {
-    if (mode != kModeBuying) return;
+    if (mode != kCrewModeBuying) return;
     addCardLabel(builder, node, "Unavailable", kUnavailableLabel)->setVisible(!usable);
 }
 
@@ -261,9 +257,9 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
     if (node == nullptr || weapon == nullptr) return;
     const std::string picture = rowFormat("equip_%s.png", weapon->getPngPath().c_str());
     const std::string stock = stockText(mode, weapon->getCost(), weapon->getQuantity());
-    if (node->getChildByTag(kTagLevel) != nullptr) {
-        setText(node, kTagLevel, levelText(weapon->getLevel()));
-        setText(node, kTagName, weapon->getWeaponName());
+    if (node->getChildByTag(kCrewTagLevel) != nullptr) {
+        setText(node, kCrewTagLevel, levelText(weapon->getLevel()));
+        setText(node, kCrewTagName, weapon->getWeaponName());
         setText(node, kTagSubtitle, attackDescription(*weapon));
         setText(node, kTagStat1, weapon->damageText());
         setText(node, kTagStat2, weapon->piercingText());
@@ -271,14 +267,14 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
         setText(node, kTagStat4, weapon->parryText());
         setText(node, kTagStock, stock);
         setText(node, kTagRestriction, restrictionText(weapon->getWeaponType()));
-        setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kTagPicture)), picture.c_str(), true);
+        setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kCrewTagPicture)), picture.c_str(), true);
         showUnavailable(node, mode, weapon->getUsable());
         applyRangePips(node, *this, weapon->getWeaponType());
         return;
     }
 
     addCardFrame(node);
-    addPicture(node, picture.c_str(), kTagPicture, CCPoint(0.5f, 0), CCPoint(329, 15));
+    addPicture(node, picture.c_str(), kCrewTagPicture, CCPoint(0.5f, 0), CCPoint(329, 15));
     addCardLabel(*this, node, weapon->getWeaponName(), kNameLabel);
     addCardLabel(*this, node, levelText(weapon->getLevel()), kLevelLabel);
     CCNode* attack = addCardLabel(*this, node, attackDescription(*weapon), kTagSubtitle, kFontTableTitle, kWrapWidth,
@@ -294,33 +290,35 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
     CCNode* parryIcon = addPicture(node, "icon_prop_defense.png", -1, CCPoint(1, 0.5f), CCPoint(646, 70));
     addCardLabel(*this, node, weapon->parryText(), kTagStat4, kKWGFontSmallBlue, 0, CCPoint(606, 60), CCPoint(1, 0));
     CCNode* stockLabel =
-        addCardLabel(*this, node, stock, kTagStock, kFontYellow, kWrapWidth, CCPoint(646, 15), CCPoint(1, 0));
-    addCardLabel(*this, node, restrictionText(weapon->getWeaponType()), kTagRestriction, kFontYellow, kWrapWidth,
+        addCardLabel(*this, node, stock, kTagStock, kCrewFontYellow, kWrapWidth, CCPoint(646, 15), CCPoint(1, 0));
+    addCardLabel(*this, node, restrictionText(weapon->getWeaponType()), kTagRestriction, kCrewFontYellow, kWrapWidth,
                  CCPoint(12, 15), CCPoint(0, 0));
     addRangePips(node, *this, weapon->getWeaponType());
     addCardLabel(*this, node, "Default Attack",
                  CardLabel{-1, kKWGFontSmallWhite, 0, CCPoint(329, 22), CCPoint(0.5f, 0), 0.75f});
 
-    addHover(hoverLayer, attack, "Attack Dice",
-             "Attacks made with a weapon use one Attribute and one Skill in combination to determine the number of "
-             "dice rolled.",
-             hoverGroup);
-    addHover(hoverLayer, damageIcon, "Weapon Damage",
-             "Damage range which represents the minimum and maximum damage (before Armor) this weapon can do.",
-             hoverGroup);
-    addHover(hoverLayer, pierceIcon, "Piercing",
-             "Piercing score which represents this weapon's ability to punch through heavier armor. Subtracted from "
-             "the target's Armor Deflection, the remaining Deflection is the % chance to avoid a devastating Piercing "
-             "hit",
-             hoverGroup);
-    addHover(hoverLayer, accuracyIcon, "Weapon Accuracy", "Bonus Strong Dice rolled when attacking with this weapon.",
-             hoverGroup);
-    addHover(hoverLayer, parryIcon, "Weapon Parry",
-             "Bonus Strong Dice rolled when defending against melee attacks while using this weapon.", hoverGroup);
-    addHover(hoverLayer, stockLabel, "Weapon Type",
-             "Weapons that come from the Ship's Weapon Locker can be upgraded by replacing the component. Individual "
-             "weapon upgrades may be purchased from Contacts.",
-             hoverGroup);
+    addCrewHover(hoverLayer, attack, "Attack Dice",
+                 "Attacks made with a weapon use one Attribute and one Skill in combination to determine the number of "
+                 "dice rolled.",
+                 hoverGroup);
+    addCrewHover(hoverLayer, damageIcon, "Weapon Damage",
+                 "Damage range which represents the minimum and maximum damage (before Armor) this weapon can do.",
+                 hoverGroup);
+    addCrewHover(
+        hoverLayer, pierceIcon, "Piercing",
+        "Piercing score which represents this weapon's ability to punch through heavier armor. Subtracted from "
+        "the target's Armor Deflection, the remaining Deflection is the % chance to avoid a devastating Piercing "
+        "hit",
+        hoverGroup);
+    addCrewHover(hoverLayer, accuracyIcon, "Weapon Accuracy",
+                 "Bonus Strong Dice rolled when attacking with this weapon.", hoverGroup);
+    addCrewHover(hoverLayer, parryIcon, "Weapon Parry",
+                 "Bonus Strong Dice rolled when defending against melee attacks while using this weapon.", hoverGroup);
+    addCrewHover(
+        hoverLayer, stockLabel, "Weapon Type",
+        "Weapons that come from the Ship's Weapon Locker can be upgraded by replacing the component. Individual "
+        "weapon upgrades may be purchased from Contacts.",
+        hoverGroup);
 }
 
 // ---- armour
@@ -334,16 +332,17 @@ void KWGInterfaceBuilder::armorPanel(CCNode* node, KVEArmorModel* armor, int mod
     if (node == nullptr || armor == nullptr) return;
     const std::string stock = stockText(mode, armor->getCost(), armor->getQuantity());
     const bool showInitiative = armor->getInitScore() != 0;
-    if (node->getChildByTag(kTagLevel) != nullptr) {
-        setText(node, kTagName, armor->getArmorName());
-        setText(node, kTagLevel, levelText(armor->getGearLevel()));
+    if (node->getChildByTag(kCrewTagLevel) != nullptr) {
+        setText(node, kCrewTagName, armor->getArmorName());
+        setText(node, kCrewTagLevel, levelText(armor->getGearLevel()));
         setText(node, kTagStat1, armor->ballisticSoakText());
         setText(node, kTagStat2, armor->meleeSoakText());
         setText(node, kTagStat3, armor->deflectionText());
         setText(node, kTagStat4, armor->dodgeText());
         setText(node, kTagStock, stock);
         setText(node, kTagInitiativeText, initiativeText(armor->getInitScore()));
-        setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kTagPicture)), armor->getPngPath().c_str(), true);
+        setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kCrewTagPicture)), armor->getPngPath().c_str(),
+                       true);
         setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kTagDodgeIcon)), dodgeIconFrame(armor->getDodge()),
                        true);
         showUnavailable(node, mode, armor->getUsable());
@@ -354,7 +353,7 @@ void KWGInterfaceBuilder::armorPanel(CCNode* node, KVEArmorModel* armor, int mod
     }
 
     addCardFrame(node);
-    addPicture(node, armor->getPngPath().c_str(), kTagPicture, CCPoint(0.5f, 0), CCPoint(361.9f, 10));
+    addPicture(node, armor->getPngPath().c_str(), kCrewTagPicture, CCPoint(0.5f, 0), CCPoint(361.9f, 10));
     addCardLabel(*this, node, armor->getArmorName(), kNameLabel);
     addCardLabel(*this, node, levelText(armor->getGearLevel()), kLevelLabel);
     addUnavailable(*this, node, mode, armor->getUsable());
@@ -374,39 +373,41 @@ void KWGInterfaceBuilder::armorPanel(CCNode* node, KVEArmorModel* armor, int mod
         addPicture(node, dodgeIconFrame(armor->getDodge()), kTagDodgeIcon, CCPoint(1, 0.5f), CCPoint(646, 70));
     addCardLabel(*this, node, armor->dodgeText(), kTagStat4, kKWGFontSmallBlue, 0, CCPoint(606, 70), CCPoint(1, 0.5f));
     CCNode* stockLabel =
-        addCardLabel(*this, node, stock, kTagStock, kFontYellow, kWrapWidth, CCPoint(12, 15), CCPoint(0, 0));
+        addCardLabel(*this, node, stock, kTagStock, kCrewFontYellow, kWrapWidth, CCPoint(12, 15), CCPoint(0, 0));
     initiativeIcon->setVisible(showInitiative);
     initiative->setVisible(showInitiative);
 
     if (armor->getDodge() < 0) {
-        addHover(hoverLayer, dodgeIcon, "Stealth Bonus",
-                 rowFormat("This armor grants bonus Strong Dice for ranged defense. You only gain a bonus dice for "
-                           "each point of Stealth Skill the wearer has, up to %d maximum.",
-                           std::abs(armor->getDodge())),
-                 hoverGroup);
+        addCrewHover(hoverLayer, dodgeIcon, "Stealth Bonus",
+                     rowFormat("This armor grants bonus Strong Dice for ranged defense. You only gain a bonus dice for "
+                               "each point of Stealth Skill the wearer has, up to %d maximum.",
+                               std::abs(armor->getDodge())),
+                     hoverGroup);
     } else {
-        addHover(hoverLayer, dodgeIcon, "Dodge Bonus", "Armor with Dodge grants bonus Strong Dice for ranged defense.",
-                 hoverGroup);
+        addCrewHover(hoverLayer, dodgeIcon, "Dodge Bonus",
+                     "Armor with Dodge grants bonus Strong Dice for ranged defense.", hoverGroup);
     }
-    addHover(hoverLayer, armorIcon, "Ballistic",
-             "Armor has the ability to absorb a percentage of ballistic damage which is caused by firearms and "
-             "piercing weapons.",
-             hoverGroup);
-    addHover(hoverLayer, shieldIcon, "Melee",
-             "Armor has the ability to absorb a percentage of melee damage which is caused by swords, clubs and "
-             "claws.",
-             hoverGroup);
-    addHover(hoverLayer, deflectIcon, "Deflection",
-             "Weapons with high Piercing can punch through armor and cause devastating hits. Deflection is your "
-             "Armor's ability to prevent Piercing hits. Armor's Deflection is reduced by the weapon's Piercing and the "
-             "remaining Deflection is the % chance to avoid a devastating Piercing hit.",
-             hoverGroup);
-    addHover(hoverLayer, stockLabel, "Armor Type",
-             "Armor that comes from the Ship's Weapon Locker can be upgraded by replacing the component. Individual "
-             "armor upgrades may be purchased from Contacts.",
-             hoverGroup);
-    addHover(hoverLayer, initiative, "Initiative Penalty",
-             "Heavy Armor has a penalty that reduces the wearer's initiative rolls in Crew Combat.", hoverGroup);
+    addCrewHover(hoverLayer, armorIcon, "Ballistic",
+                 "Armor has the ability to absorb a percentage of ballistic damage which is caused by firearms and "
+                 "piercing weapons.",
+                 hoverGroup);
+    addCrewHover(hoverLayer, shieldIcon, "Melee",
+                 "Armor has the ability to absorb a percentage of melee damage which is caused by swords, clubs and "
+                 "claws.",
+                 hoverGroup);
+    addCrewHover(
+        hoverLayer, deflectIcon, "Deflection",
+        "Weapons with high Piercing can punch through armor and cause devastating hits. Deflection is your "
+        "Armor's ability to prevent Piercing hits. Armor's Deflection is reduced by the weapon's Piercing and the "
+        "remaining Deflection is the % chance to avoid a devastating Piercing hit.",
+        hoverGroup);
+    addCrewHover(
+        hoverLayer, stockLabel, "Armor Type",
+        "Armor that comes from the Ship's Weapon Locker can be upgraded by replacing the component. Individual "
+        "armor upgrades may be purchased from Contacts.",
+        hoverGroup);
+    addCrewHover(hoverLayer, initiative, "Initiative Penalty",
+                 "Heavy Armor has a penalty that reduces the wearer's initiative rolls in Crew Combat.", hoverGroup);
 }
 
 // ---- gear
@@ -420,34 +421,34 @@ void KWGInterfaceBuilder::gearPanel(CCNode* node, KVEGearModel* gear, KVEEffectM
     if (node == nullptr || gear == nullptr) return;
     const std::string effectText = effect != nullptr ? characterEffectDescription(*effect, false) : "";
     const std::string price = gearPriceText(mode, gear->getCost(), gear->getQuantity());
-    if (node->getChildByTag(kTagName) != nullptr) {
-        setText(node, kTagName, gear->getGearName());
-        setText(node, kTagLevel, levelText(gear->getLevel()));
+    if (node->getChildByTag(kCrewTagName) != nullptr) {
+        setText(node, kCrewTagName, gear->getGearName());
+        setText(node, kCrewTagLevel, levelText(gear->getLevel()));
         setText(node, kTagStat1, effectText);
         setText(node, kTagStock, price);
         setText(node, kTagSubtitle, gear->gearTypeName());
-        setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kTagPicture)), gear->getPngPath().c_str(), true);
+        setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(kCrewTagPicture)), gear->getPngPath().c_str(), true);
         showUnavailable(node, mode, gear->getUsable());
         return;
     }
 
     addCardFrame(node);
-    addPicture(node, gear->getPngPath().c_str(), kTagPicture, CCPoint(0.5f, 0), CCPoint(75, 10));
+    addPicture(node, gear->getPngPath().c_str(), kCrewTagPicture, CCPoint(0.5f, 0), CCPoint(75, 10));
     addCardLabel(*this, node, gear->getGearName(), kNameLabel);
     addCardLabel(*this, node, levelText(gear->getLevel()), kLevelLabel);
     addCardLabel(*this, node, gear->gearTypeName(), kTagSubtitle, kKWGFontSmallBlue, 508, CCPoint(379, 158),
                  CCPoint(0.5f, 1));
     addUnavailable(*this, node, mode, gear->getUsable());
     addCardLabel(*this, node, effectText, kTagStat1, kFontTableTitle, 408, CCPoint(160, 100), CCPoint(0, 0.5f));
-    addCardLabel(*this, node, price, kTagStock, kFontYellow, kWrapWidth, CCPoint(646, 15), CCPoint(1, 0));
+    addCardLabel(*this, node, price, kTagStock, kCrewFontYellow, kWrapWidth, CCPoint(646, 15), CCPoint(1, 0));
 }
 
 // ---- empty slot
 
 void KWGInterfaceBuilder::titlePanel(CCNode* node, const std::string& title, const std::string& subtitle) {
     if (node == nullptr) return;
-    if (node->getChildByTag(kTagName) != nullptr) {
-        setText(node, kTagName, title);
+    if (node->getChildByTag(kCrewTagName) != nullptr) {
+        setText(node, kCrewTagName, title);
         setText(node, kTagSubtitle, subtitle);
         return;
     }

@@ -26,6 +26,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/panels/KWGDataSprite.h"
 #include "ui/panels/KWGRangePips.h"
+#include "ui/panels/KWGCardParts.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -34,13 +35,20 @@ using engine::CCSize;
 using engine::CCSprite;
 using engine::CCString;
 using engine::extension::CCScale9Sprite;
+using KWGCardParts::addFrame;
+using KWGCardParts::addLabel;
+using KWGCardParts::extraDamageRange;
+using KWGCardParts::format1;
+using KWGCardParts::format2;
+using KWGCardParts::setShown;
+using KWGCardParts::setText;
 
 namespace {
 
 // Tags of the card's parts.
-constexpr int kTagPicture = 124;
+constexpr int kComponentTagPicture = 124;
 constexpr int kTagDamageOverlay = 125;
-constexpr int kTagName = 201;
+constexpr int kComponentTagName = 201;
 constexpr int kTagDescription = 202;
 constexpr int kTagMassSize = 208;
 constexpr int kTagSlotType = 210;
@@ -54,7 +62,7 @@ constexpr int kTagCombatText = 4000;
 constexpr int kTagLock = 1240;
 constexpr int kTagBanner = 1241;
 constexpr int kTagHangar = 1242;
-constexpr int kTagLevel = 1243;
+constexpr int kComponentTagLevel = 1243;
 
 constexpr int kTypeOffensiveBooster = 26;
 constexpr int kModeDamage = 0;
@@ -64,7 +72,7 @@ constexpr int kRatingRows = 4;
 constexpr int kCombatRows = 5;
 
 // Everything the card's contents depend on besides the component.
-struct Card {
+struct ComponentCard {
     KVEShipDeckCompartmentModel* component;
     bool compact;
     int mode;
@@ -77,14 +85,6 @@ struct Card {
     bool isEngine() const { return component->getComponentType() == KVCompartmentEngine; }
     bool priced() const { return mode == kModeInstall || mode == kModeTradeIn; }
 };
-
-std::string format1(const char* format, int value) {
-    return CCString::createWithFormat(format, value)->getCString();
-}
-
-std::string format2(const char* format, int first, int second) {
-    return CCString::createWithFormat(format, first, second)->getCString();
-}
 
 // Drops the trailing separator the text builders leave.
 std::string dropLastTwo(const std::string& text) {
@@ -121,7 +121,7 @@ MissingRatings missingRatings(const KVEShipDeckCompartmentModel& component, bool
     return {missing, text};
 }
 
-std::string descriptionText(const Card& card) {
+std::string descriptionText(const ComponentCard& card) {
     const KVEShipDeckCompartmentModel& component = *card.component;
     if (card.categoryCard) {
         return componentCategoryDescription(component.getSubType());
@@ -149,17 +149,17 @@ std::string descriptionText(const Card& card) {
     return dropLastTwo(text);
 }
 
-std::string nameText(const Card& card) {
+std::string nameText(const ComponentCard& card) {
     return card.categoryCard ? componentCategoryName(card.component->getSubType()) : card.component->getComponentName();
 }
 
-std::string massText(const KVEShipDeckCompartmentModel& component) {
+std::string componentMassText(const KVEShipDeckCompartmentModel& component) {
     return CCString::createWithFormat("%d Mass/%s", component.getMass(),
                                       componentSizeName(component.getComponentSize()))
         ->getCString();
 }
 
-std::string priceText(const Card& card, float priceFactor) {
+std::string componentPriceText(const ComponentCard& card, float priceFactor) {
     const KVEShipDeckCompartmentModel& component = *card.component;
     if (card.mode == kModeDamage) {
         return component.getComponentDamage() >= 1 ? format1("%d%% Damage", component.getComponentDamage()) : "";
@@ -248,7 +248,7 @@ GLubyte ratingOpacity(const RatingRow& row) {
     return row.value > 0 ? 255 : 76;
 }
 
-CCPoint ratingIconPosition(int row, const Card& card) {
+CCPoint ratingIconPosition(int row, const ComponentCard& card) {
     static const float kFullX[kRatingRows] = {150, 320, 515, 710};
     if (card.compact) {
         return row < 2 ? CCPoint(130 + 200 * row, card.h - 60) : CCPoint(130 + 200 * (row - 2), card.h - 100);
@@ -256,7 +256,7 @@ CCPoint ratingIconPosition(int row, const Card& card) {
     return CCPoint(kFullX[row] - 20, card.h - 60);
 }
 
-CCPoint ratingTextPosition(int row, const Card& card) {
+CCPoint ratingTextPosition(int row, const ComponentCard& card) {
     static const float kFullX[kRatingRows] = {150, 320, 515, 710};
     if (card.compact) {
         return row < 2 ? CCPoint(150 + 200 * row, card.h - 70) : CCPoint(150 + 200 * (row - 2), card.h - 110);
@@ -302,12 +302,7 @@ CategoryTexts categoryTexts(int subType) {
     }
 }
 
-// A weapon's radiation or void damage as a range from a third of it.
-std::string extraDamageRange(const char* format, int value) {
-    return format2(format, static_cast<int>(value * 0.3) + 1, value);
-}
-
-CombatRow damageRow(const Card& card, const KVEShipWeaponModel& weapon) {
+CombatRow damageRow(const ComponentCard& card, const KVEShipWeaponModel& weapon) {
     if (weapon.getDamage() <= 0 || card.categoryCard) {
         return kHiddenRow;
     }
@@ -315,7 +310,7 @@ CombatRow damageRow(const Card& card, const KVEShipWeaponModel& weapon) {
             format2("%d-%d Damage", weapon.getDamage() + 1, weapon.getDamage() + weapon.getDamageDice())};
 }
 
-CombatRow fireCostRow(const Card& card, const KVEShipWeaponModel& weapon) {
+CombatRow fireCostRow(const ComponentCard& card, const KVEShipWeaponModel& weapon) {
     if (card.categoryCard) {
         return {true, "icon_prop_engine.png", categoryTexts(card.component->getSubType()).fireCost};
     }
@@ -324,7 +319,7 @@ CombatRow fireCostRow(const Card& card, const KVEShipWeaponModel& weapon) {
 
 // Radiation wins over void; a category card names the kind, except where a
 // refresh shows the figures.
-CombatRow extraDamageRow(const Card& card, const KVEShipWeaponModel& weapon) {
+CombatRow extraDamageRow(const ComponentCard& card, const KVEShipWeaponModel& weapon) {
     const bool radiation = weapon.getRadDamage() >= 1;
     if (!radiation && weapon.getVoidDamage() < 1) {
         return kHiddenRow;
@@ -344,7 +339,7 @@ CombatRow extraDamageRow(const Card& card, const KVEShipWeaponModel& weapon) {
     return {true, icon, extraDamageRange("%d-%d Void Dmg", weapon.getVoidDamage())};
 }
 
-CombatRow craftHitRow(const Card& card, const KVEShipWeaponModel& weapon) {
+CombatRow craftHitRow(const ComponentCard& card, const KVEShipWeaponModel& weapon) {
     if (weapon.getBaseToHitCraft() < 1) {
         return kHiddenRow;
     }
@@ -356,7 +351,7 @@ CombatRow craftHitRow(const Card& card, const KVEShipWeaponModel& weapon) {
             format1(card.compact ? "%d%% to Hit \nCraft" : "%d%% to Hit Craft", weapon.getBaseToHitCraft())};
 }
 
-CombatRow craftEvadeRow(const Card& card) {
+CombatRow craftEvadeRow(const ComponentCard& card) {
     KVEShipEffectModel* effect = card.component->getEffect();
     if (card.compact || card.categoryCard || card.component->getShipEffectId() < 1 || effect == nullptr ||
         effect->getCraftDefenseBonus() <= 0) {
@@ -365,7 +360,7 @@ CombatRow craftEvadeRow(const Card& card) {
     return {true, "icon_prop_smallcraft.png", format1("+%d%% to Evade Craft Attacks", effect->getCraftDefenseBonus())};
 }
 
-CombatRow weaponRow(const Card& card, int row) {
+CombatRow weaponRow(const ComponentCard& card, int row) {
     KVEShipWeaponModel* attached = card.component->getWeapon();
     const KVEShipWeaponModel& weapon = attached != nullptr ? *attached : *KVEShipWeaponModel::create();
     switch (row) {
@@ -382,7 +377,7 @@ CombatRow weaponRow(const Card& card, int row) {
     }
 }
 
-CombatRow engineRow(const Card& card, int row) {
+CombatRow engineRow(const ComponentCard& card, int row) {
     KVEShipEngineModel* attached = card.component->getEngine();
     const KVEShipEngineModel& engine = attached != nullptr ? *attached : *KVEShipEngineModel::create();
     switch (row) {
@@ -403,14 +398,14 @@ CombatRow engineRow(const Card& card, int row) {
     }
 }
 
-CombatRow combatRow(const Card& card, int row) {
+CombatRow combatRow(const ComponentCard& card, int row) {
     if (card.isWeapon()) {
         return weaponRow(card, row);
     }
     return card.isEngine() ? engineRow(card, row) : kHiddenRow;
 }
 
-CCPoint combatIconPosition(int row, const Card& card) {
+CCPoint combatIconPosition(int row, const ComponentCard& card) {
     if (card.compact) {
         if (row == 2) {
             return CCPoint(130, card.h - 176);
@@ -423,7 +418,7 @@ CCPoint combatIconPosition(int row, const Card& card) {
     return row == 3 ? CCPoint(130, card.h - 190) : CCPoint(330, card.h - 190);
 }
 
-CCPoint combatTextPosition(int row, const Card& card) {
+CCPoint combatTextPosition(int row, const ComponentCard& card) {
     const CCPoint icon = combatIconPosition(row, card);
     return CCPoint(icon.x + 20, icon.y);
 }
@@ -436,25 +431,6 @@ CCSprite* addSprite(CCNode* node, const std::string& frame, int tag, const CCPoi
     return sprite;
 }
 
-CCLabelBMFont* addLabel(KWGInterfaceBuilder& builder, CCNode* node, const std::string& text, int tag, const char* font,
-                        float width, const CCPoint& anchor, const CCPoint& position) {
-    CCLabelBMFont* made = builder.label(text.c_str(), tag, font, width);
-    made->setAnchorPoint(anchor);
-    made->setPosition(position);
-    node->addChildKeepZ(made);
-    return made;
-}
-
-void addFrame(CCNode* node, const char* frame, int tag, const Card& card, bool visible) {
-    CCScale9Sprite* slice = CCScale9Sprite::createWithSpriteFrameName(frame);
-    slice->setContentSize(CCSize(card.w, card.h));
-    slice->setAnchorPoint(CCPoint(0, 1));
-    slice->setPosition(CCPoint(0, 0));
-    slice->setScaleY(-1);
-    slice->setVisible(visible);
-    node->addChild(slice, 0, tag);
-}
-
 std::string levelFrame(int level) {
     return level >= 1 ? format1("ship_comp_over_%d.png", level) : "ship_comp_over_1.png";
 }
@@ -463,7 +439,7 @@ const char* hangarFrame(const KVEShipDeckCompartmentModel& component) {
     return component.getCraft() != nullptr ? "icon_prop_smallcraft_filled.png" : "icon_prop_smallcraft_empty.png";
 }
 
-CCPoint rangeBarPosition(const Card& card) {
+CCPoint rangeBarPosition(const ComponentCard& card) {
     return card.compact ? CCPoint(57, card.h - 152) : CCPoint(57, card.h / 2 - 60);
 }
 
@@ -480,13 +456,13 @@ void showDamageOverlay(CCNode* overlay, int damage) {
 
 // The picture with its level, lock, hangar, banner and damage marks, and the
 // range bar with its pips or slot-type name.
-void buildPictureColumn(KWGInterfaceBuilder& builder, CCNode* node, const Card& card) {
+void buildPictureColumn(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card) {
     const KVEShipDeckCompartmentModel& component = *card.component;
     const float h = card.h;
     const CCPoint pictureAnchor = card.compact ? CCPoint(0, 1) : CCPoint(0, 0.5f);
     const CCPoint picturePosition = card.compact ? CCPoint(7, h - 42) : CCPoint(7, h / 2);
-    addSprite(node, component.getComponentPng(), kTagPicture, pictureAnchor, picturePosition);
-    addSprite(node, levelFrame(component.getComponentLevel()), kTagLevel, pictureAnchor, picturePosition)
+    addSprite(node, component.getComponentPng(), kComponentTagPicture, pictureAnchor, picturePosition);
+    addSprite(node, levelFrame(component.getComponentLevel()), kComponentTagLevel, pictureAnchor, picturePosition)
         ->setVisible(component.getComponentLevel() >= 1);
     addSprite(node, "ship_comp_lock.png", kTagLock, CCPoint(0, 0),
               card.compact ? CCPoint(7, h - 140) : CCPoint(14, h / 2 - 42))
@@ -513,16 +489,16 @@ void buildPictureColumn(KWGInterfaceBuilder& builder, CCNode* node, const Card& 
     slotType->setVisible(!card.isWeapon());
 }
 
-void buildTexts(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, const MissingRatings& missing,
-                float priceFactor) {
+void buildComponentTexts(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card,
+                         const MissingRatings& missing, float priceFactor) {
     const float w = card.w;
     const float h = card.h;
     addLabel(builder, node, missing.text, kTagMissing, kKWGFontRed, 0, CCPoint(1, 0.5f), CCPoint(w - 14, 16))
         ->setVisible(card.priced() && missing.missing);
-    CCLabelBMFont* name = card.compact ? addLabel(builder, node, nameText(card), kTagName, kKWGFontTitle, w - 160,
-                                                  CCPoint(0, 1), CCPoint(8, h - 10))
-                                       : addLabel(builder, node, nameText(card), kTagName, kKWGFontTitle, w - 200,
-                                                  CCPoint(0.5f, 1), CCPoint(412, h - 10));
+    CCLabelBMFont* name = card.compact ? addLabel(builder, node, nameText(card), kComponentTagName, kKWGFontTitle,
+                                                  w - 160, CCPoint(0, 1), CCPoint(8, h - 10))
+                                       : addLabel(builder, node, nameText(card), kComponentTagName, kKWGFontTitle,
+                                                  w - 200, CCPoint(0.5f, 1), CCPoint(412, h - 10));
     name->setScale(card.compact ? 0.9f : 1.1f);
     const char* descriptionFont = "fonts/font_kvx_table4_title.fnt";
     if (card.compact) {
@@ -532,12 +508,12 @@ void buildTexts(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, co
         addLabel(builder, node, descriptionText(card), kTagDescription, descriptionFont, w - 140, CCPoint(0.5f, 0.5f),
                  CCPoint(448, h - 106));
     }
-    addLabel(builder, node, massText(*card.component), kTagMassSize, "fonts/kvx_body_yellow.fnt", w,
+    addLabel(builder, node, componentMassText(*card.component), kTagMassSize, "fonts/kvx_body_yellow.fnt", w,
              card.compact ? CCPoint(0, 0.5f) : CCPoint(1, 1), card.compact ? CCPoint(12, 16) : CCPoint(w - 12, h - 10));
 
     const CCPoint priceAnchor = card.compact ? CCPoint(1, 1) : CCPoint(0, 1);
     const CCPoint pricePosition = card.compact ? CCPoint(w - 12, h - 10) : CCPoint(12, h - 10);
-    const std::string price = priceText(card, priceFactor);
+    const std::string price = componentPriceText(card, priceFactor);
     const char* priceFont = card.priced() ? "fonts/kvx_body_yellow.fnt" : kKWGFontRed;
     CCLabelBMFont* priceLabel = addLabel(builder, node, price, kTagPrice, priceFont, 0, priceAnchor, pricePosition);
     if (!card.compact) {
@@ -550,7 +526,7 @@ void buildTexts(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, co
     }
 }
 
-void buildRows(KWGInterfaceBuilder& builder, CCNode* node, const Card& card) {
+void buildRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card) {
     for (int row = 0; row < kRatingRows; ++row) {
         const RatingRow rating = ratingRow(*card.component, row);
         CCSprite* icon =
@@ -570,13 +546,13 @@ void buildRows(KWGInterfaceBuilder& builder, CCNode* node, const Card& card) {
     }
 }
 
-void buildCard(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, const MissingRatings& missing,
-               float priceFactor) {
+void buildComponentCard(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card,
+                        const MissingRatings& missing, float priceFactor) {
     node->setContentSize(CCSize(card.w, card.h));
-    addFrame(node, "ui_frame_dropout.png", kKWGTagRowBackground, card, true);
+    addFrame(node, "ui_frame_dropout.png", kKWGTagRowBackground, CCSize(card.w, card.h), true);
     if (card.mode == kModeInstall) {
-        addFrame(node, "ui_frame_dropout_highlight.png", kKWGTagRowHighlight, card, false);
-        addFrame(node, "ui_frame_dropout_disabled.png", 9988, card, false);
+        addFrame(node, "ui_frame_dropout_highlight.png", kKWGTagRowHighlight, CCSize(card.w, card.h), false);
+        addFrame(node, "ui_frame_dropout_disabled.png", 9988, CCSize(card.w, card.h), false);
     }
     CCScale9Sprite* header = CCScale9Sprite::createWithSpriteFrameName("ui_table7_headerrow.png");
     header->setContentSize(CCSize(card.compact ? 480 : 780, header->getContentSize().height));
@@ -584,33 +560,21 @@ void buildCard(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, con
     header->setPosition(CCPoint(card.compact ? 250 : 400, card.h - 28));
     node->addChildKeepZ(header);
     buildPictureColumn(builder, node, card);
-    buildTexts(builder, node, card, missing, priceFactor);
+    buildComponentTexts(builder, node, card, missing, priceFactor);
     buildRows(builder, node, card);
 }
 
 // ---- refreshing -----------------------------------------------------------------
 
-void setText(CCNode* node, int tag, const std::string& text) {
-    if (auto* made = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(tag))) {
-        made->setString(text.c_str());
-    }
-}
-
-void setShown(CCNode* node, int tag, bool visible) {
-    if (CCNode* child = node->getChildByTag(tag)) {
-        child->setVisible(visible);
-    }
-}
-
-void swapPicture(KWGInterfaceBuilder& builder, CCNode* node, int tag, const std::string& frame) {
+void swapComponentPicture(KWGInterfaceBuilder& builder, CCNode* node, int tag, const std::string& frame) {
     builder.setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(tag)), frame.c_str(), true);
 }
 
-void refreshRows(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, KVXHoverLayer* hoverLayer,
+void refreshRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card, KVXHoverLayer* hoverLayer,
                  int hoverGroup) {
     for (int row = 0; row < kRatingRows; ++row) {
         const RatingRow rating = ratingRow(*card.component, row);
-        swapPicture(builder, node, kTagRatingIcon + row, rating.icon);
+        swapComponentPicture(builder, node, kTagRatingIcon + row, rating.icon);
         setText(node, kTagRatingText + row, ratingText(rating, card.categoryCard));
         auto* icon = dynamic_cast<CCSprite*>(node->getChildByTag(kTagRatingIcon + row));
         auto* text = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kTagRatingText + row));
@@ -627,7 +591,7 @@ void refreshRows(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, K
     for (int row = 0; row < kCombatRows; ++row) {
         const CombatRow combat = combatRow(card, row);
         if (combat.shown) {
-            swapPicture(builder, node, kTagCombatIcon + row, combat.icon);
+            swapComponentPicture(builder, node, kTagCombatIcon + row, combat.icon);
             setText(node, kTagCombatText + row, combat.text);
         }
         setShown(node, kTagCombatIcon + row, combat.shown);
@@ -635,18 +599,18 @@ void refreshRows(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, K
     }
 }
 
-void refreshCard(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, const MissingRatings& missing,
-                 float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup) {
+void refreshComponentCard(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card,
+                          const MissingRatings& missing, float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup) {
     const KVEShipDeckCompartmentModel& component = *card.component;
-    setText(node, kTagName, nameText(card));
+    setText(node, kComponentTagName, nameText(card));
     setText(node, kTagDescription, descriptionText(card));
-    setText(node, kTagMassSize, massText(component));
+    setText(node, kTagMassSize, componentMassText(component));
     if (!card.isWeapon()) {
         setText(node, kTagSlotType, componentSlotTypeName(component.getComponentType(), true));
     }
     setShown(node, kTagSlotType, !card.isWeapon());
 
-    const std::string price = priceText(card, priceFactor);
+    const std::string price = componentPriceText(card, priceFactor);
     setText(node, kTagPrice, price);
     if (card.mode == kModeInstall) {
         setText(node, kTagPriceRed, price);
@@ -663,16 +627,16 @@ void refreshCard(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, c
     setShown(node, kTagMissing, showMissing);
 
     if (component.getFactionId() != 0) {
-        swapPicture(builder, node, kTagBanner, factionSmallBannerImage(component.getFactionId()));
+        swapComponentPicture(builder, node, kTagBanner, factionSmallBannerImage(component.getFactionId()));
     }
     setShown(node, kTagBanner, component.getFactionId() != 0);
-    swapPicture(builder, node, kTagPicture, component.getComponentPng());
+    swapComponentPicture(builder, node, kComponentTagPicture, component.getComponentPng());
     if (component.getComponentLevel() > 0) {
-        swapPicture(builder, node, kTagLevel, levelFrame(component.getComponentLevel()));
+        swapComponentPicture(builder, node, kComponentTagLevel, levelFrame(component.getComponentLevel()));
     }
-    setShown(node, kTagLevel, component.getComponentLevel() > 0);
+    setShown(node, kComponentTagLevel, component.getComponentLevel() > 0);
     setShown(node, kTagLock, component.isLocked());
-    swapPicture(builder, node, kTagHangar, hangarFrame(component));
+    swapComponentPicture(builder, node, kTagHangar, hangarFrame(component));
     setShown(node, kTagHangar, component.getHoldsCraft() >= 1);
 
     refreshRows(builder, node, card, hoverLayer, hoverGroup);
@@ -687,13 +651,13 @@ void refreshCard(KWGInterfaceBuilder& builder, CCNode* node, const Card& card, c
 void KWGInterfaceBuilder::componentPanel(CCNode* node, KVEShipDeckCompartmentModel* component, bool compact, int mode,
                                          int starportRating, int militaryRating, int economyRating, float priceFactor,
                                          KVXHoverLayer* hoverLayer, int hoverGroup, bool categoryCard) {
-    const bool refresh = node->getChildByTag(kTagName) != nullptr;
-    const Card card = {
+    const bool refresh = node->getChildByTag(kComponentTagName) != nullptr;
+    const ComponentCard card = {
         component, compact, mode, categoryCard, refresh, compact ? 500.0f : 800.0f, compact ? 340.0f : 216.0f};
     const MissingRatings missing = missingRatings(*component, compact, starportRating, militaryRating, economyRating);
     if (refresh) {
-        refreshCard(*this, node, card, missing, priceFactor, hoverLayer, hoverGroup);
+        refreshComponentCard(*this, node, card, missing, priceFactor, hoverLayer, hoverGroup);
     } else {
-        buildCard(*this, node, card, missing, priceFactor);
+        buildComponentCard(*this, node, card, missing, priceFactor);
     }
 }

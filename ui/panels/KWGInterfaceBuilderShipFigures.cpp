@@ -46,15 +46,15 @@ struct FigureRow {
     std::string subheader;
 };
 
-std::string formatted(const char* format, int first) {
+std::string formattedNumber(const char* format, int first) {
     return CCString::createWithFormat(format, first)->getCString();
 }
 
-std::string formatted(const char* format, int first, int second) {
+std::string formattedNumber(const char* format, int first, int second) {
     return CCString::createWithFormat(format, first, second)->getCString();
 }
 
-std::string formatted(const char* format, int first, int second, int third) {
+std::string formattedNumber(const char* format, int first, int second, int third) {
     return CCString::createWithFormat(format, first, second, third)->getCString();
 }
 
@@ -104,9 +104,9 @@ EngineNames engineNames(KVMapShipSpriteBase* ship, KVEShipEngineModel* engine) {
 std::string safetyText(KVEShipEngineModel* engine, KVEShipEffectModel* effects) {
     const int bonus = effects != nullptr ? effects->getEngineSafety() : 0;
     if (bonus != 0) {
-        return formatted("Safety: %d (%d)", engine->getSafetyRating(), engine->getSafetyRating() + bonus);
+        return formattedNumber("Safety: %d (%d)", engine->getSafetyRating(), engine->getSafetyRating() + bonus);
     }
-    return formatted("Safety: %d", engine->getSafetyRating());
+    return formattedNumber("Safety: %d", engine->getSafetyRating());
 }
 
 FigureRow craftRow(KVMapShipSpriteBase* ship, KVEShipComponentModel* summary, KVEShipTypeModel* shipType) {
@@ -118,11 +118,11 @@ FigureRow craftRow(KVMapShipSpriteBase* ship, KVEShipComponentModel* summary, KV
     }
     CCArray* crafts = ship->getSmallCraft();
     const int craftCount = crafts != nullptr ? static_cast<int>(crafts->count()) : 0;
-    return {formatted("Craft: %d/%d/%d", craftCount, summary->getHoldsCraft(), shipType->getMaxCraft()),
+    return {formattedNumber("Craft: %d/%d/%d", craftCount, summary->getHoldsCraft(), shipType->getMaxCraft()),
             "Craft Capabilities",
-            formatted("This ship hull can at maximum sustain %d hangars for craft. Currently there are %d craft "
-                      "docked in %d hangars.",
-                      shipType->getMaxCraft(), craftCount, summary->getHoldsCraft()),
+            formattedNumber("This ship hull can at maximum sustain %d hangars for craft. Currently there are %d craft "
+                            "docked in %d hangars.",
+                            shipType->getMaxCraft(), craftCount, summary->getHoldsCraft()),
             ""};
 }
 
@@ -137,39 +137,39 @@ void KWGInterfaceBuilder::shipReactorPanel(CCNode* parent, KVMapShipSpriteBase* 
          "the bridge to the weapons. The ship's flight properties, both in deep space and orbit, are also "
          "determined by the Void Reactor.",
          ""},
-        {formatted("%d Fuel/AU (approx)", engine->getMapFuelCost() + 1), "Approximate Fuel Per AU",
+        {formattedNumber("%d Fuel/AU (approx)", engine->getMapFuelCost() + 1), "Approximate Fuel Per AU",
          "When traveling in deep space, every unit of travel burns some of the Water-Fuel used to support the Void "
          "Reactor's containment pool. This value is an estimate of cost of travel under regular conditions but is "
          "impacted by quadrant Danger, Rumors, Skill Saves and ship encounters during travel. Less efficient Void "
          "Reactors have higher Fuel burn per AU.",
          ""},
-        {formatted("%d Fuel per Encounter", engine->getCombatFuelCost()), "Combat Fuel Cost",
+        {formattedNumber("%d Fuel per Encounter", engine->getCombatFuelCost()), "Combat Fuel Cost",
          "During ship encounter the Void Reactor must be brought up to full battle readiness and this destroys a "
          "substantial amount of the Water-Fuel used to support the Void Reactor's containment pool. More powerful "
          "Void Reactors can have high Combat Fuel Cost while smaller Void Reactors often have no Combat Fuel Cost.",
          ""},
-        {formatted("%d Reactor Points (RP)", engine->getActionPoints()), "Reactor Points",
+        {formattedNumber("%d Reactor Points (RP)", engine->getActionPoints()), "Reactor Points",
          "During ship combat a Void Reactor is called upon to move the ship and power the weapons. The Reactor "
          "generates a number of Reactor Points which are allocated between these tasks. More combat oriented Void "
          "Reactors will generate more Reactor Points.",
          ""},
-        {formatted("%d RP to Change Range", engine->getMoveCost()), "Reactor Points: Moving",
+        {formattedNumber("%d RP to Change Range", engine->getMoveCost()), "Reactor Points: Moving",
          "During ship combat a Void Reactor can move the ship to close range with, or flee from, an opponent. The "
          "number of Reactor Points consumed by these maneuvers is determined by the Void Reactor's Combat Move RP.",
          ""},
-        {formatted("Speed: %d", engine->getShipSpeed()), "Engine Speed",
+        {formattedNumber("Speed: %d", engine->getShipSpeed()), "Engine Speed",
          "The void engine's Speed determines how quickly a ship travels through the void -- a higher Speed engine "
          "will cover more AU in less time (Turns).",
          "In ship combat, Engine Speed is used at Range 4 or 5 as strong dice for Attacking, Defending, attempting "
          "to escape, changing range and in boarding assaults. In addition, if your Engine Speed exceeds the "
          "enemy's Speed in these tests, you gain a percentage bonus to all of your dice pools."},
-        {formatted("Agility: %d", engine->getShipAgile()), "Engine Agility",
+        {formattedNumber("Agility: %d", engine->getShipAgile()), "Engine Agility",
          "The void engine's Agility is the most important ship attribute for changing range, avoiding attacks and "
          "boarding at Range 1, 2 or 3 during ship combat.",
          "In ship combat, Engine Agility is used at Range 1, 2 or 3 as strong dice for Attacking, Defending, "
          "changing range and in boarding assaults. In addition, if your Engine Agility exceeds the enemy's Agility "
          "in these tests, you gain a percentage bonus to all of your dice pools."},
-        {formatted("Jump Cost: %d", ship->getComponentSummary()->getJumpCost()), "Hyperwarp Jump Cost",
+        {formattedNumber("Jump Cost: %d", ship->getComponentSummary()->getJumpCost()), "Hyperwarp Jump Cost",
          "The fuel cost for making a gate jump is determined by the ship's hyperwarp drive, mass and components. "
          "This cost can be decreased by Talents or increased by accidents or navigation failures.",
          ""},
@@ -190,47 +190,50 @@ void KWGInterfaceBuilder::shipHullPanel(CCNode* parent, KVMapShipSpriteBase* shi
     const int armor = ship->totalArmor();
     const int shield = ship->totalDeflection();
     const std::vector<FigureRow> rows = {
-        {formatted("Mass: %d/%d", summary->getMass(), shipType->getBaseMass()), "Ship Mass (Total/Max)",
+        {formattedNumber("Mass: %d/%d", summary->getMass(), shipType->getBaseMass()), "Ship Mass (Total/Max)",
          "Each hull design can support components with mass totals up to a maximum. If a ship's current effective "
          "mass exceeds this maximum, or the limits of the ship's engines or hyperwarp drives, the ship will become "
          "unstable and dangerous to operate.",
          ""},
-        {formatted("Hull: %d/%d", shipRow->getHull(), shipRow->getHullMax()), "Ship Hull (Current/Max)",
+        {formattedNumber("Hull: %d/%d", shipRow->getHull(), shipRow->getHullMax()), "Ship Hull (Current/Max)",
          "A measure of the ship's integrity, hull points are reduced through combat or dangers encountered while "
          "traveling. If a ship's hull reaches 0, it collapses and everyone on board dies.",
          ""},
-        {formatted("Fuel: %d/%d", shipRow->getFuel(), shipRow->getFuelMax()), "Fuel Tanks (Current/Max)",
+        {formattedNumber("Fuel: %d/%d", shipRow->getFuel(), shipRow->getFuelMax()), "Fuel Tanks (Current/Max)",
          "Water-Fuel is used to construct the containment field around the Void Reactor. Without this containment "
          "field, the reactor spews radiation and field effects that cause harm to the crew and other components on "
          "the ship. Running a starship without a sufficient supply of Water-Fuel is possible, but very dangerous.",
          ""},
-        {formatted("Armor: %d (Blocks %d%%)", armor, static_cast<int>(100 * armorReduction(armor, 0))), "Hull Armor",
+        {formattedNumber("Armor: %d (Blocks %d%%)", armor, static_cast<int>(100 * armorReduction(armor, 0))),
+         "Hull Armor",
          "Armor protects the ship from all manner of weapons, deflecting a certain amount of damage based on the "
          "strength of the armor. Each point of armor blocks up to 6% of damage, but as your ship gains more Armor "
          "each point grants a diminishing return.",
-         formatted("A ship hull's base Armor and Armor from components maxes out at %d%%. Buffing Talents in ship "
-                   "combat can raise Armor to a maximum of %d%%.",
-                   armorCurveCap(), armorTotalCap())},
-        {formatted("Shield: %d (Blocks %d%%)", shield, static_cast<int>(100 * shieldReduction(shield, 0))),
+         formattedNumber(
+             "A ship hull's base Armor and Armor from components maxes out at %d%%. Buffing Talents in ship "
+             "combat can raise Armor to a maximum of %d%%.",
+             armorCurveCap(), armorTotalCap())},
+        {formattedNumber("Shield: %d (Blocks %d%%)", shield, static_cast<int>(100 * shieldReduction(shield, 0))),
          "Internal Shielding",
          "Internal shielding protects the components and crew from damage inflicted by ship weapons and radiation "
          "storms. Each point of shielding blocks up to 3% of damage to components and crew, but as your ship gains "
          "more Shielding each point grants a diminishing return.",
-         formatted("A ship hull's base Shield and Shield from components maxes out at %d%%. Buffing Talents in ship "
-                   "combat can raise Shield to a maximum fo %d%%.",
-                   shieldCurveCap(), shieldTotalCap())},
-        {formatted("Medical: %d ", summary->getMedicalRating()), "Medical Rating",
+         formattedNumber(
+             "A ship hull's base Shield and Shield from components maxes out at %d%%. Buffing Talents in ship "
+             "combat can raise Shield to a maximum fo %d%%.",
+             shieldCurveCap(), shieldTotalCap())},
+        {formattedNumber("Medical: %d ", summary->getMedicalRating()), "Medical Rating",
          "The ship's medical rating is a sum of the Rating of all bays, clinics and hospitals installed on the "
          "ship. Medical Rating helps determine the HP a character who survives a Death Save regains, the number of "
          "crew who can be healed by mid-combat healing Talents, and increases your chance to pass Doctor checks "
          "during travel (+3 standard dice per point).",
          ""},
-        {formatted("Passengers: %d/%d", ship->getPassengerCount(), summary->getHoldsGuest()), "Passenger Cabins",
+        {formattedNumber("Passengers: %d/%d", ship->getPassengerCount(), summary->getHoldsGuest()), "Passenger Cabins",
          "Luxurious enough to provide the necessary comforts to keep a grav from becoming terribly ill during Void "
          "travel, a ship's passenger cabins can be a valuable source of revenue for a captain willing to take on "
          "faction citizens.",
          "Passenger Cabins are required for some types of Missions offered by Contacts."},
-        {formatted("Prisoners: %d/%d", ship->getPrisonerCount(), summary->getHoldsPrisoner()), "Prison Cells",
+        {formattedNumber("Prisoners: %d/%d", ship->getPrisonerCount(), summary->getHoldsPrisoner()), "Prison Cells",
          "Secure enough to hold even dangerous criminals and terrorists, a ship's prison cells can be used to "
          "transport captives through the void.",
          "Prison Cells are required for some types of Missions offered by Contacts."},

@@ -22,6 +22,7 @@
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/panels/KWGDataSprite.h"
+#include "ui/panels/KWGCardParts.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -30,18 +31,25 @@ using engine::CCSize;
 using engine::CCSprite;
 using engine::CCString;
 using engine::extension::CCScale9Sprite;
+using KWGCardParts::addFrame;
+using KWGCardParts::addLabel;
+using KWGCardParts::extraDamageRange;
+using KWGCardParts::format1;
+using KWGCardParts::format2;
+using KWGCardParts::setShown;
+using KWGCardParts::setText;
 
 namespace {
 
 // Tags of the card's parts.
-constexpr int kTagPicture = 124;
-constexpr int kTagName = 201;
+constexpr int kCraftTagPicture = 124;
+constexpr int kCraftTagName = 201;
 constexpr int kTagRole = 202;
 constexpr int kTagClass = 208;
-constexpr int kTagPrice = 211;
-constexpr int kTagPriceRed = 212;
-constexpr int kTagMissing = 515;
-constexpr int kTagBanner = 1241;
+constexpr int kCraftTagPrice = 211;
+constexpr int kCraftTagPriceRed = 212;
+constexpr int kCraftTagMissing = 515;
+constexpr int kCraftTagBanner = 1241;
 constexpr int kTagStatIcon = 1000;
 constexpr int kTagStatValue = 2000;
 constexpr int kTagDamageIcon = 1020;
@@ -53,14 +61,14 @@ constexpr int kTagRadText = 2022;
 constexpr int kTagDisabledFrame = 9988;
 
 constexpr int kModeNoPrice = 0;
-constexpr int kModeBuying = 1;
+constexpr int kCraftModeBuying = 1;
 constexpr int kStatRows = 9;
 constexpr int kInterdictor = 1;
 constexpr int kBomber = 2;
 constexpr int kShuttle = 3;
 constexpr GLubyte kDimmed = 76;
 
-constexpr const char* kFontYellow = "fonts/kvx_body_yellow.fnt";
+constexpr const char* kCraftFontYellow = "fonts/kvx_body_yellow.fnt";
 constexpr const char* kFontTable4 = "fonts/font_kvx_table4_title.fnt";
 
 // What the card shows of a craft type or of an owned craft.
@@ -97,13 +105,13 @@ struct Craft {
 };
 
 // The caller's choices besides the craft.
-struct Card {
+struct CraftCard {
     bool compact;
     int mode;
     float w;
     float h;
 
-    bool priced() const { return mode == kModeBuying || mode == 2; }
+    bool priced() const { return mode == kCraftModeBuying || mode == 2; }
 };
 
 template <class Row>
@@ -152,14 +160,6 @@ Craft ownedCraft(const KVEGameSmallCraftModel& row) {
     return craft;
 }
 
-std::string format1(const char* format, int value) {
-    return CCString::createWithFormat(format, value)->getCString();
-}
-
-std::string format2(const char* format, int first, int second) {
-    return CCString::createWithFormat(format, first, second)->getCString();
-}
-
 bool hasWeapon(const Craft& craft) {
     return craft.weapon != nullptr && craft.weapon->getId() >= 1;
 }
@@ -171,7 +171,7 @@ struct Missing {
     std::string text;
 };
 
-Missing missingRequirements(const Craft& craft, const Card& card, int starportRating, int militaryRating,
+Missing missingRequirements(const Craft& craft, const CraftCard& card, int starportRating, int militaryRating,
                             int economyRating, int rank) {
     std::string text = " Unable to purchase, lacking ";
     bool missing = false;
@@ -237,11 +237,11 @@ std::string damageStateText(const Craft& craft) {
     return format2("%d%% Damage +%d MP", percent, craft.maintenance);
 }
 
-std::string priceText(const Craft& craft, const Card& card, float priceFactor) {
+std::string craftPriceText(const Craft& craft, const CraftCard& card, float priceFactor) {
     if (card.mode == kModeNoPrice) {
         return damageStateText(craft);
     }
-    if (card.mode == kModeBuying) {
+    if (card.mode == kCraftModeBuying) {
         return CCString::createWithFormat("Costs %s", formatMoney(static_cast<int>(craft.cost * priceFactor)))
             ->getCString();
     }
@@ -318,7 +318,7 @@ StatRow statRow(const Craft& craft, int row) {
     }
 }
 
-CCPoint statIconPosition(int row, const Card& card) {
+CCPoint statIconPosition(int row, const CraftCard& card) {
     if (card.compact) {
         return row < 5 ? CCPoint(130, card.h - 62 - 40 * row) : CCPoint(320, card.h + 138 - 40 * row);
     }
@@ -351,11 +351,6 @@ const DamagePiece kDamagePieces[] = {
      "All Radiation Damage cascades into ship components, crew, and morale damage after being reduced by Shielding."},
 };
 
-// A weapon's void or radiation damage as a range from a third of it.
-std::string extraDamageRange(const char* format, int value) {
-    return format2(format, static_cast<int>(value * 0.3) + 1, value);
-}
-
 // The texts of the three pieces, in kDamagePieces order.
 struct DamageTexts {
     std::string text[3];
@@ -370,7 +365,7 @@ DamageTexts damageTexts(const KVEShipWeaponModel* weapon) {
              extraDamageRange("%d-%d Radiation Dmg", weapon->getRadDamage())}};
 }
 
-CCPoint damageIconPosition(int piece, const Card& card) {
+CCPoint damageIconPosition(int piece, const CraftCard& card) {
     if (card.compact) {
         return piece == 0 ? CCPoint(50, 55) : CCPoint(card.w / 2 + 20, 55);
     }
@@ -379,36 +374,17 @@ CCPoint damageIconPosition(int piece, const Card& card) {
 
 // ---- building ---------------------------------------------------------------------
 
-CCLabelBMFont* addLabel(KWGInterfaceBuilder& builder, CCNode* node, const std::string& text, int tag, const char* font,
-                        float width, const CCPoint& anchor, const CCPoint& position) {
-    CCLabelBMFont* made = builder.label(text.c_str(), tag, font, width);
-    made->setAnchorPoint(anchor);
-    made->setPosition(position);
-    node->addChildKeepZ(made);
-    return made;
-}
-
 // An image file the data names; a missing one gives an empty sprite.
 CCSprite* imageSprite(const std::string& file) {
     CCSprite* sprite = CCSprite::create(file.c_str());
     return sprite != nullptr ? sprite : CCSprite::create();
 }
 
-void addFrame(CCNode* node, const char* frame, int tag, const Card& card, bool visible) {
-    CCScale9Sprite* slice = CCScale9Sprite::createWithSpriteFrameName(frame);
-    slice->setContentSize(CCSize(card.w, card.h));
-    slice->setAnchorPoint(CCPoint(0, 1));
-    slice->setPosition(CCPoint(0, 0));
-    slice->setScaleY(-1);
-    slice->setVisible(visible);
-    node->addChild(slice, 0, tag);
-}
-
-bool bannerShown(const Craft& craft, const Card& card) {
+bool bannerShown(const Craft& craft, const CraftCard& card) {
     return card.priced() && craft.faction != 0;
 }
 
-void buildPictures(CCNode* node, const Craft& craft, const Card& card) {
+void buildPictures(CCNode* node, const Craft& craft, const CraftCard& card) {
     CCSprite* picture = nullptr;
     if (card.compact) {
         picture = KWGDataSprite::create(craft.topPicture, CCPoint(0, 1), CCPoint(7, card.h - 42));
@@ -418,27 +394,27 @@ void buildPictures(CCNode* node, const Craft& craft, const Card& card) {
         picture->setPosition(CCPoint(7, card.h - 60));
         picture->setScale(0.5f);
     }
-    node->addChild(picture, 0, kTagPicture);
+    node->addChild(picture, 0, kCraftTagPicture);
     CCSprite* banner = KWGDataSprite::create(factionSmallBannerImage(craft.faction), CCPoint(1, 1),
                                              CCPoint(44, card.compact ? card.h - 38 : card.h - 48));
     banner->setScale(0.9f);
     banner->setVisible(bannerShown(craft, card));
-    node->addChild(banner, 0, kTagBanner);
+    node->addChild(banner, 0, kCraftTagBanner);
 }
 
-void buildTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card,
-                const Missing& missing, float priceFactor) {
+void buildCraftTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const CraftCard& card,
+                     const Missing& missing, float priceFactor) {
     const float w = card.w;
     const float h = card.h;
-    addLabel(builder, node, missing.text, kTagMissing, kKWGFontRed, 0, CCPoint(1, 0.5f), CCPoint(w - 14, 20))
+    addLabel(builder, node, missing.text, kCraftTagMissing, kKWGFontRed, 0, CCPoint(1, 0.5f), CCPoint(w - 14, 20))
         ->setVisible(card.priced() && missing.missing);
     if (card.compact) {
-        addLabel(builder, node, craft.name, kTagName, kKWGFontTitle, w - 160, CCPoint(0, 1), CCPoint(8, h - 10))
+        addLabel(builder, node, craft.name, kCraftTagName, kKWGFontTitle, w - 160, CCPoint(0, 1), CCPoint(8, h - 10))
             ->setScale(0.9f);
         addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 60, CCPoint(0.5f, 1),
                  CCPoint(w / 2, h - 246));
     } else {
-        addLabel(builder, node, craft.name, kTagName, kKWGFontTitle, w - 200, CCPoint(0.5f, 1),
+        addLabel(builder, node, craft.name, kCraftTagName, kKWGFontTitle, w - 200, CCPoint(0.5f, 1),
                  CCPoint(w / 2 + 12, h - 10))
             ->setScale(1.1f);
         addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 140, CCPoint(0.5f, 0.5f),
@@ -450,29 +426,31 @@ void buildTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, 
         addLabel(builder, node, headers[i], -1, kFontTable4, w - 140, CCPoint(0, 1), CCPoint(headerX[i], h - 48))
             ->setVisible(!card.compact);
     }
-    addLabel(builder, node, classText(craft), kTagClass, kFontYellow, w,
+    addLabel(builder, node, classText(craft), kTagClass, kCraftFontYellow, w,
              card.compact ? CCPoint(0, 0.5f) : CCPoint(1, 1), card.compact ? CCPoint(12, 16) : CCPoint(w - 12, h - 10));
 
-    const std::string price = priceText(craft, card, priceFactor);
+    const std::string price = craftPriceText(craft, card, priceFactor);
     const CCPoint priceAnchor = card.compact ? CCPoint(1, 1) : CCPoint(0, 1);
     const CCPoint pricePosition = card.compact ? CCPoint(w - 12, h - 10) : CCPoint(12, h - 10);
     const float priceScale = card.compact ? 1.0f : 1.1f;
-    addLabel(builder, node, price, kTagPrice, card.priced() ? kFontYellow : kKWGFontRed, w, priceAnchor, pricePosition)
+    addLabel(builder, node, price, kCraftTagPrice, card.priced() ? kCraftFontYellow : kKWGFontRed, w, priceAnchor,
+             pricePosition)
         ->setScale(priceScale);
     if (card.priced()) {
-        CCLabelBMFont* twin = addLabel(builder, node, price, kTagPriceRed, kKWGFontRed, w, priceAnchor, pricePosition);
+        CCLabelBMFont* twin =
+            addLabel(builder, node, price, kCraftTagPriceRed, kKWGFontRed, w, priceAnchor, pricePosition);
         twin->setScale(priceScale);
         twin->setVisible(false);
     }
 }
 
-void addHover(KVXHoverLayer* hoverLayer, CCNode* target, const char* title, const char* text, int hoverGroup) {
+void addCraftHover(KVXHoverLayer* hoverLayer, CCNode* target, const char* title, const char* text, int hoverGroup) {
     if (hoverLayer != nullptr) {
         hoverLayer->addHover(target, KVHover::create(title, text, "", hoverGroup, ""));
     }
 }
 
-void buildStats(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card,
+void buildStats(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const CraftCard& card,
                 KVXHoverLayer* hoverLayer, int hoverGroup) {
     for (int row = 0; row < kStatRows; ++row) {
         const StatRow stat = statRow(craft, row);
@@ -483,12 +461,12 @@ void buildStats(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, 
                                         CCPoint(0, 0), CCPoint(at.x + 30, at.y - 10));
         icon->setOpacity(stat.lit ? 255 : kDimmed);
         value->setOpacity(stat.lit ? 255 : kDimmed);
-        addHover(hoverLayer, icon, stat.hoverTitle, stat.hoverText, hoverGroup);
-        addHover(hoverLayer, value, stat.hoverTitle, stat.hoverText, hoverGroup);
+        addCraftHover(hoverLayer, icon, stat.hoverTitle, stat.hoverText, hoverGroup);
+        addCraftHover(hoverLayer, value, stat.hoverTitle, stat.hoverText, hoverGroup);
     }
 }
 
-void buildDamage(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card,
+void buildDamage(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const CraftCard& card,
                  KVXHoverLayer* hoverLayer, int hoverGroup) {
     const DamageTexts texts = damageTexts(craft.weapon);
     const bool armed = hasWeapon(craft);
@@ -503,18 +481,18 @@ void buildDamage(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft,
         CCLabelBMFont* text = addLabel(builder, node, texts.text[piece], made.textTag, kKWGFontSmallBlue, 0,
                                        CCPoint(0, 0), CCPoint(at.x + 30, at.y - 10));
         text->setVisible(shown[piece]);
-        addHover(hoverLayer, icon, made.hoverTitle, made.hoverText, hoverGroup);
-        addHover(hoverLayer, text, made.hoverTitle, made.hoverText, hoverGroup);
+        addCraftHover(hoverLayer, icon, made.hoverTitle, made.hoverText, hoverGroup);
+        addCraftHover(hoverLayer, text, made.hoverTitle, made.hoverText, hoverGroup);
     }
 }
 
-void buildCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card, const Missing& missing,
-               float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup) {
+void buildCraftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const CraftCard& card,
+                    const Missing& missing, float priceFactor, KVXHoverLayer* hoverLayer, int hoverGroup) {
     node->setContentSize(CCSize(card.w, card.h));
-    addFrame(node, "ui_frame_dropout.png", kKWGTagRowBackground, card, true);
-    if (card.mode == kModeBuying) {
-        addFrame(node, "ui_frame_dropout_highlight.png", kKWGTagRowHighlight, card, false);
-        addFrame(node, "ui_frame_dropout_disabled.png", kTagDisabledFrame, card, false);
+    addFrame(node, "ui_frame_dropout.png", kKWGTagRowBackground, CCSize(card.w, card.h), true);
+    if (card.mode == kCraftModeBuying) {
+        addFrame(node, "ui_frame_dropout_highlight.png", kKWGTagRowHighlight, CCSize(card.w, card.h), false);
+        addFrame(node, "ui_frame_dropout_disabled.png", kTagDisabledFrame, CCSize(card.w, card.h), false);
     }
     CCScale9Sprite* header = CCScale9Sprite::createWithSpriteFrameName("ui_table7_headerrow.png");
     header->setContentSize(CCSize(card.w - 20, header->getContentSize().height));
@@ -522,26 +500,14 @@ void buildCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, c
     header->setPosition(CCPoint(card.w / 2, card.h - 28));
     node->addChildKeepZ(header);
     buildPictures(node, craft, card);
-    buildTexts(builder, node, craft, card, missing, priceFactor);
+    buildCraftTexts(builder, node, craft, card, missing, priceFactor);
     buildStats(builder, node, craft, card, hoverLayer, hoverGroup);
     buildDamage(builder, node, craft, card, hoverLayer, hoverGroup);
 }
 
 // ---- refreshing -----------------------------------------------------------------
 
-void setText(CCNode* node, int tag, const std::string& text) {
-    if (auto* made = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(tag))) {
-        made->setString(text.c_str());
-    }
-}
-
-void setShown(CCNode* node, int tag, bool visible) {
-    if (CCNode* child = node->getChildByTag(tag)) {
-        child->setVisible(visible);
-    }
-}
-
-void swapPicture(KWGInterfaceBuilder& builder, CCNode* node, int tag, const std::string& name, bool fromSheet) {
+void swapCraftPicture(KWGInterfaceBuilder& builder, CCNode* node, int tag, const std::string& name, bool fromSheet) {
     builder.setSpriteImage(dynamic_cast<CCSprite*>(node->getChildByTag(tag)), name.c_str(), fromSheet);
 }
 
@@ -569,29 +535,29 @@ void refreshDamage(CCNode* node, const Craft& craft) {
     }
 }
 
-void refreshCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const Card& card,
-                 const Missing& missing, float priceFactor) {
-    setText(node, kTagName, craft.name);
+void refreshCraftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const CraftCard& card,
+                      const Missing& missing, float priceFactor) {
+    setText(node, kCraftTagName, craft.name);
     setText(node, kTagRole, roleText(craft));
     setText(node, kTagClass, classText(craft));
-    const std::string price = priceText(craft, card, priceFactor);
-    setText(node, kTagPrice, price);
-    if (card.mode == kModeBuying) {
-        setText(node, kTagPriceRed, price);
+    const std::string price = craftPriceText(craft, card, priceFactor);
+    setText(node, kCraftTagPrice, price);
+    if (card.mode == kCraftModeBuying) {
+        setText(node, kCraftTagPriceRed, price);
     }
     const bool showMissing = card.priced() && missing.missing;
     if (showMissing) {
-        setText(node, kTagMissing, missing.text);
+        setText(node, kCraftTagMissing, missing.text);
     }
-    setShown(node, kTagMissing, showMissing);
+    setShown(node, kCraftTagMissing, showMissing);
     if (craft.faction != 0) {
-        swapPicture(builder, node, kTagBanner, factionSmallBannerImage(craft.faction), true);
+        swapCraftPicture(builder, node, kCraftTagBanner, factionSmallBannerImage(craft.faction), true);
     }
-    setShown(node, kTagBanner, bannerShown(craft, card));
-    swapPicture(builder, node, kTagPicture, card.compact ? craft.topPicture : craft.picture, card.compact);
+    setShown(node, kCraftTagBanner, bannerShown(craft, card));
+    swapCraftPicture(builder, node, kCraftTagPicture, card.compact ? craft.topPicture : craft.picture, card.compact);
     for (int row = 0; row < kStatRows; ++row) {
         const StatRow stat = statRow(craft, row);
-        swapPicture(builder, node, kTagStatIcon + row, stat.icon, true);
+        swapCraftPicture(builder, node, kTagStatIcon + row, stat.icon, true);
         setText(node, kTagStatValue + row, stat.text);
         setOpacity(node, kTagStatIcon + row, stat.lit ? 255 : kDimmed);
         setOpacity(node, kTagStatValue + row, stat.lit ? 255 : kDimmed);
@@ -602,13 +568,13 @@ void refreshCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft,
 void craftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, bool compact, int mode,
                int starportRating, int militaryRating, int economyRating, float priceFactor, int rank,
                KVXHoverLayer* hoverLayer, int hoverGroup) {
-    const bool refresh = node->getChildByTag(kTagName) != nullptr;
-    const Card card = {compact, mode, compact ? 500.0f : 800.0f, compact ? 430.0f : 345.0f};
+    const bool refresh = node->getChildByTag(kCraftTagName) != nullptr;
+    const CraftCard card = {compact, mode, compact ? 500.0f : 800.0f, compact ? 430.0f : 345.0f};
     const Missing missing = missingRequirements(craft, card, starportRating, militaryRating, economyRating, rank);
     if (refresh) {
-        refreshCard(builder, node, craft, card, missing, priceFactor);
+        refreshCraftCard(builder, node, craft, card, missing, priceFactor);
     } else {
-        buildCard(builder, node, craft, card, missing, priceFactor, hoverLayer, hoverGroup);
+        buildCraftCard(builder, node, craft, card, missing, priceFactor, hoverLayer, hoverGroup);
     }
 }
 

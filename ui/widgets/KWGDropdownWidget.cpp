@@ -13,7 +13,7 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-constexpr int kBackdropZOrder = 10;
+constexpr int kDropdownBackdropZ = 10;
 constexpr int kBoxZOrder = 11;
 constexpr int kTitleZOrder = 12;
 constexpr int kContentZOrder = 13;
@@ -67,7 +67,7 @@ bool KWGDropdownWidget::init(const CCSize& size, int kind) {
     engine::CCMenu* backdrop = engine::CCMenu::create(item, nullptr);
     backdrop->setAnchorPoint(CCPoint(0, 0));
     backdrop->setTouchPriority(kBackdropTouchPriority);
-    addChildWithZ(backdrop, kBackdropZOrder);
+    addChildWithZ(backdrop, kDropdownBackdropZ);
     m_pBackdrop = backdrop;
 
     box->setAnchorPoint(CCPoint(0, 0));
