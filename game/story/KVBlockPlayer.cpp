@@ -10,12 +10,17 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTransitionFade.h"
 #include "game/story/KVBlockRules.h"
+#include "game/story/KVCinemaCourt2.h"
+#include "game/story/KVCinemaCourt2020.h"
 #include "game/story/KVESelectBlockBox.h"
+#include "game/story/KVXBlockEngineDelegate.h"
+#include "game/story/cinematics/KVCinemaBase.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVXGameDataModel.h"
+#include "platform/base/CCLog.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBox.h"
 
@@ -29,6 +34,21 @@ const int kBlockPlayerChosenPriority = -1;
 const int kBlockPlayerMemberPriority = 0;
 const int kBlockPlayerClosePriority = -99;
 
+// "CinemaEvent" ids the game plays: the empty cinematic and the two courts.
+const int kCinemaEmpty = 0;
+const int kCinemaPrinceCourt = 2;
+const int kCinemaRegentCourt = 2020;
+
+// The numbered cinematic scenes of the story.
+bool isKnownCinematic(int eventId) {
+    static const int kScenes[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104, 4105, 4106, 4107, 4108,
+                                  4109, 5001, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
+    for (int scene : kScenes) {
+        if (scene == eventId) return true;
+    }
+    return false;
+}
+
 // BlockGroup.runMultiple
 const int kBlockGroupChoice = 1;
 const int kBlockGroupAll = 2;
@@ -37,16 +57,22 @@ const int kBlockGroupRandom = 4;
 const int kBlockGroupWideMembers = 14;
 const int kBlockGroupNarrowMembers = 13;
 
-int blockGroupMember(KVEBlockGroupModel* group, int index) {
-    using Getter = int (KVEBlockGroupModel::*)() const;
-    static const Getter kMembers[kBlockGroupWideMembers] = {
-        &KVEBlockGroupModel::getBlock1,  &KVEBlockGroupModel::getBlock2,  &KVEBlockGroupModel::getBlock3,
-        &KVEBlockGroupModel::getBlock4,  &KVEBlockGroupModel::getBlock5,  &KVEBlockGroupModel::getBlock6,
-        &KVEBlockGroupModel::getBlock7,  &KVEBlockGroupModel::getBlock8,  &KVEBlockGroupModel::getBlock9,
-        &KVEBlockGroupModel::getBlock10, &KVEBlockGroupModel::getBlock11, &KVEBlockGroupModel::getBlock12,
-        &KVEBlockGroupModel::getBlock13, &KVEBlockGroupModel::getBlock14,
-    };
-    return (group->*kMembers[index])();
+KVBlockPlayer* makeBlockPlayer(engine::CCObject* owner, KVEGameContactModel* contact, KVRegionMapBase* regionMap,
+                               KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
+    auto* player = new KVBlockPlayer();
+    if (player->init(owner, contact, regionMap, blockEngine, blockId, rank)) {
+        player->autorelease();
+        return player;
+    }
+    delete player;
+    return nullptr;
+}
+
+// Events whose screens or factories the game does not have yet: the player
+// passes them over, effects and all, and goes on with its queue.
+bool isUnplayableEvent(const std::string& type) {
+    return type == "ShipCombatEvent" || type == "CrewCombatEvent" || type == "MissionEvent" ||
+           type == "MissionConfigEvent";
 }
 
 bool isStateOnlyEvent(const std::string& type) {
@@ -57,22 +83,22 @@ bool isStateOnlyEvent(const std::string& type) {
 
 KVBlockPlayer* KVBlockPlayer::create(KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
                                      KVECharacterRankModel* rank) {
-    return create(nullptr, regionMap, blockEngine, blockId, rank);
+    return makeBlockPlayer(nullptr, nullptr, regionMap, blockEngine, blockId, rank);
 }
 
 KVBlockPlayer* KVBlockPlayer::create(KVEGameContactModel* contact, KVRegionMapBase* regionMap,
                                      KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
-    auto* player = new KVBlockPlayer();
-    if (player->init(contact, regionMap, blockEngine, blockId, rank)) {
-        player->autorelease();
-        return player;
-    }
-    delete player;
-    return nullptr;
+    return makeBlockPlayer(nullptr, contact, regionMap, blockEngine, blockId, rank);
 }
 
-bool KVBlockPlayer::init(KVEGameContactModel* contact, KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine,
-                         int blockId, KVECharacterRankModel* rank) {
+KVBlockPlayer* KVBlockPlayer::createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
+                                             KVXBlockEngineDelegate* blockEngine, int blockId,
+                                             KVECharacterRankModel* rank) {
+    return makeBlockPlayer(owner, nullptr, regionMap, blockEngine, blockId, rank);
+}
+
+bool KVBlockPlayer::init(engine::CCObject* owner, KVEGameContactModel* contact, KVRegionMapBase* regionMap,
+                         KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
     if (!KVLayer::init()) return false;
     setGameDb(regionMap->getGameDb());
     setCoreDb(regionMap->getCoreDb());
@@ -90,6 +116,7 @@ bool KVBlockPlayer::init(KVEGameContactModel* contact, KVRegionMapBase* regionMa
     }
     addScreenBorders(win, this);
     m_firstBlockId = blockId;
+    m_owner = owner;
     m_contact = contact;
     if (rank) rank->retain();
     m_rank = rank;
@@ -190,9 +217,56 @@ void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {
     } else if (type == "BlockGroupEvent") {
         applyEffects(block, m_contact);
         playBlockGroup(block);
+    } else if (type == "CinemaEvent") {
+        playCinematic(block);
+    } else if (type == "RecruitEvent") {
+        getRegionMap()->recruitFromTemplate(block->getEventId(), getRegionMap()->getLandedZoneId());
+        applyEffects(block, nullptr);
+    } else if (type == "ContactEvent") {
+        if (m_blockEngine) m_blockEngine->createStoryContact(block->getEventId(), getRegionMap()->getLandedZoneId());
+        applyEffects(block, nullptr);
+    } else if (isUnplayableEvent(type)) {
+        skipUnplayableEvent(block);
     }
-    // Other events are played by the screens that own them; "WalkiEvent"
-    // and unknown kinds do nothing.
+    // "WalkiEvent" and unknown kinds do nothing.
+}
+
+void KVBlockPlayer::skipUnplayableEvent(KVEBlock2Model* block) {
+    // Its effects wait with it: the story takes the block up again once the
+    // game can play its event.
+    engine::CCLog("Story block %d: event \"%s\" %d cannot be played yet; skipped", block->getId(),
+                  block->getEventType().c_str(), block->getEventId());
+}
+
+void KVBlockPlayer::playCinematic(KVEBlock2Model* block) {
+    const int eventId = block->getEventId();
+    if (eventId != kCinemaEmpty && eventId != kCinemaPrinceCourt && eventId != kCinemaRegentCourt) {
+        // Ids outside the table do nothing; the numbered scenes of the table
+        // are not in the game yet.
+        if (isKnownCinematic(eventId)) skipUnplayableEvent(block);
+        return;
+    }
+    applyEffects(block, m_contact);
+    engine::CCScene* scene = nullptr;
+    if (eventId == kCinemaEmpty) {
+        scene = KVCinemaBase::createScene(block->getId(), getRegionMap());
+    } else {
+        KVCinemaCourtBase* court =
+            eventId == kCinemaPrinceCourt
+                ? static_cast<KVCinemaCourtBase*>(KVCinemaCourt2::create(block->getId(), getRegionMap(), m_blockEngine))
+                : KVCinemaCourt2020::create(block->getId(), getRegionMap(), m_blockEngine);
+        if (court) {
+            court->setBlockDelegate(this);
+            scene = engine::CCScene::create();
+            scene->addChildKeepZ(court);
+        }
+    }
+    if (scene) pushOverPlayer(scene);
+}
+
+void KVBlockPlayer::pushOverPlayer(engine::CCScene* scene) {
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kBlockPlayerPushFade, scene));
+    m_paused = true;
 }
 
 void KVBlockPlayer::playBlockGroup(KVEBlock2Model* block) {

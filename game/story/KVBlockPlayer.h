@@ -1,11 +1,12 @@
 // The screen that plays story blocks whose events need more than a change of
-// state: dialogues and choices (the cinematics, combats, recruits, contacts
-// and missions join as their screens land). A screen that wants a block
-// played creates the player for it and pushes it over itself; the player
-// shows a backdrop, takes one entry of its two queues every 0.2 s, opens
-// dialogue boxes over itself and the selection box over its scene, and pops
-// itself when the closing entry comes up. Everything a played block adds
-// goes into the same queues, so one player plays a whole story sequence.
+// state: dialogues, choices, cinematics and courts, recruits and story
+// contacts (combats and missions are skipped until their factories land). A
+// screen that wants a block played creates the player for it and pushes it
+// over itself; the player shows a backdrop, takes one entry of its two
+// queues every 0.2 s, opens dialogue boxes over itself and the selection
+// box, courts and cinematics over its scene, and pops itself when the
+// closing entry comes up. Everything a played block adds goes into the same
+// queues, so one player plays a whole story sequence.
 #pragma once
 
 #include "game/story/KVBlockQueue.h"
@@ -16,7 +17,9 @@
 
 namespace engine {
 class CCArray;
-}
+class CCObject;
+class CCScene;
+}  // namespace engine
 class KVEBlock2Model;
 class KVEBlockGroupModel;
 class KVECharacterRankModel;
@@ -38,13 +41,17 @@ public:
                                  KVECharacterRankModel* rank);
     static KVBlockPlayer* create(KVEGameContactModel* contact, KVRegionMapBase* regionMap,
                                  KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
+    // The orbit screen's form: owner is kept for the opener and never read.
+    static KVBlockPlayer* createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
+                                         KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
     using KVLayer::init;
-    virtual bool init(KVEGameContactModel* contact, KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine,
-                      int blockId, KVECharacterRankModel* rank);
+    virtual bool init(engine::CCObject* owner, KVEGameContactModel* contact, KVRegionMapBase* regionMap,
+                      KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
     ~KVBlockPlayer() override;
 
     // Queries.
     int getFirstBlockId() const { return m_firstBlockId; }
+    engine::CCObject* getOwner() const { return m_owner; }
     bool isPaused() const { return m_paused; }
     KVEDialogBox* getCurrentDialogBox() const { return m_currentDialogBox; }
     std::size_t pendingEntries() const { return m_blockQueue.size() + m_dialogQueue.size(); }
@@ -73,10 +80,16 @@ private:
     bool showDialogGroup(int groupId);
     void applyEffects(KVEBlock2Model* block, KVEGameContactModel* contact);
     void playBlockGroup(KVEBlock2Model* block);
+    // Opens the cinematic or court of a "CinemaEvent" block over the player.
+    void playCinematic(KVEBlock2Model* block);
+    // The block's event belongs to a screen the game does not have yet.
+    void skipUnplayableEvent(KVEBlock2Model* block);
+    void pushOverPlayer(engine::CCScene* scene);
     void openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* group, engine::CCArray* choices);
     void queueBlockWithDialog(KVEBlock2Model* block, int priority);
     bool blockMayRun(KVEBlock2Model* block);
 
+    engine::CCObject* m_owner = nullptr;              // not retained; the opener's; null = none
     KVXBlockEngineDelegate* m_blockEngine = nullptr;  // not retained; null = no game veto or effects
     KVEGameContactModel* m_contact = nullptr;         // not retained; null = none
     KVECharacterRankModel* m_rank = nullptr;          // retained; null = none

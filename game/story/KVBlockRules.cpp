@@ -6,6 +6,7 @@
 #include "db/KWGGameDb.h"
 #include "game/story/KVXBlockEngineDelegate.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVEBlockGroupModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameBlockContactModel.h"
 #include "models/KVEGameBlockPlanetModel.h"
@@ -202,4 +203,17 @@ bool applyBlockPostEffects(KVEBlock2Model* block, KVEGameDataModel* gameData, KW
     if (engineDelegate) engineDelegate->applyBlockEffects(block);
     gameDb->updateGameDataPosition(gameData);
     return true;
+}
+
+int blockGroupMember(KVEBlockGroupModel* group, int index) {
+    using Getter = int (KVEBlockGroupModel::*)() const;
+    static const Getter kMembers[] = {
+        &KVEBlockGroupModel::getBlock1,  &KVEBlockGroupModel::getBlock2,  &KVEBlockGroupModel::getBlock3,
+        &KVEBlockGroupModel::getBlock4,  &KVEBlockGroupModel::getBlock5,  &KVEBlockGroupModel::getBlock6,
+        &KVEBlockGroupModel::getBlock7,  &KVEBlockGroupModel::getBlock8,  &KVEBlockGroupModel::getBlock9,
+        &KVEBlockGroupModel::getBlock10, &KVEBlockGroupModel::getBlock11, &KVEBlockGroupModel::getBlock12,
+        &KVEBlockGroupModel::getBlock13, &KVEBlockGroupModel::getBlock14,
+    };
+    if (index < 0 || index >= static_cast<int>(sizeof(kMembers) / sizeof(kMembers[0]))) return 0;
+    return (group->*kMembers[index])();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 class KVEBlock2Model;
+class KVEBlockGroupModel;
 class KVECharacterRankModel;
 class KVEGameContactModel;
 class KVEGameDataModel;
@@ -27,3 +28,7 @@ bool blockPreconditionsMet(KVEBlock2Model* block, KVEGameDataModel* gameData, KW
 bool applyBlockPostEffects(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb* dataDb, KWGGameDb* gameDb,
                            KVXCoreDb* coreDb, KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
                            KVEGameContactModel* contact);
+
+// Member place index (0 for block1 ... 13 for block14) of a block group; 0
+// or -1 (NULL) for an empty place.
+int blockGroupMember(KVEBlockGroupModel* group, int index);

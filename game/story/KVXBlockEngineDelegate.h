@@ -1,7 +1,8 @@
 // What the story-block engine hands back to the running game: the
 // preconditions and effects of a Block2 row that only the game can test or
 // apply (special codes, items, free places aboard, crew removal, the
-// captain's log) and the award check after a score changes. The region map
+// captain's log), the award check after a score changes, and the story
+// contacts a block brings into the game. The region map
 // scene implements it; the engine keeps a plain pointer.
 #pragma once
 
@@ -18,4 +19,7 @@ public:
     virtual void applyBlockEffects(KVEBlock2Model* block) = 0;
     // Grants any award the changed score reaches.
     virtual void checkAwards(KVEGameScoreModel* score) = 0;
+    // A contact made from a MissionConfig group, in the zone (0: none);
+    // its contact id, or -1 when it exists already.
+    virtual int createStoryContact(int groupId, int mapZoneId) = 0;
 };

@@ -3,16 +3,20 @@
 // block's flags and event codes reaching the game, and the player closing
 // itself; plus the ways a story sequence used to stall or repeat.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "StorySaveFixture.h"
+#include "StoryStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTextureCache.h"
+#include "engine/CCMenu.h"
 #include "game/story/KVBlockPlayer.h"
+#include "game/story/KVCinemaCourt2.h"
+#include "game/story/cinematics/KVCinemaBase.h"
 #include "game/story/KVBlockQueue.h"
 #include "game/story/KVESelectBlockBox.h"
 #include "models/KVEBlock2Model.h"
@@ -43,36 +47,20 @@ const char* kStoryRows =
     "INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2) VALUES (10, 0, 1, 101, 102),"
     " (20, 0, 1, 102, 0);";
 
-class KVBlockPlayerTest : public StorySaveFixture, protected HeadlessStage {
+class KVBlockPlayerTest : public StoryStage {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
-        ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
-        runEmptyScene();
-        ASSERT_NO_FATAL_FAILURE(StorySaveFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(StoryStage::SetUp());
         storyData(kStoryRows);
-    }
-
-    void TearDown() override {
-        StorySaveFixture::TearDown();
-        closeStage();
     }
 
     // Pushes the player for the block the way the region map does.
     KVBlockPlayer* play(int blockId) {
         KVBlockPlayer* player = KVBlockPlayer::create(&regionMap, &engine, blockId, nullptr);
         if (!player) return nullptr;
-        engine::CCScene* playerScene = engine::CCScene::create();
-        playerScene->addChildKeepZ(player);
-        director->pushScene(playerScene);
+        pushLayer(player);
         advance(0.1f);
         return player;
-    }
-
-    engine::CCNode* runningLayer() {
-        engine::CCScene* running = director->getRunningScene();
-        if (!running || !running->getChildren() || running->getChildren()->count() == 0) return nullptr;
-        return static_cast<engine::CCNode*>(running->getChildren()->objectAtIndex(0));
     }
 };
 
@@ -178,6 +166,74 @@ TEST_F(KVBlockPlayerTest, AFadingPopFromTheSecondLevelPopsOneScene) {
     popSceneWithFade(director, 0.17f);
     EXPECT_EQ(director->getSceneStackCount(), 1u);
     advance(0.5f);
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_EQ(director->getSceneStackCount(), 1u);
+}
+
+// Blocks whose events the player hands to other screens or to the game.
+const char* kEventRows =
+    "INSERT INTO Block2 (_id, blockName, eventType, eventId, postState1) VALUES"
+    " (301, 'Ambush', 'ShipCombatEvent', 1, 601), (302, 'Brawl', 'CrewCombatEvent', 1, 602),"
+    " (303, 'Errand', 'MissionEvent', 650, 603), (304, 'Contract', 'MissionConfigEvent', 3, 604),"
+    " (305, 'No scene', 'CinemaEvent', 4101, 605), (306, 'Uprising', 'CinemaEvent', 4000, 606),"
+    " (307, 'Chatter', 'WalkiEvent', 0, 607), (308, 'Unknown', 'NoSuchEvent', 0, 608),"
+    " (320, 'A new hand', 'RecruitEvent', 7, 620), (321, 'A new friend', 'ContactEvent', 8, 621),"
+    " (330, 'Nothing to see', 'CinemaEvent', 0, 630), (340, 'To court', 'CinemaEvent', 2, 640),"
+    " (5035, 'The prince', 'BlockGroupEvent', 50, 0), (5100, 'Audience', 'Event', 0, 650);"
+    "INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1) VALUES (50, 0, 0, 5100);";
+
+TEST_F(KVBlockPlayerTest, EventsTheGameCannotPlayYetPassWithoutEffects) {
+    storyData(kEventRows);
+    for (int blockId = 301; blockId <= 308; ++blockId) {
+        engine.appliedBlocks.clear();
+        ASSERT_NE(play(blockId), nullptr);
+        advance(1.0f);
+        EXPECT_TRUE(engine.appliedBlocks.empty()) << blockId;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GameState WHERE stateType = " + std::to_string(blockId + 300) + ";"), 0)
+            << blockId;
+        EXPECT_EQ(director->getRunningScene(), scene) << "block " << blockId << " lets the player close";
+        EXPECT_EQ(director->getSceneStackCount(), 1u);
+    }
+}
+
+TEST_F(KVBlockPlayerTest, RecruitsAndStoryContactsJoinInTheLandedZone) {
+    storyData(kEventRows);
+    regionMap.landedZoneId = 12;
+    ASSERT_NE(play(320), nullptr);
+    advance(1.0f);
+    ASSERT_NE(play(321), nullptr);
+    advance(1.0f);
+    EXPECT_EQ(regionMap.recruits, (std::vector<std::pair<int, int>>{{7, 12}}));
+    EXPECT_EQ(engine.storyContacts, (std::vector<std::pair<int, int>>{{8, 12}}));
+    EXPECT_EQ(engine.appliedBlocks, (std::vector<int>{320, 321}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GameState WHERE stateType IN (620, 621);"), 2);
+}
+
+TEST_F(KVBlockPlayerTest, TheEmptyCinematicCoversThePlayerUntilItEnds) {
+    storyData(kEventRows);
+    regionMap.ship.addMember("Ilse Varro", 1);
+    ASSERT_NE(play(330), nullptr);
+    advance(1.5f);
+    auto* cinema = dynamic_cast<KVCinemaBase*>(runningLayer());
+    ASSERT_NE(cinema, nullptr) << "the player waits under the cinematic";
+    EXPECT_EQ(engine.appliedBlocks, std::vector<int>{330}) << "the block's effects come first";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GameState WHERE stateType = 630;"), 1);
+    cinema->onTapAdvance(nullptr);
+    advance(1.5f);
+    EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
+    EXPECT_EQ(director->getSceneStackCount(), 1u);
+}
+
+TEST_F(KVBlockPlayerTest, ACourtMemberTappedIsPlayedNext) {
+    storyData(kEventRows);
+    ASSERT_NE(play(340), nullptr);
+    advance(1.5f);
+    auto* court = dynamic_cast<KVCinemaCourt2*>(runningLayer());
+    ASSERT_NE(court, nullptr);
+    ASSERT_EQ(court->getLeftMenu()->getChildren()->count(), 1u);
+    court->onMemberTapped(static_cast<engine::CCObject*>(court->getLeftMenu()->getChildren()->objectAtIndex(0)));
+    advance(1.5f);
+    EXPECT_EQ(engine.appliedBlocks, (std::vector<int>{340, 5100}));
     EXPECT_EQ(director->getRunningScene(), scene);
     EXPECT_EQ(director->getSceneStackCount(), 1u);
 }

@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/map/QuietCrewOperations.h"
+#include "tests/support/map/StubShipSprite.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "game/story/KVXBlockEngineDelegate.h"
@@ -23,22 +25,36 @@ public:
     bool blockRequirementsMet(KVEBlock2Model* block) override;
     void applyBlockEffects(KVEBlock2Model* block) override;
     void checkAwards(KVEGameScoreModel*) override { ++awardChecks; }
+    int createStoryContact(int groupId, int mapZoneId) override {
+        storyContacts.push_back({groupId, mapZoneId});
+        return 1;
+    }
 
     bool requirementsMet = true;  // the game's veto
     int requirementCalls = 0;
     int awardChecks = 0;
-    std::vector<int> appliedBlocks;  // block ids in order of their effects
-    std::vector<int> postCodes;      // postCode1 then postCode2 of each applied block, zeros left out
+    std::vector<int> appliedBlocks;                  // block ids in order of their effects
+    std::vector<int> postCodes;                      // postCode1 then postCode2 of each applied block, zeros left out
+    std::vector<std::pair<int, int>> storyContacts;  // group and zone of each story contact made
 };
 
 // A running game with nothing behind it but the open databases and the
 // game row: what the story screens borrow from the region map.
 class StoryRegionMap : public QuietCrewOperations<KVRegionMapBase> {
 public:
-    KVMapShipSpriteBase* getShipSprite() override { return nullptr; }
+    KVMapShipSpriteBase* getShipSprite() override { return &ship; }
     KVERegionModel* getCurrentRegion() override { return nullptr; }
     KVEMapQuadrantModel* getCurrentQuadrant() override { return nullptr; }
-    int getLandedZoneId() override { return -1; }
+    int getLandedZoneId() override { return landedZoneId; }
+    // Recruits are recorded, not made: the templates are the recruiting rules' own tests.
+    int recruitFromTemplate(int groupId, int mapZoneId) override {
+        recruits.push_back({groupId, mapZoneId});
+        return 1;
+    }
+
+    StubShipSprite ship;  // empty until a test signs a crew on
+    int landedZoneId = -1;
+    std::vector<std::pair<int, int>> recruits;  // group and zone of each recruit
 };
 
 // The save database with its connection open to the tests.

@@ -1,0 +1,180 @@
+// The layout check (tests/support/LayoutCheck.h) over the story screens, each
+// in a fixed state, at the desktop, phone and tablet design sizes: no two
+// labels overlap, none leaves the window, none escapes its panel, button or
+// row. A new story screen adds one row to kStoryScreens below.
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "StoryStage.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "game/story/KVCinemaCourt2.h"
+#include "game/story/KVCinemaCourt2020.h"
+#include "game/story/KVESelectBlockBox.h"
+#include "game/story/cinematics/KVCinemaBase.h"
+#include "models/KVEBlock2Model.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+class StoryScreenLayout;
+
+// One screen of the table: its name and how to build it on the stage in
+// its fixed state; answers the node to check.
+struct StoryScreen {
+    const char* name;
+    std::function<engine::CCNode*(StoryScreenLayout&)> build;
+};
+
+void PrintTo(const StoryScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+// Every court member present, each with a block that may run.
+const char* kCourtRows =
+    "INSERT INTO Block2 (_id, blockName, eventType, eventId) VALUES"
+    " (5035, 'The prince', 'BlockGroupEvent', 50), (5032, 'The sister', 'BlockGroupEvent', 51),"
+    " (5034, 'The uncle', 'BlockGroupEvent', 52), (5033, 'The envoy', 'BlockGroupEvent', 53),"
+    " (10103, 'The regent', 'BlockGroupEvent', 50), (10105, 'The sister', 'BlockGroupEvent', 51),"
+    " (10104, 'The uncle', 'BlockGroupEvent', 52), (10106, 'The envoy', 'BlockGroupEvent', 53),"
+    " (5100, 'Audience with the prince', 'Event', 0), (5101, 'Walk in the gardens with the sister', 'Event', 0),"
+    " (5102, 'Deliver the letter', 'Event', 0), (5103, 'Hear the envoy''s offer', 'Event', 0);"
+    "INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1) VALUES"
+    " (50, 0, 0, 5100), (51, 0, 0, 5101), (52, 0, 0, 5102), (53, 0, 0, 5103);";
+
+class StoryScreenLayout : public StoryStage {
+public:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StoryStage::SetUp());
+        storyData(kCourtRows);
+        regionMap.ship.addMember("Ilse Varro-Castellane", 1)->setFactionId(2);
+        regionMap.ship.workingCrew = regionMap.ship.addMember("Bren Tasker", 2);
+    }
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        StoryStage::TearDown();
+    }
+
+    // The window of the size, with the phone or tablet in force for theirs.
+    void open(const layoutcheck::DesignSize& size) {
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        setWindowSize(size.width, size.height);
+    }
+
+    // Shows the layer in a scene of its own and lets its entrance finish.
+    engine::CCNode* showSettled(engine::CCNode* layer) {
+        if (!layer) return nullptr;  // the test reports the missing screen
+        pushLayer(layer);
+        advance(2.5f);
+        return layer;
+    }
+
+    // Shows the cinematic's next line and lets it settle.
+    void tapThrough(KVCinemaBase* cinema) {
+        cinema->onTapAdvance(nullptr);
+        advance(0.6f);
+    }
+
+    // The choice box over a group of count blocks with story-like names.
+    engine::CCNode* selectionBox(int count) {
+        static const char* const kNames[] = {
+            "Take the spice and run", "Bribe the customs officer", "Report the smugglers", "Walk away",
+            "Ask for a bigger share", "Call the station guard",    "Wait for nightfall",   "Follow the courier",
+            "Burn the cargo"};
+        engine::CCArray* blocks = engine::CCArray::create();
+        for (int i = 0; i < count; ++i) {
+            KVEBlock2Model* block = KVEBlock2Model::create();
+            block->setId(500 + i);
+            block->setBlockName(kNames[i % 9]);
+            block->setEventType("Event");
+            blocks->addObject(block);
+        }
+        return showSettled(KVESelectBlockBox::create(blocks, 499, false));
+    }
+
+    engine::CCNode* emptyCinematic() { return showSettled(KVCinemaBase::create(0, &regionMap)); }
+
+    // Played through to its narrator line.
+    engine::CCNode* conversation();
+
+    engine::CCNode* court(bool regent, const std::vector<int>& flags) {
+        for (int type : flags) game.insertGameState(type, 0);
+        if (regent) return showSettled(KVCinemaCourt2020::create(2020, &regionMap, &engine));
+        return showSettled(KVCinemaCourt2::create(2, &regionMap, &engine));
+    }
+};
+
+// A short conversation between the captain and an officer, ending on a
+// narrator line.
+class ConversationCinema : public KVCinemaBase {
+public:
+    static ConversationCinema* create(KVRegionMapBase* regionMap) {
+        auto* scene = new ConversationCinema();
+        if (!scene->init(0, regionMap)) {
+            scene->release();
+            return nullptr;
+        }
+        scene->autorelease();
+        return scene;
+    }
+    void buildScript() override {
+        KVCinemaBase::buildScript();
+        queueLine("The beacon has gone quiet, Captain. Nothing on any band since the last jump.", 2, 0);
+        queueLine("Then we go in dark and listen.", 1, 1);
+        queueLine("Nobody aboard slept that night.", -1, 0);
+    }
+};
+
+engine::CCNode* StoryScreenLayout::conversation() {
+    ConversationCinema* cinema = ConversationCinema::create(&regionMap);
+    if (!showSettled(cinema)) return nullptr;
+    for (int i = 0; i < 3; ++i) tapThrough(cinema);
+    return cinema;
+}
+
+const StoryScreen kStoryScreens[] = {
+    {"EmptyCinematic", [](StoryScreenLayout& s) { return s.emptyCinematic(); }},
+    {"Conversation", [](StoryScreenLayout& s) { return s.conversation(); }},
+    {"SelectionBoxTwo", [](StoryScreenLayout& s) { return s.selectionBox(2); }},
+    {"SelectionBoxEight", [](StoryScreenLayout& s) { return s.selectionBox(8); }},
+    {"SelectionBoxNine", [](StoryScreenLayout& s) { return s.selectionBox(9); }},
+    {"PrinceCourtHeadOnly", [](StoryScreenLayout& s) { return s.court(false, {}); }},
+    {"PrinceCourtFull",
+     [](StoryScreenLayout& s) {
+         return s.court(false, {5004, 5005, 5006});
+     }},
+    {"RegentCourtFull",
+     [](StoryScreenLayout& s) {
+         return s.court(true, {10100, 10101, 10102});
+     }},
+};
+
+class StoryScreenLayoutTest : public StoryScreenLayout,
+                              public ::testing::WithParamInterface<std::tuple<StoryScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
+    const StoryScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    open(size);
+    engine::CCNode* root = screen.build(*this);
+    ASSERT_NE(root, nullptr) << screen.name;
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<StoryScreen, layoutcheck::DesignSize>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoryScreenLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kStoryScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         caseName);
+
+}  // namespace
