@@ -275,6 +275,16 @@ public:
     // shown yet; the system menu may not leave the game then.
     virtual int getEncounterPending() = 0;
 
+    // ---- Hooks of the HUD and the voyage that the crew services call
+    // Hands an entry to the HUD's event list (at the front with now, else
+    // queued); without a HUD nothing is shown.
+    virtual void postHudEventEntry(KVEShipsLogModel* /*entry*/, bool /*now*/) {}
+    // Ends the voyage where the ship is; with queueArrival the arrival at
+    // the route's end is queued as usual.
+    virtual void stopShip(bool /*queueArrival*/) {}
+    // The HUD's mutiny alert: its menu layer hidden, its alert layer shown.
+    virtual void showMutinyAlert() {}
+
     // ---- The action queue (the scene's pump pops it)
     // Appends an entry and sifts it up; never fails short of memory.
     void queueMapAction(const KVPendingMapAction& action);
