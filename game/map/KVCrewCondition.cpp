@@ -24,11 +24,10 @@
 #include "models/RowText.h"
 #include "rules/GameCrewDice.h"
 #include "rules/KVEShipsLogModel.h"
+#include "models/KVGameTypes.h"
 
 namespace {
 
-constexpr int kCaptainCrewType = 1;
-constexpr int kPlainCrewType = 3;
 constexpr int kAwardEntryKind = 37;
 constexpr int kSurvivalActionType = 49;
 constexpr int kLuckyTrait = 140;
@@ -227,7 +226,7 @@ void KVCrewCondition::woundRandomCrew(int count, int amount, bool randomize) {
         if (target == nullptr) {
             break;
         }
-        const bool captainHit = target->getCrewTypeId() == kCaptainCrewType;
+        const bool captainHit = target->getCrewTypeId() == KVCrewTypeCaptain;
         target->takeDamage(randomize ? randomFrom1(amount) : amount, GameCrewDice::shared());
         if (target->getHealth() > 0) {
             map.getGameDb()->updateCharacterHealthSpirit(target);

@@ -21,11 +21,10 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/KVEShipsLogModel.h"
+#include "models/KVGameTypes.h"
 
 namespace {
 
-constexpr int kCaptainCrewType = 1;
-constexpr int kOfficerCrewType = 2;
 constexpr int kRevenantTrait = 93;
 constexpr int kDeathsScore = 5;
 constexpr int kMachineCharacterType = 7;
@@ -62,9 +61,9 @@ void KVCrewFatality::writeCaptainsLog(const char* text, int entryType) {
 bool KVCrewFatality::isKnockedOut(const KVEGameCharacterModel* member) {
     const int defeatMode = map.getGameData()->getDefeatMode();
     switch (member->getCrewTypeId()) {
-    case kCaptainCrewType:
+    case KVCrewTypeCaptain:
         return defeatMode != 2;
-    case kOfficerCrewType:
+    case KVCrewTypeOfficer:
         return defeatMode > 0;
     default:
         return false;
@@ -141,7 +140,7 @@ int KVCrewFatality::resolveCrewFatality(KVEGameCharacterModel* member) {
     if (revenantSaves(member)) {
         return 0;
     }
-    if (member->getCrewTypeId() == kCaptainCrewType) {
+    if (member->getCrewTypeId() == KVCrewTypeCaptain) {
         killTheCaptain();
         return 1;
     }

@@ -21,6 +21,7 @@
 #include "platform/GameAudio.h"
 #include "rules/CrewTraitNames.h"
 #include "rules/KVEShipsLogModel.h"
+#include "models/KVGameTypes.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr int kNegativeTraitsScore = 45;
 constexpr int kNewTraitSound = 80;
 constexpr int kNewTraitLogType = 9;
 constexpr int kNewTraitEntryKind = 35;
-constexpr int kCaptainCrewType = 1;
-constexpr int kOfficerCrewType = 2;
 constexpr int kLawfulJob = 27;
 constexpr int kAddictiveTic = 85;
 
@@ -297,12 +296,12 @@ KVCrewTraitChanges::HeldFlags KVCrewTraitChanges::reshapeByHeldTraits(KVEWeighte
 
 void KVCrewTraitChanges::reshapeByRankAndJob(KVEWeightedRoller* pool, const KVEGameCharacterModel* member,
                                              HeldFlags& flags) {
-    if (member->getCrewTypeId() == kCaptainCrewType) {
+    if (member->getCrewTypeId() == KVCrewTypeCaptain) {
         for (int excluded : kCaptainExcluded) {
             pool->setWeight(excluded, 0);
         }
         flags.hidden = false;
-    } else if (member->getCrewTypeId() == kOfficerCrewType) {
+    } else if (member->getCrewTypeId() == KVCrewTypeOfficer) {
         for (int excluded : kOfficerExcluded) {
             pool->setWeight(excluded, 0);
         }

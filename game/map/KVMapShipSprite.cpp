@@ -23,6 +23,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/ShipCombatOdds.h"
 #include "rules/activity/KVERegionMap.h"
+#include "models/KVGameTypes.h"
 
 using engine::CCArray;
 using engine::CCDictElement;
@@ -49,8 +50,6 @@ int shipPoolScore(int strong, int standard, int bonusPercent) {
 }
 
 constexpr int kShipRangeClasses = 6;
-constexpr int kPlainCrewType = 3;
-constexpr int kOfficerCrewType = 2;
 
 }  // namespace
 
@@ -642,16 +641,16 @@ KVEGameCharacterModel* KVMapShipSprite::pickRandomCrew(bool preferCrew) {
         return pick;
     }
     const unsigned int draws = crew->count();
-    for (unsigned int i = 0; i < draws && pick->getCrewTypeId() != kPlainCrewType; ++i) {
+    for (unsigned int i = 0; i < draws && pick->getCrewTypeId() != KVCrewTypeCrew; ++i) {
         pick = static_cast<KVEGameCharacterModel*>(crew->randomObject());
     }
-    if (pick->getCrewTypeId() == kPlainCrewType) {
+    if (pick->getCrewTypeId() == KVCrewTypeCrew) {
         return pick;
     }
     CCDictElement* element = nullptr;
     CCDICT_FOREACH(crew, element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getCrewTypeId() != kPlainCrewType) {
+        if (member->getCrewTypeId() != KVCrewTypeCrew) {
             return member;
         }
     }
@@ -664,7 +663,7 @@ KVEGameCharacterModel* KVMapShipSprite::pickRandomWorkingCrew() {
     CCDictElement* element = nullptr;
     CCDICT_FOREACH(crew, element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getCrewTypeId() == kOfficerCrewType && member->getCharacterId() != 7) {
+        if (member->getCrewTypeId() == KVCrewTypeOfficer && member->getCharacterId() != 7) {
             roller->setWeight(member->getGameCharacterId(), 10);
             ++added;
         }

@@ -11,10 +11,9 @@
 #include "models/KVEJobModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVGameTypes.h"
 
 namespace {
-
-constexpr int kPlainCrewType = 3;
 
 // The thirteen ship skills of an officer (not the four combat skills).
 void addShipSkillsOf(KVEJobModel* sum, const KVEGameCharacterModel* member) {
@@ -52,8 +51,8 @@ void KVShipUpkeep::countCrewCondition(bool addOfficerSkills) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         if (addOfficerSkills) {
             KVEJobModel* counted =
-                member->getCrewTypeId() == kPlainCrewType ? ship->getShipJobSkills() : ship->getOfficerSkills();
-            if (member->getCrewTypeId() != kPlainCrewType) {
+                member->getCrewTypeId() == KVCrewTypeCrew ? ship->getShipJobSkills() : ship->getOfficerSkills();
+            if (member->getCrewTypeId() != KVCrewTypeCrew) {
                 addShipSkillsOf(counted, member);
             }
             counted->setMemberCount(counted->getMemberCount() + 1);

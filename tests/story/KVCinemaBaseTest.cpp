@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kKeySpace = 32;
+const int kCinemaKeySpace = 32;
 const int kDoctorSkill = 13;
 
 // One line of a test script.
@@ -224,7 +224,7 @@ TEST_F(KVCinemaBaseTest, TheSceneLeavesOnceWhateverFollowsTheLastTap) {
 
     tapMiddle();
     EXPECT_FALSE(cinema->isReady());
-    pressKey(kKeySpace);
+    pressKey(kCinemaKeySpace);
     cinema->onSkipAll(nullptr);
     cinema->onTapAdvance(nullptr);
     advance(0.6f);

@@ -25,7 +25,7 @@ namespace {
 // members is forbidden), the envoy a choice group (never shown). The
 // regent's court: four simple members, the uncle's a group whose member is
 // a group (a plain group does not look inside it).
-const char* kCourtRows =
+const char* kCourtTestRows =
     "INSERT INTO Block2 (_id, blockName, preState1, eventType, eventId) VALUES"
     " (5035, 'The prince', 0, 'BlockGroupEvent', 50), (5032, 'The sister', 0, 'BlockGroupEvent', 51),"
     " (5034, 'The uncle', 0, 'BlockGroupEventNested', 52), (5033, 'The envoy', 0, 'BlockGroupEvent', 54),"
@@ -41,7 +41,7 @@ const char* kCourtRows =
     " (54, 0, 1, 5120, 0), (60, 0, 0, 10200, 0), (61, 0, 0, 10201, 0), (62, 0, 0, 10110, 0),"
     " (63, 0, 0, 10202, 0);";
 
-class RecordingChoices : public KVESelectBlockBoxDelegate {
+class RecordingCourtChoices : public KVESelectBlockBoxDelegate {
 public:
     void selectBlockBoxClosed() override {}
     void blockSelected(int blockId) override { chosen.push_back(blockId); }
@@ -52,7 +52,7 @@ class KVCinemaCourtTest : public StoryStage {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StoryStage::SetUp());
-        storyData(kCourtRows);
+        storyData(kCourtTestRows);
         regionMap.ship.addMember("Ilse Varro", 1)->setFactionId(3);
     }
 
@@ -76,7 +76,7 @@ protected:
         return blocks;
     }
 
-    RecordingChoices choices;
+    RecordingCourtChoices choices;
 };
 
 TEST_F(KVCinemaCourtTest, MembersFollowTheFlagsAndTheirBlocks) {
