@@ -461,6 +461,11 @@ int KVRegionMap::getLocalFactionId() {
     return currentQuadrant != nullptr ? currentQuadrant->getFactionId() : -1;
 }
 
+std::string KVRegionMap::shortcutName(int optionId) const {
+    auto found = hotkeyNames.find(optionId);
+    return found != hotkeyNames.end() ? found->second : std::string();
+}
+
 KVECharacterRankModel* KVRegionMap::pickHostileFactionRank() {
     CCArray* hostile = CCArray::create();
     engine::CCDictElement* element = nullptr;

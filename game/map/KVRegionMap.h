@@ -302,6 +302,8 @@ public:
     // A random faction that hates the captain (rep below -30), else the
     // rank of a random faction 1..9 (null when it has no row).
     KVECharacterRankModel* pickHostileFactionRank();
+    // The key name of a keyboard-shortcut option; "" when it has none.
+    std::string shortcutName(int optionId) const;
 
 protected:
     // The pump's entry: the next action (the queue must not be empty).

@@ -10,6 +10,7 @@
 #include "engine/CCActionEase.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
+#include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCActionRotate.h"
 #include "engine/CCAnimate.h"
@@ -40,8 +41,10 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/galaxy/KVGalaxySeed.h"
+#include "ui/hovers/KVPointerWatch.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapModel.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapResourceQuadrantModel.h"
@@ -61,6 +64,9 @@ const char* kWorldV2 = "maps/world_map2.tmx";
 const char* kGalaxyV1 = "tiles/qmap_galaxy.jpg";
 const char* kGalaxyV2 = "tiles/qmap_galaxy2.jpg";
 const int kQuadrantDialog = 2;
+const int kQuadrantHoverTag = 1001;
+const int kQuadrantHoldTag = 7525;
+const float kQuadrantHoldDelay = 0.35f;
 const int kGateTagBase = 60000;
 const float kBackFade = 0.25f;
 const float kKeyBackFade = 0.18f;
@@ -170,6 +176,9 @@ bool KVQuadrantMapPreview::init(int mapId) {
         return false;
     }
     setTouchEnabled(true);
+    if (KVPointerWatch* watch = KVPointerWatch::create([this](const CCPoint& point) { pointerAt(point); })) {
+        addChildWithZ(watch, 0);
+    }
     return true;
 }
 
@@ -234,6 +243,10 @@ bool KVQuadrantMapPreview::loadWorld(KWGMapDb& map) {
         addChildWithZ(stars, 2);
     }
     addChildWithZ(m_tileMap, 1);
+    m_quadrantHover = KVHoverMap::create(CCSize(560, 140), kQuadrantHoverTag);
+    if (m_quadrantHover != nullptr) {
+        m_tileMap->addChild(m_quadrantHover, 22, kQuadrantHoverTag);
+    }
     setMapScale(1.0f);
     return true;
 }
@@ -620,20 +633,13 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId) {
     std::snprintf(text, sizeof text, "%d Danger\n", danger);
     content->addNode(label(text, -1, "fonts/font_kvx_table4_title.fnt", width));
 
-    KWGMapDb map;
-    KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, m_mapRow->getId(), m_mapRow->getMapSeed());
-    std::map<int, int> systems;
-    engine::CCArray* planets = map.readMapPlanets(quadrant->getRegionId());
-    for (unsigned int i = 0; i < planets->count(); ++i) {
-        ++systems[static_cast<KVEMapPlanetModel*>(planets->objectAtIndex(i))->getFactionId()];
-    }
-    map.close();
-    for (const auto& entry : systems) {
-        if (entry.first < 0 || entry.first > 10) {
+    const std::array<int, kKVHoverMapFactionCount> systems = systemsByFaction(quadrant);
+    for (int faction = 0; faction < kKVHoverMapFactionCount; ++faction) {
+        if (systems[static_cast<size_t>(faction)] == 0) {
             continue;
         }
-        std::snprintf(text, sizeof text, "%d %s Systems", entry.second, factionName(entry.first));
-        content->addNode(iconLabelBlock(text, -1, factionSmallBannerImage(entry.first), CCPoint(0, 0), true, 1.0f));
+        std::snprintf(text, sizeof text, "%d %s Systems", systems[static_cast<size_t>(faction)], factionName(faction));
+        content->addNode(iconLabelBlock(text, -1, factionSmallBannerImage(faction), CCPoint(0, 0), true, 1.0f));
     }
     if (quadrant->getResourceQuadrantId() > 0) {
         const std::string supply = "Contacts in this quadrant can supply Rare " + quadrant->getResourceName();
@@ -647,6 +653,80 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId) {
     }
     showDialogWithContent(kQuadrantDialog, "btn_modal_atlas", "", "btn_modal_cancel", content, this, 3000);
     m_dialogQuadrant = quadrantId;
+}
+
+std::array<int, kKVHoverMapFactionCount> KVQuadrantMapPreview::systemsByFaction(KVEMapQuadrantModel* quadrant) {
+    auto known = m_systemsByQuadrant.find(quadrant->getId());
+    if (known != m_systemsByQuadrant.end()) {
+        return known->second;
+    }
+    std::array<int, kKVHoverMapFactionCount> systems{};
+    KWGMapDb map;
+    KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(map, m_mapRow->getId(), m_mapRow->getMapSeed());
+    engine::CCArray* planets = map.readMapPlanets(quadrant->getRegionId());
+    for (unsigned int i = 0; i < planets->count(); ++i) {
+        const int faction = static_cast<KVEMapPlanetModel*>(planets->objectAtIndex(i))->getFactionId();
+        if (faction >= 0 && faction < kKVHoverMapFactionCount) {
+            ++systems[static_cast<size_t>(faction)];
+        }
+    }
+    map.close();
+    m_systemsByQuadrant[quadrant->getId()] = systems;
+    return systems;
+}
+
+// ---- Quadrant hover
+
+void KVQuadrantMapPreview::showQuadrantHover(int quadrantId, const CCPoint& screenPoint) {
+    auto* quadrant = static_cast<KVEMapQuadrantModel*>(m_quadrants->objectForIntKey(quadrantId));
+    if (quadrant == nullptr || m_quadrantHover == nullptr) {
+        return;
+    }
+    auto* region = static_cast<KVERegionModel*>(m_regions->objectForIntKey(quadrant->getRegionId()));
+    const int danger = region != nullptr ? region->getMinLevel() + region->getMaxLevel() : 0;
+    // A pointer resting on one quadrant only moves the box it already shows.
+    if (!m_quadrantHover->isVisible() || m_hoverQuadrant != quadrantId) {
+        const std::array<int, kKVHoverMapFactionCount> systems = systemsByFaction(quadrant);
+        m_quadrantHover->showQuadrant(nullptr, quadrant, 0, 0, 0, 0, systems.data(), danger,
+                                      KVECharacterRankModel::createForFaction(quadrant->getFactionId()));
+        m_hoverQuadrant = quadrantId;
+    }
+    m_quadrantHover->setScale(1.0f / getMapScale());
+    m_quadrantHover->placeAtWindowPoint(m_tileMap->convertToNodeSpace(screenPoint), screenPoint);
+    m_quadrantHover->setVisible(true);
+}
+
+void KVQuadrantMapPreview::pointerAt(const CCPoint& screenPoint) {
+    // A resting pointer shows what a held finger shows, and takes it down
+    // again once it is off every quadrant, the HUD's buttons included.
+    if (m_holdHoverShown) {
+        return;
+    }
+    const int quadrantId = quadrantAtScreenPoint(screenPoint);
+    if (quadrantId > 0) {
+        showQuadrantHover(quadrantId, screenPoint);
+    } else {
+        hideQuadrantHover();
+    }
+}
+
+void KVQuadrantMapPreview::hideQuadrantHover() {
+    if (m_quadrantHover != nullptr) {
+        m_quadrantHover->setVisible(false);
+    }
+}
+
+void KVQuadrantMapPreview::holdElapsed() {
+    m_holdPending = false;
+    showQuadrantHover(m_holdQuadrant, m_holdPoint);
+    m_holdHoverShown = true;
+}
+
+void KVQuadrantMapPreview::cancelHold() {
+    if (m_holdPending) {
+        stopActionByTag(kQuadrantHoldTag);
+        m_holdPending = false;
+    }
 }
 
 void KVQuadrantMapPreview::onDialogResult(int dialogId, int result) {
@@ -665,7 +745,18 @@ void KVQuadrantMapPreview::ccTouchesBegan(engine::CCSet* touches, engine::CCEven
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);
         if (touch->isHover()) {
-            continue;
+            continue;  // the pointer watch follows the pointer
+        }
+        const int quadrantId = quadrantAtScreenPoint(touch->getLocation());
+        if (!m_holdPending && quadrantId > 0) {
+            m_holdQuadrant = quadrantId;
+            m_holdPoint = touch->getLocation();
+            m_holdPending = true;
+            engine::CCAction* hold = engine::CCSequence::createWithTwoActions(
+                engine::CCDelayTime::create(kQuadrantHoldDelay),
+                engine::CCCallFunc::create(this, callfunc_selector(KVQuadrantMapPreview::holdElapsed)));
+            hold->setTag(kQuadrantHoldTag);
+            runAction(hold);
         }
         m_touchPoints[touch->getID()] = touch->getLocation();
         if (m_firstTouch == -1) {
@@ -677,6 +768,9 @@ void KVQuadrantMapPreview::ccTouchesBegan(engine::CCSet* touches, engine::CCEven
 }
 
 void KVQuadrantMapPreview::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) {
+    if (m_holdHoverShown) {
+        return;
+    }
     std::map<int, CCPoint> previous = m_touchPoints;
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);
@@ -706,9 +800,26 @@ void KVQuadrantMapPreview::ccTouchesMoved(engine::CCSet* touches, engine::CCEven
     const CCPoint delta(to.x - from.x, to.y - from.y);
     moveMapBy(delta);
     m_dragDistance += std::sqrt(delta.x * delta.x + delta.y * delta.y);
+    if (m_holdPending && m_dragDistance > m_dragThreshold) {
+        cancelHold();
+    }
 }
 
 void KVQuadrantMapPreview::ccTouchesEnded(engine::CCSet* touches, engine::CCEvent*) {
+    bool plain = false;
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        plain = plain || !static_cast<engine::CCTouch*>(*it)->isHover();
+    }
+    if (!plain) {
+        return;  // a pointer hover's end: its popup stays while it rests there
+    }
+    cancelHold();
+    if (m_holdHoverShown) {
+        m_holdHoverShown = false;
+        hideQuadrantHover();
+        ccTouchesCancelled(touches, nullptr);
+        return;
+    }
     const bool single = m_touchPoints.size() == 1;
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);

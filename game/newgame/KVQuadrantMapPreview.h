@@ -5,6 +5,7 @@
 // the galaxy map list, which pushes it. Only the map's own database is read.
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "db/KVDataActivity.h"
 #include "engine/CCGeometry.h"
 #include "ui/base/KVLayer.h"
+#include "ui/hovers/KVHoverMap.h"
 
 namespace engine {
 class CCDictionary;
@@ -69,6 +71,8 @@ public:
     void focusQuadrant(int quadrantId);
     // The tap on a quadrant: its summary dialog.
     void openQuadrantDialog(int quadrantId);
+    // The summary a resting pointer or a held finger opens over a quadrant.
+    KVHoverMap* getQuadrantHover() const { return m_quadrantHover; }
     void onDialogResult(int dialogId, int result) override;
     void back(engine::CCObject* sender);
 
@@ -97,6 +101,17 @@ private:
     // Centre of the "Quadrants" object of the quadrant; false when none.
     bool quadrantObjectCentre(int quadrantId, engine::CCPoint& centre);
     bool isOnHud(const engine::CCPoint& screenPoint) const;
+    // Systems of the quadrant's region by controlling faction (0 to 10).
+    std::array<int, kKVHoverMapFactionCount> systemsByFaction(KVEMapQuadrantModel* quadrant);
+    // Fills the quadrant hover for the quadrant and opens it at the screen
+    // point; hideQuadrantHover takes it down.
+    void showQuadrantHover(int quadrantId, const engine::CCPoint& screenPoint);
+    void hideQuadrantHover();
+    // Where the mouse pointer rests (GL coordinates of the window).
+    void pointerAt(const engine::CCPoint& screenPoint);
+    // The end of a finger's 0.35 s hold on a quadrant.
+    void holdElapsed();
+    void cancelHold();
     // Index of the tile in the hit map; -1 off the map.
     int hitIndex(const engine::CCPoint& tile) const;
     // The active quadrant under a screen point; 0 when none.
@@ -128,6 +143,14 @@ private:
     float m_dragDistance = 0;     // travel of the first touch
     engine::CCPoint m_panTarget;  // where the map rests once its moves end
     float m_dragThreshold = 7;
-    int m_dialogQuadrant = 0;      // quadrant of the open dialog; 0 none
+    int m_dialogQuadrant = 0;               // quadrant of the open dialog; 0 none
+    KVHoverMap* m_quadrantHover = nullptr;  // a child of the tile map; null before init
+    bool m_holdPending = false;             // a hold timer runs
+    bool m_holdHoverShown = false;          // the hover a hold opened is up
+    int m_holdQuadrant = 0;                 // the quadrant held
+    engine::CCPoint m_holdPoint;            // where the hold began (screen)
+    int m_hoverQuadrant = 0;                // the quadrant the hover was last filled for
+    // Systems by faction of the quadrants counted so far, by quadrant id.
+    std::map<int, std::array<int, kKVHoverMapFactionCount>> m_systemsByQuadrant;
     engine::CCRect m_hudRects[6];  // screen areas that are not the map
 };

@@ -31,6 +31,8 @@
 #include "game/newgame/KVNewGameNewMap.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "game/newgame/KVQuadrantMapPreview.h"
+#include "tests/support/NodeSearch.h"
+#include "ui/hovers/KVHoverMap.h"
 #include "models/KVEMapModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "platform/NativeInterface.h"
@@ -386,6 +388,55 @@ TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo) {
     ASSERT_NE(preview, nullptr);
     preview->focusQuadrant(100000);
     EXPECT_EQ(toastText(preview), "Could not locate valid Quadrant 100000");
+}
+
+// The quadrant summary: a resting pointer opens it and takes it down off
+// the quadrants; a held finger opens it after the hold and lifting takes it
+// down; a quick tap does not open it.
+TEST_F(GalaxyScreensTest, PointerOrHeldFingerOpensTheQuadrantSummary) {
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    frame();
+    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    ASSERT_NE(preview, nullptr);
+    KVHoverMap* summary = preview->getQuadrantHover();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_FALSE(summary->isVisible());
+    const engine::CCSize win = preview->getContentSize();
+    // A quadrant whose tile lies well inside the window, clear of the HUD.
+    engine::CCPoint point;
+    KVEMapQuadrantModel* shown = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(preview->getQuadrants(), element) {
+        auto* quadrant = static_cast<KVEMapQuadrantModel*>(element->getObject());
+        const engine::CCPoint tile(static_cast<float>(quadrant->getTileX()), static_cast<float>(quadrant->getTileY()));
+        const engine::CCPoint at = preview->getTileMap()->convertToWorldSpace(preview->tileToPosition(tile));
+        if (at.x > 150 && at.x < win.width - 450 && at.y > 150 && at.y < win.height - 150) {
+            point = at;
+            shown = quadrant;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+
+    hover(point);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_TRUE(showsLabelText(summary, shown->getName()));
+    hover(win.width / 2, 20);  // the bottom bar: no quadrant under it
+    EXPECT_FALSE(summary->isVisible());
+
+    touchBegin(point.x, point.y);
+    EXPECT_FALSE(summary->isVisible());
+    advance(0.5f);
+    EXPECT_TRUE(summary->isVisible()) << "shown once the finger has rested";
+    touchEnd(point.x, point.y);
+    EXPECT_FALSE(summary->isVisible());
+
+    touchBegin(point.x, point.y);
+    touchEnd(point.x, point.y);
+    advance(0.5f);
+    EXPECT_FALSE(summary->isVisible()) << "a tap opens the dialog, not the summary";
 }
 
 // ---- A generated galaxy without its file

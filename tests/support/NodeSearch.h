@@ -1,12 +1,15 @@
 // Finding nodes on a headless stage: a node's centre in world (design)
-// points, its children of one class, and its first descendant of one class.
+// points, its children of one class, its first descendant of one class and
+// the texts of the labels under it.
 // The UI kit's and the new-game wizard's tests look their widgets up so.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/CCArray.h"
 #include "engine/CCGeometry.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
 
 inline engine::CCPoint worldCentre(engine::CCNode* node) {
@@ -42,4 +45,28 @@ T* findDescendant(engine::CCNode* node) {
         }
     }
     return nullptr;
+}
+
+// The strings of every label under node (node included), depth first.
+inline void collectLabelTexts(engine::CCNode* node, std::vector<std::string>& texts) {
+    if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
+        texts.push_back(label->getString());
+    }
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        collectLabelTexts(child, texts);
+    }
+}
+
+inline std::vector<std::string> labelTextsUnder(engine::CCNode* node) {
+    std::vector<std::string> texts;
+    collectLabelTexts(node, texts);
+    return texts;
+}
+
+// Whether a label under node reads exactly text.
+inline bool showsLabelText(engine::CCNode* node, const std::string& text) {
+    for (const std::string& each : labelTextsUnder(node)) {
+        if (each == text) return true;
+    }
+    return false;
 }

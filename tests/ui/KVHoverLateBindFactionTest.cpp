@@ -15,6 +15,7 @@
 #include "rules/path/KVEArray.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
+#include "ui/hovers/KVHoverLateBindFactionByModel.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 namespace uitest {
@@ -144,6 +145,54 @@ TEST_F(KVHoverLateBindFactionTest, BuilderRegistersOneFactionHoverPerBannerWithA
             EXPECT_EQ(hover->getFactionId(), c.factions[i]);
             EXPECT_FALSE(hover->isVisible());
         }
+    }
+}
+
+// Without a running game the hover shows the row it was given, never lists
+// conflicts, and keeps the row alive for as long as it lives.
+TEST_F(KVHoverLateBindFactionTest, ByModelShowsTheGivenStandingOnly) {
+    struct Case {
+        int faction, rep, rank, permit, edict;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 4, 0, 0, 0, {std::string(factionName(0)) + " (Rep 4)", "Indies are too disorganized to retain Rep"}},
+        {3,
+         -12,
+         2,
+         1,
+         3,
+         {std::string(factionName(3)) + " (Rep -12)", std::string("\"") + factionMotto(3) + "\"", "Rank 2", "Permit 1",
+          "Edict 3"}},
+    };
+    KVXHoverLayer* layer = KVXHoverLayer::create();
+    for (const Case& c : cases) {
+        KVECharacterRankModel* row = KVECharacterRankModel::createForFaction(c.faction);
+        row->setRep(c.rep);
+        row->setRank(c.rank);
+        row->setPermit(c.permit);
+        row->setEdict(c.edict);
+        const unsigned int before = row->retainCount();
+        auto* hover = dynamic_cast<KVHoverLateBindFactionByModel*>(layer->makeFactionHoverByModel(row));
+        ASSERT_NE(hover, nullptr);
+        EXPECT_EQ(row->retainCount(), before + 1) << "the row is kept";
+        EXPECT_EQ(hover->getFactionId(), c.faction);
+        show(hover);
+        EXPECT_EQ(hover->getChildrenCount(), 0u);
+        hover->setVisible(true);
+        EXPECT_EQ(hover->getWidth(), 450);
+        for (const std::string& line : c.lines) {
+            EXPECT_TRUE(showsLabelText(hover, line)) << line;
+        }
+        for (const std::string& text : labelTextsUnder(hover)) {
+            EXPECT_EQ(text.find("winning"), std::string::npos) << "no conflict panels";
+            EXPECT_EQ(text.find("For "), std::string::npos) << "no conflict panels";
+        }
+        CCNode* box = childrenOf<CCNode>(hover).at(0);
+        hover->setVisible(false);
+        hover->setVisible(true);
+        EXPECT_EQ(childrenOf<CCNode>(hover).at(0), box) << "built once";
+        hover->setRank(row);
+        EXPECT_EQ(row->retainCount(), before + 1) << "setting the same row again keeps one hold";
     }
 }
 

@@ -317,5 +317,50 @@ TEST_F(KVXHoverLayerTest, TallSizedHoverNodeIsFittedUnderTheTop) {
     touchEnd(150, 100);
 }
 
+// A popup never outlives what it explains: a panel removed, or a target
+// hidden, under a resting pointer or finger takes its popup down at the
+// next frame, with no touch needed.
+TEST_F(KVXHoverLayerTest, PopupGoesWhenItsTargetLeavesTheStageOrIsHidden) {
+    const struct {
+        const char* what;
+        bool pointer;
+        bool removePanel;
+    } cases[] = {
+        {"pointer, panel removed", true, true},
+        {"pointer, target hidden", true, false},
+        {"finger, panel removed", false, true},
+        {"finger, target hidden", false, false},
+    };
+    for (const auto& c : cases) {
+        CCNode* panel = CCNode::create();
+        content->addChildWithZ(panel, 0);
+        CCNode* t = target(100, 100, 100, 100, panel);
+        KVHover* h = hoverFor(t, 7);
+        if (c.pointer) {
+            hover(150, 150);
+        } else {
+            touchBegin(150, 150);
+        }
+        ASSERT_TRUE(h->isVisible()) << c.what;
+        frame();
+        EXPECT_TRUE(h->isVisible()) << c.what << ": still there, still shown";
+        if (c.removePanel) {
+            panel->removeFromParentAndCleanup(true);
+        } else {
+            t->setVisible(false);
+        }
+        frame();
+        EXPECT_FALSE(h->isVisible()) << c.what;
+        EXPECT_FALSE(layer->isShowing()) << c.what;
+        if (!c.pointer) {
+            touchEnd(150, 150);
+        }
+        layer->removeHoverGroup(7);
+        if (!c.removePanel) {
+            panel->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace uitest

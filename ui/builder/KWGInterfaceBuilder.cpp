@@ -117,6 +117,9 @@ FittedIcon fitIcon(const char* frame, float areaWidth) {
         return {nullptr, 0, 0};
     }
     CCSprite* icon = CCSprite::createWithSpriteFrameName(frame);
+    if (icon == nullptr) {
+        return {nullptr, 0, 0};  // a frame the package lacks: the area goes without
+    }
     const float largest = static_cast<float>(std::min(static_cast<int>(areaWidth * 0.25f), 75));
     const float width = icon->getContentSize().width;
     float scale = 1;
@@ -1192,10 +1195,16 @@ void KWGInterfaceBuilder::addIconLabel(const std::string& text, int tag, const c
 CCNode* KWGInterfaceBuilder::iconLabelBlock(const std::string& text, int tag, const char* iconFrame, CCPoint position,
                                             bool white, float scale) {
     CCNode* block = CCNode::create();
-    CCSprite* icon = placedSprite(iconFrame, CCPoint(0, 0), CCPoint(position.x + 6, position.y));
-    icon->setScale(scale);
-    block->addChild(icon, 5, nextTag(tag, 1));
-    const CCSize iconSize = icon->getContentSize();
+    // A frame the package lacks leaves the label alone in the block.
+    CCSprite* icon = CCSprite::createWithSpriteFrameName(iconFrame);
+    CCSize iconSize(0, 0);
+    if (icon != nullptr) {
+        icon->setAnchorPoint(CCPoint(0, 0));
+        icon->setPosition(CCPoint(position.x + 6, position.y));
+        icon->setScale(scale);
+        block->addChild(icon, 5, nextTag(tag, 1));
+        iconSize = icon->getContentSize();
+    }
     CCLabelBMFont* made = label(text.c_str(), tag, white ? kKWGFontSmallWhite : kKWGFontSmallBlue, 0);
     made->setAnchorPoint(CCPoint(0, 0.5f));
     made->setPosition(CCPoint(position.x + iconSize.width * scale + 12, position.y + iconSize.height * scale * 0.5f));

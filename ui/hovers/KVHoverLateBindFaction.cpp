@@ -1,6 +1,7 @@
 #include "ui/hovers/KVHoverLateBindFaction.h"
 
 #include <string>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -101,10 +102,10 @@ KVECharacterRankModel* KVHoverLateBindFaction::standing() {
     return KVECharacterRankModel::create();
 }
 
-CCNode* KVHoverLateBindFaction::standingLine(KVECharacterRankModel* rank) {
-    if (m_factionId == 0) {
-        return addIconLabel("Indies are too disorganized to retain Rep", -1, "icon_prop_rep.png", CCPoint(0, 0), true,
-                            1);
+CCNode* KVHoverLateBindFaction::standingLine(KVHover* hover, int factionId, KVECharacterRankModel* rank) {
+    if (factionId == 0) {
+        return hover->addIconLabel("Indies are too disorganized to retain Rep", -1, "icon_prop_rep.png", CCPoint(0, 0),
+                                   true, 1);
     }
     CCNode* line = CCNode::create();
     line->setContentSize(CCSize(kFactionHoverWidth, 36));
@@ -118,7 +119,7 @@ CCNode* KVHoverLateBindFaction::standingLine(KVECharacterRankModel* rank) {
         {rowFormat("Edict %d", rank->getEdict()), "icon_prop_icon_contact_edict.png", 300},
     };
     for (const auto& part : parts) {
-        CCNode* item = addIconLabel(part.text, -1, part.icon, CCPoint(0, 0), true, 1);
+        CCNode* item = hover->addIconLabel(part.text, -1, part.icon, CCPoint(0, 0), true, 1);
         if (item != nullptr) {
             item->setPosition(CCPoint(part.x, 0));
             line->addChildWithZ(item, 0);
@@ -128,35 +129,44 @@ CCNode* KVHoverLateBindFaction::standingLine(KVECharacterRankModel* rank) {
 }
 
 void KVHoverLateBindFaction::buildContent() {
-    removeAllChildren();
-    CCScale9Sprite* box = CCScale9Sprite::createWithSpriteFrameName(kFactionHoverBox);
-    if (box == nullptr) {
-        return;  // the package lacks the box's frame
-    }
-    box->setAnchorPoint(getAnchorPoint());
     KVECharacterRankModel* rank = standing();
-    m_width = kFactionHoverWidth;
-
-    KVELinearLayer* list = KVELinearLayer::create();
-    list->addNode(makeLabel(rowFormat("%s (Rep %d)", factionName(m_factionId), rank->getRep()), -1,
-                            kFactionHoverTitleFont, kFactionHoverWidth));
-    list->addNode(makeLabel(rowFormat("\"%s\"", factionMotto(rank->getFactionId())), -1, kFactionHoverBlueFont,
-                            kFactionHoverWidth));
-    list->addNode(standingLine(rank));
+    std::vector<CCNode*> panels;
     KWGGameDb* game = m_regionMap != nullptr ? m_regionMap->getGameDb() : nullptr;
     engine::CCArray* conflicts = game != nullptr ? game->readGameConflictsByFaction(m_factionId) : nullptr;
     for (unsigned int i = 0; conflicts != nullptr && i < conflicts->count(); ++i) {
         if (auto* conflict = dynamic_cast<KVEGameConflictModel*>(conflicts->objectAtIndex(i))) {
-            list->addNode(buildConflictRow(conflict));
+            panels.push_back(buildConflictRow(conflict));
         }
     }
+    if (buildStandingBox(this, m_factionId, rank, panels)) {
+        m_width = kFactionHoverWidth;
+    }
+}
 
+bool KVHoverLateBindFaction::buildStandingBox(KVHover* hover, int factionId, KVECharacterRankModel* rank,
+                                              const std::vector<CCNode*>& panels) {
+    hover->removeAllChildren();
+    CCScale9Sprite* box = CCScale9Sprite::createWithSpriteFrameName(kFactionHoverBox);
+    if (box == nullptr || rank == nullptr) {
+        return false;  // the package lacks the box's frame
+    }
+    box->setAnchorPoint(hover->getAnchorPoint());
+    KVELinearLayer* list = KVELinearLayer::create();
+    list->addNode(hover->makeLabel(rowFormat("%s (Rep %d)", factionName(factionId), rank->getRep()), -1,
+                                   kFactionHoverTitleFont, kFactionHoverWidth));
+    list->addNode(hover->makeLabel(rowFormat("\"%s\"", factionMotto(rank->getFactionId())), -1, kFactionHoverBlueFont,
+                                   kFactionHoverWidth));
+    list->addNode(standingLine(hover, factionId, rank));
+    for (CCNode* panel : panels) {
+        list->addNode(panel);
+    }
     const float listHeight = static_cast<float>(list->getTotalHeight());
     list->setPosition(CCPoint(10, listHeight + 10));
     box->addChildWithZ(list, 0);
-    box->setContentSize(CCSize(m_width + 20, listHeight + 20));
-    addChildWithZ(box, 0);
-    setBuilt(true);
+    box->setContentSize(CCSize(kFactionHoverWidth + 20, listHeight + 20));
+    hover->addChildWithZ(box, 0);
+    hover->setBuilt(true);
+    return true;
 }
 
 CCNode* KVHoverLateBindFaction::buildConflictRow(KVEGameConflictModel* conflict) {

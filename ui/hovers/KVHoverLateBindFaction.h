@@ -5,6 +5,8 @@
 // Screens get it from their hover layer (KVXHoverLayer::makeFactionHover).
 #pragma once
 
+#include <vector>
+
 #include "engine/CCGeometry.h"
 #include "ui/hovers/KVHover.h"
 
@@ -39,6 +41,11 @@ public:
     // node; one faction against itself shows only the second banner.
     static void placeVersusBanners(engine::CCNode* node, const engine::CCPoint& origin, int factionA, int factionB,
                                    bool visible);
+    // Fills hover with the faction box: name and reputation, motto, standing
+    // line, then the given panels; marks it built. False (nothing built)
+    // without a rank or when the package lacks the box's frame.
+    static bool buildStandingBox(KVHover* hover, int factionId, KVECharacterRankModel* rank,
+                                 const std::vector<engine::CCNode*>& panels);
 
 protected:
     KVHoverLateBindFaction() = default;
@@ -48,7 +55,7 @@ private:
     // The player's standing with the faction; a fresh empty one when the
     // player has none yet.
     KVECharacterRankModel* standing();
-    engine::CCNode* standingLine(KVECharacterRankModel* rank);
+    static engine::CCNode* standingLine(KVHover* hover, int factionId, KVECharacterRankModel* rank);
 
     KVRegionMapBase* m_regionMap = nullptr;  // not retained; null = none
     int m_factionId = 0;                     // 0 = the independents

@@ -7,6 +7,7 @@
 #include "models/KVECharacterRankModel.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
+#include "ui/hovers/KVHoverLateBindFactionByModel.h"
 
 using engine::CCDirector;
 using engine::CCNode;
@@ -21,6 +22,7 @@ KVXHoverLayer::KVXHoverLayer()
     : m_hovers(nullptr),
       m_targets(nullptr),
       m_shownHover(nullptr),
+      m_shownTarget(nullptr),
       m_showing(false),
       m_screenWidth(0),
       m_screenHeight(0),
@@ -205,7 +207,9 @@ bool KVXHoverLayer::ccTouchBegan(CCTouch* touch, engine::CCEvent*) {
     }
     placeHover(hover, point);
     m_shownHover = hover;
+    m_shownTarget = dynamic_cast<CCNode*>(m_targets->objectAtIndex(static_cast<unsigned int>(index)));
     m_showing = true;
+    scheduleUpdate();
     return true;
 }
 
@@ -271,6 +275,19 @@ void KVXHoverLayer::hideShownHover() {
     }
     m_showing = false;
     m_shownHover = nullptr;
+    m_shownTarget = nullptr;
+    unscheduleUpdate();
+}
+
+void KVXHoverLayer::update(float) {
+    // A panel rebuilt or closed without dropping its hover group, or a
+    // target hidden under a resting pointer, would leave the popup standing
+    // over nothing until the next touch.
+    const bool targetShown = m_shownTarget != nullptr && m_shownTarget->getParent() != nullptr &&
+                             m_shownTarget->isRunning() && m_shownTarget->isVisible();
+    if (m_showing && !targetShown) {
+        hideShownHover();
+    }
 }
 
 // Life cycle ----------------------------------------------------------------
@@ -290,4 +307,8 @@ void KVXHoverLayer::onExitTransitionDidStart() {
 
 KVHover* KVXHoverLayer::makeFactionHover(KVECharacterRankModel* rank, KVRegionMapBase* regionMap) {
     return KVHoverLateBindFaction::create(rank != nullptr ? rank->getFactionId() : 0, regionMap);
+}
+
+KVHover* KVXHoverLayer::makeFactionHoverByModel(KVECharacterRankModel* rank) {
+    return KVHoverLateBindFactionByModel::create(rank);
 }

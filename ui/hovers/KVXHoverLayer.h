@@ -63,6 +63,9 @@ public:
     // The hover of the rank row's faction in the running game, built on its
     // first show; not registered.
     KVHover* makeFactionHover(KVECharacterRankModel* rank, KVRegionMapBase* regionMap);
+    // The same from the rank row alone, for screens without a running game;
+    // lists no conflicts; not registered.
+    KVHover* makeFactionHoverByModel(KVECharacterRankModel* rank);
 
     // Engine hooks.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -72,6 +75,9 @@ public:
     void registerWithTouchDispatcher() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
+    // While a popup is up, takes it down once its target has left the
+    // stage or been hidden.
+    void update(float dt) override;
 
 protected:
     KVXHoverLayer();
@@ -84,12 +90,13 @@ private:
     void placeHover(engine::CCNode* hover, const engine::CCPoint& glPoint);
     void hideShownHover();
 
-    std::string m_name;            // debugging label; "" = none
-    KVEArray* m_hovers;            // retained; hover nodes in registration order
-    KVEArray* m_targets;           // retained; parallel to m_hovers
-    engine::CCNode* m_shownHover;  // not retained; null = none
-    bool m_showing;                // a hover is up
-    int m_screenWidth;             // window width in points
-    int m_screenHeight;            // window height in points
-    bool m_acceptsPlainTouches;    // false = pointer hovers only
+    std::string m_name;             // debugging label; "" = none
+    KVEArray* m_hovers;             // retained; hover nodes in registration order
+    KVEArray* m_targets;            // retained; parallel to m_hovers
+    engine::CCNode* m_shownHover;   // not retained; null = none
+    engine::CCNode* m_shownTarget;  // not retained (m_targets keeps it); null = none
+    bool m_showing;                 // a hover is up
+    int m_screenWidth;              // window width in points
+    int m_screenHeight;             // window height in points
+    bool m_acceptsPlainTouches;     // false = pointer hovers only
 };

@@ -1,0 +1,70 @@
+#include "ui/hovers/KVHoverLateBindFactionByModel.h"
+
+#include <vector>
+
+#include "models/KVECharacterRankModel.h"
+#include "ui/hovers/KVHoverLateBindFaction.h"
+
+using engine::CCPoint;
+
+KVHoverLateBindFactionByModel* KVHoverLateBindFactionByModel::create(KVECharacterRankModel* rank) {
+    auto* hover = new KVHoverLateBindFactionByModel();
+    if (!hover->init()) {
+        delete hover;
+        return nullptr;
+    }
+    hover->autorelease();
+    hover->setFactionId(rank != nullptr ? rank->getFactionId() : 0);
+    hover->setRank(rank);
+    return hover;
+}
+
+bool KVHoverLateBindFactionByModel::init() {
+    if (!CCNode::init()) {
+        return false;
+    }
+    setBuilt(false);
+    setVisible(false);
+    setAnchorPoint(CCPoint(0, 1));
+    return true;
+}
+
+KVHoverLateBindFactionByModel::~KVHoverLateBindFactionByModel() {
+    if (m_rank != nullptr) {
+        m_rank->release();
+    }
+}
+
+KVECharacterRankModel* KVHoverLateBindFactionByModel::getRank() {
+    return m_rank;
+}
+void KVHoverLateBindFactionByModel::setRank(KVECharacterRankModel* rank) {
+    if (rank == m_rank) {
+        return;
+    }
+    if (rank != nullptr) rank->retain();
+    if (m_rank != nullptr) m_rank->release();
+    m_rank = rank;
+}
+int KVHoverLateBindFactionByModel::getFactionId() {
+    return m_factionId;
+}
+void KVHoverLateBindFactionByModel::setFactionId(int factionId) {
+    m_factionId = factionId;
+}
+int KVHoverLateBindFactionByModel::getWidth() {
+    return m_width;
+}
+void KVHoverLateBindFactionByModel::setWidth(int width) {
+    m_width = width;
+}
+
+void KVHoverLateBindFactionByModel::setVisible(bool visible) {
+    CCNode::setVisible(visible);
+    if (!visible || isBuilt()) {
+        return;
+    }
+    if (KVHoverLateBindFaction::buildStandingBox(this, m_factionId, m_rank, {})) {
+        m_width = 450;
+    }
+}
