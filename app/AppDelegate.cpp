@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/DesignResolution.h"
+#include "app/KVEMenuBox.h"
 #include "app/KVMenuManageGames.h"
-#include "app/LoadingSceneStandIn.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -14,6 +14,8 @@
 #include "engine/CCTransitionFade.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
+#include "game/scene/KVLoadingSceneRegionMap.h"
+#include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/CCEGLView.h"
@@ -68,17 +70,23 @@ engine::CCNode* makeCreatureSkeleton(KVSpineManager* manager, int bodyKind, int 
                                            weapon2Png, weaponType);
 }
 
+// The system menu the region map opens over itself.
+engine::CCNode* makeGameMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
+    return KVEMenuBox::create(delegate, regionMap);
+}
+
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
     KWGMainMenu::setNewGameScreenFactory(makeNewGameScreen);
     KWGMainMenu::setCaptainScreenFactory(&KVMenuManageGames::screenForMainMenu);
     KVMenuManageGames::setNewCaptainHook(openNewGameWizard);
-    KVMenuManageGames::setLaunchHook(&LoadingSceneStandIn::open);
+    KVMenuManageGames::setLaunchHook(&KVLoadingSceneRegionMap::open);
     KVMapGameActivity::setCreatureSkeletonHook(makeCreatureSkeleton);
     KVMapGameActivity::setReports(&KVActivityLogReports::shared());
     KVNewGame::setProfileScreenFactory(&KVNewGameProfile::createScreen);
-    KVNewGameProfile::setLoadingSceneHook(&LoadingSceneStandIn::open);
+    KVNewGameProfile::setLoadingSceneHook(&KVLoadingSceneRegionMap::open);
+    KVRegionMapScene::setGameMenuFactory(makeGameMenu);
 }
 
 }  // namespace

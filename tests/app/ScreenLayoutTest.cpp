@@ -19,10 +19,10 @@
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGMainMenu.h"
 #include "app/KWGOptionsMenu.h"
-#include "app/LoadingSceneStandIn.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "game/scene/KVLoadingSceneRegionMap.h"
 #include "platform/CCApplication.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
@@ -129,7 +129,11 @@ const AppScreen kAppScreens[] = {
          return s.showSettled(KVGameSaveSlotMenu::create(game, game));
      }},
     {"LoreLibrary", [](AppScreenLayout& s) { return s.showSettled(KVLoreLibrary::create(4, s.game())); }},
-    {"LoadingStandIn", [](AppScreenLayout& s) { return s.showSettled(LoadingSceneStandIn::create(s.living, 0)); }},
+    {"LoadingScene",
+     [](AppScreenLayout& s) {
+         // A few steps into its preload: the percentage over the growing star map.
+         return s.showSettled(KVLoadingSceneRegionMap::create());
+     }},
 };
 
 class AppScreenLayoutTest : public AppScreenLayout,

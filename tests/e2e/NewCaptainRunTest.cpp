@@ -138,7 +138,6 @@ TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGa
     ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "600"}, 300), 0)
         << game.output();
     keepScreenshots(game);
-    EXPECT_NE(game.output().find("kelvari: loading captain 1 (mode 0)"), std::string::npos) << game.output();
 
     HomeOf home(game.folder());
     KVXCoreDb core;

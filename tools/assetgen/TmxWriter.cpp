@@ -147,9 +147,11 @@ bool TmxWriter::writeRegion(const Params& p, const std::string& file, const std:
     image = image.substr(0, image.rfind('.')) + ".png";
     std::string x = headerXml(cols, rows, tile, image, tilesetCols, tilesetRows, props);
     x += layerXml("Space", cols, rows, space, true, error);
-    x += layerXml("Blocks", cols, rows, blockTiles, false, error);
-    x += layerXml("Worlds", cols, rows, worldTiles, false, error);
-    x += layerXml("Gates", cols, rows, gateTiles, false, error);
+    // The data layers are written visible: the engine builds no layer
+    // marked invisible, and the region map reads them and hides them itself.
+    x += layerXml("Blocks", cols, rows, blockTiles, true, error);
+    x += layerXml("Worlds", cols, rows, worldTiles, true, error);
+    x += layerXml("Gates", cols, rows, gateTiles, true, error);
     if (!error.empty()) return false;
     x += objectGroup("Worlds", worlds, true, tile) + objectGroup("Gates", gates, true, tile) +
          objectGroup("Blocks", blocks, false, tile) + "</map>\n";

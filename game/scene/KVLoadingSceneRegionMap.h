@@ -1,0 +1,93 @@
+// The short animated screen between the menus and a running game: it
+// preloads textures, fonts, sprite sheets and sound effects in ten steps
+// 0.2 s apart while a percentage counts up and a small star map grows, then
+// replaces itself with the region map (or, for a captain who has died, the
+// game-over screen). Captain management and the new captain's launch open
+// it. When the region map cannot be built it stays and says so.
+#pragma once
+
+#include <string>
+
+#include "db/KVEBaseGameActivity.h"
+#include "engine/CCLayer.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
+
+namespace engine {
+class CCLabelBMFont;
+class CCNode;
+class CCPointArray;
+class CCScene;
+class CCSpriteBatchNode;
+}  // namespace engine
+
+class KVLoadingSceneRegionMap : public engine::CCLayer, public KVEBaseGameActivity, public KWGInterfaceBuilder {
+public:
+    // The game-over screen of a game (the status screens install it).
+    using GameOverSceneFactory = engine::CCScene* (*)(int gameId);
+    static void setGameOverSceneFactory(GameOverSceneFactory factory);
+
+    // ---- Creation: null when init fails.
+    static KVLoadingSceneRegionMap* create();
+    // A scene holding a new loading scene with the defaults.
+    static engine::CCScene* createScene();
+    // Replaces the running scene with the loading scene of that game (0.5 s
+    // fade); mode 1 leads to its game-over screen. Fits the launch hooks.
+    static void open(int gameId, int mode);
+
+    bool init() override;
+    ~KVLoadingSceneRegionMap() override;
+    void onEnterTransitionDidFinish() override;
+
+    // ---- The preload: steps 1 to 10, then the final step.
+    void startPreload();
+    virtual void preloadStep1();
+    virtual void preloadStep2();
+    virtual void preloadStep3();
+    virtual void preloadStep4();
+    virtual void preloadStep5();
+    virtual void preloadStep6();
+    virtual void preloadStep7();
+    virtual void preloadStep8();
+    virtual void preloadStep9();
+    virtual void preloadStep10();
+    virtual void finishPreload();
+
+    // ---- Accessors
+    engine::CCSpriteBatchNode* getBlipBatch() { return blipBatch; }
+    void setBlipBatch(engine::CCSpriteBatchNode* batch) { blipBatch = batch; }
+    engine::CCPointArray* getBlipPoints() { return blipPoints; }
+    void setBlipPoints(engine::CCPointArray* points);
+    int getBlipCount() const { return blipCount; }
+    void setBlipCount(int count) { blipCount = count; }
+    engine::CCLabelBMFont* getPercentLabel() { return percentLabel; }
+    void setPercentLabel(engine::CCLabelBMFont* label) { percentLabel = label; }
+    engine::CCNode* getSpareNode() { return spareNode; }
+    void setSpareNode(engine::CCNode* node) { spareNode = node; }
+    const std::string& getGameName() const { return gameName; }
+    void setGameName(const std::string& name) { gameName = name; }
+    int getNextScreen() const { return nextScreen; }
+    void setNextScreen(int screen) { nextScreen = screen; }
+    int getGameId() const { return gameId; }
+    void setGameId(int id) { gameId = id; }
+
+protected:
+    KVLoadingSceneRegionMap() = default;
+
+private:
+    void showPercent(const char* text);
+    void addBlip();
+    void placeBlipSprites(const engine::CCPoint& at);
+    void addStreak(const engine::CCPoint& from, const engine::CCPoint& to);
+    // Loads bitmap fonts as fonts (descriptor and page image) and other
+    // files as images.
+    void preloadFiles(std::initializer_list<const char*> files);
+
+    engine::CCSpriteBatchNode* blipBatch = nullptr;  // blips and streaks; null before init
+    engine::CCPointArray* blipPoints = nullptr;      // retained; the blips placed so far
+    int blipCount = 0;                               // blips placed
+    engine::CCLabelBMFont* percentLabel = nullptr;   // "0%" .. "100%"
+    engine::CCNode* spareNode = nullptr;             // unused by the scene
+    std::string gameName;                            // unused by the scene
+    int nextScreen = 0;                              // 0 the map, 1 game over, else stay
+    int gameId = -1;                                 // the game of the game-over screen
+};

@@ -1,0 +1,321 @@
+// The hub screen of a running game: the tile map of one quadrant with its
+// worlds, gates and the player's ship, and the turn loop that pops the
+// region map's action queue. It is the one implementation of the region map
+// controller (KVRegionMap) through which every other screen calls back. It
+// stays at the bottom of the director's stack while a game runs; the loading
+// scene builds it. Its work is split by concern: creation and the map build
+// here, saving and options, the voyage (touches and ship movement), the
+// action handlers, map marks and re-entry, and the crew and game services,
+// each in a source file of its own.
+#pragma once
+
+#include "engine/CCGeometry.h"
+#include "game/map/KVRegionMap.h"
+#include "ui/base/KVEMenuBoxDelegate.h"
+#include "ui/base/KVLayer.h"
+
+namespace engine {
+class CCArray;
+class CCDictionary;
+class CCEvent;
+class CCLayer;
+class CCNode;
+class CCScene;
+class CCSet;
+class CCSprite;
+class CCSpriteBatchNode;
+class CCTMXTiledMap;
+class CCTouch;
+}  // namespace engine
+
+class KVEGamePathStepModel;
+class KVEMapPlanetModel;
+class KVEWeightedRoller;
+class KVHoverMap;
+class KVRegionMapHud;
+class KVSpineManager;
+struct KVPendingMapAction;
+
+// Tags of the scene's nodes and actions.
+constexpr int kRegionTileMapTag = 11111;
+constexpr int kRegionGateSpriteTag = 3651;
+constexpr int kRegionWaypointTag = 8783;
+constexpr int kRegionMovementTag = 999;
+constexpr int kRegionHoverMapTag = 1001;
+constexpr int kRegionLegActionTag = 5005;
+constexpr int kRegionFollowActionTag = 9561;
+constexpr int kRegionEngineSoundTag = 9562;
+constexpr int kRegionHoverActionTag = 7525;
+constexpr int kRegionMarkTag = 8000;
+
+class KVRegionMapScene : public KVLayer, public KVRegionMap, public KVEMenuBoxDelegate {
+public:
+    // ---- Creation
+    // Null when init fails (the object is deleted).
+    static KVRegionMapScene* create();
+    // The scene the director runs: the map (and its HUD when one is made);
+    // null when the map cannot be built, so a caller never shows an empty
+    // scene in its place.
+    static engine::CCScene* scene();
+    // Where the system menu comes from: the app shell installs it; without
+    // one Back only saves.
+    using GameMenuFactory = engine::CCNode* (*)(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap);
+    static void setGameMenuFactory(GameMenuFactory factory);
+    static GameMenuFactory getGameMenuFactory();
+
+    bool init() override;
+    ~KVRegionMapScene() override;
+
+    // Builds the tile map of the game-data row's quadrant; false (with the
+    // reason logged) when its tile map cannot be read.
+    bool buildMap();
+    // Puts the ship, the selectors and the waypoint bar on the new map.
+    void attachMapDecorations(KVMapShipSprite* ship);
+    // Moves the waypoint marker, and lays the bar to it when it is far.
+    void showWaypointMarker(const engine::CCPoint& position);
+    // Queues a story block when its preconditions hold; true when queued.
+    bool queueEventBlock(int blockId);
+
+    // ---- The action pump (update pops one entry per interval)
+    void update(float dt) override;
+    void pauseActionQueue() override;
+    void resumeActionQueue() override;
+    // Runs one popped entry.
+    void runMapAction(KVPendingMapAction& action);
+
+    // ---- The voyage
+    void moveShip(const engine::CCPoint& tile);
+    void stopShip(bool queueArrival);
+    void voyageStep();
+
+    // ---- Scene hooks
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void keyBackClicked() override;
+    void onDialogResult(int, int) override {}
+    void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
+    void ccTouchesCancelled(engine::CCSet* touches, engine::CCEvent* event) override;
+
+    // ---- Accessors of the scene's own state
+    KVRegionMapHud* getHud() { return hud; }
+    void setHud(KVRegionMapHud* value) { hud = value; }
+    engine::CCArray* getActiveTouches() { return activeTouches; }
+    float getDragDistance() const { return dragDistance; }
+    void setDragDistance(float value) { dragDistance = value; }
+    float getTapThreshold() const { return tapThreshold; }
+    void setTapThreshold(float value) { tapThreshold = value; }
+    bool isFollowShip() const { return followShip; }
+    void setFollowShip(bool value) { followShip = value; }
+    bool isEngineEffectsOn() const { return engineEffectsOn; }
+    void setEngineEffectsOn(bool value) { engineEffectsOn = value; }
+    bool isHoverShown() const { return hoverShown; }
+    void setHoverShown(bool value) { hoverShown = value; }
+    bool isHoverPending() const { return hoverPending; }
+    void setHoverPending(bool value) { hoverPending = value; }
+    engine::CCLayer* getMarksLayer() { return marksLayer; }
+    engine::CCSpriteBatchNode* getMapBatch() { return mapBatch; }
+    KVHoverMap* getHoverMap() { return hoverMap; }
+    int getActiveQuadrantCount() const { return activeQuadrantCount; }
+    KVSpineManager* getSpineManager() { return spineManager; }
+    void setSpineManager(KVSpineManager* manager);
+    int getEncounterHold() const { return encounterHold; }
+    void setEncounterHold(int value) { encounterHold = value; }
+    int getShipOpsDieSize() const { return shipOpsDieSize; }
+    float getActionInterval() const { return actionInterval; }
+    float getMinimumScale() const { return minimumScale; }
+    engine::CCNode* getWaypointMarker() { return waypointMarker; }
+    engine::CCSprite* getWaypointBar() { return waypointBar; }
+    KVEWeightedRoller* getTravelEventRoller() { return travelEventRoller; }
+
+    // ---- KVERegionMap hooks
+    bool canSpriteEnter(const engine::CCPoint&, int) override { return false; }
+    int gridQueryHook() override { return 0; }
+    void gridNoticeHook() override {}
+    void gridSpareHook() override {}
+    void spriteArrived(const engine::CCPoint&, int) override {}
+    void centerMapOn(const engine::CCPoint& position, bool immediate, bool follow) override;
+
+    // ---- Delegates
+    void optionsChanged() override;
+    void optionsClosed() override;
+    void overlayClosed() override;
+    void overlayChanged() override;
+    void menuBoxClosed() override;
+    void menuBoxHook() override;
+
+    // ---- Saving, options, quadrant entry (KVRegionMapSceneSaving.cpp)
+    void saveGame() override;
+    void commitGame() override;
+    void applyOptions() override;
+    void enterQuadrant(int quadrantId, int tileColumn, int tileRow) override;
+    void openGameMenu() override;
+    void refreshCompartments() override;
+    engine::CCParticleSystemQuad* createParticle(const char* plistPath, float scale) override;
+    int planRouteToZone(int zoneId) override;
+
+    // ---- The voyage and the camera (KVRegionMapVoyage.cpp)
+    void navigateToWaypoint(bool go) override;
+    void returnToLandedZone() override;
+    void zoomIn() override;
+    void zoomOut() override;
+
+    // ---- Marks, re-entry and refreshes (KVRegionMapSceneMarks.cpp)
+    void refreshMapMarks() override;
+    void refreshHud() override;
+    void highlightTile(const engine::CCPoint& tile, bool follow) override;
+    // Rebuilds the weighted table of travel events for the quadrant.
+    void rebuildTravelEvents();
+
+    // ---- Screens of later parts of the game (KVRegionMapSceneActions.cpp)
+    void openCombatRouter() override;
+    void openStatusScreen() override;
+    void openRumorList() override;
+    void openMissionList() override;
+    void openContactList() override;
+    void openLoreLibrary() override;
+    void openOptionsMenu() override;
+    void openSaveSlots() override;
+    void resumePendingCombat() override;
+
+    // ---- Crew, services and story callbacks (KVRegionMapSceneServices.cpp)
+    int getCurrentEra() override;
+    bool hasEraOccurred(int kind) override;
+    void postLogEvent(KVEShipsLogModel* entry, bool now) override;
+    void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) override;
+    KVEMapZoneModel* pickZoneByFactionDistance(int factionId, int zoneTypeFilter, int distance,
+                                               int contactType) override;
+    void linkContacts(KVEGameContactModel* contact, int linkValue) override;
+    int createContact(int contactTypeId, int factionId, int mapZoneId, const std::string& name, int sexFlag) override;
+    int createStoryContact(int groupId, int mapZoneId) override;
+    bool hasPendingCombat() override;
+    bool isDifficultyAtLeast(int level) override;
+    void runRumorLifecycle() override;
+    void rebuildShipJobs() override;
+    void refreshShipJobs() override;
+    void loseCrewSpirit(int characterId, int amount) override;
+    void raiseCrewSpirit(int characterId, int amount, bool shared) override;
+    void damageCrewHealth(int characterId, int amount) override;
+    void healCrew(int characterId, int amount) override;
+    void woundRandomCrew(int count, int amount, bool randomize) override;
+    int healMostWounded(int count, int amount, bool mostWoundedFirst) override;
+    int loseSpiritRandomCrew(int amount, int count) override;
+    int raiseLowestSpirit(int amount, int count, bool lowestFirst) override;
+    int giveXpToRandomCrew(int amount, int picks) override;
+    int giveCrewXp(int characterId, int amount) override;
+    int recoverCrewGear(int characterId) override;
+    int crewTraitBonus(int characterId) override;
+    int resolveCrewFatality(KVEGameCharacterModel* member) override;
+    int applyBlockCode(KVEGameCharacterModel* member) override;
+    bool damageCompartment(int amount) override;
+    bool repairCompartment(int amount) override;
+    KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
+    void checkAwards(KVEGameScoreModel* score) override;
+    int getUnlockState(int unlockId) override;
+    int createPendingCombat(int shipId, int hostility, int aiType, int combatState, bool openRouter) override;
+    int getEncounterLevel() override;
+    int eraProgressScore() override;
+    bool blockRequirementsMet(KVEBlock2Model* block) override;
+    void applyBlockEffects(KVEBlock2Model* block) override;
+    void runEraEvent(int code, int argument) override;
+    void shiftLastEncounterTurn(int delta) override;
+    int killCaptain(const std::string& epitaph) override;
+    void deleteContact(int contactId) override;
+    using KVRegionMap::checkCrewTraits;
+    bool checkCrewTraits(KVEGameCharacterModel* member, int code, int favourable) override;
+    int getEncounterPending() override;
+    // The ship-operations check of one voyage step.
+    void runShipOperations();
+
+protected:
+    KVRegionMapScene();
+    void setShipOpsDieSize(int size) override { shipOpsDieSize = size; }
+    void forgetMovementMarker() override { movementMarker = nullptr; }
+
+private:
+    // Creation steps.
+    void setHudRects(const engine::CCSize& window);
+    void readLandingState();
+    void enableTouchesLater();
+    void enableTouchesNow();
+    void placeGates(engine::CCTMXTiledMap* map);
+    void markBlocks(engine::CCTMXTiledMap* map);
+    void addBackground(engine::CCTMXTiledMap* map);
+    engine::CCSprite* makeGateSwirl(const engine::CCRect& area);
+    void attachEngineEffects(engine::CCNode* skeleton);
+    void placeWaypointFromShip();
+
+    // Voyage steps.
+    void legArrived();
+    void stopShipAt(const engine::CCPoint& tile, bool queueArrival);
+    void abortVoyage(bool withSound);
+    void chargeOneStep();
+    void leaveLanding();
+    void layWaypointBar();
+    void startEngineSound();
+    void queueArrivalAt(const engine::CCPoint& tile);
+    void showMarkerForNextLeg();
+    bool legTileOf(KVEGamePathStepModel* step, engine::CCPoint& tile);
+    bool gateTileOfStep(int quadrantId, engine::CCPoint& tile);
+    void resolveTap(engine::CCTouch* touch);
+    void setOrGo(const engine::CCPoint& tile);
+    void clearTouches();
+    void setMapScale(float scale);
+    void cameraGlideEnded();
+    engine::CCPoint shipPosition();
+    engine::CCPoint shipTile();
+    int worldIdAt(const engine::CCPoint& tile);
+    int gateIdAt(const engine::CCPoint& tile);
+
+    // Handlers of the queue.
+    void playEventBlock(KVPendingMapAction& action);
+    void enterOrbit(KVPendingMapAction& action);
+    void jumpGate(KVPendingMapAction& action);
+    void startMutinyCombat(KVPendingMapAction& action);
+    void spaceEncounter(KVPendingMapAction& action);
+    void gameOver(KVPendingMapAction& action);
+    void spawnContact(KVPendingMapAction& action);
+    void showBanner(KVPendingMapAction& action);
+    void resumeAfterBanner();
+    void bannerEnded();
+    void fillContactWeights(KVEWeightedRoller* roller, int lawType);
+
+    // Marks of one world.
+    void markWorld(engine::CCDictionary* object);
+    void markZones(KVEMapPlanetModel* planet, const engine::CCPoint& pos);
+    void markServices(KVEMapZoneModel* zone, const engine::CCPoint& pos, float side);
+    void addMark(const char* frame, const engine::CCPoint& at, int z, int tag = -1);
+    bool worldPosition(int worldId, engine::CCPoint& pos);
+    void markMissionsContactsRumors();
+    void queueDueBlocks();
+
+    KVRegionMapHud* hud = nullptr;                  // the HUD layer; null when the map runs without one
+    engine::CCArray* activeTouches = nullptr;       // retained; touches down, in arrival order
+    float dragDistance = 0;                         // points the first touch moved; +inf after a pinch
+    float tapThreshold = 10;                        // a sequence moving less is a tap
+    bool followShip = false;                        // the camera follows the ship
+    bool engineEffectsOn = false;                   // decorations attach engine effects
+    bool hoverShown = false;                        // the hover popup is on screen
+    bool hoverPending = false;                      // a world or gate hover is scheduled
+    bool hudNoticePending = false;                  // nothing sets it
+    engine::CCLayer* marksLayer = nullptr;          // world names, inside the tile map
+    engine::CCSpriteBatchNode* mapBatch = nullptr;  // marks and gates, inside the tile map
+    KVHoverMap* hoverMap = nullptr;                 // the map's hover; null when none is made
+    int activeQuadrantCount = 0;                    // active quadrants of the galaxy
+    KVSpineManager* spineManager = nullptr;         // retained
+    float actionTimer = 0;                          // the pump's accumulator
+    float actionInterval = 0.2f;                    // the pump's interval (0.05 s with option 14)
+    engine::CCNode* waypointMarker = nullptr;       // "Waypoint" selector; null until decorated
+    engine::CCNode* movementMarker = nullptr;       // "Movement" selector under the ship
+    engine::CCSprite* waypointBar = nullptr;        // the bar from the ship to the waypoint
+    float minimumScale = 0;                         // window height / map height
+    int shipOpsDieSize = 46;                        // 41 with captain trait 167
+    long long firstTouch = -1;                      // touch ids driving drag and pinch; -1 free
+    long long secondTouch = -2;
+    bool dragging = false;                           // a drag passed the tap threshold
+    unsigned engineSoundId = 0;                      // the looping engine sound; 0 none
+    int encounterHold = 0;                           // the ship-operations check's own
+    KVEWeightedRoller* travelEventRoller = nullptr;  // retained; rebuilt on every entry
+};

@@ -1,0 +1,308 @@
+// The handlers of the region map's action queue: one popped entry at a time,
+// they play story blocks, save and enter orbit, open gate jumps, start
+// combats, show banners and create contacts. Screens that this build does
+// not have yet (orbit, gate jump, combat, status, lists, game over) are not
+// pushed: their handlers end the action and the queue runs on.
+#include <string>
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCSequence.h"
+#include "engine/CCTouchDispatcher.h"
+#include "engine/CCTransitionFade.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/story/KVBlockPlayer.h"
+#include "game/story/KVBlockRules.h"
+#include "models/GameRandom.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameScoreModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEWeightedRoller.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+
+namespace {
+
+constexpr float kBannerHoldSeconds = 2.4f;
+constexpr float kSceneFadeSeconds = 0.18f;
+constexpr int kMutinyCombat = 3;
+constexpr int kMutinyScore = 26;
+constexpr int kXenoFirstTurn = 2635;
+constexpr int kPirateType = 3;
+
+bool blockAppliesAtOnce(const std::string& type) {
+    return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
+}
+
+void pushWithFade(engine::CCNode* screen) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->getTouchDispatcher()->setDispatchEvents(false);
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(screen);
+    director->pushScene(engine::CCTransitionFade::create(kSceneFadeSeconds, scene));
+}
+
+// A weight per contact type, in the order the table gives them.
+struct ContactWeight {
+    int type;
+    int weight;
+};
+
+void applyWeights(KVEWeightedRoller* roller, std::initializer_list<ContactWeight> weights) {
+    for (const ContactWeight& w : weights) {
+        roller->setWeight(w.type, w.weight);
+    }
+}
+
+// Each faction's own contact type: weight 20 for the given faction, gone
+// for the others.
+void factionContactTypes(KVEWeightedRoller* roller, int factionId) {
+    const int ownType[] = {0, 63, 62, 44, 61, 60, 22, 59, 26, 31};
+    for (int faction = 1; faction <= 9; ++faction) {
+        roller->setWeight(ownType[faction], faction == factionId ? 20 : 0);
+    }
+}
+
+}  // namespace
+
+void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
+    switch (static_cast<KVMapActionType>(action.type)) {
+    case KVMapActionType::PlayEventBlock:
+        playEventBlock(action);
+        break;
+    case KVMapActionType::OpenStatus:
+        openStatusScreen();
+        break;
+    case KVMapActionType::EnterOrbit:
+        enterOrbit(action);
+        break;
+    case KVMapActionType::JumpGate:
+        jumpGate(action);
+        break;
+    case KVMapActionType::ShowHudEvent:
+        if (hudNoticePending) {
+            hudNoticePending = false;
+            refreshHud();
+        }
+        break;
+    case KVMapActionType::RefreshHud:
+        refreshHud();
+        break;
+    case KVMapActionType::StartMutinyCombat:
+        startMutinyCombat(action);
+        break;
+    case KVMapActionType::ResumePendingCombat:
+        resumePendingCombat();
+        break;
+    case KVMapActionType::SpaceEncounter:
+        spaceEncounter(action);
+        break;
+    case KVMapActionType::ShipOperations:
+        runShipOperations();
+        break;
+    case KVMapActionType::GameOver:
+        gameOver(action);
+        break;
+    case KVMapActionType::DamageCompartment:
+        damageCompartment(halfPlusRandomHalf(action.param1));
+        break;
+    case KVMapActionType::WoundCrew:
+        woundRandomCrew(action.param1, action.param2, true);
+        break;
+    case KVMapActionType::CrewExperience:
+        giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+        break;
+    case KVMapActionType::CrewSpiritLoss: {
+        const int amount = randomFrom1(action.param1 + action.param2);
+        const int count = randomFrom1(action.param1 + action.param2);
+        loseSpiritRandomCrew(amount, count);
+        break;
+    }
+    case KVMapActionType::SpawnContact:
+        spawnContact(action);
+        break;
+    case KVMapActionType::RumorLifecycle:
+        runRumorLifecycle();
+        break;
+    case KVMapActionType::ShowBanner:
+        showBanner(action);
+        break;
+    default:
+        break;  // the quadrant map and the lists come with their screens
+    }
+}
+
+void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->isMoving()) {
+        stopShip(false);
+        playEffect(24, false);
+    }
+    KVEBlock2Model* block = getDataDb()->readBlock2(action.param2);
+    KVECharacterRankModel* rank = getCharacterRank(getCurrentQuadrant()->getFactionId());
+    const std::string type = block->getEventType();
+    const bool recruit = type == "RecruitEvent" && block->getPreDialogId() == 0;
+    const bool contact = type == "ContactEvent" && block->getPreDialogId() == 0;
+    if (!blockAppliesAtOnce(type) && !recruit && !contact) {
+        if (KVBlockPlayer* player = KVBlockPlayer::create(this, this, action.param2, rank)) {
+            pushWithFade(player);
+        }
+        return;
+    }
+    if (recruit || contact) {
+        int zone = getLandedZoneId();
+        if (zone == -1) {
+            KVEMapZoneModel* picked = pickZoneByFactionDistance(getCurrentQuadrant()->getFactionId(), -9, 2, 0);
+            zone = picked != nullptr ? picked->getId() : -1;
+        }
+        if (recruit) {
+            recruitFromTemplate(block->getEventId(), zone);
+        } else {
+            createStoryContact(block->getEventId(), zone);
+        }
+    }
+    applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), this, rank, nullptr);
+}
+
+void KVRegionMapScene::enterOrbit(KVPendingMapAction&) {
+    // The save point of arriving at a world; the orbit screen follows it.
+    saveGame();
+}
+
+void KVRegionMapScene::jumpGate(KVPendingMapAction& action) {
+    if (action.param1 < 1) {
+        return;
+    }
+    // Without the gate-jump screen the map stays as it was, touches on.
+    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+}
+
+void KVRegionMapScene::startMutinyCombat(KVPendingMapAction&) {
+    KWGGameDb* gameDb = getGameDb();
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    pending->setCombatType(kMutinyCombat);
+    pending->setCombatShipId(getShipSprite()->getShip()->getId());
+    gameDb->insertGameCombatPending(pending);
+    KVEGameScoreModel* score = gameDb->readGameScore(kMutinyScore);
+    score->setScoreValue(score->getScoreValue() + 1);
+    gameDb->updateGameScore(score);
+    checkAwards(score);
+    saveGame();
+}
+
+void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
+    if ((action.param1 == 50 || action.param1 == 51) && getGameData()->getTurn() < kXenoFirstTurn) {
+        action.param1 = kPirateType;
+        action.param2 = getCurrentQuadrant()->getFactionId();
+    }
+    playEffect(38, false);
+    // The opponent's ship and the combat screens come with ship combat; the
+    // map stays free for the player until then.
+}
+
+void KVRegionMapScene::gameOver(KVPendingMapAction&) {
+    // The game-over screen replaces the map once it exists.
+}
+
+void KVRegionMapScene::spawnContact(KVPendingMapAction& action) {
+    int faction = action.param1;
+    if (faction > 9) {
+        faction = randomFrom1(9);
+    }
+    KVEMapZoneModel* zone = getGameDb()->readMapZoneByNotTypeRandomInFaction(9, faction);
+    KVEWeightedRoller* roller = KVEWeightedRoller::create();
+    fillContactWeights(roller, zone->getLawType());
+    factionContactTypes(roller, faction);
+    const int type = roller->roll();
+    createContact(type, faction, zone->getId(), "", -1);
+}
+
+void KVRegionMapScene::fillContactWeights(KVEWeightedRoller* roller, int lawType) {
+    if (lawType < 4) {
+        applyWeights(roller, {{2, 5},   {3, 5},   {5, 10},  {6, 10},  {7, 10},  {8, 10},  {10, 10}, {11, 10}, {12, 10},
+                              {13, 10}, {14, 10}, {15, 10}, {16, 10}, {19, 10}, {20, 10}, {21, 10}, {23, 10}, {24, 5},
+                              {25, 5},  {30, 10}, {32, 10}, {35, 10}, {36, 10}, {45, 10}, {47, 10}, {48, 10}, {51, 5},
+                              {54, 10}, {65, 10}, {66, 10}, {67, 10}, {68, 5},  {69, 10}, {70, 10}, {79, 10}});
+    } else {
+        if (hasEraOccurred(4)) {
+            roller->setWeight(78, 10);
+        }
+        applyWeights(roller,
+                     {{1, 10},  {2, 5},   {3, 5},   {4, 10},  {5, 10},  {6, 10},  {7, 10},  {8, 10},  {10, 10},
+                      {11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10}, {17, 10}, {18, 10}, {19, 10},
+                      {20, 10}, {21, 10}, {23, 10}, {24, 10}, {25, 10}, {27, 10}, {28, 10}, {29, 10}, {30, 10},
+                      {32, 10}, {34, 10}, {35, 10}, {36, 10}, {37, 10}, {38, 5},  {45, 10}, {46, 10}, {47, 10},
+                      {48, 10}, {49, 10}, {51, 10}, {54, 10}, {58, 10}, {65, 10}, {66, 10}, {67, 10}, {68, 5},
+                      {69, 10}, {70, 10}, {79, 10}, {80, 10}, {81, 10}, {82, 10}, {83, 10}, {85, 10}, {86, 10}});
+    }
+    switch (getCurrentEra()) {
+    case 1:
+        applyWeights(roller, {{50, 50}, {36, 0}, {57, 20}});
+        break;
+    case 2:
+        applyWeights(roller, {{50, 5}, {55, 10}, {56, 10}, {57, 10}, {36, 0}, {25, 0}});
+        break;
+    case 3:
+        applyWeights(roller, {{48, 0}, {19, 0}, {51, 0}, {18, 0}, {65, 0}});
+        break;
+    case 4:
+        applyWeights(roller, {{78, 60}, {48, 20}, {19, 20}, {51, 20}, {18, 20}, {65, 20}, {79, 30}});
+        break;
+    case 9:
+        applyWeights(roller, {{50, 5}, {55, 12}, {56, 12}, {36, 0}});
+        break;
+    case 11:
+        applyWeights(roller, {{50, 40}, {55, 40}, {56, 40}});
+        break;
+    case 12:
+        applyWeights(roller, {{57, 30}, {66, 20}, {62, 20}, {25, 20}});
+        break;
+    default:
+        break;
+    }
+    if (lawType > 7) {
+        applyWeights(roller, {{4, 25}, {38, 22}, {37, 22}, {17, 22}, {18, 20}, {27, 20}, {28, 22}, {29, 20}, {34, 21}});
+    }
+}
+
+// The banner holds the queue for 2.4 s; its pictures belong to the HUD.
+void KVRegionMapScene::showBanner(KVPendingMapAction& action) {
+    pauseActionQueue();
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kBannerHoldSeconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::resumeAfterBanner))));
+    const float shown = action.param1 == 28 || action.param1 == 42 ? 3.0f : kBannerHoldSeconds;
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(shown),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::bannerEnded))));
+}
+
+void KVRegionMapScene::resumeAfterBanner() {
+    resumeActionQueue();
+}
+
+void KVRegionMapScene::bannerEnded() {
+    if (hud == nullptr) {
+        return;  // the HUD shows its content again when it has one
+    }
+}
+
+// ---- Screens opened from the map, pushed once they exist
+
+void KVRegionMapScene::openCombatRouter() {}
+void KVRegionMapScene::openStatusScreen() {}
+void KVRegionMapScene::openRumorList() {}
+void KVRegionMapScene::openMissionList() {}
+void KVRegionMapScene::openContactList() {}
+void KVRegionMapScene::openLoreLibrary() {}
+void KVRegionMapScene::openOptionsMenu() {}
+void KVRegionMapScene::openSaveSlots() {}
+void KVRegionMapScene::resumePendingCombat() {}

@@ -1,0 +1,471 @@
+// What the region map does each time it becomes the running scene again
+// (the travel-event table, the game-over check, the combat resume and the
+// story blocks due this turn), the marks of its worlds, the HUD refresh and
+// the tile highlight.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCActionEase.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionInstant.h"
+#include "engine/CCActionRotate.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCRepeatForever.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSpawn.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteBatchNode.h"
+#include "engine/CCString.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXObjectGroup.h"
+#include "engine/CCTMXTiledMap.h"
+#include "engine/RetainedSlot.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVEGameBlockModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEGameZoneBookmarkModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEWeightedRoller.h"
+#include "models/KVXGameDataModel.h"
+#include "rules/GameLabels.h"
+
+using engine::CCPoint;
+
+namespace {
+
+constexpr int kDeadCaptainStatus = 5;
+constexpr int kFirstTurn = 35;
+constexpr int kWildZone = 9;
+constexpr int kGhostSignalState = 99;
+
+const char* zonePicture(int zoneType) {
+    static const char* const pictures[] = {"mapmark_zone_pop.png",        "mapmark_zone_farming.png",
+                                           "mapmark_zone_mining.png",     "mapmark_zone_refinery.png",
+                                           "mapmark_zone_industrial.png", "mapmark_zone_hightech.png",
+                                           "mapmark_zone_luxpop.png",     "mapmark_zone_tradeway.png",
+                                           "mapmark_zone_wild.png",       "mapmark_zone_orbital.png"};
+    return zoneType >= 1 && zoneType <= 10 ? pictures[zoneType - 1] : "Error";
+}
+
+// The frame of a service: offered and allowed, offered and denied, or the
+// empty mark.
+const char* serviceFrame(bool offered, bool allowed, const char* open, const char* denied) {
+    if (!offered) {
+        return "mapmark_empty.png";
+    }
+    return allowed ? open : denied;
+}
+
+}  // namespace
+
+// ---- Re-entry
+
+void KVRegionMapScene::onEnter() {
+    KVLayer::onEnter();
+    refreshMapMarks();
+    setOrbitOpen(false);
+    setWorldFactionId(-1);
+    setLastWorldId(-1);
+    setLandedZone(nullptr);
+    KWGGameDb* gameDb = getGameDb();
+    KVERumorQuadrantModel* rumor = gameDb->readRumorQuadrantByRegion(getCurrentQuadrant()->getRegionId());
+    setQuadrantRumor(rumor->getId() != -1 ? rumor : nullptr);
+    if (getQuadrantRumor() != nullptr && rumor->getCharacterKnows() == 0) {
+        gameDb->updateRumorQuadrantToKnown(getCurrentQuadrant()->getRegionId());
+        rumor->setCharacterKnows(1);
+    }
+    setRumorEncounter(false);
+    rebuildTravelEvents();
+}
+
+void KVRegionMapScene::rebuildTravelEvents() {
+    KVEWeightedRoller* roller = KVEWeightedRoller::create();
+    engine::replaceRetained(travelEventRoller, roller);
+    const int fixed[][2] = {{1, 2700}, {2, 1500},  {4, 1200}, {3, 1200}, {6, 1200}, {5, 800},   {7, 1500},  {8, 800},
+                            {9, 1500}, {10, 1000}, {11, 800}, {12, 800}, {13, 800}, {14, 4000}, {24, 4000}, {23, 400}};
+    for (const auto& kind : fixed) {
+        roller->setWeight(kind[0], kind[1]);
+    }
+    KWGGameDb* gameDb = getGameDb();
+    KVMapShipSprite* ship = getShipSprite();
+    const int cloak = ship != nullptr ? ship->getEffectTotals()->getCloakBonus() : 0;
+    const double f = cloak == 0 ? 1.0 : std::max(0.35, 1.0 - cloak / 100.0);
+    const int shipId = ship != nullptr ? ship->getShip()->getId() : -1;
+    const int c = 3 * (gameDb->sumShipCargoByType(shipId, 51, 50) + gameDb->sumShipCargoByType(shipId, 61, 51));
+    const int w16 = static_cast<int>(f * 450);
+    const int w17 = static_cast<int>(c + f * 270);
+    const int w18 = static_cast<int>(f * 360);
+    const int w19 = static_cast<int>(c + f * 180);
+    const int w20 = static_cast<int>(f * 180);
+    const int w22 = static_cast<int>(f * (c + 90));
+    const int turn = getGameData()->getTurn();
+    roller->setWeight(16, w16);
+    roller->setWeight(17, w17);
+    roller->setWeight(18, w18);
+    roller->setWeight(19, w19);
+    roller->setWeight(20, w20);
+    roller->setWeight(21, w20);
+    if (getCharacterRank(getCurrentQuadrant()->getFactionId())->getRep() < -40) {
+        roller->setWeight(25, w20);
+    }
+    if (turn > 500) {
+        roller->setWeight(22, w22);
+    }
+    if (hasEraOccurred(4)) {
+        roller->setWeight(29, w22 / 2);
+        roller->setWeight(22, w22 / 2);
+    }
+    const int ghost = gameDb->readGameState(kGhostSignalState)->getId() != -1 ? w19 / 2 : 0;
+    roller->setWeight(28, ghost);
+    switch (getQuadrantRumorType()) {
+    case 1:
+        roller->setWeight(21, 4 * w20);
+        roller->setWeight(16, static_cast<int>(w16 * 0.75));
+        roller->setWeight(17, static_cast<int>(w17 * 0.75));
+        roller->setWeight(18, static_cast<int>(w18 * 0.75));
+        roller->setWeight(19, static_cast<int>(w19 * 0.75));
+        break;
+    case 2:
+        roller->setWeight(17, 2 * w17);
+        roller->setWeight(19, 2 * w19);
+        roller->setWeight(21, w20 / 2);
+        roller->setWeight(20, w20 / 2);
+        roller->setWeight(28, 2 * ghost);
+        break;
+    case 3:
+        if (turn > 500) {
+            roller->setWeight(22, 3 * w22);
+        }
+        roller->setWeight(20, w20 / 2);
+        roller->setWeight(19, w19 / 2);
+        roller->setWeight(11, 1200);
+        roller->setWeight(6, 1600);
+        break;
+    case 4:
+        roller->setWeight(19, 2 * w19);
+        roller->setWeight(26, w20);
+        roller->setWeight(16, w16 / 2);
+        roller->setWeight(20, w20 / 2);
+        if (turn > 500) {
+            roller->setWeight(22, w22 / 2);
+        }
+        setRumorEncounter(true);
+        break;
+    case 5:
+        roller->setWeight(16, 2 * w16);
+        roller->setWeight(19, 3 * w19);
+        roller->setWeight(28, 2 * ghost);
+        roller->setWeight(17, w17 / 2);
+        roller->setWeight(20, 2 * w20);
+        setRumorEncounter(true);
+        break;
+    case 6:
+        roller->setWeight(15, static_cast<int>(getGameData()->getHostileIndex() * 800));
+        roller->setWeight(20, 400);
+        roller->setWeight(11, static_cast<int>(getGameData()->getHostileIndex() * 1600));
+        roller->setWeight(6, static_cast<int>(getGameData()->getHostileIndex() * 1600));
+        roller->setWeight(4, static_cast<int>(getGameData()->getHostileIndex() * 1600));
+        if (turn > 500) {
+            roller->setWeight(22, static_cast<int>(w22 * 1.25));
+        }
+        break;
+    case 7:
+        roller->setWeight(21, 0);
+        roller->setWeight(27, w16);
+        roller->setWeight(16, static_cast<int>(w16 * 0.8));
+        roller->setWeight(19, w19 / 2);
+        break;
+    case 8:
+    case 9:
+        roller->setWeight(22, 0);
+        roller->setWeight(29, getQuadrantRumorType() == 8 ? 4 * w22 : static_cast<int>(w22 * 1.5));
+        roller->setWeight(16, w16 / 2);
+        roller->setWeight(17, w17 / 3);
+        roller->setWeight(18, w18 / 2);
+        roller->setWeight(19, w19 / 3);
+        roller->setWeight(20, w20);
+        roller->setWeight(21, w20);
+        break;
+    default:
+        break;
+    }
+}
+
+void KVRegionMapScene::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    scheduleUpdate();
+    resumeActionQueue();
+    refreshHud();
+    setKeyboardEnabled(true);
+    setKeypadEnabled(true);
+    clearTouches();
+    if (getCoreData() != nullptr && getCoreData()->getStatus() == kDeadCaptainStatus) {
+        queueMapAction(KVPendingMapAction::make(KVMapActionType::GameOver));
+    } else {
+        queueMapAction(KVPendingMapAction::make(KVMapActionType::ResumePendingCombat));
+    }
+    setActionBusy(0);
+    queueDueBlocks();
+}
+
+void KVRegionMapScene::queueDueBlocks() {
+    const int turn = getGameData()->getTurn();
+    engine::CCArray* blocks = getGameDb()->readGameBlocks(getCurrentQuadrant()->getRegionId(), turn);
+    for (unsigned int i = 0; i < blocks->count(); ++i) {
+        auto* block = static_cast<KVEGameBlockModel*>(blocks->objectAtIndex(i));
+        if (queueEventBlock(block->getBlockId())) {
+            if (turn != kFirstTurn) {
+                break;
+            }
+        }
+    }
+    // The officers' consult box of the first turn opens on the HUD.
+}
+
+void KVRegionMapScene::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    pauseActionQueue();
+    unscheduleUpdate();
+    setKeyboardEnabled(false);
+    setKeypadEnabled(false);
+}
+
+// ---- Refreshes
+
+void KVRegionMapScene::refreshHud() {
+    if (hud == nullptr) {
+        return;  // the map runs without a HUD until one is joined
+    }
+}
+
+void KVRegionMapScene::overlayChanged() {
+    refreshHud();
+    refreshMapMarks();
+}
+
+void KVRegionMapScene::highlightTile(const CCPoint& tile, bool follow) {
+    const CCPoint centre = tileToPosition(tile);
+    centerMapOn(centre, true, follow);
+    engine::CCSprite* highlight = engine::CCSprite::createWithSpriteFrameName("tile_highlight.png");
+    if (highlight == nullptr || getTileMap() == nullptr) {
+        return;
+    }
+    highlight->setOpacity(0);
+    highlight->setScale(1.25f);
+    highlight->setPosition(centre);
+    getTileMap()->addChildWithZ(highlight, 19);
+    highlight->runAction(engine::CCSequence::create(engine::CCFadeIn::create(0.25f), engine::CCDelayTime::create(1.0f),
+                                                    engine::CCFadeOut::create(0.25f),
+                                                    engine::CCRemoveSelf::create(true), nullptr));
+    highlight->runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(0.2f), engine::CCEaseIn::create(engine::CCRotateBy::create(0.75f, 580.0f), 2)));
+}
+
+// ---- Marks
+
+void KVRegionMapScene::addMark(const char* frame, const CCPoint& at, int z, int tag) {
+    engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName(frame);
+    if (mark == nullptr) {
+        return;
+    }
+    mark->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    mark->setPosition(at);
+    if (tag != -1) {
+        mark->setTag(tag);
+    }
+    // A frame of another sheet cannot be drawn by the batch.
+    if (mark->getTexture() == mapBatch->getTexture()) {
+        mapBatch->addChildWithZ(mark, z);
+    } else {
+        marksLayer->addChildWithZ(mark, z);
+    }
+}
+
+bool KVRegionMapScene::worldPosition(int worldId, CCPoint& pos) {
+    auto* planet = static_cast<KVEMapPlanetModel*>(getRegionPlanets()->objectForIntKey(worldId));
+    if (planet == nullptr) {
+        return false;
+    }
+    pos = tileToPosition(CCPoint(static_cast<float>(planet->getTileX()), static_cast<float>(planet->getTileY())));
+    return true;
+}
+
+void KVRegionMapScene::refreshMapMarks() {
+    if (mapBatch == nullptr || getTileMap() == nullptr) {
+        return;
+    }
+    engine::CCArray* children = mapBatch->getChildren();
+    for (int i = children != nullptr ? static_cast<int>(children->count()) - 1 : -1; i >= 0; --i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(static_cast<unsigned int>(i)));
+        if (child->getTag() != kRegionGateSpriteTag) {
+            mapBatch->removeChild(child, true);
+        }
+    }
+    marksLayer->removeAllChildren(true);
+    engine::CCTMXObjectGroup* worlds = getWorldObjects();
+    engine::CCArray* objects = worlds != nullptr ? worlds->getObjects() : nullptr;
+    for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
+        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)));
+    }
+    markMissionsContactsRumors();
+}
+
+void KVRegionMapScene::markWorld(engine::CCDictionary* object) {
+    const float x = static_cast<float>(std::atoi(object->valueForKey("x")->getCString()));
+    const float y = static_cast<float>(std::atoi(object->valueForKey("y")->getCString()));
+    const float width = static_cast<float>(std::atoi(object->valueForKey("width")->getCString()));
+    const float height = static_cast<float>(std::atoi(object->valueForKey("height")->getCString()));
+    const int worldId = std::atoi(object->valueForKey("name")->getCString());
+    const engine::CCSize tileSize = getTileMap()->getTileSize();
+    const CCPoint tile = positionToTile(CCPoint(tileSize.width * std::trunc(x / tileSize.width),
+                                                tileSize.height * std::trunc(y / tileSize.height) + 1));
+    if (getWorldLayer() != nullptr && containsTile(tile)) {
+        getWorldLayer()->setTileGID(static_cast<unsigned int>(worldId), tile);
+    }
+    auto* planet = static_cast<KVEMapPlanetModel*>(getRegionPlanets()->objectForIntKey(worldId));
+    if (planet == nullptr) {
+        return;  // a world the galaxy does not name
+    }
+    planet->setTileX(static_cast<int>(tile.x));
+    planet->setTileY(static_cast<int>(tile.y));
+    const CCPoint pos = tileToPosition(tile);
+    if (engine::CCLabelBMFont* name =
+            engine::CCLabelBMFont::createWithWidth(planet->getName().c_str(), "fonts/font_kvx_modal_title.fnt", 420)) {
+        name->setPosition(CCPoint(pos.x, pos.y + 112));
+        name->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        name->setScale(1.4f);
+        marksLayer->addChildWithZ(name, 1002);
+    }
+    markZones(planet, pos);
+    engine::CCSprite* system = engine::CCSprite::createWithSpriteFrameName("mapmark_system.png");
+    if (system != nullptr) {
+        system->setPosition(CCPoint(x + width / 2, y + height / 2));
+        system->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(30.0f, 365.0f)));
+        mapBatch->addChildWithZ(system, 0);
+    }
+}
+
+void KVRegionMapScene::markZones(KVEMapPlanetModel* planet, const CCPoint& pos) {
+    KWGGameDb* gameDb = getGameDb();
+    engine::CCArray* zones = gameDb->readMapZonesByPlanet(planet->getId());
+    const bool oneFaction =
+        zones->count() == 1 ||
+        (zones->count() >= 2 && static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getFactionId() ==
+                                    static_cast<KVEMapZoneModel*>(zones->objectAtIndex(1))->getFactionId());
+    char frame[64];
+    for (unsigned int i = 0; i < zones->count(); ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        const float side = i == 0 ? 1.0f : -1.0f;
+        if (i == 0) {
+            addMark(zonePicture(zone->getZoneType()), pos, 5);
+        }
+        KVEGameZoneBookmarkModel* bookmark = gameDb->readGameZoneBookmark(zone->getId());
+        if (bookmark->getBookmarkTypeId() > 0) {
+            std::snprintf(frame, sizeof(frame), "%s.png", zoreMarkImage(bookmark->getBookmarkTypeId()));
+            addMark(frame, CCPoint(pos.x + side * 102, pos.y + 56), 5);
+        }
+        zone->setZoneRumor(gameDb->readRumorZone(zone->getId()));
+        std::snprintf(frame, sizeof(frame), "small_%s", factionBannerImage(zone->getFactionId()));
+        if (!oneFaction) {
+            addMark(frame, CCPoint(pos.x + side * 22, pos.y - 80), 5);
+        } else if (i == 0) {
+            addMark(frame, CCPoint(pos.x, pos.y - 80), 5);
+        }
+        markServices(zone, pos, side);
+    }
+}
+
+void KVRegionMapScene::markServices(KVEMapZoneModel* zone, const CCPoint& pos, float side) {
+    if (zone->getZoneType() == kWildZone) {
+        if (zone->getCacheRating() > 0 && getGameDb()->countStashCargo(zone->getId()) > 0) {
+            addMark("mapmark_stash.png", CCPoint(pos.x + side * 82, pos.y + 20), 0);
+        }
+        if (zone->getExplorerRating() > 0) {
+            addMark("mapmark_explore.png", CCPoint(pos.x + side * 82, pos.y - 20), 0);
+        }
+        return;
+    }
+    KVECharacterRankModel* rank = getCharacterRank(zone->getFactionId());
+    KVERumorZoneModel* rumor = zone->getZoneRumor();
+    KVERumorZoneModel* none = KVERumorZoneModel::create();
+    const KVERumorZoneModelBase& zoneRumor = rumor != nullptr ? *rumor : *none;
+    addMark(serviceFrame(zone->offersRefuel(zoneRumor), KVECharacterRankModel::allowsRefuel(*rank),
+                         "mapmark_refuel.png", "mapmark_refuel_denied.png"),
+            CCPoint(pos.x + side * 62, pos.y + 56), 0);
+    addMark(serviceFrame(zone->offersRepair(zoneRumor), KVECharacterRankModel::allowsRepair(*rank),
+                         "mapmark_repair.png", "mapmark_repair_denied.png"),
+            CCPoint(pos.x + side * 82, pos.y + 20), 0);
+    addMark(serviceFrame(zone->hasDoctor(), KVECharacterRankModel::allowsDoctor(*rank), "mapmark_doctor.png",
+                         "mapmark_doctor_denied.png"),
+            CCPoint(pos.x + side * 82, pos.y - 20), 0);
+    addMark(serviceFrame(zone->hasSpiceHall(), KVECharacterRankModel::allowsSpiceHall(*rank), "mapmark_spice.png",
+                         "mapmark_spice_denied.png"),
+            CCPoint(pos.x + side * 62, pos.y - 56), 0);
+}
+
+void KVRegionMapScene::markMissionsContactsRumors() {
+    KWGGameDb* gameDb = getGameDb();
+    const int quadrantId = getCurrentQuadrant()->getId();
+    CCPoint pos;
+    engine::CCArray* steps = gameDb->readGameMissionStepsAll();
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getCharacterKnows() == 2 && step->getQuadId() == quadrantId &&
+            worldPosition(step->getWorldId(), pos)) {
+            engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName("mapmark_mission.png");
+            if (mark != nullptr) {
+                mark->setPosition(CCPoint(pos.x + 38, pos.y + 84));
+                mark->setRotation(45);
+                mark->setTag(kRegionMarkTag);
+                mapBatch->addChildWithZ(mark, 10);
+            }
+        }
+    }
+    engine::CCArray* contacts = gameDb->readGameContactsByQuadrant(quadrantId, 1);
+    for (unsigned int i = 0; i < contacts->count(); ++i) {
+        auto* contact = static_cast<KVEGameContactModel*>(contacts->objectAtIndex(i));
+        if (worldPosition(contact->getWorldId(), pos)) {
+            addMark("mapmark_contact.png", CCPoint(pos.x - 38, pos.y + 84), 10, kRegionMarkTag);
+        }
+    }
+    const int regionId = getCurrentQuadrant()->getRegionId();
+    std::set<int> rumorWorlds;
+    engine::CCArray* zoneRumors = gameDb->readRumorZonesKnown();
+    for (unsigned int i = 0; i < zoneRumors->count(); ++i) {
+        auto* rumor = static_cast<KVERumorZoneModel*>(zoneRumors->objectAtIndex(i));
+        if (rumor->getRegionId() == regionId) {
+            rumorWorlds.insert(rumor->getWorldId());
+        }
+    }
+    engine::CCArray* planetRumors = gameDb->readRumorPlanetsKnown();
+    for (unsigned int i = 0; i < planetRumors->count(); ++i) {
+        auto* rumor = static_cast<KVERumorPlanetModel*>(planetRumors->objectAtIndex(i));
+        if (rumor->getRegionId() == regionId) {
+            rumorWorlds.insert(rumor->getWorldId());
+        }
+    }
+    for (int worldId : rumorWorlds) {
+        if (worldPosition(worldId, pos)) {
+            addMark("mapmark_rumor.png", CCPoint(pos.x, pos.y + 88), 10);
+        }
+    }
+}

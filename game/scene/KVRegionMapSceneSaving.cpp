@@ -1,0 +1,245 @@
+// The region map's save points, the entry into another quadrant, the system
+// menu and the Back key, the options it applies, and a few shared
+// operations of the controller.
+#include <algorithm>
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCArray.h"
+#include "engine/CCParticleSystemQuad.h"
+#include "engine/CCTouchDispatcher.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVEGamePathStepModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEOptionModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "rules/CombatWords.h"
+
+namespace {
+
+constexpr int kIntactDamageLimit = 60;
+constexpr int kZoneEconomyKeepTurns = 210;
+constexpr int kShortcutGroup = 1;
+constexpr int kMenuZ = 23;
+constexpr int kMenuTag = 3256;
+
+}  // namespace
+
+// ---- Save points
+
+void KVRegionMapScene::saveGame() {
+    getGameDb()->updateGameDataPosition(getGameData());
+    getCoreDb()->updateTurn(getGameData()->getTurn());
+    commitGame();
+    NativeInterface().logEvent("qo_event_runturn");
+}
+
+// The save database is always inside a transaction while the map lives.
+void KVRegionMapScene::commitGame() {
+    getGameDb()->commitTransaction();
+    getGameDb()->beginTransaction();
+}
+
+// ---- Quadrant entry
+
+void KVRegionMapScene::enterQuadrant(int quadrantId, int tileColumn, int tileRow) {
+    engine::CCTouchDispatcher* touches = engine::CCDirector::sharedDirector()->getTouchDispatcher();
+    touches->setDispatchEvents(false);
+    KWGGameDb* gameDb = getGameDb();
+    KVEGamePathStepModel* next = gameDb->readGamePathStep();
+    if (next->getQuadrantId() == quadrantId) {
+        gameDb->deleteGamePathStep(next->getId());
+    } else if (next->getId() != -1) {
+        KVEGamePathStepModel* destination = gameDb->readGamePathDest();
+        const int targetQuadrant = destination->getQuadrantId();
+        const int targetWorld = destination->getWorldId();
+        gameDb->purgeGamePathSteps();
+        planRoute(targetQuadrant, targetWorld, quadrantId);
+    }
+    KVMapShipSprite* ship = getShipSprite();
+    KVEGameShipModel* row = ship->getShip();
+    getGameData()->setRegionId(quadrantId);
+    row->setTileX(tileColumn);
+    row->setTileY(tileRow);
+    ship->setTileX(tileColumn);
+    ship->setTileY(tileRow);
+    runRumorLifecycle();
+    gameDb->updateGameDataPosition(getGameData());
+    gameDb->updateShipPosition(row->getId(), row->getTileX(), row->getTileY(), row->getFacingDir(), row->getFuel());
+    gameDb->updateShipDestination(row->getId(), -1, -1);
+    row->setDestTileX(-1);
+    row->setDestTileY(-1);
+    gameDb->purgeGameZoneEcon(getGameData()->getTurn() - kZoneEconomyKeepTurns);
+    commitGame();
+
+    buildMap();
+    engineEffectsOn = true;
+    attachMapDecorations(ship);
+    refreshMapMarks();
+    touches->setDispatchEvents(true);
+    pauseActionQueue();
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 1;
+    queueMapAction(banner);
+}
+
+// ---- The system menu and Back
+
+void KVRegionMapScene::openGameMenu() {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->isMoving()) {
+        chargeOneStep();
+        stopShip(false);
+    }
+    saveGame();
+    if (getGameMenuFactory() == nullptr) {
+        return;
+    }
+    engine::CCNode* menu = getGameMenuFactory()(this, this);
+    engine::CCNode* host = getParent();
+    if (menu == nullptr || host == nullptr) {
+        return;
+    }
+    pauseActionQueue();
+    host->addChild(menu, kMenuZ, kMenuTag);
+}
+
+void KVRegionMapScene::keyBackClicked() {
+    engine::CCNode* host = getParent();
+    if (host != nullptr && host->getChildByTag(kMenuTag) != nullptr) {
+        return;  // the open menu takes Back itself
+    }
+    if (isActionQueueIdle()) {
+        openGameMenu();
+    }
+}
+
+void KVRegionMapScene::menuBoxClosed() {
+    resumeActionQueue();
+}
+
+void KVRegionMapScene::menuBoxHook() {
+    resumeActionQueue();
+}
+
+void KVRegionMapScene::overlayClosed() {}
+
+void KVRegionMapScene::optionsClosed() {
+    overlayClosed();
+}
+
+void KVRegionMapScene::optionsChanged() {
+    applyOptions();
+}
+
+// ---- Options
+
+void KVRegionMapScene::applyOptions() {
+    loadOptions(getCoreDb(), kShortcutGroup);
+    setCardSpeedDouble(getOption(15) == 1);
+    setMapSpeedDouble(getOption(14) == 1);
+    setCrewCombatFast(getOption(19) == 1);
+    setShipCombatFast(getOption(20) == 1);
+    setTapOnlyWaypoint(getOption(21) == 1);
+    setTouchScreen(getOption(27) == 1);
+    actionInterval = getOption(14) == 1 ? 0.05f : 0.2f;
+    setMusicVolume(getOption(5) / 10.0f);
+    setEffectsVolume(getOption(4) / 10.0f);
+    setEffectsMuted(getOption(1) == 1);
+    setMusicMuted(getOption(2) == 1);
+    if (getOption(2) == 1) {
+        stopMusic();
+    } else {
+        playMapMusic();
+    }
+    hotkeyCommands.clear();
+    engine::CCDictionary* options = getOptions();
+    if (options == nullptr) {
+        return;
+    }
+    engine::CCDictElement* e = nullptr;
+    CCDICT_FOREACH(options, e) {
+        auto* option = static_cast<KVEOptionModel*>(e->getObject());
+        if (option->getOptionGroup() != kShortcutGroup) {
+            continue;
+        }
+        hotkeyCommands[option->getOptionValue()] = option->getOptionKey();
+        hotkeyNames[option->getOptionKey()] = hotkeyName(option->getOptionValue());
+    }
+}
+
+// ---- Shared operations
+
+void KVRegionMapScene::refreshCompartments() {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship == nullptr) {
+        return;
+    }
+    KWGGameDb* gameDb = getGameDb();
+    const int shipId = ship->getShip()->getId();
+    KVEShipComponentModel* summary = gameDb->readShipComponentSummary(shipId, kIntactDamageLimit);
+    summary->setMass(gameDb->sumShipComponentMass(shipId));
+    ship->setComponentSummary(summary);
+    ship->setCompartments(gameDb->readShipDeckCompartments(shipId));
+    ship->setSmallCraft(gameDb->readGameSmallCrafts(shipId));
+    ship->setDamagedCompartments(0);
+    ship->setCompartmentsToRepair(0);
+    ship->resetShipEffects();
+    engine::CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getComponentDamage() > kIntactDamageLimit) {
+            ship->setDamagedCompartments(ship->getDamagedCompartments() + 1);
+            ship->setCompartmentsToRepair(ship->getCompartmentsToRepair() + 1);
+        } else if (compartment->getShipEffectId() > 0) {
+            ship->addShipEffect(getDataDb()->readShipEffect(compartment->getShipEffectId()));
+        }
+    }
+    if (ship->getEngine()->getId() != summary->getShipEngineId()) {
+        ship->setEngine(getDataDb()->readShipEngine(summary->getShipEngineId()));
+    }
+    ship->applyShipLimits();
+    ship->setCargoTotal(gameDb->sumShipCargo(shipId));
+    ship->setAverageSpirit(gameDb->averageCrewSpirit(shipId));
+    ship->setUnpaidCrew(gameDb->countCrewUnpaid(shipId, getGameData()->getTurn()));
+}
+
+engine::CCParticleSystemQuad* KVRegionMapScene::createParticle(const char* plistPath, float scale) {
+    engine::CCParticleSystemQuad* particle = engine::CCParticleSystemQuad::create(plistPath);
+    if (particle == nullptr) {
+        return nullptr;
+    }
+    particle->setAutoRemoveOnFinish(true);
+    particle->setPositionType(engine::kCCPositionTypeRelative);
+    particle->setScale(scale);
+    return particle;
+}
+
+int KVRegionMapScene::planRouteToZone(int zoneId) {
+    KWGGameDb* gameDb = getGameDb();
+    KVEMapZoneModel* zone = gameDb->readMapZone(zoneId);
+    if (zone->getId() == -1) {
+        return -1;
+    }
+    KVEMapPlanetModel* planet = gameDb->readMapPlanetById(zone->getPlanetId());
+    if (planet->getId() == -1) {
+        return -1;
+    }
+    KVEMapQuadrantModel* quadrant = gameDb->readMapQuadrantByRegion(planet->getRegionId());
+    if (quadrant->getId() == -1) {
+        return -1;
+    }
+    return planRoute(quadrant->getId(), planet->getWorldId(), 0);
+}

@@ -1,0 +1,623 @@
+// How the player moves the ship across a quadrant: the map's touches (drag,
+// pinch, tap), the camera and zoom, and a voyage leg from start to stop with
+// a ship-operations check queued every 1.5 tiles and the arrival queued
+// behind everything the leg queued.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCActionEase.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCActionRotate.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFollow.h"
+#include "engine/CCLayer.h"
+#include "engine/CCRepeat.h"
+#include "engine/CCRepeatForever.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSet.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTMXTiledMap.h"
+#include "engine/CCTouch.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGamePathStepModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapGateModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVERegionMapGateModel.h"
+#include "models/KVERegionMapWorldModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+using engine::CCPoint;
+
+namespace {
+
+constexpr float kStepTiles = 1.5f;
+constexpr float kBarSeconds = 0.16f;
+constexpr float kMaxPinchScale = 1.2f;
+constexpr float kMinPinchScale = 0.2f;
+
+// The timings of a leg at normal and at double map speed.
+struct LegTiming {
+    float tilesPerSecond;
+    float turnSeconds;
+    float engineSoundDelay;
+    float stepWaitBefore;
+    float stepWaitAfter;
+};
+constexpr LegTiming kNormalLeg{1.5f, 0.4f, 1.38f, 0.36f, 0.54f};
+constexpr LegTiming kDoubleLeg{3.0f, 0.2f, 0.68f, 0.18f, 0.2f};
+
+float tileDistance(const CCPoint& a, const CCPoint& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+bool sameTile(const CCPoint& a, const CCPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
+
+// ---- Camera and zoom
+
+void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool follow) {
+    const float scale = getScale();
+    const CCPoint p(position.x * scale, position.y * scale);
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const CCPoint centre(window.width * 0.5f * scale, window.height * 0.5f * scale);
+    const CCPoint target(centre.x - p.x, centre.y - p.y);
+    if (immediate) {
+        setPosition(target);
+        followShip = follow;
+        return;
+    }
+    setMapScrolling(true);
+    followShip = follow;
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCEaseInOut::create(engine::CCMoveTo::create(0.6f, target), 2),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::cameraGlideEnded))));
+}
+
+void KVRegionMapScene::cameraGlideEnded() {
+    setMapScrolling(false);
+}
+
+void KVRegionMapScene::setMapScale(float scale) {
+    const float old = getScale();
+    if (scale == old || old == 0) {
+        return;
+    }
+    setScale(scale);
+    const CCPoint at = getPosition();
+    setPosition(CCPoint(at.x / old * scale, at.y / old * scale));
+}
+
+void KVRegionMapScene::zoomIn() {
+    if (getScale() < 1.2f) {
+        setMapScale(getScale() + 0.1f);
+    }
+}
+
+void KVRegionMapScene::zoomOut() {
+    if (getScale() > minimumScale) {
+        setMapScale(getScale() - 0.06f);
+    }
+}
+
+// ---- Touches
+
+void KVRegionMapScene::clearTouches() {
+    activeTouches->removeAllObjects();
+    dragDistance = 0;
+    firstTouch = -1;
+    secondTouch = -1;
+    dragging = false;
+}
+
+void KVRegionMapScene::ccTouchesBegan(engine::CCSet* touches, engine::CCEvent*) {
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        auto* touch = static_cast<engine::CCTouch*>(*it);
+        activeTouches->addObject(touch);
+        if (firstTouch == -1) {
+            firstTouch = touch->getID();
+        } else if (secondTouch == -1 && touch->getID() != firstTouch) {
+            secondTouch = touch->getID();
+        }
+    }
+    if (activeTouches->count() == 1) {
+        dragging = false;
+    }
+    // World and gate hovers need the map's hover popup, which this map runs
+    // without; a touch resting on them does nothing more.
+}
+
+void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) {
+    if (hoverShown) {
+        return;
+    }
+    engine::CCTouch* first = nullptr;
+    engine::CCTouch* second = nullptr;
+    for (unsigned int i = 0; i < activeTouches->count(); ++i) {
+        auto* touch = static_cast<engine::CCTouch*>(activeTouches->objectAtIndex(i));
+        if (touch->getID() == firstTouch) {
+            first = touch;
+        } else if (touch->getID() == secondTouch) {
+            second = touch;
+        }
+    }
+    if (activeTouches->count() == 1 && first != nullptr && touches->containsObject(first)) {
+        const CCPoint now = getTileMap()->convertToNodeSpace(first->getLocation());
+        const CCPoint before = getTileMap()->convertToNodeSpace(first->getPreviousLocation());
+        const float scale = getScale();
+        runAction(engine::CCMoveBy::create(0.1f, CCPoint((now.x - before.x) * scale, (now.y - before.y) * scale)));
+        const CCPoint g = first->getLocation();
+        const CCPoint gp = first->getPreviousLocation();
+        const bool wasTap = dragDistance < tapThreshold;
+        dragDistance += tileDistance(g, gp);
+        if (wasTap && dragDistance >= tapThreshold) {
+            dragging = true;
+            followShip = false;
+            stopActionByTag(kRegionFollowActionTag);
+        }
+        return;
+    }
+    if (activeTouches->count() >= 2 && first != nullptr && second != nullptr) {
+        const float before = tileDistance(first->getPreviousLocation(), second->getPreviousLocation());
+        const float now = tileDistance(first->getLocation(), second->getLocation());
+        if (before <= 0) {
+            return;
+        }
+        const float old = getScale();
+        const float target = old * now / before;
+        float scale = old;
+        if (std::fabs(target - old) > 0.05f) {
+            scale = target > old ? old + 0.05f : old - 0.05f;
+        }
+        scale = std::max(kMinPinchScale, std::min(kMaxPinchScale, scale));
+        setMapScale(scale);
+        dragDistance = std::numeric_limits<float>::infinity();
+    }
+}
+
+void KVRegionMapScene::ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) {
+    stopActionByTag(kRegionHoverActionTag);
+    hoverPending = false;
+    if (hoverShown) {
+        hoverShown = false;
+    } else if (dragDistance < tapThreshold && activeTouches->count() == 1 && touches->count() == 1 && !dragging &&
+               getActionsPaused() != 1 && getActionBusy() == 0) {
+        auto* touch = static_cast<engine::CCTouch*>(*touches->begin());
+        if (!touch->isHover()) {
+            resolveTap(touch);
+        }
+    }
+    ccTouchesCancelled(touches, event);
+}
+
+void KVRegionMapScene::ccTouchesCancelled(engine::CCSet* touches, engine::CCEvent*) {
+    for (auto it = touches->begin(); it != touches->end(); ++it) {
+        auto* touch = static_cast<engine::CCTouch*>(*it);
+        activeTouches->removeObject(touch);
+        if (touch->getID() == firstTouch) {
+            firstTouch = -1;
+        }
+        if (touch->getID() == secondTouch) {
+            secondTouch = -1;
+        }
+    }
+    if (activeTouches->count() == 0) {
+        dragDistance = 0;
+    }
+}
+
+void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
+    const CCPoint g = touch->getLocation();
+    if (hudRects[5].containsPoint(g) && isActionQueueIdle()) {
+        return;
+    }
+    for (const engine::CCRect& area : hudRects) {
+        if (area.containsPoint(g)) {
+            playEffect(24, false);
+            return;
+        }
+    }
+    CCPoint tile = positionToTile(getTileMap()->convertToNodeSpace(g));
+    if (!containsTile(tile)) {
+        return;
+    }
+    KVMapShipSprite* ship = getShipSprite();
+    const bool moving = ship != nullptr && ship->isMoving();
+    int worldId = worldIdAt(tile);
+    if (worldId == 0 && isActionQueueIdle() && !moving) {
+        const CCPoint around[] = {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+        for (const CCPoint& offset : around) {
+            const CCPoint next(tile.x + offset.x, tile.y + offset.y);
+            if (containsTile(next) && worldIdAt(next) != 0) {
+                tile = next;
+                worldId = worldIdAt(next);
+                break;
+            }
+        }
+    }
+    const int gateId = gateIdAt(tile);
+    if (worldId != 0 && isActionQueueIdle() && !moving) {
+        if (sameTile(tile, shipTile())) {
+            playEffect(1, false);
+            KVPendingMapAction orbit = KVPendingMapAction::make(KVMapActionType::EnterOrbit);
+            orbit.param1 = worldId;
+            orbit.param2 = 0;
+            queueMapAction(orbit);
+            return;
+        }
+    } else if (gateId != 0 && isActionQueueIdle()) {
+        if (moving) {
+            abortVoyage(true);
+            return;
+        }
+        if (sameTile(tile, shipTile())) {
+            KVPendingMapAction jump = KVPendingMapAction::make(KVMapActionType::JumpGate);
+            jump.param1 = gateId;
+            queueMapAction(jump);
+            playEffect(1, false);
+            return;
+        }
+        playEffect(1, false);
+    } else if (ship != nullptr && moving) {
+        abortVoyage(true);
+        return;
+    }
+    setOrGo(tile);
+}
+
+void KVRegionMapScene::setOrGo(const CCPoint& tile) {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship == nullptr) {
+        return;
+    }
+    if (isTapOnlyWaypoint()) {
+        KVEGameShipModel* row = ship->getShip();
+        row->setDestTileX(static_cast<int>(tile.x));
+        row->setDestTileY(static_cast<int>(tile.y));
+        getGameDb()->updateShipDestination(row->getId(), row->getDestTileX(), row->getDestTileY());
+        refreshHud();
+    } else {
+        moveShip(tile);
+    }
+    showWaypointMarker(tileToPosition(tile));
+    playEffect(1, false);
+}
+
+// ---- A leg of the voyage
+
+void KVRegionMapScene::chargeOneStep() {
+    KVMapShipSprite* ship = getShipSprite();
+    KVEGameShipModel* row = ship->getShip();
+    row->setFuel(std::max(0, row->getFuel() - ship->getEngine()->getMapFuelCost()));
+}
+
+// Stops a flying ship where it is: one step's fuel and one turn.
+void KVRegionMapScene::abortVoyage(bool withSound) {
+    // The crew's remark "Navigation aborted." is spoken through the HUD.
+    chargeOneStep();
+    getGameData()->setTurn(getGameData()->getTurn() + 1);
+    stopShip(false);
+    if (withSound) {
+        playEffect(24, false);
+    }
+}
+
+void KVRegionMapScene::leaveLanding() {
+    KWGGameDb* gameDb = getGameDb();
+    if (getLandedZoneId() != 0) {
+        setLandedZoneId(0);
+        gameDb->deleteGameState(48);
+    }
+    if (getCurrentWorldId() != 0) {
+        setCurrentWorldId(0);
+        gameDb->deleteGameState(60);
+    }
+}
+
+void KVRegionMapScene::moveShip(const CCPoint& tile) {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship == nullptr) {
+        return;
+    }
+    const CCPoint from = shipTile();
+    if (sameTile(tile, from) && getLandedZoneId() != 0) {
+        returnToLandedZone();
+        return;
+    }
+    // A leg needs a tile of this map to fly to.
+    if (!containsTile(tile)) {
+        return;
+    }
+    leaveLanding();
+    KVEGameShipModel* row = ship->getShip();
+    row->setDestTileX(static_cast<int>(tile.x));
+    row->setDestTileY(static_cast<int>(tile.y));
+    getGameDb()->updateShipDestination(row->getId(), row->getDestTileX(), row->getDestTileY());
+    if (marksLayer != nullptr) {
+        marksLayer->setVisible(false);
+    }
+    engine::CCNode* node = ship->getNode();
+    const CCPoint start = shipPosition();
+    const CCPoint target = tileToPosition(tile);
+    const float angle = std::atan2(target.y - start.y, target.x - start.x);
+    setVoyageSteps(0);
+    const float dist = tileDistance(from, tile);
+    const LegTiming& timing = isMapSpeedDouble() ? kDoubleLeg : kNormalLeg;
+    const int steps = static_cast<int>(dist / kStepTiles);
+
+    if (node != nullptr) {
+        engine::CCAction* leg = engine::CCSequence::create(
+            engine::CCEaseIn::create(engine::CCRotateTo::create(timing.turnSeconds, angle * 57.29578f * -1 - 90), 4),
+            engine::CCMoveTo::create(dist / timing.tilesPerSecond, target),
+            engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::legArrived)), nullptr);
+        leg->setTag(kRegionLegActionTag);
+        node->runAction(leg);
+        if (steps > 0) {
+            node->runAction(engine::CCRepeat::create(
+                engine::CCSequence::create(
+                    engine::CCDelayTime::create(timing.stepWaitBefore),
+                    engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::voyageStep)),
+                    engine::CCDelayTime::create(timing.stepWaitAfter), nullptr),
+                static_cast<unsigned int>(steps)));
+        }
+        node->runAction(engine::CCRepeatForever::create(engine::CCSequence::createWithTwoActions(
+            engine::CCDelayTime::create(kBarSeconds),
+            engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::layWaypointBar)))));
+    }
+    engine::CCAction* sound = engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(timing.engineSoundDelay),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::startEngineSound)));
+    sound->setTag(kRegionEngineSoundTag);
+    runAction(sound);
+    playEffect(73, false);
+    ship->setMoving(true);
+    centerMapOn(shipPosition(), true, true);
+    if (node != nullptr) {
+        engine::CCAction* follow = engine::CCFollow::create(node, engine::CCRect());
+        follow->setTag(kRegionFollowActionTag);
+        runAction(follow);
+    }
+    if (steps == 0) {
+        chargeOneStep();
+        getGameData()->setTurn(getGameData()->getTurn() + 2);
+        refreshHud();
+    }
+    if (node == nullptr) {
+        stopShipAt(tile, true);
+    }
+}
+
+void KVRegionMapScene::legArrived() {
+    stopShip(true);
+}
+
+void KVRegionMapScene::startEngineSound() {
+    if (!isSfxMuted()) {
+        engineSoundId = playEffect(25, true);
+    }
+}
+
+void KVRegionMapScene::layWaypointBar() {
+    KVMapShipSprite* ship = getShipSprite();
+    if (waypointBar == nullptr || ship == nullptr) {
+        return;
+    }
+    KVEGameShipModel* row = ship->getShip();
+    const CCPoint from = shipPosition();
+    const CCPoint to =
+        tileToPosition(CCPoint(static_cast<float>(row->getDestTileX()), static_cast<float>(row->getDestTileY())));
+    const int squares =
+        static_cast<int>((to.x - from.x) * (to.x - from.x)) + static_cast<int>((to.y - from.y) * (to.y - from.y));
+    const float length = std::sqrt(static_cast<float>(squares));
+    const float angle = std::atan2(to.y - from.y, to.x - from.x);
+    waypointBar->setPosition(CCPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+    waypointBar->setRotation(angle * -57.29578f);
+    waypointBar->setScaleX((length - getTileMap()->getTileSize().width) / 9);
+}
+
+void KVRegionMapScene::voyageStep() {
+    setVoyageSteps(getVoyageSteps() + 1);
+    queueMapAction(KVPendingMapAction::make(KVMapActionType::ShipOperations));
+}
+
+void KVRegionMapScene::stopShip(bool queueArrival) {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship == nullptr) {
+        return;
+    }
+    CCPoint tile = shipTile();
+    if (ship->getNode() != nullptr && ship->getNode()->getParent() != nullptr) {
+        tile = positionToTile(ship->getNode()->getPosition());
+    }
+    stopShipAt(tile, queueArrival);
+}
+
+void KVRegionMapScene::stopShipAt(const CCPoint& tile, bool queueArrival) {
+    KVMapShipSprite* ship = getShipSprite();
+    playEffect(74, false);
+    engine::CCNode* node = ship->getNode();
+    if (node != nullptr) {
+        node->stopAllActions();
+    }
+    stopActionByTag(kRegionFollowActionTag);
+    stopActionByTag(kRegionEngineSoundTag);
+    if (engineSoundId != 0) {
+        stopEffect(engineSoundId);
+    }
+    engineSoundId = 0;
+
+    KWGGameDb* gameDb = getGameDb();
+    KVEGameShipModel* row = ship->getShip();
+    ship->setTileX(static_cast<int>(tile.x));
+    ship->setTileY(static_cast<int>(tile.y));
+    row->setTileX(ship->getTileX());
+    row->setTileY(ship->getTileY());
+    row->setFacingDir(node != nullptr ? static_cast<int>(node->getRotation()) : row->getFacingDir());
+    gameDb->updateShipPosition(row->getId(), row->getTileX(), row->getTileY(), row->getFacingDir(), row->getFuel());
+    ship->setAverageSpirit(gameDb->averageCrewSpirit(row->getId()));
+    ship->setUnpaidCrew(gameDb->countCrewUnpaid(row->getId(), getGameData()->getTurn()));
+    ship->setMoving(false);
+    refreshHud();
+
+    // The reached destination is cleared in the save too, so a reload does
+    // not fly the ship back to a waypoint it has already reached.
+    if (row->getDestTileX() == ship->getTileX() && row->getDestTileY() == ship->getTileY()) {
+        row->setDestTileX(-1);
+        row->setDestTileY(-1);
+        gameDb->updateShipDestination(row->getId(), -1, -1);
+    }
+    if (marksLayer != nullptr) {
+        marksLayer->setVisible(true);
+    }
+    const CCPoint destination(static_cast<float>(row->getDestTileX()), static_cast<float>(row->getDestTileY()));
+    if (containsTile(destination)) {
+        showWaypointMarker(tileToPosition(destination));
+    } else {
+        showMarkerForNextLeg();
+    }
+    if (queueArrival) {
+        queueArrivalAt(tile);
+    }
+}
+
+void KVRegionMapScene::queueArrivalAt(const CCPoint& tile) {
+    const int worldId = worldIdAt(tile);
+    if (worldId != 0) {
+        KVPendingMapAction orbit = KVPendingMapAction::make(KVMapActionType::EnterOrbit, kMapActionPriorityLast);
+        orbit.param1 = worldId;
+        orbit.param2 = 0;
+        queueMapAction(orbit);
+        return;
+    }
+    const int gateId = gateIdAt(tile);
+    if (gateId != 0) {
+        KVPendingMapAction jump = KVPendingMapAction::make(KVMapActionType::JumpGate, kMapActionPriorityLast);
+        jump.param1 = gateId;
+        queueMapAction(jump);
+    }
+}
+
+// ---- Route legs
+
+bool KVRegionMapScene::gateTileOfStep(int quadrantId, CCPoint& tile) {
+    KWGGameDb* gameDb = getGameDb();
+    KVEMapGateModel* gate = gameDb->readMapGateForQuadPair(getCurrentQuadrant()->getId(), quadrantId);
+    const int number = gate->getQuadrant1_id() == quadrantId ? gate->getQuadrant2_dir() : gate->getQuadrant1_dir();
+    KVERegionMapGateModel* place = gameDb->readRegionMapGate(getCurrentQuadrant()->getRegionId(), number);
+    if (place->getId() == -1) {
+        return false;
+    }
+    tile = CCPoint(static_cast<float>(place->getTileX()), static_cast<float>(place->getTileY()));
+    return true;
+}
+
+// The tile of a route step; false when the step names no leg of this map.
+bool KVRegionMapScene::legTileOf(KVEGamePathStepModel* step, CCPoint& tile) {
+    if (step->getId() == -1) {
+        return false;
+    }
+    bool found = false;
+    if (step->getQuadrantId() != 0) {
+        found = gateTileOfStep(step->getQuadrantId(), tile);
+    } else if (step->getWorldId() != 0) {
+        KVERegionMapWorldModel* place =
+            getGameDb()->readRegionMapWorld(getCurrentQuadrant()->getRegionId(), step->getWorldId());
+        found = place->getId() != -1;
+        tile = CCPoint(static_cast<float>(place->getTileX()), static_cast<float>(place->getTileY()));
+    }
+    return found && containsTile(tile);
+}
+
+void KVRegionMapScene::showMarkerForNextLeg() {
+    KVEGamePathStepModel* step = getGameDb()->readGamePathStep();
+    if (step->getId() == -1) {
+        return;
+    }
+    CCPoint tile;
+    if (legTileOf(step, tile)) {
+        showWaypointMarker(tileToPosition(tile));
+        return;
+    }
+    if (step->getQuadrantId() == 0 && step->getWorldId() == 0) {
+        if (waypointMarker != nullptr) {
+            waypointMarker->setVisible(false);
+        }
+        if (waypointBar != nullptr) {
+            waypointBar->setVisible(false);
+        }
+    }
+}
+
+void KVRegionMapScene::navigateToWaypoint(bool go) {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship == nullptr) {
+        return;
+    }
+    if (ship->isMoving()) {
+        abortVoyage(false);
+        if (marksLayer != nullptr) {
+            marksLayer->setVisible(true);
+        }
+        return;
+    }
+    if (getActionBusy() != 0) {
+        return;
+    }
+    followShip = false;
+    KVEGameShipModel* row = ship->getShip();
+    const CCPoint destination(static_cast<float>(row->getDestTileX()), static_cast<float>(row->getDestTileY()));
+    if (containsTile(destination)) {
+        if (go) {
+            moveShip(destination);
+        }
+        showWaypointMarker(tileToPosition(destination));
+    } else {
+        KVEGamePathStepModel* step = getGameDb()->readGamePathStep();
+        CCPoint leg;
+        if (step->getId() == -1) {
+            if (getLandedZoneId() != 0) {
+                returnToLandedZone();
+                return;
+            }
+            centerMapOn(tileToPosition(shipTile()), true, true);
+        } else if (legTileOf(step, leg)) {
+            // A step whose leg has no place on this map is not flown.
+            if (go) {
+                moveShip(leg);
+            } else {
+                row->setDestTileX(static_cast<int>(leg.x));
+                row->setDestTileY(static_cast<int>(leg.y));
+                getGameDb()->updateShipDestination(row->getId(), row->getDestTileX(), row->getDestTileY());
+            }
+            showWaypointMarker(tileToPosition(leg));
+        }
+    }
+    refreshHud();
+}
+
+void KVRegionMapScene::returnToLandedZone() {
+    KVMapShipSprite* ship = getShipSprite();
+    if (!isActionQueueIdle() || getLandedZoneId() == 0 || ship == nullptr || ship->isMoving()) {
+        return;
+    }
+    const int worldId = worldIdAt(shipTile());
+    if (worldId == 0) {
+        return;
+    }
+    playEffect(1, false);
+    KVPendingMapAction orbit = KVPendingMapAction::make(KVMapActionType::EnterOrbit);
+    orbit.param1 = worldId;
+    orbit.param2 = getLandedZoneId();
+    queueMapAction(orbit);
+}

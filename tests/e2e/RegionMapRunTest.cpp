@@ -1,0 +1,126 @@
+// The main road's second step, played on the real game: a new captain is
+// launched from a built-in template, the loading scene opens the region map,
+// the player taps a destination, aborts the leg with a tap, flies another
+// and saves with Escape (the system menu). The save must hold the advanced
+// turn and the ship's tile and fuel. Then the game is started again and the
+// captain continued from captain management: saved again at once, the save
+// is unchanged, so the map opened at the same tile, turn and fuel. Each
+// step's picture is kept beside the binary for a look by eye.
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+
+namespace {
+
+// Design points measured from the top left (design 1742 x 980). The map
+// centres the ship at the middle of the window at scale 0.5, so a tile is
+// 16 points wide: 775 is six tiles left of the ship.
+const char* const kLaunchAndFly =
+    "wait 0.5\n"
+    "tap 383 518\n"  // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"  // the second built-in template
+    "wait 0.5\n"
+    "tap 1017 928\n"  // Launch
+    "wait 1.5\n"
+    "tap 1017 928\n"  // Launch Captain
+    "wait 7.0\n"
+    "screenshot map-1-opened.png\n"
+    "tap 775 490\n"  // six tiles left
+    "wait 1.2\n"
+    "screenshot map-2-flying.png\n"
+    "tap 871 490\n"  // a tap while flying aborts the leg
+    "wait 0.5\n"
+    "tap 775 490\n"  // six tiles further
+    "wait 6.0\n"
+    "screenshot map-3-arrived.png\n"
+    "key escape\n"  // the system menu, which saves
+    "wait 1.0\n"
+    "screenshot map-4-menu.png\n";
+
+const char* const kContinue =
+    "wait 0.8\n"
+    "key space\n"  // the captain list
+    "wait 1.2\n"
+    "screenshot map-5-captains.png\n"
+    "key space\n"  // launch the selected captain
+    "wait 7.0\n"
+    "screenshot map-6-continued.png\n"
+    "key escape\n"
+    "wait 1.0\n";
+
+const char* const kSteps[] = {"map-1-opened", "map-2-flying",   "map-3-arrived",
+                              "map-4-menu",   "map-5-captains", "map-6-continued"};
+
+const int kStartTurn = 35;
+
+struct SavedShip {
+    int turn;
+    int tileX;
+    int tileY;
+    int fuel;
+    int destTileX;
+};
+
+SavedShip readSave(const GameRun& game) {
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    auto value = [&](const char* sql) { return save.queryInt(sql, -99); };
+    return {value("SELECT turn FROM GameData;"), value("SELECT tileX FROM GameShip WHERE active = 1;"),
+            value("SELECT tileY FROM GameShip WHERE active = 1;"), value("SELECT fuel FROM GameShip WHERE active = 1;"),
+            value("SELECT destTileX FROM GameShip WHERE active = 1;")};
+}
+
+int coreTurn(const GameRun& game) {
+    CppSQLite3DB core;
+    core.open((game.folder() + "/Documents/core.db").c_str());
+    const std::string key = KVEDbKeys::core();
+    core.setKey(key.data(), static_cast<int>(key.size()));
+    return core.queryInt("SELECT turn FROM Games WHERE _id = 1;", -99);
+}
+
+void keepScreenshots(const GameRun& game) {
+    const std::string build = std::filesystem::path(KELVARI_BINARY).parent_path().string();
+    for (const char* step : kSteps) {
+        std::error_code ignored;
+        std::filesystem::copy_file(game.path(std::string(step) + ".png"), build + "/e2e-region-" + step + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+}
+
+TEST(RegionMapRun, ANewCaptainTravelsSavesAndContinuesWhereItStopped) {
+    GameRun game;
+    game.writeFile("fly.txt", kLaunchAndFly);
+    game.writeFile("continue.txt", kContinue);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "fly.txt", "--frames", "1500"}, 300), 0)
+        << game.output();
+    const SavedShip flown = readSave(game);
+    // The aborted leg cost one turn and one step's fuel; the full leg's turns
+    // come from its ship-operations checks.
+    EXPECT_GT(flown.turn, kStartTurn);
+    EXPECT_EQ(coreTurn(game), flown.turn);
+    EXPECT_GE(flown.fuel, 0);
+    EXPECT_EQ(flown.destTileX, -1) << "the reached destination is cleared";
+    EXPECT_GE(flown.tileX, 0);
+    EXPECT_GE(flown.tileY, 0);
+
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "continue.txt", "--frames", "900"}, 300), 0)
+        << game.output();
+    keepScreenshots(game);
+    const SavedShip continued = readSave(game);
+    EXPECT_EQ(continued.turn, flown.turn);
+    EXPECT_EQ(continued.tileX, flown.tileX);
+    EXPECT_EQ(continued.tileY, flown.tileY);
+    EXPECT_EQ(continued.fuel, flown.fuel);
+}
+
+}  // namespace

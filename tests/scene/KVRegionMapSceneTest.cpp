@@ -1,0 +1,167 @@
+// The region map scene on a launched captain's save: it opens the saved
+// quadrant inside the save's transaction, and the voyage moves the ship,
+// pays its fuel and turns, stores where it stopped and saves on arrival at
+// a world; a tap during a leg aborts it; a route step without a place on the
+// map is not flown; a tap on the ship's own world enters orbit, which
+// saves; a quadrant without a readable tile map opens nothing.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RegionMapStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXTiledMap.h"
+#include "models/KVEGamePathStepModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVXGameDataModel.h"
+
+using engine::CCPoint;
+
+namespace {
+
+class RegionMapSceneTest : public RegionMapStage {
+protected:
+    int turn() { return map->getGameData()->getTurn(); }
+    int fuel() { return ship()->getShip()->getFuel(); }
+    int fuelCost() { return ship()->getEngine()->getMapFuelCost(); }
+    std::string ofShip(const std::string& column) {
+        return "SELECT " + column + " FROM GameShip WHERE _id = " + std::to_string(ship()->getShip()->getId()) + ";";
+    }
+};
+
+}  // namespace
+
+TEST_F(RegionMapSceneTest, OpensTheSavedQuadrantWithItsWorldsAndGates) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    EXPECT_EQ(map->getChildByTag(kRegionTileMapTag), map->getTileMap());
+    EXPECT_EQ(map->getCurrentQuadrant()->getId(), committed("SELECT regionId FROM GameData;"));
+    EXPECT_GT(map->getRegionPlanets()->count(), 0u);
+    EXPECT_GT(map->getRegionGates()->count(), 0u);
+    EXPECT_EQ(ship()->getTileX(), committed(ofShip("tileX")));
+    EXPECT_EQ(ship()->getTileY(), committed(ofShip("tileY")));
+    EXPECT_NE(map->getWaypointMarker(), nullptr);
+    EXPECT_EQ(map->getScale(), 0.5f);
+}
+
+TEST_F(RegionMapSceneTest, TheSaveStaysInsideATransactionThatCommitGameCommits) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const int before = committed("SELECT money FROM GameData;");
+    map->getGameData()->setMoney(before + 321);
+    map->getGameDb()->updateGameDataPosition(map->getGameData());
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), before);
+    map->commitGame();
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), before + 321);
+    // Committing again leaves a fresh transaction open.
+    map->commitGame();
+    map->getGameData()->setMoney(before);
+    map->getGameDb()->updateGameDataPosition(map->getGameData());
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), before + 321);
+}
+
+TEST_F(RegionMapSceneTest, ALegStopsOnItsTileAndClearsTheReachedDestinationInTheSave) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const CCPoint from = shipTile();
+    const CCPoint target = openTileAway(6);
+    const int startTurn = turn();
+    tapTile(target);
+    ASSERT_TRUE(ship()->isMoving());
+    EXPECT_EQ(committed(ofShip("destTileX")), -1) << "the destination waits for the next save";
+    flyUntilStopped();
+    ASSERT_FALSE(ship()->isMoving());
+    EXPECT_EQ(shipTile().x, target.x);
+    EXPECT_EQ(shipTile().y, target.y);
+    // One ship-operations check every 1.5 tiles of the leg.
+    EXPECT_EQ(map->getVoyageSteps(), static_cast<int>(std::hypot(target.x - from.x, target.y - from.y) / 1.5f));
+    EXPECT_EQ(turn(), startTurn) << "a full leg's turns come from its ship-operations checks";
+    // Nothing reached the file before the save point; after it the ship
+    // stands on the tile and has no destination left.
+    map->commitGame();
+    EXPECT_EQ(committed(ofShip("tileX")), static_cast<int>(target.x));
+    EXPECT_EQ(committed(ofShip("tileY")), static_cast<int>(target.y));
+    EXPECT_EQ(committed(ofShip("fuel")), fuel());
+    EXPECT_EQ(committed(ofShip("destTileX")), -1);
+    EXPECT_EQ(committed(ofShip("destTileY")), -1);
+}
+
+TEST_F(RegionMapSceneTest, ArrivingAtAWorldSavesTheGame) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const CCPoint world = worldTileAway();
+    tapTile(world);
+    flyUntilStopped();
+    advance(1.0f);  // the orbit entry runs behind the leg's checks
+    EXPECT_EQ(committed(ofShip("tileX")), static_cast<int>(world.x));
+    EXPECT_EQ(committed(ofShip("tileY")), static_cast<int>(world.y));
+    EXPECT_EQ(committed("SELECT turn FROM GameData;"), turn());
+    EXPECT_TRUE(map->isActionQueueIdle());
+}
+
+TEST_F(RegionMapSceneTest, AShortHopCostsOneStepsFuelAndTwoTurns) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    // Out into open space first, where a tap next to the ship is not taken
+    // for the world beside it.
+    tapTile(openTileAway(6));
+    flyUntilStopped();
+    const CCPoint next(shipTile().x + 1, shipTile().y + 1);
+    const int startTurn = turn();
+    const int startFuel = fuel();
+    tapTile(next);
+    flyUntilStopped();
+    EXPECT_EQ(turn(), startTurn + 2);
+    EXPECT_EQ(fuel(), std::max(0, startFuel - fuelCost()));
+    EXPECT_EQ(map->getVoyageSteps(), 0);
+}
+
+TEST_F(RegionMapSceneTest, ATapDuringALegAbortsItWhereTheShipIs) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const CCPoint from = shipTile();
+    const CCPoint target = openTileAway(10);
+    tapTile(target);
+    advance(1.2f);
+    ASSERT_TRUE(ship()->isMoving());
+    const int startTurn = turn();
+    const int startFuel = fuel();
+    tapTile(from);
+    EXPECT_FALSE(ship()->isMoving());
+    EXPECT_EQ(turn(), startTurn + 1);
+    EXPECT_EQ(fuel(), std::max(0, startFuel - fuelCost()));
+    EXPECT_NE(shipTile().x == target.x && shipTile().y == target.y, true);
+}
+
+TEST_F(RegionMapSceneTest, ARouteStepWithoutAPlaceOnThisMapIsNotFlown) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    KVEGamePathStepModel* step = KVEGamePathStepModel::create();
+    step->setQuadrantId(0);
+    step->setWorldId(987);  // no world of that id on this map
+    map->getGameDb()->insertGamePathStep(step);
+    const CCPoint from = shipTile();
+    const int startTurn = turn();
+    const int startFuel = fuel();
+    map->navigateToWaypoint(true);
+    advance(2.0f);
+    EXPECT_FALSE(ship()->isMoving());
+    EXPECT_EQ(shipTile().x, from.x);
+    EXPECT_EQ(shipTile().y, from.y);
+    EXPECT_EQ(turn(), startTurn);
+    EXPECT_EQ(fuel(), startFuel);
+}
+
+TEST_F(RegionMapSceneTest, AQuadrantWithoutAReadableTileMapOpensNoScene) {
+    changeGalaxy("UPDATE MapQuadrant SET regionId = 9999;");
+    EXPECT_EQ(KVRegionMapScene::scene(), nullptr);
+}
+
+TEST_F(RegionMapSceneTest, ATapOnTheShipsOwnWorldEntersOrbitWhichSaves) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    ASSERT_NE(map->getWorldLayer()->tileGIDAt(shipTile()), 0u) << "a new captain starts at a world";
+    map->getGameData()->setTurn(turn() + 3);
+    tapTile(shipTile());
+    EXPECT_FALSE(ship()->isMoving());
+    advance(1.0f);
+    EXPECT_EQ(committed("SELECT turn FROM GameData;"), turn());
+}

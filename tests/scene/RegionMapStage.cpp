@@ -1,0 +1,127 @@
+#include "RegionMapStage.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXTiledMap.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+
+using engine::CCPoint;
+
+namespace {
+
+const float kStageWidth = 1742;
+const float kStageHeight = 980;
+
+void runOn(const std::string& path, const std::string& key, const std::string& sql) {
+    CppSQLite3DB db;
+    db.open(path.c_str());
+    db.setKey(key.data(), static_cast<int>(key.size()));
+    db.execute(sql.c_str());
+}
+
+}  // namespace
+
+void RegionMapStage::SetUp() {
+    KVXCoreDb core;
+    KWGDataDb data;
+    core.open();
+    data.open(false);
+    gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+    data.close();
+    core.close();
+    ASSERT_GT(gameId, 0);
+    ASSERT_NO_FATAL_FAILURE(openStage(kStageWidth, kStageHeight, true));
+    ASSERT_NO_FATAL_FAILURE(
+        loadSheets({"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+}
+
+void RegionMapStage::TearDown() {
+    map = nullptr;
+    closeStage();
+    engine::CCPoolManager::sharedPoolManager()->pop();
+}
+
+void RegionMapStage::openMap() {
+    engine::CCScene* scene = KVRegionMapScene::scene();
+    ASSERT_NE(scene, nullptr);
+    map = static_cast<KVRegionMapScene*>(scene->getChildren()->objectAtIndex(0));
+    runScene(scene);
+    // Touches come on after 1 s; the quadrant's banner holds the queue 2.4 s.
+    advance(3.0f);
+}
+
+int RegionMapStage::committed(const std::string& sql) {
+    CppSQLite3DB db;
+    db.open(KWGGameDb::gameDbPath(gameId));
+    const std::string key = KVEDbKeys::save();
+    db.setKey(key.data(), static_cast<int>(key.size()));
+    return db.queryInt(sql.c_str(), -99);
+}
+
+void RegionMapStage::changeGalaxy(const std::string& sql) {
+    for (const auto& entry : std::filesystem::directory_iterator(TemporaryHome::documents())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("map_", 0) == 0 && entry.path().extension() == ".db") {
+            runOn(entry.path().string(), KVEDbKeys::map(), sql);
+        }
+    }
+}
+
+CCPoint RegionMapStage::shipTile() {
+    return CCPoint(static_cast<float>(ship()->getTileX()), static_cast<float>(ship()->getTileY()));
+}
+
+CCPoint RegionMapStage::openTileAway(float minDistance) {
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    const CCPoint from = shipTile();
+    for (int y = 2; y < static_cast<int>(size.height) - 2; ++y) {
+        for (int x = 2; x < static_cast<int>(size.width) - 2; ++x) {
+            bool clear = true;
+            for (int dy = -2; dy <= 2 && clear; ++dy) {
+                for (int dx = -2; dx <= 2 && clear; ++dx) {
+                    const CCPoint t(static_cast<float>(x + dx), static_cast<float>(y + dy));
+                    clear = map->getWorldLayer()->tileGIDAt(t) == 0 && map->getGateLayer()->tileGIDAt(t) == 0;
+                }
+            }
+            const float d = std::hypot(x - from.x, y - from.y);
+            if (clear && d >= minDistance && d < minDistance + 4) {
+                return CCPoint(static_cast<float>(x), static_cast<float>(y));
+            }
+        }
+    }
+    ADD_FAILURE() << "no open tile on the map";
+    return from;
+}
+
+CCPoint RegionMapStage::worldTileAway() {
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    const CCPoint from = shipTile();
+    for (int y = 0; y < static_cast<int>(size.height); ++y) {
+        for (int x = 0; x < static_cast<int>(size.width); ++x) {
+            const CCPoint t(static_cast<float>(x), static_cast<float>(y));
+            if (map->getWorldLayer()->tileGIDAt(t) != 0 && std::hypot(x - from.x, y - from.y) >= 3) {
+                return t;
+            }
+        }
+    }
+    ADD_FAILURE() << "no world away from the ship";
+    return from;
+}
+
+void RegionMapStage::tapTile(const CCPoint& tile) {
+    tap(map->getTileMap()->convertToWorldSpace(map->tileToPosition(tile)));
+}
+
+void RegionMapStage::flyUntilStopped(float seconds) {
+    for (float waited = 0; waited < seconds && ship()->isMoving(); waited += 0.25f) {
+        advance(0.25f);
+    }
+}
