@@ -105,7 +105,6 @@ KVRegionMapScene::~KVRegionMapScene() {
     unscheduleUpdate();
     engine::releaseRetained(spineManager);
     engine::releaseRetained(activeTouches);
-    engine::releaseRetained(travelEventRoller);
 }
 
 KVRegionMapScene* KVRegionMapScene::create() {

@@ -10,7 +10,14 @@
 #pragma once
 
 #include "engine/CCGeometry.h"
+#include "game/map/KVAwards.h"
+#include "game/map/KVCrewCondition.h"
+#include "game/map/KVCrewFatality.h"
+#include "game/map/KVCrewTraitChanges.h"
+#include "game/map/KVMapGameServices.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVShipOperationsCheck.h"
+#include "game/map/KVShipUpkeep.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/KVLayer.h"
 
@@ -121,14 +128,14 @@ public:
     int getActiveQuadrantCount() const { return activeQuadrantCount; }
     KVSpineManager* getSpineManager() { return spineManager; }
     void setSpineManager(KVSpineManager* manager);
-    int getEncounterHold() const { return encounterHold; }
-    void setEncounterHold(int value) { encounterHold = value; }
-    int getShipOpsDieSize() const { return shipOpsDieSize; }
+    int getEncounterHold() const { return shipOperations.getEncounterHold(); }
+    void setEncounterHold(int value) { shipOperations.setEncounterHold(value); }
+    int getShipOpsDieSize() const { return shipOperations.getShipOpsDieSize(); }
     float getActionInterval() const { return actionInterval; }
     float getMinimumScale() const { return minimumScale; }
     engine::CCNode* getWaypointMarker() { return waypointMarker; }
     engine::CCSprite* getWaypointBar() { return waypointBar; }
-    KVEWeightedRoller* getTravelEventRoller() { return travelEventRoller; }
+    KVEWeightedRoller* getTravelEventRoller() { return shipOperations.getTravelEventRoller(); }
 
     // ---- KVERegionMap hooks
     bool canSpriteEnter(const engine::CCPoint&, int) override { return false; }
@@ -231,7 +238,7 @@ public:
 
 protected:
     KVRegionMapScene();
-    void setShipOpsDieSize(int size) override { shipOpsDieSize = size; }
+    void setShipOpsDieSize(int size) override { shipOperations.setShipOpsDieSize(size); }
     void forgetMovementMarker() override { movementMarker = nullptr; }
 
 private:
@@ -311,11 +318,19 @@ private:
     engine::CCNode* movementMarker = nullptr;       // "Movement" selector under the ship
     engine::CCSprite* waypointBar = nullptr;        // the bar from the ship to the waypoint
     float minimumScale = 0;                         // window height / map height
-    int shipOpsDieSize = 46;                        // 41 with captain trait 167
     long long firstTouch = -1;                      // touch ids driving drag and pinch; -1 free
     long long secondTouch = -2;
-    bool dragging = false;                           // a drag passed the tap threshold
-    unsigned engineSoundId = 0;                      // the looping engine sound; 0 none
-    int encounterHold = 0;                           // the ship-operations check's own
-    KVEWeightedRoller* travelEventRoller = nullptr;  // retained; rebuilt on every entry
+    bool dragging = false;       // a drag passed the tap threshold
+    unsigned engineSoundId = 0;  // the looping engine sound; 0 none
+
+    // The crew, upkeep, service, award and trait rules and the voyage's
+    // ship-operations check (which keeps the die size, the encounter hold and
+    // the travel-event table) work on this map through its interface.
+    KVCrewCondition crewCondition{*this};
+    KVCrewFatality crewFatality{*this};
+    KVShipUpkeep shipUpkeep{*this};
+    KVMapGameServices gameServices{*this};
+    KVAwards awards{*this};
+    KVCrewTraitChanges traitChanges{*this};
+    KVShipOperationsCheck shipOperations{*this};
 };

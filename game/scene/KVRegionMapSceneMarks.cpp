@@ -99,7 +99,7 @@ void KVRegionMapScene::onEnter() {
 
 void KVRegionMapScene::rebuildTravelEvents() {
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
-    engine::replaceRetained(travelEventRoller, roller);
+    shipOperations.setTravelEventRoller(roller);
     const int fixed[][2] = {{1, 2700}, {2, 1500},  {4, 1200}, {3, 1200}, {6, 1200}, {5, 800},   {7, 1500},  {8, 800},
                             {9, 1500}, {10, 1000}, {11, 800}, {12, 800}, {13, 800}, {14, 4000}, {24, 4000}, {23, 400}};
     for (const auto& kind : fixed) {

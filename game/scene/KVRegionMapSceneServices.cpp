@@ -1,104 +1,174 @@
-// The crew, fatality, compartment, game-service, ship-operations, award,
-// trait and story-block operations of the region map. They are filled in by
-// the crew and services classes of the map; until then each answers the
-// quiet value (0, null, false) or does nothing.
+// The crew, fatality, compartment, game-service, ship-operations, award and
+// trait operations of the region map: each goes to the rule class that owns
+// it. The era, rumor and story-block callbacks of the map are not in the game
+// yet: they answer the quiet value (0, null, false) or do nothing.
+#include "db/KWGGameDb.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameStateModel.h"
+
+namespace {
+
+// GameState types whose rows mark the eras and the era events that happened.
+constexpr int kCurrentEraState = 23;
+
+int eraStateOf(int kind) {
+    switch (kind) {
+    case 1:
+        return 24;
+    case 2:
+        return 25;
+    case 3:
+        return 28;
+    case 4:
+        return 31;
+    case 9:
+        return 27;
+    case 11:
+        return 93;
+    case 12:
+        return 95;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace
+
+// ---- Eras, contacts and the story's map callbacks
 
 int KVRegionMapScene::getCurrentEra() {
-    return 0;
+    KVEGameStateModel* state = getGameDb()->readGameState(kCurrentEraState);
+    return state->getId() != -1 ? state->getStateStatus() : 0;
 }
-bool KVRegionMapScene::hasEraOccurred(int) {
-    return false;
+bool KVRegionMapScene::hasEraOccurred(int kind) {
+    const int stateType = eraStateOf(kind);
+    return stateType != -1 && getGameDb()->readGameState(stateType)->getId() != -1;
 }
-void KVRegionMapScene::postLogEvent(KVEShipsLogModel*, bool) {}
-void KVRegionMapScene::addConflictScore(KVEGameConflictModel*, int, int) {}
 KVEMapZoneModel* KVRegionMapScene::pickZoneByFactionDistance(int, int, int, int) {
     return nullptr;
 }
-void KVRegionMapScene::linkContacts(KVEGameContactModel*, int) {}
-int KVRegionMapScene::createContact(int, int, int, const std::string&, int) {
-    return 0;
+void KVRegionMapScene::linkContacts(KVEGameContactModel* contact, int linkValue) {
+    getGameDb()->linkContacts(contact, linkValue);
 }
-int KVRegionMapScene::createStoryContact(int, int) {
-    return 0;
-}
-bool KVRegionMapScene::hasPendingCombat() {
-    return false;
-}
-bool KVRegionMapScene::isDifficultyAtLeast(int) {
-    return false;
+void KVRegionMapScene::deleteContact(int contactId) {
+    getGameDb()->deleteContact(contactId);
 }
 void KVRegionMapScene::runRumorLifecycle() {}
-void KVRegionMapScene::rebuildShipJobs() {}
-void KVRegionMapScene::refreshShipJobs() {}
-void KVRegionMapScene::loseCrewSpirit(int, int) {}
-void KVRegionMapScene::raiseCrewSpirit(int, int, bool) {}
-void KVRegionMapScene::damageCrewHealth(int, int) {}
-void KVRegionMapScene::healCrew(int, int) {}
-void KVRegionMapScene::woundRandomCrew(int, int, bool) {}
-int KVRegionMapScene::healMostWounded(int, int, bool) {
-    return 0;
-}
-int KVRegionMapScene::loseSpiritRandomCrew(int, int) {
-    return 0;
-}
-int KVRegionMapScene::raiseLowestSpirit(int, int, bool) {
-    return 0;
-}
-int KVRegionMapScene::giveXpToRandomCrew(int, int) {
-    return 0;
-}
-int KVRegionMapScene::giveCrewXp(int, int) {
-    return 0;
-}
-int KVRegionMapScene::recoverCrewGear(int) {
-    return 0;
-}
-int KVRegionMapScene::crewTraitBonus(int) {
-    return 0;
-}
-int KVRegionMapScene::resolveCrewFatality(KVEGameCharacterModel*) {
-    return 0;
-}
-int KVRegionMapScene::applyBlockCode(KVEGameCharacterModel*) {
-    return 0;
-}
-bool KVRegionMapScene::damageCompartment(int) {
-    return false;
-}
-bool KVRegionMapScene::repairCompartment(int) {
-    return false;
-}
-KVEShipDeckCompartmentModel* KVRegionMapScene::findCompartment(int) {
-    return nullptr;
-}
-void KVRegionMapScene::checkAwards(KVEGameScoreModel*) {}
-int KVRegionMapScene::getUnlockState(int) {
-    return 0;
-}
-int KVRegionMapScene::createPendingCombat(int, int, int, int, bool) {
-    return 0;
-}
-int KVRegionMapScene::getEncounterLevel() {
-    return 0;
-}
-int KVRegionMapScene::eraProgressScore() {
-    return 0;
-}
 bool KVRegionMapScene::blockRequirementsMet(KVEBlock2Model*) {
     return false;
 }
 void KVRegionMapScene::applyBlockEffects(KVEBlock2Model*) {}
 void KVRegionMapScene::runEraEvent(int, int) {}
-void KVRegionMapScene::shiftLastEncounterTurn(int) {}
-int KVRegionMapScene::killCaptain(const std::string&) {
-    return 0;
+
+// ---- Crew condition
+void KVRegionMapScene::postLogEvent(KVEShipsLogModel* entry, bool now) {
+    crewCondition.postLogEvent(entry, now);
 }
-void KVRegionMapScene::deleteContact(int) {}
-bool KVRegionMapScene::checkCrewTraits(KVEGameCharacterModel*, int, int) {
-    return false;
+void KVRegionMapScene::loseCrewSpirit(int id, int amount) {
+    crewCondition.loseCrewSpirit(id, amount);
 }
+void KVRegionMapScene::raiseCrewSpirit(int id, int amount, bool shared) {
+    crewCondition.raiseCrewSpirit(id, amount, shared);
+}
+void KVRegionMapScene::damageCrewHealth(int id, int amount) {
+    crewCondition.damageCrewHealth(id, amount);
+}
+void KVRegionMapScene::healCrew(int id, int amount) {
+    crewCondition.healCrew(id, amount);
+}
+void KVRegionMapScene::woundRandomCrew(int count, int amount, bool randomize) {
+    crewCondition.woundRandomCrew(count, amount, randomize);
+}
+int KVRegionMapScene::healMostWounded(int count, int amount, bool mostWoundedFirst) {
+    return crewCondition.healMostWounded(count, amount, mostWoundedFirst);
+}
+int KVRegionMapScene::loseSpiritRandomCrew(int amount, int count) {
+    return crewCondition.loseSpiritRandomCrew(amount, count);
+}
+int KVRegionMapScene::raiseLowestSpirit(int amount, int count, bool lowestFirst) {
+    return crewCondition.raiseLowestSpirit(amount, count, lowestFirst);
+}
+int KVRegionMapScene::giveXpToRandomCrew(int amount, int picks) {
+    return crewCondition.giveXpToRandomCrew(amount, picks);
+}
+int KVRegionMapScene::giveCrewXp(int id, int amount) {
+    return crewCondition.giveCrewXp(id, amount);
+}
+int KVRegionMapScene::recoverCrewGear(int id) {
+    return crewCondition.recoverCrewGear(id);
+}
+int KVRegionMapScene::crewTraitBonus(int id) {
+    return crewCondition.crewTraitBonus(id);
+}
+
+// ---- Fatality, compartments and ship jobs
+int KVRegionMapScene::resolveCrewFatality(KVEGameCharacterModel* member) {
+    return crewFatality.resolveCrewFatality(member);
+}
+int KVRegionMapScene::applyBlockCode(KVEGameCharacterModel* member) {
+    return crewFatality.applyBlockCode(member);
+}
+void KVRegionMapScene::rebuildShipJobs() {
+    shipUpkeep.rebuildShipJobs();
+}
+void KVRegionMapScene::refreshShipJobs() {
+    shipUpkeep.refreshShipJobs();
+}
+bool KVRegionMapScene::damageCompartment(int amount) {
+    return shipUpkeep.damageCompartment(amount);
+}
+bool KVRegionMapScene::repairCompartment(int amount) {
+    return shipUpkeep.repairCompartment(amount);
+}
+KVEShipDeckCompartmentModel* KVRegionMapScene::findCompartment(int compartmentId) {
+    return shipUpkeep.findCompartment(compartmentId);
+}
+
+// ---- Game services, awards and traits
+void KVRegionMapScene::addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) {
+    gameServices.addConflictScore(conflict, factionId, points);
+}
+int KVRegionMapScene::createContact(int contactTypeId, int factionId, int mapZoneId, const std::string& name, int sex) {
+    return gameServices.createContact(contactTypeId, factionId, mapZoneId, name, sex);
+}
+int KVRegionMapScene::createStoryContact(int groupId, int mapZoneId) {
+    return gameServices.createStoryContact(groupId, mapZoneId);
+}
+bool KVRegionMapScene::hasPendingCombat() {
+    return gameServices.hasPendingCombat();
+}
+bool KVRegionMapScene::isDifficultyAtLeast(int level) {
+    return gameServices.isDifficultyAtLeast(level);
+}
+int KVRegionMapScene::getUnlockState(int unlockId) {
+    return gameServices.getUnlockState(unlockId);
+}
+int KVRegionMapScene::createPendingCombat(int shipId, int hostility, int aiType, int combatState, bool openRouter) {
+    return gameServices.createPendingCombat(shipId, hostility, aiType, combatState, openRouter);
+}
+int KVRegionMapScene::getEncounterLevel() {
+    return gameServices.getEncounterLevel();
+}
+int KVRegionMapScene::eraProgressScore() {
+    return gameServices.eraProgressScore();
+}
+void KVRegionMapScene::shiftLastEncounterTurn(int delta) {
+    gameServices.shiftLastEncounterTurn(delta);
+}
+int KVRegionMapScene::killCaptain(const std::string& epitaph) {
+    return gameServices.killCaptain(epitaph);
+}
+void KVRegionMapScene::checkAwards(KVEGameScoreModel* score) {
+    awards.checkAwards(score);
+}
+bool KVRegionMapScene::checkCrewTraits(KVEGameCharacterModel* member, int code, int favourable) {
+    return traitChanges.checkCrewTraits(member, code, favourable);
+}
+
+// ---- The voyage's ship-operations check
 int KVRegionMapScene::getEncounterPending() {
-    return 0;
+    return shipOperations.getEncounterHold();
 }
-void KVRegionMapScene::runShipOperations() {}
+void KVRegionMapScene::runShipOperations() {
+    shipOperations.runShipOperations();
+}

@@ -79,3 +79,13 @@ int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
     output_ = readFile(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+std::string GameRun::buildFolder() {
+    return std::filesystem::path(KELVARI_BINARY).parent_path().string();
+}
+
+void GameRun::keepScreenshot(const std::string& shot, const std::string& prefix) const {
+    std::error_code ignored;
+    std::filesystem::copy_file(path(shot + ".png"), buildFolder() + "/e2e-" + prefix + shot + ".png",
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}

@@ -26,6 +26,12 @@ public:
     // Everything the run wrote to standard output and error.
     const std::string& output() const { return output_; }
 
+    // Copies the run's screenshot <shot>.png into the build folder as
+    // e2e-<prefix><shot>.png, so it outlives the run; missing ones are skipped.
+    void keepScreenshot(const std::string& shot, const std::string& prefix) const;
+    // The build folder, where kept screenshots go.
+    static std::string buildFolder();
+
 private:
     std::string folder_;  // the temporary home and working directory
     std::string output_;

@@ -38,11 +38,6 @@ void expectDrawnScreen(const std::string& file) {
     EXPECT_GT(colours.size(), 50u);
 }
 
-// Where the build keeps what the runs showed.
-std::string buildFolder() {
-    return std::filesystem::path(KELVARI_BINARY).parent_path().string();
-}
-
 // Reads the run's settings store as the game would.
 int storedInteger(const std::string& home, const char* key) {
     const char* saved = std::getenv("KELVARI_HOME");
@@ -64,7 +59,7 @@ TEST(MainMenuRun, OpensOnTheMainMenuAndReadiesThePlayersFiles) {
     ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--frames", "20", "--screenshot", "menu.png"}), 0) << game.output();
     expectDrawnScreen(game.path("menu.png"));
     std::error_code ignored;
-    std::filesystem::copy_file(game.path("menu.png"), buildFolder() + "/e2e-main-menu.png",
+    std::filesystem::copy_file(game.path("menu.png"), GameRun::buildFolder() + "/e2e-main-menu.png",
                                std::filesystem::copy_options::overwrite_existing, ignored);
 
     EXPECT_TRUE(std::filesystem::exists(game.path("Documents/core.db")));

@@ -97,19 +97,6 @@ private:
     std::string previous_;
 };
 
-std::string buildFolderNewCaptainRun() {
-    return std::filesystem::path(KELVARI_BINARY).parent_path().string();
-}
-
-void keepScreenshots(const GameRun& game) {
-    for (const char* step : kSteps) {
-        std::error_code ignored;
-        std::filesystem::copy_file(game.path(std::string(step) + ".png"),
-                                   buildFolderNewCaptainRun() + "/e2e-new-captain-" + step + ".png",
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-    }
-}
-
 // What the player's template leaves unspent of its ship budget.
 int unspentShipBudget(KVXCoreDb& core, const std::string& templateName) {
     KWGDataDb data;
@@ -137,7 +124,9 @@ TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGa
     game.writeFile("play.txt", kPlay + clear + kName);
     ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "600"}, 300), 0)
         << game.output();
-    keepScreenshots(game);
+    for (const char* step : kSteps) {
+        game.keepScreenshot(step, "new-captain-");
+    }
 
     HomeOf home(game.folder());
     KVXCoreDb core;

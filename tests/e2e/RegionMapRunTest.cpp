@@ -56,8 +56,8 @@ const char* const kContinue =
     "key escape\n"
     "wait 1.0\n";
 
-const char* const kSteps[] = {"map-1-opened", "map-2-flying",   "map-3-arrived",
-                              "map-4-menu",   "map-5-captains", "map-6-continued"};
+const char* const kRegionSteps[] = {"map-1-opened", "map-2-flying",   "map-3-arrived",
+                                    "map-4-menu",   "map-5-captains", "map-6-continued"};
 
 const int kStartTurn = 35;
 
@@ -88,15 +88,6 @@ int coreTurn(const GameRun& game) {
     return core.queryInt("SELECT turn FROM Games WHERE _id = 1;", -99);
 }
 
-void keepScreenshots(const GameRun& game) {
-    const std::string build = std::filesystem::path(KELVARI_BINARY).parent_path().string();
-    for (const char* step : kSteps) {
-        std::error_code ignored;
-        std::filesystem::copy_file(game.path(std::string(step) + ".png"), build + "/e2e-region-" + step + ".png",
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-    }
-}
-
 TEST(RegionMapRun, ANewCaptainTravelsSavesAndContinuesWhereItStopped) {
     GameRun game;
     game.writeFile("fly.txt", kLaunchAndFly);
@@ -115,7 +106,9 @@ TEST(RegionMapRun, ANewCaptainTravelsSavesAndContinuesWhereItStopped) {
 
     ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "continue.txt", "--frames", "900"}, 300), 0)
         << game.output();
-    keepScreenshots(game);
+    for (const char* step : kRegionSteps) {
+        game.keepScreenshot(step, "region-");
+    }
     const SavedShip continued = readSave(game);
     EXPECT_EQ(continued.turn, flown.turn);
     EXPECT_EQ(continued.tileX, flown.tileX);
