@@ -66,6 +66,11 @@ constexpr int kLevelTag = 203;
 constexpr int kCopyTag = 502;
 constexpr int kBottomMenuTag = 9972;
 constexpr float kSlotPanelShift = 375;
+// Width a detail line may take: the 380-point panel less the column's
+// 28-point inset and a margin.
+constexpr float kDetailLineRoom = 340;
+// Room between the captain's portrait and the details pane.
+constexpr float kPortraitClearance = 20;
 
 KVMenuManageGames::LaunchHook s_launchHook = nullptr;
 KVMenuManageGames::NewCaptainHook s_newCaptainHook = nullptr;
@@ -224,8 +229,7 @@ void KVMenuManageGames::addListColumn(const CCSize& size) {
     column->addChildWithZ(m_tableView, 2);
     m_tableView->reloadData();
 
-    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_table1.png", engine::CCRect(170, 208, 10, 10));
+    auto* frame = frameWithInsets("ui_table1.png", engine::CCRect(170, 208, 10, 10));
     frame->setContentSize(CCSize(420, static_cast<float>(listH + 153)));
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(10, 0));
@@ -444,17 +448,22 @@ void KVMenuManageGames::buildDetailPane() {
     m_titleLabel->setString(row->getGame_title().c_str());
     addBannerAndIcons(row);
 
-    engine::CCNode* column = detailColumn(row);
+    KVELinearLayer* column = detailColumn(row);
     const int k = std::max(402, static_cast<int>((size.height - 137) * 0.6f + 200));
     column->setPosition(CCPoint(28, static_cast<float>(k + 10)));
     m_detailContent->addChildWithZ(column, 2);
-    const float columnHeight = column->getContentSize().height;
+    // The column places its lines when it enters the stage; the panel
+    // behind it is sized now, from the height the lines will take.
+    const float columnHeight = static_cast<float>(column->getTotalHeight());
     auto* back = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg7.png");
     back->setContentSize(CCSize(380, columnHeight + 68));
     back->setAnchorPoint(CCPoint(0, 1));
     back->setPosition(CCPoint(0, static_cast<float>(k + 60)));
     m_detailContent->addChildWithZ(back, 1);
-    engine::CCLabelBMFont* name = label(row->getGame_title().c_str(), -1, kTitleFont, 370);
+    // One line on the panel's head: a long name is shrunk, not wrapped up
+    // past the panel's top.
+    engine::CCLabelBMFont* name = label(row->getGame_title().c_str(), -1, kTitleFont, 0);
+    fitLabelToWidth(name, 370);
     name->setAnchorPoint(CCPoint(0.5f, 0));
     name->setPosition(CCPoint(190, static_cast<float>(k + 20)));
     m_detailContent->addChildWithZ(name, 2);
@@ -474,6 +483,13 @@ void KVMenuManageGames::buildDetailPane() {
     setPortraitNode(buildPortrait(row->getGame_setup1()));
     m_portraitNode->setAnchorPoint(CCPoint(0.5f, 0));
     m_portraitNode->setPosition(CCPoint(size.width / 2, compact ? 152 : 172));
+    // On a narrow screen (a tablet's) the pane comes in over the portrait's
+    // weapon hand: the portrait then steps left until it clears the pane.
+    const float paneLeft = size.width - (frameWidth + 20);
+    const float overlap = m_portraitNode->boundingBox().getMaxX() - (paneLeft - kPortraitClearance);
+    if (overlap > 0) {
+        m_portraitNode->setPositionX(size.width / 2 - overlap);
+    }
     if (compact && m_slotPanelOpen) {
         m_portraitNode->setVisible(false);
     }
@@ -508,10 +524,14 @@ void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row) {
     }
 }
 
-engine::CCNode* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
+KVELinearLayer* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
     KVELinearLayer* column = KVELinearLayer::create();
+    // A line wraps, and a word too long to wrap shrinks, inside the panel
+    // behind the column (lines 370 wide would cross its edge).
     const auto line = [&](const std::string& text, const char* font) {
-        column->addNode(label(text.c_str(), -1, font, 370));
+        engine::CCLabelBMFont* detailLine = label(text.c_str(), -1, font, kDetailLineRoom);
+        fitLabelToWidth(detailLine, kDetailLineRoom);
+        column->addNode(detailLine);
     };
     line(format("%s at %s", row->getStatus() != 0 ? "Died" : "Last played", row->getPlayDate()), kBodyFont);
     line(engine::CCString::createWithFormat("Level %d at %s", row->getLevel(), formatGameDate(row->getTurn()))
@@ -523,17 +543,20 @@ engine::CCNode* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
     line(format("Playing on '%s'", row->getName()), kBodyFont);
     line(format("Map Seed: %s", row->getMapSeed()), kBodyFont);
 
-    engine::CCNode* copyRow = engine::CCNode::create();
-    copyRow->setContentSize(CCSize(370, 20));
     engine::CCMenuItemSprite* copy =
         menuItemFromFrame("btn_copy_normal.png", this, menu_selector(KVMenuManageGames::copyMapSeed), kCopyTag, false);
+    // The row is as tall as its button, which would otherwise reach up over
+    // the seed's line.
+    const float copyHeight = copy->getContentSize().height;
+    engine::CCNode* copyRow = engine::CCNode::create();
+    copyRow->setContentSize(CCSize(370, copyHeight));
     copy->attachHover(KVHover::create("Copy Map Seed String",
                                       "Click here to copy this string to your Clipboard. Share this string with "
                                       "other players so they can create the same map you are playing on.",
                                       "", 0, ""),
                       this);
     engine::CCMenu* copyMenu = engine::CCMenu::create(copy, nullptr);
-    copyMenu->setPosition(CCPoint(175, 30));
+    copyMenu->setPosition(CCPoint(175, copyHeight / 2));
     copyRow->addChildKeepZ(copyMenu);
     column->addNode(copyRow);
     addSaveSlotAccess(row, column);
@@ -555,7 +578,7 @@ void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode*
         column->addNode(
             label("There are no Save Slots for this game. Remember for this difficulty, Save Slots must "
                   "be made before 210.15 AE.",
-                  -1, "fonts/kvx_body_small_blue.fnt", 370));
+                  -1, "fonts/kvx_body_small_blue.fnt", kDetailLineRoom));
         setSlotPanelOpen(false);
         return;
     }
@@ -581,6 +604,8 @@ engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance) 
     figure->setVisible(!appearance.empty());
     m_spineManager->scaleAttachment(figure, engine::CCDirector::sharedDirector()->getWinSize(), looks.skin, 1);
     figure->setAnimation(0, manageGamesStandAnimation(looks.weaponType), true);
+    // Posed at once, so the pane can measure the figure it places.
+    figure->update(0);
     return figure;
 }
 

@@ -27,6 +27,7 @@ class CCTableViewCell;
 }  // namespace engine
 
 class KVECoreDataModel;
+class KVELinearLayer;
 class KVSpineManager;
 class KVXHoverLayer;
 
@@ -135,7 +136,7 @@ private:
     void addListColumn(const engine::CCSize& size);
     void addBottomBar(const engine::CCSize& size);
     void fillCell(engine::extension::CCTableViewCell* cell, unsigned int index, bool fresh);
-    engine::CCNode* detailColumn(KVECoreDataModel* row);
+    KVELinearLayer* detailColumn(KVECoreDataModel* row);
     void addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode* column);
     void addBannerAndIcons(KVECoreDataModel* row);
     void showSaveSlotList();

@@ -147,6 +147,20 @@ CCMenuItemSprite* linkItem(KWGMainMenu* menu, const LinkButton& link, float scal
 }
 
 // The height a vertically aligned menu takes: scaled items and the gaps.
+// The main buttons' height.
+constexpr float kMainButtonHeight = 64;
+
+// Room the compact row of main buttons keeps from the screen's sides.
+constexpr float kMainRowMargin = 20;
+
+float rowWidth(engine::CCArray* items, float padding) {
+    float width = 0;
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        width += static_cast<CCNode*>(items->objectAtIndex(i))->getContentSize().width + (i > 0 ? padding : 0);
+    }
+    return width;
+}
+
 float columnHeight(engine::CCArray* items, float padding) {
     float height = 0;
     for (unsigned int i = 0; i < items->count(); ++i) {
@@ -349,6 +363,15 @@ void KWGMainMenu::setChildScreenOpen(bool open) {
 void KWGMainMenu::childScreenClosed() {
     buildMenu();
     setChildScreenOpen(false);
+    showAchievementButton(true);
+}
+
+// The trophy stands beside the menu's own buttons: a child screen (options,
+// credits, the captain list) leaves it out, as it does the rest of the menu.
+void KWGMainMenu::showAchievementButton(bool shown) {
+    if (CCNode* button = getChildByTag(kMainMenuAchievementsTag)) {
+        button->setVisible(shown);
+    }
 }
 
 // Building ---------------------------------------------------------------------
@@ -405,7 +428,14 @@ CCNode* KWGMainMenu::mainButtons(bool compact) {
     }
     CCMenu* menu = CCMenu::createWithArray(items);
     if (compact) {
-        menu->alignItemsHorizontallyWithPadding(25);
+        // Five buttons (a captain stored) make a row wider than a phone or
+        // a tablet: the row then shrinks to the screen's width.
+        const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
+        const float scale = std::min(1.0f, (width - 2 * kMainRowMargin) / rowWidth(items, 25));
+        for (unsigned int i = 0; i < items->count(); ++i) {
+            static_cast<CCNode*>(items->objectAtIndex(i))->setScale(scale);
+        }
+        menu->alignItemsHorizontallyWithPadding(25 * scale);
     } else {
         menu->alignItemsVerticallyWithPadding(15);
     }
@@ -477,8 +507,20 @@ void KWGMainMenu::addLinkColumn(CCLayer* content, float centreX, float top, bool
         links->addObject(linkItem(this, kPromoLink, 1.0f));
     }
     CCMenu* menu = CCMenu::createWithArray(links);
-    menu->alignItemsVerticallyWithPadding(6);
-    menu->setPosition(CCPoint(centreX, top - columnHeight(links, 6) / 2));
+    // The compact row of main buttons spans the screen under the column: a
+    // screen too short for the whole column to end above the row (a phone)
+    // sets the links side by side instead.
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    const float rowTop = size.height / 2 - 30 + kMainButtonHeight / 2;
+    const float height = columnHeight(links, 6);
+    if (compact && top - height < rowTop) {
+        menu->alignItemsHorizontallyWithPadding(6);
+        const float rowHeight = static_cast<CCNode*>(links->objectAtIndex(0))->boundingBox().size.height;
+        menu->setPosition(CCPoint(centreX, top - rowHeight / 2));
+    } else {
+        menu->alignItemsVerticallyWithPadding(6);
+        menu->setPosition(CCPoint(centreX, top - height / 2));
+    }
     content->addChildWithZ(menu, kButtonsZ);
 }
 
@@ -489,6 +531,7 @@ void KWGMainMenu::rebuildAchievementButton() {
     const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
     menu->setPosition(CCPoint(size.width - 120, 160));
     menu->setTag(kMainMenuAchievementsTag);
+    menu->setVisible(!isChildScreenOpen());
     addChildKeepZ(menu);
 }
 
@@ -557,6 +600,7 @@ void KWGMainMenu::openChildScreen(CCLayer* screen) {
     if (screen != nullptr) {
         setChildScreenOpen(true);
         m_contentLayer->setVisible(false);
+        showAchievementButton(false);
         addChildWithZ(screen, kMainMenuChildScreenZ);
     }
     setInputEnabled(true);

@@ -90,6 +90,7 @@ protected:
     KWGMainMenu();
 
 private:
+    void showAchievementButton(bool shown);
     void prepareGameData();
     void buildMenu();
     void addBackground(engine::CCLayer* content, const engine::CCSize& size);

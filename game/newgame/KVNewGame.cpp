@@ -55,15 +55,20 @@ void overlay(engine::CCNode* image, const char* frame, const CCPoint& at) {
     image->addChildWithZ(text, 1);
 }
 
-// A menu whose items stand side by side with its left edge at left.
-engine::CCMenu* leftAnchoredMenu(engine::CCArray* items, float padding, const CCPoint& left) {
-    engine::CCMenu* menu = engine::CCMenu::createWithArray(items);
-    menu->alignItemsHorizontallyWithPadding(padding);
+// A menu whose items stand side by side with its left edge at left; items
+// too wide to end by right are shrunk together until they do.
+engine::CCMenu* leftAnchoredMenu(engine::CCArray* items, float padding, const CCPoint& left, float right) {
     float width = padding * (items->count() - 1);
     for (unsigned int i = 0; i < items->count(); ++i) {
         width += static_cast<engine::CCNode*>(items->objectAtIndex(i))->getContentSize().width;
     }
-    menu->setPosition(CCPoint(left.x + width / 2, left.y));
+    const float scale = std::min(1.0f, (right - left.x) / width);
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        static_cast<engine::CCNode*>(items->objectAtIndex(i))->setScale(scale);
+    }
+    engine::CCMenu* menu = engine::CCMenu::createWithArray(items);
+    menu->alignItemsHorizontallyWithPadding(padding * scale);
+    menu->setPosition(CCPoint(left.x + width * scale / 2, left.y));
     return menu;
 }
 
@@ -125,6 +130,8 @@ bool KVNewGame::init() {
     addScreenBorders(win, this);
 
     engine::CCLabelBMFont* title = label("Launch, Copy or Create a Template", -1, kKWGFontTitle, 600);
+    // Wrapped at 600, the title's two lines stand centred under each other.
+    title->setAlignment(engine::kCCTextAlignmentCenter);
     title->setScale(1.2f);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(win.width / 2, win.height - 20 - (isCompactLayout(-1) ? 0 : 21)));
@@ -152,8 +159,7 @@ void KVNewGame::buildList(float screenHeight) {
     m_tableView->setPosition(CCPoint(28, 82));
     content->addChildWithZ(m_tableView, 1);
 
-    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_table1.png", engine::CCRect(170, 208, 10, 10));
+    auto* frame = frameWithInsets("ui_table1.png", engine::CCRect(170, 208, 10, 10));
     frame->setContentSize(CCSize(440, listHeight + 153));
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(10, 0));
@@ -168,7 +174,9 @@ void KVNewGame::buildList(float screenHeight) {
     engine::CCArray* editItems = engine::CCArray::create();
     editItems->addObject(m_deleteButton);
     editItems->addObject(m_copyButton);
-    content->addChildWithZ(leftAnchoredMenu(editItems, 16, CCPoint(220, 45)), 2);
+    // The frame's inner edge bounds the buttons it holds.
+    constexpr float kFrameRight = 10 + 440 - 12;
+    content->addChildWithZ(leftAnchoredMenu(editItems, 16, CCPoint(220, 45), kFrameRight), 2);
 
     m_newTemplateButton = menuItem("btn_newtemplate", this, menu_selector(KVNewGame::onNewTemplate), -1, true);
     m_newTemplateButton->attachHover(
@@ -178,7 +186,8 @@ void KVNewGame::buildList(float screenHeight) {
         this);
     engine::CCArray* newItems = engine::CCArray::create();
     newItems->addObject(m_newTemplateButton);
-    content->addChildWithZ(leftAnchoredMenu(newItems, 0, CCPoint(220, static_cast<float>(listHeight + 118))), 2);
+    content->addChildWithZ(
+        leftAnchoredMenu(newItems, 0, CCPoint(220, static_cast<float>(listHeight + 118)), kFrameRight), 2);
 
     content->setPosition(CCPoint(isCompactLayout(-1) ? 0.0f : 80.0f,
                                  static_cast<float>(static_cast<int>(screenHeight - (listHeight + 137)) / 2)));

@@ -50,6 +50,8 @@ using engine::CCSize;
 namespace {
 
 constexpr float kProfileNameScale = 1.25f;
+constexpr int kProfileTitleTag = 14003;
+constexpr float kProfileBottomBarWidth = 532;
 
 KVNewGameProfile::LoadingSceneHook s_loadingSceneHook = nullptr;
 
@@ -181,7 +183,7 @@ void KVNewGameProfile::buildTitleAndName(const CCSize& win) {
     title->setScale(1.2f);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(win.width / 2, win.height - 20));
-    addChildWithZ(title, 2);
+    addChild(title, 2, kProfileTitleTag);
 
     const std::string name = m_captain->getName();
     engine::CCLabelBMFont* nameLabel = label(name.c_str(), kKVProfileNameTag, kKWGFontTitle, win.width / 2);
@@ -248,7 +250,11 @@ void KVNewGameProfile::buildLookColumn(const CCSize& win) {
                               "Randomize Outfit", "Try out a new and randomized look for your captain.", "", this),
         nullptr);
     randomize->alignItemsVerticallyWithPadding(10);
-    randomize->setPosition(CCPoint(x, win.height - 670));
+    // 670 below the top; a short screen (a phone) lifts the pair until it
+    // clears the bottom edge.
+    constexpr float kPairHalfHeight = (64 + 10 + 64) / 2.0f;
+    constexpr float kEdgeMargin = 10;
+    randomize->setPosition(CCPoint(x, std::max(win.height - 670, kPairHalfHeight + kEdgeMargin)));
     addChild(randomize, 3, kKVProfileRandomizeMenuTag);
 }
 
@@ -267,15 +273,20 @@ engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int t
 
 void KVNewGameProfile::buildPickerColumn(const CCSize& win) {
     const float x = win.width / 5;
-    addPanel("Pick or Create a Galactic Map", kKVProfileMapLabelTag, 330, CCPoint(x, win.height - 250), 0);
+    // Each panel tells what the button above it chose. Hung at 250, 395 and
+    // 540 below the top, a panel would touch the top of the next button (the
+    // buttons are 56 high, 89 apart), so it rises a little into the gap
+    // under its own button.
+    constexpr float kPanelRise = 12;
+    const float top = win.height + kPanelRise;
+    addPanel("Pick or Create a Galactic Map", kKVProfileMapLabelTag, 330, CCPoint(x, top - 250), 0);
     // The faction's label leaves room for its banner at the panel's left.
-    addPanel("Pick Faction after Map", kKVProfileFactionLabelTag, 280, CCPoint(x, win.height - 395), 30);
+    addPanel("Pick Faction after Map", kKVProfileFactionLabelTag, 280, CCPoint(x, top - 395), 30);
     engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(0));
     banner->setScale(0.4f);
-    banner->setPosition(CCPoint(x - 150, win.height - 395));
+    banner->setPosition(CCPoint(x - 150, top - 395));
     addChild(banner, 6, kKVProfileBannerTag);
-    addPanel(difficultyText(getDifficulty()->getPreset()), kKVProfileDifficultyLabelTag, 280,
-             CCPoint(x, win.height - 540), 0);
+    addPanel(difficultyText(getDifficulty()->getPreset()), kKVProfileDifficultyLabelTag, 280, CCPoint(x, top - 540), 0);
 
     engine::CCMenu* menu = engine::CCMenu::create(
         spriteButtonWithHover(
@@ -313,36 +324,63 @@ KVECheckbox* KVNewGameProfile::addCheckbox(const std::string& title, const std::
 void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
     // The column hangs from 580 points below the top, a box every 80 points.
     // A screen too short for that packs the boxes edge to edge and shrinks
-    // the column until it ends above the bottom bar and its buttons.
+    // the column until it ends above the bottom bar and its buttons. Where
+    // that would shrink the boxes past reading (a phone), they stand in two
+    // columns of three and two right under the picker column, left of the
+    // bottom bar.
     constexpr float kTop = 580;
     constexpr float kBoxHeight = 64;
+    constexpr float kBoxWidth = 300;
     constexpr float kBottomMargin = 90;
+    constexpr float kMinScale = 0.6f;
+    // Packed, a two-line box's description (it reaches a little below the
+    // box) still clears the next caption.
+    constexpr float kPackedSpacing = kBoxHeight + 12;
+    constexpr float kPairTop = 548;  // under the difficulty panel
+    constexpr float kPairGap = 20;
+    constexpr float kEdgeMargin = 10;
     const float room = win.height - kTop - kBottomMargin;
     float spacing = 80;
     float scale = 1;
+    int perColumn = 5;
+    CCPoint origin(win.width / 5 - 190, win.height - kTop);
     if (room < 4 * spacing + kBoxHeight) {
-        // Packed, a two-line box's description (it reaches a little below
-        // the box) still clears the next caption.
-        spacing = kBoxHeight + 12;
-        scale = std::max(0.3f, std::min(1.0f, room / (4 * spacing + kBoxHeight)));
+        spacing = kPackedSpacing;
+        scale = std::min(1.0f, room / (4 * spacing + kBoxHeight));
     }
-    engine::CCNode* column = engine::CCNode::create();
-    column->setPosition(CCPoint(win.width / 5 - 190, win.height - kTop));
-    column->setScale(scale);
-    addChildWithZ(column, 6);
-    m_luckBox = addCheckbox("Luck Booster", "", true, column, 0);
-    m_starterPackBox = addCheckbox("Captain Starter Pack", "", true, column, spacing);
-    m_hyperwarpBox = addCheckbox("Hyperwarp Upgrade", "", true, column, 2 * spacing);
+    if (scale < kMinScale) {
+        perColumn = 3;
+        const float barLeft = win.width / 2 - kProfileBottomBarWidth / 2;
+        const float high = (win.height - kPairTop - kEdgeMargin) / (2 * spacing + kBoxHeight);
+        const float wide = (barLeft - 2 * kEdgeMargin) / (2 * kBoxWidth + kPairGap);
+        scale = std::min(1.0f, std::min(high, wide));
+        origin = CCPoint(kEdgeMargin, win.height - kPairTop);
+    }
+    engine::CCNode* columns[2];
+    for (int c = 0; c < 2; ++c) {
+        columns[c] = engine::CCNode::create();
+        columns[c]->setPosition(CCPoint(origin.x + c * (kBoxWidth + kPairGap) * scale, origin.y));
+        columns[c]->setScale(scale);
+        addChildWithZ(columns[c], 6);
+    }
+    int placed = 0;
+    const auto add = [&](const std::string& title, const std::string& description, bool checked) {
+        const int at = placed++;
+        return addCheckbox(title, description, checked, columns[at / perColumn], (at % perColumn) * spacing);
+    };
+    m_luckBox = add("Luck Booster", "", true);
+    m_starterPackBox = add("Captain Starter Pack", "", true);
+    m_hyperwarpBox = add("Hyperwarp Upgrade", "", true);
     m_manualTalentsBox =
-        addCheckbox("Manually Assign Talents (advanced)", "Do not train default Talents for starting Crew/Officers",
-                    getOption(kOptionManualTalents) == 1, column, 3 * spacing);
-    m_skipIntroBox = addCheckbox("Skip Intro", "Jump directly into the game without any introduction",
-                                 getOption(kOptionSkipIntro) == 1, column, 4 * spacing);
+        add("Manually Assign Talents (advanced)", "Do not train default Talents for starting Crew/Officers",
+            getOption(kOptionManualTalents) == 1);
+    m_skipIntroBox =
+        add("Skip Intro", "Jump directly into the game without any introduction", getOption(kOptionSkipIntro) == 1);
 }
 
 void KVNewGameProfile::buildBottomBar(const CCSize& win) {
     auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setContentSize(CCSize(532, bar->getOriginalSize().height));
+    bar->setContentSize(CCSize(kProfileBottomBarWidth, bar->getOriginalSize().height));
     bar->setAnchorPoint(CCPoint(0.5f, 1));
     bar->setPosition(CCPoint(win.width / 2, 50));
     addChildWithZ(bar, 4);
@@ -541,7 +579,28 @@ void KVNewGameProfile::refreshCaptainPreview() {
     captain->setPosition(CCPoint(win.width / 2, isCompactLayout(-1) ? 152 : 172));
     m_skeletons->scaleAttachment(captain, win, uniform, 1);
     captain->setAnimation(0, weapon.idle, true);
+    fitPreviewUnderTitle(captain);
     addChild(captain, 2, kKVProfileCaptainTag);
+}
+
+void KVNewGameProfile::fitPreviewUnderTitle(engine::CCNode* captain) {
+    // The screen-fit scale leaves a tall figure reaching into the title on a
+    // short screen (a phone's): the figure then shrinks, standing where it
+    // stood, until it ends below the title.
+    constexpr float kTitleClearance = 6;
+    engine::CCNode* title = getChildByTag(kProfileTitleTag);
+    if (title == nullptr) {
+        return;
+    }
+    captain->update(0);  // the idle pose, measured
+    const float roof = title->boundingBox().getMinY() - kTitleClearance;
+    const float base = captain->getPositionY();
+    const float top = captain->boundingBox().getMaxY();
+    if (top > roof && roof > base) {
+        const float shrink = (roof - base) / (top - base);
+        captain->setScaleX(captain->getScaleX() * shrink);
+        captain->setScaleY(captain->getScaleY() * shrink);
+    }
 }
 
 // Sub-screens ----------------------------------------------------------------------------

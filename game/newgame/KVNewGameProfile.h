@@ -165,6 +165,8 @@ private:
     // Takes the open sub-screen away and falls back to map 1 when the chosen
     // map was deleted under it.
     void removeSubScreen();
+    // Shrinks the captain's preview until it ends below the title.
+    void fitPreviewUnderTitle(engine::CCNode* captain);
 
     engine::CCLayer* m_subScreen = nullptr;  // child at z 100; null = none open
     bool m_subScreenOpen = false;

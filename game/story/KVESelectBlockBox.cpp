@@ -23,6 +23,7 @@ const int kSelectBoxLastKey = 90;   // Z
 const int kSelectBoxMenuZ = 10;
 const float kSelectBoxFadeSeconds = 0.5f;
 const float kSelectBoxChoiceHeight = 140;
+const float kSelectBoxTextHeight = kSelectBoxChoiceHeight - 16;  // a name's room inside its choice
 const float kSelectBoxWideWidth = 460;
 const int kSelectBoxIcons = 8;
 
@@ -98,6 +99,10 @@ engine::CCNode* selectBoxChoiceImage(const std::string& name, int index, float w
     if (label) {
         label->setAnchorPoint(CCPoint(0, 0.5f));
         label->setPosition(CCPoint(76, 70));
+        // A long name wraps at the choice's width; on a narrow choice (a
+        // tablet's) it may run taller than the choice and then shrinks.
+        const float height = label->getContentSize().height;
+        if (height > kSelectBoxTextHeight) label->setScale(kSelectBoxTextHeight / height);
         frame->addChildKeepZ(label);
     }
     if (selected) frame->setOpacity(128);

@@ -20,8 +20,13 @@
 #include "app/KWGMainMenu.h"
 #include "app/KWGOptionsMenu.h"
 #include "db/KVXCoreDb.h"
+#include "engine/CCAffineTransform.h"
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "platform/CCApplication.h"
 #include "platform/device/Device.h"
@@ -178,6 +183,118 @@ TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps) {
         EXPECT_EQ(design.width, static_cast<int>(sizes[i].width)) << sizes[i].name;
         EXPECT_EQ(design.height, static_cast<int>(sizes[i].height)) << sizes[i].name;
     }
+}
+
+// Load Saved Captain's details: every line of the pane, the captain's name
+// above them included, lies on the pane's panel, and the captain's portrait
+// stands clear of it, at every size.
+class CaptainDetailLayoutTest : public AppScreenLayout,
+                                public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(CaptainDetailLayoutTest, EveryDetailLineLiesOnItsPanel) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    {
+        // A captain with the widest stand: the machine gun held out.
+        KVXCoreDb core;
+        core.open();
+        core.updateGameSetup1(living, "1-1-2-2-0-0-weapon_lmg-");
+        core.close();
+    }
+    auto* screen = static_cast<KVMenuManageGames*>(loadSavedCaptain());
+    engine::CCLayer* content = screen->getDetailContent();
+    ASSERT_NE(content, nullptr);
+    engine::extension::CCScale9Sprite* panel = firstOf<engine::extension::CCScale9Sprite>(content);
+    ASSERT_NE(panel, nullptr);
+    const engine::CCSize& size = panel->getContentSize();
+    const engine::CCRect box = engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                                  panel->nodeToWorldTransform());
+    engine::CCNode* portrait = screen->getPortraitNode();
+    ASSERT_NE(portrait, nullptr);
+    const engine::CCRect figure = portrait->boundingBox();
+    EXPECT_TRUE(portrait->isVisible() && figure.size.width > 0) << "the captain's portrait draws a figure";
+    EXPECT_LE(figure.getMaxX(), box.getMinX()) << "the portrait reaches into the details pane";
+    const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(content, windowSize());
+    ASSERT_GE(labels.size(), 8u);
+    for (const layoutcheck::PlacedLabel& label : labels) {
+        EXPECT_TRUE(label.box.getMinX() >= box.getMinX() && label.box.getMaxX() <= box.getMaxX() &&
+                    label.box.getMinY() >= box.getMinY() && label.box.getMaxY() <= box.getMaxY())
+            << "\"" << label.text << "\" [" << label.box.origin.x << "," << label.box.origin.y << " "
+            << label.box.size.width << "x" << label.box.size.height << "] leaves the panel [" << box.origin.x << ","
+            << box.origin.y << " " << box.size.width << "x" << box.size.height << "]";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainDetailLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The main menu's buttons (two captains stored, so all five main buttons
+// show): all on screen, and the link buttons in the top right corner keep
+// off the row of main buttons at every size.
+void collectButtons(engine::CCNode* node, std::vector<engine::CCRect>& boxes) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) {
+        const engine::CCSize& size = node->getContentSize();
+        boxes.push_back(engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                           node->nodeToWorldTransform()));
+        return;
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectButtons(static_cast<engine::CCNode*>(children->objectAtIndex(i)), boxes);
+    }
+}
+
+class MainMenuButtonsTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(MainMenuButtonsTest, StayOnScreenAndApart) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    std::vector<engine::CCRect> boxes;
+    KWGMainMenu* menu = firstOf<KWGMainMenu>(runSettled(KWGMainMenu::scene()));
+    ASSERT_NE(menu, nullptr);
+    collectButtons(menu->getContentLayer(), boxes);
+    ASSERT_GE(boxes.size(), 12u);
+    const engine::CCSize window = windowSize();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(boxes[i].getMinX() >= 0 && boxes[i].getMinY() >= 0 && boxes[i].getMaxX() <= window.width &&
+                    boxes[i].getMaxY() <= window.height)
+            << "button [" << boxes[i].origin.x << "," << boxes[i].origin.y << " " << boxes[i].size.width << "x"
+            << boxes[i].size.height << "] leaves the window";
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const engine::CCRect& a = boxes[i];
+            const engine::CCRect& b = boxes[j];
+            const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+                               b.getMaxY() <= a.getMinY();
+            EXPECT_TRUE(apart) << "button [" << a.origin.x << "," << a.origin.y << " " << a.size.width << "x"
+                               << a.size.height << "] overlaps [" << b.origin.x << "," << b.origin.y << " "
+                               << b.size.width << "x" << b.size.height << "]";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainMenuButtonsTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A child screen of the main menu (options, credits) does not cover the
+// corner where the trophy stands: the trophy leaves with the menu's other
+// buttons and comes back with them.
+TEST_F(AppScreenLayout, TrophyGoesWithTheMenuWhileAChildScreenIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(open(layoutcheck::designSizes()[0]));
+    KWGMainMenu* menu = firstOf<KWGMainMenu>(runSettled(KWGMainMenu::scene()));
+    ASSERT_NE(menu, nullptr);
+    engine::CCNode* trophy = menu->getChildByTag(kMainMenuAchievementsTag);
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_TRUE(trophy->isVisible());
+    menu->onCredits(nullptr);
+    advance(0.6f);
+    trophy = menu->getChildByTag(kMainMenuAchievementsTag);
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_FALSE(trophy->isVisible()) << "the trophy shows over the credits";
+    menu->childScreenClosed();
+    EXPECT_TRUE(menu->getChildByTag(kMainMenuAchievementsTag)->isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A tour of the menus on the real game at the three start-ups (a desktop
 // window, --device phone, --device tablet): the main menu, the options
-// panel, the credits, the unlocks and the new-game start screen, each left
-// with Escape, the desktop's back key. Every stop's picture is kept beside
+// panel, the credits, the unlocks, each left with Escape, the desktop's back
+// key; then the new-game start screen, the captain profile its Launch opens
+// with the first template, and the profile's faction list and difficulty
+// picker, each closed with Escape. Every stop's picture is kept beside
 // the binary ("e2e-tour-<device>-<stop>.png") for a look by eye at each size.
 #include "GameRun.h"
 #include "LeakCheckOff.h"
@@ -35,7 +37,24 @@ std::string mainButton(const TourDevice& device, int index) {
     return at.str();
 }
 
-const char* const kTourStops[] = {"menu", "options", "credits", "unlocks", "templates"};
+// The bottom bar's Launch (Back 296 and Launch 144 wide side by side,
+// centred 50 above the bottom), and the profile's picker buttons (a
+// column of 56-point buttons 89 apart at a fifth of the width less 16,
+// the middle one 290 below the top).
+std::string launchButton(const TourDevice& device) {
+    std::ostringstream at;
+    at << "tap " << device.designWidth / 2 - 220 + 296 + 72 << " " << device.designHeight - 50 << "\n";
+    return at.str();
+}
+
+std::string pickerButton(const TourDevice& device, int index) {
+    std::ostringstream at;
+    at << "tap " << device.designWidth / 5 - 16 << " " << 290 + (index - 1) * (56 + 89) << "\n";
+    return at.str();
+}
+
+const char* const kTourStops[] = {"menu",      "options", "credits",  "unlocks",
+                                  "templates", "profile", "factions", "difficulty"};
 
 std::string tourScript(const TourDevice& device) {
     return "wait 0.6\n"
@@ -57,16 +76,30 @@ std::string tourScript(const TourDevice& device) {
            "wait 1.2\n" +
            mainButton(device, 0) +
            "wait 1.5\n"
-           "screenshot templates.png\n";
+           "screenshot templates.png\n" +
+           launchButton(device) +
+           "wait 1.5\n"
+           "screenshot profile.png\n" +
+           pickerButton(device, 1) +
+           "wait 1.0\n"
+           "screenshot factions.png\n"
+           "key escape\n"
+           "wait 0.5\n" +
+           pickerButton(device, 2) +
+           "wait 1.0\n"
+           "screenshot difficulty.png\n"
+           "key escape\n"
+           "wait 0.5\n";
 }
 
-// More than a flat fill: the credits are text on black, so a handful of
-// colours already shows a drawn screen.
+// More than a flat fill: the credits are small text on black (on a phone's
+// small window too), so a handful of colours on a fine grid already shows a
+// drawn screen.
 bool drawn(engine::CCImage& image) {
     std::set<unsigned int> colours;
     const unsigned char* d = image.getData();
-    for (int y = 0; y < image.getHeight(); y += 23) {
-        for (int x = 0; x < image.getWidth(); x += 29) {
+    for (int y = 0; y < image.getHeight(); y += 7) {
+        for (int x = 0; x < image.getWidth(); x += 11) {
             const unsigned char* p = d + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
             colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
         }
@@ -86,7 +119,7 @@ TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
         GameRun game;
         game.writeFile("tour.txt", tourScript(device));
         std::vector<std::string> args = device.args;
-        for (const char* arg : {"--headless", "--fixed-dt", "--script", "tour.txt", "--frames", "600"}) {
+        for (const char* arg : {"--headless", "--fixed-dt", "--script", "tour.txt", "--frames", "900"}) {
             args.push_back(arg);
         }
         ASSERT_EQ(game.run(args), 0) << device.name << "\n" << game.output();

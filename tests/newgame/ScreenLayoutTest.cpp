@@ -15,6 +15,10 @@
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCAffineTransform.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/CCScene.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
@@ -37,6 +41,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "rules/PortraitParts.h"
 #include "tests/support/LayoutCheck.h"
+#include "ui/widgets/KVECheckbox.h"
 
 namespace {
 
@@ -112,6 +117,16 @@ public:
         advance(0.6f);
         return scene;
     }
+    // A picker the captain profile opens over itself (its faction list or
+    // difficulty screen), opened by its button's action.
+    engine::CCNode* profilePicker(void (KVNewGameProfile::*openPicker)(engine::CCObject*)) {
+        auto* profile = dynamic_cast<KVNewGameProfile*>(KVNewGameProfile::createScreen(draft()));
+        if (profile == nullptr) return nullptr;
+        pushSettled(profile);
+        (profile->*openPicker)(nullptr);
+        advance(0.6f);
+        return profile->getSubScreen();
+    }
 
     // A user galaxy with a long name, so the map list shows both kinds.
     void addUserMap() {
@@ -164,6 +179,8 @@ const WizardScreen kWizardScreens[] = {
          return s.pushSettled(KVNewGameMapList::create());
      }},
     {"MapPreview", [](WizardScreenLayout& s) { return s.pushSceneSettled(KVQuadrantMapPreview::createScene(1)); }},
+    {"FactionList", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openFactionList); }},
+    {"Difficulty", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openDifficulty); }},
 };
 
 class WizardScreenLayoutTest : public WizardScreenLayout,
@@ -188,5 +205,149 @@ INSTANTIATE_TEST_SUITE_P(Screens, WizardScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kWizardScreens),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          wizardCaseName);
+
+// The captain profile beyond its labels: the picture buttons and panels of
+// its picker column, and its option boxes, which must stay big enough to
+// read on the shortest screen.
+class ProfileLayoutTest : public WizardScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+public:
+    static engine::CCRect worldBox(engine::CCNode* node) {
+        const engine::CCSize& size = node->getContentSize();
+        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                  node->nodeToWorldTransform());
+    }
+
+protected:
+    KVNewGameProfile* openProfile() {
+        open(GetParam());
+        auto* profile = dynamic_cast<KVNewGameProfile*>(KVNewGameProfile::createScreen(draft()));
+        if (profile != nullptr) pushSettled(profile);
+        return profile;
+    }
+
+    // Overlapping or closer than gap points.
+    static bool crowded(const engine::CCRect& a, const engine::CCRect& b, float gap) {
+        return a.getMinX() < b.getMaxX() + gap && b.getMinX() < a.getMaxX() + gap && a.getMinY() < b.getMaxY() + gap &&
+               b.getMinY() < a.getMaxY() + gap;
+    }
+};
+
+TEST_P(ProfileLayoutTest, PickerPanelsKeepClearOfThePickerButtons) {
+    KVNewGameProfile* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    engine::CCNode* picker = profile->getChildByTag(kKVProfilePickerMenuTag);
+    ASSERT_NE(picker, nullptr);
+    int panels = 0;
+    engine::CCArray* children = profile->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        auto* panel = dynamic_cast<engine::extension::CCScale9Sprite*>(children->objectAtIndex(i));
+        if (panel == nullptr || panel->getContentSize().width != 360) continue;
+        ++panels;
+        for (unsigned int j = 0; j < picker->getChildren()->count(); ++j) {
+            auto* button = static_cast<engine::CCNode*>(picker->getChildren()->objectAtIndex(j));
+            EXPECT_FALSE(crowded(worldBox(panel), worldBox(button), 4))
+                << "panel " << i << " touches picker button " << j;
+        }
+    }
+    EXPECT_EQ(panels, 3);
+}
+
+TEST_P(ProfileLayoutTest, OptionBoxesStayReadableOnScreenAndApart) {
+    KVNewGameProfile* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    const engine::CCSize window = windowSize();
+    std::vector<engine::CCRect> taken;
+    for (int tag : {kKVProfilePickerMenuTag, 9972}) {
+        engine::CCNode* menu = profile->getChildByTag(tag);
+        ASSERT_NE(menu, nullptr) << tag;
+        for (unsigned int j = 0; j < menu->getChildren()->count(); ++j) {
+            taken.push_back(worldBox(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(j))));
+        }
+    }
+    const std::vector<KVECheckbox*> boxes = {profile->getLuckBox(), profile->getStarterPackBox(),
+                                             profile->getHyperwarpBox(), profile->getManualTalentsBox(),
+                                             profile->getSkipIntroBox()};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        ASSERT_NE(boxes[i], nullptr);
+        const engine::CCRect box = worldBox(boxes[i]);
+        // A box drawn at less than 60 % is too small to read or tap.
+        EXPECT_GE(box.size.height / boxes[i]->getContentSize().height, 0.6f) << "box " << i;
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= window.width &&
+                    box.getMaxY() <= window.height)
+            << "box " << i << " leaves the window";
+        for (const engine::CCRect& other : taken) {
+            EXPECT_FALSE(crowded(box, other, 0)) << "box " << i << " lies on a button";
+        }
+        taken.push_back(box);
+    }
+}
+
+TEST_P(ProfileLayoutTest, CaptainPreviewEndsBelowTheTitle) {
+    KVNewGameProfile* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    engine::CCNode* captain = profile->getChildByTag(kKVProfileCaptainTag);
+    ASSERT_NE(captain, nullptr);
+    float titleBottom = -1;
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(profile, windowSize())) {
+        if (label.text == "Prepare Your Captain") titleBottom = label.box.getMinY();
+    }
+    ASSERT_GT(titleBottom, 0);
+    EXPECT_LE(captain->boundingBox().getMaxY(), titleBottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProfileLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The start screen's list frame: drawn whole from our frame art (its cap
+// insets inside the picture, clear of the border) and holding the buttons
+// that sit in it, at every size.
+class TemplatesFrameTest : public WizardScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(TemplatesFrameTest, HoldsItsButtonsAndKeepsItsBorder) {
+    open(GetParam());
+    engine::CCNode* scene = pushSceneSettled(KVNewGame::scene());
+    engine::extension::CCScale9Sprite* frame = nullptr;
+    std::vector<engine::CCNode*> stack = {scene};
+    while (!stack.empty() && frame == nullptr) {
+        engine::CCNode* node = stack.back();
+        stack.pop_back();
+        auto* panel = dynamic_cast<engine::extension::CCScale9Sprite*>(node);
+        if (panel != nullptr && panel->getContentSize().width == 440) frame = panel;
+        for (unsigned int i = 0; node->getChildren() != nullptr && i < node->getChildren()->count(); ++i) {
+            stack.push_back(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(i)));
+        }
+    }
+    ASSERT_NE(frame, nullptr);
+    const engine::CCRect insets = frame->getCapInsets();
+    const engine::CCSize art = frame->getOriginalSize();
+    EXPECT_TRUE(insets.getMinX() >= 8 && insets.getMinY() >= 8 && insets.getMaxX() <= art.width - 8 &&
+                insets.getMaxY() <= art.height - 8)
+        << "insets [" << insets.origin.x << "," << insets.origin.y << " " << insets.size.width << "x"
+        << insets.size.height << "] on art " << art.width << "x" << art.height;
+    const engine::CCRect box = ProfileLayoutTest::worldBox(frame);
+    engine::CCNode* content = frame->getParent();
+    int buttons = 0;
+    for (unsigned int i = 0; i < content->getChildren()->count(); ++i) {
+        auto* menu = dynamic_cast<engine::CCMenu*>(content->getChildren()->objectAtIndex(i));
+        for (unsigned int j = 0; menu != nullptr && j < menu->getChildren()->count(); ++j) {
+            ++buttons;
+            const engine::CCRect button =
+                ProfileLayoutTest::worldBox(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(j)));
+            EXPECT_TRUE(button.getMinX() >= box.getMinX() && button.getMaxX() <= box.getMaxX() &&
+                        button.getMinY() >= box.getMinY() && button.getMaxY() <= box.getMaxY())
+                << "button " << j << " [" << button.origin.x << "," << button.origin.y << " " << button.size.width
+                << "x" << button.size.height << "] crosses the frame [" << box.origin.x << "," << box.origin.y << " "
+                << box.size.width << "x" << box.size.height << "]";
+        }
+    }
+    EXPECT_EQ(buttons, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TemplatesFrameTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -81,12 +81,20 @@ public:
         advance(0.6f);
     }
 
-    // The choice box over a group of count blocks with story-like names.
+    // The choice box over a group of count blocks with names as the game data
+    // writes them: short ones and ones that wrap.
     engine::CCNode* selectionBox(int count) {
         static const char* const kNames[] = {
-            "Take the spice and run", "Bribe the customs officer", "Report the smugglers", "Walk away",
-            "Ask for a bigger share", "Call the station guard",    "Wait for nightfall",   "Follow the courier",
-            "Burn the cargo"};
+            "Take the spice",
+            "Bribe the customs officer with the last of the ship's credits",
+            "Refuse",
+            "Ask the dock master about the convoy that left at dawn",
+            "Leave",
+            "Offer to carry the sealed crates to the Outer Reach for half the usual fee",
+            "Call the marshals",
+            "Pay the fine",
+            "Wait for nightfall and slip out past the picket ships",
+        };
         engine::CCArray* blocks = engine::CCArray::create();
         for (int i = 0; i < count; ++i) {
             KVEBlock2Model* block = KVEBlock2Model::create();

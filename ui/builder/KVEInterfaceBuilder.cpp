@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -16,6 +18,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/ccTypes.h"
+#include "engine/extensions/CCScale9Sprite.h"
 
 using engine::CCLabelBMFont;
 using engine::CCMenuItemSprite;
@@ -29,6 +32,8 @@ using engine::SEL_MenuHandler;
 namespace {
 
 constexpr int kRowZOrder = 6;
+// Room a nine-slice keeps for its art's border and corners on every side.
+constexpr float kFrameBorderRoom = 16;
 constexpr int kDefaultZOrder = -1;  // placeRow: keep addChild's default
 constexpr GLubyte kPressedOpacity = 128;
 constexpr GLubyte kDisabledOpacity = 64;
@@ -114,6 +119,24 @@ CCLabelBMFont* KVEInterfaceBuilder::label(const char* text, int tag, const char*
 void KVEInterfaceBuilder::fitLabelToWidth(engine::CCLabelBMFont* label, float room) {
     const float width = label->getContentSize().width;
     label->setScale(width > room && room > 0 ? room / width : 1.0f);
+}
+
+engine::extension::CCScale9Sprite* KVEInterfaceBuilder::frameWithInsets(const char* frameName,
+                                                                        const engine::CCRect& insets) {
+    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName(frameName);
+    if (frame == nullptr) {
+        return nullptr;
+    }
+    const engine::CCSize art = frame->getOriginalSize();
+    const auto within = [](float start, float length, float whole) {
+        const float first = std::max(kFrameBorderRoom, std::min(start, whole - kFrameBorderRoom - 1));
+        const float span = std::max(1.0f, std::min(length, whole - kFrameBorderRoom - first));
+        return std::make_pair(first, span);
+    };
+    const auto [x, width] = within(insets.origin.x, insets.size.width, art.width);
+    const auto [y, height] = within(insets.origin.y, insets.size.height, art.height);
+    frame->setCapInsets(engine::CCRect(x, y, width, height));
+    return frame;
 }
 
 CCLabelBMFont* KVEInterfaceBuilder::labelWithFormat(const char* format, int argument, int tag, const char* font,

@@ -16,6 +16,9 @@ class CCMenuItemSprite;
 class CCNode;
 class CCObject;
 class CCSprite;
+namespace extension {
+class CCScale9Sprite;
+}  // namespace extension
 }  // namespace engine
 
 // Tag of the transient text that flashText shows over a parent.
@@ -48,6 +51,10 @@ public:
     // Shrinks a label wider than room to fit it; one that fits is drawn at
     // full size (a recycled label loses an earlier shrink).
     static void fitLabelToWidth(engine::CCLabelBMFont* label, float room);
+    // A nine-slice of a sheet frame with these cap insets, drawn on frame art
+    // smaller than the insets were measured on: the centre rectangle is
+    // moved into the picture so every edge keeps at least its border.
+    static engine::extension::CCScale9Sprite* frameWithInsets(const char* frameName, const engine::CCRect& insets);
 
     // Gives an existing sprite another picture: a sheet frame, or an image file.
     virtual void setSpriteImage(engine::CCSprite* sprite, const char* name, bool fromSheet);
