@@ -78,7 +78,7 @@ TEST_F(RegionMapSceneTest, ALegStopsOnItsTileAndClearsTheReachedDestinationInThe
     EXPECT_EQ(shipTile().y, target.y);
     // One ship-operations check every 1.5 tiles of the leg.
     EXPECT_EQ(map->getVoyageSteps(), static_cast<int>(std::hypot(target.x - from.x, target.y - from.y) / 1.5f));
-    EXPECT_EQ(turn(), startTurn) << "a full leg's turns come from its ship-operations checks";
+    EXPECT_GT(turn(), startTurn) << "each ship-operations check of the leg advances the turn";
     // Nothing reached the file before the save point; after it the ship
     // stands on the tile and has no destination left.
     map->commitGame();
