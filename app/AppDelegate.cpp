@@ -108,6 +108,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     director->setProjection(engine::kCCDirectorProjection2D);
     director->setDepthTest(false);
+    director->setSkipsUnchangedFrames(true);
 
     applyDesignResolution();
     director->setContentScaleFactor(1);

@@ -1,5 +1,8 @@
 #include "engine/CCAtlasNode.h"
 
+#include <algorithm>
+
+#include "engine/CCFrameSignature.h"
 #include "engine/ccGLStateCache.h"
 
 #include "engine/CCGLProgram.h"
@@ -58,6 +61,29 @@ bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth, 
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture_uColor));
     m_nUniformColor = glGetUniformLocation(getShaderProgram()->getProgram(), "u_color");
     return true;
+}
+
+void CCAtlasNode::addToFrameSignature(CCFrameSignature* signature) {
+    signature->addValue(m_tBlendFunc);
+    signature->addValue(getShaderProgram());
+    signature->addValue(getDisplayedColor());
+    signature->addValue(getDisplayedOpacity());
+    if (m_pTextureAtlas == nullptr) {
+        return;
+    }
+    CCTexture2D* texture = m_pTextureAtlas->getTexture();
+    signature->addValue(texture != nullptr ? texture->getName() : 0U);
+    const unsigned int count = std::min(m_uQuadsToDraw, m_pTextureAtlas->getTotalQuads());
+    signature->addValue(count);
+    const ccV3F_C4B_T2F_Quad* quads = m_pTextureAtlas->getQuads();
+    signature->add(quads, count * sizeof(ccV3F_C4B_T2F_Quad));
+    for (unsigned int i = 0; i < count; ++i) {
+        const float left = std::min(quads[i].bl.vertices.x, quads[i].tl.vertices.x);
+        const float right = std::max(quads[i].br.vertices.x, quads[i].tr.vertices.x);
+        const float bottom = std::min(quads[i].bl.vertices.y, quads[i].br.vertices.y);
+        const float top = std::max(quads[i].tl.vertices.y, quads[i].tr.vertices.y);
+        signature->paints(CCRect(left, bottom, right - left, top - bottom));
+    }
 }
 
 void CCAtlasNode::draw() {

@@ -27,6 +27,7 @@ public:
 
     // Drawing: one draw call for the first quads-to-draw quads.
     void draw() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Colour and opacity; with opacity-modifies-colour the colour is
     // premultiplied by the displayed opacity before it is applied.

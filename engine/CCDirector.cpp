@@ -6,7 +6,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "engine/CCDrawingPrimitives.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCLabelAtlas.h"
@@ -99,6 +102,17 @@ void setStatsText(CCNode* label, const char* text) {
     static_cast<CCLabelAtlas*>(label)->setString(text);
 }
 
+// Whole points around the damage (a pixel partly covered is drawn too),
+// within the window; empty when it lies outside.
+CCRect damageOnScreen(const CCRect& damage, const CCSize& window) {
+    constexpr float kMargin = 2;
+    const float left = std::max(0.0f, std::floor(damage.getMinX()) - kMargin);
+    const float bottom = std::max(0.0f, std::floor(damage.getMinY()) - kMargin);
+    const float right = std::min(window.width, std::ceil(damage.getMaxX()) + kMargin);
+    const float top = std::min(window.height, std::ceil(damage.getMaxY()) + kMargin);
+    return right > left && top > bottom ? CCRect(left, bottom, right - left, top - bottom) : CCRect();
+}
+
 }  // namespace
 
 // Creation --------------------------------------------------------------------
@@ -108,6 +122,10 @@ CCDirector* CCDirector::sharedDirector() {
         theDirector = new CCDisplayLinkDirector();
         theDirector->init();
     }
+    return theDirector;
+}
+
+CCDirector* CCDirector::existingDirector() {
     return theDirector;
 }
 
@@ -570,15 +588,78 @@ void CCDirector::calculateDeltaTime() {
     m_lastUpdate = now;
 }
 
+void CCDirector::setSkipsUnchangedFrames(bool skips) {
+    m_bSkipsUnchangedFrames = skips;
+    m_bLastFrameKnown = false;
+}
+
+CCDirector::FramePlan CCDirector::planFrame(CCRect* damage) {
+    if (!m_bSkipsUnchangedFrames || m_bDisplayStats || m_pRunningScene == nullptr || m_pobOpenGLView == nullptr) {
+        m_bLastFrameKnown = false;
+        return FramePlan::kEverything;
+    }
+    // What every pixel depends on: the window, the projection, the target
+    // and the textures' contents.
+    CCFrameSignature whole;
+    whole.addValue(m_obWinSizeInPoints);
+    whole.addValue(m_pobOpenGLView->getFrameSize());
+    whole.addValue(m_eProjection);
+    whole.addValue(CCTexture2D::getContentGeneration());
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    whole.addValue(framebuffer);
+    auto frame = std::make_unique<CCFrameSignature>();
+    frame->addTree(m_pRunningScene);
+    const bool known = m_bLastFrameKnown && !frame->isChanging() && whole.value() == m_uLastFrameWhole;
+    m_bLastFrameKnown = !frame->isChanging();
+    m_uLastFrameWhole = whole.value();
+    if (!known) {
+        m_pLastFrame = std::move(frame);
+        return FramePlan::kEverything;
+    }
+    const CCRect changed = frame->damageSince(*m_pLastFrame);
+    const bool meetsClip = frame->meetsClip(changed) || m_pLastFrame->meetsClip(changed);
+    m_pLastFrame = std::move(frame);
+    if (changed.size.width <= 0 || changed.size.height <= 0) {
+        return FramePlan::kKeepLast;
+    }
+    *damage = damageOnScreen(changed, m_obWinSizeInPoints);
+    if (damage->size.width <= 0 || damage->size.height <= 0) {
+        return FramePlan::kKeepLast;  // all of it outside the window
+    }
+    // Drawing only the damage needs what lies outside it still on the
+    // surface, and pays when the damage is a small part of the window.
+    const float area = damage->size.width * damage->size.height;
+    constexpr float kMostOfTheWindow = 0.6f;
+    if (!m_pobOpenGLView->keepsFrameBetweenSwaps() || meetsClip ||
+        area > kMostOfTheWindow * m_obWinSizeInPoints.width * m_obWinSizeInPoints.height) {
+        return FramePlan::kEverything;
+    }
+    return FramePlan::kDamageOnly;
+}
+
 void CCDirector::drawScene() {
     calculateDeltaTime();
     if (!m_bPaused) {
         m_pScheduler->update(m_fDeltaTime);
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (m_pNextScene != nullptr) {
         setNextScene();
     }
+    CCRect damage;
+    const FramePlan plan = planFrame(&damage);
+    if (plan == FramePlan::kKeepLast) {
+        m_uSkippedFrames++;
+        return;
+    }
+    if (plan == FramePlan::kDamageOnly) {
+        // Clearing and drawing only inside the damage; clipping scroll
+        // views keep within it.
+        m_uPartialFrames++;
+        glEnable(GL_SCISSOR_TEST);
+        m_pobOpenGLView->setScissorInPoints(damage.origin.x, damage.origin.y, damage.size.width, damage.size.height);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     kmGLPushMatrix();
     if (m_pRunningScene != nullptr) {
         m_pRunningScene->visit();
@@ -587,6 +668,9 @@ void CCDirector::drawScene() {
         showStats();
     }
     kmGLPopMatrix();
+    if (plan == FramePlan::kDamageOnly) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     m_uTotalFrames++;
     if (m_pobOpenGLView != nullptr) {
         m_pobOpenGLView->swapBuffers();

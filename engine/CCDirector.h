@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/CCGeometry.h"
 #include "engine/CCMatrixStack.h"
@@ -19,6 +20,7 @@ class CCAccelerometer;
 class CCActionManager;
 class CCArray;
 class CCEGLViewProtocol;
+class CCFrameSignature;
 class CCKeyboardDispatcher;
 class CCKeypadDispatcher;
 class CCNode;
@@ -50,6 +52,7 @@ class CCDirector : public CCObject {
 public:
     // Creation: the singleton, a CCDisplayLinkDirector made on first use.
     static CCDirector* sharedDirector();
+    static CCDirector* existingDirector();  // null before the first sharedDirector
     ~CCDirector() override;
     virtual bool init();
     // FNV-style hash of the class's mangled type name, computed once.
@@ -124,6 +127,17 @@ public:
     // Rebuilds the statistics labels (after a resolution or scale change).
     void createStatsLabel();
 
+    // Leaving the last frame on screen when a frame would repaint it
+    // unchanged (see CCFrameSignature): off unless turned on; the view
+    // must then keep its last frame (a window, the off-screen surface).
+    void setSkipsUnchangedFrames(bool skips);
+    bool skipsUnchangedFrames() const { return m_bSkipsUnchangedFrames; }
+    // The next frame is drawn whatever it shows (a screenshot, the window
+    // exposed or resized).
+    void redrawNextFrame() { m_bLastFrameKnown = false; }
+    unsigned int getSkippedFrames() const { return m_uSkippedFrames; }
+    unsigned int getPartialFrames() const { return m_uPartialFrames; }
+
     // One frame's work, called by the main loop.
     void drawScene();
     // Ends the director: scenes, services and shared caches go, then itself.
@@ -133,6 +147,10 @@ protected:
     CCDirector();
     void setDefaultValues();
     void calculateDeltaTime();
+    // What the next frame must draw: nothing (it would repaint the last
+    // frame), the damaged rectangle (world space) only, or everything.
+    enum class FramePlan { kKeepLast, kDamageOnly, kEverything };
+    FramePlan planFrame(CCRect* damage);
     void setNextScene();
     void showStats();
     void calculateMPF();
@@ -171,6 +189,12 @@ protected:
     float m_fContentScaleFactor;                // pixels per point
     char m_pszFPS[10];                          // statistics text buffer
     CCDirectorDelegate* m_pProjectionDelegate;  // custom projection; null = none
+    bool m_bSkipsUnchangedFrames = false;
+    bool m_bLastFrameKnown = false;                  // m_pLastFrame is what is on screen
+    uint64_t m_uLastFrameWhole = 0;                  // what all its pixels depended on
+    std::unique_ptr<CCFrameSignature> m_pLastFrame;  // of the last frame drawn; null = none
+    unsigned int m_uSkippedFrames = 0;               // frames left on screen since start
+    unsigned int m_uPartialFrames = 0;               // frames drawn in their damage only
 };
 
 }  // namespace engine

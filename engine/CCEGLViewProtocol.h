@@ -36,6 +36,9 @@ public:
     // Platform operations.
     virtual void end() = 0;  // stops the frame driver and removes the view
     virtual bool isOpenGLReady() const = 0;
+    // True when the surface still holds the last frame after the swap, so a
+    // frame may redraw only what changed.
+    virtual bool keepsFrameBetweenSwaps() const { return false; }
     virtual void swapBuffers() = 0;
     virtual void setIMEKeyboardState(bool open) = 0;
     // Has the platform's frame loop run the director's main loop every

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/CCFrameSignature.h"
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCShaderCache.h"
@@ -100,6 +101,14 @@ void CCLayerColor::setContentSize(const CCSize& size) {
     m_pSquareVertices[3].x = size.width;
     m_pSquareVertices[3].y = size.height;
     CCLayerRGBA::setContentSize(size);
+}
+
+void CCLayerColor::addToFrameSignature(CCFrameSignature* signature) {
+    signature->addValue(m_pSquareVertices);
+    signature->addValue(m_pSquareColors);
+    signature->addValue(m_tBlendFunc);
+    const CCSize& size = getContentSize();
+    signature->paints(CCRect(0, 0, size.width, size.height));
 }
 
 void CCLayerColor::draw() {

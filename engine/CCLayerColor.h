@@ -30,6 +30,7 @@ public:
     // Size moves the rectangle's vertices at once.
     void setContentSize(const CCSize& size) override;
     void draw() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Queries: vertices (0, 0), (w, 0), (0, h), (w, h) and their colours.
     const ccVertex2F* getSquareVertices() const { return m_pSquareVertices; }

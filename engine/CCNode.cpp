@@ -657,6 +657,8 @@ void CCNode::visit() {
     kmGLPopMatrix();
 }
 
+void CCNode::addToFrameSignature(CCFrameSignature*) {}
+
 CCRect CCNode::boundingBox() {
     CCRect rect(0, 0, m_obContentSize.width, m_obContentSize.height);
     return CCRectApplyAffineTransform(rect, nodeToParentTransform());

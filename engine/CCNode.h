@@ -19,6 +19,7 @@ class CCArray;
 class CCCamera;
 class CCComponent;
 class CCComponentContainer;
+class CCFrameSignature;
 class CCGLProgram;
 class CCScheduler;
 class CCTouch;
@@ -147,6 +148,10 @@ public:
     // the subtree.
     virtual void draw();
     virtual void visit();
+    // Adds what draw paints (not the transform or the children) to the
+    // signature by which the director skips unchanged frames; a node that
+    // draws must add all its picture depends on, or mark the frame changing.
+    virtual void addToFrameSignature(CCFrameSignature* signature);
     virtual CCRect boundingBox();  // in the parent's coordinates
 
     // Shared services (the director's unless replaced).

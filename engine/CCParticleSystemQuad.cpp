@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/CCFrameSignature.h"
 #include "engine/CCDirector.h"
 #include "engine/CCGLExtensions.h"
 #include "engine/CCGLProgram.h"
@@ -212,6 +213,13 @@ void CCParticleSystemQuad::postStep() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(ccV3F_C4B_T2F_Quad) * m_uTotalParticles),
                     m_pQuads);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// Live particles move every frame.
+void CCParticleSystemQuad::addToFrameSignature(CCFrameSignature* signature) {
+    if (getParticleCount() > 0 || isActive()) {
+        signature->markChanging();
+    }
 }
 
 void CCParticleSystemQuad::draw() {

@@ -22,6 +22,7 @@ public:
 
     // Drawing: one call for all live particles; nothing without a texture.
     void draw() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Changes. Growing the cap reallocates and restarts emission.
     void setTotalParticles(unsigned int totalParticles) override;

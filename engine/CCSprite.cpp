@@ -1,8 +1,10 @@
 #include "engine/CCSprite.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "engine/CCFrameSignature.h"
 #include "engine/CCAnimation.h"
 #include "engine/CCAnimationCache.h"
 #include "engine/CCArray.h"
@@ -528,6 +530,31 @@ void CCSprite::updateTransform() {
         setDirty(false);
     }
     CCNodeRGBA::updateTransform();
+}
+
+void CCSprite::addToFrameSignature(CCFrameSignature* signature) {
+    signature->addValue(m_pobTexture != nullptr ? m_pobTexture->getName() : 0U);
+    signature->addValue(m_sBlendFunc);
+    signature->addValue(getShaderProgram());
+    signature->addValue(m_sQuad);
+    if (m_pobBatchNode != nullptr) {
+        // The batch draws the quad (in its own space, as of its last
+        // visit), with its texture and blending, inside the content box.
+        CCTexture2D* texture = m_pobBatchNode->getTexture();
+        signature->addValue(texture != nullptr ? texture->getName() : 0U);
+        signature->addValue(m_pobBatchNode->getBlendFunc());
+        signature->paints(CCRect(0, 0, m_obContentSize.width, m_obContentSize.height));
+        return;
+    }
+    const ccV3F_C4B_T2F* corners[] = {&m_sQuad.bl, &m_sQuad.br, &m_sQuad.tl, &m_sQuad.tr};
+    float left = corners[0]->vertices.x, right = left, bottom = corners[0]->vertices.y, top = bottom;
+    for (const ccV3F_C4B_T2F* corner : corners) {
+        left = std::min(left, corner->vertices.x);
+        right = std::max(right, corner->vertices.x);
+        bottom = std::min(bottom, corner->vertices.y);
+        top = std::max(top, corner->vertices.y);
+    }
+    signature->paints(CCRect(left, bottom, right - left, top - bottom));
 }
 
 void CCSprite::draw() {

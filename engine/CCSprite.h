@@ -76,6 +76,7 @@ public:
     // Drawing: draw runs only for sprites outside a batch; updateTransform is
     // the batch's per-frame call that rewrites a dirty quad.
     void draw() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
     void updateTransform() override;
 
     // Colour and opacity, written into the quad at once.

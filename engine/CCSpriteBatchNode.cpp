@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/CCFrameSignature.h"
 #include "engine/CCArray.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCMatrixStack.h"
@@ -276,6 +277,10 @@ void CCSpriteBatchNode::visit() {
     kmGLPopMatrix();
     setOrderOfArrival(0);
 }
+
+// The quads are the children's: each sprite adds its own, with the batch's
+// texture and blending.
+void CCSpriteBatchNode::addToFrameSignature(CCFrameSignature*) {}
 
 void CCSpriteBatchNode::draw() {
     if (m_pobTextureAtlas == nullptr || m_pobTextureAtlas->getTotalQuads() == 0) {

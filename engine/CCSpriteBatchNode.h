@@ -45,6 +45,7 @@ public:
 
     // Drawing: the whole subtree in one draw call; children are not visited.
     void draw() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
     void visit() override;
 
     // Texture and blending.

@@ -19,6 +19,8 @@ namespace engine {
 namespace {
 
 CCTexture2DPixelFormat defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
+// Counts every change of any texture's pixels, sampling or name.
+unsigned int gTextureContentGeneration = 0;
 bool pvrHaveAlphaPremultiplied = false;
 
 unsigned int bitsPerPixelForFormat(CCTexture2DPixelFormat format) {
@@ -128,6 +130,7 @@ CCTexture2D::CCTexture2D()
       m_pShaderProgram(nullptr) {}
 
 CCTexture2D::~CCTexture2D() {
+    ++gTextureContentGeneration;
     CC_SAFE_RELEASE(m_pShaderProgram);
     if (m_uName != 0) {
         ccGLDeleteTexture(m_uName);
@@ -136,6 +139,7 @@ CCTexture2D::~CCTexture2D() {
 
 bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat, unsigned int pixelsWide,
                                unsigned int pixelsHigh, const CCSize& contentSize) {
+    ++gTextureContentGeneration;
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(pixelFormat, pixelsWide));
     glGenTextures(1, &m_uName);
     ccGLBindTexture2D(m_uName);
@@ -197,6 +201,7 @@ bool CCTexture2D::convertImageAndInit(CCImage* image, unsigned int width, unsign
 }
 
 bool CCTexture2D::initWithPVRFile(const char* path) {
+    ++gTextureContentGeneration;
     auto* pvr = new CCTexturePVR();
     if (!pvr->initWithContentsOfFile(path)) {
         return false;  // the loader has released itself
@@ -216,6 +221,7 @@ bool CCTexture2D::initWithPVRFile(const char* path) {
 }
 
 bool CCTexture2D::initWithETCFile(const char* path) {
+    ++gTextureContentGeneration;
     auto* etc = new CCTextureETC();
     const bool loaded = etc->initWithFile(path);
     etc->release();
@@ -274,6 +280,7 @@ void CCTexture2D::setShaderProgram(CCGLProgram* shaderProgram) {
 // Sampling ---------------------------------------------------------------------------
 
 void CCTexture2D::setTexParameters(const ccTexParams& texParams) {
+    ++gTextureContentGeneration;
     ccGLBindTexture2D(m_uName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(texParams.minFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(texParams.magFilter));
@@ -282,12 +289,17 @@ void CCTexture2D::setTexParameters(const ccTexParams& texParams) {
 }
 
 void CCTexture2D::setAliasTexParameters() {
+    ++gTextureContentGeneration;
     ccGLBindTexture2D(m_uName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 // Class-wide settings -----------------------------------------------------------------
+
+unsigned int CCTexture2D::getContentGeneration() {
+    return gTextureContentGeneration;
+}
 
 void CCTexture2D::setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format) {
     defaultAlphaPixelFormat = format;

@@ -74,6 +74,8 @@ public:
     static void setDefaultAlphaPixelFormat(CCTexture2DPixelFormat format);
     static CCTexture2DPixelFormat getDefaultAlphaPixelFormat();
     static void setPVRImagesHavePremultipliedAlpha(bool haveAlphaPremultiplied);
+    // Grows whenever any texture is made, deleted, refilled or resampled.
+    static unsigned int getContentGeneration();
 
 private:
     CCTexture2DPixelFormat m_ePixelFormat;  // format of the GL data

@@ -1,5 +1,6 @@
 #include "engine/CCTransitionScene.h"
 
+#include "engine/CCFrameSignature.h"
 #include "engine/CCCamera.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScheduler.h"
@@ -66,6 +67,11 @@ bool CCTransitionScene::initWithDuration(float duration, CCScene* scene) {
 
 void CCTransitionScene::sceneOrder() {
     m_bIsInSceneOnTop = true;
+}
+
+// Both scenes are drawn outside the tree, and they move.
+void CCTransitionScene::addToFrameSignature(CCFrameSignature* signature) {
+    signature->markChanging();
 }
 
 void CCTransitionScene::draw() {

@@ -24,6 +24,7 @@ public:
     void onExit() override;
     void cleanup() override;
     void draw() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Steps of the transition's own animation.
     void finish();         // resets both scenes, swaps at the next step

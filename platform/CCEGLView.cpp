@@ -30,9 +30,22 @@ void setGlAttributes() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Nothing draws with depth or stencil; without those buffers Mesa's
+    // software rasteriser clears faster and fills opaque quads on its
+    // fast path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// Window events after which the window may no longer show the last frame.
+bool windowNeedsRepaint(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_EXPOSED || windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           windowEvent == SDL_WINDOWEVENT_SHOWN || windowEvent == SDL_WINDOWEVENT_RESTORED;
+}
+
+void redrawDirectorFrame() {
+    if (CCDirector* director = CCDirector::existingDirector()) director->redrawNextFrame();
 }
 
 }  // namespace
@@ -157,6 +170,8 @@ void CCEGLView::windowToPixel(int windowX, int windowY, float* x, float* y) cons
 
 void CCEGLView::requestScreenshot(const std::string& path) {
     pendingScreenshot_ = path;
+    // The shot is taken as a frame is drawn, so the next one must be.
+    redrawDirectorFrame();
 }
 
 void CCEGLView::swapBuffers() {
@@ -223,6 +238,7 @@ void CCEGLView::handleEvent(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshPixelSize();
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) handlePointerLeft();
+        if (windowNeedsRepaint(event.window.event)) redrawDirectorFrame();
         break;
     case SDL_MOUSEBUTTONDOWN:
         handleMouseButton(event, true);

@@ -47,6 +47,8 @@ public:
     // Queries.
     bool isOpenGLReady() const override { return context_ != nullptr; }
     bool isHeadless() const { return config_.headless; }
+    // The off-screen surface is a single buffer, so what a frame left stays.
+    bool keepsFrameBetweenSwaps() const override { return config_.headless; }
     // The drawable's size in pixels.
     int getFrameWidth() const { return pixelWidth_; }
     int getFrameHeight() const { return pixelHeight_; }

@@ -3,9 +3,12 @@
 // process's peak resident size, beside what SDL's renderer pays for the same
 // quads. One screen per process, so each peak is that screen's own:
 //   frames_bench --list                    the table's screen names
-//   frames_bench --screen NAME [--frames N] [--warmup N]
+//   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
-// wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB.
+// wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
+// frames were drawn (whole/damage only/kept, see CCDirector). With
+// --breakdown it first prints, for each node of the screen's upper levels,
+// the CPU a frame saved by hiding it (PART, depth, class, children, ms).
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -17,13 +20,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "BenchClock.h"
 #include "BenchScreens.h"
 #include "QuadCensus.h"
 #include "SdlQuadReference.h"
 #include "app/AppDelegate.h"
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCNode.h"
 #include "engine/CCScene.h"
 #include "models/GameRandom.h"
 #include "platform/CCEGLView.h"
@@ -41,6 +49,7 @@ struct BenchOptions {
     std::string screen;
     int frames = kDefaultFrames;
     int warmUp = kDefaultWarmUp;
+    bool breakdown = false;
 };
 
 bool parseOptions(int argc, char** argv, BenchOptions* options) {
@@ -52,6 +61,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->screen = argv[++i];
         } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
             options->frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--breakdown") == 0) {
+            options->breakdown = true;
         } else if (std::strcmp(argv[i], "--warmup") == 0 && hasValue) {
             options->warmUp = std::atoi(argv[++i]);
         } else {
@@ -67,6 +78,43 @@ void runFrames(engine::CCEGLView* view, int count) {
         platform::FrameClock::advanceFrame();
         view->pollEvents();
         engine::CCDirector::sharedDirector()->mainLoop();
+    }
+}
+
+double cpuMsPerFrame(engine::CCEGLView* view, int frames) {
+    glFinish();
+    const BenchClock clock;
+    runFrames(view, frames);
+    glFinish();
+    return clock.cpuMs() / frames;
+}
+
+// Where a frame goes: each visible node of the upper levels hidden in turn.
+constexpr int kBreakdownDepth = 3;
+
+void collectParts(engine::CCNode* node, int depth, std::vector<std::pair<engine::CCNode*, int>>* parts) {
+    if (node == nullptr || !node->isVisible() || depth > kBreakdownDepth) {
+        return;
+    }
+    parts->emplace_back(node, depth);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectParts(static_cast<engine::CCNode*>(children->objectAtIndex(i)), depth + 1, parts);
+    }
+}
+
+void printBreakdown(engine::CCEGLView* view, int frames) {
+    std::vector<std::pair<engine::CCNode*, int>> parts;
+    collectParts(engine::CCDirector::sharedDirector()->getRunningScene(), 0, &parts);
+    const double whole = cpuMsPerFrame(view, frames);
+    std::printf("PART\twhole frame\t%.2f\n", whole);
+    for (const auto& [node, depth] : parts) {
+        node->setVisible(false);
+        const double without = cpuMsPerFrame(view, frames);
+        node->setVisible(true);
+        engine::CCArray* children = node->getChildren();
+        std::printf("PART\t%*s%s\t%u children\t%.2f\n", depth * 2, "", typeid(*node).name(),
+                    children != nullptr ? children->count() : 0U, whole - without);
     }
 }
 
@@ -94,13 +142,21 @@ int measureScreen(const BenchOptions& options) {
         return 1;
     }
     runFrames(view, options.warmUp);
+    if (options.breakdown) {
+        printBreakdown(view, options.frames);
+    }
     const std::vector<PixelRect> quads = QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
 
     // The warm-up's last frames may still be in the rasteriser's hands.
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const unsigned int keptBefore = director->getSkippedFrames();
+    const unsigned int partBefore = director->getPartialFrames();
     glFinish();
     const BenchClock clock;
     runFrames(view, options.frames);
     glFinish();
+    const unsigned int kept = director->getSkippedFrames() - keptBefore;
+    const unsigned int part = director->getPartialFrames() - partBefore;
     const double cpuMs = clock.cpuMs() / options.frames;
     const double wallMs = clock.wallMs() / options.frames;
     const double peakMb = peakResidentMb();
@@ -110,8 +166,9 @@ int measureScreen(const BenchOptions& options) {
     SdlQuadReference reference(view->getFrameWidth(), view->getFrameHeight());
     const SdlQuadReference::Cost sdl =
         reference.isReady() ? reference.drawFrames(quads, options.frames) : SdlQuadReference::Cost{-1, -1};
-    std::printf("ROW\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.0f\n", options.screen.c_str(), quads.size(),
-                QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb);
+    std::printf("ROW\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.0f\t%u/%u/%u\n", options.screen.c_str(), quads.size(),
+                QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb,
+                options.frames - kept - part, part, kept);
     std::fflush(stdout);
     // The measurement is written; the game's own shutdown is not measured.
     _exit(0);
@@ -122,7 +179,7 @@ int measureScreen(const BenchOptions& options) {
 int main(int argc, char** argv) {
     BenchOptions options;
     if (!parseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N]\n");
+        std::fprintf(stderr, "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n");
         return 2;
     }
     if (options.list) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CCFrameSignature.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
@@ -299,6 +300,15 @@ void CCScrollView::addChild(CCNode* child, int zOrder, int tag) {
 
 // Drawing --------------------------------------------------------------------
 
+// The clip rectangle follows the view's size and its place.
+void CCScrollView::addToFrameSignature(CCFrameSignature* signature) {
+    signature->addValue(m_tViewSize);
+    signature->addValue(m_bClippingToBounds);
+    if (m_bClippingToBounds) {
+        signature->clipsChildren(CCRect(0, 0, m_tViewSize.width, m_tViewSize.height));
+    }
+}
+
 void CCScrollView::visit() {
     if (!m_bVisible) {
         return;
@@ -343,6 +353,9 @@ void CCScrollView::beforeDraw() {
             const float xx = std::min(frame.getMaxX(), m_tParentScissorRect.getMaxX());
             const float yy = std::min(frame.getMaxY(), m_tParentScissorRect.getMaxY());
             glView->setScissorInPoints(x, y, xx - x, yy - y);
+        } else {
+            // Wholly outside the parent's window: nothing of it shows.
+            glView->setScissorInPoints(0, 0, 0, 0);
         }
     } else {
         glEnable(GL_SCISSOR_TEST);

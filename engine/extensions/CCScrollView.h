@@ -76,6 +76,7 @@ public:
 
     // Drawing, clipped to the view.
     void visit() override;
+    void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Touches: one finger drags, two pinch.
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;

@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "engine/CCAffineTransform.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCShaderCache.h"
@@ -197,6 +198,11 @@ bool SkeletonAnimation::prepareDrawing() {
         if (!quadBatch->initWithTexture(nullptr, kInitialQuads)) CC_SAFE_RELEASE_NULL(quadBatch);
     }
     return getShaderProgram() && quadBatch;
+}
+
+// The pose changes as the animations play.
+void SkeletonAnimation::addToFrameSignature(engine::CCFrameSignature* signature) {
+    signature->markChanging();
 }
 
 void SkeletonAnimation::draw() {

@@ -77,6 +77,7 @@ public:
     // Frame work and drawing.
     void update(float dt) override;
     void draw() override;
+    void addToFrameSignature(engine::CCFrameSignature* signature) override;
     engine::CCRect boundingBox() override;  // of the drawn attachments, in the parent's space
 
     float timeScale = 1;

@@ -111,11 +111,13 @@ TEST_F(GLViewTest, OffscreenContextClearsAndReadsBack) {
     ASSERT_TRUE(view->makeCurrent());
     EXPECT_EQ(view->getFrameWidth(), 320);
     EXPECT_EQ(view->getFrameHeight(), 240);
-    GLint depth = 0, stencil = 0;
+    // No depth or stencil buffer: nothing draws with them, and without them
+    // Mesa's software rasteriser fills opaque quads on its fast path.
+    GLint depth = -1, stencil = -1;
     glGetIntegerv(GL_DEPTH_BITS, &depth);
     glGetIntegerv(GL_STENCIL_BITS, &stencil);
-    EXPECT_GE(depth, 24);
-    EXPECT_GE(stencil, 8);
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(stencil, 0);
 
     glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

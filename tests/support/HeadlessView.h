@@ -11,7 +11,9 @@ public:
     bool isOpenGLReady() const override { return true; }
     void swapBuffers() override { ++swaps; }
     void setIMEKeyboardState(bool) override {}
+    bool keepsFrameBetweenSwaps() const override { return keepsFrames; }
 
     int swaps = 0;
     int ends = 0;
+    bool keepsFrames = false;  // as the off-screen surface: the last frame stays
 };

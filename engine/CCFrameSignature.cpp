@@ -1,0 +1,137 @@
+#include "engine/CCFrameSignature.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/CCArray.h"
+#include "engine/CCNode.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint64_t kFnvPrime = 1099511628211ULL;
+
+uint64_t fnvAdd(uint64_t hash, const void* bytes, size_t size) {
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size; ++i) {
+        hash = (hash ^ data[i]) * kFnvPrime;
+    }
+    return hash;
+}
+
+template <class T>
+uint64_t fnvAddValue(uint64_t hash, const T& value) {
+    return fnvAdd(hash, &value, sizeof value);
+}
+
+// The smallest rectangle holding both; an empty one holds nothing.
+CCRect unionOfRects(const CCRect& a, const CCRect& b) {
+    if (a.size.width <= 0 || a.size.height <= 0) {
+        return b;
+    }
+    if (b.size.width <= 0 || b.size.height <= 0) {
+        return a;
+    }
+    const float left = std::min(a.getMinX(), b.getMinX());
+    const float bottom = std::min(a.getMinY(), b.getMinY());
+    return CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+CCRect overlapOfRects(const CCRect& a, const CCRect& b) {
+    const float left = std::max(a.getMinX(), b.getMinX());
+    const float bottom = std::max(a.getMinY(), b.getMinY());
+    const float right = std::min(a.getMaxX(), b.getMaxX());
+    const float top = std::min(a.getMaxY(), b.getMaxY());
+    return right > left && top > bottom ? CCRect(left, bottom, right - left, top - bottom) : CCRect();
+}
+
+// Large enough to hold any window.
+const CCRect kUnclipped(-1e9f, -1e9f, 2e9f, 2e9f);
+
+}  // namespace
+
+void CCFrameSignature::add(const void* bytes, size_t size) {
+    m_uHash = fnvAdd(m_uHash, bytes, size);
+    m_uNodeHash = fnvAdd(m_uNodeHash, bytes, size);
+}
+
+void CCFrameSignature::paints(const CCRect& local) {
+    m_bPaints = true;
+    m_tPaintRect = unionOfRects(m_tPaintRect, CCRectApplyAffineTransform(local, m_tWorld));
+}
+
+void CCFrameSignature::clipsChildren(const CCRect& local) {
+    m_bClips = true;
+    m_tChildClip = CCRectApplyAffineTransform(local, m_tWorld);
+}
+
+void CCFrameSignature::addTree(CCNode* node) {
+    walk(node, CCAffineTransformIdentity, kUnclipped);
+}
+
+void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, const CCRect& clip) {
+    if (node == nullptr || !node->isVisible()) {
+        addValue(false);
+        return;
+    }
+    m_tWorld = CCAffineTransformConcat(node->nodeToParentTransform(), parentWorld);
+    const CCAffineTransform world = m_tWorld;
+    m_uNodeHash = 1469598103934665603ULL;
+    m_bPaints = false;
+    m_tPaintRect = CCRect();
+    m_bClips = false;
+    addValue(true);
+    addValue(world);
+    addValue(node->getVertexZ());
+    addValue(node->getZOrder());
+    addValue(clip);
+    node->addToFrameSignature(this);
+    if (m_bPaints) {
+        // Its place in the drawing order is part of its picture.
+        m_uNodeHash = fnvAddValue(m_uNodeHash, m_records.size());
+        m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip)});
+    }
+    if (m_bClips) {
+        m_clips.push_back(m_tChildClip);
+    }
+    const CCRect childClip = m_bClips ? overlapOfRects(m_tChildClip, clip) : clip;
+    CCArray* children = node->getChildren();
+    const unsigned int count = children != nullptr ? children->count() : 0;
+    addValue(count);
+    for (unsigned int i = 0; i < count; ++i) {
+        walk(static_cast<CCNode*>(children->objectAtIndex(i)), world, childClip);
+    }
+}
+
+bool CCFrameSignature::meetsClip(const CCRect& rect) const {
+    return std::any_of(m_clips.begin(), m_clips.end(), [&rect](const CCRect& clip) {
+        return clip.size.width > 0 && clip.size.height > 0 && rect.intersectsRect(clip);
+    });
+}
+
+CCRect CCFrameSignature::damageSince(const CCFrameSignature& earlier) const {
+    std::unordered_map<const CCNode*, const Record*> before;
+    before.reserve(earlier.m_records.size());
+    for (const Record& record : earlier.m_records) {
+        before[record.node] = &record;
+    }
+    CCRect damage;
+    for (const Record& record : m_records) {
+        const auto found = before.find(record.node);
+        if (found == before.end()) {
+            damage = unionOfRects(damage, record.rect);
+            continue;
+        }
+        if (found->second->hash != record.hash) {
+            damage = unionOfRects(damage, unionOfRects(record.rect, found->second->rect));
+        }
+        before.erase(found);
+    }
+    for (const auto& gone : before) {
+        damage = unionOfRects(damage, gone.second->rect);
+    }
+    return damage;
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// Frames that repaint the last one are kept, and frames that change a small
+// part of it are drawn there only; either way the window must show what a
+// whole frame would.
+#include "engine/CCFrameSignature.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DirectorTestSupport.h"
+#include "RenderingTestSupport.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLayerColor.h"
+#include "engine/CCScene.h"
+#include "engine/extensions/CCScrollView.h"
+
+namespace enginetest {
+namespace {
+
+using engine::CCLayerColor;
+using engine::CCPoint;
+using engine::CCRect;
+using engine::CCSize;
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 320;
+
+std::vector<unsigned char> readWindow() {
+    std::vector<unsigned char> pixels(static_cast<size_t>(kWidth * kHeight * 4));
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+unsigned char redAt(const std::vector<unsigned char>& pixels, int x, int y) {
+    return pixels[static_cast<size_t>((y * kWidth + x) * 4)];
+}
+
+class CCFrameSignatureTest : public RenderingTest {
+protected:
+    void SetUp() override {
+        RenderingTest::SetUp();
+        view->keepsFrames = true;
+        director->setProjection(engine::kCCDirectorProjection2D);
+        engine::CCScene* stage = engine::CCScene::create();
+        stage->addChild(CCLayerColor::create(engine::ccc4(0, 0, 80, 255)), 0, 0);
+        box = CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 40, 40);
+        box->setPosition(CCPoint(20, 20));
+        stage->addChild(box, 1, 0);
+        runScene(stage);
+        director->setSkipsUnchangedFrames(true);
+        frames(2);
+    }
+
+    // The window after the frames so far, then after one whole frame of the
+    // same scene: both must be the same picture.
+    void expectSameAsWholeFrame() {
+        const std::vector<unsigned char> kept = readWindow();
+        director->setSkipsUnchangedFrames(false);
+        frame();
+        EXPECT_TRUE(readWindow() == kept) << "the window differs from a whole frame";
+        director->setSkipsUnchangedFrames(true);
+    }
+
+    CCLayerColor* box = nullptr;
+};
+
+TEST_F(CCFrameSignatureTest, AnUnchangedFrameIsKeptWithoutDrawingOrSwapping) {
+    const unsigned int kept = director->getSkippedFrames();
+    const int swaps = view->swaps;
+    frames(3);
+    EXPECT_EQ(director->getSkippedFrames(), kept + 3);
+    EXPECT_EQ(view->swaps, swaps);
+    expectSameAsWholeFrame();
+}
+
+TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
+    const unsigned int partial = director->getPartialFrames();
+    box->setPosition(CCPoint(100, 60));
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    const std::vector<unsigned char> pixels = readWindow();
+    EXPECT_EQ(redAt(pixels, 30, 30), 0) << "the old place still shows the box";
+    EXPECT_EQ(redAt(pixels, 120, 80), 255) << "the new place does not show it";
+    expectSameAsWholeFrame();
+}
+
+TEST_F(CCFrameSignatureTest, ChangesAsLargeAsMostOfTheWindowDrawTheWholeFrame) {
+    const unsigned int partial = director->getPartialFrames();
+    const unsigned int kept = director->getSkippedFrames();
+    box->setContentSize(CCSize(kWidth, kHeight));
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial);
+    EXPECT_EQ(director->getSkippedFrames(), kept);
+    expectSameAsWholeFrame();
+}
+
+TEST_F(CCFrameSignatureTest, AViewThatDoesNotKeepItsFrameIsAlwaysDrawnWhole) {
+    view->keepsFrames = false;
+    const unsigned int partial = director->getPartialFrames();
+    box->setPosition(CCPoint(100, 60));
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial);
+    expectSameAsWholeFrame();
+}
+
+TEST_F(CCFrameSignatureTest, ChangesInsideAClippingViewDrawTheWholeFrame) {
+    auto* content = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), 30, 30);
+    engine::extension::CCScrollView* scroll = engine::extension::CCScrollView::create(CCSize(60, 60), content);
+    scroll->setPosition(CCPoint(300, 200));
+    director->getRunningScene()->addChild(scroll, 2, 0);
+    frames(2);
+    const unsigned int partial = director->getPartialFrames();
+    content->setPosition(CCPoint(20, 20));
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial);
+    expectSameAsWholeFrame();
+}
+
+TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
+    engine::CCNode* root = engine::CCNode::create();
+    CCLayerColor* still = CCLayerColor::create(engine::ccc4(0, 0, 255, 255), 100, 100);
+    CCLayerColor* moving = CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 10, 10);
+    moving->setPosition(CCPoint(200, 0));
+    root->addChild(still, 0, 0);
+    root->addChild(moving, 1, 0);
+    const auto signatureOf = [root] {
+        engine::CCFrameSignature signature;
+        signature.addTree(root);
+        return signature;
+    };
+    const engine::CCFrameSignature before = signatureOf();
+    const CCRect none = signatureOf().damageSince(before);
+    EXPECT_EQ(none.size.width, 0);
+
+    moving->setPosition(CCPoint(250, 20));
+    const CCRect moved = signatureOf().damageSince(before);
+    EXPECT_FLOAT_EQ(moved.getMinX(), 200);
+    EXPECT_FLOAT_EQ(moved.getMinY(), 0);
+    EXPECT_FLOAT_EQ(moved.getMaxX(), 260);
+    EXPECT_FLOAT_EQ(moved.getMaxY(), 30);
+
+    moving->setVisible(false);
+    const CCRect gone = signatureOf().damageSince(before);
+    EXPECT_FLOAT_EQ(gone.getMinX(), 200);
+    EXPECT_FLOAT_EQ(gone.getMaxX(), 210);
+
+    moving->setVisible(true);
+    moving->setPosition(CCPoint(200, 0));
+    still->setColor(engine::ccc3(0, 255, 0));
+    const CCRect recoloured = signatureOf().damageSince(before);
+    EXPECT_FLOAT_EQ(recoloured.getMaxX(), 100);
+    EXPECT_FLOAT_EQ(recoloured.getMaxY(), 100);
+}
+
+// A clipping view wholly outside the window its clipping parent leaves
+// draws nothing (it used to draw inside the parent's window).
+TEST_F(CCFrameSignatureTest, AClippingViewOutsideItsParentsWindowDrawsNothing) {
+    // The content spreads from the view's corner (300, 200) far past its
+    // 60 x 60 window.
+    auto* content = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), kWidth, kHeight);
+    engine::extension::CCScrollView* scroll = engine::extension::CCScrollView::create(CCSize(60, 60), content);
+    scroll->setPosition(CCPoint(300, 200));
+    director->setSkipsUnchangedFrames(false);
+    RenderTarget target(kWidth, kHeight);
+    ASSERT_TRUE(target.complete());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(400, 300, 20, 20);
+    scroll->visit();
+    glDisable(GL_SCISSOR_TEST);
+    GLubyte pixel[4] = {0, 0, 0, 0};
+    glReadPixels(405, 305, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[1], 0);
+}
+
+}  // namespace
+}  // namespace enginetest
