@@ -23,17 +23,17 @@ using engine::CCPoint;
 using engine::CCRect;
 using engine::CCSize;
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 320;
+constexpr int kSignatureWidth = 480;
+constexpr int kSignatureHeight = 320;
 
 std::vector<unsigned char> readWindow() {
-    std::vector<unsigned char> pixels(static_cast<size_t>(kWidth * kHeight * 4));
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> pixels(static_cast<size_t>(kSignatureWidth * kSignatureHeight * 4));
+    glReadPixels(0, 0, kSignatureWidth, kSignatureHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
 
 unsigned char redAt(const std::vector<unsigned char>& pixels, int x, int y) {
-    return pixels[static_cast<size_t>((y * kWidth + x) * 4)];
+    return pixels[static_cast<size_t>((y * kSignatureWidth + x) * 4)];
 }
 
 class CCFrameSignatureTest : public RenderingTest {
@@ -88,7 +88,7 @@ TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
 TEST_F(CCFrameSignatureTest, ChangesAsLargeAsMostOfTheWindowDrawTheWholeFrame) {
     const unsigned int partial = director->getPartialFrames();
     const unsigned int kept = director->getSkippedFrames();
-    box->setContentSize(CCSize(kWidth, kHeight));
+    box->setContentSize(CCSize(kSignatureWidth, kSignatureHeight));
     frame();
     EXPECT_EQ(director->getPartialFrames(), partial);
     EXPECT_EQ(director->getSkippedFrames(), kept);
@@ -158,11 +158,11 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
 TEST_F(CCFrameSignatureTest, AClippingViewOutsideItsParentsWindowDrawsNothing) {
     // The content spreads from the view's corner (300, 200) far past its
     // 60 x 60 window.
-    auto* content = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), kWidth, kHeight);
+    auto* content = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), kSignatureWidth, kSignatureHeight);
     engine::extension::CCScrollView* scroll = engine::extension::CCScrollView::create(CCSize(60, 60), content);
     scroll->setPosition(CCPoint(300, 200));
     director->setSkipsUnchangedFrames(false);
-    RenderTarget target(kWidth, kHeight);
+    RenderTarget target(kSignatureWidth, kSignatureHeight);
     ASSERT_TRUE(target.complete());
     glEnable(GL_SCISSOR_TEST);
     glScissor(400, 300, 20, 20);
