@@ -22,6 +22,7 @@
 #include "ui/base/KVEDialogBox.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
 #include "tests/support/map/QuietCrewOperations.h"
+#include "tests/support/map/StubShipSprite.h"
 
 namespace uitest {
 namespace {
@@ -29,59 +30,6 @@ namespace {
 using engine::CCArray;
 using engine::CCLabelBMFont;
 using engine::CCNode;
-
-// The crew as the box sees it: members in insertion order, found by their
-// story character id; one member stands for the random working crew pick.
-class FakeShip : public KVMapShipSpriteBase {
-public:
-    FakeShip() : crew(engine::CCDictionary::create()) { crew->retain(); }
-    ~FakeShip() override { crew->release(); }
-
-    KVEGameShipModel* getShip() override { return nullptr; }
-    KVEShipTypeModel* getShipType() override { return nullptr; }
-    KVEShipEngineModel* getEngine() override { return nullptr; }
-    KVEShipComponentModel* getComponentSummary() override { return nullptr; }
-    KVEShipEffectModel* getEffectTotals() override { return nullptr; }
-    CCArray* getCompartments() override { return nullptr; }
-    CCArray* getSmallCraft() override { return nullptr; }
-    int craftDefense() override { return 0; }
-    int totalArmor() override { return 0; }
-    int totalDeflection() override { return 0; }
-    int getWorkingSpecialCompartments() override { return 0; }
-    int getPassengerCount() override { return 0; }
-    int getPrisonerCount() override { return 0; }
-    engine::CCDictionary* getCrew() override { return crew; }
-    KVEGameCharacterModel* getCaptain() override { return captain; }
-    KVEGameCharacterModel* findCrewMember(int) override { return nullptr; }
-    KVEGameCharacterModel* findCrewByStoryCharacter(int storyCharacterId) override {
-        engine::CCDictElement* element = nullptr;
-        CCDICT_FOREACH(crew, element) {
-            auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-            if (member->getStoryCharacterId() == storyCharacterId) {
-                return member;
-            }
-        }
-        return nullptr;
-    }
-    KVEGameCharacterModel* pickRandomWorkingCrew() override { return workingCrew; }
-
-    // Adds a member under the next character id and answers it.
-    KVEGameCharacterModel* addMember(const std::string& name, int crewType, int storyCharacterId = 0) {
-        KVEGameCharacterModel* member = KVEGameCharacterModel::create();
-        member->setDisplayName(name);
-        member->setCrewTypeId(crewType);
-        member->setStoryCharacterId(storyCharacterId);
-        crew->setObjectForIntKey(member, static_cast<int>(crew->count()) + 1);
-        if (crewType == 1) {
-            captain = member;
-        }
-        return member;
-    }
-
-    engine::CCDictionary* crew;                    // retained
-    KVEGameCharacterModel* captain = nullptr;      // held by crew
-    KVEGameCharacterModel* workingCrew = nullptr;  // held by crew; null = nobody working
-};
 
 // A region map with a ship and no save: story contacts are never found.
 class FakeRegionMap : public QuietCrewOperations<KVRegionMapBase> {
@@ -94,7 +42,7 @@ public:
     int giveCrewXp(int, int amount) override { return amount; }
     int planRouteToZone(int) override { return -1; }
 
-    FakeShip ship;
+    StubShipSprite ship;
 };
 
 class RecordingDelegate : public KVEDialogBoxDelegate {
