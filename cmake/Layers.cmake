@@ -2,6 +2,9 @@
 function(kelvari_unity name)
   if(KELVARI_UNITY_BUILD)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # In a batch every file after the first is an included one, so g++ takes a
+    # test fixture in an anonymous namespace for a header's type and warns.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 
