@@ -26,6 +26,7 @@
 #include "game/scene/KVRegionMapScene.h"
 #include "models/GameRandom.h"
 #include "platform/GameAudio.h"
+#include "ui/base/KVLayer.h"
 
 using engine::CCPoint;
 
@@ -266,11 +267,14 @@ void KVLoadingSceneRegionMap::finishPreload() {
     if (nextScreen == 0) {
         next = KVRegionMapScene::scene();
         if (next == nullptr) {
-            // The reason is in the log; the player is told in a sentence.
+            // The reason is in the log; the player is told in a sentence and
+            // Back leads to the main menu.
             showPercent("The captain's map could not be opened.");
             if (percentLabel != nullptr) {
                 percentLabel->setScale(0.8f);
             }
+            mapFailed = true;
+            setKeypadEnabled(true);
             return;
         }
     } else if (nextScreen == 1 && s_gameOverSceneFactory != nullptr) {
@@ -279,6 +283,19 @@ void KVLoadingSceneRegionMap::finishPreload() {
     if (next != nullptr) {
         engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kLeaveFadeSeconds, next));
     }
+}
+
+void KVLoadingSceneRegionMap::keyBackClicked() {
+    if (!mapFailed) {
+        return;
+    }
+    mapFailed = false;
+    engine::CCScene* scene = engine::CCScene::create();
+    KVLayer::MainMenuFactory makeMenu = KVLayer::getMainMenuFactory();
+    if (engine::CCNode* menu = makeMenu != nullptr ? makeMenu() : nullptr) {
+        scene->addChildKeepZ(menu);
+    }
+    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kLeaveFadeSeconds, scene));
 }
 
 // ---- The growing star map

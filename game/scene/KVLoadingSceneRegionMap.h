@@ -70,6 +70,10 @@ public:
     int getGameId() const { return gameId; }
     void setGameId(int id) { gameId = id; }
 
+    // After the map could not be opened, Back returns to the main menu; while
+    // loading it does nothing.
+    void keyBackClicked() override;
+
 protected:
     KVLoadingSceneRegionMap() = default;
 
@@ -90,4 +94,5 @@ private:
     std::string gameName;                            // unused by the scene
     int nextScreen = 0;                              // 0 the map, 1 game over, else stay
     int gameId = -1;                                 // the game of the game-over screen
+    bool mapFailed = false;                          // the map could not be opened; Back leaves
 };

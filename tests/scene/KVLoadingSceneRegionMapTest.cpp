@@ -89,4 +89,8 @@ TEST_F(LoadingSceneTest, SaysSoWhenTheMapCannotBeOpened) {
     EXPECT_EQ(running()->getChildren()->objectAtIndex(0), loading);
     EXPECT_EQ(findDescendant<KVRegionMapScene>(running()), nullptr);
     EXPECT_STREQ(loading->getPercentLabel()->getString(), "The captain's map could not be opened.");
+    // Back leaves the sentence for the main menu.
+    loading->keyBackClicked();
+    advance(1.0f);
+    EXPECT_EQ(findDescendant<KVLoadingSceneRegionMap>(running()), nullptr);
 }
