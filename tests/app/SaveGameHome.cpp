@@ -8,6 +8,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3Statement.h"
 #include "db/KWGMapDb.h"
 #include "models/KVECoreDataModel.h"
 
@@ -17,6 +18,13 @@ namespace {
 class WritableSave : public KWGGameDb {
 public:
     void run(const std::string& sql) { m_db->execute(sql.c_str()); }
+    // Runs sql with ?1 bound to the text and ?2 to the number.
+    void runBound(const char* sql, const std::string& text, int number) {
+        CppSQLite3Statement statement = m_db->prepare(sql);
+        statement.bindText(1, text.c_str());
+        statement.bindInt(2, number);
+        statement.execute();
+    }
 };
 
 }  // namespace
@@ -43,12 +51,12 @@ void SaveGameHome::writeSave(int gameId, const SaveRows& rows) {
         sql.format("INSERT INTO Character (_id, characterId, level, status, weapon1Id, weapon2Id) "
                    "VALUES (1, 1, %d, %d, 0, 0);",
                    rows.level, rows.status));
-    save.run(
-        sql.format("INSERT INTO GameCharacter (_id, gameCharacterId, displayName, crewSkinId, faceId, "
-                   "skinAccessoryId) VALUES (1, 1, %Q, 103, 102, 0);",
-                   rows.captain.c_str()));
-    save.run(sql.format("INSERT INTO GameShip (_id, displayName, shipTypeId, active) VALUES (1, %Q, %d, 1);",
-                        rows.ship.c_str(), rows.shipType));
+    save.runBound(
+        "INSERT INTO GameCharacter (_id, gameCharacterId, displayName, crewSkinId, faceId, "
+        "skinAccessoryId) VALUES (1, 1, ?1, 103, 102, ?2);",
+        rows.captain, 0);
+    save.runBound("INSERT INTO GameShip (_id, displayName, shipTypeId, active) VALUES (1, ?1, ?2, 1);", rows.ship,
+                  rows.shipType);
     save.close();
 }
 
