@@ -111,6 +111,9 @@ enum KVWeaponKind {
     KVWeaponGrenade = 7,
 };
 
+// The GameScore row counting the captain's failed missions.
+constexpr int kScoreMissionsFailed = 9;
+
 // The status of a Character row whose bearer has died.
 constexpr int kCharacterStatusDead = 5;
 

@@ -11,6 +11,7 @@
 #include "platform/GameAchievements.h"
 #include "platform/GameAudio.h"
 #include "rules/KVEShipsLogModel.h"
+#include "models/KVGameTypes.h"
 
 // One threshold of a tally: the award it grants and the unlock it may earn
 // (-1 none) with the difficulty and the last turn it asks (0: no limit).
@@ -26,7 +27,6 @@ struct KVAwards::Row {
 namespace {
 
 constexpr int kAwardSound = 15;
-constexpr int kMissionsFailedScore = 9;
 constexpr int kPerfectContractorUnlock = 3;
 constexpr int kHunterScore = 116;
 constexpr int kLastCountedScore = 43;
@@ -76,7 +76,7 @@ bool KVAwards::unlockEarned(const Row& row) {
         return false;
     }
     if (row.unlock == kPerfectContractorUnlock &&
-        map.getGameDb()->readGameScore(kMissionsFailedScore)->getScoreValue() != 0) {
+        map.getGameDb()->readGameScore(kScoreMissionsFailed)->getScoreValue() != 0) {
         return false;
     }
     return map.getCoreDb()->countUnlock2(row.unlock) == 0;

@@ -27,6 +27,7 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/CharacterNames.h"
+#include "models/KVGameTypes.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ constexpr int kGameOverCoreStatus = 1;
 constexpr int kEpitaphLogType = 3;
 constexpr int kBattlesScore = 15;
 constexpr int kXenoBattlesScore = 34;
-constexpr int kServicesMissionsFailedScore = 9;
 constexpr int kConflictScoreBase = 60;
 
 // The difficulty and turn an earned unlock asks for (turn 0: none, -1: the
@@ -300,7 +300,7 @@ int KVMapGameServices::getUnlockState(int unlockId) {
     }
     const int turn = currentTurn();
     if (gate.turn == -1) {
-        return map.getGameDb()->readGameScore(kServicesMissionsFailedScore)->getScoreValue() >= 1 ? 5 : 2;
+        return map.getGameDb()->readGameScore(kScoreMissionsFailed)->getScoreValue() >= 1 ? 5 : 2;
     }
     if (gate.turn == 0) {
         return 2;
