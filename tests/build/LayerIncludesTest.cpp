@@ -43,6 +43,7 @@ const std::vector<Layer>& layers() {
          {"game/hud"},
          {"game_map", "game_story", "game_galaxy", "ui", "rules", "db", "db_storage", "platform", "engine",
           "platform_base"}},
+        {"game_zonekit", {"game/zonekit"}, {"db", "db_storage", "engine", "platform_base"}},
         {"game_scene",
          {"game/scene"},
          {"game_hud", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "db_storage", "platform", "engine",
