@@ -344,6 +344,11 @@ bool CCMenu::isEnabled() {
 }
 void CCMenu::setEnabled(bool enabled) {
     m_bEnabled = enabled;
+    if (!enabled && m_bHoverShown) {
+        // A menu that takes no touches shows no popup either.
+        hideMenuItemHovers(m_pChildren);
+        m_bHoverShown = false;
+    }
 }
 bool CCMenu::isAlternateTouchEnabled() {
     return m_bAlternateTouchEnabled;

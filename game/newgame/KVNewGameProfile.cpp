@@ -312,9 +312,9 @@ void KVNewGameProfile::buildPickerColumn(const CCSize& win) {
 }
 
 KVECheckbox* KVNewGameProfile::addCheckbox(const std::string& title, const std::string& description, bool checked,
-                                           engine::CCNode* column, float depth) {
+                                           engine::CCNode* column, float depth, int width) {
     // A box with a description shows it under its title.
-    KVECheckbox* box = optionCheckbox(checked, 300, this, title, description, "", "", !description.empty());
+    KVECheckbox* box = optionCheckbox(checked, width, this, title, description, "", "", !description.empty());
     // Each box hangs from its depth below the column's top.
     box->setPosition(CCPoint(0, -depth - box->getContentSize().height));
     column->addChildWithZ(box, 0);
@@ -331,6 +331,8 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
     constexpr float kTop = 580;
     constexpr float kBoxHeight = 64;
     constexpr float kBoxWidth = 300;
+    // A single column has the room to show the longest caption at full size.
+    constexpr float kWideBoxWidth = 470;
     constexpr float kBottomMargin = 90;
     constexpr float kMinScale = 0.6f;
     // Packed, a two-line box's description (it reaches a little below the
@@ -364,9 +366,10 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
         addChildWithZ(columns[c], 6);
     }
     int placed = 0;
+    const int width = static_cast<int>(perColumn == 5 ? kWideBoxWidth : kBoxWidth);
     const auto add = [&](const std::string& title, const std::string& description, bool checked) {
         const int at = placed++;
-        return addCheckbox(title, description, checked, columns[at / perColumn], (at % perColumn) * spacing);
+        return addCheckbox(title, description, checked, columns[at / perColumn], (at % perColumn) * spacing, width);
     };
     m_luckBox = add("Luck Booster", "", true);
     m_starterPackBox = add("Captain Starter Pack", "", true);
@@ -609,9 +612,30 @@ void KVNewGameProfile::showSubScreen(engine::CCLayer* screen) {
     if (screen == nullptr) {
         return;
     }
+    coverOwnMenus(this);
     addChildWithZ(screen, kSubScreenZ);
     m_subScreen = screen;
     m_subScreenOpen = true;
+    m_hoverLayer->setCovered(true);
+}
+
+void KVNewGameProfile::coverOwnMenus(engine::CCNode* node) {
+    auto* menu = dynamic_cast<engine::CCMenu*>(node);
+    if (menu != nullptr && menu->isEnabled()) {
+        menu->setEnabled(false);
+        m_coveredMenus.push_back(menu);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        coverOwnMenus(static_cast<engine::CCNode*>(children->objectAtIndex(i)));
+    }
+}
+
+void KVNewGameProfile::uncoverOwnMenus() {
+    for (engine::CCMenu* menu : m_coveredMenus) {
+        menu->setEnabled(true);
+    }
+    m_coveredMenus.clear();
 }
 
 void KVNewGameProfile::openMapList(engine::CCObject*) {
@@ -674,6 +698,8 @@ void KVNewGameProfile::removeSubScreen() {
     m_subScreen->removeFromParentAndCleanup(true);
     m_subScreen = nullptr;
     m_subScreenOpen = false;
+    m_hoverLayer->setCovered(false);
+    uncoverOwnMenus();
     if (m_mapId != kFirstMapId && getCoreDb()->readMap(m_mapId)->getId() == -1) {
         selectMap(kFirstMapId);
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/KVCoreGameActivity.h"
 #include "db/KVDataActivity.h"
@@ -143,6 +144,10 @@ protected:
     KVNewGameProfile() = default;
 
 private:
+    // A sub-screen covers the screen: its menus neither take taps nor show
+    // their hovers until it closes.
+    void coverOwnMenus(engine::CCNode* node);
+    void uncoverOwnMenus();
     void placeRenameButton();
     void buildTitleAndName(const engine::CCSize& win);
     void buildLookColumn(const engine::CCSize& win);
@@ -152,7 +157,7 @@ private:
     engine::CCLabelBMFont* addPanel(const std::string& text, int tag, float width, const engine::CCPoint& centre,
                                     float labelShift);
     KVECheckbox* addCheckbox(const std::string& title, const std::string& description, bool checked,
-                             engine::CCNode* column, float depth);
+                             engine::CCNode* column, float depth, int width);
     // Fades the label in and lets it hop a few times.
     static void bounce(engine::CCNode* label);
     void setPanelText(int tag, const std::string& text);
@@ -170,6 +175,9 @@ private:
 
     engine::CCLayer* m_subScreen = nullptr;  // child at z 100; null = none open
     bool m_subScreenOpen = false;
+    // The screen's own menus that an open sub-screen turned off (not
+    // retained: they are children of the screen).
+    std::vector<engine::CCMenu*> m_coveredMenus;
     KWGGameDb* m_saveDb = nullptr;                    // not owned; null outside a launch
     KVEGameNewCharacterModel* m_captain = nullptr;    // retained
     KVEJobConfigModel* m_professionConfig = nullptr;  // retained; null when init failed early

@@ -13,6 +13,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
@@ -39,6 +40,7 @@
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVECheckbox.h"
 #include "ui/widgets/KWGKeyboardInput.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -177,6 +179,40 @@ struct StartCase {
     int preset;
     bool talentsAndIntroBoxes;
 };
+// A picker covers the profile: a popup that was up goes, and the pointer
+// resting on (or moving over) the button that opened it shows none of the
+// profile's popups until the picker closes.
+TEST_F(ProfileTest, PickerCoversTheProfilesButtonsAndTheirPopups) {
+    KVNewGameProfile* screen = open();
+    ASSERT_NE(screen, nullptr);
+    auto* pickers = dynamic_cast<engine::CCMenu*>(screen->getChildByTag(kKVProfilePickerMenuTag));
+    ASSERT_NE(pickers, nullptr);
+    auto* difficulty = dynamic_cast<engine::CCMenuItem*>(pickers->getChildren()->lastObject());
+    ASSERT_NE(difficulty, nullptr);
+    ASSERT_TRUE(difficulty->showsHover());
+    const engine::CCPoint onButton = worldCentre(difficulty);
+    // A finger held on the button brings its popup up.
+    touchBegin(onButton.x, onButton.y);
+    frames(30);
+    ASSERT_TRUE(difficulty->getHover()->isVisible());
+
+    screen->openDifficulty(nullptr);
+    frame();
+    EXPECT_FALSE(difficulty->getHover()->isVisible());
+    touchEnd(onButton.x, onButton.y);
+    for (float dx : {0.0f, 2.0f}) {
+        hover(onButton.x + dx, onButton.y);
+        touchBegin(onButton.x + dx, onButton.y);
+        frames(30);
+        EXPECT_FALSE(difficulty->getHover()->isVisible());
+        touchEnd(onButton.x + dx, onButton.y);
+    }
+    EXPECT_TRUE(screen->isSubScreenOpen());
+
+    screen->keyBackClicked();
+    frame();
+    EXPECT_TRUE(pickers->isEnabled());
+}
 
 class ProfileStartTest : public ProfileTest, public ::testing::WithParamInterface<StartCase> {};
 

@@ -41,6 +41,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "rules/PortraitParts.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/NodeSearch.h"
 #include "ui/widgets/KVECheckbox.h"
 
 namespace {
@@ -280,6 +281,24 @@ TEST_P(ProfileLayoutTest, OptionBoxesStayReadableOnScreenAndApart) {
         }
         taken.push_back(box);
     }
+}
+
+// Where the boxes stand in one column there is room for the longest caption
+// at the size of the others.
+TEST_P(ProfileLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
+    KVNewGameProfile* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    if (worldBox(profile->getLuckBox()).getMinX() != worldBox(profile->getSkipIntroBox()).getMinX()) {
+        GTEST_SKIP() << "the boxes stand in two columns here";
+    }
+    engine::CCLabelBMFont* longCaption = findLabel(profile, "Manually Assign Talents (advanced)");
+    engine::CCLabelBMFont* shortCaption = findLabel(profile, "Luck Booster");
+    ASSERT_NE(longCaption, nullptr);
+    ASSERT_NE(shortCaption, nullptr);
+    const auto shownScale = [](engine::CCLabelBMFont* label) {
+        return worldBox(label).size.height / label->getContentSize().height;
+    };
+    EXPECT_NEAR(shownScale(shortCaption), shownScale(longCaption), 0.01f);
 }
 
 TEST_P(ProfileLayoutTest, CaptainPreviewEndsBelowTheTitle) {

@@ -63,6 +63,17 @@ inline std::vector<std::string> labelTextsUnder(engine::CCNode* node) {
     return texts;
 }
 
+// The first label under node (node included), depth first, that reads
+// exactly text; null when none does.
+inline engine::CCLabelBMFont* findLabel(engine::CCNode* node, const std::string& text) {
+    auto* label = dynamic_cast<engine::CCLabelBMFont*>(node);
+    if (label != nullptr && label->getString() == text) return label;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (engine::CCLabelBMFont* found = findLabel(child, text)) return found;
+    }
+    return nullptr;
+}
+
 // Whether a label under node reads exactly text.
 inline bool showsLabelText(engine::CCNode* node, const std::string& text) {
     for (const std::string& each : labelTextsUnder(node)) {

@@ -237,6 +237,21 @@ TEST_F(KVXHoverLayerTest, HiddenOrLeavingLayerShowsNothing) {
     EXPECT_FALSE(h->isVisible());
 }
 
+TEST_F(KVXHoverLayerTest, CoveredTargetsShowNothingAndTheOldPopupStaysDown) {
+    KVHover* h = hoverFor(target(100, 100, 100, 100));
+    hover(150, 150);
+    ASSERT_TRUE(h->isVisible());
+    // A picker opens over the screen while the pointer rests on the button.
+    layer->setCovered(true);
+    EXPECT_FALSE(h->isVisible());
+    hover(150, 150);
+    EXPECT_FALSE(h->isVisible());
+    layer->setCovered(false);
+    EXPECT_FALSE(h->isVisible());
+    hover(150, 150);
+    EXPECT_TRUE(h->isVisible());
+}
+
 TEST_F(KVXHoverLayerTest, CancelledTouchAndASecondTargetTakeTheOldHoverDown) {
     KVHover* a = hoverFor(target(100, 100, 100, 100));
     KVHover* b = hoverFor(target(400, 100, 100, 100));

@@ -279,6 +279,11 @@ void KVXHoverLayer::hideShownHover() {
     unscheduleUpdate();
 }
 
+void KVXHoverLayer::setCovered(bool covered) {
+    hideShownHover();
+    setVisible(!covered);
+}
+
 void KVXHoverLayer::update(float) {
     // A panel rebuilt or closed without dropping its hover group, or a
     // target hidden under a resting pointer, would leave the popup standing

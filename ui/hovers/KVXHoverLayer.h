@@ -54,6 +54,10 @@ public:
     virtual bool acceptsPlainTouches();
     virtual void setAcceptsPlainTouches(bool accepts);
 
+    // A screen laid over the targets (a picker, a list) covers them: the
+    // shown popup goes and none shows until the cover is lifted.
+    void setCovered(bool covered);
+
     // Registers the hover for the target and adds it to the layer; returns
     // the target so a caller can register and place it in one expression.
     engine::CCNode* addHover(engine::CCNode* target, engine::CCNode* hover);
