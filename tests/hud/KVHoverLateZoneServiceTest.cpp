@@ -67,7 +67,9 @@ TEST_F(ZoneServiceHoverTest, CrewServicesNameTheirSuppliesAndPrice) {
         EXPECT_TRUE(showsLabelText(hover, c.title)) << c.kind;
         EXPECT_TRUE(showsLabelText(hover, "The crew's needs, seen to.")) << c.kind;
         EXPECT_EQ(hover->suppliesText(), c.suppliesLine) << c.kind;
-        if (!c.suppliesLine.empty()) EXPECT_TRUE(showsLabelText(hover, c.suppliesLine)) << c.kind;
+        if (!c.suppliesLine.empty()) {
+            EXPECT_TRUE(showsLabelText(hover, c.suppliesLine)) << c.kind;
+        }
         EXPECT_EQ(hover->priceText(), c.price) << c.kind;
         const bool takes = showsLabelText(hover, std::string("Takes ") + formatDuration(10, false));
         EXPECT_EQ(takes, !c.price.empty()) << c.kind << ": only an available service shows its offer";
