@@ -129,3 +129,24 @@ enum KVCompartmentType {
     KVCompartmentHullRow = -10,
     KVCompartmentCraftRow = -11,
 };
+
+// What a galaxy news row tells (SystemLog.entryTypeId).
+enum KVNewsEntryType {
+    KVNewsRumor = 1,             // a rumor ended, or moved contacts' influence
+    KVNewsContactDied = 2,       // a contact was killed or died of old age
+    KVNewsConflictBegan = 3,     // a conflict or alliance began
+    KVNewsConflictResolved = 4,  // a conflict or alliance was resolved
+    KVNewsInfluenceGrows = 5,    // a contact's influence grows
+    KVNewsDeathWarrant = 6,      // a death warrant against the captain
+    KVNewsContactAct = 7,        // a contact's act, or an outbreak
+    KVNewsEra = 8,               // a new era of the galaxy
+};
+
+// News of the whole galaxy rather than of one quadrant (SystemLog.regionId).
+constexpr int kNewsGalaxyWide = -1;
+
+// The United Coalition's faction id.
+constexpr int kCoalitionFactionId = 12;
+
+// The zone rumor of a crimson pox outbreak (RumorZone.rumorType).
+constexpr int kZoneRumorCrimsonPoxOutbreak = 16;

@@ -18,6 +18,8 @@
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVShipOperationsCheck.h"
 #include "game/map/KVShipUpkeep.h"
+#include "game/world/KVEraEvents.h"
+#include "game/world/KVMapStoryCallbacks.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/KVLayer.h"
 
@@ -236,6 +238,12 @@ public:
     // The ship-operations check of one voyage step.
     void runShipOperations();
 
+    // ---- The world simulation and the story (KVRegionMapSceneStory.cpp)
+    // Resolves a conflict (winner, news, influence) and deletes its row.
+    void resolveConflict(KVEGameConflictModel* conflict);
+    // The table of story events, where the story arcs install their handlers.
+    KVEraEvents& getEraEvents() { return eraEvents; }
+
 protected:
     KVRegionMapScene();
     void setShipOpsDieSize(int size) override { shipOperations.setShipOpsDieSize(size); }
@@ -333,4 +341,7 @@ private:
     KVAwards awards{*this};
     KVCrewTraitChanges traitChanges{*this};
     KVShipOperationsCheck shipOperations{*this};
+    // The story-block callbacks and the numbered story events.
+    KVMapStoryCallbacks storyCallbacks{*this};
+    KVEraEvents eraEvents{*this};
 };

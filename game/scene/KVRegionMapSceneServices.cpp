@@ -1,64 +1,16 @@
 // The crew, fatality, compartment, game-service, ship-operations, award and
 // trait operations of the region map: each goes to the rule class that owns
-// it. The era, rumor and story-block callbacks of the map are not in the game
-// yet: they answer the quiet value (0, null, false) or do nothing.
+// it. The era, rumor and story-block callbacks are in
+// KVRegionMapSceneStory.cpp.
 #include "db/KWGGameDb.h"
 #include "game/scene/KVRegionMapScene.h"
-#include "models/KVEGameStateModel.h"
 
-namespace {
-
-// GameState types whose rows mark the eras and the era events that happened.
-constexpr int kCurrentEraState = 23;
-
-int eraStateOf(int kind) {
-    switch (kind) {
-    case 1:
-        return 24;
-    case 2:
-        return 25;
-    case 3:
-        return 28;
-    case 4:
-        return 31;
-    case 9:
-        return 27;
-    case 11:
-        return 93;
-    case 12:
-        return 95;
-    default:
-        return -1;
-    }
-}
-
-}  // namespace
-
-// ---- Eras, contacts and the story's map callbacks
-
-int KVRegionMapScene::getCurrentEra() {
-    KVEGameStateModel* state = getGameDb()->readGameState(kCurrentEraState);
-    return state->getId() != -1 ? state->getStateStatus() : 0;
-}
-bool KVRegionMapScene::hasEraOccurred(int kind) {
-    const int stateType = eraStateOf(kind);
-    return stateType != -1 && getGameDb()->readGameState(stateType)->getId() != -1;
-}
-KVEMapZoneModel* KVRegionMapScene::pickZoneByFactionDistance(int, int, int, int) {
-    return nullptr;
-}
 void KVRegionMapScene::linkContacts(KVEGameContactModel* contact, int linkValue) {
     getGameDb()->linkContacts(contact, linkValue);
 }
 void KVRegionMapScene::deleteContact(int contactId) {
     getGameDb()->deleteContact(contactId);
 }
-void KVRegionMapScene::runRumorLifecycle() {}
-bool KVRegionMapScene::blockRequirementsMet(KVEBlock2Model*) {
-    return false;
-}
-void KVRegionMapScene::applyBlockEffects(KVEBlock2Model*) {}
-void KVRegionMapScene::runEraEvent(int, int) {}
 
 // ---- Crew condition
 void KVRegionMapScene::postLogEvent(KVEShipsLogModel* entry, bool now) {

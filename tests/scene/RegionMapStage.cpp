@@ -38,6 +38,9 @@ void RegionMapStage::SetUp() {
     data.close();
     core.close();
     ASSERT_GT(gameId, 0);
+    // The captain's opening story blocks would play over the map on its first
+    // turn; these tests drive the map alone.
+    runOn(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save(), "DELETE FROM GameBlock WHERE turn = -1;");
     ASSERT_NO_FATAL_FAILURE(openStage(kStageWidth, kStageHeight, true));
     ASSERT_NO_FATAL_FAILURE(
         loadSheets({"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));

@@ -1,0 +1,32 @@
+// The single entry of the numbered story effects (KVRegionMap::runEraEvent):
+// a played story block hands its two post codes here, and a few screens call
+// fixed codes. Code 0 does nothing; code 1 is the story director, code 99
+// the era transition; every other code that exists belongs to a story arc
+// whose handler is installed in the table by setHandler. A code that exists
+// but has no handler yet, or a code that does not exist, changes nothing and
+// is logged.
+#pragma once
+
+#include <map>
+
+class KVRegionMap;
+
+class KVEraEvents {
+public:
+    // An event's effect, given the controller and the code's argument.
+    using Handler = void (*)(KVRegionMap& map, int argument);
+
+    explicit KVEraEvents(KVRegionMap& map);
+
+    void run(int code, int argument);
+
+    // Installs (or, with null, removes) the handler of a code.
+    void setHandler(int code, Handler handler);
+    bool hasHandler(int code) const;
+    // True for the codes of the game's story (handled or not yet).
+    static bool isEventCode(int code);
+
+private:
+    KVRegionMap& map;
+    std::map<int, Handler> handlers;  // by code; codes without one do nothing
+};

@@ -1,0 +1,54 @@
+#include "game/world/KVGalaxyNews.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "db/KWGGameDb.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECaptainsLogModel.h"
+#include "models/KVERegionModel.h"
+#include "models/KVESystemLogModel.h"
+#include "models/KVXGameDataModel.h"
+
+int KVGalaxyNews::now() {
+    return map.getGameData()->getTurn();
+}
+
+void KVGalaxyNews::write(const std::string& text, int entryType, int regionId, int gameContactId) {
+    KVESystemLogModel* entry = KVESystemLogModel::create();
+    entry->setGameTurn(now());
+    entry->setLogEntry(text);
+    entry->setEntryTypeId(entryType);
+    entry->setRegionId(regionId);
+    entry->setCharacterKnows(0);
+    entry->setGameContactId(gameContactId);
+    map.getGameDb()->insertSystemLog(entry);
+}
+
+void KVGalaxyNews::writeCaptainsLog(const std::string& text, int entryType) {
+    KVERegionModel* region = map.getCurrentRegion();
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setGameTurn(now());
+    entry->setLogEntry(text);
+    entry->setEntryTypeId(entryType);
+    entry->setRegionId(region != nullptr ? region->getId() : map.getGameData()->getRegionId());
+    map.getGameDb()->insertCaptainsLog(entry);
+}
+
+std::string KVGalaxyNews::format(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, pattern, measure);
+    va_end(measure);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), pattern, args);
+        text.assign(buffer.data(), static_cast<size_t>(length));
+    }
+    va_end(args);
+    return text;
+}

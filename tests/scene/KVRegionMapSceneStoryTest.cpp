@@ -1,0 +1,80 @@
+// The story's callbacks on the real region map scene: an era event changes
+// the era the map reads, a played block runs its post codes, a precondition
+// code decides whether a block may run, the rumor lifecycle runs inside the
+// open save, and a block that the engine applies through the map writes its
+// captain's log line; the story director's own block brings it back.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RegionMapStage.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
+
+namespace {
+
+class RegionMapSceneStoryTest : public RegionMapStage {};
+
+}  // namespace
+
+TEST_F(RegionMapSceneStoryTest, AnEraEventChangesTheEraTheMapReads) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    map->runEraEvent(99, 12);
+    EXPECT_EQ(map->getCurrentEra(), 12);
+    EXPECT_TRUE(map->hasEraOccurred(12));
+    EXPECT_FALSE(map->hasEraOccurred(11));
+    map->commitGame();
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 23;"), 12);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM SystemLog WHERE entryTypeId = 8;"), 1);
+}
+
+TEST_F(RegionMapSceneStoryTest, ABlocksCodesAndEffectsGoThroughTheMap) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    KVEBlock2Model* block = KVEBlock2Model::create();
+    block->setPreCode1(10016);  // the Coalition Dissension must run
+    EXPECT_FALSE(map->blockRequirementsMet(block));
+    block->setPostCode1(99);
+    block->setPostCodeArg1(12);
+    block->setPostLogEntry("The Senates are in uproar.");
+    map->applyBlockEffects(block);
+    EXPECT_TRUE(map->blockRequirementsMet(block));
+    map->commitGame();
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM CaptainsLog WHERE entryTypeId = 10;"), 1);
+}
+
+TEST_F(RegionMapSceneStoryTest, TheRumorLifecycleAndTheZonePickerRunOnTheSave) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    for (int run = 0; run < 20; ++run) {
+        map->runRumorLifecycle();
+    }
+    map->commitGame();
+    const int rumors = committed("SELECT COUNT(*) FROM RumorZone;") + committed("SELECT COUNT(*) FROM RumorPlanet;") +
+                       committed("SELECT COUNT(*) FROM RumorQuadrant;") +
+                       committed("SELECT COUNT(*) FROM GameConflict;") + committed("SELECT COUNT(*) FROM SystemLog;");
+    EXPECT_GT(rumors, 0);
+    KVEMapZoneModel* zone = map->pickZoneByFactionDistance(map->getCurrentQuadrant()->getFactionId(), -9, 2, -1);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_NE(zone->getZoneType(), 9);
+}
+
+TEST_F(RegionMapSceneStoryTest, TheDirectorsBlockBringsTheDirectorBack) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    KVEBlock2Model* director = map->getDataDb()->readBlock2(15);
+    ASSERT_EQ(director->getPostCode1(), 1);
+    const int turn = map->getGameData()->getTurn();
+    map->applyBlockEffects(director);
+    map->commitGame();
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlock WHERE blockId = 15;"), 1);
+    EXPECT_EQ(committed("SELECT turn FROM GameBlock WHERE blockId = 15;"), turn + 2840);
+}
+
+TEST_F(RegionMapSceneStoryTest, APendingBlockMissingFromTheGameDataIsNeverQueued) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    ASSERT_EQ(map->getDataDb()->readBlock2(5001)->getId(), -1);
+    EXPECT_FALSE(map->queueEventBlock(5001));
+    EXPECT_TRUE(map->queueEventBlock(15));
+}

@@ -1,0 +1,93 @@
+// A launched captain's save opened in the world-simulation controller, with
+// helpers to shape the save around one world step (clear a table, add a
+// row) and to read what the step committed: counts, one number, the news.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "db/storage/CppSQLite3Query.h"
+#include "engine/CCArray.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/GameRandom.h"
+#include "models/KVXGameDataModel.h"
+#include "tests/support/map/LaunchedGameFixture.h"
+#include "tests/support/map/WorldRegionMap.h"
+
+class WorldSaveFixture : public LaunchedGameFixture<WorldRegionMap> {
+protected:
+    void SetUp() override {
+        LaunchedGameFixture<WorldRegionMap>::SetUp();
+        map->checkTraitsForReal = false;
+        setTurn(1500);
+        setRandomSeed(1234);
+    }
+    void setTurn(int turn) { map->getGameData()->setTurn(turn); }
+    int now() { return map->getGameData()->getTurn(); }
+
+    // Rows and numbers of the save after committing the controller's work.
+    int count(const std::string& tableAndWhere) { return committed("SELECT COUNT(*) FROM " + tableAndWhere + ";"); }
+    int number(const std::string& sql) { return committed(sql); }
+    // The texts of the first column of a query, committed first.
+    std::vector<std::string> texts(const std::string& sql) {
+        map->commitGame();
+        CppSQLite3DB db;
+        db.open(KWGGameDb::gameDbPath(gameId));
+        const std::string key = KVEDbKeys::save();
+        db.setKey(key.data(), static_cast<int>(key.size()));
+        std::vector<std::string> found;
+        for (CppSQLite3Query rows = db.query(sql.c_str()); !rows.atEnd(); rows.next()) {
+            found.emplace_back(rows.getStringAt(0, ""));
+        }
+        return found;
+    }
+    std::vector<std::string> news(int entryType) {
+        return texts("SELECT logEntry FROM SystemLog WHERE entryTypeId = " + std::to_string(entryType) +
+                     " ORDER BY _id;");
+    }
+    // A contact of type 1 (a broker) in the zone; its id.
+    int addContact(int zoneId, int factionId, int influence, int rep, int knows = 1, int storyId = 0,
+                   int createdTurn = 0, int wanted = 0) {
+        changeSave(
+            "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+            "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+            "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES (1, " +
+            std::to_string(createdTurn) + ", " + std::to_string(factionId) + ", 1, 'Ilsa Merrow', " +
+            std::to_string(influence) + ", " + std::to_string(influence) + ", " + std::to_string(zoneId) + ", " +
+            std::to_string(rep) + ", " + std::to_string(knows) + ", " + std::to_string(wanted) + ", 0, 0, 0, " +
+            std::to_string(storyId) + ", 0, 0);");
+        return saved("SELECT MAX(_id) FROM GameContact;");
+    }
+    int contactField(int contactId, const std::string& column) {
+        return number("SELECT " + column + " FROM GameContact WHERE _id = " + std::to_string(contactId) + ";");
+    }
+    // Runs a change on the captain's galaxy beside the controller.
+    void changeGalaxy(const std::string& sql) {
+        map->getGameDb()->commitTransaction();
+        for (const auto& entry : std::filesystem::directory_iterator(TemporaryHome::documents())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("map_", 0) == 0 && entry.path().extension() == ".db") {
+                CppSQLite3DB db;
+                db.open(entry.path().string().c_str());
+                const std::string key = KVEDbKeys::map();
+                db.setKey(key.data(), static_cast<int>(key.size()));
+                db.execute(sql.c_str());
+            }
+        }
+        map->getGameDb()->beginTransaction();
+    }
+
+    // A civil zone of the quadrant on screen, read in full.
+    KVEMapZoneModel* civilZone() {
+        engine::CCArray* zones = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        for (unsigned int i = 0; i < zones->count(); ++i) {
+            auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+            if (zone->getZoneType() != 9) {
+                return map->getGameDb()->readMapZone(zone->getId());
+            }
+        }
+        return nullptr;
+    }
+};
