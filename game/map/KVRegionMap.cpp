@@ -466,6 +466,11 @@ std::string KVRegionMap::shortcutName(int optionId) const {
     return found != hotkeyNames.end() ? found->second : std::string();
 }
 
+int KVRegionMap::shortcutOption(int keyCode) const {
+    auto found = hotkeyCommands.find(keyCode);
+    return found != hotkeyCommands.end() ? found->second : 0;
+}
+
 KVECharacterRankModel* KVRegionMap::pickHostileFactionRank() {
     CCArray* hostile = CCArray::create();
     engine::CCDictElement* element = nullptr;

@@ -304,6 +304,8 @@ public:
     KVECharacterRankModel* pickHostileFactionRank();
     // The key name of a keyboard-shortcut option; "" when it has none.
     std::string shortcutName(int optionId) const;
+    // The keyboard-shortcut option a key code is bound to; 0 when unbound.
+    int shortcutOption(int keyCode) const;
 
 protected:
     // The pump's entry: the next action (the queue must not be empty).

@@ -1,13 +1,14 @@
 // The handlers of the region map's action queue: one popped entry at a time,
 // they play story blocks, save and enter orbit, open gate jumps, start
 // combats, show banners and create contacts. Screens that this build does
-// not have yet (orbit, gate jump, combat, status, lists, game over) are not
+// not have yet (gate jump, combat, status, lists, game over) are not
 // pushed: their handlers end the action and the queue runs on.
 #include <string>
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
@@ -15,6 +16,7 @@
 #include "engine/CCSequence.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTransitionFade.h"
+#include "game/orbit/KVWorldOrbit.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
@@ -28,6 +30,7 @@
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
 
 namespace {
 
@@ -172,9 +175,32 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
     applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), this, rank, nullptr);
 }
 
-void KVRegionMapScene::enterOrbit(KVPendingMapAction&) {
+void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
     // The save point of arriving at a world; the orbit screen follows it.
     saveGame();
+    KVWorldOrbit* orbit = nullptr;
+    try {
+        orbit = KVWorldOrbit::create(action.param1, this);
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("region map: the orbit of world %d cannot be read: %s", action.param1, error.errorMessage());
+    }
+    if (orbit == nullptr) {
+        // The map stays, in charge, and says why nothing opened.
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+        playEffect(24, false);
+        showToast("The sensors cannot resolve this world's orbit. Try again later.");
+        return;
+    }
+    setOrbitOpen(true);
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    if (action.param2 >= 1) {
+        engine::CCScene* scene = engine::CCScene::create();
+        scene->addChildKeepZ(orbit);
+        director->pushScene(scene);
+        orbit->pushZoneHub(getLandedZoneId());
+        return;
+    }
+    pushWithFade(orbit);
 }
 
 void KVRegionMapScene::jumpGate(KVPendingMapAction& action) {

@@ -7,6 +7,7 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCTMXLayer.h"
@@ -47,6 +48,12 @@ void RegionMapStage::SetUp() {
 }
 
 void RegionMapStage::TearDown() {
+    // Screens the map pushed (the orbit) go first, so the map is cleaned up
+    // as the running scene when the director ends.
+    if (map != nullptr && engine::CCDirector::sharedDirector()->getRunningScene() != map->getParent()) {
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+    }
     map = nullptr;
     closeStage();
     engine::CCPoolManager::sharedPoolManager()->pop();

@@ -383,7 +383,8 @@ void styleRing(Ctx& c) {
 }
 
 void stylePlanet(Ctx& c) {
-    backdrop(c);
+    // A bare planet stands alone on a clear background, to go over a backdrop.
+    if (c.p.integer("bare", 0) == 0) backdrop(c);
     double r = c.p.num("radius", 0.3) * std::min(c.w, c.h), px = c.p.num("px", 0.68) * c.w,
            py = c.p.num("py", 0.55) * c.h;
     Rgba body = c.col("planetColor", "planetBlue"), air = c.col("atmosphere", "accent");

@@ -1,0 +1,60 @@
+// The orbit screen's doors to the screens of other parts of the game: the
+// zone hub, the advice box, the HUD bar, the operations menu, the combat
+// router, the orbit events and the status lists. Each is one member, so the
+// screen that provides it plugs in here; until then each notes in the log
+// that it was asked and the orbit screen carries on without it.
+#include <string>
+
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCSequence.h"
+#include "game/orbit/KVWorldOrbit.h"
+#include "platform/base/CCLog.h"
+
+namespace {
+
+constexpr float kOrbitEventsDelay = 0.1f;
+
+}  // namespace
+
+bool KVWorldOrbit::pushZoneHub(int zoneId) {
+    engine::CCLog("orbit: the zone hub of zone %d is not available", zoneId);
+    return false;
+}
+
+void KVWorldOrbit::crewRemark(KVEGameCharacterModel*, const std::string& text, bool) {
+    engine::CCLog("orbit: crew remark \"%s\"", text.c_str());
+}
+
+void KVWorldOrbit::buildHudBar() {
+    engine::CCLog("orbit: no HUD bar");
+}
+
+void KVWorldOrbit::refreshHudBar() {}
+
+void KVWorldOrbit::buildOpMenu() {}
+
+void KVWorldOrbit::startOrbitalOperation(int opType) {
+    engine::CCLog("orbit: orbital operation %d is not available", opType);
+}
+
+int KVWorldOrbit::createOpponentShip(int kind, int faction) {
+    engine::CCLog("orbit: no opponent ship of kind %d and faction %d", kind, faction);
+    return 0;
+}
+
+bool KVWorldOrbit::openPendingCombat() {
+    return false;
+}
+
+void KVWorldOrbit::scheduleOrbitEvents() {
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kOrbitEventsDelay),
+        engine::CCCallFunc::create(this, callfunc_selector(KVWorldOrbit::runOrbitEvents))));
+}
+
+void KVWorldOrbit::runOrbitEvents() {}
+
+void KVWorldOrbit::openLink(int optionId) {
+    engine::CCLog("orbit: link %d is not available", optionId);
+}

@@ -1,0 +1,74 @@
+// The main road's third step, played on the real game: a new captain is
+// launched from a built-in template as in the region map's run, the player
+// taps the ship's own world and the orbit screen opens over the map; the
+// first zone's landing button lands the ship (the zone hub takes over from
+// there once it exists); Escape leaves the orbit for the map and Escape on
+// the map saves through the system menu. The save must show the orbit
+// (state 60, the visit) and the landing's turns. Each step's picture is kept
+// beside the binary for a look by eye.
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+
+namespace {
+
+// Design points measured from the top left (design 1742 x 980). The map
+// centres the ship at the middle of the window; at this size the orbit takes
+// its compact layout, the first zone card at the right with its landing
+// button at (1428, 577).
+const char* const kLaunchOrbitAndLand =
+    "wait 0.5\n"
+    "tap 383 518\n"  // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"  // the second built-in template
+    "wait 0.5\n"
+    "tap 1017 928\n"  // Launch
+    "wait 1.5\n"
+    "tap 1017 928\n"  // Launch Captain
+    "wait 7.0\n"
+    "screenshot orbit-1-map.png\n"
+    "tap 871 490\n"  // the ship's own world: enter orbit
+    "wait 2.0\n"
+    "screenshot orbit-2-arrived.png\n"
+    "tap 1428 577\n"  // the first zone's landing button
+    "wait 1.5\n"
+    "screenshot orbit-3-landed.png\n"
+    "key escape\n"  // back to the map
+    "wait 1.5\n"
+    "screenshot orbit-4-map-again.png\n"
+    "key escape\n"  // the system menu, which saves
+    "wait 1.0\n"
+    "screenshot orbit-5-menu.png\n";
+
+const char* const kOrbitSteps[] = {"orbit-1-map", "orbit-2-arrived", "orbit-3-landed", "orbit-4-map-again",
+                                   "orbit-5-menu"};
+
+const int kOrbitStartTurn = 35;
+
+TEST(OrbitRun, ANewCaptainOrbitsItsWorldLandsAndTheSaveShowsIt) {
+    GameRun game;
+    game.writeFile("orbit.txt", kLaunchOrbitAndLand);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbit.txt", "--frames", "1500"}, 300), 0)
+        << game.output();
+    for (const char* step : kOrbitSteps) {
+        game.keepScreenshot(step, "");
+    }
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    const int orbited = save.queryInt("SELECT stateStatus FROM GameState WHERE stateType = 60;", -99);
+    EXPECT_GT(orbited, 0) << "the orbited world is in the save";
+    const std::string visit = "SELECT COUNT(*) FROM GameKnownPlanet WHERE planetId = " + std::to_string(orbited) + ";";
+    EXPECT_EQ(save.queryInt(visit.c_str(), -99), 1);
+    EXPECT_GT(save.queryInt("SELECT turn FROM GameData;", -99), kOrbitStartTurn) << "the landing took its turns";
+    EXPECT_NE(game.output().find("orbit: the zone hub of zone"), std::string::npos)
+        << "the landing reached the zone hub's door";
+}
+
+}  // namespace

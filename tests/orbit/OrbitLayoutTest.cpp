@@ -1,0 +1,83 @@
+// The layout check (tests/support/LayoutCheck.h) over the orbit layer's
+// screens at the desktop, phone and tablet design sizes. Each row builds a
+// screen in a fixed state on a launched captain's game; then the screen's
+// texts must stay apart, inside the window and inside their boxes. And the
+// back key leaves the orbit for the screen below.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "OrbitStage.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/orbit/KVWorldOrbit.h"
+#include "models/GameRandom.h"
+#include "models/RowText.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+class OrbitLayoutTest : public OrbitStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {
+        OrbitStage::SetUp();
+        const layoutcheck::DesignSize& size = GetParam();
+        ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    }
+
+public:
+    engine::CCNode* worldOrbit();
+};
+
+// A screen of the table, built in a fixed state; null when it failed.
+struct OrbitScreen {
+    const char* name;
+    std::function<engine::CCNode*(OrbitLayoutTest&)> build;
+};
+
+std::string orbitSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+// The start world with no arrival condition, at a fixed seed.
+engine::CCNode* OrbitLayoutTest::worldOrbit() {
+    const int planetId = startWorld()->getId();
+    changeSave(rowFormat("DELETE FROM RumorPlanet WHERE mapPlanetId = %d;", planetId));
+    setRandomSeed(11);
+    KVWorldOrbit* orbit = openOrbit();
+    advance(0.5f);
+    return orbit;
+}
+
+TEST_P(OrbitLayoutTest, ScreensKeepTheirTextsApart) {
+    const std::vector<OrbitScreen> screens = {
+        {"World orbit", [](OrbitLayoutTest& test) { return test.worldOrbit(); }},
+    };
+    for (const OrbitScreen& screen : screens) {
+        engine::CCNode* root = screen.build(*this);
+        ASSERT_NE(root, nullptr) << screen.name;
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+        EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
+                                    << ::testing::PrintToString(faults);
+    }
+}
+
+TEST_P(OrbitLayoutTest, BackLeavesTheOrbitForTheScreenBelow) {
+    engine::CCScene* below = scene;
+    engine::CCScene* orbitScene = engine::CCScene::create();
+    KVWorldOrbit* orbit = KVWorldOrbit::create(startWorld()->getWorldId(), map.get());
+    ASSERT_NE(orbit, nullptr);
+    orbitScene->addChildKeepZ(orbit);
+    engine::CCDirector::sharedDirector()->pushScene(orbitScene);
+    advance(0.5f);
+    ASSERT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), orbitScene);
+    orbit->keyBackClicked();
+    advance(0.6f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), below);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OrbitLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), orbitSizeName);

@@ -1,0 +1,71 @@
+// Entering orbit from the region map of a launched captain: a tap on the
+// ship's own world saves and pushes the orbit screen of that world, which
+// remembers the orbit in the save; and when the save cannot be read for the
+// orbit, the map stays on screen, in charge, with a message.
+#include <gtest/gtest.h>
+
+#include "RegionMapStage.h"
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTouchDispatcher.h"
+#include "game/orbit/KVWorldOrbit.h"
+#include "models/KVEMapPlanetModel.h"
+#include "ui/base/KVLayer.h"
+
+namespace {
+
+class RegionMapEnterOrbitTest : public RegionMapStage {
+protected:
+    // The orbit screen on the running scene, or null.
+    KVWorldOrbit* runningOrbit() {
+        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+        engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+        const unsigned int count = children != nullptr ? children->count() : 0;
+        for (unsigned int i = 0; i < count; ++i) {
+            if (auto* orbit = dynamic_cast<KVWorldOrbit*>(children->objectAtIndex(i))) return orbit;
+        }
+        return nullptr;
+    }
+    // Runs a statement on the save between two of the map's transactions.
+    void changeSave(const char* sql) {
+        map->getGameDb()->commitTransaction();
+        CppSQLite3DB db;
+        db.open(KWGGameDb::gameDbPath(gameId));
+        const std::string key = KVEDbKeys::save();
+        db.setKey(key.data(), static_cast<int>(key.size()));
+        db.execute(sql);
+        db.close();
+        map->getGameDb()->beginTransaction();
+    }
+};
+
+}  // namespace
+
+TEST_F(RegionMapEnterOrbitTest, ATapOnTheShipsWorldOpensItsOrbit) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    tapTile(shipTile());
+    advance(1.5f);
+    KVWorldOrbit* orbit = runningOrbit();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_TRUE(map->isOrbitOpen());
+    EXPECT_EQ(map->getCurrentWorldId(), orbit->getPlanet()->getId());
+    map->commitGame();
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 60;"), orbit->getPlanet()->getId());
+}
+
+TEST_F(RegionMapEnterOrbitTest, AnUnreadableOrbitLeavesTheMapInChargeWithAMessage) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    engine::CCScene* mapScene = engine::CCDirector::sharedDirector()->getRunningScene();
+    changeSave("DROP TABLE GameKnownPlanet;");
+    tapTile(shipTile());
+    advance(1.5f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "no empty scene is pushed";
+    EXPECT_EQ(runningOrbit(), nullptr);
+    EXPECT_FALSE(map->isOrbitOpen());
+    EXPECT_NE(map->getChildByTag(kKVToastTag), nullptr) << "the map says why nothing opened";
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+}
