@@ -2,24 +2,37 @@
 // zone hub, the advice box, the HUD bar, the operations menu, the combat
 // router, the orbit events and the status lists. Each is one member, so the
 // screen that provides it plugs in here; until then each notes in the log
-// that it was asked and the orbit screen carries on without it.
+// that it was asked and the orbit screen carries on without it. The zone hub
+// is pushed over the orbit in its own scene.
 #include <string>
 
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
 #include "engine/CCSequence.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/zone/KVZone.h"
 #include "platform/base/CCLog.h"
 
 namespace {
 
 constexpr float kOrbitEventsDelay = 0.1f;
+constexpr float kOrbitHubFadeSeconds = 0.18f;
 
 }  // namespace
 
 bool KVWorldOrbit::pushZoneHub(int zoneId) {
-    engine::CCLog("orbit: the zone hub of zone %d is not available", zoneId);
-    return false;
+    KVZone* hub = KVZone::create(zoneId, m_orbitMap);
+    if (hub == nullptr) {
+        engine::CCLog("orbit: the zone hub of zone %d could not be built", zoneId);
+        return false;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(hub);
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kOrbitHubFadeSeconds, scene));
+    return true;
 }
 
 void KVWorldOrbit::crewRemark(KVEGameCharacterModel*, const std::string& text, bool) {

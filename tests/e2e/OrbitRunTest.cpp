@@ -1,9 +1,9 @@
 // The main road's third step, played on the real game: a new captain is
 // launched from a built-in template as in the region map's run, the player
 // taps the ship's own world and the orbit screen opens over the map; the
-// first zone's landing button lands the ship (the zone hub takes over from
-// there once it exists); Escape leaves the orbit for the map and Escape on
-// the map saves through the system menu. The save must show the orbit
+// first zone's landing button lands the ship and the zone hub opens; Escape
+// leaves the hub for the orbit, the orbit for the map, and Escape on the map
+// saves through the system menu. The save must show the orbit
 // (state 60, the visit) and the landing's turns. Each step's picture is kept
 // beside the binary for a look by eye.
 #include "GameRun.h"
@@ -38,6 +38,9 @@ const char* const kLaunchOrbitAndLand =
     "tap 1428 577\n"  // the first zone's landing button
     "wait 1.5\n"
     "screenshot orbit-3-landed.png\n"
+    "key escape\n"  // back to orbit
+    "wait 1.0\n"
+    "screenshot orbit-3b-orbit-again.png\n"
     "key escape\n"  // back to the map
     "wait 1.5\n"
     "screenshot orbit-4-map-again.png\n"
@@ -45,8 +48,8 @@ const char* const kLaunchOrbitAndLand =
     "wait 1.0\n"
     "screenshot orbit-5-menu.png\n";
 
-const char* const kOrbitSteps[] = {"orbit-1-map", "orbit-2-arrived", "orbit-3-landed", "orbit-4-map-again",
-                                   "orbit-5-menu"};
+const char* const kOrbitSteps[] = {"orbit-1-map",          "orbit-2-arrived",   "orbit-3-landed",
+                                   "orbit-3b-orbit-again", "orbit-4-map-again", "orbit-5-menu"};
 
 const int kOrbitStartTurn = 35;
 
@@ -67,8 +70,6 @@ TEST(OrbitRun, ANewCaptainOrbitsItsWorldLandsAndTheSaveShowsIt) {
     const std::string visit = "SELECT COUNT(*) FROM GameKnownPlanet WHERE planetId = " + std::to_string(orbited) + ";";
     EXPECT_EQ(save.queryInt(visit.c_str(), -99), 1);
     EXPECT_GT(save.queryInt("SELECT turn FROM GameData;", -99), kOrbitStartTurn) << "the landing took its turns";
-    EXPECT_NE(game.output().find("orbit: the zone hub of zone"), std::string::npos)
-        << "the landing reached the zone hub's door";
 }
 
 }  // namespace

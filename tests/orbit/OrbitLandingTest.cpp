@@ -17,6 +17,9 @@
 #include "engine/CCDirector.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/map/KVMapShipSprite.h"
+#include "engine/CCScene.h"
+#include "game/zone/KVZone.h"
+#include "tests/support/NodeSearch.h"
 #include "game/orbit/KVOrbitLanding.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/GameRandom.h"
@@ -209,7 +212,9 @@ TEST_F(OrbitLandingPathsTest, LandingWhereTheShipIsDownSpendsNothing) {
     EXPECT_EQ(map->getShipSprite()->getShip()->getFuel(), kStartFuel);
     EXPECT_EQ(map->getGameData()->getTurn(), turn);
     EXPECT_EQ(map->rumorLifecycles, 0);
-    EXPECT_TRUE(touchesOn()) << "with no zone hub to take over, the orbit keeps the controls";
+    // The zone hub opens over the orbit.
+    frames(20);
+    EXPECT_NE(findDescendant<KVZone>(engine::CCDirector::sharedDirector()->getRunningScene()), nullptr);
 }
 
 TEST_F(OrbitLandingPathsTest, AQuarantineRefusesAndGivesTheControlsBack) {

@@ -284,6 +284,10 @@ TEST_F(KVXHoverLayerTest, RemovingAGroupDropsItsHoversAndTargetsOnly) {
     CCNode* plainTarget = target(900, 100, 100, 100);
     layer->addHover(plainTarget, plain);
     targetOf[plain] = plainTarget;
+    // A menu item's popup kept on the layer, not registered with it: the
+    // item still points at it.
+    KVHover* itemPopup = KVHover::create("Item", "Text", "", 1, "");
+    layer->addChildWithZ(itemPopup, 0);
 
     KVHover* removed = groups[1][0];
     removed->retain();
@@ -308,7 +312,8 @@ TEST_F(KVXHoverLayerTest, RemovingAGroupDropsItsHoversAndTargetsOnly) {
         auto* kv = dynamic_cast<KVHover*>(h);
         EXPECT_TRUE(kv == nullptr || kv->getGroupId() != 1) << i;
     }
-    EXPECT_EQ(layer->getChildrenCount(), 5u);
+    EXPECT_EQ(layer->getChildrenCount(), 6u);
+    EXPECT_EQ(itemPopup->getParent(), layer);
 
     touchBegin(350, 150);
     EXPECT_FALSE(removed->isVisible());

@@ -129,23 +129,24 @@ CCNode* KVXHoverLayer::addHover(CCNode* target, CCNode* hover) {
 
 void KVXHoverLayer::removeHoverGroup(int groupId) {
     hideShownHover();
-    removeAllChildren();
-    // Walking backwards, a fast removal only moves an element already kept.
+    // Only the group's own popups go: other children (the popups that menu
+    // items keep here, hovers of other groups) stay, since their owners
+    // still point at them. Walking backwards, a fast removal only moves an
+    // element already kept.
     for (int i = static_cast<int>(m_hovers->count()) - 1; i >= 0; --i) {
-        CCObject* entry = m_hovers->objectAtIndex(i);
-        auto* hover = dynamic_cast<KVHover*>(entry);
-        if (hover != nullptr && hover->getGroupId() == groupId) {
-            m_hovers->fastRemoveObjectAtIndex(i);
-            if (static_cast<unsigned int>(i) < m_targets->count()) {
-                m_targets->fastRemoveObjectAtIndex(i);
-            }
+        auto* hover = dynamic_cast<KVHover*>(m_hovers->objectAtIndex(i));
+        if (hover == nullptr || hover->getGroupId() != groupId) {
             continue;
         }
-        // Hovers of other groups, and plain nodes registered as hovers (they
-        // have no group), stay registered and must stay drawable.
-        if (auto* node = dynamic_cast<CCNode*>(entry)) {
-            addChildKeepZ(node);
+        hover->retain();
+        m_hovers->fastRemoveObjectAtIndex(i);
+        if (static_cast<unsigned int>(i) < m_targets->count()) {
+            m_targets->fastRemoveObjectAtIndex(i);
         }
+        if (hover->getParent() == this) {
+            removeChild(hover, true);
+        }
+        hover->release();
     }
 }
 

@@ -1,0 +1,470 @@
+#include "game/zone/KVZone.h"
+
+#include <cstdio>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCTextureCache.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "game/hud/KVHudEventList.h"
+#include "game/map/KVRegionMap.h"
+#include "game/zone/KVZoneArrival.h"
+#include "game/zone/KVZoneInfoPanel.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERegionModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "rules/GameValues.h"
+
+using engine::CCLabelBMFont;
+using engine::CCLayer;
+using engine::CCNode;
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+constexpr int kZoneLandedState = 48;
+constexpr int kZoneTasksShrunkState = 47;
+constexpr int kZoneBackgroundZ = -2;
+constexpr int kZonePanelZ = 4;
+constexpr int kZoneUpperZ = 102;
+constexpr int kZoneEventListZ = 101;
+constexpr int kZoneMessageZ = 30;
+constexpr int kZoneFirstShortcut = 6001;
+constexpr int kZoneLastShortcut = 6063;
+const char* const kZoneMessageFont = "fonts/kvx_body_yellow.fnt";
+const char* const kZoneUnknownText = "We cannot find this landing zone in our star charts.";
+const char* const kZoneUnknownHint = "Press Back to return.";
+
+}  // namespace
+
+// ---- Creation
+
+KVZone::KVZone() = default;
+
+KVZone* KVZone::create(int zoneId, KVRegionMap* regionMap) {
+    KVZone* zone = new KVZone();
+    if (!zone->init(zoneId, regionMap)) {
+        delete zone;
+        return nullptr;
+    }
+    zone->autorelease();
+    return zone;
+}
+
+KVZone::~KVZone() {
+    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
+    if (!backgroundPath.empty()) {
+        cache->removeTextureForKey(backgroundPath.c_str());
+    }
+    cache->removeTexturesWithKeyContaining("characters/");
+}
+
+bool KVZone::init(int zoneId, KVRegionMap* regionMap) {
+    if (regionMap == nullptr || !KVLayer::init()) {
+        return false;
+    }
+    map = regionMap;
+    setGameDb(regionMap->getGameDb());
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+    rules = std::make_unique<KVZoneAccessRules>(*this, *regionMap);
+    services = std::make_unique<KVZoneStarportServices>(*this, *regionMap, *rules, [this] { return subScreenOpen; });
+    infoPanel = std::make_unique<KVZoneInfoPanel>(*this, *regionMap);
+
+    KVEGameStateModel* shrunk = getGameDb()->readGameState(kZoneTasksShrunkState);
+    tasksBarShrunk = shrunk != nullptr && shrunk->getId() != -1;
+    buildLayers();
+
+    setZone(getGameDb()->readMapZone(zoneId));
+    if (!rules->isZoneKnown()) {
+        buildUnknownZoneMessage(zoneId);
+        return true;
+    }
+    const int previousZoneId = regionMap->getLandedZoneId();
+    loadZoneRows(zoneId);
+    buildZoneBackdrop();
+    shownBackground = 1;
+    std::map<int, std::string> hotkeys;
+    for (int id = kZoneFirstShortcut; id <= kZoneLastShortcut; ++id) {
+        hotkeys[id] = regionMap->shortcutName(id);
+    }
+    addFloatingNav(hotkeys, true, true, regionMap->isOrbitOpen(), menu_selector(KVZone::showShipStatus),
+                   menu_selector(KVZone::goBack), menu_selector(KVLayer::returnToOrbitScene));
+    refreshZoneState();
+    runArrival(previousZoneId);
+    buildCommandMenu();
+    return true;
+}
+
+void KVZone::buildLayers() {
+    panelLayer = CCLayer::create();
+    upperLayer = CCLayer::create();
+    const bool compact = isCompactLayout(-1);
+    eventList = KVHudEventList::create(1, map);
+    if (eventList != nullptr) {
+        eventList->setPosition(CCPoint(0, 0));
+        eventList->setCompact(compact);
+        upperLayer->addChildWithZ(eventList, kZoneEventListZ);
+        eventList->refresh();
+    }
+    contactsPane = CCLayer::create();
+    contactsPane->setVisible(!compact);
+    panelLayer->addChildKeepZ(contactsPane);
+    statsPane = CCLayer::create();
+    statsPane->setVisible(!compact);
+    panelLayer->addChildKeepZ(statsPane);
+    backgroundLayer = CCLayer::create();
+    addChildWithZ(backgroundLayer, kZoneBackgroundZ);
+    addChildWithZ(panelLayer, kZonePanelZ);
+    addChildWithZ(upperLayer, kZoneUpperZ);
+}
+
+void KVZone::loadZoneRows(int zoneId) {
+    KWGGameDb* gameDb = getGameDb();
+    map->setLandedZoneId(zoneId);
+    gameDb->deleteGameState(kZoneLandedState);
+    gameDb->insertGameState(kZoneLandedState, zoneId);
+    map->setLandedZone(getZone());
+    setPlanet(gameDb->readMapPlanetById(getZone()->getPlanetId()));
+    setFactionRank(map->getCharacterRank(getZone()->getFactionId()));
+    KVMapShipSprite* ship = map->getShipSprite();
+    if (ship != nullptr && ship->getShip() != nullptr) {
+        ship->setUnpaidCrew(gameDb->countCrewUnpaid(ship->getShip()->getId(), getGameData()->getTurn()));
+    }
+    gameDb->updateRumorZoneToKnown(zoneId);
+    setZoneRumor(gameDb->readRumorZone(zoneId));
+    setPlanetRumor(gameDb->readRumorPlanet(getZone()->getPlanetId()));
+    KVERegionModel* region = map->getCurrentRegion();
+    setQuadrantRumor(gameDb->readRumorQuadrantByRegion(region == nullptr ? 0 : region->getId()));
+}
+
+void KVZone::buildUnknownZoneMessage(int zoneId) {
+    engine::CCLog("zone hub: zone %d is not in the galaxy's zone table", zoneId);
+    const CCSize size = getContentSize();
+    CCNode* message = CCNode::create();
+    message->setTag(kKVZoneUnknownMessageTag);
+    engine::extension::CCScale9Sprite* plate =
+        engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_textarea_1.png");
+    plate->setContentSize(CCSize(680, 130));
+    plate->setPosition(CCPoint(size.width / 2, size.height / 2));
+    message->addChildKeepZ(plate);
+    CCLabelBMFont* text = label(kZoneUnknownText, -1, kZoneMessageFont, 0);
+    text->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    fitLabelToWidth(text, 640);
+    text->setPosition(CCPoint(size.width / 2, size.height / 2 + 22));
+    message->addChildKeepZ(text);
+    CCLabelBMFont* hint = label(kZoneUnknownHint, -1, "fonts/kvx_font_body.fnt", 0);
+    hint->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    hint->setPosition(CCPoint(size.width / 2, size.height / 2 - 26));
+    message->addChildKeepZ(hint);
+    addChildWithZ(message, kZoneMessageZ);
+    lastNotice = kZoneUnknownText;
+    std::map<int, std::string> noHotkeys;
+    addFloatingNav(noHotkeys, true, true, false, nullptr, menu_selector(KVZone::goBack),
+                   menu_selector(KVLayer::returnToOrbitScene));
+}
+
+void KVZone::runArrival(int previousZoneId) {
+    KVZoneArrival arrival(*this, *map, *this);
+    const bool newArrival = previousZoneId != getZone()->getId();
+    if (newArrival) {
+        arrival.exposeToEpidemic();
+    }
+    buildInfoPanel();
+    if (newArrival && arrival.processNewArrival()) {
+        clearAdviceBox();
+        showAdviceTopic(13);
+        overlayOpen = true;
+    }
+    arrival.autoRefuel();
+}
+
+void KVZone::buildInfoPanel() {
+    if (!isZoneKnown()) {
+        return;
+    }
+    const bool readContacts = !contactsBuilt;
+    contactsBuilt = true;
+    infoPanel->build(readContacts);
+    if (eventList != nullptr) {
+        eventList->refresh();
+    }
+}
+
+// ---- Backgrounds
+
+void KVZone::buildZoneBackdrop() {
+    backgroundPath = zoneBackgroundPath();
+    const CCSize size = getContentSize();
+    CCNode* holder = CCNode::create();
+    holder->setTag(kKVZoneBackdropTag);
+    addCoverBackground(size, holder, backgroundPath.c_str(), -1);
+    backgroundLayer->addChildKeepZ(holder);
+    showStarportBackdrop(false);
+}
+
+void KVZone::showBackdrop(int n) {
+    if (n == shownBackground) {
+        return;
+    }
+    if (CCNode* shown = backgroundLayer->getChildByTag(20000 + shownBackground)) {
+        shown->setVisible(false);
+    }
+    if (CCNode* next = backgroundLayer->getChildByTag(20000 + n)) {
+        next->setVisible(true);
+    }
+    shownBackground = n;
+    refreshHudBar();
+}
+
+std::string KVZone::zoneBackgroundPath() {
+    if (getZone() == nullptr || getPlanet() == nullptr) {
+        return std::string();
+    }
+    return getZone()->backgroundImagePath(*getPlanet());
+}
+
+void KVZone::showStarportBackdrop(bool visible) {
+    // The starport's own picture joins with the starport screens; until then
+    // the starport view keeps the zone's picture.
+    backgroundLayer->removeChildByTag(kKVZoneStarportBackdropTag, true);
+    CCNode* holder = CCNode::create();
+    holder->setTag(kKVZoneStarportBackdropTag);
+    holder->setVisible(visible);
+    backgroundLayer->addChildKeepZ(holder);
+}
+
+// ---- Hooks of the zone delegate
+
+void KVZone::onSubScreenOpened(CCNode* screen) {
+    contactsPane->setVisible(false);
+    subScreenOpen = true;
+    if (eventList != nullptr) {
+        eventList->setCompact(true);
+        eventList->setDirty(true);
+        eventList->refresh();
+    }
+    if (screen != nullptr) {
+        subScreen = screen;
+    }
+    refreshTasksBar();
+}
+
+void KVZone::onSubScreenClosed() {
+    subScreenOpen = false;
+    const bool compact = isCompactLayout(-1);
+    if (compact) {
+        contactsPane->setVisible(infoTab == 2);
+    } else {
+        contactsPane->setVisible(true);
+    }
+    if (eventList != nullptr) {
+        eventList->setCompact(compact);
+        eventList->setDirty(true);
+        eventList->refresh();
+    }
+    if (subScreen != nullptr) {
+        subScreen->removeFromParentAndCleanup(true);
+        subScreen = nullptr;
+    }
+    openPanel = KVZonePanelNone;
+    buildInfoPanel();
+    refreshTasksBar();
+}
+
+void KVZone::refreshZoneHeader() {
+    refreshHudBar();
+    buildInfoPanel();
+}
+
+void KVZone::addHudEvent(KVEShipsLogModel* entry) {
+    if (eventList == nullptr || entry == nullptr) {
+        return;
+    }
+    eventList->addEvent(entry, false);
+    eventList->refresh();
+}
+
+bool KVZone::startPendingCombat() {
+    if (getGameDb()->countGameCombatPending() <= 0) {
+        return false;
+    }
+    if (subScreenOpen) {
+        onSubScreenClosed();
+    }
+    setInputEnabled(false);
+    contactsBuilt = false;
+    pushCombatRouter();
+    return true;
+}
+
+void KVZone::showNotice(const std::string& text) {
+    lastNotice = text;
+    sayInAdviceBox(text);
+}
+
+void KVZone::setOpenStashOnEnter(int flag) {
+    if (flag == 1) {
+        openStashOnEnter = true;
+    }
+}
+
+// ---- Statuses, prices, discounts, ratings
+
+KVServiceStatus KVZone::wagesStatus() {
+    return rules ? rules->wagesStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::recruitStatus() {
+    return rules ? rules->recruitStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::refuelStatus() {
+    return rules ? rules->refuelStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::repairStatus() {
+    return rules ? rules->repairStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::upgradeStatus() {
+    return rules ? rules->upgradeStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::spareServiceStatus() {
+    return KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::spiceLeaveStatus() {
+    return rules ? rules->spiceLeaveStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::medicStatus() {
+    return rules ? rules->medicStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::newShipStatus() {
+    return rules ? rules->newShipStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::dryDockStatus() {
+    return rules ? rules->dryDockStatus() : KVServiceStatusNotOffered;
+}
+KVServiceStatus KVZone::exchangeStatus() {
+    return rules ? rules->exchangeStatus() : KVServiceStatusNotOffered;
+}
+int KVZone::fuelUnitPrice() {
+    return rules ? rules->fuelUnitPrice() : 0;
+}
+
+int KVZone::contactDiscountPercent(int kind) {
+    return discounts.percent(kind);
+}
+
+std::string KVZone::contactDiscountSource(int kind) {
+    return discounts.source(kind);
+}
+
+int KVZone::effectiveTradeLaw() {
+    return getZone() == nullptr ? 0
+                                : ::effectiveTradeLaw(*getZone(), getQuadrantRumor(), getPlanetRumor(), getZoneRumor());
+}
+
+int KVZone::effectiveStarportRating() {
+    return getZone() == nullptr ? 0 : ::effectiveStarportRating(*getZone(), getZoneRumor());
+}
+
+int KVZone::effectiveSpiceRating() {
+    return getZone() == nullptr ? 0 : ::effectiveSpiceRating(*getZone(), getZoneRumor());
+}
+
+// ---- Starport services
+
+void KVZone::refreshZoneState() {
+    services->refreshZoneState();
+}
+KVEZoneShipResultModel* KVZone::evaluateRepair() {
+    return services->evaluateRepair();
+}
+void KVZone::performRepair(KVEZoneShipResultModel* record) {
+    services->performRepair(record);
+}
+KVEZoneShipResultModel* KVZone::evaluateRefuel(int amount) {
+    return services->evaluateRefuel(amount);
+}
+void KVZone::performRefuel(KVEZoneShipResultModel* record) {
+    services->performRefuel(record);
+}
+KVEZoneShipResultModel* KVZone::evaluateUpgrade() {
+    return services->evaluateUpgrade();
+}
+KVEZoneShipResultModel* KVZone::evaluateNewShip() {
+    return services->evaluateNewShip();
+}
+KVEZoneShipResultModel* KVZone::evaluateDryDock() {
+    return services->evaluateDryDock();
+}
+
+void KVZone::refreshTasksBar() {
+    // The landing tasks bar joins here; the command menu needs no refresh.
+}
+
+// ---- Lifecycle
+
+void KVZone::onEnter() {
+    KVLayer::onEnter();
+    refreshTasksBar();
+}
+
+void KVZone::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    buildInfoPanel();
+    refreshHudBar();
+    panelLayer->setVisible(true);
+    upperLayer->setVisible(true);
+    showFloatingNav();
+}
+
+void KVZone::onExitTransitionDidStart() {
+    if (!keepOnExit && isZoneKnown()) {
+        applyArrivalTalents(16, getZone()->getFactionId());
+        applyCrewTraitEvents(16);
+    }
+    keepOnExit = false;
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVZone::overlayClosed() {
+    overlayOpen = false;
+    clearAdviceBox();
+    buildInfoPanel();
+}
+
+void KVZone::overlayChanged() {
+    contactsBuilt = false;
+    buildInfoPanel();
+}
+
+// ---- Seams: the HUD bar and the advice box
+
+void KVZone::refreshHudBar() {}
+
+void KVZone::sayInAdviceBox(const std::string& text) {
+    engine::CCLog("zone hub: a crew member says \"%s\"", text.c_str());
+}
+
+void KVZone::showAdviceTopic(int topic) {
+    engine::CCLog("zone hub: officers' advice topic %d", topic);
+}
+
+void KVZone::clearAdviceBox() {}

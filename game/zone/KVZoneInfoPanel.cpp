@@ -1,0 +1,270 @@
+#include "game/zone/KVZoneInfoPanel.h"
+
+#include <cstdio>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "game/hud/KVHudEventList.h"
+#include "game/map/KVRegionMap.h"
+#include "game/zone/KVZone.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "rules/GameLabels.h"
+#include "rules/KVEShipsLogModel.h"
+#include "rules/RumorTexts.h"
+#include "rules/WorldWords.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+using engine::CCLabelBMFont;
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+constexpr int kInfoPanelWilderness = 9;
+constexpr int kInfoPanelExpiryLogKind = 2;
+constexpr int kInfoPanelPenaltyLimit = 14;
+constexpr int kInfoPanelLastMissionType = 999;
+constexpr float kInfoPanelRowHeight = 34;
+constexpr float kInfoPanelIconScale = 0.5f;
+const char* const kInfoPanelFont = "fonts/kvx_font_body.fnt";
+const char* const kInfoPanelCaptionFont = "fonts/kvx_body_yellow.fnt";
+
+std::string infoPanelFormat(const char* format, int value, const char* name) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, value, name);
+    return buffer;
+}
+
+bool infoPanelHiddenStep(int actionId) {
+    switch (actionId) {
+    case 10:
+    case 11:
+    case 12:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+KVZoneInfoPanel::KVZoneInfoPanel(KVZone& zoneHub, KVRegionMap& regionMap) : hub(zoneHub), map(regionMap) {}
+
+int KVZoneInfoPanel::currentTurn() const {
+    return map.getGameData()->getTurn();
+}
+
+void KVZoneInfoPanel::build(bool readContacts) {
+    pinZoneRumor();
+    hub.setFactionRank(map.getCharacterRank(hub.getZone()->getFactionId()));
+    if (readContacts) {
+        readZoneContacts();
+        expireMissions();
+        countMissionSteps();
+    }
+    if (!ratingsBuilt) {
+        ratingsBuilt = true;
+        buildRatings();
+    }
+}
+
+void KVZoneInfoPanel::pinZoneRumor() {
+    KVEMapZoneModel* zone = hub.getZone();
+    hub.setZoneRumor(map.getGameDb()->readRumorZone(zone->getId()));
+    KVHudEventList* events = hub.getEventList();
+    if (events == nullptr) {
+        return;
+    }
+    KVERumorZoneModel* rumor = hub.getZoneRumor();
+    if (rumor == nullptr || rumor->getId() == -1) {
+        events->clearPinned();
+        return;
+    }
+    KVEGenericTableItem* item = KVEGenericTableItem::create();
+    item->setTitle(std::string("Rumor: ") + zoneRumorName(rumor->getRumorType()));
+    item->setText(zoneRumorText(rumor->getRumorType(), zone->getName().c_str()));
+    item->setItemId(1);
+    item->setRefId(rumor->getRumorType());
+    item->setCount(rumor->getTurnStarted());
+    events->pinEvent(KVEShipsLogModel::createFromTableItem(currentTurn(), item));
+}
+
+void KVZoneInfoPanel::readZoneContacts() {
+    KVZoneDiscountTable& discounts = hub.discountTable();
+    discounts.clear();
+    contacts = 0;
+    engine::CCArray* known = map.getGameDb()->readGameContactsKnownByZone(hub.getZone()->getId());
+    for (unsigned int i = 0; known != nullptr && i < known->count(); ++i) {
+        auto* contact = static_cast<KVEGameContactModel*>(known->objectAtIndex(i));
+        ++contacts;
+        KVECharacterRankModel* rank = map.getCharacterRank(contact->getFactionId());
+        contact->setTraits(map.getGameDb()->readGameContactTraits(contact->getId(), 0));
+        const int kind = contact->getOfferDiscount();
+        if (KVZoneDiscountTable::slotOf(kind) >= 0) {
+            discounts.offer(kind, contact->discountPercent(rank->getRep()), contact->fullName());
+        }
+    }
+}
+
+void KVZoneInfoPanel::expireMissions() {
+    KWGGameDb* gameDb = map.getGameDb();
+    engine::CCArray* expired = gameDb->readGameMissionsExpired(currentTurn());
+    if (expired == nullptr) {
+        return;
+    }
+    const bool penalise = expired->count() <= static_cast<unsigned int>(kInfoPanelPenaltyLimit);
+    for (unsigned int i = 0; i < expired->count(); ++i) {
+        auto* mission = static_cast<KVEGameMissionModel*>(expired->objectAtIndex(i));
+        if (mission->getMissionType() > kInfoPanelLastMissionType) {
+            continue;
+        }
+        gameDb->deleteGameMission(mission->getId());
+        if (mission->getAcceptState() != 0 || !penalise) {
+            continue;
+        }
+        KVEGameContactModel* contact = gameDb->readGameContact(mission->getContactId());
+        const int personal = halfPlusRandomHalf(12);
+        contact->setContactRep(contact->getContactRep() - personal);
+        gameDb->updateGameContact(contact);
+        KVECharacterRankModel* rank = map.getCharacterRank(contact->getFactionId());
+        const int loss = randomFrom1(4) + 3;
+        KVECharacterRankModel* change = rank->applyReputationLoss(loss);
+        gameDb->updateCharacterRank(rank);
+
+        const std::string title = "We failed to complete '" + mission->getMissionTitle() + "'";
+        KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(currentTurn(), title, kInfoPanelExpiryLogKind,
+                                                                "Mission Expired with Rep Loss");
+        char detail[256];
+        std::snprintf(detail, sizeof detail, "Lost %d Rep with %s and %d Personal Rep with %s", loss,
+                      factionShortName(rank->getFactionId()), personal, contact->fullName().c_str());
+        entry->setDetail(detail);
+        hub.addHudEvent(entry);
+        const char* levelLost = nullptr;
+        if (change != nullptr && change->getRank() == -1) {
+            levelLost = "Mission Expired with Rank Loss";
+        } else if (change != nullptr && change->getPermit() == -1) {
+            levelLost = "Mission Expired with Permit Loss";
+        } else if (change != nullptr && change->getEdict() == -1) {
+            levelLost = "Mission Expired with Death Warrant Loss";
+        }
+        if (levelLost != nullptr) {
+            hub.addHudEvent(KVEShipsLogModel::createEntry(currentTurn(), title, kInfoPanelExpiryLogKind, levelLost));
+        }
+    }
+}
+
+void KVZoneInfoPanel::countMissionSteps() {
+    missionSteps = 0;
+    engine::CCArray* steps = map.getGameDb()->readGameMissionSteps(hub.getZone()->getId(), 2);
+    for (unsigned int i = 0; steps != nullptr && i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (!infoPanelHiddenStep(step->getMissionActionId())) {
+            ++missionSteps;
+        }
+    }
+}
+
+void KVZoneInfoPanel::addRatingLine(const std::string& text, const char* icon, float& y) {
+    engine::CCLayer* pane = hub.getStatsPane();
+    engine::CCSprite* picture = engine::CCSprite::createWithSpriteFrameName(icon);
+    const float x = static_cast<float>(static_cast<int>(hub.getContentSize().width) - 368);
+    if (picture != nullptr) {
+        picture->setScale(kInfoPanelIconScale);
+        picture->setAnchorPoint(CCPoint(0, 0.5f));
+        picture->setPosition(CCPoint(x, y - kInfoPanelRowHeight / 2));
+        pane->addChildWithZ(picture, 2);
+    }
+    CCLabelBMFont* line = hub.label(text.c_str(), -1, kInfoPanelFont, 0);
+    line->setAnchorPoint(CCPoint(0, 0.5f));
+    line->setPosition(CCPoint(x + 40, y - kInfoPanelRowHeight / 2));
+    pane->addChildWithZ(line, 2);
+    y -= kInfoPanelRowHeight;
+}
+
+void KVZoneInfoPanel::buildRatings() {
+    KVEMapZoneModel* zone = hub.getZone();
+    const CCSize size = hub.getContentSize();
+    const float top = static_cast<float>(static_cast<int>(size.height) - 120);
+    float y = top;
+    const bool wild = zone->getZoneType() == kInfoPanelWilderness;
+    if (wild) {
+        addRatingLine(infoPanelFormat("%d Exploration (%s)", zone->getExplorerRating(),
+                                      explorationRatingName(zone->getExplorerRating())),
+                      "icon_prop_explorer.png", y);
+        addRatingLine(infoPanelFormat("%d Richness (%s)", zone->getRichnessRating(),
+                                      richnessRatingName(zone->getRichnessRating())),
+                      "icon_prop_reward.png", y);
+        addRatingLine(
+            infoPanelFormat("%d Danger (%s)", zone->getDangerRating(), dangerRatingName(zone->getDangerRating())),
+            "icon_prop_danger.png", y);
+    } else {
+        const int starport = hub.effectiveStarportRating();
+        const int spice = hub.effectiveSpiceRating();
+        const int law = hub.effectiveTradeLaw();
+        addRatingLine(
+            infoPanelFormat("%d Economy (%s)", zone->getEconRating(), economyRatingName(zone->getEconRating())),
+            "icon_prop_credits.png", y);
+        addRatingLine(infoPanelFormat("%d Population (%s)", zone->getPopulationRating(),
+                                      populationRatingName(zone->getPopulationRating())),
+                      "icon_prop_population.png", y);
+        addRatingLine(infoPanelFormat("%d Starport (%s)", starport, starportRatingName(starport)),
+                      "icon_prop_starport.png", y);
+        addRatingLine(infoPanelFormat("%d Military (%s)", zone->getMilitaryRating(),
+                                      militaryRatingName(zone->getMilitaryRating())),
+                      "icon_prop_military.png", y);
+        addRatingLine(infoPanelFormat("%d Govt (%s)", zone->getGovRating(), governmentRatingName(zone->getGovRating())),
+                      "icon_prop_government.png", y);
+        addRatingLine(infoPanelFormat("%d Spice (%s)", spice, spiceRatingName(spice)), "icon_prop_spice.png", y);
+        const char* lawWord = tradeLawName(law);
+        switch (hub.zoneRumorType()) {
+        case 3:
+            lawWord = "Embargo";
+            break;
+        case 7:
+            lawWord = "Civil Unrest";
+            break;
+        case 18:
+            lawWord = "Spice Fest";
+            break;
+        case 20:
+            lawWord = "Coalition Riots";
+            break;
+        default:
+            break;
+        }
+        addRatingLine(infoPanelFormat("%d Trade Law (%s)", law, lawWord), "icon_prop_tradelaw.png", y);
+    }
+    const float plateWidth = wild ? 330 : 366;
+    const float plateHeight = top - y + (wild ? 80 : 60);
+    engine::extension::CCScale9Sprite* plate =
+        engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_textarea_1.png");
+    plate->setContentSize(CCSize(plateWidth, plateHeight));
+    plate->setAnchorPoint(CCPoint(0, 1));
+    plate->setPosition(CCPoint(static_cast<float>(static_cast<int>(size.width) - 378), top + 10));
+    hub.getStatsPane()->addChildWithZ(plate, 1);
+    CCLabelBMFont* caption =
+        hub.label(wild ? "Uninhabited Wilderness" : factionName(zone->getFactionId()), -1, kInfoPanelCaptionFont, 0);
+    caption->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    caption->setPosition(CCPoint(plate->getPositionX() + plateWidth / 2, y - 14));
+    hub.getStatsPane()->addChildWithZ(caption, 2);
+    if (hub.isCompactLayout(-1)) {
+        // A compact screen shows the ratings alone, centred under the tabs.
+        hub.getStatsPane()->setPosition(CCPoint(184 - static_cast<float>(static_cast<int>(size.width)) / 2, 50));
+    }
+}

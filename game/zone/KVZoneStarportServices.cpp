@@ -1,0 +1,594 @@
+#include "game/zone/KVZoneStarportServices.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/map/KVRegionMap.h"
+#include "game/zone/KVZoneAccessRules.h"
+#include "game/zonekit/KVZoneDelegate.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEGameZoneStateModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipTypeModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVEZoneShipResultModel.h"
+#include "models/KVXGameDataModel.h"
+#include "rules/GameFormat.h"
+#include "rules/KVEShipsLogModel.h"
+
+using engine::CCArray;
+using engine::CCObject;
+
+namespace {
+
+constexpr int kStarportRefuelKind = 1;
+constexpr int kStarportRepairKind = 2;
+constexpr int kStarportUpgradeKind = 7;
+constexpr int kStarportNewShipKind = 8;
+constexpr int kStarportDryDockKind = 11;
+constexpr int kStarportRefuelTalentAction = 117;
+constexpr int kStarportRepairTalentAction = 43;
+constexpr int kStarportFuelLogKind = 34;
+constexpr int kStarportRepairLogKind = 38;
+constexpr int kStarportFactionJavat = 5;
+constexpr int kStarportFactionVidive = 4;
+constexpr int kStarportLowestTurn = 35;
+constexpr int kStarportCraftTimeCap = 255;
+
+std::string starportFormat(const char* format, int a) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, a);
+    return buffer;
+}
+
+std::string starportFormat(const char* format, int a, const std::string& b) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, a, b.c_str());
+    return buffer;
+}
+
+std::string starportText(const char* format, const std::string& a) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, a.c_str());
+    return buffer;
+}
+
+std::string starportFormat(const char* format, const std::string& a, int b) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, a.c_str(), b);
+    return buffer;
+}
+
+std::string starportHostileText(int threshold) {
+    return starportFormat("Hostile faction officials are denying access to this service as our Rep is below %d.",
+                          threshold);
+}
+
+// price less a percent, the product taken in single precision
+int starportDiscounted(int price, int percent) {
+    return static_cast<int>(static_cast<float>(price) - static_cast<float>(price) * percent / 100.0f);
+}
+
+// price less a percent, the product taken as a whole number
+int starportDiscountedTotal(int price, int percent) {
+    return static_cast<int>(static_cast<float>(price) - static_cast<float>(price * percent) / 100.0f);
+}
+
+int starportCraftPrice(const KVEGameSmallCraftModel* craft) {
+    return std::min(craft->getCost(), craft->getCraftDamage() * craft->getRepairCost()) +
+           craft->getCraftMaintenance() * craft->getMaintCost();
+}
+
+int starportCraftTime(int price, int rating) {
+    return std::min(price / (std::max(rating, 1) * 100), kStarportCraftTimeCap);
+}
+
+KVEShipDeckCompartmentModel* starportHullItem(const KVEGameShipModel* ship) {
+    KVEShipDeckCompartmentModel* item = KVEShipDeckCompartmentModel::create();
+    item->setId(KVCompartmentHullRow);
+    item->setComponentType(KVCompartmentHullRow);
+    item->setComponentName("Hull");
+    item->setGameShipId(ship->getId());
+    item->setRepairCost(120);
+    item->setRepairTime(120);
+    item->setSelected(true);
+    const float missing =
+        100.0f - 100.0f * static_cast<float>(ship->getHull()) / static_cast<float>(std::max(ship->getHullMax(), 1));
+    item->setComponentDamage(static_cast<int>(missing));
+    return item;
+}
+
+KVEShipDeckCompartmentModel* starportCraftItem(KVEGameSmallCraftModel* craft) {
+    KVEShipDeckCompartmentModel* item = KVEShipDeckCompartmentModel::create();
+    item->setId(KVCompartmentCraftRow);
+    item->setComponentType(KVCompartmentCraftRow);
+    item->setComponentName(craft->getCraftName());
+    item->setSelected(true);
+    item->setCraft(craft);
+    const int maxHull = craft->getMaxHull();
+    item->setCraftDamagePercent(
+        maxHull > 0 ? static_cast<int>(static_cast<float>(craft->getCraftDamage()) / maxHull * 100.0f) : 0);
+    item->setCraftRepairCost(craft->getRepairCost());
+    item->setRepairPrice(craft->getRepairCost() * craft->getCraftDamage());
+    return item;
+}
+
+// What a starport screen's record says for each status.
+struct StarportScreenTexts {
+    const char* title;
+    const char* readyIcon;
+    std::string readyText;
+    bool readyEnabled;
+    const char* closedIcon;
+    std::string closedText;
+    int deniedThreshold;
+    const char* deniedIcon;
+    const char* rankIcon;
+    std::string rankText;
+};
+
+void starportFillScreenRecord(KVEZoneShipResultModel* record, int status, bool shut, const StarportScreenTexts& t) {
+    record->setTitle(t.title);
+    switch (status) {
+    case KVServiceStatusNotNeeded:
+    case KVServiceStatusNeeded:
+        if (shut) {
+            record->setEnabled(false);
+            record->setIcon("icon_landed_drydock_disabled.png");
+            record->setText("All starport services are unavailable.");
+        } else {
+            record->setEnabled(t.readyEnabled);
+            record->setIcon(t.readyIcon);
+            record->setText(t.readyText);
+        }
+        break;
+    case KVServiceStatusNotOffered:
+        record->setEnabled(false);
+        record->setIcon(t.closedIcon);
+        record->setText(t.closedText);
+        break;
+    case KVServiceStatusDenied:
+        record->setEnabled(false);
+        record->setIcon(t.deniedIcon);
+        record->setText(starportHostileText(t.deniedThreshold));
+        break;
+    case KVServiceStatusNeedsRank:
+        if (t.rankIcon != nullptr) {
+            record->setEnabled(false);
+            record->setIcon(t.rankIcon);
+            record->setText(t.rankText);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+KVZoneStarportServices::KVZoneStarportServices(KVZoneDelegate& zoneDelegate, KVRegionMap& regionMap,
+                                               const KVZoneAccessRules& accessRules,
+                                               std::function<bool()> subScreenOpenTest)
+    : zone(zoneDelegate), map(regionMap), rules(accessRules), subScreenOpen(std::move(subScreenOpenTest)) {}
+
+int KVZoneStarportServices::currentTurn() const {
+    return map.getGameData()->getTurn();
+}
+
+int KVZoneStarportServices::money() const {
+    return map.getGameData()->getMoney();
+}
+
+int KVZoneStarportServices::repairRating() const {
+    return zone.effectiveStarportRating();
+}
+
+int KVZoneStarportServices::addTalentDiscount(KVEZoneShipResultModel* record, int actionType, int addend) {
+    KVMapShipSprite* ship = map.getShipSprite();
+    KVETalentModel* talent =
+        map.getGameDb()->readTalentUsableRandom(currentTurn(), actionType, ship->getShip()->getId());
+    if (talent == nullptr || talent->getId() == -1 || talent->getResultType() != 1) {
+        return 0;
+    }
+    KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
+    if (owner == nullptr) {
+        return 0;
+    }
+    const int bonus = owner->getSkillByKey(talent->getSkillType()) + addend;
+    record->setTalentDiscount(bonus);
+    record->setTalent(talent);
+    return bonus;
+}
+
+void KVZoneStarportServices::startCooldown(KVEZoneShipResultModel* record, int turn) {
+    auto* talent = static_cast<KVETalentModel*>(record->getTalent());
+    if (talent != nullptr) {
+        map.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    }
+}
+
+void KVZoneStarportServices::logService(const std::string& title, int kind, int cost, int discount, int turns,
+                                        const std::string& note) {
+    const std::string paid = formatMoney(cost);
+    const std::string took = formatDuration(turns, true);
+    char detail[256];
+    if (discount >= 1) {
+        std::snprintf(detail, sizeof detail, "Paid %s with %d%% discount, took %s", paid.c_str(), discount,
+                      took.c_str());
+    } else {
+        std::snprintf(detail, sizeof detail, "Paid %s, took %s", paid.c_str(), took.c_str());
+    }
+    KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(currentTurn(), title, kind, "");
+    entry->setDetail(detail);
+    entry->setDetail2(note);
+    zone.addHudEvent(entry);
+}
+
+// ---- Refuel
+
+KVEZoneShipResultModel* KVZoneStarportServices::evaluateRefuel(int amount) {
+    KVEZoneShipResultModel* record = KVEZoneShipResultModel::create();
+    record->setServiceKind(kStarportRefuelKind);
+    record->setStatus(zone.refuelStatus());
+    const int status = record->getStatus();
+    if (status == KVServiceStatusNotOffered) {
+        record->setEnabled(false);
+        record->setIcon("icon_landed_refuel_disabled.png");
+        record->setSummary("No refueling facilities.");
+        record->setText("This slab of a landing zone has no fuel supplies to spare (Requires Starport 2+).");
+    } else if (status == KVServiceStatusDenied) {
+        record->setEnabled(false);
+        record->setIcon("icon_landed_refuel_denied.png");
+        record->setSummary("Refueling denied.");
+        record->setText(starportHostileText(kZoneRepRefuel));
+    } else if (status == KVServiceStatusNotNeeded || status == KVServiceStatusNeeded) {
+        const KVEGameShipModel* ship = map.getShipSprite()->getShip();
+        if (amount == -1) {
+            amount = ship->getFuelMax() - ship->getFuel();
+        }
+        int discount = 0;
+        const int contact = zone.contactDiscountPercent(KVContactDiscountFuel);
+        if (contact >= 1) {
+            discount = contact;
+            record->setContactDiscount(contact);
+        }
+        discount += addTalentDiscount(record, kStarportRefuelTalentAction, 15);
+        record->setCost(starportDiscounted(zone.fuelUnitPrice() * amount, discount));
+        record->setDuration(1);
+        record->setAmount(amount);
+        finishRefuelTexts(record);
+    }
+    if (record->getEnabled() && subScreenOpen()) {
+        record->setIcon("icon_landed_refuel_tab.png");
+    }
+    record->setTitle("Refuel");
+    return record;
+}
+
+void KVZoneStarportServices::finishRefuelTexts(KVEZoneShipResultModel* record) {
+    if (rules.isStarportShut()) {
+        record->setEnabled(false);
+        record->setIcon("icon_landed_refuel_notok.png");
+        record->setSummary("All starport services are unavailable.");
+    } else if (money() > record->getCost()) {
+        if (record->getAmount() < 1) {
+            record->setEnabled(false);
+            record->setIcon("icon_landed_refuel_ok.png");
+            record->setSummary("Fuel tanks full.");
+            record->setText("Fuel tanks are full.");
+        } else {
+            record->setEnabled(true);
+            record->setIcon("icon_landed_refuel.png");
+            record->setSummary(starportFormat("Buy %d water-fuel for %s.", record->getAmount(),
+                                              std::string(formatMoney(record->getCost()))));
+            record->setText("Every void operation from travel to hyperwarp jumps requires fuel.");
+        }
+    } else {
+        record->setEnabled(false);
+        record->setIcon("icon_landed_refuel_notok.png");
+        record->setSummary("Refueling too expensive.");
+        record->setText("Fully refueling is too expensive.");
+    }
+}
+
+void KVZoneStarportServices::performRefuel(KVEZoneShipResultModel* record) {
+    if (record == nullptr || record->getAmount() < 1 || record->getCost() > money()) {
+        return;
+    }
+    // The zone's rules hold for every caller, whatever record it brings.
+    if (zone.refuelStatus() < KVServiceStatusNotNeeded || rules.isStarportShut()) {
+        return;
+    }
+    KVEGameShipModel* ship = map.getShipSprite()->getShip();
+    ship->setFuel(ship->getFuel() + record->getAmount());
+    KVXGameDataModel* game = map.getGameData();
+    game->setMoney(std::max(game->getMoney() - record->getCost(), 0));
+    game->setTurn(std::max(game->getTurn() + record->getDuration(), kStarportLowestTurn));
+    map.getGameDb()->updateGameDataPosition(game);
+    map.getGameDb()->updateGameShipCombat(ship);
+    zone.refreshZoneHeader();
+    record->setEnabled(true);
+    startCooldown(record, game->getTurn());
+    const bool javat = zone.getZone()->getFactionId() == kStarportFactionJavat;
+    logService(starportFormat("Pumped %d water-fuel into the ship's tanks", record->getAmount()), kStarportFuelLogKind,
+               record->getCost(), record->getContactDiscount() + record->getTalentDiscount(), record->getDuration(),
+               javat ? "Javat's efficient mining and refinery backbone keep fuel prices at a 10% discount." : "");
+}
+
+// ---- Repair
+
+void KVZoneStarportServices::addRepairItems(KVEZoneShipResultModel* record, int& cost, int& items, int& time) {
+    KVMapShipSprite* ship = map.getShipSprite();
+    const KVEGameShipModel* row = ship->getShip();
+    const int rating = repairRating();
+    if (row->getHull() < row->getHullMax()) {
+        KVEShipDeckCompartmentModel* hull = starportHullItem(row);
+        record->getItems()->addObject(hull);
+        cost = hull->getComponentDamage() * hull->getRepairCost();
+        items = 1;
+        time = hull->repairTime(0, rating);
+    }
+    CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getComponentDamage() < 1) {
+            continue;
+        }
+        record->getItems()->addObject(compartment);
+        cost += compartment->getComponentDamage() * compartment->getRepairCost();
+        items += 1;
+        time = rating >= 1 ? compartment->repairTime(time, rating) : 0;
+    }
+    CCArray* craftList = ship->getSmallCraft();
+    for (unsigned int i = 0; craftList != nullptr && i < craftList->count(); ++i) {
+        auto* craft = static_cast<KVEGameSmallCraftModel*>(craftList->objectAtIndex(i));
+        const int price = starportCraftPrice(craft);
+        if (price < 1) {
+            continue;
+        }
+        time = std::max(time, starportCraftTime(price, rating));
+        record->getItems()->addObject(starportCraftItem(craft));
+        items += 1;
+        cost += price;
+    }
+}
+
+KVEZoneShipResultModel* KVZoneStarportServices::evaluateRepair() {
+    KVEZoneShipResultModel* record = KVEZoneShipResultModel::create();
+    record->setServiceKind(kStarportRepairKind);
+    record->setStatus(zone.repairStatus());
+    int discount = 0;
+    const int contact = zone.contactDiscountPercent(KVContactDiscountRepairs);
+    if (contact >= 1) {
+        discount = contact;
+        record->setContactDiscount(contact);
+    }
+    discount += addTalentDiscount(record, kStarportRepairTalentAction, 10);
+    int cost = 0;
+    int items = 0;
+    int time = 0;
+    addRepairItems(record, cost, items, time);
+    const int total = starportDiscountedTotal(cost, discount);
+    int turns = starportDiscounted(time, record->getTalentDiscount());
+    if (zone.getZone()->getFactionId() == kStarportFactionVidive) {
+        turns = static_cast<int>(turns * 0.8f);
+    }
+    record->setDuration(std::max(turns, 1));
+    record->setCost(total);
+    record->setAmount(items);
+    finishRepairTexts(record, items, total);
+    if (record->getEnabled() && subScreenOpen()) {
+        record->setIcon("icon_landed_repair_tab.png");
+    }
+    record->setTitle("Repair");
+    return record;
+}
+
+void KVZoneStarportServices::finishRepairTexts(KVEZoneShipResultModel* record, int items, int total) {
+    const std::string price = formatMoney(total);
+    switch (record->getStatus()) {
+    case KVServiceStatusNotNeeded:
+    case KVServiceStatusNeeded:
+        if (total < 1) {
+            record->setIcon("icon_landed_repair_ok.png");
+            record->setSummary("No repairs needed.");
+            record->setText("Our ship is fully repaired.");
+        } else if (rules.isStarportShut()) {
+            record->setEnabled(false);
+            record->setIcon("icon_landed_repair_notok.png");
+            record->setSummary("No starport services are available.");
+        } else if (money() < total) {
+            record->setEnabled(false);
+            record->setIcon("icon_landed_repair_notok.png");
+            record->setSummary(items == 1 ? starportText("Cannot afford %s to repair 1 item.", price)
+                                          : starportFormat("Cannot afford %s to repair %d items.", price, items));
+            record->setText("We are unable to afford these repairs to our ship.");
+        } else {
+            record->setEnabled(true);
+            record->setIcon("icon_landed_repair.png");
+            record->setSummary(items == 1 ? starportText("Repair 1 item for %s.", price)
+                                          : starportFormat("Repair %d item for %s.", items, price));
+        }
+        break;
+    case KVServiceStatusNotOffered:
+        record->setIcon("icon_landed_repair_disabled.png");
+        record->setSummary("No repairs available here.");
+        record->setText(
+            "Without proper equipment or skilled labor, there will be no repairs here (Requires Starport 4+).");
+        break;
+    case KVServiceStatusDenied:
+        record->setIcon("icon_landed_repair_denied.png");
+        record->setSummary("Ship repairs denied by faction.");
+        record->setText(starportHostileText(kZoneRepRepair));
+        break;
+    default:
+        break;
+    }
+}
+
+int KVZoneStarportServices::repairOne(CCObject* object, int discount, int& time) {
+    auto* item = static_cast<KVEShipDeckCompartmentModel*>(object);
+    const int rating = repairRating();
+    KWGGameDb* gameDb = map.getGameDb();
+    if (item->getId() == KVCompartmentCraftRow) {
+        KVEGameSmallCraftModel* craft = item->getCraft();
+        if (craft == nullptr) {
+            return -1;
+        }
+        const int price = starportCraftPrice(craft);
+        if (price < 1 || money() <= price) {
+            return -1;
+        }
+        time = std::max(time, starportCraftTime(price, rating));
+        craft->setCraftDamage(0);
+        craft->setCraftMaintenance(0);
+        gameDb->updateGameSmallCraftCombat(craft);
+        return starportDiscounted(price, discount);
+    }
+    const int price = item->getComponentDamage() * item->getRepairCost();
+    if (money() <= price) {
+        return -1;
+    }
+    if (item->getId() == KVCompartmentHullRow) {
+        KVEGameShipModel* active = map.getShipSprite()->getShip();
+        if (item->getGameShipId() == active->getId()) {
+            active->setHull(active->getHullMax());
+            gameDb->updateGameShipCombat(active);
+        } else {
+            KVEGameShipModel* docked = gameDb->readGameShip(item->getGameShipId());
+            KVEShipTypeModel* type = map.getDataDb()->readShipType(docked->getShipTypeId());
+            docked->setHull(type->getHullPoints());
+            gameDb->updateGameShipCombat(docked);
+        }
+        time = item->repairTime(time, rating);
+        return starportDiscounted(price, discount);
+    }
+    time = item->repairTime(time, rating);
+    gameDb->updateShipDeckCompartmentDamage(item->getId(), 0);
+    item->setComponentDamage(0);
+    return starportDiscounted(price, discount);
+}
+
+void KVZoneStarportServices::performRepair(KVEZoneShipResultModel* record) {
+    if (record == nullptr) {
+        return;
+    }
+    // The zone's rules hold for every caller, whatever record it brings.
+    if (zone.repairStatus() < KVServiceStatusNotNeeded || rules.isStarportShut()) {
+        record->setEnabled(false);
+        record->setCost(0);
+        record->setAmount(0);
+        return;
+    }
+    const int discount = record->getContactDiscount() + record->getTalentDiscount();
+    int paid = 0;
+    int repaired = 0;
+    int time = 0;
+    CCArray* items = record->getItems();
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        const int price = repairOne(items->objectAtIndex(i), discount, time);
+        if (price >= 0) {
+            paid += price;
+            repaired += 1;
+        }
+    }
+    record->setCost(paid);
+    if (paid >= 1) {
+        startCooldown(record, currentTurn());
+    }
+    const bool vidive = zone.getZone()->getFactionId() == kStarportFactionVidive;
+    const int turns = vidive ? static_cast<int>(time * 0.8f) : time;
+    record->setDuration(std::max(starportDiscounted(turns, record->getTalentDiscount()), 1));
+    record->setAmount(repaired);
+    record->setEnabled(true);
+    logService(starportFormat("Starport techs repaired %d damaged items", repaired), kStarportRepairLogKind, paid,
+               discount, record->getDuration(),
+               vidive ? "The expertise at Vidive starport reduced repair time by 20%." : "");
+}
+
+// ---- Starport screens
+
+KVEZoneShipResultModel* KVZoneStarportServices::evaluateUpgrade() {
+    KVEZoneShipResultModel* record = KVEZoneShipResultModel::create();
+    record->setServiceKind(kStarportUpgradeKind);
+    record->setStatus(zone.upgradeStatus());
+    starportFillScreenRecord(
+        record, record->getStatus(), rules.isStarportShut(),
+        {"Upgrade Ship Components", "icon_landed_upgradeship.png",
+         "Starport mechanics are ready to retrofit new components into our ship's super structure.", true,
+         "icon_landed_upgradeship_disabled.png",
+         "Without expert mechanics and immense equipment, there will be no retrofits here (Requires Starport 6+).",
+         kZoneRepUpgrade, "icon_landed_upgradeship_denied.png", nullptr, ""});
+    if (record->getEnabled() && subScreenOpen()) {
+        record->setIcon("icon_landed_upgradeship_tab.png");
+    }
+    return record;
+}
+
+KVEZoneShipResultModel* KVZoneStarportServices::evaluateNewShip() {
+    KVEZoneShipResultModel* record = KVEZoneShipResultModel::create();
+    record->setServiceKind(kStarportNewShipKind);
+    record->setStatus(zone.newShipStatus());
+    const bool ruled = zone.getZone()->getFactionId() != 0;
+    starportFillScreenRecord(
+        record, record->getStatus(), rules.isStarportShut(),
+        {"Purchase New Ship", "icon_landed_newship.png",
+         "The shipyards are producing new hulls for purchase. Any purchased ship will go into dry dock for upgrade.",
+         true, "icon_landed_newship_disabled.png",
+         ruled ? "Lacking the required infastructure and expert architects, they cannot lay new hulls here "
+                 "(Requires Starport 7+)."
+               : "This indie zone lacks the equipment and work teams required to construct new hulls (Requires "
+                 "Starport 9+).",
+         kZoneRepNewShips, "icon_landed_newship_denied.png", "icon_landed_newship_rank.png",
+         "Buying a new ship requires a Military Rank with this faction, which we can get from Contacts."});
+    if (record->getEnabled() && subScreenOpen()) {
+        record->setIcon("icon_landed_newship_tab.png");
+    }
+    return record;
+}
+
+KVEZoneShipResultModel* KVZoneStarportServices::evaluateDryDock() {
+    KVEZoneShipResultModel* record = KVEZoneShipResultModel::create();
+    record->setServiceKind(kStarportDryDockKind);
+    record->setStatus(zone.dryDockStatus());
+    const int docked = map.getGameDb()->countGameShip(zone.getZone()->getId());
+    std::string waiting = "We currently have no ships in dry dock storage.";
+    if (docked == 1) {
+        waiting = "We have 1 ship waiting for us in dry dock.";
+    } else if (docked > 1) {
+        waiting = starportFormat("We have %d ships waiting for us in dry dock.", docked);
+    }
+    starportFillScreenRecord(
+        record, record->getStatus(), rules.isStarportShut(),
+        {"Dry Docked Ships", docked == 0 ? "icon_landed_drydock_disabled.png" : "icon_landed_drydock.png", waiting,
+         docked != 0, "icon_landed_drydock_disabled.png",
+         "Without expert mechanics and immense equipment, there will be no retrofits here (Requires Starport 6+).",
+         kZoneRepNewShips, "icon_landed_drydock_denied.png", "icon_landed_drydock_rank.png",
+         "Putting a ship in dry dock requires a Military Rank with this faction, which we can get from Contacts."});
+    return record;
+}
+
+// ---- Zone state
+
+void KVZoneStarportServices::refreshZoneState() {
+    if (!rules.isZoneKnown()) {
+        return;
+    }
+    KWGGameDb* gameDb = map.getGameDb();
+    KVEGameZoneStateModel* state = gameDb->readGameZoneState(zone.getZone()->getId());
+    zone.setZoneState(state);
+    if (state->getId() == -1) {
+        rules.rollZoneState(state);
+        state->setId(static_cast<int>(gameDb->insertGameZoneState(state)));
+    } else if (state->getCreatedTurn() + 100 < currentTurn()) {
+        rules.rollZoneState(state);
+        gameDb->updateGameZoneState(state);
+    }
+}

@@ -1,0 +1,291 @@
+// The zone hub over a launched game: creation stores the landed zone, an
+// unknown zone shows a plain message and Back, every command meets the
+// zone's closures and its record's refusal with or without its button, the
+// panels toggle and Back closes them, the exchange opens the side the hold
+// calls for, and the delegate's ratings and discounts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZoneHubStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCScene.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "models/KVEZoneShipResultModel.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+class ZoneHubTest : public ZoneHubStage {
+public:
+    void SetUp() override {
+        ZoneHubStage::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openGame(1742, 980, nullptr));
+        zoneId = townZoneId();
+        ASSERT_GT(zoneId, 0);
+        hub = openHub(zoneId);
+        ASSERT_NE(hub, nullptr);
+    }
+    // A rumor row of the type on the hub.
+    void setZoneRumor(int type) {
+        KVERumorZoneModel* rumor = KVERumorZoneModel::create();
+        rumor->setId(type == 0 ? -1 : 1);
+        rumor->setRumorType(type);
+        hub->setZoneRumor(rumor);
+    }
+    void setPlanetRumor(int type) {
+        KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
+        rumor->setId(type == 0 ? -1 : 1);
+        rumor->setRumorType(type);
+        hub->setPlanetRumor(rumor);
+    }
+    void setQuadrantRumor(int type) {
+        KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+        rumor->setId(type == 0 ? -1 : 1);
+        rumor->setRumorType(type);
+        hub->setQuadrantRumor(rumor);
+    }
+    // The hub's zone as a working city whose faction neither loves nor hates
+    // the captain, with an empty hold and half-empty tanks.
+    void settleZone() {
+        setZoneRumor(0);
+        setPlanetRumor(0);
+        hub->getFactionRank()->setRep(0);
+        hub->getFactionRank()->setRank(1);
+        KVMapShipSprite* ship = map->getShipSprite();
+        ship->getShip()->setFuel(ship->getShip()->getFuelMax() / 2);
+    }
+
+    int zoneId = -1;
+    NotingZone* hub = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ZoneHubTest, CreationStoresTheLandedZoneOnce) {
+    EXPECT_TRUE(hub->isZoneKnown());
+    EXPECT_EQ(map->getLandedZoneId(), zoneId);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 48;"), 1);
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 48;"), zoneId);
+    NotingZone* again = openHub(zoneId);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 48;"), 1);
+    EXPECT_NE(hub->getPanelLayer()->getChildByTag(kKVZoneCommandMenuTag), nullptr);
+}
+
+TEST_F(ZoneHubTest, AnUnknownZoneShowsAPlainMessageAndOffersNothing) {
+    const int landed = map->getLandedZoneId();
+    NotingZone* lost = openHub(987654);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_FALSE(lost->isZoneKnown());
+    EXPECT_NE(lost->getChildByTag(kKVZoneUnknownMessageTag), nullptr);
+    EXPECT_EQ(lost->notice(), "We cannot find this landing zone in our star charts.");
+    EXPECT_EQ(map->getLandedZoneId(), landed) << "the ship stays landed where it was";
+    EXPECT_EQ(lost->refuelStatus(), KVServiceStatusNotOffered);
+    EXPECT_EQ(lost->exchangeStatus(), KVServiceStatusNotOffered);
+    lost->toggleRefuelPanel(nullptr);
+    lost->openExchange(nullptr);
+    EXPECT_EQ(lost->starportScreens + lost->exchangeScreens, 0);
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    lost->keyBackClicked();
+    advance(0.6f);
+    EXPECT_NE(engine::CCDirector::sharedDirector()->getRunningScene(), running) << "Back leaves the message";
+}
+
+TEST_F(ZoneHubTest, CommandsMeetTheSameRefusalsWithOrWithoutTheirButton) {
+    struct Refusal {
+        const char* name;
+        std::function<void(ZoneHubTest&)> setUp;
+        std::function<void(KVZone&, engine::CCObject*)> command;
+        std::string notice;
+        // A closure refuses even a button that carries a friendly record
+        // from an earlier look; a record's own refusal needs a fresh one.
+        bool closure;
+    };
+    const std::string hostile = "Hostile faction officials are denying access to this service as our Rep is below ";
+    const std::vector<Refusal> refusals = {
+        {"closed starport: refuel", [](ZoneHubTest& t) { t.setZoneRumor(5); },
+         [](KVZone& z, engine::CCObject* s) { z.toggleRefuelPanel(s); }, "All starport services are unavailable.",
+         true},
+        {"closed starport: repair", [](ZoneHubTest& t) { t.setZoneRumor(5); },
+         [](KVZone& z, engine::CCObject* s) { z.toggleRepairPanel(s); }, "All starport services are unavailable.",
+         true},
+        {"closed starport: upgrades", [](ZoneHubTest& t) { t.setZoneRumor(5); },
+         [](KVZone& z, engine::CCObject* s) { z.openComponentsScreen(s); }, "All starport services are unavailable.",
+         true},
+        {"hostile: refuel", [](ZoneHubTest& t) { t.hub->getFactionRank()->setRep(-31); },
+         [](KVZone& z, engine::CCObject* s) { z.toggleRefuelPanel(s); }, hostile + "-30.", false},
+        {"hostile: repair", [](ZoneHubTest& t) { t.hub->getFactionRank()->setRep(-21); },
+         [](KVZone& z, engine::CCObject* s) { z.toggleRepairPanel(s); }, hostile + "-20.", false},
+        {"hostile: upgrades", [](ZoneHubTest& t) { t.hub->getFactionRank()->setRep(-11); },
+         [](KVZone& z, engine::CCObject* s) { z.openComponentsScreen(s); }, hostile + "-10.", false},
+        {"hostile: new ships", [](ZoneHubTest& t) { t.hub->getFactionRank()->setRep(-1); },
+         [](KVZone& z, engine::CCObject* s) { z.openNewShipScreen(s); }, hostile + "0.", false},
+        {"hostile: exchange", [](ZoneHubTest& t) { t.hub->getFactionRank()->setRep(-21); },
+         [](KVZone& z, engine::CCObject* s) { z.openExchange(s); },
+         "Exchange access denied by hostile Faction officials as our Rep is below -20.", true},
+        {"trade suspended", [](ZoneHubTest& t) { t.setZoneRumor(6); },
+         [](KVZone& z, engine::CCObject* s) { z.openExchange(s); }, "Political unrest has closed the Exchange.", true},
+    };
+    for (const Refusal& r : refusals) {
+        for (bool withButton : {false, true}) {
+            if (withButton && !r.closure) continue;
+            settleZone();
+            // The button carries the record of an earlier, friendlier look.
+            KVEZoneShipResultModel* stale = KVEZoneShipResultModel::create();
+            stale->setEnabled(true);
+            stale->setStatus(2);
+            stale->setCost(10);
+            stale->setAmount(5);
+            engine::CCNode* button = engine::CCNode::create();
+            button->setUserObject(stale);
+            r.setUp(*this);
+            r.command(*hub, withButton ? button : nullptr);
+            EXPECT_EQ(hub->notice(), r.notice) << r.name << (withButton ? " (button)" : " (no button)");
+            EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone) << r.name;
+            EXPECT_EQ(hub->starportScreens + hub->exchangeScreens + hub->componentScenes + hub->newShipScenes, 0)
+                << r.name;
+        }
+    }
+}
+
+TEST_F(ZoneHubTest, APanelsCommandClosesItsOwnPanelAndAnotherSwapsIt) {
+    settleZone();
+    hub->toggleRefuelPanel(nullptr);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelRefuel);
+    EXPECT_TRUE(hub->isSubScreenOpen());
+    EXPECT_EQ(hub->getShownBackground(), 4);
+    hub->toggleRefuelPanel(nullptr);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
+    EXPECT_FALSE(hub->isSubScreenOpen());
+    EXPECT_EQ(hub->getSubScreen(), nullptr);
+
+    hub->toggleRefuelPanel(nullptr);
+    map->getShipSprite()->getShip()->setHull(map->getShipSprite()->getShip()->getHullMax() / 2);
+    hub->toggleRepairPanel(nullptr);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelRepair);
+    EXPECT_TRUE(hub->repairView);
+    EXPECT_EQ(hub->starportScreens, 3);
+}
+
+TEST_F(ZoneHubTest, BackClosesTheAdviceThenTheServiceScreenThenLeaves) {
+    settleZone();
+    hub->toggleRefuelPanel(nullptr);
+    hub->setOverlayOpen(true);
+    hub->keyBackClicked();
+    EXPECT_FALSE(hub->isOverlayOpen());
+    EXPECT_TRUE(hub->isSubScreenOpen());
+    hub->keyBackClicked();
+    EXPECT_FALSE(hub->isSubScreenOpen());
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    hub->keyBackClicked();
+    advance(0.6f);
+    EXPECT_NE(engine::CCDirector::sharedDirector()->getRunningScene(), running);
+}
+
+TEST_F(ZoneHubTest, TheExchangeOpensTheSideTheHoldAndTheButtonAskFor) {
+    settleZone();
+    const int shipId = map->getShipSprite()->getShip()->getId();
+    ASSERT_EQ(map->getGameDb()->sumShipCargo(shipId), 0);
+    hub->openExchange(nullptr);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelExchange);
+    EXPECT_FALSE(hub->sellSide) << "an empty hold buys";
+    hub->openExchange(nullptr);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
+    engine::CCNode* sell = engine::CCNode::create();
+    sell->setUserObject(engine::CCInteger::create(10));
+    hub->openExchange(sell);
+    EXPECT_TRUE(hub->sellSide) << "\"Sell cargo\" sells even from an empty hold";
+    EXPECT_EQ(hub->exchangeScreens, 2);
+}
+
+TEST_F(ZoneHubTest, TheHubsRatingsFollowTheRumors) {
+    struct RatingCase {
+        const char* name;
+        int lawType;
+        int starport;
+        int spice;
+        int zoneRumor;
+        int quadrantRumor;
+        int law;
+        int starportRating;
+        int spiceRating;
+    };
+    const std::vector<RatingCase> cases = {
+        {"Embargo on law 8", 8, 2, 9, 3, 0, 10, 2, 9},
+        {"Civil Unrest on law 3", 3, 2, 9, 7, 0, 1, 2, 9},
+        {"Crimson Pox and Heavy Patrols on law 10", 10, 2, 9, 16, 2, 10, 2, 9},
+        {"a Starport Boom lifts 2 to 6", 5, 2, 4, 9, 0, 5, 6, 4},
+        {"a Starport Boom leaves 8", 5, 8, 4, 9, 0, 5, 8, 4},
+        {"an Academy Graduation turns 9 into 10", 5, 4, 9, 19, 0, 5, 4, 10},
+    };
+    for (const RatingCase& c : cases) {
+        hub->getZone()->setLawType(c.lawType);
+        hub->getZone()->setStarportRating(c.starport);
+        hub->getZone()->setSpiceRating(c.spice);
+        setZoneRumor(c.zoneRumor);
+        setPlanetRumor(0);
+        setQuadrantRumor(c.quadrantRumor);
+        EXPECT_EQ(hub->effectiveTradeLaw(), c.law) << c.name;
+        EXPECT_EQ(hub->effectiveStarportRating(), c.starportRating) << c.name;
+        EXPECT_EQ(hub->effectiveSpiceRating(), c.spiceRating) << c.name;
+    }
+}
+
+TEST_F(ZoneHubTest, DiscountsKeepTheBestContactAndIgnoreSpecialKinds) {
+    KVZoneDiscountTable& table = hub->discountTable();
+    table.clear();
+    table.offer(32, 10, "First Contact");
+    table.offer(32, 15, "Second Contact");
+    table.offer(32, 15, "Third Contact");
+    table.offer(37, 50, "Special Contact");
+    EXPECT_EQ(hub->contactDiscountPercent(32), 15);
+    EXPECT_EQ(hub->contactDiscountSource(32), "Second Contact");
+    EXPECT_EQ(hub->contactDiscountPercent(37), 0);
+    EXPECT_EQ(hub->contactDiscountSource(37), "");
+    hub->setContactsBuilt(false);
+    hub->buildInfoPanel();
+    EXPECT_EQ(hub->contactDiscountSource(32), "") << "a rebuild clears what no known contact offers";
+}
+
+TEST_F(ZoneHubTest, SetOpenStashOnEnterTakesOnlyOne) {
+    hub->setOpenStashOnEnter(2);
+    EXPECT_FALSE(hub->isOpenStashOnEnter());
+    hub->setOpenStashOnEnter(1);
+    EXPECT_TRUE(hub->isOpenStashOnEnter());
+}
+
+TEST_F(ZoneHubTest, TheInfoTabsOfACompactScreenShowTheirPaneAlone) {
+    ASSERT_TRUE(hub->isCompactLayout(-1));
+    EXPECT_FALSE(hub->getStatsPane()->isVisible()) << "both panes start hidden";
+    EXPECT_FALSE(hub->getContactsPane()->isVisible());
+    auto tab = [](int value) {
+        engine::CCNode* button = engine::CCNode::create();
+        button->setUserObject(engine::CCInteger::create(value));
+        return button;
+    };
+    hub->onInfoTabTapped(tab(3));
+    EXPECT_TRUE(hub->getStatsPane()->isVisible());
+    EXPECT_FALSE(hub->getCommandMenu()->isVisible());
+    hub->onInfoTabTapped(tab(2));
+    EXPECT_TRUE(hub->getContactsPane()->isVisible());
+    EXPECT_FALSE(hub->getStatsPane()->isVisible());
+    hub->toggleRefuelPanel(nullptr);
+    hub->onInfoTabTapped(tab(1));
+    EXPECT_FALSE(hub->isSubScreenOpen()) << "a tab closes the open service screen";
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
+    EXPECT_TRUE(hub->getCommandMenu()->isVisible());
+    EXPECT_FALSE(hub->getContactsPane()->isVisible());
+    EXPECT_EQ(hub->getInfoTab(), 1);
+}

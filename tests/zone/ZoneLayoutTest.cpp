@@ -1,0 +1,55 @@
+// The layout check (tests/support/LayoutCheck.h) over the zone hub at the
+// desktop, phone and tablet design sizes: a town's hub with its commands,
+// the same hub on its ratings tab, and the message of a zone the galaxy does
+// not hold.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZoneHubStage.h"
+#include "engine/CCInteger.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+class ZoneLayoutTest : public ZoneHubStage,
+                       public ::testing::WithParamInterface<std::tuple<int, layoutcheck::DesignSize>> {
+public:
+    NotingZone* townHub() {
+        const int zoneId = townZoneId();
+        return zoneId > 0 ? openHub(zoneId) : nullptr;
+    }
+    NotingZone* unknownHub() { return openHub(987654); }
+};
+
+const std::vector<const char*> kZoneScreenNames = {"ZoneHub", "ZoneHubUnknownZone", "ZoneHubRatings"};
+
+std::string zoneLayoutName(const ::testing::TestParamInfo<std::tuple<int, layoutcheck::DesignSize>>& info) {
+    return std::string(kZoneScreenNames[std::get<0>(info.param)]) + "_" + std::get<1>(info.param).name;
+}
+
+}  // namespace
+
+TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
+    const layoutcheck::DesignSize size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    const int screen = std::get<0>(GetParam());
+    NotingZone* hub = screen == 1 ? unknownHub() : townHub();
+    ASSERT_NE(hub, nullptr);
+    if (screen == 2) {
+        engine::CCNode* tab = engine::CCNode::create();
+        tab->setUserObject(engine::CCInteger::create(3));
+        hub->onInfoTabTapped(tab);
+        frame();
+    }
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(hub, windowSize());
+    EXPECT_TRUE(faults.empty()) << kZoneScreenNames[std::get<0>(GetParam())] << " at " << size.name << ":\n  "
+                                << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ZoneLayoutTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         zoneLayoutName);
