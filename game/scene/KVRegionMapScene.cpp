@@ -132,6 +132,7 @@ engine::CCScene* KVRegionMapScene::scene() {
     }
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(map);
+    map->attachHud(scene);
     map->pauseActionQueue();
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
     banner.param1 = 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/CCGeometry.h"
+#include "game/hud/KVRegionMapShortcuts.h"
 #include "game/map/KVAwards.h"
 #include "game/map/KVCrewCondition.h"
 #include "game/map/KVCrewFatality.h"
@@ -243,6 +244,16 @@ public:
     void resolveConflict(KVEGameConflictModel* conflict);
     // The table of story events, where the story arcs install their handlers.
     KVEraEvents& getEraEvents() { return eraEvents; }
+    // ---- The HUD over the map and the keyboard (KVRegionMapSceneHud.cpp)
+    // Builds the HUD beside the map in the map's scene.
+    void attachHud(engine::CCScene* scene);
+    void keyPressed(int keyCode) override;
+    void keyReleased(int keyCode) override;
+    void postHudEventEntry(KVEShipsLogModel* entry, bool now) override;
+    KVRegionMapShortcuts& getShortcuts() { return shortcuts; }
+
+private:
+    KVRegionMapShortcuts shortcuts{*this, *this};  // the map's keys and shortcuts
 
 protected:
     KVRegionMapScene();

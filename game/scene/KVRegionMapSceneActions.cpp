@@ -17,6 +17,8 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTransitionFade.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
@@ -31,6 +33,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
+#include "rules/GameLabels.h"
 
 namespace {
 
@@ -71,6 +74,29 @@ void factionContactTypes(KVEWeightedRoller* roller, int factionId) {
     const int ownType[] = {0, 63, 62, 44, 61, 60, 22, 59, 26, 31};
     for (int faction = 1; faction <= 9; ++faction) {
         roller->setWeight(ownType[faction], faction == factionId ? 20 : 0);
+    }
+}
+
+// The banner of a ShowBanner action on the HUD, by its param1.
+void showBannerOnHud(KVRegionMapHud* hud, KVEMapQuadrantModel* quadrant, const KVPendingMapAction& action) {
+    if (hud == nullptr) {
+        return;
+    }
+    const std::string name = quadrant->getName();
+    const std::string banner = factionBannerImage(quadrant->getFactionId());
+    switch (action.param1) {
+    case 1:
+        hud->showBanner(0, name, "Entering", banner);
+        break;
+    case 28:
+        hud->showBanner(28, characterTypeName(action.param2), "Ship Contact!", factionBannerImage(action.param3));
+        break;
+    case 42:
+        hud->showBanner(28, "Crew Mutiny!", "", "");
+        break;
+    default:
+        hud->showBanner(0, name, "", banner);
+        break;
     }
 }
 
@@ -305,6 +331,7 @@ void KVRegionMapScene::showBanner(KVPendingMapAction& action) {
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(kBannerHoldSeconds),
         engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::resumeAfterBanner))));
+    showBannerOnHud(hud, getCurrentQuadrant(), action);
     const float shown = action.param1 == 28 || action.param1 == 42 ? 3.0f : kBannerHoldSeconds;
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(shown),
@@ -316,19 +343,75 @@ void KVRegionMapScene::resumeAfterBanner() {
 }
 
 void KVRegionMapScene::bannerEnded() {
-    if (hud == nullptr) {
-        return;  // the HUD shows its content again when it has one
+    if (hud != nullptr) {
+        hud->showContent();
+        hud->fadeCurtainOut();
     }
 }
 
-// ---- Screens opened from the map, pushed once they exist
+// ---- Screens opened from the map. Each screen that is not part of this
+// build yet has its one opener here, which says so in the log; the screen's
+// own work joins it (pushed with a fade, or laid over the HUD at z 22).
 
-void KVRegionMapScene::openCombatRouter() {}
-void KVRegionMapScene::openStatusScreen() {}
-void KVRegionMapScene::openRumorList() {}
-void KVRegionMapScene::openMissionList() {}
-void KVRegionMapScene::openContactList() {}
-void KVRegionMapScene::openLoreLibrary() {}
-void KVRegionMapScene::openOptionsMenu() {}
-void KVRegionMapScene::openSaveSlots() {}
-void KVRegionMapScene::resumePendingCombat() {}
+namespace {
+
+void screenNotBuilt(const char* screen) {
+    engine::CCLog("Region map: the %s is not part of this build yet", screen);
+}
+
+}  // namespace
+
+void KVRegionMapScene::openCombatRouter() {
+    if (hud != nullptr) {
+        hud->getHudBar()->setHpDirty(true);
+        hud->getHudBar()->setHullDirty(true);
+        hud->getHudBar()->setFuelDirty(true);
+        hud->setTrayDirty(true);
+        hud->setStatusDirty(true);
+        hud->setReputationDirty(true);
+    }
+    screenNotBuilt("combat router");
+}
+
+void KVRegionMapScene::openStatusScreen() {
+    playSfx1();
+    screenNotBuilt("ship status screen");
+}
+
+void KVRegionMapScene::openRumorList() {
+    screenNotBuilt("rumor list");
+}
+
+void KVRegionMapScene::openMissionList() {
+    screenNotBuilt("mission list");
+}
+
+void KVRegionMapScene::openContactList() {
+    screenNotBuilt("contact list");
+}
+
+// The lore library, options and save slots are the app shell's screens,
+// made through the factory the shell installs on the HUD.
+void KVRegionMapScene::openLoreLibrary() {
+    if (hud == nullptr || !hud->openShellScreen(KVHudShellScreen::LoreLibrary)) {
+        screenNotBuilt("lore library");
+    }
+}
+
+void KVRegionMapScene::openOptionsMenu() {
+    if (hud == nullptr || !hud->openShellScreen(KVHudShellScreen::Options)) {
+        screenNotBuilt("options screen");
+    }
+}
+
+void KVRegionMapScene::openSaveSlots() {
+    if (hud == nullptr || !hud->openShellScreen(KVHudShellScreen::SaveSlots)) {
+        screenNotBuilt("save-slot screen");
+    }
+}
+
+void KVRegionMapScene::resumePendingCombat() {
+    if (getGameDb()->countGameCombatPending() > 0) {
+        screenNotBuilt("combat router");
+    }
+}

@@ -28,6 +28,7 @@
 #include "engine/CCTMXObjectGroup.h"
 #include "engine/CCTMXTiledMap.h"
 #include "engine/RetainedSlot.h"
+#include "game/hud/KVRegionMapHud.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVECoreDataModel.h"
@@ -252,8 +253,8 @@ void KVRegionMapScene::onExitTransitionDidStart() {
 // ---- Refreshes
 
 void KVRegionMapScene::refreshHud() {
-    if (hud == nullptr) {
-        return;  // the map runs without a HUD until one is joined
+    if (hud != nullptr) {
+        hud->refreshAll();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/hud/KVRegionMapHud.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGamePathStepModel.h"
@@ -90,6 +91,11 @@ void KVRegionMapScene::enterQuadrant(int quadrantId, int tileColumn, int tileRow
     refreshMapMarks();
     touches->setDispatchEvents(true);
     pauseActionQueue();
+    if (hud != nullptr) {
+        hud->refreshQuadrant();
+        hud->hideContent();
+        hud->fadeCurtainIn();
+    }
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
     banner.param1 = 1;
     queueMapAction(banner);
@@ -114,6 +120,10 @@ void KVRegionMapScene::openGameMenu() {
     }
     pauseActionQueue();
     host->addChild(menu, kMenuZ, kMenuTag);
+    if (hud != nullptr) {
+        hud->setMenuOpen(true, false);
+        hud->setHudTab(kHudTabGameMenu);
+    }
 }
 
 void KVRegionMapScene::keyBackClicked() {
@@ -121,20 +131,31 @@ void KVRegionMapScene::keyBackClicked() {
     if (host != nullptr && host->getChildByTag(kMenuTag) != nullptr) {
         return;  // the open menu takes Back itself
     }
-    if (isActionQueueIdle()) {
+    if (isActionQueueIdle() && (hud == nullptr || !hud->isOverlayOpen())) {
         openGameMenu();
     }
 }
 
 void KVRegionMapScene::menuBoxClosed() {
     resumeActionQueue();
+    if (hud != nullptr) {
+        hud->setMenuOpen(false, true);
+        hud->setHudTab(kHudTabNone);
+    }
 }
 
 void KVRegionMapScene::menuBoxHook() {
     resumeActionQueue();
+    if (hud != nullptr) {
+        hud->setMenuOpen(false, false);
+    }
 }
 
-void KVRegionMapScene::overlayClosed() {}
+void KVRegionMapScene::overlayClosed() {
+    if (hud != nullptr) {
+        hud->overlayClosed();
+    }
+}
 
 void KVRegionMapScene::optionsClosed() {
     overlayClosed();

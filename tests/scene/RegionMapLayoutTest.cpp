@@ -1,6 +1,8 @@
 // The layout check (tests/support/LayoutCheck.h) over the running game's
 // region map of a launched captain at the desktop, phone and tablet design
-// sizes: the world names stay apart and none leaves the map; and Escape, the
+// sizes: the world names stay apart and none leaves the map; the HUD's texts
+// (header, bar, tray, event list) stay apart and inside their boxes once the
+// entry banner has passed; and Escape, the
 // desktop's back key, saves the game on an idle map (the way back to the
 // menus goes through the system menu the app shell installs).
 #include <string>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include "game/hud/KVRegionMapHud.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/LayoutCheck.h"
 
@@ -26,6 +29,15 @@ TEST_P(RegionMapLayoutTest, WorldNamesStayApart) {
     setWindowSize(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(openMap());
     const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getMarksLayer(), windowSize());
+    EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);  // the entry banner's caption types, fades and leaves
+    ASSERT_NE(map->getHud(), nullptr);
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getHud(), windowSize());
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
 }
 

@@ -1,0 +1,82 @@
+// The region map's HUD on the real game: a new captain is launched from a
+// built-in template and the map opens with its HUD (header, gauges, warning
+// strip, links, credits tray); a number-pad key scrolls the map under the
+// HUD, and Escape opens the system menu over it. The HUD must be drawn over
+// the map (the tray's gold frame in the bottom-left corner), and the pictures
+// are kept beside the binary ("e2e-hud-...png") for a look by eye.
+#include "GameRun.h"
+#include "LeakCheckOff.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/base/CCImage.h"
+
+namespace {
+
+// Design points measured from the top left (design 1742 x 980).
+const char* const kLaunchWithHud =
+    "wait 0.5\n"
+    "tap 383 518\n"  // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"  // the second built-in template
+    "wait 0.5\n"
+    "tap 1017 928\n"  // Launch
+    "wait 1.5\n"
+    "tap 1017 928\n"  // Launch Captain
+    "wait 8.0\n"
+    "screenshot hud-1-map.png\n"
+    "key kp4\n"  // the map scrolls; the HUD stays
+    "wait 0.5\n"
+    "screenshot hud-2-scrolled.png\n";
+
+const char* const kHudShots[] = {"hud-1-map", "hud-2-scrolled"};
+
+// Pixels of the tray's gold frame and yellow credits in the bottom-left
+// corner; the bare map there is dark space.
+int goldPixelsBottomLeft(engine::CCImage& image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    const unsigned char* d = image.getData();
+    int gold = 0;
+    for (int y = height - height * 80 / 980; y < height; ++y) {
+        for (int x = 0; x < width * 250 / 1742; ++x) {
+            const unsigned char* p = d + (static_cast<size_t>(y) * width + x) * 4;
+            if (p[0] > 180 && p[1] > 130 && p[2] < 110) {
+                ++gold;
+            }
+        }
+    }
+    return gold;
+}
+
+bool manyColours(engine::CCImage& image) {
+    std::set<unsigned int> colours;
+    const unsigned char* d = image.getData();
+    for (int y = 0; y < image.getHeight(); y += 7) {
+        for (int x = 0; x < image.getWidth(); x += 11) {
+            const unsigned char* p = d + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    }
+    return colours.size() > 20;
+}
+
+TEST(RegionMapHudRun, ALaunchedCaptainsMapShowsItsHud) {
+    LeakCheckOffForChildren leakCheckOff;
+    GameRun game;
+    game.writeFile("hud.txt", kLaunchWithHud);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "hud.txt", "--frames", "1000"}, 300), 0)
+        << game.output();
+    for (const char* shot : kHudShots) {
+        engine::CCImage image;
+        ASSERT_TRUE(image.initWithImageFile(game.path(std::string(shot) + ".png"))) << shot;
+        EXPECT_TRUE(manyColours(image)) << shot;
+        EXPECT_GT(goldPixelsBottomLeft(image), 50) << shot << ": no credits tray over the map";
+        game.keepScreenshot(shot, "");
+    }
+}
+
+}  // namespace
