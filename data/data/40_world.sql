@@ -1093,69 +1093,71 @@ INSERT INTO RegionMapGate (_id, regionId, gateId, tileX, tileY) VALUES
 
 -- Trade goods 1 to 61 (names and base prices live in the rules kit and are
 -- repeated here as comments). Weights: how strongly each zone type makes the
--- good; legal 1 lawful, 0 contraband; permit 1 needs a trade permit.
+-- good (positive) or wants it (negative); legal: the good is lawful at zones
+-- whose trade law is at most this (1 to 10); permit: the trade permit rank it
+-- needs at faction zones (0 none).
 INSERT INTO ResourcesByResource (_id, popEcon, farmEcon, mineEcon, refineEcon, industEcon, orbitalEcon, luxEcon, SmuggEcon, legal, permit) VALUES
-  (1, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Biomass, 10
-  (2, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Scrap, 15
-  (3, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Duranium, 15
-  (4, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Hydrogen Fuel, 28
-  (5, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Methane Fuel, 20
-  (6, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Leather, 20
-  (7, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Trichromium, 20
-  (8, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Sarkspar Ore, 20
-  (9, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Synthetic Food, 30
-  (10, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Valhydride, 30
-  (11, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Ursalite Ore, 30
-  (12, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Edible Plants, 40
-  (13, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Frozen Food, 40
-  (14, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Kambrinite Ore, 40
-  (15, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Grain, 50
-  (16, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Hydrocarbon Crude, 50
-  (17, 1, 6, 0, 0, 0, 0, 0, 2, 1, 1),  -- Raw Spice, 300
-  (18, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Duranthium Alloy, 40
-  (19, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Fertilizer, 40
-  (20, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Pesticides, 60
-  (21, 1, 0, 0, 0, 0, 0, 5, 2, 1, 0),  -- Vudka, 70
-  (22, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Ready To Eat Rations, 80
-  (23, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Carbonite Crystals, 85
-  (24, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Stronkium Alloy, 120
-  (25, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Hydrocarbon Fuel, 100
-  (26, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Electronic Components, 105
-  (27, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Basic Medicines, 110
-  (28, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Refined Ursalite, 145
-  (29, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Ferrochromium Alloy, 180
-  (30, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Polymer Ingots, 150
-  (31, 0, 0, 0, 5, 0, 1, 0, 0, 1, 0),  -- Refined Kambrinite, 150
-  (32, 0, 0, 0, 5, 0, 1, 0, 2, 1, 1),  -- Refined Spice, 400
-  (33, 0, 0, 6, 0, 0, 0, 0, 0, 1, 0),  -- Crystals, 100
-  (34, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Clothing, 145
-  (35, 0, 0, 0, 5, 0, 1, 0, 4, 0, 0),  -- Narcotic Spice, 500
-  (36, 1, 0, 0, 0, 0, 0, 5, 0, 1, 0),  -- Luxury Rations, 250
-  (37, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Water Purifiers, 180
-  (38, 0, 0, 0, 0, 5, 3, 0, 2, 1, 1),  -- Weapon Components, 500
-  (39, 1, 0, 0, 0, 0, 0, 5, 0, 1, 0),  -- Luxury Clothing, 320
-  (40, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Advanced Electronics, 600
-  (41, 0, 0, 0, 0, 5, 3, 0, 4, 0, 0),  -- Explosives, 650
-  (42, 0, 0, 0, 0, 5, 3, 0, 0, 1, 1),  -- Small Craft Components, 2000
-  (43, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Advanced Medicines, 700
-  (44, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Power Generators, 2750
-  (45, 0, 0, 0, 0, 5, 3, 0, 0, 1, 1),  -- Capital Ship Components, 2500
-  (46, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Gas Processors, 1400
-  (47, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Ore Extractors, 1600
-  (48, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Terraforming Components, 1800
-  (49, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Crop Harvesters, 360
-  (50, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Spice Extractors, 1000
-  (51, 1, 0, 0, 0, 0, 0, 5, 4, 0, 0),  -- Daruru Xeno Artifacts, 2100
-  (52, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Kaffange Royal Jelly, 1800
-  (53, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Kongon Locusts, 2400
-  (54, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Bexian Spice Tea, 3000
-  (55, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Pruvia Blooms, 2800
-  (56, 0, 0, 0, 0, 5, 3, 0, 0, 1, 0),  -- Cadavost Plating, 3600
-  (57, 0, 0, 0, 0, 5, 3, 0, 0, 1, 1),  -- Kloxian Medical Bays, 4000
-  (58, 1, 0, 0, 0, 0, 0, 5, 4, 0, 0),  -- Iridlaentine, 5000
-  (59, 1, 6, 0, 0, 0, 0, 0, 0, 1, 0),  -- Travor Spice Wax, 6000
-  (60, 0, 0, 6, 0, 0, 0, 0, 0, 1, 1),  -- Kraesline Shards, 7500
-  (61, 1, 0, 0, 0, 0, 0, 5, 4, 0, 0);  -- Roviru Xeno Artifacts, 4800
+  (1, 1, 6, 0, -1, -3, 0, 0, 0, 10, 0),  -- Biomass, 10
+  (2, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Scrap, 15
+  (3, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Duranium, 15
+  (4, -2, 0, -2, 5, 0, 1, 0, -4, 10, 0),  -- Hydrogen Fuel, 28
+  (5, -2, 0, -2, 5, 0, 1, 0, -4, 10, 0),  -- Methane Fuel, 20
+  (6, 1, 6, 0, -1, -3, 0, 0, 0, 10, 0),  -- Leather, 20
+  (7, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Trichromium, 20
+  (8, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Sarkspar Ore, 20
+  (9, 1, 6, -3, 0, -3, -3, 0, -2, 10, 0),  -- Synthetic Food, 30
+  (10, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Valhydride, 30
+  (11, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Ursalite Ore, 30
+  (12, 1, 6, -3, 0, -3, -3, 0, -2, 10, 0),  -- Edible Plants, 40
+  (13, 1, 6, -3, 0, -3, -3, 0, -2, 10, 0),  -- Frozen Food, 40
+  (14, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Kambrinite Ore, 40
+  (15, 1, 6, -3, 0, -3, -3, 0, -2, 10, 0),  -- Grain, 50
+  (16, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Hydrocarbon Crude, 50
+  (17, 1, 6, 0, -4, 0, 0, -2, 2, 8, 1),  -- Raw Spice, 300
+  (18, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Duranthium Alloy, 40
+  (19, 1, 6, 0, -2, 0, -2, 0, 0, 10, 0),  -- Fertilizer, 40
+  (20, 1, 6, 0, 0, 0, -2, -1, 0, 10, 0),  -- Pesticides, 60
+  (21, 1, 0, -2, 0, 0, 0, 5, 2, 8, 0),  -- Vudka, 70
+  (22, 1, 6, -3, 0, -3, -3, 0, -2, 10, 0),  -- Ready To Eat Rations, 80
+  (23, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Carbonite Crystals, 85
+  (24, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Stronkium Alloy, 120
+  (25, -2, 0, -2, 5, 0, 1, 0, -4, 10, 0),  -- Hydrocarbon Fuel, 100
+  (26, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Electronic Components, 105
+  (27, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Basic Medicines, 110
+  (28, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Refined Ursalite, 145
+  (29, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Ferrochromium Alloy, 180
+  (30, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Polymer Ingots, 150
+  (31, 0, 0, -1, 5, -5, 1, 0, 0, 10, 0),  -- Refined Kambrinite, 150
+  (32, -2, 0, -2, 5, 0, 1, -4, 2, 6, 1),  -- Refined Spice, 400
+  (33, 0, 0, 6, -5, -3, 0, 0, 0, 10, 0),  -- Crystals, 100
+  (34, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Clothing, 145
+  (35, -2, 0, -2, 5, 0, 1, -4, 4, 3, 0),  -- Narcotic Spice, 500
+  (36, 1, 0, -2, 0, 0, 0, 5, -3, 10, 0),  -- Luxury Rations, 250
+  (37, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Water Purifiers, 180
+  (38, 0, 0, -3, 0, 5, 3, 0, 2, 7, 2),  -- Weapon Components, 500
+  (39, 1, 0, -2, 0, 0, 0, 5, -3, 10, 0),  -- Luxury Clothing, 320
+  (40, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Advanced Electronics, 600
+  (41, 0, 0, -4, 0, 5, 3, 0, 4, 6, 0),  -- Explosives, 650
+  (42, -3, -2, -3, 0, 5, 3, -3, -2, 10, 2),  -- Small Craft Components, 2000
+  (43, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Advanced Medicines, 700
+  (44, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Power Generators, 2750
+  (45, -3, -2, -3, 0, 5, 3, -3, -2, 10, 3),  -- Capital Ship Components, 2500
+  (46, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Gas Processors, 1400
+  (47, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Ore Extractors, 1600
+  (48, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Terraforming Components, 1800
+  (49, 1, 6, -1, 0, 0, 0, 0, 0, 10, 0),  -- Crop Harvesters, 360
+  (50, -3, -2, -3, 0, 5, 3, -3, -2, 10, 0),  -- Spice Extractors, 1000
+  (51, 1, -1, 0, 0, 0, -3, 5, 4, 4, 0),  -- Daruru Xeno Artifacts, 2100
+  (52, 1, 6, 0, 0, 0, -3, -4, 0, 10, 0),  -- Kaffange Royal Jelly, 1800
+  (53, 1, 6, 0, 0, 0, -3, -4, 0, 10, 0),  -- Kongon Locusts, 2400
+  (54, 1, 6, 0, 0, 0, -3, -4, 0, 10, 0),  -- Bexian Spice Tea, 3000
+  (55, 1, 6, 0, 0, 0, -3, -4, 0, 10, 0),  -- Pruvia Blooms, 2800
+  (56, -2, -1, 0, 0, 5, 3, -4, 0, 10, 0),  -- Cadavost Plating, 3600
+  (57, -2, -1, 0, 0, 5, 3, -4, 0, 10, 2),  -- Kloxian Medical Bays, 4000
+  (58, 1, -1, 0, 0, 0, -3, 5, 4, 5, 0),  -- Iridlaentine, 5000
+  (59, 1, 6, 0, 0, 0, -3, -4, 0, 10, 0),  -- Travor Spice Wax, 6000
+  (60, -2, -1, 6, 0, 0, -3, -4, 0, 10, 3),  -- Kraesline Shards, 7500
+  (61, 1, -1, 0, 0, 0, -3, 5, 4, 4, 0);  -- Roviru Xeno Artifacts, 4800
 
 -- Contact types 1 to 92: what each offers, its influence, power and face.
 -- offerMission is a mission kind 1-16, offerRecruit a crew job (JobConfig

@@ -13,6 +13,8 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/market/KVZoneExchangeBuy.h"
+#include "game/market/KVZoneExchangeSell.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -290,7 +292,7 @@ void KVZone::keyBackClicked() {
     goBack(nullptr);
 }
 
-// ---- Openers of the service screens (joined with the market and starport)
+// ---- Openers of the service screens
 
 CCNode* KVZone::createRefuelRepairScreen(bool repairView) {
     engine::CCLog("zone hub: the starport's %s view is asked for", repairView ? "repair" : "refuel");
@@ -298,8 +300,23 @@ CCNode* KVZone::createRefuelRepairScreen(bool repairView) {
 }
 
 CCNode* KVZone::createExchangeScreen(bool sellSide) {
-    engine::CCLog("zone hub: the exchange's %s screen is asked for", sellSide ? "sell" : "buy");
-    return nullptr;
+    // The hub's own exchange is no black market (level 0).
+    if (sellSide) {
+        KVZoneExchangeSell* sell = KVZoneExchangeSell::create(this, map, 0);
+        if (sell != nullptr) {
+            sell->buildHeader();
+            sell->setFilter(1);
+            sell->setSortMode(-1, false);
+        }
+        return sell;
+    }
+    KVZoneExchangeBuy* buy = KVZoneExchangeBuy::create(this, map, 0);
+    if (buy != nullptr) {
+        buy->setTab(1);
+        buy->buildHeader();
+        buy->buildResourceList(1);
+    }
+    return buy;
 }
 
 void KVZone::pushComponentsScene() {

@@ -106,12 +106,16 @@ TEST_F(WorldCatalogueTest, TradeGoodsAreTheRulesKitsSixtyOne) {
         EXPECT_GT(resourceBasePrice(id), 0);
         EXPECT_EQ(std::string(resourceName(id)).rfind("ERROR", 0), std::string::npos);
     }
-    // Every good is made somewhere, and contraband never needs a permit.
-    EXPECT_EQ(list("SELECT _id FROM ResourcesByResource WHERE popEcon + farmEcon + mineEcon + refineEcon + industEcon "
-                   "+ orbitalEcon + luxEcon + SmuggEcon <= 0"),
+    // Every good is made somewhere and wanted somewhere; legality is a trade
+    // law (1 to 10) and a permit a trade permit rank (0 to 4).
+    EXPECT_EQ(list("SELECT _id FROM ResourcesByResource WHERE MAX(popEcon, farmEcon, mineEcon, refineEcon, "
+                   "industEcon, orbitalEcon, luxEcon, SmuggEcon) <= 0"),
               "");
-    EXPECT_EQ(list("SELECT _id FROM ResourcesByResource WHERE legal NOT IN (0, 1) OR permit NOT IN (0, 1) "
-                   "OR (legal = 0 AND permit = 1)"),
+    EXPECT_EQ(list("SELECT _id FROM ResourcesByResource WHERE MIN(popEcon, farmEcon, mineEcon, refineEcon, "
+                   "industEcon, orbitalEcon, luxEcon, SmuggEcon) >= 0"),
+              "");
+    EXPECT_EQ(list("SELECT _id FROM ResourcesByResource WHERE legal NOT BETWEEN 1 AND 10 OR permit NOT BETWEEN 0 "
+                   "AND 4"),
               "");
 }
 

@@ -33,7 +33,7 @@ engine::CCNode* NotingZone::createRefuelRepairScreen(bool repair) {
 engine::CCNode* NotingZone::createExchangeScreen(bool sell) {
     ++exchangeScreens;
     sellSide = sell;
-    return engine::CCLayer::create();
+    return KVZone::createExchangeScreen(sell);
 }
 
 void ZoneHubStage::SetUp() {}

@@ -16,6 +16,8 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/market/KVZoneExchangeBuy.h"
+#include "game/market/KVZoneExchangeSell.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorPlanetModel.h"
@@ -23,6 +25,7 @@
 #include "models/KVERumorZoneModel.h"
 #include "models/KVEZoneShipResultModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -201,12 +204,14 @@ TEST_F(ZoneHubTest, TheExchangeOpensTheSideTheHoldAndTheButtonAskFor) {
     hub->openExchange(nullptr);
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelExchange);
     EXPECT_FALSE(hub->sellSide) << "an empty hold buys";
+    EXPECT_EQ(childrenOf<KVZoneExchangeBuy>(hub).size(), 1u);
     hub->openExchange(nullptr);
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
     engine::CCNode* sell = engine::CCNode::create();
     sell->setUserObject(engine::CCInteger::create(10));
     hub->openExchange(sell);
     EXPECT_TRUE(hub->sellSide) << "\"Sell cargo\" sells even from an empty hold";
+    EXPECT_EQ(childrenOf<KVZoneExchangeSell>(hub).size(), 1u);
     EXPECT_EQ(hub->exchangeScreens, 2);
 }
 

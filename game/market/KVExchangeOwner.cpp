@@ -1,0 +1,3 @@
+#include "game/market/KVExchangeOwner.h"
+
+KVExchangeOwner::~KVExchangeOwner() = default;

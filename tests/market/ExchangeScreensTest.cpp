@@ -1,0 +1,358 @@
+// The exchange's screens on a launched captain's save, headless: the layout
+// check of both screens in their states (Sell All panel, consignment detail,
+// sale report, empty hold, both buy tabs with a selected row, a black
+// market) at the desktop, phone and tablet sizes; the tabs handing over to
+// each other; and the trader's road: cargo bought at one zone and sold at
+// another through the screens, with money, hold and both zones' economy
+// rows checked in the committed save. The road keeps a screenshot of each
+// screen (market-*.png in the test's working folder).
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "MarketFixture.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCScene.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/market/KVExchangeOwner.h"
+#include "game/market/KVZoneExchangeBuy.h"
+#include "game/market/KVZoneExchangeBuyCell.h"
+#include "game/market/KVZoneExchangeSell.h"
+#include "game/market/KVZoneExchangeSellCell.h"
+#include "platform/Screenshot.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+constexpr int kElectronics = 26;    // made at industrial zones (5), wanted at mining zones (-3)
+constexpr int kSyntheticFood9 = 9;  // wanted at mining zones
+constexpr int kNarcotics = 35;      // legal 3
+
+class RecordingOwner : public KVExchangeOwner {
+public:
+    void onChildAction(int type, int value) override { actions.emplace_back(type, value); }
+    std::vector<std::pair<int, int>> actions;
+};
+
+class ExchangeScreenFixture : public MarketFixture, protected HeadlessStage {
+public:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openStage(1742, 980, true));
+        ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
+        runEmptyScene();
+        MarketFixture::SetUp();
+    }
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        closeStage();
+        MarketFixture::TearDown();
+    }
+    void wait(float seconds) { advance(seconds); }
+    void openAt(const layoutcheck::DesignSize& size) {
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        setWindowSize(size.width, size.height);
+    }
+
+    // The sell screen as the zone hub opens it, settled on the stage.
+    KVZoneExchangeSell* openSell(int blackMarketLevel = 0) {
+        KVZoneExchangeSell* screen = KVZoneExchangeSell::create(&zone, map.get(), blackMarketLevel);
+        if (screen == nullptr) return nullptr;
+        if (blackMarketLevel != 0) screen->setOwner(&owner);
+        screen->buildHeader();
+        screen->setFilter(1);
+        screen->setSortMode(-1, false);
+        engine::CCDirector::sharedDirector()->getRunningScene()->addChildWithZ(screen, 22);
+        advance(0.5f);
+        return screen;
+    }
+    KVZoneExchangeBuy* openBuy(int tab) {
+        KVZoneExchangeBuy* screen = KVZoneExchangeBuy::create(&zone, map.get(), 0);
+        if (screen == nullptr) return nullptr;
+        screen->setTab(tab);
+        screen->buildHeader();
+        screen->buildResourceList(tab);
+        engine::CCDirector::sharedDirector()->getRunningScene()->addChildWithZ(screen, 22);
+        advance(0.5f);
+        return screen;
+    }
+    // A touch on the row, as the table reports it.
+    void touchSellRow(KVZoneExchangeSell* screen, int row) {
+        KVZoneExchangeSellCell* cell = KVZoneExchangeSellCell::create();
+        cell->setIdx(static_cast<unsigned int>(row));
+        screen->tableCellTouched(screen->getTableView(), cell);
+        advance(0.3f);
+    }
+    void touchBuyRow(KVZoneExchangeBuy* screen, int row) {
+        KVZoneExchangeBuyCell* cell = KVZoneExchangeBuyCell::create();
+        cell->setIdx(static_cast<unsigned int>(row));
+        screen->tableCellTouched(screen->getTableView(), cell);
+        advance(0.3f);
+    }
+    int buyRowOf(KVZoneExchangeBuy* screen, int resourceId) {
+        engine::CCArray* rows = screen->getResourceRows();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            if (static_cast<KVEResourcesByResourceModel*>(rows->objectAtIndex(i))->getId() == resourceId) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    int sellRowOf(KVZoneExchangeSell* screen, int resourceId) {
+        engine::CCArray* rows = screen->getConsignments();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            if (static_cast<KVEShipCargoModel*>(rows->objectAtIndex(i))->getCargoTypeId() == resourceId) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // The next frame drawn into an off-screen target of the window's size
+    // (the test context's own surface is smaller) and written as a PNG.
+    void keepScreenshot(const std::string& name) {
+        const engine::CCSize size = windowSize();
+        const int width = static_cast<int>(size.width);
+        const int height = static_cast<int>(size.height);
+        GLuint target = 0;
+        GLuint colour = 0;
+        GLuint depth = 0;
+        glGenFramebuffers(1, &target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glGenTextures(1, &colour);
+        glBindTexture(GL_TEXTURE_2D, colour);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+        frame();
+        EXPECT_TRUE(platform::Screenshot::captureFramebuffer("market-" + name + ".png", width, height));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteTextures(1, &colour);
+        glDeleteFramebuffers(1, &target);
+    }
+    // A hold with three kinds of cargo.
+    void stockThree() {
+        setValue(zone, kSyntheticFood9, -6);
+        stock(kSyntheticFood9, 0, 6, 60);
+        stock(kElectronics, 3, 2, 400);
+        stock(kNarcotics, 0, 1, 100);
+    }
+
+    RecordingOwner owner;
+};
+
+// One screen state of the layout table.
+struct ExchangeScreenState {
+    const char* name;
+    std::function<engine::CCNode*(ExchangeScreenFixture&)> build;
+};
+
+void PrintTo(const ExchangeScreenState& state, std::ostream* out) {
+    *out << state.name;
+}
+
+class ExchangeLayoutTest
+    : public ExchangeScreenFixture,
+      public ::testing::WithParamInterface<std::tuple<ExchangeScreenState, layoutcheck::DesignSize>> {
+public:
+    static KVZoneExchangeSell* sellWithCargo(ExchangeScreenFixture& f) {
+        static_cast<ExchangeLayoutTest&>(f).stockThree();
+        return static_cast<ExchangeLayoutTest&>(f).openSell();
+    }
+};
+
+const ExchangeScreenState kExchangeStates[] = {
+    {"SellAllPanel", [](ExchangeScreenFixture& f) -> engine::CCNode* { return ExchangeLayoutTest::sellWithCargo(f); }},
+    {"ConsignmentDetail",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* {
+         KVZoneExchangeSell* screen = ExchangeLayoutTest::sellWithCargo(f);
+         static_cast<ExchangeLayoutTest&>(f).touchSellRow(screen, 0);
+         return screen;
+     }},
+    {"SaleReport",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* {
+         KVZoneExchangeSell* screen = ExchangeLayoutTest::sellWithCargo(f);
+         screen->sellAll(nullptr);
+         f.wait(0.3f);
+         return screen;
+     }},
+    {"EmptyHold",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* { return static_cast<ExchangeLayoutTest&>(f).openSell(); }},
+    {"PurchaseTab",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* {
+         auto& t = static_cast<ExchangeLayoutTest&>(f);
+         t.zone.getZone()->setZoneType(5);
+         KVZoneExchangeBuy* screen = t.openBuy(1);
+         t.touchBuyRow(screen, 0);
+         return screen;
+     }},
+    {"MarketDemandTab",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* {
+         auto& t = static_cast<ExchangeLayoutTest&>(f);
+         KVZoneExchangeBuy* screen = t.openBuy(0);
+         t.touchBuyRow(screen, 0);
+         return screen;
+     }},
+    {"BlackMarket",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* {
+         auto& t = static_cast<ExchangeLayoutTest&>(f);
+         t.stockThree();
+         KVZoneExchangeSell* screen = t.openSell(2);
+         t.touchSellRow(screen, 0);
+         return screen;
+     }},
+};
+
+TEST_P(ExchangeLayoutTest, LabelsStayInsideAndApart) {
+    const ExchangeScreenState& state = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    openAt(size);
+    engine::CCNode* root = state.build(*this);
+    ASSERT_NE(root, nullptr) << state.name;
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    EXPECT_TRUE(faults.empty()) << state.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+std::string exchangeCaseName(
+    const ::testing::TestParamInfo<std::tuple<ExchangeScreenState, layoutcheck::DesignSize>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kExchangeStates),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         exchangeCaseName);
+
+class ExchangeScreensTest : public ExchangeScreenFixture {};
+
+}  // namespace
+
+TEST_F(ExchangeScreensTest, SortButtonsToggleTheirPairAndCloseTellsTheHub) {
+    KVZoneExchangeSell* sell = openSell();
+    ASSERT_NE(sell, nullptr);
+    EXPECT_EQ(sell->getSortMode(), 3);
+    EXPECT_TRUE(sell->getEmptyLabel()->isVisible());
+    sell->setSortMode(1, true);
+    EXPECT_EQ(sell->getSortMode(), 1);
+    sell->setSortMode(1, true);
+    EXPECT_EQ(sell->getSortMode(), 2);
+    sell->setSortMode(3, true);
+    EXPECT_EQ(sell->getSortMode(), 3);
+    sell->setSortMode(3, true);
+    EXPECT_EQ(sell->getSortMode(), 4);
+    sell->close(nullptr);
+    EXPECT_EQ(zone.closedCount, 1);
+}
+
+TEST_F(ExchangeScreensTest, EachTabListsTheGoodsOfItsSignOfValue) {
+    const struct {
+        double value;
+        bool onPurchase;
+        bool onDemand;
+    } cases[] = {{0.6, true, false}, {-0.4, false, true}, {0.0, false, false}};
+    for (const auto& c : cases) {
+        setValue(zone, kElectronics, c.value);
+        map->getGameDb()->updateGameZoneEcon(zone.getZoneEcon());
+        KVZoneExchangeBuy* purchase = openBuy(1);
+        KVZoneExchangeBuy* demand = openBuy(0);
+        ASSERT_NE(purchase, nullptr);
+        ASSERT_NE(demand, nullptr);
+        EXPECT_EQ(buyRowOf(purchase, kElectronics) >= 0, c.onPurchase) << c.value;
+        EXPECT_EQ(buyRowOf(demand, kElectronics) >= 0, c.onDemand) << c.value;
+        if (c.onDemand) {
+            purchase->setVisible(false);
+            touchBuyRow(demand, buyRowOf(demand, kElectronics));
+            keepScreenshot("demand");
+        }
+        purchase->removeFromParentAndCleanup(true);
+        demand->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(ExchangeScreensTest, ABlackMarketTellsItsOwnerWhenItCloses) {
+    stockThree();
+    KVZoneExchangeSell* screen = openSell(1);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getPermitRank(), 1);
+    keepScreenshot("blackmarket");
+    screen->close(nullptr);
+    ASSERT_EQ(owner.actions.size(), 1u);
+    EXPECT_EQ(owner.actions[0], std::make_pair(12, -1));
+    EXPECT_EQ(zone.closedCount, 0);
+}
+
+TEST_F(ExchangeScreensTest, BuyHereSellThere) {
+    // Zone A makes electronics; zone B, a mining zone, wants them.
+    KVEMapZoneModel* here = landAt(zone, 0);
+    ASSERT_NE(here, nullptr);
+    here->setZoneType(5);
+    const std::string zoneA = std::to_string(here->getId());
+    MarketZone there;
+    ASSERT_NE(landAt(there, 1), nullptr);
+    setMoney(20000);
+    map->getGameDb()->updateGameDataPosition(map->getGameData());
+
+    KVZoneExchangeBuy* buy = openBuy(1);
+    ASSERT_NE(buy, nullptr);
+    const int row = buyRowOf(buy, kElectronics);
+    ASSERT_GE(row, 0);
+    touchBuyRow(buy, row);
+    const int offered = buy->getUnitsToBuy();
+    ASSERT_GT(offered, 0);
+    const double stockBefore = value(zone, kElectronics);
+    keepScreenshot("buy");
+    buy->buySelectedCargo(nullptr);
+    advance(0.3f);
+    const int paid = 20000 - money();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(heldUnits(kElectronics), offered);
+    EXPECT_LT(value(zone, kElectronics), stockBefore);
+    EXPECT_EQ(saved("SELECT money FROM GameData"), 20000 - paid);
+    EXPECT_EQ(saved("SELECT SUM(cargoCount) FROM ShipCargo WHERE cargoTypeId = 26"), offered);
+    EXPECT_EQ(saved("SELECT cargoCost FROM ShipCargo WHERE cargoTypeId = 26"), paid);
+    buy->close(nullptr);
+    buy->removeFromParentAndCleanup(true);
+
+    // Travel to zone B and sell the lot there.
+    zone.setZone(there.getZone());
+    zone.setPlanet(there.getPlanet());
+    zone.setZoneEcon(nullptr);
+    KVZoneExchangeSell* sell = openSell();
+    ASSERT_NE(sell, nullptr);
+    const int sellRow = sellRowOf(sell, kElectronics);
+    ASSERT_GE(sellRow, 0);
+    const double demandBefore = value(zone, kElectronics);
+    EXPECT_LT(demandBefore, 0);
+    touchSellRow(sell, sellRow);
+    EXPECT_EQ(sell->getUnitsToSell(), offered);
+    keepScreenshot("sell");
+    const int unitPrice = sell->unitSellPrice(
+        static_cast<KVEShipCargoModel*>(sell->getConsignments()->objectAtIndex(static_cast<unsigned int>(sellRow))));
+    sell->onSellButton(nullptr);
+    advance(0.3f);
+    EXPECT_EQ(heldUnits(kElectronics), 0);
+    EXPECT_GE(money(), 20000 - paid + unitPrice * offered);
+    EXPECT_GT(value(zone, kElectronics), demandBefore);
+    EXPECT_EQ(saved("SELECT money FROM GameData"), money());
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM ShipCargo WHERE cargoTypeId = 26"), 0);
+    const std::string zoneB = std::to_string(there.getZone()->getId());
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameZoneEcon WHERE mapZoneId IN (" + zoneA + ", " + zoneB + ")"), 2);
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameZoneEcon WHERE mapZoneId = " + zoneB + " AND ElectronicComponents > " +
+                    std::to_string(demandBefore)),
+              1);
+    keepScreenshot("sold");
+}
