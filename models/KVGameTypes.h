@@ -121,11 +121,13 @@ constexpr int kCharacterStatusDead = 5;
 // lists add made-up rows for the hull and for stowed small craft.
 enum KVCompartmentType {
     KVCompartmentBridge = 1,
+    KVCompartmentCargo = 2,
     KVCompartmentEngine = 3,
     KVCompartmentWeapon = 4,
     KVCompartmentLaunchBay = 7,
     KVCompartmentHyperwarpDrive = 9,
     KVCompartmentWeaponsLocker = 10,
+    KVCompartmentOrbitalCargo = 24,  // an orbital profit booster; counts as a cargo hold
     KVCompartmentHullRow = -10,
     KVCompartmentCraftRow = -11,
 };

@@ -113,15 +113,16 @@ constexpr IdText kComponentSlotTypeNameLong[] = {
     {25, "Hangar Bay"},
     {26, "Offensive Booster"},
     {27, "Mass Reducer"},
+    {-10, "Ship Health"},
 };
 
 constexpr IdText kComponentSlotTypeNameShort[] = {
-    {1, "Bridge"},       {2, "Cargo"},          {3, "Engine"},       {4, "Weapon"},       {5, "Quarters"},
-    {6, "Medical"},      {7, "Launch Bay"},     {8, "Structure"},    {9, "Hyperwarp"},    {10, "W.Locker"},
-    {11, "Sensors"},     {12, "Booster"},       {13, "Mission"},     {14, "Fuel Boost"},  {15, "Exploring"},
-    {16, "Exploring"},   {17, "Exploring"},     {18, "Intel"},       {19, "Ops Fuel"},    {20, "Orbital Ops"},
-    {21, "Orbital Ops"}, {22, "Orbital Intel"}, {23, "Orbital Ops"}, {24, "Orbital Ops"}, {25, "Hangar"},
-    {26, "Offensive"},   {27, "Reduction"},
+    {1, "Bridge"},       {2, "Cargo"},          {3, "Engine"},        {4, "Weapon"},       {5, "Quarters"},
+    {6, "Medical"},      {7, "Launch Bay"},     {8, "Structure"},     {9, "Hyperwarp"},    {10, "W.Locker"},
+    {11, "Sensors"},     {12, "Booster"},       {13, "Mission"},      {14, "Fuel Boost"},  {15, "Exploring"},
+    {16, "Exploring"},   {17, "Exploring"},     {18, "Intel"},        {19, "Ops Fuel"},    {20, "Orbital Ops"},
+    {21, "Orbital Ops"}, {22, "Orbital Intel"}, {23, "Orbital Ops"},  {24, "Orbital Ops"}, {25, "Hangar"},
+    {26, "Offensive"},   {27, "Reduction"},     {-10, "Ship Health"},
 };
 
 constexpr IdText kZoneTypeName[] = {

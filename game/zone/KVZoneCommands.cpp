@@ -12,9 +12,14 @@
 #include "engine/CCArray.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
 #include "game/map/KVRegionMap.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/starport/KVZoneStarportRepair.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -31,6 +36,7 @@ namespace {
 
 constexpr int kCommandWilderness = 9;
 constexpr int kCommandSellSide = 10;
+constexpr float kKVZoneSceneFadeSeconds = 0.18f;
 constexpr float kCommandButtonScale = 0.6f;
 constexpr float kCommandColumnWidth = 186;
 constexpr float kCommandRowHeight = 54;
@@ -295,8 +301,11 @@ void KVZone::keyBackClicked() {
 // ---- Openers of the service screens
 
 CCNode* KVZone::createRefuelRepairScreen(bool repairView) {
-    engine::CCLog("zone hub: the starport's %s view is asked for", repairView ? "repair" : "refuel");
-    return nullptr;
+    KVZoneStarportRepair* screen = KVZoneStarportRepair::create(this, map);
+    if (screen != nullptr && repairView) {
+        screen->showMode(KVZoneStarportRepair::kRepairMode);
+    }
+    return screen;
 }
 
 CCNode* KVZone::createExchangeScreen(bool sellSide) {
@@ -320,7 +329,14 @@ CCNode* KVZone::createExchangeScreen(bool sellSide) {
 }
 
 void KVZone::pushComponentsScene() {
-    engine::CCLog("zone hub: the ship components screen is asked for");
+    KVZoneStarportComponents* screen = KVZoneStarportComponents::create(this, map, map->getShipSprite());
+    if (screen == nullptr) {
+        engine::CCLog("zone hub: the ship components screen could not be built");
+        return;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(screen);
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kKVZoneSceneFadeSeconds, scene));
 }
 
 void KVZone::pushNewShipScene() {

@@ -50,6 +50,8 @@ TEST_F(GameLabels, ShipWords) {
     EXPECT_STREQ(componentSlotTypeName(16, true), "Exploring");
     EXPECT_STREQ(componentSlotTypeName(23, false), "Orbital Crew Module");
     EXPECT_STREQ(componentSlotTypeName(28, true), "ERROR");
+    EXPECT_STREQ(componentSlotTypeName(-10, false), "Ship Health");
+    EXPECT_STREQ(componentSlotTypeName(-10, true), "Ship Health");
     EXPECT_STREQ(componentCategoryName(6), "Torpedoes");
     EXPECT_STREQ(componentCategoryName(7), "ERROR");
     EXPECT_STREQ(componentCategoryName(8), "Autocannons");

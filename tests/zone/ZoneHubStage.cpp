@@ -27,7 +27,7 @@ NotingZone* NotingZone::create(int zoneId, KVRegionMap* regionMap) {
 engine::CCNode* NotingZone::createRefuelRepairScreen(bool repair) {
     ++starportScreens;
     repairView = repair;
-    return engine::CCLayer::create();
+    return KVZone::createRefuelRepairScreen(repair);
 }
 
 engine::CCNode* NotingZone::createExchangeScreen(bool sell) {

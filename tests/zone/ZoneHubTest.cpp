@@ -18,6 +18,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
+#include "game/starport/KVZoneStarportRepair.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorPlanetModel.h"
@@ -179,6 +180,7 @@ TEST_F(ZoneHubTest, APanelsCommandClosesItsOwnPanelAndAnotherSwapsIt) {
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelRepair);
     EXPECT_TRUE(hub->repairView);
     EXPECT_EQ(hub->starportScreens, 3);
+    EXPECT_NE(dynamic_cast<KVZoneStarportRepair*>(hub->getSubScreen()), nullptr);
 }
 
 TEST_F(ZoneHubTest, BackClosesTheAdviceThenTheServiceScreenThenLeaves) {

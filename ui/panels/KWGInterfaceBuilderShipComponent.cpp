@@ -5,6 +5,7 @@
 // per list row and hand the same node back to refresh it.
 #include "ui/builder/KWGInterfaceBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/CCLabelBMFont.h"
@@ -49,6 +50,12 @@ namespace {
 constexpr int kComponentTagPicture = 124;
 constexpr int kTagDamageOverlay = 125;
 constexpr int kComponentTagName = 201;
+// The full card's text room: the gap around its name, the name's largest
+// scale, and the band of the description (centred this far below the top).
+constexpr float kCardTextGap = 10;
+constexpr float kFullNameScale = 1.1f;
+constexpr float kMostDescriptionHeight = 60;
+constexpr float kDescriptionCentreDrop = 108;
 constexpr int kTagDescription = 202;
 constexpr int kTagMassSize = 208;
 constexpr int kTagSlotType = 210;
@@ -526,6 +533,28 @@ void buildComponentTexts(KWGInterfaceBuilder& builder, CCNode* node, const Compo
     }
 }
 
+// The full card's name between its price and mass, and its description
+// between the rating rows and the combat rows, shrunk where they are long.
+void fitFullCardTexts(CCNode* node, const ComponentCard& card) {
+    if (card.compact) {
+        return;
+    }
+    auto* name = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kComponentTagName));
+    auto* price = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kTagPrice));
+    auto* mass = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kTagMassSize));
+    if (name != nullptr && price != nullptr && mass != nullptr && name->getContentSize().width > 0) {
+        const float left = 412 - (12 + price->getContentSize().width * price->getScale()) - kCardTextGap;
+        const float right = (card.w - 12 - mass->getContentSize().width) - 412 - kCardTextGap;
+        const float room = 2 * std::max(0.0f, std::min(left, right));
+        name->setScale(std::min(kFullNameScale, room / name->getContentSize().width));
+    }
+    auto* description = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kTagDescription));
+    if (description != nullptr && description->getContentSize().height > 0) {
+        description->setPosition(CCPoint(448, card.h - kDescriptionCentreDrop));
+        description->setScale(std::min(1.0f, kMostDescriptionHeight / description->getContentSize().height));
+    }
+}
+
 void buildRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& card) {
     for (int row = 0; row < kRatingRows; ++row) {
         const RatingRow rating = ratingRow(*card.component, row);
@@ -562,6 +591,7 @@ void buildComponentCard(KWGInterfaceBuilder& builder, CCNode* node, const Compon
     buildPictureColumn(builder, node, card);
     buildComponentTexts(builder, node, card, missing, priceFactor);
     buildRows(builder, node, card);
+    fitFullCardTexts(node, card);
 }
 
 // ---- refreshing -----------------------------------------------------------------
@@ -644,6 +674,7 @@ void refreshComponentCard(KWGInterfaceBuilder& builder, CCNode* node, const Comp
         KWGRangePips::recolourPips(node, weaponRange(component));
     }
     KWGRangePips::showPips(node, card.isWeapon());
+    fitFullCardTexts(node, card);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ constexpr float kCursorLeft = 75;
 constexpr float kTileStep = 108;
 constexpr float kRowStep = 126;
 constexpr float kBarDrop = 59;
+// A slot count starts at x 300 and the mass total beside it at 650.
+constexpr float kMostSlotCountWidth = 340;
 
 constexpr const char* kSlotHoverTitle = "Slots (Operational/Total)";
 constexpr const char* kSlotHoverText =
@@ -205,12 +207,17 @@ void addDeckSummaries(KWGInterfaceBuilder& builder, CCNode* parent, KVXHoverLaye
     for (const Summary& summary : summaries) {
         CCLabelBMFont* made = summary.title ? builder.addTitleLabel(summary.text, -1, parent, summary.position)
                                             : builder.addGoldLabel(summary.text, -1, parent, summary.position);
+        if (summary.title && made->getContentSize().width > kMostSlotCountWidth) {
+            // The count ends before the mass total beside it.
+            made->setScale(kMostSlotCountWidth / made->getContentSize().width);
+        }
         hoverLayer->addHover(made, KVHover::create(summary.hoverTitle, summary.hoverText, "", hoverGroup, ""));
     }
 }
 
 void addBoxSideLabels(KWGInterfaceBuilder& builder, CCNode* box, const char* text, float y) {
-    for (float x : {795.0f, 5.0f}) {
+    // Inside the box's edges, so the turned words stay on the panel.
+    for (float x : {778.0f, 22.0f}) {
         CCLabelBMFont* side = builder.label(text, 501, kKWGFontTitle, 0);
         side->setAnchorPoint(CCPoint(0.5f, 0.5f));
         side->setRotation(90);

@@ -1,0 +1,3 @@
+#include "game/starport/KVDeckCompsDelegate.h"
+
+KVDeckCompsDelegate::~KVDeckCompsDelegate() = default;

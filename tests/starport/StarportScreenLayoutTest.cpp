@@ -1,0 +1,137 @@
+// The layout check (tests/support/LayoutCheck.h) over the starport's
+// screens, each built over a launched captain in a fixed state at the
+// desktop, phone and tablet design sizes: no two labels overlap, none
+// leaves the window, none escapes its panel, button or row. Each screen
+// also leaves a screenshot in the build's screenshots folder. A new
+// starport screen adds one row to kStarportScreens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/CCArray.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/starport/KVZoneStarportRepComp.h"
+#include "game/starport/KVZoneStarportRepair.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/starport/StarportScreenFixture.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
+
+namespace {
+
+class StarportScreenLayout;
+
+struct StarportScreen {
+    const char* name;
+    std::function<engine::CCNode*(StarportScreenLayout&)> build;
+};
+
+void PrintTo(const StarportScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class StarportScreenLayout : public StarportScreenTest,
+                             public ::testing::WithParamInterface<std::tuple<StarportScreen, layoutcheck::DesignSize>> {
+public:
+    void SetUp() override {}
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        StarportScreenTest::TearDown();
+    }
+    void open(const layoutcheck::DesignSize& size) {
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        openAt(size.width, size.height);
+    }
+
+    // The ship as the screens show it: a damaged hull and compartment.
+    void wearTheShip() {
+        KVEGameShipModel* row = ship()->getShip();
+        row->setHull(row->getHullMax() * 3 / 4);
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(ship()->getCompartments()->objectAtIndex(1));
+        compartment->setComponentDamage(35);
+        setMoney(250000);
+    }
+    KVZoneStarportComponents* components() {
+        wearTheShip();
+        auto* screen = KVZoneStarportComponents::create(zone.get(), map.get(), ship());
+        pushSettled(screen);
+        return screen;
+    }
+    KVZoneStarportRepComp* replaceComponent() {
+        KVZoneStarportComponents* opener = components();
+        engine::CCArray* compartments = opener->getCompartments();
+        int id = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(0))->getId();
+        for (unsigned int i = 0; i < compartments->count(); ++i) {
+            auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+            if (!compartment->isLocked()) {
+                id = compartment->getId();
+                break;
+            }
+        }
+        opener->openReplaceComponent(id);
+        advance(0.6f);
+        KVZoneStarportRepComp* screen = runningScreen<KVZoneStarportRepComp>();
+        if (screen != nullptr && screen->getShownCount() > 0) {
+            screen->onCellTouched(0);
+        }
+        return screen;
+    }
+    KVZoneStarportRepair* repairPanel(int mode) {
+        wearTheShip();
+        ship()->getShip()->setFuel(ship()->getShip()->getFuelMax() / 2);
+        auto* panel = KVZoneStarportRepair::create(zone.get(), map.get());
+        addSettled(panel);
+        if (mode == KVZoneStarportRepair::kRepairMode) panel->showMode(mode);
+        advance(0.3f);
+        return panel;
+    }
+};
+
+const StarportScreen kStarportScreens[] = {
+    {"Components", [](StarportScreenLayout& s) { return static_cast<engine::CCNode*>(s.components()); }},
+    {"ComponentsStats",
+     [](StarportScreenLayout& s) {
+         KVZoneStarportComponents* screen = s.components();
+         screen->showStatsTab(nullptr);
+         return static_cast<engine::CCNode*>(screen);
+     }},
+    {"ReplaceComponent", [](StarportScreenLayout& s) { return static_cast<engine::CCNode*>(s.replaceComponent()); }},
+    {"Refuel",
+     [](StarportScreenLayout& s) {
+         return static_cast<engine::CCNode*>(s.repairPanel(KVZoneStarportRepair::kRefuelMode));
+     }},
+    {"Repair",
+     [](StarportScreenLayout& s) {
+         return static_cast<engine::CCNode*>(s.repairPanel(KVZoneStarportRepair::kRepairMode));
+     }},
+};
+
+TEST_P(StarportScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
+    const StarportScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* built = screen.build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    const std::string shot =
+        std::string(KELVARI_SCREENSHOT_DIR) + "/starport_" + screen.name + "_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(kStarportScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace

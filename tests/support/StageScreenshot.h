@@ -1,0 +1,12 @@
+// Keeping a picture of the headless stage at any design size: the next
+// frame is drawn into an off-screen picture of that size (the stage's own
+// context is smaller than the desktop window), read back and written as a
+// PNG file, so a screen's test leaves a screenshot to look at.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs drawFrame (one frame of the stage) into a width x height picture and
+// writes it to path, making its folders; false when it cannot.
+bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame);
