@@ -1,5 +1,8 @@
 #include "game/hud/KVRegionMapHud.h"
 
+#include "game/advice/KVBarkBox.h"
+#include "rules/GameCrewDice.h"
+
 #include "db/KWGGameDb.h"
 #include "engine/CCActionEase.h"
 #include "engine/CCActionFade.h"
@@ -495,38 +498,51 @@ void KVRegionMapHud::startBannerParticle(const char* file, const CCPoint& at, fl
 // ---- Crew lines and the consult box
 
 CCNode* KVRegionMapHud::createConsultBox() {
-    engine::CCLog("HUD: the officers' consult box is not part of this build yet");
-    return nullptr;
+    KVBarkBox* box = KVBarkBox::create(1, regionMap);
+    if (box != nullptr) {
+        box->setOverlayDelegate(regionMap);
+    }
+    return box;
 }
 
 void KVRegionMapHud::crewRemark(const std::string& text) {
     KVMapShipSprite* ship = regionMap != nullptr ? regionMap->getShipSprite() : nullptr;
     KVEGameCharacterModel* speaker = ship != nullptr ? ship->pickRandomWorkingCrew() : nullptr;
-    if (speaker == nullptr || text.empty()) {
-        return;
+    if (speaker != nullptr) {
+        remark(speaker, text);
     }
-    // The consult box shows the line once it is joined; it replaces what
-    // the box showed before.
-    lastRemark = text;
 }
 
 void KVRegionMapHud::quadrantChatter() {
     KVMapShipSprite* ship = regionMap != nullptr ? regionMap->getShipSprite() : nullptr;
     KVEGameCharacterModel* speaker = ship != nullptr ? ship->pickRandomWorkingCrew() : nullptr;
-    if (speaker == nullptr) {
+    if (speaker != nullptr) {
+        (void)kHudChatterTopic;  // the remark's topic: what the crew says of a quadrant
+        remark(speaker, speaker->quadrantChatter(regionMap->getQuadrantRumor(), GameCrewDice::shared()));
+    }
+}
+
+// The line replaces what the consult box showed before.
+void KVRegionMapHud::remark(KVEGameCharacterModel* speaker, const std::string& text) {
+    if (text.empty()) {
         return;
     }
-    (void)kHudChatterTopic;  // the chatter line comes with the consult box
+    lastRemark = text;
+    if (auto* box = dynamic_cast<KVBarkBox*>(barkBox)) {
+        box->speak(speaker, text, true);
+    }
 }
 
 void KVRegionMapHud::consultOfficers(engine::CCObject*) {
     if (hudBar->isLinksPanelOpen()) {
         hudBar->toggleLinksPanel();
     }
-    if (barkBox == nullptr) {
-        return;  // nothing to open until the consult box is joined
+    auto* box = dynamic_cast<KVBarkBox*>(barkBox);
+    if (box == nullptr) {
+        return;
     }
-    barkBox->setVisible(true);
+    box->setVisible(true);
+    box->showTopic(1);
     overlayOpen = true;
     viewShifted = true;
     hudTab = kHudTabConsult;

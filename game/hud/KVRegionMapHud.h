@@ -30,6 +30,7 @@ class CCScale9Sprite;
 class KVHudEventList;
 class KVERumorQuadrantModel;
 class KVRegionMap;
+class KVEGameCharacterModel;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
 
@@ -150,6 +151,8 @@ protected:
     KVRegionMapHud();
 
 private:
+    // The crew member says the text in the consult box.
+    void remark(KVEGameCharacterModel* speaker, const std::string& text);
     void buildTravelButton();
     void buildCornerButtons();
     void buildQuadrantHeader();

@@ -103,6 +103,7 @@ bool KVWorldOrbit::init(int worldId, KVRegionMap* regionMap) {
     m_hudEventList->refresh();
     addTitle();
     buildHudBar();
+    addAdviceBox();
     playEffect(3, false);
     return true;
 }

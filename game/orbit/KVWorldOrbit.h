@@ -81,6 +81,8 @@ public:
     // Pushes the zone hub of the zone over this screen; false when none
     // could be pushed.
     virtual bool pushZoneHub(int zoneId);
+    // The officers' advice box over the screen.
+    void addAdviceBox();
     // An officer's remark through the advice box.
     virtual void crewRemark(KVEGameCharacterModel* member, const std::string& text, bool replace);
     // The HUD bar with its header, status bar, credit tray and links.

@@ -1,9 +1,9 @@
-// The orbit screen's doors to the screens of other parts of the game: the
-// zone hub, the advice box, the HUD bar, the operations menu, the combat
-// router, the orbit events and the status lists. Each is one member, so the
-// screen that provides it plugs in here; until then each notes in the log
-// that it was asked and the orbit screen carries on without it. The zone hub
-// is pushed over the orbit in its own scene.
+// The orbit screen's doors to the screens of other parts of the game. The
+// zone hub is pushed over the orbit in its own scene and the advice box lies
+// over it; the HUD bar, the operations menu, the combat router, the orbit
+// events and the status lists are one member each, so the screen that
+// provides it plugs in here; until then each notes in the log that it was
+// asked and the orbit screen carries on without it.
 #include <string>
 
 #include "engine/CCActionInstantCallFunc.h"
@@ -12,6 +12,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "engine/CCSequence.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
 #include "platform/base/CCLog.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kOrbitEventsDelay = 0.1f;
 constexpr float kOrbitHubFadeSeconds = 0.18f;
+constexpr int kOrbitAdviceZ = 102;
 
 }  // namespace
 
@@ -35,8 +37,21 @@ bool KVWorldOrbit::pushZoneHub(int zoneId) {
     return true;
 }
 
-void KVWorldOrbit::crewRemark(KVEGameCharacterModel*, const std::string& text, bool) {
-    engine::CCLog("orbit: crew remark \"%s\"", text.c_str());
+void KVWorldOrbit::addAdviceBox() {
+    KVBarkBox* box = KVBarkBox::create(3, m_orbitMap);
+    if (box == nullptr) {
+        engine::CCLog("orbit: no advice box");
+        return;
+    }
+    box->setOverlayDelegate(this);
+    addChildWithZ(box, kOrbitAdviceZ);
+    setAdviceBox(box);
+}
+
+void KVWorldOrbit::crewRemark(KVEGameCharacterModel* member, const std::string& text, bool replace) {
+    if (m_adviceBox != nullptr && member != nullptr) {
+        m_adviceBox->speak(member, text, replace);
+    }
 }
 
 void KVWorldOrbit::buildHudBar() {

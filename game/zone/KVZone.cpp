@@ -1,5 +1,7 @@
 #include "game/zone/KVZone.h"
 
+#include "game/advice/KVBarkBox.h"
+
 #include <cstdio>
 
 #include "db/KWGGameDb.h"
@@ -23,6 +25,8 @@
 #include "models/KVERumorZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameValues.h"
 
@@ -40,6 +44,7 @@ constexpr int kZoneBackgroundZ = -2;
 constexpr int kZonePanelZ = 4;
 constexpr int kZoneUpperZ = 102;
 constexpr int kZoneEventListZ = 101;
+constexpr int kZoneAdviceZ = 102;
 constexpr int kZoneMessageZ = 30;
 constexpr int kZoneFirstShortcut = 6001;
 constexpr int kZoneLastShortcut = 6063;
@@ -121,6 +126,11 @@ void KVZone::buildLayers() {
         eventList->setCompact(compact);
         upperLayer->addChildWithZ(eventList, kZoneEventListZ);
         eventList->refresh();
+    }
+    adviceBox = KVBarkBox::create(4, map);
+    if (adviceBox != nullptr) {
+        adviceBox->setOverlayDelegate(this);
+        addChildWithZ(adviceBox, kZoneAdviceZ);
     }
     contactsPane = CCLayer::create();
     contactsPane->setVisible(!compact);
@@ -460,11 +470,23 @@ void KVZone::overlayChanged() {
 void KVZone::refreshHudBar() {}
 
 void KVZone::sayInAdviceBox(const std::string& text) {
-    engine::CCLog("zone hub: a crew member says \"%s\"", text.c_str());
+    KVMapShipSprite* ship = map->getShipSprite();
+    KVEGameCharacterModel* speaker = ship != nullptr ? ship->pickRandomWorkingCrew() : nullptr;
+    if (adviceBox == nullptr || speaker == nullptr) {
+        engine::CCLog("zone hub: a crew member says \"%s\"", text.c_str());
+        return;
+    }
+    adviceBox->speak(speaker, text, true);
 }
 
 void KVZone::showAdviceTopic(int topic) {
-    engine::CCLog("zone hub: officers' advice topic %d", topic);
+    if (adviceBox != nullptr) {
+        adviceBox->showTopic(topic);
+    }
 }
 
-void KVZone::clearAdviceBox() {}
+void KVZone::clearAdviceBox() {
+    if (adviceBox != nullptr) {
+        adviceBox->hideBarks();
+    }
+}

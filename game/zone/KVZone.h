@@ -58,6 +58,7 @@ constexpr int kKVZoneInfoTabsTag = 3004;
 // The z-order of a service screen over the hub.
 constexpr int kKVZoneSubScreenZ = 22;
 
+class KVBarkBox;
 class KVZone : public KVLayer, public KVMapGameActivity, public KVZoneDelegate, public KVMapOverlayDelegate {
 public:
     // ---- Creation: null when the screen cannot be built.
@@ -176,8 +177,7 @@ protected:
     virtual void pushDryDockScene();
     virtual void pushCombatRouter();
     // The officers' advice box: a crew member speaks a line, or the advice
-    // of a topic shows (13: desertion); until the box is joined here the
-    // line is noted only.
+    // of a topic shows (13: desertion).
     virtual void sayInAdviceBox(const std::string& text);
     virtual void showAdviceTopic(int topic);
     virtual void clearAdviceBox();
@@ -213,6 +213,7 @@ private:
     KVRegionMap* map = nullptr;                  // not owned
     bool keepOnExit = false;                     // the next exit is not a departure
     bool overlayOpen = false;                    // the advice box or an overlay covers the hub
+    KVBarkBox* adviceBox = nullptr;              // child at z 102; null when it could not be made
     engine::CCLayer* contactsPane = nullptr;     // child of panelLayer
     engine::CCLayer* statsPane = nullptr;        // child of panelLayer
     bool contactsBuilt = false;                  // contacts and discounts are read

@@ -109,11 +109,17 @@ TEST_F(ZoneHubRun, ALandedCaptainEntersTheZoneHubUsesItsCommandsAndLeavesWithEsc
     EXPECT_EQ(map->getLandedZoneId(), zoneId);
     keepScreenshot("2-hub");
 
-    // Refuel and the exchange: their screens join the hub later, so the
-    // hub asks for them and stays as it is.
+    // Refuel, then the exchange in its place; Back closes the exchange.
     ASSERT_NO_FATAL_FAILURE(tapCommand(hub, 0));
-    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
+    advance(0.5f);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelRefuel);
+    keepScreenshot("3-refuel");
     ASSERT_NO_FATAL_FAILURE(tapCommand(hub, 2));
+    advance(0.5f);
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelExchange);
+    keepScreenshot("3-exchange");
+    backKey();
+    advance(0.5f);
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
     keepScreenshot("3-commands");
 

@@ -15,6 +15,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "game/hud/KVHudEventList.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVPendingMapAction.h"
@@ -180,10 +181,16 @@ TEST_F(RegionHudTest, ACrewRemarkNeedsAWorkingMemberAndALine) {
     KVRegionMapHud* hud = buildHud();
     hud->crewRemark("");
     EXPECT_EQ(hud->getLastRemark(), "");
+    auto* box = dynamic_cast<KVBarkBox*>(hud->getBarkBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getZOrder(), 26);
     hud->crewRemark("Saved Game to Save Slot 2");
     EXPECT_EQ(hud->getLastRemark(), "Saved Game to Save Slot 2");
-    hud->consultOfficers(nullptr);  // the consult box is not joined yet: nothing opens
-    EXPECT_FALSE(hud->isOverlayOpen());
+    frame();
+    EXPECT_TRUE(box->isBarkShowing()) << "the remark is spoken in the consult box";
+    hud->consultOfficers(nullptr);
+    EXPECT_TRUE(hud->isOverlayOpen());
+    EXPECT_TRUE(box->isOpen()) << "the officers' help opens";
 }
 
 TEST_F(CompactHudTest, TheCompactCornerMenuHasOnlyLandingAndMenu) {

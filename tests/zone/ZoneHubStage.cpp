@@ -39,6 +39,12 @@ engine::CCNode* NotingZone::createExchangeScreen(bool sell) {
 void ZoneHubStage::SetUp() {}
 
 void ZoneHubStage::TearDown() {
+    // Hubs pushed over one another go first: the director cleans up only
+    // the running scene when it ends.
+    if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+    }
     closeStage();
     map.reset();
     platform::Device::setCurrent(nullptr);
