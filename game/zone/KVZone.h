@@ -198,6 +198,7 @@ private:
     void runArrival(int previousZoneId);
     // A refusal: the notice and the refusal sound.
     void refuse(const std::string& text);
+    bool starportRecordAllows(engine::CCObject* sender, KVEZoneShipResultModel* (KVZone::*evaluate)());
     // The ship record of the menu item, or null.
     static KVEZoneShipResultModel* senderRecord(engine::CCObject* sender);
     static int senderValue(engine::CCObject* sender);

@@ -234,6 +234,20 @@ void KVZone::openExchange(CCObject* sender) {
     setInputEnabled(true);
 }
 
+// A starport command runs when its record (the tile's, or a fresh one) is
+// enabled; otherwise the record's text refuses it.
+bool KVZone::starportRecordAllows(CCObject* sender, KVEZoneShipResultModel* (KVZone::*evaluate)()) {
+    KVEZoneShipResultModel* record = senderRecord(sender);
+    if (record == nullptr) record = (this->*evaluate)();
+    if (!record->getEnabled()) {
+        refuse(record->getText());
+        return false;
+    }
+    playSfx1();
+    clearAdviceBox();
+    return true;
+}
+
 void KVZone::openComponentsScreen(CCObject* sender) {
     if (!isZoneKnown()) return;
     const std::string closed = rules->starportClosedNotice();
@@ -241,41 +255,17 @@ void KVZone::openComponentsScreen(CCObject* sender) {
         refuse(closed);
         return;
     }
-    KVEZoneShipResultModel* record = senderRecord(sender);
-    if (record == nullptr) record = evaluateUpgrade();
-    if (!record->getEnabled()) {
-        refuse(record->getText());
-        return;
-    }
-    playSfx1();
-    clearAdviceBox();
-    pushComponentsScene();
+    if (starportRecordAllows(sender, &KVZone::evaluateUpgrade)) pushComponentsScene();
 }
 
 void KVZone::openNewShipScreen(CCObject* sender) {
     if (!isZoneKnown()) return;
-    KVEZoneShipResultModel* record = senderRecord(sender);
-    if (record == nullptr) record = evaluateNewShip();
-    if (!record->getEnabled()) {
-        refuse(record->getText());
-        return;
-    }
-    playSfx1();
-    clearAdviceBox();
-    pushNewShipScene();
+    if (starportRecordAllows(sender, &KVZone::evaluateNewShip)) pushNewShipScene();
 }
 
 void KVZone::openDryDockScreen(CCObject* sender) {
     if (!isZoneKnown()) return;
-    KVEZoneShipResultModel* record = senderRecord(sender);
-    if (record == nullptr) record = evaluateDryDock();
-    if (!record->getEnabled()) {
-        refuse(record->getText());
-        return;
-    }
-    playSfx1();
-    clearAdviceBox();
-    pushDryDockScene();
+    if (starportRecordAllows(sender, &KVZone::evaluateDryDock)) pushDryDockScene();
 }
 
 void KVZone::showShipStatus(CCObject*) {
