@@ -43,6 +43,7 @@ constexpr int kMutinyCombat = 3;
 constexpr int kMutinyScore = 26;
 constexpr int kXenoFirstTurn = 2635;
 constexpr int kPirateType = 3;
+constexpr float kQuadrantChatterDelay = 2.4f;
 
 bool blockAppliesAtOnce(const std::string& type) {
     return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
@@ -87,6 +88,10 @@ void showBannerOnHud(KVRegionMapHud* hud, KVEMapQuadrantModel* quadrant, const K
     switch (action.param1) {
     case 1:
         hud->showBanner(0, name, "Entering", banner);
+        // A moment later someone aboard remarks on the quadrant.
+        hud->runAction(engine::CCSequence::createWithTwoActions(
+            engine::CCDelayTime::create(kQuadrantChatterDelay),
+            engine::CCCallFunc::create(hud, callfunc_selector(KVRegionMapHud::quadrantChatter))));
         break;
     case 28:
         hud->showBanner(28, characterTypeName(action.param2), "Ship Contact!", factionBannerImage(action.param3));

@@ -12,6 +12,7 @@
 
 #include "RegionMapStage.h"
 #include "db/KWGGameDb.h"
+#include "game/hud/KVRegionMapHud.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
@@ -47,6 +48,18 @@ TEST_F(RegionMapSceneTest, OpensTheSavedQuadrantWithItsWorldsAndGates) {
     EXPECT_EQ(ship()->getTileY(), committed(ofShip("tileY")));
     EXPECT_NE(map->getWaypointMarker(), nullptr);
     EXPECT_EQ(map->getScale(), 0.5f);
+}
+
+TEST_F(RegionMapSceneTest, AQuadrantsEntryBannerIsFollowedByACrewRemark) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    ASSERT_NE(map->getHud(), nullptr);
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 1;
+    map->runMapAction(banner);
+    advance(1.0f);
+    EXPECT_EQ(map->getHud()->getLastRemark(), "");
+    advance(2.0f);
+    EXPECT_NE(map->getHud()->getLastRemark(), "") << "someone aboard remarks on the quadrant";
 }
 
 TEST_F(RegionMapSceneTest, TheSaveStaysInsideATransactionThatCommitGameCommits) {
