@@ -79,9 +79,9 @@ public:
     void crewRemark(const std::string& text);
     void quadrantChatter();
     void consultOfficers(engine::CCObject* sender = nullptr);
-    // The line a crew member last said (the consult box shows it once joined).
+    // The line a crew member last said in the consult box.
     const std::string& getLastRemark() const { return lastRemark; }
-    // Makes the consult box; null until the advice screens are part of the build.
+    // Makes the consult box (the officers' advice box on the map's help topic).
     virtual engine::CCNode* createConsultBox();
 
     // ---- Overlays laid over the map
