@@ -8,19 +8,16 @@
 
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCDelayTime.h"
-#include "engine/CCDirector.h"
-#include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/CCSequence.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/SceneFade.h"
 
 namespace {
 
 constexpr float kOrbitEventsDelay = 0.1f;
-constexpr float kOrbitHubFadeSeconds = 0.18f;
 constexpr int kOrbitAdviceZ = 102;
 
 }  // namespace
@@ -31,9 +28,7 @@ bool KVWorldOrbit::pushZoneHub(int zoneId) {
         engine::CCLog("orbit: the zone hub of zone %d could not be built", zoneId);
         return false;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(hub);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kOrbitHubFadeSeconds, scene));
+    pushScreenWithFade(hub);
     return true;
 }
 

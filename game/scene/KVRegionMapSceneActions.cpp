@@ -15,7 +15,6 @@
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "engine/CCTouchDispatcher.h"
-#include "engine/CCTransitionFade.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
@@ -34,11 +33,11 @@
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameLabels.h"
+#include "ui/base/SceneFade.h"
 
 namespace {
 
 constexpr float kBannerHoldSeconds = 2.4f;
-constexpr float kSceneFadeSeconds = 0.18f;
 constexpr int kMutinyCombat = 3;
 constexpr int kMutinyScore = 26;
 constexpr int kXenoFirstTurn = 2635;
@@ -49,12 +48,10 @@ bool blockAppliesAtOnce(const std::string& type) {
     return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
 }
 
+// The map's screens open with touches off until they take over.
 void pushWithFade(engine::CCNode* screen) {
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    director->getTouchDispatcher()->setDispatchEvents(false);
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    director->pushScene(engine::CCTransitionFade::create(kSceneFadeSeconds, scene));
+    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
+    pushScreenWithFade(screen);
 }
 
 // A weight per contact type, in the order the table gives them.

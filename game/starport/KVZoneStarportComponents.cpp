@@ -14,8 +14,6 @@
 #include "platform/base/CCLog.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCString.h"
@@ -41,6 +39,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -54,13 +53,6 @@ constexpr int kComponentsCraftDialog = 9;
 constexpr int kComponentsGridGroup = 2;
 constexpr int kComponentsMassTag = 8991;
 constexpr int kComponentsTouchPriority = -1024;
-constexpr float kComponentsPushFade = 0.18f;
-
-void pushStarportScreen(engine::CCLayer* screen) {
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kComponentsPushFade, scene));
-}
 
 }  // namespace
 
@@ -599,7 +591,7 @@ void KVZoneStarportComponents::openReplaceComponent(int compartmentId) {
     }
     screen->setDeckCompsDelegate(this);
     screen->setZoneDelegate(m_zoneDelegate);
-    pushStarportScreen(screen);
+    pushScreenWithFade(screen);
 }
 
 void KVZoneStarportComponents::openNewCraft(int compartmentId) {

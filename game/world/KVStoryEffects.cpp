@@ -95,42 +95,43 @@ KVEGameContactModel* KVStoryEffects::findStoryContact(int storyId) {
     return contact->getId() != -1 ? contact : nullptr;
 }
 
-int KVStoryEffects::createStoryContact(const KVStoryContactSpec& spec) {
+int KVStoryEffects::createStoryContact(const KVStoryContactSketch& sketch) {
     KWGGameDb* gameDb = map.getGameDb();
-    if (gameDb->lookupGameContactByStoryId(spec.storyId) != 0) {
+    if (gameDb->lookupGameContactByStoryId(sketch.storyId) != 0) {
         return 0;
     }
     KVEGameContactModel* contact = KVEGameContactModel::create();
-    contact->setContactId(spec.templateId);
-    if (spec.createdNow) {
+    contact->setContactId(sketch.templateId);
+    if (sketch.createdNow) {
         contact->setCreatedTurn(now());
     }
-    contact->setDisplayName(spec.displayName);
-    contact->setFaceId(spec.faceId != -1 ? spec.faceId : randomContactFaceId(true, spec.factionId, spec.templateId));
-    contact->setCharacterKnows(spec.characterKnows);
-    contact->setContactRep(spec.contactRep);
-    if (spec.influenceGain != 0) {
-        contact->addInfluence(spec.influenceGain);
+    contact->setDisplayName(sketch.displayName);
+    contact->setFaceId(sketch.faceId != -1 ? sketch.faceId
+                                           : randomContactFaceId(true, sketch.factionId, sketch.templateId));
+    contact->setCharacterKnows(sketch.characterKnows);
+    contact->setContactRep(sketch.contactRep);
+    if (sketch.influenceGain != 0) {
+        contact->addInfluence(sketch.influenceGain);
     } else {
-        contact->setInfluenceScore(spec.influenceScore);
-        contact->setInfluenceScoreMax(spec.influenceScoreMax);
+        contact->setInfluenceScore(sketch.influenceScore);
+        contact->setInfluenceScoreMax(sketch.influenceScoreMax);
     }
-    contact->setFactionId(spec.factionId);
-    contact->setStoryContactId(spec.storyId);
-    contact->setMapZoneId(spec.mapZoneId);
+    contact->setFactionId(sketch.factionId);
+    contact->setStoryContactId(sketch.storyId);
+    contact->setMapZoneId(sketch.mapZoneId);
     contact->setId(static_cast<int>(gameDb->insertGameContact(contact)));
-    for (const auto& trait : spec.traits) {
+    for (const auto& trait : sketch.traits) {
         KVEGameContactTraitModel* row = KVEGameContactTraitModel::create();
         row->setGameContactId(contact->getId());
         row->setTraitId(trait.first);
         row->setCharacterKnows(traitKnowledge(trait.second));
         gameDb->insertGameContactTrait(row);
     }
-    if (spec.contactBlock != 0) {
-        addContactBlock(contact->getId(), spec.contactBlock, -1);
+    if (sketch.contactBlock != 0) {
+        addContactBlock(contact->getId(), sketch.contactBlock, -1);
     }
-    if (spec.linkFaction != -2) {
-        map.linkContacts(contact, spec.linkFaction);
+    if (sketch.linkFaction != -2) {
+        map.linkContacts(contact, sketch.linkFaction);
     }
     return contact->getId();
 }

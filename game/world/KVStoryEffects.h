@@ -19,7 +19,7 @@ class KVRegionMap;
 enum class KVTraitKnown { Hidden, Known, OneInThree, TwoInThree };
 
 // What the story gives a new story contact.
-struct KVStoryContactSpec {
+struct KVStoryContactSketch {
     int storyId = 0;          // storyContactId; must be non-zero
     int templateId = 0;       // the Contact template (also the contact type)
     bool createdNow = false;  // createdTurn = now (else 0)
@@ -58,7 +58,7 @@ public:
     KVEGameContactModel* findStoryContact(int storyId);
     // A new story contact; its id, or 0 (nothing written) when the story
     // contact exists already.
-    int createStoryContact(const KVStoryContactSpec& spec);
+    int createStoryContact(const KVStoryContactSketch& sketch);
     // Reads the story contact, lets change alter it and writes it back;
     // false when there is none.
     bool changeStoryContact(int storyId, const std::function<void(KVEGameContactModel*)>& change);

@@ -12,9 +12,6 @@
 #include "engine/CCArray.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCDirector.h"
-#include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
 #include "game/map/KVRegionMap.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
@@ -26,6 +23,7 @@
 #include "models/KVEZoneShipResultModel.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/SceneFade.h"
 
 using engine::CCMenu;
 using engine::CCNode;
@@ -36,7 +34,6 @@ namespace {
 
 constexpr int kCommandWilderness = 9;
 constexpr int kCommandSellSide = 10;
-constexpr float kKVZoneSceneFadeSeconds = 0.18f;
 constexpr float kCommandButtonScale = 0.6f;
 constexpr float kCommandColumnWidth = 186;
 constexpr float kCommandRowHeight = 54;
@@ -324,9 +321,7 @@ void KVZone::pushComponentsScene() {
         engine::CCLog("zone hub: the ship components screen could not be built");
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kKVZoneSceneFadeSeconds, scene));
+    pushScreenWithFade(screen);
 }
 
 void KVZone::pushNewShipScene() {

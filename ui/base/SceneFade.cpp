@@ -4,6 +4,12 @@
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 
+void pushScreenWithFade(engine::CCNode* screen, float seconds) {
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(screen);
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(seconds, scene));
+}
+
 void popSceneWithFade(engine::CCDirector* director, float seconds) {
     // The plain pop drops the top scene, marks it for cleanup and makes the
     // one below the next scene (or ends the director on an empty stack).
