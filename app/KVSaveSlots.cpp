@@ -30,7 +30,7 @@ int KVSaveSlots::countSlots(const std::string& savePath) {
 }
 
 bool KVSaveSlots::isPastCutOff(int defeatMode, int turn) {
-    return defeatMode == kPermadeathMode && turn > kLastSlotTurn;
+    return saveSlotsClosed(defeatMode, turn);
 }
 
 KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot) {

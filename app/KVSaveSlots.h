@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "rules/GameValues.h"
+
 class KWGGameDb;
 
 class KVSaveSlots {
@@ -16,8 +18,8 @@ public:
     static constexpr int kLastSlot = 4;
     // Captain permadeath, and the last turn (210.15 AE) such a game may
     // still use its slots.
-    static constexpr int kPermadeathMode = 2;
-    static constexpr int kLastSlotTurn = 154;
+    static constexpr int kPermadeathMode = kPermadeathDefeatMode;
+    static constexpr int kLastSlotTurn = kLastSaveSlotTurn;
 
     enum class WriteResult {
         Written,  // the slot file holds the committed save

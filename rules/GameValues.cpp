@@ -424,3 +424,7 @@ double setCommodityValue(KVEGameZoneEconModelBase& econ, int resourceId, double 
     if (field != nullptr) (econ.*field->set)(value);
     return value;
 }
+
+bool saveSlotsClosed(int defeatMode, int turn) {
+    return defeatMode == kPermadeathDefeatMode && turn > kLastSaveSlotTurn;
+}

@@ -22,6 +22,12 @@ int normalizeFactionId(int faction);
 bool isXenoFaction(int faction);
 bool isXenoFactionAlt(int faction);
 
+// Save slots: a captain-permadeath game (defeat mode 2) can be copied to a
+// slot only up to turn 154 (210.15 AE).
+constexpr int kPermadeathDefeatMode = 2;
+constexpr int kLastSaveSlotTurn = 154;
+bool saveSlotsClosed(int defeatMode, int turn);
+
 // Crew counts, dice and experience.
 int specialistGearCrewLimit(int captainLevel);
 // Weights the nine factions' own contact types: 20 for the faction's, 0 else.

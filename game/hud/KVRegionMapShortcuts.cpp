@@ -10,6 +10,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/KeyCodeTable.h"
+#include "rules/GameValues.h"
 
 using engine::CCPoint;
 
@@ -23,8 +24,6 @@ constexpr int kShortcutFirstSlot = 6060;
 constexpr int kShortcutLastSlot = 6063;
 // Captain permadeath, and the last turn (210.15 AE) such a game may still
 // be copied to a slot.
-constexpr int kShortcutPermadeathMode = 2;
-constexpr int kShortcutLastSlotTurn = 154;
 
 // Key code and the map's move for it.
 struct ShortcutScroll {
@@ -58,7 +57,7 @@ bool KVRegionMapShortcuts::scrollOffset(int keyCode, CCPoint& offset) {
 }
 
 bool KVRegionMapShortcuts::slotsClosed(int defeatMode, int turn) {
-    return defeatMode == kShortcutPermadeathMode && turn > kShortcutLastSlotTurn;
+    return saveSlotsClosed(defeatMode, turn);
 }
 
 void KVRegionMapShortcuts::keyPressed(int keyCode) {
@@ -149,7 +148,7 @@ KVRegionMapShortcuts::SlotResult KVRegionMapShortcuts::saveToSlot(int slot) {
         return SlotResult::Ignored;
     }
     KVXGameDataModel* game = map.getGameData();
-    const bool permadeath = game->getDefeatMode() == kShortcutPermadeathMode;
+    const bool permadeath = game->getDefeatMode() == kPermadeathDefeatMode;
     std::string remark;
     SlotResult result;
     if (slotsClosed(game->getDefeatMode(), game->getTurn())) {
