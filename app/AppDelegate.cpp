@@ -5,14 +5,18 @@
 
 #include "app/DesignResolution.h"
 #include "app/KVEMenuBox.h"
+#include "app/KVGameSaveSlotMenu.h"
+#include "app/KVLoreLibrary.h"
 #include "app/KVMenuManageGames.h"
 #include "app/KWGMainMenu.h"
+#include "app/KWGOptionsMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionFade.h"
 #include "game/newgame/KVNewGame.h"
+#include "game/hud/KVRegionMapHud.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -75,6 +79,31 @@ engine::CCNode* makeGameMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMa
     return KVEMenuBox::create(delegate, regionMap);
 }
 
+// The shell's screens the region map lays over its HUD: each tells the map
+// when it closes, so the HUD shows its controls again.
+engine::CCNode* makeHudShellScreen(KVHudShellScreen screen, KVRegionMap* regionMap) {
+    switch (screen) {
+    case KVHudShellScreen::Options: {
+        KWGOptionsMenu* options = KWGOptionsMenu::create();
+        if (options != nullptr) {
+            options->setOptionsDelegate(regionMap);
+            options->setNotifyOnBack(true);
+        }
+        return options;
+    }
+    case KVHudShellScreen::SaveSlots:
+        return KVGameSaveSlotMenu::create(regionMap, regionMap);
+    case KVHudShellScreen::LoreLibrary: {
+        KVLoreLibrary* library = KVLoreLibrary::create(4, regionMap);
+        if (library != nullptr) {
+            library->setOverlayDelegate(regionMap);
+        }
+        return library;
+    }
+    }
+    return nullptr;
+}
+
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
@@ -87,6 +116,7 @@ void installScreenHooks() {
     KVNewGame::setProfileScreenFactory(&KVNewGameProfile::createScreen);
     KVNewGameProfile::setLoadingSceneHook(&KVLoadingSceneRegionMap::open);
     KVRegionMapScene::setGameMenuFactory(makeGameMenu);
+    KVRegionMapHud::setShellScreenFactory(makeHudShellScreen);
 }
 
 }  // namespace

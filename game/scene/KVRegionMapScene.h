@@ -250,6 +250,11 @@ public:
     void keyPressed(int keyCode) override;
     void keyReleased(int keyCode) override;
     void postHudEventEntry(KVEShipsLogModel* entry, bool now) override;
+    // A mutiny hides the HUD's controls and darkens the map until its banner ends.
+    void showMutinyAlert() override;
+    // Hides the HUD's controls and fades its dark curtain in (a banner's end
+    // brings them back).
+    void coverHudForBanner();
     KVRegionMapShortcuts& getShortcuts() { return shortcuts; }
 
 private:

@@ -22,9 +22,19 @@ void KVRegionMapScene::attachHud(engine::CCScene* scene) {
     hud = made;
     hud->setRegionMap(this);
     hud->buildHeader();
-    hud->hideContent();
-    hud->fadeCurtainIn();
+    coverHudForBanner();
     shortcuts.setHud(hud);
+}
+
+void KVRegionMapScene::coverHudForBanner() {
+    if (hud != nullptr) {
+        hud->hideContent();
+        hud->fadeCurtainIn();
+    }
+}
+
+void KVRegionMapScene::showMutinyAlert() {
+    coverHudForBanner();
 }
 
 void KVRegionMapScene::keyPressed(int keyCode) {

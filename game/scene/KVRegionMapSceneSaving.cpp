@@ -93,9 +93,8 @@ void KVRegionMapScene::enterQuadrant(int quadrantId, int tileColumn, int tileRow
     pauseActionQueue();
     if (hud != nullptr) {
         hud->refreshQuadrant();
-        hud->hideContent();
-        hud->fadeCurtainIn();
     }
+    coverHudForBanner();
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
     banner.param1 = 1;
     queueMapAction(banner);

@@ -1,7 +1,8 @@
 // The region map's HUD on the real game: a new captain is launched from a
 // built-in template and the map opens with its HUD (header, gauges, warning
 // strip, links, credits tray); a number-pad key scrolls the map under the
-// HUD, and Escape opens the system menu over it. The HUD must be drawn over
+// HUD, and Escape opens the system menu over it, from which the options and
+// the save slots open over the map and close back to it. The HUD must be drawn over
 // the map (the tray's gold frame in the bottom-left corner), and the pictures
 // are kept beside the binary ("e2e-hud-...png") for a look by eye.
 #include "GameRun.h"
@@ -30,9 +31,27 @@ const char* const kLaunchWithHud =
     "screenshot hud-1-map.png\n"
     "key kp4\n"  // the map scrolls; the HUD stays
     "wait 0.5\n"
-    "screenshot hud-2-scrolled.png\n";
+    "screenshot hud-2-scrolled.png\n"
+    "key escape\n"  // the system menu
+    "wait 1.0\n"
+    "tap 708 488\n"  // Options, laid over the map
+    "wait 1.0\n"
+    "screenshot hud-3-options.png\n"
+    "key escape\n"  // back to the map with its HUD
+    "wait 1.0\n"
+    "screenshot hud-4-after-options.png\n"
+    "key escape\n"
+    "wait 1.0\n"
+    "tap 1033 488\n"  // Save Slots
+    "wait 1.0\n"
+    "screenshot hud-5-save-slots.png\n"
+    "key escape\n"
+    "wait 1.0\n"
+    "screenshot hud-6-after-slots.png\n";
 
-const char* const kHudShots[] = {"hud-1-map", "hud-2-scrolled"};
+const char* const kHudShots[] = {"hud-1-map", "hud-2-scrolled", "hud-4-after-options", "hud-6-after-slots"};
+// The shell's screens laid over the map hide its tray.
+const char* const kShellShots[] = {"hud-3-options", "hud-5-save-slots"};
 
 // Pixels of the tray's gold frame and yellow credits in the bottom-left
 // corner; the bare map there is dark space.
@@ -68,13 +87,19 @@ TEST(RegionMapHudRun, ALaunchedCaptainsMapShowsItsHud) {
     LeakCheckOffForChildren leakCheckOff;
     GameRun game;
     game.writeFile("hud.txt", kLaunchWithHud);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "hud.txt", "--frames", "1000"}, 300), 0)
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "hud.txt", "--frames", "1500"}, 300), 0)
         << game.output();
     for (const char* shot : kHudShots) {
         engine::CCImage image;
         ASSERT_TRUE(image.initWithImageFile(game.path(std::string(shot) + ".png"))) << shot;
         EXPECT_TRUE(manyColours(image)) << shot;
         EXPECT_GT(goldPixelsBottomLeft(image), 50) << shot << ": no credits tray over the map";
+        game.keepScreenshot(shot, "");
+    }
+    for (const char* shot : kShellShots) {
+        engine::CCImage image;
+        ASSERT_TRUE(image.initWithImageFile(game.path(std::string(shot) + ".png"))) << shot;
+        EXPECT_EQ(goldPixelsBottomLeft(image), 0) << shot << ": the screen did not open over the map";
         game.keepScreenshot(shot, "");
     }
 }

@@ -12,6 +12,7 @@
 
 #include "RegionMapStage.h"
 #include "db/KWGGameDb.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCTMXLayer.h"
@@ -60,6 +61,23 @@ TEST_F(RegionMapSceneTest, AQuadrantsEntryBannerIsFollowedByACrewRemark) {
     EXPECT_EQ(map->getHud()->getLastRemark(), "");
     advance(2.0f);
     EXPECT_NE(map->getHud()->getLastRemark(), "") << "someone aboard remarks on the quadrant";
+}
+
+TEST_F(RegionMapSceneTest, AMutinyHidesTheHudUntilItsBannerEnds) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    KVRegionMapHud* hud = map->getHud();
+    ASSERT_NE(hud, nullptr);
+    hud->showContent();
+    hud->getCurtain()->setOpacity(0);
+    map->showMutinyAlert();
+    advance(0.6f);
+    EXPECT_FALSE(hud->getContentLayer()->isVisible());
+    EXPECT_GT(hud->getCurtain()->getOpacity(), 200) << "the map darkens behind the mutiny banner";
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 42;
+    map->runMapAction(banner);
+    advance(3.7f);
+    EXPECT_TRUE(hud->getContentLayer()->isVisible()) << "the banner's end brings the HUD back";
 }
 
 TEST_F(RegionMapSceneTest, TheSaveStaysInsideATransactionThatCommitGameCommits) {
