@@ -88,6 +88,15 @@ public:
     // The HUD bar with its header, status bar, credit tray and links.
     virtual void buildHudBar();
     virtual void refreshHudBar();
+    // The HUD bar's links (each with the tap sound).
+    void openContactList(engine::CCObject* sender);
+    void openMissionList(engine::CCObject* sender);
+    void openRankList(engine::CCObject* sender);
+    void openRumorList(engine::CCObject* sender);
+    void openZoreAtlas(engine::CCObject* sender);
+    void openGalacticMap(engine::CCObject* sender);
+    void openCrewManifest(engine::CCObject* sender);
+    void openOfficersAdvice(engine::CCObject* sender);
     // The operations menu and the mission-step list.
     virtual void buildOpMenu();
     // Starts the orbital operation of that type (1, 2, 3 or 6).
@@ -175,6 +184,9 @@ private:
                           float seconds, float rate, float scale);
     void addWelcomeParticles(const engine::CCPoint& position, float rotation);
     void scheduleOrbitEvents();
+    // Writes the HUD bar's header from the game as it is now; the x of its
+    // left edge.
+    int writeHudBarHeader();
 
     KVRegionMap* m_orbitMap = nullptr;               // the running game; not retained
     bool m_overlayOpen = false;                      // a status list covers the screen

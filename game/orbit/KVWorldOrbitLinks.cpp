@@ -49,12 +49,6 @@ void KVWorldOrbit::crewRemark(KVEGameCharacterModel* member, const std::string& 
     }
 }
 
-void KVWorldOrbit::buildHudBar() {
-    engine::CCLog("orbit: no HUD bar");
-}
-
-void KVWorldOrbit::refreshHudBar() {}
-
 void KVWorldOrbit::buildOpMenu() {}
 
 void KVWorldOrbit::startOrbitalOperation(int opType) {

@@ -322,6 +322,11 @@ TEST_F(HudBarTest, TheHeaderWritesSignedReputationsAndPlacesTheBackdrop) {
         bar->buildHeader(6, "Status", 41, row.first, 3, 1);
         EXPECT_STREQ(rep->getString(), row.second);
     }
+    // The frame's caps fit the narrowest header (an empty title), so a short
+    // world name keeps the backdrop centred and the hull text beside it.
+    auto* frame = dynamic_cast<engine::extension::CCScale9Sprite*>(backdrop);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->getOriginalSize().width, 348);
 }
 
 TEST_F(WideHudBarTest, TheFullLinksMenuMarksMissionsAndCrewAlone) {
