@@ -737,6 +737,14 @@ void CCDirector::createStatsLabel() {
 void CCDirector::purgeDirector() {
     m_pScheduler->unscheduleAll();
     m_pTouchDispatcher->removeAllDelegates();
+    // Scenes covered by pushed ones stop their actions and timers too, so
+    // nothing they hold outlives the director.
+    for (unsigned int i = 0; i < m_pobScenesStack->count(); ++i) {
+        auto* covered = static_cast<CCScene*>(m_pobScenesStack->objectAtIndex(i));
+        if (covered != m_pRunningScene) {
+            covered->cleanup();
+        }
+    }
     if (m_pRunningScene != nullptr) {
         m_pRunningScene->onExitTransitionDidStart();
         m_pRunningScene->onExit();

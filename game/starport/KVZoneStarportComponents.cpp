@@ -20,6 +20,8 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "game/advice/KVBarkBox.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/starport/KVStarportShipPanel.h"
@@ -50,6 +52,8 @@ using engine::CCString;
 namespace {
 
 constexpr int kComponentsCraftDialog = 9;
+constexpr int kComponentsAdviceTopic = 6;
+constexpr int kComponentsAdviceZ = 102;
 constexpr int kComponentsGridGroup = 2;
 constexpr int kComponentsMassTag = 8991;
 constexpr int kComponentsTouchPriority = -1024;
@@ -172,18 +176,29 @@ KVMapShipSprite* KVZoneStarportComponents::resolveShownShip(KVMapShipSprite* giv
 }
 
 void KVZoneStarportComponents::buildHud() {
-    // The HUD overlay and the officers' advice box (topic 6) are not part
-    // of this build yet; the money shows on the credit tray.
+    m_hud = KVRegionMapHudEverywhere::create();
+    if (m_hud != nullptr) {
+        m_hud->setRegionMap(m_map);
+        m_hud->buildCreditTray(0, getGameData()->getMoney());
+        m_hudContainer->addChildWithZ(m_hud, 23);
+    }
     KVEShipTypeModel* shipType = m_shipSprite->getShipType();
     engine::CCSprite* top = engine::CCSprite::create(shipType->topImagePath().c_str());
     m_barkBoxHeight = top != nullptr ? std::max(350, static_cast<int>(top->getContentSize().height * 0.5f + 40)) : 350;
-    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(), m_shipSprite->getCargoTotal(),
-                     m_shipSprite->getComponentSummary()->getHoldsCargo());
+    m_barkBox = KVBarkBox::create(kComponentsAdviceTopic, m_map);
+    if (m_barkBox != nullptr) {
+        m_barkBox->setOverlayDelegate(this);
+        addChildWithZ(m_barkBox, kComponentsAdviceZ);
+    }
 }
 
 void KVZoneStarportComponents::barkLine(const std::string& text) {
-    engine::CCLog("components screen: an officer says \"%s\"", text.c_str());
-    showToast(text);
+    KVEGameCharacterModel* speaker = m_map->getShipSprite()->pickRandomWorkingCrew();
+    if (m_barkBox == nullptr || speaker == nullptr) {
+        engine::CCLog("components screen: nobody to say \"%s\"", text.c_str());
+        return;
+    }
+    m_barkBox->speak(speaker, text, false);
 }
 
 void KVZoneStarportComponents::layOut() {
@@ -458,8 +473,9 @@ void KVZoneStarportComponents::buildDetailPanel() {
                                          m_hoverLayer};
     m_barkBoxHeight = KVStarportShipPanel::build(*this, sources, m_detailLayer);
     placeDetailLayer();
-    updateCreditTray(this, win.width, getGameData()->getMoney(), m_shipSprite->getCargoTotal(),
-                     m_shipSprite->getComponentSummary()->getHoldsCargo());
+    if (m_hud != nullptr) {
+        m_hud->buildCreditTray(0, getGameData()->getMoney());
+    }
 }
 
 void KVZoneStarportComponents::placeDetailLayer() {
@@ -730,7 +746,9 @@ void KVZoneStarportComponents::overlayClosed() {
 }
 
 void KVZoneStarportComponents::overlayChanged() {
-    // The HUD bar redraws itself once it is part of the screen.
+    if (m_hud != nullptr) {
+        m_hud->refreshAll();
+    }
 }
 
 // ---- the list -------------------------------------------------------------------------------

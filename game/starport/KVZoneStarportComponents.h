@@ -27,9 +27,11 @@ class CCMenuItemSprite;
 }  // namespace engine
 
 class CCScrollViewHover;
+class KVBarkBox;
 class KVEShipDeckCompartmentModel;
 class KVMapShipSprite;
 class KVRegionMap;
+class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
 class KVZoneDelegate;
 
@@ -129,12 +131,14 @@ private:
     KVEShipDeckCompartmentModel* compartmentWithId(int compartmentId);
     void setTabImages(const char* components, const char* stats);
 
-    KVZoneDelegate* m_zoneDelegate = nullptr;  // not retained; null away from a starport
-    KVRegionMap* m_map = nullptr;              // not retained
-    KVMapShipSprite* m_shipSprite = nullptr;   // retained
-    engine::CCLayer* m_tabLayer = nullptr;     // z 25
-    engine::CCLayer* m_upperLayer = nullptr;   // z 102
-    engine::CCNode* m_hudContainer = nullptr;  // z 5
+    KVZoneDelegate* m_zoneDelegate = nullptr;   // not retained; null away from a starport
+    KVRegionMap* m_map = nullptr;               // not retained
+    KVMapShipSprite* m_shipSprite = nullptr;    // retained
+    engine::CCLayer* m_tabLayer = nullptr;      // z 25
+    engine::CCLayer* m_upperLayer = nullptr;    // z 102
+    engine::CCNode* m_hudContainer = nullptr;   // z 5
+    KVRegionMapHudEverywhere* m_hud = nullptr;  // child of the HUD container; null = none
+    KVBarkBox* m_barkBox = nullptr;             // child at z 102; null = none
     engine::CCLayer* m_gridLayer = nullptr;
     engine::CCLayer* m_detailLayer = nullptr;        // null before the first panel
     KVXHoverLayer* m_hoverLayer = nullptr;           // z 1000

@@ -134,6 +134,17 @@ TEST_F(CCDirectorSceneTest, PopOfTheLastSceneEndsTheDirectorWithoutDrawing) {
     EXPECT_EQ(view->ends, 1);
 }
 
+TEST_F(CCDirectorSceneTest, EndingCleansUpTheScenesUnderThePushedOne) {
+    director->runWithScene(LoggingScene::create(log, "A"));
+    frame();
+    director->pushScene(LoggingScene::create(log, "B"));
+    frame();
+    take();
+    director->end();
+    frame();
+    EXPECT_EQ(take(), (EventLog{"A cleanup", "B exitStart", "B exit", "B cleanup"}));
+}
+
 TEST_F(CCDirectorSceneTest, PopToLevelZeroEndsTheDirector) {
     director->runWithScene(LoggingScene::create(log, "A"));
     frame();

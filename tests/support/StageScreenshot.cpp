@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/ccGLStateCache.h"
+
 bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint texture = 0;
     GLuint framebuffer = 0;
     glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    // Bound through the engine's cache, so the frame's first sprite binds
+    // its own texture again instead of drawing from this target.
+    engine::ccGLBindTexture2D(texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -26,7 +30,7 @@ bool writeStageScreenshot(const std::string& path, int width, int height, const 
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &texture);
+    engine::ccGLDeleteTexture(texture);
     if (!complete) {
         return false;
     }
