@@ -3,19 +3,14 @@
 // rebuilt at every show, so an effect that took hold since shows at once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "UiTestSupport.h"
-#include "db/KWGDataDb.h"
-#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
-#include "platform/base/PlatformPaths.h"
 #include "rules/EffectDescriptions.h"
-#include "tests/support/TemporaryHome.h"
 #include "ui/hovers/KVHoverCraft.h"
 #include "ui/hovers/KVHoverLateBindShipCompCraft.h"
 #include "ui/widgets/KVCombatCraftSprite.h"
@@ -25,16 +20,11 @@ namespace {
 
 const char* const kNoCraftEffects = "No Buffing or Crippling Effects active";
 
-class CraftHoverTest : public UiTest {
+class CraftHoverTest : public GameDataUiTest {
 protected:
+    CraftHoverTest() : GameDataUiTest("crafthover") {}
     void SetUp() override {
-        UiTest::SetUp();
-        std::filesystem::create_directories(platform::PlatformPaths::documentsPath());
-        try {
-            dataDb.open(false);
-        } catch (const CppSQLite3Exception& e) {
-            FAIL() << "opening the game data: " << e.errorMessage();
-        }
+        ASSERT_NO_FATAL_FAILURE(GameDataUiTest::SetUp());
         craft = KVEGameSmallCraftModel::create();
         craft->setCraftName("Mule");
         craft->setCraftTypeId(3);
@@ -45,18 +35,8 @@ protected:
         craft->setWeapon(KVEShipWeaponModel::create());
         craft->getWeapon()->setId(-1);
     }
-    void TearDown() override {
-        dataDb.close();
-        UiTest::TearDown();
-    }
-
     std::string effectName(int id) { return shipEffectOwnerLabel(*dataDb.readShipEffect(id)); }
 
-private:
-    TemporaryHome m_home{"crafthover"};  // first: the game data below lives in it
-
-protected:
-    KWGDataDb dataDb;
     KVEGameSmallCraftModel* craft = nullptr;  // autoreleased; lives through the test
 };
 

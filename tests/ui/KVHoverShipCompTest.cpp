@@ -3,38 +3,21 @@
 // components, and a build that happens once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "UiTestSupport.h"
-#include "db/KWGDataDb.h"
-#include "db/storage/CppSQLite3Exception.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
-#include "platform/base/PlatformPaths.h"
 #include "rules/EffectDescriptions.h"
-#include "tests/support/TemporaryHome.h"
 #include "ui/hovers/KVHoverLateBindShipComp.h"
 
 namespace uitest {
 namespace {
 
-class KVHoverShipCompTest : public UiTest {
+class KVHoverShipCompTest : public GameDataUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        std::filesystem::create_directories(platform::PlatformPaths::documentsPath());
-        try {
-            dataDb.open(false);
-        } catch (const CppSQLite3Exception& e) {
-            FAIL() << "opening the game data: " << e.errorMessage();
-        }
-    }
-    void TearDown() override {
-        dataDb.close();
-        UiTest::TearDown();
-    }
+    KVHoverShipCompTest() : GameDataUiTest("comphover") {}
 
     KVEShipDeckCompartmentModel* weaponComponent(int attackType) {
         KVEShipDeckCompartmentModel* made = KVEShipDeckCompartmentModel::create();
@@ -49,12 +32,6 @@ protected:
         return made;
     }
     std::string effectName(int id) { return shipEffectOwnerLabel(*dataDb.readShipEffect(id)); }
-
-private:
-    TemporaryHome m_home{"comphover"};  // first: the game data below lives in it
-
-protected:
-    KWGDataDb dataDb;
 };
 
 TEST_F(KVHoverShipCompTest, WeaponListsItsCripplingEffectsOnlyOnAFullScreen) {

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "tests/support/TemporaryHome.h"
-#include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -27,7 +24,6 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
-#include "platform/base/PlatformPaths.h"
 #include "rules/GameFormat.h"
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/path/KVEArray.h"
@@ -175,16 +171,11 @@ KVHover* hoverOfInterfaceBuilderShipPanels(KVXHoverLayer* layer, CCNode* target)
     return nullptr;
 }
 
-class ShipPanelsTest : public uitest::UiTest {
+class ShipPanelsTest : public uitest::GameDataUiTest {
 protected:
+    ShipPanelsTest() : GameDataUiTest("shippanels") {}
     void SetUp() override {
-        UiTest::SetUp();
-        std::filesystem::create_directories(platform::PlatformPaths::documentsPath());
-        try {
-            dataDb.open(false);
-        } catch (const CppSQLite3Exception& e) {
-            FAIL() << "opening the game data: " << e.errorMessage();
-        }
+        ASSERT_NO_FATAL_FAILURE(GameDataUiTest::SetUp());
         hovers = KVXHoverLayer::create();
         hovers->retain();
         parent = CCNode::create();
@@ -194,8 +185,7 @@ protected:
     void TearDown() override {
         parent->release();
         hovers->release();
-        dataDb.close();
-        UiTest::TearDown();
+        GameDataUiTest::TearDown();
     }
 
     int buildDeck(int group = 3) {
@@ -205,12 +195,7 @@ protected:
     // The three size boxes in the order the deck adds them.
     std::vector<CCScale9Sprite*> boxes() { return uitest::childrenOf<CCScale9Sprite>(parent); }
 
-private:
-    TemporaryHome m_home{"shippanels"};  // first: the game data below lives in it
-
-protected:
     BuilderInterfaceBuilderShipPanels builder;
-    KWGDataDb dataDb;
     FakeShipInterfaceBuilderShipPanels ship;
     KVXHoverLayer* hovers = nullptr;
     CCNode* parent = nullptr;

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/CCScene.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCSpriteFrameCache.h"
+#include "platform/base/PlatformPaths.h"
 
 namespace uitest {
 
@@ -15,6 +17,21 @@ void UiTest::SetUp() {
 
 void UiTest::TearDown() {
     closeStage();
+}
+
+void GameDataUiTest::SetUp() {
+    UiTest::SetUp();
+    std::filesystem::create_directories(platform::PlatformPaths::documentsPath());
+    try {
+        dataDb.open(false);
+    } catch (const CppSQLite3Exception& e) {
+        FAIL() << "opening the game data: " << e.errorMessage();
+    }
+}
+
+void GameDataUiTest::TearDown() {
+    dataDb.close();
+    UiTest::TearDown();
 }
 
 void UiTest::show(engine::CCNode* node, int zOrder) {

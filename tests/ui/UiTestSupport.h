@@ -13,6 +13,8 @@
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TapListener.h"
+#include "tests/support/TemporaryHome.h"
+#include "db/KWGDataDb.h"
 
 namespace engine {
 class CCNode;
@@ -42,6 +44,21 @@ protected:
     // exists; tests use them to fail with a clear message on a missing asset.
     static bool hasFrame(const std::string& frameName);
     static bool hasResource(const std::string& relativePath);
+};
+
+// A UI test with the game data open, in a fresh player home of its own
+// (named after homeTag) that the game data lives in.
+class GameDataUiTest : public UiTest {
+protected:
+    explicit GameDataUiTest(const char* homeTag) : m_home(homeTag) {}
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    TemporaryHome m_home;  // first: the game data below lives in it
+
+protected:
+    KWGDataDb dataDb;
 };
 
 }  // namespace uitest
