@@ -152,3 +152,36 @@ constexpr int kCoalitionFactionId = 12;
 
 // The zone rumor of a crimson pox outbreak (RumorZone.rumorType).
 constexpr int kZoneRumorCrimsonPoxOutbreak = 16;
+
+// The star atlas's filter buttons (the filter keys its lists store in
+// GameState rows 46, 66 and 76). 9, 19 to 29 and 43 to 45 are unused.
+enum KVAtlasFilter {
+    KVAtlasFilterAll = 1,            // resets the set to the default
+    KVAtlasFilterLocalQuadrant = 2,  // in the atlas quadrant
+    KVAtlasFilterRefuel = 3,
+    KVAtlasFilterVisited = 4,
+    KVAtlasFilterContacts = 5,
+    KVAtlasFilterMissions = 6,
+    KVAtlasFilterWild = 7,
+    KVAtlasFilterNotVisited = 8,
+    KVAtlasFilterGoldStar = 10,  // to 13: gold, red, blue, green
+    KVAtlasFilterGreenStar = 13,
+    KVAtlasFilterNoStar = 14,
+    KVAtlasFilterDoctor = 15,
+    KVAtlasFilterSpice = 16,
+    KVAtlasFilterRepair = 17,
+    KVAtlasFilterUpgrade = 18,
+    KVAtlasFilterFirstFaction = 30,  // 30 + faction id, 30 (Indie) to 42
+    KVAtlasFilterLastFaction = 42,
+    KVAtlasFilterOneJump = 46,  // to 49: within 1 to 4 jumps
+    KVAtlasFilterFourJumps = 49,
+};
+
+// The star atlas's sort modes (GameState row 45); others leave the order.
+enum KVAtlasSort {
+    KVAtlasSortType = 1,      // higher planet type first
+    KVAtlasSortName = 2,      // display name, byte order
+    KVAtlasSortDistance = 5,  // known distance, then route length
+    KVAtlasSortRep = 6,       // higher faction reputation first
+    KVAtlasSortFaction = 7,   // higher faction id first
+};

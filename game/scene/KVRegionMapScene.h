@@ -304,6 +304,8 @@ private:
     void playEventBlock(KVPendingMapAction& action);
     void enterOrbit(KVPendingMapAction& action);
     void jumpGate(KVPendingMapAction& action);
+    // Shows the Zore atlas of the action's quadrant in the HUD's overlay panel.
+    void openWorldList(KVPendingMapAction& action);
     void startMutinyCombat(KVPendingMapAction& action);
     void spaceEncounter(KVPendingMapAction& action);
     void gameOver(KVPendingMapAction& action);

@@ -118,6 +118,9 @@ void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
     case KVMapActionType::JumpGate:
         jumpGate(action);
         break;
+    case KVMapActionType::OpenWorldList:
+        openWorldList(action);
+        break;
     case KVMapActionType::ShowHudEvent:
         if (hudNoticePending) {
             hudNoticePending = false;

@@ -3,8 +3,8 @@
 // contact's mission offers and the crew pickers for crew combat and small
 // craft. Shown as a full screen or as an overlay of the region map (then it
 // reports to the map through KVMapOverlayDelegate and can be pinned beside
-// it). On top of the shared half-table it offers the search box with its
-// substring search, the map reports, a node of the subclass's own that
+// it). On top of the shared half-table (which has the search box) it offers
+// the substring search, the map reports, a node of the subclass's own that
 // pinning removes, and the row action commands (1, and 4: act, start
 // navigating and go back to the map).
 #pragma once
@@ -29,10 +29,6 @@ public:
     // (owned by the node tree; null = none).
     virtual engine::CCNode* getOwnPaneNode() { return m_ownPaneNode; }
     virtual void setOwnPaneNode(engine::CCNode* node) { m_ownPaneNode = node; }
-
-    // The search label (tag 501), button (502) and clear button, for the
-    // lists with a text search.
-    void addSearchBox();
 
     // Reports to the overlay host in modes 1 and 2: a tile to flash while
     // pinned, and a selected id.

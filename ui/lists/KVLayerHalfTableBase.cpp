@@ -879,6 +879,29 @@ void KVLayerHalfTableBase::onTextEdited() {
     addSearchButton(false);
 }
 
+// Search box ------------------------------------------------------------------
+
+void KVLayerHalfTableBase::addSearchBox() {
+    const engine::CCSize frame = getTableFrameSize();
+    const engine::CCPoint origin = getTableFrameOrigin();
+    const engine::CCPoint panel = getPanelLayer()->getPosition();
+
+    engine::CCLabelBMFont* searchLabel =
+        label("enter search term", -1, kKWGFontTitle, static_cast<float>(screenWidth() / 2));
+    searchLabel->setAnchorPoint(engine::CCPoint(0.5f, 0));
+    searchLabel->setPosition(frame.width * 0.5f + origin.x + panel.x - 24, origin.y + 24 + panel.y);
+    addChild(searchLabel, 2, kKVHalfTableSearchLabelTag);
+
+    addSearchButton(false);
+
+    engine::CCMenuItemSprite* clear = menuItemFromFrame(
+        "btn_clearsearch_normal", this, menu_selector(KVLayerHalfTableBase::onClearSearchTapped), -1, true);
+    engine::CCMenu* clearMenu = engine::CCMenu::create(clear, nullptr);
+    clearMenu->alignItemsHorizontally();
+    clearMenu->setPosition(frame.width + origin.x + panel.x - 110, origin.y + 38 + panel.y);
+    addChildWithZ(clearMenu, 1);
+}
+
 // Keys, closing and transitions -----------------------------------------------------------
 
 void KVLayerHalfTableBase::keyReleased(int keyCode) {

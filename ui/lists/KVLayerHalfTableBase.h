@@ -228,6 +228,9 @@ public:
     void onCloseTapped(engine::CCObject* sender);
     // Reloads the table's rows and puts it back where it was.
     void refreshKeepingOffset();
+    // The search label (tag 501), button (502) and clear button, for the
+    // lists with a text search.
+    void addSearchBox();
     // Search controls: the keyboard, clearing, and a term edited in place.
     void onSearchTapped(engine::CCObject* sender);
     void onClearSearchTapped(engine::CCObject* sender);

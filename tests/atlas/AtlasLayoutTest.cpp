@@ -1,0 +1,109 @@
+// The layout check (tests/support/LayoutCheck.h) over the atlas layer's
+// screens at the desktop, phone and tablet design sizes: each row builds a
+// screen in a fixed state on a launched captain's game; its texts must stay
+// apart, inside the window and inside their boxes. And the back key closes
+// the atlas.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AtlasStage.h"
+#include "engine/CCInteger.h"
+#include "engine/CCScene.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/KWGMapDb.h"
+#include "game/atlas/KVWorldList.h"
+#include "game/atlas/KVWorldListMapPreview.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+class AtlasLayoutTest : public AtlasStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {
+        AtlasStage::SetUp();
+        const layoutcheck::DesignSize& size = GetParam();
+        ASSERT_NO_FATAL_FAILURE(openAtlasStage(size.width, size.height, size.name));
+    }
+    void TearDown() override {
+        if (scene != nullptr) {
+            scene->removeAllChildren();
+        }
+        if (galaxyOpen) {
+            galaxy.close();
+            previewData.close();
+        }
+        AtlasStage::TearDown();
+    }
+
+public:
+    engine::CCNode* atlasWithFilter(int key) {
+        KVWorldList* atlas = openAtlas(1);
+        if (atlas != nullptr && key != 0) {
+            engine::CCNode* item = engine::CCNode::create();
+            item->setUserObject(engine::CCInteger::create(key));
+            atlas->onFilterItem(item);
+            frames(2);
+        }
+        return atlas;
+    }
+    // The new-game preview of the captain's quadrant, over its galaxy.
+    engine::CCNode* preview() {
+        previewData.open(false);
+        galaxy.open(map->getGameDb()->readMapId(), 1);
+        galaxyOpen = true;
+        KVWorldListMapPreview* screen =
+            KVWorldListMapPreview::create(map->getCurrentQuadrant()->getId(), &galaxy, &previewData);
+        if (screen != nullptr) {
+            scene->addChild(screen, 1000, 9992);
+            frames(3);
+        }
+        return screen;
+    }
+
+    KWGDataDb previewData;
+    KWGMapDb galaxy;
+    bool galaxyOpen = false;
+};
+
+struct AtlasScreen {
+    const char* name;
+    std::function<engine::CCNode*(AtlasLayoutTest&)> build;
+};
+
+std::string atlasSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
+    const std::vector<AtlasScreen> screens = {
+        {"Zore atlas", [](AtlasLayoutTest& test) { return test.atlasWithFilter(0); }},
+        {"Zore atlas, 4 jumps", [](AtlasLayoutTest& test) { return test.atlasWithFilter(49); }},
+        {"Zore atlas preview", [](AtlasLayoutTest& test) { return test.preview(); }},
+    };
+    for (const AtlasScreen& screen : screens) {
+        engine::CCNode* root = screen.build(*this);
+        ASSERT_NE(root, nullptr) << screen.name;
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+        EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
+                                    << ::testing::PrintToString(faults);
+        root->removeFromParent();
+    }
+}
+
+TEST_P(AtlasLayoutTest, BackClosesTheAtlas) {
+    KVWorldList* atlas = openAtlas(1);
+    ASSERT_NE(atlas, nullptr);
+    backKey();
+    frames(2);
+    EXPECT_EQ(host.closings, 1);
+    EXPECT_EQ(scene->getChildByTag(9992), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AtlasLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), atlasSizeName);
