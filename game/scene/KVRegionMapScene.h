@@ -303,9 +303,11 @@ private:
     // Handlers of the queue.
     void playEventBlock(KVPendingMapAction& action);
     void enterOrbit(KVPendingMapAction& action);
+    // The gate jump and the galactic map (KVRegionMapSceneGalaxy.cpp).
     void jumpGate(KVPendingMapAction& action);
     // Shows the Zore atlas of the action's quadrant in the HUD's overlay panel.
     void openWorldList(KVPendingMapAction& action);
+    void openGalacticMap();
     void startMutinyCombat(KVPendingMapAction& action);
     void spaceEncounter(KVPendingMapAction& action);
     void gameOver(KVPendingMapAction& action);

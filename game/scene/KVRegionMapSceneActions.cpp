@@ -121,6 +121,9 @@ void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
     case KVMapActionType::OpenWorldList:
         openWorldList(action);
         break;
+    case KVMapActionType::OpenGalacticMap:
+        openGalacticMap();
+        break;
     case KVMapActionType::ShowHudEvent:
         if (hudNoticePending) {
             hudNoticePending = false;
@@ -232,14 +235,6 @@ void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
         return;
     }
     pushWithFade(orbit);
-}
-
-void KVRegionMapScene::jumpGate(KVPendingMapAction& action) {
-    if (action.param1 < 1) {
-        return;
-    }
-    // Without the gate-jump screen the map stays as it was, touches on.
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
 }
 
 void KVRegionMapScene::startMutinyCombat(KVPendingMapAction&) {

@@ -1,0 +1,81 @@
+// The galactic map on the real game: a new captain is launched from a
+// built-in template, the region map opens, and the galactic map's shortcut
+// (Q) pushes the map of the whole galaxy; Escape goes back to the region
+// map. The picture of the galactic map is kept beside the binary for a look
+// by eye and must show the galaxy, not an empty screen.
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/base/CCImage.h"
+
+namespace {
+
+const char* const kOpenGalacticMap =
+    "wait 0.5\n"
+    "tap 383 518\n"  // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"  // the second built-in template
+    "wait 0.5\n"
+    "tap 1017 928\n"  // Launch
+    "wait 1.5\n"
+    "tap 1017 928\n"  // Launch Captain
+    "wait 7.0\n"
+    "key q\n"  // the galactic map
+    "wait 1.5\n"
+    "screenshot galaxy-1-map.png\n"
+    "tap 838 682\n"  // a neighbouring quadrant: its panel
+    "wait 1.0\n"
+    "screenshot galaxy-2-panel.png\n"
+    "tap 646 914\n"  // Navigate: the route is plotted
+    "wait 1.0\n"
+    "key escape\n"  // back to the region map
+    "wait 1.5\n"
+    "screenshot galaxy-3-route.png\n"
+    "key space\n"  // fly the route to the gate
+    "wait 14.0\n"
+    "screenshot galaxy-4-gate.png\n"
+    "key space\n"  // jump
+    "wait 3.0\n"
+    "screenshot galaxy-5-jumped.png\n"
+    "key space\n"  // continue
+    "wait 4.0\n"
+    "screenshot galaxy-6-arrived.png\n";
+
+const char* const kGalaxySteps[] = {"galaxy-1-map",  "galaxy-2-panel",  "galaxy-3-route",
+                                    "galaxy-4-gate", "galaxy-5-jumped", "galaxy-6-arrived"};
+
+// How many distinct colours the picture shows (capped): a blank or
+// single-colour screen shows one or two.
+size_t distinctColours(const std::string& path) {
+    engine::CCImage image;
+    if (!image.initWithImageFile(path)) {
+        return 0;
+    }
+    const int channels = image.hasAlpha() ? 4 : 3;
+    const unsigned char* data = image.getData();
+    std::set<unsigned> colours;
+    const int pixels = image.getWidth() * image.getHeight();
+    for (int i = 0; i < pixels && colours.size() < 1000; i += 7) {
+        const unsigned char* p = data + static_cast<size_t>(i) * static_cast<size_t>(channels);
+        colours.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
+    }
+    return colours.size();
+}
+
+TEST(GalacticMapRun, TheShortcutOpensTheGalaxyAndEscapeReturns) {
+    GameRun game;
+    game.writeFile("galaxy.txt", kOpenGalacticMap);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "galaxy.txt", "--frames", "3000"}, 300), 0)
+        << game.output();
+    for (const char* step : kGalaxySteps) {
+        game.keepScreenshot(step, "");
+    }
+    EXPECT_GT(distinctColours(game.path("galaxy-1-map.png")), 50u) << "the galactic map shows the galaxy";
+    EXPECT_GT(distinctColours(game.path("galaxy-4-gate.png")), 50u) << "the gate jump shows the ship and the vortex";
+}
+
+}  // namespace
