@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "game/orbit/KVWorldOrbitDelegate.h"
+#include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "engine/CCGeometry.h"
 #include "ui/base/KVLayer.h"
@@ -99,8 +99,18 @@ public:
     void openOfficersAdvice(engine::CCObject* sender);
     // The operations menu and the mission-step list.
     virtual void buildOpMenu();
-    // Starts the orbital operation of that type (1, 2, 3 or 6).
+    // Starts the orbital operation of that type (1, 2, 3 or 6): a waiting
+    // combat first, then the crew's consent, then the operations screen.
     virtual void startOrbitalOperation(int opType);
+    // The operation buttons of the menu.
+    virtual void startPatrol(engine::CCObject* sender);
+    virtual void startPiracy(engine::CCObject* sender);
+    virtual void startCovertOps(engine::CCObject* sender);
+    virtual void startSalvage(engine::CCObject* sender);
+    // The mission steps' buttons: the step's operation as a card game.
+    virtual void onMissionStepTapped(engine::CCObject* sender);
+    // Whether the menu has offered that operation on this screen.
+    bool isOperationOffered(int opType);
     // The opponent's ship of an interrupted landing (job kind, faction);
     // its GameShip id, or 0 when none could be built.
     virtual int createOpponentShip(int kind, int faction);
@@ -187,6 +197,9 @@ private:
     // Writes the HUD bar's header from the game as it is now; the x of its
     // left edge.
     int writeHudBarHeader();
+    void resumeInterruptedOperation();
+    void buildMissionStepList();
+    void greetWorld();
 
     KVRegionMap* m_orbitMap = nullptr;               // the running game; not retained
     bool m_overlayOpen = false;                      // a status list covers the screen

@@ -1,4 +1,4 @@
-#include "game/orbit/KVWorldOrbitDelegate.h"
+#include "game/orbitops/KVWorldOrbitDelegate.h"
 
 #include "engine/CCArray.h"
 #include "models/KVEMapPlanetModel.h"

@@ -1,0 +1,690 @@
+// The operations screen's creation, build, hand and continuing. The cards'
+// texts come from KVOrbitalCardCatalogue, the decks from KVOrbitalDecks;
+// the faces, panels and buttons are laid out in KVWorldOrbitOpsLayout.cpp.
+#include "game/orbitops/KVWorldOrbitOps.h"
+
+#include <algorithm>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCSequence.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
+#include "game/advice/KVBarkBox.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/orbitops/KVOrbitOpsRules.h"
+#include "game/orbitops/KVOrbitalCardCatalogue.h"
+#include "game/orbitops/KVOrbitalCardContext.h"
+#include "game/orbitops/KVOrbitalCardHandlers.h"
+#include "game/orbitops/KVOrbitalDecks.h"
+#include "game/orbitops/KVWorldOrbitDelegate.h"
+#include "models/GameRandom.h"
+#include "models/KVEExplorerResultModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameConflictModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameOrbitalPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEJobModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERegionModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "ui/base/SceneFade.h"
+
+namespace {
+
+constexpr int kHandSize = 5;
+constexpr int kCoalitionState = 99;
+constexpr int kPinnedSmugglerState = 4220;
+constexpr int kZuchoMinesState = 144;
+constexpr int kPlagueState = 8019;
+constexpr int kLandedZoneState = 48;
+constexpr int kOrbitedWorldState = 60;
+constexpr int kProtectorTrait = 170;
+constexpr int kJunkerTrait = 186;
+constexpr int kScholarTrait = 216;
+constexpr int kHandLifeTurns = 400;
+constexpr int kHandLifeSpread = 300;
+constexpr float kOpsFadeSeconds = 0.18f;
+
+// An operation's screen kind and mission action; -1 for an unknown one.
+struct OrbitOpsSettings {
+    int opType;
+    int screenKind;
+    int missionAction;
+};
+const OrbitOpsSettings kOrbitOpsSettings[] = {{1, 11, 10}, {2, 9, 11}, {3, 10, 12}, {6, 14, 22}};
+
+OrbitOpsSettings opsSettings(int opType) {
+    for (const OrbitOpsSettings& settings : kOrbitOpsSettings) {
+        if (settings.opType == opType) {
+            return settings;
+        }
+    }
+    return {opType, 10, -1};
+}
+
+template <class T>
+void retainOpsObject(T*& slot, T* value) {
+    if (slot == value) {
+        return;
+    }
+    if (value != nullptr) {
+        value->retain();
+    }
+    if (slot != nullptr) {
+        slot->release();
+    }
+    slot = value;
+}
+
+KVOrbitalSkillBonus skillBonus(KVEJobModel* record) {
+    KVOrbitalSkillBonus bonus;
+    if (record == nullptr) {
+        return bonus;
+    }
+    bonus.tactics = record->getSkTactics();
+    bonus.pilot = record->getSkPilot();
+    bonus.repair = record->getSkRepair();
+    bonus.electronics = record->getSkElectronics();
+    bonus.navigation = record->getSkNavigation();
+    bonus.command = record->getSkCommand();
+    bonus.intimidate = record->getSkIntimidate();
+    bonus.explorer = record->getSkExplorer();
+    return bonus;
+}
+
+void replaceRunningScene(engine::CCNode* screen, bool fade) {
+    engine::CCScene* scene = engine::CCScene::create();
+    if (screen != nullptr) {
+        scene->addChildKeepZ(screen);
+    }
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    if (fade) {
+        director->replaceScene(engine::CCTransitionFade::create(kOpsFadeSeconds, scene));
+    } else {
+        director->replaceScene(scene);
+    }
+}
+
+}  // namespace
+
+// ---- Creation
+
+KVWorldOrbitOps* KVWorldOrbitOps::create(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType,
+                                         int rumorId) {
+    auto* screen = new KVWorldOrbitOps();
+    bool built = false;
+    try {
+        built = screen->build(orbitDelegate, regionMap, opType, rumorId);
+    } catch (...) {
+        delete screen;
+        throw;
+    }
+    if (!built) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVWorldOrbitOps::~KVWorldOrbitOps() {
+    retainOpsObject(m_pendingHand, static_cast<KVEGameOrbitalPendingModel*>(nullptr));
+    retainOpsObject(m_orbitZone, static_cast<KVEMapZoneModel*>(nullptr));
+    retainOpsObject(m_orbitConflict, static_cast<KVEGameConflictModel*>(nullptr));
+    retainOpsObject(m_planetRumor, static_cast<KVERumorPlanetModel*>(nullptr));
+    retainOpsObject(m_orbitalZones, static_cast<engine::CCArray*>(nullptr));
+    retainOpsObject(m_cards, static_cast<engine::CCArray*>(nullptr));
+    retainOpsObject(m_talents, static_cast<engine::CCArray*>(nullptr));
+    retainOpsObject(m_activeTalent, static_cast<KVETalentModel*>(nullptr));
+}
+
+bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType, int rumorId) {
+    if (!KVLayer::init() || regionMap == nullptr || orbitDelegate == nullptr || orbitDelegate->getPlanet() == nullptr) {
+        return false;
+    }
+    retainOpsObject(m_cards, engine::CCArray::createWithCapacity(kHandSize));
+    takeGameState(regionMap);
+    setOrbitDelegate(orbitDelegate);
+    regionMap->setLandedZoneId(0);
+    getGameDb()->deleteGameState(kLandedZoneState);
+    regionMap->setCurrentWorldId(0);
+    getGameDb()->deleteGameState(kOrbitedWorldState);
+    setCoalitionActive(getGameDb()->readGameState(kCoalitionState)->getId() != -1);
+    KVEMapPlanetModel* planet = orbitDelegate->getPlanet();
+    m_factionId = planet->getFactionId();
+    setPlanetRumor(getGameDb()->readRumorPlanetById(rumorId));
+    m_rumorId = rumorId;
+    m_opType = opType;
+    m_screenKind = opsSettings(opType).screenKind;
+    readMissionStep();
+    buildOrbitZone();
+    const int conflictFaction = planet->getFactionId() != 0 ? planet->getFactionId() : m_orbitZone->getFactionId();
+    setOrbitConflict(getGameDb()->readGameConflictRandomByFaction(conflictFaction));
+    buildScreen();
+    restoreOrDealHand();
+    for (int position = 1; position <= kHandSize; ++position) {
+        m_cards->addObject(cardForCode(storedCode(position), position));
+    }
+    showHandCards();
+    readReadyTalents();
+    return true;
+}
+
+void KVWorldOrbitOps::takeGameState(KVRegionMap* regionMap) {
+    m_opsMap = regionMap;
+    const engine::CCSize size = getContentSize();
+    setMapTile(engine::CCPoint(size.width, size.height));
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setGameDb(regionMap->getGameDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+}
+
+void KVWorldOrbitOps::readMissionStep() {
+    const int action = opsSettings(m_opType).missionAction;
+    KVEGameMissionStepModel* step =
+        getGameDb()->readGameMissionStepByActionIdAndPlanet(m_orbitDelegate->getPlanet()->getId(), 2, action);
+    if (step->getId() == -1) {
+        return;
+    }
+    m_hasMissionStep = true;
+    m_missionStepId = step->getId();
+    m_missionSuccessChance = std::max(step->getAltId(), 0);
+    KVEGameCharacterModel* captain = m_opsMap->getShipSprite()->getCaptain();
+    const bool protector = (m_opType == 1 || m_opType == 3) && captain->hasTrait(kProtectorTrait);
+    const bool junker = m_opType == 6 && captain->hasTrait(kJunkerTrait);
+    if (protector || junker) {
+        m_missionSuccessChance += 13;
+    }
+}
+
+void KVWorldOrbitOps::buildOrbitZone() {
+    engine::CCArray* zones = getGameDb()->readMapZonesByPlanet(m_orbitDelegate->getPlanet()->getId());
+    setOrbitZone(KVOrbitOpsRules::mergeZones(zones, m_orbitDelegate->getPlanet()->getFactionId(), false));
+    setOrbitalZones(zones);
+}
+
+// ---- The stored hand
+
+int KVWorldOrbitOps::storedCode(int position) {
+    switch (position) {
+    case 1:
+        return m_pendingHand->getSlot1Id();
+    case 2:
+        return m_pendingHand->getSlot2Id();
+    case 3:
+        return m_pendingHand->getSlot3Id();
+    case 4:
+        return m_pendingHand->getSlot4Id();
+    default:
+        return m_pendingHand->getSlot5Id();
+    }
+}
+
+void KVWorldOrbitOps::storeCode(int position, int code) {
+    switch (position) {
+    case 1:
+        m_pendingHand->setSlot1Id(code);
+        break;
+    case 2:
+        m_pendingHand->setSlot2Id(code);
+        break;
+    case 3:
+        m_pendingHand->setSlot3Id(code);
+        break;
+    case 4:
+        m_pendingHand->setSlot4Id(code);
+        break;
+    default:
+        m_pendingHand->setSlot5Id(code);
+        break;
+    }
+}
+
+void KVWorldOrbitOps::restoreOrDealHand() {
+    KWGGameDb* gameDb = getGameDb();
+    const int planetId = m_orbitDelegate->getPlanet()->getId();
+    const int turn = getGameData()->getTurn();
+    KVEGameOrbitalPendingModel* hand = gameDb->readGameOrbitalPending(planetId, m_opType);
+    if (hand->getId() != -1 && hand->getTurnExpires() < turn) {
+        gameDb->deleteGameOrbitalPending(planetId, m_opType);
+        hand = KVEGameOrbitalPendingModel::create();
+        hand->setId(-1);
+    }
+    setPendingHand(hand);
+    if (hand->getId() == -1) {
+        hand->setPlanetId(planetId);
+        hand->setPendingType(m_opType);
+        hand->setTurnExpires(turn + kHandLifeTurns + randomBelow(kHandLifeSpread));
+        engine::CCArray* codes = engine::CCArray::create();
+        codes->addObjectsFromArray(dealHand());
+        for (int position = 1; position <= kHandSize; ++position) {
+            engine::CCObject* picked = codes->randomObject();
+            auto* code = dynamic_cast<engine::CCInteger*>(picked);
+            storeCode(position, code == nullptr ? 0 : code->getValue());
+            codes->removeObject(picked);
+        }
+        hand->setId(static_cast<int>(gameDb->insertGameOrbitalPending(hand)));
+        m_opsMap->commitGame();
+        return;
+    }
+    drawRewardCard();
+    drawRiskCard();
+    int missionPosition = 0;
+    for (int position = 1; position <= kHandSize && missionPosition == 0; ++position) {
+        if (storedCode(position) == KVOrbitalCardCatalogue::kMissionSuccessCode) {
+            missionPosition = position;
+        }
+    }
+    if (m_hasMissionStep && missionPosition == 0) {
+        storeCode(randomFrom1(kHandSize), KVOrbitalCardCatalogue::kMissionSuccessCode);
+    } else if (!m_hasMissionStep && missionPosition != 0) {
+        storeCode(missionPosition, drawRewardCard()->getValue());
+    }
+}
+
+// ---- Cards and decks
+
+KVOrbitalCardContext KVWorldOrbitOps::cardContext() {
+    KVOrbitalCardContext context;
+    context.planetFactionId = m_orbitDelegate->getPlanet()->getFactionId();
+    context.zoneFactionId = m_orbitZone->getFactionId();
+    context.zoneEconRating = m_orbitZone->getEconRating();
+    context.conflict = m_orbitConflict;
+    context.hasMissionStep = m_hasMissionStep;
+    context.missionStepId = m_missionStepId;
+    context.missionSuccessChance = m_missionSuccessChance;
+    context.gameDb = getGameDb();
+    context.turn = getGameData()->getTurn();
+    context.shipId = m_opsMap->getShipSprite()->getShip()->getId();
+    return context;
+}
+
+KVEExplorerResultModel* KVWorldOrbitOps::cardForCode(int code, int slot) {
+    return KVOrbitalCardCatalogue::cardForCode(code, slot, cardContext());
+}
+
+KVOrbitalDeckInputs KVWorldOrbitOps::deckInputs() {
+    KVOrbitalDeckInputs in;
+    KVEMapZoneModel* zone = m_orbitZone;
+    in.econRating = zone->getEconRating();
+    in.starportRating = zone->getStarportRating();
+    in.militaryRating = zone->getMilitaryRating();
+    in.govRating = zone->getGovRating();
+    in.spiceRating = zone->getSpiceRating();
+    in.lawType = zone->getLawType();
+    in.populationRating = zone->getPopulationRating();
+    in.zoneFactionId = zone->getFactionId();
+    KVEMapPlanetModel* planet = m_orbitDelegate->getPlanet();
+    in.planetSize = planet->getSize();
+    in.planetAtmosphere = planet->getAtmosphere();
+    in.planetDanger = planet->getDanger();
+    in.planetFactionId = planet->getFactionId();
+    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    in.crew = skillBonus(ship->getShipJobSkills());
+    in.officers = skillBonus(ship->getOfficerSkills());
+    KVEGameCharacterModel* captain = ship->getCaptain();
+    in.charisma = captain->getAttribute(5);
+    in.wisdom = captain->getAttribute(4);
+    in.resilience = captain->getAttribute(6);
+    in.captainScholar = captain->hasTrait(kScholarTrait);
+    if (m_planetRumor != nullptr && m_planetRumor->getId() != -1) {
+        in.systemRumor = m_planetRumor->getRumorType();
+        in.systemRumorTurnEnding = m_planetRumor->getTurnEnding();
+    }
+    in.quadrantRumor = m_opsMap->getQuadrantRumorType();
+    in.conflictExists = m_orbitConflict != nullptr && m_orbitConflict->getId() != -1;
+    in.conflictType = in.conflictExists ? m_orbitConflict->getConflictType() : 0;
+    in.era = m_opsMap->getCurrentEra();
+    in.era4Occurred = m_opsMap->hasEraOccurred(4);
+    in.coalition = m_coalitionActive;
+    in.turn = getGameData()->getTurn();
+    KVEShipComponentModel* summary = ship->getComponentSummary();
+    in.freeHold = (summary == nullptr ? 0 : summary->getHoldsCargo()) - ship->getCargoTotal();
+    KWGGameDb* gameDb = getGameDb();
+    in.pinnedSmugglerSeen = gameDb->readGameState(kPinnedSmugglerState)->getId() != -1;
+    in.zuchoMinesLaid = gameDb->readGameState(kZuchoMinesState)->getId() != -1;
+    in.plagueSpreading = gameDb->readGameState(kPlagueState)->getId() != -1;
+    if (KVERegionModel* region = m_opsMap->getCurrentRegion()) {
+        in.regionMinLevel = region->getMinLevel();
+        in.regionMaxLevel = region->getMaxLevel();
+    }
+    return in;
+}
+
+template <class Draw>
+int KVWorldOrbitOps::drawFromDecks(Draw draw) {
+    KVOrbitalDecks decks(deckInputs());
+    decks.setQuarantineCardDealt(m_quarantineCardDealt);
+    const int code = draw(decks);
+    m_quarantineCardDealt = decks.isQuarantineCardDealt();
+    if (!decks.rewardOdds().empty() && m_rewardOddsLabel != nullptr) {
+        m_rewardOddsLabel->setString(decks.rewardOdds().c_str());
+    }
+    if (!decks.riskOdds().empty() && m_riskOddsLabel != nullptr) {
+        m_riskOddsLabel->setString(decks.riskOdds().c_str());
+    }
+    return code;
+}
+
+engine::CCInteger* KVWorldOrbitOps::drawRewardCard() {
+    const int opType = m_opType;
+    return engine::CCInteger::create(drawFromDecks([opType](KVOrbitalDecks& d) { return d.drawRewardCard(opType); }));
+}
+
+engine::CCInteger* KVWorldOrbitOps::drawRiskCard() {
+    const int opType = m_opType;
+    return engine::CCInteger::create(drawFromDecks([opType](KVOrbitalDecks& d) { return d.drawRiskCard(opType); }));
+}
+
+engine::CCArray* KVWorldOrbitOps::dealHand() {
+    readMissionStep();
+    std::vector<int> codes;
+    const int opType = m_opType;
+    const bool waiting = m_hasMissionStep;
+    drawFromDecks([&codes, opType, waiting](KVOrbitalDecks& d) {
+        codes = d.dealHand(opType, waiting);
+        return 0;
+    });
+    engine::CCArray* hand = engine::CCArray::createWithCapacity(kHandSize);
+    for (int code : codes) {
+        hand->addObject(engine::CCInteger::create(code));
+    }
+    return hand;
+}
+
+void KVWorldOrbitOps::showHandCards() {
+    for (unsigned i = 0; i < m_cards->count(); ++i) {
+        auto* card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(i));
+        if (card == nullptr) {
+            break;
+        }
+        buildCardFace(static_cast<int>(i) + 1, card);
+    }
+}
+
+// ---- Talents on cards, drawing and continuing
+
+void KVWorldOrbitOps::useTalentOnCard(engine::CCObject* sender) {
+    setInputEnabled(false);
+    auto* node = dynamic_cast<engine::CCNode*>(sender);
+    const int index = node == nullptr ? -1 : node->getTag() - 1;
+    KVEExplorerResultModel* card = nullptr;
+    if (index >= 0 && index < static_cast<int>(m_cards->count())) {
+        card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(static_cast<unsigned>(index)));
+    }
+    if (m_activeTalent == nullptr || m_drawing || card == nullptr || card->getGradeValue() >= 0) {
+        setInputEnabled(true);
+        return;
+    }
+    KVETalentModel* talent = m_activeTalent;
+    const int position = card->getHandSlot();
+    getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
+    if (talent->getResultType() == 29) {
+        getGameDb()->deleteGameOrbitalPending(m_pendingHand->getId());
+        m_opsMap->commitGame();
+        proceed(sender);
+        return;
+    }
+    KVOrbitalDeckInputs inputs = deckInputs();
+    inputs.conflictExists =
+        getGameDb()->readGameConflictRandomByFaction(m_orbitDelegate->getPlanet()->getFactionId())->getId() != -1;
+    KVOrbitalDecks decks(inputs);
+    decks.setQuarantineCardDealt(m_quarantineCardDealt);
+    const int code = decks.codeForTalent(talent->getResultType(), m_pendingHand->getPendingType(),
+                                         talent->getSkillType(), talent->getReqCraftType());
+    m_quarantineCardDealt = decks.isQuarantineCardDealt();
+    if (code >= 0) {
+        storeCode(position, code);
+        KVEExplorerResultModel* replacement = cardForCode(code, position);
+        m_cards->replaceObjectAtIndex(static_cast<unsigned>(position - 1), replacement);
+        buildCardFace(position, replacement);
+    }
+    drawCard(sender);
+}
+
+void KVWorldOrbitOps::drawCard(engine::CCObject* sender) {
+    auto* node = dynamic_cast<engine::CCNode*>(sender);
+    const int index = node == nullptr ? -1 : node->getTag() - 1;
+    if (m_drawing || index < 0 || index >= static_cast<int>(m_cards->count())) {
+        setInputEnabled(true);
+        return;
+    }
+    auto* card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(static_cast<unsigned>(index)));
+    KVOrbitalCardHandler handler = card == nullptr ? nullptr : KVOrbitalCardHandlers::handlerFor(card->getCardCode());
+    if (handler != nullptr) {
+        handler(*this, card);
+    }
+    setInputEnabled(true);
+}
+
+void KVWorldOrbitOps::refuse(const std::string& text) {
+    KVEGameCharacterModel* speaker = m_opsMap->getShipSprite()->pickRandomWorkingCrew();
+    if (m_barkBox != nullptr && speaker != nullptr) {
+        m_barkBox->speak(speaker, text, true);
+    }
+    playSfx24();
+    setInputEnabled(true);
+}
+
+void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
+    setProceeding(true);
+    setInputEnabled(false);
+    playSfx1();
+    if (m_pendingCombatId != -1) {
+        m_orbitDelegate->setResumeOpType(m_opType);
+        m_opsMap->openCombatRouter();
+        return;
+    }
+    if (m_completedStepId != -1) {
+        engine::CCLog("orbital operations: the mission run of step %d is not part of this build yet",
+                      m_completedStepId);
+        setProceeding(false);
+        setInputEnabled(true);
+        return;
+    }
+    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    std::string refusal =
+        KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit());
+    if (refusal.empty() && m_opType == 6 && m_rumorId != -1) {
+        setPlanetRumor(getGameDb()->readRumorPlanetById(m_rumorId));
+        if (m_planetRumor->getId() == -1) {
+            refusal = "The Salvage Rumor has ended.";
+        }
+    }
+    if (!refusal.empty()) {
+        // The button stays for another try, so the screen is no longer busy.
+        setProceeding(false);
+        refuse(refusal);
+        return;
+    }
+    KVWorldOrbitOps* next = create(m_orbitDelegate, m_opsMap, m_opType, m_rumorId);
+    if (next != nullptr) {
+        next->setOrbitDelegate(m_orbitDelegate);
+    }
+    replaceRunningScene(next, true);
+}
+
+// ---- Switching operations
+
+bool KVWorldOrbitOps::openPendingCombat() {
+    if (getGameDb()->countGameCombatPending() < 1) {
+        return false;
+    }
+    setInputEnabled(false);
+    m_orbitDelegate->setResumeOpType(m_opType);
+    m_opsMap->openCombatRouter();
+    return true;
+}
+
+void KVWorldOrbitOps::switchTo(int opType) {
+    if (openPendingCombat()) {
+        return;
+    }
+    if (opType == 6) {
+        if (m_rumorId == -1) {
+            refuse("The Orbital Salvage Rumor has ended.");
+            return;
+        }
+        setPlanetRumor(getGameDb()->readRumorPlanetById(m_rumorId));
+        if (m_planetRumor->getId() == -1) {
+            refuse("The Orbital Salvage Rumor has ended.");
+            return;
+        }
+    }
+    if (m_opsMap->getShipSprite()->getCrew()->count() > 5) {
+        setInputEnabled(false);
+        replaceRunningScene(create(m_orbitDelegate, m_opsMap, opType, m_rumorId), true);
+        return;
+    }
+    refuse("We lack the crew required for an orbital operation.");
+}
+
+void KVWorldOrbitOps::switchToPatrol(engine::CCObject* /*sender*/) {
+    switchTo(1);
+}
+
+void KVWorldOrbitOps::switchToBlockade(engine::CCObject* /*sender*/) {
+    switchTo(3);
+}
+
+void KVWorldOrbitOps::switchToSpy(engine::CCObject* /*sender*/) {
+    switchTo(2);
+}
+
+void KVWorldOrbitOps::switchToSalvage(engine::CCObject* /*sender*/) {
+    switchTo(6);
+}
+
+// ---- Engine hooks
+
+void KVWorldOrbitOps::keyReleased(int keyCode) {
+    KVLayer::keyReleased(keyCode);
+    switch (m_opsMap->shortcutOption(keyCode)) {
+    case 6013:
+        if (m_opType != 1) switchToPatrol(nullptr);
+        break;
+    case 6014:
+        if (m_opType != 3) switchToBlockade(nullptr);
+        break;
+    case 6015:
+        if (m_opType != 2) switchToSpy(nullptr);
+        break;
+    case 6044:
+        returnToRootScene(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void KVWorldOrbitOps::keyBackClicked() {
+    navigateBack(false);
+}
+
+void KVWorldOrbitOps::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setInputEnabled(true);
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(0.1f),
+        engine::CCCallFunc::create(this, callfunc_selector(KVWorldOrbitOps::checkPendingCombatOnEnter))));
+}
+
+void KVWorldOrbitOps::checkPendingCombatOnEnter() {
+    if (getGameDb()->countGameCombatPending() >= 1) {
+        navigateBack(false);
+    }
+}
+
+// ---- Properties
+
+bool KVWorldOrbitOps::isQuarantineCardDealt() {
+    return m_quarantineCardDealt;
+}
+void KVWorldOrbitOps::setQuarantineCardDealt(bool dealt) {
+    m_quarantineCardDealt = dealt;
+}
+KVWorldOrbitDelegate* KVWorldOrbitOps::getOrbitDelegate() {
+    return m_orbitDelegate;
+}
+void KVWorldOrbitOps::setOrbitDelegate(KVWorldOrbitDelegate* delegate) {
+    m_orbitDelegate = delegate;
+}
+KVEGameOrbitalPendingModel* KVWorldOrbitOps::getPendingHand() {
+    return m_pendingHand;
+}
+void KVWorldOrbitOps::setPendingHand(KVEGameOrbitalPendingModel* hand) {
+    retainOpsObject(m_pendingHand, hand);
+}
+KVEMapZoneModel* KVWorldOrbitOps::getOrbitZone() {
+    return m_orbitZone;
+}
+void KVWorldOrbitOps::setOrbitZone(KVEMapZoneModel* zone) {
+    retainOpsObject(m_orbitZone, zone);
+}
+engine::CCArray* KVWorldOrbitOps::getOrbitalZones() {
+    return m_orbitalZones;
+}
+void KVWorldOrbitOps::setOrbitalZones(engine::CCArray* zones) {
+    retainOpsObject(m_orbitalZones, zones);
+}
+KVEGameConflictModel* KVWorldOrbitOps::getOrbitConflict() {
+    return m_orbitConflict;
+}
+void KVWorldOrbitOps::setOrbitConflict(KVEGameConflictModel* conflict) {
+    retainOpsObject(m_orbitConflict, conflict);
+}
+KVERumorPlanetModel* KVWorldOrbitOps::getPlanetRumor() {
+    return m_planetRumor;
+}
+void KVWorldOrbitOps::setPlanetRumor(KVERumorPlanetModel* rumor) {
+    retainOpsObject(m_planetRumor, rumor);
+}
+int KVWorldOrbitOps::getMissionZoneId() {
+    return m_missionZoneId;
+}
+void KVWorldOrbitOps::setMissionZoneId(int zoneId) {
+    m_missionZoneId = zoneId;
+}
+bool KVWorldOrbitOps::isCoalitionActive() {
+    return m_coalitionActive;
+}
+void KVWorldOrbitOps::setCoalitionActive(bool active) {
+    m_coalitionActive = active;
+}
+void KVWorldOrbitOps::setActiveTalent(KVETalentModel* talent) {
+    retainOpsObject(m_activeTalent, talent);
+}
+
+const char* KVWorldOrbitOps::operationName(int opType) {
+    switch (opType) {
+    case 1:
+        return "Patrolling";
+    case 2:
+        return "Spying";
+    case 3:
+        return "Blockading";
+    case 6:
+        return "Salvaging";
+    default:
+        return "UNKNOWN";
+    }
+}

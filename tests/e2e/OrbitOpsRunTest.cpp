@@ -1,0 +1,67 @@
+// The orbital operations on the real game: a new captain is launched as in
+// the orbit's run, the ship enters orbit of its own world, the patrol key
+// opens a Defensive Patrol with its dealt hand, Escape leaves it for the
+// orbit and the key opens it again on the same hand; back on the map the
+// system menu saves. The save must hold the one stored hand. Each step's
+// picture is kept beside the binary for a look by eye.
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+
+namespace {
+
+// Design points measured from the top left (design 1742 x 980), as in the
+// orbit's run.
+const char* const kLaunchOrbitAndPatrol =
+    "wait 0.5\n"
+    "tap 383 518\n"  // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"  // the second built-in template
+    "wait 0.5\n"
+    "tap 1017 928\n"  // Launch
+    "wait 1.5\n"
+    "tap 1017 928\n"  // Launch Captain
+    "wait 7.0\n"
+    "tap 871 490\n"  // the ship's own world: enter orbit
+    "wait 2.0\n"
+    "screenshot orbitops-1-orbit.png\n"
+    "key p\n"  // Defensive Patrol
+    "wait 1.5\n"
+    "screenshot orbitops-2-hand.png\n"
+    "key escape\n"  // back to orbit
+    "wait 1.5\n"
+    "key p\n"  // the same operation again
+    "wait 1.5\n"
+    "screenshot orbitops-3-same-hand.png\n"
+    "key escape\n"  // back to orbit
+    "wait 1.5\n"
+    "key escape\n"  // back to the map
+    "wait 1.5\n"
+    "key escape\n"  // the system menu, which saves
+    "wait 1.0\n";
+
+const char* const kOrbitOpsSteps[] = {"orbitops-1-orbit", "orbitops-2-hand", "orbitops-3-same-hand"};
+
+TEST(OrbitOpsRun, APatrolsHandIsStoredAndShownAgainAfterLeavingIt) {
+    GameRun game;
+    game.writeFile("orbitops.txt", kLaunchOrbitAndPatrol);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbitops.txt", "--frames", "1700"}, 300), 0)
+        << game.output();
+    for (const char* step : kOrbitOpsSteps) {
+        game.keepScreenshot(step, "");
+    }
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)
+        << "one patrol hand, dealt once and restored";
+    EXPECT_GT(save.queryInt("SELECT slot1Id + slot2Id + slot3Id + slot4Id + slot5Id FROM GameOrbitalPending;", -99), 0);
+}
+
+}  // namespace

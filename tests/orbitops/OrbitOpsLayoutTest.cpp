@@ -1,0 +1,68 @@
+// The layout check (tests/support/LayoutCheck.h) over the operations
+// screen at the desktop, phone and tablet design sizes, one row per
+// operation on a launched captain's game: the screen's texts must stay
+// apart, inside the window and inside their boxes. And the back key leaves
+// the screen for the one below.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "OrbitOpsStage.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
+#include "models/GameRandom.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+class OrbitOpsLayoutTest : public OrbitOpsStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {
+        const layoutcheck::DesignSize& size = GetParam();
+        ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    }
+};
+
+std::string orbitOpsSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+TEST_P(OrbitOpsLayoutTest, ScreensKeepTheirTextsApart) {
+    struct OpsScreen {
+        const char* name;
+        int opType;
+    };
+    const OpsScreen screens[] = {
+        {"Defensive Patrol", 1}, {"Covert Operations", 2}, {"Piracy", 3}, {"Orbital Salvage", 6}};
+    for (const OpsScreen& screen : screens) {
+        setRandomSeed(11);
+        KVWorldOrbitOps* ops = openOps(screen.opType);
+        ASSERT_NE(ops, nullptr) << screen.name;
+        advance(0.5f);
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
+        EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
+                                    << ::testing::PrintToString(faults);
+        closeOps(ops);
+    }
+}
+
+TEST_P(OrbitOpsLayoutTest, BackLeavesTheScreenForTheOneBelow) {
+    engine::CCScene* below = engine::CCDirector::sharedDirector()->getRunningScene();
+    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(world.get(), map.get(), 1, -1);
+    ASSERT_NE(ops, nullptr);
+    engine::CCScene* opsScene = engine::CCScene::create();
+    opsScene->addChildKeepZ(ops);
+    engine::CCDirector::sharedDirector()->pushScene(opsScene);
+    advance(0.5f);
+    ASSERT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), opsScene);
+    ops->keyBackClicked();
+    advance(0.6f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), below);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OrbitOpsLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), orbitOpsSizeName);
+
+}  // namespace

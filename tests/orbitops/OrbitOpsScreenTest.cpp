@@ -1,0 +1,91 @@
+// The operations screen on a launched captain's game: the dealt hand is
+// stored and comes back after the game is quit and continued, it expires,
+// two operations keep two hands, and a refused continue leaves the screen
+// ready for another try.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OrbitOpsStage.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTouchDispatcher.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/orbitops/KVWorldOrbitDelegate.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
+#include "models/KVEGameOrbitalPendingModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVXGameDataModel.h"
+
+namespace {
+
+class OrbitOpsScreenTest : public OrbitOpsStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame(1600, 900, nullptr)); }
+};
+
+TEST_F(OrbitOpsScreenTest, AStoredHandComesBackAfterTheGameIsQuitAndContinued) {
+    KVWorldOrbitOps* ops = openOps(1);
+    ASSERT_NE(ops, nullptr);
+    const std::vector<int> dealt = shownCodes(ops);
+    ASSERT_EQ(dealt.size(), 5u);
+    const int planetId = world->getPlanet()->getId();
+    const std::string stored = "SELECT COUNT(*) FROM GameOrbitalPending WHERE planetId = " + std::to_string(planetId) +
+                               " AND pendingType = 1;";
+    EXPECT_EQ(saved(stored), 1) << "the hand is committed when it is dealt";
+    const int expires = saved("SELECT turnExpires FROM GameOrbitalPending;");
+    const int turn = map->getGameData()->getTurn();
+    EXPECT_GE(expires, turn + 400);
+    EXPECT_LT(expires, turn + 700);
+    closeOps(ops);
+
+    continueGame();
+    KVWorldOrbitOps* again = openOps(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shownCodes(again), dealt);
+    EXPECT_EQ(saved(stored), 1) << "restoring deals nothing new";
+}
+
+TEST_F(OrbitOpsScreenTest, AHandExpiresAfterItsTurnAndTwoOperationsKeepTwoHands) {
+    KVWorldOrbitOps* patrol = openOps(1);
+    ASSERT_NE(patrol, nullptr);
+    const int firstId = patrol->getPendingHand()->getId();
+    closeOps(patrol);
+    KVWorldOrbitOps* piracy = openOps(3);
+    ASSERT_NE(piracy, nullptr);
+    EXPECT_NE(piracy->getPendingHand()->getId(), firstId);
+    closeOps(piracy);
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameOrbitalPending;"), 2);
+
+    // Still restored on its last turn, replaced the turn after.
+    const int turn = map->getGameData()->getTurn();
+    changeSave("UPDATE GameOrbitalPending SET turnExpires = " + std::to_string(turn) + " WHERE pendingType = 1;");
+    KVWorldOrbitOps* lastTurn = openOps(1);
+    ASSERT_NE(lastTurn, nullptr);
+    EXPECT_EQ(lastTurn->getPendingHand()->getId(), firstId);
+    closeOps(lastTurn);
+    changeSave("UPDATE GameOrbitalPending SET turnExpires = " + std::to_string(turn - 1) + " WHERE pendingType = 1;");
+    KVWorldOrbitOps* renewed = openOps(1);
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_NE(renewed->getPendingHand()->getId(), firstId);
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;"), 1);
+}
+
+// A refused continue keeps the result panel's button: the screen must not
+// stay marked as busy, or the button could never be used again.
+TEST_F(OrbitOpsScreenTest, ARefusedContinueLeavesTheScreenReadyForAnotherTry) {
+    KVWorldOrbitOps* ops = openOps(1);
+    ASSERT_NE(ops, nullptr);
+    KVMapShipSprite* ship = map->getShipSprite();
+    ship->setCrewLowSpirit(static_cast<int>(ship->getCrew()->count()));
+    engine::CCScene* before = engine::CCDirector::sharedDirector()->getRunningScene();
+    ops->proceed(nullptr);
+    frames(2);
+    EXPECT_FALSE(ops->isProceeding());
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), before);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// A launched captain's game on a headless stage with the operations screen
+// over its start world: a fresh player home, the captain launched from the
+// first built-in template, the controller opened as the scene opens it (and
+// opened again to continue the game), the generated sheets loaded, and a
+// plain world delegate standing for the orbit screen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/map/CrewServicesRegionMap.h"
+
+class KVWorldOrbitDelegate;
+class KVWorldOrbitOps;
+
+class OrbitOpsStage : public ::testing::Test, protected HeadlessStage {
+protected:
+    void TearDown() override;
+    // Opens the stage at a size (the phone or tablet in force for theirs),
+    // loads the sheets and launches the captain.
+    void openGame(float width, float height, const char* deviceName);
+    // Opens the saved game again as the scene opens it.
+    void continueGame();
+    // The operations screen of that type on the running scene.
+    KVWorldOrbitOps* openOps(int opType);
+    void closeOps(KVWorldOrbitOps* ops);
+    static std::vector<int> shownCodes(KVWorldOrbitOps* ops);
+    // Column 0 of the first row of a query on the committed save.
+    int saved(const std::string& sql);
+    // Runs a statement on the save beside the game.
+    void changeSave(const std::string& sql);
+
+    TemporaryHome home{"orbitops"};
+    KVXCoreDb core;
+    KWGDataDb data;
+    int gameId = -1;
+    std::unique_ptr<CrewServicesRegionMap> map;
+    std::unique_ptr<KVWorldOrbitDelegate> world;
+    bool deviceSet = false;
+};
