@@ -5,17 +5,25 @@
 #include <cstdio>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSequence.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVHudEventList.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZoneArrival.h"
 #include "game/zone/KVZoneInfoPanel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEGameZoneBookmarkModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -29,6 +37,8 @@
 #include "models/KVEGameCharacterModel.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameValues.h"
+#include "rules/GameLabels.h"
+#include "ui/hovers/KVHover.h"
 
 using engine::CCLabelBMFont;
 using engine::CCLayer;
@@ -46,6 +56,8 @@ constexpr int kZoneUpperZ = 102;
 constexpr int kZoneEventListZ = 101;
 constexpr int kZoneAdviceZ = 102;
 constexpr int kZoneMessageZ = 30;
+constexpr int kZoneHudZ = 24;
+constexpr int kZoneWilderness = 9;
 constexpr int kZoneFirstShortcut = 6001;
 constexpr int kZoneLastShortcut = 6063;
 const char* const kZoneMessageFont = "fonts/kvx_body_yellow.fnt";
@@ -74,6 +86,9 @@ KVZone::~KVZone() {
         cache->removeTextureForKey(backgroundPath.c_str());
     }
     cache->removeTexturesWithKeyContaining("characters/");
+    if (bookmark != nullptr) {
+        bookmark->release();
+    }
 }
 
 bool KVZone::init(int zoneId, KVRegionMap* regionMap) {
@@ -104,15 +119,11 @@ bool KVZone::init(int zoneId, KVRegionMap* regionMap) {
     loadZoneRows(zoneId);
     buildZoneBackdrop();
     shownBackground = 1;
-    std::map<int, std::string> hotkeys;
-    for (int id = kZoneFirstShortcut; id <= kZoneLastShortcut; ++id) {
-        hotkeys[id] = regionMap->shortcutName(id);
-    }
+    std::map<int, std::string> hotkeys = hotkeyNames();
     addFloatingNav(hotkeys, true, true, regionMap->isOrbitOpen(), menu_selector(KVZone::showShipStatus),
                    menu_selector(KVZone::goBack), menu_selector(KVLayer::returnToOrbitScene));
     refreshZoneState();
     runArrival(previousZoneId);
-    buildCommandMenu();
     return true;
 }
 
@@ -211,9 +222,82 @@ void KVZone::buildInfoPanel() {
     const bool readContacts = !contactsBuilt;
     contactsBuilt = true;
     infoPanel->build(readContacts);
+    if (hudBar == nullptr) {
+        buildHudBar();
+    } else {
+        refreshHudBar();
+    }
+    buildZoneButtons();
+    if (hudBar != nullptr) {
+        hudBar->setMissionsAlertVisible(getGameDb()->countGameMissionStepsByZone(getZone()->getId()) > 0);
+    }
     if (eventList != nullptr) {
         eventList->refresh();
     }
+}
+
+int KVZone::getContactCount() const {
+    return infoPanel != nullptr ? infoPanel->contactCount() : 0;
+}
+
+int KVZone::getMissionStepCount() const {
+    return infoPanel != nullptr ? infoPanel->missionStepCount() : 0;
+}
+
+std::map<int, std::string> KVZone::hotkeyNames() const {
+    std::map<int, std::string> names;
+    for (int id = kZoneFirstShortcut; id <= kZoneLastShortcut; ++id) {
+        names[id] = map->shortcutName(id);
+    }
+    return names;
+}
+
+// The HUD bar with its header, status bar, credits and links, and the
+// bookmark star beside its title; built once per hub.
+void KVZone::buildHudBar() {
+    hudBar = KVRegionMapHudEverywhere::create();
+    if (hudBar == nullptr) {
+        return;
+    }
+    hudBar->setRegionMap(map);
+    hudBar->setOverlayDelegate(this);
+    const int headerLeft = buildHudHeader();
+    hudBar->buildStatusBar(headerLeft);
+    hudBar->buildCreditTray(0, getGameData()->getMoney());
+    addChildWithZ(hudBar, kZoneHudZ);
+    hudBar->buildLinksMenu(menu_selector(KVZone::openContactsOverlay), menu_selector(KVZone::openMissionsOverlay),
+                           menu_selector(KVZone::openFactionsOverlay), menu_selector(KVZone::openRumorsOverlay),
+                           menu_selector(KVZone::openAtlasOverlay), menu_selector(KVZone::openGalacticMap),
+                           menu_selector(KVZone::openCrewList), menu_selector(KVZone::consultOfficers),
+                           getGameDb()->countGameMissionStepsByZone(getZone()->getId()) > 0, hotkeyNames(), this);
+    buildBookmarkButton();
+}
+
+int KVZone::buildHudHeader() {
+    KVEMapZoneModel* zone = getZone();
+    const bool wild = zone->getZoneType() == kZoneWilderness;
+    const std::string title = zone->getName() + " - " + zoneTypeName(zone->getZoneType());
+    const int rep = getFactionRank() != nullptr ? getFactionRank()->getRep() : 0;
+    const int danger = wild ? zone->getDangerRating() : (getPlanet() != nullptr ? getPlanet()->getDanger() : 0);
+    return hudBar->buildHeader(wild ? 8 : 4, title, getGameData()->getTurn(), rep, danger, zone->getFactionId());
+}
+
+void KVZone::buildBookmarkButton() {
+    bookmark = getGameDb()->readGameZoneBookmark(getZone()->getId());
+    bookmark->retain();
+    const std::string frame = zoreMarkImage(bookmark->getBookmarkTypeId());
+    engine::CCMenuItemSprite* item =
+        menuItemFromFrame(frame.c_str(), this, menu_selector(KVZone::cycleBookmark), 1, true);
+    item->attachHover(makeHover("Bookmark Zone", "Zore a Zone to locate it faster on the map and in the atlas.",
+                                map->shortcutName(6010)),
+                      upperLayer);
+    bookmarkButton = engine::CCMenu::create(item, nullptr);
+    const CCSize size = getContentSize();
+    CCNode* title = hudBar->getPanel() != nullptr ? hudBar->getPanel()->getChildByTag(kHudBarTitleTag) : nullptr;
+    const float titleHalf = title != nullptr ? title->getContentSize().width * title->getScaleX() / 2 : 0;
+    bookmarkButton->setPosition(
+        CCPoint(titleHalf + static_cast<float>(static_cast<int>(size.width) / 2) + 82, size.height - 18 - 24));
+    upperLayer->addChildWithZ(bookmarkButton, 24);
 }
 
 // ---- Backgrounds
@@ -272,6 +356,12 @@ void KVZone::onSubScreenOpened(CCNode* screen) {
     if (screen != nullptr) {
         subScreen = screen;
     }
+    if (hudBar != nullptr && hudBar->isLinksPanelOpen()) {
+        hudBar->toggleLinksPanel();
+    }
+    if (isCompactLayout(-1) && tasksBar != nullptr) {
+        tasksBar->setVisible(false);
+    }
     refreshTasksBar();
 }
 
@@ -280,6 +370,9 @@ void KVZone::onSubScreenClosed() {
     const bool compact = isCompactLayout(-1);
     if (compact) {
         contactsPane->setVisible(infoTab == 2);
+        if (tasksBar != nullptr) {
+            tasksBar->setVisible(true);
+        }
     } else {
         contactsPane->setVisible(true);
     }
@@ -421,10 +514,6 @@ KVEZoneShipResultModel* KVZone::evaluateDryDock() {
     return services->evaluateDryDock();
 }
 
-void KVZone::refreshTasksBar() {
-    // The landing tasks bar joins here; the command menu needs no refresh.
-}
-
 // ---- Lifecycle
 
 void KVZone::onEnter() {
@@ -436,10 +525,38 @@ void KVZone::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setKeypadEnabled(true);
     setKeyboardEnabled(true);
+    if (!isZoneKnown()) {
+        return;
+    }
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(0.1f), engine::CCCallFunc::create(this, callfunc_selector(KVZone::runZoneEvents))));
     buildInfoPanel();
-    refreshHudBar();
-    panelLayer->setVisible(true);
-    upperLayer->setVisible(true);
+    if (hudBar != nullptr) {
+        hudBar->setHpDirty(true);
+        hudBar->setHullDirty(true);
+        hudBar->setFuelDirty(true);
+        hudBar->refresh();
+    }
+    if (openStashOnEnter) {
+        openStashOnEnter = false;
+        showBackdrop(1);
+        if (subScreenOpen) {
+            onSubScreenClosed();
+        }
+        if (CCNode* stash = createStashScreen(1)) {
+            stash->setPosition(CCPoint(42, 0));
+            addChildWithZ(stash, kKVZoneStashZ);
+            onSubScreenOpened(stash);
+        }
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+    }
+    for (CCNode* part :
+         {static_cast<CCNode*>(hudBar), static_cast<CCNode*>(panelLayer), static_cast<CCNode*>(upperLayer)}) {
+        if (part != nullptr) part->setVisible(true);
+    }
+    if (tasksBar != nullptr && !isCompactLayout(-1)) {
+        tasksBar->setVisible(true);
+    }
     showFloatingNav();
 }
 
@@ -454,20 +571,16 @@ void KVZone::onExitTransitionDidStart() {
     setKeyboardEnabled(false);
 }
 
-void KVZone::overlayClosed() {
-    overlayOpen = false;
-    clearAdviceBox();
-    buildInfoPanel();
-}
-
-void KVZone::overlayChanged() {
-    contactsBuilt = false;
-    buildInfoPanel();
-}
-
 // ---- Seams: the HUD bar and the advice box
 
-void KVZone::refreshHudBar() {}
+void KVZone::refreshHudBar() {
+    if (hudBar == nullptr) {
+        return;
+    }
+    buildHudHeader();
+    hudBar->buildCreditTray(0, getGameData()->getMoney());
+    hudBar->refreshAll();
+}
 
 void KVZone::sayInAdviceBox(const std::string& text) {
     KVMapShipSprite* ship = map->getShipSprite();

@@ -1,13 +1,14 @@
 // The zone hub's service commands: the starport's refuel and repair panels,
-// the exchange, the starport scenes, ship status and Back, with the command
-// menu that offers them. Every command tests the zone's closures and the
+// the exchange, the starport scenes, the info tabs of a compact screen,
+// ship status and Back. Every command tests the zone's closures and the
 // service's record itself, so a shortcut or a call without a menu item meets
 // the same refusals as a tap on a button.
 #include <algorithm>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCInteger.h"
-#include "engine/CCLabelBMFont.h"
+#include "engine/CCSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/CCMenu.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenuItem.h"
@@ -18,8 +19,10 @@
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "game/zone/KVZone.h"
+#include "ui/hovers/KVHover.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEZoneCrewResultModel.h"
 #include "models/KVEZoneShipResultModel.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
@@ -29,77 +32,28 @@ using engine::CCMenu;
 using engine::CCNode;
 using engine::CCObject;
 using engine::CCPoint;
+using engine::CCSize;
 
 namespace {
 
 constexpr int kCommandWilderness = 9;
 constexpr int kCommandSellSide = 10;
-constexpr float kCommandButtonScale = 0.6f;
-constexpr float kCommandColumnWidth = 186;
-constexpr float kCommandRowHeight = 54;
-constexpr int kCommandColumns = 3;
-const char* const kCommandFont = "fonts/kvx_body_yellow.fnt";
+constexpr int kCommandTabBoxTag = 3006;
+
+// The three info tabs of a compact screen: value, frame stem.
+struct CommandInfoTab {
+    int value;
+    const char* stem;
+};
+const CommandInfoTab kCommandInfoTabs[] = {
+    {3, "ui_table6_tab_zonestats"},
+    {1, "ui_table6_tab_services"},
+    {2, "ui_table6_tab_missioncontacts"},
+};
 
 }  // namespace
 
-// ---- The command menu
-
-engine::CCMenuItemSprite* KVZone::commandButton(const char* title, engine::SEL_MenuHandler selector, int value) {
-    engine::CCMenuItemSprite* item = menuItem("btn_minigameblue2", this, selector);
-    const engine::CCSize size = item->getContentSize();
-    engine::CCLabelBMFont* text = label(title, -1, kCommandFont, 0);
-    text->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    fitLabelToWidth(text, size.width - 40);
-    text->setPosition(CCPoint(size.width / 2, size.height / 2));
-    item->addChildWithZ(text, 1);
-    item->setScale(kCommandButtonScale);
-    if (value >= 0) {
-        item->setUserObject(engine::CCInteger::create(value));
-    }
-    return item;
-}
-
-void KVZone::addCommand(CCMenu* menu, const char* title, engine::SEL_MenuHandler selector, int value) {
-    engine::CCMenuItemSprite* item = commandButton(title, selector, value);
-    const int index = static_cast<int>(menu->getChildrenCount());
-    item->setPosition(CCPoint(kCommandColumnWidth / 2 + kCommandColumnWidth * (index % kCommandColumns),
-                              kCommandRowHeight * (1 - index / kCommandColumns)));
-    menu->addChildKeepZ(item);
-}
-
-void KVZone::buildCommandMenu() {
-    if (getZone()->getZoneType() == kCommandWilderness) {
-        return;
-    }
-    CCMenu* menu = CCMenu::createWithArray(engine::CCArray::create());
-    menu->setTag(kKVZoneCommandMenuTag);
-    menu->setPosition(CCPoint(16, 44));
-    addCommand(menu, "Refuel", menu_selector(KVZone::toggleRefuelPanel), -1);
-    addCommand(menu, "Repair", menu_selector(KVZone::toggleRepairPanel), -1);
-    addCommand(menu, "Exchange", menu_selector(KVZone::openExchange), -1);
-    addCommand(menu, "Upgrade Ship", menu_selector(KVZone::openComponentsScreen), -1);
-    addCommand(menu, "New Ship", menu_selector(KVZone::openNewShipScreen), -1);
-    addCommand(menu, "Dry Dock", menu_selector(KVZone::openDryDockScreen), -1);
-    panelLayer->addChildWithZ(menu, 10);
-    commandMenu = menu;
-    if (isCompactLayout(-1)) {
-        buildInfoTabs();
-    }
-}
-
-void KVZone::buildInfoTabs() {
-    CCMenu* tabs = CCMenu::createWithArray(engine::CCArray::create());
-    tabs->setTag(kKVZoneInfoTabsTag);
-    const char* const titles[] = {"Services", "Contacts", "Zone Ratings"};
-    for (int tab = 1; tab <= 3; ++tab) {
-        engine::CCMenuItemSprite* item = commandButton(titles[tab - 1], menu_selector(KVZone::onInfoTabTapped), tab);
-        item->setPosition(CCPoint(kCommandColumnWidth * (tab - 2), 0));
-        tabs->addChildKeepZ(item);
-    }
-    const engine::CCSize size = getContentSize();
-    tabs->setPosition(CCPoint(size.width / 2, size.height - 40));
-    upperLayer->addChildWithZ(tabs, 10);
-}
+// ---- The info tabs of a compact screen
 
 void KVZone::onInfoTabTapped(CCObject* sender) {
     const int tab = senderValue(sender);
@@ -113,12 +67,112 @@ void KVZone::onInfoTabTapped(CCObject* sender) {
     }
     contactsPane->setVisible(tab == 2);
     statsPane->setVisible(tab == 3);
-    if (commandMenu != nullptr) {
-        commandMenu->setVisible(tab == 1);
+    if (tasksBar != nullptr) {
+        tasksBar->setVisible(tab == 1);
     }
-    if (tab == 2 && infoPanel->contactCount() + infoPanel->missionStepCount() == 0) {
+    if (tab == 2 && getContactCount() + getMissionStepCount() == 0) {
         showNotice("We have neither Contacts nor Missions here.");
     }
+    engine::CCMenuItemSprite* buttons[] = {statsTabButton, servicesTabButton, contactsTabButton};
+    for (int i = 0; i < 3; ++i) {
+        if (buttons[i] == nullptr) continue;
+        const std::string frame = std::string(kCommandInfoTabs[i].stem) +
+                                  (kCommandInfoTabs[i].value == tab ? "_highlight.png" : "_normal.png");
+        setSpriteImage(static_cast<engine::CCSprite*>(buttons[i]->getNormalImage()), frame.c_str(), true);
+        setSpriteImage(static_cast<engine::CCSprite*>(buttons[i]->getSelectedImage()), frame.c_str(), true);
+    }
+}
+
+// The zone's own buttons: the info tabs of a compact screen, or the
+// wilderness's expedition and hidden-loot buttons.
+void KVZone::buildZoneButtons() {
+    const bool compact = isCompactLayout(-1);
+    const float cx = static_cast<float>(static_cast<int>(getContentSize().width) / 2);
+    const bool wild = getZone()->getZoneType() == kCommandWilderness;
+    if (!wild && !compact) {
+        return;
+    }
+    if (!wild && tabsBuilt) {
+        if (contactsTabMarker != nullptr) {
+            contactsTabMarker->setVisible(getContactCount() + getMissionStepCount() > 0);
+        }
+        return;
+    }
+    upperLayer->removeChildByTag(kKVZoneInfoTabsTag, true);
+    engine::CCArray* items = engine::CCArray::create();
+    if (wild) {
+        const bool stash = getGameDb()->countStashCargo(getZone()->getId()) > 0;
+        auto addStash = [&](const char* frame) {
+            stashTabButton = spriteButtonWithHover(frame, this, menu_selector(KVZone::toggleStashPanel), "Hidden Loot",
+                                                   "Hide your valuable cargo on the surface and retrieve it later.",
+                                                   map->shortcutName(6019), upperLayer);
+            if (stash) addHexHighlight(stashTabButton, true);
+            items->addObject(stashTabButton);
+        };
+        auto addExplore = [&](const char* frame) {
+            items->addObject(spriteButtonWithHover(
+                frame, this, menu_selector(KVZone::tryExpedition), "Surface Expedition",
+                "Survey and search the surface of this hostile wilderness for riches, valuables or artifacts.",
+                compact ? "" : map->shortcutName(6020), upperLayer));
+        };
+        if (compact) {
+            addExplore("ui_table6_tab_explore_normal");
+            addStash("ui_table6_tab_stash_normal");
+        } else {
+            if (getZone()->getCacheRating() >= 1) addStash("ui_hexmenu_stash_normal");
+            if (getZone()->getExplorerRating() >= 1) addExplore("ui_hexmenu_explore_normal");
+        }
+    } else {
+        tabsBuilt = true;
+        const char* const hovers[][2] = {
+            {"Landing Zone Ratings",
+             "The ratings of a landing zone determine its Economic, Military, Starport, Spice "
+             "and Trade potential and value"},
+            {"Landing Zone Services",
+             "Refuel and repair the ship at the starport, refresh and pay the crew at the "
+             "spice hall, and visit the exchange to buy and sell cargo"},
+            {"Contacts and Missions", "Meeting important grav contacts and attempt to complete local mission steps"},
+        };
+        engine::CCMenuItemSprite** buttons[] = {&statsTabButton, &servicesTabButton, &contactsTabButton};
+        for (int i = 0; i < 3; ++i) {
+            const std::string frame = std::string(kCommandInfoTabs[i].stem) +
+                                      (kCommandInfoTabs[i].value == infoTab ? "_highlight" : "_normal");
+            engine::CCMenuItemSprite* button =
+                spriteButtonWithHover(frame.c_str(), this, menu_selector(KVZone::onInfoTabTapped), hovers[i][0],
+                                      hovers[i][1], "", upperLayer);
+            button->setUserObject(engine::CCInteger::create(kCommandInfoTabs[i].value));
+            *buttons[i] = button;
+            items->addObject(button);
+        }
+        servicesTabMarker = markTab(servicesTabButton, serviceHighlighted);
+        contactsTabMarker = markTab(contactsTabButton, getContactCount() + getMissionStepCount() > 0);
+    }
+    if (items->count() == 0) {
+        return;
+    }
+    CCMenu* menu = CCMenu::createWithArray(items);
+    menu->setTag(kKVZoneInfoTabsTag);
+    menu->alignItemsHorizontallyWithPadding(4);
+    menu->setPosition(CCPoint(cx, compact ? 62 : 76));
+    upperLayer->removeChildByTag(kCommandTabBoxTag, true);
+    if (compact) {
+        engine::extension::CCScale9Sprite* box =
+            engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table6_centerbox.png");
+        box->setContentSize(CCSize(138 * static_cast<float>(items->count()) + 20, 64));
+        box->setAnchorPoint(CCPoint(0.5f, 1));
+        box->setPosition(CCPoint(cx, 94));
+        box->setTag(kCommandTabBoxTag);
+        upperLayer->addChildWithZ(box, 99);
+    }
+    upperLayer->addChildWithZ(menu, 100);
+}
+
+// A pulsing marker on a tab, shown while on.
+CCNode* KVZone::markTab(engine::CCMenuItemSprite* tab, bool on) {
+    addHexHighlight(tab, true);
+    CCNode* marker = tab->getChildByTag(kKWGTagHexHighlight);
+    if (marker != nullptr) marker->setVisible(on);
+    return marker;
 }
 
 // ---- Helpers
@@ -131,6 +185,11 @@ void KVZone::refuse(const std::string& text) {
 KVEZoneShipResultModel* KVZone::senderRecord(CCObject* sender) {
     auto* item = dynamic_cast<CCNode*>(sender);
     return item == nullptr ? nullptr : dynamic_cast<KVEZoneShipResultModel*>(item->getUserObject());
+}
+
+KVEZoneCrewResultModel* KVZone::senderCrewRecord(CCObject* sender) {
+    auto* item = dynamic_cast<CCNode*>(sender);
+    return item == nullptr ? nullptr : dynamic_cast<KVEZoneCrewResultModel*>(item->getUserObject());
 }
 
 int KVZone::senderValue(CCObject* sender) {
@@ -155,15 +214,8 @@ void KVZone::toggleStarportPanel(int code) {
     playSfx1();
     clearAdviceBox();
     showBackdrop(4);
-    const int old = openPanel;
-    if (subScreenOpen) {
-        onSubScreenClosed();
-    }
-    if (old == code) {
-        openPanel = KVZonePanelNone;
-        return;
-    }
-    openSubScreen(createRefuelRepairScreen(code == KVZonePanelRepair), code, kKVZoneSubScreenZ);
+    togglePanel(
+        code, [this, code] { return createRefuelRepairScreen(code == KVZonePanelRepair); }, kKVZoneSubScreenZ);
 }
 
 // ---- Commands
@@ -216,18 +268,11 @@ void KVZone::openExchange(CCObject* sender) {
     clearAdviceBox();
     playSfx1();
     showBackdrop(1);
-    const int old = openPanel;
-    if (subScreenOpen) {
-        onSubScreenClosed();
-    }
-    if (old == KVZonePanelExchange) {
-        openPanel = KVZonePanelNone;
-        return;
-    }
     const int side = senderValue(sender);
     const KVEGameShipModel* ship = map->getShipSprite()->getShip();
     const bool sell = side == kCommandSellSide || (side == 0 && getGameDb()->sumShipCargo(ship->getId()) > 0);
-    openSubScreen(createExchangeScreen(sell), KVZonePanelExchange, kKVZoneSubScreenZ);
+    togglePanel(
+        KVZonePanelExchange, [this, sell] { return createExchangeScreen(sell); }, kKVZoneSubScreenZ);
     setInputEnabled(true);
 }
 

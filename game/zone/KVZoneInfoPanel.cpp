@@ -5,12 +5,16 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCInteger.h"
 #include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZone.h"
+#include "ui/hovers/KVHover.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
@@ -19,6 +23,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/KVXGameDataModel.h"
+#include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
@@ -33,10 +38,12 @@ namespace {
 
 constexpr int kInfoPanelWilderness = 9;
 constexpr int kInfoPanelExpiryLogKind = 2;
-constexpr int kInfoPanelPenaltyLimit = 14;
 constexpr int kInfoPanelLastMissionType = 999;
 constexpr float kInfoPanelRowHeight = 34;
 constexpr float kInfoPanelIconScale = 0.5f;
+constexpr float kInfoPanelTileWidth = 312;
+constexpr float kInfoPanelTileHeight = 64;
+constexpr float kInfoPanelTilePadding = 4;
 const char* const kInfoPanelFont = "fonts/kvx_font_body.fnt";
 const char* const kInfoPanelCaptionFont = "fonts/kvx_body_yellow.fnt";
 
@@ -44,6 +51,11 @@ std::string infoPanelFormat(const char* format, int value, const char* name) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, format, value, name);
     return buffer;
+}
+
+// A name of limit + 1 characters or more shows its first limit and "...".
+std::string infoPanelShortened(const std::string& text, std::size_t limit) {
+    return text.size() > limit ? text.substr(0, limit) + "..." : text;
 }
 
 bool infoPanelHiddenStep(int actionId) {
@@ -64,7 +76,16 @@ bool infoPanelHiddenStep(int actionId) {
 
 }  // namespace
 
-KVZoneInfoPanel::KVZoneInfoPanel(KVZone& zoneHub, KVRegionMap& regionMap) : hub(zoneHub), map(regionMap) {}
+KVZoneInfoPanel::KVZoneInfoPanel(KVZone& zoneHub, KVRegionMap& regionMap)
+    : hub(zoneHub), map(regionMap), contactTiles(engine::CCArray::create()), missionTiles(engine::CCArray::create()) {
+    contactTiles->retain();
+    missionTiles->retain();
+}
+
+KVZoneInfoPanel::~KVZoneInfoPanel() {
+    contactTiles->release();
+    missionTiles->release();
+}
 
 int KVZoneInfoPanel::currentTurn() const {
     return map.getGameData()->getTurn();
@@ -109,6 +130,9 @@ void KVZoneInfoPanel::readZoneContacts() {
     KVZoneDiscountTable& discounts = hub.discountTable();
     discounts.clear();
     contacts = 0;
+    hub.getContactsPane()->removeAllChildren(true);
+    contactTiles->removeAllObjects();
+    missionTiles->removeAllObjects();
     engine::CCArray* known = map.getGameDb()->readGameContactsKnownByZone(hub.getZone()->getId());
     for (unsigned int i = 0; known != nullptr && i < known->count(); ++i) {
         auto* contact = static_cast<KVEGameContactModel*>(known->objectAtIndex(i));
@@ -119,6 +143,14 @@ void KVZoneInfoPanel::readZoneContacts() {
         if (KVZoneDiscountTable::slotOf(kind) >= 0) {
             discounts.offer(kind, contact->discountPercent(rank->getRep()), contact->fullName());
         }
+        const int rep = contact->computeEffectiveRep(rank->getRep());
+        char repText[32];
+        std::snprintf(repText, sizeof repText, "(%d Rep)", rep);
+        contactTiles->addObject(makeTile(menu_selector(KVZone::onContactTapped), contact->getId(),
+                                         contact->getDisplayName(), contact->offersText(map.getDataDb()),
+                                         infoPanelShortened(contact->getDisplayName(), 17),
+                                         infoPanelShortened(contact->title(), 18), repText,
+                                         std::string("small_") + factionBannerImage(contact->getFactionId()), true));
     }
 }
 
@@ -128,14 +160,15 @@ void KVZoneInfoPanel::expireMissions() {
     if (expired == nullptr) {
         return;
     }
-    const bool penalise = expired->count() <= static_cast<unsigned int>(kInfoPanelPenaltyLimit);
     for (unsigned int i = 0; i < expired->count(); ++i) {
         auto* mission = static_cast<KVEGameMissionModel*>(expired->objectAtIndex(i));
         if (mission->getMissionType() > kInfoPanelLastMissionType) {
             continue;
         }
         gameDb->deleteGameMission(mission->getId());
-        if (mission->getAcceptState() != 0 || !penalise) {
+        // Every accepted mission that ran out costs its penalty, however
+        // many ran out together.
+        if (mission->getAcceptState() != 0) {
             continue;
         }
         KVEGameContactModel* contact = gameDb->readGameContact(mission->getContactId());
@@ -174,10 +207,80 @@ void KVZoneInfoPanel::countMissionSteps() {
     engine::CCArray* steps = map.getGameDb()->readGameMissionSteps(hub.getZone()->getId(), 2);
     for (unsigned int i = 0; steps != nullptr && i < steps->count(); ++i) {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (!infoPanelHiddenStep(step->getMissionActionId())) {
-            ++missionSteps;
+        if (infoPanelHiddenStep(step->getMissionActionId())) {
+            continue;
         }
+        ++missionSteps;
+        KVEGameMissionModel* mission = map.getGameDb()->readGameMission(step->getMissionId());
+        const int left = step->getEndTurn() - currentTurn();
+        const std::string due = left > 0 ? std::string("Due in ") + formatDuration(left, true) : "Overdue";
+        missionTiles->addObject(makeTile(
+            menu_selector(KVZone::onMissionStepTapped), step->getId(), mission->getMissionTitle(), step->getStepTitle(),
+            infoPanelShortened(mission->getMissionTitle(), 17), "", due, "clist_result_missionsuccess.png", false));
     }
+    layoutTiles();
+}
+
+// A tile of the contacts tab: a clear button with its hover, the picture at
+// its left, a name, a second line and a note at the right.
+engine::CCMenuItemSprite* KVZoneInfoPanel::makeTile(engine::SEL_MenuHandler command, int id,
+                                                    const std::string& hoverTitle, const std::string& hoverText,
+                                                    const std::string& name, const std::string& line,
+                                                    const std::string& note, const std::string& picture, bool banner) {
+    engine::CCMenuItemSprite* tile =
+        hub.spriteButtonWithHover("ui_bark_contact", &hub, command, hoverTitle, hoverText, "", hub.getContactsPane());
+    tile->setUserObject(engine::CCInteger::create(id));
+    if (engine::CCSprite* image = engine::CCSprite::createWithSpriteFrameName(picture.c_str())) {
+        image->setAnchorPoint(CCPoint(0, 0.5f));
+        image->setPosition(CCPoint(8, kInfoPanelTileHeight / 2));
+        image->setScale(banner ? 1.0f : 0.75f);
+        tile->addChildWithZ(image, 1);
+    }
+    CCLabelBMFont* title = hub.label(name.c_str(), -1, "fonts/font_kvx_modal_title.fnt", 0);
+    title->setAnchorPoint(CCPoint(0, 0.5f));
+    title->setPosition(CCPoint(58, 44));
+    KVZone::fitLabelToWidth(title, kInfoPanelTileWidth - 66);
+    tile->addChildWithZ(title, 1);
+    if (!line.empty()) {
+        CCLabelBMFont* second = hub.label(line.c_str(), -1, "fonts/font_kvx_table4_title.fnt", 0);
+        second->setAnchorPoint(CCPoint(0, 0.5f));
+        second->setPosition(CCPoint(58, 20));
+        KVZone::fitLabelToWidth(second, kInfoPanelTileWidth - 170);
+        tile->addChildWithZ(second, 1);
+    }
+    CCLabelBMFont* corner = hub.label(note.c_str(), -1, "fonts/kvx_body_small_blue.fnt", 0);
+    corner->setAnchorPoint(line.empty() ? CCPoint(0, 0.5f) : CCPoint(1, 0.5f));
+    corner->setPosition(line.empty() ? CCPoint(58, 20) : CCPoint(kInfoPanelTileWidth - 8, 20));
+    tile->addChildWithZ(corner, 1);
+    return tile;
+}
+
+// The contact tiles in one column, the mission steps after them; on a
+// compact screen the missions in a column of their own beside them.
+void KVZoneInfoPanel::layoutTiles() {
+    engine::CCLayer* pane = hub.getContactsPane();
+    const CCSize size = hub.getContentSize();
+    const float top = static_cast<float>(static_cast<int>(size.height)) - (hub.isCompactLayout(-1) ? 110 : 160);
+    auto column = [&](engine::CCArray* tiles, float x) {
+        if (tiles->count() == 0) return;
+        engine::CCMenu* menu = engine::CCMenu::createWithArray(tiles);
+        menu->alignItemsVerticallyWithPadding(kInfoPanelTilePadding);
+        const float height = (kInfoPanelTileHeight + kInfoPanelTilePadding) * static_cast<float>(tiles->count());
+        menu->setPosition(CCPoint(x, top - height / 2));
+        pane->addChildWithZ(menu, 1);
+    };
+    if (!hub.isCompactLayout(-1)) {
+        engine::CCArray* all = engine::CCArray::create();
+        all->addObjectsFromArray(contactTiles);
+        all->addObjectsFromArray(missionTiles);
+        column(all, 24 + kInfoPanelTileWidth / 2);
+        return;
+    }
+    const float cx = static_cast<float>(static_cast<int>(size.width) / 2);
+    const bool both = contactTiles->count() > 0 && missionTiles->count() > 0;
+    const float half = kInfoPanelTileWidth / 2 + 6;
+    column(contactTiles, both ? cx - half : cx);
+    column(missionTiles, both ? cx + half : cx);
 }
 
 void KVZoneInfoPanel::addRatingLine(const std::string& text, const char* icon, float& y) {
@@ -264,7 +367,7 @@ void KVZoneInfoPanel::buildRatings() {
     caption->setPosition(CCPoint(plate->getPositionX() + plateWidth / 2, y - 14));
     hub.getStatsPane()->addChildWithZ(caption, 2);
     if (hub.isCompactLayout(-1)) {
-        // A compact screen shows the ratings alone, centred under the tabs.
-        hub.getStatsPane()->setPosition(CCPoint(184 - static_cast<float>(static_cast<int>(size.width)) / 2, 50));
+        // A compact screen shows the ratings alone, under the HUD bar.
+        hub.getStatsPane()->setPosition(CCPoint(184 - static_cast<float>(static_cast<int>(size.width)) / 2, -20));
     }
 }

@@ -8,12 +8,22 @@
 
 #include <string>
 
+#include "engine/CCMenuItem.h"
+
+namespace engine {
+class CCArray;
+class CCMenuItemSprite;
+}  // namespace engine
+
 class KVRegionMap;
 class KVZone;
 
 class KVZoneInfoPanel {
 public:
     KVZoneInfoPanel(KVZone& hub, KVRegionMap& regionMap);
+    ~KVZoneInfoPanel();
+    KVZoneInfoPanel(const KVZoneInfoPanel&) = delete;
+    KVZoneInfoPanel& operator=(const KVZoneInfoPanel&) = delete;
 
     // One build: with readContacts the contacts, discounts, mission expiry
     // and mission steps are read again.
@@ -28,6 +38,10 @@ private:
     void readZoneContacts();
     void expireMissions();
     void countMissionSteps();
+    engine::CCMenuItemSprite* makeTile(engine::SEL_MenuHandler command, int id, const std::string& hoverTitle,
+                                       const std::string& hoverText, const std::string& name, const std::string& line,
+                                       const std::string& note, const std::string& picture, bool banner);
+    void layoutTiles();
     void buildRatings();
     // One line of the ratings pane, below the previous one.
     void addRatingLine(const std::string& text, const char* icon, float& y);
@@ -37,4 +51,6 @@ private:
     int contacts = 0;
     int missionSteps = 0;
     bool ratingsBuilt = false;
+    engine::CCArray* contactTiles;  // retained; this build's contact tiles
+    engine::CCArray* missionTiles;  // retained; this build's mission-step tiles
 };

@@ -250,9 +250,10 @@ KVEZoneShipResultModel* KVZoneStarportServices::evaluateRefuel(int amount) {
         record->setText(starportHostileText(kZoneRepRefuel));
     } else if (status == KVServiceStatusNotNeeded || status == KVServiceStatusNeeded) {
         const KVEGameShipModel* ship = map.getShipSprite()->getShip();
-        if (amount == -1) {
-            amount = ship->getFuelMax() - ship->getFuel();
-        }
+        // Never more than the tanks take: fuel beyond them would be paid
+        // for and lost.
+        const int room = std::max(ship->getFuelMax() - ship->getFuel(), 0);
+        amount = amount == -1 ? room : std::min(amount, room);
         int discount = 0;
         const int contact = zone.contactDiscountPercent(KVContactDiscountFuel);
         if (contact >= 1) {
@@ -277,7 +278,8 @@ void KVZoneStarportServices::finishRefuelTexts(KVEZoneShipResultModel* record) {
         record->setEnabled(false);
         record->setIcon("icon_landed_refuel_notok.png");
         record->setSummary("All starport services are unavailable.");
-    } else if (money() > record->getCost()) {
+    } else if (money() >= record->getCost()) {
+        // Refuelling is too expensive only when it costs more than we have.
         if (record->getAmount() < 1) {
             record->setEnabled(false);
             record->setIcon("icon_landed_refuel_ok.png");
@@ -307,6 +309,15 @@ void KVZoneStarportServices::performRefuel(KVEZoneShipResultModel* record) {
         return;
     }
     KVEGameShipModel* ship = map.getShipSprite()->getShip();
+    const int room = ship->getFuelMax() - ship->getFuel();
+    if (room < 1) {
+        return;
+    }
+    if (record->getAmount() > room) {
+        // The tanks filled since the record was made: pay for what fits.
+        record->setCost(static_cast<int>(static_cast<long long>(record->getCost()) * room / record->getAmount()));
+        record->setAmount(room);
+    }
     ship->setFuel(ship->getFuel() + record->getAmount());
     KVXGameDataModel* game = map.getGameData();
     game->setMoney(std::max(game->getMoney() - record->getCost(), 0));
@@ -433,7 +444,7 @@ void KVZoneStarportServices::finishRepairTexts(KVEZoneShipResultModel* record, i
     }
 }
 
-int KVZoneStarportServices::repairOne(CCObject* object, int discount, int& time) {
+int KVZoneStarportServices::repairOne(CCObject* object, int discount, int funds, int& time) {
     auto* item = static_cast<KVEShipDeckCompartmentModel*>(object);
     const int rating = repairRating();
     KWGGameDb* gameDb = map.getGameDb();
@@ -443,7 +454,7 @@ int KVZoneStarportServices::repairOne(CCObject* object, int discount, int& time)
             return -1;
         }
         const int price = starportCraftPrice(craft);
-        if (price < 1 || money() <= price) {
+        if (price < 1 || funds < starportDiscounted(price, discount)) {
             return -1;
         }
         time = std::max(time, starportCraftTime(price, rating));
@@ -453,7 +464,7 @@ int KVZoneStarportServices::repairOne(CCObject* object, int discount, int& time)
         return starportDiscounted(price, discount);
     }
     const int price = item->getComponentDamage() * item->getRepairCost();
-    if (money() <= price) {
+    if (funds < starportDiscounted(price, discount)) {
         return -1;
     }
     if (item->getId() == KVCompartmentHullRow) {
@@ -493,7 +504,9 @@ void KVZoneStarportServices::performRepair(KVEZoneShipResultModel* record) {
     int time = 0;
     CCArray* items = record->getItems();
     for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
-        const int price = repairOne(items->objectAtIndex(i), discount, time);
+        // What earlier items cost is spent: an item is repaired only when
+        // the money left pays for it.
+        const int price = repairOne(items->objectAtIndex(i), discount, money() - paid, time);
         if (price >= 0) {
             paid += price;
             repaired += 1;

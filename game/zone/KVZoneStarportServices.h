@@ -54,8 +54,9 @@ private:
     void finishRefuelTexts(KVEZoneShipResultModel* record);
     void finishRepairTexts(KVEZoneShipResultModel* record, int items, int total);
     void addRepairItems(KVEZoneShipResultModel* record, int& cost, int& items, int& time);
-    // Repairs one item of a record; the price paid, 0 when it was skipped.
-    int repairOne(engine::CCObject* object, int discount, int& time);
+    // Repairs one item of a record when funds pay for it; the price paid,
+    // -1 when it was skipped.
+    int repairOne(engine::CCObject* object, int discount, int funds, int& time);
     void logService(const std::string& title, int kind, int cost, int discount, int turns, const std::string& note);
 
     KVZoneDelegate& zone;

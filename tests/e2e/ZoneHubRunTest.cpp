@@ -4,12 +4,15 @@
 // town of its quadrant the way the orbit screen lands it after a landing
 // roll (the hub pushed in a scene with a 0.18 s fade; the orbit screen
 // itself is not part of this game yet, so the test pushes the hub), the
-// player taps the hub's Refuel and Exchange commands and leaves with Escape,
-// which pops the hub back to the screen below it. Each step's picture is
-// kept beside the binary for a look by eye.
+// player opens the refuel panel and the exchange from the landing tasks
+// bar, refuels with a tap on the tile, shrinks and expands the bar, looks
+// at the ratings tab and leaves with Escape, which pops the hub back to the
+// screen below it. Each step's picture is kept beside the binary for a look
+// by eye.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "db/KVXCoreDb.h"
@@ -19,12 +22,16 @@
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVXGameDataModel.h"
 #include "platform/Screenshot.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
@@ -76,11 +83,26 @@ protected:
         tap(at.x * kZoneShotScale, at.y * kZoneShotScale);
         advance(0.3f);
     }
-    // Taps the command of the hub's menu with this index.
-    void tapCommand(KVZone* hub, unsigned int index) {
-        auto* menu = static_cast<engine::CCMenu*>(hub->getPanelLayer()->getChildByTag(kKVZoneCommandMenuTag));
-        ASSERT_NE(menu, nullptr);
-        tapItem(menu, index);
+    // Taps a node of the hub where the player sees it.
+    void tapNode(engine::CCNode* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::CCPoint at = worldCentre(node);
+        tap(at.x * kZoneShotScale, at.y * kZoneShotScale);
+        advance(0.3f);
+    }
+    // The body (0) or header (1) button of a tile of the tasks bar.
+    engine::CCMenuItemSprite* tileButton(KVZone* hub, int code, int which) {
+        engine::CCNode* tile = hub->getTasksBar()->getChildByTag(kKVZoneTaskTileTag + code);
+        if (tile == nullptr) return nullptr;
+        std::vector<engine::CCMenu*> menus = childrenOf<engine::CCMenu>(tile);
+        return menus.size() == 2 ? findDescendant<engine::CCMenuItemSprite>(menus[which]) : nullptr;
+    }
+    // The button of the bar's exchange panel header, and of Toggle Tasks.
+    engine::CCMenuItemSprite* exchangeHeader(KVZone* hub) {
+        return findDescendant<engine::CCMenuItemSprite>(hub->getTasksBar()->getChildByTag(kKVZoneExchangePanelTag));
+    }
+    engine::CCMenuItemSprite* toggleButton(KVZone* hub) {
+        return findDescendant<engine::CCMenuItemSprite>(hub->getTasksBar()->getChildByTag(kKVZoneTaskButtonsTag));
     }
 
     TemporaryHome home{"zonerun"};
@@ -109,27 +131,44 @@ TEST_F(ZoneHubRun, ALandedCaptainEntersTheZoneHubUsesItsCommandsAndLeavesWithEsc
     EXPECT_EQ(map->getLandedZoneId(), zoneId);
     keepScreenshot("2-hub");
 
-    // Refuel, then the exchange in its place; Back closes the exchange.
-    ASSERT_NO_FATAL_FAILURE(tapCommand(hub, 0));
+    // The refuel panel from its tile's header, then the exchange in its
+    // place from the exchange panel; Back closes the exchange.
+    ASSERT_NO_FATAL_FAILURE(tapNode(tileButton(hub, KVZonePanelRefuel, 1)));
     advance(0.5f);
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelRefuel);
     keepScreenshot("3-refuel");
-    ASSERT_NO_FATAL_FAILURE(tapCommand(hub, 2));
+    backKey();
+    advance(0.5f);
+    ASSERT_NO_FATAL_FAILURE(tapNode(exchangeHeader(hub)));
     advance(0.5f);
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelExchange);
     keepScreenshot("3-exchange");
     backKey();
     advance(0.5f);
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
-    keepScreenshot("3-commands");
+
+    // Refuelling with one tap on the tile's body fills the tanks.
+    const int moneyBefore = map->getGameData()->getMoney();
+    ASSERT_NO_FATAL_FAILURE(tapNode(tileButton(hub, KVZonePanelRefuel, 0)));
+    advance(0.5f);
+    EXPECT_EQ(map->getShipSprite()->getShip()->getFuel(), map->getShipSprite()->getShip()->getFuelMax());
+    EXPECT_LE(map->getGameData()->getMoney(), moneyBefore);
+    keepScreenshot("3-tasks");
+
+    // Shrunk to one row of icons and expanded again.
+    ASSERT_NO_FATAL_FAILURE(tapNode(toggleButton(hub)));
+    EXPECT_TRUE(hub->isTasksBarShrunk());
+    keepScreenshot("3-tasks-shrunk");
+    ASSERT_NO_FATAL_FAILURE(tapNode(toggleButton(hub)));
+    EXPECT_FALSE(hub->isTasksBarShrunk());
 
     // The compact screen's ratings tab, then back to the services.
     auto* tabs = static_cast<engine::CCMenu*>(hub->getUpperLayer()->getChildByTag(kKVZoneInfoTabsTag));
     ASSERT_NE(tabs, nullptr);
-    tapItem(tabs, 2);
+    tapItem(tabs, 0);
     EXPECT_EQ(hub->getInfoTab(), 3);
     keepScreenshot("3b-ratings");
-    tapItem(tabs, 0);
+    tapItem(tabs, 1);
     EXPECT_EQ(hub->getInfoTab(), 1);
 
     backKey();

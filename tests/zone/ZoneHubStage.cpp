@@ -1,13 +1,20 @@
 #include "ZoneHubStage.h"
 
 #include "db/KVEDbKeys.h"
+#include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLayer.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVERumorZoneModel.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -36,6 +43,16 @@ engine::CCNode* NotingZone::createExchangeScreen(bool sell) {
     return KVZone::createExchangeScreen(sell);
 }
 
+engine::CCNode* NotingZone::crewScreen(int code) {
+    crewScreens.push_back(code);
+    return engine::CCLayer::create();
+}
+
+engine::CCNode* NotingZone::createOverlayList(int kind) {
+    overlays.push_back(kind);
+    return engine::CCLayer::create();
+}
+
 void ZoneHubStage::SetUp() {}
 
 void ZoneHubStage::TearDown() {
@@ -51,7 +68,7 @@ void ZoneHubStage::TearDown() {
     engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
-void ZoneHubStage::openGame(float width, float height, const char* deviceName) {
+void ZoneHubStage::openGame(float width, float height, const char* deviceName, const std::string& gameData) {
     platform::Device::setCurrent(deviceName == nullptr ? nullptr : platform::DeviceProfile::named(deviceName));
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
@@ -63,8 +80,17 @@ void ZoneHubStage::openGame(float width, float height, const char* deviceName) {
     ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
     data.close();
     core.close();
-    map = std::make_unique<CrewServicesRegionMap>();
+    if (!gameData.empty()) {
+        CppSQLite3DB dataFile;
+        dataFile.open(KWGDataBaseDb::workingCopyPath().c_str());
+        const std::string key = KVEDbKeys::data();
+        dataFile.setKey(key.data(), static_cast<int>(key.size()));
+        dataFile.execute(gameData.c_str());
+    }
+    map = std::make_unique<ZoneHubMap>();
     map->openLikeTheScene();
+    // The faction ranks, as the scene loads them.
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
     ASSERT_NE(map->getShipSprite(), nullptr);
 }
 
@@ -91,4 +117,48 @@ int ZoneHubStage::committed(const std::string& sql) {
     const std::string key = KVEDbKeys::save();
     db.setKey(key.data(), static_cast<int>(key.size()));
     return db.queryInt(sql.c_str(), -99);
+}
+
+void ZoneHubStage::changeSave(const std::string& sql) {
+    map->getGameDb()->commitTransaction();
+    CppSQLite3DB db;
+    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
+    const std::string key = KVEDbKeys::save();
+    db.setKey(key.data(), static_cast<int>(key.size()));
+    db.execute(sql.c_str());
+    db.close();
+    map->getGameDb()->beginTransaction();
+}
+
+namespace {
+
+template <typename Rumor>
+Rumor* zoneStageRumor(int type) {
+    Rumor* rumor = Rumor::create();
+    rumor->setId(type == 0 ? -1 : 1);
+    rumor->setRumorType(type);
+    return rumor;
+}
+
+}  // namespace
+
+void ZoneHubStage::setZoneRumor(int type) {
+    hub->setZoneRumor(zoneStageRumor<KVERumorZoneModel>(type));
+}
+
+void ZoneHubStage::setPlanetRumor(int type) {
+    hub->setPlanetRumor(zoneStageRumor<KVERumorPlanetModel>(type));
+}
+
+void ZoneHubStage::setQuadrantRumor(int type) {
+    hub->setQuadrantRumor(zoneStageRumor<KVERumorQuadrantModel>(type));
+}
+
+void ZoneHubStage::settleZone() {
+    setZoneRumor(0);
+    setPlanetRumor(0);
+    hub->getFactionRank()->setRep(0);
+    hub->getFactionRank()->setRank(1);
+    KVMapShipSprite* ship = map->getShipSprite();
+    ship->getShip()->setFuel(ship->getShip()->getFuelMax() / 2);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,28 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
 
+// The region map of the stage with keys bound to shortcuts as a player's
+// options bind them.
+class ZoneHubMap : public CrewServicesRegionMap {
+public:
+    void bindKey(int keyCode, int optionId) {
+        hotkeyCommands[keyCode] = optionId;
+        hotkeyNames[optionId] = std::string(1, static_cast<char>(keyCode));
+    }
+    // The stage's story blocks ask nothing of the running game beyond the
+    // block rules' own tests.
+    bool blockRequirementsMet(KVEBlock2Model*) override { return true; }
+};
+
 // The hub with its openers noted: each service screen it asks for is an
-// empty layer.
+// empty layer; the scenes it would push are counted.
 class NotingZone : public KVZone {
 public:
     static NotingZone* create(int zoneId, KVRegionMap* regionMap);
 
     const std::string& notice() const { return lastNotice; }
+    // Clears what the crew says in the advice box (a passing remark).
+    void quietAdvice() { clearAdviceBox(); }
     int starportScreens = 0;
     bool repairView = false;
     int exchangeScreens = 0;
@@ -31,23 +47,49 @@ public:
     int componentScenes = 0;
     int newShipScenes = 0;
     int dryDockScenes = 0;
+    int combatRouters = 0;
+    int expeditions = 0;
+    std::vector<int> crewScreens;    // KVZonePanel codes of the spice hall's screens made
+    std::vector<int> blockPlayers;   // block ids handed to the player
+    std::vector<int> contactVisits;  // contact ids whose details opened
+    std::vector<int> missionRuns;    // mission step ids run
+    std::vector<int> overlays;       // link lists shown
 
 protected:
     engine::CCNode* createRefuelRepairScreen(bool repair) override;
     engine::CCNode* createExchangeScreen(bool sell) override;
+    engine::CCNode* createClinicScreen() override { return crewScreen(KVZonePanelDoctor); }
+    engine::CCNode* createSpiceLeaveScreen() override { return crewScreen(KVZonePanelSpiceLeave); }
+    engine::CCNode* createWagesScreen() override { return crewScreen(KVZonePanelWages); }
+    engine::CCNode* createRecruitScreen() override { return crewScreen(KVZonePanelRecruit); }
+    engine::CCNode* createNewsScreen() override { return crewScreen(KVZonePanelNews); }
+    engine::CCNode* createStashScreen(int) override { return crewScreen(KVZonePanelStash); }
+    engine::CCNode* createOverlayList(int kind) override;
     void pushComponentsScene() override { ++componentScenes; }
     void pushNewShipScene() override { ++newShipScenes; }
     void pushDryDockScene() override { ++dryDockScenes; }
+    void pushCombatRouter() override { ++combatRouters; }
+    void pushExplorationScene() override { ++expeditions; }
+    void pushContactDetails(int contactId) override { contactVisits.push_back(contactId); }
+    void pushMissionRun(int stepId) override { missionRuns.push_back(stepId); }
+    bool pushBlockPlayer(int blockId) override {
+        blockPlayers.push_back(blockId);
+        return true;
+    }
+
+private:
+    engine::CCNode* crewScreen(int code);
 };
 
 class ZoneHubStage : public ::testing::Test, protected HeadlessStage {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
     // Opens the stage at this size (the phone's or tablet's device in force
-    // for theirs) and the launched game.
-    void openGame(float width, float height, const char* deviceName);
+    // for theirs) and the launched game; gameData are statements run on the
+    // game-data database before the game opens it.
+    void openGame(float width, float height, const char* deviceName, const std::string& gameData = "");
     // A town zone of the current quadrant with a working starport (see
     // townZoneOfQuadrant); -1 when it has none.
     int townZoneId();
@@ -55,7 +97,19 @@ protected:
     NotingZone* openHub(int zoneId);
     // A value of the committed save (commit first to see the hub's writes).
     int committed(const std::string& sql);
+    // Runs a change on the save beside the game, between two of its
+    // transactions.
+    void changeSave(const std::string& sql);
+    // Rumor rows of the types on the hub (0: none).
+    void setZoneRumor(int type);
+    void setPlanetRumor(int type);
+    void setQuadrantRumor(int type);
+    // The hub's zone as a working city whose faction neither loves nor hates
+    // the captain, with an empty hold and half-empty tanks.
+    void settleZone();
 
     TemporaryHome home{"zone"};
-    std::unique_ptr<CrewServicesRegionMap> map;
+    int zoneId = -1;
+    NotingZone* hub = nullptr;
+    std::unique_ptr<ZoneHubMap> map;
 };

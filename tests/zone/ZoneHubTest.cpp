@@ -40,38 +40,6 @@ public:
         hub = openHub(zoneId);
         ASSERT_NE(hub, nullptr);
     }
-    // A rumor row of the type on the hub.
-    void setZoneRumor(int type) {
-        KVERumorZoneModel* rumor = KVERumorZoneModel::create();
-        rumor->setId(type == 0 ? -1 : 1);
-        rumor->setRumorType(type);
-        hub->setZoneRumor(rumor);
-    }
-    void setPlanetRumor(int type) {
-        KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
-        rumor->setId(type == 0 ? -1 : 1);
-        rumor->setRumorType(type);
-        hub->setPlanetRumor(rumor);
-    }
-    void setQuadrantRumor(int type) {
-        KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
-        rumor->setId(type == 0 ? -1 : 1);
-        rumor->setRumorType(type);
-        hub->setQuadrantRumor(rumor);
-    }
-    // The hub's zone as a working city whose faction neither loves nor hates
-    // the captain, with an empty hold and half-empty tanks.
-    void settleZone() {
-        setZoneRumor(0);
-        setPlanetRumor(0);
-        hub->getFactionRank()->setRep(0);
-        hub->getFactionRank()->setRank(1);
-        KVMapShipSprite* ship = map->getShipSprite();
-        ship->getShip()->setFuel(ship->getShip()->getFuelMax() / 2);
-    }
-
-    int zoneId = -1;
-    NotingZone* hub = nullptr;
 };
 
 }  // namespace
@@ -84,7 +52,7 @@ TEST_F(ZoneHubTest, CreationStoresTheLandedZoneOnce) {
     NotingZone* again = openHub(zoneId);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 48;"), 1);
-    EXPECT_NE(hub->getPanelLayer()->getChildByTag(kKVZoneCommandMenuTag), nullptr);
+    EXPECT_NE(hub->getTasksBar(), nullptr);
 }
 
 TEST_F(ZoneHubTest, AnUnknownZoneShowsAPlainMessageAndOffersNothing) {
@@ -284,7 +252,7 @@ TEST_F(ZoneHubTest, TheInfoTabsOfACompactScreenShowTheirPaneAlone) {
     };
     hub->onInfoTabTapped(tab(3));
     EXPECT_TRUE(hub->getStatsPane()->isVisible());
-    EXPECT_FALSE(hub->getCommandMenu()->isVisible());
+    EXPECT_FALSE(hub->getTasksBar()->isVisible());
     hub->onInfoTabTapped(tab(2));
     EXPECT_TRUE(hub->getContactsPane()->isVisible());
     EXPECT_FALSE(hub->getStatsPane()->isVisible());
@@ -292,7 +260,7 @@ TEST_F(ZoneHubTest, TheInfoTabsOfACompactScreenShowTheirPaneAlone) {
     hub->onInfoTabTapped(tab(1));
     EXPECT_FALSE(hub->isSubScreenOpen()) << "a tab closes the open service screen";
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
-    EXPECT_TRUE(hub->getCommandMenu()->isVisible());
+    EXPECT_TRUE(hub->getTasksBar()->isVisible());
     EXPECT_FALSE(hub->getContactsPane()->isVisible());
     EXPECT_EQ(hub->getInfoTab(), 1);
 }

@@ -24,7 +24,14 @@ public:
     NotingZone* unknownHub() { return openHub(987654); }
 };
 
-const std::vector<const char*> kZoneScreenNames = {"ZoneHub", "ZoneHubUnknownZone", "ZoneHubRatings"};
+const std::vector<const char*> kZoneScreenNames = {
+    "ZoneHub", "ZoneHubUnknownZone", "ZoneHubRatings", "ZoneHubShrunkTasks", "ZoneHubContacts", "ZoneHubUnderAService"};
+
+engine::CCNode* zoneLayoutTab(int value) {
+    engine::CCNode* tab = engine::CCNode::create();
+    tab->setUserObject(engine::CCInteger::create(value));
+    return tab;
+}
 
 std::string zoneLayoutName(const ::testing::TestParamInfo<std::tuple<int, layoutcheck::DesignSize>>& info) {
     return std::string(kZoneScreenNames[std::get<0>(info.param)]) + "_" + std::get<1>(info.param).name;
@@ -38,18 +45,32 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
     const int screen = std::get<0>(GetParam());
     NotingZone* hub = screen == 1 ? unknownHub() : townHub();
     ASSERT_NE(hub, nullptr);
-    if (screen == 2) {
-        engine::CCNode* tab = engine::CCNode::create();
-        tab->setUserObject(engine::CCInteger::create(3));
-        hub->onInfoTabTapped(tab);
-        frame();
+    switch (screen) {
+    case 2:
+        hub->onInfoTabTapped(zoneLayoutTab(3));
+        break;
+    case 3:
+        hub->toggleTasksBar(nullptr);
+        break;
+    case 4:
+        hub->onInfoTabTapped(zoneLayoutTab(2));
+        break;
+    case 5:
+        hub->toggleNewsPanel(nullptr);
+        break;
+    default:
+        break;
     }
+    frame();
+    // The crew's passing remarks come and go over any screen.
+    hub->quietAdvice();
+    frame();
     const std::vector<std::string> faults = layoutcheck::layoutFaults(hub, windowSize());
     EXPECT_TRUE(faults.empty()) << kZoneScreenNames[std::get<0>(GetParam())] << " at " << size.name << ":\n  "
                                 << ::testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoneLayoutTest,
-                         ::testing::Combine(::testing::Values(0, 1, 2),
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          zoneLayoutName);

@@ -90,17 +90,17 @@ TEST_F(ZoneStarportServicesTest, RefuelEvaluationsFollowMoneyFuelAndTheZone) {
     using S = KVMapShipSprite;
     const std::string tooExpensive = "Refueling too expensive.";
     const std::vector<RefuelCase> cases = {
-        {"money exactly the cost is too little", [](T& t, D&, S&) { t.setMoney(500); }, false, 500,
-         "icon_landed_refuel_notok.png", tooExpensive, "Fully refueling is too expensive."},
-        {"one credit more buys the fuel", [](T& t, D&, S&) { t.setMoney(501); }, true, 500, "icon_landed_refuel.png",
-         priced("Buy %d water-fuel for %s.", 50, 500),
+        {"money exactly the cost buys the fuel", [](T& t, D&, S&) { t.setMoney(500); }, true, 500,
+         "icon_landed_refuel.png", priced("Buy %d water-fuel for %s.", 50, 500),
          "Every void operation from travel to hyperwarp jumps requires fuel."},
-        {"full tanks and no money: too expensive",
+        {"one credit less is too little", [](T& t, D&, S&) { t.setMoney(499); }, false, 500,
+         "icon_landed_refuel_notok.png", tooExpensive, "Fully refueling is too expensive."},
+        {"full tanks and no money: nothing to buy",
          [](T& t, D&, S& s) {
              t.setMoney(0);
              s.getShip()->setFuel(100);
          },
-         false, 0, "icon_landed_refuel_notok.png", tooExpensive, "Fully refueling is too expensive."},
+         false, 0, "icon_landed_refuel_ok.png", "Fuel tanks full.", "Fuel tanks are full."},
         {"full tanks", [](T&, D&, S& s) { s.getShip()->setFuel(100); }, false, 0, "icon_landed_refuel_ok.png",
          "Fuel tanks full.", "Fuel tanks are full."},
         {"a contact's 20% off", [](T&, D& d, S&) { d.discounts.offer(KVContactDiscountFuel, 20, "Ana Vell"); }, true,
@@ -164,6 +164,42 @@ TEST_F(ZoneStarportServicesTest, ARefuelRecordCarriedOutWhereFuelIsRefusedChange
         EXPECT_TRUE(zone->events.empty());
     }
     EXPECT_EQ(committed(activeShip("fuel")), savedFuel);
+}
+
+TEST_F(ZoneStarportServicesTest, RefuellingNeverPaysForFuelPastTheTanks) {
+    KVEZoneShipResultModel* asked = zone->evaluateRefuel(80);
+    EXPECT_EQ(asked->getAmount(), 50) << "the tanks take 50 more";
+    EXPECT_EQ(asked->getCost(), 500);
+
+    // A record made before the tanks filled up buys only what still fits.
+    KVEZoneShipResultModel* record = zone->evaluateRefuel(-1);
+    ASSERT_EQ(record->getAmount(), 50);
+    ship->getShip()->setFuel(80);
+    zone->performRefuel(record);
+    EXPECT_EQ(ship->getShip()->getFuel(), 100);
+    EXPECT_EQ(record->getAmount(), 20);
+    EXPECT_EQ(record->getCost(), 200);
+    EXPECT_EQ(map->getGameData()->getMoney(), 800);
+}
+
+TEST_F(ZoneStarportServicesTest, RepairsSpendNoMoreThanTheCaptainHas) {
+    engine::CCArray* compartments = ship->getCompartments();
+    ASSERT_TRUE(compartments != nullptr && compartments->count() > 0);
+    auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(0));
+    compartment->setComponentDamage(10);
+    const int compartmentPrice = 10 * compartment->getRepairCost();
+    ASSERT_GT(compartmentPrice, 0);
+    ASSERT_LT(compartmentPrice, 7200);
+    ship->getShip()->setHull(40);
+    // Enough for either repair, not for both.
+    setMoney(7200 + compartmentPrice - 1);
+    KVEZoneShipResultModel* record = zone->evaluateRepair();
+    ASSERT_EQ(record->getAmount(), 2);
+    zone->performRepair(record);
+    EXPECT_EQ(record->getAmount(), 1);
+    EXPECT_EQ(record->getCost(), 7200) << "the hull comes first and the rest cannot be paid";
+    EXPECT_LE(record->getCost(), map->getGameData()->getMoney());
+    EXPECT_EQ(compartment->getComponentDamage(), 10);
 }
 
 TEST_F(ZoneStarportServicesTest, AHullAtFortyPercentIsOneItemOfSixtyDamageFor7200) {
