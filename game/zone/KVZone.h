@@ -19,6 +19,7 @@
 #include <string>
 
 #include "game/zone/KVZoneAccessRules.h"
+#include "game/zone/KVZoneCrewServices.h"
 #include "game/zone/KVZoneDiscountTable.h"
 #include "game/zone/KVZoneStarportServices.h"
 #include "game/zonekit/KVZoneDelegate.h"
@@ -144,6 +145,15 @@ public:
     KVEZoneCrewResultModel* exchangeRecord(std::string& buyIcon, std::string& sellIcon);
     // The fuel price level (0 to 10) the refuel tile shows for a unit price.
     static int fuelPriceLevel(int unitPrice);
+
+    // ---- Crew services (the clinic, wages, spice leave, recruiting)
+    KVEZoneCrewResultModel* evaluateMedic() override;
+    void performMedic(KVEZoneCrewResultModel* record) override;
+    KVEZoneCrewResultModel* evaluateWages() override;
+    void performWages(KVEZoneCrewResultModel* record) override;
+    KVEZoneCrewResultModel* evaluateSpiceLeave() override;
+    void performSpiceLeave(KVEZoneCrewResultModel* record) override;
+    KVEZoneCrewResultModel* evaluateRecruit() override;
 
     // ---- Commands (menu selectors; each may be called without a sender)
     void toggleRefuelPanel(engine::CCObject* sender);
@@ -389,6 +399,9 @@ private:
 
     std::unique_ptr<KVZoneAccessRules> rules;          // made by init
     std::unique_ptr<KVZoneStarportServices> services;  // made by init
+    // The crew services, made on their first use.
+    KVZoneCrewServices& crewServices();
+    std::unique_ptr<KVZoneCrewServices> crew;
     KVZoneDiscountTable discounts;
     std::unique_ptr<KVZoneInfoPanel> infoPanel;
     KVRegionMap* map = nullptr;                             // not owned

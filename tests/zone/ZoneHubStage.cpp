@@ -1,4 +1,7 @@
 #include "ZoneHubStage.h"
+#include "engine/CCDictionary.h"
+#include "models/KVEGameZoneStateModel.h"
+#include "models/KVEGameCharacterModel.h"
 
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
@@ -161,4 +164,14 @@ void ZoneHubStage::settleZone() {
     hub->getFactionRank()->setRank(1);
     KVMapShipSprite* ship = map->getShipSprite();
     ship->getShip()->setFuel(ship->getShip()->getFuelMax() / 2);
+    // The crew's services have nothing to do: no doctor, spice or recruits
+    // here, nobody uneasy and everyone paid this turn.
+    ship->setCrewUneasy(0);
+    hub->getZoneState()->setZoneDoctor(0);
+    hub->getZoneState()->setZoneSpice(0);
+    hub->getZoneState()->setZoneRecruits(0);
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        static_cast<KVEGameCharacterModel*>(element->getObject())->setPayTurn(map->getGameData()->getTurn());
+    }
 }

@@ -1,0 +1,23 @@
+// The content of the review popup that follows a recruit when "Review Each
+// Recruit" is on: the new member's attributes, skills and known traits in
+// three columns, the unknown traits counted, initiative, hit points and
+// morale, and the warning that dismissing still costs the hall a recruit.
+#pragma once
+
+#include <string>
+
+class KVEGameCharacterModel;
+class KVELinearLayerColumns;
+class KWGDataDb;
+class KWGInterfaceBuilder;
+
+class KVZoneRecruitReview {
+public:
+    static KVELinearLayerColumns* build(KWGInterfaceBuilder& builder, KWGDataDb& dataDb, KVEGameCharacterModel* member,
+                                        float width);
+    // A skill's line: job alone without own points, else job and the sum;
+    // "" when the member has neither.
+    static std::string skillLine(int skillIndex, int own, int job);
+    // The line about traits not yet known; "" when none.
+    static std::string unknownTraitsLine(KVEGameCharacterModel* member, int unknown);
+};

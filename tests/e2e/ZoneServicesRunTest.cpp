@@ -1,0 +1,181 @@
+// The spice hall's screens over a landed captain's zone hub: a new
+// captain's game runs on the real region map scene (headless, in this
+// process), the ship lands on a town of its quadrant and the hub opens each
+// service screen over itself the way its commands do (the clinic, spice
+// leave, pay wages, recruiting and the news); Escape closes each. The ship
+// sails full, so a recruit is refused with its message; with a bunk freed
+// a recruit signs on and is found aboard and in the save. Each step's
+// picture is kept beside the binary for a look by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameRun.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/zone/KVZone.h"
+#include "game/zoneservices/KVZoneRecruit.h"
+#include "game/zoneservices/KVZoneSpiceHall.h"
+#include "game/zoneservices/KVZoneSpiceHallDoctorCrew.h"
+#include "game/zoneservices/KVZoneSpiceHallPayCrew.h"
+#include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameZoneStateModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "platform/Screenshot.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/zone/TownZone.h"
+
+namespace {
+
+constexpr float kServicesRunWidth = 1742;
+constexpr float kServicesRunHeight = 980;
+constexpr int kServicesShotWidth = 1024;
+constexpr int kServicesShotHeight = 576;
+
+class ZoneServicesRun : public ::testing::Test, protected HeadlessStage {
+protected:
+    void SetUp() override {
+        KVXCoreDb core;
+        KWGDataDb data;
+        core.open();
+        data.open(false);
+        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
+        data.close();
+        core.close();
+        ASSERT_NO_FATAL_FAILURE(openStage(kServicesShotWidth, kServicesShotHeight, true));
+        view->setDesignResolutionSize(kServicesRunWidth, kServicesRunHeight, engine::kResolutionExactFit);
+        director->updateWinSizeFromView();
+        director->setProjection(engine::kCCDirectorProjection2D);
+        ASSERT_NO_FATAL_FAILURE(loadSheets(
+            {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+    }
+    void TearDown() override {
+        closeStage();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+    void keepScreenshot(const std::string& name) {
+        frame();
+        const std::string path = GameRun::buildFolder() + "/e2e-spicehall-" + name + ".png";
+        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kServicesShotWidth, kServicesShotHeight)) << path;
+    }
+    // Opens a service screen over the hub as its commands open one.
+    void openOverHub(KVZone* hub, engine::CCNode* screen) {
+        ASSERT_NE(screen, nullptr);
+        hub->addChildWithZ(screen, kKVZoneSubScreenZ);
+        hub->onSubScreenOpened(screen);
+        advance(0.5f);
+        EXPECT_EQ(hub->getSubScreen(), screen);
+    }
+    // Escape closes the screen through the hub.
+    void closeWithEscape(KVZone* hub) {
+        backKey();
+        advance(0.3f);
+        EXPECT_FALSE(hub->isSubScreenOpen());
+    }
+    static engine::CCMenuItemSprite* recruitButton(KVZoneRecruit* screen, int row) {
+        engine::CCMenuItemSprite* item = screen->menuItem("btn_recruit", nullptr, nullptr);
+        item->setUserObject(engine::CCInteger::create(row));
+        return item;
+    }
+
+    TemporaryHome home{"servicesrun"};
+};
+
+}  // namespace
+
+TEST_F(ZoneServicesRun, TheSpiceHallsScreensOpenOverTheHubAndARecruitSignsOn) {
+    engine::CCScene* mapScene = KVRegionMapScene::scene();
+    ASSERT_NE(mapScene, nullptr);
+    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
+    runScene(mapScene);
+    advance(2.0f);
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0) << "the captain's quadrant has a town";
+    KVZone* hub = KVZone::create(zoneId, map);
+    ASSERT_NE(hub, nullptr);
+    engine::CCScene* hubScene = engine::CCScene::create();
+    hubScene->addChildKeepZ(hub);
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
+    advance(1.0f);
+    ASSERT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), hubScene);
+    ASSERT_NE(hub->getZoneState(), nullptr);
+    hub->getZoneState()->setZoneRecruits(3);
+
+    // A wounded, glum and unpaid crew gives every screen rows to show.
+    KVMapShipSprite* ship = map->getShipSprite();
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() == 1) continue;
+        member->setHealth(member->getMaxHealth() * 3 / 4);
+        member->setSpirit(55);
+        member->setPayTurn(member->getPayTurn() - 60);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHallDoctorCrew::create(hub, map)));
+    keepScreenshot("1-clinic");
+    closeWithEscape(hub);
+    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHallSpiceCrew::create(hub, map)));
+    keepScreenshot("2-spice-leave");
+    closeWithEscape(hub);
+    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHallPayCrew::create(hub, map)));
+    keepScreenshot("3-pay-wages");
+    closeWithEscape(hub);
+    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHall::create(hub, map)));
+    keepScreenshot("4-news");
+    closeWithEscape(hub);
+
+    // The launched ship sails with every bunk taken: the hall refuses.
+    const int shipId = ship->getShip()->getId();
+    const int crewBefore = map->getGameDb()->countGameCharacterCrewByShip(shipId);
+    auto* full = KVZoneRecruit::create(hub, map);
+    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, full));
+    ASSERT_GE(full->getRowCount(), 1);
+    ASSERT_EQ(full->getFreeBunks(), 0);
+    full->onRecruitTapped(recruitButton(full, 0));
+    EXPECT_EQ(full->getLastRefusal(), "All bunks in our crew barracks are full.");
+    EXPECT_EQ(map->getGameDb()->countGameCharacterCrewByShip(shipId), crewBefore);
+    advance(0.3f);
+    keepScreenshot("5-recruit-refused");
+    closeWithEscape(hub);
+
+    // A hand leaves; the hall signs a recruit on into the empty bunk.
+    KVEGameCharacterModel* leaving = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() == 3) leaving = member;
+    }
+    ASSERT_NE(leaving, nullptr);
+    map->getGameDb()->deleteGameCharacter(leaving->getGameCharacterId());
+    ship->getCrew()->removeObjectForIntKey(leaving->getGameCharacterId());
+    auto* recruit = KVZoneRecruit::create(hub, map);
+    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, recruit));
+    ASSERT_GE(recruit->getFreeBunks(), 1);
+    const int crewWithBunk = map->getGameDb()->countGameCharacterCrewByShip(shipId);
+    recruit->onRecruitTapped(recruitButton(recruit, 0));
+    const int signedOn = recruit->getReviewCrewId();
+    ASSERT_GT(signedOn, 0);
+    EXPECT_NE(ship->findCrewMember(signedOn), nullptr) << "the recruit is aboard";
+    map->commitGame();
+    EXPECT_EQ(map->getGameDb()->countGameCharacterCrewByShip(shipId), crewWithBunk + 1) << "the recruit is saved";
+    EXPECT_EQ(hub->getZoneState()->getZoneRecruits(), 2);
+    advance(0.3f);
+    keepScreenshot("6-recruited");
+    closeWithEscape(hub);
+}
