@@ -40,6 +40,7 @@ const char* const kStartSheets[] = {
 const char* const kFirstUseSheets[] = {
     "sheets/mapbatch.plist",
     "sheets/gear_0.plist",
+    "sheets/gear_1.plist",
 };
 
 // Only Android sizes its design by the screen's inches, and this build

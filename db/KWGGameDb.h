@@ -517,6 +517,9 @@ public:
     int countGameSmallCraftLaunchedByPilot(int gameShipId, int gameCharacterId);
     // Removes the craft with its effects.
     int deleteGameSmallCraft(int craftId);
+    // The craft types on offer: those of no game state and those whose
+    // state is stored.
+    engine::CCArray* readSmallCrafts();
 
     // ---- Items held by crew, story dialogs and the quest log
     // The ship's stash grouped by catalogue item (itemQty rows of each),

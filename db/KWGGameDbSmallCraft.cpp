@@ -9,6 +9,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "models/KVESmallCraftModel.h"
 #include "models/RowReaders.h"
 
 namespace {
@@ -150,4 +151,11 @@ int KWGGameDb::deleteGameSmallCraft(int craftId) {
     deleteGameSmallCraftEffect(craftId);
     CppSQLite3FormattedSql sql;
     return m_db->execute(sql.format("DELETE FROM GameSmallCraft WHERE _id = %d;", craftId));
+}
+
+engine::CCArray* KWGGameDb::readSmallCrafts() {
+    CppSQLite3Query rows = countedQuery("readSmallCrafts",
+                                        "SELECT * FROM data.SmallCraft WHERE SmallCraft.gameState = 0 OR "
+                                        "SmallCraft.gameState IN (SELECT stateType FROM GameState);");
+    return readRows<KVESmallCraftModel>(rows);
 }

@@ -16,6 +16,8 @@
 #include "game/map/KVRegionMap.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
+#include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "game/zone/KVZone.h"
@@ -370,11 +372,23 @@ void KVZone::pushComponentsScene() {
 }
 
 void KVZone::pushNewShipScene() {
-    engine::CCLog("zone hub: the new ship screen is asked for");
+    KVZoneStarportNewShip* screen = KVZoneStarportNewShip::create(this, map);
+    if (screen == nullptr) {
+        engine::CCLog("zone hub: the new ship screen could not be built");
+        return;
+    }
+    screen->setZoneDelegate(this);
+    pushScreenWithFade(screen);
 }
 
 void KVZone::pushDryDockScene() {
-    engine::CCLog("zone hub: the dry dock screen is asked for");
+    KVZoneStarportDryDock* screen = KVZoneStarportDryDock::create(this, map);
+    if (screen == nullptr) {
+        engine::CCLog("zone hub: the dry dock screen could not be built");
+        return;
+    }
+    screen->setZoneDelegate(this);
+    pushScreenWithFade(screen);
 }
 
 void KVZone::pushCombatRouter() {

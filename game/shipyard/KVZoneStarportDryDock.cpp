@@ -1,0 +1,574 @@
+#include "game/shipyard/KVZoneStarportDryDock.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/CCTextureCache.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/shipyard/KVShipyardPane.h"
+#include "game/shipyard/KVZoneStarportDryDockCell.h"
+#include "game/starport/KVStarportPaneLine.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/zonekit/KVZoneDelegate.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipTypeModel.h"
+#include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "rules/GameFormat.h"
+#include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVScrollController.h"
+#include "ui/base/SceneFade.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverScroll.h"
+#include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KVELinearLayer.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+using engine::CCString;
+using engine::extension::CCScale9Sprite;
+
+namespace {
+
+constexpr int kDryDockSellDialog = 9;
+constexpr int kDryDockPaneGroup = 0;
+constexpr int kDryDockEmptyTag = 500;
+constexpr int kDryDockTouchPriority = -1024;
+constexpr int kDryDockClosedRumor = 5;
+
+std::string dryDockFormat(const char* format, int value) {
+    return CCString::createWithFormat(format, value)->getCString();
+}
+
+// The lines of a hull's baseline: text, icon, hover title and text.
+struct DryDockBaseline {
+    std::string text;
+    const char* icon;
+    const char* title;
+    const char* hover;
+};
+
+}  // namespace
+
+KVZoneStarportDryDock* KVZoneStarportDryDock::create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
+    auto* screen = new KVZoneStarportDryDock();
+    if (!screen->init(zoneDelegate, regionMap)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVZoneStarportDryDock::~KVZoneStarportDryDock() {
+    if (m_scrollController != nullptr) m_scrollController->release();
+    engine::CCTextureCache::sharedTextureCache()->removeTexturesWithKeyContaining("ships/");
+}
+
+bool KVZoneStarportDryDock::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
+    if (!KVLayer::init() || regionMap == nullptr) {
+        return false;
+    }
+    setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
+    setGameDb(regionMap->getGameDb());
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+    m_map = regionMap;
+    m_zoneDelegate = zoneDelegate;
+    m_hoverLayer = KVXHoverLayer::create();
+    addChildWithZ(m_hoverLayer, 1000);
+    m_scrollController = KVScrollController::create();
+    m_scrollController->retain();
+    addChildWithZ(m_scrollController, 0);
+    m_rules = std::make_unique<KVDryDockRules>(regionMap, zoneDelegate);
+    m_rules->loadShips();
+    buildFrames();
+    buildList();
+    if (m_rules->count() > 0) {
+        m_selectedRow = 0;
+        showShipDetail();
+        m_shipTable->reloadData();
+    } else {
+        showEmptyDock();
+    }
+    std::map<int, std::string> noHotkeys;
+    addFloatingNav(noHotkeys, !regionMap->hasPendingCombat(), true, regionMap->isOrbitOpen(),
+                   menu_selector(KVZoneStarportDryDock::openShipStatus), menu_selector(KVLayer::navigateBackWithTap),
+                   menu_selector(KVLayer::returnToOrbitScene));
+    redrawCreditTray();
+    return true;
+}
+
+void KVZoneStarportDryDock::buildFrames() {
+    const CCSize win = getContentSize();
+    const CCSize panel(win.width < 871 ? 860 : win.width - 10, std::max(win.height, 680.0f) - 120);
+    const float half = win.width / 2 - 20;
+    m_tablePosition = CCPoint(32, 80);
+    m_tableSize = CCSize(half - 18, panel.height - 40);
+    m_panePosition = CCPoint(half + 48, 80);
+    m_paneSize = CCSize(win.width - half - 80, panel.height - 40);
+    m_cellWidth = static_cast<int>(m_tableSize.width);
+    m_cellHeight = 200;
+    CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
+    body->setContentSize(panel);
+    body->setAnchorPoint(CCPoint(0, 0));
+    body->setPosition(CCPoint(5, 60));
+    addChildWithZ(body, -2);
+    auto inner = [this](const char* frame, const CCPoint& at, const CCSize& size) {
+        CCScale9Sprite* sprite = CCScale9Sprite::createWithSpriteFrameName(frame);
+        sprite->setContentSize(size);
+        sprite->setAnchorPoint(CCPoint(0, 0));
+        sprite->setPosition(at);
+        addChildWithZ(sprite, -1);
+        return sprite;
+    };
+    inner("ui_table4_inner.png", CCPoint(20, 70), CCSize(half, panel.height - 20));
+    CCScale9Sprite* paneFrame =
+        inner("ui_table4_inner.png", CCPoint(half + 30, 70), CCSize(win.width - half - 45, panel.height - 20));
+    m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 0));
+    inner("ui_table5_inner.png", m_panePosition, m_paneSize);
+}
+
+void KVZoneStarportDryDock::buildList() {
+    engine::CCNode* panel = engine::CCNode::create();
+    panel->setContentSize(m_tableSize);
+    panel->setPosition(m_tablePosition);
+    addChildWithZ(panel, 1);
+    CCSize viewSize(0, 0);
+    m_shipTable = makeTablePanel(m_tableSize, panel, this, this, "DRY DOCKED SHIPS", CCSize(m_cellWidth, m_cellHeight),
+                                 CCSize(0, 0), CCSize(0, 0), CCSize(0, 0), viewSize);
+    m_shipTable->setTouchPriority(kDryDockTouchPriority);
+    m_shipTable->reloadData();
+    m_scrollController->setPrimaryView(m_shipTable);
+}
+
+void KVZoneStarportDryDock::redrawCreditTray() {
+    KVMapShipSprite* active = m_map->getShipSprite();
+    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(),
+                     getGameDb()->sumShipCargo(active->getShip()->getId()),
+                     active->getComponentSummary()->getHoldsCargo());
+}
+
+void KVZoneStarportDryDock::showEmptyDock() {
+    m_hoverLayer->removeHoverGroup(kDryDockPaneGroup);
+    if (getScrollView() != nullptr) {
+        getScrollView()->setVisible(false);
+    }
+    removeChildByTag(kDryDockEmptyTag, true);
+    engine::CCLabelBMFont* empty =
+        label("There are no ships in dry dock here.", kDryDockEmptyTag, "fonts/font_kvx_numbers_red.fnt", 0);
+    fitLabelToWidth(empty, m_paneSize.width - 40);
+    empty->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    empty->setPosition(CCPoint(m_panePosition.x + m_paneSize.width / 2, m_panePosition.y + m_paneSize.height / 2));
+    addChildWithZ(empty, 11);
+}
+
+// ---- the list -------------------------------------------------------------------------
+
+engine::CCSize KVZoneStarportDryDock::cellSizeForTable(engine::extension::CCTableView*) {
+    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+}
+
+unsigned int KVZoneStarportDryDock::numberOfCellsInTableView(engine::extension::CCTableView*) {
+    return static_cast<unsigned int>(m_rules->count());
+}
+
+engine::extension::CCTableViewCell* KVZoneStarportDryDock::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                            unsigned int index) {
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = KVZoneStarportDryDockCell::create();
+    }
+    cell->removeAllChildren();
+    KVMapShipSprite* ship = m_rules->spriteAt(static_cast<int>(index));
+    if (ship == nullptr) {
+        return cell;
+    }
+    const float w = static_cast<float>(m_cellWidth);
+    const float h = static_cast<float>(m_cellHeight);
+    cell->addChildWithZ(rowBackground(w, h), 0);
+    cell->addChildWithZ(rowHighlight(w, h, static_cast<int>(index) == m_selectedRow), 1);
+    KVEShipTypeModel* type = ship->getShipType();
+    if (engine::CCSprite* picture = engine::CCSprite::create(type->imagePath().c_str())) {
+        const float scale = std::min(0.7f, (h - 20) / picture->getContentSize().height);
+        picture->setScale(scale);
+        picture->setAnchorPoint(CCPoint(0, 0));
+        picture->setPosition(CCPoint(10, 10));
+        cell->addChild(picture, 2, 124);
+    }
+    const float left = 212;
+    engine::CCLabelBMFont* value =
+        label(formatMoney(m_rules->resaleAt(static_cast<int>(index))), 203, "fonts/font_kvx_table4_title.fnt", 0);
+    value->setAnchorPoint(CCPoint(1, 1));
+    value->setPosition(CCPoint(w - 14, h - 12));
+    cell->addChildWithZ(value, 4);
+    engine::CCLabelBMFont* name = label(ship->getShip()->getDisplayName().c_str(), 200, kKWGFontTitle, 0);
+    fitLabelToWidth(name, w - left - value->getContentSize().width - 30);
+    name->setAnchorPoint(CCPoint(0, 1));
+    name->setPosition(CCPoint(left, h - 4));
+    cell->addChildWithZ(name, 4);
+    CCScale9Sprite* bar = CCScale9Sprite::createWithSpriteFrameName("ui_table7_headerrow.png");
+    bar->setContentSize(CCSize(w - left - 10, 6));
+    bar->setAnchorPoint(CCPoint(0, 0));
+    bar->setPosition(CCPoint(left, h - 60));
+    cell->addChildWithZ(bar, 3);
+    engine::CCLabelBMFont* figures =
+        label(CCString::createWithFormat("Mass %d / Fuel %d", type->getBaseMass(), type->getBaseFuel())->getCString(),
+              202, kKWGFontSmallBlue, 0);
+    fitLabelToWidth(figures, w - left - 20);
+    figures->setAnchorPoint(CCPoint(0.5f, 0));
+    figures->setPosition(CCPoint(left + (w - left) / 2, 20));
+    cell->addChildWithZ(figures, 4);
+    return cell;
+}
+
+void KVZoneStarportDryDock::tableCellTouched(engine::extension::CCTableView*,
+                                             engine::extension::CCTableViewCell* cell) {
+    selectRow(static_cast<int>(cell->getIdx()));
+}
+
+void KVZoneStarportDryDock::selectRow(int row) {
+    if (row < 0 || row >= m_rules->count()) {
+        return;
+    }
+    m_selectedRow = row;
+    playSfx20();
+    showShipDetail();
+    reloadKeepingOffset();
+}
+
+void KVZoneStarportDryDock::reloadKeepingOffset() {
+    const CCPoint offset = m_shipTable->getContentOffset();
+    m_shipTable->reloadData();
+    m_shipTable->setContentOffset(offset, false);
+}
+
+// ---- the detail pane ---------------------------------------------------------------------
+
+void KVZoneStarportDryDock::showShipDetail() {
+    KVMapShipSprite* ship = m_rules->spriteAt(m_selectedRow);
+    if (ship == nullptr) {
+        return;
+    }
+    m_hoverLayer->removeHoverGroup(kDryDockPaneGroup);
+    removeChildByTag(kDryDockEmptyTag, true);
+    engine::CCArray* compartments = ship->getCompartments();
+    int launchBays = 0;
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getShipWeaponId() != 0 && compartment->getComponentType() != KVCompartmentWeaponsLocker) {
+            compartment->setWeapon(getDataDb()->readShipWeapon(compartment->getShipWeaponId()));
+        }
+        if (compartment->getComponentType() == KVCompartmentLaunchBay) ++launchBays;
+    }
+    ship->setWorkingSpecialCompartments(launchBays);
+    ship->setSmallCraft(getGameDb()->readGameSmallCrafts(ship->getShip()->getId()));
+
+    const float width = m_paneSize.width - 40;
+    KVELinearLayer* pane = KVELinearLayer::create();
+    pane->addNode(titleLabel(ship->getShip()->getDisplayName(), -1, width));
+    engine::CCNode* blocks = engine::CCNode::create();
+    engine::CCNode* hull = engine::CCNode::create();
+    shipHullPanel(hull, ship, m_hoverLayer, 1);
+    engine::CCNode* reactor = engine::CCNode::create();
+    shipReactorPanel(reactor, ship, ship->getEngine(), m_hoverLayer, 1);
+    engine::CCNode* range = engine::CCNode::create();
+    shipRangeChart(range, ship, m_hoverLayer, true);
+    float x = 0;
+    float tallest = 0;
+    for (engine::CCNode* block : {hull, reactor, range}) {
+        block->setAnchorPoint(CCPoint(0, 0));
+        block->setPosition(CCPoint(x, 0));
+        blocks->addChildKeepZ(block);
+        x += block->getContentSize().width + 10;
+        tallest = std::max(tallest, block->getContentSize().height);
+    }
+    blocks->setContentSize(CCSize(x, tallest));
+    // The three blocks shrink together to the pane's width.
+    const float scale = x > width ? width / x : 1.0f;
+    blocks->setScale(scale);
+    blocks->setAnchorPoint(CCPoint(0, 0));
+    // The figure blocks write their last lines below their frames.
+    constexpr float kBlockOverflow = 44;
+    blocks->setPosition(CCPoint(0, kBlockOverflow * scale));
+    engine::CCNode* holder = engine::CCNode::create();
+    holder->setContentSize(CCSize(x * scale, (tallest + kBlockOverflow) * scale));
+    holder->addChildKeepZ(blocks);
+    pane->addNode(holder);
+    addBaseline(pane, ship, width);
+    addActions(pane, ship, width);
+    if (getScrollView() != nullptr) {
+        getScrollView()->setVisible(true);
+    }
+    KVShipyardPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, m_scrollController);
+}
+
+void KVZoneStarportDryDock::addBaseline(KVELinearLayer* pane, KVMapShipSprite* ship, float width) {
+    KVEShipTypeModel* type = ship->getShipType();
+    pane->addNode(titleLabel(CCString::createWithFormat("%s Baseline", type->getShipTypeName().c_str())->getCString(),
+                             -1, width));
+    const DryDockBaseline lines[] = {
+        {CCString::createWithFormat("%d Small, %d Medium and %d Large Slots", type->getSmallSlots(),
+                                    type->getMediumSlots(), type->getLargeSlots())
+             ->getCString(),
+         "icon_prop_slots.png", "Hull Component Slots",
+         "A ship's super structure is built with a certain number of Small, Medium and Large slots. You can replace "
+         "or upgrade the components in these slots but you can not add or remove slots."},
+        {dryDockFormat("Mass %d", type->getBaseMass()), "icon_prop_mass.png", nullptr, nullptr},
+        {dryDockFormat("Hull %d", type->getHullPoints()), "icon_prop_hull.png", "Ship Hull",
+         "A measure of the ship's integrity, hull points are reduced through combat or dangers encountered while "
+         "traveling. If a ship's hull reaches 0, it collapses and everyone on board dies."},
+        {dryDockFormat("Fuel %d", type->getBaseFuel()), "icon_prop_fuel.png", "Base Hull Fuel",
+         "Water-Fuel is critical for safe travel in the void. These fuel tanks are intrinsic to the Ship's Hull. "
+         "Additional fuel storage can be added by components, shown in the parentheses."},
+        {dryDockFormat("Cargo %d", std::max(0, ship->getComponentSummary()->getHoldsCargo())), "icon_prop_stash.png",
+         "Cargo Holds", "The units of trade goods the ship's working cargo components can hold."},
+        {dryDockFormat("Max Craft %d", type->getMaxCraft()), "icon_prop_smallcraft.png", "Hull Craft Max",
+         "Each ship hull can support a maximum number of craft. Any Hangar Bays installed to dock craft cannot "
+         "exceed the ship's ability to support those craft."},
+        {dryDockFormat("Max Craft Evasion %d%%", type->getMaxCraftDefense()), "icon_prop_smallcraft.png",
+         "Hull Craft Evasion Max",
+         "Depending on its bulk and maneuverability, each ship hull has a maximum percentage chance it can achieve to "
+         "dodge incoming craft bomber and interdictor attacks. Any ship component or bonus that exceeds this maximum "
+         "will have no effect."},
+        {dryDockFormat("Base Armor %d", type->getBaseArmor()), "icon_prop_armor.png", "Base Hull Armor",
+         "Armor protects the ship from all manner of weapons, deflecting a certain amount of damage based on the "
+         "strength of the armor. Each point of armor blocks up to 6% of damage. These armor points are intrinsic to "
+         "the Ship's Hull. Additional components can add Armor, shown in the parentheses."},
+        {dryDockFormat("Base Shield %d", type->getBaseDeflection()), "icon_prop_shield.png", "Base Hull Shield",
+         "Internal shielding protects the components and crew from damage inflicted by ship weapons and radiation "
+         "storms. Each point of shielding blocks up to 3% of damage to components and crew. These shield points are "
+         "intrinsic to the Ship's Hull. Additional components can add Shield, shown in the parentheses."},
+        {dryDockFormat("Max Officers %d", type->getMaxOfficer()), "icon_prop_officer.png", "Hull Officer Max",
+         "Each ship hull's operational profile and procedure allows for an upper limit of officers. Cabins installed "
+         "above this limit cannot be used."},
+        {dryDockFormat("Max Crew %d", type->getMaxLifeSupport()), "icon_prop_population.png", "Hull Life Support",
+         "Each ship hull has a maximum crew capacity. Any Barracks installed beyond the ship's ability to provide "
+         "life-support cannot be used."},
+    };
+    for (const DryDockBaseline& line : lines) {
+        engine::CCNode* node = KVStarportPaneLine::make(*this, line.text, -1, kKWGFontSmallWhite, line.icon, width);
+        if (line.title != nullptr) {
+            m_hoverLayer->addHover(node, KVHover::create(line.title, line.hover, "", kDryDockPaneGroup, ""));
+        }
+        pane->addNode(node);
+    }
+}
+
+void KVZoneStarportDryDock::addReadinessBox(KVELinearLayer* pane, KVMapShipSprite* ship, float width, bool dockedHere) {
+    const KVDryDockRules::Readiness ready = m_rules->readiness(ship);
+    if (ready.turnsLeft > 0) {
+        pane->addNode(KVShipyardPane::actionBox(
+            *this, "Scheduled Upgrades and Repairs",
+            CCString::createWithFormat("The starport is upgrading or repairing this ship for another %s. Until then, "
+                                       "it cannot be launched.",
+                                       formatDuration(ready.turnsLeft, false))
+                ->getCString(),
+            kKWGFontSmallBlue, nullptr, "btn_play_disabled.png", width));
+        return;
+    }
+    if (!dockedHere) {
+        return;
+    }
+    if (ready.ready()) {
+        pane->addNode(KVShipyardPane::actionBox(
+            *this, "Ship is Ready",
+            CCString::createWithFormat("This ship is ready for your command. Transfer crew and officers to the %s?",
+                                       ship->getShipType()->getShipTypeName().c_str())
+                ->getCString(),
+            kKWGFontSmallBlue, menuItem("btn_play", this, menu_selector(KVZoneStarportDryDock::takeCommand)), nullptr,
+            width));
+    } else {
+        pane->addNode(KVShipyardPane::actionBox(*this, "Ship is Invalid", ready.reasons, kKWGFontSmallBlue, nullptr,
+                                                "btn_play_disabled.png", width));
+    }
+}
+
+void KVZoneStarportDryDock::addActions(KVELinearLayer* pane, KVMapShipSprite* ship, float width) {
+    if (m_rules->isDockedHere(ship)) {
+        addReadinessBox(pane, ship, width, true);
+        pane->addNode(KVShipyardPane::actionBox(
+            *this, "Upgrade Ship",
+            "In dry dock upgrades are immediate or they can be queued so we can return later when the work is "
+            "finished.",
+            kKWGFontSmallBlue, menuItem("btn_customize", this, menu_selector(KVZoneStarportDryDock::upgradeShip)),
+            nullptr, width));
+        pane->addNode(KVShipyardPane::actionBox(
+            *this, "Sell Ship",
+            CCString::createWithFormat("The starport will purchase this ship for %s.",
+                                       formatMoney(m_rules->resaleAt(m_selectedRow)))
+                ->getCString(),
+            kKWGFontSmallBlue, menuItem("btn_sell", this, menu_selector(KVZoneStarportDryDock::confirmSellShip)),
+            nullptr, width));
+        return;
+    }
+    bool jumps = false;
+    const std::string distance = m_rules->distanceText(ship, jumps);
+    pane->addNode(KVShipyardPane::actionBox(
+        *this, "Waypoint to Ship", distance, jumps ? kKWGFontSmallWhite : kKWGFontSmallBlue,
+        menuItem("btn_dd_waypoint", this, menu_selector(KVZoneStarportDryDock::setWaypointToShip)), nullptr, width));
+    pane->addNode(KVShipyardPane::actionBox(
+        *this, "Ship Detail",
+        "Examine the ship, components and skill pools for this hull as if your crew launched it today.",
+        kKWGFontSmallBlue, menuItem("btn_detail", this, menu_selector(KVZoneStarportDryDock::showShipSpecs)), nullptr,
+        width));
+    addReadinessBox(pane, ship, width, false);
+}
+
+// ---- actions ---------------------------------------------------------------------------
+
+void KVZoneStarportDryDock::floatText(const std::string& text) {
+    const CCSize win = getContentSize();
+    showFloatingText(text, CCPoint(win.width / 2, 100), kKWGFontBody);
+}
+
+void KVZoneStarportDryDock::takeCommand(engine::CCObject*) {
+    setInputEnabled(false);
+    if (!m_rules->takeCommand(m_selectedRow)) {
+        // The ship is no longer ready: the pane tells why.
+        playSfx24();
+        showShipDetail();
+        setInputEnabled(true);
+        return;
+    }
+    playSfx1();
+    engine::CCDirector::sharedDirector()->popToRootScene();
+}
+
+void KVZoneStarportDryDock::pushComponents(KVZoneDelegate* zone) {
+    KVMapShipSprite* ship = m_rules->spriteAt(m_selectedRow);
+    if (ship == nullptr) return;
+    KVZoneStarportComponents* screen = KVZoneStarportComponents::create(zone, m_map, ship);
+    if (screen == nullptr) {
+        engine::CCLog("dry dock: the components screen of ship %d could not be built", ship->getShip()->getId());
+        setInputEnabled(true);
+        return;
+    }
+    pushScreenWithFade(screen);
+}
+
+void KVZoneStarportDryDock::upgradeShip(engine::CCObject*) {
+    if (m_zoneDelegate != nullptr && m_zoneDelegate->zoneRumorType() == kDryDockClosedRumor) {
+        floatText("Starport is currently closed.");
+        return;
+    }
+    playSfx1();
+    setInputEnabled(false);
+    pushComponents(m_zoneDelegate);
+}
+
+void KVZoneStarportDryDock::showShipSpecs(engine::CCObject*) {
+    playSfx1();
+    setInputEnabled(false);
+    pushComponents(nullptr);
+}
+
+void KVZoneStarportDryDock::confirmSellShip(engine::CCObject*) {
+    KVMapShipSprite* ship = m_rules->spriteAt(m_selectedRow);
+    if (ship == nullptr) return;
+    setInputEnabled(false);
+    if (ship->getShip()->getActive() != 0) {
+        showToast("You cannot sell this ship.");
+    } else {
+        showDialog(kDryDockSellDialog, "btn_yes", "btn_no", "", "Sell Dry Dock Ship",
+                   CCString::createWithFormat("Are you sure you want to permanently sell %s for %s? This cannot be "
+                                              "undone.",
+                                              ship->getShip()->getDisplayName().c_str(),
+                                              formatMoney(m_rules->resaleAt(m_selectedRow)))
+                       ->getCString(),
+                   "", this);
+    }
+    setInputEnabled(true);
+}
+
+void KVZoneStarportDryDock::onDialogResult(int dialogId, int result) {
+    if (dialogId != kDryDockSellDialog || result != kKVEDialogYes) {
+        return;
+    }
+    m_hoverLayer->removeHoverGroup(kDryDockPaneGroup);
+    if (!m_rules->sell(m_selectedRow)) {
+        playSfx24();
+        return;
+    }
+    playSfx12();
+    redrawCreditTray();
+    m_selectedRow = -1;
+    m_rules->loadShips();
+    reloadKeepingOffset();
+    if (m_rules->count() == 0) {
+        showEmptyDock();
+    } else {
+        m_selectedRow = 0;
+        showShipDetail();
+        reloadKeepingOffset();
+    }
+}
+
+void KVZoneStarportDryDock::openShipStatus(engine::CCObject*) {
+    if (m_map != nullptr) {
+        m_map->openStatusScreen();
+    }
+}
+
+void KVZoneStarportDryDock::setWaypointToShip(engine::CCObject*) {
+    playSfx1();
+    floatText(m_rules->setWaypoint(m_selectedRow));
+}
+
+// ---- engine hooks -------------------------------------------------------------------------
+
+void KVZoneStarportDryDock::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    if (m_selectedRow != -1) {
+        // Back from the components screen: the ship may have changed.
+        m_rules->refreshShip(m_selectedRow);
+        showShipDetail();
+        reloadKeepingOffset();
+    }
+    redrawCreditTray();
+}
+
+void KVZoneStarportDryDock::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVZoneStarportDryDock::keyBackClicked() {
+    // Escape answers an open dialog first.
+    if (getDialogId() != 0) {
+        KVLayer::keyBackClicked();
+        return;
+    }
+    navigateBack(false);
+}
+
+void KVZoneStarportDryDock::keyReleased(int keyCode) {
+    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
+        m_scrollController->handleKey(keyCode);
+    }
+}

@@ -1,0 +1,752 @@
+#include "game/shipyard/KVZoneStarportNewCraft.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/shipyard/KVShipyardPane.h"
+#include "game/shipyard/KVZoneStarportNewCraftCell.h"
+#include "game/starport/KVDeckCompsDelegate.h"
+#include "game/starport/KVStarportPaneLine.h"
+#include "game/zonekit/KVZoneDelegate.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVESmallCraftModel.h"
+#include "models/KVEShipTypeModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
+#include "ui/base/KVScrollController.h"
+#include "ui/hovers/KVHoverScroll.h"
+#include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KWGDropdownWidget.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+using engine::CCString;
+using engine::extension::CCScale9Sprite;
+
+namespace {
+
+constexpr int kNewCraftSellDialog = 11;
+constexpr int kNewCraftShownTag = 8992;
+constexpr int kNewCraftMassTag = 8991;
+constexpr int kNewCraftIndicatorTag = 1;
+constexpr int kNewCraftListGroup = 1;
+constexpr int kNewCraftCardGroup = 2;
+constexpr int kNewCraftTouchPriority = -1024;
+// The card's name, price and kind labels.
+constexpr int kNewCraftCardNameTag = 201;
+constexpr int kNewCraftCardPriceTag = 211;
+constexpr int kNewCraftCardClassTag = 208;
+
+// A long craft name shrinks to stay clear of the price on its left and the
+// kind on its right.
+void newCraftFitCardName(engine::CCNode* card) {
+    engine::CCNode* name = card->getChildByTag(kNewCraftCardNameTag);
+    engine::CCNode* kind = card->getChildByTag(kNewCraftCardClassTag);
+    if (name == nullptr || kind == nullptr || name->getContentSize().width <= 0) return;
+    // A recycled row starts again from the full card's title size.
+    name->setScale(1.1f);
+    const float centre = name->getPositionX();
+    float room = kind->boundingBox().getMinX() - centre;
+    if (engine::CCNode* price = card->getChildByTag(kNewCraftCardPriceTag)) {
+        room = std::min(room, centre - price->boundingBox().getMaxX());
+    }
+    const float width = 2 * room - 16;
+    if (name->boundingBox().size.width > width && width > 0) {
+        name->setScale(width / name->getContentSize().width);
+    }
+}
+
+struct NewCraftFilter {
+    int key;
+    const char* frame;
+    const char* title;
+    const char* text;
+};
+
+const NewCraftFilter kNewCraftFilters[] = {
+    {0, "btn_filter_avail_normal", "Clear Filters", "Show all craft options"},
+    {1, "btn_filter_exacttype_normal", "Exact Match",
+     "Only show craft that exactly match the type of the craft we are replacing"},
+    {13, "btn_filter_ignoremins_normal", "Ignore Upgrade Minimums",
+     "Show all possible craft including those that are not for sale here due to low zone Military, Starport or "
+     "Economy Rating"},
+    {34, "btn_filter_ship_bomber_normal", "Bomber Craft",
+     "Show craft flown by Wing Bombers and used in devastating attack runs"},
+    {35, "btn_filter_ship_interdictor_normal", "Interdictor Craft",
+     "Show craft flown by Wing Leaders which can be used offensively or defensively"},
+    {36, "btn_filter_ship_shuttle_normal", "Shuttle Craft",
+     "Show craft flown by Wing Commandos which can be used in long distance boarding"},
+    {20, "small_banner_diff_0", "Any Faction", "Show all craft regardless of their faction restriction"},
+    {21, "small_banner_1", "Ve Vuviri", "Only show craft specific to Ve Vuviri Syndicate"},
+    {22, "small_banner_2", "Rezaz", "Only show craft specific to Rezaz Syndicate"},
+    {23, "small_banner_3", "Rychart", "Only show craft specific to Rychart Syndicate"},
+    {24, "small_banner_4", "Vidive", "Only show craft specific to House Vidive"},
+    {25, "small_banner_5", "Javat", "Only show craft specific to Clan Javat"},
+    {26, "small_banner_6", "Steel Song", "Only craft specific to Steel Song Clan"},
+    {27, "small_banner_7", "Moklumnue", "Only craft specific to Clan Moklumnue"},
+    {28, "small_banner_8", "Alta Mesa", "Only craft specific to Clan Alta Mesa"},
+    {29, "small_banner_9", "Davuvo", "Only craft specific to Clan Davuvo"},
+};
+
+const std::vector<std::vector<int>> kNewCraftFilterRows = {
+    {0, 1, 13, 34, 35, 36}, {20, 21, 22, 23, 24}, {25, 26, 27, 28, 29}};
+
+struct NewCraftSort {
+    int key;
+    const char* frame;
+};
+const NewCraftSort kNewCraftSorts[] = {{1, "btn_sort_econtype_normal"}, {2, "btn_sort_name_az_normal"},
+                                       {3, "btn_sort_name_za_normal"},  {4, "btn_sort_price_normal"},
+                                       {7, "btn_sort_faction_normal"},  {9, "btn_filter_rank_normal"}};
+
+}  // namespace
+
+KVZoneStarportNewCraft* KVZoneStarportNewCraft::create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap,
+                                                       KVMapShipSprite* shipSprite, int compartmentId) {
+    auto* screen = new KVZoneStarportNewCraft();
+    if (!screen->init(zoneDelegate, regionMap, shipSprite, compartmentId)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVZoneStarportNewCraft::~KVZoneStarportNewCraft() {
+    if (m_scrollController != nullptr) m_scrollController->release();
+    if (m_shownCraft != nullptr) m_shownCraft->release();
+}
+
+bool KVZoneStarportNewCraft::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite,
+                                  int compartmentId) {
+    if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr || shipSprite == nullptr) {
+        return false;
+    }
+    setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
+    setGameDb(regionMap->getGameDb());
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+    m_map = regionMap;
+    m_zoneDelegate = zoneDelegate;
+    m_shipSprite = shipSprite;
+    m_hoverLayer = KVXHoverLayer::create();
+    addChild(m_hoverLayer, 1000, 1001);
+    m_scrollController = KVScrollController::create();
+    m_scrollController->retain();
+    addChildWithZ(m_scrollController, 0);
+    m_shop = std::make_unique<KVSmallCraftShop>(regionMap, zoneDelegate, shipSprite, compartmentId);
+    m_shop->load();
+    if (m_shop->getHangar() == nullptr || m_shop->getHangar()->getId() < 1) {
+        return false;
+    }
+    setShownCraft(engine::CCArray::create());
+    buildFrames();
+    buildList();
+    std::map<int, std::string> noHotkeys;
+    addFloatingNav(noHotkeys, !regionMap->hasPendingCombat(), true, regionMap->isOrbitOpen(),
+                   menu_selector(KVZoneStarportNewCraft::openShipStatus), menu_selector(KVLayer::navigateBackWithTap),
+                   menu_selector(KVLayer::returnToOrbitScene));
+    redrawCreditTray();
+    buildTopBar();
+    buildRatingsRow();
+    KVEGameStateModel* stored = getGameDb()->readGameState(KVSmallCraftShop::kSortStateType);
+    if (stored->getId() != -1) {
+        m_sortKey = stored->getStateStatus();
+    }
+    refreshCraftList(false);
+    return true;
+}
+
+void KVZoneStarportNewCraft::setShownCraft(engine::CCArray* types) {
+    if (types != nullptr) types->retain();
+    if (m_shownCraft != nullptr) m_shownCraft->release();
+    m_shownCraft = types;
+    m_shownCount = types != nullptr ? static_cast<int>(types->count()) : 0;
+}
+
+KVESmallCraftModel* KVZoneStarportNewCraft::selectedType() {
+    if (m_selectedRow < 0 || m_selectedRow >= m_shownCount) return nullptr;
+    return dynamic_cast<KVESmallCraftModel*>(m_shownCraft->objectAtIndex(static_cast<unsigned int>(m_selectedRow)));
+}
+
+// ---- layout -------------------------------------------------------------------
+
+void KVZoneStarportNewCraft::buildFrames() {
+    const CCSize win = getContentSize();
+    const CCSize panel(std::max(win.width, 870.0f) - 10, std::max(win.height, 680.0f) - 120);
+    // The full craft card (800 wide) fits every window the game opens; the
+    // compact card crowds its words.
+    const float listWidth = 800;
+    m_tableSize = CCSize(listWidth, panel.height - 20);
+    m_tablePosition = CCPoint(win.width - 25 - listWidth, 70);
+    m_cellWidth = static_cast<int>(listWidth);
+    m_cellHeight = 345;
+    CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
+    body->setContentSize(panel);
+    body->setAnchorPoint(CCPoint(0, 0));
+    body->setPosition(CCPoint(5, 60));
+    addChildWithZ(body, -2);
+    const float paneFrameWidth = m_tablePosition.x - 40;
+    CCScale9Sprite* paneFrame = CCScale9Sprite::createWithSpriteFrameName("ui_table4_inner.png");
+    paneFrame->setContentSize(CCSize(paneFrameWidth, panel.height - 20));
+    paneFrame->setAnchorPoint(CCPoint(0, 0));
+    paneFrame->setPosition(CCPoint(20, 70));
+    addChildWithZ(paneFrame, -1);
+    m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 1));
+    m_panePosition = CCPoint(32, 80);
+    m_paneSize = CCSize(paneFrameWidth - 24, panel.height - 40);
+    CCScale9Sprite* listFrame = CCScale9Sprite::createWithSpriteFrameName("ui_table5_inner.png");
+    listFrame->setContentSize(m_tableSize);
+    listFrame->setAnchorPoint(CCPoint(0, 0));
+    listFrame->setPosition(m_tablePosition);
+    addChildWithZ(listFrame, -1);
+}
+
+void KVZoneStarportNewCraft::buildList() {
+    engine::CCNode* panel = engine::CCNode::create();
+    panel->setContentSize(m_tableSize);
+    panel->setPosition(m_tablePosition);
+    addChildWithZ(panel, 1);
+    CCSize viewSize(0, 0);
+    m_craftTable = makeTablePanel(m_tableSize, panel, this, this, "MANAGE CRAFT", CCSize(m_cellWidth, m_cellHeight),
+                                  CCSize(0, 0), CCSize(0, 0), CCSize(0, 0), viewSize);
+    m_craftTable->setTouchPriority(kNewCraftTouchPriority);
+    m_craftTable->reloadData();
+    m_scrollController->setPrimaryView(m_craftTable);
+    m_emptyListLabel = engine::CCLabelBMFont::createWithWidth("No craft meet the current filter requirements",
+                                                              kKWGFontSmallBlue, static_cast<float>(m_cellWidth - 200));
+    m_emptyListLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_emptyListLabel->setPosition(CCPoint(m_tableSize.width / 2, m_tableSize.height / 2));
+    m_emptyListLabel->setVisible(false);
+    panel->addChildWithZ(m_emptyListLabel, 2);
+}
+
+void KVZoneStarportNewCraft::buildTopBar() {
+    const CCSize win = getContentSize();
+    m_filterMenu = KWGDropdownWidget::create(CCSize(560, 300), 2);
+    m_filterMenu->setTitle("Filter by:");
+    m_filterMenu->setContent(buildFilterMenu());
+    m_filterMenu->setAnchorPosition(160, static_cast<int>(win.height - 60));
+    m_filterMenu->hide();
+    addChildWithZ(m_filterMenu, 104);
+    m_sortMenu = KWGDropdownWidget::create(CCSize(280, 160), 2);
+    m_sortMenu->setTitle("Sort by:");
+    m_sortMenu->setContent(buildSortMenu());
+    m_sortMenu->setAnchorPosition(390, static_cast<int>(win.height - 60));
+    m_sortMenu->hide();
+    addChildWithZ(m_sortMenu, 100);
+
+    engine::CCMenuItemSprite* filterButton =
+        menuItem("btn_filter", this, menu_selector(KVZoneStarportNewCraft::toggleFilterMenu));
+    engine::CCSprite* indicator = engine::CCSprite::createWithSpriteFrameName("btn_filter_on_normal.png");
+    indicator->setPosition(
+        CCPoint(filterButton->getContentSize().width - 12, filterButton->getContentSize().height - 12));
+    filterButton->getNormalImage()->addChild(indicator, 1, kNewCraftIndicatorTag);
+    m_filters.setToggle(filterButton);
+    engine::CCMenuItemSprite* sortButton =
+        menuItem("btn_sort", this, menu_selector(KVZoneStarportNewCraft::toggleSortMenu));
+    engine::CCMenu* menu = engine::CCMenu::create(nullptr);
+    menu->addChildKeepZ(filterButton);
+    menu->addChildKeepZ(sortButton);
+    menu->alignItemsHorizontallyWithPadding(10);
+    menu->setPosition(CCPoint(270, win.height - 32));
+    addChildWithZ(menu, 2);
+    m_filters.markButtons();
+
+    engine::CCLabelBMFont* shown = label("", kNewCraftShownTag, kKWGFontTitle, 0);
+    shown->setAnchorPoint(CCPoint(1, 0.5f));
+    shown->setPosition(CCPoint(win.width - 30, win.height - 32));
+    addChildWithZ(shown, 6);
+    const int shipId = m_shipSprite->getShip()->getId();
+    engine::CCLabelBMFont* mass =
+        label(CCString::createWithFormat("Ship Mass %d/%d", getGameDb()->sumShipComponentMass(shipId),
+                                         m_shipSprite->getShipType()->getBaseMass())
+                  ->getCString(),
+              kNewCraftMassTag, kKWGFontTitle, 0);
+    mass->setAnchorPoint(CCPoint(0, 0.5f));
+    mass->setPosition(CCPoint(540, win.height - 32));
+    addChildWithZ(mass, 6);
+}
+
+engine::CCNode* KVZoneStarportNewCraft::buildFilterMenu() {
+    engine::CCNode* content = engine::CCNode::create();
+    float y = 250;
+    for (const std::vector<int>& row : kNewCraftFilterRows) {
+        engine::CCMenu* menu = engine::CCMenu::create(nullptr);
+        for (int key : row) {
+            const NewCraftFilter* filter = std::find_if(std::begin(kNewCraftFilters), std::end(kNewCraftFilters),
+                                                        [key](const NewCraftFilter& f) { return f.key == key; });
+            engine::CCMenuItemSprite* button =
+                spriteButtonWithHover(filter->frame, this, menu_selector(KVZoneStarportNewCraft::onFilterTapped),
+                                      filter->title, filter->text, "", this);
+            m_filters.registerButton(button, key);
+            menu->addChildKeepZ(button);
+        }
+        menu->alignItemsHorizontallyWithPadding(4);
+        menu->setPosition(CCPoint(280, y));
+        content->addChildKeepZ(menu);
+        y -= 80;
+    }
+    content->setContentSize(CCSize(560, 290));
+    return content;
+}
+
+engine::CCNode* KVZoneStarportNewCraft::buildSortMenu() {
+    engine::CCNode* content = engine::CCNode::create();
+    engine::CCMenu* rows[2] = {engine::CCMenu::create(nullptr), engine::CCMenu::create(nullptr)};
+    int index = 0;
+    for (const NewCraftSort& sort : kNewCraftSorts) {
+        engine::CCMenuItemSprite* button =
+            menuItemFromFrame(sort.frame, this, menu_selector(KVZoneStarportNewCraft::onSortTapped), -1, true);
+        button->setUserObject(engine::CCInteger::create(sort.key));
+        rows[index < 3 ? 0 : 1]->addChildKeepZ(button);
+        ++index;
+    }
+    for (int i = 0; i < 2; ++i) {
+        rows[i]->alignItemsHorizontallyWithPadding(6);
+        rows[i]->setPosition(CCPoint(140, 115 - 70 * i));
+        content->addChildKeepZ(rows[i]);
+    }
+    content->setContentSize(CCSize(280, 150));
+    return content;
+}
+
+void KVZoneStarportNewCraft::buildRatingsRow() {
+    KVEMapZoneModel* zone = m_zoneDelegate->getZone();
+    const CCSize win = getContentSize();
+    struct Rating {
+        const char* format;
+        int value;
+        const char* icon;
+    };
+    const Rating ratings[] = {{"%d Economy", zone->getEconRating(), "icon_prop_credits.png"},
+                              {"%d Starport", zone->getStarportRating(), "icon_prop_starport.png"},
+                              {"%d Military", zone->getMilitaryRating(), "icon_prop_military.png"}};
+    float x = win.width / 2 - 260;
+    for (const Rating& rating : ratings) {
+        addIconLabel(CCString::createWithFormat(rating.format, rating.value)->getCString(), -1, rating.icon, this,
+                     CCPoint(x, 40), true, 1.0f);
+        x += 170;
+    }
+}
+
+void KVZoneStarportNewCraft::redrawCreditTray() {
+    KVMapShipSprite* active = m_map->getShipSprite();
+    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(),
+                     getGameDb()->sumShipCargo(active->getShip()->getId()),
+                     active->getComponentSummary()->getHoldsCargo());
+}
+
+// ---- the list ------------------------------------------------------------------
+
+void KVZoneStarportNewCraft::refreshCraftList(bool keepOffset) {
+    engine::CCArray* types = m_shop->offered(m_filters.keys());
+    KVSmallCraftShop::sort(types, m_sortKey);
+    setShownCraft(types);
+    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kNewCraftShownTag))) {
+        shown->setString(
+            CCString::createWithFormat("%d/%d Shown", m_shownCount, static_cast<int>(m_shop->getCatalogue()->count()))
+                ->getCString());
+    }
+    m_selectedRow = -1;
+    m_emptyListLabel->setVisible(m_shownCount == 0);
+    refreshDetailPane();
+    const CCPoint offset = m_craftTable->getContentOffset();
+    m_craftTable->reloadData();
+    if (keepOffset) {
+        m_craftTable->setContentOffset(offset, false);
+    }
+}
+
+void KVZoneStarportNewCraft::reloadKeepingOffset() {
+    const CCPoint offset = m_craftTable->getContentOffset();
+    m_craftTable->reloadData();
+    m_craftTable->setContentOffset(offset, false);
+}
+
+engine::CCSize KVZoneStarportNewCraft::cellSizeForTable(engine::extension::CCTableView*) {
+    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+}
+
+unsigned int KVZoneStarportNewCraft::numberOfCellsInTableView(engine::extension::CCTableView*) {
+    return static_cast<unsigned int>(m_shownCount);
+}
+
+engine::extension::CCTableViewCell* KVZoneStarportNewCraft::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                             unsigned int index) {
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = KVZoneStarportNewCraftCell::create();
+    }
+    auto* type = static_cast<KVESmallCraftModel*>(m_shownCraft->objectAtIndex(index));
+    KVEMapZoneModel* zone = m_zoneDelegate->getZone();
+    KVECharacterRankModel* rank = m_zoneDelegate->getFactionRank();
+    craftOfferPanel(cell, type, false, 1, m_zoneDelegate->effectiveStarportRating(), zone->getMilitaryRating(),
+                    zone->getEconRating(), m_shop->getPriceFactor(), rank != nullptr ? rank->getRank() : 0,
+                    m_hoverLayer, kNewCraftListGroup);
+    newCraftFitCardName(cell);
+    const bool selected = static_cast<int>(index) == m_selectedRow;
+    const bool dear =
+        m_shop->getPriceFactor() * static_cast<float>(type->getCost()) > static_cast<float>(getGameData()->getMoney());
+    auto show = [cell](int tag, bool visible) {
+        if (engine::CCNode* node = cell->getChildByTag(tag)) node->setVisible(visible);
+    };
+    show(9987, selected);
+    show(9986, !selected && !dear);
+    show(9988, !selected && dear);
+    if (auto* picture = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(124))) {
+        picture->setOpacity(!selected && dear ? 128 : 255);
+    }
+    if (!selected) {
+        show(211, !dear);
+        show(212, dear);
+    }
+    return cell;
+}
+
+void KVZoneStarportNewCraft::tableCellTouched(engine::extension::CCTableView*,
+                                              engine::extension::CCTableViewCell* cell) {
+    selectRow(static_cast<int>(cell->getIdx()));
+}
+
+void KVZoneStarportNewCraft::tableCellPressed(engine::extension::CCTableView*, engine::extension::CCTableViewCell*,
+                                              const CCPoint&) {
+    m_scrollController->setActiveView(0);
+}
+
+void KVZoneStarportNewCraft::selectRow(int row) {
+    if (row >= 0 && row < m_shownCount) {
+        m_selectedRow = row == m_selectedRow ? -1 : row;
+        playSfx20();
+        refreshDetailPane();
+    }
+    reloadKeepingOffset();
+}
+
+// ---- filters and sorting ----------------------------------------------------------
+
+void KVZoneStarportNewCraft::onFilterTapped(engine::CCObject* sender) {
+    setInputEnabled(false);
+    playSfx20();
+    m_filters.tap(KVShipyardFilters::keyOf(sender));
+    refreshCraftList(false);
+    setInputEnabled(true);
+}
+
+void KVZoneStarportNewCraft::onSortTapped(engine::CCObject* sender) {
+    m_sortMenu->hide();
+    m_sortKey = KVShipyardFilters::keyOf(sender);
+    getGameDb()->deleteGameState(KVSmallCraftShop::kSortStateType);
+    getGameDb()->insertGameState(KVSmallCraftShop::kSortStateType, m_sortKey);
+    refreshCraftList(false);
+}
+
+void KVZoneStarportNewCraft::toggleFilterMenu(engine::CCObject*) {
+    playSfx78();
+    m_sortMenu->hide();
+    if (m_filterMenu->isVisible()) {
+        m_filterMenu->hide();
+    } else {
+        m_filterMenu->show();
+    }
+}
+
+void KVZoneStarportNewCraft::toggleSortMenu(engine::CCObject*) {
+    playSfx78();
+    m_filterMenu->hide();
+    if (m_sortMenu->isVisible()) {
+        m_sortMenu->hide();
+    } else {
+        m_sortMenu->show();
+    }
+}
+
+// ---- the detail pane ----------------------------------------------------------------
+
+void KVZoneStarportNewCraft::addTexts(KVELinearLayer* pane, KVESmallCraftModel* type, float width) {
+    KVEGameSmallCraftModel* docked = m_shop->getDockedCraft();
+    const bool empty = m_shop->isHangarEmpty();
+    const std::string sale = formatMoney(docked->sellValue());
+    auto line = [&](const std::string& text, const char* font, const std::string& icon) {
+        pane->addNode(KVStarportPaneLine::make(*this, text, -1, font, icon, width));
+    };
+    if (type == nullptr && empty) {
+        pane->addNode(titleLabel("Empty Hangar", -1, width));
+        line(
+            "This hangar is waiting for a new Craft to be purchased and docked here. Pick a Craft from the list on "
+            "the right.",
+            kKWGFontSmallWhite, "icon_prop_smallcraft.png");
+    } else if (type == nullptr) {
+        pane->addNode(titleLabel("Currently Docked Craft", -1, width));
+        line(CCString::createWithFormat("We can sell the %s craft that is currently docked in this hangar for %s. Any "
+                                        "Maintenance Points and Hull Damage reduce its resale value.",
+                                        docked->getCraftName().c_str(), sale.c_str())
+                 ->getCString(),
+             kKWGFontSmallWhite, "icon_prop_credits.png");
+    } else if (!empty) {
+        pane->addNode(titleLabel("Replace Current Craft?", -1, width));
+        line(CCString::createWithFormat("To purchase a new craft to dock in this hangar, we must sell the %s craft "
+                                        "that is currently stored here for %s.",
+                                        docked->getCraftName().c_str(), sale.c_str())
+                 ->getCString(),
+             kKWGFontSmallWhite, "icon_prop_credits.png");
+    } else {
+        pane->addNode(
+            titleLabel(CCString::createWithFormat("Purchase New %s Craft?", type->getCraftName().c_str())->getCString(),
+                       -1, width));
+        const int contact = m_shop->contactPercent();
+        if (contact >= 1) {
+            line(CCString::createWithFormat("Our local ally %s is granting a %d%% discount on new craft.",
+                                            m_zoneDelegate->contactDiscountSource(40).c_str(), contact)
+                     ->getCString(),
+                 kKWGFontSmallWhite, "");
+        }
+        KVETalentModel* talent = m_shop->getDiscountTalent();
+        if (talent != nullptr) {
+            line(CCString::createWithFormat("%s's %s Talent is granting a %d%% discount on new craft.",
+                                            m_shop->talentHolderName().c_str(), talent->getTalentName().c_str(),
+                                            m_shop->getTalentDiscount())
+                     ->getCString(),
+                 kKWGFontSmallBlue, talent->iconPath());
+        }
+        line(CCString::createWithFormat("We can purchase a new %s craft to dock in this hangar for %s.",
+                                        type->getCraftName().c_str(),
+                                        std::string(formatMoney(m_shop->price(type))).c_str())
+                 ->getCString(),
+             kKWGFontSmallWhite, "icon_prop_credits.png");
+        const std::string missing = m_shop->ratingShortfall(type);
+        if (!missing.empty()) {
+            line(CCString::createWithFormat("Purchasing this craft requires higher ratings: %s.", missing.c_str())
+                     ->getCString(),
+                 kKWGFontRed, "icon_event_skill_shipops_fail.png");
+        }
+        if (!m_shop->soldHere(type)) {
+            line(CCString::createWithFormat("This craft is only sold at %s starports.",
+                                            factionShortName(type->getFactionId()))
+                     ->getCString(),
+                 kKWGFontRed, factionSmallBannerImage(type->getFactionId()));
+        }
+    }
+}
+
+void KVZoneStarportNewCraft::addHolder(KVELinearLayer* pane, KVESmallCraftModel* type, float width) {
+    const bool empty = m_shop->isHangarEmpty();
+    if (empty && type == nullptr) {
+        return;
+    }
+    engine::CCNode* holder = engine::CCNode::create();
+    holder->setContentSize(CCSize(width, 96));
+    CCScale9Sprite* frame = CCScale9Sprite::createWithSpriteFrameName("ui_exchange_purchase_holder.png");
+    frame->setContentSize(CCSize(std::min(width, 500.0f), 90));
+    frame->setPosition(CCPoint(width / 2, 48));
+    holder->addChildKeepZ(frame);
+    const int amount = empty ? m_shop->price(type) : m_shop->getDockedCraft()->sellValue();
+    engine::CCLabelBMFont* price = label(formatMoney(amount), -1, "fonts/font_kvx_yellow.fnt", 0);
+    price->setAnchorPoint(CCPoint(1, 0.5f));
+    price->setPosition(CCPoint(width / 2 - 10, 48));
+    holder->addChildKeepZ(price);
+    engine::CCMenuItemSprite* button =
+        empty ? menuItem("btn_purchase", this, menu_selector(KVZoneStarportNewCraft::purchaseCraft), -1,
+                         m_shop->mayPurchase(type))
+              : menuItem("btn_sell", this, menu_selector(KVZoneStarportNewCraft::confirmSellCraft));
+    engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);
+    menu->setPosition(CCPoint(width / 2 + 10 + button->getContentSize().width / 2, 48));
+    holder->addChildKeepZ(menu);
+    pane->addNode(holder);
+}
+
+engine::CCNode* KVZoneStarportNewCraft::cardNode(KVESmallCraftModel* type, bool docked, float width) {
+    const float cardWidth = 800;
+    const float cardHeight = 345;
+    const float scale = std::min(1.0f, (width - 20) / cardWidth);
+    engine::CCNode* node = engine::CCNode::create();
+    KVEMapZoneModel* zone = m_zoneDelegate->getZone();
+    KVECharacterRankModel* rank = m_zoneDelegate->getFactionRank();
+    if (docked) {
+        craftPanel(node, m_shop->getDockedCraft(), false, 0, -1, -1, -1, 1.0f, 0, m_hoverLayer, kNewCraftCardGroup);
+    } else {
+        craftOfferPanel(node, type, false, 1, m_zoneDelegate->effectiveStarportRating(), zone->getMilitaryRating(),
+                        zone->getEconRating(), m_shop->getPriceFactor(), rank != nullptr ? rank->getRank() : 0,
+                        m_hoverLayer, kNewCraftCardGroup);
+    }
+    newCraftFitCardName(node);
+    node->setScale(scale);
+    engine::CCNode* box = engine::CCNode::create();
+    box->setContentSize(CCSize(width, cardHeight * scale + 20));
+    node->setPosition(CCPoint((width - cardWidth * scale) / 2, 10));
+    box->addChildKeepZ(node);
+    return box;
+}
+
+void KVZoneStarportNewCraft::addCards(KVELinearLayer* pane, KVESmallCraftModel* type, float width) {
+    m_hoverLayer->removeHoverGroup(kNewCraftCardGroup);
+    const bool empty = m_shop->isHangarEmpty();
+    if (empty && type == nullptr) {
+        return;
+    }
+    const char* header = !empty && type != nullptr ? "CRAFT COMPARISON (OLD AND NEW)"
+                         : !empty                  ? "CURRENTLY DOCKED CRAFT"
+                                                   : "NEW CRAFT";
+    pane->addNode(titleLabel(header, -1, width));
+    engine::CCNode* block = engine::CCNode::create();
+    std::vector<engine::CCNode*> parts;
+    if (!empty) {
+        parts.push_back(cardNode(nullptr, true, width));
+        parts.push_back(minigameButtonBar(
+            m_shop->getDockedCraft()->getGameCharacterId() != 0 ? "btn_text_change" : "btn_text_assign",
+            "Assign Pilot to Craft",
+            "Every craft needs a specialist pilot to fly it out of the ship's hangar and into battle.", "", width, this,
+            menu_selector(KVZoneStarportNewCraft::openPilotAssignment), -1, 0));
+    }
+    if (type != nullptr) {
+        parts.push_back(cardNode(type, false, width));
+    }
+    float height = 10;
+    for (engine::CCNode* part : parts) height += part->getContentSize().height + 6;
+    CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName("textarea_bg3.png");
+    background->setContentSize(CCSize(width, height));
+    background->setAnchorPoint(CCPoint(0, 0));
+    block->addChildKeepZ(background);
+    float y = height - 5;
+    for (engine::CCNode* part : parts) {
+        y -= part->getContentSize().height + 6;
+        part->setPosition(CCPoint(0, y));
+        block->addChildWithZ(part, 1);
+    }
+    block->setContentSize(CCSize(width, height));
+    pane->addNode(block);
+}
+
+void KVZoneStarportNewCraft::refreshDetailPane() {
+    KVESmallCraftModel* type = selectedType();
+    const float width = m_paneSize.width - 40;
+    KVELinearLayer* pane = KVELinearLayer::create();
+    addTexts(pane, type, width);
+    addHolder(pane, type, width);
+    addCards(pane, type, width);
+    KVShipyardPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, m_scrollController);
+}
+
+// ---- buying and selling --------------------------------------------------------------
+
+void KVZoneStarportNewCraft::afterHangarChange() {
+    playSfx20();
+    m_selectedRow = -1;
+    refreshDetailPane();
+    if (m_deckCompsDelegate != nullptr) {
+        m_deckCompsDelegate->refreshShipComponents();
+    }
+    reloadKeepingOffset();
+    redrawCreditTray();
+}
+
+void KVZoneStarportNewCraft::purchaseCraft(engine::CCObject*) {
+    KVESmallCraftModel* type = selectedType();
+    if (type == nullptr) {
+        redrawCreditTray();
+        return;
+    }
+    std::string notice;
+    if (!m_shop->purchase(type, notice)) {
+        if (!notice.empty()) {
+            showToast(notice);
+        } else {
+            // Something changed since the pane was drawn: it shows why.
+            playSfx24();
+            refreshDetailPane();
+        }
+        return;
+    }
+    afterHangarChange();
+}
+
+void KVZoneStarportNewCraft::confirmSellCraft(engine::CCObject*) {
+    if (m_shop->isHangarEmpty()) {
+        return;
+    }
+    showDialog(
+        kNewCraftSellDialog, "btn_yes", "btn_no", "",
+        CCString::createWithFormat("Sell %s Craft?", m_shop->getDockedCraft()->getCraftName().c_str())->getCString(),
+        "Are you sure that you want to sell this craft back to the starport, leaving this hangar empty?",
+        "This action cannot be undone and we will need to purchase a new craft to fill the hangar.", this);
+}
+
+void KVZoneStarportNewCraft::onDialogResult(int dialogId, int result) {
+    if (dialogId != kNewCraftSellDialog || result != kKVEDialogYes) {
+        return;
+    }
+    if (m_shop->sellDocked()) {
+        afterHangarChange();
+    }
+}
+
+void KVZoneStarportNewCraft::openPilotAssignment(engine::CCObject*) {
+    // Pilots are assigned among the crew screens, reached through ship status.
+    openShipStatus(nullptr);
+}
+
+void KVZoneStarportNewCraft::openShipStatus(engine::CCObject*) {
+    playSfx1();
+    if (m_map != nullptr) {
+        m_map->openStatusScreen();
+    }
+}
+
+// ---- engine hooks ---------------------------------------------------------------------
+
+void KVZoneStarportNewCraft::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    redrawCreditTray();
+}
+
+void KVZoneStarportNewCraft::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVZoneStarportNewCraft::keyBackClicked() {
+    // Escape answers an open dialog first.
+    if (getDialogId() != 0) {
+        KVLayer::keyBackClicked();
+        return;
+    }
+    navigateBack(false);
+}
+
+void KVZoneStarportNewCraft::keyReleased(int keyCode) {
+    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
+        m_scrollController->handleKey(keyCode);
+    }
+}

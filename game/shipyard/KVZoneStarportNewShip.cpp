@@ -1,0 +1,779 @@
+#include "game/shipyard/KVZoneStarportNewShip.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
+#include "engine/CCString.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/shipyard/KVShipyardPane.h"
+#include "game/shipyard/KVZoneStarportNewShipCell.h"
+#include "game/starport/KVStarportPaneLine.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/zonekit/KVZoneDelegate.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVEShipTypeModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
+#include "ui/base/KVScrollController.h"
+#include "ui/base/SceneFade.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverScroll.h"
+#include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KWGDropdownWidget.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+using engine::CCString;
+using engine::extension::CCScale9Sprite;
+
+namespace {
+
+constexpr int kNewShipShownTag = 8992;
+constexpr int kNewShipIndicatorTag = 1;
+constexpr int kNewShipPaneGroup = 0;
+constexpr int kNewShipTouchPriority = -1024;
+const char* const kNewShipSectionFont = "fonts/font_kvx_table4_title.fnt";
+
+struct NewShipFilter {
+    int tag;
+    const char* frame;
+    const char* title;
+    const char* text;
+};
+
+const NewShipFilter kNewShipFilters[] = {
+    {0, "btn_filter_avail_normal", "Clear Filters", "Show all ships that can be purchased here"},
+    {40, "btn_filter_ship_crewcount_normal", "Exact Crew Match",
+     "Only show ships that have the same officer and crew counts as the current ship"},
+    {33, "btn_filter_ship_craft_normal", "Carriers",
+     "Only show ships with carrier capability to launch interdictors, bombers and shuttles"},
+    {47, "btn_filter_mass_2400_normal", "Mass 2400", "Only show ships in the 2400 Mass class"},
+    {41, "btn_filter_mass_3400_normal", "Mass 3400", "Only show ships in the 3400 Mass class"},
+    {42, "btn_filter_mass_5000_normal", "Mass 5000", "Only show ships in the 5000 Mass class"},
+    {43, "btn_filter_mass_6000_normal", "Mass 6000", "Only show ships in the 6000 Mass class"},
+    {44, "btn_filter_mass_7000_normal", "Mass 7000", "Only show ships in the 7000 Mass class"},
+    {45, "btn_filter_mass_8000_normal", "Mass 8000", "Only show ships in the 8000 Mass class"},
+    {46, "btn_filter_mass_9000_normal", "Mass 9000", "Only show ships in the 9000 Mass class"},
+    {20, "small_banner_diff_0", "Any Faction", "Show all upgrades regardless of their faction restriction"},
+    {21, "small_banner_1", "Ve Vuviri", "Only show upgrades specific to Ve Vuviri Syndicate"},
+    {22, "small_banner_2", "Rezaz", "Only show upgrades specific to Rezaz Syndicate"},
+    {23, "small_banner_3", "Rychart", "Only show upgrades specific to Rychart Syndicate"},
+    {24, "small_banner_4", "Vidive", "Only show upgrades specific to House Vidive"},
+    {25, "small_banner_5", "Javat", "Only show upgrades specific to Clan Javat"},
+    {26, "small_banner_6", "Steel Song", "Only upgrades specific to Steel Song Clan"},
+    {27, "small_banner_7", "Moklumnue", "Only upgrades specific to Clan Moklumnue"},
+    {28, "small_banner_8", "Alta Mesa", "Only upgrades specific to Clan Alta Mesa"},
+    {29, "small_banner_9", "Davuvo", "Only upgrades specific to Clan Davuvo"},
+};
+
+// The rows of the filter dropdown, top to bottom.
+const std::vector<std::vector<int>> kNewShipFilterRows = {
+    {0, 40, 33}, {47, 41, 42, 43, 44, 45, 46}, {20, 21, 22, 23, 24}, {25, 26, 27, 28, 29}};
+
+struct NewShipSort {
+    int mode;
+    const char* frame;
+};
+const NewShipSort kNewShipSorts[] = {{10, "btn_sort_mass_low_normal"}, {5, "btn_sort_mass_high_normal"},
+                                     {4, "btn_sort_price_normal"},     {2, "btn_sort_name_az_normal"},
+                                     {3, "btn_sort_name_za_normal"},   {7, "btn_sort_faction_normal"}};
+
+// The hover texts of the hull's figures.
+const char* const kNewShipSlotsHover =
+    "A ship's super structure is built with a certain number of Small, Medium and Large slots. You can replace or "
+    "upgrade the components in these slots but you can not add or remove slots.";
+const char* const kNewShipHullHover =
+    "A measure of the ship's integrity, hull points are reduced through combat or dangers encountered while "
+    "traveling. If a ship's hull reaches 0, it collapses and everyone on board dies.";
+const char* const kNewShipFuelHover =
+    "Water-Fuel is critical for safe travel in the void. These fuel tanks are intrinsic to the Ship's Hull. "
+    "Additional fuel storage can be added by components, shown in the parentheses.";
+const char* const kNewShipCargoHover =
+    "The cargo holds of the hull's default components, in units of trade goods. Replacing components can add or "
+    "remove cargo space.";
+const char* const kNewShipArmorHover =
+    "Armor protects the ship from all manner of weapons, deflecting a certain amount of damage based on the "
+    "strength of the armor. Each point of armor blocks up to 6% of damage. These armor points are intrinsic to the "
+    "Ship's Hull. Additional components can add Armor, shown in the parentheses.";
+const char* const kNewShipShieldHover =
+    "Internal shielding protects the components and crew from damage inflicted by ship weapons and radiation "
+    "storms. Each point of shielding blocks up to 3% of damage to components and crew. These shield points are "
+    "intrinsic to the Ship's Hull. Additional components can add Shield, shown in the parentheses.";
+const char* const kNewShipCraftHover =
+    "Each ship hull can support a maximum number of craft. Any Hangar Bays installed to dock craft cannot exceed "
+    "the ship's ability to support those craft.";
+const char* const kNewShipEvasionHover =
+    "Depending on its bulk and maneuverability, each ship hull has a maximum percentage chance it can achieve to "
+    "dodge incoming craft bomber and interdictor attacks. Any ship component or bonus that exceeds this maximum "
+    "will have no effect.";
+const char* const kNewShipOfficerHover =
+    "Each ship hull's operational profile and procedure allows for an upper limit of officers. Cabins installed "
+    "above this limit cannot be used.";
+const char* const kNewShipCrewHover =
+    "Each ship hull has a maximum crew capacity. Any Barracks installed beyond the ship's ability to provide "
+    "life-support cannot be used.";
+
+std::string newShipFormat(const char* format, int a, int b) {
+    return CCString::createWithFormat(format, a, b)->getCString();
+}
+
+}  // namespace
+
+KVZoneStarportNewShip* KVZoneStarportNewShip::create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
+    auto* screen = new KVZoneStarportNewShip();
+    if (!screen->init(zoneDelegate, regionMap)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVZoneStarportNewShip::~KVZoneStarportNewShip() {
+    if (m_scrollController != nullptr) m_scrollController->release();
+    if (m_shownShips != nullptr) m_shownShips->release();
+    if (m_allShips != nullptr) m_allShips->release();
+}
+
+bool KVZoneStarportNewShip::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
+    if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr) {
+        return false;
+    }
+    setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
+    setGameDb(regionMap->getGameDb());
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+    m_map = regionMap;
+    m_zoneDelegate = zoneDelegate;
+    m_hoverLayer = KVXHoverLayer::create();
+    addChildWithZ(m_hoverLayer, 1000);
+    m_scrollController = KVScrollController::create();
+    m_scrollController->retain();
+    addChildWithZ(m_scrollController, 0);
+    setShownShips(engine::CCArray::create());
+    m_rules = std::make_unique<KVNewShipRules>(regionMap, zoneDelegate);
+    m_allShips = m_rules->readCatalogue();
+    m_allShips->retain();
+    m_rules->computePriceFactor();
+    buildFrames();
+    buildList();
+    std::map<int, std::string> noHotkeys;
+    addFloatingNav(noHotkeys, !regionMap->hasPendingCombat(), true, regionMap->isOrbitOpen(),
+                   menu_selector(KVZoneStarportNewShip::openShipStatus), menu_selector(KVLayer::navigateBackWithTap),
+                   menu_selector(KVLayer::returnToOrbitScene));
+    buildTopBar();
+    m_selectedIndex = 0;
+    applyFilters();
+    redrawCreditTray();
+    return true;
+}
+
+void KVZoneStarportNewShip::setShownShips(engine::CCArray* hulls) {
+    if (hulls != nullptr) hulls->retain();
+    if (m_shownShips != nullptr) m_shownShips->release();
+    m_shownShips = hulls;
+    m_shownCount = hulls != nullptr ? static_cast<int>(hulls->count()) : 0;
+}
+
+KVEShipTypeModel* KVZoneStarportNewShip::selectedHull() {
+    if (m_selectedIndex < 0 || m_selectedIndex >= m_shownCount) return nullptr;
+    return dynamic_cast<KVEShipTypeModel*>(m_shownShips->objectAtIndex(static_cast<unsigned int>(m_selectedIndex)));
+}
+
+// ---- layout -------------------------------------------------------------------
+
+void KVZoneStarportNewShip::buildFrames() {
+    const CCSize win = getContentSize();
+    const CCSize panel(std::max(win.width, 870.0f) - 10, std::max(win.height, 680.0f) - 120);
+    const float half = win.width / 2 - 20;
+    m_listPosition = CCPoint(32, 80);
+    m_listSize = CCSize(half - 18, panel.height - 40);
+    m_panePosition = CCPoint(half + 48, 80);
+    m_paneSize = CCSize(win.width - half - 80, panel.height - 40);
+    m_cellWidth = static_cast<int>(m_listSize.width);
+    m_cellHeight = 200;
+    CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
+    body->setContentSize(panel);
+    body->setAnchorPoint(CCPoint(0, 0));
+    body->setPosition(CCPoint(5, 60));
+    addChildWithZ(body, -2);
+    auto inner = [this](const char* frame, const CCPoint& at, const CCSize& size) {
+        CCScale9Sprite* sprite = CCScale9Sprite::createWithSpriteFrameName(frame);
+        sprite->setContentSize(size);
+        sprite->setAnchorPoint(CCPoint(0, 0));
+        sprite->setPosition(at);
+        addChildWithZ(sprite, -1);
+        return sprite;
+    };
+    inner("ui_table4_inner.png", CCPoint(20, 70), CCSize(half, panel.height - 20));
+    CCScale9Sprite* paneFrame =
+        inner("ui_table4_inner.png", CCPoint(half + 30, 70), CCSize(win.width - half - 45, panel.height - 20));
+    m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 0));
+    inner("ui_table5_inner.png", m_panePosition, m_paneSize);
+}
+
+void KVZoneStarportNewShip::buildList() {
+    engine::CCNode* panel = engine::CCNode::create();
+    panel->setContentSize(m_listSize);
+    panel->setPosition(m_listPosition);
+    addChildWithZ(panel, 1);
+    CCSize viewSize(0, 0);
+    m_tableView = makeTablePanel(m_listSize, panel, this, this, "NEW SHIP", CCSize(m_cellWidth, m_cellHeight),
+                                 CCSize(0, 0), CCSize(0, 0), CCSize(0, 0), viewSize);
+    m_tableView->setTouchPriority(kNewShipTouchPriority);
+    m_tableView->reloadData();
+    m_scrollController->setPrimaryView(m_tableView);
+    m_emptyLabel = engine::CCLabelBMFont::createWithWidth("No ships meet the current filter requirements",
+                                                          kKWGFontSmallBlue, static_cast<float>(m_cellWidth - 200));
+    m_emptyLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    m_emptyLabel->setPosition(CCPoint(m_listSize.width / 2, m_listSize.height / 2));
+    m_emptyLabel->setVisible(false);
+    panel->addChildWithZ(m_emptyLabel, 2);
+}
+
+void KVZoneStarportNewShip::buildTopBar() {
+    const CCSize win = getContentSize();
+    m_filterDropdown = KWGDropdownWidget::create(CCSize(600, 380), 2);
+    m_filterDropdown->setTitle("Filter by:");
+    m_filterDropdown->setContent(buildFilterMenu());
+    m_filterDropdown->setAnchorPosition(160, static_cast<int>(win.height - 60));
+    m_filterDropdown->hide();
+    addChildWithZ(m_filterDropdown, 104);
+    m_sortDropdown = KWGDropdownWidget::create(CCSize(280, 180), 2);
+    m_sortDropdown->setTitle("Sort by:");
+    m_sortDropdown->setContent(buildSortMenu());
+    m_sortDropdown->setAnchorPosition(390, static_cast<int>(win.height - 60));
+    m_sortDropdown->hide();
+    addChildWithZ(m_sortDropdown, 100);
+
+    engine::CCMenuItemSprite* filterToggle =
+        menuItem("btn_filter", this, menu_selector(KVZoneStarportNewShip::toggleFilterDropdown));
+    engine::CCSprite* indicator = engine::CCSprite::createWithSpriteFrameName("btn_filter_on_normal.png");
+    indicator->setPosition(
+        CCPoint(filterToggle->getContentSize().width - 12, filterToggle->getContentSize().height - 12));
+    filterToggle->getNormalImage()->addChild(indicator, 1, kNewShipIndicatorTag);
+    m_filters.setToggle(filterToggle);
+    engine::CCMenuItemSprite* sortToggle =
+        menuItem("btn_sort", this, menu_selector(KVZoneStarportNewShip::toggleSortDropdown));
+    engine::CCMenu* menu = engine::CCMenu::create(nullptr);
+    menu->addChildKeepZ(filterToggle);
+    menu->addChildKeepZ(sortToggle);
+    menu->alignItemsHorizontallyWithPadding(10);
+    menu->setPosition(CCPoint(270, win.height - 32));
+    addChildWithZ(menu, 2);
+    m_filters.markButtons();
+
+    engine::CCLabelBMFont* shown = label("", kNewShipShownTag, kKWGFontTitle, 0);
+    shown->setAnchorPoint(CCPoint(1, 0.5f));
+    shown->setPosition(CCPoint(win.width - 30, win.height - 32));
+    addChildWithZ(shown, 6);
+}
+
+engine::CCNode* KVZoneStarportNewShip::buildFilterMenu() {
+    engine::CCNode* content = engine::CCNode::create();
+    float y = 330;
+    for (const std::vector<int>& row : kNewShipFilterRows) {
+        engine::CCMenu* menu = engine::CCMenu::create(nullptr);
+        for (int tag : row) {
+            const NewShipFilter* filter = std::find_if(std::begin(kNewShipFilters), std::end(kNewShipFilters),
+                                                       [tag](const NewShipFilter& f) { return f.tag == tag; });
+            engine::CCMenuItemSprite* button =
+                spriteButtonWithHover(filter->frame, this, menu_selector(KVZoneStarportNewShip::onFilterTapped),
+                                      filter->title, filter->text, "", this);
+            m_filters.registerButton(button, tag);
+            menu->addChildKeepZ(button);
+        }
+        menu->alignItemsHorizontallyWithPadding(4);
+        menu->setPosition(CCPoint(300, y));
+        content->addChildKeepZ(menu);
+        y -= 80;
+    }
+    content->setContentSize(CCSize(600, 370));
+    return content;
+}
+
+engine::CCNode* KVZoneStarportNewShip::buildSortMenu() {
+    engine::CCNode* content = engine::CCNode::create();
+    engine::CCMenu* rows[2] = {engine::CCMenu::create(nullptr), engine::CCMenu::create(nullptr)};
+    int index = 0;
+    for (const NewShipSort& sort : kNewShipSorts) {
+        engine::CCMenuItemSprite* button =
+            menuItemFromFrame(sort.frame, this, menu_selector(KVZoneStarportNewShip::onSortTapped), -1, true);
+        button->setUserObject(engine::CCInteger::create(sort.mode));
+        rows[index < 3 ? 0 : 1]->addChildKeepZ(button);
+        ++index;
+    }
+    for (int i = 0; i < 2; ++i) {
+        rows[i]->alignItemsHorizontallyWithPadding(6);
+        rows[i]->setPosition(CCPoint(140, 125 - 75 * i));
+        content->addChildKeepZ(rows[i]);
+    }
+    content->setContentSize(CCSize(280, 170));
+    return content;
+}
+
+void KVZoneStarportNewShip::redrawCreditTray() {
+    KVMapShipSprite* active = m_map->getShipSprite();
+    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(),
+                     getGameDb()->sumShipCargo(active->getShip()->getId()),
+                     active->getComponentSummary()->getHoldsCargo());
+}
+
+// ---- filters, sorts and the list -------------------------------------------------
+
+void KVZoneStarportNewShip::applyFilters() {
+    KVMapShipSprite* active = m_map->getShipSprite();
+    engine::CCArray* hulls =
+        KVNewShipRules::filtered(m_allShips, m_filters.keys(), m_zoneDelegate->getZone()->getFactionId(),
+                                 active != nullptr ? active->getShipType() : nullptr);
+    KVNewShipRules::sort(hulls, m_sortMode);
+    setShownShips(hulls);
+    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kNewShipShownTag))) {
+        shown->setString(newShipFormat("%d/%d Shown", m_shownCount, static_cast<int>(m_allShips->count())).c_str());
+    }
+    m_emptyLabel->setVisible(m_shownCount == 0);
+    if (m_shownCount > 0) {
+        buildDetailPane();
+    }
+    m_tableView->reloadData();
+}
+
+void KVZoneStarportNewShip::onFilterTapped(engine::CCObject* sender) {
+    setInputEnabled(false);
+    playSfx20();
+    m_filters.tap(KVShipyardFilters::keyOf(sender));
+    applyFilters();
+    setInputEnabled(true);
+}
+
+void KVZoneStarportNewShip::onSortTapped(engine::CCObject* sender) {
+    m_sortDropdown->hide();
+    m_sortMode = KVShipyardFilters::keyOf(sender);
+    getGameDb()->deleteGameState(kSortStateType);
+    getGameDb()->insertGameState(kSortStateType, m_sortMode);
+    applyFilters();
+}
+
+void KVZoneStarportNewShip::toggleFilterDropdown(engine::CCObject*) {
+    playSfx78();
+    m_sortDropdown->hide();
+    if (m_filterDropdown->isVisible()) {
+        m_filterDropdown->hide();
+    } else {
+        m_filterDropdown->show();
+    }
+}
+
+void KVZoneStarportNewShip::toggleSortDropdown(engine::CCObject*) {
+    playSfx78();
+    m_filterDropdown->hide();
+    if (m_sortDropdown->isVisible()) {
+        m_sortDropdown->hide();
+    } else {
+        m_sortDropdown->show();
+    }
+}
+
+engine::CCSize KVZoneStarportNewShip::cellSizeForTable(engine::extension::CCTableView*) {
+    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+}
+
+unsigned int KVZoneStarportNewShip::numberOfCellsInTableView(engine::extension::CCTableView*) {
+    return static_cast<unsigned int>(m_shownCount);
+}
+
+engine::extension::CCTableViewCell* KVZoneStarportNewShip::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                            unsigned int index) {
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = KVZoneStarportNewShipCell::create();
+    }
+    cell->removeAllChildren();
+    fillCell(cell, static_cast<KVEShipTypeModel*>(m_shownShips->objectAtIndex(index)),
+             static_cast<int>(index) == m_selectedIndex);
+    return cell;
+}
+
+void KVZoneStarportNewShip::fillCell(engine::CCNode* cell, KVEShipTypeModel* hull, bool selected) {
+    const float w = static_cast<float>(m_cellWidth);
+    const float h = static_cast<float>(m_cellHeight);
+    cell->addChildWithZ(rowBackground(w, h), 0);
+    cell->addChildWithZ(rowHighlight(w, h, selected), 1);
+    const bool locked = hull->getUnlockId() != -1 && !hull->isUnlocked();
+    if (engine::CCSprite* picture = engine::CCSprite::create(hull->imagePath().c_str())) {
+        const float scale = std::min(0.7f, (h - 20) / picture->getContentSize().height);
+        picture->setScale(scale);
+        picture->setPosition(CCPoint(10 + picture->getContentSize().width * scale / 2, h / 2));
+        picture->setOpacity(locked ? 128 : 255);
+        cell->addChild(picture, 2, 124);
+    }
+    engine::CCSprite* crown = engine::CCSprite::createWithSpriteFrameName("lock_crown.png");
+    crown->setPosition(CCPoint(40, h - 40));
+    crown->setVisible(locked);
+    cell->addChild(crown, 3, 400);
+    engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(hull->getFactionId()));
+    banner->setScale(0.5f);
+    banner->setAnchorPoint(CCPoint(1, 0));
+    banner->setPosition(CCPoint(w - 10, 10));
+    banner->setVisible(hull->getFactionId() != 0);
+    cell->addChild(banner, 3, 401);
+    const float left = 212;
+    engine::CCLabelBMFont* price = label(formatMoney(m_rules->price(hull)), 203, kNewShipSectionFont, 0);
+    price->setAnchorPoint(CCPoint(1, 1));
+    price->setPosition(CCPoint(w - 14, h - 12));
+    cell->addChildWithZ(price, 4);
+    engine::CCLabelBMFont* title = label(
+        CCString::createWithFormat("%s (Mass %d)", hull->getShipTypeName().c_str(), hull->getBaseMass())->getCString(),
+        200, kKWGFontTitle, 0);
+    fitLabelToWidth(title, w - left - price->getContentSize().width - 30);
+    title->setAnchorPoint(CCPoint(0, 1));
+    title->setPosition(CCPoint(left, h - 8));
+    cell->addChildWithZ(title, 4);
+    CCScale9Sprite* strip = CCScale9Sprite::createWithSpriteFrameName("ui_table7_headerrow.png");
+    strip->setContentSize(CCSize(w - left - 10, 6));
+    strip->setAnchorPoint(CCPoint(0, 0));
+    strip->setPosition(CCPoint(left, h - 60));
+    cell->addChildWithZ(strip, 3);
+    KVEShipComponentModel* summary = hull->getComponentSummary();
+    const int fuelBonus = summary != nullptr ? std::max(0, summary->getFuelBonus()) : 0;
+    const int armorBonus = summary != nullptr ? std::max(0, summary->getArmorBonus()) : 0;
+    const int shieldBonus = summary != nullptr ? std::max(0, summary->getDeflectionBonus()) : 0;
+    struct Figure {
+        std::string text;
+        const char* icon;
+    };
+    const Figure figures[] = {
+        {newShipFormat("Hull %d", hull->getHullPoints(), 0), "icon_prop_hull.png"},
+        {newShipFormat("Fuel %d", hull->getBaseFuel() + fuelBonus, 0), "icon_prop_fuel.png"},
+        {newShipFormat("Armor %d", hull->getBaseArmor() + armorBonus, 0), "icon_prop_armor.png"},
+        {newShipFormat("Shield %d", hull->getBaseDeflection() + shieldBonus, 0), "icon_prop_shield.png"},
+    };
+    const float column = (w - left) / 2;
+    for (int i = 0; i < 4; ++i) {
+        engine::CCNode* line =
+            KVStarportPaneLine::make(*this, figures[i].text, 500 + i, kKWGFontSmallBlue, figures[i].icon, column - 10);
+        line->setAnchorPoint(CCPoint(0, 0));
+        line->setPosition(CCPoint(left + column * static_cast<float>(i % 2), 70 - 50 * static_cast<float>(i / 2)));
+        cell->addChildWithZ(line, 4);
+    }
+}
+
+void KVZoneStarportNewShip::selectRow(int index) {
+    if (index >= 0 && index < m_shownCount) {
+        m_selectedIndex = index;
+        playSfx20();
+        buildDetailPane();
+    }
+    reloadKeepingOffset();
+}
+
+void KVZoneStarportNewShip::reloadKeepingOffset() {
+    const CCPoint offset = m_tableView->getContentOffset();
+    m_tableView->reloadData();
+    m_tableView->setContentOffset(offset, false);
+}
+
+void KVZoneStarportNewShip::tableCellTouched(engine::extension::CCTableView*,
+                                             engine::extension::CCTableViewCell* cell) {
+    selectRow(static_cast<int>(cell->getIdx()));
+}
+
+void KVZoneStarportNewShip::tableCellPressed(engine::extension::CCTableView*, engine::extension::CCTableViewCell*,
+                                             const CCPoint&) {
+    m_scrollController->setActiveView(0);
+}
+
+// ---- the detail pane ----------------------------------------------------------------
+
+engine::CCNode* KVZoneStarportNewShip::figure(const std::string& text, const char* icon, const char* hoverTitle,
+                                              const char* hoverText, float width) {
+    engine::CCNode* line = KVStarportPaneLine::make(*this, text, -1, kKWGFontSmallWhite, icon, width);
+    if (hoverTitle != nullptr) {
+        m_hoverLayer->addHover(line, KVHover::create(hoverTitle, hoverText, "", kNewShipPaneGroup, ""));
+    }
+    return line;
+}
+
+void KVZoneStarportNewShip::addHullStatistics(KVELinearLayer* pane, KVEShipTypeModel* hull, float width) {
+    pane->addNode(label("Hull Statistics", -1, kNewShipSectionFont, 0));
+    KVEShipComponentModel* summary = hull->getComponentSummary();
+    auto sum = [summary](int (KVEShipComponentModel::*get)() const) {
+        return summary != nullptr ? std::max(0, (summary->*get)()) : 0;
+    };
+    struct Figure {
+        std::string text;
+        const char* icon;
+        const char* title;
+        const char* hover;
+    };
+    const float column = width / 3;
+    const std::vector<std::vector<Figure>> columns = {
+        {{newShipFormat("Mass %d", hull->getBaseMass(), 0), "icon_prop_mass.png", nullptr, nullptr},
+         {newShipFormat("Fuel %d [%d]", hull->getBaseFuel(),
+                        hull->getBaseFuel() + sum(&KVEShipComponentModel::getFuelBonus)),
+          "icon_prop_fuel.png", "Base Hull Fuel", kNewShipFuelHover},
+         {newShipFormat("Armor %d [%d]", hull->getBaseArmor(),
+                        hull->getBaseArmor() + sum(&KVEShipComponentModel::getArmorBonus)),
+          "icon_prop_armor.png", "Base Hull Armor", kNewShipArmorHover},
+         {newShipFormat("Max Craft %d [%d]", sum(&KVEShipComponentModel::getHoldsCraft), hull->getMaxCraft()),
+          "icon_prop_smallcraft.png", "Hull Craft Max", kNewShipCraftHover}},
+        {{newShipFormat("Hull %d", hull->getHullPoints(), 0), "icon_prop_hull.png", "Ship Hull", kNewShipHullHover},
+         {newShipFormat("Cargo %d", sum(&KVEShipComponentModel::getHoldsCargo), 0), "icon_prop_stash.png",
+          "Hull Cargo Holds", kNewShipCargoHover},
+         {newShipFormat("Shield %d [%d]", hull->getBaseDeflection(),
+                        hull->getBaseDeflection() + sum(&KVEShipComponentModel::getDeflectionBonus)),
+          "icon_prop_shield.png", "Base Hull Shield", kNewShipShieldHover},
+         {newShipFormat("Max Craft Evasion %d%%", hull->getMaxCraftDefense(), 0), "icon_prop_smallcraft.png",
+          "Hull Craft Evasion Max", kNewShipEvasionHover}},
+        {{newShipFormat("Max Officers %d [%d]", sum(&KVEShipComponentModel::getHoldsOfficer), hull->getMaxOfficer()),
+          "icon_prop_officer.png", "Hull Officer Max", kNewShipOfficerHover},
+         {newShipFormat("Max Crew %d [%d]", sum(&KVEShipComponentModel::getHoldsCrew), hull->getMaxLifeSupport()),
+          "icon_prop_population.png", "Hull Life Support", kNewShipCrewHover},
+         {newShipFormat("Cabins/Cells %d/%d", sum(&KVEShipComponentModel::getHoldsGuest),
+                        sum(&KVEShipComponentModel::getHoldsPrisoner)),
+          "icon_prop_mission_passenger.png", "Hull Life Support", kNewShipCrewHover}},
+    };
+    engine::CCNode* grid = engine::CCNode::create();
+    float gridHeight = 0;
+    std::vector<std::vector<engine::CCNode*>> placed;
+    for (const std::vector<Figure>& figures : columns) {
+        std::vector<engine::CCNode*> lines;
+        float height = 0;
+        for (const Figure& f : figures) {
+            engine::CCNode* line = figure(f.text, f.icon, f.title, f.hover, column - 10);
+            height += line->getContentSize().height + 6;
+            lines.push_back(line);
+        }
+        gridHeight = std::max(gridHeight, height);
+        placed.push_back(lines);
+    }
+    grid->setContentSize(CCSize(width, gridHeight));
+    for (size_t c = 0; c < placed.size(); ++c) {
+        float y = gridHeight;
+        for (engine::CCNode* line : placed[c]) {
+            y -= line->getContentSize().height + 6;
+            line->setAnchorPoint(CCPoint(0, 0));
+            line->setPosition(CCPoint(column * static_cast<float>(c), y));
+            grid->addChildKeepZ(line);
+        }
+    }
+    pane->addNode(grid);
+}
+
+void KVZoneStarportNewShip::addComponentSummary(KVELinearLayer* pane, KVEShipTypeModel* hull, float width) {
+    pane->addNode(label("Ship Components", -1, kNewShipSectionFont, 0));
+    pane->addNode(KVStarportPaneLine::make(*this,
+                                           "Preview all of the ship's default configuration as sold by the starport?",
+                                           -1, kKWGFontSmallBlue, "", width));
+    pane->addNode(KVShipyardPane::actionBox(
+        *this, "Preview Ship", "Default components as sold by the starport", kKWGFontSmallBlue,
+        menuItem("btn_preview", this, menu_selector(KVZoneStarportNewShip::previewShip)), nullptr, width));
+    pane->addNode(KVStarportPaneLine::make(
+        *this,
+        "A ship's superstructure cannot be altered from its hull design. You may only change installed components, "
+        "you cannot add or remove them.",
+        -1, kKWGFontSmallBlue, "", width));
+    int count[4] = {0, 0, 0, 0};
+    int mass[4] = {0, 0, 0, 0};
+    engine::CCArray* defaults = getGameDb()->readShipDeckCompartmentDefaults(hull->getId());
+    for (unsigned int i = 0; defaults != nullptr && i < defaults->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(defaults->objectAtIndex(i));
+        const int size = compartment->getComponentSize();
+        count[0] += 1;
+        mass[0] += compartment->getMass();
+        if (size >= 1 && size <= 3) {
+            count[size] += 1;
+            mass[size] += compartment->getMass();
+        }
+    }
+    const char* formats[] = {"%d Total Components for %d Mass", "%d Small Components for %d Mass",
+                             "%d Medium Components for %d Mass", "%d Large Components for %d Mass"};
+    for (int i = 0; i < 4; ++i) {
+        pane->addNode(KVStarportPaneLine::make(*this, newShipFormat(formats[i], count[i], mass[i]), -1,
+                                               kKWGFontSmallWhite, "", width));
+    }
+}
+
+void KVZoneStarportNewShip::addPurchaseSection(KVELinearLayer* pane, KVEShipTypeModel* hull, float width) {
+    pane->addNode(label("Purchase Ship", -1, kNewShipSectionFont, 0));
+    const KVNewShipRules::Verdict verdict = m_rules->check(hull);
+    for (const KVNewShipRules::Line& line : verdict.lines) {
+        pane->addNode(KVStarportPaneLine::make(*this, line.text, -1, line.font.c_str(), line.icon, width));
+    }
+    const std::string question =
+        verdict.purchasable ? CCString::createWithFormat("Purchase the %s for %s?\n", hull->getShipTypeName().c_str(),
+                                                         std::string(formatMoney(verdict.price)).c_str())
+                                  ->getCString()
+                            : "";
+    engine::CCMenuItemSprite* buy =
+        menuItem("btn_purchase", this, menu_selector(KVZoneStarportNewShip::purchaseShip), -1, verdict.purchasable);
+    pane->addNode(KVShipyardPane::actionBox(*this, verdict.purchasable ? "Ready to Purchase" : "Cannot Purchase",
+                                            question, kKWGFontSmallWhite, buy, nullptr, width));
+}
+
+void KVZoneStarportNewShip::addEngines(KVELinearLayer* pane, KVEShipTypeModel* hull, float width) {
+    pane->addNode(label(" ", -1, kKWGFontSmallWhite, 0));
+    pane->addNode(label("Ship Engine", -1, kNewShipSectionFont, 0));
+    engine::CCArray* defaults = getGameDb()->readShipDeckCompartmentDefaults(hull->getId());
+    for (unsigned int i = 0; defaults != nullptr && i < defaults->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(defaults->objectAtIndex(i));
+        if (compartment->getShipEngineId() == 0) continue;
+        KVEShipEngineModel* engineRow = getDataDb()->readShipEngine(compartment->getShipEngineId());
+        if (engineRow == nullptr || engineRow->getId() == -1) continue;
+        engine::CCNode* box = engine::CCNode::create();
+        box->setContentSize(CCSize(width, 96));
+        CCScale9Sprite* frame = CCScale9Sprite::createWithSpriteFrameName("textarea_bg3.png");
+        frame->setContentSize(CCSize(width, 90));
+        frame->setAnchorPoint(CCPoint(0, 0));
+        box->addChildKeepZ(frame);
+        if (engine::CCSprite* picture =
+                engine::CCSprite::createWithSpriteFrameName(compartment->getComponentPng().c_str())) {
+            picture->setScale(0.7f);
+            picture->setPosition(CCPoint(50, 45));
+            box->addChild(picture, 1, 124);
+        }
+        const float textWidth = (width - 110) / 2;
+        engine::CCNode* name =
+            KVStarportPaneLine::make(*this, compartment->getComponentName(), -1, kKWGFontSmallWhite, "", textWidth);
+        name->setPosition(CCPoint(100, 50));
+        box->addChildKeepZ(name);
+        engine::CCNode* massLine = KVStarportPaneLine::make(*this, newShipFormat("%d", compartment->getMass(), 0), -1,
+                                                            kKWGFontSmallWhite, "icon_prop_mass.png", textWidth);
+        massLine->setPosition(CCPoint(100, 8));
+        box->addChildKeepZ(massLine);
+        engine::CCNode* speed = KVStarportPaneLine::make(
+            *this, newShipFormat("%d Agility and %d Speed", engineRow->getShipAgile(), engineRow->getShipSpeed()), -1,
+            kKWGFontSmallWhite, "", textWidth);
+        speed->setPosition(CCPoint(110 + textWidth, 50));
+        box->addChildKeepZ(speed);
+        engine::CCNode* fuel =
+            KVStarportPaneLine::make(*this,
+                                     newShipFormat("%d Fuel per AU and %d per Encounter",
+                                                   engineRow->getMapFuelCost() + 1, engineRow->getCombatFuelCost()),
+                                     -1, kKWGFontSmallWhite, "", textWidth);
+        fuel->setPosition(CCPoint(110 + textWidth, 8));
+        box->addChildKeepZ(fuel);
+        pane->addNode(box);
+    }
+}
+
+void KVZoneStarportNewShip::buildDetailPane() {
+    KVEShipTypeModel* hull = selectedHull();
+    if (hull == nullptr) {
+        return;
+    }
+    m_hoverLayer->removeHoverGroup(kNewShipPaneGroup);
+    const float width = m_paneSize.width - 40;
+    KVELinearLayer* pane = KVELinearLayer::create();
+    pane->addNode(
+        titleLabel(CCString::createWithFormat("%s Hull", hull->getShipTypeName().c_str())->getCString(), -1, width));
+    pane->addNode(figure(CCString::createWithFormat("%d Small, %d Medium and %d Large Slots", hull->getSmallSlots(),
+                                                    hull->getMediumSlots(), hull->getLargeSlots())
+                             ->getCString(),
+                         "icon_prop_slots.png", "Hull Component Slots", kNewShipSlotsHover, width));
+    addHullStatistics(pane, hull, width);
+    addComponentSummary(pane, hull, width);
+    addPurchaseSection(pane, hull, width);
+    addEngines(pane, hull, width);
+    KVShipyardPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, m_scrollController);
+}
+
+// ---- buying and previewing ----------------------------------------------------------
+
+void KVZoneStarportNewShip::purchaseShip(engine::CCObject*) {
+    KVEShipTypeModel* hull = selectedHull();
+    if (hull == nullptr) {
+        return;
+    }
+    setInputEnabled(false);
+    if (m_rules->purchase(hull) < 0) {
+        // The money or a condition changed since the pane was drawn.
+        playSfx24();
+        buildDetailPane();
+        setInputEnabled(true);
+        return;
+    }
+    playSfx1();
+    navigateBack(false);
+}
+
+void KVZoneStarportNewShip::previewShip(engine::CCObject*) {
+    KVEShipTypeModel* hull = selectedHull();
+    if (hull == nullptr) {
+        return;
+    }
+    playSfx1();
+    KVMapShipSprite* sprite = m_rules->beginPreview(hull);
+    KVZoneStarportComponents* screen = KVZoneStarportComponents::create(nullptr, m_map, sprite);
+    // The preview's rows were written only to build the components screen.
+    m_rules->endPreview();
+    if (screen == nullptr) {
+        engine::CCLog("new ship screen: the preview of hull %d could not be built", hull->getId());
+        return;
+    }
+    screen->setForSalePreview(true);
+    pushScreenWithFade(screen);
+}
+
+void KVZoneStarportNewShip::openShipStatus(engine::CCObject*) {
+    if (m_map != nullptr) {
+        m_map->openStatusScreen();
+    }
+}
+
+// ---- engine hooks ---------------------------------------------------------------------
+
+void KVZoneStarportNewShip::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    redrawCreditTray();
+}
+
+void KVZoneStarportNewShip::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVZoneStarportNewShip::keyBackClicked() {
+    // Escape answers an open dialog first.
+    if (getDialogId() != 0) {
+        KVLayer::keyBackClicked();
+        return;
+    }
+    navigateBack(false);
+}
+
+void KVZoneStarportNewShip::keyReleased(int keyCode) {
+    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
+        m_scrollController->handleKey(keyCode);
+    }
+}

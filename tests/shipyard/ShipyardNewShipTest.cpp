@@ -1,0 +1,224 @@
+// Buying a newly built hull: the list's faction, mass-class, carrier and
+// crew-match filters and its sorts; the purchase conditions and the lines
+// that explain them; the price with a contact's discount; a purchase through
+// the new-ship screen (money, turn, the docked ship with its default
+// compartments, the score and the captain's log); a purchase that the money
+// no longer covers when it runs; the preview leaving no ship behind; and
+// the sort choice stored under its own state type only.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/CCArray.h"
+#include "engine/CCString.h"
+#include "game/shipyard/KVNewShipRules.h"
+#include "game/shipyard/KVZoneStarportNewShip.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "models/KVEGameScoreModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipTypeModel.h"
+#include "tests/shipyard/ShipyardFixture.h"
+
+namespace {
+
+KVEShipTypeModel* newShipHull(int id, int faction, int mass, int cost, const char* name = "Hull") {
+    KVEShipTypeModel* hull = KVEShipTypeModel::create();
+    hull->setId(id);
+    hull->setFactionId(faction);
+    hull->setBaseMass(mass);
+    hull->setShipCost(cost);
+    hull->setShipTypeName(name);
+    hull->setUnlockId(-1);
+    hull->setMaxLifeSupport(8);
+    hull->setMaxOfficer(4);
+    return hull;
+}
+
+std::vector<int> newShipIds(engine::CCArray* hulls) {
+    std::vector<int> ids;
+    for (unsigned int i = 0; i < hulls->count(); ++i) {
+        ids.push_back(static_cast<KVEShipTypeModel*>(hulls->objectAtIndex(i))->getId());
+    }
+    return ids;
+}
+
+class ShipyardNewShipTest : public ShipyardTest {};
+
+TEST_F(ShipyardNewShipTest, TheListKeepsOwnAndFactionlessHullsUnlessFilteredOtherwise) {
+    engine::CCArray* all = engine::CCArray::create();
+    all->addObject(newShipHull(1, 0, 2400, 100));
+    all->addObject(newShipHull(2, 3, 5000, 100));
+    all->addObject(newShipHull(3, 5, 3000, 100));
+    auto* carrier = newShipHull(4, 0, 5000, 100);
+    carrier->setMaxCraft(2);
+    carrier->setMaxOfficer(6);
+    all->addObject(carrier);
+    KVEShipTypeModel* active = newShipHull(99, 0, 1000, 1);
+    struct Case {
+        std::set<int> tags;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{}, {1, 2, 4}},       {{23}, {2}},         {{20}, {1, 2, 3, 4}}, {{25}, {3}},
+        {{47, 42}, {1, 2, 4}}, {{47, 42, 33}, {4}}, {{40}, {1, 2}},       {{21}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(newShipIds(KVNewShipRules::filtered(all, c.tags, 3, active)), c.shown)
+            << "tags " << c.tags.size() << " first " << (c.tags.empty() ? -1 : *c.tags.begin());
+    }
+}
+
+TEST_F(ShipyardNewShipTest, SortsBreakTiesAsTheListPromises) {
+    engine::CCArray* hulls = engine::CCArray::create();
+    hulls->addObject(newShipHull(1, 2, 3000, 500, "Brig"));
+    hulls->addObject(newShipHull(2, 4, 1000, 100, "Ark"));
+    hulls->addObject(newShipHull(3, 4, 3000, 900, "Cutter"));
+    hulls->addObject(newShipHull(4, 0, 5000, 900, "Barge"));
+    struct Case {
+        int mode;
+        std::vector<int> order;
+    };
+    const Case cases[] = {{KVNewShipRules::kSortMassLow, {2, 3, 1, 4}}, {KVNewShipRules::kSortMassHigh, {4, 3, 1, 2}},
+                          {KVNewShipRules::kSortPrice, {4, 3, 1, 2}},   {KVNewShipRules::kSortNameAz, {2, 4, 1, 3}},
+                          {KVNewShipRules::kSortNameZa, {3, 1, 4, 2}},  {KVNewShipRules::kSortFaction, {3, 2, 1, 4}}};
+    for (const Case& c : cases) {
+        KVNewShipRules::sort(hulls, c.mode);
+        EXPECT_EQ(newShipIds(hulls), c.order) << "mode " << c.mode;
+    }
+}
+
+TEST_F(ShipyardNewShipTest, EachFailedConditionShowsItsLineAndBlocksThePurchase) {
+    setZoneFaction(3, 2);
+    zone->discounts[34] = 10;
+    KVNewShipRules rules(map.get(), zone.get());
+    rules.computePriceFactor();
+    auto linesContaining = [](const KVNewShipRules::Verdict& v, const std::string& part) {
+        int n = 0;
+        for (const auto& line : v.lines) n += line.text.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        int faction;
+        int minRank;
+        int unlockId;
+        bool unlocked;
+        int money;
+        bool purchasable;
+        std::vector<const char*> lines;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, -1, false, 90000, true, {"Our local ally"}, {"Locked", "Rank", "constructed"}},
+        {"locked", 0, 0, 5, false, 90000, false, {"Locked by the"}, {}},
+        {"won unlock", 0, 0, 5, true, 90000, true, {"Unlocked by the"}, {}},
+        {"foreign", 5, 9, -1, false, 90000, false, {"only constructed by"}, {"requires Rank"}},
+        {"rank short", 3, 3, -1, false, 90000, false, {"requires Rank 3"}, {}},
+        {"rank met", 3, 2, -1, false, 90000, true, {}, {"requires Rank"}},
+        {"poor", 0, 0, 5, false, 89999, false, {"Locked by the", "Not enough credits"}, {}},
+    };
+    for (const Case& c : cases) {
+        KVEShipTypeModel* hull = newShipHull(50, c.faction, 2400, 100000);
+        hull->setMinRank(c.minRank);
+        hull->setUnlockId(c.unlockId);
+        hull->setUnlocked(c.unlocked);
+        setMoney(c.money);
+        const KVNewShipRules::Verdict verdict = rules.check(hull);
+        EXPECT_EQ(verdict.price, 90000) << c.name;
+        EXPECT_EQ(verdict.purchasable, c.purchasable) << c.name;
+        for (const char* part : c.lines) EXPECT_EQ(linesContaining(verdict, part), 1) << c.name << ": " << part;
+        for (const char* part : c.absent) EXPECT_EQ(linesContaining(verdict, part), 0) << c.name << ": " << part;
+    }
+}
+
+TEST_F(ShipyardNewShipTest, TalentShareIsHalfTheSkillUpToTen) {
+    const int cases[][2] = {{25, 10}, {20, 10}, {7, 3}, {1, 0}, {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(KVNewShipRules::talentShare(c[0]), c[1]) << c[0];
+}
+
+TEST_F(ShipyardNewShipTest, BuyingThroughTheScreenDocksTheNewShipWithItsDefaultBuild) {
+    KVNewShipRules probe(map.get(), zone.get());
+    probe.computePriceFactor();
+    const int price = probe.price(catalogueHull(probe, kCarrierHull));
+    setMoney(price);
+    map->getGameData()->setTurn(12);
+    const int scoreBefore = map->getGameDb()->readGameScore(6)->getScoreValue();
+    const int shipsBefore = count("SELECT COUNT(*) FROM GameShip");
+    const int defaults = static_cast<int>(map->getGameDb()->readShipDeckCompartmentDefaults(kCarrierHull)->count());
+    ASSERT_GT(defaults, 0);
+
+    auto* screen =
+        static_cast<KVZoneStarportNewShip*>(pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get())));
+    int row = -1;
+    for (int i = 0; i < screen->getShownCount(); ++i) {
+        if (static_cast<KVEShipTypeModel*>(screen->getShownShips()->objectAtIndex(i))->getId() == kCarrierHull) row = i;
+    }
+    ASSERT_GE(row, 0) << "the starport offers its frigate";
+    screen->selectRow(row);
+    screen->purchaseShip(nullptr);
+    advance(0.6f);
+
+    EXPECT_EQ(money(), 0) << "money equal to the price suffices";
+    EXPECT_EQ(map->getGameData()->getTurn(), 35);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GameShip"), shipsBefore + 1);
+    const int newShip = count("SELECT _id FROM GameShip WHERE shipTypeId = 9 AND mapZoneId = 4242 AND active = 0");
+    ASSERT_GT(newShip, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ShipDeckCompartment WHERE gameShipId = " + std::to_string(newShip)),
+              defaults);
+    EXPECT_EQ(count("SELECT scoreValue FROM GameScore WHERE scoreType = 6"), scoreBefore + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CaptainsLog WHERE entryTypeId = 17 AND gameTurn = 35"), 1);
+    EXPECT_EQ(count("SELECT money FROM GameData"), 0) << "the purchase is committed";
+    EXPECT_EQ(zone->headerRefreshCount, 1);
+}
+
+TEST_F(ShipyardNewShipTest, APurchaseTheMoneyNoLongerCoversBuysNothing) {
+    setMoney(10000000);
+    auto* screen =
+        static_cast<KVZoneStarportNewShip*>(pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get())));
+    ASSERT_NE(screen->selectedHull(), nullptr);
+    const int ships = count("SELECT COUNT(*) FROM GameShip");
+    setMoney(screen->getRules().price(screen->selectedHull()) - 1);
+    screen->purchaseShip(nullptr);
+    advance(0.6f);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GameShip"), ships);
+    EXPECT_EQ(money(), screen->getRules().price(screen->selectedHull()) - 1);
+    EXPECT_EQ(runningScreen<KVZoneStarportNewShip>(), screen) << "the screen stays to show why";
+}
+
+TEST_F(ShipyardNewShipTest, APreviewShowsTheHullForSaleAndLeavesNoShipBehind) {
+    auto* screen =
+        static_cast<KVZoneStarportNewShip*>(pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get())));
+    const int ships = count("SELECT COUNT(*) FROM GameShip");
+    const int compartments = count("SELECT COUNT(*) FROM ShipDeckCompartment");
+    screen->previewShip(nullptr);
+    advance(0.6f);
+    auto* preview = runningScreen<KVZoneStarportComponents>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isForSalePreview());
+    EXPECT_GT(preview->getCompartmentCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GameShip"), ships);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ShipDeckCompartment"), compartments);
+}
+
+TEST_F(ShipyardNewShipTest, TheSortChoiceIsStoredUnderItsOwnStateTypeOnly) {
+    map->getGameDb()->insertGameState(70, 4);
+    map->getGameDb()->insertGameState(84, 2);
+    auto* screen =
+        static_cast<KVZoneStarportNewShip*>(pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get())));
+    const std::string others =
+        "SELECT COUNT(*) FROM GameState WHERE stateType <> " + std::to_string(KVZoneStarportNewShip::kSortStateType);
+    const int otherRows = count(others);
+    screen->onSortTapped(keyedSender(KVNewShipRules::kSortPrice));
+    screen->onSortTapped(keyedSender(KVNewShipRules::kSortNameAz));
+    EXPECT_EQ(count(others), otherRows);
+    EXPECT_EQ(count("SELECT stateStatus FROM GameState WHERE stateType = " +
+                    std::to_string(KVZoneStarportNewShip::kSortStateType)),
+              KVNewShipRules::kSortNameAz);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GameState WHERE stateType = " +
+                    std::to_string(KVZoneStarportNewShip::kSortStateType)),
+              1);
+}
+
+}  // namespace
