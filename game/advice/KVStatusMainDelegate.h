@@ -9,4 +9,6 @@ public:
 
     // Scrolls the panel to the top, then down by offset points.
     virtual void scrollToOffset(int offset) = 0;
+    // A small craft's pilot changed (the craft crew screen).
+    virtual void onCraftCrewChanged() {}
 };

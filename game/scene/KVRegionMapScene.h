@@ -189,6 +189,8 @@ public:
     void openOptionsMenu() override;
     void openSaveSlots() override;
     void resumePendingCombat() override;
+    // The crew manifest over the map (KVRegionMapSceneCrew.cpp).
+    void openCrewManifest();
 
     // ---- Crew, services and story callbacks (KVRegionMapSceneServices.cpp)
     int getCurrentEra() override;

@@ -172,6 +172,9 @@ void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
     case KVMapActionType::ShowBanner:
         showBanner(action);
         break;
+    case KVMapActionType::OpenCrewList:
+        openCrewManifest();
+        break;
     default:
         break;  // the quadrant map and the lists come with their screens
     }

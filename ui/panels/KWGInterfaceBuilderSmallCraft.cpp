@@ -411,8 +411,14 @@ void buildCraftTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& cr
     if (card.compact) {
         addLabel(builder, node, craft.name, kCraftTagName, kKWGFontTitle, w - 160, CCPoint(0, 1), CCPoint(8, h - 10))
             ->setScale(0.9f);
-        addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 60, CCPoint(0.5f, 1),
-                 CCPoint(w / 2, h - 246));
+        CCLabelBMFont* role = addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 60, CCPoint(0.5f, 1),
+                                       CCPoint(w / 2, h - 246));
+        // An armed craft's long role must not run into the damage row below.
+        const float room = h - 246 - (damageIconPosition(0, card).y + 20);
+        const float tall = role->getContentSize().height;
+        if (tall > room && tall > 0) {
+            role->setScale(room / tall);
+        }
     } else {
         addLabel(builder, node, craft.name, kCraftTagName, kKWGFontTitle, w - 200, CCPoint(0.5f, 1),
                  CCPoint(w / 2 + 12, h - 10))

@@ -1,0 +1,96 @@
+// The layout check (tests/support/LayoutCheck.h) of the crew screens over a
+// launched captain's crew at the desktop, phone and tablet design sizes: the
+// crew manifest, the trait list, the talent manifest with a section open,
+// and the craft pilot screen pinned (its craft panel) and unpinned (the
+// selected member's talent pane).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CrewStage.h"
+#include "engine/CCInteger.h"
+#include "engine/CCNode.h"
+#include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/crew/KVStatusCrewBlobList.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/crew/KVStatusTalentSummary.h"
+#include "models/KVEGameCharacterModel.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+struct CrewLayoutScreen {
+    const char* name;
+    // Builds the screen in its fixed state; answers the node to check.
+    std::function<engine::CCNode*(CrewStage&, KVRegionMap*)> build;
+};
+
+class CrewLayoutTest : public CrewStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+public:
+    // The fixture's helpers, for the table's builders.
+    int craft(int type) { return addCraft(type); }
+    std::vector<KVEGameCharacterModel*> members() { return crew(); }
+};
+
+engine::CCNode* sectionZero() {
+    engine::CCNode* node = engine::CCNode::create();
+    node->setUserObject(engine::CCInteger::create(0));
+    return node;
+}
+
+const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
+    static const std::vector<CrewLayoutScreen> screens = {
+        {"CrewManifest", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewList::create(nullptr, map); }},
+        {"TraitList", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewBlobList::create(nullptr, map); }},
+        {"TalentManifest",
+         [](CrewStage&, KVRegionMap* map) {
+             KVStatusTalentSummary* summary = KVStatusTalentSummary::create(nullptr, map);
+             summary->toggleSection(sectionZero());
+             return summary;
+         }},
+        {"CraftPilots",
+         [](CrewStage& stage, KVRegionMap* map) {
+             auto& test = static_cast<CrewLayoutTest&>(stage);
+             test.members()[1]->setJobType(36);
+             KVStatusCraftCrewSelect* screen = KVStatusCraftCrewSelect::create(nullptr, map);
+             return screen;
+         }},
+        {"CraftPilotTalents",
+         [](CrewStage& stage, KVRegionMap* map) {
+             auto& test = static_cast<CrewLayoutTest&>(stage);
+             test.members()[1]->setJobType(36);
+             KVStatusCraftCrewSelect* screen = KVStatusCraftCrewSelect::create(nullptr, map);
+             // Unpinned, the selected member's talent pane shows a moment later.
+             screen->onPinTapped(nullptr);
+             return screen;
+         }},
+    };
+    return screens;
+}
+
+std::string crewLayoutSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    craft(1);
+    craft(6);
+    for (const CrewLayoutScreen& entry : crewLayoutScreens()) {
+        engine::CCNode* screen = entry.build(*this, map.get());
+        ASSERT_NE(screen, nullptr) << entry.name;
+        ASSERT_NO_FATAL_FAILURE(show(screen));
+        advance(1.0f);
+        EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << entry.name << " shows no text";
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        EXPECT_TRUE(faults.empty()) << size.name << " " << entry.name << ":\n  " << ::testing::PrintToString(faults);
+        screen->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CrewLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewLayoutSizeName);

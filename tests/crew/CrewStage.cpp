@@ -1,0 +1,58 @@
+#include "CrewStage.h"
+
+#include <string>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+
+void CrewStage::SetUp() {
+    // Tests open the stage at the size they need.
+}
+
+void CrewStage::TearDown() {
+    if (!opened) return;
+    closeStage();
+    LaunchedGameFixture<CrewServicesRegionMap>::TearDown();
+}
+
+void CrewStage::openAt(float width, float height) {
+    ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
+    ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
+    runEmptyScene();
+    opened = true;
+    ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<CrewServicesRegionMap>::SetUp());
+}
+
+void CrewStage::show(engine::CCNode* screen) {
+    ASSERT_NE(screen, nullptr);
+    director->getRunningScene()->addChildKeepZ(screen);
+    for (int i = 0; i < 3; ++i) frame();
+}
+
+std::vector<KVEGameCharacterModel*> CrewStage::crew() {
+    std::vector<KVEGameCharacterModel*> members;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        members.push_back(static_cast<KVEGameCharacterModel*>(element->getObject()));
+    }
+    return members;
+}
+
+void CrewStage::makeWingPilot(KVEGameCharacterModel* member, int job) {
+    member->setJobType(job);
+}
+
+int CrewStage::addCraft(int smallCraftTypeId) {
+    const int shipId = map->getShipSprite()->getShip()->getId();
+    changeSave(
+        "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, craftDamage, "
+        "actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, craftZoneId, craftSlot, "
+        "craftSide, combatTalentId) VALUES (0, " +
+        std::to_string(smallCraftTypeId) + ", 0, 0, 0, " + std::to_string(shipId) + ", 0, 0, 0, 0, 0, 0, 0)");
+    return saved("SELECT max(_id) FROM GameSmallCraft");
+}

@@ -1,0 +1,213 @@
+// The crew screens on the main road: a new captain's game runs on the real
+// region map scene (headless, in this process, with the sheets the app and
+// the map's loading scene load); the player opens the crew manifest with the
+// HUD's Crew Manifest button, filters it to the officers and sorts it by
+// name (both kept in the save), opens the talent manifest by its tab and a
+// section of it, and goes back to the map. Then a wing pilot is made the
+// pilot of a new interdictor on the small craft screen (the ship status
+// screen that opens it is not part of this game yet, so the test pushes it),
+// and the save holds the pilot. Each step's picture is kept beside the
+// binary for a look by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameRun.h"
+#include "db/KVEDbKeys.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "game/crew/KVCrewListRules.h"
+#include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/crew/KVStatusTalentSummary.h"
+#include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEGameStateModel.h"
+#include "platform/Screenshot.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "ui/base/SceneFade.h"
+#include "ui/widgets/KVELinearLayerColumns.h"
+#include "ui/widgets/KWGDropdownWidget.h"
+
+namespace {
+
+// The desktop design, drawn into the off-screen surface (1024 x 768) at a
+// scale that keeps its proportions.
+constexpr float kCrewRunWidth = 1742;
+constexpr float kCrewRunHeight = 980;
+constexpr float kCrewShotScale = 1024.0f / kCrewRunWidth;
+constexpr int kCrewShotWidth = 1024;
+constexpr int kCrewShotHeight = 576;
+
+// The first menu item under node carrying this boxed value, or null.
+engine::CCMenuItemSprite* itemCarrying(engine::CCNode* node, int value) {
+    engine::CCArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        auto* item = dynamic_cast<engine::CCMenuItemSprite*>(child);
+        auto* boxed = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
+        if (boxed != nullptr && boxed->getValue() == value) return item;
+        if (engine::CCMenuItemSprite* deeper = itemCarrying(child, value)) return deeper;
+    }
+    return nullptr;
+}
+
+class CrewManifestRun : public ::testing::Test, protected HeadlessStage {
+protected:
+    void SetUp() override {
+        KVXCoreDb core;
+        KWGDataDb data;
+        core.open();
+        data.open(false);
+        gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+        ASSERT_GT(gameId, 0);
+        data.close();
+        core.close();
+        ASSERT_NO_FATAL_FAILURE(openStage(kCrewShotWidth, kCrewShotHeight, true));
+        view->setDesignResolutionSize(kCrewRunWidth, kCrewRunHeight, engine::kResolutionExactFit);
+        director->updateWinSizeFromView();
+        director->setProjection(engine::kCCDirectorProjection2D);
+        // The app's start-up sheets and the one the map's loading scene adds.
+        ASSERT_NO_FATAL_FAILURE(loadSheets({"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist",
+                                            "sheets/gear_0.plist", "sheets/crewcombatbatch.plist"}));
+    }
+    void TearDown() override {
+        closeStage();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+    // The frame on screen, kept as e2e-crew-<name>.png beside the binary.
+    void keepScreenshot(const std::string& name) {
+        frame();
+        const std::string path = GameRun::buildFolder() + "/e2e-crew-" + name + ".png";
+        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kCrewShotWidth, kCrewShotHeight)) << path;
+    }
+    // Taps a node where the player sees it.
+    void tapNode(engine::CCNode* node, float wait = 0.4f) {
+        ASSERT_NE(node, nullptr);
+        const engine::CCPoint at = worldCentre(node);
+        tap(at.x * kCrewShotScale, at.y * kCrewShotScale);
+        advance(wait);
+    }
+    template <class T>
+    T* runningScreen() {
+        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+        return running != nullptr ? findDescendant<T>(running) : nullptr;
+    }
+    // A value of the committed save, read on a connection of its own.
+    int saved(const std::string& sql) {
+        CppSQLite3DB db;
+        db.open(KWGGameDb::gameDbPath(gameId));
+        const std::string key = KVEDbKeys::save();
+        db.setKey(key.data(), static_cast<int>(key.size()));
+        return db.queryInt(sql.c_str(), -99);
+    }
+
+    TemporaryHome home{"crewrun"};
+    int gameId = -1;
+};
+
+}  // namespace
+
+TEST_F(CrewManifestRun, TheCrewScreensOpenFromTheHudKeepTheirChoicesAndAssignAPilot) {
+    engine::CCScene* mapScene = KVRegionMapScene::scene();
+    ASSERT_NE(mapScene, nullptr);
+    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
+    runScene(mapScene);
+    advance(3.0f);
+    keepScreenshot("1-map");
+
+    // The HUD's Crew Manifest button (in the links panel on this screen size).
+    KVRegionMapHudEverywhere* bar = map->getHud()->getHudBar();
+    if (bar->getLinksPanel() != nullptr && !bar->isLinksPanelOpen()) {
+        bar->toggleLinksPanel();
+        advance(0.5f);
+    }
+    ASSERT_NE(bar->getCrewAlert(), nullptr);
+    tapNode(bar->getCrewAlert()->getParent(), 1.5f);
+    KVStatusCrewList* manifest = runningScreen<KVStatusCrewList>();
+    ASSERT_NE(manifest, nullptr) << "the Crew Manifest button opens the manifest";
+    const int everyone = manifest->getCrewCount();
+    EXPECT_GT(everyone, 1);
+    keepScreenshot("2-manifest");
+
+    // Filter: officers.
+    tapNode(manifest->getFilterHeaderButton());
+    keepScreenshot("3-filters");
+    tapNode(itemCarrying(manifest->getFilterDropdown(), KVCrewFilterOfficers));
+    EXPECT_LT(manifest->getCrewCount(), everyone);
+    EXPECT_EQ(map->getGameDb()->readGameState(KVCrewListRules::kFilterStateType)->getStateStatus(), 105);
+    manifest->getFilterDropdown()->hide();
+    // Sort: name A-Z.
+    tapNode(manifest->getSortHeaderButton());
+    tapNode(itemCarrying(manifest->getSortDropdown(), 2));
+    EXPECT_EQ(manifest->getSortKind(), 2);
+    EXPECT_EQ(map->getGameDb()->readGameState(KVCrewListRules::kSortStateType)->getStateStatus(), 2);
+    keepScreenshot("4-officers-by-name");
+
+    // The talent manifest by its tab, with its first section opened.
+    tapNode(static_cast<engine::CCNode*>(manifest->getTabs()->getChildren()->objectAtIndex(2)), 1.0f);
+    KVStatusTalentSummary* summary = runningScreen<KVStatusTalentSummary>();
+    ASSERT_NE(summary, nullptr) << "the Talent Manifest tab replaces the manifest";
+    auto* header = static_cast<engine::CCNode*>(summary->getContentLayout()->getNodes()->objectAtIndex(0));
+    tapNode(findDescendant<engine::CCMenuItemSprite>(header));
+    EXPECT_EQ(summary->getSectionState(0), 1);
+    keepScreenshot("5-talent-manifest");
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "Escape goes back to the map";
+
+    // A wing pilot and a new interdictor, then the small craft screen.
+    KVMapShipSprite* ship = map->getShipSprite();
+    KVEGameCharacterModel* pilot = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() == 3) pilot = member;
+    }
+    ASSERT_NE(pilot, nullptr);
+    pilot->setJobType(36);
+    KVEGameSmallCraftModel* craft = KVEGameSmallCraftModel::create();
+    craft->setSmallCraftTypeId(1);
+    craft->setGameShipId(ship->getShip()->getId());
+    const int craftId = static_cast<int>(map->getGameDb()->insertGameSmallCraft(craft));
+    KVStatusCraftCrewSelect* pilots = KVStatusCraftCrewSelect::create(nullptr, map);
+    ASSERT_NE(pilots, nullptr);
+    pushScreenWithFade(pilots);
+    advance(1.5f);
+    keepScreenshot("6-craft-pilots");
+    engine::CCArray* rows = pilots->getRows();
+    const int row = static_cast<int>(rows->indexOfObject(pilot));
+    ASSERT_GE(row, 0);
+    tapNode(pilots->getTableView()->cellAtIndex(static_cast<unsigned int>(row)));
+    ASSERT_EQ(pilots->getSelectedRow(), row);
+    tapNode(itemCarrying(pilots->getCraftPanel(), 0), 1.0f);
+    EXPECT_EQ(saved("SELECT gameCharacterId FROM GameSmallCraft WHERE _id = " + std::to_string(craftId)),
+              pilot->getGameCharacterId())
+        << "the assignment is committed at once";
+    keepScreenshot("7-pilot-assigned");
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "Escape leaves the screen";
+}
