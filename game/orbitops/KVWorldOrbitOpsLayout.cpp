@@ -18,6 +18,7 @@
 #include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/roller/KVLandingSheet.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
@@ -106,7 +107,9 @@ float planetScale(int size) {
 }  // namespace
 
 void KVWorldOrbitOps::loadArt() {
+    // The card frames are the landing card game's.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kOpsSheet);
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kKVLandingSheet);
 }
 
 void KVWorldOrbitOps::buildScreen() {

@@ -4,3 +4,7 @@ FIELD_INT(gameTalentId, GameTalentId, 0)
 FIELD_INT(gameCharacterId, GameCharacterId, 0)
 FIELD_INT(jobLevelData, JobLevelData, 0)
 FIELD_INT(talentUsedTurn, TalentUsedTurn, 0)
+// How many crew members hold this talent, and whether it can be picked now;
+// the list screens that show one cell per talent type fill them.
+FIELD_INT(stackCount, StackCount, 0)
+FIELD_BOOL(usable, Usable, false)

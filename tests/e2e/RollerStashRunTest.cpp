@@ -1,0 +1,183 @@
+// A landed captain at the hidden stash and at the five-card table: a new
+// captain's game runs on the real region map scene (headless, in this
+// process); the ship lands on a town of its quadrant (the zone hub pushed
+// as the orbit screen pushes it), the stash opens over the hub, the player
+// deposits the whole hold with "Deposit All", claims part of it back on the
+// "Claim Cargo" tab and closes the stash with Escape; then a five-card game
+// (the test game on the roller base) is pushed over the hub, a card is drawn
+// with the draw key and Escape leaves it. Each step's picture is kept
+// beside the binary for a look by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameRun.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/roller/KVZoneStashPut.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/zone/KVZone.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEShipCargoModel.h"
+#include "platform/Screenshot.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/roller/DrillRoller.h"
+#include "tests/support/zone/TownZone.h"
+#include "ui/base/CCScrollViewHover.h"
+
+namespace {
+
+constexpr float kStashRunWidth = 1742;
+constexpr float kStashRunHeight = 980;
+constexpr float kStashShotScale = 1024.0f / kStashRunWidth;
+constexpr int kStashShotWidth = 1024;
+constexpr int kStashShotHeight = 576;
+
+class RollerStashRun : public ::testing::Test, protected HeadlessStage {
+protected:
+    void SetUp() override {
+        KVXCoreDb core;
+        KWGDataDb data;
+        core.open();
+        data.open(false);
+        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
+        data.close();
+        core.close();
+        ASSERT_NO_FATAL_FAILURE(openStage(kStashShotWidth, kStashShotHeight, true));
+        view->setDesignResolutionSize(kStashRunWidth, kStashRunHeight, engine::kResolutionExactFit);
+        director->updateWinSizeFromView();
+        director->setProjection(engine::kCCDirectorProjection2D);
+        ASSERT_NO_FATAL_FAILURE(loadSheets(
+            {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+    }
+    void TearDown() override {
+        closeStage();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+    void keepScreenshot(const std::string& name) {
+        frame();
+        const std::string path = GameRun::buildFolder() + "/e2e-stash-" + name + ".png";
+        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kStashShotWidth, kStashShotHeight)) << path;
+    }
+    void tapNode(engine::CCNode* node) {
+        const engine::CCPoint at = worldCentre(node);
+        tap(at.x * kStashShotScale, at.y * kStashShotScale);
+        advance(0.3f);
+    }
+    int holdUnits(KVRegionMapScene* map) {
+        return map->getGameDb()->sumShipCargo(map->getShipSprite()->getShip()->getId());
+    }
+    // The key the saved shortcuts bind to the draw hotkey; -1 when none.
+    static int drawKey(KVRegionMapScene* map) {
+        for (int code = 0; code < 400; ++code) {
+            if (map->shortcutOption(code) == kKVRollerDrawHotkey) return code;
+        }
+        return -1;
+    }
+
+    TemporaryHome home{"stashrun"};
+};
+
+}  // namespace
+
+TEST_F(RollerStashRun, ALandedCaptainHidesCargoClaimsSomeBackAndDrawsACard) {
+    engine::CCScene* mapScene = KVRegionMapScene::scene();
+    ASSERT_NE(mapScene, nullptr);
+    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
+    runScene(mapScene);
+    advance(3.0f);
+
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    KVZone* hub = KVZone::create(zoneId, map);
+    ASSERT_NE(hub, nullptr);
+    engine::CCScene* hubScene = engine::CCScene::create();
+    hubScene->addChildKeepZ(hub);
+    director->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
+    advance(1.0f);
+    ASSERT_EQ(director->getRunningScene(), hubScene);
+
+    // The hold carries only what the test gives it: 12 units bought for 300.
+    KWGGameDb* db = map->getGameDb();
+    engine::CCArray* aboard = db->readShipCargos(map->getShipSprite()->getShip()->getId());
+    for (unsigned int i = 0; aboard != nullptr && i < aboard->count(); ++i) {
+        db->sellShipCargo(static_cast<KVEShipCargoModel*>(aboard->objectAtIndex(i)));
+    }
+    map->getShipSprite()->setCargoTotal(0);
+    KVEShipCargoModel* cargo = KVEShipCargoModel::create();
+    cargo->setGameShipId(map->getShipSprite()->getShip()->getId());
+    cargo->setCargoTypeId(1);
+    cargo->setCargoFactionId(1);
+    cargo->setCargoCount(12);
+    cargo->setCargoCost(300);
+    map->getGameDb()->addShipCargo(cargo);
+    map->getShipSprite()->addCargoUnits(12);
+    ASSERT_EQ(holdUnits(map), 12);
+
+    // The stash over the hub, as the hub opens it: the hold view, then
+    // "Deposit All" tapped in the summary pane.
+    KVZoneStashPut* stash = KVZoneStashPut::create(hub, map, KVZoneStashPut::kHoldView);
+    ASSERT_NE(stash, nullptr);
+    hub->addChildWithZ(stash, 25);
+    hub->onSubScreenOpened(stash);
+    advance(0.5f);
+    keepScreenshot("1-hold");
+    auto* depositAll = findDescendant<engine::CCMenuItemSprite>(stash->getScrollView());
+    ASSERT_NE(depositAll, nullptr);
+    tapNode(depositAll);
+    EXPECT_EQ(holdUnits(map), 0);
+    EXPECT_EQ(map->getGameDb()->countStashCargo(zoneId), 1);
+    keepScreenshot("2-deposited");
+
+    // The stash's own tab, then five units of the batch back into the hold.
+    engine::CCNode* claimTab = engine::CCNode::create();
+    claimTab->setUserObject(engine::CCInteger::create(KVZoneStashPut::kStashView));
+    stash->onTabTapped(claimTab);
+    ASSERT_GE(stash->getRowCount(), 1);
+    stash->selectRow(0);
+    stash->chooseQuantity(5);
+    advance(0.3f);
+    keepScreenshot("3-claim");
+    stash->moveSelectedCargo(nullptr);
+    EXPECT_EQ(holdUnits(map), 5);
+    keepScreenshot("4-claimed");
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(findDescendant<KVZoneStashPut>(hub), nullptr) << "Escape closed the stash";
+
+    // The five-card game over the hub; the draw key draws one card.
+    DrillRoller* roller = DrillRoller::create(map);
+    ASSERT_NE(roller, nullptr);
+    engine::CCScene* rollerScene = engine::CCScene::create();
+    rollerScene->addChildKeepZ(roller);
+    director->pushScene(engine::CCTransitionFade::create(0.18f, rollerScene));
+    advance(1.5f);
+    keepScreenshot("5-hand");
+    const int key = drawKey(map);
+    ASSERT_NE(key, -1) << "the draw hotkey has a key";
+    pressKey(key);
+    advance(0.6f);
+    EXPECT_TRUE(roller->isCardDrawn());
+    EXPECT_GE(roller->drawnSlot, 1);
+    keepScreenshot("6-drawn");
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), hubScene) << "Escape leaves the card table";
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), mapScene) << "and the hub";
+}

@@ -1,0 +1,76 @@
+// The five-card screen's geometry for a screen size: card scale and size,
+// the card row's margin and the lower panels, in the compact and the wide
+// form, and where the first card stands.
+#include <gtest/gtest.h>
+
+#include "game/roller/KVRollerLayout.h"
+
+TEST(RollerLayout, CardsAndPanelsFollowTheScreenSize) {
+    const struct {
+        int width, height;
+        bool compact;
+        float cardWidth, cardHeight;
+        int margin;
+        float panelWidth, panelHeight, leftX, leftY, rightX;
+    } cases[] = {
+        // Tall and wide: whole cards, the spare height goes to the panels.
+        {1366, 1008, false, 248, 401, 13, 627, 403, 6, 76, 727},
+        // Wide but short of the row and its 60-point lead: the cards narrow
+        // until the fifth ends at the edge.
+        {1320, 1100, false, 242.4f, 401 * 242.4f / 248, 0, 610, 501, 0, 76, 704},
+        // The desktop's compact form: whole cards, centred row.
+        {1742, 980, true, 248, 401, 221, 761, 192, 60, 66, 915},
+        // A compact screen 200 points narrower than the row: the row starts
+        // 135 points in and its cards narrow to end at the edge.
+        {1100, 980, true, 183.4f, 401 * 183.4f / 248, 0, 500, 192, 0, 66, 594},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.compact ? " compact" : " wide"));
+        const KVRollerLayout layout = KVRollerLayout::compute(c.width, c.height, c.compact);
+        EXPECT_FLOAT_EQ(layout.cardSize.width, c.cardWidth);
+        EXPECT_NEAR(layout.cardSize.height, c.cardHeight, 0.01f);
+        EXPECT_EQ(layout.cardRowMargin, c.margin);
+        EXPECT_EQ(layout.cardGap, 12);
+        EXPECT_FLOAT_EQ(layout.panelSize.width, c.panelWidth);
+        EXPECT_FLOAT_EQ(layout.panelSize.height, c.panelHeight);
+        EXPECT_FLOAT_EQ(layout.leftPanelOrigin.x, c.leftX);
+        EXPECT_FLOAT_EQ(layout.leftPanelOrigin.y, c.leftY);
+        EXPECT_FLOAT_EQ(layout.rightPanelOrigin.x, c.rightX);
+        EXPECT_FLOAT_EQ(layout.panelInset.x, 48);
+        EXPECT_FLOAT_EQ(layout.panelInset.y, 36);
+    }
+}
+
+TEST(RollerLayout, AShortScreenShrinksTheCardsToTheHeightLeft) {
+    // 700 high: 700 - 184 - 212 = 304 points for a card of 401.
+    const KVRollerLayout layout = KVRollerLayout::compute(1742, 700, true);
+    EXPECT_FLOAT_EQ(layout.cardScale, 304.0f / 401);
+    EXPECT_EQ(layout.cardRowMargin, 221) << "the spare width still centres the row";
+}
+
+TEST(RollerLayout, CardsStandInARowWithTheirGaps) {
+    const KVRollerLayout wide = KVRollerLayout::compute(1366, 1008, false);
+    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).x, 13 + 124 + 60);
+    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).y, 1008 - 130 + 20 - 200.5f);
+    EXPECT_FLOAT_EQ(wide.cardPosition(4, 1008, false).x - wide.cardPosition(3, 1008, false).x, 248 + 12);
+    const KVRollerLayout desktop = KVRollerLayout::compute(1742, 980, true);
+    EXPECT_FLOAT_EQ(desktop.cardPosition(0, 980, true).x, 221 + 124 + 15);
+    EXPECT_FLOAT_EQ(desktop.cardPosition(0, 980, true).y, 980 - 130 + 20 - 200.5f);
+    // A compact row with no margin still keeps its first card 135 points in.
+    const KVRollerLayout narrow = KVRollerLayout::compute(1100, 980, true);
+    const float firstLeft = narrow.cardPosition(0, 980, true).x - narrow.cardSize.width / 2;
+    EXPECT_FLOAT_EQ(firstLeft, 135);
+}
+
+TEST(RollerLayout, TheFifthCardEndsInsideTheScreen) {
+    const struct {
+        int width, height;
+        bool compact;
+    } screens[] = {{1341, 990, false}, {1320, 1100, false}, {1100, 980, true}, {1000, 700, true},
+                   {1742, 980, true},  {1366, 1008, false}, {1476, 720, true}};
+    for (const auto& s : screens) {
+        const KVRollerLayout layout = KVRollerLayout::compute(s.width, s.height, s.compact);
+        const float right = layout.cardPosition(4, s.height, s.compact).x + layout.cardSize.width / 2;
+        EXPECT_LE(right, s.width + 0.01f) << s.width << " x " << s.height;
+    }
+}

@@ -1,0 +1,131 @@
+// The layout check (tests/support/LayoutCheck.h) over the five-card screen
+// and the stash, each built over a launched captain in a fixed state at the
+// desktop, phone and tablet design sizes: no two labels overlap, none
+// leaves the window, none escapes its panel, button or row. Each screen
+// also leaves a screenshot in the build's screenshots folder. A new screen
+// of this layer adds one row to kRollerScreens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "db/KWGGameDb.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/roller/KVZoneStashPut.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEShipCargoModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEStashCargoModel.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/roller/RollerFixture.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
+#include "tests/support/roller/DrillRoller.h"
+#include "tests/support/zone/RecordingZoneDelegate.h"
+
+namespace {
+
+class RollerScreenLayout;
+
+struct RollerScreen {
+    const char* name;
+    std::function<engine::CCNode*(RollerScreenLayout&)> build;
+};
+
+void PrintTo(const RollerScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class RollerScreenLayout : public RollerScreenFixture,
+                           public ::testing::WithParamInterface<std::tuple<RollerScreen, layoutcheck::DesignSize>> {
+public:
+    void SetUp() override {}
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        RollerScreenFixture::TearDown();
+    }
+    void open(const layoutcheck::DesignSize& size) {
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        openAt(size.width, size.height);
+    }
+
+    DrillRoller* roller(bool drawn) {
+        setRandomSeed(42);
+        DrillRoller* screen = DrillRoller::create(map.get());
+        pushSettled(screen);
+        if (drawn) {
+            pressKey(kRollerDrawKey);
+            advance(0.5f);
+        }
+        return screen;
+    }
+    KVZoneStashPut* stash(int view, bool select) {
+        KVEMapZoneModel* zone = KVEMapZoneModel::create();
+        zone->setId(777);
+        hub.setZone(zone);
+        KVMapShipSprite* ship = map->getShipSprite();
+        KVEShipCargoModel* cargo = KVEShipCargoModel::create();
+        cargo->setGameShipId(ship->getShip()->getId());
+        cargo->setCargoTypeId(3);
+        cargo->setCargoFactionId(1);
+        cargo->setCargoCount(12);
+        cargo->setCargoCost(360);
+        map->getGameDb()->addShipCargo(cargo);
+        ship->addCargoUnits(12);
+        ship->getComponentSummary()->setHoldsCargo(80);
+        for (int type : {1, 52}) {
+            KVEStashCargoModel* row = KVEStashCargoModel::create();
+            row->setMapZoneId(777);
+            row->setCargoTypeId(type);
+            row->setCargoFactionId(2);
+            row->setCargoCount(type == 1 ? 10 : 3);
+            row->setCargoCost(type == 1 ? 105 : 900);
+            map->getGameDb()->insertStashCargo(row);
+        }
+        KVZoneStashPut* screen = KVZoneStashPut::create(&hub, map.get(), view);
+        director->getRunningScene()->addChildWithZ(screen, 25);
+        advance(0.5f);
+        if (select) screen->selectRow(0);
+        return screen;
+    }
+
+    RecordingZoneDelegate hub;
+};
+
+const RollerScreen kRollerScreens[] = {
+    {"FiveCardRoller", [](RollerScreenLayout& s) { return static_cast<engine::CCNode*>(s.roller(false)); }},
+    {"FiveCardRollerDrawn", [](RollerScreenLayout& s) { return static_cast<engine::CCNode*>(s.roller(true)); }},
+    {"StashHold",
+     [](RollerScreenLayout& s) { return static_cast<engine::CCNode*>(s.stash(KVZoneStashPut::kHoldView, false)); }},
+    {"StashClaimDetail",
+     [](RollerScreenLayout& s) { return static_cast<engine::CCNode*>(s.stash(KVZoneStashPut::kStashView, true)); }},
+};
+
+TEST_P(RollerScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
+    const RollerScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* built = screen.build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/roller_" + screen.name + "_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RollerScreens, RollerScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(kRollerScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
