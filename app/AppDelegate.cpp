@@ -16,6 +16,9 @@
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionFade.h"
 #include "game/newgame/KVNewGame.h"
+#include "game/atlas/KVWorldList.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/galacticmap/KVQuadrantMap.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -105,6 +108,21 @@ engine::CCNode* makeHudShellScreen(KVHudShellScreen screen, KVRegionMap* regionM
     return nullptr;
 }
 
+// The galactic map's lists: the star atlas of a quadrant (the other lists
+// are not part of the game yet) and the crew manifest.
+KVLayerHalfTableBase* makeGalacticMapList(int optionId, int quadrantId, KVRegionMap* regionMap) {
+    constexpr int kAtlasOption = 6006;
+    constexpr int kAtlasFromGalacticMap = 2;
+    if (optionId != kAtlasOption) {
+        return nullptr;
+    }
+    return KVWorldList::create(kAtlasFromGalacticMap, quadrantId, regionMap);
+}
+
+engine::CCNode* makeCrewManifest(KVRegionMap* regionMap) {
+    return KVStatusCrewList::create(nullptr, regionMap);
+}
+
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
@@ -118,6 +136,8 @@ void installScreenHooks() {
     KVNewGameProfile::setLoadingSceneHook(&KVLoadingSceneRegionMap::open);
     KVRegionMapScene::setGameMenuFactory(makeGameMenu);
     KVRegionMapHud::setShellScreenFactory(makeHudShellScreen);
+    KVQuadrantMap::setOverlayFactory(makeGalacticMapList);
+    KVQuadrantMap::setCrewListFactory(makeCrewManifest);
 }
 
 }  // namespace

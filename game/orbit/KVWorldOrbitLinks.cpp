@@ -21,6 +21,8 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "game/advice/KVBarkBox.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
@@ -364,5 +366,18 @@ void KVWorldOrbit::greetWorld() {
 }
 
 void KVWorldOrbit::openLink(int optionId) {
+    constexpr int kCrewManifestLink = 6008;
+    constexpr int kCargoLink = 6009;
+    if (optionId == kCargoLink && m_hudBar != nullptr) {
+        m_hudBar->openCargoList();
+        return;
+    }
+    if (optionId == kCrewManifestLink) {
+        if (KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, m_orbitMap)) {
+            setInputEnabled(false);
+            pushScreenWithFade(manifest);
+            return;
+        }
+    }
     engine::CCLog("orbit: link %d is not available", optionId);
 }

@@ -1,14 +1,22 @@
 // Where the zone hub makes the screens of the features around it: the spice
-// hall's clinic, spice leave, wages, recruiting and news screens, the stash,
-// the surface expedition, contact details, the mission run, the link lists,
-// the galactic map and the crew manifest, and the rioters of a street
-// battle. Each is joined here once its feature exists; until then it notes
-// the request and nothing opens (a screen maker answers null, a push
-// answers by switching the touches back on).
+// hall's clinic, spice leave, wages, recruiting and news screens, the stash
+// and the crew manifest; and, still to come, the surface expedition,
+// contact details, the mission run, the link lists, the galactic map and the
+// rioters of a street battle. A feature not yet joined notes the request and
+// nothing opens (a screen maker answers null, a push answers by switching
+// the touches back on).
 #include "engine/CCDirector.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/roller/KVZoneStashPut.h"
 #include "game/zone/KVZone.h"
+#include "game/zoneservices/KVZoneRecruit.h"
+#include "game/zoneservices/KVZoneSpiceHall.h"
+#include "game/zoneservices/KVZoneSpiceHallDoctorCrew.h"
+#include "game/zoneservices/KVZoneSpiceHallPayCrew.h"
+#include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/SceneFade.h"
 
 using engine::CCNode;
 
@@ -26,33 +34,27 @@ void seamsKeepTouches() {
 }  // namespace
 
 CCNode* KVZone::createClinicScreen() {
-    seamsNotJoined("the medical clinic");
-    return nullptr;
+    return KVZoneSpiceHallDoctorCrew::create(this, map);
 }
 
 CCNode* KVZone::createSpiceLeaveScreen() {
-    seamsNotJoined("the spice leave screen");
-    return nullptr;
+    return KVZoneSpiceHallSpiceCrew::create(this, map);
 }
 
 CCNode* KVZone::createWagesScreen() {
-    seamsNotJoined("the pay wages screen");
-    return nullptr;
+    return KVZoneSpiceHallPayCrew::create(this, map);
 }
 
 CCNode* KVZone::createRecruitScreen() {
-    seamsNotJoined("the recruit screen");
-    return nullptr;
+    return KVZoneRecruit::create(this, map);
 }
 
 CCNode* KVZone::createNewsScreen() {
-    seamsNotJoined("the quadrant news");
-    return nullptr;
+    return KVZoneSpiceHall::create(this, map);
 }
 
-CCNode* KVZone::createStashScreen(int) {
-    seamsNotJoined("the stash");
-    return nullptr;
+CCNode* KVZone::createStashScreen(int view) {
+    return KVZoneStashPut::create(this, map, view);
 }
 
 CCNode* KVZone::createOverlayList(int kind) {
@@ -82,7 +84,11 @@ void KVZone::pushGalacticMap() {
 }
 
 void KVZone::pushCrewManifest() {
-    seamsNotJoined("the crew manifest");
+    if (KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map)) {
+        pushScreenWithFade(manifest);
+        return;
+    }
+    seamsKeepTouches();
 }
 
 void KVZone::writeRioterCrew(int pendingCombatId) {

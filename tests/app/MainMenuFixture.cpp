@@ -1,6 +1,6 @@
 #include "MainMenuFixture.h"
 
-#include "StartSheets.h"
+#include "tests/support/StartSheets.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"

@@ -1,6 +1,6 @@
 #include "StoredGamesStage.h"
 
-#include "StartSheets.h"
+#include "tests/support/StartSheets.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"

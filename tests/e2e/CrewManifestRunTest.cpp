@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "db/KVEDbKeys.h"
@@ -43,6 +44,7 @@
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEGameStateModel.h"
 #include "platform/Screenshot.h"
+#include "tests/support/StartSheets.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
@@ -90,8 +92,9 @@ protected:
         director->updateWinSizeFromView();
         director->setProjection(engine::kCCDirectorProjection2D);
         // The app's start-up sheets and the one the map's loading scene adds.
-        ASSERT_NO_FATAL_FAILURE(loadSheets({"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist",
-                                            "sheets/gear_0.plist", "sheets/crewcombatbatch.plist"}));
+        std::vector<std::string> sheets = startSheets();
+        sheets.push_back("sheets/crewcombatbatch.plist");
+        ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
     }
     void TearDown() override {
         closeStage();

@@ -31,6 +31,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipCargoModel.h"
 #include "platform/Screenshot.h"
+#include "tests/support/StartSheets.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
@@ -61,8 +62,7 @@ protected:
         view->setDesignResolutionSize(kStashRunWidth, kStashRunHeight, engine::kResolutionExactFit);
         director->updateWinSizeFromView();
         director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(
-            {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
     }
     void TearDown() override {
         closeStage();

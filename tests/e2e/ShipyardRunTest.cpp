@@ -35,6 +35,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/Screenshot.h"
+#include "tests/support/StartSheets.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
@@ -64,8 +65,7 @@ protected:
         view->setDesignResolutionSize(kShipyardRunWidth, kShipyardRunHeight, engine::kResolutionExactFit);
         director->updateWinSizeFromView();
         director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(
-            {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
     }
     void TearDown() override {
         closeStage();

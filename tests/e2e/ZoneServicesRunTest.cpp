@@ -36,6 +36,7 @@
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "platform/Screenshot.h"
+#include "tests/support/StartSheets.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
@@ -62,8 +63,7 @@ protected:
         view->setDesignResolutionSize(kServicesRunWidth, kServicesRunHeight, engine::kResolutionExactFit);
         director->updateWinSizeFromView();
         director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(
-            {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
     }
     void TearDown() override {
         closeStage();

@@ -12,6 +12,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
+#include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
 using engine::CCPoint;
@@ -43,8 +44,7 @@ void RegionMapStage::SetUp() {
     // turn; these tests drive the map alone.
     runOn(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save(), "DELETE FROM GameBlock WHERE turn = -1;");
     ASSERT_NO_FATAL_FAILURE(openStage(kStageWidth, kStageHeight, true));
-    ASSERT_NO_FATAL_FAILURE(
-        loadSheets({"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist"}));
+    ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
 }
 
 void RegionMapStage::TearDown() {
