@@ -1,5 +1,8 @@
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 
+#include "game/crew/KVStatusCraftCrewSelect.h"
+#include "ui/base/SceneFade.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -710,8 +713,10 @@ void KVZoneStarportNewCraft::onDialogResult(int dialogId, int result) {
 }
 
 void KVZoneStarportNewCraft::openPilotAssignment(engine::CCObject*) {
-    // Pilots are assigned among the crew screens, reached through ship status.
-    openShipStatus(nullptr);
+    playSfx1();
+    if (KVStatusCraftCrewSelect* pilots = KVStatusCraftCrewSelect::create(nullptr, m_map)) {
+        replaceScreenWithFade(pilots);
+    }
 }
 
 void KVZoneStarportNewCraft::openShipStatus(engine::CCObject*) {

@@ -13,6 +13,7 @@
 
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/shipyard/KVDryDockRules.h"
 #include "game/shipyard/KVSmallCraftShop.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
@@ -191,6 +192,16 @@ TEST_F(ShipyardCraftTest, TheScreenBuysTheSelectedCraftAndKeepsItsSortForTheNext
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getSortKey(), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GameState WHERE stateType = 70"), 1);
+}
+
+TEST_F(ShipyardCraftTest, ThePilotBarOpensThePilotAssignmentInThisScreensPlace) {
+    auto* screen = static_cast<KVZoneStarportNewCraft*>(
+        pushSettled(KVZoneStarportNewCraft::create(zone.get(), map.get(), served(), hangar)));
+    const unsigned int scenes = director->getSceneStackCount();
+    screen->openPilotAssignment(nullptr);
+    advance(0.6f);
+    EXPECT_NE(runningScreen<KVStatusCraftCrewSelect>(), nullptr);
+    EXPECT_EQ(director->getSceneStackCount(), scenes) << "the pilots take the craft screen's place";
 }
 
 }  // namespace

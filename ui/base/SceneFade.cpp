@@ -4,10 +4,22 @@
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 
-void pushScreenWithFade(engine::CCNode* screen, float seconds) {
+namespace {
+
+engine::CCScene* fadeSceneFor(engine::CCNode* screen, float seconds) {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(screen);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(seconds, scene));
+    return engine::CCTransitionFade::create(seconds, scene);
+}
+
+}  // namespace
+
+void pushScreenWithFade(engine::CCNode* screen, float seconds) {
+    engine::CCDirector::sharedDirector()->pushScene(fadeSceneFor(screen, seconds));
+}
+
+void replaceScreenWithFade(engine::CCNode* screen, float seconds) {
+    engine::CCDirector::sharedDirector()->replaceScene(fadeSceneFor(screen, seconds));
 }
 
 void popSceneWithFade(engine::CCDirector* director, float seconds) {

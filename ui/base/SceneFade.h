@@ -18,6 +18,10 @@ constexpr float kScreenPushFadeSeconds = 0.18f;
 // over seconds.
 void pushScreenWithFade(engine::CCNode* screen, float seconds = kScreenPushFadeSeconds);
 
+// Wraps screen in a new scene that takes the running one's place, fading in
+// over seconds.
+void replaceScreenWithFade(engine::CCNode* screen, float seconds = kScreenPushFadeSeconds);
+
 // Drops director's top scene and fades to the one below over seconds; with no
 // scene left the director ends, as with the plain pop.
 void popSceneWithFade(engine::CCDirector* director, float seconds);
