@@ -23,8 +23,10 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/shipyard/KVShipyardChrome.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewCraftCell.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 #include "game/starport/KVDeckCompsDelegate.h"
 #include "game/starport/KVStarportPaneLine.h"
 #include "game/zonekit/KVZoneDelegate.h"
@@ -55,12 +57,9 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kNewCraftSellDialog = 11;
-constexpr int kNewCraftShownTag = 8992;
 constexpr int kNewCraftMassTag = 8991;
-constexpr int kNewCraftIndicatorTag = 1;
 constexpr int kNewCraftListGroup = 1;
 constexpr int kNewCraftCardGroup = 2;
-constexpr int kNewCraftTouchPriority = -1024;
 // The card's name, price and kind labels.
 constexpr int kNewCraftCardNameTag = 201;
 constexpr int kNewCraftCardPriceTag = 211;
@@ -235,69 +234,20 @@ void KVZoneStarportNewCraft::buildFrames() {
 }
 
 void KVZoneStarportNewCraft::buildList() {
-    engine::CCNode* panel = engine::CCNode::create();
-    panel->setContentSize(m_tableSize);
-    panel->setPosition(m_tablePosition);
-    addChildWithZ(panel, 1);
-    CCSize viewSize(0, 0);
-    m_craftTable = makeTablePanel(m_tableSize, panel, this, this, "MANAGE CRAFT", CCSize(m_cellWidth, m_cellHeight),
-                                  CCSize(0, 0), CCSize(0, 0), CCSize(0, 0), viewSize);
-    m_craftTable->setTouchPriority(kNewCraftTouchPriority);
-    m_craftTable->reloadData();
+    const KVShipyardChrome::ListPanel list = KVShipyardChrome::addListPanel(
+        *this, m_tablePosition, m_tableSize, "MANAGE CRAFT", CCSize(m_cellWidth, m_cellHeight),
+        "No craft meet the current filter requirements");
+    m_craftTable = list.table;
+    m_emptyListLabel = list.emptyLabel;
     m_scrollController->setPrimaryView(m_craftTable);
-    m_emptyListLabel = engine::CCLabelBMFont::createWithWidth("No craft meet the current filter requirements",
-                                                              kKWGFontSmallBlue, static_cast<float>(m_cellWidth - 200));
-    m_emptyListLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_emptyListLabel->setPosition(CCPoint(m_tableSize.width / 2, m_tableSize.height / 2));
-    m_emptyListLabel->setVisible(false);
-    panel->addChildWithZ(m_emptyListLabel, 2);
 }
 
 void KVZoneStarportNewCraft::buildTopBar() {
-    const CCSize win = getContentSize();
-    m_filterMenu = KWGDropdownWidget::create(CCSize(560, 300), 2);
-    m_filterMenu->setTitle("Filter by:");
-    m_filterMenu->setContent(buildFilterMenu());
-    m_filterMenu->setAnchorPosition(160, static_cast<int>(win.height - 60));
-    m_filterMenu->hide();
-    addChildWithZ(m_filterMenu, 104);
-    m_sortMenu = KWGDropdownWidget::create(CCSize(280, 160), 2);
-    m_sortMenu->setTitle("Sort by:");
-    m_sortMenu->setContent(buildSortMenu());
-    m_sortMenu->setAnchorPosition(390, static_cast<int>(win.height - 60));
-    m_sortMenu->hide();
-    addChildWithZ(m_sortMenu, 100);
-
-    engine::CCMenuItemSprite* filterButton =
-        menuItem("btn_filter", this, menu_selector(KVZoneStarportNewCraft::toggleFilterMenu));
-    engine::CCSprite* indicator = engine::CCSprite::createWithSpriteFrameName("btn_filter_on_normal.png");
-    indicator->setPosition(
-        CCPoint(filterButton->getContentSize().width - 12, filterButton->getContentSize().height - 12));
-    filterButton->getNormalImage()->addChild(indicator, 1, kNewCraftIndicatorTag);
-    m_filters.setToggle(filterButton);
-    engine::CCMenuItemSprite* sortButton =
-        menuItem("btn_sort", this, menu_selector(KVZoneStarportNewCraft::toggleSortMenu));
-    engine::CCMenu* menu = engine::CCMenu::create(nullptr);
-    menu->addChildKeepZ(filterButton);
-    menu->addChildKeepZ(sortButton);
-    menu->alignItemsHorizontallyWithPadding(10);
-    menu->setPosition(CCPoint(270, win.height - 32));
-    addChildWithZ(menu, 2);
-    m_filters.markButtons();
-
-    engine::CCLabelBMFont* shown = label("", kNewCraftShownTag, kKWGFontTitle, 0);
-    shown->setAnchorPoint(CCPoint(1, 0.5f));
-    shown->setPosition(CCPoint(win.width - 30, win.height - 32));
-    addChildWithZ(shown, 6);
-    const int shipId = m_shipSprite->getShip()->getId();
-    engine::CCLabelBMFont* mass =
-        label(CCString::createWithFormat("Ship Mass %d/%d", getGameDb()->sumShipComponentMass(shipId),
-                                         m_shipSprite->getShipType()->getBaseMass())
-                  ->getCString(),
-              kNewCraftMassTag, kKWGFontTitle, 0);
-    mass->setAnchorPoint(CCPoint(0, 0.5f));
-    mass->setPosition(CCPoint(540, win.height - 32));
-    addChildWithZ(mass, 6);
+    const KVShipyardChrome::TopBar bar = KVShipyardChrome::addTopBar(
+        *this, m_filters, CCSize(560, 300), buildFilterMenu(), CCSize(280, 160), buildSortMenu(),
+        menu_selector(KVZoneStarportNewCraft::toggleFilterMenu), menu_selector(KVZoneStarportNewCraft::toggleSortMenu));
+    m_filterMenu = bar.filter;
+    m_sortMenu = bar.sort;
 }
 
 engine::CCNode* KVZoneStarportNewCraft::buildFilterMenu() {
@@ -375,7 +325,7 @@ void KVZoneStarportNewCraft::refreshCraftList(bool keepOffset) {
     engine::CCArray* types = m_shop->offered(m_filters.keys());
     KVSmallCraftShop::sort(types, m_sortKey);
     setShownCraft(types);
-    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kNewCraftShownTag))) {
+    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVShipyardShownTag))) {
         shown->setString(
             CCString::createWithFormat("%d/%d Shown", m_shownCount, static_cast<int>(m_shop->getCatalogue()->count()))
                 ->getCString());

@@ -21,6 +21,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/shipyard/KVShipyardChrome.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewShipCell.h"
 #include "game/starport/KVStarportPaneLine.h"
@@ -52,10 +53,7 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-constexpr int kNewShipShownTag = 8992;
-constexpr int kNewShipIndicatorTag = 1;
 constexpr int kNewShipPaneGroup = 0;
-constexpr int kNewShipTouchPriority = -1024;
 const char* const kNewShipSectionFont = "fonts/font_kvx_table4_title.fnt";
 
 struct NewShipFilter {
@@ -240,60 +238,21 @@ void KVZoneStarportNewShip::buildFrames() {
 }
 
 void KVZoneStarportNewShip::buildList() {
-    engine::CCNode* panel = engine::CCNode::create();
-    panel->setContentSize(m_listSize);
-    panel->setPosition(m_listPosition);
-    addChildWithZ(panel, 1);
-    CCSize viewSize(0, 0);
-    m_tableView = makeTablePanel(m_listSize, panel, this, this, "NEW SHIP", CCSize(m_cellWidth, m_cellHeight),
-                                 CCSize(0, 0), CCSize(0, 0), CCSize(0, 0), viewSize);
-    m_tableView->setTouchPriority(kNewShipTouchPriority);
-    m_tableView->reloadData();
+    const KVShipyardChrome::ListPanel list =
+        KVShipyardChrome::addListPanel(*this, m_listPosition, m_listSize, "NEW SHIP", CCSize(m_cellWidth, m_cellHeight),
+                                       "No ships meet the current filter requirements");
+    m_tableView = list.table;
+    m_emptyLabel = list.emptyLabel;
     m_scrollController->setPrimaryView(m_tableView);
-    m_emptyLabel = engine::CCLabelBMFont::createWithWidth("No ships meet the current filter requirements",
-                                                          kKWGFontSmallBlue, static_cast<float>(m_cellWidth - 200));
-    m_emptyLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_emptyLabel->setPosition(CCPoint(m_listSize.width / 2, m_listSize.height / 2));
-    m_emptyLabel->setVisible(false);
-    panel->addChildWithZ(m_emptyLabel, 2);
 }
 
 void KVZoneStarportNewShip::buildTopBar() {
-    const CCSize win = getContentSize();
-    m_filterDropdown = KWGDropdownWidget::create(CCSize(600, 380), 2);
-    m_filterDropdown->setTitle("Filter by:");
-    m_filterDropdown->setContent(buildFilterMenu());
-    m_filterDropdown->setAnchorPosition(160, static_cast<int>(win.height - 60));
-    m_filterDropdown->hide();
-    addChildWithZ(m_filterDropdown, 104);
-    m_sortDropdown = KWGDropdownWidget::create(CCSize(280, 180), 2);
-    m_sortDropdown->setTitle("Sort by:");
-    m_sortDropdown->setContent(buildSortMenu());
-    m_sortDropdown->setAnchorPosition(390, static_cast<int>(win.height - 60));
-    m_sortDropdown->hide();
-    addChildWithZ(m_sortDropdown, 100);
-
-    engine::CCMenuItemSprite* filterToggle =
-        menuItem("btn_filter", this, menu_selector(KVZoneStarportNewShip::toggleFilterDropdown));
-    engine::CCSprite* indicator = engine::CCSprite::createWithSpriteFrameName("btn_filter_on_normal.png");
-    indicator->setPosition(
-        CCPoint(filterToggle->getContentSize().width - 12, filterToggle->getContentSize().height - 12));
-    filterToggle->getNormalImage()->addChild(indicator, 1, kNewShipIndicatorTag);
-    m_filters.setToggle(filterToggle);
-    engine::CCMenuItemSprite* sortToggle =
-        menuItem("btn_sort", this, menu_selector(KVZoneStarportNewShip::toggleSortDropdown));
-    engine::CCMenu* menu = engine::CCMenu::create(nullptr);
-    menu->addChildKeepZ(filterToggle);
-    menu->addChildKeepZ(sortToggle);
-    menu->alignItemsHorizontallyWithPadding(10);
-    menu->setPosition(CCPoint(270, win.height - 32));
-    addChildWithZ(menu, 2);
-    m_filters.markButtons();
-
-    engine::CCLabelBMFont* shown = label("", kNewShipShownTag, kKWGFontTitle, 0);
-    shown->setAnchorPoint(CCPoint(1, 0.5f));
-    shown->setPosition(CCPoint(win.width - 30, win.height - 32));
-    addChildWithZ(shown, 6);
+    const KVShipyardChrome::TopBar bar =
+        KVShipyardChrome::addTopBar(*this, m_filters, CCSize(600, 380), buildFilterMenu(), CCSize(280, 180),
+                                    buildSortMenu(), menu_selector(KVZoneStarportNewShip::toggleFilterDropdown),
+                                    menu_selector(KVZoneStarportNewShip::toggleSortDropdown));
+    m_filterDropdown = bar.filter;
+    m_sortDropdown = bar.sort;
 }
 
 engine::CCNode* KVZoneStarportNewShip::buildFilterMenu() {
@@ -355,7 +314,7 @@ void KVZoneStarportNewShip::applyFilters() {
                                  active != nullptr ? active->getShipType() : nullptr);
     KVNewShipRules::sort(hulls, m_sortMode);
     setShownShips(hulls);
-    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kNewShipShownTag))) {
+    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVShipyardShownTag))) {
         shown->setString(newShipFormat("%d/%d Shown", m_shownCount, static_cast<int>(m_allShips->count())).c_str());
     }
     m_emptyLabel->setVisible(m_shownCount == 0);
