@@ -20,6 +20,8 @@
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/shipyard/KVZoneStarportNewCraft.h"
+#include "game/starport/KVZoneStarportComponents.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -123,6 +125,16 @@ engine::CCNode* makeCrewManifest(KVRegionMap* regionMap) {
     return KVStatusCrewList::create(nullptr, regionMap);
 }
 
+// The craft screen a craft bay of the components screen opens.
+engine::CCNode* makeNewCraftScreen(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite,
+                                   int compartmentId, KVDeckCompsDelegate* deck) {
+    KVZoneStarportNewCraft* screen = KVZoneStarportNewCraft::create(zoneDelegate, regionMap, shipSprite, compartmentId);
+    if (screen != nullptr) {
+        screen->setDeckCompsDelegate(deck);
+    }
+    return screen;
+}
+
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
@@ -138,6 +150,7 @@ void installScreenHooks() {
     KVRegionMapHud::setShellScreenFactory(makeHudShellScreen);
     KVQuadrantMap::setOverlayFactory(makeGalacticMapList);
     KVQuadrantMap::setCrewListFactory(makeCrewManifest);
+    KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
 }
 
 }  // namespace

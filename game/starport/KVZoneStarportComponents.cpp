@@ -52,6 +52,8 @@ using engine::CCString;
 namespace {
 
 constexpr int kComponentsCraftDialog = 9;
+
+KVZoneStarportComponents::NewCraftScreenFactory s_newCraftScreenFactory = nullptr;
 constexpr int kComponentsAdviceTopic = 6;
 constexpr int kComponentsAdviceZ = 102;
 constexpr int kComponentsGridGroup = 2;
@@ -610,10 +612,21 @@ void KVZoneStarportComponents::openReplaceComponent(int compartmentId) {
     pushScreenWithFade(screen);
 }
 
+void KVZoneStarportComponents::setNewCraftScreenFactory(NewCraftScreenFactory factory) {
+    s_newCraftScreenFactory = factory;
+}
+
 void KVZoneStarportComponents::openNewCraft(int compartmentId) {
     m_detailStale = true;
-    // The new-craft screen is not part of this build yet.
-    engine::CCLog("components screen: the craft screen for compartment %d is not available", compartmentId);
+    engine::CCNode* screen = s_newCraftScreenFactory != nullptr
+                                 ? s_newCraftScreenFactory(m_zoneDelegate, m_map, m_shipSprite, compartmentId, this)
+                                 : nullptr;
+    if (screen == nullptr) {
+        engine::CCLog("components screen: the craft screen for compartment %d is not available", compartmentId);
+        setInputEnabled(true);
+        return;
+    }
+    pushScreenWithFade(screen);
 }
 
 void KVZoneStarportComponents::openStatusScreen(engine::CCObject*) {

@@ -14,6 +14,7 @@
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/starport/KVZoneStarportComponents.h"
 #include "game/shipyard/KVDryDockRules.h"
 #include "game/shipyard/KVSmallCraftShop.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
@@ -202,6 +203,25 @@ TEST_F(ShipyardCraftTest, ThePilotBarOpensThePilotAssignmentInThisScreensPlace) 
     advance(0.6f);
     EXPECT_NE(runningScreen<KVStatusCraftCrewSelect>(), nullptr);
     EXPECT_EQ(director->getSceneStackCount(), scenes) << "the pilots take the craft screen's place";
+}
+
+TEST_F(ShipyardCraftTest, ACraftBayOfTheComponentsScreenOpensTheCraftScreenTheAppInstalls) {
+    auto* components = static_cast<KVZoneStarportComponents*>(
+        pushSettled(KVZoneStarportComponents::create(zone.get(), map.get(), served())));
+    components->openNewCraft(hangar);
+    advance(0.6f);
+    EXPECT_EQ(runningScreen<KVZoneStarportNewCraft>(), nullptr) << "no factory installed: nothing opens";
+    KVZoneStarportComponents::setNewCraftScreenFactory([](KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap,
+                                                          KVMapShipSprite* ship, int compartmentId,
+                                                          KVDeckCompsDelegate* deck) -> engine::CCNode* {
+        KVZoneStarportNewCraft* made = KVZoneStarportNewCraft::create(zoneDelegate, regionMap, ship, compartmentId);
+        made->setDeckCompsDelegate(deck);
+        return made;
+    });
+    components->openNewCraft(hangar);
+    advance(0.6f);
+    KVZoneStarportComponents::setNewCraftScreenFactory(nullptr);
+    EXPECT_NE(runningScreen<KVZoneStarportNewCraft>(), nullptr);
 }
 
 }  // namespace
