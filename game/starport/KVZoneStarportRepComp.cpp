@@ -25,6 +25,7 @@
 #include "game/starport/KVDeckCompsDelegate.h"
 #include "game/starport/KVStarportComponentList.h"
 #include "game/starport/KVStarportPaneLine.h"
+#include "game/starport/KVStarportRatingsRow.h"
 #include "game/starport/KVStarportSlotGrid.h"
 #include "game/starport/KVZoneStarportReplaceComponentCell.h"
 #include "game/zonekit/KVZoneDelegate.h"
@@ -378,22 +379,7 @@ engine::CCNode* KVZoneStarportRepComp::buildSortMenu() {
 }
 
 void KVZoneStarportRepComp::buildRatingsRow() {
-    KVEMapZoneModel* zone = m_zoneDelegate->getZone();
-    const CCSize win = getContentSize();
-    struct Rating {
-        const char* format;
-        int value;
-        const char* icon;
-    };
-    const Rating ratings[] = {{"%d Economy", zone->getEconRating(), "icon_prop_credits.png"},
-                              {"%d Starport", zone->getStarportRating(), "icon_prop_starport.png"},
-                              {"%d Military", zone->getMilitaryRating(), "icon_prop_military.png"}};
-    float x = win.width / 2 - 260;
-    for (const Rating& rating : ratings) {
-        addIconLabel(CCString::createWithFormat(rating.format, rating.value)->getCString(), -1, rating.icon, this,
-                     CCPoint(x, 40), true, 1.0f);
-        x += 170;
-    }
+    KVStarportRatingsRow::addTo(*this, *m_zoneDelegate->getZone());
 }
 
 void KVZoneStarportRepComp::redrawCreditTray() {

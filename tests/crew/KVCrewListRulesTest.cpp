@@ -31,17 +31,17 @@ struct CrewRulesMember {
     const char* job = "Gunner";
 };
 
-KVEGameCharacterModel* rulesMember(const CrewRulesMember& spec) {
+KVEGameCharacterModel* rulesMember(const CrewRulesMember& row) {
     KVEGameCharacterModel* member = KVEGameCharacterModel::create();
-    member->setDisplayName(spec.name);
-    member->setCrewTypeId(spec.crewType);
-    member->setExperience(spec.experience);
-    member->setIsStarred(spec.star);
-    member->setHealth(spec.health);
-    member->setSpirit(spec.spirit);
-    member->setPayRate(spec.pay);
-    member->setCreatedTurn(spec.createdTurn);
-    member->setJobTitle(spec.job);
+    member->setDisplayName(row.name);
+    member->setCrewTypeId(row.crewType);
+    member->setExperience(row.experience);
+    member->setIsStarred(row.star);
+    member->setHealth(row.health);
+    member->setSpirit(row.spirit);
+    member->setPayRate(row.pay);
+    member->setCreatedTurn(row.createdTurn);
+    member->setJobTitle(row.job);
     return member;
 }
 
@@ -65,10 +65,10 @@ class CrewListRulesTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::CCPoolManager::sharedPoolManager()->pop(); }
 
-    engine::CCArray* crewOf(const std::vector<CrewRulesMember>& specs) {
+    engine::CCArray* crewOf(const std::vector<CrewRulesMember>& rows) {
         engine::CCArray* crew = engine::CCArray::create();
-        for (const CrewRulesMember& spec : specs) {
-            crew->addObject(rulesMember(spec));
+        for (const CrewRulesMember& row : rows) {
+            crew->addObject(rulesMember(row));
         }
         return crew;
     }
@@ -79,7 +79,7 @@ TEST_F(CrewListRulesTest, FiltersKeepTheMembersTheirRulesName) {
         std::vector<int> filters;
         std::vector<std::string> kept;
     };
-    const std::vector<CrewRulesMember> specs = {
+    const std::vector<CrewRulesMember> rows = {
         {"Gold officer", 2, 0, 1},
         {"Red crew", 3, 0, 2},
         {"Plain crew", 3, 0, 0},
@@ -99,7 +99,7 @@ TEST_F(CrewListRulesTest, FiltersKeepTheMembersTheirRulesName) {
         {{77}, {"Gold officer", "Red crew", "Plain crew", "Tired crew", "Hurt captain"}},
     };
     for (const Case& c : cases) {
-        engine::CCArray* crew = crewOf(specs);
+        engine::CCArray* crew = crewOf(rows);
         KVCrewListRules::filterCrew(crew, filterSetOf(c.filters), nullptr);
         KVCrewListRules::sortCrew(crew, 2);
         std::vector<std::string> expected = c.kept;
@@ -139,7 +139,7 @@ TEST_F(CrewListRulesTest, FilterCodesRoundTripAndNeverOverflow) {
 }
 
 TEST_F(CrewListRulesTest, SortsFollowTheirKeysAndTieBreaks) {
-    const std::vector<CrewRulesMember> specs = {
+    const std::vector<CrewRulesMember> rows = {
         {"Zed", 3, 100, 0, 100, 90, 20, 5, "Medic"},     {"Abel", 3, 300, 0, 30, 20, 40, 3, "Gunner"},
         {"Abelard", 2, 50, 0, 100, 100, 40, 3, "Pilot"}, {"Capt", 1, 10, 0, 80, 70, 0, 1, "Captain"},
         {"Abbe", 3, 200, 0, 60, 40, 20, 5, "Gunner"},
@@ -155,7 +155,7 @@ TEST_F(CrewListRulesTest, SortsFollowTheirKeysAndTieBreaks) {
         {9, {"Capt", "Abelard", "Abel", "Abbe", "Zed"}},
     };
     for (const Case& c : cases) {
-        engine::CCArray* crew = crewOf(specs);
+        engine::CCArray* crew = crewOf(rows);
         KVCrewListRules::sortCrew(crew, c.kind);
         EXPECT_EQ(namesOf(crew), c.order) << "sort kind " << c.kind;
     }
