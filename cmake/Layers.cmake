@@ -59,6 +59,9 @@ function(kelvari_test name)
   # One CTest entry per binary: starting a sanitized process per test case
   # would cost more than the tests themselves.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # Software GL draws on the test's own thread: the rasterizer's worker
+  # threads would still be running when the leak check stops the world at
+  # exit, and its tracer has been seen to crash on them.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "KELVARI_RESOURCES=${KELVARI_RESOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "KELVARI_RESOURCES=${KELVARI_RESOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
 endfunction()
