@@ -5,6 +5,8 @@
 // rests on the item. The game builds its buttons as CCMenuItemSprite.
 #pragma once
 
+#include <string>
+
 #include "engine/CCNodeRGBA.h"
 
 namespace engine {
@@ -52,6 +54,11 @@ public:
     // The item's rectangle in its parent's coordinates.
     CCRect rect();
 
+    // What a player calls a picture button (its hover's title); scripted
+    // runs tap it by this caption. Empty when the picture says it all.
+    void setCaption(const std::string& caption) { m_caption = caption; }
+    const std::string& getCaption() const { return m_caption; }
+
 protected:
     // Common part of the concrete items' initialisers.
     void initWithTarget(CCObject* target, SEL_MenuHandler selector);
@@ -63,6 +70,7 @@ protected:
     CCObject* m_pListener;          // activation target, not retained; null = none
     SEL_MenuHandler m_pfnSelector;  // null = nothing to call
     int m_nScriptTapHandler;        // script handler id; 0 = none
+    std::string m_caption;
 };
 
 }  // namespace engine

@@ -90,6 +90,12 @@ bool readPoints(const std::vector<Token>& toks, size_t count, InputScript::Comma
 bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std::string* problem) {
     const std::string& word = toks[0].text;
     size_t args = toks.size() - 1;
+    if (word == "tap" && args == 1 && toks[1].quoted) {
+        cmd->kind = InputScript::Command::kTapText;
+        if (toks[1].text.empty()) return fail(problem, "tap needs a text to look for");
+        cmd->text = toks[1].text;
+        return true;
+    }
     if (word == "tap") {
         cmd->kind = InputScript::Command::kTap;
         return readPoints(toks, 2, cmd, problem);

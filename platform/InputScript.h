@@ -1,6 +1,7 @@
 // An input script: what a scripted player does, one command a line, for
 // headless and end-to-end runs. Commands: `tap X Y`, `drag X1 Y1 X2 Y2`
-// (design points), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
+// (design points), `tap "TEXT"` (the centre of the topmost shown label that
+// reads TEXT, looked up when the tap is due), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
 // \\ escapes), `wait SECONDS`, `screenshot FILE`, `quit`. Blank lines and lines
 // starting with '#' are skipped. The script player turns the commands into
 // events; kelvari's --script option reads the file.
@@ -15,13 +16,13 @@ namespace platform {
 class InputScript {
 public:
     struct Command {
-        enum Kind { kTap, kDrag, kKey, kText, kWait, kScreenshot, kQuit };
+        enum Kind { kTap, kTapText, kDrag, kKey, kText, kWait, kScreenshot, kQuit };
         Kind kind = kQuit;
         int line = 0;                          // 1-based line in the script
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap uses x1, y1
         int32_t key = 0;                       // SDL key of `key`
         double seconds = 0;                    // `wait`
-        std::string text;                      // `text`, or the file of `screenshot`
+        std::string text;                      // `text`, the caption to tap, or the file of `screenshot`
     };
 
     // Creation. False with "line N: what is wrong" for the first bad line;

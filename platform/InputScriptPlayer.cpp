@@ -1,6 +1,8 @@
 #include "platform/InputScriptPlayer.h"
 
 #include "platform/CCEGLView.h"
+#include "platform/ScreenText.h"
+#include "platform/base/CCLog.h"
 
 #include <SDL.h>
 
@@ -42,17 +44,26 @@ InputScriptPlayer::InputScriptPlayer(const InputScript& script) {
     }
 }
 
-void InputScriptPlayer::add(long frame, Step::Kind kind, float x, float y, int32_t key, const std::string& text) {
-    steps_.push_back(Step{frame, kind, x, y, key, text});
+void InputScriptPlayer::add(long frame, Step::Kind kind, float x, float y, int32_t key, const std::string& text,
+                            int line) {
+    steps_.push_back(Step{frame, kind, x, y, key, text, line});
+}
+
+void InputScriptPlayer::addTap(long frame, float x, float y, const std::string& caption, int line) {
+    add(frame, Step::kPointerMove, x, y, 0, caption, line);
+    add(frame, Step::kPointerDown, x, y, 0, caption, line);
+    add(frame + 1, Step::kPointerUp, x, y, 0, caption, line);
 }
 
 void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
     long f = *frame;
     switch (cmd.kind) {
     case InputScript::Command::kTap:
-        add(f, Step::kPointerMove, cmd.x1, cmd.y1);
-        add(f, Step::kPointerDown, cmd.x1, cmd.y1);
-        add(f + 1, Step::kPointerUp, cmd.x1, cmd.y1);
+        addTap(f, cmd.x1, cmd.y1, "", cmd.line);
+        *frame = f + 2;
+        break;
+    case InputScript::Command::kTapText:
+        addTap(f, 0, 0, cmd.text, cmd.line);
         *frame = f + 2;
         break;
     case InputScript::Command::kDrag:
@@ -96,14 +107,31 @@ void InputScriptPlayer::playFrame(long frame, engine::CCEGLView* view) {
     }
 }
 
+// A tap by caption is placed when its pointer moves; a caption that is not
+// on the screen skips the whole tap.
+bool InputScriptPlayer::placeCaption(Step* step) {
+    if (step->text.empty()) return true;
+    if (step->kind == Step::kPointerMove) {
+        captionFound_ = ScreenText::find(step->text, &captionX_, &captionY_);
+        if (!captionFound_) {
+            ++missedTaps_;
+            engine::CCLog("script line %d: no \"%s\" on the screen to tap", step->line, step->text.c_str());
+        }
+    }
+    step->x = captionX_;
+    step->y = captionY_;
+    return captionFound_;
+}
+
 void InputScriptPlayer::play(const Step& step, engine::CCEGLView* view) {
     SDL_Event event;
     std::memset(&event, 0, sizeof(event));
+    Step placed = step;
     switch (step.kind) {
     case Step::kPointerMove:
     case Step::kPointerDown:
     case Step::kPointerUp:
-        pushPointer(step, view);
+        if (placeCaption(&placed)) pushPointer(placed, view);
         break;
     case Step::kKeyDown:
     case Step::kKeyUp:

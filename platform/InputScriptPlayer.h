@@ -1,7 +1,8 @@
 // Plays an input script as a player would: each command becomes SDL events
 // pushed into SDL's own queue on the frames where a hand would make them, so
 // they travel the same path as real input (GL view, input sink, dispatch).
-// A tap moves the pointer there, presses, and releases one frame later; a drag
+// A tap moves the pointer there, presses, and releases one frame later (a
+// tap by caption looks the caption up as the pointer moves); a drag
 // presses, moves over 10 frames and releases; a key goes down and up over two
 // frames; `wait` lets frames pass at 60 a second. The display link's tick
 // observer calls it before the frame's events are pumped.
@@ -31,6 +32,8 @@ public:
 
     // Queries. The frame after the last step; nothing is played from then on.
     long getEndFrame() const { return endFrame_; }
+    // Taps by caption that found no such caption on the screen (each logged).
+    int getMissedTaps() const { return missedTaps_; }
     bool isFinished(long frame) const { return frame >= endFrame_; }
 
 private:
@@ -40,11 +43,15 @@ private:
         Kind kind;
         float x, y;        // design points of pointer steps
         int32_t key;       // SDL key of key steps
-        std::string text;  // typed text, or the screenshot's file
+        std::string text;  // typed text, the caption to tap, or the screenshot's file
+        int line;          // the script line it comes from
     };
 
     void compile(const InputScript::Command& cmd, long* frame);
-    void add(long frame, Step::Kind kind, float x = 0, float y = 0, int32_t key = 0, const std::string& text = "");
+    void add(long frame, Step::Kind kind, float x = 0, float y = 0, int32_t key = 0, const std::string& text = "",
+             int line = 0);
+    void addTap(long frame, float x, float y, const std::string& caption, int line);
+    bool placeCaption(Step* step);
     void play(const Step& step, engine::CCEGLView* view);
     void pushPointer(const Step& step, engine::CCEGLView* view);
 
@@ -53,6 +60,9 @@ private:
     long endFrame_ = 0;
     bool pressed_ = false;       // the scripted button is down
     int lastX_ = 0, lastY_ = 0;  // pointer position in window coordinates
+    bool captionFound_ = false;  // the tap by caption under way found it
+    float captionX_ = 0, captionY_ = 0;
+    int missedTaps_ = 0;
 };
 
 }  // namespace platform

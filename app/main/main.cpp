@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
         engine::CCLog("could not start: no window or OpenGL ES context");
         return 1;
     }
+    if (player.getMissedTaps() > 0) {
+        engine::CCLog("the script tapped %d caption(s) that were not on the screen", player.getMissedTaps());
+        return 1;
+    }
     int expected = options.screenshotPath.empty() ? 0 : 1;
     if (platform::Screenshot::failedCount() > 0 || platform::Screenshot::writtenCount() < expected) {
         engine::CCLog("a screenshot was not written");

@@ -55,6 +55,22 @@ TEST(Startup, ScriptedRunPlaysToItsQuit) {
     expectGamePicture(game.path("after.png"));
 }
 
+TEST(Startup, ATapByCaptionPressesTheControlOrFailsTheRunNamingIt) {
+    GameRun game;
+    game.writeFile("play.txt",
+                   "wait 0.5\n"
+                   "tap \"New  Game\"\n"
+                   "wait 1.0\n"
+                   "tap \"Warp Drive\"\n"
+                   "screenshot wizard.png\n"
+                   "quit\n");
+    EXPECT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt"}), 1);
+    EXPECT_NE(game.output().find("script line 4: no \"Warp Drive\" on the screen to tap"), std::string::npos)
+        << game.output();
+    EXPECT_EQ(game.output().find("script line 2:"), std::string::npos) << "the main menu reads \"New  Game\"";
+    game.keepScreenshot("wizard", "caption-tap-");
+}
+
 TEST(Startup, BadCommandLinesAreRefused) {
     struct Case {
         std::vector<std::string> args;

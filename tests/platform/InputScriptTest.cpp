@@ -20,11 +20,12 @@ TEST(InputScript, ReadsEveryCommand) {
                      "wait 0.5\n"
                      "screenshot out/shot.png\n"
                      "screenshot \"with space.png\"\n"
+                     "tap \"Launch Captain\"\n"
                      "quit\n",
                      &error))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 9u);
+    ASSERT_EQ(c.size(), 10u);
     EXPECT_EQ(c[0].kind, Command::kTap);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_FLOAT_EQ(c[0].x1, 100);
@@ -39,8 +40,10 @@ TEST(InputScript, ReadsEveryCommand) {
     EXPECT_DOUBLE_EQ(c[5].seconds, 0.5);
     EXPECT_EQ(c[6].text, "out/shot.png");
     EXPECT_EQ(c[7].text, "with space.png");
-    EXPECT_EQ(c[8].kind, Command::kQuit);
-    EXPECT_EQ(c[8].line, 11);
+    EXPECT_EQ(c[8].kind, Command::kTapText);
+    EXPECT_EQ(c[8].text, "Launch Captain");
+    EXPECT_EQ(c[9].kind, Command::kQuit);
+    EXPECT_EQ(c[9].line, 12);
 }
 
 TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
@@ -55,6 +58,8 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
         {"tap one 2", "line 1: 'one' is not a number"},
         {"tap 1 nan", "line 1: 'nan' is not a number"},
         {"tap 1 \"2\"", "line 1: '2' is not a number"},
+        {"tap \"\"", "line 1: tap needs a text to look for"},
+        {"tap Launch", "line 1: tap needs X Y"},
         {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
         {"key", "line 1: key needs one key name"},
         {"key hyperspace", "line 1: unknown key 'hyperspace'"},

@@ -662,7 +662,8 @@ KVHover* KWGInterfaceBuilder::makeHover(const std::string& title, const std::str
 
 namespace {
 
-void attachHoverTo(CCMenuItemSprite* item, KVHover* hover, CCNode* hoverParent) {
+void attachHoverTo(CCMenuItemSprite* item, KVHover* hover, CCNode* hoverParent, const std::string& title) {
+    item->setCaption(title);
     if (hover != nullptr && hoverParent != nullptr) {
         item->attachHover(hover, hoverParent);
     }
@@ -675,7 +676,7 @@ CCMenuItemSprite* KWGInterfaceBuilder::menuButtonWithHover(const char* prefix, C
                                                            const std::string& text, const std::string& corner,
                                                            CCNode* hoverParent) {
     CCMenuItemSprite* item = menuItem(prefix, target, selector, -1, true);
-    attachHoverTo(item, makeHover(title, text, corner), hoverParent);
+    attachHoverTo(item, makeHover(title, text, corner), hoverParent, title);
     return item;
 }
 
@@ -684,7 +685,7 @@ CCMenuItemSprite* KWGInterfaceBuilder::spriteButtonWithHover(const char* frameNa
                                                              const std::string& text, const std::string& corner,
                                                              CCNode* hoverParent) {
     CCMenuItemSprite* item = menuItemFromFrame(frameName, target, selector, -1, true);
-    attachHoverTo(item, makeHover(title, text, corner), hoverParent);
+    attachHoverTo(item, makeHover(title, text, corner), hoverParent, title);
     return item;
 }
 

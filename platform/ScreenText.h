@@ -1,0 +1,19 @@
+// Finds a text on the running scene as a player would look for it: the
+// topmost shown label whose string is exactly that text, or the topmost shown
+// picture button with that caption. Scripted runs tap
+// controls by their caption this way, so a script does not depend on where a
+// screen happens to lay them out.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class ScreenText {
+public:
+    // The label's centre in design points measured from the top left, as
+    // script coordinates are; false when no shown label reads the text.
+    static bool find(const std::string& text, float* x, float* y);
+};
+
+}  // namespace platform

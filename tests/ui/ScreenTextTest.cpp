@@ -1,0 +1,70 @@
+// Scripted runs tap controls by their caption: the topmost shown label that
+// reads the text, in the top-left design points scripts use.
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCNode.h"
+#include "platform/ScreenText.h"
+
+namespace uitest {
+namespace {
+
+class ScreenTextTest : public UiTest {
+protected:
+    engine::CCLabelBMFont* label(const char* text, float x, float y, engine::CCNode* parent) {
+        auto* made = engine::CCLabelBMFont::create(text, "fonts/kvx_body_small_white.fnt");
+        made->setPosition(engine::CCPoint(x, y));
+        parent->addChildKeepZ(made);
+        return made;
+    }
+    float designHeight() const {
+        return engine::CCDirector::sharedDirector()->getOpenGLView()->getDesignResolutionSize().height;
+    }
+};
+
+TEST_F(ScreenTextTest, TheTopmostShownCaptionIsFoundInScriptPoints) {
+    engine::CCNode* lower = engine::CCNode::create();
+    engine::CCNode* upper = engine::CCNode::create();
+    engine::CCNode* hidden = engine::CCNode::create();
+    hidden->setVisible(false);
+    show(lower, 1);
+    show(upper, 2);
+    show(hidden, 3);
+    label("Launch", 100, 200, lower);
+    label("Launch", 300, 400, upper);
+    label("Launch", 500, 600, hidden);
+    label("Launch", 700, 100, upper)->setOpacity(0);
+
+    float x = 0, y = 0;
+    ASSERT_TRUE(platform::ScreenText::find("Launch", &x, &y));
+    EXPECT_FLOAT_EQ(x, 300);
+    EXPECT_FLOAT_EQ(y, designHeight() - 400);
+    EXPECT_FALSE(platform::ScreenText::find("Launc", &x, &y));
+    EXPECT_FALSE(platform::ScreenText::find("Cancel", &x, &y));
+}
+
+TEST_F(ScreenTextTest, APictureButtonIsFoundByItsCaption) {
+    engine::CCNode* picture = engine::CCNode::create();
+    picture->setContentSize(engine::CCSize(80, 40));
+    engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
+    item->setCaption("New  Game");
+    engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+    menu->setPosition(engine::CCPoint(0, 0));
+    item->setPosition(engine::CCPoint(200, 100));
+    show(menu);
+
+    float x = 0, y = 0;
+    ASSERT_TRUE(platform::ScreenText::find("New  Game", &x, &y));
+    EXPECT_FLOAT_EQ(x, 200);
+    EXPECT_FLOAT_EQ(y, designHeight() - 100);
+    menu->setVisible(false);
+    EXPECT_FALSE(platform::ScreenText::find("New  Game", &x, &y));
+}
+
+}  // namespace
+}  // namespace uitest
