@@ -1,5 +1,7 @@
 #include "engine/CCMenuItem.h"
 
+#include "engine/CCCaptioned.h"
+
 namespace engine {
 
 CCMenuItem::CCMenuItem()
@@ -101,6 +103,11 @@ CCRect CCMenuItem::rect() {
     const CCPoint& anchor = getAnchorPoint();
     return CCRect(m_obPosition.x - size.width * anchor.x, m_obPosition.y - size.height * anchor.y, size.width,
                   size.height);
+}
+
+std::string CCMenuItem::getCaption() {
+    auto* captioned = dynamic_cast<CCCaptioned*>(getHover());
+    return captioned != nullptr ? captioned->getCaption() : std::string();
 }
 
 }  // namespace engine

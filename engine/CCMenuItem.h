@@ -54,10 +54,8 @@ public:
     // The item's rectangle in its parent's coordinates.
     CCRect rect();
 
-    // What a player calls a picture button (its hover's title); scripted
-    // runs tap it by this caption. Empty when the picture says it all.
-    void setCaption(const std::string& caption) { m_caption = caption; }
-    const std::string& getCaption() const { return m_caption; }
+    // What a player calls the button: its hover's caption, or empty.
+    std::string getCaption();
 
 protected:
     // Common part of the concrete items' initialisers.
@@ -70,7 +68,6 @@ protected:
     CCObject* m_pListener;          // activation target, not retained; null = none
     SEL_MenuHandler m_pfnSelector;  // null = nothing to call
     int m_nScriptTapHandler;        // script handler id; 0 = none
-    std::string m_caption;
 };
 
 }  // namespace engine

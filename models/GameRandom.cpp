@@ -7,6 +7,7 @@ namespace {
 
 // The shared state; 1 until something seeds it, so early draws repeat per run.
 uint64_t gState = 1;
+int gClockOverride = 0;  // 0 = the clock
 
 int nextOutput() {
     gState = gState * 1103515245ULL + 12345ULL;
@@ -26,7 +27,11 @@ int countSuccesses(int dice, int faceAbove) {
 }  // namespace
 
 void seedRandomFromTime() {
-    gState = static_cast<uint32_t>(std::time(nullptr));
+    gState = gClockOverride != 0 ? static_cast<uint32_t>(gClockOverride) : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void setClockSeedOverride(int seed) {
+    gClockOverride = seed;
 }
 
 void setRandomSeed(int seed) {

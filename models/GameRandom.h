@@ -5,8 +5,11 @@
 #pragma once
 
 // Seeding: the main menu seeds from the clock, galaxy generation from its seed.
+// A run started with a fixed seed (not 0) uses it wherever the clock would
+// be used, so a scripted run repeats.
 void seedRandomFromTime();
 void setRandomSeed(int seed);
+void setClockSeedOverride(int seed);
 
 // Single draws. randomBelow always draws (0 for n <= 1); randomFrom1 does not
 // draw for n <= 0.

@@ -90,10 +90,15 @@ bool readPoints(const std::vector<Token>& toks, size_t count, InputScript::Comma
 bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std::string* problem) {
     const std::string& word = toks[0].text;
     size_t args = toks.size() - 1;
-    if (word == "tap" && args == 1 && toks[1].quoted) {
+    if (word == "tap" && args >= 1 && toks[1].quoted) {
         cmd->kind = InputScript::Command::kTapText;
-        if (toks[1].text.empty()) return fail(problem, "tap needs a text to look for");
+        const bool within = args == 3 && toks[2].text == "in" && !toks[2].quoted && toks[3].quoted;
+        if (args != 1 && !within) return fail(problem, "tap by caption reads tap \"TEXT\" or tap \"TEXT\" in \"TEXT\"");
+        if (toks[1].text.empty() || (within && toks[3].text.empty())) {
+            return fail(problem, "tap needs a text to look for");
+        }
         cmd->text = toks[1].text;
+        if (within) cmd->within = toks[3].text;
         return true;
     }
     if (word == "tap") {

@@ -1,7 +1,8 @@
 // An input script: what a scripted player does, one command a line, for
 // headless and end-to-end runs. Commands: `tap X Y`, `drag X1 Y1 X2 Y2`
-// (design points), `tap "TEXT"` (the centre of the topmost shown label that
-// reads TEXT, looked up when the tap is due), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
+// (design points), `tap "TEXT"` (the centre of the topmost shown label or
+// captioned button that reads TEXT, looked up when the tap is due),
+// `tap "TEXT" in "OTHER"` (the one nearest the caption OTHER), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
 // \\ escapes), `wait SECONDS`, `screenshot FILE`, `quit`. Blank lines and lines
 // starting with '#' are skipped. The script player turns the commands into
 // events; kelvari's --script option reads the file.
@@ -23,6 +24,7 @@ public:
         int32_t key = 0;                       // SDL key of `key`
         double seconds = 0;                    // `wait`
         std::string text;                      // `text`, the caption to tap, or the file of `screenshot`
+        std::string within;                    // the caption a tap by caption looks beside, or empty
     };
 
     // Creation. False with "line N: what is wrong" for the first bad line;

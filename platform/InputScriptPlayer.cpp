@@ -45,25 +45,24 @@ InputScriptPlayer::InputScriptPlayer(const InputScript& script) {
 }
 
 void InputScriptPlayer::add(long frame, Step::Kind kind, float x, float y, int32_t key, const std::string& text,
-                            int line) {
-    steps_.push_back(Step{frame, kind, x, y, key, text, line});
+                            int line, const std::string& within) {
+    steps_.push_back(Step{frame, kind, x, y, key, text, line, within});
 }
 
-void InputScriptPlayer::addTap(long frame, float x, float y, const std::string& caption, int line) {
-    add(frame, Step::kPointerMove, x, y, 0, caption, line);
-    add(frame, Step::kPointerDown, x, y, 0, caption, line);
-    add(frame + 1, Step::kPointerUp, x, y, 0, caption, line);
+// A tap at a point, or by caption (the points are found as it is played).
+void InputScriptPlayer::addTap(long frame, const InputScript::Command& cmd) {
+    const std::string caption = cmd.kind == InputScript::Command::kTapText ? cmd.text : "";
+    add(frame, Step::kPointerMove, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within);
+    add(frame, Step::kPointerDown, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within);
+    add(frame + 1, Step::kPointerUp, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within);
 }
 
 void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
     long f = *frame;
     switch (cmd.kind) {
     case InputScript::Command::kTap:
-        addTap(f, cmd.x1, cmd.y1, "", cmd.line);
-        *frame = f + 2;
-        break;
     case InputScript::Command::kTapText:
-        addTap(f, 0, 0, cmd.text, cmd.line);
+        addTap(f, cmd);
         *frame = f + 2;
         break;
     case InputScript::Command::kDrag:
@@ -112,10 +111,13 @@ void InputScriptPlayer::playFrame(long frame, engine::CCEGLView* view) {
 bool InputScriptPlayer::placeCaption(Step* step) {
     if (step->text.empty()) return true;
     if (step->kind == Step::kPointerMove) {
-        captionFound_ = ScreenText::find(step->text, &captionX_, &captionY_);
+        captionFound_ = step->within.empty() ? ScreenText::find(step->text, &captionX_, &captionY_)
+                                             : ScreenText::findWithin(step->text, step->within, &captionX_, &captionY_);
         if (!captionFound_) {
             ++missedTaps_;
-            engine::CCLog("script line %d: no \"%s\" on the screen to tap", step->line, step->text.c_str());
+            const std::string where = step->within.empty() ? "" : " beside \"" + step->within + "\"";
+            engine::CCLog("script line %d: no \"%s\"%s on the screen to tap", step->line, step->text.c_str(),
+                          where.c_str());
         }
     }
     step->x = captionX_;

@@ -41,16 +41,17 @@ private:
         enum Kind { kPointerMove, kPointerDown, kPointerUp, kKeyDown, kKeyUp, kText, kScreenshot, kQuit };
         long frame;
         Kind kind;
-        float x, y;        // design points of pointer steps
-        int32_t key;       // SDL key of key steps
-        std::string text;  // typed text, the caption to tap, or the screenshot's file
-        int line;          // the script line it comes from
+        float x, y;          // design points of pointer steps
+        int32_t key;         // SDL key of key steps
+        std::string text;    // typed text, the caption to tap, or the screenshot's file
+        int line;            // the script line it comes from
+        std::string within;  // a tap by caption looks beside this caption, when set
     };
 
     void compile(const InputScript::Command& cmd, long* frame);
     void add(long frame, Step::Kind kind, float x = 0, float y = 0, int32_t key = 0, const std::string& text = "",
-             int line = 0);
-    void addTap(long frame, float x, float y, const std::string& caption, int line);
+             int line = 0, const std::string& within = "");
+    void addTap(long frame, const InputScript::Command& cmd);
     bool placeCaption(Step* step);
     void play(const Step& step, engine::CCEGLView* view);
     void pushPointer(const Step& step, engine::CCEGLView* view);

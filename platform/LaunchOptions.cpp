@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-bool parseFrameCount(const char* text, long* out) {
+bool parsePositive(const char* text, long* out) {
     errno = 0;
     char* end = nullptr;
     long v = std::strtol(text, &end, 10);
@@ -23,7 +23,8 @@ bool parseFrameCount(const char* text, long* out) {
 bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--script" || arg == "--device";
+        bool takesValue =
+            arg == "--frames" || arg == "--screenshot" || arg == "--script" || arg == "--device" || arg == "--seed";
         if (takesValue && i + 1 >= argc) {
             *error = arg + " needs a value";
             return false;
@@ -35,10 +36,17 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
         } else if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--frames") {
-            if (!parseFrameCount(argv[++i], &frames)) {
+            if (!parsePositive(argv[++i], &frames)) {
                 *error = std::string("--frames needs a positive whole number, not '") + argv[i] + "'";
                 return false;
             }
+        } else if (arg == "--seed") {
+            long value = 0;
+            if (!parsePositive(argv[++i], &value) || value > 2147483647L) {
+                *error = std::string("--seed needs a positive whole number, not '") + argv[i] + "'";
+                return false;
+            }
+            seed = static_cast<int>(value);
         } else if (arg == "--screenshot") {
             screenshotPath = argv[++i];
         } else if (arg == "--script") {
@@ -63,13 +71,14 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
 
 std::string LaunchOptions::usage() {
     return "usage: kelvari [--headless] [--fixed-dt] [--frames N [--screenshot FILE]] [--script FILE]\n"
-           "               [--device phone|tablet]\n"
+           "               [--device phone|tablet] [--seed N]\n"
            "  --headless         draw off-screen, open no window\n"
            "  --fixed-dt         every frame advances the clock by exactly 1/60 s\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last of the N frames as a PNG\n"
            "  --script FILE      play an input script (tap, drag, key, text, wait, screenshot, quit)\n"
-           "  --device NAME      start as on a phone or tablet, in a window of its screen's safe area\n";
+           "  --device NAME      start as on a phone or tablet, in a window of its screen's safe area\n"
+           "  --seed N           draw the game's random numbers from N instead of the clock, so runs repeat\n";
 }
 
 }  // namespace platform

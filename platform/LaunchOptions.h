@@ -2,8 +2,9 @@
 // --frames N (stop after N frames), --screenshot FILE (with --frames: the
 // last frame as a PNG), --script FILE (an input script to play), --fixed-dt
 // (every frame advances the clock by exactly 1/60 s), --device phone|tablet
-// (start through the iOS start-up path on that device's screen). Tests build
-// on them.
+// (start through the iOS start-up path on that device's screen), --seed N
+// (the game's random draws start from N wherever they would start from the
+// clock, so a scripted run repeats). Tests build on them.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ struct LaunchOptions {
     std::string screenshotPath;  // empty = none
     std::string scriptPath;      // empty = none
     std::string device;          // a device profile's name; empty = the desktop
+    int seed = 0;                // 0 = seed from the clock
 
     // Reads argv; false with a one-line reason for an unknown option, a
     // missing or bad value, or --screenshot without --frames.

@@ -1,6 +1,9 @@
 #include "platform/ScreenText.h"
 
+#include <vector>
+
 #include "engine/CCArray.h"
+#include "engine/CCCaptioned.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCLabelBMFont.h"
@@ -12,34 +15,84 @@ namespace platform {
 
 namespace {
 
-// Walks the shown nodes in drawing order; the last match is the one drawn on
-// top. A picture button is named by its caption.
-void findShownCaption(engine::CCNode* node, const std::string& text, engine::CCNode** found) {
+engine::CCNode* runningScene() {
+    return engine::CCDirector::sharedDirector()->getRunningScene();
+}
+
+// Shown: it and every parent up to the running scene are visible.
+bool isShown(engine::CCNode* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (node == runningScene()) return true;
+    }
+    return false;
+}
+
+bool isUnder(engine::CCNode* node, engine::CCNode* group) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (node == group) return true;
+    }
+    return false;
+}
+
+// Every shown node that reads the text, in drawing order: labels, buttons
+// named by their hover, and the nodes a layer of hovers names (after the
+// layer's own place, as it draws its popups on top).
+void collectCaptioned(engine::CCNode* node, const std::string& text, std::vector<engine::CCNode*>& found) {
     if (node == nullptr || !node->isVisible()) return;
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
-        if (label->getDisplayedOpacity() > 0 && label->getString() == text) *found = label;
+        if (label->getDisplayedOpacity() > 0 && label->getString() == text) found.push_back(label);
     }
     if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
-        if (item->getCaption() == text) *found = item;
+        if (item->getCaption() == text) found.push_back(item);
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        findShownCaption(static_cast<engine::CCNode*>(children->objectAtIndex(i)), text, found);
+        collectCaptioned(static_cast<engine::CCNode*>(children->objectAtIndex(i)), text, found);
     }
+    if (auto* index = dynamic_cast<engine::CCCaptionIndex*>(node)) {
+        std::vector<engine::CCNode*> named;
+        index->collectCaptioned(text, named);
+        for (engine::CCNode* target : named) {
+            if (isShown(target)) found.push_back(target);
+        }
+    }
+}
+
+// A node's centre in script points (design points from the top left).
+void scriptCentre(engine::CCNode* node, float* x, float* y) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const engine::CCSize& size = node->getContentSize();
+    engine::CCPoint centre = node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+    *x = centre.x;
+    *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
 }
 
 }  // namespace
 
 bool ScreenText::find(const std::string& text, float* x, float* y) {
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    engine::CCNode* found = nullptr;
-    findShownCaption(director->getRunningScene(), text, &found);
-    if (found == nullptr) return false;
-    const engine::CCSize& size = found->getContentSize();
-    engine::CCPoint centre = found->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
-    *x = centre.x;
-    *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
+    std::vector<engine::CCNode*> found;
+    collectCaptioned(runningScene(), text, found);
+    if (found.empty()) return false;
+    scriptCentre(found.back(), x, y);
     return true;
+}
+
+bool ScreenText::findWithin(const std::string& text, const std::string& within, float* x, float* y) {
+    std::vector<engine::CCNode*> anchors;
+    collectCaptioned(runningScene(), within, anchors);
+    if (anchors.empty()) return false;
+    std::vector<engine::CCNode*> found;
+    collectCaptioned(runningScene(), text, found);
+    for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
+        for (auto it = found.rbegin(); it != found.rend(); ++it) {
+            if (isUnder(*it, group)) {
+                scriptCentre(*it, x, y);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace platform

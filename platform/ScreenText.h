@@ -1,6 +1,6 @@
 // Finds a text on the running scene as a player would look for it: the
 // topmost shown label whose string is exactly that text, or the topmost shown
-// picture button with that caption. Scripted runs tap
+// picture button or node whose hover is titled so. Scripted runs tap
 // controls by their caption this way, so a script does not depend on where a
 // screen happens to lay them out.
 #pragma once
@@ -14,6 +14,10 @@ public:
     // The label's centre in design points measured from the top left, as
     // script coordinates are; false when no shown label reads the text.
     static bool find(const std::string& text, float* x, float* y);
+    // The same, looked for beside another caption: in the nearest group of
+    // nodes around the caption `within` that holds the text (the "Land" of
+    // one zone's card, say).
+    static bool findWithin(const std::string& text, const std::string& within, float* x, float* y);
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // closes it. Scripted and screenshot runs (--script, --frames, --screenshot,
 // --fixed-dt) are how the end-to-end tests drive the whole game.
 #include "app/AppDelegate.h"
+#include "models/GameRandom.h"
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
 #include "platform/base/CCLog.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     }
 
     platform::FrameClock::setFixedStep(options.fixedDt);
+    setClockSeedOverride(options.seed);
     engine::CCEGLView::Config config;
     config.headless = options.headless;
     engine::CCEGLView::setConfig(config);

@@ -3,7 +3,7 @@
 // takes it away again. The atlas must show (a picture full of colour that
 // differs from the bare map's), and the pictures are kept beside the binary
 // ("e2e-atlas-...png") for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 #include "LeakCheckOff.h"
 
 #include <gtest/gtest.h>

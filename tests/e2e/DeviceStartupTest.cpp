@@ -2,7 +2,7 @@
 // a window of the device's safe area, shows the same first screen as the
 // desktop and writes its screenshot at that size. The pictures are kept
 // beside the binary for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 #include "LeakCheckOff.h"
 
 #include "platform/base/CCImage.h"

@@ -3,7 +3,7 @@
 // (Q) pushes the map of the whole galaxy; Escape goes back to the region
 // map. The picture of the galactic map is kept beside the binary for a look
 // by eye and must show the galaxy, not an empty screen.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // player's files (core database, device id, game data, the UI scale of the
 // launch) and takes a player's keys and taps without falling over. The
 // menu's screenshot is kept beside the binary for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include "platform/base/CCImage.h"
 #include "platform/base/CCUserDefault.h"

@@ -4,7 +4,7 @@
 // The databases the game left behind must hold the new captain, its save
 // and everything the launch seeds. Each step's picture is kept beside the
 // binary for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // orbit and the key opens it again on the same hand; back on the map the
 // system menu saves. The save must hold the one stored hand. Each step's
 // picture is kept beside the binary for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 

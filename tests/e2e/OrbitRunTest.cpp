@@ -6,7 +6,7 @@
 // saves through the system menu. The save must show the orbit
 // (state 60, the visit) and the landing's turns. Each step's picture is kept
 // beside the binary for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 

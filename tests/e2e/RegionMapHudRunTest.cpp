@@ -5,7 +5,7 @@
 // the save slots open over the map and close back to it. The HUD must be drawn over
 // the map (the tray's gold frame in the bottom-left corner), and the pictures
 // are kept beside the binary ("e2e-hud-...png") for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 #include "LeakCheckOff.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // captain continued from captain management: saved again at once, the save
 // is unchanged, so the map opened at the same tile, turn and fuel. Each
 // step's picture is kept beside the binary for a look by eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 

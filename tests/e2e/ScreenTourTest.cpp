@@ -5,7 +5,7 @@
 // with the first template, and the profile's faction list and difficulty
 // picker, each closed with Escape. Every stop's picture is kept beside
 // the binary ("e2e-tour-<device>-<stop>.png") for a look by eye at each size.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 #include "LeakCheckOff.h"
 
 #include "platform/base/CCImage.h"

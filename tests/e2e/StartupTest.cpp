@@ -1,6 +1,6 @@
 // Whole-game runs of kelvari's start-up options: headless frames with a
 // screenshot, a scripted run, and the refusals of bad command lines.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include "platform/base/CCImage.h"
 

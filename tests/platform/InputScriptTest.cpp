@@ -21,11 +21,12 @@ TEST(InputScript, ReadsEveryCommand) {
                      "screenshot out/shot.png\n"
                      "screenshot \"with space.png\"\n"
                      "tap \"Launch Captain\"\n"
+                     "tap \"Land\" in \"Braydon Zone\"\n"
                      "quit\n",
                      &error))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 10u);
+    ASSERT_EQ(c.size(), 11u);
     EXPECT_EQ(c[0].kind, Command::kTap);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_FLOAT_EQ(c[0].x1, 100);
@@ -42,8 +43,12 @@ TEST(InputScript, ReadsEveryCommand) {
     EXPECT_EQ(c[7].text, "with space.png");
     EXPECT_EQ(c[8].kind, Command::kTapText);
     EXPECT_EQ(c[8].text, "Launch Captain");
-    EXPECT_EQ(c[9].kind, Command::kQuit);
-    EXPECT_EQ(c[9].line, 12);
+    EXPECT_EQ(c[8].within, "");
+    EXPECT_EQ(c[9].kind, Command::kTapText);
+    EXPECT_EQ(c[9].text, "Land");
+    EXPECT_EQ(c[9].within, "Braydon Zone");
+    EXPECT_EQ(c[10].kind, Command::kQuit);
+    EXPECT_EQ(c[10].line, 13);
 }
 
 TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
@@ -60,6 +65,9 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
         {"tap 1 \"2\"", "line 1: '2' is not a number"},
         {"tap \"\"", "line 1: tap needs a text to look for"},
         {"tap Launch", "line 1: tap needs X Y"},
+        {"tap \"Land\" \"Zone\"", "line 1: tap by caption reads tap \"TEXT\" or tap \"TEXT\" in \"TEXT\""},
+        {"tap \"Land\" in Zone", "line 1: tap by caption reads tap \"TEXT\" or tap \"TEXT\" in \"TEXT\""},
+        {"tap \"Land\" in \"\"", "line 1: tap needs a text to look for"},
         {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
         {"key", "line 1: key needs one key name"},
         {"key hyperspace", "line 1: unknown key 'hyperspace'"},

@@ -18,19 +18,22 @@ bool parse(std::vector<const char*> args, LaunchOptions* out, std::string* error
 TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(
-        parse({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt"}, &o, &error))
+    ASSERT_TRUE(parse(
+        {"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt", "--seed", "77"}, &o,
+        &error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fixedDt);
     EXPECT_EQ(o.frames, 3);
     EXPECT_EQ(o.screenshotPath, "x.png");
     EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.seed, 77);
 
     LaunchOptions plain;
     ASSERT_TRUE(parse({}, &plain, &error));
     EXPECT_FALSE(plain.headless);
     EXPECT_EQ(plain.frames, -1);
+    EXPECT_EQ(plain.seed, 0) << "the clock seeds a plain run";
 }
 
 TEST(LaunchOptions, RefusesBadCommandLines) {
@@ -44,6 +47,8 @@ TEST(LaunchOptions, RefusesBadCommandLines) {
         {{"--frames", "-4"}, "--frames needs a positive whole number, not '-4'"},
         {{"--frames", "3x"}, "--frames needs a positive whole number, not '3x'"},
         {{"--script"}, "--script needs a value"},
+        {{"--seed", "0"}, "--seed needs a positive whole number, not '0'"},
+        {{"--seed", "2147483648"}, "--seed needs a positive whole number, not '2147483648'"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };

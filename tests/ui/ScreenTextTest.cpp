@@ -2,6 +2,8 @@
 // reads the text, in the top-left design points scripts use.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "UiTestSupport.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -10,6 +12,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCNode.h"
 #include "platform/ScreenText.h"
+#include "ui/hovers/KVHover.h"
 
 namespace uitest {
 namespace {
@@ -48,15 +51,38 @@ TEST_F(ScreenTextTest, TheTopmostShownCaptionIsFoundInScriptPoints) {
     EXPECT_FALSE(platform::ScreenText::find("Cancel", &x, &y));
 }
 
+TEST_F(ScreenTextTest, ACaptionBesideAnotherIsTheOneInTheirNearestGroup) {
+    engine::CCNode* cards = engine::CCNode::create();
+    show(cards);
+    for (const auto& card : {std::make_pair("Albatrox Tropics", 300.0f), std::make_pair("Braydon Zone", 1200.0f)}) {
+        engine::CCNode* node = engine::CCNode::create();
+        node->setPosition(engine::CCPoint(card.second, 0));
+        cards->addChildKeepZ(node);
+        engine::CCNode* header = engine::CCNode::create();
+        node->addChildKeepZ(header);
+        label(card.first, 0, 500, header);
+        label("Land", 0, 400, node);
+    }
+
+    float x = 0, y = 0;
+    ASSERT_TRUE(platform::ScreenText::findWithin("Land", "Albatrox Tropics", &x, &y));
+    EXPECT_FLOAT_EQ(x, 300);
+    EXPECT_FLOAT_EQ(y, designHeight() - 400);
+    ASSERT_TRUE(platform::ScreenText::findWithin("Land", "Braydon Zone", &x, &y));
+    EXPECT_FLOAT_EQ(x, 1200);
+    EXPECT_FALSE(platform::ScreenText::findWithin("Land", "Rubicon", &x, &y));
+    EXPECT_FALSE(platform::ScreenText::findWithin("Orbit", "Braydon Zone", &x, &y));
+}
+
 TEST_F(ScreenTextTest, APictureButtonIsFoundByItsCaption) {
     engine::CCNode* picture = engine::CCNode::create();
     picture->setContentSize(engine::CCSize(80, 40));
     engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
-    item->setCaption("New  Game");
     engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
     menu->setPosition(engine::CCPoint(0, 0));
     item->setPosition(engine::CCPoint(200, 100));
     show(menu);
+    item->attachHover(KVHover::create("New  Game", "Start a new Captain", "", 0, ""), scene);
 
     float x = 0, y = 0;
     ASSERT_TRUE(platform::ScreenText::find("New  Game", &x, &y));

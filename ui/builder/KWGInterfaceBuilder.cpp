@@ -662,8 +662,7 @@ KVHover* KWGInterfaceBuilder::makeHover(const std::string& title, const std::str
 
 namespace {
 
-void attachHoverTo(CCMenuItemSprite* item, KVHover* hover, CCNode* hoverParent, const std::string& title) {
-    item->setCaption(title);
+void attachHoverTo(CCMenuItemSprite* item, KVHover* hover, CCNode* hoverParent) {
     if (hover != nullptr && hoverParent != nullptr) {
         item->attachHover(hover, hoverParent);
     }
@@ -676,7 +675,7 @@ CCMenuItemSprite* KWGInterfaceBuilder::menuButtonWithHover(const char* prefix, C
                                                            const std::string& text, const std::string& corner,
                                                            CCNode* hoverParent) {
     CCMenuItemSprite* item = menuItem(prefix, target, selector, -1, true);
-    attachHoverTo(item, makeHover(title, text, corner), hoverParent, title);
+    attachHoverTo(item, makeHover(title, text, corner), hoverParent);
     return item;
 }
 
@@ -685,7 +684,7 @@ CCMenuItemSprite* KWGInterfaceBuilder::spriteButtonWithHover(const char* frameNa
                                                              const std::string& text, const std::string& corner,
                                                              CCNode* hoverParent) {
     CCMenuItemSprite* item = menuItemFromFrame(frameName, target, selector, -1, true);
-    attachHoverTo(item, makeHover(title, text, corner), hoverParent, title);
+    attachHoverTo(item, makeHover(title, text, corner), hoverParent);
     return item;
 }
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/CCCaptioned.h"
 #include "engine/CCGeometry.h"
 #include "engine/CCNode.h"
 
@@ -28,7 +29,7 @@ struct KVHoverComparison {
     const char* prefix;  // leads the sentence; "" for none
 };
 
-class KVHover : public engine::CCNode {
+class KVHover : public engine::CCNode, public engine::CCCaptioned {
 public:
     // Creation: hidden and unbuilt, anchored at its upper left; null when the
     // texts are refused. The box is built on the first setVisible(true).
@@ -36,6 +37,9 @@ public:
                            int groupId, const std::string& footnote);
     virtual bool initWithTexts(const std::string& title, const std::string& text, const std::string& cornerText,
                                const std::string& footnote);
+
+    // Its title: what the control it hangs on is called.
+    std::string getCaption() const override { return m_title; }
 
     // Built flag and the spare node slots subclasses keep refreshable
     // children in (not retained; null = none).

@@ -1,5 +1,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 
+#include <algorithm>
+
 #include "engine/CCDirector.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
@@ -317,4 +319,15 @@ KVHover* KVXHoverLayer::makeFactionHover(KVECharacterRankModel* rank, KVRegionMa
 
 KVHover* KVXHoverLayer::makeFactionHoverByModel(KVECharacterRankModel* rank) {
     return KVHoverLateBindFactionByModel::create(rank);
+}
+
+void KVXHoverLayer::collectCaptioned(const std::string& caption, std::vector<CCNode*>& nodes) {
+    const unsigned int count = std::min(m_hovers->count(), m_targets->count());
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* hover = dynamic_cast<engine::CCCaptioned*>(m_hovers->objectAtIndex(i));
+        auto* target = dynamic_cast<CCNode*>(m_targets->objectAtIndex(i));
+        if (hover != nullptr && target != nullptr && hover->getCaption() == caption) {
+            nodes.push_back(target);
+        }
+    }
 }

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/CCCaptioned.h"
 #include "engine/CCLayer.h"
 
 class KVEArray;
@@ -25,7 +27,7 @@ class CCEvent;
 // Touch priority of the layer; it registers one below (-128).
 constexpr int kKVXHoverLayerTouchPriority = -129;
 
-class KVXHoverLayer : public engine::CCLayer {
+class KVXHoverLayer : public engine::CCLayer, public engine::CCCaptionIndex {
 public:
     // Creation: an empty layer taking touches; null on failure.
     static KVXHoverLayer* create();
@@ -61,6 +63,8 @@ public:
     // Registers the hover for the target and adds it to the layer; returns
     // the target so a caller can register and place it in one expression.
     engine::CCNode* addHover(engine::CCNode* target, engine::CCNode* hover);
+    // The targets whose hover is titled with the caption.
+    void collectCaptioned(const std::string& caption, std::vector<engine::CCNode*>& nodes) override;
     // Hides the shown hover and drops every KVHover of the group together
     // with its target; used before a panel is rebuilt.
     void removeHoverGroup(int groupId);

@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 
