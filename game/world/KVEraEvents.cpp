@@ -3,6 +3,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVEraTransition.h"
 #include "game/world/KVStoryDirector.h"
+#include "game/world/era/KVEraEventsFirstHalf.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -36,6 +37,7 @@ void runEraTransition(KVRegionMap& map, int era) {
 KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map) {
     setHandler(1, &runStoryDirector);
     setHandler(99, &runEraTransition);
+    KVEraEventsFirstHalf::install(*this);
 }
 
 bool KVEraEvents::isEventCode(int code) {

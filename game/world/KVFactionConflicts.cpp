@@ -266,10 +266,10 @@ void KVFactionConflicts::writeResolutionNews(KVEGameConflictModel* conflict, int
 }
 
 int KVFactionConflicts::startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
-                                           int turnEnding) {
+                                           int turnEnding, int startedTurnsAgo) {
     KVEGameConflictModel* conflict = KVEGameConflictModel::create();
     conflict->setFactions(factionA, factionB);
-    conflict->setTurnStarted(now());
+    conflict->setTurnStarted(now() - startedTurnsAgo);
     conflict->setTurnEnding(turnEnding);
     conflict->setFactionScore(scoreA);
     conflict->setFactionScore2(scoreB);

@@ -18,9 +18,10 @@ public:
     void runConflictStep();
     // Resolves the conflict and deletes its row.
     void resolveConflict(KVEGameConflictModel* conflict);
-    // A conflict of the story: stored as given (starting now) and announced
-    // in the HUD; its id.
-    int startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB, int turnEnding);
+    // A conflict of the story: stored as given (started the given number of
+    // turns ago) and announced in the HUD; its id.
+    int startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB, int turnEnding,
+                           int startedTurnsAgo = 0);
     // Ends the conflict between the two factions at once (of that type, or
     // of any type for -1); false when there is none.
     bool endConflictNow(int factionA, int factionB, int conflictType);

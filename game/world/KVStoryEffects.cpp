@@ -97,7 +97,7 @@ KVEGameContactModel* KVStoryEffects::findStoryContact(int storyId) {
 
 int KVStoryEffects::createStoryContact(const KVStoryContactSketch& sketch) {
     KWGGameDb* gameDb = map.getGameDb();
-    if (gameDb->lookupGameContactByStoryId(sketch.storyId) != 0) {
+    if (sketch.storyId != 0 && gameDb->lookupGameContactByStoryId(sketch.storyId) != 0) {
         return 0;
     }
     KVEGameContactModel* contact = KVEGameContactModel::create();

@@ -20,7 +20,7 @@ enum class KVTraitKnown { Hidden, Known, OneInThree, TwoInThree };
 
 // What the story gives a new story contact.
 struct KVStoryContactSketch {
-    int storyId = 0;          // storyContactId; must be non-zero
+    int storyId = 0;          // storyContactId; 0 makes a contact without one, untested
     int templateId = 0;       // the Contact template (also the contact type)
     bool createdNow = false;  // createdTurn = now (else 0)
     std::string displayName;  // the person's name
@@ -57,7 +57,7 @@ public:
     // The contact of the story id; null when there is none.
     KVEGameContactModel* findStoryContact(int storyId);
     // A new story contact; its id, or 0 (nothing written) when the story
-    // contact exists already.
+    // contact exists already (a story id of 0 is never tested).
     int createStoryContact(const KVStoryContactSketch& sketch);
     // Reads the story contact, lets change alter it and writes it back;
     // false when there is none.

@@ -42,12 +42,12 @@ void recordEraEventsTestRun(KVRegionMap&, int argument) {
 
 TEST_F(EraEventsTest, CodesWithoutAnEffectChangeNothing) {
     const int before = storyRows();
-    for (int code : {0, 2, 98, 4009, 6011, 9036, 99999}) {
+    for (int code : {0, 2, 98, 4009, 8001, 9036, 99999}) {
         SCOPED_TRACE(code);
         map->runEraEvent(code, 5);
     }
     EXPECT_EQ(storyRows(), before);
-    EXPECT_TRUE(KVEraEvents::isEventCode(6011));
+    EXPECT_TRUE(KVEraEvents::isEventCode(8001));
     EXPECT_TRUE(KVEraEvents::isEventCode(13025));
     EXPECT_FALSE(KVEraEvents::isEventCode(4009));
     EXPECT_FALSE(KVEraEvents::isEventCode(0));

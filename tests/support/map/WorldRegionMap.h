@@ -2,8 +2,8 @@
 // services controller whose eras, rumor lifecycle, story-block callbacks,
 // zone picker, contact removal and links and numbered story events forward
 // to the world-simulation classes the way the region map scene forwards
-// them. It records every story event code it runs. Header only: binaries
-// that use it link game_world.
+// them. It records every story event code it runs and every zone it plans a
+// route to. Header only: binaries that use it link game_world.
 #pragma once
 
 #include <utility>
@@ -40,9 +40,14 @@ public:
     void linkContacts(KVEGameContactModel* contact, int linkValue) override {
         getGameDb()->linkContacts(contact, linkValue);
     }
+    int planRouteToZone(int zoneId) override {
+        routedZones.push_back(zoneId);
+        return 0;
+    }
 
     KVMapStoryCallbacks storyCallbacks{*this};
     KVEraEvents eraEvents{*this};
     int activeQuadrants = 8;                    // the scene counts them when it opens
     std::vector<std::pair<int, int>> eraCodes;  // every code run, with its argument
+    std::vector<int> routedZones;               // every zone a route was planned to
 };

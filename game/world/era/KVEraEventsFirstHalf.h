@@ -1,0 +1,13 @@
+// Installs the handlers of the first half of the story's numbered events:
+// the world effects and trade alliances, the contact arcs of codes 100 to
+// 205 and 303 to 320, the vignettes of the 4000 series, warrants and faction
+// fights, the Highwind Orbital, the court and the feud, the heirs and the
+// duel, and the Coalition's votes.
+#pragma once
+
+class KVEraEvents;
+
+class KVEraEventsFirstHalf {
+public:
+    static void install(KVEraEvents& events);
+};

@@ -1,0 +1,101 @@
+#include "game/world/era/KVEraStoryKit.h"
+
+#include <algorithm>
+
+#include "db/KWGGameDb.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "platform/base/CCLog.h"
+
+KVEraStoryKit::KVEraStoryKit(KVRegionMap& map)
+    : map(map), db(*map.getGameDb()), flags(*map.getGameDb()), effects(map) {}
+
+int KVEraStoryKit::now() {
+    return effects.now();
+}
+
+int KVEraStoryKit::captainLevel() {
+    KVMapShipSprite* ship = map.getShipSprite();
+    return ship != nullptr && ship->getCaptain() != nullptr ? ship->getCaptain()->getLevel() : 0;
+}
+
+int KVEraStoryKit::captainFactionId() {
+    KVMapShipSprite* ship = map.getShipSprite();
+    return ship != nullptr && ship->getCaptain() != nullptr ? ship->getCaptain()->getFactionId() : 0;
+}
+
+void KVEraStoryKit::addFlagOnce(int type, int value) {
+    if (!flags.isSet(type)) {
+        flags.add(type, value);
+    }
+}
+
+int KVEraStoryKit::flagStatusOrZero(int type) {
+    return flags.isSet(type) ? flags.status(type) : 0;
+}
+
+KVEGameContactModel* KVEraStoryKit::readStoryContact(int storyId) {
+    return db.readGameContact(db.lookupGameContactByStoryId(storyId));
+}
+
+int KVEraStoryKit::storyContactId(int storyId) {
+    return db.lookupGameContactByStoryId(storyId);
+}
+
+void KVEraStoryKit::writeContact(KVEGameContactModel* contact) {
+    if (contact->getId() > 0) {
+        db.updateGameContact(contact);
+    }
+}
+
+KVEMapZoneModel* KVEraStoryKit::zoneById(int zoneId) {
+    if (zoneId <= 0) {
+        return nullptr;
+    }
+    KVEMapZoneModel* zone = db.readMapZone(zoneId);
+    return zone->getId() > 0 ? zone : nullptr;
+}
+
+KVEMapPlanetModel* KVEraStoryKit::planetOfZone(KVEMapZoneModel* zone) {
+    if (zone == nullptr) {
+        return nullptr;
+    }
+    KVEMapPlanetModel* planet = db.readMapPlanetById(zone->getPlanetId());
+    return planet->getId() > 0 ? planet : nullptr;
+}
+
+KVEMapZoneModel* KVEraStoryKit::landedZone() {
+    return zoneById(map.getLandedZoneId());
+}
+
+void KVEraStoryKit::punishFaction(int factionId, int loss, bool clearRank) {
+    KVECharacterRankModel* rank = map.getCharacterRank(factionId);
+    rank->setRep(std::min(rank->getRep(), 0) - loss);
+    if (clearRank) {
+        rank->setRank(0);
+    }
+    rank->setEdict(0);
+    writeRank(rank);
+}
+
+void KVEraStoryKit::writeRank(KVECharacterRankModel* rank) {
+    db.updateCharacterRank(rank);
+}
+
+bool KVEraStoryKit::recruitAtZone(int storyCharacterId, int level, int factionId, bool officer, KVEMapZoneModel* zone) {
+    KVEMapPlanetModel* planet = planetOfZone(zone);
+    if (planet == nullptr) {
+        engine::CCLog("Story character %d cannot join: no world to meet them on.", storyCharacterId);
+        return false;
+    }
+    if (map.recruitStoryCharacter(storyCharacterId, level, factionId, officer, planet, zone) == -1) {
+        engine::CCLog("Story character %d is not one the crew can take on.", storyCharacterId);
+        return false;
+    }
+    return true;
+}
