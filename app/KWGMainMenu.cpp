@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/KVMenuBackdropDrift.h"
 #include "app/KVMenuCredits.h"
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGOptionsMenu.h"
@@ -13,18 +14,13 @@
 #include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
-#include "engine/CCActionEase.h"
-#include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
-#include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCRepeatForever.h"
 #include "engine/CCScene.h"
-#include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
 #include "engine/CCTextureCache.h"
@@ -94,16 +90,6 @@ const MainButton kMainButtons[] = {
      menu_selector(KWGMainMenu::onCredits), false, false},
 };
 
-// The background drifts through these moves for ever; they sum to zero, so
-// it never wanders off.
-struct Drift {
-    float seconds;
-    float dx;
-    float dy;
-};
-const Drift kDrift[] = {{8, 40, -20}, {7, -20, 40}, {6, -40, 20}, {5, 20, -40},
-                        {8, 30, -50}, {7, -20, 40}, {6, -20, 20}, {5, 10, -10}};
-constexpr float kDriftPause = 1.2f;
 constexpr float kMainMenuBackgroundExtraScale = 0.35f;
 
 struct LinkButton {
@@ -402,14 +388,7 @@ void KWGMainMenu::addBackground(CCLayer* content, const CCSize& size) {
     addCoverBackground(size, content, kBackgroundImage, kMainMenuBackgroundTag);
     if (CCNode* background = content->getChildByTag(kMainMenuBackgroundTag)) {
         background->setScale(background->getScale() + kMainMenuBackgroundExtraScale);
-        engine::CCSequence* drift = nullptr;
-        for (const Drift& move : kDrift) {
-            engine::CCSequence* step = engine::CCSequence::createWithTwoActions(
-                engine::CCEaseIn::create(engine::CCMoveBy::create(move.seconds, CCPoint(move.dx, move.dy)), 1),
-                engine::CCDelayTime::create(kDriftPause));
-            drift = drift != nullptr ? engine::CCSequence::createWithTwoActions(drift, step) : step;
-        }
-        background->runAction(engine::CCRepeatForever::create(drift));
+        content->addChildWithZ(KVMenuBackdropDrift::create(background), kBackgroundZ);
     }
     addScreenBorders(size, content);
 }

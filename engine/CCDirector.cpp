@@ -618,7 +618,6 @@ CCDirector::FramePlan CCDirector::planFrame(CCRect* damage) {
         return FramePlan::kEverything;
     }
     const CCRect changed = frame->damageSince(*m_pLastFrame);
-    const bool meetsClip = frame->meetsClip(changed) || m_pLastFrame->meetsClip(changed);
     m_pLastFrame = std::move(frame);
     if (changed.size.width <= 0 || changed.size.height <= 0) {
         return FramePlan::kKeepLast;
@@ -631,7 +630,7 @@ CCDirector::FramePlan CCDirector::planFrame(CCRect* damage) {
     // surface, and pays when the damage is a small part of the window.
     const float area = damage->size.width * damage->size.height;
     constexpr float kMostOfTheWindow = 0.6f;
-    if (!m_pobOpenGLView->keepsFrameBetweenSwaps() || meetsClip ||
+    if (!m_pobOpenGLView->keepsFrameBetweenSwaps() ||
         area > kMostOfTheWindow * m_obWinSizeInPoints.width * m_obWinSizeInPoints.height) {
         return FramePlan::kEverything;
     }
@@ -654,7 +653,7 @@ void CCDirector::drawScene() {
     }
     if (plan == FramePlan::kDamageOnly) {
         // Clearing and drawing only inside the damage; clipping scroll
-        // views keep within it.
+        // views narrow it to their windows and give it back.
         m_uPartialFrames++;
         glEnable(GL_SCISSOR_TEST);
         m_pobOpenGLView->setScissorInPoints(damage.origin.x, damage.origin.y, damage.size.width, damage.size.height);

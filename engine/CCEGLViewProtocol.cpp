@@ -159,10 +159,29 @@ void CCEGLViewProtocol::setViewPortInPoints(float x, float y, float w, float h) 
                static_cast<GLsizei>(h * m_fScaleY));
 }
 
+void CCEGLViewProtocol::scissorBoxInPixels(float x, float y, float w, float h, int box[4]) const {
+    box[0] = static_cast<int>(x * m_fScaleX + m_obViewPortRect.origin.x);
+    box[1] = static_cast<int>(y * m_fScaleY + m_obViewPortRect.origin.y);
+    box[2] = static_cast<int>(w * m_fScaleX);
+    box[3] = static_cast<int>(h * m_fScaleY);
+}
+
 void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
-    glScissor(static_cast<GLint>(x * m_fScaleX + m_obViewPortRect.origin.x),
-              static_cast<GLint>(y * m_fScaleY + m_obViewPortRect.origin.y), static_cast<GLsizei>(w * m_fScaleX),
-              static_cast<GLsizei>(h * m_fScaleY));
+    int box[4];
+    scissorBoxInPixels(x, y, w, h, box);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
+void CCEGLViewProtocol::narrowScissorInPoints(float x, float y, float w, float h) {
+    GLint current[4];
+    glGetIntegerv(GL_SCISSOR_BOX, current);
+    int box[4];
+    scissorBoxInPixels(x, y, w, h, box);
+    const int left = std::max(box[0], current[0]);
+    const int bottom = std::max(box[1], current[1]);
+    const int right = std::min(box[0] + box[2], current[0] + current[2]);
+    const int top = std::min(box[1] + box[3], current[1] + current[3]);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
 bool CCEGLViewProtocol::isScissorEnabled() {

@@ -64,6 +64,11 @@ public:
     // GL viewport and scissor in design points.
     virtual void setViewPortInPoints(float x, float y, float w, float h);
     virtual void setScissorInPoints(float x, float y, float w, float h);
+    // Narrows the scissor box to its overlap with this rectangle, the
+    // rectangle taking the same whole pixels setScissorInPoints gives it, so
+    // a clip inside a clip cuts exactly what each cuts alone; no overlap
+    // leaves an empty box.
+    virtual void narrowScissorInPoints(float x, float y, float w, float h);
     virtual bool isScissorEnabled();
     virtual CCRect getScissorRect();
 
@@ -104,6 +109,8 @@ protected:
 
 private:
     CCPoint toDesignPoint(float x, float y) const;
+    // The whole pixels (x, y, width, height) a rectangle in points covers as a scissor box.
+    void scissorBoxInPixels(float x, float y, float w, float h, int box[4]) const;
     void getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[], int type);
 };
 

@@ -92,9 +92,6 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
         m_uNodeHash = fnvAddValue(m_uNodeHash, m_records.size());
         m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip)});
     }
-    if (m_bClips) {
-        m_clips.push_back(m_tChildClip);
-    }
     const CCRect childClip = m_bClips ? overlapOfRects(m_tChildClip, clip) : clip;
     CCArray* children = node->getChildren();
     const unsigned int count = children != nullptr ? children->count() : 0;
@@ -102,12 +99,6 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     for (unsigned int i = 0; i < count; ++i) {
         walk(static_cast<CCNode*>(children->objectAtIndex(i)), world, childClip);
     }
-}
-
-bool CCFrameSignature::meetsClip(const CCRect& rect) const {
-    return std::any_of(m_clips.begin(), m_clips.end(), [&rect](const CCRect& clip) {
-        return clip.size.width > 0 && clip.size.height > 0 && rect.intersectsRect(clip);
-    });
 }
 
 CCRect CCFrameSignature::damageSince(const CCFrameSignature& earlier) const {

@@ -4,8 +4,9 @@
 // order, its world transform and the clip around it) as a hash with the
 // rectangle it paints. Compared with the last frame's, the records give the
 // damaged area: none means the frame would repaint the last one pixel for
-// pixel. A node whose picture changes by itself (particles, skeletons,
-// transitions) marks the whole frame as changing.
+// pixel. A node whose picture changes by itself and cannot say how
+// (particles, transitions) marks the whole frame as changing. Damage inside
+// a clipping view is drawn there too: the view narrows the frame's scissor.
 #pragma once
 
 #include <cstddef>
@@ -41,9 +42,6 @@ public:
     // What differs from an earlier frame's signature, in world (design)
     // coordinates; empty when nothing does.
     CCRect damageSince(const CCFrameSignature& earlier) const;
-    // True when the rectangle (world space) meets a clipping node's window:
-    // drawing only part of such a window is left to a whole frame.
-    bool meetsClip(const CCRect& rect) const;
 
 private:
     struct Record {
@@ -56,7 +54,6 @@ private:
     uint64_t m_uHash = 1469598103934665603ULL;  // FNV-1a offset basis
     bool m_bChanging = false;
     std::vector<Record> m_records;  // drawing nodes, in drawing order
-    std::vector<CCRect> m_clips;    // clipping windows, world space
     uint64_t m_uNodeHash = 0;       // the record being built
     bool m_bPaints = false;
     CCRect m_tPaintRect;  // world space

@@ -1,7 +1,10 @@
 #include "BenchScreens.h"
 
+#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
@@ -19,7 +22,9 @@
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/newgame/KVNewGameShipList.h"
 #include "game/newgame/KVNewGameSkills.h"
+#include "game/scene/KVRegionMapScene.h"
 #include "models/KVETemplateModel.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 
 namespace {
 
@@ -82,9 +87,36 @@ bool showOverEditor(engine::CCNode* (*make)(KVNewGameDelegate*)) {
     return showInScene(editor);
 }
 
+// A captain launched from the first template (as the captain profile
+// launches it) on the region map, without the opening story over it.
+bool showRegionMap() {
+    KVXCoreDb core;
+    KWGDataDb data;
+    core.open();
+    data.open(false);
+    const int gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+    data.close();
+    core.close();
+    if (gameId <= 0) {
+        return false;
+    }
+    CppSQLite3DB save;
+    save.open(KWGGameDb::gameDbPath(gameId));
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    save.execute("DELETE FROM GameBlock WHERE turn = -1;");
+    save.close();
+    return showScene(KVRegionMapScene::scene());
+}
+
+// Frames to let pass before measuring beyond the usual warm-up: the map's
+// quadrant banner holds 2.4 s after its entry.
+constexpr int kRegionMapSettleFrames = 180;
+
 struct BenchScreen {
     const char* name;
     bool (*show)();
+    int settleFrames = 0;
 };
 
 const BenchScreen kBenchScreens[] = {
@@ -126,6 +158,7 @@ const BenchScreen kBenchScreens[] = {
          KVEGameNewCharacterModel* draft = benchDraft(&benchWizard());
          return draft != nullptr && showInScene(KVNewGameProfile::createScreen(draft));
      }},
+    {"region map", showRegionMap, kRegionMapSettleFrames},
 };
 
 }  // namespace
@@ -136,6 +169,15 @@ std::vector<std::string> BenchScreens::names() {
         names.push_back(screen.name);
     }
     return names;
+}
+
+int BenchScreens::settleFrames(const std::string& name) {
+    for (const BenchScreen& screen : kBenchScreens) {
+        if (name == screen.name) {
+            return screen.settleFrames;
+        }
+    }
+    return 0;
 }
 
 bool BenchScreens::show(const std::string& name) {

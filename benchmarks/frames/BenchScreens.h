@@ -15,4 +15,6 @@ public:
     // Shows the named screen; false for an unknown name or a screen that
     // could not be built.
     static bool show(const std::string& name);
+    // Frames the named screen needs to settle beyond the usual warm-up.
+    static int settleFrames(const std::string& name);
 };

@@ -141,7 +141,7 @@ int measureScreen(const BenchOptions& options) {
         std::fprintf(stderr, "frames_bench: cannot show \"%s\"\n", options.screen.c_str());
         return 1;
     }
-    runFrames(view, options.warmUp);
+    runFrames(view, options.warmUp + BenchScreens::settleFrames(options.screen));
     if (options.breakdown) {
         printBreakdown(view, options.frames);
     }

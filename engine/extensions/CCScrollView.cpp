@@ -51,6 +51,7 @@ CCScrollView::CCScrollView()
       m_pTouches(nullptr),
       m_fMinScale(0),
       m_fMaxScale(0),
+      m_aParentScissorBox{},
       m_bScissorRestored(false) {}
 
 CCScrollView::~CCScrollView() {
@@ -340,23 +341,14 @@ void CCScrollView::beforeDraw() {
     if (!m_bClippingToBounds) {
         return;
     }
-    m_bScissorRestored = false;
     const CCRect frame = getViewRect();
     CCEGLViewProtocol* glView = CCDirector::sharedDirector()->getOpenGLView();
-    if (glView->isScissorEnabled()) {
-        // Inside a clipping parent only the overlap of both windows is drawn.
-        m_bScissorRestored = true;
-        m_tParentScissorRect = glView->getScissorRect();
-        if (frame.intersectsRect(m_tParentScissorRect)) {
-            const float x = std::max(frame.getMinX(), m_tParentScissorRect.getMinX());
-            const float y = std::max(frame.getMinY(), m_tParentScissorRect.getMinY());
-            const float xx = std::min(frame.getMaxX(), m_tParentScissorRect.getMaxX());
-            const float yy = std::min(frame.getMaxY(), m_tParentScissorRect.getMaxY());
-            glView->setScissorInPoints(x, y, xx - x, yy - y);
-        } else {
-            // Wholly outside the parent's window: nothing of it shows.
-            glView->setScissorInPoints(0, 0, 0, 0);
-        }
+    // Inside a clipping parent (or a frame drawn in part) only the overlap
+    // of both windows is drawn.
+    m_bScissorRestored = glView->isScissorEnabled();
+    if (m_bScissorRestored) {
+        glGetIntegerv(GL_SCISSOR_BOX, m_aParentScissorBox);
+        glView->narrowScissorInPoints(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
     } else {
         glEnable(GL_SCISSOR_TEST);
         glView->setScissorInPoints(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
@@ -368,9 +360,7 @@ void CCScrollView::afterDraw() {
         return;
     }
     if (m_bScissorRestored) {
-        CCEGLViewProtocol* glView = CCDirector::sharedDirector()->getOpenGLView();
-        glView->setScissorInPoints(m_tParentScissorRect.origin.x, m_tParentScissorRect.origin.y,
-                                   m_tParentScissorRect.size.width, m_tParentScissorRect.size.height);
+        glScissor(m_aParentScissorBox[0], m_aParentScissorBox[1], m_aParentScissorBox[2], m_aParentScissorBox[3]);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

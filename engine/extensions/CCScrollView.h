@@ -114,8 +114,8 @@ protected:
     CCSize m_tViewSize;
     float m_fMinScale;
     float m_fMaxScale;
-    CCRect m_tParentScissorRect;  // a clipping parent's scissor
-    bool m_bScissorRestored;      // that scissor must come back after drawing
+    int m_aParentScissorBox[4];  // a clipping parent's scissor box, pixels
+    bool m_bScissorRestored;     // that box must come back after drawing
 };
 
 }  // namespace extension

@@ -200,9 +200,16 @@ bool SkeletonAnimation::prepareDrawing() {
     return getShaderProgram() && quadBatch;
 }
 
-// The pose changes as the animations play.
+// The pose changes as the animations play: the picture is each shown
+// attachment where its vertices lie, in its slot's and the node's tint,
+// painted inside the pose's bounds.
 void SkeletonAnimation::addToFrameSignature(engine::CCFrameSignature* signature) {
-    signature->markChanging();
+    signature->addValue(getDisplayedColor());
+    signature->addValue(getDisplayedOpacity());
+    const float tint[] = {skeleton->r, skeleton->g, skeleton->b, skeleton->a};
+    signature->addValue(tint);
+    const CCRect bounds = poseBounds(signature);
+    if (bounds.size.width > 0 && bounds.size.height > 0) signature->paints(bounds);
 }
 
 void SkeletonAnimation::draw() {
@@ -282,29 +289,39 @@ void SkeletonAnimation::drawMesh(const spSlot& slot, const spSkinnedMeshAttachme
     CC_INCREMENT_GL_DRAWS(1);
 }
 
-CCRect SkeletonAnimation::boundingBox() {
+const std::vector<float>& SkeletonAnimation::attachmentVertices(const spSlot& slot) {
+    if (slot.attachment->getType() == spAttachmentType::Region) {
+        worldVertices.resize(8);
+        static_cast<const spRegionAttachment&>(*slot.attachment).computeWorldVertices(*slot.bone, worldVertices.data());
+    } else {
+        const auto& mesh = static_cast<const spSkinnedMeshAttachment&>(*slot.attachment);
+        worldVertices.resize(size_t(mesh.getVertexCount()) * 2);
+        mesh.computeWorldVertices(*skeleton, worldVertices.data());
+    }
+    return worldVertices;
+}
+
+CCRect SkeletonAnimation::poseBounds(engine::CCFrameSignature* signature) {
     float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
-    auto include = [&](const float* vertices, size_t count) {
-        for (size_t i = 0; i + 1 < count; i += 2) {
+    for (spSlot* slot : skeleton->getDrawOrder()) {
+        if (!slot->attachment) continue;
+        const std::vector<float>& vertices = attachmentVertices(*slot);
+        for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
             minX = std::min(minX, vertices[i]), maxX = std::max(maxX, vertices[i]);
             minY = std::min(minY, vertices[i + 1]), maxY = std::max(maxY, vertices[i + 1]);
         }
-    };
-    for (spSlot* slot : skeleton->getDrawOrder()) {
-        if (!slot->attachment) continue;
-        if (slot->attachment->getType() == spAttachmentType::Region) {
-            float corners[8];
-            static_cast<const spRegionAttachment&>(*slot->attachment).computeWorldVertices(*slot->bone, corners);
-            include(corners, 8);
-        } else {
-            const auto& mesh = static_cast<const spSkinnedMeshAttachment&>(*slot->attachment);
-            worldVertices.resize(size_t(mesh.getVertexCount()) * 2);
-            mesh.computeWorldVertices(*skeleton, worldVertices.data());
-            include(worldVertices.data(), worldVertices.size());
-        }
+        if (!signature) continue;
+        signature->addValue(slot->attachment);
+        const float slotTint[] = {slot->r, slot->g, slot->b, slot->a};
+        signature->addValue(slotTint);
+        signature->add(vertices.data(), vertices.size() * sizeof(float));
     }
-    if (minX > maxX) return CCRectApplyAffineTransform(CCRect(0, 0, 0, 0), nodeToParentTransform());
-    return CCRectApplyAffineTransform(CCRect(minX, minY, maxX - minX, maxY - minY), nodeToParentTransform());
+    if (minX > maxX) return CCRect(0, 0, 0, 0);
+    return CCRect(minX, minY, maxX - minX, maxY - minY);
+}
+
+CCRect SkeletonAnimation::boundingBox() {
+    return CCRectApplyAffineTransform(poseBounds(nullptr), nodeToParentTransform());
 }
 
 }  // namespace spine

@@ -90,6 +90,12 @@ private:
     void drawMesh(const spSlot& slot, const spSkinnedMeshAttachment& mesh);
     void flushQuads(engine::CCTexture2D* texture);
     void useBlendFor(engine::CCTexture2D* texture);
+    // The world vertices (x, y pairs, in the node's own space) of the slot's
+    // attachment, in the scratch buffer.
+    const std::vector<float>& attachmentVertices(const spSlot& slot);
+    // The bounds of the drawn attachments in the node's own space (empty
+    // when none shows); with a signature, each one's picture is added to it.
+    engine::CCRect poseBounds(engine::CCFrameSignature* signature);
 
     spSkeletonData* skeletonData = nullptr;              // shared or ownedData; null before init
     std::unique_ptr<spAtlas> ownedAtlas;                 // read by createWithFile; null otherwise

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "MainMenuFixture.h"
+#include "app/KVMenuBackdropDrift.h"
 #include "app/KVMenuCredits.h"
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGOptionsMenu.h"
@@ -150,6 +152,32 @@ TEST_F(MainMenuTest, WithACaptainAllFiveButtonsShow) {
     engine::CCMenu* buttons = mainButtons(menu, engine::CCSize(1920, 1080));
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->getChildrenCount(), 5u);
+}
+
+// The backdrop glides slowly but stands on whole pixels, the nearest to
+// where the glide has brought it, so between them the window stays the same.
+TEST_F(MainMenuTest, TheBackdropDriftsOnWholePixels) {
+    KWGMainMenu* menu = startMenu(1600, 900);
+    ASSERT_NE(menu, nullptr);
+    engine::CCNode* backdrop = menu->getContentLayer()->getChildByTag(kMainMenuBackgroundTag);
+    ASSERT_NE(backdrop, nullptr);
+    KVMenuBackdropDrift* drift = nullptr;
+    engine::CCArray* children = menu->getContentLayer()->getChildren();
+    for (unsigned int i = 0; drift == nullptr && i < children->count(); ++i) {
+        drift = dynamic_cast<KVMenuBackdropDrift*>(children->objectAtIndex(i));
+    }
+    ASSERT_NE(drift, nullptr);
+    const engine::CCPoint home(800, 450);
+    for (int i = 0; i < 150; ++i) {
+        frame();
+        const engine::CCPoint offset = backdrop->getPosition() - home;
+        const engine::CCPoint glide = drift->getGlide();
+        ASSERT_EQ(offset.x, std::round(offset.x)) << "frame " << i;
+        ASSERT_EQ(offset.y, std::round(offset.y)) << "frame " << i;
+        ASSERT_LE(std::fabs(offset.x - glide.x), 0.5f) << "frame " << i;
+        ASSERT_LE(std::fabs(offset.y - glide.y), 0.5f) << "frame " << i;
+    }
+    EXPECT_GE(backdrop->getPosition().x - home.x, 5) << "the backdrop did not drift";
 }
 
 // 1920 x 1080 is tall enough for the column; 1920 x 1000 is not.

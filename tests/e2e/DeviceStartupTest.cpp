@@ -50,8 +50,7 @@ TEST(DeviceStartup, StartsInTheDevicesSafeAreaAndDrawsTheFirstScreen) {
             }
         }
         EXPECT_GT(colours.size(), 20u) << c.device;
-        std::filesystem::copy_file(game.path(shot),
-                                   std::filesystem::path(KELVARI_BINARY).parent_path() / ("device-" + shot),
+        std::filesystem::copy_file(game.path(shot), std::filesystem::path(GameRun::buildFolder()) / ("device-" + shot),
                                    std::filesystem::copy_options::overwrite_existing);
     }
 }

@@ -114,7 +114,7 @@ TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
         {"tablet", {"--device", "tablet"}, 1341, 990},
     };
     LeakCheckOffForChildren leakCheckOff;
-    const std::filesystem::path keep = std::filesystem::path(KELVARI_BINARY).parent_path();
+    const std::filesystem::path keep = std::filesystem::path(GameRun::buildFolder());
     for (const TourDevice& device : devices) {
         GameRun game;
         game.writeFile("tour.txt", tourScript(device));

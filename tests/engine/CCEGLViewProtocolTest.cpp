@@ -148,6 +148,33 @@ TEST_F(CCEGLViewProtocolTouchTest, ScissorBoxRoundTripsThroughTheDesignMapping) 
     EXPECT_FALSE(view->isScissorEnabled());
 }
 
+// Narrowing cuts the rectangle's own whole pixels (as setScissorInPoints
+// places it) out of the current box; a rectangle beside it leaves nothing.
+TEST_F(CCEGLViewProtocolTouchTest, NarrowingTheScissorKeepsTheOverlapInWholePixels) {
+    view->setFrameSize(1000, 400);
+    view->setDesignResolutionSize(480, 320, engine::kResolutionShowAll);  // scale 1.25, x + 200
+    glEnable(GL_SCISSOR_TEST);
+    struct Case {
+        float x, y, w, h;
+        GLint box[4];
+    };
+    const Case cases[] = {
+        {60.5f, 0, 200, 30, {275, 20, 75, 17}},  // own box 275, 0, 250, 37
+        {0, 0, 480, 320, {250, 20, 100, 40}},    // holds the whole box
+        {200, 100, 10, 10, {450, 125, 0, 0}},    // beside it
+    };
+    for (const Case& c : cases) {
+        view->setScissorInPoints(40, 16, 80, 32);  // box 250, 20, 100, 40
+        view->narrowScissorInPoints(c.x, c.y, c.w, c.h);
+        GLint box[4];
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(box[i], c.box[i]) << "rectangle at " << c.x << ", " << c.y << " value " << i;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 TEST_F(CCEGLViewProtocolTouchTest, ViewNameIsCutTo49Characters) {
     view->setViewName(std::string(80, 'x').c_str());
     EXPECT_EQ(std::string(view->getViewName()), std::string(49, 'x'));

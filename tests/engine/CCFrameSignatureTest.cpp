@@ -26,13 +26,7 @@ using engine::CCSize;
 constexpr int kSignatureWidth = 480;
 constexpr int kSignatureHeight = 320;
 
-std::vector<unsigned char> readWindow() {
-    std::vector<unsigned char> pixels(static_cast<size_t>(kSignatureWidth * kSignatureHeight * 4));
-    glReadPixels(0, 0, kSignatureWidth, kSignatureHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
-unsigned char redAt(const std::vector<unsigned char>& pixels, int x, int y) {
+unsigned char redAt(const Bytes& pixels, int x, int y) {
     return pixels[static_cast<size_t>((y * kSignatureWidth + x) * 4)];
 }
 
@@ -52,15 +46,7 @@ protected:
         frames(2);
     }
 
-    // The window after the frames so far, then after one whole frame of the
-    // same scene: both must be the same picture.
-    void expectSameAsWholeFrame() {
-        const std::vector<unsigned char> kept = readWindow();
-        director->setSkipsUnchangedFrames(false);
-        frame();
-        EXPECT_TRUE(readWindow() == kept) << "the window differs from a whole frame";
-        director->setSkipsUnchangedFrames(true);
-    }
+    void expectSameAsWholeFrame() { RenderingTest::expectSameAsWholeFrame(kSignatureWidth, kSignatureHeight); }
 
     CCLayerColor* box = nullptr;
 };
@@ -79,7 +65,7 @@ TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
     box->setPosition(CCPoint(100, 60));
     frame();
     EXPECT_EQ(director->getPartialFrames(), partial + 1);
-    const std::vector<unsigned char> pixels = readWindow();
+    const Bytes pixels = readWindow(kSignatureWidth, kSignatureHeight);
     EXPECT_EQ(redAt(pixels, 30, 30), 0) << "the old place still shows the box";
     EXPECT_EQ(redAt(pixels, 120, 80), 255) << "the new place does not show it";
     expectSameAsWholeFrame();
@@ -104,18 +90,31 @@ TEST_F(CCFrameSignatureTest, AViewThatDoesNotKeepItsFrameIsAlwaysDrawnWhole) {
     expectSameAsWholeFrame();
 }
 
-TEST_F(CCFrameSignatureTest, ChangesInsideAClippingViewDrawTheWholeFrame) {
-    auto* content = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), 30, 30);
+// A small box moves inside a clipping view filled with green; the frame is
+// drawn in the damage only, the view narrowing it to its window. At a place
+// off the pixel grid the window's edge falls inside the damage, where the
+// narrowed scissor must cut the pixels a whole frame's scissor cuts.
+class CCFrameSignatureClipTest : public CCFrameSignatureTest, public ::testing::WithParamInterface<CCPoint> {};
+
+TEST_P(CCFrameSignatureClipTest, ChangesInsideAClippingViewAreDrawnThereOnly) {
+    engine::CCNode* content = engine::CCNode::create();
+    content->addChild(CCLayerColor::create(engine::ccc4(0, 255, 0, 255), 60, 60), 0, 0);
+    CCLayerColor* inner = CCLayerColor::create(engine::ccc4(255, 255, 0, 255), 10, 10);
+    inner->setPosition(CCPoint(0, 20));
+    content->addChild(inner, 1, 0);
     engine::extension::CCScrollView* scroll = engine::extension::CCScrollView::create(CCSize(60, 60), content);
-    scroll->setPosition(CCPoint(300, 200));
+    scroll->setPosition(GetParam());
     director->getRunningScene()->addChild(scroll, 2, 0);
     frames(2);
     const unsigned int partial = director->getPartialFrames();
-    content->setPosition(CCPoint(20, 20));
+    inner->setPosition(CCPoint(5, 20));
     frame();
-    EXPECT_EQ(director->getPartialFrames(), partial);
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
     expectSameAsWholeFrame();
 }
+
+INSTANTIATE_TEST_SUITE_P(OnAndOffThePixelGrid, CCFrameSignatureClipTest,
+                         ::testing::Values(CCPoint(300, 200), CCPoint(300.5f, 200.5f), CCPoint(300.75f, 200.25f)));
 
 TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
     engine::CCNode* root = engine::CCNode::create();

@@ -172,6 +172,24 @@ protected:
         engine::CCShaderCache::purgeSharedShaderCache();
         engine::ccGLInvalidateStateCache();
     }
+
+    // The window's pixels, RGBA rows bottom first.
+    Bytes readWindow(int width, int height) const {
+        Bytes pixels(static_cast<size_t>(width * height * 4));
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    // The window after the frames so far (kept, or drawn in their damage
+    // only), then after one whole frame of the same scene: both must be the
+    // same picture. Leaves unchanged frames skipped, as before.
+    void expectSameAsWholeFrame(int width, int height) {
+        const Bytes kept = readWindow(width, height);
+        director->setSkipsUnchangedFrames(false);
+        frame();
+        EXPECT_TRUE(readWindow(width, height) == kept) << "the window differs from a whole frame";
+        director->setSkipsUnchangedFrames(true);
+    }
 };
 
 }  // namespace enginetest

@@ -2,6 +2,9 @@
 // an off-screen target), its tracks and its event listener.
 #include <gtest/gtest.h>
 
+#include "engine/CCDirector.h"
+#include "engine/CCLayerColor.h"
+#include "engine/CCScene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAttachment.h"
 #include "platform/skeleton/spBone.h"
@@ -127,4 +130,34 @@ TEST_F(SkeletonAnimationTest, MissingOrBrokenFilesGiveNoNode) {
     std::string broken = folder.write("sprites/broken.json", Bytes{'{', '"'});
     EXPECT_EQ(SkeletonAnimation::createWithFile(broken.c_str(), atlasPath.c_str()), nullptr);
     EXPECT_EQ(SkeletonAnimation::createWithData(nullptr), nullptr);
+}
+
+// A figure whose pose stands still keeps the last frame; one whose pose
+// moves or changes colour is redrawn in its old and new bounds only, and the
+// window shows what a whole frame would.
+TEST_F(SkeletonAnimationTest, APoseThatChangesIsRedrawnInItsBoundsOnly) {
+    SkeletonAnimation* node = SkeletonAnimation::createWithFile(skeletonPath.c_str(), atlasPath.c_str());
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->setSkin("Waypoint"));
+    node->setSlotsToSetupPose();
+    node->setPosition(engine::CCPoint(100, 100));
+    view->keepsFrames = true;
+    director->setProjection(engine::kCCDirectorProjection2D);
+    engine::CCScene* stage = engine::CCScene::create();
+    stage->addChild(engine::CCLayerColor::create(engine::ccc4(0, 0, 80, 255)), 0, 0);
+    stage->addChild(node, 1, 0);
+    runScene(stage);
+    director->setSkipsUnchangedFrames(true);
+    frames(2);
+    const unsigned int kept = director->getSkippedFrames();
+    frame();
+    EXPECT_EQ(director->getSkippedFrames(), kept + 1) << "a still pose redrew the frame";
+
+    const unsigned int partial = director->getPartialFrames();
+    node->findBone("side")->x += 12;
+    frame();
+    node->findSlot("mark")->r = 0.5f;
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial + 2);
+    expectSameAsWholeFrame(480, 320);
 }

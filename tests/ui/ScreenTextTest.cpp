@@ -11,6 +11,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCNode.h"
+#include "engine/CCScene.h"
 #include "platform/ScreenText.h"
 #include "ui/hovers/KVHover.h"
 
