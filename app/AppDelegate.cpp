@@ -15,6 +15,7 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionFade.h"
+#include "game/cinema/KVCinemaCatalog.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/crew/KVStatusCrewList.h"
@@ -151,6 +152,7 @@ void installScreenHooks() {
     KVQuadrantMap::setOverlayFactory(makeGalacticMapList);
     KVQuadrantMap::setCrewListFactory(makeCrewManifest);
     KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
+    KVCinemaCatalog::install();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/story/KVBlockRules.h"
 #include "game/story/KVCinemaCourt2.h"
 #include "game/story/KVCinemaCourt2020.h"
+#include "game/story/KVCinemaFactory.h"
 #include "game/story/KVESelectBlockBox.h"
 #include "game/story/KVXBlockEngineDelegate.h"
 #include "game/story/cinematics/KVCinemaBase.h"
@@ -241,9 +242,7 @@ void KVBlockPlayer::skipUnplayableEvent(KVEBlock2Model* block) {
 void KVBlockPlayer::playCinematic(KVEBlock2Model* block) {
     const int eventId = block->getEventId();
     if (eventId != kCinemaEmpty && eventId != kCinemaPrinceCourt && eventId != kCinemaRegentCourt) {
-        // Ids outside the table do nothing; the numbered scenes of the table
-        // are not in the game yet.
-        if (isKnownCinematic(eventId)) skipUnplayableEvent(block);
+        playNumberedCinematic(block);
         return;
     }
     applyEffects(block, m_contact);
@@ -262,6 +261,26 @@ void KVBlockPlayer::playCinematic(KVEBlock2Model* block) {
         }
     }
     if (scene) pushOverPlayer(scene);
+}
+
+void KVBlockPlayer::playNumberedCinematic(KVEBlock2Model* block) {
+    const int eventId = block->getEventId();
+    // Ids outside the table do nothing.
+    if (!isKnownCinematic(eventId)) return;
+    if (!KVCinemaFactory::canMake(eventId)) {
+        skipUnplayableEvent(block);
+        return;
+    }
+    applyEffects(block, m_contact);
+    KVCinemaBase* cinema = KVCinemaFactory::make(eventId, block->getId(), getRegionMap());
+    if (!cinema) {
+        engine::CCLog("Story block %d: cinematic %d could not be built", block->getId(), eventId);
+        return;
+    }
+    cinema->setBlockDelegate(this);
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(cinema);
+    pushOverPlayer(scene);
 }
 
 void KVBlockPlayer::pushOverPlayer(engine::CCScene* scene) {

@@ -82,6 +82,8 @@ private:
     void playBlockGroup(KVEBlock2Model* block);
     // Opens the cinematic or court of a "CinemaEvent" block over the player.
     void playCinematic(KVEBlock2Model* block);
+    // The numbered scenes, made by the installed cinema factory.
+    void playNumberedCinematic(KVEBlock2Model* block);
     // The block's event belongs to a screen the game does not have yet.
     void skipUnplayableEvent(KVEBlock2Model* block);
     void pushOverPlayer(engine::CCScene* scene);

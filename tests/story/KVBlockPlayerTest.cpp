@@ -16,6 +16,7 @@
 #include "engine/CCMenu.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVCinemaCourt2.h"
+#include "game/story/KVCinemaFactory.h"
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "game/story/KVBlockQueue.h"
 #include "game/story/KVESelectBlockBox.h"
@@ -221,6 +222,42 @@ TEST_F(KVBlockPlayerTest, TheEmptyCinematicCoversThePlayerUntilItEnds) {
     cinema->onTapAdvance(nullptr);
     advance(1.5f);
     EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
+    EXPECT_EQ(director->getSceneStackCount(), 1u);
+}
+
+// A stand-in for the game's catalogue of numbered cinematics: it knows 4000
+// and makes the bare cinematic for it, recording what it was asked.
+std::vector<int> gMadeCinemas;
+bool standInKnows(int eventId) {
+    return eventId == 4000;
+}
+KVCinemaBase* standInMaker(int eventId, int blockId, KVRegionMapBase* regionMap) {
+    gMadeCinemas.push_back(eventId);
+    return KVCinemaBase::create(blockId, regionMap);
+}
+
+TEST_F(KVBlockPlayerTest, ANumberedCinematicComesFromTheInstalledFactoryAfterTheEffects) {
+    storyData(kEventRows);
+    regionMap.ship.addMember("Ilse Varro", 1);
+    gMadeCinemas.clear();
+    KVCinemaFactory::install(standInMaker, standInKnows);
+    ASSERT_NE(play(306), nullptr);
+    advance(1.5f);
+    auto* cinema = dynamic_cast<KVCinemaBase*>(runningLayer());
+    ASSERT_NE(cinema, nullptr) << "the player waits under the cinematic";
+    EXPECT_EQ(gMadeCinemas, std::vector<int>{4000});
+    EXPECT_NE(cinema->getBlockDelegate(), nullptr) << "the scene can hand blocks back to the player";
+    EXPECT_EQ(engine.appliedBlocks, std::vector<int>{306}) << "the block's effects come first";
+    cinema->onTapAdvance(nullptr);
+    advance(1.5f);
+    EXPECT_EQ(director->getRunningScene(), scene);
+
+    // An id the factory does not know still passes without effects.
+    engine.appliedBlocks.clear();
+    ASSERT_NE(play(305), nullptr);
+    advance(1.0f);
+    EXPECT_TRUE(engine.appliedBlocks.empty());
+    KVCinemaFactory::install(nullptr, nullptr);
     EXPECT_EQ(director->getSceneStackCount(), 1u);
 }
 

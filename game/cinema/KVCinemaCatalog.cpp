@@ -1,0 +1,49 @@
+#include "game/cinema/KVCinemaCatalog.h"
+
+#include "game/cinema/KVCinema4100.h"
+#include "game/cinema/KVCinema4104.h"
+#include "game/cinema/KVCinema4106.h"
+#include "game/cinema/KVCinema4107.h"
+#include "game/cinema/KVCinema4109.h"
+#include "game/cinema/KVCinema5000Intro.h"
+#include "game/cinema/KVCinema9000.h"
+#include "game/story/KVCinemaFactory.h"
+
+namespace {
+
+using CinemaCreate = KVCinemaBase* (*)(int blockId, KVRegionMapBase* regionMap);
+
+template <class Scene>
+KVCinemaBase* createCinemaScene(int blockId, KVRegionMapBase* regionMap) {
+    return Scene::create(blockId, regionMap);
+}
+
+const struct {
+    int eventId;
+    CinemaCreate create;
+} kCinemaScenes[] = {
+    {4100, &createCinemaScene<KVCinema4100>}, {4104, &createCinemaScene<KVCinema4104>},
+    {4106, &createCinemaScene<KVCinema4106>}, {4107, &createCinemaScene<KVCinema4107>},
+    {4109, &createCinemaScene<KVCinema4109>}, {5001, &createCinemaScene<KVCinema5000Intro>},
+    {9000, &createCinemaScene<KVCinema9000>},
+};
+
+}  // namespace
+
+KVCinemaBase* KVCinemaCatalog::make(int eventId, int blockId, KVRegionMapBase* regionMap) {
+    for (const auto& scene : kCinemaScenes) {
+        if (scene.eventId == eventId) return scene.create(blockId, regionMap);
+    }
+    return nullptr;
+}
+
+bool KVCinemaCatalog::has(int eventId) {
+    for (const auto& scene : kCinemaScenes) {
+        if (scene.eventId == eventId) return true;
+    }
+    return false;
+}
+
+void KVCinemaCatalog::install() {
+    KVCinemaFactory::install(&KVCinemaCatalog::make, &KVCinemaCatalog::has);
+}

@@ -1,0 +1,109 @@
+// The opening cinematic: its council of fifteen lines, the skip-all button
+// and the space key that jump from the pictures to the council and from the
+// council to the end, and the weapons the captain and officers only borrow
+// for the scene.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CinemaStage.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "game/cinema/KVCinema5000Intro.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEDialog2Model.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEWeaponModel.h"
+#include "models/KVGameTypes.h"
+
+namespace {
+
+class KVCinema5000IntroTest : public CinemaStage {
+protected:
+    KVCinema5000Intro* openIntro() {
+        auto* intro = dynamic_cast<KVCinema5000Intro*>(playCinema(5001));
+        EXPECT_NE(intro, nullptr);
+        return intro;
+    }
+    static std::string line(KVCinemaBase* cinema, unsigned int index) {
+        return static_cast<KVEDialog2Model*>(cinema->getLineQueue()->objectAtIndex(index))->getDiagText();
+    }
+
+    // Every member's weapon model and id, as the game holds them.
+    struct Held {
+        KVEGameCharacterModel* member;
+        KVEWeaponModel* weapon;
+        int weaponId;
+    };
+    std::vector<Held> heldWeapons() {
+        std::vector<Held> held;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+            auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+            held.push_back({member, member->getWeapon1(), member->getWeapon1Id()});
+        }
+        return held;
+    }
+    void expectSameWeapons(const std::vector<Held>& before) {
+        for (const Held& h : before) {
+            EXPECT_EQ(h.member->getWeapon1(), h.weapon) << h.member->getDisplayName();
+            EXPECT_EQ(h.member->getWeapon1Id(), h.weaponId) << h.member->getDisplayName();
+        }
+    }
+};
+
+TEST_F(KVCinema5000IntroTest, TheCouncilHasFifteenLinesAndNamesThePrinceOfTheCaptainsFaction) {
+    const struct {
+        int faction;
+        const char* article;
+    } cases[] = {{8, "An "}, {3, "A "}};
+    for (const auto& c : cases) {
+        map->getShipSprite()->getCaptain()->setFactionId(c.faction);
+        KVCinema5000Intro* intro = openIntro();
+        ASSERT_NE(intro, nullptr);
+        ASSERT_EQ(intro->getLineQueue()->count(), 15u);
+        EXPECT_EQ(line(intro, 4).rfind(c.article, 0), 0u) << line(intro, 4);
+        ASSERT_TRUE(skipThrough());
+    }
+}
+
+TEST_F(KVCinema5000IntroTest, SkipAllJumpsToTheCouncilAndThenEnds) {
+    KVCinema5000Intro* intro = openIntro();
+    ASSERT_NE(intro, nullptr);
+    advance(2);  // the court
+    EXPECT_FALSE(intro->isStarted());
+    EXPECT_EQ(intro->getStepIndex(), 1) << "the index runs one ahead of the step on screen";
+    intro->onSkipAll(nullptr);
+    EXPECT_TRUE(intro->isStarted());
+    EXPECT_EQ(intro->getStepIndex(), 3);
+    advance(4);
+    EXPECT_EQ(intro->getShownLines()->count(), 1u) << "the council's first line";
+    EXPECT_EQ(intro->getLineQueue()->count(), 14u);
+    EXPECT_FALSE(backAtRoot());
+    pressKey(32);
+    advance(1);
+    EXPECT_TRUE(backAtRoot()) << "space skips as the button does";
+}
+
+TEST_F(KVCinema5000IntroTest, TheCrewKeepsItsOwnWeaponsWhetherPlayedOrSkipped) {
+    const std::vector<Held> before = heldWeapons();
+    int officers = 0;
+    for (const Held& h : before) officers += h.member->getCrewTypeId() == KVCrewTypeOfficer ? 1 : 0;
+    ASSERT_GE(officers, 1) << "the launched crew has officers to arm";
+
+    for (bool played : {true, false}) {
+        KVCinema5000Intro* intro = openIntro();
+        ASSERT_NE(intro, nullptr);
+        // On to the flight, where the captain and the officers carry lent weapons.
+        intro->stopAllActions();
+        intro->setStepIndex(2);
+        intro->runCinematic();
+        advance(1);
+        EXPECT_EQ(map->getShipSprite()->getCaptain()->getWeapon1Id(), 1);
+        intro->onSkipAll(nullptr);
+        ASSERT_TRUE(played ? tapThrough() : skipThrough()) << played;
+        expectSameWeapons(before);
+    }
+}
+
+}  // namespace
