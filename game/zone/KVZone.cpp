@@ -550,6 +550,7 @@ void KVZone::onEnterTransitionDidFinish() {
         }
         engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
     }
+    openWonBlackMarket();
     for (CCNode* part :
          {static_cast<CCNode*>(hudBar), static_cast<CCNode*>(panelLayer), static_cast<CCNode*>(upperLayer)}) {
         if (part != nullptr) part->setVisible(true);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/zone/KVZoneAccessRules.h"
 #include "game/zone/KVZoneCrewServices.h"
 #include "game/zone/KVZoneDiscountTable.h"
@@ -203,6 +204,9 @@ public:
     // The tiles of the contacts tab; the user object is the contact's or
     // the mission step's id as a boxed integer.
     void onContactTapped(engine::CCObject* sender);
+    // The black-market access game of a contact who offers it; the market
+    // it wins opens over the hub when the hub shows again.
+    virtual void pushBlackMarketAccess(int contactId);
     void onMissionStepTapped(engine::CCObject* sender);
     void onDialogResult(int dialogId, int result) override;
     // The warning banner over the hub (kind, title, subtitle, faction
@@ -396,6 +400,7 @@ private:
     void openContact(int contactId);
     void rioterAttack();
     void openOverlay(int kind, bool keepHub, bool clearContacts);
+    void openWonBlackMarket();
 
     std::unique_ptr<KVZoneAccessRules> rules;          // made by init
     std::unique_ptr<KVZoneStarportServices> services;  // made by init
@@ -404,6 +409,8 @@ private:
     std::unique_ptr<KVZoneCrewServices> crew;
     KVZoneDiscountTable discounts;
     std::unique_ptr<KVZoneInfoPanel> infoPanel;
+    // The contact of the last black-market attempt; null before one.
+    std::unique_ptr<KVBlackMarketSponsor> blackMarketSponsor;
     KVRegionMap* map = nullptr;                             // not owned
     bool keepOnExit = false;                                // the next exit is not a departure
     bool overlayOpen = false;                               // the advice box or an overlay covers the hub

@@ -4,7 +4,7 @@
 // mid-way, space skips to the council and again to its end, and the map
 // shows again. Each step's picture is kept beside the binary for a look by
 // eye.
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,133 @@
+// From the zone hub into the criminal underground: a new captain's game
+// runs on the real region map scene (headless, in this process, with the
+// sheets the app loads at start); the ship lands on a town of its quadrant
+// where a smuggler offers the black market, the player visits the smuggler
+// from the hub, which opens the black-market access game, looks at the
+// dealt hand, taps "Draw Card", reads the result and leaves with Escape
+// back to the hub. Each step's picture is kept beside the binary.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/run/GameRun.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/zone/KVZone.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/Screenshot.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/StartSheets.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/zone/TownZone.h"
+
+namespace {
+
+constexpr float kMarketRunWidth = 1742;
+constexpr float kMarketRunHeight = 980;
+constexpr float kMarketShotScale = 1024.0f / kMarketRunWidth;
+constexpr int kMarketShotWidth = 1024;
+constexpr int kMarketShotHeight = 576;
+// The data's Smuggler, whose black-market offer is 3.
+constexpr int kMarketSmugglerType = 3;
+
+class BlackMarketRun : public ::testing::Test, protected HeadlessStage {
+protected:
+    void SetUp() override {
+        KVXCoreDb core;
+        KWGDataDb data;
+        core.open();
+        data.open(false);
+        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
+        data.close();
+        core.close();
+        ASSERT_NO_FATAL_FAILURE(openStage(kMarketShotWidth, kMarketShotHeight, true));
+        view->setDesignResolutionSize(kMarketRunWidth, kMarketRunHeight, engine::kResolutionExactFit);
+        director->updateWinSizeFromView();
+        director->setProjection(engine::kCCDirectorProjection2D);
+        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
+    }
+    void TearDown() override {
+        closeStage();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+    // The frame on screen, kept as e2e-blackmarket-<name>.png beside the binary.
+    void keepScreenshot(const std::string& name) {
+        frame();
+        const std::string path = GameRun::buildFolder() + "/e2e-blackmarket-" + name + ".png";
+        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kMarketShotWidth, kMarketShotHeight)) << path;
+    }
+    void tapNode(engine::CCNode* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::CCPoint at = worldCentre(node);
+        tap(at.x * kMarketShotScale, at.y * kMarketShotScale);
+        advance(0.3f);
+    }
+
+    TemporaryHome home{"marketrun"};
+};
+
+}  // namespace
+
+TEST_F(BlackMarketRun, ASmugglerTakesTheCaptainIntoTheUndergroundForOneDraw) {
+    engine::CCScene* mapScene = KVRegionMapScene::scene();
+    ASSERT_NE(mapScene, nullptr);
+    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
+    runScene(mapScene);
+    advance(3.0f);
+
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    const int faction = map->getGameDb()->readMapZone(zoneId)->getFactionId();
+    const int smuggler = map->createContact(kMarketSmugglerType, faction, zoneId, "Ossa Varn", 0);
+    ASSERT_GT(smuggler, 0);
+    KVZone* hub = KVZone::create(zoneId, map);
+    ASSERT_NE(hub, nullptr);
+    engine::CCScene* hubScene = engine::CCScene::create();
+    hubScene->addChildKeepZ(hub);
+    director->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
+    advance(1.0f);
+    ASSERT_EQ(director->getRunningScene(), hubScene);
+    keepScreenshot("1-hub");
+
+    // The smuggler takes the captain to the access game, in a scene of its own.
+    const int turnBefore = map->getGameData()->getTurn();
+    hub->pushBlackMarketAccess(smuggler);
+    advance(1.5f);
+    engine::CCScene* marketScene = director->getRunningScene();
+    ASSERT_NE(marketScene, hubScene);
+    auto* market = findDescendant<KVZoneMarketOps>(marketScene);
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(market->getServiceLevel(), 3);
+    EXPECT_EQ(market->getHand()->count(), 5u);
+    keepScreenshot("2-hand");
+
+    ASSERT_NO_FATAL_FAILURE(tapNode(findDescendant<engine::CCMenuItemSprite>(market->getDrawButton())));
+    EXPECT_TRUE(market->isCardDrawn());
+    EXPECT_GT(market->getDrawnPosition(), 0);
+    EXPECT_FALSE(market->getResultLines().empty());
+    EXPECT_GT(map->getGameData()->getTurn(), turnBefore);
+    advance(2.0f);
+    keepScreenshot("3-reveal");
+    advance(8.0f);
+    keepScreenshot("4-result");
+
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), hubScene) << "Escape goes back to the hub";
+    keepScreenshot("5-back");
+}
