@@ -20,6 +20,7 @@
 #include "game/crew/KVCrewAutoTrainer.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
+#include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
@@ -53,7 +54,7 @@ constexpr int kShortcutCargo = 6009;
 constexpr int kShortcutStatus = 6011;
 constexpr int kShortcutMap = 6044;
 
-KVStatusCrewList::DetailOpener s_detailOpener = nullptr;
+KVStatusCrewList::DetailOpener s_detailOpener = &KVStatusCrewDetail::openFromCrewList;
 
 const char* const kManifestFilterRow1[] = {"btn_filter_all_normal", "btn_filter_leveling_normal",
                                            "btn_filter_injured_normal"};

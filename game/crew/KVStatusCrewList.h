@@ -74,8 +74,8 @@ public:
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 
-    // The crew member's detail screen belongs to the crew detail screens:
-    // until they exist a card tap shows nothing. Answers whether it opened.
+    // How a card tap opens the member's detail screen (KVStatusCrewDetail by
+    // default); null makes a tap show nothing. Answers whether it opened.
     using DetailOpener = bool (*)(KVEGameCharacterModel* member, KVRegionMap* regionMap,
                                   KVStatusCrewListDelegate* list);
     static void setDetailOpener(DetailOpener opener);

@@ -6,7 +6,6 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "engine/CCFileUtils.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
@@ -17,9 +16,9 @@
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
 #include "engine/CCTransitionFade.h"
-#include "engine/ccShaders.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
+#include "game/crew/KVGrayscaleProgram.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVTalentCatalogue.h"
@@ -132,21 +131,10 @@ void KVStatusTalentSummary::takeGameState(KVRegionMap* regionMap) {
 // Entries without a talent are drawn gray; without the shader they keep
 // their colours and the counter alone says so.
 void KVStatusTalentSummary::buildGrayscaleShader() {
-    const std::string path =
-        engine::CCFileUtils::sharedFileUtils()->fullPathForFilename("shaders/shader_frag_grayscale.vsh");
-    engine::CCString* fragment = engine::CCString::createWithContentsOfFile(path.c_str());
-    engine::CCGLProgram* program = engine::CCGLProgram::create();
-    if (fragment == nullptr || program == nullptr ||
-        !program->initWithVertexShaderByteArray(engine::ccPositionTextureColorVertexSource, fragment->getCString())) {
-        return;
+    m_grayscale = KVGrayscaleProgram::create();
+    if (m_grayscale != nullptr) {
+        m_grayscale->retain();
     }
-    program->addAttribute(engine::kCCAttributeNamePosition, engine::kCCVertexAttrib_Position);
-    program->addAttribute(engine::kCCAttributeNameColor, engine::kCCVertexAttrib_Color);
-    program->addAttribute(engine::kCCAttributeNameTexCoord, engine::kCCVertexAttrib_TexCoords);
-    program->link();
-    program->updateUniforms();
-    m_grayscale = program;
-    m_grayscale->retain();
 }
 
 void KVStatusTalentSummary::addFrames() {

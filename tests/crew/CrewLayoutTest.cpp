@@ -1,8 +1,10 @@
 // The layout check (tests/support/LayoutCheck.h) of the crew screens over a
 // launched captain's crew at the desktop, phone and tablet design sizes: the
 // crew manifest, the trait list, the talent manifest with a section open,
-// and the craft pilot screen pinned (its craft panel) and unpinned (the
-// selected member's talent pane).
+// the craft pilot screen pinned (its craft panel) and unpinned (the
+// selected member's talent pane), and the captain's detail with its panels:
+// talents (overview and a selected row), jobs, equipment, the armor list
+// and the appearance studio.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,14 @@
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/crew/KVStatusCrewArmorList.h"
+#include "game/crew/KVStatusCrewDetail.h"
+#include "game/crew/KVStatusCrewEquip.h"
+#include "game/crew/KVStatusCrewStudio.h"
+#include "game/crew/KVStatusJobList.h"
+#include "game/crew/KVStatusTalentList.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
@@ -65,6 +75,34 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              // Unpinned, the selected member's talent pane shows a moment later.
              screen->onPinTapped(nullptr);
              return screen;
+         }},
+        {"CrewDetail",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
+         }},
+        {"TalentList",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map);
+         }},
+        {"TalentListRow",
+         [](CrewStage&, KVRegionMap* map) {
+             KVStatusTalentList* list = KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map);
+             list->selectRow(list->getRowCount() - 1);
+             return list;
+         }},
+        {"JobList",
+         [](CrewStage&, KVRegionMap* map) { return KVStatusJobList::create(map->getShipSprite()->getCaptain(), map); }},
+        {"Equipment",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewEquip::create(map->getShipSprite()->getCaptain(), map);
+         }},
+        {"ArmorList",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         }},
+        {"Studio",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map);
          }},
     };
     return screens;

@@ -1,0 +1,505 @@
+#include "game/crew/KVStatusJobList.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "game/crew/KVCrewPanelCell.h"
+#include "game/crew/KVStatusCrewDetailDelegate.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECharacterLevelModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameJobModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEJobModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
+#include "rules/GameLabels.h"
+#include "ui/widgets/KVELinearLayer.h"
+
+using engine::CCArray;
+using engine::CCLabelBMFont;
+using engine::CCNode;
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+constexpr int kJobTagIcon = 124;
+constexpr int kJobTagName = 201;
+constexpr int kJobTagRank = 202;
+constexpr int kJobTagBonuses = 203;
+constexpr int kJobSignatureLevel = 36;
+
+std::string jobFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string jobFormat(const char* format, ...) {
+    char buffer[768];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    return buffer;
+}
+
+template <class Make>
+CCNode* jobPart(CCNode* cell, int tag, int z, Make make) {
+    CCNode* part = cell->getChildByTag(tag);
+    if (part == nullptr) {
+        part = make();
+        part->setTag(tag);
+        cell->addChildWithZ(part, z);
+    }
+    return part;
+}
+
+int jobBonus(KVEJobModel* job, int skill) {
+    return job != nullptr ? job->skillBonus(skill) : 0;
+}
+
+}  // namespace
+
+KVStatusJobList* KVStatusJobList::create(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
+    auto* list = new KVStatusJobList();
+    if (list->init(member, regionMap)) {
+        list->autorelease();
+        return list;
+    }
+    delete list;
+    return nullptr;
+}
+
+KVStatusJobList::~KVStatusJobList() {
+    for (engine::CCObject* owned : {static_cast<engine::CCObject*>(m_rows), static_cast<engine::CCObject*>(m_gameJobs),
+                                    static_cast<engine::CCObject*>(m_member)}) {
+        if (owned != nullptr) {
+            owned->release();
+        }
+    }
+}
+
+bool KVStatusJobList::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
+    if (!KVLayer::init() || member == nullptr || regionMap == nullptr || member->getCurrentLevel() == nullptr) {
+        return false;
+    }
+    m_member = member;
+    m_member->retain();
+    m_regionMap = regionMap;
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setGameDb(regionMap->getGameDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+    m_maxRank = getDataDb()->readConfig(2);
+    m_maxJobs = getDataDb()->readConfig(3);
+    reloadJobs();
+    m_compact = isCompactLayout(-1);
+    m_geometry = KVCrewPanelFrame::splitGeometry(getContentSize());
+    m_panel =
+        KVCrewPanelFrame::buildSplitFrame(this, m_geometry, titleText(), menu_selector(KVStatusJobList::onCloseTapped));
+    m_pane = engine::CCLayer::create();
+    m_pane->setContentSize(m_geometry.paneSize);
+    m_pane->setPosition(m_geometry.panePosition);
+    m_panel->addChildWithZ(m_pane, 4);
+    m_cellWidth = static_cast<int>(m_geometry.tableSize.width);
+    m_cellHeight = 80;
+    m_selectedIndex = 0;
+    m_table = makeTableView(this, m_geometry.tableSize, this);
+    m_table->setPosition(m_geometry.tablePosition);
+    addChildWithZ(m_table, 2);
+    m_table->reloadData();
+    showJobDetail(m_selectedIndex);
+    m_scrollOffsetY = m_table->getContentOffset().y;
+    return true;
+}
+
+void KVStatusJobList::reloadJobs() {
+    KWGGameDb* gameDb = getGameDb();
+    const int id = m_member->getId();
+    CCArray* rows = CCArray::create();
+    CCArray* held = gameDb->readJobsActive(id);
+    for (unsigned int i = 0; held != nullptr && i < held->count(); ++i) {
+        auto* job = static_cast<KVEJobModel*>(held->objectAtIndex(i));
+        job->setGameCharacterId(id);
+        rows->addObject(job);
+    }
+    CCArray* open = gameDb->readJobsAvailable(id);
+    for (unsigned int i = 0; open != nullptr && i < open->count(); ++i) {
+        auto* job = static_cast<KVEJobModel*>(open->objectAtIndex(i));
+        job->setGameCharacterId(-1);
+        rows->addObject(job);
+    }
+    CCArray* gameJobs = gameDb->readGameJobs(id);
+    if (m_rows != nullptr) {
+        m_rows->release();
+    }
+    if (m_gameJobs != nullptr) {
+        m_gameJobs->release();
+    }
+    m_rows = rows;
+    m_rows->retain();
+    m_gameJobs = gameJobs != nullptr ? gameJobs : CCArray::create();
+    m_gameJobs->retain();
+    m_rowCount = static_cast<int>(m_rows->count());
+}
+
+KVEJobModel* KVStatusJobList::rowAt(int row) {
+    if (m_rows == nullptr || row < 0 || row >= static_cast<int>(m_rows->count())) {
+        return nullptr;
+    }
+    return static_cast<KVEJobModel*>(m_rows->objectAtIndex(static_cast<unsigned int>(row)));
+}
+
+bool KVStatusJobList::isHeld(KVEJobModel* row) const {
+    return row != nullptr && row->getGameCharacterId() != -1;
+}
+
+KVEGameJobModel* KVStatusJobList::gameJobOfType(int jobType) {
+    for (unsigned int i = 0; i < m_gameJobs->count(); ++i) {
+        auto* job = static_cast<KVEGameJobModel*>(m_gameJobs->objectAtIndex(i));
+        if (job->getJobType() == jobType) {
+            return job;
+        }
+    }
+    return nullptr;
+}
+
+int KVStatusJobList::pointsLeft() const {
+    return m_member->getCurrentLevel()->getJob() - m_member->getJobLevelTotal();
+}
+
+std::string KVStatusJobList::titleText() const {
+    const std::string name = m_member->getDisplayName();
+    if (pointsLeft() > 0) {
+        return jobFormat("%s's Jobs (%d Pt to Spend)", name.c_str(), pointsLeft());
+    }
+    return jobFormat("%s's %s", name.c_str(), m_member->getCrewTypeId() == 3 ? "Job" : "Jobs");
+}
+
+// Table -------------------------------------------------------------------------
+
+CCSize KVStatusJobList::cellSizeForTable(engine::extension::CCTableView*) {
+    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+}
+
+unsigned int KVStatusJobList::numberOfCellsInTableView(engine::extension::CCTableView*) {
+    return static_cast<unsigned int>(std::max(m_rowCount, 0));
+}
+
+engine::extension::CCTableViewCell* KVStatusJobList::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                      unsigned int index) {
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = KVCrewPanelCell::create();
+    }
+    fillCell(cell, static_cast<int>(index));
+    return cell;
+}
+
+void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int index) {
+    KVEJobModel* row = rowAt(index);
+    if (row == nullptr) {
+        return;
+    }
+    const float w = static_cast<float>(m_cellWidth);
+    const float h = static_cast<float>(m_cellHeight);
+    const bool held = isHeld(row);
+    jobPart(cell, kKWGTagRowBackground, -2, [&] { return rowBackground(w, h); });
+    jobPart(cell, kKWGTagRowHighlight, -1, [&] {
+        return rowHighlight(w, h, false);
+    })->setVisible(index == m_selectedIndex);
+    auto* icon =
+        static_cast<engine::CCSprite*>(jobPart(cell, kJobTagIcon, 1, [] { return engine::CCSprite::create(); }));
+    const std::string iconFrame = getDataDb()->readJobConfigIcon(row->getJobType());
+    if (engine::CCSpriteFrame* frame =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(iconFrame.c_str())) {
+        icon->setDisplayFrame(frame);
+    }
+    icon->setPosition(CCPoint(45, h / 2));
+    icon->setOpacity(held ? 255 : 128);
+
+    auto* name = static_cast<CCLabelBMFont*>(
+        jobPart(cell, kJobTagName, 3, [&] { return label("", -1, kKWGFontTitle, w - 280); }));
+    name->setString(row->getJobName().c_str());
+    name->setAnchorPoint(CCPoint(0, 1));
+    name->setPosition(m_compact ? CCPoint(80, 74) : CCPoint(126, 74));
+    auto* rank = static_cast<CCLabelBMFont*>(
+        jobPart(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 100); }));
+    rank->setString(jobFormat(held ? "Currently Level %d  " : "Train Level %d  ", row->getJobLevel()).c_str());
+    rank->setAnchorPoint(CCPoint(0, 1));
+    rank->setPosition(CCPoint(w - 140, 60));
+    rank->setVisible(held || m_member->getCrewTypeId() != 3);
+    auto* bonuses = static_cast<CCLabelBMFont*>(
+        jobPart(cell, kJobTagBonuses, 3, [&] { return label("", -1, kKWGFontBody, w - 200); }));
+    bonuses->setString(("Adds " + row->skillBonusText(skillName)).c_str());
+    bonuses->setAnchorPoint(CCPoint(0, 1));
+    // Under the name, however tall the title font draws it.
+    const CCPoint below = m_compact ? CCPoint(80, 42) : CCPoint(126, 38);
+    bonuses->setPosition(CCPoint(below.x, std::min(below.y, name->getPositionY() - name->getContentSize().height)));
+}
+
+void KVStatusJobList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
+    selectRow(static_cast<int>(cell->getIdx()));
+}
+
+void KVStatusJobList::selectRow(int row) {
+    if (row == m_selectedIndex) {
+        m_selectedIndex = -1;
+        showJobDetail(-1);
+        playSfx1();
+    } else {
+        m_selectedIndex = row;
+        playSfx20();
+        showJobDetail(row);
+    }
+    m_scrollOffsetY = KVCrewPanelFrame::reloadKeepingOffset(m_table);
+}
+
+void KVStatusJobList::scrollViewDidScroll(engine::extension::CCScrollView*) {}
+
+void KVStatusJobList::scrollViewDidZoom(engine::extension::CCScrollView*) {}
+
+// Detail ------------------------------------------------------------------------
+
+KVJobSkillTexts KVStatusJobList::skillTexts(KVEJobModel* signature, KVEJobModel* row, KVEJobModel* next) {
+    int picks[4] = {0, 0, 0, 0};
+    int pickCount = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        int best = 0;
+        int bestBonus = 0;
+        for (int skill = 1; skill <= 17; ++skill) {
+            const bool taken = std::find(picks, picks + pickCount, skill) != picks + pickCount;
+            if (!taken && jobBonus(signature, skill) > bestBonus) {
+                best = skill;
+                bestBonus = jobBonus(signature, skill);
+            }
+        }
+        if (best != 0) {
+            picks[pickCount++] = best;
+        }
+    }
+    KVJobSkillTexts texts;
+    texts.skills = "Jobs Skills (Primary, Secondary): ";
+    for (int i = 0; i < pickCount; ++i) {
+        const int skill = picks[i];
+        const char* name = skillName(skill);
+        texts.skills += jobFormat(i == 0 ? "%s" : ", %s", name);
+        texts.totals += jobFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill), name);
+        if (jobBonus(row, skill) < jobBonus(next, skill)) {
+            texts.increases +=
+                jobFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill) - jobBonus(row, skill), name);
+        }
+    }
+    return texts;
+}
+
+void KVStatusJobList::showJobDetail(int row) {
+    KVELinearLayer* content = rowAt(row) != nullptr ? detailContent(row) : nullptr;
+    m_paneContent = content;
+    const CCPoint paneOnScreen(m_panel->getPositionX() + m_geometry.panePosition.x - 30,
+                               m_panel->getPositionY() + m_geometry.panePosition.y);
+    KVCrewPanelFrame::showPaneContent(this, m_paneContainer, m_pane, content, m_geometry.paneSize, paneOnScreen,
+                                      m_compact);
+}
+
+void KVStatusJobList::addNote(KVELinearLayer* pane, const std::string& text, const char* icon) {
+    pane->addNode(textArea(text, -1, kKWGFontItalics, 3, icon, m_geometry.paneSize.width - 34));
+}
+
+KVELinearLayer* KVStatusJobList::detailContent(int index) {
+    KVEJobModel* row = rowAt(index);
+    KWGDataDb* dataDb = getDataDb();
+    const float width = m_geometry.paneSize.width;
+    const bool held = isHeld(row);
+    KVEJobModel* signature = dataDb->readJob(row->getJobType(), kJobSignatureLevel);
+    KVEJobModel* next = row;
+    if (!(row->getJobLevel() == 1 && !held) && row->getJobLevel() < m_maxRank) {
+        next = dataDb->readJob(row->getJobType(), row->getJobLevel() + 1);
+    }
+    const KVJobSkillTexts texts = skillTexts(signature, row, next);
+    std::string description = dataDb->readJobConfigDesc(row->getJobType());
+    if (description.empty()) {
+        description = "No description";
+    }
+    description = jobFormat("%s\n \n%s", description.c_str(), texts.skills.c_str());
+
+    KVELinearLayer* pane = KVELinearLayer::create();
+    const float areaWidth = width - 34;
+    if (!held && row->getJobLevel() == 1) {
+        pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
+        pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
+        pane->addNode(textArea(jobFormat("Rank 1 grants %s", texts.totals.c_str()), -1, "fonts/kvx_body_yellow.fnt", 1,
+                               nullptr, areaWidth));
+    } else if (row->getJobLevel() < m_maxRank) {
+        pane->addNode(label(jobFormat("%s (Rank %d)", row->getJobName().c_str(), row->getJobLevel()).c_str(), -1,
+                            kKWGFontTitle, width));
+        pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
+        pane->addNode(
+            textArea(jobFormat("Rank %d grants %s (for a total of %s)", next != nullptr ? next->getJobLevel() : 0,
+                               texts.increases.c_str(), texts.totals.c_str()),
+                     -1, "fonts/kvx_body_yellow.fnt", 1, nullptr, areaWidth));
+    } else {
+        pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
+        pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
+    }
+    addTrainingItems(pane, row);
+    pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+    const int count =
+        getGameDb()->countGameJobByType(row->getJobType(), m_regionMap->getShipSprite()->getShip()->getId());
+    if (count == 0) {
+        addNote(pane, "No members of the crew know this Job.", "icon_prop_fail.png");
+    } else if (count == 1) {
+        addNote(pane, "1 member of the crew is trained in this Job.", "icon_prop_checkmark.png");
+    } else {
+        addNote(pane, jobFormat("%d members of the crew are trained in this Job", count), "icon_prop_checkmark.png");
+    }
+    return pane;
+}
+
+bool KVStatusJobList::offersTraining(int index) {
+    KVEJobModel* row = rowAt(index);
+    if (row == nullptr || row->getJobLevel() >= m_maxRank || pointsLeft() <= 0) {
+        return false;
+    }
+    if (m_member->getCrewTypeId() == 3 && !isHeld(row)) {
+        return false;
+    }
+    return isHeld(row) || static_cast<int>(m_gameJobs->count()) < m_maxJobs;
+}
+
+void KVStatusJobList::addTrainingItems(KVELinearLayer* pane, KVEJobModel* row) {
+    if (row->getJobLevel() >= m_maxRank) {
+        addNote(pane, jobFormat("Job Rank %d is the highest possible Job Rank.", m_maxRank), "icon_prop_unlock.png");
+        return;
+    }
+    if (m_member->getCrewTypeId() == 3 && !isHeld(row)) {
+        addNote(pane,
+                jobFormat("Standard crew members can only fulfill one Job on a spacing vessel. Consider promotion to "
+                          "an officer position in order to train in up to %d Jobs.",
+                          m_maxJobs),
+                "icon_prop_officer.png");
+        return;
+    }
+    if (pointsLeft() <= 0) {
+        return;
+    }
+    if (isHeld(row) || static_cast<int>(m_gameJobs->count()) < m_maxJobs) {
+        pane->addNode(minigameButtonBar("btn_text_train", "Train " + row->getJobName(),
+                                        "Increasing this Job rank will improve your Skills and may unlock new Talents.",
+                                        "", m_geometry.paneSize.width, this, menu_selector(KVStatusJobList::trainJob),
+                                        -1, 2));
+        pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+        addNote(
+            pane,
+            jobFormat("Note that an Officer or Captain can train in up to a maximum of %d different Jobs.", m_maxJobs),
+            "icon_prop_officer.png");
+    } else {
+        pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+        addNote(pane,
+                jobFormat("An Officer or Captain can train in up to %d different Jobs. You have reached your maximum.",
+                          m_maxJobs),
+                "icon_prop_officer.png");
+    }
+}
+
+// Training ----------------------------------------------------------------------
+
+void KVStatusJobList::trainJob(engine::CCObject*) {
+    KVECharacterLevelModel* level = m_member->getCurrentLevel();
+    if (m_member->getJobLevelTotal() >= level->getJob()) {
+        showToast("Not enough Job Levels to train.");
+        playSfx24();
+        return;
+    }
+    KVEJobModel* row = rowAt(m_selectedIndex);
+    if (row == nullptr) {
+        return;
+    }
+    const int jobType = row->getJobType();
+    const int difficulty = getGameData()->getDifficult();
+    // The held job's own row, found by its type (not by its place in the list).
+    KVEGameJobModel* held = isHeld(row) ? gameJobOfType(jobType) : nullptr;
+    int newRank = 1;
+    if (held != nullptr) {
+        held->setJobLevel(held->getJobLevel() + 1);
+        newRank = held->getJobLevel();
+        getGameDb()->updateGameJob(held);
+    } else {
+        KVEGameJobModel* job = KVEGameJobModel::create();
+        job->setGameCharacterId(m_member->getId());
+        job->setJobType(jobType);
+        job->setJobLevel(1);
+        getGameDb()->insertGameJob(job);
+        if (jobType != m_member->getJobType()) {
+            if (m_member->getJob2Type() == 0) {
+                m_member->setJob2Type(jobType);
+            } else if (m_member->getJob3Type() == 0) {
+                m_member->setJob3Type(jobType);
+            }
+        }
+    }
+    playSfx19();
+    NativeInterface().logEvent("qo_event_job_level",
+                               jobFormat("%d,%d,%d,%d", m_member->getLevel(), difficulty, jobType, newRank).c_str());
+    m_member->setJobLevelTotal(m_member->getJobLevelTotal() + 1);
+    if (m_member->getJobLevelTotal() >= level->getJob() && m_member->getTalentCount() >= level->getTalent()) {
+        KVMapShipSprite* ship = m_regionMap->getShipSprite();
+        ship->setCrewWithUnspentPoints(std::max(0, ship->getCrewWithUnspentPoints() - 1));
+    }
+    reloadJobs();
+    if (m_owner != nullptr) {
+        m_owner->refreshPanels(1);
+    }
+    m_regionMap->rebuildShipJobs();
+    KVCrewPanelFrame::setTitle(m_panel, titleText(), true);
+    m_selectedIndex = -1;
+    for (int i = 0; i < m_rowCount; ++i) {
+        if (rowAt(i)->getJobType() == jobType) {
+            m_selectedIndex = i;
+            break;
+        }
+    }
+    showJobDetail(m_selectedIndex);
+    m_table->reloadData();
+    m_scrollOffsetY = m_table->getContentOffset().y;
+}
+
+// Leaving and keys --------------------------------------------------------------
+
+void KVStatusJobList::onCloseTapped(engine::CCObject*) {
+    playSfx1();
+    keyBackClicked();
+}
+
+void KVStatusJobList::keyBackClicked() {
+    if (m_owner != nullptr) {
+        m_owner->showPanel(1);
+    }
+    removeFromParent();
+}
+
+void KVStatusJobList::keyReleased(int keyCode) {
+    scrollByKey(keyCode, m_table, m_scrollOffsetY, -1);
+}
+
+void KVStatusJobList::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVStatusJobList::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}

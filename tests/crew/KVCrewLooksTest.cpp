@@ -1,0 +1,67 @@
+// The stored form of a crew member's looks and the studio's stepping rules,
+// and the job list's signature skills.
+#include <gtest/gtest.h>
+
+#include "game/crew/KVCrewLooks.h"
+#include "game/crew/KVStatusJobList.h"
+#include "models/KVEJobModel.h"
+
+namespace {
+
+struct LooksStepCase {
+    const char* name;
+    int accessoryId;
+    int piece;
+    int delta;
+    int count;
+    int expected;
+};
+
+TEST(KVCrewLooksTest, AccessoriesWrapWithinTheirCountAndKeepTheOthers) {
+    const int base = KVCrewLooks::packAccessories(2, 5, 3);
+    const LooksStepCase cases[] = {
+        {"hat forward from the last", base, 2, 1, 5, KVCrewLooks::packAccessories(2, 0, 3)},
+        {"hat back from none", KVCrewLooks::packAccessories(2, 0, 3), 2, -1, 5, base},
+        {"armband forward", base, 1, 1, 5, KVCrewLooks::packAccessories(3, 5, 3)},
+        {"eyewear back", base, 3, -1, 5, KVCrewLooks::packAccessories(2, 5, 2)},
+        {"no pictures", base, 2, 1, 0, KVCrewLooks::packAccessories(2, 0, 3)},
+    };
+    for (const LooksStepCase& c : cases) {
+        EXPECT_EQ(KVCrewLooks::stepAccessory(c.accessoryId, c.piece, c.delta, c.count), c.expected) << c.name;
+    }
+}
+
+TEST(KVCrewLooksTest, OutfitPiecesPackAndUnpack) {
+    const int skin = KVCrewLooks::packOutfit(3, 7, 2);
+    EXPECT_EQ(skin, 2007003);
+    EXPECT_TRUE(KVCrewLooks::isPieces(skin));
+    EXPECT_FALSE(KVCrewLooks::isPieces(999));
+    EXPECT_EQ(KVCrewLooks::upperOf(skin), 3);
+    EXPECT_EQ(KVCrewLooks::lowerOf(skin), 7);
+    EXPECT_EQ(KVCrewLooks::glovesOf(skin), 2);
+    // Gloves run 1 to their count, never 0.
+    EXPECT_EQ(KVCrewLooks::stepWrapped(5, 1, 1, 5), 1);
+    EXPECT_EQ(KVCrewLooks::stepWrapped(1, -1, 1, 5), 5);
+    // An empty list has nothing to step to.
+    EXPECT_EQ(KVCrewLooks::stepIndex(0, 1, 0), 0);
+    EXPECT_EQ(KVCrewLooks::stepIndex(0, -1, 0), 0);
+    EXPECT_EQ(KVCrewLooks::stepIndex(0, -1, 4), 3);
+}
+
+TEST(KVCrewLooksTest, AJobsPrimarySkillIsItsGreatestBonusTheLowerSkillOnATie) {
+    KVEJobModel* signature = KVEJobModel::create();
+    signature->setSkPilot(4);   // skill 7
+    signature->setSkRepair(4);  // skill 10
+    signature->setSkMelee(2);   // skill 3
+    KVEJobModel* row = KVEJobModel::create();
+    row->setSkPilot(1);
+    KVEJobModel* next = KVEJobModel::create();
+    next->setSkPilot(2);
+    next->setSkRepair(1);
+    const KVJobSkillTexts texts = KVStatusJobList::skillTexts(signature, row, next);
+    EXPECT_EQ(texts.skills, "Jobs Skills (Primary, Secondary): Pilot, Repair, Blades");
+    EXPECT_EQ(texts.totals, "+2 Pilot, +1 Repair, +0 Blades");
+    EXPECT_EQ(texts.increases, "+1 Pilot, +1 Repair");
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// A crew member's detail and its panels on the main road: a new captain's
+// game runs on the real region map scene (headless, with the sheets the app
+// and the map's loading scene load); the crew manifest is opened over it and
+// a tap on the captain's card pushes the captain's detail. From there the
+// talents panel trains a talent (committed at once), the jobs panel, the
+// equipment panel with its armor list, and the appearance studio open and
+// close; Escape leaves each panel and then the detail. Each step's picture
+// is kept beside the binary for a look by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "db/KVEDbKeys.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "game/crew/KVStatusCrewArmorList.h"
+#include "game/crew/KVStatusCrewDetail.h"
+#include "game/crew/KVStatusCrewEquip.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/crew/KVStatusCrewStudio.h"
+#include "game/crew/KVStatusJobList.h"
+#include "game/crew/KVStatusTalentList.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVETalentModel.h"
+#include "platform/Screenshot.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/StartSheets.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "ui/base/SceneFade.h"
+
+namespace {
+
+constexpr float kPanelsRunWidth = 1742;
+constexpr float kPanelsRunHeight = 980;
+constexpr int kPanelsShotWidth = 1024;
+constexpr int kPanelsShotHeight = 576;
+
+class CrewScreensRun : public ::testing::Test, protected HeadlessStage {
+protected:
+    void SetUp() override {
+        KVXCoreDb core;
+        KWGDataDb data;
+        core.open();
+        data.open(false);
+        gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+        ASSERT_GT(gameId, 0);
+        data.close();
+        core.close();
+        ASSERT_NO_FATAL_FAILURE(openStage(kPanelsShotWidth, kPanelsShotHeight, true));
+        view->setDesignResolutionSize(kPanelsRunWidth, kPanelsRunHeight, engine::kResolutionExactFit);
+        director->updateWinSizeFromView();
+        director->setProjection(engine::kCCDirectorProjection2D);
+        std::vector<std::string> sheets = startSheets();
+        sheets.push_back("sheets/crewcombatbatch.plist");
+        ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
+    }
+    void TearDown() override {
+        closeStage();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+    // The frame on screen, kept as e2e-crewpanels-<name>.png beside the binary.
+    void keepScreenshot(const std::string& name) {
+        frame();
+        const std::string path = GameRun::buildFolder() + "/e2e-crewpanels-" + name + ".png";
+        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kPanelsShotWidth, kPanelsShotHeight)) << path;
+    }
+    template <class T>
+    T* runningScreen() {
+        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+        return running != nullptr ? findDescendant<T>(running) : nullptr;
+    }
+    int saved(const std::string& sql) {
+        CppSQLite3DB db;
+        db.open(KWGGameDb::gameDbPath(gameId));
+        const std::string key = KVEDbKeys::save();
+        db.setKey(key.data(), static_cast<int>(key.size()));
+        return db.queryInt(sql.c_str(), -99);
+    }
+
+    TemporaryHome home{"crewpanelsrun"};
+    int gameId = -1;
+};
+
+}  // namespace
+
+TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
+    engine::CCScene* mapScene = KVRegionMapScene::scene();
+    ASSERT_NE(mapScene, nullptr);
+    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
+    runScene(mapScene);
+    advance(3.0f);
+
+    KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map);
+    ASSERT_NE(manifest, nullptr);
+    pushScreenWithFade(manifest);
+    advance(1.0f);
+    KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+    const int card = static_cast<int>(manifest->getShownCrew()->indexOfObject(captain));
+    ASSERT_GE(card, 0);
+    manifest->itemTouched(manifest->getCrewGrid(), nullptr, card);
+    advance(1.0f);
+    KVStatusCrewDetail* detail = runningScreen<KVStatusCrewDetail>();
+    ASSERT_NE(detail, nullptr) << "a tap on a card pushes the member's detail";
+    keepScreenshot("1-detail");
+
+    // Talents: free the captain's points and train the first trainable one.
+    map->getGameDb()->deleteGameCharacterTalents(captain->getId());
+    captain->setTalentCount(0);
+    detail->onTalentsTapped(nullptr);
+    advance(0.5f);
+    auto* talents = dynamic_cast<KVStatusTalentList*>(detail->getSubPanel());
+    ASSERT_NE(talents, nullptr);
+    keepScreenshot("2-talents");
+    int row = -1;
+    for (int i = 0; i < talents->getRowCount() && row < 0; ++i) {
+        if (talents->isTrainable(i)) row = i;
+    }
+    ASSERT_GE(row, 0);
+    const int type = static_cast<KVETalentModel*>(talents->getRows()->objectAtIndex(row))->getTalentType();
+    talents->selectRow(row);
+    advance(0.3f);
+    keepScreenshot("3-talent-selected");
+    talents->onTrainTapped(nullptr);
+    advance(0.3f);
+    EXPECT_EQ(saved("SELECT count(*) FROM GameTalent WHERE gameCharacterId = " + std::to_string(captain->getId()) +
+                    " AND talentType = " + std::to_string(type)),
+              1)
+        << "training commits the talent";
+    keepScreenshot("4-talent-trained");
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(detail->getSubPanel(), nullptr) << "Escape closes the talents panel";
+
+    detail->onJobsTapped(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusJobList*>(detail->getSubPanel()), nullptr);
+    keepScreenshot("5-jobs");
+    backKey();
+    advance(0.5f);
+
+    detail->onEquipmentTapped(nullptr);
+    advance(0.5f);
+    auto* equipment = dynamic_cast<KVStatusCrewEquip*>(detail->getSubPanel());
+    ASSERT_NE(equipment, nullptr);
+    keepScreenshot("6-equipment");
+    equipment->changeArmor(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusCrewArmorList*>(equipment->getOpenList()), nullptr);
+    keepScreenshot("7-armor-list");
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the armor list first";
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(detail->getSubPanel(), nullptr);
+
+    detail->onStudioTapped(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusCrewStudio*>(detail->getSubPanel()), nullptr);
+    keepScreenshot("8-studio");
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(detail->getSubPanel(), nullptr);
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(runningScreen<KVStatusCrewDetail>(), nullptr) << "Escape leaves the detail";
+}
