@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/KVEExplorerResultModel.h"
 #include "platform/base/CCLog.h"
 
@@ -46,7 +47,9 @@ bool KVOrbitalCardHandlers::setHandler(int code, KVOrbitalCardHandler handler) {
     return true;
 }
 
-void KVOrbitalCardHandlers::resultNotBuilt(KVWorldOrbitOps& /*screen*/, KVEExplorerResultModel* card) {
+void KVOrbitalCardHandlers::resultNotBuilt(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     engine::CCLog("orbital operations: the result of card %d is not part of this build yet",
                   card == nullptr ? -1 : card->getCardCode());
+    screen.addResultLine("The operation turned up nothing worth reporting.", "icon_event_warning.png",
+                         "fonts/kvx_font_body.fnt");
 }

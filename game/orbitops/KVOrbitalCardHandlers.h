@@ -1,7 +1,8 @@
 // Where a drawn orbital card takes effect: one handler per card code that a
 // draw can land on. Each result installs its handler under its codes; a code
 // whose result is not in the game yet keeps the placeholder, which says so
-// in the log and changes nothing.
+// in the log, tells the player plainly that nothing came of it and changes
+// nothing else.
 #pragma once
 
 class KVEExplorerResultModel;

@@ -22,7 +22,6 @@
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardContext.h"
-#include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalDecks.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "models/GameRandom.h"
@@ -459,21 +458,6 @@ void KVWorldOrbitOps::useTalentOnCard(engine::CCObject* sender) {
         buildCardFace(position, replacement);
     }
     drawCard(sender);
-}
-
-void KVWorldOrbitOps::drawCard(engine::CCObject* sender) {
-    auto* node = dynamic_cast<engine::CCNode*>(sender);
-    const int index = node == nullptr ? -1 : node->getTag() - 1;
-    if (m_drawing || index < 0 || index >= static_cast<int>(m_cards->count())) {
-        setInputEnabled(true);
-        return;
-    }
-    auto* card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(static_cast<unsigned>(index)));
-    KVOrbitalCardHandler handler = card == nullptr ? nullptr : KVOrbitalCardHandlers::handlerFor(card->getCardCode());
-    if (handler != nullptr) {
-        handler(*this, card);
-    }
-    setInputEnabled(true);
 }
 
 void KVWorldOrbitOps::refuse(const std::string& text) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
@@ -19,10 +20,13 @@ class CCArray;
 class CCInteger;
 class CCLabelBMFont;
 class CCLayer;
+class CCNode;
 class CCObject;
 }  // namespace engine
 
 class KVBarkBox;
+class KVECharacterRankModel;
+class KVOrbitalDraw;
 class KVEExplorerResultModel;
 class KVEGameConflictModel;
 class KVEGameOrbitalPendingModel;
@@ -34,6 +38,13 @@ class KVRegionMap;
 class KVWorldOrbitDelegate;
 struct KVOrbitalCardContext;
 struct KVOrbitalDeckInputs;
+
+// One line of a draw's result panel: text, icon frame, bitmap font.
+struct KVOrbitalResultLine {
+    std::string text;
+    std::string icon;
+    std::string font;
+};
 
 class KVWorldOrbitOps : public KVLayer, public KVMapGameActivity {
 public:
@@ -61,6 +72,33 @@ public:
     // Repeat, Start Fight and Mission Success: the waiting fight, the
     // completed step's mission run, or a new hand of the same operation.
     virtual void proceed(engine::CCObject* sender);
+
+    // ---- The draw under way (KVWorldOrbitOpsDraw.cpp, closed in
+    // KVWorldOrbitOpsClosing.cpp)
+    // The draw's values; null outside a draw.
+    KVOrbitalDraw* getDraw() { return m_draw; }
+    KVRegionMap* getOpsMap() { return m_opsMap; }
+    // Appends a line to the result panel of the draw.
+    void addResultLine(const std::string& text, const std::string& icon, const std::string& font);
+    const std::vector<KVOrbitalResultLine>& getResultLines() const { return m_resultLines; }
+    // The end of the result panel: input back on, the waiting story block.
+    virtual void onDrawShown();
+    // Action callback: a card that faded out after a draw is hidden.
+    void hideFadedCard(engine::CCNode* card);
+    // The operation's lower-case verb in result texts ("patrolling" …).
+    static const char* opActionWord(int opType);
+    const char* opActionWord() const { return opActionWord(m_opType); }
+    // A Skill Save and a Rep loss, written as result lines.
+    bool rollSkillSave(int skillType, int attributeType, int opposition);
+    void applyRepLoss(KVECharacterRankModel* rank, int amount, bool showAmount);
+
+    // ---- What the captain and the ship bring to a result
+    // (KVWorldOrbitOpsModifiers.cpp)
+    int applyProtectorTrait(int change);
+    void applyComponentBonus(KVEExplorerResultModel* card);
+    void applyJunkerTrait();
+    int pickStashGoods();
+    KVEMapZoneModel* findStashZone();
 
     // ---- Switching operations (the operation buttons and hotkeys)
     virtual void switchToPatrol(engine::CCObject* sender);
@@ -150,6 +188,23 @@ private:
     template <class Draw>
     int drawFromDecks(Draw draw);
     void switchTo(int opType);
+    int chooseDrawnSlot();
+    void runTraitPass(KVOrbitalDraw& draw);
+    void runTalentPass(KVOrbitalDraw& draw);
+    bool applyTalent(KVOrbitalDraw& draw, KVETalentModel* talent);
+    void rateOperation(KVOrbitalDraw& draw);
+    void countOperation();
+    void prepareDrawnCard(KVOrbitalDraw& draw);
+    void resolveDrawnCard(KVOrbitalDraw& draw);
+    void closeDraw(KVOrbitalDraw& draw);
+    void reportTalent(KVOrbitalDraw& draw);
+    void reportTraits(KVOrbitalDraw& draw);
+    void scoopFuel(KVOrbitalDraw& draw);
+    void raiseMissionChance(KVOrbitalDraw& draw);
+    void awardCrewXp(KVOrbitalDraw& draw);
+    void chargeOperation(KVOrbitalDraw& draw);
+    void showResultPanel(KVOrbitalDraw& draw);
+    void damageCompartmentBy(int compartmentId, int amount);
     void refuse(const std::string& text);
     int storedCode(int position);
     void storeCode(int position, int code);
@@ -185,4 +240,7 @@ private:
     engine::CCLabelBMFont* m_rewardOddsLabel = nullptr;  // child of the card layer
     engine::CCLabelBMFont* m_noTalentsLabel = nullptr;   // child of the card layer
     KVBarkBox* m_barkBox = nullptr;                      // child; null = none
+    KVOrbitalDraw* m_draw = nullptr;                     // during a draw only
+    std::vector<KVOrbitalResultLine> m_resultLines;
+    engine::CCLayer* m_resultPanel = nullptr;  // child of the card layer; null until a draw
 };

@@ -13,6 +13,7 @@
 // selected (optional) -> drawn -> proceeding.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -104,6 +105,13 @@ public:
     // Lowers the Rep with the row's faction, stores the row and logs what
     // was lost.
     void applyRepLoss(KVECharacterRankModel* rank, int amount, bool showAmount);
+    // The same two services for a screen that keeps its own log: the log
+    // lines go to the sink (text, icon frame, font) instead of this log.
+    using LogSink = std::function<void(const std::string&, const std::string&, const std::string&)>;
+    static KVSkillSaveDice skillSaveDiceOn(KVRegionMap* map, int skillType, int attributeType, int opposition);
+    static bool rollSkillSaveOn(KVRegionMap* map, int skillType, int attributeType, int opposition, const LogSink& log);
+    static void applyRepLossOn(KVRegionMap* map, KVECharacterRankModel* rank, int amount, bool showAmount,
+                               const LogSink& log);
     // The subclasses' talent order: lower resultType first, then higher
     // talentType.
     static bool compareTalents(KVETalentModel* a, KVETalentModel* b);

@@ -100,11 +100,15 @@ int KVZoneBaseRoller::skillSaveTalentAction(int skillType) {
 }
 
 KVSkillSaveDice KVZoneBaseRoller::skillSaveDice(int skillType, int attributeType, int opposition) {
+    return skillSaveDiceOn(m_map, skillType, attributeType, opposition);
+}
+
+KVSkillSaveDice KVZoneBaseRoller::skillSaveDiceOn(KVRegionMap* map, int skillType, int attributeType, int opposition) {
     KVSkillSaveDice dice;
-    KVMapShipSprite* ship = m_map != nullptr ? m_map->getShipSprite() : nullptr;
-    const int hostility = m_map != nullptr ? m_map->hostilityLevel() : 0;
+    KVMapShipSprite* ship = map != nullptr ? map->getShipSprite() : nullptr;
+    const int hostility = map != nullptr ? map->hostilityLevel() : 0;
     const int minLevel =
-        m_map != nullptr && m_map->getCurrentRegion() != nullptr ? m_map->getCurrentRegion()->getMinLevel() : 0;
+        map != nullptr && map->getCurrentRegion() != nullptr ? map->getCurrentRegion()->getMinLevel() : 0;
     if (ship != nullptr) {
         int skill = 0;
         if (talentIsShipSkill(skillType) && ship->getComponentSummary() != nullptr) {
@@ -123,36 +127,45 @@ KVSkillSaveDice KVZoneBaseRoller::skillSaveDice(int skillType, int attributeType
 }
 
 bool KVZoneBaseRoller::rollSkillSave(int skillType, int attributeType, int opposition) {
-    const KVSkillSaveDice dice = skillSaveDice(skillType, attributeType, opposition);
+    return rollSkillSaveOn(m_map, skillType, attributeType, opposition,
+                           [this](const std::string& text, const std::string& icon, const std::string& font) {
+                               addLogEntry(text, icon, font);
+                           });
+}
+
+bool KVZoneBaseRoller::rollSkillSaveOn(KVRegionMap* map, int skillType, int attributeType, int opposition,
+                                       const LogSink& log) {
+    const KVSkillSaveDice dice = skillSaveDiceOn(map, skillType, attributeType, opposition);
     char text[256];
     std::snprintf(text, sizeof text,
                   "[Skill Save] Rolled our Skill (%d Strong Dice) and 1/2 our Attribute (%d Standard Dice) versus "
                   "opposition's %d Strong and %d Standard Dice.",
                   dice.ourStrong, dice.ourStandard, dice.theirStrong, dice.theirStandard);
-    addLogEntry(text, "icon_event_good.png", kKWGFontBody);
+    log(text, "icon_event_good.png", kKWGFontBody);
     const char* skill = skillName(skillType);
     const char* attribute = attributeName(attributeType);
     if (opposedDiceTest(dice.ourStrong, dice.ourStandard, dice.theirStrong, dice.theirStandard)) {
-        addLogEntry(talentFormat("We successfully passed a %s + %s test.%s", skill, attribute, ""),
-                    "icon_event_good.png", kTalentGoldFont);
+        log(talentFormat("We successfully passed a %s + %s test.%s", skill, attribute, ""), "icon_event_good.png",
+            kTalentGoldFont);
         return true;
     }
     const int action = skillSaveTalentAction(skillType);
-    KVMapShipSprite* ship = m_map != nullptr ? m_map->getShipSprite() : nullptr;
-    if (action != 0 && ship != nullptr && getGameDb() != nullptr) {
-        const int turn = getGameData()->getTurn();
-        KVETalentModel* talent = getGameDb()->readTalentUsableRandom(turn, action, ship->getShip()->getId());
+    KVMapShipSprite* ship = map != nullptr ? map->getShipSprite() : nullptr;
+    KWGGameDb* gameDb = map != nullptr ? map->getGameDb() : nullptr;
+    if (action != 0 && ship != nullptr && gameDb != nullptr) {
+        const int turn = map->getGameData()->getTurn();
+        KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, action, ship->getShip()->getId());
         if (talent != nullptr && talent->getId() != -1) {
             const std::string format =
                 std::string("%s Talent allows us to pass ") + talentArticle(skillType) + " %s + %s test.";
-            addLogEntry(talentFormat(format.c_str(), talent->getTalentName().c_str(), skill, attribute),
-                        talent->iconPath(), kTalentGoldFont);
-            getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
+            log(talentFormat(format.c_str(), talent->getTalentName().c_str(), skill, attribute), talent->iconPath(),
+                kTalentGoldFont);
+            gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
             return true;
         }
     }
     const std::string format = std::string("We failed ") + talentArticle(skillType) + " %s + %s test.%s";
-    addLogEntry(talentFormat(format.c_str(), skill, attribute, ""), "icon_event_warning.png", kKWGFontRed);
+    log(talentFormat(format.c_str(), skill, attribute, ""), "icon_event_warning.png", kKWGFontRed);
     return false;
 }
 
@@ -180,15 +193,23 @@ std::string KVZoneBaseRoller::repLossText(const KVECharacterRankModel* change, i
 }
 
 void KVZoneBaseRoller::applyRepLoss(KVECharacterRankModel* rank, int amount, bool showAmount) {
+    applyRepLossOn(m_map, rank, amount, showAmount,
+                   [this](const std::string& text, const std::string& icon, const std::string& font) {
+                       addLogEntry(text, icon, font);
+                   });
+}
+
+void KVZoneBaseRoller::applyRepLossOn(KVRegionMap* map, KVECharacterRankModel* rank, int amount, bool showAmount,
+                                      const LogSink& log) {
     if (rank == nullptr) return;
     const int faction = rank->getFactionId();
     if (faction == 0 || isXenoFaction(faction)) return;
     KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    if (getGameDb() != nullptr) getGameDb()->updateCharacterRank(rank);
+    if (map != nullptr && map->getGameDb() != nullptr) map->getGameDb()->updateCharacterRank(rank);
     if (change == nullptr) return;
     const std::string text = repLossText(change, amount, showAmount, factionName(faction));
     if (text.empty()) return;
-    addLogEntry(text, std::string("small_") + factionBannerImage(faction), kTalentGoldFont);
+    log(text, std::string("small_") + factionBannerImage(faction), kTalentGoldFont);
 }
 
 bool KVZoneBaseRoller::compareTalents(KVETalentModel* a, KVETalentModel* b) {

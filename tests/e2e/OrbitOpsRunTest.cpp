@@ -2,8 +2,10 @@
 // the orbit's run, the ship enters orbit of its own world, the patrol key
 // opens a Defensive Patrol with its dealt hand, Escape leaves it for the
 // orbit and the key opens it again on the same hand; back on the map the
-// system menu saves. The save must hold the one stored hand. Each step's
-// picture is kept beside the binary for a look by eye.
+// system menu saves. The save must hold the one stored hand. A second run
+// draws a card of the patrol's hand and waits for the result panel: the
+// drawn hand is gone from the save and the game's clock has moved on. Each
+// step's picture is kept beside the binary for a look by eye.
 #include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,46 @@ TEST(OrbitOpsRun, APatrolsHandIsStoredAndShownAgainAfterLeavingIt) {
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)
         << "one patrol hand, dealt once and restored";
     EXPECT_GT(save.queryInt("SELECT slot1Id + slot2Id + slot3Id + slot4Id + slot5Id FROM GameOrbitalPending;", -99), 0);
+}
+
+const char* const kLaunchPatrolAndDraw =
+    "wait 0.5\n"
+    "tap 383 518\n"  // New Game
+    "wait 1.0\n"
+    "tap 227 309\n"  // the second built-in template
+    "wait 0.5\n"
+    "tap 1017 928\n"  // Launch
+    "wait 1.5\n"
+    "tap 1017 928\n"  // Launch Captain
+    "wait 7.0\n"
+    "tap 871 490\n"  // the ship's own world: enter orbit
+    "wait 2.0\n"
+    "key p\n"  // Defensive Patrol
+    "wait 1.5\n"
+    "tap 1081 470\n"  // a card of the hand: draw
+    "wait 3.0\n"
+    "screenshot orbitops-4-drawing.png\n"
+    "wait 10.0\n"
+    "screenshot orbitops-5-result.png\n";
+
+const char* const kDrawSteps[] = {"orbitops-4-drawing", "orbitops-5-result"};
+
+TEST(OrbitOpsRun, ADrawnCardShowsItsResultAndSpendsTheHand) {
+    GameRun game;
+    game.writeFile("orbitdraw.txt", kLaunchPatrolAndDraw);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbitdraw.txt", "--frames", "2000"}, 300), 0)
+        << game.output();
+    for (const char* step : kDrawSteps) {
+        game.keepScreenshot(step, "");
+    }
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 0)
+        << "the drawn hand is deleted and the deletion committed";
+    EXPECT_GE(save.queryInt("SELECT scoreValue FROM GameScore WHERE scoreType = 12;", -99), 1)
+        << "the patrol was counted";
 }
 
 }  // namespace

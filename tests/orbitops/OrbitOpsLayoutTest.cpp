@@ -5,6 +5,7 @@
 // the screen for the one below.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,31 @@ TEST_P(OrbitOpsLayoutTest, ScreensKeepTheirTextsApart) {
         advance(0.5f);
         const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
+                                    << ::testing::PrintToString(faults);
+        closeOps(ops);
+    }
+}
+
+// A drawn card's result panel, once its lines have all faded in: the intel
+// and bribe cards write some of the longest lines. The fast card speed
+// shows the whole panel within three seconds.
+TEST_P(OrbitOpsLayoutTest, TheResultPanelKeepsItsTextsApart) {
+    map->setCardSpeedDouble(true);
+    const std::pair<int, int> draws[] = {{2, 26}, {3, 8}};
+    for (const auto& [opType, code] : draws) {
+        closeOps(openOps(opType));
+        const std::string slot = std::to_string(code);
+        changeSave("UPDATE GameOrbitalPending SET slot1Id = " + slot + ", slot2Id = " + slot + ", slot3Id = " + slot +
+                   ", slot4Id = " + slot + ", slot5Id = " + slot + " WHERE pendingType = " + std::to_string(opType) +
+                   ";");
+        KVWorldOrbitOps* ops = openOps(opType);
+        ASSERT_NE(ops, nullptr);
+        setRandomSeed(23);
+        ops->drawCard(nullptr);
+        ASSERT_FALSE(ops->getResultLines().empty());
+        advance(3.0f);
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
+        EXPECT_TRUE(faults.empty()) << "result panel of card " << code << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         closeOps(ops);
     }

@@ -1,0 +1,196 @@
+#include "game/orbitops/KVOrbitalSpecialResults.h"
+
+#include <vector>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalCardHandlers.h"
+#include "game/orbitops/KVOrbitalDraw.h"
+#include "game/orbitops/KVWorldOrbitDelegate.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
+#include "models/GameRandom.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/RowText.h"
+#include "rules/CrewTraitNames.h"
+#include "rules/GameLabels.h"
+
+namespace {
+
+constexpr const char* kSpecialItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kSpecialGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kSpecialBlue = "fonts/kvx_body_small_blue.fnt";
+constexpr const char* kSpecialStoryIcon = "icon_prop_icon_contact_story.png";
+constexpr int kSpecialSmugglerState = 4220;
+constexpr int kSpecialMostTraits = 4;
+const int kFarFromHomeTraits[] = {71, 184, 140, 93, 2, 137, 138};
+
+void specialGrantTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, int trait) {
+    KWGGameDb* gameDb = screen.getGameDb();
+    KVEGameCharacterTraitModel* row = KVEGameCharacterTraitModel::create();
+    row->setGameCharacterId(member->getGameCharacterId());
+    row->setTraitId(trait);
+    row->setCharacterKnows(1);
+    gameDb->insertGameCharacterTrait(row);
+    member->setTraits(gameDb->readGameCharacterTraits(member->getGameCharacterId()));
+    member->loadDataModels(*screen.getDataDb());
+    engine::CCArray* effects = gameDb->readTraitEffects(member->getId());
+    for (unsigned i = 0; effects != nullptr && i < effects->count(); ++i) {
+        member->addEffect(dynamic_cast<KVEEffectModel*>(effects->objectAtIndex(i)));
+    }
+}
+
+void specialReplaceState(KWGGameDb* gameDb, int stateType, int status) {
+    gameDb->deleteGameState(stateType);
+    gameDb->insertGameState(stateType, status);
+}
+
+}  // namespace
+
+bool KVOrbitalSpecialResults::takesTrait(KWGGameDb* gameDb, KVEGameCharacterModel* member, int trait) {
+    if (member == nullptr) {
+        return false;
+    }
+    const int id = member->getGameCharacterId();
+    return gameDb->countGameCharacterTraits(id) <= kSpecialMostTraits &&
+           gameDb->countGameCharacterTraits(id, trait) == 0;
+}
+
+void KVOrbitalSpecialResults::install() {
+    KVOrbitalCardHandlers::setHandler(217, &farFromHome);
+    KVOrbitalCardHandlers::setHandler(218, &reactorPurge);
+    KVOrbitalCardHandlers::setHandler(219, &influenceBusted);
+    KVOrbitalCardHandlers::setHandler(4220, &pinnedSmuggler);
+}
+
+void KVOrbitalSpecialResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+    const int trait = kFarFromHomeTraits[randomFrom1(7) - 1];
+    screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png",
+                         "fonts/font_body_red.fnt");
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    KWGGameDb* gameDb = screen.getGameDb();
+    KVEGameCharacterModel* candidate = ship->pickRandomCrew(false);
+    if (!takesTrait(gameDb, candidate, trait)) {
+        candidate = nullptr;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(ship->getCrew(), element) {
+            auto* member = dynamic_cast<KVEGameCharacterModel*>(element->getObject());
+            if (candidate == nullptr && takesTrait(gameDb, member, trait)) {
+                candidate = member;
+            }
+        }
+    }
+    if (candidate != nullptr) {
+        specialGrantTrait(screen, candidate, trait);
+        screen.addResultLine(rowFormat("The crew won't say much when they return from the orbital sweep. There are "
+                                       "secretive whispers and furtive looks, but no one is talking about what "
+                                       "happened. %s now bears the %s Trait.",
+                                       candidate->getDisplayName().c_str(), crewTraitName(trait)),
+                             "icon_prop_trait.png", kSpecialGold);
+    } else {
+        int total = screen.getOpsMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+        total += screen.getOpsMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+        KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10));
+        screen.addResultLine(
+            rowFormat("While no Traits could be added, an unexpected revelation while in orbit granted "
+                      "a massive boost. %d Experience has been gained among %d crew members.",
+                      total, 5),
+            "icon_prop_xp.png", kSpecialItalic);
+    }
+    screen.getDraw()->closeStandard();
+}
+
+void KVOrbitalSpecialResults::reactorPurge(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+    KVEGameShipModel* ship = screen.getOpsMap()->getShipSprite()->getShip();
+    const int fuel = ship->getFuel();
+    ship->setFuel(0);
+    screen.addResultLine(
+        "A gravimetric anomalies rapidly destabilized the Void Reactor and the Crew was forced to "
+        "jettison the ship's fuel while attempting reset the power plant.",
+        "icon_prop_duration.png", kSpecialItalic);
+    KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10) + 2);
+    if (fuel >= 1) {
+        screen.addResultLine(rowFormat("We have lost all %d units of Water-Fuel during the salvage operation.", fuel),
+                             "icon_prop_fuel.png", kSpecialItalic);
+    }
+    KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(6));
+    screen.getDraw()->closeStandard();
+}
+
+void KVOrbitalSpecialResults::influenceBusted(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
+    const int planetFaction = screen.getOrbitDelegate()->getPlanet()->getFactionId();
+    screen.addResultLine(rowFormat("Our %s action has hurt %s Contacts and reduced their standing.",
+                                   screen.opActionWord(), factionName(planetFaction)),
+                         "icon_event_warning.png", kSpecialItalic);
+    engine::CCArray* zones = screen.getOrbitalZones();
+    for (unsigned i = 0; zones != nullptr && i < zones->count(); ++i) {
+        auto* zone = dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (zone == nullptr) {
+            break;
+        }
+        const int loss = halfPlusRandomHalf(10);
+        if (screen.getGameDb()->updateGameContactInfluenceByZone(zone->getId(), -loss) > 0) {
+            screen.addResultLine(rowFormat("%s Contacts on %s have lost %d Influence as a result of our disastrous "
+                                           "operations.",
+                                           factionShortName(zone->getFactionId()), zone->getName().c_str(), loss),
+                                 "icon_prop_rep.png", kSpecialGold);
+        }
+    }
+    screen.getDraw()->closeStandard();
+}
+
+void KVOrbitalSpecialResults::pinnedSmuggler(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
+    KWGGameDb* gameDb = screen.getGameDb();
+    KVRegionMap* map = screen.getOpsMap();
+    if (gameDb->readGameState(kSpecialSmugglerState)->getId() != -1) {
+        screen.addResultLine("It was a mirage, it was nothing.", kSpecialStoryIcon, "fonts/kvx_body_small_white.fnt");
+        screen.getDraw()->closeStandard();
+        return;
+    }
+    KVEMapQuadrantModel* quadrant = map->getCurrentQuadrant();
+    int hunter = quadrant != nullptr ? quadrant->getFactionId() : 0;
+    const int orbitFaction = screen.getOrbitZone()->getFactionId();
+    if (hunter == orbitFaction) {
+        std::vector<int> others;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(map->getRegionPlanets(), element) {
+            auto* world = dynamic_cast<KVEMapPlanetModel*>(element->getObject());
+            const int faction = world != nullptr ? world->getFactionId() : 0;
+            if (faction != hunter && faction != 0 && faction <= 9) {
+                others.push_back(faction);
+            }
+        }
+        if (!others.empty()) {
+            hunter = others[static_cast<size_t>(randomBelow(static_cast<int>(others.size())))];
+        } else {
+            hunter = hunter < 2 ? 9 : hunter - 1;
+        }
+    }
+    KVEMapPlanetModel* planet = screen.getOrbitDelegate()->getPlanet();
+    engine::CCArray* zones = gameDb->readMapZonesByPlanet(planet->getId());
+    auto* firstZone =
+        zones != nullptr && zones->count() > 0 ? dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(0)) : nullptr;
+    const int landing = firstZone != nullptr ? firstZone->getId() : map->getLandedZoneId();
+    specialReplaceState(gameDb, kSpecialSmugglerState + hunter, 1);
+    specialReplaceState(gameDb, 4231, hunter);
+    specialReplaceState(gameDb, 4234, orbitFaction);
+    specialReplaceState(gameDb, 4235, landing);
+    screen.addResultLine("A desperate smuggler has crossed in to our scanners, begging for help.",
+                         "icon_prop_shipdanger.png", kSpecialBlue);
+    screen.addResultLine(
+        rowFormat("The %s naval forces of the Trade Blockade Rumor are close on his trail.", factionShortName(hunter)),
+        kSpecialStoryIcon, kSpecialBlue);
+    screen.setPendingBlockId(4220);
+    screen.getDraw()->closeStandard();
+}
