@@ -40,6 +40,7 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -263,12 +264,6 @@ void KVMenuManageGames::addListColumn(const CCSize& size) {
 }
 
 void KVMenuManageGames::addBottomBar(const CCSize& size) {
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setContentSize(CCSize(532, bar->getContentSize().height));
-    bar->setAnchorPoint(CCPoint(0.5f, 1));
-    bar->setPosition(CCPoint(size.width / 2, 50));
-    addChildWithZ(bar, 3);
-
     engine::CCMenuItemSprite* cancel =
         menuButtonWithHover("btn_minigameblue2_left", this, menu_selector(KVLayer::goToMainMenuWithTap), "Cancel",
                             "Return to Main Menu", "Esc", this);
@@ -300,9 +295,7 @@ void KVMenuManageGames::addBottomBar(const CCSize& size) {
         }
     }
     engine::CCMenu* menu = engine::CCMenu::create(cancel, m_launchButton, nullptr);
-    menu->alignItemsHorizontally();
-    menu->setPosition(CCPoint(size.width / 2, 50));
-    addChild(menu, 4, kBottomMenuTag);
+    KVBottomBar::place(this, menu, size.width / 2, 532, 3, 4, kBottomMenuTag);
 }
 
 // ---- The captain list

@@ -18,6 +18,7 @@ namespace engine {
 class CCMenu;
 }
 class KVAtlasPane;
+class KVEGameContactModel;
 class KVEMapPlanetModelAlt;
 class KVEMapQuadrantModel;
 class KVEMapZoneModel;
@@ -84,6 +85,8 @@ private:
     void addGoodsSection(KVAtlasPane& pane, KVEMapPlanetModelAlt* row, KVEMapZoneModel* zone, int age);
     void addMissionsSection(KVAtlasPane& pane, KVEMapPlanetModelAlt* row);
     void addContactsSection(KVAtlasPane& pane, KVEMapPlanetModelAlt* row);
+    // The contact's offer icons on its box, right to left from its right end.
+    void addContactOfferIcons(engine::CCNode* box, const KVEGameContactModel& contact, float width);
     void addTransferSection(KVAtlasPane& pane, KVEMapPlanetModelAlt* row);
     engine::CCNode* buildRouteButtons();
     int detailWidth();

@@ -22,6 +22,7 @@
 #include "game/atlas/KVWorldList.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVECharacterRankModel.h"
+#include "game/atlas/KVAtlasContactOffers.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameKnownPlanetModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -60,6 +61,8 @@ constexpr int kPaneRouteMenuTag = 9972;
 constexpr int kPaneMarkX = 340;
 constexpr int kPaneMarkStep = 40;
 constexpr int kPaneFreshEconomyTurns = 210;
+constexpr float kPaneOfferY = 60;
+constexpr float kPaneOfferStep = 60;
 
 bool paneRumorKnown(const KVERumorZoneModelBase* rumor) {
     return rumor != nullptr && rumor->getId() > 0 && rumor->getCharacterKnows() == 1;
@@ -363,7 +366,19 @@ void KVWorldList::addContactsSection(KVAtlasPane& pane, KVEMapPlanetModelAlt* ro
                                             -1, KVAtlasPane::kBodyFont, 0);
         text->setPosition(CCPoint(54, compact ? 67.0f : 27.0f));
         box->addChildWithZ(text, 1);
+        addContactOfferIcons(box, *contact, d);
         pane.addNode(box);
+    }
+}
+
+void KVWorldList::addContactOfferIcons(engine::CCNode* box, const KVEGameContactModel& contact, float width) {
+    float x = width - kPaneOfferStep;
+    for (const KVAtlasContactOffer& offer : KVAtlasContactOffers::of(contact, getDataDb())) {
+        engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(offer.icon.c_str());
+        icon->setPosition(CCPoint(x, kPaneOfferY));
+        box->addChildWithZ(icon, 2);
+        getHoverLayer()->addHover(icon, makeHover(offer.title, offer.text, ""));
+        x -= kPaneOfferStep;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 
@@ -275,6 +276,7 @@ bool KVQuadrantMap::loadTemplate() {
     }
     const CCSize mapSize = tiledMap->getMapSize();
     quadrantTiles.assign(static_cast<size_t>(mapSize.width) * static_cast<size_t>(mapSize.height), 0);
+    gateTouchTiles.assign(quadrantTiles.size(), 0);
     return true;
 }
 
@@ -425,6 +427,7 @@ void KVQuadrantMap::addGateLine(KVEMapGateModel* gate) {
     if (m <= 0) {
         return;
     }
+    stampGateTiles(gate->getId(), a, b);
     const float angle = std::atan2(a.y - b.y, a.x - b.x);
     engine::CCNode* holder = engine::CCNode::create();
     holder->setContentSize(CCSize(m, 20));
@@ -448,6 +451,44 @@ void KVQuadrantMap::addGateLine(KVEMapGateModel* gate) {
         }
     }
     lineLayer->addChild(holder, kQuadrantLineZ, kQuadrantMapGateLineTag + gate->getId());
+}
+
+void KVQuadrantMap::stampGateTiles(int gateId, const CCPoint& a, const CCPoint& b) {
+    // The templates hide their gate tile layer, so the map keeps its own:
+    // every tile the line from b to a crosses, walked tile by tile.
+    const CCSize tile = tiledMap->getTileSize();
+    const double top = tiledMap->getMapSize().height * tile.height;
+    const double u0 = b.x / tile.width, v0 = (top - b.y) / tile.height;
+    const double u1 = a.x / tile.width, v1 = (top - a.y) / tile.height;
+    int column = static_cast<int>(std::floor(u0)), row = static_cast<int>(std::floor(v0));
+    const int lastColumn = static_cast<int>(std::floor(u1)), lastRow = static_cast<int>(std::floor(v1));
+    const int stepColumn = u1 > u0 ? 1 : -1, stepRow = v1 > v0 ? 1 : -1;
+    const double du = std::fabs(u1 - u0), dv = std::fabs(v1 - v0);
+    const double never = std::numeric_limits<double>::infinity();
+    double nextColumn = du > 0 ? (stepColumn > 0 ? column + 1 - u0 : u0 - column) / du : never;
+    double nextRow = dv > 0 ? (stepRow > 0 ? row + 1 - v0 : v0 - row) / dv : never;
+    auto stamp = [this, gateId](int c, int r) {
+        const CCPoint on(static_cast<float>(c), static_cast<float>(r));
+        if (isTileOnMap(on)) {
+            gateTouchTiles[tileIndex(on)] = gateId;
+        }
+    };
+    stamp(column, row);
+    for (int left = std::abs(lastColumn - column) + std::abs(lastRow - row); left > 0; --left) {
+        if (std::fabs(nextColumn - nextRow) < 1e-9) {
+            // Through a corner: both tiles beside it take the line.
+            stamp(column + stepColumn, row);
+            stamp(column, row + stepRow);
+        }
+        if (nextColumn < nextRow) {
+            nextColumn += 1 / du;
+            column += stepColumn;
+        } else {
+            nextRow += 1 / dv;
+            row += stepRow;
+        }
+        stamp(column, row);
+    }
 }
 
 void KVQuadrantMap::addBackground(const CCPoint& tileSum, int placed) {

@@ -157,6 +157,9 @@ public:
     const std::string& getTemplatePath() const { return templatePath; }
     // The line holder of an active gate; null when it has none.
     engine::CCNode* gateLine(int gateId);
+    // The quadrant or gate that a touch on the tile finds; 0 = none.
+    int quadrantIdAt(const engine::CCPoint& tile);
+    int gateIdAt(const engine::CCPoint& tile);
 
 protected:
     KVQuadrantMap() = default;
@@ -170,6 +173,8 @@ private:
     void markQuadrant(KVEMapQuadrantModel* quadrant, const engine::CCPoint& centre);
     void addGateLines();
     void addGateLine(KVEMapGateModel* gate);
+    // Marks the tiles along a gate's line (from b to a) as that gate's.
+    void stampGateTiles(int gateId, const engine::CCPoint& a, const engine::CCPoint& b);
     void addBackground(const engine::CCPoint& tileSum, int placed);
     void addSelectors();
     void buildControls(engine::CCNode* controls);
@@ -186,8 +191,6 @@ private:
 
     // Input steps.
     bool inIgnoreZone(const engine::CCPoint& screenPoint);
-    int quadrantIdAt(const engine::CCPoint& tile);
-    int gateIdAt(const engine::CCPoint& tile);
     engine::CCPoint touchTile(engine::CCTouch* touch);
     void startLongPress(engine::CCTouch* touch);
     void showLongPressHover();
@@ -226,6 +229,7 @@ private:
     engine::CCTMXTiledMap* tiledMap = nullptr;            // retained
     engine::CCTMXLayer* gateTiles = nullptr;              // retained; GID = gate id; null without the layer
     std::vector<int> quadrantTiles;                       // per tile, row by row: the quadrant touched there; 0 = none
+    std::vector<int> gateTouchTiles;                      // per tile, row by row: the gate line there; 0 = none
     engine::CCTMXObjectGroup* quadrantObjects = nullptr;  // retained; "Quadrants"
     KVHoverMap* quadrantHover = nullptr;                  // child of the screen
     KVHoverMap* gateHover = nullptr;                      // child of the screen

@@ -295,7 +295,11 @@ int KVQuadrantMap::quadrantIdAt(const CCPoint& tile) {
 }
 
 int KVQuadrantMap::gateIdAt(const CCPoint& tile) {
-    return gateTiles != nullptr && isTileOnMap(tile) ? static_cast<int>(gateTiles->tileGIDAt(tile)) : 0;
+    if (!isTileOnMap(tile)) {
+        return 0;
+    }
+    const int own = gateTouchTiles[tileIndex(tile)];
+    return own != 0 || gateTiles == nullptr ? own : static_cast<int>(gateTiles->tileGIDAt(tile));
 }
 
 void KVQuadrantMap::ccTouchesBegan(engine::CCSet* began, engine::CCEvent*) {

@@ -29,6 +29,7 @@
 #include "models/KVEJobConfigModel.h"
 #include "models/KVETemplateModel.h"
 #include "platform/GameAudio.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -209,12 +210,6 @@ void KVNewGame::runFirstRowSparkle(engine::CCNode* content, float listHeight) {
 }
 
 void KVNewGame::buildBottomBar(float screenWidth) {
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setContentSize(CCSize(532, bar->getOriginalSize().height));
-    bar->setAnchorPoint(CCPoint(0.5f, 1));
-    bar->setPosition(CCPoint(screenWidth / 2, 50));
-    addChildWithZ(bar, 4);
-
     engine::CCMenuItemSprite* back = menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGame::onBack));
     overlay(back->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
     overlay(back->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
@@ -225,9 +220,7 @@ void KVNewGame::buildBottomBar(float screenWidth) {
     m_launchButton->attachHover(
         makeHover("Launch Template", "Start a new Captain using the selected template settings", ""), this);
     engine::CCMenu* menu = engine::CCMenu::create(back, m_launchButton, nullptr);
-    menu->alignItemsHorizontallyWithPadding(0);
-    menu->setPosition(CCPoint(screenWidth / 2, 50));
-    addChild(menu, 5, kKWGTagButtonBarMenu);
+    KVBottomBar::place(this, menu, screenWidth / 2, 532, 4, 5, kKWGTagButtonBarMenu);
 }
 
 // Reading -----------------------------------------------------------------------

@@ -39,6 +39,7 @@
 #include "rules/GameLabels.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "rules/PortraitParts.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVECheckbox.h"
@@ -382,12 +383,6 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
 }
 
 void KVNewGameProfile::buildBottomBar(const CCSize& win) {
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setContentSize(CCSize(kProfileBottomBarWidth, bar->getOriginalSize().height));
-    bar->setAnchorPoint(CCPoint(0.5f, 1));
-    bar->setPosition(CCPoint(win.width / 2, 50));
-    addChildWithZ(bar, 4);
-
     engine::CCMenuItemSprite* back = menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGameProfile::cancel));
     overlayProfile(back->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
     overlayProfile(back->getSelectedImage(), "btn_text_cancelblue_pressed.png", CCPoint(148, 40));
@@ -397,9 +392,7 @@ void KVNewGameProfile::buildBottomBar(const CCSize& win) {
     overlayProfile(launch->getSelectedImage(), "btn_text_launch_pressed.png", CCPoint(72, 40));
     launch->attachHover(makeHover("Launch Captain", "Start the game! Good luck, Kelvari.", ""), this);
     engine::CCMenu* menu = engine::CCMenu::create(back, launch, nullptr);
-    menu->alignItemsHorizontallyWithPadding(0);
-    menu->setPosition(CCPoint(win.width / 2, 50));
-    addChild(menu, 5, kKWGTagButtonBarMenu);
+    KVBottomBar::place(this, menu, win.width / 2, kProfileBottomBarWidth, 4, 5, kKWGTagButtonBarMenu);
 }
 
 // Panels ----------------------------------------------------------------------------

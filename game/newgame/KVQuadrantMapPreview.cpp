@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -40,6 +41,7 @@
 #include "engine/CCTouch.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
+#include "game/atlas/KVWorldListMapPreview.h"
 #include "game/galaxy/KVGalaxySeed.h"
 #include "ui/hovers/KVPointerWatch.h"
 #include "models/KVEMapGateModel.h"
@@ -74,6 +76,7 @@ const float kKeyStep = 64;
 const float kMoveSeconds = 0.1f;
 const int kPreviewPanTag = 7411;
 const float kQuadrantNameScale = 0.8f;
+const int kAtlasTag = 9992;
 
 const char* regionKindMark(int kind) {
     static const char* const kMarks[] = {
@@ -702,7 +705,7 @@ void KVQuadrantMapPreview::pointerAt(const CCPoint& screenPoint) {
     if (m_holdHoverShown) {
         return;
     }
-    const int quadrantId = quadrantAtScreenPoint(screenPoint);
+    const int quadrantId = m_atlasOpen ? 0 : quadrantAtScreenPoint(screenPoint);
     if (quadrantId > 0) {
         showQuadrantHover(quadrantId, screenPoint);
     } else {
@@ -733,10 +736,40 @@ void KVQuadrantMapPreview::onDialogResult(int dialogId, int result) {
     if (dialogId != kQuadrantDialog || result != 1) {
         return;
     }
-    // The star atlas of a quadrant belongs to the galactic map, which this
-    // build does not have yet; the tapped quadrant is brought into view.
-    focusQuadrant(m_dialogQuadrant);
+    openAtlas(m_dialogQuadrant);
     m_dialogQuadrant = 0;
+}
+
+void KVQuadrantMapPreview::openAtlas(int quadrantId) {
+    if (m_atlasLayer == nullptr) {
+        return;
+    }
+    m_atlasLayer->removeChildByTag(kAtlasTag, true);
+    // The atlas reads the galaxy while it shows, so its database stays open
+    // until the next atlas or the preview's end.
+    auto map = std::make_unique<KWGMapDb>();
+    KVGalaxyGenerator(*getCoreDb(), *getDataDb()).openGalaxy(*map, m_mapRow->getId(), m_mapRow->getMapSeed());
+    KVWorldListMapPreview* atlas = KVWorldListMapPreview::create(quadrantId, map.get(), getDataDb());
+    if (atlas == nullptr) {
+        return;
+    }
+    m_atlasMap = std::move(map);
+    m_atlasWidth = atlas->getPanelSize().width;
+    atlas->setOverlayDelegate(this);
+    m_atlasLayer->addChild(atlas, 1000, kAtlasTag);
+    if (m_hudLayer != nullptr) {
+        m_hudLayer->setVisible(false);
+    }
+    hideQuadrantHover();
+    m_atlasOpen = true;
+}
+
+void KVQuadrantMapPreview::closeAtlas() {
+    m_atlasOpen = false;
+    m_atlasWidth = 0;
+    if (m_hudLayer != nullptr) {
+        m_hudLayer->setVisible(true);
+    }
 }
 
 // ---- Touches
@@ -886,6 +919,9 @@ void KVQuadrantMapPreview::keyReleased(int keyCode) {
 }
 
 void KVQuadrantMapPreview::keyBackClicked() {
+    if (m_atlasOpen) {
+        return;  // the open atlas holds the back key and closes itself
+    }
     setInputEnabled(false);
     popSceneWithFade(engine::CCDirector::sharedDirector(), kKeyBackFade);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "db/KVCoreGameActivity.h"
@@ -14,6 +15,7 @@
 #include "engine/CCGeometry.h"
 #include "ui/base/KVLayer.h"
 #include "ui/hovers/KVHoverMap.h"
+#include "ui/lists/KVMapOverlayDelegate.h"
 
 namespace engine {
 class CCDictionary;
@@ -30,7 +32,10 @@ class KVEMapModel;
 class KVEMapQuadrantModel;
 class KWGMapDb;
 
-class KVQuadrantMapPreview : public KVLayer, public KVDataActivity, public KVCoreGameActivity {
+class KVQuadrantMapPreview : public KVLayer,
+                             public KVDataActivity,
+                             public KVCoreGameActivity,
+                             public KVMapOverlayDelegate {
 public:
     // Creation: the scene of preview, HUD layer and atlas layer; the preview
     // alone. Null when the map cannot be shown.
@@ -67,8 +72,21 @@ public:
     void moveMapBy(const engine::CCPoint& offset);
     // The nearest tile-map position inside the panning limits.
     engine::CCPoint clampedMapPosition(const engine::CCPoint& position) const;
-    void highlightTile(const engine::CCPoint& tile, bool flag);
+    void highlightTile(const engine::CCPoint& tile, bool flag) override;
     void focusQuadrant(int quadrantId);
+    // The star atlas of the quadrant over the map (the dialog's Atlas
+    // button); a second one replaces the first. closeAtlas is what the
+    // atlas calls once it has closed itself.
+    void openAtlas(int quadrantId);
+    void closeAtlas();
+    bool isAtlasOpen() const { return m_atlasOpen; }
+    float getAtlasWidth() const { return m_atlasWidth; }
+    engine::CCLayer* getAtlasLayer() { return m_atlasLayer; }
+
+    // What the open atlas tells the map.
+    void overlayClosed() override { closeAtlas(); }
+    void overlayChanged() override {}
+    void overlayHook(int quadrantId) override { focusQuadrant(quadrantId); }
     // The tap on a quadrant: its summary dialog.
     void openQuadrantDialog(int quadrantId);
     // The summary a resting pointer or a held finger opens over a quadrant.
@@ -120,6 +138,7 @@ private:
 
     engine::CCLayer* m_hudLayer = nullptr;             // set by the scene; null = none
     engine::CCLayer* m_atlasLayer = nullptr;           // set by the scene; null = none
+    std::unique_ptr<KWGMapDb> m_atlasMap;              // open while an atlas reads it; null = none
     engine::CCLayer* m_markLayer = nullptr;            // gate lines on the tile map
     engine::CCSpriteBatchNode* m_markBatch = nullptr;  // the marks on the tile map
     engine::CCTMXTiledMap* m_tileMap = nullptr;        // retained; null before init

@@ -7,6 +7,13 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCSequence.h"
+#include "engine/CCRepeatForever.h"
+#include "engine/CCRepeat.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionEase.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
@@ -398,6 +405,40 @@ void KVZoneStarportComponents::buildInstructionLine() {
         line->setPosition(CCPoint(m_detailOrigin.x + m_detailSize.width / 2, win.height - 100));
     }
     addChildWithZ(line, 6);
+    addInstructionMarks(line);
+}
+
+void KVZoneStarportComponents::addInstructionMarks(engine::CCNode* line) {
+    const CCSize size = line->getContentSize();
+    const float left = line->getPositionX() - size.width * line->getAnchorPoint().x;
+    const float y = line->getPositionY();
+    auto* row = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table7_headerrow.png");
+    row->setContentSize(CCSize(size.width + 40, std::max(40.0f, size.height + 8)));
+    row->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    row->setPosition(CCPoint(left + size.width / 2, y));
+    row->runAction(engine::CCRepeat::create(
+        engine::CCSequence::createWithTwoActions(engine::CCEaseIn::create(engine::CCFadeOut::create(0.3f), 0.4f),
+                                                 engine::CCEaseIn::create(engine::CCFadeIn::create(0.3f), 0.4f)),
+        4));
+    addChild(row, 5, kKVComponentsInstructionRowTag);
+
+    // The arrow nudges toward what the line speaks of, then rests.
+    const bool atGrid = m_zoneDelegate != nullptr;
+    engine::CCSprite* arrow = engine::CCSprite::createWithSpriteFrameName("ui_hexmenu_arrow.png");
+    if (atGrid) {
+        arrow->setRotation(90);
+        arrow->setPosition(CCPoint(m_gridOrigin.x - 60, y));
+    } else {
+        arrow->setFlipY(true);
+        arrow->setPosition(CCPoint(left - 20 - arrow->getContentSize().width / 2, y));
+    }
+    auto nudge = [atGrid](float seconds, float by) {
+        return engine::CCMoveBy::create(seconds, atGrid ? CCPoint(by, 0) : CCPoint(0, -by));
+    };
+    arrow->runAction(engine::CCRepeatForever::create(
+        engine::CCSequence::create(engine::CCDelayTime::create(1.2f), nudge(0.2f, 6), nudge(0.2f, -6), nudge(0.12f, 3),
+                                   nudge(0.12f, -3), nudge(0.12f, 1), nudge(0.12f, -1), nullptr)));
+    addChild(arrow, 6, kKVComponentsInstructionArrowTag);
 }
 
 void KVZoneStarportComponents::buildList() {
@@ -474,10 +515,28 @@ void KVZoneStarportComponents::buildDetailPanel() {
     KVStarportShipPanel::Sources sources{getGameDb(), getDataDb(), getGameData(), m_shipSprite, m_map->getShipSprite(),
                                          m_hoverLayer};
     m_barkBoxHeight = KVStarportShipPanel::build(*this, sources, m_detailLayer);
+    addRenameControl();
     placeDetailLayer();
     if (m_hud != nullptr) {
         m_hud->buildCreditTray(0, getGameData()->getMoney());
     }
+}
+
+void KVZoneStarportComponents::addRenameControl() {
+    auto* name = dynamic_cast<engine::CCLabelBMFont*>(m_detailLayer->getChildByTag(kKVShipPanelNameTag));
+    if (m_forSalePreview || name == nullptr) {
+        return;
+    }
+    engine::CCMenuItemSprite* rename =
+        spriteButtonWithHover("btn_rename_normal", this, menu_selector(KVZoneStarportComponents::beginRename),
+                              "Rename Ship", "Give the ship a new name.", "", this);
+    engine::CCMenu* menu = engine::CCMenu::create(rename, nullptr);
+    menu->setTouchPriority(kComponentsTouchPriority - 1);
+    const CCSize nameSize(name->getContentSize().width * name->getScaleX(),
+                          name->getContentSize().height * name->getScaleY());
+    menu->setPosition(CCPoint(name->getPositionX() + nameSize.width / 2 + rename->getContentSize().width / 2 + 10,
+                              name->getPositionY() + nameSize.height / 2));
+    m_detailLayer->addChild(menu, 3, kKVComponentsRenameTag);
 }
 
 void KVZoneStarportComponents::placeDetailLayer() {

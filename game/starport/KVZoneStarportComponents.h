@@ -37,6 +37,12 @@ class KVZoneDelegate;
 
 class KVDeckCompsDelegate;
 
+// Tags of the screen's nodes: the instruction line's blinking row and its
+// arrow; the ship name's rename button (in the detail layer).
+constexpr int kKVComponentsInstructionRowTag = 8992;
+constexpr int kKVComponentsInstructionArrowTag = 8993;
+constexpr int kKVComponentsRenameTag = 8994;
+
 class KVZoneStarportComponents : public KVLayer,
                                  public KVMapGameActivity,
                                  public KVMapOverlayDelegate,
@@ -71,6 +77,7 @@ public:
     virtual KVEShipDeckCompartmentModel* getPendingCompartment() { return m_pendingCompartment; }
     // The new-ship screen marks its preview of a ship on sale.
     virtual bool isForSalePreview() { return m_forSalePreview; }
+    bool isTextEntryOpen() const { return m_textEntryOpen; }
     virtual void setForSalePreview(bool forSale) { m_forSalePreview = forSale; }
 
     // The panel and the build.
@@ -128,6 +135,11 @@ private:
     bool isActiveShip();
     void buildHud();
     void layOut();
+    // The rename button beside the ship's name (not on a ship for sale).
+    void addRenameControl();
+    // The row that blinks behind the instruction line and the arrow that
+    // bounces beside it (toward the grid, or down at the detail area).
+    void addInstructionMarks(engine::CCNode* line);
     void buildList();
     void buildTabsOrToggle();
     void buildInstructionLine();

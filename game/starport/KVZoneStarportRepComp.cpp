@@ -640,6 +640,7 @@ void KVZoneStarportRepComp::addComparison(KVELinearLayer* pane, KVEShipDeckCompa
     background->setContentSize(CCSize(width, blockHeight));
     background->setAnchorPoint(CCPoint(0, 0));
     block->addChildKeepZ(background);
+    addHexStrips(block);
     KVEMapZoneModel* zone = m_zoneDelegate->getZone();
     auto card = [&](KVEShipDeckCompartmentModel* shown, int mode, float factor, float y) {
         engine::CCNode* node = engine::CCNode::create();
@@ -670,6 +671,19 @@ void KVZoneStarportRepComp::addComparison(KVELinearLayer* pane, KVEShipDeckCompa
         block->addChildKeepZ(prompt);
     }
     pane->addNode(block);
+}
+
+void KVZoneStarportRepComp::addHexStrips(engine::CCNode* block) {
+    const CCSize size = block->getContentSize();
+    const float stripWidth = std::min(256.0f, size.width / 2);
+    for (int tag : {kKVRepCompHexStripTag, kKVRepCompMirroredHexStripTag}) {
+        engine::CCSprite* strip = tiledSprite("tiles/tiler_hex.png", stripWidth, size.height);
+        const bool mirrored = tag == kKVRepCompMirroredHexStripTag;
+        strip->setAnchorPoint(CCPoint(mirrored ? 0.0f : 1.0f, 0));
+        strip->setPosition(CCPoint(mirrored ? 0.0f : size.width, 0));
+        strip->setFlipX(mirrored);
+        block->addChild(strip, 0, tag);
+    }
 }
 
 void KVZoneStarportRepComp::refreshDetailPane(KVEShipDeckCompartmentModel* candidate) {

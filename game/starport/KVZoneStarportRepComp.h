@@ -32,6 +32,10 @@ class KVXHoverLayer;
 class KVZoneDelegate;
 class KWGDropdownWidget;
 
+// Tags of the two hex strips that frame the comparison block.
+constexpr int kKVRepCompHexStripTag = 6401;
+constexpr int kKVRepCompMirroredHexStripTag = 6402;
+
 class KVZoneStarportRepComp : public KVLayer,
                               public engine::extension::CCTableViewDataSource,
                               public engine::extension::CCTableViewDelegate,
@@ -116,6 +120,8 @@ private:
     void markFilterButtons();
     void addPaneLine(KVELinearLayer* pane, const KVStarportUpgrade::Line& line, float width);
     void addPurchaseHolder(KVELinearLayer* pane, bool installable, float width);
+    // The two hex strips, the second mirrored, over the block's background.
+    void addHexStrips(engine::CCNode* block);
     void addComparison(KVELinearLayer* pane, KVEShipDeckCompartmentModel* candidate, float width);
     void showPane(KVELinearLayer* pane);
 

@@ -8,6 +8,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/map/KVRegionMap.h"
+#include "game/starport/KVStarportRepairRules.h"
 #include "game/zone/KVZoneAccessRules.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/KVEGameCharacterModel.h"
@@ -40,7 +41,6 @@ constexpr int kStarportRepairLogKind = 38;
 constexpr int kStarportFactionJavat = 5;
 constexpr int kStarportFactionVidive = 4;
 constexpr int kStarportLowestTurn = 35;
-constexpr int kStarportCraftTimeCap = 255;
 
 std::string starportFormat(const char* format, int a) {
     char buffer[256];
@@ -74,50 +74,6 @@ std::string starportHostileText(int threshold) {
 // price less a percent, the product taken in single precision
 int starportDiscounted(int price, int percent) {
     return static_cast<int>(static_cast<float>(price) - static_cast<float>(price) * percent / 100.0f);
-}
-
-// price less a percent, the product taken as a whole number
-int starportDiscountedTotal(int price, int percent) {
-    return static_cast<int>(static_cast<float>(price) - static_cast<float>(price * percent) / 100.0f);
-}
-
-int starportCraftPrice(const KVEGameSmallCraftModel* craft) {
-    return std::min(craft->getCost(), craft->getCraftDamage() * craft->getRepairCost()) +
-           craft->getCraftMaintenance() * craft->getMaintCost();
-}
-
-int starportCraftTime(int price, int rating) {
-    return std::min(price / (std::max(rating, 1) * 100), kStarportCraftTimeCap);
-}
-
-KVEShipDeckCompartmentModel* starportHullItem(const KVEGameShipModel* ship) {
-    KVEShipDeckCompartmentModel* item = KVEShipDeckCompartmentModel::create();
-    item->setId(KVCompartmentHullRow);
-    item->setComponentType(KVCompartmentHullRow);
-    item->setComponentName("Hull");
-    item->setGameShipId(ship->getId());
-    item->setRepairCost(120);
-    item->setRepairTime(120);
-    item->setSelected(true);
-    const float missing =
-        100.0f - 100.0f * static_cast<float>(ship->getHull()) / static_cast<float>(std::max(ship->getHullMax(), 1));
-    item->setComponentDamage(static_cast<int>(missing));
-    return item;
-}
-
-KVEShipDeckCompartmentModel* starportCraftItem(KVEGameSmallCraftModel* craft) {
-    KVEShipDeckCompartmentModel* item = KVEShipDeckCompartmentModel::create();
-    item->setId(KVCompartmentCraftRow);
-    item->setComponentType(KVCompartmentCraftRow);
-    item->setComponentName(craft->getCraftName());
-    item->setSelected(true);
-    item->setCraft(craft);
-    const int maxHull = craft->getMaxHull();
-    item->setCraftDamagePercent(
-        maxHull > 0 ? static_cast<int>(static_cast<float>(craft->getCraftDamage()) / maxHull * 100.0f) : 0);
-    item->setCraftRepairCost(craft->getRepairCost());
-    item->setRepairPrice(craft->getRepairCost() * craft->getCraftDamage());
-    return item;
 }
 
 // What a starport screen's record says for each status.
@@ -335,40 +291,9 @@ void KVZoneStarportServices::performRefuel(KVEZoneShipResultModel* record) {
 
 // ---- Repair
 
-void KVZoneStarportServices::addRepairItems(KVEZoneShipResultModel* record, int& cost, int& items, int& time) {
+CCArray* KVZoneStarportServices::repairRows() {
     KVMapShipSprite* ship = map.getShipSprite();
-    const KVEGameShipModel* row = ship->getShip();
-    const int rating = repairRating();
-    if (row->getHull() < row->getHullMax()) {
-        KVEShipDeckCompartmentModel* hull = starportHullItem(row);
-        record->getItems()->addObject(hull);
-        cost = hull->getComponentDamage() * hull->getRepairCost();
-        items = 1;
-        time = hull->repairTime(0, rating);
-    }
-    CCArray* compartments = ship->getCompartments();
-    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
-        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (compartment->getComponentDamage() < 1) {
-            continue;
-        }
-        record->getItems()->addObject(compartment);
-        cost += compartment->getComponentDamage() * compartment->getRepairCost();
-        items += 1;
-        time = rating >= 1 ? compartment->repairTime(time, rating) : 0;
-    }
-    CCArray* craftList = ship->getSmallCraft();
-    for (unsigned int i = 0; craftList != nullptr && i < craftList->count(); ++i) {
-        auto* craft = static_cast<KVEGameSmallCraftModel*>(craftList->objectAtIndex(i));
-        const int price = starportCraftPrice(craft);
-        if (price < 1) {
-            continue;
-        }
-        time = std::max(time, starportCraftTime(price, rating));
-        record->getItems()->addObject(starportCraftItem(craft));
-        items += 1;
-        cost += price;
-    }
+    return KVStarportRepairRules::buildRepairRows(*map.getGameDb(), ship->getShip(), ship->getCompartments());
 }
 
 KVEZoneShipResultModel* KVZoneStarportServices::evaluateRepair() {
@@ -382,19 +307,16 @@ KVEZoneShipResultModel* KVZoneStarportServices::evaluateRepair() {
         record->setContactDiscount(contact);
     }
     discount += addTalentDiscount(record, kStarportRepairTalentAction, 10);
-    int cost = 0;
-    int items = 0;
-    int time = 0;
-    addRepairItems(record, cost, items, time);
-    const int total = starportDiscountedTotal(cost, discount);
-    int turns = starportDiscounted(time, record->getTalentDiscount());
-    if (zone.getZone()->getFactionId() == kStarportFactionVidive) {
-        turns = static_cast<int>(turns * 0.8f);
-    }
-    record->setDuration(std::max(turns, 1));
-    record->setCost(total);
-    record->setAmount(items);
-    finishRepairTexts(record, items, total);
+    // The rows and charges of the repair screen, so each item costs what
+    // its line there shows.
+    CCArray* rows = repairRows();
+    record->getItems()->addObjectsFromArray(rows);
+    const KVStarportRepairRules::Totals totals = KVStarportRepairRules::totals(
+        rows, repairRating(), discount, record->getTalentDiscount(), zone.getZone()->getFactionId());
+    record->setDuration(totals.berthTurns);
+    record->setCost(totals.price);
+    record->setAmount(totals.count);
+    finishRepairTexts(record, totals.count, totals.price);
     if (record->getEnabled() && subScreenOpen()) {
         record->setIcon("icon_landed_repair_tab.png");
     }
@@ -444,49 +366,6 @@ void KVZoneStarportServices::finishRepairTexts(KVEZoneShipResultModel* record, i
     }
 }
 
-int KVZoneStarportServices::repairOne(CCObject* object, int discount, int funds, int& time) {
-    auto* item = static_cast<KVEShipDeckCompartmentModel*>(object);
-    const int rating = repairRating();
-    KWGGameDb* gameDb = map.getGameDb();
-    if (item->getId() == KVCompartmentCraftRow) {
-        KVEGameSmallCraftModel* craft = item->getCraft();
-        if (craft == nullptr) {
-            return -1;
-        }
-        const int price = starportCraftPrice(craft);
-        if (price < 1 || funds < starportDiscounted(price, discount)) {
-            return -1;
-        }
-        time = std::max(time, starportCraftTime(price, rating));
-        craft->setCraftDamage(0);
-        craft->setCraftMaintenance(0);
-        gameDb->updateGameSmallCraftCombat(craft);
-        return starportDiscounted(price, discount);
-    }
-    const int price = item->getComponentDamage() * item->getRepairCost();
-    if (funds < starportDiscounted(price, discount)) {
-        return -1;
-    }
-    if (item->getId() == KVCompartmentHullRow) {
-        KVEGameShipModel* active = map.getShipSprite()->getShip();
-        if (item->getGameShipId() == active->getId()) {
-            active->setHull(active->getHullMax());
-            gameDb->updateGameShipCombat(active);
-        } else {
-            KVEGameShipModel* docked = gameDb->readGameShip(item->getGameShipId());
-            KVEShipTypeModel* type = map.getDataDb()->readShipType(docked->getShipTypeId());
-            docked->setHull(type->getHullPoints());
-            gameDb->updateGameShipCombat(docked);
-        }
-        time = item->repairTime(time, rating);
-        return starportDiscounted(price, discount);
-    }
-    time = item->repairTime(time, rating);
-    gameDb->updateShipDeckCompartmentDamage(item->getId(), 0);
-    item->setComponentDamage(0);
-    return starportDiscounted(price, discount);
-}
-
 void KVZoneStarportServices::performRepair(KVEZoneShipResultModel* record) {
     if (record == nullptr) {
         return;
@@ -499,30 +378,16 @@ void KVZoneStarportServices::performRepair(KVEZoneShipResultModel* record) {
         return;
     }
     const int discount = record->getContactDiscount() + record->getTalentDiscount();
-    int paid = 0;
-    int repaired = 0;
-    int time = 0;
-    CCArray* items = record->getItems();
-    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
-        // What earlier items cost is spent: an item is repaired only when
-        // the money left pays for it.
-        const int price = repairOne(items->objectAtIndex(i), discount, money() - paid, time);
-        if (price >= 0) {
-            paid += price;
-            repaired += 1;
-        }
-    }
-    record->setCost(paid);
-    if (paid >= 1) {
+    const int factionId = zone.getZone()->getFactionId();
+    // Items are paid one after the other from what the earlier ones left.
+    KVStarportRepairRules::performRepair(*map.getGameDb(), record, map.getShipSprite()->getShip(), money(),
+                                         repairRating(), factionId);
+    if (record->getCost() >= 1) {
         startCooldown(record, currentTurn());
     }
-    const bool vidive = zone.getZone()->getFactionId() == kStarportFactionVidive;
-    const int turns = vidive ? static_cast<int>(time * 0.8f) : time;
-    record->setDuration(std::max(starportDiscounted(turns, record->getTalentDiscount()), 1));
-    record->setAmount(repaired);
-    record->setEnabled(true);
-    logService(starportFormat("Starport techs repaired %d damaged items", repaired), kStarportRepairLogKind, paid,
-               discount, record->getDuration(),
+    const bool vidive = factionId == kStarportFactionVidive;
+    logService(starportFormat("Starport techs repaired %d damaged items", record->getAmount()), kStarportRepairLogKind,
+               record->getCost(), discount, record->getDuration(),
                vidive ? "The expertise at Vidive starport reduced repair time by 20%." : "");
 }
 

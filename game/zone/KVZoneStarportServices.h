@@ -12,6 +12,7 @@
 #include <string>
 
 namespace engine {
+class CCArray;
 class CCObject;
 }  // namespace engine
 
@@ -53,10 +54,8 @@ private:
     void startCooldown(KVEZoneShipResultModel* record, int turn);
     void finishRefuelTexts(KVEZoneShipResultModel* record);
     void finishRepairTexts(KVEZoneShipResultModel* record, int items, int total);
-    void addRepairItems(KVEZoneShipResultModel* record, int& cost, int& items, int& time);
-    // Repairs one item of a record when funds pay for it; the price paid,
-    // -1 when it was skipped.
-    int repairOne(engine::CCObject* object, int discount, int funds, int& time);
+    // The active ship's repair rows, as the repair screen builds them.
+    engine::CCArray* repairRows();
     void logService(const std::string& title, int kind, int cost, int discount, int turns, const std::string& note);
 
     KVZoneDelegate& zone;

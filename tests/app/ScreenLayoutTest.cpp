@@ -16,6 +16,7 @@
 #include "app/KVLoreLibrary.h"
 #include "app/KVMenuCredits.h"
 #include "app/KVMenuManageGames.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGMainMenu.h"
 #include "app/KWGOptionsMenu.h"
@@ -225,6 +226,24 @@ TEST_P(CaptainDetailLayoutTest, EveryDetailLineLiesOnItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CaptainDetailLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Load Saved Captain's Cancel and Launch stand wholly on the bottom bar,
+// not across its top edge, at every size.
+class CaptainBottomBarTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(CaptainBottomBarTest, CancelAndLaunchStandOnTheBar) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    auto* screen = static_cast<KVMenuManageGames*>(loadSavedCaptain());
+    ASSERT_NE(screen, nullptr);
+    const std::vector<std::string> faults =
+        layoutcheck::buttonsOffBar(screen->getChildByTag(9972), screen->getChildByTag(kKVBottomBarTag));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainBottomBarTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

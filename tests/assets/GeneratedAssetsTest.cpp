@@ -204,6 +204,44 @@ TEST_F(GeneratedAssets, ButtonStatesLookDifferent) {
     }
 }
 
+// The main menu's announcement panel carries its words: across the middle
+// of the frame the pixels of a row differ (a bare panel is a vertical
+// gradient, every row one colour between its borders).
+TEST_F(GeneratedAssets, TheAnnouncementPanelIsNotABareFrame) {
+    const std::string frameName = "ui_overlay_announcement.png";
+    bool found = false;
+    for (const auto& sheet : section("sheets").GetArray()) {
+        const std::string file = sheet["file"].GetString();
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(doc.LoadFile((resources_ / file).c_str()), tinyxml2::XML_SUCCESS);
+        auto top = dictOf(doc.FirstChildElement("plist")->FirstChildElement("dict"));
+        auto frames = dictOf(top["frames"]);
+        if (frames.count(frameName) == 0) continue;
+        found = true;
+        int r[4];
+        ASSERT_EQ(std::sscanf(textOf(dictOf(frames[frameName])["frame"]).c_str(), "{{%d,%d},{%d,%d}}", &r[0], &r[1],
+                              &r[2], &r[3]),
+                  4);
+        PngImage png;
+        std::string error;
+        ASSERT_TRUE(png.load(
+            ((resources_ / file).parent_path() / textOf(dictOf(top["metadata"])["textureFileName"])).string(), error))
+            << error;
+        int varied = 0;
+        for (int y = r[3] * 3 / 10; y < r[3] * 7 / 10; ++y) {
+            const uint32_t first = png.pixelAt(r[0] + r[2] / 5, r[1] + y);
+            for (int x = r[2] / 5; x < r[2] * 4 / 5; ++x) {
+                if (png.pixelAt(r[0] + x, r[1] + y) != first) {
+                    ++varied;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(varied, r[3] / 10) << "rows of the middle all one colour: an empty frame";
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(GeneratedAssets, FontsCoverPrintableLatin1AndTheirPageExists) {
     for (const auto& item : manifest_.items(section("fonts"), "file")) {
         std::string file = item.names.front().name;

@@ -33,6 +33,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/support/TemporaryHome.h"
+#include "ui/hovers/KVHoverMap.h"
 
 namespace {
 
@@ -119,6 +120,41 @@ TEST_F(GalacticMapTest, OpensOnTheTemplateOfItsGeneratorAndHoldsTheFlagWhileItEx
     engine::CCDirector::sharedDirector()->popScene();
     frames(3);
     EXPECT_FALSE(map->isGalacticMapOpen());
+}
+
+// The templates hide their gate tiles, so the map finds its gates on its own
+// touch tiles: the middle of every gate line answers its gate, and a resting
+// pointer there opens the gate hover.
+TEST_F(GalacticMapTest, EveryGateLineAnswersItsGateAndARestingPointerShowsItsHover) {
+    KVQuadrantMap* screen = openGalacticMap();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GT(screen->getActiveGates()->count(), 0u);
+    auto* gateHover = dynamic_cast<KVHoverMap*>(screen->getChildByTag(kQuadrantMapGateHoverTag));
+    ASSERT_NE(gateHover, nullptr);
+    const engine::CCSize win = screen->getContentSize();
+    int hovered = 0;
+    engine::CCDictElement* element = nullptr;
+    for (element = screen->getActiveGates()->firstElement(); element != nullptr; element = element->nextElement()) {
+        const int gateId = static_cast<int>(element->getIntKey());
+        engine::CCNode* line = screen->gateLine(gateId);
+        if (line == nullptr) {
+            continue;
+        }
+        const engine::CCPoint tile = screen->tileAt(line->getPosition());
+        if (screen->quadrantIdAt(tile) != 0) {
+            continue;  // a quadrant's own tiles come first
+        }
+        EXPECT_EQ(screen->gateIdAt(tile), gateId) << "gate " << gateId;
+        const engine::CCPoint at = screen->getLineLayer()->convertToWorldSpace(line->getPosition());
+        if (hovered == 0 && at.x > 120 && at.x < win.width - 420 && at.y > 120 && at.y < win.height - 120) {
+            touchBegin(at.x, at.y, 0, kHoverTouch);
+            EXPECT_TRUE(gateHover->isVisible()) << "gate " << gateId;
+            touchEnd(at.x, at.y, 0, kHoverTouch);
+            EXPECT_FALSE(gateHover->isVisible());
+            ++hovered;
+        }
+    }
+    EXPECT_EQ(hovered, 1) << "one gate line lies clear of the controls";
 }
 
 TEST_F(GalacticMapTest, NavigatingToAReachableQuadrantStoresTheRouteAndStartsTheVoyage) {

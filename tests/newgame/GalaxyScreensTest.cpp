@@ -27,11 +27,13 @@
 #include "engine/CCTMXObjectGroup.h"
 #include "engine/CCTMXTiledMap.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
+#include "game/atlas/KVWorldListMapPreview.h"
 #include "game/newgame/KVNewGameMapList.h"
 #include "game/newgame/KVNewGameNewMap.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "game/newgame/KVQuadrantMapPreview.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/StageScreenshot.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "models/KVEMapModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -388,6 +390,53 @@ TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo) {
     ASSERT_NE(preview, nullptr);
     preview->focusQuadrant(100000);
     EXPECT_EQ(toastText(preview), "Could not locate valid Quadrant 100000");
+}
+
+// The dialog's Atlas button opens the quadrant's star atlas over the map and
+// hides the bottom bar; the atlas's own close hands the map back; a second
+// atlas replaces the first.
+TEST_F(GalaxyScreensTest, QuadrantDialogOpensTheQuadrantsAtlas) {
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    frame();
+    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    ASSERT_NE(preview, nullptr);
+    engine::CCDictElement* element = nullptr;
+    int quadrantId = 0;
+    std::string name;
+    CCDICT_FOREACH(preview->getQuadrants(), element) {
+        quadrantId = element->getIntKey();
+        name = static_cast<KVEMapQuadrantModel*>(element->getObject())->getName();
+        break;
+    }
+    ASSERT_GT(quadrantId, 0);
+    preview->openQuadrantDialog(quadrantId);
+    preview->onDialogResult(2, 1);
+    frame();
+    auto* atlas = dynamic_cast<KVWorldListMapPreview*>(preview->getAtlasLayer()->getChildByTag(9992));
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(preview->isAtlasOpen());
+    EXPECT_GT(preview->getAtlasWidth(), 0);
+    EXPECT_EQ(std::string(atlas->getTitleLabel()->getString()), "Zore Atlas: " + name);
+    EXPECT_GT(atlas->getRowCount(), 0);
+    const engine::CCSize win = preview->getContentSize();
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/newgame_MapPreviewAtlas.png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(win.width), static_cast<int>(win.height),
+                                     [this] { frame(); }))
+        << shot;
+
+    preview->openAtlas(quadrantId);
+    frame();
+    EXPECT_EQ(preview->getAtlasLayer()->getChildrenCount(), 1u) << "a second atlas replaces the first";
+
+    preview->keyBackClicked();  // the atlas holds the back key; the map stays
+    EXPECT_EQ(director->getRunningScene(), scene);
+    auto* second = static_cast<KVWorldListMapPreview*>(preview->getAtlasLayer()->getChildByTag(9992));
+    second->close();
+    frame();
+    EXPECT_FALSE(preview->isAtlasOpen());
+    EXPECT_EQ(preview->getAtlasLayer()->getChildByTag(9992), nullptr);
 }
 
 // The quadrant summary: a resting pointer opens it and takes it down off

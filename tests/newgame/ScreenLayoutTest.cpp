@@ -14,6 +14,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCLayer.h"
@@ -42,6 +43,8 @@
 #include "rules/PortraitParts.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVECheckbox.h"
 
 namespace {
@@ -318,6 +321,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ProfileLayoutTest, ::testing::ValuesIn(layoutche
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
+
+// Cancel and Launch of the start screen stand wholly on their bottom bar,
+// not across its top edge.
+TEST_P(ProfileLayoutTest, CancelAndLaunchStandOnTheirBottomBar) {
+    open(GetParam());
+    std::vector<std::string> faults;
+    pushSceneSettled(KVNewGame::scene());
+    auto* start = findDescendant<KVNewGame>(director->getRunningScene());
+    ASSERT_NE(start, nullptr);
+    faults =
+        layoutcheck::buttonsOffBar(start->getChildByTag(kKWGTagButtonBarMenu), start->getChildByTag(kKVBottomBarTag));
+    EXPECT_TRUE(faults.empty()) << "templates: " << ::testing::PrintToString(faults);
+}
 
 // The start screen's list frame: drawn whole from our frame art (its cap
 // insets inside the picture, clear of the border) and holding the buttons

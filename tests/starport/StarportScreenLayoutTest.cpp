@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/CCArray.h"
+#include "engine/CCMenuItem.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/starport/KVZoneStarportRepComp.h"
 #include "game/starport/KVZoneStarportRepair.h"
@@ -22,6 +24,22 @@
 #include "tests/support/StageScreenshot.h"
 
 namespace {
+
+// The world boxes of the slot tiles (menu items) under node.
+void starportCollectTiles(engine::CCNode* node, std::vector<engine::CCRect>& tiles) {
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<engine::CCMenuItem*>(child) != nullptr && child->isVisible()) {
+            const engine::CCSize content = child->getContentSize();
+            const engine::CCPoint low = child->convertToWorldSpace(engine::CCPoint(0, 0));
+            const engine::CCPoint high = child->convertToWorldSpace(engine::CCPoint(content.width, content.height));
+            tiles.push_back(engine::CCRect(low.x, low.y, high.x - low.x, high.y - low.y));
+        } else {
+            starportCollectTiles(child, tiles);
+        }
+    }
+}
 
 class StarportScreenLayout;
 
@@ -125,6 +143,38 @@ TEST_P(StarportScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
         ADD_FAILURE() << fault;
     }
+}
+
+// The turned size titles of the slot grid ("- Medium -" and the others)
+// stand in the panels' margins, clear of the tiles of their rows.
+TEST_P(StarportScreenLayout, DeckSideTitlesLieClearOfTheTiles) {
+    const StarportScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    if (std::string(screen.name) != "Components") {
+        GTEST_SKIP() << "the slot grid is on the components screen";
+    }
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    auto* built = dynamic_cast<KVZoneStarportComponents*>(screen.build(*this));
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    std::vector<engine::CCRect> tiles;
+    starportCollectTiles(built->getGridLayer(), tiles);
+    ASSERT_GT(tiles.size(), 0u);
+    int titles = 0;
+    for (const layoutcheck::PlacedLabel& label :
+         layoutcheck::placedLabels(built->getGridLayer(), engine::CCSize(size.width, 100000))) {
+        const bool title = label.text == "- Large -" || label.text == "- Medium -" || label.text == "- Small -";
+        if (!title || label.box.size.width < 2 || label.box.size.height < 2) {
+            continue;  // another label, or one its scroll view hides
+        }
+        ++titles;
+        const engine::CCRect ink(label.box.origin.x + 1, label.box.origin.y + 1, label.box.size.width - 2,
+                                 label.box.size.height - 2);
+        for (const engine::CCRect& tile : tiles) {
+            EXPECT_FALSE(ink.intersectsRect(tile)) << label.text << " lies over a tile";
+        }
+    }
+    EXPECT_GE(titles, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout,

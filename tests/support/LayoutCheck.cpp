@@ -185,4 +185,25 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
     return faults;
 }
 
+std::vector<std::string> buttonsOffBar(CCNode* menu, CCNode* bar, float tolerance) {
+    std::vector<std::string> faults;
+    if (menu == nullptr || bar == nullptr) {
+        faults.push_back("no bar or no menu");
+        return faults;
+    }
+    const CCRect barBox = worldBox(bar);
+    engine::CCArray* items = menu->getChildren();
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        auto* item = dynamic_cast<engine::CCMenuItem*>(static_cast<CCNode*>(items->objectAtIndex(i)));
+        if (item == nullptr || !item->isVisible()) {
+            continue;
+        }
+        const CCRect box = worldBox(item);
+        if (!inside(box, barBox, tolerance)) {
+            faults.push_back("button " + describe(box) + " leaves its bar " + describe(barBox));
+        }
+    }
+    return faults;
+}
+
 }  // namespace layoutcheck

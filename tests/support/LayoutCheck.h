@@ -74,4 +74,8 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 // to tolerance points.
 std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
+// The buttons (visible menu items) under menu that do not lie wholly on the
+// bar (within tolerance points), one line each; empty when all do.
+std::vector<std::string> buttonsOffBar(engine::CCNode* menu, engine::CCNode* bar, float tolerance = 1.0f);
+
 }  // namespace layoutcheck

@@ -12,6 +12,8 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/starport/KVStarportRepairRules.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEZoneShipResultModel.h"
@@ -200,6 +202,36 @@ TEST_F(ZoneStarportServicesTest, RepairsSpendNoMoreThanTheCaptainHas) {
     EXPECT_EQ(record->getCost(), 7200) << "the hull comes first and the rest cannot be paid";
     EXPECT_LE(record->getCost(), map->getGameData()->getMoney());
     EXPECT_EQ(compartment->getComponentDamage(), 10);
+}
+
+// The hub repairs with the repair screen's rows: a damaged craft docked in a
+// compartment is one item, its line shows what the repair charges (its hull
+// and its maintenance), and that is what the captain pays.
+TEST_F(ZoneStarportServicesTest, TheHubChargesADockedCraftWhatItsRepairLineShows) {
+    engine::CCArray* compartments = ship->getCompartments();
+    ASSERT_TRUE(compartments != nullptr && compartments->count() > 0);
+    auto* bay = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(0));
+    bay->setHoldsCraft(1);
+    changeSave(
+        "DELETE FROM GameSmallCraft; INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, "
+        "craftDamage, gameShipId, craftMaintenance) VALUES (" +
+        std::to_string(bay->getId()) + ", 1, 30, " + std::to_string(ship->getShip()->getId()) + ", 2);");
+    setMoney(1000000);
+    KVEZoneShipResultModel* record = zone->evaluateRepair();
+    ASSERT_EQ(record->getAmount(), 1);
+    ASSERT_EQ(record->getItems()->count(), 1u);
+    auto* line = static_cast<KVEShipDeckCompartmentModel*>(record->getItems()->objectAtIndex(0));
+    ASSERT_EQ(line->getId(), kKVRepairCraftRowId);
+    ASSERT_NE(line->getCraft(), nullptr);
+    const int charge = KVStarportRepairRules::craftCharge(*line->getCraft());
+    ASSERT_GT(line->getCraft()->getCraftMaintenance() * line->getCraft()->getMaintCost(), 0);
+    EXPECT_EQ(line->getRepairPrice(), charge) << "maintenance is on the line";
+    EXPECT_EQ(record->getCost(), charge);
+    zone->performRepair(record);
+    EXPECT_EQ(record->getCost(), charge);
+    EXPECT_EQ(record->getAmount(), 1);
+    EXPECT_EQ(committed("SELECT craftDamage + craftMaintenance FROM GameSmallCraft;"), 0);
+    bay->setHoldsCraft(0);
 }
 
 TEST_F(ZoneStarportServicesTest, AHullAtFortyPercentIsOneItemOfSixtyDamageFor7200) {

@@ -50,6 +50,10 @@ constexpr float kCursorLeft = 75;
 constexpr float kTileStep = 108;
 constexpr float kRowStep = 126;
 constexpr float kBarDrop = 59;
+// The side titles' margin (box edge to the outer tiles) and the most their
+// turned line may take of it.
+constexpr float kSideLabelMargin = 25;
+constexpr float kSideLabelThickness = 24;
 // A slot count starts at x 300 and the mass total beside it at 650.
 constexpr float kMostSlotCountWidth = 340;
 
@@ -216,11 +220,16 @@ void addDeckSummaries(KWGInterfaceBuilder& builder, CCNode* parent, KVXHoverLaye
 }
 
 void addBoxSideLabels(KWGInterfaceBuilder& builder, CCNode* box, const char* text, float y) {
-    // Inside the box's edges, so the turned words stay on the panel.
-    for (float x : {778.0f, 22.0f}) {
+    // In the margins between the box's edges and its outer tiles (x 75 and
+    // 723, 100 wide), turned and made thin enough to lie clear of them.
+    for (float x : {kBoxWidth - kSideLabelMargin / 2, kSideLabelMargin / 2}) {
         CCLabelBMFont* side = builder.label(text, 501, kKWGFontTitle, 0);
         side->setAnchorPoint(CCPoint(0.5f, 0.5f));
         side->setRotation(90);
+        const float thickness = side->getContentSize().height;
+        if (thickness > kSideLabelThickness) {
+            side->setScale(kSideLabelThickness / thickness);
+        }
         side->setPosition(CCPoint(x, y));
         box->addChildKeepZ(side);
     }

@@ -1,0 +1,119 @@
+// What the ship components screen and the replace-component screen show
+// beside their lists, over a launched captain: the rename button beside the
+// ship's name, the blinking instruction row and its bouncing arrow, and the
+// hex strips that frame the comparison block.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCNodeRGBA.h"
+#include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/starport/KVZoneStarportRepComp.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "tests/starport/StarportScreenFixture.h"
+
+namespace {
+
+engine::CCNode* starportNodeTagged(engine::CCNode* node, int tag) {
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (node->getTag() == tag) {
+        return node;
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (engine::CCNode* found = starportNodeTagged(static_cast<engine::CCNode*>(children->objectAtIndex(i)), tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class StarportComponentsScreenTest : public StarportScreenTest {
+protected:
+    KVZoneStarportComponents* openComponents(KVZoneDelegate* delegate) {
+        auto* screen = KVZoneStarportComponents::create(delegate, map.get(), ship());
+        pushSettled(screen);
+        return screen;
+    }
+};
+
+// A window large enough for the full layout, where the instruction line
+// stands over the grid.
+class StarportWideComponentsTest : public StarportComponentsScreenTest {
+protected:
+    void SetUp() override { openAt(1920, 1080); }
+};
+
+}  // namespace
+
+TEST_F(StarportComponentsScreenTest, TheRenameButtonBesideTheNameOpensTheNameEntry) {
+    KVZoneStarportComponents* screen = openComponents(zone.get());
+    ASSERT_NE(screen, nullptr);
+    auto* menu = dynamic_cast<engine::CCMenu*>(screen->getDetailLayer()->getChildByTag(kKVComponentsRenameTag));
+    ASSERT_NE(menu, nullptr);
+    auto* name = dynamic_cast<engine::CCLabelBMFont*>(screen->getDetailLayer()->getChildByTag(501));
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(menu->getPositionX(), name->getPositionX() + name->getContentSize().width / 2)
+        << "the button stands right of the name, not over it";
+    auto* button = dynamic_cast<engine::CCMenuItem*>(menu->getChildren()->objectAtIndex(0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(screen->isTextEntryOpen());
+    button->activate();
+    EXPECT_TRUE(screen->isTextEntryOpen());
+}
+
+TEST_F(StarportWideComponentsTest, TheInstructionRowBlinksAndItsArrowBouncesTowardTheGrid) {
+    auto* screen = KVZoneStarportComponents::create(zone.get(), map.get(), ship());
+    ASSERT_NE(screen, nullptr);
+    engine::CCScene* pushed = engine::CCScene::create();
+    pushed->addChildKeepZ(screen);
+    director->pushScene(pushed);
+    auto* row = dynamic_cast<engine::CCNodeRGBA*>(screen->getChildByTag(kKVComponentsInstructionRowTag));
+    engine::CCNode* arrow = screen->getChildByTag(kKVComponentsInstructionArrowTag);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 90);
+    EXPECT_LT(arrow->getPositionX(), screen->getGridLayer()->getPositionX()) << "left of the grid, pointing at it";
+    advance(0.15f);
+    EXPECT_LT(row->getOpacity(), 255) << "the row fades while it blinks";
+    const float restX = arrow->getPositionX();
+    advance(1.2f);
+    EXPECT_NE(arrow->getPositionX(), restX) << "the arrow moves after its rest";
+    advance(5.0f);
+    EXPECT_EQ(row->getOpacity(), 255) << "the row blinks four times, then stays";
+    // Still bouncing: the arrow leaves its place again within a round.
+    bool moved = false;
+    const float seen = arrow->getPositionX();
+    for (int i = 0; i < 30 && !moved; ++i) {
+        advance(0.1f);
+        moved = arrow->getPositionX() != seen;
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(StarportComponentsScreenTest, TwoHexStripsFrameTheComparisonBlock) {
+    KVZoneStarportComponents* opener = openComponents(zone.get());
+    ASSERT_NE(opener, nullptr);
+    auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(opener->getCompartments()->objectAtIndex(0));
+    opener->openReplaceComponent(compartment->getId());
+    advance(0.6f);
+    auto* screen = runningScreen<KVZoneStarportRepComp>();
+    ASSERT_NE(screen, nullptr);
+    auto* strip = dynamic_cast<engine::CCSprite*>(starportNodeTagged(screen, kKVRepCompHexStripTag));
+    auto* mirrored = dynamic_cast<engine::CCSprite*>(starportNodeTagged(screen, kKVRepCompMirroredHexStripTag));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_EQ(strip->getParent(), mirrored->getParent());
+    EXPECT_FALSE(strip->isFlipX());
+    EXPECT_TRUE(mirrored->isFlipX());
+    EXPECT_FLOAT_EQ(strip->getContentSize().height, strip->getParent()->getContentSize().height);
+}
