@@ -1,6 +1,6 @@
 -- The world side of the game data: regions and their tile maps, trade goods,
--- contact types and traits, configuration values, the lore library, the
--- credits and the story tables' first rows. The ids the code relies on are
+-- contact types and traits, configuration values, the lore library and the
+-- credits (the story rows are in 45_story.sql). The ids the code relies on are
 -- listed in data/WORLD_IDS.md.
 
 -- Regions: the quadrant templates a galaxy is built from. The first 46 are
@@ -1351,18 +1351,6 @@ INSERT INTO Config (_id, value, groupId, pngPath, name, name2, desc, desc2) VALU
   (203, 70, 'combat', '', 'Shield total cap', '', 'Percent of damage Shield can absorb with every buff.', '');
 
 -- Mission configurations: none yet; the mission code works without them.
-
--- Story blocks that new games start from, and the group that chains them.
--- Each plays once: playing it takes its own pending row away.
-INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postGold, postGrantExp, postDeleteGameBlock, postLogEntry) VALUES
-  (1, 'Arrival at Kessler', 0, 0, 'StartingEvent', 1, 100, 10, -1, 'You arrive at Kessler station, papers stamped and tanks half full.'),
-  (3, 'An Old Friend', 0, 0, 'StartingEvent', 3, 50, 5, -1, 'An old friend waves you over and slides a credit chit across the table.');
--- The story director's own block: new games make it due at turn 1560, and
--- each run of its post code makes it due again further on.
-INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postCode1, postCodeArg1) VALUES
-  (15, 'The Galaxy Turns', 0, 0, 'Event', 0, 1, 0);
-INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, pngPath, descText) VALUES
-  (1, 0, 1, 1, 3, NULL, 'icon_story.png', 'The first days of a new captain.');
 
 -- The lore library, in the order it is shown: a row with indent 0 heads a
 -- section, the rows after it are its pages.

@@ -15,57 +15,38 @@
 
 #include <gtest/gtest.h>
 
+#include "PackagedGameData.h"
+
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
-#include "db/KVEDbKeys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string packagedData() {
-    const char* folder = std::getenv("KELVARI_RESOURCES");
-    return std::string(folder ? folder : "resources") + "/data.mp3";
-}
-
 // Opens a private copy of the packaged file, as the game does, so nothing a
 // query does can touch the build's output.
 class CrewCatalogueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_copy = fs::temp_directory_path() / ("crew_catalogue_" + std::to_string(::getpid()) + ".db");
-        std::error_code error;
-        fs::copy_file(packagedData(), s_copy, fs::copy_options::overwrite_existing, error);
-        ASSERT_FALSE(error) << packagedData() << ": " << error.message();
-        s_db = std::make_unique<CppSQLite3DB>();
-        s_db->open(s_copy.c_str());
-        const std::string key = KVEDbKeys::data();
-        s_db->setKey(key.data(), static_cast<int>(key.size()));
-    }
-    static void TearDownTestSuite() {
-        s_db.reset();
-        std::error_code ignored;
-        fs::remove(s_copy, ignored);
-        fs::remove(s_copy.string() + "-journal", ignored);
-    }
+    static void SetUpTestSuite() { s_data = std::make_unique<PackagedGameData>("crew_catalogue"); }
+    static void TearDownTestSuite() { s_data.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_data->isOpen()) << s_data->error(); }
 
     // The first column of every row, joined by ", "; "" when there is none.
     static std::string list(const std::string& sql) {
-        CppSQLite3Query rows = s_db->query(sql.c_str());
+        CppSQLite3Query rows = s_data->db().query(sql.c_str());
         std::string joined;
         for (; !rows.atEnd(); rows.next()) {
             joined += (joined.empty() ? "" : ", ") + std::string(rows.getStringAt(0, "NULL"));
         }
         return joined;
     }
-    static int count(const std::string& sql) { return s_db->queryInt(sql.c_str(), -1); }
+    static int count(const std::string& sql) { return s_data->db().queryInt(sql.c_str(), -1); }
 
-    static fs::path s_copy;
-    static std::unique_ptr<CppSQLite3DB> s_db;
+    static std::unique_ptr<PackagedGameData> s_data;
 };
 
-fs::path CrewCatalogueTest::s_copy;
-std::unique_ptr<CppSQLite3DB> CrewCatalogueTest::s_db;
+std::unique_ptr<PackagedGameData> CrewCatalogueTest::s_data;
 
 struct RequiredIds {
     const char* table;

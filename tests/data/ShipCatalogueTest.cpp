@@ -18,18 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include "PackagedGameData.h"
+
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
-#include "db/KVEDbKeys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string packagedDataShipCatalogue() {
-    const char* folder = std::getenv("KELVARI_RESOURCES");
-    return std::string(folder ? folder : "resources") + "/data.mp3";
-}
 
 // A query that lists the rows breaking one rule; the rule holds when it lists none.
 struct Rule {
@@ -41,33 +37,20 @@ struct Rule {
 // can touch the build's output.
 class ShipCatalogueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_copy = fs::temp_directory_path() / ("ship_catalogue_" + std::to_string(::getpid()) + ".db");
-        std::error_code error;
-        fs::copy_file(packagedDataShipCatalogue(), s_copy, fs::copy_options::overwrite_existing, error);
-        ASSERT_FALSE(error) << packagedDataShipCatalogue() << ": " << error.message();
-        s_db = std::make_unique<CppSQLite3DB>();
-        s_db->open(s_copy.c_str());
-        const std::string key = KVEDbKeys::data();
-        s_db->setKey(key.data(), static_cast<int>(key.size()));
-    }
-    static void TearDownTestSuite() {
-        s_db.reset();
-        std::error_code ignored;
-        fs::remove(s_copy, ignored);
-        fs::remove(s_copy.string() + "-journal", ignored);
-    }
+    static void SetUpTestSuite() { s_data = std::make_unique<PackagedGameData>("ship_catalogue"); }
+    static void TearDownTestSuite() { s_data.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_data->isOpen()) << s_data->error(); }
 
     // The first column of every row, joined by ", "; "" when there is none.
     static std::string list(const std::string& sql) {
-        CppSQLite3Query rows = s_db->query(sql.c_str());
+        CppSQLite3Query rows = s_data->db().query(sql.c_str());
         std::string joined;
         for (; !rows.atEnd(); rows.next()) {
             joined += (joined.empty() ? "" : ", ") + std::string(rows.getStringAt(0, "NULL"));
         }
         return joined;
     }
-    static int count(const std::string& sql) { return s_db->queryInt(sql.c_str(), -1); }
+    static int count(const std::string& sql) { return s_data->db().queryInt(sql.c_str(), -1); }
     template <size_t N>
     static void expectNoRows(const Rule (&rules)[N]) {
         for (const Rule& rule : rules) {
@@ -75,12 +58,10 @@ protected:
         }
     }
 
-    static fs::path s_copy;
-    static std::unique_ptr<CppSQLite3DB> s_db;
+    static std::unique_ptr<PackagedGameData> s_data;
 };
 
-fs::path ShipCatalogueTest::s_copy;
-std::unique_ptr<CppSQLite3DB> ShipCatalogueTest::s_db;
+std::unique_ptr<PackagedGameData> ShipCatalogueTest::s_data;
 
 // The opponent fit-out's upgrade table: a default component, then every
 // component that may replace it (both captain marks of the marked rows).

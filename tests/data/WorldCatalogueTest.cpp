@@ -16,9 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include "PackagedGameData.h"
+
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
-#include "db/KVEDbKeys.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCPoolManager.h"
@@ -41,42 +42,29 @@ std::string resourceFolder() {
 // Works on a private copy of the packaged file, as the game does.
 class WorldCatalogueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_copy = fs::temp_directory_path() / ("world_catalogue_" + std::to_string(::getpid()) + ".db");
-        std::error_code error;
-        fs::copy_file(resourceFolder() + "/data.mp3", s_copy, fs::copy_options::overwrite_existing, error);
-        ASSERT_FALSE(error) << error.message();
-        s_db = std::make_unique<CppSQLite3DB>();
-        s_db->open(s_copy.c_str());
-        const std::string key = KVEDbKeys::data();
-        s_db->setKey(key.data(), static_cast<int>(key.size()));
+    static void SetUpTestSuite() { s_data = std::make_unique<PackagedGameData>("world_catalogue"); }
+    static void TearDownTestSuite() { s_data.reset(); }
+    void SetUp() override {
+        engine::CCPoolManager::purgePoolManager();
+        ASSERT_TRUE(s_data->isOpen()) << s_data->error();
     }
-    static void TearDownTestSuite() {
-        s_db.reset();
-        std::error_code ignored;
-        fs::remove(s_copy, ignored);
-        fs::remove(s_copy.string() + "-journal", ignored);
-    }
-    void SetUp() override { engine::CCPoolManager::purgePoolManager(); }
     void TearDown() override { engine::CCPoolManager::purgePoolManager(); }
 
     // The first column of every row, joined by ", "; "" when there is none.
     static std::string list(const std::string& sql) {
-        CppSQLite3Query rows = s_db->query(sql.c_str());
+        CppSQLite3Query rows = s_data->db().query(sql.c_str());
         std::string joined;
         for (; !rows.atEnd(); rows.next()) {
             joined += (joined.empty() ? "" : ", ") + std::string(rows.getStringAt(0, "NULL"));
         }
         return joined;
     }
-    static int value(const std::string& sql) { return s_db->queryInt(sql.c_str(), -1); }
+    static int value(const std::string& sql) { return s_data->db().queryInt(sql.c_str(), -1); }
 
-    static fs::path s_copy;
-    static std::unique_ptr<CppSQLite3DB> s_db;
+    static std::unique_ptr<PackagedGameData> s_data;
 };
 
-fs::path WorldCatalogueTest::s_copy;
-std::unique_ptr<CppSQLite3DB> WorldCatalogueTest::s_db;
+std::unique_ptr<PackagedGameData> WorldCatalogueTest::s_data;
 
 TEST_F(WorldCatalogueTest, ConfigurationRowsHoldWorkableValues) {
     struct Row {
@@ -174,7 +162,7 @@ TEST_F(WorldCatalogueTest, StoryAndRegionIdsResolve) {
         {"no safe flag", "SELECT _id FROM Region WHERE safeRegion NOT IN (0, 1)"},
         {"block group block",
          "SELECT _id FROM BlockGroup WHERE block1 NOT IN (SELECT _id FROM Block2) "
-         "OR (block2 IS NOT NULL AND block2 NOT IN (SELECT _id FROM Block2))"},
+         "OR (COALESCE(block2, 0) > 0 AND block2 NOT IN (SELECT _id FROM Block2))"},
     };
     for (const auto& rule : rules) {
         EXPECT_EQ(list(rule[1]), "") << rule[0];
@@ -241,7 +229,7 @@ bool hasProperty(engine::CCTMXMapInfo* info, int gid, const char* key) {
 }
 
 TEST_F(WorldCatalogueTest, EveryRegionMapHoldsItsWorldsAndGates) {
-    CppSQLite3Query regions = s_db->query("SELECT _id, tmxPath FROM Region ORDER BY _id");
+    CppSQLite3Query regions = s_data->db().query("SELECT _id, tmxPath FROM Region ORDER BY _id");
     int checked = 0;
     for (; !regions.atEnd(); regions.next()) {
         const int region = regions.getIntAt(0, -1);
@@ -256,10 +244,10 @@ TEST_F(WorldCatalogueTest, EveryRegionMapHoldsItsWorldsAndGates) {
         EXPECT_EQ(value("SELECT width FROM RegionMapData WHERE _id = " + id), cols);
         EXPECT_EQ(value("SELECT height FROM RegionMapData WHERE _id = " + id), rows);
 
-        auto worlds = rowsOf(
-            *s_db, "SELECT worldId, tileX, tileY FROM RegionMapWorld WHERE regionId = " + id + " ORDER BY worldId");
-        auto gates =
-            rowsOf(*s_db, "SELECT gateId, tileX, tileY FROM RegionMapGate WHERE regionId = " + id + " ORDER BY gateId");
+        auto worlds = rowsOf(s_data->db(), "SELECT worldId, tileX, tileY FROM RegionMapWorld WHERE regionId = " + id +
+                                               " ORDER BY worldId");
+        auto gates = rowsOf(
+            s_data->db(), "SELECT gateId, tileX, tileY FROM RegionMapGate WHERE regionId = " + id + " ORDER BY gateId");
         EXPECT_EQ(groupTiles(info, "Worlds", tile, rows), worlds);
         EXPECT_EQ(groupTiles(info, "Gates", tile, rows), gates);
         EXPECT_FALSE(groupTiles(info, "Blocks", tile, rows).empty());

@@ -1,0 +1,69 @@
+// The story rows of the game data that game code asks for by number: the
+// blocks that the story director, the era events, the cinematics and new
+// games make due, remove or hand on; the "CinemaEvent" ids the block player
+// plays; the crew fights, the data-driven mission group and the quest timers
+// whose quest-log texts the story reads. The data test checks every id here
+// against the packaged game data, so code and data agree on one list.
+// Kept free of includes so that any file may take it.
+#pragma once
+
+namespace KVStoryIds {
+
+// Blocks a new game starts from ("StartingEvent") and the story director's
+// own block, which carries event code 1 and is due again after every run.
+inline constexpr int kStartingBlocks[] = {1, 3};
+inline constexpr int kDirectorBlock = 15;
+
+// Blocks that code makes due, tests for or removes, by where they come from.
+// A new game: the plain start of a game whose intro is skipped, the first
+// Highwind block at the second zone, the amendment vote. (The opening
+// cinematic's block 5001 joins the data with its scene: a "CinemaEvent"
+// block the player cannot play keeps its pending row, and the region map
+// would offer it again each time it shows.)
+inline constexpr int kNewGameBlocks[] = {5257, 5003, 6064};
+inline constexpr int kDirectorBlocks[] = {
+    15,   157,  158,  159,  160,  161,  162,  163,  164,  165,  265,  333,  2048, 2200, 2301, 2302, 2303,
+    2309, 2310, 3101, 3145, 3185, 3200, 4000, 4022, 4026, 4032, 4040, 5213, 5214, 5217, 6077, 8000, 9001,
+};
+inline constexpr int kEraTransitionBlocks[] = {
+    2002, 6057, 6068, 6077, 9010, 9026, 9035, 9036, 9054, 9057, 9065, 9083, 10002, 10004, 10007, 10008,
+};
+// Blocks that the era events make due, test for or remove: the contact arcs
+// of codes 100 to 205 and 303 to 320; the vignettes 4000 to 4057, warrants
+// and faction fights; Highwind Orbital, courts, feuds, heirs and duels (5449:
+// the second duel's win); the Coalition votes and clan episodes; the
+// Coalition arc, underworld goals, vignette 2200 and the Vozezeri variants;
+// the vignettes 3100 to 3212; the crimson pox and the roviru brood.
+inline constexpr int kEraEventBlocks[] = {
+    100,  110,   129,  136,  151,  200,  201,  202,  263,  264,  300,  301,  302,  326,  327,  362,  370,  371,
+    4051, 4061,  4105, 4106, 4107, 4111, 4118, 4142, 4148, 4149, 4150, 4151, 4160, 4161, 4162, 4171, 4226, 4227,
+    5000, 5003,  5016, 5017, 5049, 5063, 5070, 5252, 5201, 5203, 5205, 5212, 5226, 5253, 5318, 5337, 5373, 5407,
+    5449, 6000,  6057, 6064, 6218, 6219, 6220, 6221, 6222, 2009, 2011, 2023, 2031, 2034, 2122, 2146, 2147, 2153,
+    2154, 10009, 2082, 2201, 2311, 2312, 2313, 2314, 2315, 2325, 2326, 2327, 2328, 2329, 2330, 3102, 3105, 3133,
+    3134, 3146,  3150, 3187, 3201, 3247, 8021, 8025, 8054, 9034, 9094, 9106, 9109,
+};
+// Blocks the cinematics hand on when they end or plant while they play.
+inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 9057, 9065};
+
+// "CinemaEvent" ids of the numbered cinematic scenes, each played by one
+// block of the story data (5001, the opening, joins with its scene).
+inline constexpr int kCinemaEvents[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104, 4105, 4106, 4107,
+                                        4108, 4109, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
+
+// BlockCrewCombat rows that era events start by number: the heirs' duels
+// (codes 5413 and 5414) and the fights of vignette 2200 (codes 2219 to 2224,
+// 2233 to 2235 and 2236).
+inline constexpr int kCrewCombats[] = {15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+
+// MissionConfig groups that era events ask for with option 1.
+inline constexpr int kMissionConfigGroups[] = {3161};
+
+// Quest timers (QuestState types) that story code sets; each has its
+// QuestLog2 text.
+inline constexpr int kQuestTimers[] = {
+    302,  2022, 2023, 2024, 2025, 2092, 2093, 2096, 2097, 2200, 2300, 2301, 2302, 2303, 3100,
+    3101, 3102, 3103, 3150, 3151, 3200, 4100, 4102, 4103, 5001, 5003, 5004, 5100, 5200, 5300,
+    5301, 5400, 5401, 5402, 5403, 6000, 6001, 6206, 6600, 9000, 9001, 9002, 9003, 9004,
+};
+
+}  // namespace KVStoryIds

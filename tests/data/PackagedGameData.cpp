@@ -1,0 +1,72 @@
+#include "PackagedGameData.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+
+namespace {
+
+std::string packagedGameDataFile() {
+    const char* folder = std::getenv("KELVARI_RESOURCES");
+    return std::string(folder ? folder : "resources") + "/data.mp3";
+}
+
+}  // namespace
+
+PackagedGameData::PackagedGameData(const std::string& tag)
+    : copy_(std::filesystem::temp_directory_path() / (tag + "_" + std::to_string(::getpid()) + ".db")) {
+    std::error_code failure;
+    std::filesystem::copy_file(packagedGameDataFile(), copy_, std::filesystem::copy_options::overwrite_existing,
+                               failure);
+    if (failure) {
+        error_ = packagedGameDataFile() + ": " + failure.message();
+        return;
+    }
+    db_ = std::make_unique<CppSQLite3DB>();
+    db_->open(copy_.c_str());
+    const std::string key = KVEDbKeys::data();
+    db_->setKey(key.data(), static_cast<int>(key.size()));
+}
+
+PackagedGameData::~PackagedGameData() {
+    db_.reset();
+    std::error_code ignored;
+    std::filesystem::remove(copy_, ignored);
+    std::filesystem::remove(copy_.string() + "-journal", ignored);
+}
+
+int PackagedGameData::number(const std::string& sql, int fallback) {
+    return db_->queryInt(sql.c_str(), fallback);
+}
+
+std::vector<int> PackagedGameData::numbers(const std::string& sql) {
+    std::vector<int> rows;
+    CppSQLite3Query cursor = db_->query(sql.c_str());
+    for (; !cursor.atEnd(); cursor.next()) {
+        rows.push_back(cursor.getIntAt(0, 0));
+    }
+    return rows;
+}
+
+std::vector<std::pair<int, int>> PackagedGameData::pairs(const std::string& sql) {
+    std::vector<std::pair<int, int>> rows;
+    CppSQLite3Query cursor = db_->query(sql.c_str());
+    for (; !cursor.atEnd(); cursor.next()) {
+        rows.emplace_back(cursor.getIntAt(0, 0), cursor.getIntAt(1, 0));
+    }
+    return rows;
+}
+
+std::vector<std::string> PackagedGameData::texts(const std::string& sql) {
+    std::vector<std::string> rows;
+    CppSQLite3Query cursor = db_->query(sql.c_str());
+    for (; !cursor.atEnd(); cursor.next()) {
+        rows.emplace_back(cursor.getStringAt(0, ""));
+    }
+    return rows;
+}
