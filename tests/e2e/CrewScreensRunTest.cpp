@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GameRun.h"
+#include "tests/support/run/GameRun.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
