@@ -422,9 +422,9 @@ TEST_F(GalaxyScreensTest, QuadrantDialogOpensTheQuadrantsAtlas) {
     EXPECT_GT(atlas->getRowCount(), 0);
     const engine::CCSize win = preview->getContentSize();
     const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/newgame_MapPreviewAtlas.png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(win.width), static_cast<int>(win.height),
-                                     [this] { frame(); }))
-        << shot;
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(win.width), static_cast<int>(win.height), [this] {
+        frame();
+    })) << shot;
 
     preview->openAtlas(quadrantId);
     frame();
