@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "tests/support/run/GameRun.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -37,46 +37,12 @@
 
 namespace {
 
-constexpr float kMarketRunWidth = 1742;
-constexpr float kMarketRunHeight = 980;
-constexpr float kMarketShotScale = 1024.0f / kMarketRunWidth;
-constexpr int kMarketShotWidth = 1024;
-constexpr int kMarketShotHeight = 576;
 // The data's Smuggler, whose black-market offer is 3.
 constexpr int kMarketSmugglerType = 3;
 
-class BlackMarketRun : public ::testing::Test, protected HeadlessStage {
+class BlackMarketRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kMarketShotWidth, kMarketShotHeight, true));
-        view->setDesignResolutionSize(kMarketRunWidth, kMarketRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    // The frame on screen, kept as e2e-blackmarket-<name>.png beside the binary.
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-blackmarket-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kMarketShotWidth, kMarketShotHeight)) << path;
-    }
-    void tapNode(engine::CCNode* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::CCPoint at = worldCentre(node);
-        tap(at.x * kMarketShotScale, at.y * kMarketShotScale);
-        advance(0.3f);
-    }
+    BlackMarketRun() : LaunchedStageRun("blackmarket-") {}
 
     TemporaryHome home{"marketrun"};
 };

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run/GameRun.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -57,11 +57,6 @@ namespace {
 
 // The desktop design, drawn into the off-screen surface (1024 x 768) at a
 // scale that keeps its proportions.
-constexpr float kCrewRunWidth = 1742;
-constexpr float kCrewRunHeight = 980;
-constexpr float kCrewShotScale = 1024.0f / kCrewRunWidth;
-constexpr int kCrewShotWidth = 1024;
-constexpr int kCrewShotHeight = 576;
 
 // The first menu item under node carrying this boxed value, or null.
 engine::CCMenuItemSprite* itemCarrying(engine::CCNode* node, int value) {
@@ -76,48 +71,9 @@ engine::CCMenuItemSprite* itemCarrying(engine::CCNode* node, int value) {
     return nullptr;
 }
 
-class CrewManifestRun : public ::testing::Test, protected HeadlessStage {
+class CrewManifestRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
-        ASSERT_GT(gameId, 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kCrewShotWidth, kCrewShotHeight, true));
-        view->setDesignResolutionSize(kCrewRunWidth, kCrewRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        // The app's start-up sheets and the one the map's loading scene adds.
-        std::vector<std::string> sheets = startSheets();
-        sheets.push_back("sheets/crewcombatbatch.plist");
-        ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    // The frame on screen, kept as e2e-crew-<name>.png beside the binary.
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-crew-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kCrewShotWidth, kCrewShotHeight)) << path;
-    }
-    // Taps a node where the player sees it.
-    void tapNode(engine::CCNode* node, float wait = 0.4f) {
-        ASSERT_NE(node, nullptr);
-        const engine::CCPoint at = worldCentre(node);
-        tap(at.x * kCrewShotScale, at.y * kCrewShotScale);
-        advance(wait);
-    }
-    template <class T>
-    T* runningScreen() {
-        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
-        return running != nullptr ? findDescendant<T>(running) : nullptr;
-    }
+    CrewManifestRun() : LaunchedStageRun("crew-", {"sheets/crewcombatbatch.plist"}) {}
     // A value of the committed save, read on a connection of its own.
     int saved(const std::string& sql) {
         CppSQLite3DB db;
@@ -128,7 +84,6 @@ protected:
     }
 
     TemporaryHome home{"crewrun"};
-    int gameId = -1;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run/GameRun.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -43,45 +43,9 @@
 
 namespace {
 
-constexpr float kPanelsRunWidth = 1742;
-constexpr float kPanelsRunHeight = 980;
-constexpr int kPanelsShotWidth = 1024;
-constexpr int kPanelsShotHeight = 576;
-
-class CrewScreensRun : public ::testing::Test, protected HeadlessStage {
+class CrewScreensRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
-        ASSERT_GT(gameId, 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kPanelsShotWidth, kPanelsShotHeight, true));
-        view->setDesignResolutionSize(kPanelsRunWidth, kPanelsRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        std::vector<std::string> sheets = startSheets();
-        sheets.push_back("sheets/crewcombatbatch.plist");
-        ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    // The frame on screen, kept as e2e-crewpanels-<name>.png beside the binary.
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-crewpanels-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kPanelsShotWidth, kPanelsShotHeight)) << path;
-    }
-    template <class T>
-    T* runningScreen() {
-        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
-        return running != nullptr ? findDescendant<T>(running) : nullptr;
-    }
+    CrewScreensRun() : LaunchedStageRun("crewpanels-", {"sheets/crewcombatbatch.plist"}) {}
     int saved(const std::string& sql) {
         CppSQLite3DB db;
         db.open(KWGGameDb::gameDbPath(gameId));
@@ -91,7 +55,6 @@ protected:
     }
 
     TemporaryHome home{"crewpanelsrun"};
-    int gameId = -1;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "tests/support/run/GameRun.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -42,42 +42,9 @@
 
 namespace {
 
-constexpr float kStashRunWidth = 1742;
-constexpr float kStashRunHeight = 980;
-constexpr float kStashShotScale = 1024.0f / kStashRunWidth;
-constexpr int kStashShotWidth = 1024;
-constexpr int kStashShotHeight = 576;
-
-class RollerStashRun : public ::testing::Test, protected HeadlessStage {
+class RollerStashRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kStashShotWidth, kStashShotHeight, true));
-        view->setDesignResolutionSize(kStashRunWidth, kStashRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-stash-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kStashShotWidth, kStashShotHeight)) << path;
-    }
-    void tapNode(engine::CCNode* node) {
-        const engine::CCPoint at = worldCentre(node);
-        tap(at.x * kStashShotScale, at.y * kStashShotScale);
-        advance(0.3f);
-    }
+    RollerStashRun() : LaunchedStageRun("stash-") {}
     int holdUnits(KVRegionMapScene* map) {
         return map->getGameDb()->sumShipCargo(map->getShipSprite()->getShip()->getId());
     }

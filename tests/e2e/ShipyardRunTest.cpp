@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/run/GameRun.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -45,37 +45,11 @@
 
 namespace {
 
-constexpr float kShipyardRunWidth = 1742;
-constexpr float kShipyardRunHeight = 980;
-constexpr int kShipyardShotWidth = 1024;
-constexpr int kShipyardShotHeight = 576;
 constexpr int kShipyardFrigate = 9;
 
-class ShipyardRun : public ::testing::Test, protected HeadlessStage {
+class ShipyardRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kShipyardShotWidth, kShipyardShotHeight, true));
-        view->setDesignResolutionSize(kShipyardRunWidth, kShipyardRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-shipyard-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kShipyardShotWidth, kShipyardShotHeight)) << path;
-    }
+    ShipyardRun() : LaunchedStageRun("shipyard-") {}
     // Lands on the zone: the hub pushed in a scene with a 0.18 s fade.
     KVZone* land(KVRegionMapScene* map, int zoneId) {
         KVZone* hub = KVZone::create(zoneId, map);

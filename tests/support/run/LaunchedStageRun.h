@@ -1,0 +1,50 @@
+// An end-to-end run in this process: a captain launched from the first
+// built-in template ("Wren Calder"), the real director on a headless stage
+// at the game's design size drawn into a 1024 x 576 window, the start-up
+// sheets (and any a run adds) loaded. Steps are kept as
+// e2e-<prefix><name>.png beside the game binary for a look by eye.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/NodeSearch.h"
+
+namespace engine {
+class CCNode;
+}
+
+class LaunchedStageRun : public ::testing::Test, protected HeadlessStage {
+protected:
+    static constexpr float kRunWidth = 1742;
+    static constexpr float kRunHeight = 980;
+    static constexpr int kShotWidth = 1024;
+    static constexpr int kShotHeight = 576;
+    static constexpr float kShotScale = kShotWidth / kRunWidth;
+
+    LaunchedStageRun(std::string shotPrefix, std::vector<std::string> extraSheets = {});
+    void SetUp() override;
+    void TearDown() override;
+
+    // The frame on screen, kept beside the binary.
+    void keepScreenshot(const std::string& name);
+    // Taps a node where the player sees it, then lets the frames pass.
+    void tapNode(engine::CCNode* node, float wait = 0.4f);
+    // The first node of a class on the running scene; null when none.
+    template <class T>
+    T* runningScreen() {
+        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+        return running != nullptr ? findDescendant<T>(running) : nullptr;
+    }
+
+    int gameId = -1;  // the launched captain's game
+
+private:
+    std::string shotPrefix_;
+    std::vector<std::string> extraSheets_;
+};
