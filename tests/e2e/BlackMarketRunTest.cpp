@@ -21,6 +21,7 @@
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
+#include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
@@ -78,7 +79,9 @@ TEST_F(BlackMarketRun, ASmugglerTakesTheCaptainIntoTheUndergroundForOneDraw) {
     ASSERT_NE(marketScene, hubScene);
     auto* market = findDescendant<KVZoneMarketOps>(marketScene);
     ASSERT_NE(market, nullptr);
-    EXPECT_EQ(market->getServiceLevel(), 3);
+    // The smuggler's offer, raised by whatever traits the contact drew.
+    EXPECT_EQ(market->getServiceLevel(), KVBlackMarketSponsor::offeredServiceLevel(map->getGameDb(), smuggler));
+    EXPECT_GE(market->getServiceLevel(), 3);
     EXPECT_EQ(market->getHand()->count(), 5u);
     keepScreenshot("2-hand");
 
