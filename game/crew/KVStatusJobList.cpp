@@ -51,17 +51,6 @@ std::string jobFormat(const char* format, ...) {
     return buffer;
 }
 
-template <class Make>
-CCNode* jobPart(CCNode* cell, int tag, int z, Make make) {
-    CCNode* part = cell->getChildByTag(tag);
-    if (part == nullptr) {
-        part = make();
-        part->setTag(tag);
-        cell->addChildWithZ(part, z);
-    }
-    return part;
-}
-
 int jobBonus(KVEJobModel* job, int skill) {
     return job != nullptr ? job->skillBonus(skill) : 0;
 }
@@ -214,12 +203,12 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     const float w = static_cast<float>(m_cellWidth);
     const float h = static_cast<float>(m_cellHeight);
     const bool held = isHeld(row);
-    jobPart(cell, kKWGTagRowBackground, -2, [&] { return rowBackground(w, h); });
-    jobPart(cell, kKWGTagRowHighlight, -1, [&] {
+    KVCrewPanelCell::part(cell, kKWGTagRowBackground, -2, [&] { return rowBackground(w, h); });
+    KVCrewPanelCell::part(cell, kKWGTagRowHighlight, -1, [&] {
         return rowHighlight(w, h, false);
     })->setVisible(index == m_selectedIndex);
-    auto* icon =
-        static_cast<engine::CCSprite*>(jobPart(cell, kJobTagIcon, 1, [] { return engine::CCSprite::create(); }));
+    auto* icon = static_cast<engine::CCSprite*>(
+        KVCrewPanelCell::part(cell, kJobTagIcon, 1, [] { return engine::CCSprite::create(); }));
     const std::string iconFrame = getDataDb()->readJobConfigIcon(row->getJobType());
     if (engine::CCSpriteFrame* frame =
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(iconFrame.c_str())) {
@@ -229,18 +218,18 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     icon->setOpacity(held ? 255 : 128);
 
     auto* name = static_cast<CCLabelBMFont*>(
-        jobPart(cell, kJobTagName, 3, [&] { return label("", -1, kKWGFontTitle, w - 280); }));
+        KVCrewPanelCell::part(cell, kJobTagName, 3, [&] { return label("", -1, kKWGFontTitle, w - 280); }));
     name->setString(row->getJobName().c_str());
     name->setAnchorPoint(CCPoint(0, 1));
     name->setPosition(m_compact ? CCPoint(80, 74) : CCPoint(126, 74));
     auto* rank = static_cast<CCLabelBMFont*>(
-        jobPart(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 100); }));
+        KVCrewPanelCell::part(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 100); }));
     rank->setString(jobFormat(held ? "Currently Level %d  " : "Train Level %d  ", row->getJobLevel()).c_str());
     rank->setAnchorPoint(CCPoint(0, 1));
     rank->setPosition(CCPoint(w - 140, 60));
     rank->setVisible(held || m_member->getCrewTypeId() != 3);
     auto* bonuses = static_cast<CCLabelBMFont*>(
-        jobPart(cell, kJobTagBonuses, 3, [&] { return label("", -1, kKWGFontBody, w - 200); }));
+        KVCrewPanelCell::part(cell, kJobTagBonuses, 3, [&] { return label("", -1, kKWGFontBody, w - 200); }));
     bonuses->setString(("Adds " + row->skillBonusText(skillName)).c_str());
     bonuses->setAnchorPoint(CCPoint(0, 1));
     // Under the name, however tall the title font draws it.

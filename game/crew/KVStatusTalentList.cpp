@@ -100,17 +100,6 @@ void talentSetFrame(CCNode* node, const std::string& frame) {
 }
 
 // A child of cell with the tag, made by make the first time.
-template <class Make>
-CCNode* talentPart(CCNode* cell, int tag, int z, Make make) {
-    CCNode* part = cell->getChildByTag(tag);
-    if (part == nullptr) {
-        part = make();
-        part->setTag(tag);
-        cell->addChildWithZ(part, z);
-    }
-    return part;
-}
-
 }  // namespace
 
 // Creation ----------------------------------------------------------------------
@@ -382,13 +371,13 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
     const float lift = m_compact ? 24.0f : 0.0f;
     const bool learned = talent->getGameCharacterId() != -1;
     const int action = talent->getActionType();
-    talentPart(cell, kKWGTagRowBackground, -2, [&] { return rowBackground(w, h); });
-    talentPart(cell, kKWGTagRowHighlight, -1, [&] {
+    KVCrewPanelCell::part(cell, kKWGTagRowBackground, -2, [&] { return rowBackground(w, h); });
+    KVCrewPanelCell::part(cell, kKWGTagRowHighlight, -1, [&] {
         return rowHighlight(w, h, false);
     })->setVisible(index == m_selectedRow);
 
     for (int tag : {kTalentTagGrayIcon, kTalentTagIcon}) {
-        CCNode* icon = talentPart(cell, tag, 1, [] { return CCSprite::create(); });
+        CCNode* icon = KVCrewPanelCell::part(cell, tag, 1, [] { return CCSprite::create(); });
         talentSetFrame(icon, talent->iconPath());
         icon->setAnchorPoint(CCPoint(0, 1));
         icon->setPosition(CCPoint(4, h - 2));
@@ -397,12 +386,13 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
             static_cast<CCSprite*>(icon)->setShaderProgram(m_grayscale);
         }
     }
-    CCNode* badge = talentPart(cell, kTalentTagBadge, 2, [] { return CCSprite::create(); });
+    CCNode* badge = KVCrewPanelCell::part(cell, kTalentTagBadge, 2, [] { return CCSprite::create(); });
     talentSetFrame(badge, action == -2 ? "talent_badge_shipcombat.png" : "talent_badge_crewcombat.png");
     badge->setAnchorPoint(CCPoint(0, 1));
     badge->setPosition(CCPoint(4, h - 2));
     badge->setVisible(action == -2 || action == -1 || action == 29);
-    auto* jobIcon = static_cast<CCSprite*>(talentPart(cell, kTalentTagJobIcon, 1, [] { return CCSprite::create(); }));
+    auto* jobIcon =
+        static_cast<CCSprite*>(KVCrewPanelCell::part(cell, kTalentTagJobIcon, 1, [] { return CCSprite::create(); }));
     talentSetFrame(jobIcon, getDataDb()->readJobConfigIcon(talent->getJobType()));
     jobIcon->setScale(0.85f);
     jobIcon->setAnchorPoint(CCPoint(1, 1));
@@ -432,7 +422,7 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
     };
     for (const TextPart& part : parts) {
         auto* text = static_cast<CCLabelBMFont*>(
-            talentPart(cell, part.tag, 3, [&] { return label("", -1, part.font, part.width); }));
+            KVCrewPanelCell::part(cell, part.tag, 3, [&] { return label("", -1, part.font, part.width); }));
         text->setString(part.text.c_str());
         text->setAnchorPoint(part.anchor);
         text->setPosition(part.position);
@@ -448,7 +438,7 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
 
 void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, int index, float lift) {
     const int action = talent->getActionType();
-    CCNode* base = talentPart(cell, kTalentTagRangefinder, 2, [] { return CCSprite::create(); });
+    CCNode* base = KVCrewPanelCell::part(cell, kTalentTagRangefinder, 2, [] { return CCSprite::create(); });
     talentSetFrame(base, action == -1 ? "ui_combat_rangefinder.png" : "ui_combat_rangefinder_empty.png");
     base->setAnchorPoint(CCPoint(0, 0));
     base->setPosition(CCPoint(4, 2 + lift));
@@ -456,7 +446,7 @@ void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, i
     // Ship ranges 5 down to 1, left to right.
     for (int i = 0; i < 5; ++i) {
         const int range = 5 - i;
-        CCNode* marker = talentPart(cell, 906 - i, 3, [] { return CCSprite::create(); });
+        CCNode* marker = KVCrewPanelCell::part(cell, 906 - i, 3, [] { return CCSprite::create(); });
         const bool shown = action == -2 || action == 113;
         marker->setVisible(shown);
         if (!shown) {
@@ -493,7 +483,7 @@ void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, i
     auto* weapon = dynamic_cast<KVEWeaponModel*>(m_weapons->objectAtIndex(static_cast<unsigned int>(index)));
     const float xs[] = {6, 16, 26, 36, 58, 68, 78, 88};
     for (int i = 0; i < 8; ++i) {
-        CCNode* marker = talentPart(cell, 801 + i, 3, [] { return CCSprite::create(); });
+        CCNode* marker = KVCrewPanelCell::part(cell, 801 + i, 3, [] { return CCSprite::create(); });
         const bool user = i < 4;
         const int position = user ? 3 - i : (friendly ? 7 - i : i - 4);
         const bool shown = action == -1 && (user || !targetsHidden);
@@ -512,8 +502,8 @@ void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, i
         marker->setAnchorPoint(CCPoint(0.5f, 0));
         marker->setPosition(CCPoint(xs[i], 3 + lift));
     }
-    CCNode* area =
-        talentPart(cell, kTalentTagAreaMarker, 10, [] { return talentSprite("ui_combat_rangefinder_aoe.png"); });
+    CCNode* area = KVCrewPanelCell::part(cell, kTalentTagAreaMarker, 10,
+                                         [] { return talentSprite("ui_combat_rangefinder_aoe.png"); });
     const bool areaShown = action == -1 && talent->getTargets() == 2;
     area->setVisible(areaShown);
     if (areaShown) {

@@ -6,7 +6,7 @@
 #include "game/orbitops/KVOrbitalIntelResults.h"
 #include "game/orbitops/KVOrbitalPayoutResults.h"
 #include "game/orbitops/KVOrbitalShipEncounterResults.h"
-#include "game/orbitops/KVOrbitalSpecialResults.h"
+#include "game/orbitops/KVOrbitalRareCardResults.h"
 
 void KVOrbitalResults::installAll() {
     static bool installed = false;
@@ -20,5 +20,5 @@ void KVOrbitalResults::installAll() {
     KVOrbitalPayoutResults::install();
     KVOrbitalDangerResults::install();
     KVOrbitalShipEncounterResults::install();
-    KVOrbitalSpecialResults::install();
+    KVOrbitalRareCardResults::install();
 }

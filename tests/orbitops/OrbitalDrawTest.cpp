@@ -10,7 +10,7 @@
 #include "OrbitOpsStage.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
-#include "game/orbitops/KVOrbitalSpecialResults.h"
+#include "game/orbitops/KVOrbitalRareCardResults.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
@@ -228,14 +228,14 @@ TEST_F(OrbitalDrawTest, FarFromHomeSkipsAMemberWhoAlreadyBearsTheTrait) {
     const std::string id = std::to_string(member->getGameCharacterId());
     changeSave("DELETE FROM GameCharacterTrait WHERE gameCharacterId = " + id + ";");
     KWGGameDb* gameDb = map->getGameDb();
-    EXPECT_TRUE(KVOrbitalSpecialResults::takesTrait(gameDb, member, 71));
+    EXPECT_TRUE(KVOrbitalRareCardResults::takesTrait(gameDb, member, 71));
     changeSave("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) VALUES (" + id +
                ", 71, 1, 0), (" + id + ", 71, 1, 0);");
-    EXPECT_FALSE(KVOrbitalSpecialResults::takesTrait(gameDb, member, 71)) << "two rows of the trait";
-    EXPECT_TRUE(KVOrbitalSpecialResults::takesTrait(gameDb, member, 184)) << "another trait, two traits held";
+    EXPECT_FALSE(KVOrbitalRareCardResults::takesTrait(gameDb, member, 71)) << "two rows of the trait";
+    EXPECT_TRUE(KVOrbitalRareCardResults::takesTrait(gameDb, member, 184)) << "another trait, two traits held";
     changeSave("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) VALUES (" + id +
                ", 2, 1, 0), (" + id + ", 93, 1, 0), (" + id + ", 137, 1, 0);");
-    EXPECT_FALSE(KVOrbitalSpecialResults::takesTrait(gameDb, member, 184)) << "five traits held";
+    EXPECT_FALSE(KVOrbitalRareCardResults::takesTrait(gameDb, member, 184)) << "five traits held";
 }
 
 }  // namespace

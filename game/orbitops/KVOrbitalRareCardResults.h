@@ -6,7 +6,7 @@ class KVEGameCharacterModel;
 class KWGGameDb;
 class KVWorldOrbitOps;
 
-class KVOrbitalSpecialResults {
+class KVOrbitalRareCardResults {
 public:
     // Installs the group's handlers in the handler table.
     static void install();

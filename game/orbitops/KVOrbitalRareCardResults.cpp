@@ -1,4 +1,4 @@
-#include "game/orbitops/KVOrbitalSpecialResults.h"
+#include "game/orbitops/KVOrbitalRareCardResults.h"
 
 #include <vector>
 
@@ -28,15 +28,15 @@
 
 namespace {
 
-constexpr const char* kSpecialItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kSpecialGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kSpecialBlue = "fonts/kvx_body_small_blue.fnt";
-constexpr const char* kSpecialStoryIcon = "icon_prop_icon_contact_story.png";
-constexpr int kSpecialSmugglerState = 4220;
-constexpr int kSpecialMostTraits = 4;
+constexpr const char* kRareCardItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kRareCardGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kRareCardBlue = "fonts/kvx_body_small_blue.fnt";
+constexpr const char* kRareCardStoryIcon = "icon_prop_icon_contact_story.png";
+constexpr int kRareCardSmugglerState = 4220;
+constexpr int kRareCardMostTraits = 4;
 const int kFarFromHomeTraits[] = {71, 184, 140, 93, 2, 137, 138};
 
-void specialGrantTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, int trait) {
+void rareCardGrantTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, int trait) {
     KWGGameDb* gameDb = screen.getGameDb();
     KVEGameCharacterTraitModel* row = KVEGameCharacterTraitModel::create();
     row->setGameCharacterId(member->getGameCharacterId());
@@ -51,30 +51,30 @@ void specialGrantTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, i
     }
 }
 
-void specialReplaceState(KWGGameDb* gameDb, int stateType, int status) {
+void rareCardReplaceState(KWGGameDb* gameDb, int stateType, int status) {
     gameDb->deleteGameState(stateType);
     gameDb->insertGameState(stateType, status);
 }
 
 }  // namespace
 
-bool KVOrbitalSpecialResults::takesTrait(KWGGameDb* gameDb, KVEGameCharacterModel* member, int trait) {
+bool KVOrbitalRareCardResults::takesTrait(KWGGameDb* gameDb, KVEGameCharacterModel* member, int trait) {
     if (member == nullptr) {
         return false;
     }
     const int id = member->getGameCharacterId();
-    return gameDb->countGameCharacterTraits(id) <= kSpecialMostTraits &&
+    return gameDb->countGameCharacterTraits(id) <= kRareCardMostTraits &&
            gameDb->countGameCharacterTraits(id, trait) == 0;
 }
 
-void KVOrbitalSpecialResults::install() {
+void KVOrbitalRareCardResults::install() {
     KVOrbitalCardHandlers::setHandler(217, &farFromHome);
     KVOrbitalCardHandlers::setHandler(218, &reactorPurge);
     KVOrbitalCardHandlers::setHandler(219, &influenceBusted);
     KVOrbitalCardHandlers::setHandler(4220, &pinnedSmuggler);
 }
 
-void KVOrbitalSpecialResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+void KVOrbitalRareCardResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     const int trait = kFarFromHomeTraits[randomFrom1(7) - 1];
     screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png",
                          "fonts/font_body_red.fnt");
@@ -92,12 +92,12 @@ void KVOrbitalSpecialResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerRe
         }
     }
     if (candidate != nullptr) {
-        specialGrantTrait(screen, candidate, trait);
+        rareCardGrantTrait(screen, candidate, trait);
         screen.addResultLine(rowFormat("The crew won't say much when they return from the orbital sweep. There are "
                                        "secretive whispers and furtive looks, but no one is talking about what "
                                        "happened. %s now bears the %s Trait.",
                                        candidate->getDisplayName().c_str(), crewTraitName(trait)),
-                             "icon_prop_trait.png", kSpecialGold);
+                             "icon_prop_trait.png", kRareCardGold);
     } else {
         int total = screen.getOpsMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
         total += screen.getOpsMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
@@ -106,33 +106,33 @@ void KVOrbitalSpecialResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerRe
             rowFormat("While no Traits could be added, an unexpected revelation while in orbit granted "
                       "a massive boost. %d Experience has been gained among %d crew members.",
                       total, 5),
-            "icon_prop_xp.png", kSpecialItalic);
+            "icon_prop_xp.png", kRareCardItalic);
     }
     screen.getDraw()->closeStandard();
 }
 
-void KVOrbitalSpecialResults::reactorPurge(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+void KVOrbitalRareCardResults::reactorPurge(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     KVEGameShipModel* ship = screen.getOpsMap()->getShipSprite()->getShip();
     const int fuel = ship->getFuel();
     ship->setFuel(0);
     screen.addResultLine(
         "A gravimetric anomalies rapidly destabilized the Void Reactor and the Crew was forced to "
         "jettison the ship's fuel while attempting reset the power plant.",
-        "icon_prop_duration.png", kSpecialItalic);
+        "icon_prop_duration.png", kRareCardItalic);
     KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10) + 2);
     if (fuel >= 1) {
         screen.addResultLine(rowFormat("We have lost all %d units of Water-Fuel during the salvage operation.", fuel),
-                             "icon_prop_fuel.png", kSpecialItalic);
+                             "icon_prop_fuel.png", kRareCardItalic);
     }
     KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(6));
     screen.getDraw()->closeStandard();
 }
 
-void KVOrbitalSpecialResults::influenceBusted(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
+void KVOrbitalRareCardResults::influenceBusted(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
     const int planetFaction = screen.getOrbitDelegate()->getPlanet()->getFactionId();
     screen.addResultLine(rowFormat("Our %s action has hurt %s Contacts and reduced their standing.",
                                    screen.opActionWord(), factionName(planetFaction)),
-                         "icon_event_warning.png", kSpecialItalic);
+                         "icon_event_warning.png", kRareCardItalic);
     engine::CCArray* zones = screen.getOrbitalZones();
     for (unsigned i = 0; zones != nullptr && i < zones->count(); ++i) {
         auto* zone = dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
@@ -144,17 +144,17 @@ void KVOrbitalSpecialResults::influenceBusted(KVWorldOrbitOps& screen, KVEExplor
             screen.addResultLine(rowFormat("%s Contacts on %s have lost %d Influence as a result of our disastrous "
                                            "operations.",
                                            factionShortName(zone->getFactionId()), zone->getName().c_str(), loss),
-                                 "icon_prop_rep.png", kSpecialGold);
+                                 "icon_prop_rep.png", kRareCardGold);
         }
     }
     screen.getDraw()->closeStandard();
 }
 
-void KVOrbitalSpecialResults::pinnedSmuggler(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
+void KVOrbitalRareCardResults::pinnedSmuggler(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
     KWGGameDb* gameDb = screen.getGameDb();
     KVRegionMap* map = screen.getOpsMap();
-    if (gameDb->readGameState(kSpecialSmugglerState)->getId() != -1) {
-        screen.addResultLine("It was a mirage, it was nothing.", kSpecialStoryIcon, "fonts/kvx_body_small_white.fnt");
+    if (gameDb->readGameState(kRareCardSmugglerState)->getId() != -1) {
+        screen.addResultLine("It was a mirage, it was nothing.", kRareCardStoryIcon, "fonts/kvx_body_small_white.fnt");
         screen.getDraw()->closeStandard();
         return;
     }
@@ -182,15 +182,15 @@ void KVOrbitalSpecialResults::pinnedSmuggler(KVWorldOrbitOps& screen, KVEExplore
     auto* firstZone =
         zones != nullptr && zones->count() > 0 ? dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(0)) : nullptr;
     const int landing = firstZone != nullptr ? firstZone->getId() : map->getLandedZoneId();
-    specialReplaceState(gameDb, kSpecialSmugglerState + hunter, 1);
-    specialReplaceState(gameDb, 4231, hunter);
-    specialReplaceState(gameDb, 4234, orbitFaction);
-    specialReplaceState(gameDb, 4235, landing);
+    rareCardReplaceState(gameDb, kRareCardSmugglerState + hunter, 1);
+    rareCardReplaceState(gameDb, 4231, hunter);
+    rareCardReplaceState(gameDb, 4234, orbitFaction);
+    rareCardReplaceState(gameDb, 4235, landing);
     screen.addResultLine("A desperate smuggler has crossed in to our scanners, begging for help.",
-                         "icon_prop_shipdanger.png", kSpecialBlue);
+                         "icon_prop_shipdanger.png", kRareCardBlue);
     screen.addResultLine(
         rowFormat("The %s naval forces of the Trade Blockade Rumor are close on his trail.", factionShortName(hunter)),
-        kSpecialStoryIcon, kSpecialBlue);
+        kRareCardStoryIcon, kRareCardBlue);
     screen.setPendingBlockId(4220);
     screen.getDraw()->closeStandard();
 }
