@@ -60,6 +60,9 @@ constexpr int kRepairContactKind = 31;
 constexpr int kRefuelContactKind = 32;
 constexpr int kRepairEarliestTurn = 35;
 constexpr int kRepairTouchPriority = -1024;
+// Controls inside the scrolling pane and the table answer before the view that
+// scrolls them, which takes every touch inside its bounds.
+constexpr int kRepairControlPriority = kRepairTouchPriority - 1;
 constexpr int kRepairNameLength = 18;
 // Half the width of the damage column's words.
 constexpr float kRepairDamageHalfWidth = 90;
@@ -193,6 +196,7 @@ void KVZoneStarportRepair::buildTableLayer() {
         menuItem("btn_option_checked", this, menu_selector(KVZoneStarportRepair::toggleAllRows));
     all->setScale(0.8f);
     engine::CCMenu* menu = engine::CCMenu::create(all, nullptr);
+    menu->setTouchPriority(kRepairControlPriority);
     menu->setPosition(CCPoint(32, m_rowHeight / 2.0f));
     header->addChildWithZ(menu, 2);
     engine::CCLabelBMFont* damage = label("Dmg % x $ per Dmg", -1, kKWGFontSmallWhite, 0);
@@ -385,6 +389,7 @@ void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
         engine::extension::CCControlSlider* slider = makeSlider(m_fuelAmount, 0, 0, needed, needed, 1000);
         slider->addTargetWithActionForControlEvents(this, cccontrol_selector(KVZoneStarportRepair::onFuelSliderChanged),
                                                     engine::extension::CCControlEventValueChanged);
+        slider->setTouchPriority(kRepairControlPriority);
         slider->setPosition(CCPoint(width / 2, 55));
         block->addChildKeepZ(slider);
         m_fuelAmountLabel = label("", 100, "fonts/font_kvx_yellow.fnt", 0);
@@ -466,6 +471,7 @@ void KVZoneStarportRepair::addPayHolder(KVELinearLayer* pane, float width) {
     holder->addChildKeepZ(m_totalLabel);
     m_payButton = menuItem("btn_pay", this, menu_selector(KVZoneStarportRepair::confirmPayment));
     engine::CCMenu* menu = engine::CCMenu::create(m_payButton, nullptr);
+    menu->setTouchPriority(kRepairControlPriority);
     menu->setPosition(CCPoint(width / 2 + 10 + m_payButton->getContentSize().width / 2, 48));
     holder->addChildKeepZ(menu);
     pane->addNode(holder);
@@ -492,7 +498,9 @@ void KVZoneStarportRepair::addDockedShips(KVELinearLayer* pane, float width) {
             engine::CCMenuItemSprite* swap =
                 menuItem("btn_swap", this, menu_selector(KVZoneStarportRepair::switchRepairShip));
             swap->setUserObject(engine::CCInteger::create(ship->getId()));
-            button = engine::CCMenu::create(swap, nullptr);
+            engine::CCMenu* menu = engine::CCMenu::create(swap, nullptr);
+            menu->setTouchPriority(kRepairControlPriority);
+            button = menu;
         }
         button->setScale(0.7f);
         button->setPosition(CCPoint(width - 90, 45));
@@ -525,6 +533,7 @@ void KVZoneStarportRepair::addAutoRefuelRow(KVELinearLayer* pane, float width) {
                                              "you can afford it, whatever the price.",
                                              "", this);
     engine::CCMenu* menu = engine::CCMenu::create(m_autoRefuelButton, nullptr);
+    menu->setTouchPriority(kRepairControlPriority);
     menu->setPosition(CCPoint(40, 30));
     row->addChildKeepZ(menu);
     engine::CCLabelBMFont* text = label("Auto-Refuel?", -1, kKWGFontTitle, 0);

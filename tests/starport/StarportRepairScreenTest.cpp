@@ -148,4 +148,29 @@ TEST_F(StarportRepairScreenTest, RepairAgainstATableOfStates) {
     }
 }
 
+// The pay button lies in the pane's scrolling view, which takes every touch
+// inside it: a finger on Pay must still pay, in either mode.
+TEST_F(StarportRepairScreenTest, ATapOnPayPaysInEitherMode) {
+    setFuel(40, 100);
+    setMoney(5000);
+    zone->status = KVServiceStatusNeeded;
+    KVZoneStarportRepair* refuel = openPanel(KVZoneStarportRepair::kRefuelMode);
+    ASSERT_TRUE(refuel->getPayButton()->isEnabled());
+    tap(worldCentre(refuel->getPayButton()));
+    advance(0.3f);
+    EXPECT_EQ(ship()->getShip()->getFuel(), 100);
+    EXPECT_EQ(money(), 5000 - 900);
+    refuel->removeFromParent();
+
+    damageShip();
+    setMoney(100000);
+    KVZoneStarportRepair* repair = openPanel(KVZoneStarportRepair::kRepairMode);
+    ASSERT_TRUE(repair->getPayButton()->isEnabled());
+    tap(worldCentre(repair->getPayButton()));
+    advance(0.3f);
+    EXPECT_EQ(damagedCompartments(), 0);
+    EXPECT_LT(money(), 100000);
+    repair->removeFromParent();
+}
+
 }  // namespace
