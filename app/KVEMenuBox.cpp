@@ -1,5 +1,6 @@
 #include "app/KVEMenuBox.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/KVSaveSlots.h"
@@ -89,8 +90,15 @@ bool KVEMenuBox::init(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
     engine::CCMenu* linkColumn = engine::CCMenu::createWithArray(links);
     linkColumn->alignItemsVerticallyWithPadding(12);
     const engine::CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
-    linkColumn->setPosition(compact ? CCPoint(size.width - 25 - banner / 2, size.height - 202)
-                                    : CCPoint(size.width - 20 - banner / 2, size.height - 162));
+    // The column hangs under the banner, clear of it whatever the banner's
+    // picture measures.
+    float columnHeight = 12.0f * static_cast<float>(links->count() - 1);
+    for (unsigned int i = 0; i < links->count(); ++i) {
+        columnHeight += static_cast<engine::CCNode*>(links->objectAtIndex(i))->boundingBox().size.height;
+    }
+    const float underBanner = KVSystemMenuParts::bannerBottom(this) - 12 - columnHeight / 2;
+    linkColumn->setPosition(compact ? CCPoint(size.width - 25 - banner / 2, std::min(size.height - 202, underBanner))
+                                    : CCPoint(size.width - 20 - banner / 2, std::min(size.height - 162, underBanner)));
     addChildWithZ(linkColumn, 6);
     return true;
 }

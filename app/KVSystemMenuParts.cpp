@@ -111,7 +111,7 @@ void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact) {
     banner->setScale(shown / banner->getContentSize().width);
     banner->setAnchorPoint(CCPoint(1, 1));
     banner->setPosition(CCPoint(size.width - 20, size.height - 100));
-    menu->addChildWithZ(banner, 5);
+    menu->addChild(banner, 5, KVSystemMenuParts::kBannerTag);
     NativeInterface bridge;
     engine::CCLabelBMFont* version =
         menu->label(bridge.getAppVersion()->getCString(), -1, "fonts/kvx_body_small_white.fnt", 300);
@@ -137,6 +137,11 @@ void addEdges(KVLayer* menu, const CCSize& size) {
 }
 
 }  // namespace
+
+float KVSystemMenuParts::bannerBottom(KVLayer* menu) {
+    engine::CCNode* banner = menu->getChildByTag(kBannerTag);
+    return banner != nullptr ? banner->boundingBox().getMinY() : menu->getContentSize().height;
+}
 
 float KVSystemMenuParts::bannerWidth(float screenWidth) {
     return screenWidth / 6;

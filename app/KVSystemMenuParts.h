@@ -30,10 +30,16 @@ public:
         engine::SEL_MenuHandler action;
     };
 
+    // The version banner's tag among the menu's children.
+    static constexpr int kBannerTag = 12003;
+
     // Lays out everything but the link buttons; answers the banner's shown
     // width (the links hang under it).
     static float build(KVLayer* menu, KVRegionMap* regionMap, const std::vector<Button>& buttons,
                        engine::SEL_MenuHandler resume);
+    // The y of the banner's lower edge on the menu: what hangs under it
+    // starts lower still.
+    static float bannerBottom(KVLayer* menu);
     // The version banner's shown width for a screen width.
     static float bannerWidth(float screenWidth);
 };

@@ -106,6 +106,9 @@ CCRect CCMenuItem::rect() {
 }
 
 std::string CCMenuItem::getCaption() {
+    if (!m_sCaption.empty()) {
+        return m_sCaption;
+    }
     auto* captioned = dynamic_cast<CCCaptioned*>(getHover());
     return captioned != nullptr ? captioned->getCaption() : std::string();
 }

@@ -54,8 +54,10 @@ public:
     // The item's rectangle in its parent's coordinates.
     CCRect rect();
 
-    // What a player calls the button: its hover's caption, or empty.
+    // What a player calls the button: the word its picture shows when one
+    // was given, else its hover's caption, else empty.
     std::string getCaption();
+    void setCaption(const std::string& caption) { m_sCaption = caption; }
 
 protected:
     // Common part of the concrete items' initialisers.
@@ -68,6 +70,7 @@ protected:
     CCObject* m_pListener;          // activation target, not retained; null = none
     SEL_MenuHandler m_pfnSelector;  // null = nothing to call
     int m_nScriptTapHandler;        // script handler id; 0 = none
+    std::string m_sCaption;         // the picture's word; empty = none
 };
 
 }  // namespace engine

@@ -15,12 +15,9 @@ inline constexpr int kStartingBlocks[] = {1, 3};
 inline constexpr int kDirectorBlock = 15;
 
 // Blocks that code makes due, tests for or removes, by where they come from.
-// A new game: the plain start of a game whose intro is skipped, the first
-// Highwind block at the second zone, the amendment vote. (The opening
-// cinematic's block 5001 joins the data with its scene: a "CinemaEvent"
-// block the player cannot play keeps its pending row, and the region map
-// would offer it again each time it shows.)
-inline constexpr int kNewGameBlocks[] = {5257, 5003, 6064};
+// A new game: the opening (or, with the intro skipped, the plain start),
+// the first Highwind block at the second zone, the amendment vote.
+inline constexpr int kNewGameBlocks[] = {5001, 5257, 5003, 6064};
 inline constexpr int kDirectorBlocks[] = {
     15,   157,  158,  159,  160,  161,  162,  163,  164,  165,  265,  333,  2048, 2200, 2301, 2302, 2303,
     2309, 2310, 3101, 3145, 3185, 3200, 4000, 4022, 4026, 4032, 4040, 5213, 5214, 5217, 6077, 8000, 9001,
@@ -46,9 +43,9 @@ inline constexpr int kEraEventBlocks[] = {
 inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 9057, 9065};
 
 // "CinemaEvent" ids of the numbered cinematic scenes, each played by one
-// block of the story data (5001, the opening, joins with its scene).
+// block of the story data.
 inline constexpr int kCinemaEvents[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104, 4105, 4106, 4107,
-                                        4108, 4109, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
+                                        4108, 4109, 5001, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
 
 // BlockCrewCombat rows that era events start by number: the heirs' duels
 // (codes 5413 and 5414) and the fights of vignette 2200 (codes 2219 to 2224,

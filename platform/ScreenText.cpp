@@ -68,13 +68,24 @@ void scriptCentre(engine::CCNode* node, float* x, float* y) {
     *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
 }
 
+// A tap means a control: when a button and the label after it read the
+// same text (a check box and the words beside it), the button is the one.
+engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (dynamic_cast<engine::CCLabelBMFont*>(*it) == nullptr) {
+            return dynamic_cast<engine::CCMenuItem*>(*it) != nullptr ? *it : found.back();
+        }
+    }
+    return found.back();
+}
+
 }  // namespace
 
 bool ScreenText::find(const std::string& text, float* x, float* y) {
     std::vector<engine::CCNode*> found;
     collectCaptioned(runningScene(), text, found);
     if (found.empty()) return false;
-    scriptCentre(found.back(), x, y);
+    scriptCentre(topmostTarget(found), x, y);
     return true;
 }
 

@@ -376,7 +376,8 @@ void KVZoneExchangeBuy::addPurchaseBox(KVELinearLayer* layout) {
     m_unitsLabel = label("", -1, kBuyYellowFont, 0);
     layout->addNode(m_unitsLabel);
     layout->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
-    m_totalLabel = addPaneHolder(layout, "btn_purchase", menu_selector(KVZoneExchangeBuy::buySelectedCargo), true);
+    m_totalLabel =
+        addPaneHolder(layout, "btn_purchase", "Purchase", menu_selector(KVZoneExchangeBuy::buySelectedCargo), true);
     onUnitsSlider(nullptr, 0);
 }
 

@@ -517,13 +517,15 @@ engine::extension::CCControlSlider* KVZoneExchangeScreen::addPaneSlider(
 }
 
 CCLabelBMFont* KVZoneExchangeScreen::addPaneHolder(KVELinearLayer* layout, const char* buttonPrefix,
-                                                   engine::SEL_MenuHandler selector, bool enabled) {
+                                                   const char* caption, engine::SEL_MenuHandler selector,
+                                                   bool enabled) {
     CCNode* row = CCNode::create();
     const CCSize size(m_paneSize.width, 70);
     row->setContentSize(size);
     CCScale9Sprite* holder = exchangeFrame("ui_exchange_purchase_holder.png", size);
     row->addChildWithZ(holder, 0);
     CCMenuItemSprite* button = menuItem(buttonPrefix, this, selector, -1, enabled);
+    button->setCaption(caption);
     button->setAnchorPoint(CCPoint(1, 0.5f));
     button->setPosition(CCPoint(size.width - 8, size.height / 2));
     engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);

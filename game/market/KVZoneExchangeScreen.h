@@ -127,8 +127,9 @@ protected:
     // A slider from minimum to maximum at value, calling handler.
     engine::extension::CCControlSlider* addPaneSlider(KVELinearLayer* layout, int value, int minimum, int maximum,
                                                       engine::extension::SEL_CCControlHandler handler);
-    // The holder with the total label and one button; answers the label.
-    engine::CCLabelBMFont* addPaneHolder(KVELinearLayer* layout, const char* buttonPrefix,
+    // The holder with the total label and one button (caption: the word on
+    // its picture); answers the label.
+    engine::CCLabelBMFont* addPaneHolder(KVELinearLayer* layout, const char* buttonPrefix, const char* caption,
                                          engine::SEL_MenuHandler selector, bool enabled);
     void addPaneButtonBar(KVELinearLayer* layout, const char* icon, const std::string& text, const std::string& hover,
                           engine::SEL_MenuHandler selector);

@@ -405,7 +405,7 @@ void KVZoneExchangeSell::showConsignmentDetail(int row) {
     addPaneSlider(layout, m_unitsToSell, 1, std::max(m_unitsToSell, 1),
                   cccontrol_selector(KVZoneExchangeSell::onUnitsSlider));
     layout->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
-    m_totalLabel = addPaneHolder(layout, "btn_sell", menu_selector(KVZoneExchangeSell::onSellButton), sellable);
+    m_totalLabel = addPaneHolder(layout, "btn_sell", "Sell", menu_selector(KVZoneExchangeSell::onSellButton), sellable);
     updateUnitLabels();
     if (m_blackMarketLevel == 0) {
         addConflictLines(layout, cargo);

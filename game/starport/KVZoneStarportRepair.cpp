@@ -470,6 +470,7 @@ void KVZoneStarportRepair::addPayHolder(KVELinearLayer* pane, float width) {
     m_totalLabel->setPosition(CCPoint(width / 2 - 10, 48));
     holder->addChildKeepZ(m_totalLabel);
     m_payButton = menuItem("btn_pay", this, menu_selector(KVZoneStarportRepair::confirmPayment));
+    m_payButton->setCaption("Pay");
     engine::CCMenu* menu = engine::CCMenu::create(m_payButton, nullptr);
     menu->setTouchPriority(kRepairControlPriority);
     menu->setPosition(CCPoint(width / 2 + 10 + m_payButton->getContentSize().width / 2, 48));

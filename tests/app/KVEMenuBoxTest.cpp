@@ -6,6 +6,9 @@
 #include "StoredGamesStage.h"
 #include "app/KVEMenuBox.h"
 #include "app/KVEMenuBoxCombat.h"
+#include "app/KVSystemMenuParts.h"
+#include "engine/CCMenu.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -88,6 +91,23 @@ TEST_F(KVEMenuBoxTest, QuittingSavesFirst) {
     menu->quitToMenu(nullptr);
     EXPECT_EQ(map.calls, std::vector<std::string>{"save"});
     frames(40);
+    menu->release();
+}
+
+// The lore and wiki links hang under the version banner, never over it.
+TEST_F(KVEMenuBoxTest, TheLinkColumnHangsClearOfTheBanner) {
+    KVEMenuBox* menu = open(0, 60);
+    engine::CCNode* banner = menu->getChildByTag(KVSystemMenuParts::kBannerTag);
+    ASSERT_NE(banner, nullptr);
+    engine::CCMenu* links = nullptr;
+    for (engine::CCMenu* column : childrenOf<engine::CCMenu>(menu)) {
+        if (column->getZOrder() == 6) links = column;
+    }
+    ASSERT_NE(links, nullptr);
+    for (engine::CCNode* item : childrenOf<engine::CCNode>(links)) {
+        const engine::CCRect box = item->boundingBox();
+        EXPECT_LE(links->getPosition().y + box.getMaxY(), banner->boundingBox().getMinY());
+    }
     menu->release();
 }
 

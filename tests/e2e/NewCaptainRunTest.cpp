@@ -57,6 +57,8 @@ const char* const kName =
     "key enter\n"
     "wait 0.5\n"
     "screenshot step5-named.png\n"
+    "tap \"Skip Intro\"\n"  // the opening has its own run
+    "wait 0.3\n"
     "tap 1017 928\n"  // Launch Captain
     "wait 2.0\n"
     "screenshot step6-loading.png\n";

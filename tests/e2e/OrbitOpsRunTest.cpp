@@ -27,6 +27,8 @@ const char* const kLaunchOrbitAndPatrol =
     "wait 0.5\n"
     "tap 1017 928\n"  // Launch
     "wait 1.5\n"
+    "tap \"Skip Intro\"\n"  // the opening has its own run
+    "wait 0.3\n"
     "tap 1017 928\n"  // Launch Captain
     "wait 7.0\n"
     "tap 871 490\n"  // the ship's own world: enter orbit
@@ -74,6 +76,8 @@ const char* const kLaunchPatrolAndDraw =
     "wait 0.5\n"
     "tap 1017 928\n"  // Launch
     "wait 1.5\n"
+    "tap \"Skip Intro\"\n"  // the opening has its own run
+    "wait 0.3\n"
     "tap 1017 928\n"  // Launch Captain
     "wait 7.0\n"
     "tap 871 490\n"  // the ship's own world: enter orbit

@@ -29,6 +29,8 @@ const char* const kLaunchOrbitAndLand =
     "wait 0.5\n"
     "tap 1017 928\n"  // Launch
     "wait 1.5\n"
+    "tap \"Skip Intro\"\n"  // the opening has its own run
+    "wait 0.3\n"
     "tap 1017 928\n"  // Launch Captain
     "wait 7.0\n"
     "screenshot orbit-1-map.png\n"

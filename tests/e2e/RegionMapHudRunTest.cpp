@@ -26,6 +26,8 @@ const char* const kLaunchWithHud =
     "wait 0.5\n"
     "tap 1017 928\n"  // Launch
     "wait 1.5\n"
+    "tap \"Skip Intro\"\n"  // the opening has its own run
+    "wait 0.3\n"
     "tap 1017 928\n"  // Launch Captain
     "wait 8.0\n"
     "screenshot hud-1-map.png\n"

@@ -74,7 +74,7 @@ TEST_F(RegionMapSceneStoryTest, TheDirectorsBlockBringsTheDirectorBack) {
 
 TEST_F(RegionMapSceneStoryTest, APendingBlockMissingFromTheGameDataIsNeverQueued) {
     ASSERT_NO_FATAL_FAILURE(openMap());
-    ASSERT_EQ(map->getDataDb()->readBlock2(5001)->getId(), -1);
-    EXPECT_FALSE(map->queueEventBlock(5001));
+    ASSERT_EQ(map->getDataDb()->readBlock2(999999)->getId(), -1);
+    EXPECT_FALSE(map->queueEventBlock(999999));
     EXPECT_TRUE(map->queueEventBlock(15));
 }

@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCNode.h"
@@ -685,6 +686,11 @@ TEST_F(KWGInterfaceBuilderTest, OptionCheckboxWithoutOffTextsExplainsBothStatesA
     EXPECT_EQ("Plays the soundtrack", checkbox->getUncheckedHover()->getText());
     EXPECT_EQ("Plays the soundtrack", checkbox->getCheckedHover()->getText());
     EXPECT_EQ("Music", textOfInterfaceBuilder(checkbox->getTitleLabel()));
+    // Scripts tap the box by the words beside it.
+    for (engine::CCMenu* menu : {checkbox->getCheckedMenu(), checkbox->getUncheckedMenu()}) {
+        auto* item = static_cast<engine::CCMenuItem*>(menu->getChildren()->objectAtIndex(0));
+        EXPECT_EQ("Music", item->getCaption());
+    }
 
     KVECheckbox* other = builder.optionCheckbox(true, 400, screen, "Fast", "Quick turns", "Slow", "Calm turns");
     EXPECT_EQ("Slow", other->getUncheckedHover()->getTitle());

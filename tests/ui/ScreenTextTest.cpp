@@ -75,22 +75,52 @@ TEST_F(ScreenTextTest, ACaptionBesideAnotherIsTheOneInTheirNearestGroup) {
     EXPECT_FALSE(platform::ScreenText::findWithin("Orbit", "Braydon Zone", &x, &y));
 }
 
+// By its hover's title, or by the word its picture shows when the screen
+// names it.
 TEST_F(ScreenTextTest, APictureButtonIsFoundByItsCaption) {
+    for (const bool byHover : {true, false}) {
+        SCOPED_TRACE(byHover ? "hover title" : "picture word");
+        engine::CCNode* picture = engine::CCNode::create();
+        picture->setContentSize(engine::CCSize(80, 40));
+        engine::CCMenuItemSprite* item =
+            engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
+        engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+        menu->setPosition(engine::CCPoint(0, 0));
+        item->setPosition(engine::CCPoint(200, 100));
+        show(menu);
+        if (byHover) {
+            item->attachHover(KVHover::create("New  Game", "Start a new Captain", "", 0, ""), scene);
+        } else {
+            item->setCaption("New  Game");
+        }
+
+        float x = 0, y = 0;
+        ASSERT_TRUE(platform::ScreenText::find("New  Game", &x, &y));
+        EXPECT_FLOAT_EQ(x, 200);
+        EXPECT_FLOAT_EQ(y, designHeight() - 100);
+        menu->setVisible(false);
+        EXPECT_FALSE(platform::ScreenText::find("New  Game", &x, &y));
+        menu->removeFromParent();
+    }
+}
+
+// A check box and the words drawn after it read the same: the tap goes to
+// the box.
+TEST_F(ScreenTextTest, AButtonIsPreferredToALabelReadingTheSame) {
     engine::CCNode* picture = engine::CCNode::create();
-    picture->setContentSize(engine::CCSize(80, 40));
-    engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
-    engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+    picture->setContentSize(engine::CCSize(64, 64));
+    engine::CCMenuItemSprite* box = engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
+    box->setCaption("Skip Intro");
+    box->setPosition(engine::CCPoint(100, 300));
+    engine::CCMenu* menu = engine::CCMenu::create(box, nullptr);
     menu->setPosition(engine::CCPoint(0, 0));
-    item->setPosition(engine::CCPoint(200, 100));
     show(menu);
-    item->attachHover(KVHover::create("New  Game", "Start a new Captain", "", 0, ""), scene);
+    label("Skip Intro", 300, 300, scene);
 
     float x = 0, y = 0;
-    ASSERT_TRUE(platform::ScreenText::find("New  Game", &x, &y));
-    EXPECT_FLOAT_EQ(x, 200);
-    EXPECT_FLOAT_EQ(y, designHeight() - 100);
-    menu->setVisible(false);
-    EXPECT_FALSE(platform::ScreenText::find("New  Game", &x, &y));
+    ASSERT_TRUE(platform::ScreenText::find("Skip Intro", &x, &y));
+    EXPECT_FLOAT_EQ(x, 100);
+    EXPECT_FLOAT_EQ(y, designHeight() - 300);
 }
 
 }  // namespace

@@ -62,10 +62,10 @@ bool KVECheckbox::init(int tag) {
 bool KVECheckbox::build(bool checked, CCNode* hoverParent) {
     m_checked = checked;
     setContentSize(CCSize(m_width, 64));
-    m_checkedMenu = buildButton("checked", m_checkedHover, checked, hoverParent);
-    m_uncheckedMenu = buildButton("unchecked", m_uncheckedHover, !checked, hoverParent);
-
     const std::string caption = text(checked ? 0 : 2);
+    m_checkedMenu = buildButton("checked", m_checkedHover, checked, hoverParent, caption);
+    m_uncheckedMenu = buildButton("unchecked", m_uncheckedHover, !checked, hoverParent, caption);
+
     if (m_twoLine) {
         m_titleLabel = addLabel(caption, m_titleFont, CCPoint(68, 64), CCPoint(0, 1));
         keepOnOneLine(m_titleLabel, caption);
@@ -76,7 +76,8 @@ bool KVECheckbox::build(bool checked, CCNode* hoverParent) {
     return m_checked;
 }
 
-CCMenu* KVECheckbox::buildButton(const std::string& state, KVHover* hover, bool shown, CCNode* hoverParent) {
+CCMenu* KVECheckbox::buildButton(const std::string& state, KVHover* hover, bool shown, CCNode* hoverParent,
+                                 const std::string& caption) {
     const std::string normal = m_imagePrefix + "_" + state + "_normal.png";
     const std::string pressed = m_imagePrefix + "_" + state + "_pressed.png";
     CCMenuItemSprite* item = CCMenuItemSprite::create(
@@ -85,6 +86,8 @@ CCMenu* KVECheckbox::buildButton(const std::string& state, KVHover* hover, bool 
     if (item == nullptr) {
         return nullptr;
     }
+    // The box answers to the words beside it, as a player names it.
+    item->setCaption(caption);
     if (!m_twoLine && hover != nullptr && hoverParent != nullptr) {
         item->attachHover(hover, hoverParent);
     }

@@ -80,7 +80,8 @@ protected:
     KVECheckbox();
 
 private:
-    engine::CCMenu* buildButton(const std::string& state, KVHover* hover, bool shown, engine::CCNode* hoverParent);
+    engine::CCMenu* buildButton(const std::string& state, KVHover* hover, bool shown, engine::CCNode* hoverParent,
+                                const std::string& caption);
     std::string text(unsigned int index);
     void keepOnOneLine(engine::CCLabelBMFont* label, const std::string& caption);
     engine::CCLabelBMFont* addLabel(const std::string& text, const std::string& font, const engine::CCPoint& at,

@@ -27,6 +27,9 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
     choices.uniformId = 2;
     choices.appearance = "2-3-0-0-0-0-0-0";
     choices.captainName = captainName;
+    // Test captains skip the opening, as a player may: the opening has runs
+    // of its own, and the rest start where the game itself begins.
+    choices.boxes.skipIntro = true;
     return true;
 }
 

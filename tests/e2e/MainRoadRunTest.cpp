@@ -1,0 +1,162 @@
+// A whole evening of the game as a new player plays it, on the real binary:
+// New Game, a template, launch; a world of the home quadrant reached through
+// the atlas, orbit, landing, cargo bought; a gate jump to another quadrant,
+// a world there, landing, the cargo sold, refuel and repair at the starport;
+// saved and quit. The game is started again, the captain continued and saved
+// at once: the turn, place, money, cargo and crew must be what was saved.
+// The script (main-road.script beside this file) taps what a player reads;
+// only the names of the places and goods differ between the galaxies, so
+// the same evening is played on both built-in maps. Each step's picture is
+// kept in the build folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "tests/support/run/GameRun.h"
+
+namespace {
+
+struct RoadGalaxy {
+    const char* name;    // the test's name for it
+    const char* seed;    // the game's random numbers, so the evening repeats
+    const char* choose;  // script lines that pick the galaxy on the profile
+    const char* world1;  // a world of the home quadrant, with a zone that sells the good
+    const char* zone1;
+    const char* good;
+    const char* quadrant2;  // one gate jump away
+    const char* world2;     // a world there, with a zone that buys the good
+    const char* zone2;
+};
+
+// The profile's Galaxy button and the map list's Select button are pictures
+// in fixed places; the map is tapped by its name.
+const char* const kChooseDefaultMap =
+    "tap 331 144\n"
+    "wait 1.5\n"
+    "tap \"Default Map\"\n"
+    "wait 1.0\n"
+    "tap 1018 822\n"
+    "wait 1.5\n";
+
+const RoadGalaxy kRoadGalaxies[] = {
+    {"DefaultMapV2", "11", "", "Rubicon", "Braydon Zone", "Grain", "Monik Belt", "Cyol", "Central Urso"},
+    {"DefaultMap", "12", kChooseDefaultMap, "Hadley's Hope", "Centurion Fastness", "Duranthium Alloy", "Briens Pass",
+     "Thesis Hold", "Margaret Capital"},
+};
+
+const char* const kRoadContinue =
+    "wait 0.8\n"
+    "key space\n"  // the captain list
+    "wait 1.2\n"
+    "key space\n"  // launch the selected captain
+    "wait 7.0\n"
+    "screenshot road-17-continued.png\n"
+    "key escape\n"  // the system menu saves again
+    "wait 1.0\n"
+    "quit\n";
+
+const char* const kRoadSteps[] = {
+    "road-01-template", "road-02-profile",   "road-03-map",      "road-04-world",   "road-05-orbit",    "road-06-hub",
+    "road-07-bought",   "road-08-quadrant",  "road-09-gate",     "road-10-arrived", "road-11-orbit",    "road-12-hub",
+    "road-13-sold",     "road-14-refuelled", "road-15-repaired", "road-16-saved",   "road-17-continued"};
+
+std::string roadScript(const RoadGalaxy& galaxy) {
+    std::ifstream in(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/main-road.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    const std::pair<const char*, const char*> names[] = {{"{GALAXY}", galaxy.choose},       {"{WORLD1}", galaxy.world1},
+                                                         {"{ZONE1}", galaxy.zone1},         {"{GOOD}", galaxy.good},
+                                                         {"{QUADRANT2}", galaxy.quadrant2}, {"{WORLD2}", galaxy.world2},
+                                                         {"{ZONE2}", galaxy.zone2}};
+    for (const auto& name : names) {
+        for (std::size_t at = script.find(name.first); at != std::string::npos; at = script.find(name.first)) {
+            script.replace(at, std::string(name.first).size(), name.second);
+        }
+    }
+    return script;
+}
+
+// What the evening must keep: one line per thing a player would check.
+struct RoadSave {
+    std::string game;   // turn, quadrant, tile and money
+    std::string ship;   // the active ship's tile, fuel and hull
+    std::string cargo;  // every cargo row
+    std::string crew;   // every crew member
+    int fuelRoom = -1;  // fuel the tanks still take
+    int damaged = -1;   // damaged compartments of the active ship
+};
+
+std::string readText(CppSQLite3DB& db, const char* sql) {
+    CppSQLite3Query rows = db.query(sql);
+    return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
+}
+
+RoadSave readRoadSave(const GameRun& game) {
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    RoadSave read;
+    read.game = readText(save,
+                         "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
+                         "FROM GameData;");
+    read.ship = readText(save,
+                         "SELECT tileX || ',' || tileY || '/' || fuel || '/' || hull FROM GameShip "
+                         "WHERE active = 1;");
+    read.cargo = readText(save,
+                          "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
+                          "(SELECT * FROM ShipCargo ORDER BY _id);");
+    read.crew = readText(save,
+                         "SELECT group_concat(_id || ':' || crewTypeId, ' ') FROM "
+                         "(SELECT * FROM GameCharacter ORDER BY _id);");
+    read.fuelRoom = save.queryInt("SELECT fuelMax - fuel FROM GameShip WHERE active = 1;", -1);
+    read.damaged = save.queryInt(
+        "SELECT COUNT(*) FROM ShipDeckCompartment WHERE componentDamage > 0 AND gameShipId = "
+        "(SELECT _id FROM GameShip WHERE active = 1);",
+        -1);
+    return read;
+}
+
+class MainRoadRun : public ::testing::TestWithParam<RoadGalaxy> {};
+
+TEST_P(MainRoadRun, AnEveningIsPlayedSavedAndContinued) {
+    const RoadGalaxy& galaxy = GetParam();
+    GameRun game;
+    game.writeFile("road.txt", roadScript(galaxy));
+    game.writeFile("continue.txt", kRoadContinue);
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", "road.txt", "--frames", "9000"}, 1100),
+        0)
+        << game.output();
+    const RoadSave evening = readRoadSave(game);
+    EXPECT_EQ(evening.cargo, "") << "the cargo bought at home was sold in the other quadrant";
+    EXPECT_EQ(evening.fuelRoom, 0) << "refuelled to full";
+    EXPECT_EQ(evening.damaged, 0) << "repaired";
+    EXPECT_FALSE(evening.crew.empty());
+
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", "continue.txt", "--frames", "900"},
+                 300),
+        0)
+        << game.output();
+    for (const char* step : kRoadSteps) {
+        game.keepScreenshot(step, std::string(galaxy.name) + "-");
+    }
+    const RoadSave continued = readRoadSave(game);
+    EXPECT_EQ(continued.game, evening.game);
+    EXPECT_EQ(continued.ship, evening.ship);
+    EXPECT_EQ(continued.cargo, evening.cargo);
+    EXPECT_EQ(continued.crew, evening.crew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, MainRoadRun, ::testing::ValuesIn(kRoadGalaxies),
+                         [](const ::testing::TestParamInfo<RoadGalaxy>& info) { return info.param.name; });
+
+}  // namespace
