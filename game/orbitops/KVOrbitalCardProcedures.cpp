@@ -1,26 +1,38 @@
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalDraw.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameRecordModel.h"
+#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERegionModel.h"
 #include "models/KVEShipTypeModel.h"
+#include "models/KVEStashCargoModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
+#include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 
 namespace {
@@ -173,6 +185,15 @@ bool KVOrbitalCardProcedures::tableSkillSave(KVWorldOrbitOps& screen, int code, 
     return screen.rollSkillSave(save.skill, save.attribute, opposition);
 }
 
+bool KVOrbitalCardProcedures::tableSkillSave(KVWorldOrbitOps& screen, const KVOrbitalSkillSaveRow (&rows)[9],
+                                             int opposition) {
+    const int k = randomFrom1(12);
+    if (k > 9) {
+        return false;
+    }
+    return screen.rollSkillSave(rows[k - 1].skill, rows[k - 1].attribute, opposition);
+}
+
 void KVOrbitalCardProcedures::woundCrew(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     screen.getOpsMap()->woundRandomCrew(KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::CrewHurtCount),
                                         KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::CrewDamage), false);
@@ -182,4 +203,180 @@ void KVOrbitalCardProcedures::damageComponents(KVWorldOrbitOps& screen, int coun
     for (int i = 0; i < count; ++i) {
         screen.getOpsMap()->damageCompartment(percent);
     }
+}
+
+void KVOrbitalCardProcedures::fatalAccident(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim,
+                                            bool traitsAfterDeath) {
+    KVRegionMap* map = screen.getOpsMap();
+    const char* verb = screen.opActionWord();
+    const std::string name = victim->getDisplayName();
+    const int level = victim->getLevel();
+    const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
+    const int deathSave = map->crewTraitBonus(victim->getGameCharacterId());
+    if (map->resolveCrewFatality(victim) != 0) {
+        screen.addResultLine(rowFormat("Living and working in space is fraught with danger. An onboard accident "
+                                       "claimed a life during our %s run.",
+                                       verb),
+                             "icon_event_warning.png", "fonts/kvx_font_body_italics.fnt");
+        screen.addResultLine(rowFormat("%s, a level %d %s, has died during an accident, failing a %d%% Death Save.",
+                                       name.c_str(), level, job.c_str(), deathSave),
+                             "icon_event_warning.png", "fonts/font_body_red.fnt");
+        if (traitsAfterDeath) {
+            map->checkCrewTraits(nullptr, 49, false);
+        }
+        return;
+    }
+    map->checkCrewTraits(nullptr, 49, true);
+    screen.addResultLine(
+        rowFormat("%s, a level %d %s, nearly died in an accident while %s.", name.c_str(), level, job.c_str(), verb),
+        "icon_event_warning.png", "fonts/font_body_red.fnt");
+    screen.addResultLine(rowFormat("%s's Death Save of %d%% prevented the imminent fatality.", name.c_str(), deathSave),
+                         "icon_event_warning.png", "fonts/kvx_font_body_italics.fnt");
+}
+
+// ---- Crew fights
+
+int KVOrbitalCardProcedures::queueCrewCombat(KVWorldOrbitOps& screen, int partyKind, int factionId, int aiType,
+                                             int resAltTypeId) {
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    pending->setCombatType(2);
+    pending->setCombatFactionId(factionId);
+    pending->setAiType(aiType);
+    if (resAltTypeId != -1) {
+        pending->setResAltTypeId(resAltTypeId);
+    }
+    pending->setMissionStepId(0);
+    pending->setCombatTurn(1);
+    const int id = static_cast<int>(screen.getGameDb()->insertGameCombatPending(pending));
+    screen.setPendingCombatId(id);
+    // The enemy party is drawn up by crew combat from the row's kind,
+    // faction and level when the fight opens.
+    engine::CCLog("orbital operations: crew combat %d, party %d, faction %d, kind %d, level %d", id, partyKind,
+                  factionId, aiType, screen.getOpsMap()->getEncounterLevel());
+    return id;
+}
+
+void KVOrbitalCardProcedures::countCrewCombat(KVWorldOrbitOps& screen) {
+    raiseScore(screen, 19);
+}
+
+int KVOrbitalCardProcedures::startCrewCombat(KVWorldOrbitOps& screen, int partyKind, int factionId, int aiType,
+                                             int resAltTypeId) {
+    const int id = queueCrewCombat(screen, partyKind, factionId, aiType, resAltTypeId);
+    countCrewCombat(screen);
+    return id;
+}
+
+void KVOrbitalCardProcedures::xenoShipAlarm(KVWorldOrbitOps& screen) {
+    KVRegionMap* map = screen.getOpsMap();
+    KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+    if (captain != nullptr && captain->hasTrait(198)) {
+        screen.addResultLine(
+            "The Captain stalks the bridge as the sensors start to scramble. Battle klaxons begin to wail as the "
+            "blurry shape of a xeno ship appears on the instruments. The hunted and the hunter.",
+            "icon_prop_xeno.png", "fonts/kvx_font_body.fnt");
+    } else {
+        map->checkCrewTraits(nullptr, 19, false);
+        screen.addResultLine(
+            "First, the sensors start to scramble. Sirens rise with the tensions on the bridge and then the blurry "
+            "shape of a xeno ship appears on the instruments.",
+            "icon_prop_xeno.png", "fonts/kvx_font_body.fnt");
+    }
+    playEffect(55, false);
+}
+
+void KVOrbitalCardProcedures::raiseScore(KVWorldOrbitOps& screen, int scoreType) {
+    KVEGameScoreModel* score = screen.getGameDb()->readGameScore(scoreType);
+    score->setScoreValue(score->getScoreValue() + 1);
+    screen.getGameDb()->updateGameScore(score);
+    screen.getOpsMap()->checkAwards(score);
+}
+
+void KVOrbitalCardProcedures::writeCaptainsLog(KVWorldOrbitOps& screen, int entryTypeId, const std::string& text) {
+    KVERegionModel* region = screen.getOpsMap()->getCurrentRegion();
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setRegionId(region != nullptr ? region->getId() : 0);
+    entry->setEntryTypeId(entryTypeId);
+    entry->setGameTurn(screen.getGameData()->getTurn());
+    entry->setLogEntry(text);
+    screen.getGameDb()->insertCaptainsLog(entry);
+}
+
+// ---- Money and tracks
+
+void KVOrbitalCardProcedures::addMoney(KVWorldOrbitOps& screen, int amount) {
+    KVXGameDataModel* gameData = screen.getGameData();
+    // Summed wide so that a large payout cannot wrap the purse negative.
+    const long long sum = static_cast<long long>(gameData->getMoney()) + amount;
+    gameData->setMoney(static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(INT_MAX))));
+    screen.getGameDb()->updateGameDataPosition(gameData);
+}
+
+void KVOrbitalCardProcedures::coverTracksCheck(KVWorldOrbitOps& screen, const char* lossText, const char* passText) {
+    const int faction = screen.getOrbitZone()->getFactionId();
+    if (screen.rollSkillSave(11, 4, screen.getDraw()->riskRating)) {
+        if (passText != nullptr) {
+            screen.addResultLine(rowFormat(passText, factionName(faction)), "icon_event_warning.png",
+                                 "fonts/kvx_font_body_italics.fnt");
+        }
+        return;
+    }
+    KVECharacterRankModel* rank = screen.getOpsMap()->getCharacterRank(faction);
+    const int loss = randomBelow(1) + 1;
+    if (rank == nullptr || rank->getFactionId() == 0) {
+        return;
+    }
+    screen.addResultLine(rowFormat(lossText, loss, factionName(faction)), "icon_event_warning.png",
+                         "fonts/kvx_font_body_italics.fnt");
+    screen.applyRepLoss(rank, loss, false);
+}
+
+void KVOrbitalCardProcedures::salvagePayout(KVWorldOrbitOps& screen, KVEExplorerResultModel* card, int credits,
+                                            const char* payText, const char* lossText) {
+    using Amount = KVOrbitalCardAmounts;
+    Amount::set(card, Amount::CreditReward, credits);
+    screen.applyComponentBonus(card);
+    const int paid = Amount::get(card, Amount::CreditReward);
+    addMoney(screen, paid);
+    Amount::add(card, Amount::TurnsSpent, randomFrom1(4) + 4);
+    Amount::add(card, Amount::FuelSpent, randomFrom1(4) + 4);
+    screen.addResultLine(rowFormat(payText, screen.opActionWord(), formatMoney(paid),
+                                   factionName(screen.getOrbitZone()->getFactionId())),
+                         "icon_event_good.png", "fonts/kvx_font_body_italics.fnt");
+    coverTracksCheck(screen, lossText, "Covering our salvage operations well, we did not anger %s.");
+    screen.applyJunkerTrait();
+    KVOrbitalDraw* draw = screen.getDraw();
+    KVOrbitalClosingFlags flags = draw->flagsAsRolled();
+    flags.salvageRewardApplied = true;
+    flags.salvageCargoApplied = true;
+    draw->closeWithTalentReport(flags);
+}
+
+// ---- Stashes
+
+int KVOrbitalCardProcedures::recordStash(KVWorldOrbitOps& screen, KVEMapZoneModel* zone, int baseUnits, int resource,
+                                         const char* recordLine) {
+    KVOrbitalDraw* draw = screen.getDraw();
+    if (zone == nullptr || zone->getId() == -1) {
+        engine::CCLog("orbital operations: no zone to hide a stash of %d at", resource);
+        return 0;
+    }
+    const int counted =
+        static_cast<int>(draw->cargoDiscoveryBonus * (draw->cargoHaulBonus * static_cast<float>(baseUnits)));
+    KVEExplorerResultModel* batch = KVEExplorerResultModel::create();
+    batch->setCardCode(draw->getDrawnCard() != nullptr ? draw->getDrawnCard()->getCardCode() : 0);
+    KVOrbitalCardAmounts::set(batch, KVOrbitalCardAmounts::CargoCount, counted);
+    screen.applyComponentBonus(batch);
+    const int units = KVOrbitalCardAmounts::get(batch, KVOrbitalCardAmounts::CargoCount);
+    KVEStashCargoModel* stash = KVEStashCargoModel::create();
+    stash->setMapZoneId(zone->getId());
+    stash->setCargoTypeId(resource);
+    stash->setCargoFactionId(0);
+    stash->setCargoCount(units);
+    stash->setCargoCost(0);
+    stash->setCreatedTurn(screen.getGameData()->getTurn());
+    screen.getGameDb()->insertStashCargo(stash);
+    screen.addResultLine(rowFormat(recordLine, units, resourceName(resource)), resourceIcon(resource),
+                         "fonts/kvx_font_body.fnt");
+    return units;
 }

@@ -208,26 +208,7 @@ void KVOrbitalDangerResults::deadlyAccident(KVWorldOrbitOps& screen, KVEExplorer
         draw->closeStandard();
         return;
     }
-    const int level = victim->getLevel();
-    const int deathSave = map->crewTraitBonus(victim->getGameCharacterId());
-    if (map->resolveCrewFatality(victim) != 0) {
-        screen.addResultLine(
-            rowFormat("Living and working in space is fraught with danger. An onboard accident claimed "
-                      "a life during our %s run.",
-                      verb),
-            kDangerWarning, kDangerItalic);
-        screen.addResultLine(rowFormat("%s, a level %d %s, has died during an accident, failing a %d%% Death Save.",
-                                       name.c_str(), level, job.c_str(), deathSave),
-                             kDangerWarning, kDangerRed);
-    } else {
-        map->checkCrewTraits(nullptr, 49, true);
-        screen.addResultLine(rowFormat("%s, a level %d %s, nearly died in an accident while %s.", name.c_str(), level,
-                                       job.c_str(), verb),
-                             kDangerWarning, kDangerRed);
-        screen.addResultLine(
-            rowFormat("%s's Death Save of %d%% prevented the imminent fatality.", name.c_str(), deathSave),
-            kDangerWarning, kDangerItalic);
-    }
+    KVOrbitalCardProcedures::fatalAccident(screen, victim, false);
     draw->closeStandard();
 }
 

@@ -32,6 +32,12 @@ protected:
     KVWorldOrbitOps* openOps(int opType);
     void closeOps(KVWorldOrbitOps* ops);
     static std::vector<int> shownCodes(KVWorldOrbitOps* ops);
+    // The operation's screen over a stored hand of these five codes.
+    KVWorldOrbitOps* openHand(int opType, const std::vector<int>& codes);
+    // Whether a result line of the last draw holds the text, and all the
+    // lines for a failure message.
+    static bool hasLine(KVWorldOrbitOps* ops, const std::string& part);
+    static std::string allLines(KVWorldOrbitOps* ops);
     // Column 0 of the first row of a query on the committed save.
     int saved(const std::string& sql);
     // Runs a statement on the save beside the game.

@@ -78,39 +78,12 @@ const DrawCase kDrawCases[] = {
     {218, 6, {"We have lost all "}, DrawRows::EmptyTank},
     {219, 2, {"Our spying action has hurt "}, DrawRows::None},
     {4220, 1, {"A desperate smuggler has crossed in to our scanners, begging for help."}, DrawRows::SmugglerStory},
-    {60, 6, {"The operation turned up nothing worth reporting."}, DrawRows::None},
+    {60, 6, {"scrap rights paid out"}, DrawRows::MoreMoney},
 };
 
 class OrbitalDrawTest : public OrbitOpsStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame(1600, 900, nullptr)); }
-
-    // The operation's screen over a stored hand of these five codes.
-    KVWorldOrbitOps* openHand(int opType, const std::vector<int>& codes) {
-        KVWorldOrbitOps* dealt = openOps(opType);
-        if (dealt == nullptr) return nullptr;
-        closeOps(dealt);
-        std::string sql = "UPDATE GameOrbitalPending SET ";
-        for (size_t i = 0; i < codes.size(); ++i) {
-            sql += "slot" + std::to_string(i + 1) + "Id = " + std::to_string(codes[i]) +
-                   (i + 1 < codes.size() ? ", " : "");
-        }
-        changeSave(sql + " WHERE pendingType = " + std::to_string(opType) + ";");
-        return openOps(opType);
-    }
-
-    static bool hasLine(KVWorldOrbitOps* ops, const std::string& part) {
-        for (const KVOrbitalResultLine& line : ops->getResultLines()) {
-            if (line.text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    static std::string allLines(KVWorldOrbitOps* ops) {
-        std::string all;
-        for (const KVOrbitalResultLine& line : ops->getResultLines()) all += "\n  " + line.text;
-        return all;
-    }
 
     int shipId() { return map->getShipSprite()->getShip()->getId(); }
 };
