@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
 #include "game/orbitops/KVOrbitalDraw.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
@@ -14,8 +17,10 @@
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEEffectModel.h"
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameRecordModel.h"
@@ -25,6 +30,8 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
+#include "models/KVEShipCargoModel.h"
+#include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEStashCargoModel.h"
 #include "models/KVETalentModel.h"
@@ -34,6 +41,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "rules/RumorTexts.h"
 
 namespace {
 
@@ -53,6 +61,79 @@ const ProcSave kProcSaveTables[6][9] = {
 
 int procShipId(KVWorldOrbitOps& screen) {
     return screen.getOpsMap()->getShipSprite()->getShip()->getId();
+}
+
+constexpr const char* kProcItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kProcBody = "fonts/kvx_font_body.fnt";
+constexpr const char* kProcGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kProcRed = "fonts/font_body_red.fnt";
+constexpr const char* kProcWarning = "icon_event_warning.png";
+constexpr int kProcCrewCombatScore = 19;
+constexpr int kProcMostTraits = 4;
+constexpr int kProcInnerFlameTrait = 198;
+constexpr int kProcWarhawkTrait = 178;
+
+int procTraitCount(KVWorldOrbitOps& screen, KVEGameCharacterModel* member) {
+    return screen.getGameDb()->countGameCharacterTraits(member->getGameCharacterId());
+}
+
+// The victim of an accident that a ready talent turned from a death.
+void procAccidentSaved(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim, KVETalentModel* talent,
+                       const std::string& job) {
+    KVRegionMap* map = screen.getOpsMap();
+    KVMapShipSprite* ship = map->getShipSprite();
+    const int turn = screen.getGameData()->getTurn();
+    KVEGameCharacterModel* saver = ship->findCrewMember(talent->getGameCharacterId());
+    const std::string saverName = saver != nullptr ? saver->getDisplayName() : std::string();
+    const int doctor = saver != nullptr ? saver->getSkillByKey("SKILLS_DOCTOR") : 0;
+    KVEShipComponentModel* summary = ship->getComponentSummary();
+    const int medical = summary != nullptr ? summary->getMedicalRating() : 0;
+    int damage = victim->getHealth() - 3 * medical - doctor - 20;
+    if (damage < 0) {
+        damage = 1;
+    }
+    map->damageCrewHealth(victim->getGameCharacterId(), damage);
+    const std::string name = victim->getDisplayName();
+    screen.addResultLine(rowFormat("An onboard accident nearly turned fatal. Without the life-saving talents of %s, "
+                                   "there would have been a death aboard our ship today during our %s run. ",
+                                   saverName.c_str(), screen.opActionWord()),
+                         "icon_event_good.png", kProcItalic);
+    screen.addResultLine(rowFormat("%s's %s Talent saved %s %s's life.", saverName.c_str(),
+                                   talent->getTalentName().c_str(), job.c_str(), name.c_str()),
+                         talent->iconPath(), kProcRed);
+    screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setGameTurn(turn);
+    entry->setLogEntry(rowFormat("%s's %s Talent saved %s from imminent death during orbital operations.",
+                                 saverName.c_str(), talent->getTalentName().c_str(), name.c_str()));
+    entry->setEntryTypeId(15);
+    entry->setRegionId(map->getCurrentRegion() != nullptr ? map->getCurrentRegion()->getId() : 0);
+    screen.getGameDb()->insertCaptainsLog(entry);
+}
+
+// The victim of an accident that only the death save stood between.
+void procAccidentDeathSave(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim, const std::string& job) {
+    KVRegionMap* map = screen.getOpsMap();
+    const char* verb = screen.opActionWord();
+    const std::string name = victim->getDisplayName();
+    const int level = victim->getLevel();
+    const int deathSave = map->crewTraitBonus(victim->getGameCharacterId());
+    if (map->resolveCrewFatality(victim) != 0) {
+        screen.addResultLine(rowFormat("Living and working in space is fraught with danger. An onboard accident "
+                                       "claimed a life during our %s run.",
+                                       verb),
+                             kProcWarning, kProcItalic);
+        screen.addResultLine(rowFormat("%s, a level %d %s, has died during an accident, failing a %d%% Death Save.",
+                                       name.c_str(), level, job.c_str(), deathSave),
+                             kProcWarning, kProcRed);
+        return;
+    }
+    map->checkCrewTraits(nullptr, 49, true);
+    screen.addResultLine(
+        rowFormat("%s, a level %d %s, nearly died in an accident while %s.", name.c_str(), level, job.c_str(), verb),
+        kProcWarning, kProcRed);
+    screen.addResultLine(rowFormat("%s's Death Save of %d%% prevented the imminent fatality.", name.c_str(), deathSave),
+                         kProcWarning, kProcItalic);
 }
 
 }  // namespace
@@ -157,6 +238,22 @@ void KVOrbitalCardProcedures::gainLine(KVWorldOrbitOps& screen, int factionId, i
                          std::string("small_") + factionBannerImage(factionId), "fonts/font_kvx_body_small_gold.fnt");
 }
 
+int KVOrbitalCardProcedures::bonusedRepGain(KVWorldOrbitOps& screen, int n) {
+    KVOrbitalDraw* draw = screen.getDraw();
+    const int a = static_cast<int>(draw->reputationTalentBonus * static_cast<float>(n));
+    const int b = static_cast<int>(draw->reputationBonus * static_cast<float>(a));
+    return static_cast<int>(draw->talentRewardBonus * static_cast<float>(b));
+}
+
+KVOrbitalClosingFlags KVOrbitalCardProcedures::reputationFlags() {
+    KVOrbitalClosingFlags flags;
+    flags.reputationTraitShown = true;
+    flags.reputationTalentApplied = true;
+    flags.crewXpAward = true;
+    flags.creditTraitHidden = true;
+    return flags;
+}
+
 void KVOrbitalCardProcedures::loseFactionRep(KVWorldOrbitOps& screen, int factionId, int amount) {
     KVECharacterRankModel* rank = factionId < 0 ? nullptr : screen.getOpsMap()->getCharacterRank(factionId);
     if (rank != nullptr) {
@@ -232,6 +329,15 @@ void KVOrbitalCardProcedures::fatalAccident(KVWorldOrbitOps& screen, KVEGameChar
         "icon_event_warning.png", "fonts/font_body_red.fnt");
     screen.addResultLine(rowFormat("%s's Death Save of %d%% prevented the imminent fatality.", name.c_str(), deathSave),
                          "icon_event_warning.png", "fonts/kvx_font_body_italics.fnt");
+}
+
+void KVOrbitalCardProcedures::lossLine(KVWorldOrbitOps& screen, int factionId, int loss) {
+    screen.addResultLine(rowFormat("We have lost %d Rep with %s.", loss, factionName(factionId)),
+                         std::string("small_") + factionBannerImage(factionId), kProcGold);
+}
+
+int KVOrbitalCardProcedures::operatingFaction(KVWorldOrbitOps& screen) {
+    return screen.getOrbitDelegate()->getPlanet()->getFactionId() != 0 ? screen.getOrbitZone()->getFactionId() : 11;
 }
 
 // ---- Crew fights
@@ -379,4 +485,204 @@ int KVOrbitalCardProcedures::recordStash(KVWorldOrbitOps& screen, KVEMapZoneMode
     screen.addResultLine(rowFormat(recordLine, units, resourceName(resource)), resourceIcon(resource),
                          "fonts/kvx_font_body.fnt");
     return units;
-}
+    // ---- Crew
+
+    void KVOrbitalCardProcedures::onboardAccident(KVWorldOrbitOps & screen) {
+        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+        KVEGameCharacterModel* victim = ship->pickRandomCrew(true);
+        const int turn = screen.getGameData()->getTurn();
+        KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 49, procShipId(screen));
+        if (victim == nullptr) {
+            engine::CCLog("orbital operations: nobody aboard to come to harm in an accident");
+            return;
+        }
+        const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
+        if (talent != nullptr && talent->getId() != -1) {
+            procAccidentSaved(screen, victim, talent, job);
+        } else {
+            procAccidentDeathSave(screen, victim, job);
+        }
+    }
+
+    KVOrbitalTraitOutcome KVOrbitalCardProcedures::afflictCrewTrait(
+        KVWorldOrbitOps & screen, const int* table, int sides, KVEGameCharacterModel*& member, int& trait) {
+        screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png", kProcRed);
+        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+        member = ship->pickRandomCrew(false);
+        trait = 0;
+        if (member == nullptr || procTraitCount(screen, member) > kProcMostTraits) {
+            engine::CCDictElement* element = nullptr;
+            KVEGameCharacterModel* roomy = nullptr;
+            CCDICT_FOREACH(ship->getCrew(), element) {
+                auto* other = dynamic_cast<KVEGameCharacterModel*>(element->getObject());
+                if (roomy == nullptr && other != nullptr && procTraitCount(screen, other) <= kProcMostTraits) {
+                    roomy = other;
+                }
+            }
+            if (roomy != nullptr) {
+                member = roomy;
+            }
+        }
+        if (member == nullptr || procTraitCount(screen, member) > kProcMostTraits) {
+            return KVOrbitalTraitOutcome::Spared;
+        }
+        trait = table[randomFrom1(sides) - 1];
+        if (screen.getGameDb()->countGameCharacterTraits(member->getGameCharacterId(), trait) != 0) {
+            return KVOrbitalTraitOutcome::AlreadyBorne;
+        }
+        grantCrewTrait(screen, member, trait);
+        return KVOrbitalTraitOutcome::Added;
+    }
+
+    void KVOrbitalCardProcedures::grantCrewTrait(KVWorldOrbitOps & screen, KVEGameCharacterModel * member, int trait) {
+        KVEGameCharacterTraitModel* row = KVEGameCharacterTraitModel::create();
+        row->setGameCharacterId(member->getGameCharacterId());
+        row->setTraitId(trait);
+        row->setCharacterKnows(1);
+        screen.getGameDb()->insertGameCharacterTrait(row);
+        reloadCrewTraits(screen, member);
+    }
+
+    void KVOrbitalCardProcedures::reloadCrewTraits(KVWorldOrbitOps & screen, KVEGameCharacterModel * member) {
+        KWGGameDb* gameDb = screen.getGameDb();
+        const int id = member->getGameCharacterId();
+        member->setTraits(gameDb->readGameCharacterTraits(id));
+        member->loadDataModels(*screen.getDataDb());
+        engine::CCArray* effects = gameDb->readTraitEffects(id);
+        for (unsigned i = 0; effects != nullptr && i < effects->count(); ++i) {
+            member->addEffect(dynamic_cast<KVEEffectModel*>(effects->objectAtIndex(i)));
+        }
+    }
+
+    // ---- Fuel
+
+    int KVOrbitalCardProcedures::drainShipFuel(KVWorldOrbitOps & screen) {
+        KVEGameShipModel* ship = screen.getOpsMap()->getShipSprite()->getShip();
+        const int fuel = std::max(ship->getFuel(), 0);
+        // The draw is taken even for a dry tank; the loss is what the tank held.
+        const int loss = std::min(halfPlusRandomHalf(fuel), fuel);
+        ship->setFuel(fuel - loss);
+        return loss;
+    }
+
+    // ---- Conflicts
+
+    int KVOrbitalCardProcedures::conflictTalentImpact(KVWorldOrbitOps & screen, int score, int allyFactionId) {
+        const int turn = screen.getGameData()->getTurn();
+        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+        KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 88, procShipId(screen));
+        if (talent == nullptr || talent->getId() == -1 || talent->getResultType() != 1) {
+            return 0;
+        }
+        KVECharacterRankModel* rank = allyFactionId < 0 ? nullptr : screen.getOpsMap()->getCharacterRank(allyFactionId);
+        const int percent = (rank != nullptr ? rank->getRank() : 0) + 10;
+        const int extra = std::max(score * percent / 100, 1);
+        KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
+        const std::string who = owner != nullptr ? owner->getDisplayName() : std::string();
+        screen.addResultLine(rowFormat("%s's %s Talent has increased our impact to the Conflict Score by %d%%.",
+                                       who.c_str(), talent->getTalentName().c_str(), percent),
+                             talent->iconPath(), kProcGold);
+        screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
+        return extra;
+    }
+
+    int KVOrbitalCardProcedures::warhawkImpact(KVWorldOrbitOps & screen, int extra) {
+        KVEGameCharacterModel* captain = screen.getOpsMap()->getShipSprite()->getCaptain();
+        if (captain == nullptr || !captain->hasTrait(kProcWarhawkTrait)) {
+            return 0;
+        }
+        const int xp =
+            static_cast<int>(screen.getGameData()->getXpScale() * static_cast<double>(halfPlusRandomHalf(12)));
+        screen.getOpsMap()->giveCrewXp(captain->getGameCharacterId(), xp);
+        const int plus = randomFrom1(2) + extra;
+        screen.addResultLine(rowFormat("%s's Warhawk Trait has increased our impact to the Conflict Score by +%d and "
+                                       "earned %d personal XP.",
+                                       captain->getDisplayName().c_str(), plus, xp),
+                             "icon_prop_captain.png", kProcGold);
+        return plus;
+    }
+
+    bool KVOrbitalCardProcedures::joinConflict(KVWorldOrbitOps & screen) {
+        KVOrbitalDraw* draw = screen.getDraw();
+        const int world = screen.getOrbitDelegate()->getPlanet()->getFactionId();
+        KVEGameConflictModel* conflict = screen.getGameDb()->readGameConflictRandomByFaction(world);
+        if (conflict == nullptr || conflict->getId() == -1) {
+            return false;
+        }
+        const int base = halfPlusRandomHalf(screen.getOrbitZone()->getEconRating());
+        int ally = -1;
+        int foe = -1;
+        if (conflict->getFactionId() == world) {
+            ally = conflict->getFactionId2();
+            foe = conflict->getFactionId();
+        } else if (conflict->getFactionId2() == world) {
+            ally = conflict->getFactionId();
+            foe = conflict->getFactionId2();
+        }
+        int score = static_cast<int>(draw->talentRewardBonus * static_cast<float>(std::min(base, 12)));
+        score += conflictTalentImpact(screen, score, ally);
+        // The Warhawk's part is the one or two points its line names.
+        score += warhawkImpact(screen, 0);
+        if (ally >= 0) {
+            screen.getOpsMap()->addConflictScore(conflict, ally, score);
+            screen.getGameDb()->updateGameConflict(conflict);
+        }
+        const char* war = conflictTypeName(conflict->getConflictType());
+        screen.addResultLine(
+            rowFormat("With our %s action, we have taken sides in the ongoing %s.", screen.opActionWord(), war),
+            "icon_event_good.png", kProcItalic);
+        screen.addResultLine(rowFormat("Our actions have added +%d Conflict Score for %s in their %s against %s.",
+                                       score, factionName(ally), war, factionName(foe)),
+                             "icon_event_good.png", kProcGold);
+        const int r = halfPlusRandomHalf(6);
+        const int n =
+            static_cast<int>(draw->talentRewardBonus *
+                             static_cast<float>(static_cast<int>(draw->reputationBonus * static_cast<float>(r))));
+        const int gain = gainFactionRep(screen, ally, n);
+        if (ally >= 0) {
+            gainLine(screen, ally, gain);
+        }
+        loseFactionRep(screen, foe, std::max(1, static_cast<int>(r * 0.75)));
+        return true;
+    }
+
+    // ---- Goods
+
+    int KVOrbitalCardProcedures::freeHold(KVWorldOrbitOps & screen) {
+        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+        KVEShipComponentModel* summary = ship->getComponentSummary();
+        return (summary != nullptr ? summary->getHoldsCargo() : 0) - ship->getCargoTotal();
+    }
+
+    int KVOrbitalCardProcedures::lootCargoBatch(KVWorldOrbitOps & screen, int q, int (*pickType)(KVWorldOrbitOps&)) {
+        const int count = halfPlusRandomHalf(q);
+        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+        KVEShipCargoModel* cargo = KVEShipCargoModel::create();
+        cargo->setGameShipId(procShipId(screen));
+        cargo->setCargoFactionId(screen.getOrbitZone()->getFactionId());
+        cargo->setCargoCost(0);
+        cargo->setCargoCount(count);
+        const int type = pickType(screen);
+        cargo->setCargoTypeId(type);
+        screen.getGameDb()->addShipCargo(cargo);
+        screen.addResultLine(rowFormat("We have looted %d units of %s.", count, resourceName(type)), resourceIcon(type),
+                             kProcBody);
+        ship->addCargoUnits(count);
+        return count;
+    }
+
+    // ---- Scientific intel
+
+    int KVOrbitalCardProcedures::grantScientificIntel(KVWorldOrbitOps & screen, int count) {
+        KVEExplorerResultModel* card = screen.getDraw()->getDrawnCard();
+        KVOrbitalCardAmounts::set(card, KVOrbitalCardAmounts::IntelRecords, count);
+        screen.applyComponentBonus(card);
+        KVEGameRecordModel* record = KVEGameRecordModel::create();
+        record->setTurnCreated(screen.getGameData()->getTurn());
+        record->setRecordCount(KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::IntelRecords));
+        record->setPlanetId(screen.getOrbitDelegate()->getPlanet()->getId());
+        record->setFactionId(50 + randomBelow(1));
+        storeIntel(screen, record);
+        KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(4));
+        return record->getRecordCount();
+    }

@@ -1,7 +1,9 @@
 // Steps that several orbital card results share: storing intel records,
 // queuing a ship fight, gaining reputation with a faction, the danger
-// cards' table of skill saves, wounding crew and damaging components, crew
-// fights, money, covering the crew's tracks, salvage payouts and stashes.
+// cards' table of skill saves, wounding crew and damaging components, money
+// and score counters, crew fights, accidents and traits, fuel drains,
+// covering the crew's tracks, salvage payouts, taking a side in a
+// conflict, looted cargo and stashes, scientific intel.
 // Each writes its lines to the operations screen's result panel.
 #pragma once
 
@@ -13,12 +15,16 @@ class KVEGameConflictModel;
 class KVEGameRecordModel;
 class KVEMapZoneModel;
 class KVWorldOrbitOps;
+struct KVOrbitalClosingFlags;
 
-// One row of a skill-save table: the skill and the attribute it rolls.
+// One row of a skill save table: the skill and the attribute rolled.
 struct KVOrbitalSkillSaveRow {
     int skill;
     int attribute;
 };
+
+// What a card that afflicts a crew member with a trait did.
+enum class KVOrbitalTraitOutcome { Spared, AlreadyBorne, Added };
 
 class KVOrbitalCardProcedures {
 public:
@@ -45,6 +51,12 @@ public:
     // without a rank row (none, or -1). Returns the gain.
     static int gainFactionRep(KVWorldOrbitOps& screen, int factionId, int n);
     static void gainLine(KVWorldOrbitOps& screen, int factionId, int gain);
+    // n through the reputation talent, the reputation trait and the talent
+    // reward bonus, each product truncated before the next.
+    static int bonusedRepGain(KVWorldOrbitOps& screen, int n);
+    // The closing of a bought reputation: its trait and talent reported,
+    // crew experience granted.
+    static KVOrbitalClosingFlags reputationFlags();
     // The loss of Rep with a faction; nothing for a faction without a row.
     static void loseFactionRep(KVWorldOrbitOps& screen, int factionId, int amount);
     // A random faction 0 to 9, or a random one other than the given one.
@@ -98,4 +110,47 @@ public:
     // Returns the units stored (0 and nothing stored without a zone).
     static int recordStash(KVWorldOrbitOps& screen, KVEMapZoneModel* zone, int baseUnits, int resource,
                            const char* recordLine);
+
+    // The line of a Rep loss with a faction, in the faction's colours.
+    static void lossLine(KVWorldOrbitOps& screen, int factionId, int loss);
+    // The faction an operation deals with: the orbit zone's, or faction 11
+    // above an independent world.
+    static int operatingFaction(KVWorldOrbitOps& screen);
+
+    // ---- Crew
+    // One onboard accident: a ready life-saving talent saves the victim,
+    // else the death save decides.
+    static void onboardAccident(KVWorldOrbitOps& screen);
+    // A trait rolled from a card's table (sides entries) for a crew member
+    // with room for one; member and trait tell whom and which.
+    static KVOrbitalTraitOutcome afflictCrewTrait(KVWorldOrbitOps& screen, const int* table, int sides,
+                                                  KVEGameCharacterModel*& member, int& trait);
+    // A trait row for a member (known to the captain), then the member's
+    // traits and effects read again.
+    static void grantCrewTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, int trait);
+    static void reloadCrewTraits(KVWorldOrbitOps& screen, KVEGameCharacterModel* member);
+
+    // ---- Fuel: about half the tank (at least 1) drained, never below
+    // empty; returns the units lost.
+    static int drainShipFuel(KVWorldOrbitOps& screen);
+
+    // ---- Conflicts: the side against the world's faction backed in one of
+    // its conflicts; false when the world's faction has none. The Warhawk
+    // trait's part: its line, its experience, and the points it adds.
+    static bool joinConflict(KVWorldOrbitOps& screen);
+    // A ready conflict talent's extra impact (at least 1), its line and
+    // cooldown; 0 when none applies. The ally's rank sets the percent.
+    static int conflictTalentImpact(KVWorldOrbitOps& screen, int score, int allyFactionId);
+    // The Warhawk trait: the captain's experience, then randomFrom1(2) +
+    // extra points, named in its line; 0 without the trait.
+    static int warhawkImpact(KVWorldOrbitOps& screen, int extra);
+
+    // ---- Goods: a batch looted into the hold (its count drawn from q,
+    // then the type); a stash recorded at a zone. Both return the count.
+    static int lootCargoBatch(KVWorldOrbitOps& screen, int q, int (*pickType)(KVWorldOrbitOps&));
+    // Free room in the hold (0 or below when full).
+    static int freeHold(KVWorldOrbitOps& screen);
+
+    // ---- Scientific intel of a salvage find; returns the stored count.
+    static int grantScientificIntel(KVWorldOrbitOps& screen, int count);
 };

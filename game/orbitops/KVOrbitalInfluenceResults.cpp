@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kInfluenceGold = "fonts/font_kvx_body_small_gold.fnt";
 constexpr const char* kInfluenceItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr int kInfluenceWarhawkTrait = 178;
 
 int influenceBase(int pendingType, KVEMapZoneModel* zone) {
     switch (pendingType) {
@@ -43,42 +42,6 @@ int influenceBase(int pendingType, KVEMapZoneModel* zone) {
     default:
         return 0;
     }
-}
-
-// The impact a ready conflict talent adds; its line and cooldown with it.
-int influenceTalentExtra(KVWorldOrbitOps& screen, int impact, int backed) {
-    const int turn = screen.getGameData()->getTurn();
-    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
-    KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 88, ship->getShip()->getId());
-    if (talent == nullptr || talent->getId() == -1 || talent->getResultType() != 1) {
-        return 0;
-    }
-    KVECharacterRankModel* rank = backed < 0 ? nullptr : screen.getOpsMap()->getCharacterRank(backed);
-    const int percent = (rank != nullptr ? rank->getRank() : 0) + 10;
-    const int extra = std::max(impact * percent / 100, 1);
-    KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
-    const std::string who = owner != nullptr ? owner->getDisplayName() : std::string();
-    screen.addResultLine(rowFormat("%s's %s Talent has increased our impact to the Conflict Score by %d%%.",
-                                   who.c_str(), talent->getTalentName().c_str(), percent),
-                         talent->iconPath(), kInfluenceGold);
-    screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
-    return extra;
-}
-
-int influenceWarhawkExtra(KVWorldOrbitOps& screen) {
-    KVEGameCharacterModel* captain = screen.getOpsMap()->getShipSprite()->getCaptain();
-    if (captain == nullptr || !captain->hasTrait(kInfluenceWarhawkTrait)) {
-        return 0;
-    }
-    const int xp = static_cast<int>(screen.getGameData()->getXpScale() * static_cast<double>(halfPlusRandomHalf(12)));
-    screen.getOpsMap()->giveCrewXp(captain->getGameCharacterId(), xp);
-    const int plus = randomFrom1(2) + 1;
-    screen.addResultLine(
-        rowFormat("%s's Warhawk Trait has increased our impact to the Conflict Score by +%d and earned "
-                  "%d personal XP.",
-                  captain->getDisplayName().c_str(), plus, xp),
-        "icon_prop_captain.png", kInfluenceGold);
-    return plus;
 }
 
 }  // namespace
@@ -110,8 +73,8 @@ void KVOrbitalInfluenceResults::influenceConflict(KVWorldOrbitOps& screen, KVEEx
         opposed = patrol ? other : own;
     }
     int impact = static_cast<int>(draw->talentRewardBonus * static_cast<float>(base));
-    impact += influenceTalentExtra(screen, impact, backed);
-    impact += influenceWarhawkExtra(screen);
+    impact += Proc::conflictTalentImpact(screen, impact, backed);
+    impact += Proc::warhawkImpact(screen, 1);
     if (backed >= 0) {
         // A conflict the world's faction takes no part in has no side to score for.
         screen.getOpsMap()->addConflictScore(conflict, backed, impact);

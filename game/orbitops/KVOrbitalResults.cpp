@@ -15,6 +15,17 @@
 #include "game/orbitops/KVOrbitalSalvageResults.h"
 #include "game/orbitops/KVOrbitalStashResults.h"
 #include "game/orbitops/KVOrbitalOfferResults.h"
+#include "game/orbitops/KVOrbitalStandingResults.h"
+#include "game/orbitops/KVOrbitalCrewFateResults.h"
+#include "game/orbitops/KVOrbitalFuelAmbushResults.h"
+#include "game/orbitops/KVOrbitalStandingLossResults.h"
+#include "game/orbitops/KVOrbitalConflictDealResults.h"
+#include "game/orbitops/KVOrbitalCargoLootResults.h"
+#include "game/orbitops/KVOrbitalXenoEncounterResults.h"
+#include "game/orbitops/KVOrbitalWreckPayoutResults.h"
+#include "game/orbitops/KVOrbitalHazardResults.h"
+#include "game/orbitops/KVOrbitalWindfallResults.h"
+#include "game/orbitops/KVOrbitalLeadResults.h"
 
 void KVOrbitalResults::installAll() {
     static bool installed = false;
@@ -37,4 +48,15 @@ void KVOrbitalResults::installAll() {
     KVOrbitalSalvageResults::install();
     KVOrbitalStashResults::install();
     KVOrbitalOfferResults::install();
+    KVOrbitalStandingResults::install();
+    KVOrbitalCrewFateResults::install();
+    KVOrbitalFuelAmbushResults::install();
+    KVOrbitalStandingLossResults::install();
+    KVOrbitalConflictDealResults::install();
+    KVOrbitalCargoLootResults::install();
+    KVOrbitalXenoEncounterResults::install();
+    KVOrbitalWreckPayoutResults::install();
+    KVOrbitalHazardResults::install();
+    KVOrbitalWindfallResults::install();
+    KVOrbitalLeadResults::install();
 }

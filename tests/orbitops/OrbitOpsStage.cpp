@@ -76,6 +76,35 @@ void OrbitOpsStage::closeOps(KVWorldOrbitOps* ops) {
     frames(1);
 }
 
+KVWorldOrbitOps* OrbitOpsStage::openHand(int opType, const std::vector<int>& codes) {
+    KVWorldOrbitOps* dealt = openOps(opType);
+    if (dealt == nullptr) return nullptr;
+    closeOps(dealt);
+    std::string sql = "UPDATE GameOrbitalPending SET ";
+    for (size_t i = 0; i < codes.size(); ++i) {
+        sql += "slot" + std::to_string(i + 1) + "Id = " + std::to_string(codes[i]) + (i + 1 < codes.size() ? ", " : "");
+    }
+    changeSave(sql + " WHERE pendingType = " + std::to_string(opType) + ";");
+    return openOps(opType);
+}
+
+bool OrbitOpsStage::hasLine(KVWorldOrbitOps* ops, const std::string& part) {
+    return !lineWith(ops, part).empty();
+}
+
+std::string OrbitOpsStage::lineWith(KVWorldOrbitOps* ops, const std::string& part) {
+    for (const KVOrbitalResultLine& line : ops->getResultLines()) {
+        if (line.text.find(part) != std::string::npos) return line.text;
+    }
+    return std::string();
+}
+
+std::string OrbitOpsStage::allLines(KVWorldOrbitOps* ops) {
+    std::string all;
+    for (const KVOrbitalResultLine& line : ops->getResultLines()) all += "\n  " + line.text;
+    return all;
+}
+
 std::vector<int> OrbitOpsStage::shownCodes(KVWorldOrbitOps* ops) {
     std::vector<int> codes;
     for (unsigned i = 0; i < ops->getCards()->count(); ++i) {

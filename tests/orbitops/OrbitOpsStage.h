@@ -34,9 +34,10 @@ protected:
     static std::vector<int> shownCodes(KVWorldOrbitOps* ops);
     // The operation's screen over a stored hand of these five codes.
     KVWorldOrbitOps* openHand(int opType, const std::vector<int>& codes);
-    // Whether a result line of the last draw holds the text, and all the
-    // lines for a failure message.
+    // Whether a result line of the last draw holds the text; the first
+    // such line (empty when none); every line, for failure messages.
     static bool hasLine(KVWorldOrbitOps* ops, const std::string& part);
+    static std::string lineWith(KVWorldOrbitOps* ops, const std::string& part);
     static std::string allLines(KVWorldOrbitOps* ops);
     // Column 0 of the first row of a query on the committed save.
     int saved(const std::string& sql);

@@ -139,7 +139,9 @@ TEST_F(OrbitalCardCatalogueTest, TheCataloguesCardsEachResolveToAHandler) {
     EXPECT_GT(cards, 0);
     // The table takes a result only under a code it knows.
     EXPECT_FALSE(KVOrbitalCardHandlers::setHandler(48, &KVOrbitalCardHandlers::resultNotBuilt));
-    EXPECT_TRUE(KVOrbitalCardHandlers::setHandler(215, &KVOrbitalCardHandlers::resultNotBuilt));
+    // Put back what was there: the table lives for the whole test run.
+    const KVOrbitalCardHandler kept = KVOrbitalCardHandlers::handlerFor(215);
+    EXPECT_TRUE(KVOrbitalCardHandlers::setHandler(215, kept));
 }
 
 }  // namespace
