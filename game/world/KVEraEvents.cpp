@@ -4,6 +4,7 @@
 #include "game/world/KVEraTransition.h"
 #include "game/world/KVStoryDirector.h"
 #include "game/world/era/KVEraEventsFirstHalf.h"
+#include "game/world/era/KVEraEventsSecondHalf.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -38,6 +39,7 @@ KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map) {
     setHandler(1, &runStoryDirector);
     setHandler(99, &runEraTransition);
     KVEraEventsFirstHalf::install(*this);
+    KVEraEventsSecondHalf::install(*this);
 }
 
 bool KVEraEvents::isEventCode(int code) {

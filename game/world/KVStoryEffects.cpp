@@ -103,7 +103,7 @@ int KVStoryEffects::createStoryContact(const KVStoryContactSketch& sketch) {
     KVEGameContactModel* contact = KVEGameContactModel::create();
     contact->setContactId(sketch.templateId);
     if (sketch.createdNow) {
-        contact->setCreatedTurn(now());
+        contact->setCreatedTurn(now() - sketch.createdTurnsAgo);
     }
     contact->setDisplayName(sketch.displayName);
     contact->setFaceId(sketch.faceId != -1 ? sketch.faceId

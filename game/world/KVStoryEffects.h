@@ -22,7 +22,8 @@ enum class KVTraitKnown { Hidden, Known, OneInThree, TwoInThree };
 struct KVStoryContactSketch {
     int storyId = 0;          // storyContactId; 0 makes a contact without one, untested
     int templateId = 0;       // the Contact template (also the contact type)
-    bool createdNow = false;  // createdTurn = now (else 0)
+    bool createdNow = false;  // createdTurn = now - createdTurnsAgo (else 0)
+    int createdTurnsAgo = 0;
     std::string displayName;  // the person's name
     int faceId = -1;          // a fixed portrait; -1 draws a random one
     int characterKnows = 1;   // 1: the captain knows the contact

@@ -1,5 +1,5 @@
 // The numbered story events: code 0, a code that does not exist and a code
-// whose story arc is not in the game change nothing; an installed handler
+// whose effect is none change nothing; an installed handler
 // runs with its argument; a block's two post codes run in order, twice when
 // they are the same. And the story director's schedule: the delay table, a
 // run before turn 1001 that picks nothing but still comes back, and the era
@@ -42,7 +42,7 @@ void recordEraEventsTestRun(KVRegionMap&, int argument) {
 
 TEST_F(EraEventsTest, CodesWithoutAnEffectChangeNothing) {
     const int before = storyRows();
-    for (int code : {0, 2, 98, 4009, 8001, 9036, 99999}) {
+    for (int code : {0, 2, 98, 4009, 8003, 99999}) {
         SCOPED_TRACE(code);
         map->runEraEvent(code, 5);
     }

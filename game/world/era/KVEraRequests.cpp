@@ -6,12 +6,14 @@
 #include "game/world/KVStoryEffects.h"
 #include "models/KVEBlockCrewCombatModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEMissionConfigModel.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameValues.h"
 
 namespace {
 
 KVEraRequests::MissionMaker eraMissionMaker = nullptr;
+KVEraRequests::ConfigMissionMaker eraConfigMissionMaker = nullptr;
 KVEraRequests::CombatShipMaker eraCombatShipMaker = nullptr;
 KVEraRequests::CombatCrewMaker eraCombatCrewMaker = nullptr;
 
@@ -23,6 +25,10 @@ constexpr int kEraCrewCombatsCounter = 19;
 
 void KVEraRequests::installMissionMaker(MissionMaker maker) {
     eraMissionMaker = maker;
+}
+
+void KVEraRequests::installConfigMissionMaker(ConfigMissionMaker maker) {
+    eraConfigMissionMaker = maker;
 }
 
 void KVEraRequests::installCombatShipMaker(CombatShipMaker maker) {
@@ -48,6 +54,20 @@ int KVEraRequests::storyMission(int missionTemplate, int contactId, bool acceptA
         map.getGameDb()->updateGameMissionStepAccepted(missionId);
     }
     return missionId;
+}
+
+int KVEraRequests::configMission(int groupId) {
+    KVEMissionConfigModel* config = map.getDataDb()->readMissionConfig(groupId, 1);
+    if (config->getId() == -1) {
+        engine::CCLog("Mission group %d has no mission to offer.", groupId);
+        return 0;
+    }
+    if (eraConfigMissionMaker == nullptr) {
+        engine::CCLog("Mission group %d cannot be offered: no mission builder.", groupId);
+        return 0;
+    }
+    const int contactId = map.getGameDb()->lookupGameContactByStoryId(config->getOption2());
+    return eraConfigMissionMaker(map, contactId, groupId);
 }
 
 void KVEraRequests::dropMissions(std::initializer_list<int> types) {

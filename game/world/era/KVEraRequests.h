@@ -16,12 +16,16 @@ public:
     // Builds and stores the fixed story mission as offered by the contact
     // (_id, or a negative contact id of the story); its _id, 0 when none.
     using MissionMaker = int (*)(KVRegionMap& map, int contactId, int missionTemplate);
+    // Builds and stores the mission of a MissionConfig group offered by the
+    // contact (_id); its _id, 0 when none.
+    using ConfigMissionMaker = int (*)(KVRegionMap& map, int contactId, int groupId);
     // Builds and stores an opponent ship of the faction; its id, 0 when none.
     using CombatShipMaker = int (*)(KVRegionMap& map, int factionId, int level);
     // Stores the enemy party of the pending crew combat.
     using CombatCrewMaker = void (*)(KVRegionMap& map, int crewTypeId, int factionId, int level, int pendingId);
 
     static void installMissionMaker(MissionMaker maker);
+    static void installConfigMissionMaker(ConfigMissionMaker maker);
     static void installCombatShipMaker(CombatShipMaker maker);
     static void installCombatCrewMaker(CombatCrewMaker maker);
 
@@ -30,6 +34,10 @@ public:
     // The story mission offered by the contact; accepted at once on request
     // (its steps then known). Its _id; 0 when nothing was built.
     int storyMission(int missionTemplate, int contactId, bool acceptAtOnce);
+    // The mission of the group's first MissionConfig row with option 1,
+    // offered by the story contact the row names (option 2); its _id, 0
+    // when the group has no such row or nothing was built.
+    int configMission(int groupId);
     // The first mission of each type (offered or accepted), in order.
     void dropMissions(std::initializer_list<int> types);
     // The first still-offered mission of each type, in order.

@@ -5,11 +5,17 @@
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "engine/CCArray.h"
 #include "platform/base/CCLog.h"
 
 KVEraStoryKit::KVEraStoryKit(KVRegionMap& map)
@@ -33,6 +39,15 @@ void KVEraStoryKit::addFlagOnce(int type, int value) {
     if (!flags.isSet(type)) {
         flags.add(type, value);
     }
+}
+
+void KVEraStoryKit::chooseBranchFlag(int first, int count) {
+    for (int type = first; type < first + count; ++type) {
+        if (flags.isSet(type)) {
+            return;
+        }
+    }
+    flags.add(first + randomBelow(count));
 }
 
 int KVEraStoryKit::flagStatusOrZero(int type) {
@@ -98,4 +113,55 @@ bool KVEraStoryKit::recruitAtZone(int storyCharacterId, int level, int factionId
         return false;
     }
     return true;
+}
+
+void KVEraStoryKit::giveMoney(int amount) {
+    KVXGameDataModel* gameData = map.getGameData();
+    gameData->setMoney(std::max(gameData->getMoney() + amount, 0));
+    db.updateGameDataPosition(gameData);
+}
+
+void KVEraStoryKit::addZoneRumor(int zoneId, int type, int knows, int turnEnding, bool replace) {
+    if (replace) {
+        KVERumorZoneModel* old = db.readRumorZone(zoneId);
+        if (old->getId() != -1) {
+            db.deleteRumorZone(old->getId());
+        }
+    }
+    KVERumorZoneModel* rumor = KVERumorZoneModel::create();
+    rumor->setMapZoneId(zoneId);
+    rumor->setRumorType(type);
+    rumor->setTurnStarted(now());
+    rumor->setTurnEnding(turnEnding);
+    rumor->setCharacterKnows(knows);
+    db.insertRumorZone(rumor);
+    db.deleteGameZoneEconByMapZone(zoneId);
+}
+
+void KVEraStoryKit::replaceQuadrantRumor(int regionId, int type, int knows, int turnEnding) {
+    KVERumorQuadrantModel* old = db.readRumorQuadrantByRegion(regionId);
+    if (old->getId() != -1) {
+        db.deleteRumorQuadrant(old->getId());
+    }
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRegionId(regionId);
+    rumor->setRumorType(type);
+    rumor->setTurnStarted(now());
+    rumor->setTurnEnding(turnEnding);
+    rumor->setCharacterKnows(knows);
+    db.insertRumorQuadrant(rumor);
+}
+
+void KVEraStoryKit::dropPendingCombats(int lossBlockId) {
+    engine::CCArray* pendings = db.readGameCombatPendings();
+    for (unsigned int i = 0; i < pendings->count(); ++i) {
+        auto* pending = static_cast<KVEGameCombatPendingModel*>(pendings->objectAtIndex(i));
+        if (lossBlockId == -1 || pending->getLossBlockId() == lossBlockId) {
+            db.deleteGameCombatPending(pending->getId());
+        }
+    }
+}
+
+void KVEraStoryKit::setScoreFlag(int type, int value, int maximum) {
+    flags.set(type, std::clamp(value, 0, maximum));
 }

@@ -25,6 +25,9 @@ public:
 
     // Inserts the flag only when it is absent: a replayed block adds it once.
     void addFlagOnce(int type, int value = 1);
+    // Adds one flag of the run first..first+count-1, drawn with randomBelow
+    // of count, unless one of them is present: a story branch is chosen once.
+    void chooseBranchFlag(int first, int count);
     // The flag's status; 0 when absent.
     int flagStatusOrZero(int type);
 
@@ -49,6 +52,20 @@ public:
     // Recruits the story character at the zone (the zone's world); false,
     // with a log line, when the zone or its world is missing.
     bool recruitAtZone(int storyCharacterId, int level, int factionId, bool officer, KVEMapZoneModel* zone);
+
+    // Money: the game data's money becomes max(0, money + amount) and the
+    // row is written at once, so a gift never waits in memory for a save.
+    void giveMoney(int amount);
+    // A zone rumor of the current turn at the zone (with replace, the
+    // zone's rumor goes first); the zone's stored economy is dropped.
+    void addZoneRumor(int zoneId, int type, int knows, int turnEnding, bool replace);
+    // The region's quadrant rumor, if any, replaced by one of the current turn.
+    void replaceQuadrantRumor(int regionId, int type, int knows, int turnEnding);
+    // Deletes the pending combats whose loss block is lossBlockId; every
+    // pending combat with -1.
+    void dropPendingCombats(int lossBlockId = -1);
+    // Sets a story score flag to the value held within 0 to maximum.
+    void setScoreFlag(int type, int value, int maximum);
 
     KVRegionMap& map;
     KWGGameDb& db;

@@ -52,9 +52,7 @@ void KVEraVignettes::install(KVEraEvents& events) {
 }
 
 void KVEraVignettes::addMoney(KVEraStoryKit& kit, int amount) {
-    KVXGameDataModel* gameData = kit.map.getGameData();
-    gameData->setMoney(std::max(gameData->getMoney() + amount, 0));
-    kit.db.updateGameDataPosition(gameData);
+    kit.giveMoney(amount);
 }
 
 void KVEraVignettes::zudorAgent(KVRegionMap& map, int) {

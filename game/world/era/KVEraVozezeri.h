@@ -1,0 +1,22 @@
+// The return of the Vozezeri, a pirate fleet that terrorizes one quadrant
+// while the galaxy's era is 10: the fleet's return with its rumor, flags,
+// news and the blocks of one of five variants; its departure; and the
+// deadlines of the episode's next stage, tied to the turn the variant's
+// zone block comes due.
+#pragma once
+
+class KVEraEvents;
+class KVRegionMap;
+
+class KVEraVozezeri {
+public:
+    static void install(KVEraEvents& events);
+
+private:
+    static void fleetReturns(KVRegionMap& map, int variant);
+    static void fleetLeaves(KVRegionMap& map, int variant);
+    static void nextStageDeadline(KVRegionMap& map, int);
+    static void leaderStageDeadline(KVRegionMap& map, int);
+
+    static bool isVariant(int variant);
+};
