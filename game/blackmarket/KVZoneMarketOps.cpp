@@ -370,49 +370,9 @@ void KVZoneMarketOps::replaceCard(int position, int code) {
     buildCardFace(position, cardAt(position));
 }
 
-// One ready talent of action 79 per talent type (the last read of its
-// type), with the number of its holders and whether any of them can use it.
+// The crew's ready talents of action 79, one per talent type.
 void KVZoneMarketOps::readTalents() {
-    engine::CCArray* read = getGameDb()->readTalentsUsableByAction(turn(), kMarketOpsTalentAction, shipId());
-    std::vector<KVETalentModel*> talents;
-    for (unsigned int i = 0; read != nullptr && i < read->count(); ++i) {
-        talents.push_back(static_cast<KVETalentModel*>(read->objectAtIndex(i)));
-    }
-    std::map<int, int> count;
-    std::map<int, int> usable;
-    KVMapShipSprite* ship = getRollerMap()->getShipSprite();
-    for (KVETalentModel* talent : talents) {
-        const int type = talent->getTalentType();
-        count[type] = 0;
-        if (talent->getReqCraftType() == 0) {
-            usable[type] = 1;
-            continue;
-        }
-        KVEGameCharacterModel* holder = ship != nullptr ? ship->findCrewMember(talent->getGameCharacterId()) : nullptr;
-        const bool pilots =
-            holder != nullptr && getGameDb()->readGameSmallCraftTypeByPilot(shipId(), talent->getGameCharacterId()) ==
-                                     talent->getReqCraftType();
-        if (pilots) {
-            usable[type] = 1;
-        } else if (usable.find(type) == usable.end()) {
-            usable[type] = 0;
-        }
-    }
-    std::vector<KVETalentModel*> kept;
-    for (auto it = talents.rbegin(); it != talents.rend(); ++it) {
-        if (++count[(*it)->getTalentType()] == 1) kept.insert(kept.begin(), *it);
-    }
-    for (KVETalentModel* talent : kept) {
-        talent->setStackCount(count[talent->getTalentType()]);
-        talent->setUsable(usable[talent->getTalentType()] == 1);
-    }
-    std::stable_sort(kept.begin(), kept.end(), &KVZoneBaseRoller::compareTalents);
-    engine::CCArray* list = engine::CCArray::create();
-    for (KVETalentModel* talent : kept) list->addObject(talent);
-    setTalents(list);
-    setTalentCount(static_cast<int>(kept.size()));
-    reloadTalents();
-    getNoTalentsLabel()->setVisible(kept.empty());
+    showReadyTalents(getGameDb()->readTalentsUsableByAction(turn(), kMarketOpsTalentAction, shipId()), false);
 }
 
 void KVZoneMarketOps::addBackdrop() {

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCActionFade.h"
 #include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCActionScale.h"
+#include "engine/CCActionSkew.h"
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCSequence.h"
@@ -14,6 +17,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCNodeRGBA.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "game/advice/KVBarkBox.h"
@@ -59,6 +63,10 @@ constexpr int kScholarTrait = 216;
 constexpr int kHandLifeTurns = 400;
 constexpr int kHandLifeSpread = 300;
 constexpr float kOpsFadeSeconds = 0.18f;
+// A removed card waits, then fades as it turns its edge to the player.
+constexpr float kRemovedCardWait = 0.2f;
+constexpr float kRemovedCardFade = 0.05f;
+constexpr float kRemovedCardTurn = 0.2f;
 
 // An operation's screen kind and mission action; -1 for an unknown one.
 struct OrbitOpsSettings {
@@ -142,22 +150,27 @@ KVWorldOrbitOps* KVWorldOrbitOps::create(KVWorldOrbitDelegate* orbitDelegate, KV
     return screen;
 }
 
+KVWorldOrbitOps::KVWorldOrbitOps() {
+    setRumorId(-1);
+}
+
 KVWorldOrbitOps::~KVWorldOrbitOps() {
     retainOpsObject(m_pendingHand, static_cast<KVEGameOrbitalPendingModel*>(nullptr));
     retainOpsObject(m_orbitZone, static_cast<KVEMapZoneModel*>(nullptr));
     retainOpsObject(m_orbitConflict, static_cast<KVEGameConflictModel*>(nullptr));
     retainOpsObject(m_planetRumor, static_cast<KVERumorPlanetModel*>(nullptr));
     retainOpsObject(m_orbitalZones, static_cast<engine::CCArray*>(nullptr));
-    retainOpsObject(m_cards, static_cast<engine::CCArray*>(nullptr));
-    retainOpsObject(m_talents, static_cast<engine::CCArray*>(nullptr));
-    retainOpsObject(m_activeTalent, static_cast<KVETalentModel*>(nullptr));
+}
+
+KVRegionMap* KVWorldOrbitOps::getOpsMap() {
+    return static_cast<KVRegionMap*>(getRegionMap());
 }
 
 bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType, int rumorId) {
     if (!KVLayer::init() || regionMap == nullptr || orbitDelegate == nullptr || orbitDelegate->getPlanet() == nullptr) {
         return false;
     }
-    retainOpsObject(m_cards, engine::CCArray::createWithCapacity(kHandSize));
+    setHand(engine::CCArray::createWithCapacity(kHandSize));
     takeGameState(regionMap);
     setOrbitDelegate(orbitDelegate);
     regionMap->setLandedZoneId(0);
@@ -166,27 +179,30 @@ bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* re
     getGameDb()->deleteGameState(kOrbitedWorldState);
     setCoalitionActive(getGameDb()->readGameState(kCoalitionState)->getId() != -1);
     KVEMapPlanetModel* planet = orbitDelegate->getPlanet();
-    m_factionId = planet->getFactionId();
+    setEnvironmentImage("ui_explorer_env_space.png");
+    setFactionId(planet->getFactionId());
     setPlanetRumor(getGameDb()->readRumorPlanetById(rumorId));
-    m_rumorId = rumorId;
-    m_opType = opType;
-    m_screenKind = opsSettings(opType).screenKind;
+    setRumorId(rumorId);
+    setOpType(opType);
+    setConsultTopic(opsSettings(opType).screenKind);
     readMissionStep();
+    buildScreen();
     buildOrbitZone();
     const int conflictFaction = planet->getFactionId() != 0 ? planet->getFactionId() : m_orbitZone->getFactionId();
     setOrbitConflict(getGameDb()->readGameConflictRandomByFaction(conflictFaction));
-    buildScreen();
+    buildFactorPanel();
+    buildOperationMenu();
     restoreOrDealHand();
     for (int position = 1; position <= kHandSize; ++position) {
-        m_cards->addObject(cardForCode(storedCode(position), position));
+        getHand()->addObject(cardForCode(storedCode(position), position));
     }
     showHandCards();
     readReadyTalents();
+    addBackdrop();
     return true;
 }
 
 void KVWorldOrbitOps::takeGameState(KVRegionMap* regionMap) {
-    m_opsMap = regionMap;
     const engine::CCSize size = getContentSize();
     setMapTile(engine::CCPoint(size.width, size.height));
     setCoreDb(regionMap->getCoreDb());
@@ -198,21 +214,23 @@ void KVWorldOrbitOps::takeGameState(KVRegionMap* regionMap) {
 }
 
 void KVWorldOrbitOps::readMissionStep() {
-    const int action = opsSettings(m_opType).missionAction;
+    const int opType = getOpType();
+    const int action = opsSettings(opType).missionAction;
     KVEGameMissionStepModel* step =
         getGameDb()->readGameMissionStepByActionIdAndPlanet(m_orbitDelegate->getPlanet()->getId(), 2, action);
     if (step->getId() == -1) {
         return;
     }
-    m_hasMissionStep = true;
-    m_missionStepId = step->getId();
-    m_missionSuccessChance = std::max(step->getAltId(), 0);
-    KVEGameCharacterModel* captain = m_opsMap->getShipSprite()->getCaptain();
-    const bool protector = (m_opType == 1 || m_opType == 3) && captain->hasTrait(kProtectorTrait);
-    const bool junker = m_opType == 6 && captain->hasTrait(kJunkerTrait);
+    setMissionStepWaiting(true);
+    setMissionStepId(step->getId());
+    int chance = std::max(step->getAltId(), 0);
+    KVEGameCharacterModel* captain = getOpsMap()->getShipSprite()->getCaptain();
+    const bool protector = (opType == 1 || opType == 3) && captain->hasTrait(kProtectorTrait);
+    const bool junker = opType == 6 && captain->hasTrait(kJunkerTrait);
     if (protector || junker) {
-        m_missionSuccessChance += 13;
+        chance += 13;
     }
+    setMissionCardChance(chance);
 }
 
 void KVWorldOrbitOps::buildOrbitZone() {
@@ -262,16 +280,17 @@ void KVWorldOrbitOps::restoreOrDealHand() {
     KWGGameDb* gameDb = getGameDb();
     const int planetId = m_orbitDelegate->getPlanet()->getId();
     const int turn = getGameData()->getTurn();
-    KVEGameOrbitalPendingModel* hand = gameDb->readGameOrbitalPending(planetId, m_opType);
+    const int opType = getOpType();
+    KVEGameOrbitalPendingModel* hand = gameDb->readGameOrbitalPending(planetId, opType);
     if (hand->getId() != -1 && hand->getTurnExpires() < turn) {
-        gameDb->deleteGameOrbitalPending(planetId, m_opType);
+        gameDb->deleteGameOrbitalPending(planetId, opType);
         hand = KVEGameOrbitalPendingModel::create();
         hand->setId(-1);
     }
     setPendingHand(hand);
     if (hand->getId() == -1) {
         hand->setPlanetId(planetId);
-        hand->setPendingType(m_opType);
+        hand->setPendingType(opType);
         hand->setTurnExpires(turn + kHandLifeTurns + randomBelow(kHandLifeSpread));
         engine::CCArray* codes = engine::CCArray::create();
         codes->addObjectsFromArray(dealHand());
@@ -282,21 +301,21 @@ void KVWorldOrbitOps::restoreOrDealHand() {
             codes->removeObject(picked);
         }
         hand->setId(static_cast<int>(gameDb->insertGameOrbitalPending(hand)));
-        m_opsMap->commitGame();
+        getOpsMap()->commitGame();
         return;
     }
-    drawRewardCard();
-    drawRiskCard();
+    drawRewardCode();
+    drawRiskCode();
     int missionPosition = 0;
     for (int position = 1; position <= kHandSize && missionPosition == 0; ++position) {
         if (storedCode(position) == KVOrbitalCardCatalogue::kMissionSuccessCode) {
             missionPosition = position;
         }
     }
-    if (m_hasMissionStep && missionPosition == 0) {
+    if (isMissionStepWaiting() && missionPosition == 0) {
         storeCode(randomFrom1(kHandSize), KVOrbitalCardCatalogue::kMissionSuccessCode);
-    } else if (!m_hasMissionStep && missionPosition != 0) {
-        storeCode(missionPosition, drawRewardCard()->getValue());
+    } else if (!isMissionStepWaiting() && missionPosition != 0) {
+        storeCode(missionPosition, drawRewardCode());
     }
 }
 
@@ -308,12 +327,12 @@ KVOrbitalCardContext KVWorldOrbitOps::cardContext() {
     context.zoneFactionId = m_orbitZone->getFactionId();
     context.zoneEconRating = m_orbitZone->getEconRating();
     context.conflict = m_orbitConflict;
-    context.hasMissionStep = m_hasMissionStep;
-    context.missionStepId = m_missionStepId;
-    context.missionSuccessChance = m_missionSuccessChance;
+    context.hasMissionStep = isMissionStepWaiting();
+    context.missionStepId = getMissionStepId();
+    context.missionSuccessChance = getMissionCardChance();
     context.gameDb = getGameDb();
     context.turn = getGameData()->getTurn();
-    context.shipId = m_opsMap->getShipSprite()->getShip()->getId();
+    context.shipId = getOpsMap()->getShipSprite()->getShip()->getId();
     return context;
 }
 
@@ -337,7 +356,8 @@ KVOrbitalDeckInputs KVWorldOrbitOps::deckInputs() {
     in.planetAtmosphere = planet->getAtmosphere();
     in.planetDanger = planet->getDanger();
     in.planetFactionId = planet->getFactionId();
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVRegionMap* map = getOpsMap();
+    KVMapShipSprite* ship = map->getShipSprite();
     in.crew = skillBonus(ship->getShipJobSkills());
     in.officers = skillBonus(ship->getOfficerSkills());
     KVEGameCharacterModel* captain = ship->getCaptain();
@@ -349,11 +369,11 @@ KVOrbitalDeckInputs KVWorldOrbitOps::deckInputs() {
         in.systemRumor = m_planetRumor->getRumorType();
         in.systemRumorTurnEnding = m_planetRumor->getTurnEnding();
     }
-    in.quadrantRumor = m_opsMap->getQuadrantRumorType();
+    in.quadrantRumor = map->getQuadrantRumorType();
     in.conflictExists = m_orbitConflict != nullptr && m_orbitConflict->getId() != -1;
     in.conflictType = in.conflictExists ? m_orbitConflict->getConflictType() : 0;
-    in.era = m_opsMap->getCurrentEra();
-    in.era4Occurred = m_opsMap->hasEraOccurred(4);
+    in.era = map->getCurrentEra();
+    in.era4Occurred = map->hasEraOccurred(4);
     in.coalition = m_coalitionActive;
     in.turn = getGameData()->getTurn();
     KVEShipComponentModel* summary = ship->getComponentSummary();
@@ -362,7 +382,7 @@ KVOrbitalDeckInputs KVWorldOrbitOps::deckInputs() {
     in.pinnedSmugglerSeen = gameDb->readGameState(kPinnedSmugglerState)->getId() != -1;
     in.zuchoMinesLaid = gameDb->readGameState(kZuchoMinesState)->getId() != -1;
     in.plagueSpreading = gameDb->readGameState(kPlagueState)->getId() != -1;
-    if (KVERegionModel* region = m_opsMap->getCurrentRegion()) {
+    if (KVERegionModel* region = map->getCurrentRegion()) {
         in.regionMinLevel = region->getMinLevel();
         in.regionMaxLevel = region->getMaxLevel();
     }
@@ -375,30 +395,38 @@ int KVWorldOrbitOps::drawFromDecks(Draw draw) {
     decks.setQuarantineCardDealt(m_quarantineCardDealt);
     const int code = draw(decks);
     m_quarantineCardDealt = decks.isQuarantineCardDealt();
-    if (!decks.rewardOdds().empty() && m_rewardOddsLabel != nullptr) {
-        m_rewardOddsLabel->setString(decks.rewardOdds().c_str());
+    if (!decks.rewardOdds().empty() && getRewardOddsLabel() != nullptr) {
+        getRewardOddsLabel()->setString(decks.rewardOdds().c_str());
     }
-    if (!decks.riskOdds().empty() && m_riskOddsLabel != nullptr) {
-        m_riskOddsLabel->setString(decks.riskOdds().c_str());
+    if (!decks.riskOdds().empty() && getRiskOddsLabel() != nullptr) {
+        getRiskOddsLabel()->setString(decks.riskOdds().c_str());
     }
     return code;
 }
 
-engine::CCInteger* KVWorldOrbitOps::drawRewardCard() {
-    const int opType = m_opType;
-    return engine::CCInteger::create(drawFromDecks([opType](KVOrbitalDecks& d) { return d.drawRewardCard(opType); }));
+int KVWorldOrbitOps::drawRewardCode() {
+    const int opType = getOpType();
+    return drawFromDecks([opType](KVOrbitalDecks& d) { return d.drawRewardCard(opType); });
 }
 
-engine::CCInteger* KVWorldOrbitOps::drawRiskCard() {
-    const int opType = m_opType;
-    return engine::CCInteger::create(drawFromDecks([opType](KVOrbitalDecks& d) { return d.drawRiskCard(opType); }));
+int KVWorldOrbitOps::drawRiskCode() {
+    const int opType = getOpType();
+    return drawFromDecks([opType](KVOrbitalDecks& d) { return d.drawRiskCard(opType); });
+}
+
+KVEExplorerResultModel* KVWorldOrbitOps::drawRewardCard() {
+    return cardForCode(drawRewardCode(), -1);
+}
+
+KVEExplorerResultModel* KVWorldOrbitOps::drawRiskCard() {
+    return cardForCode(drawRiskCode(), -1);
 }
 
 engine::CCArray* KVWorldOrbitOps::dealHand() {
     readMissionStep();
     std::vector<int> codes;
-    const int opType = m_opType;
-    const bool waiting = m_hasMissionStep;
+    const int opType = getOpType();
+    const bool waiting = isMissionStepWaiting();
     drawFromDecks([&codes, opType, waiting](KVOrbitalDecks& d) {
         codes = d.dealHand(opType, waiting);
         return 0;
@@ -411,8 +439,9 @@ engine::CCArray* KVWorldOrbitOps::dealHand() {
 }
 
 void KVWorldOrbitOps::showHandCards() {
-    for (unsigned i = 0; i < m_cards->count(); ++i) {
-        auto* card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(i));
+    engine::CCArray* cards = getHand();
+    for (unsigned i = 0; i < cards->count(); ++i) {
+        auto* card = dynamic_cast<KVEExplorerResultModel*>(cards->objectAtIndex(i));
         if (card == nullptr) {
             break;
         }
@@ -425,21 +454,25 @@ void KVWorldOrbitOps::showHandCards() {
 void KVWorldOrbitOps::useTalentOnCard(engine::CCObject* sender) {
     setInputEnabled(false);
     auto* node = dynamic_cast<engine::CCNode*>(sender);
+    engine::CCArray* cards = getHand();
     const int index = node == nullptr ? -1 : node->getTag() - 1;
     KVEExplorerResultModel* card = nullptr;
-    if (index >= 0 && index < static_cast<int>(m_cards->count())) {
-        card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(static_cast<unsigned>(index)));
+    if (index >= 0 && index < static_cast<int>(cards->count())) {
+        card = dynamic_cast<KVEExplorerResultModel*>(cards->objectAtIndex(static_cast<unsigned>(index)));
     }
-    if (m_activeTalent == nullptr || m_drawing || card == nullptr || card->getGradeValue() >= 0) {
+    KVETalentModel* talent = getSelectedTalent();
+    if (talent == nullptr || isCardDrawn() || card == nullptr || card->getGradeValue() >= 0) {
         setInputEnabled(true);
         return;
     }
-    KVETalentModel* talent = m_activeTalent;
+    talent->retain();  // the selection is cleared below
     const int position = card->getHandSlot();
-    getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
+    const int turn = getGameData()->getTurn();
     if (talent->getResultType() == 29) {
+        getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
         getGameDb()->deleteGameOrbitalPending(m_pendingHand->getId());
-        m_opsMap->commitGame();
+        getOpsMap()->commitGame();
+        talent->release();
         proceed(sender);
         return;
     }
@@ -454,17 +487,41 @@ void KVWorldOrbitOps::useTalentOnCard(engine::CCObject* sender) {
     if (code >= 0) {
         storeCode(position, code);
         KVEExplorerResultModel* replacement = cardForCode(code, position);
-        m_cards->replaceObjectAtIndex(static_cast<unsigned>(position - 1), replacement);
-        buildCardFace(position, replacement);
+        cards->replaceObjectAtIndex(static_cast<unsigned>(position - 1), replacement);
+        if (code == 0) {
+            setFlippingSlot(position);
+            removeCardFace(position);
+        } else {
+            if (engine::CCNode* old = getChildByTag(position)) {
+                old->removeFromParentAndCleanup(true);
+            }
+            buildCardFace(position, replacement);
+        }
     }
+    setRiskCardSelectors(false);
+    clearTalentSelection();
+    getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    talent->release();
     drawCard(sender);
 }
 
-void KVWorldOrbitOps::refuse(const std::string& text) {
-    KVEGameCharacterModel* speaker = m_opsMap->getShipSprite()->pickRandomWorkingCrew();
-    if (m_barkBox != nullptr && speaker != nullptr) {
-        m_barkBox->speak(speaker, text, true);
+void KVWorldOrbitOps::removeCardFace(int position) {
+    engine::CCNode* menu = getChildByTag(position);
+    engine::CCNode* face = menu != nullptr ? menu->getChildByTag(position) : nullptr;
+    if (face == nullptr) {
+        return;
     }
+    if (auto* rgba = dynamic_cast<engine::CCNodeRGBA*>(face)) {
+        rgba->setCascadeOpacityEnabled(true);
+    }
+    face->runAction(engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(kRemovedCardWait),
+                                                             engine::CCFadeOut::create(kRemovedCardFade)));
+    face->runAction(engine::CCSkewBy::create(kRemovedCardTurn, 0, 12));
+    face->runAction(engine::CCScaleTo::createXY(kRemovedCardTurn, 0, 1));
+}
+
+void KVWorldOrbitOps::refuse(const std::string& text) {
+    sayRefusal(text);
     playSfx24();
     setInputEnabled(true);
 }
@@ -473,23 +530,25 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
     setProceeding(true);
     setInputEnabled(false);
     playSfx1();
-    if (m_pendingCombatId != -1) {
-        m_orbitDelegate->setResumeOpType(m_opType);
-        m_opsMap->openCombatRouter();
+    KVRegionMap* map = getOpsMap();
+    const int opType = getOpType();
+    if (getPendingCombatId() != -1) {
+        m_orbitDelegate->setResumeOpType(opType);
+        map->openCombatRouter();
         return;
     }
-    if (m_completedStepId != -1) {
+    if (getSuccessStepId() != -1) {
         engine::CCLog("orbital operations: the mission run of step %d is not part of this build yet",
-                      m_completedStepId);
+                      getSuccessStepId());
         setProceeding(false);
         setInputEnabled(true);
         return;
     }
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVMapShipSprite* ship = map->getShipSprite();
     std::string refusal =
         KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit());
-    if (refusal.empty() && m_opType == 6 && m_rumorId != -1) {
-        setPlanetRumor(getGameDb()->readRumorPlanetById(m_rumorId));
+    if (refusal.empty() && opType == 6 && getRumorId() != -1) {
+        setPlanetRumor(getGameDb()->readRumorPlanetById(getRumorId()));
         if (m_planetRumor->getId() == -1) {
             refusal = "The Salvage Rumor has ended.";
         }
@@ -500,7 +559,7 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
         refuse(refusal);
         return;
     }
-    KVWorldOrbitOps* next = create(m_orbitDelegate, m_opsMap, m_opType, m_rumorId);
+    KVWorldOrbitOps* next = create(m_orbitDelegate, map, opType, getRumorId());
     if (next != nullptr) {
         next->setOrbitDelegate(m_orbitDelegate);
     }
@@ -514,8 +573,8 @@ bool KVWorldOrbitOps::openPendingCombat() {
         return false;
     }
     setInputEnabled(false);
-    m_orbitDelegate->setResumeOpType(m_opType);
-    m_opsMap->openCombatRouter();
+    m_orbitDelegate->setResumeOpType(getOpType());
+    getOpsMap()->openCombatRouter();
     return true;
 }
 
@@ -523,20 +582,21 @@ void KVWorldOrbitOps::switchTo(int opType) {
     if (openPendingCombat()) {
         return;
     }
+    const int rumorId = getRumorId();
     if (opType == 6) {
-        if (m_rumorId == -1) {
+        if (rumorId == -1) {
             refuse("The Orbital Salvage Rumor has ended.");
             return;
         }
-        setPlanetRumor(getGameDb()->readRumorPlanetById(m_rumorId));
+        setPlanetRumor(getGameDb()->readRumorPlanetById(rumorId));
         if (m_planetRumor->getId() == -1) {
             refuse("The Orbital Salvage Rumor has ended.");
             return;
         }
     }
-    if (m_opsMap->getShipSprite()->getCrew()->count() > 5) {
+    if (getOpsMap()->getShipSprite()->getCrew()->count() > 5) {
         setInputEnabled(false);
-        replaceRunningScene(create(m_orbitDelegate, m_opsMap, opType, m_rumorId), true);
+        replaceRunningScene(create(m_orbitDelegate, getOpsMap(), opType, rumorId), true);
         return;
     }
     refuse("We lack the crew required for an orbital operation.");
@@ -560,33 +620,31 @@ void KVWorldOrbitOps::switchToSalvage(engine::CCObject* /*sender*/) {
 
 // ---- Engine hooks
 
+// The base answers the card screens' shortcuts (the map's among them); an
+// open overlay takes every key, as there.
 void KVWorldOrbitOps::keyReleased(int keyCode) {
-    KVLayer::keyReleased(keyCode);
-    switch (m_opsMap->shortcutOption(keyCode)) {
+    KVZoneBaseRoller::keyReleased(keyCode);
+    if (isOverlayOpen()) {
+        return;
+    }
+    const int opType = getOpType();
+    switch (getOpsMap()->shortcutOption(keyCode)) {
     case 6013:
-        if (m_opType != 1) switchToPatrol(nullptr);
+        if (opType != 1) switchToPatrol(nullptr);
         break;
     case 6014:
-        if (m_opType != 3) switchToBlockade(nullptr);
+        if (opType != 3) switchToBlockade(nullptr);
         break;
     case 6015:
-        if (m_opType != 2) switchToSpy(nullptr);
-        break;
-    case 6044:
-        returnToRootScene(nullptr);
+        if (opType != 2) switchToSpy(nullptr);
         break;
     default:
         break;
     }
 }
 
-void KVWorldOrbitOps::keyBackClicked() {
-    navigateBack(false);
-}
-
 void KVWorldOrbitOps::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setInputEnabled(true);
+    KVZoneBaseRoller::onEnterTransitionDidFinish();
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(0.1f),
         engine::CCCallFunc::create(this, callfunc_selector(KVWorldOrbitOps::checkPendingCombatOnEnter))));
@@ -653,9 +711,6 @@ bool KVWorldOrbitOps::isCoalitionActive() {
 }
 void KVWorldOrbitOps::setCoalitionActive(bool active) {
     m_coalitionActive = active;
-}
-void KVWorldOrbitOps::setActiveTalent(KVETalentModel* talent) {
-    retainOpsObject(m_activeTalent, talent);
 }
 
 const char* KVWorldOrbitOps::operationName(int opType) {

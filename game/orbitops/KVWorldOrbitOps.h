@@ -4,28 +4,20 @@
 // The hand is stored in the save when it is dealt, so leaving and coming
 // back shows the same cards until a card is drawn or the hand expires.
 // Switching operations and continuing replace the screen by a new one.
-// Until the shared five-card table joins the game, the table's properties
-// this screen needs (cards, mission step, pending combat, flags) live here
-// under that table's names.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "rules/activity/KVMapGameActivity.h"
-#include "ui/base/KVLayer.h"
+#include "game/roller/KVZoneBaseRoller.h"
 
 namespace engine {
 class CCArray;
-class CCInteger;
-class CCLabelBMFont;
 class CCLayer;
 class CCNode;
 class CCObject;
 }  // namespace engine
 
-class KVBarkBox;
-class KVECharacterRankModel;
 class KVOrbitalDraw;
 class KVEExplorerResultModel;
 class KVEGameConflictModel;
@@ -46,7 +38,13 @@ struct KVOrbitalResultLine {
     std::string font;
 };
 
-class KVWorldOrbitOps : public KVLayer, public KVMapGameActivity {
+// One line of a risk or reward factor box: text and icon frame.
+struct KVOrbitalFactorLine {
+    std::string text;
+    const char* icon;
+};
+
+class KVWorldOrbitOps : public KVZoneBaseRoller {
 public:
     // ---- Creation: the screen of one operation (1 patrol, 2 covert
     // operations, 3 piracy, 6 salvage) over the delegate's world; null when
@@ -60,26 +58,34 @@ public:
     // The card of a code at a hand position, from the game state now.
     KVEExplorerResultModel* cardForCode(int code, int slot);
     // Five boxed codes of a new hand, before they are shuffled.
-    virtual engine::CCArray* dealHand();
-    virtual engine::CCInteger* drawRewardCard();
-    virtual engine::CCInteger* drawRiskCard();
+    engine::CCArray* dealHand() override;
+    // A card from the reward or the risk deck (position -1); each draw also
+    // writes its deck's odds label.
+    KVEExplorerResultModel* drawRewardCard() override;
+    KVEExplorerResultModel* drawRiskCard() override;
     void showHandCards();
-    // A ready talent used on the tapped card (the card node's tag is its
-    // position); ends in a draw or in continuing.
-    virtual void useTalentOnCard(engine::CCObject* sender);
-    // Plays the tapped card through its result's handler.
-    virtual void drawCard(engine::CCObject* sender);
+    // The selected talent used on the tapped card (the card node's tag is
+    // its position); ends in a draw or in continuing.
+    void useTalentOnCard(engine::CCObject* sender) override;
+    // Plays one card of the hand, picked at random, through its result's
+    // handler.
+    void drawCard(engine::CCObject* sender) override;
     // Repeat, Start Fight and Mission Success: the waiting fight, the
     // completed step's mission run, or a new hand of the same operation.
-    virtual void proceed(engine::CCObject* sender);
+    void proceed(engine::CCObject* sender) override;
 
     // ---- The draw under way (KVWorldOrbitOpsDraw.cpp, closed in
     // KVWorldOrbitOpsClosing.cpp)
     // The draw's values; null outside a draw.
     KVOrbitalDraw* getDraw() { return m_draw; }
-    KVRegionMap* getOpsMap() { return m_opsMap; }
-    // Appends a line to the result panel of the draw.
-    void addResultLine(const std::string& text, const std::string& icon, const std::string& font);
+    // The running game (the activity's region map).
+    KVRegionMap* getOpsMap();
+    // Appends a line to the result panel of the draw; the base's Skill Save
+    // and Rep loss write theirs here too.
+    void addLogEntry(const std::string& text, const std::string& iconFrame, const std::string& font) override;
+    void addResultLine(const std::string& text, const std::string& icon, const std::string& font) {
+        addLogEntry(text, icon, font);
+    }
     const std::vector<KVOrbitalResultLine>& getResultLines() const { return m_resultLines; }
     // The end of the result panel: input back on, the waiting story block.
     virtual void onDrawShown();
@@ -87,10 +93,7 @@ public:
     void hideFadedCard(engine::CCNode* card);
     // The operation's lower-case verb in result texts ("patrolling" …).
     static const char* opActionWord(int opType);
-    const char* opActionWord() const { return opActionWord(m_opType); }
-    // A Skill Save and a Rep loss, written as result lines.
-    bool rollSkillSave(int skillType, int attributeType, int opposition);
-    void applyRepLoss(KVECharacterRankModel* rank, int amount, bool showAmount);
+    const char* opActionWord() const { return opActionWord(getOpType()); }
 
     // ---- What the captain and the ship bring to a result
     // (KVWorldOrbitOpsModifiers.cpp)
@@ -110,7 +113,6 @@ public:
 
     // ---- Engine hooks
     void keyReleased(int keyCode) override;
-    void keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
     void checkPendingCombatOnEnter();
 
@@ -134,35 +136,17 @@ public:
     virtual bool isCoalitionActive();
     virtual void setCoalitionActive(bool active);
 
-    // The five-card table's properties.
-    engine::CCArray* getCards() { return m_cards; }
-    int getOpType() const { return m_opType; }
-    int getRumorId() const { return m_rumorId; }
-    bool hasMissionStep() const { return m_hasMissionStep; }
-    void setHasMissionStep(bool has) { m_hasMissionStep = has; }
-    int getMissionStepId() const { return m_missionStepId; }
-    void setMissionStepId(int id) { m_missionStepId = id; }
-    int getMissionSuccessChance() const { return m_missionSuccessChance; }
-    int getFactionId() const { return m_factionId; }
-    int getPendingCombatId() const { return m_pendingCombatId; }
-    void setPendingCombatId(int id) { m_pendingCombatId = id; }
-    int getCompletedStepId() const { return m_completedStepId; }
-    void setCompletedStepId(int id) { m_completedStepId = id; }
-    int getPendingBlockId() const { return m_pendingBlockId; }
-    void setPendingBlockId(int id) { m_pendingBlockId = id; }
-    bool isDrawing() const { return m_drawing; }
-    void setDrawing(bool drawing) { m_drawing = drawing; }
-    bool isProceeding() const { return m_proceeding; }
-    void setProceeding(bool proceeding) { m_proceeding = proceeding; }
-    KVETalentModel* getActiveTalent() { return m_activeTalent; }
-    void setActiveTalent(KVETalentModel* talent);
-    engine::CCArray* getTalents() { return m_talents; }
-    int getScreenKind() const { return m_screenKind; }
-    engine::CCLabelBMFont* getRiskOddsLabel() { return m_riskOddsLabel; }
-    engine::CCLabelBMFont* getRewardOddsLabel() { return m_rewardOddsLabel; }
-    engine::CCLabelBMFont* getNoTalentsLabel() { return m_noTalentsLabel; }
-    engine::CCLayer* getCardLayer() { return m_cardLayer; }
-    KVBarkBox* getBarkBox() { return m_barkBox; }
+    // The five-card table's properties under the names the operation's
+    // results and draw use.
+    engine::CCArray* getCards() { return getHand(); }
+    bool hasMissionStep() const { return isMissionStepWaiting(); }
+    int getMissionSuccessChance() const { return getMissionCardChance(); }
+    int getCompletedStepId() const { return getSuccessStepId(); }
+    void setCompletedStepId(int id) { setSuccessStepId(id); }
+    int getPendingBlockId() const { return getFollowUpBlockId(); }
+    void setPendingBlockId(int id) { setFollowUpBlockId(id); }
+    bool isDrawing() const { return isCardDrawn(); }
+    KVETalentModel* getActiveTalent() { return getSelectedTalent(); }
 
     // The operation's name in titles ("Patrolling" …, "UNKNOWN").
     static const char* operationName(int opType);
@@ -170,7 +154,7 @@ public:
     static void loadArt();
 
 protected:
-    KVWorldOrbitOps() = default;
+    KVWorldOrbitOps();
 
 private:
     void takeGameState(KVRegionMap* regionMap);
@@ -180,13 +164,17 @@ private:
     void buildOperationMenu();
     void restoreOrDealHand();
     void buildFactorPanel();
+    engine::CCNode* factorBox(const std::vector<KVOrbitalFactorLine>& lines, float width, bool risk);
     void readReadyTalents();
     void addBackdrop();
-    void buildCardFace(int position, KVEExplorerResultModel* card);
+    // The removed card's face turns its edge and is gone.
+    void removeCardFace(int position);
     KVOrbitalCardContext cardContext();
     KVOrbitalDeckInputs deckInputs();
     template <class Draw>
     int drawFromDecks(Draw draw);
+    int drawRewardCode();
+    int drawRiskCode();
     void switchTo(int opType);
     int chooseDrawnSlot();
     void runTraitPass(KVOrbitalDraw& draw);
@@ -219,28 +207,7 @@ private:
     int m_missionZoneId = -1;
     bool m_coalitionActive = false;
 
-    KVRegionMap* m_opsMap = nullptr;           // the running game; not retained
-    engine::CCArray* m_cards = nullptr;        // retained; the hand's cards by position
-    engine::CCArray* m_talents = nullptr;      // retained; the ready talents
-    KVETalentModel* m_activeTalent = nullptr;  // retained; null = none selected
-    int m_opType = 0;
-    int m_rumorId = -1;
-    bool m_hasMissionStep = false;
-    int m_missionStepId = -1;
-    int m_missionSuccessChance = 0;
-    int m_factionId = 0;
-    int m_pendingCombatId = -1;
-    int m_completedStepId = -1;
-    int m_pendingBlockId = 0;
-    bool m_drawing = false;
-    bool m_proceeding = false;
-    int m_screenKind = 10;
-    engine::CCLayer* m_cardLayer = nullptr;              // child
-    engine::CCLabelBMFont* m_riskOddsLabel = nullptr;    // child of the card layer
-    engine::CCLabelBMFont* m_rewardOddsLabel = nullptr;  // child of the card layer
-    engine::CCLabelBMFont* m_noTalentsLabel = nullptr;   // child of the card layer
-    KVBarkBox* m_barkBox = nullptr;                      // child; null = none
-    KVOrbitalDraw* m_draw = nullptr;                     // during a draw only
+    KVOrbitalDraw* m_draw = nullptr;  // during a draw only
     std::vector<KVOrbitalResultLine> m_resultLines;
-    engine::CCLayer* m_resultPanel = nullptr;  // child of the card layer; null until a draw
+    engine::CCLayer* m_resultPanel = nullptr;  // child; null until a draw
 };

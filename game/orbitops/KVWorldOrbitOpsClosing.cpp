@@ -18,6 +18,7 @@
 #include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
@@ -58,7 +59,6 @@ constexpr const char* kCloseBody = "fonts/kvx_font_body.fnt";
 constexpr const char* kCloseItalic = "fonts/kvx_font_body_italics.fnt";
 constexpr const char* kCloseGood = "icon_event_good.png";
 constexpr int kCloseLowestTurn = 35;
-constexpr int kCloseCardTagBase = 100;
 constexpr int kClosePanelZ = 30;
 constexpr int kCloseMostDamage = 100;
 
@@ -96,11 +96,11 @@ void KVWorldOrbitOps::closeDraw(KVOrbitalDraw& draw) {
     raiseMissionChance(draw);
     awardCrewXp(draw);
     chargeOperation(draw);
-    m_opsMap->refreshShipJobs();
-    m_opsMap->refreshCompartments();
-    m_opsMap->rebuildShipJobs();
+    getOpsMap()->refreshShipJobs();
+    getOpsMap()->refreshCompartments();
+    getOpsMap()->rebuildShipJobs();
     getGameDb()->deleteGameOrbitalPending(m_pendingHand->getId());
-    m_opsMap->commitGame();
+    getOpsMap()->commitGame();
     showResultPanel(draw);
 }
 
@@ -111,7 +111,7 @@ void KVWorldOrbitOps::reportTalent(KVOrbitalDraw& draw) {
     if (talent == nullptr || talent->getId() == -1) {
         return;
     }
-    KVEGameCharacterModel* member = m_opsMap->getShipSprite()->findCrewMember(talent->getGameCharacterId());
+    KVEGameCharacterModel* member = getOpsMap()->getShipSprite()->findCrewMember(talent->getGameCharacterId());
     const std::string who = member != nullptr ? member->getDisplayName() : std::string();
     const char* name = who.c_str();
     const std::string talentName = talent->getTalentName();
@@ -186,7 +186,7 @@ void KVWorldOrbitOps::reportTalent(KVOrbitalDraw& draw) {
             headline = rowFormat("%s Rumor predicted to last another %s", rumorName, duration.c_str());
         }
         const std::string job = getDataDb()->readJobConfigName(talent->getJobType(), false);
-        m_opsMap->postLogEvent(KVEShipsLogModel::createTalentEntry(turn, headline, talent, job), false);
+        getOpsMap()->postLogEvent(KVEShipsLogModel::createTalentEntry(turn, headline, talent, job), false);
         used = true;
     } else {
         rewardLine(draw.talentRewardShare);
@@ -204,7 +204,7 @@ void KVWorldOrbitOps::reportTraits(KVOrbitalDraw& draw) {
     const int terrifyingPercent = closePercent(draw.creditBonus);
     const int craftyPercent = closePercent(draw.cargoHaulBonus);
     const KVOrbitalClosingFlags& flags = draw.closing();
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVMapShipSprite* ship = getOpsMap()->getShipSprite();
     // A trait of several members writes one summary line, then falls silent.
     auto countedLine = [this](int& count, int percent, const char* several, const std::string& one) {
         if (count >= 2) {
@@ -245,7 +245,7 @@ void KVWorldOrbitOps::reportTraits(KVOrbitalDraw& draw) {
             break;
         case 58: {
             const int amount = randomFrom1(3) + 2;
-            m_opsMap->raiseCrewSpirit(trait->getGameCharacterId(), amount, false);
+            getOpsMap()->raiseCrewSpirit(trait->getGameCharacterId(), amount, false);
             addResultLine(rowFormat("Proud to protect and serve, %s gained %d Morale from the %s Trait.", who.c_str(),
                                     amount, traitName.c_str()),
                           kCloseGood, kCloseGold);
@@ -253,7 +253,7 @@ void KVWorldOrbitOps::reportTraits(KVOrbitalDraw& draw) {
         }
         case 184: {
             const int amount = randomFrom1(4) + 4;
-            m_opsMap->raiseCrewSpirit(trait->getGameCharacterId(), amount, false);
+            getOpsMap()->raiseCrewSpirit(trait->getGameCharacterId(), amount, false);
             addResultLine(rowFormat("Thrilled by the high-stakes risks of the salvage operation, %s gained %d Morale "
                                     "from the %s Trait.",
                                     who.c_str(), amount, traitName.c_str()),
@@ -269,7 +269,7 @@ void KVWorldOrbitOps::reportTraits(KVOrbitalDraw& draw) {
 // ---- Fuel scoop, mission chance, experience, fuel and time
 
 void KVWorldOrbitOps::damageCompartmentBy(int compartmentId, int amount) {
-    KVEShipDeckCompartmentModel* compartment = m_opsMap->findCompartment(compartmentId);
+    KVEShipDeckCompartmentModel* compartment = getOpsMap()->findCompartment(compartmentId);
     if (compartment == nullptr) {
         return;
     }
@@ -283,7 +283,7 @@ void KVWorldOrbitOps::scoopFuel(KVOrbitalDraw& draw) {
     const int extra = randomFrom1(danger);
     int damage = (danger + extra) / 3;
     KVEShipComponentModel* scoop =
-        getGameDb()->readShipComponentForExplorer(m_opsMap->getShipSprite()->getShip()->getId(), 60, 19);
+        getGameDb()->readShipComponentForExplorer(getOpsMap()->getShipSprite()->getShip()->getId(), 60, 19);
     const int level = scoop->getSkExplorer();
     if (scoop->getId() == -1 || level < 1 || level > 5) {
         return;
@@ -319,10 +319,10 @@ void KVWorldOrbitOps::scoopFuel(KVOrbitalDraw& draw) {
 }
 
 void KVWorldOrbitOps::raiseMissionChance(KVOrbitalDraw& draw) {
-    if (draw.getDrawnCard()->getCardCode() == KVOrbitalCardCatalogue::kMissionSuccessCode || !m_hasMissionStep) {
+    if (draw.getDrawnCard()->getCardCode() == KVOrbitalCardCatalogue::kMissionSuccessCode || !isMissionStepWaiting()) {
         return;
     }
-    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(m_missionStepId);
+    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getMissionStepId());
     if (step->getId() == -1) {
         return;
     }
@@ -337,7 +337,7 @@ void KVWorldOrbitOps::awardCrewXp(KVOrbitalDraw& draw) {
     const int value = std::abs(draw.getDrawnCard()->getGradeValue());
     const int amount = std::max(value + randomBelow(12), 1);
     const int picks = value + randomBelow(5);
-    const int total = m_opsMap->giveXpToRandomCrew(amount, picks);
+    const int total = getOpsMap()->giveXpToRandomCrew(amount, picks);
     addResultLine(rowFormat("%d crew have gained %d total Experience while %s.", picks, total, opActionWord()),
                   "icon_prop_xp.png", kCloseGold);
 }
@@ -346,7 +346,7 @@ void KVWorldOrbitOps::chargeOperation(KVOrbitalDraw& draw) {
     KVEExplorerResultModel* card = draw.getDrawnCard();
     const int fuel = KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::FuelSpent);
     const int turns = KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::TurnsSpent);
-    KVEGameShipModel* ship = m_opsMap->getShipSprite()->getShip();
+    KVEGameShipModel* ship = getOpsMap()->getShipSprite()->getShip();
     ship->setFuel(std::max(ship->getFuel() - fuel, 0));
     getGameDb()->updateGameShipCombat(ship);
     KVXGameDataModel* gameData = getGameData();
@@ -375,9 +375,9 @@ void KVWorldOrbitOps::chargeOperation(KVOrbitalDraw& draw) {
 // ---- The result panel
 
 void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
-    const ClosePanelTimes& t = m_opsMap->isCardSpeedDouble() ? kCloseFastTimes : kCloseNormalTimes;
+    const ClosePanelTimes& t = getOpsMap()->isCardSpeedDouble() ? kCloseFastTimes : kCloseNormalTimes;
     std::vector<int> fading;
-    engine::CCNode* drawnMenu = m_cardLayer->getChildByTag(kCloseCardTagBase + draw.drawnSlot);
+    engine::CCNode* drawnMenu = getChildByTag(draw.drawnSlot);
     for (int position = 1; position <= 5; ++position) {
         if (position != draw.drawnSlot) {
             fading.push_back(position);
@@ -387,7 +387,7 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
         const unsigned pick = static_cast<unsigned>(randomBelow(static_cast<int>(fading.size())));
         const int position = fading[pick];
         fading.erase(fading.begin() + pick);
-        if (engine::CCNode* menu = m_cardLayer->getChildByTag(kCloseCardTagBase + position)) {
+        if (engine::CCNode* menu = getChildByTag(position)) {
             menu->runAction(engine::CCSequence::create(
                 engine::CCDelayTime::create(t.fadeStep * static_cast<float>(i + 1)),
                 engine::CCFadeOut::create(t.fadeOut),
@@ -398,9 +398,9 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
         }
     }
     // The drawn card moves to the first position; the panel takes the other four.
-    engine::CCNode* firstMenu = m_cardLayer->getChildByTag(kCloseCardTagBase + 1);
-    engine::CCNode* secondMenu = m_cardLayer->getChildByTag(kCloseCardTagBase + 2);
-    engine::CCNode* lastMenu = m_cardLayer->getChildByTag(kCloseCardTagBase + 5);
+    engine::CCNode* firstMenu = getChildByTag(1);
+    engine::CCNode* secondMenu = getChildByTag(2);
+    engine::CCNode* lastMenu = getChildByTag(5);
     if (drawnMenu == nullptr || firstMenu == nullptr || secondMenu == nullptr || lastMenu == nullptr) {
         onDrawShown();
         return;
@@ -410,20 +410,19 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
     }
     drawnMenu->runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(t.moveDelay), engine::CCMoveTo::create(t.move, firstMenu->getPosition())));
-    if (!m_opsMap->isSfxMuted()) {
+    if (!getOpsMap()->isSfxMuted()) {
         playEffect(draw.getDrawnCard()->getGradeValue() >= 1 ? 76 : 75, false);
     }
     const float cardWidth = lastMenu->getPosition().x - firstMenu->getPosition().x;
     const float pitch = cardWidth / 4;
-    const float cardHeight = std::min(getContentSize().height - 300, 401.0f);
-    const CCSize panelSize(pitch * 4 - 10, cardHeight);
+    const CCSize panelSize(pitch * 4 - 10, getCardSize().height);
     const CCPoint centre((secondMenu->getPosition().x - pitch / 2 + lastMenu->getPosition().x + pitch / 2) / 2,
-                         secondMenu->getPosition().y - (isCompactLayout(15) ? 40 : 0));
+                         secondMenu->getPosition().y);
     if (m_resultPanel != nullptr) {
-        m_cardLayer->removeChild(m_resultPanel, true);
+        removeChild(m_resultPanel, true);
     }
     m_resultPanel = engine::CCLayer::create();
-    m_cardLayer->addChildWithZ(m_resultPanel, kClosePanelZ);
+    addChildWithZ(m_resultPanel, kClosePanelZ);
     auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_frame_base.png");
     frame->setContentSize(panelSize);
     frame->setPosition(centre);
@@ -456,30 +455,12 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
         }
         y -= rowHeight;
     }
-    const float room = panelSize.height - 110;
+    const float room = panelSize.height - 40;
     const float listScale = -y > room ? room / -y : 1.0f;
     list->setScale(listScale);
     list->setPosition(CCPoint(centre.x - panelSize.width / 2 + 20, centre.y + panelSize.height / 2 - 20));
     m_resultPanel->addChildWithZ(list, 1);
     const float linesTime = t.lineStep * static_cast<float>(m_resultLines.size());
-    const char* textFrame = m_pendingCombatId != -1   ? "btn_text_fight_normal.png"
-                            : m_completedStepId != -1 ? "btn_text_mission_normal.png"
-                                                      : "btn_text_repeat_normal.png";
-    const char* title = m_pendingCombatId != -1   ? "Start Fight"
-                        : m_completedStepId != -1 ? "Mission Success"
-                                                  : "Repeat";
-    engine::CCMenuItemSprite* button =
-        menuButtonWithHover("btn_minigame", this, menu_selector(KVWorldOrbitOps::proceed), title, "", "", this);
-    if (engine::CCSprite* words = engine::CCSprite::createWithSpriteFrameName(textFrame)) {
-        words->setPosition(CCPoint(148, 40));
-        button->getNormalImage()->addChildWithZ(words, 1);
-    }
-    engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);
-    menu->setPosition(CCPoint(centre.x, centre.y - panelSize.height / 2 + 50));
-    menu->setOpacity(0);
-    menu->setCascadeOpacityEnabled(true);
-    menu->runAction(closeFadeInAfter(t.panelDelay + linesTime, t.lineStep));
-    m_resultPanel->addChildWithZ(menu, 2);
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(t.panelDelay + linesTime + t.endWait),
         engine::CCCallFunc::create(this, callfunc_selector(KVWorldOrbitOps::onDrawShown))));
@@ -489,15 +470,22 @@ void KVWorldOrbitOps::hideFadedCard(engine::CCNode* card) {
     card->setVisible(false);
 }
 
+// The follow-up button (Start Fight, Mission Success or Repeat) takes the
+// place of Draw Card.
 void KVWorldOrbitOps::onDrawShown() {
+    showFollowUpButton();
+    if (KVRegionMapHudEverywhere* hud = getHud()) {
+        hud->setTitleDirty(true);
+        hud->refreshAll();
+    }
     setInputEnabled(true);
-    if (m_pendingBlockId == 0) {
+    if (getFollowUpBlockId() == 0) {
         return;
     }
-    const int blockId = m_pendingBlockId;
-    m_pendingBlockId = 0;
-    KVBlockPlayer* player =
-        KVBlockPlayer::createForOwner(this, m_opsMap, m_opsMap, blockId, m_opsMap->getCharacterRank(m_factionId));
+    const int blockId = getFollowUpBlockId();
+    setFollowUpBlockId(0);
+    KVBlockPlayer* player = KVBlockPlayer::createForOwner(this, getOpsMap(), getOpsMap(), blockId,
+                                                          getOpsMap()->getCharacterRank(getFactionId()));
     if (player == nullptr) {
         engine::CCLog("orbital operations: the story block %d could not be played", blockId);
         return;

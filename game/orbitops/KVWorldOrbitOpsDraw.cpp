@@ -60,8 +60,8 @@ float drawRaisedBonus(float bonus) {
 
 }  // namespace
 
-void KVWorldOrbitOps::addResultLine(const std::string& text, const std::string& icon, const std::string& font) {
-    m_resultLines.push_back({text, icon, font});
+void KVWorldOrbitOps::addLogEntry(const std::string& text, const std::string& iconFrame, const std::string& font) {
+    m_resultLines.push_back({text, iconFrame, font});
 }
 
 const char* KVWorldOrbitOps::opActionWord(int opType) {
@@ -79,23 +79,10 @@ const char* KVWorldOrbitOps::opActionWord(int opType) {
     }
 }
 
-bool KVWorldOrbitOps::rollSkillSave(int skillType, int attributeType, int opposition) {
-    return KVZoneBaseRoller::rollSkillSaveOn(m_opsMap, skillType, attributeType, opposition,
-                                             [this](const std::string& text, const std::string& icon,
-                                                    const std::string& font) { addResultLine(text, icon, font); });
-}
-
-void KVWorldOrbitOps::applyRepLoss(KVECharacterRankModel* rank, int amount, bool showAmount) {
-    KVZoneBaseRoller::applyRepLossOn(m_opsMap, rank, amount, showAmount,
-                                     [this](const std::string& text, const std::string& icon, const std::string& font) {
-                                         addResultLine(text, icon, font);
-                                     });
-}
-
 // ---- The draw
 
 void KVWorldOrbitOps::drawCard(engine::CCObject* /*sender*/) {
-    if (m_drawing || m_pendingHand == nullptr) {
+    if (isCardDrawn() || m_pendingHand == nullptr) {
         return;
     }
     KVOrbitalResults::installAll();
@@ -110,7 +97,9 @@ void KVWorldOrbitOps::drawCard(engine::CCObject* /*sender*/) {
         setInputEnabled(true);
         return;
     }
-    m_drawing = true;
+    setCardDrawn(true);
+    getDrawButton()->setVisible(false);
+    setRiskCardSelectors(false);
     m_draw = &draw;
     m_resultLines.clear();
     for (int position = 1; position <= kDrawHandSize; ++position) {
@@ -124,9 +113,9 @@ void KVWorldOrbitOps::drawCard(engine::CCObject* /*sender*/) {
     rateOperation(draw);
     countOperation();
     draw.setDrawnCard(
-        dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(static_cast<unsigned>(draw.drawnSlot - 1))));
+        dynamic_cast<KVEExplorerResultModel*>(getHand()->objectAtIndex(static_cast<unsigned>(draw.drawnSlot - 1))));
     prepareDrawnCard(draw);
-    m_opsMap->runRumorLifecycle();
+    getOpsMap()->runRumorLifecycle();
     resolveDrawnCard(draw);
     closeDraw(draw);
     m_draw = nullptr;
@@ -134,9 +123,9 @@ void KVWorldOrbitOps::drawCard(engine::CCObject* /*sender*/) {
 
 int KVWorldOrbitOps::chooseDrawnSlot() {
     int slot = randomFrom1(kDrawHandSize);
-    if (m_hasMissionStep && randomFrom1(100) < m_missionSuccessChance && m_cards->count() > 0) {
-        for (unsigned i = 0; i < m_cards->count(); ++i) {
-            auto* card = dynamic_cast<KVEExplorerResultModel*>(m_cards->objectAtIndex(i));
+    if (isMissionStepWaiting() && randomFrom1(100) < getMissionCardChance() && getHand()->count() > 0) {
+        for (unsigned i = 0; i < getHand()->count(); ++i) {
+            auto* card = dynamic_cast<KVEExplorerResultModel*>(getHand()->objectAtIndex(i));
             if (card != nullptr && card->getCardCode() == KVOrbitalCardCatalogue::kMissionSuccessCode) {
                 slot = card->getHandSlot();
             }
@@ -158,7 +147,7 @@ int KVWorldOrbitOps::chooseDrawnSlot() {
 }
 
 void KVWorldOrbitOps::runTraitPass(KVOrbitalDraw& draw) {
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVMapShipSprite* ship = getOpsMap()->getShipSprite();
     const int shipId = ship->getShip()->getId();
     engine::CCArray* traits = getGameDb()->readGameCharacterTraitsByAction(draw.traitActionType, shipId);
     for (unsigned i = 0; i < traits->count(); ++i) {
@@ -221,7 +210,7 @@ void KVWorldOrbitOps::runTraitPass(KVOrbitalDraw& draw) {
 }
 
 void KVWorldOrbitOps::runTalentPass(KVOrbitalDraw& draw) {
-    const int shipId = m_opsMap->getShipSprite()->getShip()->getId();
+    const int shipId = getOpsMap()->getShipSprite()->getShip()->getId();
     engine::CCArray* talents =
         getGameDb()->readTalentsUsableByAction(getGameData()->getTurn(), draw.traitActionType, shipId);
     for (unsigned i = 0; i < talents->count(); ++i) {
@@ -233,13 +222,13 @@ void KVWorldOrbitOps::runTalentPass(KVOrbitalDraw& draw) {
             continue;
         }
         draw.setUsedTalent(talent);
-        m_opsMap->giveCrewXp(talent->getGameCharacterId(), randomFrom1(5));
+        getOpsMap()->giveCrewXp(talent->getGameCharacterId(), randomFrom1(5));
         return;
     }
 }
 
 bool KVWorldOrbitOps::applyTalent(KVOrbitalDraw& draw, KVETalentModel* talent) {
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVMapShipSprite* ship = getOpsMap()->getShipSprite();
     KVEGameCharacterModel* member = ship->findCrewMember(talent->getGameCharacterId());
     if (member == nullptr) {
         return false;
@@ -307,7 +296,7 @@ bool KVWorldOrbitOps::applyTalent(KVOrbitalDraw& draw, KVETalentModel* talent) {
 
 void KVWorldOrbitOps::rateOperation(KVOrbitalDraw& draw) {
     KVEMapPlanetModel* planet = m_orbitDelegate->getPlanet();
-    switch (m_opType) {
+    switch (getOpType()) {
     case 1:
         draw.riskRating = m_orbitZone->getStarportRating();
         break;
@@ -321,22 +310,22 @@ void KVWorldOrbitOps::rateOperation(KVOrbitalDraw& draw) {
         draw.riskRating = m_orbitZone->getMilitaryRating();
         break;
     }
-    draw.difficultyRating = m_opType == 1 ? planet->getSize() : planet->getAtmosphere();
-    const bool rolled = 4 * draw.riskRating > m_opsMap->getShipSprite()->getCaptain()->getLevel() && randomCoin();
+    draw.difficultyRating = getOpType() == 1 ? planet->getSize() : planet->getAtmosphere();
+    const bool rolled = 4 * draw.riskRating > getOpsMap()->getShipSprite()->getCaptain()->getLevel() && randomCoin();
     draw.setRolledCrewXp(rolled);
 }
 
 void KVWorldOrbitOps::countOperation() {
-    KVEGameScoreModel* score = getGameDb()->readGameScore(m_opType == 6 ? 36 : m_opType + 11);
+    KVEGameScoreModel* score = getGameDb()->readGameScore(getOpType() == 6 ? 36 : getOpType() + 11);
     score->setScoreValue(score->getScoreValue() + 1);
     getGameDb()->updateGameScore(score);
-    m_opsMap->checkAwards(score);
+    getOpsMap()->checkAwards(score);
 }
 
 void KVWorldOrbitOps::prepareDrawnCard(KVOrbitalDraw& draw) {
     KVEExplorerResultModel* card = draw.getDrawnCard();
     KVEMapPlanetModel* planet = m_orbitDelegate->getPlanet();
-    const int fuelCost = m_opsMap->getShipSprite()->getEngine()->getMapFuelCost();
+    const int fuelCost = getOpsMap()->getShipSprite()->getEngine()->getMapFuelCost();
     using Amount = KVOrbitalCardAmounts;
     Amount::add(card, Amount::TurnsSpent, randomFrom1(planet->getSize()) + 1);
     Amount::set(card, Amount::FuelSpent, fuelCost + randomBelow(fuelCost));
@@ -348,9 +337,9 @@ void KVWorldOrbitOps::prepareDrawnCard(KVOrbitalDraw& draw) {
     }
     const int value = card->getGradeValue();
     if (value > 4 || value < -4) {
-        m_opsMap->checkCrewTraits(nullptr, draw.traitActionType, value > 4);
+        getOpsMap()->checkCrewTraits(nullptr, draw.traitActionType, value > 4);
     }
-    if (m_opsMap->getQuadrantRumorType() == 6) {
+    if (getOpsMap()->getQuadrantRumorType() == 6) {
         Amount::add(card, Amount::FuelSpent, fuelCost + 3);
     }
     const int rumorType = m_planetRumor != nullptr && m_planetRumor->getId() != -1 ? m_planetRumor->getRumorType() : 0;

@@ -1,6 +1,6 @@
-// The operations screen's layout: backdrop, title, the risk and reward
-// factor panel with its odds, the operation menu, the card faces, the ready
-// talents and the screen's buttons.
+// The operations screen's own parts on the five-card table: the title and
+// buttons the table is built with, the backdrop, the risk and reward factor
+// boxes with their odds, the operation menu and the ready talents.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -14,23 +14,19 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
-#include "engine/extensions/CCScale9Sprite.h"
-#include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/roller/KVLandingSheet.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
-#include "models/KVEExplorerResultModel.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameShipModel.h"
+#include "models/KVEGameOrbitalPendingModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVERumorPlanetModel.h"
-#include "models/KVETalentModel.h"
-#include "models/KVXGameDataModel.h"
 #include "models/KVEJobModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -43,16 +39,17 @@ namespace {
 
 constexpr int kOpsMenuTag = 3004;
 constexpr int kOpsMenuBackdropTag = 3005;
-constexpr int kOpsAdviceZ = 102;
-constexpr float kCardWidth = 248.0f;
-constexpr float kCardHeight = 401.0f;
-constexpr float kCardGap = 12.0f;
-constexpr float kPanelWidth = 380.0f;
-constexpr float kCardPictureHeight = 90.0f;
-constexpr int kCardMenuTagBase = 100;
-constexpr int kFactorTagBase = 500;
-constexpr float kFactorRightColumn = 200.0f;
+// Over the HUD's bars (z 23 of the panel layer).
+constexpr int kOpsMenuZ = 24;
+// The factor boxes: the compact popup's width and the room an odds label
+// takes under a box's lines.
+constexpr float kOpsCompactFactorWidth = 780;
+constexpr float kOpsOddsRoom = 26;
+constexpr float kOpsFactorIconHeight = 32;
+constexpr float kOpsHeaderRoom = 32;
 const char* const kOpsSheet = "sheets/orbitops.plist";
+const char* const kOpsOddsFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kOpsHeaderFont = "fonts/kvx_body_yellow.fnt";
 
 const char* const kOpsDescriptions[] = {
     "Patrolling is a friendly action in which we help protect the system and its economy.",
@@ -77,17 +74,33 @@ const char* opsDescription(int opType) {
     }
 }
 
-engine::CCLabelBMFont* opsLabel(const std::string& text, const char* font, float width) {
-    engine::CCLabelBMFont* label = width > 0 ? engine::CCLabelBMFont::createWithWidth(text.c_str(), font, width)
-                                             : engine::CCLabelBMFont::create(text.c_str(), font);
-    return label;
+// The draw button's picture prefix by operation; the blockade's for others.
+const char* opsButtonPrefix(int opType) {
+    switch (opType) {
+    case 1:
+        return "btn_text_patrol";
+    case 2:
+        return "btn_text_spy";
+    case 6:
+        return "btn_text_salvage";
+    default:
+        return "btn_text_blockade";
+    }
 }
 
-// One line of a factor box: text and icon.
-struct FactorLine {
-    std::string text;
-    const char* icon;
-};
+// The ready talents of an operation are those of its action type.
+int opsTalentAction(int pendingType) {
+    switch (pendingType) {
+    case 2:
+        return 53;
+    case 3:
+        return 57;
+    case 6:
+        return 101;
+    default:
+        return 55;
+    }
+}
 
 float planetScale(int size) {
     switch (size) {
@@ -114,33 +127,18 @@ void KVWorldOrbitOps::loadArt() {
 
 void KVWorldOrbitOps::buildScreen() {
     loadArt();
-    const CCSize size = getContentSize();
-    m_cardLayer = engine::CCLayer::create();
-    addChildWithZ(m_cardLayer, 1);
+    const int opType = getOpType();
     KVEMapPlanetModel* planet = m_orbitDelegate->getPlanet();
-    const std::string title = rowFormat("%s in %s", operationName(m_opType), planet->getName().c_str());
-    engine::CCLabelBMFont* titleLabel = opsLabel(title, "fonts/font_kvx_table4_title.fnt", -1);
-    titleLabel->setAnchorPoint(CCPoint(0.5f, 1));
-    titleLabel->setPosition(CCPoint(size.width / 2, size.height - 24));
-    m_cardLayer->addChildKeepZ(titleLabel);
-    addBackdrop();
-    buildOperationMenu();
-    buildFactorPanel();
-    engine::CCMenuItemSprite* back =
-        menuButtonWithHover("btn_mmain_back", this, menu_selector(KVLayer::navigateBackWithTap), "Back",
-                            "Navigate back one screen.", "Esc", this);
-    engine::CCMenu* nav = engine::CCMenu::create(back, nullptr);
-    nav->setPosition(CCPoint(size.width - 60, 56));
-    m_cardLayer->addChildWithZ(nav, 21);
-    m_barkBox = KVBarkBox::create(m_screenKind, m_opsMap);
-    if (m_barkBox != nullptr) {
-        addChildWithZ(m_barkBox, kOpsAdviceZ);
-    }
+    KVECharacterRankModel* rank = getOpsMap()->getCharacterRank(planet->getFactionId());
+    initRoller(rowFormat("%s in %s", operationName(opType), planet->getName().c_str()),
+               rowFormat("We have no ready Talents that can be used during %s.", operationName(opType)),
+               opsButtonPrefix(opType), rank != nullptr ? rank->getRep() : 0, planet->getDanger(),
+               planet->getFactionId());
 }
 
 void KVWorldOrbitOps::addBackdrop() {
     const CCSize size = getContentSize();
-    KVERegionModel* region = m_opsMap->getCurrentRegion();
+    KVERegionModel* region = getOpsMap()->getCurrentRegion();
     const int variant = region != nullptr ? region->getId() % 2 : 0;
     if (engine::CCSprite* space = engine::CCSprite::create(rowFormat("tiles/Spacebox_%d.jpg", variant).c_str())) {
         const float width = space->getContentSize().width;
@@ -159,13 +157,14 @@ void KVWorldOrbitOps::addBackdrop() {
     }
 }
 
-// The factor panel at the left: the operation's description, the risk
-// factors with the risk odds, the reward factors with the reward odds.
+// The factors the decks weigh, for the player to see: the operation's
+// description, the risk box and the reward box, each with its deck's odds
+// under its lines. On a wide screen they fill the left panel; on a compact
+// one the Risk and Reward Factors button shows them in its popup.
 void KVWorldOrbitOps::buildFactorPanel() {
-    const CCSize size = getContentSize();
     KVEMapPlanetModel* planet = m_orbitDelegate->getPlanet();
     KVEMapZoneModel* zone = m_orbitZone;
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVMapShipSprite* ship = getOpsMap()->getShipSprite();
     auto skill = [ship](int (KVEJobModel::*getter)() const) {
         int total = 0;
         if (KVEJobModel* crew = ship->getShipJobSkills()) total += (crew->*getter)();
@@ -173,9 +172,9 @@ void KVWorldOrbitOps::buildFactorPanel() {
         return total;
     };
     KVEGameCharacterModel* captain = ship->getCaptain();
-    std::vector<FactorLine> risk;
-    std::vector<FactorLine> reward;
-    switch (m_opType) {
+    std::vector<KVOrbitalFactorLine> risk;
+    std::vector<KVOrbitalFactorLine> reward;
+    switch (getOpType()) {
     case 1:
         risk = {{rowFormat("Military %d", zone->getMilitaryRating()), "icon_prop_military.png"},
                 {rowFormat("%s Size", worldSizeName(planet->getSize())), "icon_prop_systemsize.png"},
@@ -221,53 +220,98 @@ void KVWorldOrbitOps::buildFactorPanel() {
             {rowFormat("Repair Skill %d", skill(&KVEJobModel::getSkRepair)), "icon_prop_repair.png"}};
         break;
     default:
-        break;
+        return;  // an unknown operation shows no description and no factors
     }
-    engine::CCNode* panel = engine::CCNode::create();
-    float y = size.height - 90;
-    auto place = [panel, &y](engine::CCNode* node, float height) {
-        node->setAnchorPoint(CCPoint(0, 1));
-        node->setPosition(CCPoint(0, y));
+    const bool compact = isCompactLayout(15);
+    const float width = compact ? kOpsCompactFactorWidth : getPanelSize().width - 2 * getPanelInset().x;
+    // Stacked top down from y 0.
+    engine::CCLayer* panel = engine::CCLayer::create();
+    float y = 0;
+    auto stack = [panel, &y](engine::CCNode* node, float height) {
+        node->setPosition(CCPoint(node->getPositionX(), y - height));
         panel->addChildKeepZ(node);
         y -= height;
     };
-    engine::CCLabelBMFont* description =
-        opsLabel(opsDescription(m_opType), "fonts/kvx_body_small_blue.fnt", kPanelWidth);
-    place(description, description->getContentSize().height + 12);
-    int tag = kFactorTagBase;
-    auto addBox = [this, panel, &place, &y, &tag](const char* header, const std::vector<FactorLine>& lines) {
-        place(opsLabel(header, "fonts/kvx_body_yellow.fnt", -1), 40);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const float x = i % 2 == 0 ? 0.0f : kFactorRightColumn;
-            addIconLabel(lines[i].text, tag, lines[i].icon, panel, CCPoint(x, y), true, 0.5f);
-            tag += 2;
-            if (i % 2 == 1 || i + 1 == lines.size()) {
-                y -= 40;
-            }
+    engine::CCLabelBMFont* description = label(opsDescription(getOpType()), -1, kKWGFontSmallBlue, width);
+    description->setAnchorPoint(CCPoint(0, 0));
+    stack(description, description->getContentSize().height + 8);
+    engine::CCLabelBMFont* riskHeader = label("Risk Factors", -1, kOpsHeaderFont, 0);
+    riskHeader->setAnchorPoint(CCPoint(0, 0));
+    stack(riskHeader, kOpsHeaderRoom);
+    engine::CCNode* riskBox = factorBox(risk, width, true);
+    stack(riskBox, riskBox->getContentSize().height);
+    engine::CCLabelBMFont* rewardHeader = label("Reward Factors", -1, kOpsHeaderFont, 0);
+    rewardHeader->setAnchorPoint(CCPoint(0, 0));
+    stack(rewardHeader, kOpsHeaderRoom);
+    engine::CCNode* rewardBox = factorBox(reward, width, false);
+    stack(rewardBox, rewardBox->getContentSize().height);
+    const float height = -y;
+    const CCSize size = getContentSize();
+    if (compact && getFactorsOverlay() != nullptr) {
+        // Inside the popup's box (896 x 472, centred), shrunk when taller.
+        const float room = 440;
+        if (height > room) panel->setScale(room / height);
+        const float shown = std::min(height, room);
+        panel->setPosition(CCPoint(size.width / 2 - width / 2 * panel->getScale(), size.height / 2 + shown / 2));
+        getFactorsOverlay()->addChildWithZ(panel, 2);
+    } else {
+        const CCPoint origin = getLeftPanelOrigin();
+        const CCPoint inset = getPanelInset();
+        const float room = getPanelSize().height - 2 * inset.y;
+        if (height > room && room > 0) panel->setScale(room / height);
+        panel->setPosition(CCPoint(origin.x + inset.x, origin.y + getPanelSize().height - inset.y));
+        getPanelLayer()->addChildWithZ(panel, 2);
+    }
+    setFactorsPanel(panel);
+}
+
+// A box of factor lines, two to a row (centred at a quarter and three
+// quarters of the width), over its deck's odds label.
+engine::CCNode* KVWorldOrbitOps::factorBox(const std::vector<KVOrbitalFactorLine>& lines, float width, bool risk) {
+    const int rows = static_cast<int>((lines.size() + 1) / 2);
+    const float rowPitch = 40;
+    const float height = kOpsOddsRoom + rows * rowPitch;
+    engine::CCNode* box = engine::CCNode::create();
+    box->setContentSize(CCSize(width, height));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int row = static_cast<int>(i / 2);
+        const float rowY = height - rowPitch / 2 - row * rowPitch;
+        engine::CCNode* line = engine::CCNode::create();
+        float x = 0;
+        if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(lines[i].icon)) {
+            icon->setScale(kOpsFactorIconHeight / std::max(icon->getContentSize().height, 1.0f));
+            icon->setAnchorPoint(CCPoint(0, 0.5f));
+            icon->setPosition(CCPoint(0, kOpsFactorIconHeight / 2));
+            line->addChildKeepZ(icon);
+            x = icon->getContentSize().width * icon->getScale() + 8;
         }
-        engine::CCLabelBMFont* odds = opsLabel("   ", "fonts/kvx_body_small_blue.fnt", kPanelWidth);
-        odds->setAnchorPoint(CCPoint(0, 1));
-        odds->setPosition(CCPoint(0, y));
-        panel->addChildKeepZ(odds);
-        y -= 60;
-        return odds;
-    };
-    m_riskOddsLabel = addBox("Risk Factors", risk);
-    m_rewardOddsLabel = addBox("Reward Factors", reward);
-    panel->setPosition(CCPoint(24, 0));
-    m_cardLayer->addChildWithZ(panel, 5);
-    m_noTalentsLabel =
-        opsLabel(rowFormat("We have no ready Talents that can be used during %s.", operationName(m_opType)),
-                 "fonts/kvx_body_small_blue.fnt", kPanelWidth);
-    m_noTalentsLabel->setAnchorPoint(CCPoint(0, 1));
-    m_noTalentsLabel->setPosition(CCPoint(24, y - 8));
-    m_noTalentsLabel->setVisible(false);
-    m_cardLayer->addChildWithZ(m_noTalentsLabel, 5);
+        engine::CCLabelBMFont* text = label(lines[i].text.c_str(), -1, kKWGFontSmallWhite, 0);
+        text->setAnchorPoint(CCPoint(0, 0.5f));
+        text->setPosition(CCPoint(x, kOpsFactorIconHeight / 2));
+        line->addChildKeepZ(text);
+        line->setContentSize(CCSize(x + text->getContentSize().width, kOpsFactorIconHeight));
+        line->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        // A line keeps to its half of the box.
+        const float column = width / 2 - 8;
+        if (line->getContentSize().width > column) line->setScale(column / line->getContentSize().width);
+        line->setPosition(CCPoint(i % 2 == 0 ? width / 4 : 0.75f * width, rowY));
+        box->addChildKeepZ(line);
+    }
+    engine::CCLabelBMFont* odds = label("   ", -1, kOpsOddsFont, 0);
+    odds->setAnchorPoint(CCPoint(0.5f, 0));
+    odds->setPosition(CCPoint(width / 2, 0));
+    box->addChildKeepZ(odds);
+    if (risk) {
+        setRiskOddsLabel(odds);
+    } else {
+        setRewardOddsLabel(odds);
+    }
+    return box;
 }
 
 void KVWorldOrbitOps::buildOperationMenu() {
-    m_cardLayer->removeChildByTag(kOpsMenuTag, true);
-    m_cardLayer->removeChildByTag(kOpsMenuBackdropTag, true);
+    getPanelLayer()->removeChildByTag(kOpsMenuTag, true);
+    getPanelLayer()->removeChildByTag(kOpsMenuBackdropTag, true);
     const CCSize size = getContentSize();
     const bool compact = isCompactLayout(15);
     const int rumorType =
@@ -284,8 +328,8 @@ void KVWorldOrbitOps::buildOperationMenu() {
         if (!KVOrbitOpsRules::offered(offers, op.opType)) {
             continue;
         }
-        const char* frame = compact ? (op.opType == m_opType ? op.tabHighlight : op.tabFrame) : op.hexFrame;
-        const std::string corner = op.hotkeyOption == 0 ? "" : m_opsMap->shortcutName(op.hotkeyOption);
+        const char* frame = compact ? (op.opType == getOpType() ? op.tabHighlight : op.tabFrame) : op.hexFrame;
+        const std::string corner = op.hotkeyOption == 0 ? "" : getOpsMap()->shortcutName(op.hotkeyOption);
         items->addObject(spriteButtonWithHover(frame, this, selectors[i], op.title, op.hoverText, corner, this));
     }
     if (items->count() == 0) {
@@ -294,125 +338,14 @@ void KVWorldOrbitOps::buildOperationMenu() {
     engine::CCMenu* menu = engine::CCMenu::createWithArray(items);
     menu->alignItemsHorizontallyWithPadding(4);
     menu->setPosition(CCPoint(size.width / 2, compact ? 62 : 76));
-    m_cardLayer->addChild(menu, 21, kOpsMenuTag);
+    getPanelLayer()->addChild(menu, kOpsMenuZ, kOpsMenuTag);
 }
 
-// A card face: frame by grade, title, picture, flavour, the summary with its
-// icon, the note strip and the grade badge. It is laid out top down at the
-// card's full size and scaled as a whole to fit five across. The face is a
-// button: a tap uses the selected talent on it or draws it.
-void KVWorldOrbitOps::buildCardFace(int position, KVEExplorerResultModel* card) {
-    engine::CCNode* old = m_cardLayer->getChildByTag(kCardMenuTagBase + position);
-    if (old != nullptr) {
-        m_cardLayer->removeChild(old, true);
-    }
-    const CCSize size = getContentSize();
-    const float room = size.width - kPanelWidth - 80;
-    const float scale = std::min({1.0f, (room - 4 * kCardGap) / (5 * kCardWidth), (size.height - 300) / kCardHeight});
-    const int grade = card->getGradeValue();
-    const char* frameName = std::abs(grade) > 4 ? "ui_explorer_card_gold.png" : "ui_explorer_card_standard.png";
-    auto face = [frameName]() {
-        auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName(frameName);
-        frame->setContentSize(CCSize(kCardWidth, kCardHeight));
-        return frame;
-    };
-    engine::CCMenuItemSprite* item =
-        engine::CCMenuItemSprite::create(face(), face(), face(), this, menu_selector(KVWorldOrbitOps::drawCard));
-    item->setTag(position);
-    float top = kCardHeight - 14;
-    // A label centred under the cursor, shrunk by textScale; the cursor moves below it.
-    auto stack = [item, &top](const std::string& text, const char* font, float width, float textScale) {
-        // The label keeps its own scale (it wraps at its width); a holder shrinks it.
-        engine::CCLabelBMFont* label = opsLabel(text, font, width / textScale);
-        label->setAnchorPoint(CCPoint(0.5f, 1));
-        engine::CCNode* holder = engine::CCNode::create();
-        holder->setScale(textScale);
-        holder->setPosition(CCPoint(kCardWidth / 2, top));
-        holder->addChildKeepZ(label);
-        item->addChildWithZ(holder, 3);
-        top -= label->getContentSize().height * textScale + 8;
-        return label;
-    };
-    stack(card->getCardTitle(), "fonts/kvx_body_yellow.fnt", kCardWidth - 90, 0.9f);
-    const bool bannerPicture = (card->getCardCode() == 7 || card->getCardCode() == 104);
-    const std::string picture = bannerPicture ? factionBannerImage(m_factionId) : card->getCardPicture();
-    if (engine::CCSprite* sprite = engine::CCSprite::createWithSpriteFrameName(picture.c_str())) {
-        const float pictureScale = std::min((kCardWidth - 40) / sprite->getContentSize().width,
-                                            kCardPictureHeight / sprite->getContentSize().height);
-        sprite->setScale(pictureScale);
-        sprite->setPosition(CCPoint(kCardWidth / 2, top - kCardPictureHeight / 2));
-        item->addChildWithZ(sprite, 2);
-    }
-    top -= kCardPictureHeight + 8;
-    stack(card->getFlavourText(), "fonts/kvx_body_small_blue.fnt", kCardWidth - 24, 0.7f);
-    engine::CCLabelBMFont* summary = opsLabel(card->getCardSummary(), "fonts/kvx_body_small_blue.fnt", 215);
-    summary->setAnchorPoint(CCPoint(0, 1));
-    engine::CCNode* summaryHolder = engine::CCNode::create();
-    summaryHolder->setScale(0.8f);
-    summaryHolder->setPosition(CCPoint(64, top));
-    summaryHolder->addChildKeepZ(summary);
-    item->addChildWithZ(summaryHolder, 3);
-    if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(card->getNoteIcon().c_str())) {
-        icon->setScale(40.0f / std::max(icon->getContentSize().width, 1.0f));
-        icon->setAnchorPoint(CCPoint(0, 1));
-        icon->setPosition(CCPoint(12, top));
-        item->addChildWithZ(icon, 3);
-    }
-    top -= std::max(summary->getContentSize().height * 0.8f, 32.0f) + 8;
-    if (!card->getModifierNote().empty()) {
-        stack(card->getModifierNote(), "fonts/kvx_body_small_blue.fnt", kCardWidth - 24, 0.7f);
-    }
-    const char* badge = grade > 0 ? "ui_explorer_card_reward.png" : "ui_explorer_card_risk.png";
-    if (engine::CCSprite* mark = engine::CCSprite::createWithSpriteFrameName(badge)) {
-        mark->setPosition(CCPoint(kCardWidth - 26, kCardHeight - 26));
-        mark->setScale(0.8f);
-        item->addChildWithZ(mark, 4);
-    }
-    engine::CCLabelBMFont* value =
-        opsLabel(grade > 0 ? rowFormat("+%d", grade) : rowFormat("%d", grade), "fonts/kvx_body_yellow.fnt", -1);
-    value->setPosition(CCPoint(kCardWidth - 26, kCardHeight - 26));
-    item->addChildWithZ(value, 5);
-    item->setScale(scale);
-    engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
-    const float width = kCardWidth * scale;
-    const float left = kPanelWidth + 60 + (room - 5 * width - 4 * kCardGap) / 2;
-    menu->setPosition(CCPoint(left + (position - 1) * (width + kCardGap) + width / 2, size.height / 2 + 20));
-    m_cardLayer->addChild(menu, 10, kCardMenuTagBase + position);
-}
-
-// The crew's talents of this operation that are ready now: one of each
-// type (the last the query gives), Mission Success talents only while a
-// mission step waits, in order of result and then of type, highest first.
+// The crew's talents of this operation that are ready now, one of each
+// type; Mission Success talents only while a mission step waits.
 void KVWorldOrbitOps::readReadyTalents() {
-    static const int kTalentActions[] = {55, 53, 57, 55, 55, 55, 101};
-    const int pendingType = m_pendingHand->getPendingType();
-    const int action = pendingType >= 1 && pendingType <= 6 ? kTalentActions[pendingType - 1] : 55;
+    const int action = opsTalentAction(m_pendingHand->getPendingType());
     engine::CCArray* talents = getGameDb()->readTalentsUsableByAction(getGameData()->getTurn(), action,
-                                                                      m_opsMap->getShipSprite()->getShip()->getId());
-    std::map<int, int> typeCounts;
-    for (int i = static_cast<int>(talents->count()) - 1; i >= 0; --i) {
-        auto* talent = dynamic_cast<KVETalentModel*>(talents->objectAtIndex(static_cast<unsigned>(i)));
-        const int seen = ++typeCounts[talent->getTalentType()];
-        if ((talent->getResultType() == 24 && !m_hasMissionStep) || seen > 1) {
-            talents->fastRemoveObjectAtIndex(static_cast<unsigned>(i));
-        }
-    }
-    std::vector<KVETalentModel*> ordered;
-    for (unsigned i = 0; i < talents->count(); ++i) {
-        ordered.push_back(dynamic_cast<KVETalentModel*>(talents->objectAtIndex(i)));
-    }
-    std::stable_sort(ordered.begin(), ordered.end(), [](KVETalentModel* a, KVETalentModel* b) {
-        if (a->getResultType() != b->getResultType()) return a->getResultType() < b->getResultType();
-        return a->getTalentType() > b->getTalentType();
-    });
-    engine::CCArray* sorted = engine::CCArray::create();
-    for (KVETalentModel* talent : ordered) {
-        sorted->addObject(talent);
-    }
-    sorted->retain();
-    if (m_talents != nullptr) {
-        m_talents->release();
-    }
-    m_talents = sorted;
-    m_noTalentsLabel->setVisible(sorted->count() == 0);
+                                                                      getOpsMap()->getShipSprite()->getShip()->getId());
+    showReadyTalents(talents, !isMissionStepWaiting());
 }

@@ -112,7 +112,7 @@ std::string modStrainLine(const char* head, const std::string& name, int a, int 
 }  // namespace
 
 int KVWorldOrbitOps::applyProtectorTrait(int change) {
-    KVEGameCharacterModel* captain = m_opsMap->getShipSprite()->getCaptain();
+    KVEGameCharacterModel* captain = getOpsMap()->getShipSprite()->getCaptain();
     if (captain == nullptr || !captain->hasTrait(kModProtectorTrait)) {
         return change;
     }
@@ -126,7 +126,7 @@ int KVWorldOrbitOps::applyProtectorTrait(int change) {
 void KVWorldOrbitOps::applyComponentBonus(KVEExplorerResultModel* card) {
     using Amount = KVOrbitalCardAmounts;
     KVEMapPlanetModel* planet = m_orbitDelegate->getPlanet();
-    KVERegionModel* region = m_opsMap->getCurrentRegion();
+    KVERegionModel* region = getOpsMap()->getCurrentRegion();
     const int minLevel = region != nullptr ? region->getMinLevel() : 0;
     int strain = halfPlusRandomHalf(planet->getDanger());
     strain += halfPlusRandomHalf(planet->getDanger() + minLevel);
@@ -135,7 +135,7 @@ void KVWorldOrbitOps::applyComponentBonus(KVEExplorerResultModel* card) {
     if (branch == ModBranch::TurnSaving && (Amount::get(card, Amount::TurnsSpent) < 5 || code == 17 || code == 65)) {
         return;
     }
-    const int shipId = m_opsMap->getShipSprite()->getShip()->getId();
+    const int shipId = getOpsMap()->getShipSprite()->getShip()->getId();
     KVEShipComponentModel* part =
         getGameDb()->readShipComponentForExplorer(shipId, kModDamageLimit, modComponentTypeFor(branch));
     bool spacewalkModule = branch == ModBranch::Spacewalk;
@@ -210,7 +210,7 @@ void KVWorldOrbitOps::applyComponentBonus(KVEExplorerResultModel* card) {
 }
 
 void KVWorldOrbitOps::applyJunkerTrait() {
-    KVMapShipSprite* ship = m_opsMap->getShipSprite();
+    KVMapShipSprite* ship = getOpsMap()->getShipSprite();
     KVEGameCharacterModel* captain = ship->getCaptain();
     if (captain == nullptr || !captain->hasTrait(kModJunkerTrait)) {
         return;
@@ -283,5 +283,5 @@ KVEMapZoneModel* KVWorldOrbitOps::findStashZone() {
             }
         }
     }
-    return m_opsMap->pickZoneByFactionDistance(0, 9, 0, -1);
+    return getOpsMap()->pickZoneByFactionDistance(0, 9, 0, -1);
 }

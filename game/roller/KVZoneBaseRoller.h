@@ -132,6 +132,14 @@ public:
     void setRiskCardSelectors(bool on);
     // Reloads the grid from talents and talentCount.
     void reloadTalents();
+    // Shows the ready talents the save read (the crew's talents of the
+    // screen's action that are off cooldown): one per talent type, the last
+    // read of it, carrying the type's count and whether any holder can use
+    // it (a wing talent needs its holder to pilot a craft of its type);
+    // ordered by compareTalents. Mission Success talents (resultType 24) are
+    // left out when hideMissionTalents is set, though they count for their
+    // type. The no-talents label shows when none is left.
+    void showReadyTalents(engine::CCArray* read, bool hideMissionTalents);
 
     // ---- Overlays and input
     void overlayClosed() override;

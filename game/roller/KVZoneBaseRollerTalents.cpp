@@ -3,6 +3,8 @@
 // resolving a card: the Skill Save and the Rep loss.
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -47,6 +49,8 @@ constexpr float kTalentCell = 110;
 constexpr GLubyte kTalentDimmed = 156;
 constexpr float kTalentHoverWidth = 740;
 constexpr const char* kTalentGoldFont = "fonts/font_kvx_body_small_gold.fnt";
+// The talents that turn a risk card into Mission Success.
+constexpr int kTalentMissionResult = 24;
 
 // Ship skills that the installed components may carry instead of the crew.
 bool talentIsShipSkill(int skill) {
@@ -257,6 +261,43 @@ void KVZoneBaseRoller::buildTalentGrid(const std::string& noTalentsText) {
 void KVZoneBaseRoller::reloadTalents() {
     m_talentGrid->setItemCount(m_talentCount);
     m_talentGrid->reloadData();
+}
+
+void KVZoneBaseRoller::showReadyTalents(engine::CCArray* read, bool hideMissionTalents) {
+    std::vector<KVETalentModel*> talents;
+    for (unsigned int i = 0; read != nullptr && i < read->count(); ++i) {
+        talents.push_back(static_cast<KVETalentModel*>(read->objectAtIndex(i)));
+    }
+    KVMapShipSprite* ship = m_map != nullptr ? m_map->getShipSprite() : nullptr;
+    const int shipId = ship != nullptr && ship->getShip() != nullptr ? ship->getShip()->getId() : -1;
+    std::map<int, bool> usable;  // by talent type; once usable, always
+    for (KVETalentModel* talent : talents) {
+        const int type = talent->getTalentType();
+        bool pilots = talent->getReqCraftType() == 0;
+        if (!pilots && ship != nullptr && ship->findCrewMember(talent->getGameCharacterId()) != nullptr) {
+            pilots = getGameDb()->readGameSmallCraftTypeByPilot(shipId, talent->getGameCharacterId()) ==
+                     talent->getReqCraftType();
+        }
+        usable[type] = usable[type] || pilots;
+    }
+    std::map<int, int> counts;
+    std::vector<KVETalentModel*> kept;
+    for (auto it = talents.rbegin(); it != talents.rend(); ++it) {
+        const int seen = ++counts[(*it)->getTalentType()];
+        const bool hidden = hideMissionTalents && (*it)->getResultType() == kTalentMissionResult;
+        if (seen == 1 && !hidden) kept.insert(kept.begin(), *it);
+    }
+    for (KVETalentModel* talent : kept) {
+        talent->setStackCount(counts[talent->getTalentType()]);
+        talent->setUsable(usable[talent->getTalentType()]);
+    }
+    std::stable_sort(kept.begin(), kept.end(), &KVZoneBaseRoller::compareTalents);
+    engine::CCArray* list = engine::CCArray::create();
+    for (KVETalentModel* talent : kept) list->addObject(talent);
+    setTalents(list);
+    m_talentCount = static_cast<int>(kept.size());
+    reloadTalents();
+    m_noTalentsLabel->setVisible(kept.empty());
 }
 
 KVETalentModel* KVZoneBaseRoller::talentAt(int index) {

@@ -289,7 +289,8 @@ void KVZoneStarportComponents::reloadCompartments() {
     m_hoverLayer->removeHoverGroup(kComponentsGridGroup);
     m_gridLayer->removeAllChildren();
     KVStarportSlotGrid::build(*this, getContentSize(), getDataDb(), m_gridLayer, m_shipSprite, m_hoverLayer,
-                              kComponentsGridGroup, this, menu_selector(KVZoneStarportComponents::onSlotTapped));
+                              kComponentsGridGroup, this, menu_selector(KVZoneStarportComponents::onSlotTapped), this,
+                              false);
 }
 
 void KVZoneStarportComponents::buildCompactGrid() {
@@ -304,7 +305,7 @@ void KVZoneStarportComponents::buildCompactGrid() {
     m_gridLayer = engine::CCLayer::create();
     KVStarportSlotGrid::build(*this, CCSize(win.width, tall ? 912 : 792), getDataDb(), m_gridLayer, m_shipSprite,
                               m_gridHoverLayer, kComponentsGridGroup, this,
-                              menu_selector(KVZoneStarportComponents::onSlotTapped));
+                              menu_selector(KVZoneStarportComponents::onSlotTapped), this, true);
     engine::CCNode* header = ratingsHeader(840);
     header->setAnchorPoint(CCPoint(0.5f, 0));
     header->setPosition(CCPoint(420, tall ? 927 : 687));
@@ -454,7 +455,14 @@ void KVZoneStarportComponents::buildList() {
     m_listTable->setTouchPriority(kComponentsTouchPriority);
     m_listTable->reloadData();
     m_listTopOffset = static_cast<int>(m_listTable->getContentOffset().y);
-    panel->setVisible(false);
+    showList(false);
+}
+
+// The table goes with its panel: a scroll view takes the touches inside
+// its frame while it is visible itself, and the grid's tiles lie under it.
+void KVZoneStarportComponents::showList(bool shown) {
+    m_listTable->getParent()->setVisible(shown);
+    m_listTable->setVisible(shown);
 }
 
 void KVZoneStarportComponents::buildTabsOrToggle() {
@@ -731,17 +739,16 @@ void KVZoneStarportComponents::showStatsTab(engine::CCObject*) {
 }
 
 void KVZoneStarportComponents::toggleListAndGrid(engine::CCObject*) {
-    engine::CCNode* listPanel = m_listTable->getParent();
     if (m_gridLayer->isVisible()) {
         m_gridLayer->setVisible(false);
-        listPanel->setVisible(true);
+        showList(true);
         m_listTable->reloadData();
         m_listTopOffset = static_cast<int>(m_listTable->getContentOffset().y);
         m_listToggle->setNormalImage(
             engine::CCSprite::createWithSpriteFrameName("ui_hexmenu_shiplist_list_normal.png"));
     } else {
         m_gridLayer->setVisible(true);
-        listPanel->setVisible(false);
+        showList(false);
         m_listToggle->setNormalImage(
             engine::CCSprite::createWithSpriteFrameName("ui_hexmenu_shiplist_grid_normal.png"));
     }

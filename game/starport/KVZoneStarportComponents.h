@@ -141,6 +141,8 @@ private:
     // bounces beside it (toward the grid, or down at the detail area).
     void addInstructionMarks(engine::CCNode* line);
     void buildList();
+    // Shows or hides the component list in place of the grid.
+    void showList(bool shown);
     void buildTabsOrToggle();
     void buildInstructionLine();
     void buildRatingsRow();

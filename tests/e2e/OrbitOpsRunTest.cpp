@@ -4,7 +4,9 @@
 // orbit and the key opens it again on the same hand; back on the map the
 // system menu saves. The save must hold the one stored hand. A second run
 // draws a card of the patrol's hand and waits for the result panel: the
-// drawn hand is gone from the save and the game's clock has moved on. Each
+// drawn hand is gone from the save and the game's clock has moved on. A
+// third run on a phone shows the compact table: the talent grid beside the
+// footer and the risk and reward factors in the popup of their button. Each
 // step's picture is kept beside the binary for a look by eye.
 #include "tests/support/run/GameRun.h"
 
@@ -84,7 +86,7 @@ const char* const kLaunchPatrolAndDraw =
     "wait 2.0\n"
     "key p\n"  // Defensive Patrol
     "wait 1.5\n"
-    "tap 1081 470\n"  // a card of the hand: draw
+    "key space\n"  // Draw Card
     "wait 3.0\n"
     "screenshot orbitops-4-drawing.png\n"
     "wait 10.0\n"
@@ -108,6 +110,52 @@ TEST(OrbitOpsRun, ADrawnCardShowsItsResultAndSpendsTheHand) {
         << "the drawn hand is deleted and the deletion committed";
     EXPECT_GE(save.queryInt("SELECT scoreValue FROM GameScore WHERE scoreType = 12;", -99), 1)
         << "the patrol was counted";
+}
+
+// The phone's design is 1476 x 720: New Game and Launch stand where the
+// menu tour finds them, the first template is taken, and the ship's world
+// is the middle of the map. The compact table's Risk and Reward Factors
+// button stands 67 and 144 points from the lower panel's corner (44, 66).
+const char* const kPhonePatrolAndFactors =
+    "wait 0.5\n"
+    "tap 250 390\n"  // New Game
+    "wait 1.5\n"
+    "tap 886 670\n"  // Launch
+    "wait 1.5\n"
+    "tap 886 670\n"  // Launch Captain
+    "wait 7.0\n"
+    "tap 738 360\n"  // the ship's own world: enter orbit
+    "wait 2.0\n"
+    "key p\n"  // Defensive Patrol
+    "wait 1.5\n"
+    "screenshot orbitops-6-phone-hand.png\n"
+    "tap 111 510\n"  // Risk and Reward Factors
+    "wait 0.5\n"
+    "screenshot orbitops-7-phone-factors.png\n"
+    "tap 111 510\n"  // the popup closes again
+    "wait 0.5\n"
+    "key escape\n"  // back to orbit
+    "wait 1.5\n";
+
+const char* const kPhoneSteps[] = {"orbitops-6-phone-hand", "orbitops-7-phone-factors"};
+
+TEST(OrbitOpsRun, APhoneShowsTheFactorsInTheirPopup) {
+    GameRun game;
+    game.writeFile("orbitphone.txt", kPhonePatrolAndFactors);
+    ASSERT_EQ(
+        game.run({"--device", "phone", "--headless", "--fixed-dt", "--script", "orbitphone.txt", "--frames", "1400"},
+                 300),
+        0)
+        << game.output();
+    for (const char* step : kPhoneSteps) {
+        game.keepScreenshot(step, "");
+    }
+    CppSQLite3DB save;
+    save.open((game.folder() + "/Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)
+        << "the patrol's hand was dealt and stored";
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_P(OrbitOpsLayoutTest, ScreensKeepTheirTextsApart) {
         setRandomSeed(11);
         KVWorldOrbitOps* ops = openOps(screen.opType);
         ASSERT_NE(ops, nullptr) << screen.name;
-        advance(0.5f);
+        // The five faces have flipped open (the last starts after 0.48 s).
+        advance(1.5f);
         const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);

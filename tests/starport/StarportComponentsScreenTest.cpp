@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/CCArray.h"
+#include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
@@ -15,9 +17,12 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "game/starport/KVZoneStarportComponents.h"
+#include "game/starport/KVStarportSlotGrid.h"
 #include "game/starport/KVZoneStarportRepComp.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "tests/starport/StarportScreenFixture.h"
+#include "ui/hovers/KVHoverLateBindShipComp.h"
+#include "ui/hovers/KVXHoverLayer.h"
 
 namespace {
 
@@ -116,4 +121,95 @@ TEST_F(StarportComponentsScreenTest, TwoHexStripsFrameTheComparisonBlock) {
     EXPECT_FALSE(strip->isFlipX());
     EXPECT_TRUE(mirrored->isFlipX());
     EXPECT_FLOAT_EQ(strip->getContentSize().height, strip->getParent()->getContentSize().height);
+}
+
+namespace {
+
+void starportCollectHoverLayers(engine::CCNode* node, std::vector<KVXHoverLayer*>& layers) {
+    if (auto* layer = dynamic_cast<KVXHoverLayer*>(node)) {
+        layers.push_back(layer);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        starportCollectHoverLayers(static_cast<engine::CCNode*>(children->objectAtIndex(i)), layers);
+    }
+}
+
+// The slot tiles: the menu items of the grid that carry a compartment _id.
+std::vector<engine::CCMenuItem*> starportSlotTiles(KVZoneStarportComponents* screen) {
+    std::vector<engine::CCMenuItem*> tiles;
+    std::function<void(engine::CCNode*)> walk = [&](engine::CCNode* node) {
+        auto* item = dynamic_cast<engine::CCMenuItem*>(node);
+        if (item != nullptr && dynamic_cast<engine::CCInteger*>(item->getUserObject()) != nullptr) {
+            tiles.push_back(item);
+        }
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            walk(static_cast<engine::CCNode*>(children->objectAtIndex(i)));
+        }
+    };
+    walk(screen->getGridLayer());
+    return tiles;
+}
+
+}  // namespace
+
+// A pointer resting on a slot tile shows that tile's component hover, built
+// only when it first shows; the plain hover the deck made for the tile is
+// gone, so no second popup answers beside it; and a tap reaches the tile.
+TEST_F(StarportWideComponentsTest, ARestingPointerOnASlotTileShowsItsComponentHover) {
+    KVZoneStarportComponents* screen = openComponents(zone.get());
+    ASSERT_NE(screen, nullptr);
+    const std::vector<engine::CCMenuItem*> tiles = starportSlotTiles(screen);
+    ASSERT_GE(tiles.size(), 2u);
+    for (engine::CCMenuItem* tile : tiles) {
+        auto* hover = dynamic_cast<KVHoverLateBindShipComp*>(tile->getHover());
+        ASSERT_NE(hover, nullptr) << "every tile carries its component's hover";
+        EXPECT_FALSE(hover->isBuilt());
+        EXPECT_FALSE(hover->getCompact());
+        EXPECT_EQ(hover->getCompartment()->getId(), static_cast<engine::CCInteger*>(tile->getUserObject())->getValue());
+    }
+    engine::CCMenuItem* tile = tiles[1];
+    const engine::CCPoint at = worldCentre(tile);
+    touchBegin(at.x, at.y, 0, kHoverTouch);
+    frames(2);
+    auto* hover = static_cast<KVHoverLateBindShipComp*>(tile->getHover());
+    EXPECT_TRUE(hover->isVisible());
+    EXPECT_TRUE(hover->isBuilt());
+    EXPECT_GT(hover->getChildrenCount(), 0u);
+    EXPECT_FALSE(static_cast<KVHoverLateBindShipComp*>(tiles[0]->getHover())->isBuilt())
+        << "a tile's hover is built only when it shows";
+    std::vector<KVXHoverLayer*> layers;
+    starportCollectHoverLayers(screen, layers);
+    for (KVXHoverLayer* layer : layers) {
+        EXPECT_FALSE(layer->isShowing()) << "only the component's own hover answers";
+    }
+    touchEnd(at.x, at.y, 0, kHoverTouch);
+    frames(2);
+    // The hidden list lies over the grid and must not take the tap.
+    tap(at.x, at.y);
+    advance(0.6f);
+    EXPECT_NE(runningScreen<KVZoneStarportRepComp>(), nullptr) << "a tap on the tile opens its replacement";
+}
+
+// Rebuilding the grid (after a component changes) keeps one hover per
+// tile on the screen: the last build's hovers go with their tiles.
+TEST_F(StarportWideComponentsTest, RebuildingTheGridKeepsOneHoverPerTile) {
+    KVZoneStarportComponents* screen = openComponents(zone.get());
+    ASSERT_NE(screen, nullptr);
+    const size_t tiles = starportSlotTiles(screen).size();
+    ASSERT_GT(tiles, 0u);
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        screen->reloadCompartments();
+        frames(1);
+    }
+    size_t hovers = 0;
+    engine::CCArray* children = screen->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        if (static_cast<engine::CCNode*>(children->objectAtIndex(i))->getTag() == kKVSlotTileHoverTag) {
+            ++hovers;
+        }
+    }
+    EXPECT_EQ(hovers, tiles);
+    EXPECT_EQ(starportSlotTiles(screen).size(), tiles);
 }
