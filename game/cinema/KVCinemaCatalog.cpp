@@ -1,11 +1,22 @@
 #include "game/cinema/KVCinemaCatalog.h"
 
+#include "game/cinema/KVCinema10001.h"
+#include "game/cinema/KVCinema2022.h"
 #include "game/cinema/KVCinema4100.h"
+#include "game/cinema/KVCinema4102.h"
+#include "game/cinema/KVCinema4103.h"
 #include "game/cinema/KVCinema4104.h"
+#include "game/cinema/KVCinema4105.h"
 #include "game/cinema/KVCinema4106.h"
 #include "game/cinema/KVCinema4107.h"
+#include "game/cinema/KVCinema4108.h"
 #include "game/cinema/KVCinema4109.h"
 #include "game/cinema/KVCinema5000Intro.h"
+#include "game/cinema/KVCinema5419.h"
+#include "game/cinema/KVCinema5422.h"
+#include "game/cinema/KVCinema5423.h"
+#include "game/cinema/KVCinema6000.h"
+#include "game/cinema/KVCinema8000.h"
 #include "game/cinema/KVCinema9000.h"
 #include "game/story/KVCinemaFactory.h"
 
@@ -22,10 +33,15 @@ const struct {
     int eventId;
     CinemaCreate create;
 } kCinemaScenes[] = {
-    {4100, &createCinemaScene<KVCinema4100>}, {4104, &createCinemaScene<KVCinema4104>},
-    {4106, &createCinemaScene<KVCinema4106>}, {4107, &createCinemaScene<KVCinema4107>},
-    {4109, &createCinemaScene<KVCinema4109>}, {5001, &createCinemaScene<KVCinema5000Intro>},
-    {9000, &createCinemaScene<KVCinema9000>},
+    {4100, &createCinemaScene<KVCinema4100>},   {4104, &createCinemaScene<KVCinema4104>},
+    {4106, &createCinemaScene<KVCinema4106>},   {4107, &createCinemaScene<KVCinema4107>},
+    {4109, &createCinemaScene<KVCinema4109>},   {5001, &createCinemaScene<KVCinema5000Intro>},
+    {9000, &createCinemaScene<KVCinema9000>},   {4102, &createCinemaScene<KVCinema4102>},
+    {4105, &createCinemaScene<KVCinema4105>},   {4108, &createCinemaScene<KVCinema4108>},
+    {10001, &createCinemaScene<KVCinema10001>}, {5419, &createCinemaScene<KVCinema5419>},
+    {5422, &createCinemaScene<KVCinema5422>},   {5423, &createCinemaScene<KVCinema5423>},
+    {2022, &createCinemaScene<KVCinema2022>},   {8000, &createCinemaScene<KVCinema8000>},
+    {4103, &createCinemaScene<KVCinema4103>},   {6000, &createCinemaScene<KVCinema6000>},
 };
 
 }  // namespace

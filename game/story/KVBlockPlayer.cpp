@@ -9,7 +9,9 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTransitionFade.h"
+#include "game/story/KVBlockCrewCombat.h"
 #include "game/story/KVBlockRules.h"
+#include "game/story/KVBlockZoneHost.h"
 #include "game/story/KVCinemaCourt2.h"
 #include "game/story/KVCinemaCourt2020.h"
 #include "game/story/KVCinemaFactory.h"
@@ -58,10 +60,11 @@ const int kBlockGroupRandom = 4;
 const int kBlockGroupWideMembers = 14;
 const int kBlockGroupNarrowMembers = 13;
 
-KVBlockPlayer* makeBlockPlayer(engine::CCObject* owner, KVEGameContactModel* contact, KVRegionMapBase* regionMap,
-                               KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
+KVBlockPlayer* makeBlockPlayer(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
+                               KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                               KVECharacterRankModel* rank) {
     auto* player = new KVBlockPlayer();
-    if (player->init(owner, contact, regionMap, blockEngine, blockId, rank)) {
+    if (player->init(owner, zoneHost, contact, regionMap, blockEngine, blockId, rank)) {
         player->autorelease();
         return player;
     }
@@ -70,7 +73,8 @@ KVBlockPlayer* makeBlockPlayer(engine::CCObject* owner, KVEGameContactModel* con
 }
 
 // Events whose screens or factories the game does not have yet: the player
-// passes them over, effects and all, and goes on with its queue.
+// passes them over, effects and all, and goes on with its queue. (A crew
+// fight joins them while no opponent builder is installed.)
 bool isUnplayableEvent(const std::string& type) {
     return type == "ShipCombatEvent" || type == "CrewCombatEvent" || type == "MissionEvent" ||
            type == "MissionConfigEvent";
@@ -84,22 +88,34 @@ bool isStateOnlyEvent(const std::string& type) {
 
 KVBlockPlayer* KVBlockPlayer::create(KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
                                      KVECharacterRankModel* rank) {
-    return makeBlockPlayer(nullptr, nullptr, regionMap, blockEngine, blockId, rank);
+    return makeBlockPlayer(nullptr, nullptr, nullptr, regionMap, blockEngine, blockId, rank);
 }
 
 KVBlockPlayer* KVBlockPlayer::create(KVEGameContactModel* contact, KVRegionMapBase* regionMap,
                                      KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
-    return makeBlockPlayer(nullptr, contact, regionMap, blockEngine, blockId, rank);
+    return makeBlockPlayer(nullptr, nullptr, contact, regionMap, blockEngine, blockId, rank);
+}
+
+KVBlockPlayer* KVBlockPlayer::create(KVBlockZoneHost* zoneHost, KVRegionMapBase* regionMap,
+                                     KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
+    return makeBlockPlayer(nullptr, zoneHost, nullptr, regionMap, blockEngine, blockId, rank);
+}
+
+KVBlockPlayer* KVBlockPlayer::create(KVEGameContactModel* contact, KVBlockZoneHost* zoneHost,
+                                     KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                                     KVECharacterRankModel* rank) {
+    return makeBlockPlayer(nullptr, zoneHost, contact, regionMap, blockEngine, blockId, rank);
 }
 
 KVBlockPlayer* KVBlockPlayer::createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
                                              KVXBlockEngineDelegate* blockEngine, int blockId,
                                              KVECharacterRankModel* rank) {
-    return makeBlockPlayer(owner, nullptr, regionMap, blockEngine, blockId, rank);
+    return makeBlockPlayer(owner, nullptr, nullptr, regionMap, blockEngine, blockId, rank);
 }
 
-bool KVBlockPlayer::init(engine::CCObject* owner, KVEGameContactModel* contact, KVRegionMapBase* regionMap,
-                         KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank) {
+bool KVBlockPlayer::init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
+                         KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                         KVECharacterRankModel* rank) {
     if (!KVLayer::init()) return false;
     setGameDb(regionMap->getGameDb());
     setCoreDb(regionMap->getCoreDb());
@@ -118,6 +134,7 @@ bool KVBlockPlayer::init(engine::CCObject* owner, KVEGameContactModel* contact, 
     addScreenBorders(win, this);
     m_firstBlockId = blockId;
     m_owner = owner;
+    m_zoneHost = zoneHost;
     m_contact = contact;
     if (rank) rank->retain();
     m_rank = rank;
@@ -226,6 +243,8 @@ void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {
     } else if (type == "ContactEvent") {
         if (m_blockEngine) m_blockEngine->createStoryContact(block->getEventId(), getRegionMap()->getLandedZoneId());
         applyEffects(block, nullptr);
+    } else if (type == "CrewCombatEvent" && requestCrewCombat(block)) {
+        applyEffects(block, m_contact);
     } else if (isUnplayableEvent(type)) {
         skipUnplayableEvent(block);
     }
@@ -237,6 +256,12 @@ void KVBlockPlayer::skipUnplayableEvent(KVEBlock2Model* block) {
     // game can play its event.
     engine::CCLog("Story block %d: event \"%s\" %d cannot be played yet; skipped", block->getId(),
                   block->getEventType().c_str(), block->getEventId());
+}
+
+bool KVBlockPlayer::requestCrewCombat(KVEBlock2Model* block) {
+    if (!KVBlockCrewCombat::canRequest()) return false;
+    const int zoneFaction = m_zoneHost ? m_zoneHost->blockZoneFactionId() : -1;
+    return KVBlockCrewCombat::request(getRegionMap(), m_blockEngine, block->getEventId(), zoneFaction) > 0;
 }
 
 void KVBlockPlayer::playCinematic(KVEBlock2Model* block) {

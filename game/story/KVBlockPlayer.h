@@ -1,6 +1,7 @@
 // The screen that plays story blocks whose events need more than a change of
-// state: dialogues, choices, cinematics and courts, recruits and story
-// contacts (combats and missions are skipped until their factories land). A
+// state: dialogues, choices, cinematics and courts, recruits, story
+// contacts and crew fights (ship fights and missions are skipped until their
+// factories land; crew fights until the opponent builder is installed). A
 // screen that wants a block played creates the player for it and pushes it
 // over itself; the player shows a backdrop, takes one entry of its two
 // queues every 0.2 s, opens dialogue boxes over itself and the selection
@@ -24,6 +25,7 @@ class KVEBlock2Model;
 class KVEBlockGroupModel;
 class KVECharacterRankModel;
 class KVEDialogBox;
+class KVBlockZoneHost;
 class KVEGameContactModel;
 class KVRegionMapBase;
 class KVXBlockEngineDelegate;
@@ -41,17 +43,26 @@ public:
                                  KVECharacterRankModel* rank);
     static KVBlockPlayer* create(KVEGameContactModel* contact, KVRegionMapBase* regionMap,
                                  KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
+    // The forms of a landing zone (zoneHost, not retained), and of a
+    // contact's screen in a zone.
+    static KVBlockPlayer* create(KVBlockZoneHost* zoneHost, KVRegionMapBase* regionMap,
+                                 KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
+    static KVBlockPlayer* create(KVEGameContactModel* contact, KVBlockZoneHost* zoneHost, KVRegionMapBase* regionMap,
+                                 KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
     // The orbit screen's form: owner is kept for the opener and never read.
     static KVBlockPlayer* createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
                                          KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
     using KVLayer::init;
-    virtual bool init(engine::CCObject* owner, KVEGameContactModel* contact, KVRegionMapBase* regionMap,
-                      KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
+    virtual bool init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
+                      KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                      KVECharacterRankModel* rank);
     ~KVBlockPlayer() override;
 
     // Queries.
     int getFirstBlockId() const { return m_firstBlockId; }
     engine::CCObject* getOwner() const { return m_owner; }
+    KVBlockZoneHost* getZoneHost() const { return m_zoneHost; }
+    KVEGameContactModel* getContact() const { return m_contact; }
     bool isPaused() const { return m_paused; }
     KVEDialogBox* getCurrentDialogBox() const { return m_currentDialogBox; }
     std::size_t pendingEntries() const { return m_blockQueue.size() + m_dialogQueue.size(); }
@@ -86,12 +97,15 @@ private:
     void playNumberedCinematic(KVEBlock2Model* block);
     // The block's event belongs to a screen the game does not have yet.
     void skipUnplayableEvent(KVEBlock2Model* block);
+    // Asks for the block's crew fight; false when it cannot be set up.
+    bool requestCrewCombat(KVEBlock2Model* block);
     void pushOverPlayer(engine::CCScene* scene);
     void openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* group, engine::CCArray* choices);
     void queueBlockWithDialog(KVEBlock2Model* block, int priority);
     bool blockMayRun(KVEBlock2Model* block);
 
     engine::CCObject* m_owner = nullptr;              // not retained; the opener's; null = none
+    KVBlockZoneHost* m_zoneHost = nullptr;            // not retained; the zone played in; null = none
     KVXBlockEngineDelegate* m_blockEngine = nullptr;  // not retained; null = no game veto or effects
     KVEGameContactModel* m_contact = nullptr;         // not retained; null = none
     KVECharacterRankModel* m_rank = nullptr;          // retained; null = none

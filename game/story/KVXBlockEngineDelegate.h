@@ -1,9 +1,11 @@
 // What the story-block engine hands back to the running game: the
 // preconditions and effects of a Block2 row that only the game can test or
 // apply (special codes, items, free places aboard, crew removal, the
-// captain's log), the award check after a score changes, and the story
-// contacts a block brings into the game. The region map
-// scene implements it; the engine keeps a plain pointer.
+// captain's log), the award check after a score changes, the story
+// contacts a block brings into the game, and what a story fight needs to
+// know of where the ship is. The region map scene implements it (its own
+// local faction and encounter level answer the last two); the engine keeps
+// a plain pointer.
 #pragma once
 
 class KVEBlock2Model;
@@ -22,4 +24,9 @@ public:
     // A contact made from a MissionConfig group, in the zone (0: none);
     // its contact id, or -1 when it exists already.
     virtual int createStoryContact(int groupId, int mapZoneId) = 0;
+    // The faction that holds the place where the ship is (landed zone,
+    // orbited world, quadrant); -1 when none is known.
+    virtual int getLocalFactionId() { return -1; }
+    // The level of the opponents the captain meets now.
+    virtual int getEncounterLevel() { return 0; }
 };

@@ -172,7 +172,8 @@ void KVZone::forgetPlayedBlock(int rowId, int turn, int blockId) {
 }
 
 bool KVZone::pushBlockPlayer(int blockId) {
-    KVBlockPlayer* player = KVBlockPlayer::create(map, map, blockId, getFactionRank());
+    KVBlockPlayer* player =
+        KVBlockPlayer::create(static_cast<KVZoneDelegate*>(this), map, map, blockId, getFactionRank());
     if (player == nullptr) {
         return false;
     }

@@ -27,6 +27,10 @@ int zoneDelegateRumorType(const Row* row) {
 
 }  // namespace
 
+int KVZoneDelegate::blockZoneFactionId() {
+    return m_zone ? m_zone->getFactionId() : -1;
+}
+
 KVZoneDelegate::~KVZoneDelegate() {
     setZone(nullptr);
     setPlanet(nullptr);

@@ -6,6 +6,9 @@
 // and price, has a service evaluated or performed, reports its own opening
 // and closing and posts events to the hub's event list.
 //
+// It is also the zone a story block player runs in (the zone's faction
+// for a story fight).
+//
 // The delegate holds the zone's eight rows, each retained. A row the save
 // does not hold is still a row object with id -1; readers test the id
 // before they use a rumor row.
@@ -13,6 +16,7 @@
 
 #include <string>
 
+#include "game/story/KVBlockZoneHost.h"
 #include "models/KVGameTypes.h"
 
 namespace engine {
@@ -31,7 +35,7 @@ class KVEShipsLogModel;
 class KVEZoneShipResultModel;
 class KVEZoneCrewResultModel;
 
-class KVZoneDelegate {
+class KVZoneDelegate : public KVBlockZoneHost {
 public:
     KVZoneDelegate() = default;
     KVZoneDelegate(const KVZoneDelegate&) = delete;
@@ -94,6 +98,9 @@ public:
     void setZoneState(KVEGameZoneStateModel* row);
     KVEGameZoneEconModel* getZoneEcon() const { return m_zoneEcon; }
     void setZoneEcon(KVEGameZoneEconModel* row);
+
+    // The faction of the zone row; -1 without one.
+    int blockZoneFactionId() override;
 
     // Reads, rolls or renews the zone state row.
     virtual void refreshZoneState();

@@ -64,6 +64,11 @@ const CinemaScreen kCinemaScreens[] = {
     {"AssassinWarrant", 4104, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(5); }},
     {"VoidExecution", 4109, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(2); }},
     {"QuadrantArrival", 9000, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(6); }},
+    {"HuntersHail", 4102, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(7); }},
+    {"CoalitionAddress", 10001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(2); }},
+    {"CureAddress", 8000, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(4); }},
+    {"VaultBreakIn", 2022, [](CinemaLayout& s, KVCinemaBase*) { s.wait(2), s.taps(4); }},
+    {"LabVatRoom", 5423, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(3); }},
     {"OpeningCouncil", 5001,
      [](CinemaLayout& s, KVCinemaBase* cinema) {
          cinema->onSkipAll(nullptr);

@@ -2,6 +2,7 @@
 
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCDirector.h"
+#include "engine/CCArray.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
 #include "models/KVECoreGameModel.h"
@@ -63,10 +64,25 @@ bool CinemaStage::tapThrough(int maxTaps) {
     return backAtRoot();
 }
 
+bool CinemaStage::pressSkipAll() {
+    engine::CCScene* running = director->getRunningScene();
+    auto* cinema =
+        running != nullptr && running->getChildrenCount() > 0
+            ? dynamic_cast<KVCinemaBase*>(static_cast<engine::CCNode*>(running->getChildren()->objectAtIndex(0)))
+            : nullptr;
+    engine::CCNode* stage = cinema != nullptr ? cinema->getStageLayer() : nullptr;
+    engine::CCNode* skip = stage != nullptr ? stage->getChildByTag(kKVCinemaSkipMenuTag) : nullptr;
+    if (skip == nullptr || !stage->isVisible()) return false;
+    tap(stage->getPosition().x + skip->getPosition().x, stage->getPosition().y + skip->getPosition().y);
+    return true;
+}
+
 bool CinemaStage::skipThrough(int maxPresses) {
     for (int i = 0; i < maxPresses && !backAtRoot(); ++i) {
         advance(0.4f);
-        tap(windowSize().width / 2, 36);
+        // Where the opening's pictures have their own skip button, the
+        // cinematic's may be hidden.
+        if (!pressSkipAll()) tap(windowSize().width / 2, 36);
         tap(windowSize().width - 156, windowSize().height - 42);
     }
     advance(0.5f);

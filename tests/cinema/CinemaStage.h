@@ -29,6 +29,9 @@ protected:
     // Presses the skip-all button (bottom middle, or top right while the
     // opening's pictures play) until the cinematic has left; true when it left.
     bool skipThrough(int maxPresses = 6);
+    // Taps the skip-all button of the running cinematic where its stage
+    // stands (some scenes raise the dialogue display); false when none shows.
+    bool pressSkipAll();
     // Whether the empty scene under the cinematic is showing again.
     bool backAtRoot();
     // Opens the game again from its save file after another test run

@@ -30,9 +30,12 @@ void PrintTo(const CinemaRun& run, std::ostream* out) {
 }
 
 const CinemaRun kCinemaRuns[] = {
-    {"DeathWarrant", 4100, 6, false},   {"AssassinWarrant", 4104, 6, false}, {"GangDefeat", 4106, 5, false},
-    {"HunterDefeat", 4107, 5, false},   {"VoidExecution", 4109, 5, false},   {"Opening", 5001, 12, false},
-    {"QuadrantArrival", 9000, 6, true},
+    {"DeathWarrant", 4100, 6, false},    {"AssassinWarrant", 4104, 6, false}, {"GangDefeat", 4106, 5, false},
+    {"HunterDefeat", 4107, 5, false},    {"VoidExecution", 4109, 5, false},   {"Opening", 5001, 12, false},
+    {"QuadrantArrival", 9000, 6, true},  {"HuntersHail", 4102, 6, false},     {"CaptureWarrant", 4103, 6, false},
+    {"HunterExecution", 4105, 5, false}, {"HunterBargain", 4108, 5, false},   {"VaultBreakIn", 2022, 4, false},
+    {"FoundingAddress", 6000, 6, false}, {"CureAddress", 8000, 6, false},     {"CoalitionAddress", 10001, 6, false},
+    {"LabApproach", 5419, 6, false},     {"LabCollapse", 5422, 6, false},     {"LabVatRoom", 5423, 6, false},
 };
 
 class KVCinemaRunTest : public CinemaStage, public ::testing::WithParamInterface<CinemaRun> {

@@ -30,7 +30,12 @@ public:
         return 1;
     }
 
+    int getLocalFactionId() override { return localFactionId; }
+    int getEncounterLevel() override { return encounterLevel; }
+
     bool requirementsMet = true;  // the game's veto
+    int localFactionId = -1;      // where the ship is
+    int encounterLevel = 0;
     int requirementCalls = 0;
     int awardChecks = 0;
     std::vector<int> appliedBlocks;                  // block ids in order of their effects
