@@ -78,17 +78,38 @@ void KVNewGameKit::reloadKeepingOffset(engine::extension::CCTableView* table, in
     table->setContentOffset(saved, false);
 }
 
-void KVNewGameKit::placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale) {
+namespace {
+
+// Room between the name's box and its pencil.
+constexpr float kRenameGap = 12;
+
+float renameButtonWidth(engine::CCNode* menu) {
     engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
-    if (name == nullptr || items == nullptr || items->count() == 0) {
+    if (items == nullptr || items->count() == 0) {
+        return 0;
+    }
+    return static_cast<engine::CCNode*>(items->objectAtIndex(0))->getContentSize().width;
+}
+
+}  // namespace
+
+void KVNewGameKit::placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale, float room) {
+    const float buttonWidth = renameButtonWidth(menu);
+    if (name == nullptr || buttonWidth <= 0) {
         return;
     }
-    constexpr float kGap = 12;
     name->setWidth(0);
     const float width = name->getContentSize().width;
-    name->setScale(width > 0 ? std::min(nameScale, kRenameNameRoom / width) : nameScale);
-    const float buttonWidth = static_cast<engine::CCNode*>(items->objectAtIndex(0))->getContentSize().width;
-    menu->setPositionX(name->getPositionX() + kRenameNameRoom / 2 + kGap + buttonWidth / 2);
+    name->setScale(width > 0 ? std::min(nameScale, room / width) : nameScale);
+    menu->setPositionX(name->getPositionX() + room / 2 + kRenameGap + buttonWidth / 2);
+}
+
+float KVNewGameKit::renameRoomBefore(engine::CCLabelBMFont* name, engine::CCNode* menu, float edge) {
+    if (name == nullptr) {
+        return kRenameNameRoom;
+    }
+    const float half = edge - name->getPositionX() - 2 * kRenameGap - renameButtonWidth(menu);
+    return std::max(0.0f, std::min(kRenameNameRoom, 2 * half));
 }
 
 void KVNewGameKit::addTouchCover(KVLayer* overlay) {

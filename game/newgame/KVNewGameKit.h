@@ -62,12 +62,16 @@ public:
     // menu item without a selector (z 0), so touches stop at the overlay.
     static void addTouchCover(KVLayer* overlay);
     // A name under the captain figure with its rename pencil (the menu):
-    // the name stays on one line inside a box of kRenameNameRoom points
-    // centred where it stands (shrunk from its own scale when longer), and
-    // the pencil stands just right of that box, at the menu's height, so
-    // it never hides the name and is always in the same place.
+    // the name stays on one line inside a box of room points (at most
+    // kRenameNameRoom) centred where it stands (shrunk from its own scale
+    // when longer), and the pencil stands just right of that box, at the
+    // menu's height, so it never hides the name and is always in the same
+    // place. renameRoomBefore answers the room that keeps the name and the
+    // pencil left of the x coordinate edge (a pane beside them).
     static constexpr float kRenameNameRoom = 520;
-    static void placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale);
+    static void placeRenameBeside(engine::CCLabelBMFont* name, engine::CCNode* menu, float nameScale,
+                                  float room = kRenameNameRoom);
+    static float renameRoomBefore(engine::CCLabelBMFont* name, engine::CCNode* menu, float edge);
     // The "ui_table8.png" frame (z 1, 900 wide, 50 higher than the list)
     // and the list (z 2, touch priority -1024, left edge 440 left of the
     // centre), centred and loaded; topOffset receives its first offset.

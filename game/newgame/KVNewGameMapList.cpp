@@ -45,6 +45,10 @@ const int kCopyMenuTag = 502;
 const int kPreviewButtonTag = 1251255;
 const int kMapListDeleteDialog = 9;
 const int kMapListPaneWidth = 500;
+// Room between the name, the seed and its copy button.
+const float kMapListHeaderGap = 8;
+// Centre of a line's button.
+const float kMapListButtonX = 480;
 const float kMapListFadeSeconds = 0.18f;
 const char* kMapListSpacer = "small_clear_button2.png";
 const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
@@ -243,41 +247,7 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
 
     KVELinearLayer* stack = KVELinearLayer::create();
     stack->setWidth(kMapListPaneWidth);
-    engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kMapListPaneWidth, 60));
-    engine::CCLabelBMFont* name = label(row->getName().c_str(), -1, kKWGFontTitle, kMapListPaneWidth);
-    name->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    name->setPosition(CCPoint(kMapListPaneWidth / 2, 25));
-    header->addChildKeepZ(name);
-    std::string seedLine;
-    if (index == 0) {
-        seedLine = "A new map will generate a new map seed";
-    } else if (row->getMapSeed().empty()) {
-        seedLine = "Default map has no seed";
-    } else {
-        seedLine = "Map Seed: \"" + row->getMapSeed() + "\"";
-    }
-    engine::CCLabelBMFont* seed = label(seedLine.c_str(), -1, kKWGFontSmallBlue, 0);
-    seed->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    seed->setPosition(CCPoint(kMapListPaneWidth / 2, 0));
-    header->addChildKeepZ(seed);
-    if (index >= 2) {
-        engine::CCMenuItemSprite* copy = spriteButtonWithHover(
-            "btn_copy_normal", this, menu_selector(KVNewGameMapList::copyMapSeed), "Copy Map Seed String",
-            "Click here to copy this string to your Clipboard. Share this string with other players so they can "
-            "create the same map you are playing on.",
-            "", this);
-        // The button follows the seed on its line; the seed gives way to it.
-        constexpr float kGap = 8;
-        const float buttonWidth = copy->getContentSize().width;
-        fitLabelToWidth(seed, kMapListPaneWidth - 2 * (buttonWidth + kGap));
-        const float seedHalf = seed->getContentSize().width * seed->getScaleX() / 2;
-        header->addChildKeepZ(
-            buttonMenu(copy, kCopyMenuTag, CCPoint(kMapListPaneWidth / 2 + seedHalf + kGap + buttonWidth / 2, 0)));
-    } else {
-        fitLabelToWidth(seed, kMapListPaneWidth);
-    }
-    stack->addNode(header);
+    stack->addNode(mapHeader(row, index));
     addSpacer(stack);
     stack->addNode(label(row->getDesc().c_str(), -1, kKWGFontSmallWhite, kMapListPaneWidth));
     addSpacer(stack);
@@ -314,6 +284,50 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
                                   "Select this Map", "Pick this map and return to new game setup.");
 }
 
+// The map's name on one line over its seed line; the copy button follows
+// the seed on its line, so it never lies on the name.
+engine::CCNode* KVNewGameMapList::mapHeader(KVEMapModel* row, int index) {
+    std::string seedLine;
+    if (index == 0) {
+        seedLine = "A new map will generate a new map seed";
+    } else if (row->getMapSeed().empty()) {
+        seedLine = "Default map has no seed";
+    } else {
+        seedLine = "Map Seed: \"" + row->getMapSeed() + "\"";
+    }
+    engine::CCLabelBMFont* seed = label(seedLine.c_str(), -1, kKWGFontSmallBlue, 0);
+    seed->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    engine::CCNode* header = engine::CCNode::create();
+    float lineHeight = seed->getContentSize().height;
+    if (index >= 2) {
+        engine::CCMenuItemSprite* copy = spriteButtonWithHover(
+            "btn_copy_normal", this, menu_selector(KVNewGameMapList::copyMapSeed), "Copy Map Seed String",
+            "Click here to copy this string to your Clipboard. Share this string with other players so they can "
+            "create the same map you are playing on.",
+            "", this);
+        // The button follows the seed on its line; the seed gives way to it.
+        const float buttonWidth = copy->getContentSize().width;
+        fitLabelToWidth(seed, kMapListPaneWidth - 2 * (buttonWidth + kMapListHeaderGap));
+        lineHeight = std::max(lineHeight, copy->getContentSize().height);
+        const float seedHalf = seed->getContentSize().width * seed->getScaleX() / 2;
+        header->addChildKeepZ(buttonMenu(
+            copy, kCopyMenuTag,
+            CCPoint(kMapListPaneWidth / 2 + seedHalf + kMapListHeaderGap + buttonWidth / 2, lineHeight / 2)));
+    } else {
+        fitLabelToWidth(seed, kMapListPaneWidth);
+    }
+    seed->setPosition(CCPoint(kMapListPaneWidth / 2, lineHeight / 2));
+    header->addChildKeepZ(seed);
+    engine::CCLabelBMFont* name = label(row->getName().c_str(), -1, kKWGFontTitle, 0);
+    fitLabelToWidth(name, kMapListPaneWidth);
+    name->setAnchorPoint(CCPoint(0.5f, 0));
+    name->setPosition(CCPoint(kMapListPaneWidth / 2, lineHeight + kMapListHeaderGap));
+    header->addChildKeepZ(name);
+    header->setContentSize(
+        CCSize(kMapListPaneWidth, lineHeight + kMapListHeaderGap + name->getContentSize().height * name->getScaleY()));
+    return header;
+}
+
 float KVNewGameMapList::listHeight() {
     return getContentSize().height - 280;
 }
@@ -325,17 +339,21 @@ void KVNewGameMapList::addSpacer(KVELinearLayer* stack) {
 void KVNewGameMapList::addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon,
                                      const char* button, engine::SEL_MenuHandler selector,
                                      const std::string& hoverTitle, const std::string& hoverText, int buttonTag) {
-    engine::CCNode* line = iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f);
-    if (button != nullptr) {
-        engine::CCMenuItemSprite* item = spriteButtonWithHover(button, this, selector, hoverTitle, hoverText, "", this);
-        item->setTag(buttonTag);
-        line->addChildWithZ(buttonMenu(item, -1, CCPoint(480, 29)), 5);
+    if (button == nullptr) {
+        stack->addNode(iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f));
+        return;
     }
+    engine::CCMenuItemSprite* item = spriteButtonWithHover(button, this, selector, hoverTitle, hoverText, "", this);
+    item->setTag(buttonTag);
+    // The text wraps short of the button at the line's right end.
+    const float buttonLeft = kMapListButtonX - item->getContentSize().width / 2;
+    engine::CCNode* line = wrappedIconLine(text, icon, buttonLeft - kMapListHeaderGap);
+    line->addChildWithZ(buttonMenu(item, -1, CCPoint(kMapListButtonX, line->getContentSize().height / 2)), 5);
     stack->addNode(line);
 }
 
 // An icon and its text, the text wrapped to the pane beside the icon.
-engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const char* icon) {
+engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const char* icon, float right) {
     engine::CCNode* block = iconLabelBlock(text, -1, icon, CCPoint(0, 0), true, 1.0f);
     engine::CCLabelBMFont* words = nullptr;
     engine::CCSprite* picture = nullptr;
@@ -352,7 +370,7 @@ engine::CCNode* KVNewGameMapList::wrappedIconLine(const std::string& text, const
     if (words == nullptr) {
         return block;
     }
-    words->setWidth(kMapListPaneWidth - words->getPositionX());
+    words->setWidth(right - words->getPositionX());
     const float height = std::max(block->getContentSize().height, words->getContentSize().height + 20);
     words->setPositionY(height / 2);
     if (picture != nullptr) {
@@ -382,7 +400,7 @@ void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row) 
                       "zones across %d systems.",
                       faction->getFactionName().c_str(), quadrantName.c_str(),
                       region->getMinLevel() + region->getMaxLevel(), quadrants, zones, planets);
-        stack->addNode(wrappedIconLine(text, factionSmallBannerImage(factionId)));
+        stack->addNode(wrappedIconLine(text, factionSmallBannerImage(factionId), kMapListPaneWidth));
     }
     map.close();
 }

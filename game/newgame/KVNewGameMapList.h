@@ -84,7 +84,9 @@ private:
     // Whether the row is a stored, generated galaxy no captain plays on.
     bool isDeletable(KVEMapModel* row, int index);
     void addFactionLines(KVELinearLayer* stack, KVEMapModel* row);
-    engine::CCNode* wrappedIconLine(const std::string& text, const char* icon);
+    engine::CCNode* mapHeader(KVEMapModel* row, int index);
+    // An icon and its text wrapped to end at right.
+    engine::CCNode* wrappedIconLine(const std::string& text, const char* icon, float right);
     void addButtonLine(KVELinearLayer* stack, const std::string& text, const char* icon, const char* button,
                        engine::SEL_MenuHandler selector, const std::string& hoverTitle, const std::string& hoverText,
                        int buttonTag);

@@ -21,6 +21,7 @@
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
 #include "ui/hovers/KVHover.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVECheckbox.h"
 #include "ui/widgets/KWGKeyboardInput.h"
 
@@ -40,6 +41,7 @@ const int kDensityLabelTag = 516;
 const int kSizeDescriptionTag = 517;
 const int kDensityDescriptionTag = 518;
 const int kEnterKey = 13;
+const float kNewMapBottomBarWidth = 532;
 
 const int kFewestQuadrants = 12;
 const int kMostQuadrantsV1 = 40;
@@ -186,11 +188,6 @@ bool KVNewGameNewMap::init() {
     renameMenu->setPosition(CCPoint(win.width / 2 + m_mapNameLabel->getContentSize().width * 0.625f + 40, 150));
     addChildWithZ(renameMenu, 2);
 
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setContentSize(CCSize(532, bar->getContentSize().height));
-    bar->setAnchorPoint(CCPoint(0.5f, 0));
-    bar->setPosition(CCPoint(win.width / 2, 0));
-    addChildWithZ(bar, 1);
     engine::CCMenuItemSprite* cancelButton = textButton(*this, "btn_minigameblue2_left", "btn_text_cancelblue", this,
                                                         menu_selector(KVNewGameNewMap::cancel));
     engine::CCMenuItemSprite* saveButton =
@@ -198,10 +195,7 @@ bool KVNewGameNewMap::init() {
     saveButton->attachHover(makeHover("Create New Map", "Create a new map from the seed or from the settings.", ""),
                             this);
     engine::CCMenu* bottom = engine::CCMenu::create(cancelButton, saveButton, nullptr);
-    bottom->alignItemsHorizontallyWithPadding(0);
-    bottom->setTag(kBottomMenuTag);
-    bottom->setPosition(CCPoint(win.width / 2, 45));
-    addChildWithZ(bottom, 3);
+    KVBottomBar::place(this, bottom, win.width / 2, kNewMapBottomBarWidth, 1, 3, kBottomMenuTag);
 
     buildPanel();
 

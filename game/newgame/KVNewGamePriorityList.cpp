@@ -38,6 +38,7 @@
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 #include "ui/widgets/KWGKeyboardInput.h"
 
@@ -62,6 +63,7 @@ constexpr int kTitleTag = 1;
 constexpr int kPriorityListIconTag = 2;
 constexpr int kStatusTag = 3;
 constexpr int kRenameMenuTag = 502;
+constexpr float kPriorityBottomBarWidth = 532;
 
 // What each level grants, A (index 0) to E.
 constexpr int kAttributePoints[] = {52, 38, 30, 28, 15};
@@ -190,10 +192,6 @@ bool KVNewGamePriorityList::init(KVNewGameDelegate* delegate) {
     m_contentLayer->addChildWithZ(title, 2);
     buildPicture(win.width, win.height);
     buildNameRow(win.width);
-    engine::CCSprite* bar = engine::CCSprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setAnchorPoint(CCPoint(0.5f, 1));
-    bar->setPosition(CCPoint(win.width / 2, 50));
-    m_contentLayer->addChildWithZ(bar, 1);
 
     buildRows();
     buildSummaryPane();
@@ -237,7 +235,19 @@ void KVNewGamePriorityList::buildNameRow(float width) {
     name->setPosition(CCPoint(width / 2, 118));
     m_contentLayer->addChild(name, 3, kKVTemplateNameTag);
     m_hoverLayer->addHover(name, makeHover(hoverTitle, hoverText, ""));
-    KVNewGameKit::placeRenameBeside(name, menu, kTemplateNameScale);
+    placeName(name);
+}
+
+float KVNewGamePriorityList::summaryPaneLeft() {
+    return getContentSize().width - (isCompactLayout(-1) ? 435 : 510);
+}
+
+// The name and its pencil keep left of the summary pane, which would hide
+// the pencil on the narrower screens.
+void KVNewGamePriorityList::placeName(engine::CCLabelBMFont* name) {
+    engine::CCNode* menu = m_contentLayer->getChildByTag(kRenameMenuTag);
+    KVNewGameKit::placeRenameBeside(name, menu, kTemplateNameScale,
+                                    KVNewGameKit::renameRoomBefore(name, menu, summaryPaneLeft()));
 }
 
 // Rows --------------------------------------------------------------------------
@@ -490,19 +500,13 @@ void KVNewGamePriorityList::buildSummaryPane() {
         KVNewGameSummary::buildContent(this, m_newGameDelegate->getDraft(), getDataDb(), getCoreDb(), false);
     engine::CCLayer* pane = KVNewGameSummary::build(this, m_contentLayer, "Your Template", content, m_paneContent);
     const int paneHeight = KVNewGameSummary::paneHeight(win.height);
-    pane->setPosition(CCPoint(win.width - (isCompactLayout(-1) ? 435 : 510),
-                              static_cast<float>(static_cast<int>(win.height - paneHeight) / 2)));
+    pane->setPosition(CCPoint(summaryPaneLeft(), static_cast<float>(static_cast<int>(win.height - paneHeight) / 2)));
     m_summaryPaneBuilt = true;
 }
 
 void KVNewGamePriorityList::updateBottomBar() {
     if (!m_bottomBarBuilt) {
         const CCSize win = getContentSize();
-        auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-        bar->setContentSize(CCSize(532, bar->getOriginalSize().height));
-        bar->setAnchorPoint(CCPoint(0.5f, 1));
-        bar->setPosition(CCPoint(win.width / 2, 50));
-        m_contentLayer->addChildWithZ(bar, 4);
         engine::CCMenuItemSprite* exit =
             menuItem("btn_minigameblue2_left", this, menu_selector(KVNewGamePriorityList::onExitWithoutSaving));
         overlayPriorityList(exit->getNormalImage(), "btn_text_cancelblue_normal.png", CCPoint(148, 40));
@@ -517,9 +521,7 @@ void KVNewGamePriorityList::updateBottomBar() {
         m_saveButton->attachHover(
             makeHover("Save Template", "Store this Captain template and create many games from it", ""), this);
         engine::CCMenu* menu = engine::CCMenu::create(exit, m_saveButton, nullptr);
-        menu->alignItemsHorizontallyWithPadding(0);
-        menu->setPosition(CCPoint(win.width / 2, 50));
-        m_contentLayer->addChild(menu, 5, kKWGTagButtonBarMenu);
+        KVBottomBar::place(m_contentLayer, menu, win.width / 2, kPriorityBottomBarWidth, 4, 5, kKWGTagButtonBarMenu);
         m_bottomBarBuilt = true;
     }
     m_saveButton->setEnabled(m_newGameDelegate->getDraft()->isValid(getCoreDb(), getDataDb()));
@@ -768,7 +770,7 @@ void KVNewGamePriorityList::textEntered(const std::string& text) {
     m_templateName = text;
     if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(m_contentLayer->getChildByTag(kKVTemplateNameTag))) {
         name->setString(text.c_str());
-        KVNewGameKit::placeRenameBeside(name, m_contentLayer->getChildByTag(kRenameMenuTag), kTemplateNameScale);
+        placeName(name);
     }
 }
 

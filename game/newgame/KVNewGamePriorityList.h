@@ -16,6 +16,7 @@
 
 namespace engine {
 class CCArray;
+class CCLabelBMFont;
 class CCLayer;
 class CCMenu;
 class CCMenuItemSprite;
@@ -82,6 +83,8 @@ public:
     std::string getCurrentText() override;
     void onKeyboardClosed() override;
     void textEntered(const std::string& text);
+    void placeName(engine::CCLabelBMFont* name);
+    float summaryPaneLeft();
     void finishRename();
     void onTextEdited() override;
 

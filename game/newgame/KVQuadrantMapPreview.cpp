@@ -54,6 +54,7 @@
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
 #include "ui/base/SceneFade.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -77,6 +78,8 @@ const float kMoveSeconds = 0.1f;
 const int kPreviewPanTag = 7411;
 const float kQuadrantNameScale = 0.8f;
 const int kAtlasTag = 9992;
+const int kPreviewBottomMenuTag = 9972;
+const float kPreviewBottomBarWidth = 532;
 
 const char* regionKindMark(int kind) {
     static const char* const kMarks[] = {
@@ -477,11 +480,6 @@ void KVQuadrantMapPreview::buildHud() {
         return;
     }
     const CCSize win = getContentSize();
-    auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setContentSize(CCSize(532, bar->getContentSize().height));
-    bar->setAnchorPoint(CCPoint(0.5f, 1));
-    bar->setPosition(CCPoint(win.width / 2, 50));
-    m_hudLayer->addChildWithZ(bar, 1);
     engine::CCMenuItemSprite* back = menuItem("btn_minigameblue2", this, menu_selector(KVQuadrantMapPreview::back));
     for (const auto& state : {std::make_pair(back->getNormalImage(), "btn_text_backblue_normal.png"),
                               std::make_pair(back->getSelectedImage(), "btn_text_backblue_pressed.png")}) {
@@ -492,11 +490,11 @@ void KVQuadrantMapPreview::buildHud() {
             state.first->addChildKeepZ(text);
         }
     }
-    back->setPosition(CCPoint(148 - 266, 40 - 50));
     engine::CCMenu* menu = engine::CCMenu::create(back, nullptr);
-    menu->setTag(9972);
-    menu->setPosition(CCPoint(win.width / 2, 50));
-    m_hudLayer->addChildWithZ(menu, 2000);
+    engine::CCNode* bar =
+        KVBottomBar::place(m_hudLayer, menu, win.width / 2, kPreviewBottomBarWidth, 1, 2000, kPreviewBottomMenuTag);
+    // A tap on the bar beside Back is not a tap on the map under it.
+    m_hudRects[6] = bar->boundingBox();
 
     engine::CCLabelBMFont* title = label(m_mapRow->getName().c_str(), 2003, "fonts/font_kvx_table4_title.fnt", 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));

@@ -171,5 +171,5 @@ private:
     int m_hoverQuadrant = 0;                // the quadrant the hover was last filled for
     // Systems by faction of the quadrants counted so far, by quadrant id.
     std::map<int, std::array<int, kKVHoverMapFactionCount>> m_systemsByQuadrant;
-    engine::CCRect m_hudRects[6];  // screen areas that are not the map
+    engine::CCRect m_hudRects[7];  // screen areas that are not the map; the last, the bottom bar once built
 };

@@ -40,6 +40,7 @@
 #include "platform/NativeInterface.h"
 #include "platform/base/PlatformPaths.h"
 #include "ui/base/KVLayer.h"
+#include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVECheckbox.h"
 
 namespace {
@@ -486,6 +487,66 @@ TEST_F(GalaxyScreensTest, PointerOrHeldFingerOpensTheQuadrantSummary) {
     touchEnd(point.x, point.y);
     advance(0.5f);
     EXPECT_FALSE(summary->isVisible()) << "a tap opens the dialog, not the summary";
+}
+
+// The bottom bar is part of the preview's frame, not of the map: a pointer
+// resting on it beside Back, or a tap there, does nothing to the quadrant
+// under it, while the same quadrant answers once it lies off the bar.
+TEST_F(GalaxyScreensTest, TheBottomBarBesideBackIsNotTheMap) {
+    setWindowSize(1742, 980);
+    engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
+    ASSERT_NE(scene, nullptr);
+    director->pushScene(scene);
+    frame();
+    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    ASSERT_NE(preview, nullptr);
+    engine::CCMenu* back = nullptr;
+    engine::CCNode* bar = nullptr;
+    for (engine::CCNode* layer : childrenOf<engine::CCNode>(scene)) {
+        if (layer->getChildByTag(kKVBottomBarTag) != nullptr) {
+            bar = layer->getChildByTag(kKVBottomBarTag);
+            back = dynamic_cast<engine::CCMenu*>(layer->getChildByTag(9972));
+        }
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(back, nullptr);
+    const engine::CCRect barBox = bar->boundingBox();
+    const engine::CCRect button = static_cast<engine::CCNode*>(back->getChildren()->objectAtIndex(0))->boundingBox();
+    const float buttonRight = back->convertToWorldSpace(engine::CCPoint(button.getMaxX(), 0)).x;
+    const engine::CCPoint onBar((buttonRight + barBox.getMaxX()) / 2, barBox.getMaxY() - 8);
+    ASSERT_GT(onBar.x, buttonRight);
+
+    engine::CCDictElement* element = nullptr;
+    KVEMapQuadrantModel* quadrant = nullptr;
+    CCDICT_FOREACH(preview->getQuadrants(), element) {
+        quadrant = static_cast<KVEMapQuadrantModel*>(element->getObject());
+        break;
+    }
+    ASSERT_NE(quadrant, nullptr);
+    const engine::CCPoint centre = preview->tileToPosition(
+        engine::CCPoint(static_cast<float>(quadrant->getTileX()), static_cast<float>(quadrant->getTileY())));
+    engine::CCTMXTiledMap* map = preview->getTileMap();
+    KVHoverMap* summary = preview->getQuadrantHover();
+    ASSERT_NE(summary, nullptr);
+    // The quadrant's centre put under the point.
+    const auto bringTo = [&](const engine::CCPoint& point) {
+        map->setPosition(engine::CCPoint(point.x - centre.x * map->getScale(), point.y - centre.y * map->getScale()));
+    };
+
+    bringTo(onBar);
+    hover(onBar);
+    EXPECT_FALSE(summary->isVisible()) << "the pointer rests on the bar";
+    tap(onBar);
+    advance(0.3f);
+    EXPECT_EQ(preview->getDialogNode(), nullptr) << "a tap on the bar opened the quadrant under it";
+
+    const engine::CCPoint offBar(onBar.x, onBar.y + 200);
+    bringTo(offBar);
+    hover(offBar);
+    EXPECT_TRUE(summary->isVisible()) << "the quadrant answers off the bar";
+    tap(offBar);
+    advance(0.3f);
+    EXPECT_NE(preview->getDialogNode(), nullptr) << "a tap on the quadrant opens its dialog";
 }
 
 // ---- A generated galaxy without its file

@@ -20,6 +20,8 @@
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "engine/CCScene.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
@@ -35,6 +37,7 @@
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/newgame/KVNewGameShipList.h"
 #include "game/newgame/KVNewGameSkills.h"
+#include "game/newgame/KVNewGameSummary.h"
 #include "game/newgame/KVQuadrantMapPreview.h"
 #include "models/GameRandom.h"
 #include "models/KVETemplateModel.h"
@@ -43,6 +46,7 @@
 #include "rules/PortraitParts.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVECheckbox.h"
@@ -132,6 +136,37 @@ public:
         return profile->getSubScreen();
     }
 
+    // The map preview of the first built-in galaxy with the star atlas of
+    // its lowest-numbered quadrant open over the map, as the quadrant
+    // dialog's Atlas button opens it.
+    engine::CCNode* previewAtlas() {
+        engine::CCNode* scene = pushSceneSettled(KVQuadrantMapPreview::createScene(1));
+        auto* preview = findDescendant<KVQuadrantMapPreview>(scene);
+        if (preview == nullptr) return nullptr;
+        int quadrantId = 0;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(preview->getQuadrants(), element) {
+            if (quadrantId == 0 || element->getIntKey() < quadrantId) quadrantId = element->getIntKey();
+        }
+        preview->openAtlas(quadrantId);
+        advance(0.6f);
+        return preview->isAtlasOpen() ? scene : nullptr;
+    }
+
+    // The map list the profile opens, its last row (the user galaxy, whose
+    // details offer Delete) chosen.
+    engine::CCNode* userMapDetails() {
+        addUserMap();
+        auto* list = dynamic_cast<KVNewGameMapList*>(profilePicker(&KVNewGameProfile::openMapList));
+        if (list == nullptr) return nullptr;
+        engine::extension::CCTableViewCell* last =
+            list->getTable()->cellAtIndex(static_cast<unsigned int>(list->getRowCount() - 1));
+        if (last == nullptr) return nullptr;
+        list->tableCellTouched(list->getTable(), last);
+        advance(0.6f);
+        return list;
+    }
+
     // A user galaxy with a long name, so the map list shows both kinds.
     void addUserMap() {
         KVGalaxyGenerator generator(core, data);
@@ -182,7 +217,14 @@ const WizardScreen kWizardScreens[] = {
          s.addUserMap();
          return s.pushSettled(KVNewGameMapList::create());
      }},
+    {"MapListFromProfile",
+     [](WizardScreenLayout& s) {
+         s.addUserMap();
+         return s.profilePicker(&KVNewGameProfile::openMapList);
+     }},
+    {"MapListUserMap", [](WizardScreenLayout& s) { return s.userMapDetails(); }},
     {"MapPreview", [](WizardScreenLayout& s) { return s.pushSceneSettled(KVQuadrantMapPreview::createScene(1)); }},
+    {"MapPreviewAtlas", [](WizardScreenLayout& s) { return s.previewAtlas(); }},
     {"FactionList", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openFactionList); }},
     {"Difficulty", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openDifficulty); }},
 };
@@ -199,6 +241,11 @@ TEST_P(WizardScreenLayoutTest, LabelsStayInsideAndApart) {
     ASSERT_NE(root, nullptr) << screen.name;
     const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+    // The picture, for a look by eye.
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/newgame_" + screen.name + "_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
 }
 
 std::string wizardCaseName(const ::testing::TestParamInfo<std::tuple<WizardScreen, layoutcheck::DesignSize>>& info) {
@@ -334,6 +381,116 @@ TEST_P(ProfileLayoutTest, CancelAndLaunchStandOnTheirBottomBar) {
         layoutcheck::buttonsOffBar(start->getChildByTag(kKWGTagButtonBarMenu), start->getChildByTag(kKVBottomBarTag));
     EXPECT_TRUE(faults.empty()) << "templates: " << ::testing::PrintToString(faults);
 }
+
+// The New Galaxy screen's Cancel and Save Map and the map preview's Back
+// stand wholly on their screen's bottom bar at every size, the bar on the
+// bottom edge of the window.
+struct BarScreen {
+    const char* name;
+    std::function<engine::CCNode*(WizardScreenLayout&)> build;
+};
+
+void PrintTo(const BarScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+// The node the bottom bar and its menu (tag 9972) were placed in.
+engine::CCNode* barHolder(engine::CCNode* node) {
+    if (node == nullptr) return nullptr;
+    if (node->getChildByTag(kKVBottomBarTag) != nullptr && node->getChildByTag(9972) != nullptr) return node;
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (engine::CCNode* found = barHolder(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) return found;
+    }
+    return nullptr;
+}
+
+const BarScreen kBarScreens[] = {
+    {"CustomizeTemplate",
+     [](WizardScreenLayout& s) {
+         s.draft();
+         return s.showSettled(KVNewGamePriorityList::create(&s.wizard));
+     }},
+    {"NewGalaxy", [](WizardScreenLayout& s) { return s.pushSettled(KVNewGameNewMap::create()); }},
+    {"MapPreview", [](WizardScreenLayout& s) { return s.pushSceneSettled(KVQuadrantMapPreview::createScene(1)); }},
+};
+
+class BottomBarLayoutTest : public WizardScreenLayout,
+                            public ::testing::WithParamInterface<std::tuple<BarScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(BottomBarLayoutTest, ButtonsStandOnTheBarAtTheBottomEdge) {
+    const BarScreen& screen = std::get<0>(GetParam());
+    open(std::get<1>(GetParam()));
+    engine::CCNode* holder = barHolder(screen.build(*this));
+    ASSERT_NE(holder, nullptr) << screen.name << " has no bottom bar with its menu";
+    engine::CCNode* bar = holder->getChildByTag(kKVBottomBarTag);
+    const std::vector<std::string> faults = layoutcheck::buttonsOffBar(holder->getChildByTag(9972), bar);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    const engine::CCRect box = ProfileLayoutTest::worldBox(bar);
+    EXPECT_NEAR(box.getMinY(), 0, 0.5f) << "the bar stands on the bottom edge";
+    EXPECT_NEAR(box.getMinX() + box.size.width / 2, windowSize().width / 2, 0.5f);
+}
+
+std::string barCaseName(const ::testing::TestParamInfo<std::tuple<BarScreen, layoutcheck::DesignSize>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BottomBarLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kBarScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         barCaseName);
+
+// The map list's details, for a galaxy that may be deleted: no text runs
+// under the copy, delete or preview button beside it.
+class MapDetailsLayoutTest : public WizardScreenLayout,
+                             public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(MapDetailsLayoutTest, NoTextRunsUnderTheButtonsBesideIt) {
+    open(GetParam());
+    auto* list = static_cast<KVNewGameMapList*>(userMapDetails());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getDetails(), nullptr);
+    const std::vector<std::string> faults = layoutcheck::labelsAcrossButtons(list->getDetails(), windowSize());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapDetailsLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Customize Template's name and its rename pencil keep clear of the
+// summary pane beside them, which would hide the pencil, at every size and
+// for a long name too.
+class TemplateNameLayoutTest : public WizardScreenLayout,
+                               public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(TemplateNameLayoutTest, NameAndPencilStayLeftOfTheSummaryPane) {
+    open(GetParam());
+    draft();
+    auto* editor = static_cast<KVNewGamePriorityList*>(showSettled(KVNewGamePriorityList::create(&wizard)));
+    ASSERT_NE(editor, nullptr);
+    engine::CCNode* content = editor->getContentLayer();
+    engine::CCNode* pane = content->getChildByTag(kKVSummaryPaneTag);
+    ASSERT_NE(pane, nullptr);
+    const float paneLeft = ProfileLayoutTest::worldBox(pane).getMinX();
+    for (const char* name : {"Template 4", "The Long Drift of the Hollow Star Traders"}) {
+        editor->textEntered(name);
+        engine::CCNode* pencil = content->getChildByTag(502);
+        ASSERT_NE(pencil, nullptr);
+        ASSERT_GT(pencil->getChildrenCount(), 0u);
+        const engine::CCRect button =
+            ProfileLayoutTest::worldBox(static_cast<engine::CCNode*>(pencil->getChildren()->objectAtIndex(0)));
+        EXPECT_LE(button.getMaxX(), paneLeft) << name << ": the pencil lies under the summary pane";
+        const engine::CCRect label = ProfileLayoutTest::worldBox(content->getChildByTag(kKVTemplateNameTag));
+        EXPECT_LE(label.getMaxX(), button.getMinX()) << name << ": the name runs into its pencil";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TemplateNameLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The start screen's list frame: drawn whole from our frame art (its cap
 // insets inside the picture, clear of the border) and holding the buttons

@@ -1,12 +1,18 @@
 #include "LayoutCheck.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMatrixStack.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
 #include "engine/CCSprite.h"
@@ -14,6 +20,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "engine/ccGLStateCache.h"
 
 namespace layoutcheck {
 
@@ -110,6 +117,7 @@ void collect(CCNode* node, const CCRect& window, std::vector<PlacedLabel>& label
         if (text == nullptr || *text == '\0' || label->getDisplayedOpacity() == 0) return;
         PlacedLabel placed;
         placed.text = text;
+        placed.node = label;
         placed.box = inkBox(label);
         if (!isEmpty(placed.box) && placeInAncestors(label, window, placed)) labels.push_back(placed);
         return;  // a label's children are its glyphs
@@ -146,6 +154,108 @@ bool isShadowPair(const PlacedLabel& a, const PlacedLabel& b) {
            std::fabs(a.box.origin.y - b.box.origin.y) <= kLayoutCheckShadowOffset;
 }
 
+// Channel difference and pixel count below which leaving a label out
+// changes nothing a player could see.
+constexpr int kLayoutCheckInkDifference = 12;
+constexpr int kLayoutCheckInkPixels = 3;
+// Points around the meeting of two labels' boxes in which both must show.
+constexpr float kLayoutCheckNearMargin = 6;
+
+// What a player sees of the labels: the tree drawn into a framebuffer of
+// the window's size, once whole and once for each label asked about with
+// that label left out. A label none of whose pixels change lies hidden
+// under what is drawn over it (a covering panel, a screen over the map).
+// Where nothing can be drawn every label counts as seen.
+class LayoutCheckSight {
+public:
+    LayoutCheckSight(CCNode* root, const CCRect& window)
+        : top_(root), width_(static_cast<int>(window.size.width)), height_(static_cast<int>(window.size.height)) {
+        while (top_ != nullptr && top_->getParent() != nullptr) top_ = top_->getParent();
+        ready_ = top_ != nullptr && width_ > 0 && height_ > 0 && draw(whole_) && !blank(whole_);
+    }
+
+    // Whether any of the label's ink inside box shows.
+    bool seen(CCNode* label, const CCRect& box) {
+        if (!ready_ || label == nullptr) return true;
+        auto known = without_.find(label);
+        if (known == without_.end()) {
+            std::vector<unsigned char> pixels;
+            label->setVisible(false);
+            const bool drawn = draw(pixels);
+            label->setVisible(true);
+            if (!drawn) return true;
+            known = without_.emplace(label, std::move(pixels)).first;
+        }
+        return changedPixels(known->second, box) >= kLayoutCheckInkPixels;
+    }
+
+private:
+    bool draw(std::vector<unsigned char>& pixels) const {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        glGenTextures(1, &texture);
+        engine::ccGLBindTexture2D(texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete) {
+            // The tree as it stands: drawn without a frame passing.
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            engine::kmGLPushMatrix();
+            top_->visit();
+            engine::kmGLPopMatrix();
+            pixels.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glDeleteFramebuffers(1, &framebuffer);
+        engine::ccGLDeleteTexture(texture);
+        return complete;
+    }
+
+    // A picture of one colour: nothing was drawn.
+    static bool blank(const std::vector<unsigned char>& pixels) {
+        for (size_t i = 4; i < pixels.size(); ++i) {
+            if (pixels[i] != pixels[i % 4]) return false;
+        }
+        return true;
+    }
+
+    int changedPixels(const std::vector<unsigned char>& other, const CCRect& box) const {
+        const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
+        const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
+        const int x1 = std::min(width_, static_cast<int>(std::ceil(box.getMaxX())));
+        const int y1 = std::min(height_, static_cast<int>(std::ceil(box.getMaxY())));
+        int changed = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+                for (size_t c = 0; c < 3; ++c) {
+                    if (std::abs(whole_[at + c] - other[at + c]) > kLayoutCheckInkDifference) {
+                        ++changed;
+                        break;
+                    }
+                }
+            }
+        }
+        return changed;
+    }
+
+    CCNode* top_;
+    int width_;
+    int height_;
+    bool ready_ = false;
+    std::vector<unsigned char> whole_;                       // the tree drawn whole
+    std::map<CCNode*, std::vector<unsigned char>> without_;  // drawn without the label
+};
+
 }  // namespace
 
 const std::vector<DesignSize>& designSizes() {
@@ -166,19 +276,62 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance) {
     const std::vector<PlacedLabel> labels = placedLabels(root, window);
     const CCRect screen(0, 0, window.width, window.height);
+    // Drawn only once a label is in question.
+    std::unique_ptr<LayoutCheckSight> sight;
+    const auto seen = [&](const PlacedLabel& label, const CCRect& where) {
+        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
+        return sight->seen(label.node, where);
+    };
     std::vector<std::string> faults;
     for (size_t i = 0; i < labels.size(); ++i) {
         const PlacedLabel& label = labels[i];
         if (!inside(label.box, screen, tolerance)) {
             faults.push_back("outside the window: " + describe(label));
         }
-        if (!label.containerKind.empty() && !inside(label.box, label.container, tolerance)) {
+        if (!label.containerKind.empty() && !inside(label.box, label.container, tolerance) && seen(label, label.box)) {
             faults.push_back("escapes its " + label.containerKind + " " + describe(label.container) + ": " +
                              describe(label));
         }
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            if (overlap(label.box, labels[j].box, tolerance) && !isShadowPair(label, labels[j])) {
+            if (!overlap(label.box, labels[j].box, tolerance) || isShadowPair(label, labels[j])) continue;
+            // Two texts cross only where both show: each must show near
+            // where their boxes meet.
+            const CCRect common = intersect(label.box, labels[j].box);
+            const CCRect near(common.origin.x - kLayoutCheckNearMargin, common.origin.y - kLayoutCheckNearMargin,
+                              common.size.width + 2 * kLayoutCheckNearMargin,
+                              common.size.height + 2 * kLayoutCheckNearMargin);
+            if (seen(label, intersect(near, label.box)) && seen(labels[j], intersect(near, labels[j].box))) {
                 faults.push_back("overlap: " + describe(label) + " and " + describe(labels[j]));
+            }
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+void collectButtons(CCNode* node, std::vector<CCRect>& boxes) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) {
+        const CCRect box = worldBox(node);
+        if (!isEmpty(box)) boxes.push_back(box);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectButtons(static_cast<CCNode*>(children->objectAtIndex(i)), boxes);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> labelsAcrossButtons(engine::CCNode* root, const engine::CCSize& window, float tolerance) {
+    std::vector<CCRect> buttons;
+    collectButtons(root, buttons);
+    std::vector<std::string> faults;
+    for (const PlacedLabel& label : placedLabels(root, window)) {
+        for (const CCRect& button : buttons) {
+            if (overlap(label.box, button, tolerance) && !inside(label.box, button, tolerance)) {
+                faults.push_back("runs across the button " + describe(button) + ": " + describe(label));
             }
         }
     }

@@ -9,7 +9,10 @@
 //   - a label that escapes the panel, button or row it sits in.
 // A label and its drop shadow (the same text drawn again a few points off)
 // are one text, not an overlap. Labels on a tile map count only for what the
-// window shows of them: the map pans to the rest.
+// window shows of them: the map pans to the rest. A label only counts where
+// a player sees it: one wholly hidden under what is drawn over it (an opaque
+// panel, a screen opened over a map) is no fault, and two labels overlap
+// only where both show (the check draws the tree to tell, see layoutFaults).
 //
 // The screens' layout tests (tests/app/ScreenLayoutTest.cpp and
 // tests/newgame/ScreenLayoutTest.cpp) keep one table of screens, each built
@@ -62,7 +65,8 @@ struct PlacedLabel {
     std::string text;
     engine::CCRect box;
     engine::CCRect container;
-    std::string containerKind;  // "panel", "button", "row"; empty = none
+    std::string containerKind;       // "panel", "button", "row"; empty = none
+    engine::CCNode* node = nullptr;  // the label
 };
 
 // Every visible, non-empty label under root in a window of this size, in
@@ -71,8 +75,19 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 
 // The faults of the labels under root in a window of this size, one line
 // each; empty when the layout is clean. Boxes may touch and overlap by up
-// to tolerance points.
+// to tolerance points. Where labels are in question the whole tree root
+// sits in is drawn (as it stands, no frame passing) into a framebuffer of
+// the window's size, once whole and once without each such label: a label
+// whose leaving out changes no pixel is hidden. Without a GL context every
+// label counts as seen.
 std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+
+// The labels under root that run across the edge of a button (a visible
+// menu item) under root: partly on it, partly off it, one line each. A
+// label wholly on a button is its caption; a button hides what it covers
+// whether drawn over or under, so no label is left out here as unseen.
+std::vector<std::string> labelsAcrossButtons(engine::CCNode* root, const engine::CCSize& window,
+                                             float tolerance = 1.5f);
 
 // The buttons (visible menu items) under menu that do not lie wholly on the
 // bar (within tolerance points), one line each; empty when all do.
