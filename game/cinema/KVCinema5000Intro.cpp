@@ -15,8 +15,6 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
-#include "engine/CCMenu.h"
-#include "engine/CCMenuItemSprite.h"
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCRGBAProtocol.h"
 #include "engine/CCSequence.h"
@@ -25,6 +23,7 @@
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/cinema/KVCinemaMaker.h"
+#include "game/cinema/KVCinemaStaging.h"
 #include "game/story/KVSpineManager.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
@@ -54,10 +53,12 @@ const int kIntroStepCount = 4;
 const int kIntroCouncilStep = 3;
 const int kIntroBackdropTag = 101;
 const int kIntroCouncilBackdropTag = 100;
-const int kIntroSkipMenuTag = 9972;
-const int kIntroSkipPriority = -2049;
 const int kIntroSpaceKey = 32;
 const int kIntroMottoSound = 68;
+const float kIntroCaptionMargin = 20;
+// How much further in the crew of the flight walk than the edge, so that the
+// captain at the front stands wholly on screen.
+const float kIntroCrewInset = 120;
 const int kIntroFlightSound = 69;
 const int kIntroOrbitState = 21;
 const int kIntroPassengerZoneState = 5040;
@@ -239,35 +240,8 @@ float KVCinema5000Intro::addStepBackdrop(const char* file) {
 }
 
 void KVCinema5000Intro::addSkipButton(const CCPoint& position, bool withBar, int z) {
-    engine::CCMenuItemSprite* skip = menuItem("btn_minigameblue2", this, menu_selector(KVCinema5000Intro::onSkipAll));
-    CCSprite* caption = CCSprite::createWithSpriteFrameName("btn_text_skipall_normal.png");
-    caption->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    caption->setPosition(CCPoint(148, 40));
-    caption->setOpacity(0);
-    caption->runAction(engine::CCFadeIn::create(0.5f));
-    skip->getNormalImage()->addChildKeepZ(caption);
-    CCSprite* pressed = CCSprite::createWithSpriteFrameName("btn_text_skipall_pressed.png");
-    pressed->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    pressed->setPosition(CCPoint(148, 40));
-    skip->getSelectedImage()->addChildKeepZ(pressed);
-    skip->setOpacity(0);
-    skip->runAction(engine::CCFadeIn::create(0.5f));
-    engine::CCMenu* menu = engine::CCMenu::create(skip, nullptr);
-    menu->alignItemsHorizontallyWithPadding(0);
-    menu->setAnchorPoint(CCPoint(0, 0));
-    menu->setPosition(position);
-    menu->setTag(kIntroSkipMenuTag);
-    menu->setTouchPriority(kIntroSkipPriority);
-    m_animationLayer->addChildWithZ(menu, z);
-    if (!withBar) return;
-    engine::extension::CCScale9Sprite* bar =
-        engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table9_menubar.png");
-    bar->setContentSize(engine::CCSize(312, 58));
-    bar->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    bar->setPosition(position);
-    bar->setOpacity(0);
-    bar->runAction(engine::CCFadeIn::create(0.5f));
-    m_animationLayer->addChildWithZ(bar, z - 1);
+    KVCinemaStaging::addSkipButton(this, m_animationLayer, position, withBar, z,
+                                   menu_selector(KVCinema5000Intro::onSkipAll));
 }
 
 void KVCinema5000Intro::addCurtain() {
@@ -285,9 +259,10 @@ void KVCinema5000Intro::addCurtain() {
 void KVCinema5000Intro::addTypewriter(const std::string& text, const CCPoint& position, const CCPoint& anchor,
                                       float scale) {
     KWGTextWriterWidget* writer = KWGTextWriterWidget::create(getContentSize(), 0);
-    writer->setPosition(position);
-    writer->setAnchorPoint(anchor);
-    writer->setScale(scale);
+    KVCinemaStaging::placeCaption(writer, position, anchor);
+    // The narration keeps to one line: on a narrow screen it is drawn smaller
+    // rather than run past the edge.
+    writer->setScale(KVCinemaStaging::captionScale(this, text, 0, scale, position, anchor, kIntroCaptionMargin));
     writer->setDuration(2);
     writer->setRemoveWhenDone(false);
     m_animationLayer->addChildWithZ(writer, 100);
@@ -362,6 +337,10 @@ void KVCinema5000Intro::addCourtBanners(float s) {
     // Only the nine houses fly banners at court.
     if (faction < 1 || faction > 9) return;
     const std::string file = "planets/banner_" + std::to_string(faction) + "_intro.png";
+    // The banners hang at places of the court picture, which is cropped on
+    // screens of another shape than its own: measure from its corner.
+    CCPoint corner(0, 0);
+    if (CCNode* backdrop = getChildByTag(kIntroBackdropTag)) corner = backdrop->boundingBox().origin;
     const struct {
         float x, y, scale;
         bool mirrored;
@@ -370,7 +349,8 @@ void KVCinema5000Intro::addCourtBanners(float s) {
                    {641 * s, 471 * s + 50, 1, true},
                    {486 * s, 558 * s + 50, 1.2f, true}};
     for (const auto& b : banners) {
-        if (CCSprite* banner = addPicture(file.c_str(), CCPoint(0, 0), CCPoint(b.x, b.y), b.scale, 0)) {
+        const CCPoint at(corner.x + b.x, corner.y + b.y);
+        if (CCSprite* banner = addPicture(file.c_str(), CCPoint(0, 0), at, b.scale, 0)) {
             banner->setFlipX(b.mirrored);
         }
     }
@@ -539,14 +519,7 @@ void KVCinema5000Intro::playStarsStep() {
     }
     addCouncilPlanet();
     m_loopingSoundId = static_cast<int>(playEffect(kIntroFlightSound, true));
-    KWGTextWriterWidget* writer = KWGTextWriterWidget::create(getContentSize(), 0);
-    writer->setPosition(CCPoint(90, h - 100));
-    writer->setAnchorPoint(CCPoint(0, 0.5f));
-    writer->setScale(1.5f);
-    writer->setDuration(2);
-    writer->setRemoveWhenDone(false);
-    m_animationLayer->addChildWithZ(writer, 100);
-    writer->writeText("The crew makes its own way among the stars.");
+    addTypewriter("The crew makes its own way among the stars.", CCPoint(90, h - 100), CCPoint(0, 0.5f), 1.5f);
     addFlightShip();
 
     const struct {
@@ -637,7 +610,8 @@ void KVCinema5000Intro::addFlightCrew() {
             actor->setAnchorPoint(CCPoint(0.5f, 0));
             actor->setPosition(CCPoint(w + 500, 0));
             actor->setScale(captain->getCrewSkinId() % 1000 > 99 ? 0.92f : 1.0f);
-            actor->runAction(introAfter(4.75f, introEaseIn(engine::CCMoveBy::create(1, CCPoint(-570, 0)), 2)));
+            actor->runAction(
+                introAfter(4.75f, introEaseIn(engine::CCMoveBy::create(1, CCPoint(-570 - kIntroCrewInset, 0)), 2)));
             m_animationLayer->addChildWithZ(actor, 10);
         }
     }
@@ -654,7 +628,8 @@ void KVCinema5000Intro::addFlightCrew() {
         GLubyte opacity;
         int z;
         CCPoint walk;
-    } places[] = {{4, 20, 232, 9, CCPoint(-695, 10)}, {3, 35, 212, 8, CCPoint(-775, 20)}};
+    } places[] = {{4, 20, 232, 9, CCPoint(-695 - kIntroCrewInset, 10)},
+                  {3, 35, 212, 8, CCPoint(-775 - kIntroCrewInset, 20)}};
     for (int i = 0; i < found; ++i) {
         m_weapons.lend(officers[i], getDataDb()->readWeapon(places[i].weaponRow), -1);
         CCNode* actor = makeActor(officers[i], 5);

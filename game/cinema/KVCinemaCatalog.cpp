@@ -2,6 +2,8 @@
 
 #include "game/cinema/KVCinema10001.h"
 #include "game/cinema/KVCinema2022.h"
+#include "game/cinema/KVCinema4000.h"
+#include "game/cinema/KVCinema4008.h"
 #include "game/cinema/KVCinema4100.h"
 #include "game/cinema/KVCinema4102.h"
 #include "game/cinema/KVCinema4103.h"
@@ -18,6 +20,7 @@
 #include "game/cinema/KVCinema6000.h"
 #include "game/cinema/KVCinema8000.h"
 #include "game/cinema/KVCinema9000.h"
+#include "game/cinema/KVCinema9001.h"
 #include "game/story/KVCinemaFactory.h"
 
 namespace {
@@ -42,6 +45,8 @@ const struct {
     {5422, &createCinemaScene<KVCinema5422>},   {5423, &createCinemaScene<KVCinema5423>},
     {2022, &createCinemaScene<KVCinema2022>},   {8000, &createCinemaScene<KVCinema8000>},
     {4103, &createCinemaScene<KVCinema4103>},   {6000, &createCinemaScene<KVCinema6000>},
+    {4000, &createCinemaScene<KVCinema4000>},   {4008, &createCinemaScene<KVCinema4008>},
+    {9001, &createCinemaScene<KVCinema9001>},
 };
 
 }  // namespace

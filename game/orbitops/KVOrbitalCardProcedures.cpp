@@ -485,204 +485,204 @@ int KVOrbitalCardProcedures::recordStash(KVWorldOrbitOps& screen, KVEMapZoneMode
     screen.addResultLine(rowFormat(recordLine, units, resourceName(resource)), resourceIcon(resource),
                          "fonts/kvx_font_body.fnt");
     return units;
-    // ---- Crew
+}
 
-    void KVOrbitalCardProcedures::onboardAccident(KVWorldOrbitOps & screen) {
-        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
-        KVEGameCharacterModel* victim = ship->pickRandomCrew(true);
-        const int turn = screen.getGameData()->getTurn();
-        KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 49, procShipId(screen));
-        if (victim == nullptr) {
-            engine::CCLog("orbital operations: nobody aboard to come to harm in an accident");
-            return;
-        }
-        const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
-        if (talent != nullptr && talent->getId() != -1) {
-            procAccidentSaved(screen, victim, talent, job);
-        } else {
-            procAccidentDeathSave(screen, victim, job);
-        }
+// ---- Crew
+
+void KVOrbitalCardProcedures::onboardAccident(KVWorldOrbitOps& screen) {
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    KVEGameCharacterModel* victim = ship->pickRandomCrew(true);
+    const int turn = screen.getGameData()->getTurn();
+    KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 49, procShipId(screen));
+    if (victim == nullptr) {
+        engine::CCLog("orbital operations: nobody aboard to come to harm in an accident");
+        return;
     }
+    const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
+    if (talent != nullptr && talent->getId() != -1) {
+        procAccidentSaved(screen, victim, talent, job);
+    } else {
+        procAccidentDeathSave(screen, victim, job);
+    }
+}
 
-    KVOrbitalTraitOutcome KVOrbitalCardProcedures::afflictCrewTrait(
-        KVWorldOrbitOps & screen, const int* table, int sides, KVEGameCharacterModel*& member, int& trait) {
-        screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png", kProcRed);
-        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
-        member = ship->pickRandomCrew(false);
-        trait = 0;
-        if (member == nullptr || procTraitCount(screen, member) > kProcMostTraits) {
-            engine::CCDictElement* element = nullptr;
-            KVEGameCharacterModel* roomy = nullptr;
-            CCDICT_FOREACH(ship->getCrew(), element) {
-                auto* other = dynamic_cast<KVEGameCharacterModel*>(element->getObject());
-                if (roomy == nullptr && other != nullptr && procTraitCount(screen, other) <= kProcMostTraits) {
-                    roomy = other;
-                }
-            }
-            if (roomy != nullptr) {
-                member = roomy;
+KVOrbitalTraitOutcome KVOrbitalCardProcedures::afflictCrewTrait(KVWorldOrbitOps& screen, const int* table, int sides,
+                                                                KVEGameCharacterModel*& member, int& trait) {
+    screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png", kProcRed);
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    member = ship->pickRandomCrew(false);
+    trait = 0;
+    if (member == nullptr || procTraitCount(screen, member) > kProcMostTraits) {
+        engine::CCDictElement* element = nullptr;
+        KVEGameCharacterModel* roomy = nullptr;
+        CCDICT_FOREACH(ship->getCrew(), element) {
+            auto* other = dynamic_cast<KVEGameCharacterModel*>(element->getObject());
+            if (roomy == nullptr && other != nullptr && procTraitCount(screen, other) <= kProcMostTraits) {
+                roomy = other;
             }
         }
-        if (member == nullptr || procTraitCount(screen, member) > kProcMostTraits) {
-            return KVOrbitalTraitOutcome::Spared;
-        }
-        trait = table[randomFrom1(sides) - 1];
-        if (screen.getGameDb()->countGameCharacterTraits(member->getGameCharacterId(), trait) != 0) {
-            return KVOrbitalTraitOutcome::AlreadyBorne;
-        }
-        grantCrewTrait(screen, member, trait);
-        return KVOrbitalTraitOutcome::Added;
-    }
-
-    void KVOrbitalCardProcedures::grantCrewTrait(KVWorldOrbitOps & screen, KVEGameCharacterModel * member, int trait) {
-        KVEGameCharacterTraitModel* row = KVEGameCharacterTraitModel::create();
-        row->setGameCharacterId(member->getGameCharacterId());
-        row->setTraitId(trait);
-        row->setCharacterKnows(1);
-        screen.getGameDb()->insertGameCharacterTrait(row);
-        reloadCrewTraits(screen, member);
-    }
-
-    void KVOrbitalCardProcedures::reloadCrewTraits(KVWorldOrbitOps & screen, KVEGameCharacterModel * member) {
-        KWGGameDb* gameDb = screen.getGameDb();
-        const int id = member->getGameCharacterId();
-        member->setTraits(gameDb->readGameCharacterTraits(id));
-        member->loadDataModels(*screen.getDataDb());
-        engine::CCArray* effects = gameDb->readTraitEffects(id);
-        for (unsigned i = 0; effects != nullptr && i < effects->count(); ++i) {
-            member->addEffect(dynamic_cast<KVEEffectModel*>(effects->objectAtIndex(i)));
+        if (roomy != nullptr) {
+            member = roomy;
         }
     }
-
-    // ---- Fuel
-
-    int KVOrbitalCardProcedures::drainShipFuel(KVWorldOrbitOps & screen) {
-        KVEGameShipModel* ship = screen.getOpsMap()->getShipSprite()->getShip();
-        const int fuel = std::max(ship->getFuel(), 0);
-        // The draw is taken even for a dry tank; the loss is what the tank held.
-        const int loss = std::min(halfPlusRandomHalf(fuel), fuel);
-        ship->setFuel(fuel - loss);
-        return loss;
+    if (member == nullptr || procTraitCount(screen, member) > kProcMostTraits) {
+        return KVOrbitalTraitOutcome::Spared;
     }
-
-    // ---- Conflicts
-
-    int KVOrbitalCardProcedures::conflictTalentImpact(KVWorldOrbitOps & screen, int score, int allyFactionId) {
-        const int turn = screen.getGameData()->getTurn();
-        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
-        KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 88, procShipId(screen));
-        if (talent == nullptr || talent->getId() == -1 || talent->getResultType() != 1) {
-            return 0;
-        }
-        KVECharacterRankModel* rank = allyFactionId < 0 ? nullptr : screen.getOpsMap()->getCharacterRank(allyFactionId);
-        const int percent = (rank != nullptr ? rank->getRank() : 0) + 10;
-        const int extra = std::max(score * percent / 100, 1);
-        KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
-        const std::string who = owner != nullptr ? owner->getDisplayName() : std::string();
-        screen.addResultLine(rowFormat("%s's %s Talent has increased our impact to the Conflict Score by %d%%.",
-                                       who.c_str(), talent->getTalentName().c_str(), percent),
-                             talent->iconPath(), kProcGold);
-        screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
-        return extra;
+    trait = table[randomFrom1(sides) - 1];
+    if (screen.getGameDb()->countGameCharacterTraits(member->getGameCharacterId(), trait) != 0) {
+        return KVOrbitalTraitOutcome::AlreadyBorne;
     }
+    grantCrewTrait(screen, member, trait);
+    return KVOrbitalTraitOutcome::Added;
+}
 
-    int KVOrbitalCardProcedures::warhawkImpact(KVWorldOrbitOps & screen, int extra) {
-        KVEGameCharacterModel* captain = screen.getOpsMap()->getShipSprite()->getCaptain();
-        if (captain == nullptr || !captain->hasTrait(kProcWarhawkTrait)) {
-            return 0;
-        }
-        const int xp =
-            static_cast<int>(screen.getGameData()->getXpScale() * static_cast<double>(halfPlusRandomHalf(12)));
-        screen.getOpsMap()->giveCrewXp(captain->getGameCharacterId(), xp);
-        const int plus = randomFrom1(2) + extra;
-        screen.addResultLine(rowFormat("%s's Warhawk Trait has increased our impact to the Conflict Score by +%d and "
-                                       "earned %d personal XP.",
-                                       captain->getDisplayName().c_str(), plus, xp),
-                             "icon_prop_captain.png", kProcGold);
-        return plus;
+void KVOrbitalCardProcedures::grantCrewTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, int trait) {
+    KVEGameCharacterTraitModel* row = KVEGameCharacterTraitModel::create();
+    row->setGameCharacterId(member->getGameCharacterId());
+    row->setTraitId(trait);
+    row->setCharacterKnows(1);
+    screen.getGameDb()->insertGameCharacterTrait(row);
+    reloadCrewTraits(screen, member);
+}
+
+void KVOrbitalCardProcedures::reloadCrewTraits(KVWorldOrbitOps& screen, KVEGameCharacterModel* member) {
+    KWGGameDb* gameDb = screen.getGameDb();
+    const int id = member->getGameCharacterId();
+    member->setTraits(gameDb->readGameCharacterTraits(id));
+    member->loadDataModels(*screen.getDataDb());
+    engine::CCArray* effects = gameDb->readTraitEffects(id);
+    for (unsigned i = 0; effects != nullptr && i < effects->count(); ++i) {
+        member->addEffect(dynamic_cast<KVEEffectModel*>(effects->objectAtIndex(i)));
     }
+}
 
-    bool KVOrbitalCardProcedures::joinConflict(KVWorldOrbitOps & screen) {
-        KVOrbitalDraw* draw = screen.getDraw();
-        const int world = screen.getOrbitDelegate()->getPlanet()->getFactionId();
-        KVEGameConflictModel* conflict = screen.getGameDb()->readGameConflictRandomByFaction(world);
-        if (conflict == nullptr || conflict->getId() == -1) {
-            return false;
-        }
-        const int base = halfPlusRandomHalf(screen.getOrbitZone()->getEconRating());
-        int ally = -1;
-        int foe = -1;
-        if (conflict->getFactionId() == world) {
-            ally = conflict->getFactionId2();
-            foe = conflict->getFactionId();
-        } else if (conflict->getFactionId2() == world) {
-            ally = conflict->getFactionId();
-            foe = conflict->getFactionId2();
-        }
-        int score = static_cast<int>(draw->talentRewardBonus * static_cast<float>(std::min(base, 12)));
-        score += conflictTalentImpact(screen, score, ally);
-        // The Warhawk's part is the one or two points its line names.
-        score += warhawkImpact(screen, 0);
-        if (ally >= 0) {
-            screen.getOpsMap()->addConflictScore(conflict, ally, score);
-            screen.getGameDb()->updateGameConflict(conflict);
-        }
-        const char* war = conflictTypeName(conflict->getConflictType());
-        screen.addResultLine(
-            rowFormat("With our %s action, we have taken sides in the ongoing %s.", screen.opActionWord(), war),
-            "icon_event_good.png", kProcItalic);
-        screen.addResultLine(rowFormat("Our actions have added +%d Conflict Score for %s in their %s against %s.",
-                                       score, factionName(ally), war, factionName(foe)),
-                             "icon_event_good.png", kProcGold);
-        const int r = halfPlusRandomHalf(6);
-        const int n =
-            static_cast<int>(draw->talentRewardBonus *
-                             static_cast<float>(static_cast<int>(draw->reputationBonus * static_cast<float>(r))));
-        const int gain = gainFactionRep(screen, ally, n);
-        if (ally >= 0) {
-            gainLine(screen, ally, gain);
-        }
-        loseFactionRep(screen, foe, std::max(1, static_cast<int>(r * 0.75)));
-        return true;
+// ---- Fuel
+
+int KVOrbitalCardProcedures::drainShipFuel(KVWorldOrbitOps& screen) {
+    KVEGameShipModel* ship = screen.getOpsMap()->getShipSprite()->getShip();
+    const int fuel = std::max(ship->getFuel(), 0);
+    // The draw is taken even for a dry tank; the loss is what the tank held.
+    const int loss = std::min(halfPlusRandomHalf(fuel), fuel);
+    ship->setFuel(fuel - loss);
+    return loss;
+}
+
+// ---- Conflicts
+
+int KVOrbitalCardProcedures::conflictTalentImpact(KVWorldOrbitOps& screen, int score, int allyFactionId) {
+    const int turn = screen.getGameData()->getTurn();
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    KVETalentModel* talent = screen.getGameDb()->readTalentUsableRandom(turn, 88, procShipId(screen));
+    if (talent == nullptr || talent->getId() == -1 || talent->getResultType() != 1) {
+        return 0;
     }
+    KVECharacterRankModel* rank = allyFactionId < 0 ? nullptr : screen.getOpsMap()->getCharacterRank(allyFactionId);
+    const int percent = (rank != nullptr ? rank->getRank() : 0) + 10;
+    const int extra = std::max(score * percent / 100, 1);
+    KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
+    const std::string who = owner != nullptr ? owner->getDisplayName() : std::string();
+    screen.addResultLine(rowFormat("%s's %s Talent has increased our impact to the Conflict Score by %d%%.",
+                                   who.c_str(), talent->getTalentName().c_str(), percent),
+                         talent->iconPath(), kProcGold);
+    screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    return extra;
+}
 
-    // ---- Goods
-
-    int KVOrbitalCardProcedures::freeHold(KVWorldOrbitOps & screen) {
-        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
-        KVEShipComponentModel* summary = ship->getComponentSummary();
-        return (summary != nullptr ? summary->getHoldsCargo() : 0) - ship->getCargoTotal();
+int KVOrbitalCardProcedures::warhawkImpact(KVWorldOrbitOps& screen, int extra) {
+    KVEGameCharacterModel* captain = screen.getOpsMap()->getShipSprite()->getCaptain();
+    if (captain == nullptr || !captain->hasTrait(kProcWarhawkTrait)) {
+        return 0;
     }
+    const int xp = static_cast<int>(screen.getGameData()->getXpScale() * static_cast<double>(halfPlusRandomHalf(12)));
+    screen.getOpsMap()->giveCrewXp(captain->getGameCharacterId(), xp);
+    const int plus = randomFrom1(2) + extra;
+    screen.addResultLine(rowFormat("%s's Warhawk Trait has increased our impact to the Conflict Score by +%d and "
+                                   "earned %d personal XP.",
+                                   captain->getDisplayName().c_str(), plus, xp),
+                         "icon_prop_captain.png", kProcGold);
+    return plus;
+}
 
-    int KVOrbitalCardProcedures::lootCargoBatch(KVWorldOrbitOps & screen, int q, int (*pickType)(KVWorldOrbitOps&)) {
-        const int count = halfPlusRandomHalf(q);
-        KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
-        KVEShipCargoModel* cargo = KVEShipCargoModel::create();
-        cargo->setGameShipId(procShipId(screen));
-        cargo->setCargoFactionId(screen.getOrbitZone()->getFactionId());
-        cargo->setCargoCost(0);
-        cargo->setCargoCount(count);
-        const int type = pickType(screen);
-        cargo->setCargoTypeId(type);
-        screen.getGameDb()->addShipCargo(cargo);
-        screen.addResultLine(rowFormat("We have looted %d units of %s.", count, resourceName(type)), resourceIcon(type),
-                             kProcBody);
-        ship->addCargoUnits(count);
-        return count;
+bool KVOrbitalCardProcedures::joinConflict(KVWorldOrbitOps& screen) {
+    KVOrbitalDraw* draw = screen.getDraw();
+    const int world = screen.getOrbitDelegate()->getPlanet()->getFactionId();
+    KVEGameConflictModel* conflict = screen.getGameDb()->readGameConflictRandomByFaction(world);
+    if (conflict == nullptr || conflict->getId() == -1) {
+        return false;
     }
-
-    // ---- Scientific intel
-
-    int KVOrbitalCardProcedures::grantScientificIntel(KVWorldOrbitOps & screen, int count) {
-        KVEExplorerResultModel* card = screen.getDraw()->getDrawnCard();
-        KVOrbitalCardAmounts::set(card, KVOrbitalCardAmounts::IntelRecords, count);
-        screen.applyComponentBonus(card);
-        KVEGameRecordModel* record = KVEGameRecordModel::create();
-        record->setTurnCreated(screen.getGameData()->getTurn());
-        record->setRecordCount(KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::IntelRecords));
-        record->setPlanetId(screen.getOrbitDelegate()->getPlanet()->getId());
-        record->setFactionId(50 + randomBelow(1));
-        storeIntel(screen, record);
-        KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(4));
-        return record->getRecordCount();
+    const int base = halfPlusRandomHalf(screen.getOrbitZone()->getEconRating());
+    int ally = -1;
+    int foe = -1;
+    if (conflict->getFactionId() == world) {
+        ally = conflict->getFactionId2();
+        foe = conflict->getFactionId();
+    } else if (conflict->getFactionId2() == world) {
+        ally = conflict->getFactionId();
+        foe = conflict->getFactionId2();
     }
+    int score = static_cast<int>(draw->talentRewardBonus * static_cast<float>(std::min(base, 12)));
+    score += conflictTalentImpact(screen, score, ally);
+    // The Warhawk's part is the one or two points its line names.
+    score += warhawkImpact(screen, 0);
+    if (ally >= 0) {
+        screen.getOpsMap()->addConflictScore(conflict, ally, score);
+        screen.getGameDb()->updateGameConflict(conflict);
+    }
+    const char* war = conflictTypeName(conflict->getConflictType());
+    screen.addResultLine(
+        rowFormat("With our %s action, we have taken sides in the ongoing %s.", screen.opActionWord(), war),
+        "icon_event_good.png", kProcItalic);
+    screen.addResultLine(rowFormat("Our actions have added +%d Conflict Score for %s in their %s against %s.", score,
+                                   factionName(ally), war, factionName(foe)),
+                         "icon_event_good.png", kProcGold);
+    const int r = halfPlusRandomHalf(6);
+    const int n = static_cast<int>(draw->talentRewardBonus *
+                                   static_cast<float>(static_cast<int>(draw->reputationBonus * static_cast<float>(r))));
+    const int gain = gainFactionRep(screen, ally, n);
+    if (ally >= 0) {
+        gainLine(screen, ally, gain);
+    }
+    loseFactionRep(screen, foe, std::max(1, static_cast<int>(r * 0.75)));
+    return true;
+}
+
+// ---- Goods
+
+int KVOrbitalCardProcedures::freeHold(KVWorldOrbitOps& screen) {
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    KVEShipComponentModel* summary = ship->getComponentSummary();
+    return (summary != nullptr ? summary->getHoldsCargo() : 0) - ship->getCargoTotal();
+}
+
+int KVOrbitalCardProcedures::lootCargoBatch(KVWorldOrbitOps& screen, int q, int (*pickType)(KVWorldOrbitOps&)) {
+    const int count = halfPlusRandomHalf(q);
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    KVEShipCargoModel* cargo = KVEShipCargoModel::create();
+    cargo->setGameShipId(procShipId(screen));
+    cargo->setCargoFactionId(screen.getOrbitZone()->getFactionId());
+    cargo->setCargoCost(0);
+    cargo->setCargoCount(count);
+    const int type = pickType(screen);
+    cargo->setCargoTypeId(type);
+    screen.getGameDb()->addShipCargo(cargo);
+    screen.addResultLine(rowFormat("We have looted %d units of %s.", count, resourceName(type)), resourceIcon(type),
+                         kProcBody);
+    ship->addCargoUnits(count);
+    return count;
+}
+
+// ---- Scientific intel
+
+int KVOrbitalCardProcedures::grantScientificIntel(KVWorldOrbitOps& screen, int count) {
+    KVEExplorerResultModel* card = screen.getDraw()->getDrawnCard();
+    KVOrbitalCardAmounts::set(card, KVOrbitalCardAmounts::IntelRecords, count);
+    screen.applyComponentBonus(card);
+    KVEGameRecordModel* record = KVEGameRecordModel::create();
+    record->setTurnCreated(screen.getGameData()->getTurn());
+    record->setRecordCount(KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::IntelRecords));
+    record->setPlanetId(screen.getOrbitDelegate()->getPlanet()->getId());
+    record->setFactionId(50 + randomBelow(1));
+    storeIntel(screen, record);
+    KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(4));
+    return record->getRecordCount();
+}

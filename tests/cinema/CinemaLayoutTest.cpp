@@ -1,11 +1,16 @@
 // The layout check (tests/support/LayoutCheck.h) over the cinematics, each
 // played over a launched captain to a fixed moment at the desktop, phone
 // and tablet design sizes: no two labels overlap, none leaves the window,
-// none escapes its panel or button. Each also leaves a screenshot in the
-// build's screenshots folder. A new cinematic adds one row to kCinemaScreens.
+// none escapes its panel or button; where a row asks, every figure drawn
+// stands on screen. Each also leaves a screenshot in the build's screenshots
+// folder. A new cinematic adds one row to kCinemaScreens.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,9 @@
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/spSkeletonData.h"
+#include "engine/CCArray.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -26,7 +34,48 @@ struct CinemaScreen {
     int eventId;
     // Brings the played scene to the moment the check looks at.
     std::function<void(CinemaLayout&, KVCinemaBase*)> settle;
+    // Every figure of the scene stands on screen at that moment.
+    bool figuresOnScreen = false;
 };
+
+// The skeletons under node that are drawn, with their boxes in world points.
+void collectCinemaFigures(engine::CCNode* node, std::vector<std::pair<engine::CCRect, std::string>>& figures) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* figure = dynamic_cast<spine::SkeletonAnimation*>(node)) {
+        const engine::CCRect box = figure->boundingBox();
+        engine::CCNode* parent = figure->getParent();
+        const engine::CCPoint low = parent->convertToWorldSpace(box.origin);
+        const engine::CCPoint high =
+            parent->convertToWorldSpace(box.origin + engine::CCPoint(box.size.width, box.size.height));
+        if (figure->getOpacity() > 0) {
+            figures.push_back({engine::CCRect(std::min(low.x, high.x), std::min(low.y, high.y),
+                                              std::abs(high.x - low.x), std::abs(high.y - low.y)),
+                               figure->getSkeletonData() != nullptr ? figure->getSkeletonData()->name : ""});
+        }
+    }
+    if (node->getChildren() == nullptr) return;
+    for (unsigned int i = 0; i < node->getChildren()->count(); ++i) {
+        collectCinemaFigures(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(i)), figures);
+    }
+}
+
+// A figure stands on screen when most of its width is inside the window and
+// it rises into it from below.
+std::vector<std::string> figuresOffScreen(engine::CCNode* root, const engine::CCSize& window) {
+    std::vector<std::pair<engine::CCRect, std::string>> figures;
+    collectCinemaFigures(root, figures);
+    std::vector<std::string> faults;
+    for (const auto& [box, name] : figures) {
+        const float shown = std::min(box.getMaxX(), window.width) - std::max(box.getMinX(), 0.0f);
+        if (shown < 0.6f * box.size.width || box.getMaxY() < 0.3f * window.height || box.getMinY() > window.height) {
+            faults.push_back("figure off screen: " + name + " [" + std::to_string(box.getMinX()) + "," +
+                             std::to_string(box.getMinY()) + " " + std::to_string(box.size.width) + "x" +
+                             std::to_string(box.size.height) + "]");
+        }
+    }
+    if (figures.empty()) faults.push_back("no figure is drawn");
+    return faults;
+}
 
 void PrintTo(const CinemaScreen& screen, std::ostream* out) {
     *out << screen.name;
@@ -40,6 +89,7 @@ public:
         platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
         CinemaStage::SetUp();
         setFlag(9011, map->getGameData()->getRegionId());
+        setFlag(9013, landInTheRegion());
         map->getGameData()->setDefeatMode(1);
     }
     void TearDown() override {
@@ -74,6 +124,18 @@ const CinemaScreen kCinemaScreens[] = {
          cinema->onSkipAll(nullptr);
          s.wait(4), s.taps(4);
      }},
+    // The opening's picture steps: the court at the blessing, the departure
+    // with all its mottos, the flight with all its mottos.
+    {"OpeningCourt", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(16); }, true},
+    {"OpeningDeparture", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(21.5f + 11); }},
+    {"OpeningStars", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(21.5f + 13 + 12); }, true},
+    // The raids: the search with the trader's offer and the rebels' signal,
+    // the rebels' first volley with its battle cry, and the report.
+    {"StarportUprising", 4000, [](CinemaLayout& s, KVCinemaBase*) { s.wait(22); }, true},
+    {"StarportAssault", 4008, [](CinemaLayout& s, KVCinemaBase*) { s.wait(17); }},
+    {"StarportAssaultFirefight", 4008, [](CinemaLayout& s, KVCinemaBase*) { s.wait(29); }},
+    {"StarportReport", 4000, [](CinemaLayout& s, KVCinemaBase*) { s.wait(39), s.taps(3); }},
+    {"XenoVictory", 9001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(6); }},
 };
 
 TEST_P(CinemaLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
@@ -87,6 +149,10 @@ TEST_P(CinemaLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
         frame();
     })) << shot;
     for (const std::string& fault : layoutcheck::layoutFaults(cinema, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+    if (!screen.figuresOnScreen) return;
+    for (const std::string& fault : figuresOffScreen(cinema, engine::CCSize(size.width, size.height))) {
         ADD_FAILURE() << fault;
     }
 }

@@ -6,12 +6,18 @@
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
 #include "models/KVECoreGameModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
 #include "game/cinema/KVCinemaCatalog.h"
+#include "game/story/KVSpineManager.h"
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "rules/activity/KVMapGameActivity.h"
 
 namespace {
 
-// The tables a cinematic's effects reach.
+// The tables a cinematic's effects reach (story rows, standings, scores and logs).
 const char* const kCinemaStoryTables[] = {
     "SELECT stateType, stateStatus FROM GameState ORDER BY stateType, stateStatus",
     "SELECT contactId, factionId, faceId, displayName, influenceScore, mapZoneId, contactRep, characterKnows, "
@@ -22,11 +28,25 @@ const char* const kCinemaStoryTables[] = {
     "SELECT gameContactId, blockId, turn FROM GameBlockContact ORDER BY gameContactId, blockId",
     "SELECT stateType FROM QuestState ORDER BY stateType",
     "SELECT status FROM Character WHERE _id = 1",
+    "SELECT factionId, rep FROM CharacterRank ORDER BY factionId",
+    "SELECT scoreType, scoreValue FROM GameScore ORDER BY scoreType",
+    "SELECT gameTurn, entryTypeId, regionId, logEntry FROM CaptainsLog ORDER BY _id",
+    "SELECT gameTurn, entryTypeId, regionId, logEntry FROM SystemLog ORDER BY _id",
 };
+
+// The figures come from the scene's skeleton manager, as the game wires them at launch.
+engine::CCNode* cinemaStageFigure(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory,
+                                  int weapon1Id, int weapon2Id, const std::string& weapon1Png,
+                                  const std::string& weapon2Png, int weaponType) {
+    if (manager == nullptr) return nullptr;
+    return manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id, weapon1Png,
+                                           weapon2Png, weaponType);
+}
 
 }  // namespace
 
 void CinemaStage::SetUp() {
+    KVMapGameActivity::setCreatureSkeletonHook(cinemaStageFigure);
     ASSERT_NO_FATAL_FAILURE(openStage(stageSize().width, stageSize().height, true));
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
@@ -35,6 +55,7 @@ void CinemaStage::SetUp() {
 
 void CinemaStage::TearDown() {
     closeStage();
+    KVMapGameActivity::setCreatureSkeletonHook(nullptr);
     LaunchedGameFixture<WorldRegionMap>::TearDown();
 }
 
@@ -123,4 +144,12 @@ int CinemaStage::coreDefeats() {
 void CinemaStage::setFlag(int stateType, int stateStatus) {
     map->getGameDb()->deleteGameState(stateType);
     map->getGameDb()->insertGameState(stateType, stateStatus);
+}
+
+int CinemaStage::landInTheRegion() {
+    const int region = map->getGameData()->getRegionId();
+    const int faction = map->getGameDb()->readMapQuadrantByRegion(region)->getFactionId();
+    const int zone = map->getGameDb()->readMapZoneBestByNotTypeRandomInRegion(9, region, faction)->getId();
+    map->setLandedZoneId(zone);
+    return zone;
 }

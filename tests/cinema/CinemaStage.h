@@ -45,4 +45,7 @@ protected:
     int coreDefeats();
     // Sets a story flag in the controller's open save.
     void setFlag(int stateType, int stateStatus = 1);
+    // A zone of the region on screen (as the story picks one), where the
+    // ship is set down; answers its id.
+    int landInTheRegion();
 };

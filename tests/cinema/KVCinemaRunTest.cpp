@@ -23,6 +23,7 @@ struct CinemaRun {
     int eventId;
     float middleSeconds;  // when the screenshot is taken
     bool writesStory;     // the scene changes story rows of the save
+    int storyFlag;        // set before the scene plays; 0 = none
 };
 
 void PrintTo(const CinemaRun& run, std::ostream* out) {
@@ -30,12 +31,28 @@ void PrintTo(const CinemaRun& run, std::ostream* out) {
 }
 
 const CinemaRun kCinemaRuns[] = {
-    {"DeathWarrant", 4100, 6, false},    {"AssassinWarrant", 4104, 6, false}, {"GangDefeat", 4106, 5, false},
-    {"HunterDefeat", 4107, 5, false},    {"VoidExecution", 4109, 5, false},   {"Opening", 5001, 12, false},
-    {"QuadrantArrival", 9000, 6, true},  {"HuntersHail", 4102, 6, false},     {"CaptureWarrant", 4103, 6, false},
-    {"HunterExecution", 4105, 5, false}, {"HunterBargain", 4108, 5, false},   {"VaultBreakIn", 2022, 4, false},
-    {"FoundingAddress", 6000, 6, false}, {"CureAddress", 8000, 6, false},     {"CoalitionAddress", 10001, 6, false},
-    {"LabApproach", 5419, 6, false},     {"LabCollapse", 5422, 6, false},     {"LabVatRoom", 5423, 6, false},
+    {"DeathWarrant", 4100, 6, false, 0},
+    {"AssassinWarrant", 4104, 6, false, 0},
+    {"GangDefeat", 4106, 5, false, 0},
+    {"HunterDefeat", 4107, 5, false, 0},
+    {"VoidExecution", 4109, 5, false, 0},
+    {"Opening", 5001, 12, false, 0},
+    {"QuadrantArrival", 9000, 6, true, 0},
+    {"StarportUprising", 4000, 24, false, 0},
+    {"StarportAssault", 4008, 29, false, 0},
+    // The captain led the fight: the address pays every reward it has.
+    {"XenoVictory", 9001, 6, true, 9010},
+    {"HuntersHail", 4102, 6, false, 0},
+    {"CaptureWarrant", 4103, 6, false, 0},
+    {"HunterExecution", 4105, 5, false, 0},
+    {"HunterBargain", 4108, 5, false, 0},
+    {"VaultBreakIn", 2022, 4, false, 0},
+    {"FoundingAddress", 6000, 6, false, 0},
+    {"CureAddress", 8000, 6, false, 0},
+    {"CoalitionAddress", 10001, 6, false, 0},
+    {"LabApproach", 5419, 6, false, 0},
+    {"LabCollapse", 5422, 6, false, 0},
+    {"LabVatRoom", 5423, 6, false, 0},
 };
 
 class KVCinemaRunTest : public CinemaStage, public ::testing::WithParamInterface<CinemaRun> {
@@ -45,6 +62,9 @@ protected:
         // The story data sets these before the scenes that read them.
         setFlag(9011, map->getGameData()->getRegionId());
         setFlag(4102, firstContactId());
+        zoneId = landInTheRegion();
+        setFlag(9013, zoneId);
+        if (GetParam().storyFlag != 0) setFlag(GetParam().storyFlag);
         map->commitGame();
         spareTheCaptain();
         std::filesystem::copy_file(KWGGameDb::gameDbPath(gameId), backupPath(),
@@ -61,7 +81,10 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         reopenGame();
         spareTheCaptain();
+        map->setLandedZoneId(zoneId);
     }
+
+    int zoneId = 0;  // the ship has landed here, where the address is given
 };
 
 TEST_P(KVCinemaRunTest, PlayedOrSkippedTheSceneLeavesTheSameStoryRows) {

@@ -131,28 +131,3 @@ void OrbitOpsStage::changeSave(const std::string& sql) {
     db.close();
     map->getGameDb()->beginTransaction();
 }
-
-KVWorldOrbitOps* OrbitOpsStage::openHand(int opType, const std::vector<int>& codes) {
-    KVWorldOrbitOps* dealt = openOps(opType);
-    if (dealt == nullptr) return nullptr;
-    closeOps(dealt);
-    std::string sql = "UPDATE GameOrbitalPending SET ";
-    for (size_t i = 0; i < codes.size(); ++i) {
-        sql += "slot" + std::to_string(i + 1) + "Id = " + std::to_string(codes[i]) + (i + 1 < codes.size() ? ", " : "");
-    }
-    changeSave(sql + " WHERE pendingType = " + std::to_string(opType) + ";");
-    return openOps(opType);
-}
-
-bool OrbitOpsStage::hasLine(KVWorldOrbitOps* ops, const std::string& part) {
-    for (const KVOrbitalResultLine& line : ops->getResultLines()) {
-        if (line.text.find(part) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string OrbitOpsStage::allLines(KVWorldOrbitOps* ops) {
-    std::string all;
-    for (const KVOrbitalResultLine& line : ops->getResultLines()) all += "\n  " + line.text;
-    return all;
-}
