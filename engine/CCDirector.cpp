@@ -21,6 +21,7 @@
 #include "engine/CCDrawingPrimitives.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCDamageRegion.h"
 #include "engine/CCFrameSignature.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
@@ -102,16 +103,12 @@ void setStatsText(CCNode* label, const char* text) {
     static_cast<CCLabelAtlas*>(label)->setString(text);
 }
 
-// Whole points around the damage (a pixel partly covered is drawn too),
-// within the window; empty when it lies outside.
-CCRect damageOnScreen(const CCRect& damage, const CCSize& window) {
-    constexpr float kMargin = 2;
-    const float left = std::max(0.0f, std::floor(damage.getMinX()) - kMargin);
-    const float bottom = std::max(0.0f, std::floor(damage.getMinY()) - kMargin);
-    const float right = std::min(window.width, std::ceil(damage.getMaxX()) + kMargin);
-    const float top = std::min(window.height, std::ceil(damage.getMaxY()) + kMargin);
-    return right > left && top > bottom ? CCRect(left, bottom, right - left, top - bottom) : CCRect();
-}
+// Drawing the scene once more (the draws that reach the part, their
+// vertices and state) costs about as much as filling this part of the
+// window (measured on the region map's starfield).
+constexpr float kPassShareOfWindow = 1.0f / 200;
+// Drawing only the damage pays while it is less than this part of the window.
+constexpr float kMostOfTheWindow = 0.6f;
 
 }  // namespace
 
@@ -593,7 +590,7 @@ void CCDirector::setSkipsUnchangedFrames(bool skips) {
     m_bLastFrameKnown = false;
 }
 
-CCDirector::FramePlan CCDirector::planFrame(CCRect* damage) {
+CCDirector::FramePlan CCDirector::planFrame() {
     if (!m_bSkipsUnchangedFrames || m_bDisplayStats || m_pRunningScene == nullptr || m_pobOpenGLView == nullptr) {
         m_bLastFrameKnown = false;
         return FramePlan::kEverything;
@@ -617,24 +614,43 @@ CCDirector::FramePlan CCDirector::planFrame(CCRect* damage) {
         m_pLastFrame = std::move(frame);
         return FramePlan::kEverything;
     }
-    const CCRect changed = frame->damageSince(*m_pLastFrame);
+    m_changed.clear();
+    frame->damageSince(*m_pLastFrame, &m_changed);
     m_pLastFrame = std::move(frame);
-    if (changed.size.width <= 0 || changed.size.height <= 0) {
-        return FramePlan::kKeepLast;
+    if (m_pDamage == nullptr) {
+        m_pDamage = std::make_unique<CCDamageRegion>();
     }
-    *damage = damageOnScreen(changed, m_obWinSizeInPoints);
-    if (damage->size.width <= 0 || damage->size.height <= 0) {
-        return FramePlan::kKeepLast;  // all of it outside the window
+    m_pDamage->clear();
+    for (const CCRect& changed : m_changed) {
+        m_pDamage->add(changed, m_obWinSizeInPoints);
+    }
+    if (m_pDamage->isEmpty()) {
+        return FramePlan::kKeepLast;  // nothing changed, or all of it outside the window
     }
     // Drawing only the damage needs what lies outside it still on the
     // surface, and pays when the damage is a small part of the window.
-    const float area = damage->size.width * damage->size.height;
-    constexpr float kMostOfTheWindow = 0.6f;
-    if (!m_pobOpenGLView->keepsFrameBetweenSwaps() ||
-        area > kMostOfTheWindow * m_obWinSizeInPoints.width * m_obWinSizeInPoints.height) {
+    const float window = m_obWinSizeInPoints.width * m_obWinSizeInPoints.height;
+    m_pDamage->join(kPassShareOfWindow * window);
+    if (!m_pobOpenGLView->keepsFrameBetweenSwaps() || m_pDamage->area() > kMostOfTheWindow * window) {
         return FramePlan::kEverything;
     }
     return FramePlan::kDamageOnly;
+}
+
+// Clears and draws the scene inside each damaged rectangle; clipping scroll
+// views narrow it to their windows and give it back.
+void CCDirector::drawInDamage() {
+    glEnable(GL_SCISSOR_TEST);
+    for (const CCRect& damage : m_pDamage->rects()) {
+        m_pobOpenGLView->setScissorInPoints(damage.origin.x, damage.origin.y, damage.size.width, damage.size.height);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kmGLPushMatrix();
+        CCNode::setDrawingPart(&damage);
+        m_pRunningScene->visit();
+        CCNode::setDrawingPart(nullptr);
+        kmGLPopMatrix();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void CCDirector::drawScene() {
@@ -645,30 +661,24 @@ void CCDirector::drawScene() {
     if (m_pNextScene != nullptr) {
         setNextScene();
     }
-    CCRect damage;
-    const FramePlan plan = planFrame(&damage);
+    const FramePlan plan = planFrame();
     if (plan == FramePlan::kKeepLast) {
         m_uSkippedFrames++;
         return;
     }
     if (plan == FramePlan::kDamageOnly) {
-        // Clearing and drawing only inside the damage; clipping scroll
-        // views narrow it to their windows and give it back.
         m_uPartialFrames++;
-        glEnable(GL_SCISSOR_TEST);
-        m_pobOpenGLView->setScissorInPoints(damage.origin.x, damage.origin.y, damage.size.width, damage.size.height);
-    }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    kmGLPushMatrix();
-    if (m_pRunningScene != nullptr) {
-        m_pRunningScene->visit();
-    }
-    if (m_bDisplayStats) {
-        showStats();
-    }
-    kmGLPopMatrix();
-    if (plan == FramePlan::kDamageOnly) {
-        glDisable(GL_SCISSOR_TEST);
+        drawInDamage();
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kmGLPushMatrix();
+        if (m_pRunningScene != nullptr) {
+            m_pRunningScene->visit();
+        }
+        if (m_bDisplayStats) {
+            showStats();
+        }
+        kmGLPopMatrix();
     }
     m_uTotalFrames++;
     if (m_pobOpenGLView != nullptr) {
@@ -709,8 +719,12 @@ void CCDirector::showStats() {
     g_uNumberOfDraws = 0;
 }
 
+void CCDirector::setDisplayStats(bool displayStats) {
+    m_bDisplayStats = displayStats;
+}
+
 void CCDirector::createStatsLabel() {
-    if (m_pFPSLabel != nullptr && m_pSPFLabel != nullptr) {
+    if (m_pFPSLabel != nullptr || m_pSPFLabel != nullptr || m_pDrawsLabel != nullptr) {
         releaseNode(m_pFPSLabel);
         releaseNode(m_pSPFLabel);
         releaseNode(m_pDrawsLabel);
@@ -720,6 +734,7 @@ void CCDirector::createStatsLabel() {
     const CCTexture2DPixelFormat savedFormat = CCTexture2D::getDefaultAlphaPixelFormat();
     CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
     CCTexture2D* glyphs = loadStatsGlyphs();
+    CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
     if (glyphs == nullptr) {
         return;  // no labels; showStats then draws nothing
     }
@@ -730,7 +745,6 @@ void CCDirector::createStatsLabel() {
     m_pFPSLabel = makeStatsLabel("00.0", glyphs, factor, origin);
     m_pSPFLabel = makeStatsLabel("0.000", glyphs, factor, CCPoint(origin.x, origin.y + 17 * factor));
     m_pDrawsLabel = makeStatsLabel("000", glyphs, factor, CCPoint(origin.x, origin.y + 34 * factor));
-    CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
 }
 
 void CCDirector::purgeDirector() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/CCGeometry.h"
 #include "engine/CCMatrixStack.h"
@@ -21,6 +22,7 @@ class CCActionManager;
 class CCArray;
 class CCEGLViewProtocol;
 class CCFrameSignature;
+class CCDamageRegion;
 class CCKeyboardDispatcher;
 class CCKeypadDispatcher;
 class CCNode;
@@ -120,7 +122,7 @@ public:
 
     // Statistics.
     bool isDisplayStats() const { return m_bDisplayStats; }
-    void setDisplayStats(bool displayStats) { m_bDisplayStats = displayStats; }
+    void setDisplayStats(bool displayStats);
     unsigned int getTotalFrames() const { return m_uTotalFrames; }
     float getSecondsPerFrame() const { return m_fSecondsPerFrame; }
 
@@ -148,9 +150,10 @@ protected:
     void setDefaultValues();
     void calculateDeltaTime();
     // What the next frame must draw: nothing (it would repaint the last
-    // frame), the damaged rectangle (world space) only, or everything.
+    // frame), the damaged rectangles (m_pDamage) only, or everything.
     enum class FramePlan { kKeepLast, kDamageOnly, kEverything };
-    FramePlan planFrame(CCRect* damage);
+    FramePlan planFrame();
+    void drawInDamage();
     void setNextScene();
     void showStats();
     void calculateMPF();
@@ -193,6 +196,8 @@ protected:
     bool m_bLastFrameKnown = false;                  // m_pLastFrame is what is on screen
     uint64_t m_uLastFrameWhole = 0;                  // what all its pixels depended on
     std::unique_ptr<CCFrameSignature> m_pLastFrame;  // of the last frame drawn; null = none
+    std::unique_ptr<CCDamageRegion> m_pDamage;       // what the next frame redraws
+    std::vector<CCRect> m_changed;                   // damaged rectangles, world space (kept for reuse)
     unsigned int m_uSkippedFrames = 0;               // frames left on screen since start
     unsigned int m_uPartialFrames = 0;               // frames drawn in their damage only
 };

@@ -61,12 +61,20 @@ void CCFrameSignature::paints(const CCRect& local) {
     m_tPaintRect = unionOfRects(m_tPaintRect, CCRectApplyAffineTransform(local, m_tWorld));
 }
 
+void CCFrameSignature::paintsPiece(const CCRect& local) {
+    const CCRect world = CCRectApplyAffineTransform(local, m_tWorld);
+    m_bPaints = true;
+    m_tPaintRect = unionOfRects(m_tPaintRect, world);
+    m_pieces.push_back(world);
+}
+
 void CCFrameSignature::clipsChildren(const CCRect& local) {
     m_bClips = true;
     m_tChildClip = CCRectApplyAffineTransform(local, m_tWorld);
 }
 
 void CCFrameSignature::addTree(CCNode* node) {
+    CCNode::startPaintedRects();
     walk(node, CCAffineTransformIdentity, kUnclipped);
 }
 
@@ -81,6 +89,8 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     m_bPaints = false;
     m_tPaintRect = CCRect();
     m_bClips = false;
+    m_bPaintsAsDescendants = false;
+    m_uFirstPiece = m_pieces.size();
     addValue(true);
     addValue(world);
     addValue(node->getVertexZ());
@@ -90,8 +100,15 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     if (m_bPaints) {
         // Its place in the drawing order is part of its picture.
         m_uNodeHash = fnvAddValue(m_uNodeHash, m_records.size());
-        m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip)});
+        for (size_t i = m_uFirstPiece; i < m_pieces.size(); ++i) {
+            m_pieces[i] = overlapOfRects(m_pieces[i], clip);
+        }
+        m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip), m_uFirstPiece,
+                                   m_pieces.size() - m_uFirstPiece});
     }
+    node->setPaintedRect(m_bPaints ? &m_records.back().rect : nullptr);
+    const bool paintsAsDescendants = m_bPaintsAsDescendants;
+    const size_t firstDescendant = m_records.size();
     const CCRect childClip = m_bClips ? overlapOfRects(m_tChildClip, clip) : clip;
     CCArray* children = node->getChildren();
     const unsigned int count = children != nullptr ? children->count() : 0;
@@ -99,30 +116,61 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     for (unsigned int i = 0; i < count; ++i) {
         walk(static_cast<CCNode*>(children->objectAtIndex(i)), world, childClip);
     }
+    if (paintsAsDescendants) {
+        CCRect descendants;
+        for (size_t i = firstDescendant; i < m_records.size(); ++i) {
+            descendants = unionOfRects(descendants, m_records[i].rect);
+        }
+        node->setPaintedRect(&descendants);
+    }
 }
 
 CCRect CCFrameSignature::damageSince(const CCFrameSignature& earlier) const {
+    std::vector<CCRect> rects;
+    damageSince(earlier, &rects);
+    CCRect damage;
+    for (const CCRect& rect : rects) {
+        damage = unionOfRects(damage, rect);
+    }
+    return damage;
+}
+
+void CCFrameSignature::addDamageOf(const Record& record, std::vector<CCRect>* rects) const {
+    if (record.pieceCount == 0) {
+        if (record.rect.size.width > 0 && record.rect.size.height > 0) {
+            rects->push_back(record.rect);
+        }
+        return;
+    }
+    for (size_t i = record.firstPiece; i < record.firstPiece + record.pieceCount; ++i) {
+        const CCRect& piece = m_pieces[i];
+        if (piece.size.width > 0 && piece.size.height > 0) {
+            rects->push_back(piece);
+        }
+    }
+}
+
+void CCFrameSignature::damageSince(const CCFrameSignature& earlier, std::vector<CCRect>* rects) const {
     std::unordered_map<const CCNode*, const Record*> before;
     before.reserve(earlier.m_records.size());
     for (const Record& record : earlier.m_records) {
         before[record.node] = &record;
     }
-    CCRect damage;
     for (const Record& record : m_records) {
         const auto found = before.find(record.node);
         if (found == before.end()) {
-            damage = unionOfRects(damage, record.rect);
+            addDamageOf(record, rects);
             continue;
         }
         if (found->second->hash != record.hash) {
-            damage = unionOfRects(damage, unionOfRects(record.rect, found->second->rect));
+            addDamageOf(record, rects);
+            earlier.addDamageOf(*found->second, rects);
         }
         before.erase(found);
     }
     for (const auto& gone : before) {
-        damage = unionOfRects(damage, gone.second->rect);
+        earlier.addDamageOf(*gone.second, rects);
     }
-    return damage;
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 // order, its world transform and the clip around it) as a hash with the
 // rectangle it paints. Compared with the last frame's, the records give the
 // damaged area: none means the frame would repaint the last one pixel for
-// pixel. A node whose picture changes by itself and cannot say how
-// (particles, transitions) marks the whole frame as changing. Damage inside
-// a clipping view is drawn there too: the view narrows the frame's scissor.
+// pixel. A node made of many small scattered pictures (particles) paints
+// each as a piece of its own, so that its damage is those pieces rather
+// than the rectangle around them all. A node whose picture changes by itself
+// and cannot say how (transitions) marks the whole frame as changing. Damage
+// inside a clipping view is drawn there too: the view narrows the frame's
+// scissor.
 #pragma once
 
 #include <cstddef>
@@ -30,11 +33,18 @@ public:
     }
     // The node being walked paints inside this rectangle of its own space.
     void paints(const CCRect& local);
+    // The node being walked paints this piece (its own space) among others;
+    // when its picture changes, its damage is each old and new piece.
+    void paintsPiece(const CCRect& local);
     // The node's children are clipped to this rectangle of its own space.
     void clipsChildren(const CCRect& local);
+    // The node's draw paints its descendants' pictures (a batch): where it
+    // paints is where they do.
+    void paintsAsDescendants() { m_bPaintsAsDescendants = true; }
     void markChanging() { m_bChanging = true; }
 
-    // The node's subtree in drawing order.
+    // The node's subtree in drawing order. Each node learns where it paints
+    // (CCNode::setPaintedRect).
     void addTree(CCNode* node);
 
     bool isChanging() const { return m_bChanging; }
@@ -42,13 +52,19 @@ public:
     // What differs from an earlier frame's signature, in world (design)
     // coordinates; empty when nothing does.
     CCRect damageSince(const CCFrameSignature& earlier) const;
+    // The same, as the rectangles that changed (appended to rects), each
+    // node's or piece's on its own.
+    void damageSince(const CCFrameSignature& earlier, std::vector<CCRect>* rects) const;
 
 private:
     struct Record {
         const CCNode* node;
         uint64_t hash;
-        CCRect rect;  // world space
+        CCRect rect;        // world space
+        size_t firstPiece;  // its pieces in m_pieces, if any
+        size_t pieceCount;
     };
+    void addDamageOf(const Record& record, std::vector<CCRect>* rects) const;
     void walk(CCNode* node, const CCAffineTransform& parentWorld, const CCRect& clip);
 
     uint64_t m_uHash = 1469598103934665603ULL;  // FNV-1a offset basis
@@ -56,8 +72,11 @@ private:
     std::vector<Record> m_records;  // drawing nodes, in drawing order
     uint64_t m_uNodeHash = 0;       // the record being built
     bool m_bPaints = false;
-    CCRect m_tPaintRect;  // world space
+    CCRect m_tPaintRect;           // world space
+    size_t m_uFirstPiece = 0;      // of the record being built
+    std::vector<CCRect> m_pieces;  // world space, clipped; the records' pieces in order
     bool m_bClips = false;
+    bool m_bPaintsAsDescendants = false;
     CCRect m_tChildClip;         // world space
     CCAffineTransform m_tWorld;  // of the node being walked
 };

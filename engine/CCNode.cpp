@@ -1,5 +1,6 @@
 #include "engine/CCNode.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/CCActionManager.h"
@@ -643,14 +644,14 @@ void CCNode::visit() {
             }
             child->visit();
         }
-        draw();
+        drawInPart();
         for (; i < m_pChildren->count(); ++i) {
             if (CCNode* child = childAt(m_pChildren, i)) {
                 child->visit();
             }
         }
     } else {
-        draw();
+        drawInPart();
     }
     // Equal-z siblings added or re-ordered later sort after this node.
     m_uOrderOfArrival = 0;
@@ -658,6 +659,41 @@ void CCNode::visit() {
 }
 
 void CCNode::addToFrameSignature(CCFrameSignature*) {}
+
+namespace {
+const CCRect* drawingPart = nullptr;
+unsigned int paintedRound = 1;
+}  // namespace
+
+void CCNode::setDrawingPart(const CCRect* part) {
+    drawingPart = part;
+}
+
+void CCNode::startPaintedRects() {
+    paintedRound = paintedRound == UINT_MAX ? 1 : paintedRound + 1;
+}
+
+void CCNode::setPaintedRect(const CCRect* rect) {
+    m_uPaintedRound = rect != nullptr ? paintedRound : 0;
+    if (rect != nullptr) {
+        m_tPaintedRect = *rect;
+    }
+}
+
+void CCNode::drawInPart() {
+    if (drawingPart != nullptr && m_uPaintedRound == paintedRound) {
+        // A point around the picture: pixels it partly covers count.
+        constexpr float kSlack = 1;
+        const CCRect& part = *drawingPart;
+        const CCRect& paint = m_tPaintedRect;
+        if (paint.size.width <= 0 || paint.size.height <= 0 || paint.getMaxX() + kSlack <= part.getMinX() ||
+            paint.getMinX() - kSlack >= part.getMaxX() || paint.getMaxY() + kSlack <= part.getMinY() ||
+            paint.getMinY() - kSlack >= part.getMaxY()) {
+            return;
+        }
+    }
+    draw();
+}
 
 CCRect CCNode::boundingBox() {
     CCRect rect(0, 0, m_obContentSize.width, m_obContentSize.height);

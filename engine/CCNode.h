@@ -154,6 +154,16 @@ public:
     virtual void addToFrameSignature(CCFrameSignature* signature);
     virtual CCRect boundingBox();  // in the parent's coordinates
 
+    // A frame drawn in parts: while a part (world space) is being drawn, a
+    // node whose own picture lies wholly outside it skips its draw, as the
+    // scissor would drop every pixel of it. Null = the whole window.
+    static void setDrawingPart(const CCRect* part);
+    // Where draw paints (world space), as the frame's signature found it;
+    // null = not known, anywhere. Rects set before the last
+    // startPaintedRects are not trusted.
+    void setPaintedRect(const CCRect* rect);
+    static void startPaintedRects();
+
     // Shared services (the director's unless replaced).
     virtual void setActionManager(CCActionManager* actionManager);
     virtual CCActionManager* getActionManager();
@@ -203,6 +213,8 @@ public:
     void transformAncestors();
 
 protected:
+    // draw, unless the part of the frame being drawn misses its picture.
+    void drawInPart();
     void detachChild(CCNode* child, bool cleanup);
     void childrenAlloc();
     void markTransformDirty();
@@ -231,6 +243,8 @@ protected:
     CCGLProgram* m_pShaderProgram;      // retained; null = none
     int m_eGLServerState;               // state bits of drawing nodes
     unsigned int m_uOrderOfArrival;     // tie-break among equal z
+    CCRect m_tPaintedRect;              // world space, when m_uPaintedRound is the current round
+    unsigned int m_uPaintedRound = 0;   // 0 = never known
     CCScheduler* m_pScheduler;          // retained
     CCActionManager* m_pActionManager;  // retained
     bool m_bRunning;                    // between onEnter and onExit

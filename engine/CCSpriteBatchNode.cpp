@@ -273,14 +273,20 @@ void CCSpriteBatchNode::visit() {
     kmGLPushMatrix();
     sortAllChildren();
     transform();
-    draw();
+    drawInPart();
     kmGLPopMatrix();
     setOrderOfArrival(0);
 }
 
 // The quads are the children's: each sprite adds its own, with the batch's
-// texture and blending.
-void CCSpriteBatchNode::addToFrameSignature(CCFrameSignature*) {}
+// texture and blending. When every quad is a descendant's, the batch paints
+// where they do.
+void CCSpriteBatchNode::addToFrameSignature(CCFrameSignature* signature) {
+    const unsigned int descendants = m_pobDescendants != nullptr ? m_pobDescendants->count() : 0;
+    if (m_pobTextureAtlas != nullptr && m_pobTextureAtlas->getTotalQuads() == descendants) {
+        signature->paintsAsDescendants();
+    }
+}
 
 void CCSpriteBatchNode::draw() {
     if (m_pobTextureAtlas == nullptr || m_pobTextureAtlas->getTotalQuads() == 0) {

@@ -326,12 +326,12 @@ void CCScrollView::visit() {
             }
             child->visit();
         }
-        draw();
+        drawInPart();
         for (; i < m_pChildren->count(); ++i) {
             static_cast<CCNode*>(m_pChildren->objectAtIndex(i))->visit();
         }
     } else {
-        draw();
+        drawInPart();
     }
     afterDraw();
     kmGLPopMatrix();

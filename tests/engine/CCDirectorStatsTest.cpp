@@ -71,9 +71,12 @@ TEST_F(CCDirectorStatsTest, WithoutTheGlyphImageNothingIsDrawn) {
     engine::CCDictionary* missing = engine::CCDictionary::create();
     missing->setObject(engine::CCString::create("fonts/no_such_fps_images.png"), "fonts/fps_images.png");
     files->setFilenameLookupDictionary(missing);
+    const engine::CCTexture2DPixelFormat format = engine::CCTexture2D::getDefaultAlphaPixelFormat();
     drawWithStats(true);
     files->setFilenameLookupDictionary(nullptr);
     EXPECT_EQ(litPixels(0, 0, kStageWidth, kStageHeight), 0);
+    // The labels' own pixel format is not left behind for every later image.
+    EXPECT_EQ(engine::CCTexture2D::getDefaultAlphaPixelFormat(), format);
 }
 
 }  // namespace

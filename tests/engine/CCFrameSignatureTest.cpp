@@ -6,13 +6,18 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "DirectorTestSupport.h"
 #include "RenderingTestSupport.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLayerColor.h"
+#include "engine/CCParticleSystemQuad.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteBatchNode.h"
+#include "engine/CCTexture2D.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace enginetest {
@@ -150,6 +155,123 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
     const CCRect recoloured = signatureOf().damageSince(before);
     EXPECT_FLOAT_EQ(recoloured.getMaxX(), 100);
     EXPECT_FLOAT_EQ(recoloured.getMaxY(), 100);
+}
+
+// An 8 x 8 texture, half its texels half see-through so that blending
+// shows; autoreleased.
+engine::CCTexture2D* signatureTexture() {
+    std::vector<unsigned char> pixels(8 * 8 * 4, 255);
+    for (size_t i = 3; i < pixels.size(); i += 8) {
+        pixels[i] = 120;
+    }
+    auto* texture = new engine::CCTexture2D();
+    texture->initWithData(pixels.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 8, 8, CCSize(8, 8));
+    texture->autorelease();
+    return texture;
+}
+
+// Particles spraying from the middle of the window, each a soft square,
+// stepped by hand so that a frame can be drawn again unchanged.
+engine::CCParticleSystemQuad* sprayingParticles(unsigned int count) {
+    auto* system = new engine::CCParticleSystemQuad();
+    system->initWithTotalParticles(count);
+    system->autorelease();
+    system->setTexture(signatureTexture());
+    system->setDuration(-1);
+    system->setLife(1.2f);
+    system->setLifeVar(0.4f);
+    system->setEmissionRate(static_cast<float>(count) / 1.2f);
+    system->setAngleVar(180);
+    system->setSpeed(160);
+    system->setSpeedVar(60);
+    system->setStartSize(3);
+    system->setStartSizeVar(2);
+    system->setEndSize(14);
+    system->setStartColor(engine::ccc4f(1, 0.8f, 0.6f, 0.2f));
+    system->setEndColor(engine::ccc4f(1, 1, 1, 1));
+    system->setBlendFunc(engine::ccBlendFunc{GL_SRC_ALPHA, GL_ONE});
+    system->setPosition(CCPoint(kSignatureWidth / 2.0f, kSignatureHeight / 2.0f));
+    return system;
+}
+
+// Scattered particles damage their own squares only: the frames are drawn
+// in a few rectangles around them, and every one shows what a whole frame
+// would, where particles moved, faded, grew, appeared and died.
+TEST_F(CCFrameSignatureTest, ScatteredParticlesAreDrawnInTheirOwnSquaresOnly) {
+    srand(7);
+    engine::CCParticleSystemQuad* stars = sprayingParticles(40);
+    director->getRunningScene()->addChild(stars, 0, 0);
+    stars->unscheduleUpdate();
+    for (int i = 0; i < 60; ++i) {
+        stars->update(1.0f / 60);
+        frame();
+    }
+    ASSERT_GT(stars->getParticleCount(), 20u);
+    for (int i = 0; i < 30; ++i) {
+        const unsigned int partial = director->getPartialFrames();
+        stars->update(1.0f / 60);
+        frame();
+        EXPECT_EQ(director->getPartialFrames(), partial + 1) << "frame " << i;
+        expectSameAsWholeFrame();
+        frame();  // the whole frame compared with is the one on screen again
+    }
+}
+
+// A batch is drawn in the parts of a frame its sprites reach and left out
+// of the others; a sprite of it that moves or goes is redrawn in both places.
+TEST_F(CCFrameSignatureTest, ABatchIsDrawnWhereItsSpritesAreOnly) {
+    engine::CCTexture2D* texture = signatureTexture();
+    engine::CCSpriteBatchNode* batch = engine::CCSpriteBatchNode::createWithTexture(texture);
+    engine::CCSprite* near = engine::CCSprite::createWithTexture(texture, CCRect(0, 0, 8, 8));
+    engine::CCSprite* far = engine::CCSprite::createWithTexture(texture, CCRect(0, 0, 8, 8));
+    near->setScale(4);
+    far->setScale(4);
+    near->setPosition(CCPoint(300, 250));
+    far->setPosition(CCPoint(420, 40));
+    batch->addChild(near, 0, 0);
+    batch->addChild(far, 0, 0);
+    director->getRunningScene()->addChild(batch, 2, 0);
+    frames(2);
+    const auto changes = {
+        std::function<void()>([this] { box->setPosition(CCPoint(60, 200)); }),
+        std::function<void()>([near] { near->setPosition(CCPoint(310, 255)); }),
+        std::function<void()>([near] { near->setRotation(30); }),
+        std::function<void()>([far] { far->setVisible(false); }),
+        std::function<void()>([near] { near->setPosition(CCPoint(70, 205)); }),
+    };
+    for (const std::function<void()>& change : changes) {
+        const unsigned int partial = director->getPartialFrames();
+        change();
+        frame();
+        EXPECT_EQ(director->getPartialFrames(), partial + 1);
+        expectSameAsWholeFrame();
+        frame();  // the whole frame compared with is the one on screen again
+    }
+}
+
+TEST(CCFrameSignature, AParticleSystemsDamageIsItsParticlesNotTheSpaceBetweenThem) {
+    srand(11);
+    engine::CCNode* root = engine::CCNode::create();
+    engine::CCParticleSystemQuad* stars = sprayingParticles(20);
+    root->addChild(stars, 0, 0);
+    for (int i = 0; i < 40; ++i) {
+        stars->update(1.0f / 60);
+    }
+    engine::CCFrameSignature before;
+    before.addTree(root);
+    stars->update(1.0f / 60);
+    engine::CCFrameSignature after;
+    after.addTree(root);
+    std::vector<CCRect> damage;
+    after.damageSince(before, &damage);
+    ASSERT_FALSE(damage.empty());
+    float area = 0;
+    for (const CCRect& rect : damage) {
+        area += rect.size.width * rect.size.height;
+        EXPECT_LE(rect.size.width, 20) << "a piece larger than one particle";
+    }
+    const CCRect around = after.damageSince(before);
+    EXPECT_LT(area, around.size.width * around.size.height / 4);
 }
 
 // A clipping view wholly outside the window its clipping parent leaves

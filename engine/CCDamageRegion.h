@@ -1,0 +1,40 @@
+// The part of the window a frame must redraw, as a few rectangles of whole
+// points: each damaged rectangle is widened to whole points (a pixel partly
+// covered is drawn too) and kept inside the window, then rectangles are
+// joined while drawing the pixels between them costs less than drawing the
+// scene once more. The director clears and draws the scene in each.
+#pragma once
+
+#include <vector>
+
+#include "engine/CCGeometry.h"
+
+namespace engine {
+
+class CCDamageRegion {
+public:
+    // Most rectangles a frame is drawn in; beyond it they are joined more
+    // coarsely.
+    static constexpr size_t kMostRects = 32;
+
+    void clear() { m_rects.clear(); }
+    // A damaged rectangle in world (design) space; nothing when it lies
+    // outside the window.
+    void add(const CCRect& damage, const CCSize& window);
+    // Joins the rectangles: two become one while the area the one adds is
+    // under passArea (the cost of drawing the scene once more, as an area),
+    // and until there are at most kMostRects.
+    void join(float passArea);
+
+    const std::vector<CCRect>& rects() const { return m_rects; }
+    bool isEmpty() const { return m_rects.empty(); }
+    // The rectangles' areas summed (overlaps counted in each).
+    float area() const;
+
+private:
+    bool joinOnce(float passArea);
+
+    std::vector<CCRect> m_rects;
+};
+
+}  // namespace engine
