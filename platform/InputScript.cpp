@@ -93,7 +93,12 @@ bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std
     if (word == "tap" && args >= 1 && toks[1].quoted) {
         cmd->kind = InputScript::Command::kTapText;
         const bool within = args == 3 && toks[2].text == "in" && !toks[2].quoted && toks[3].quoted;
-        if (args != 1 && !within) return fail(problem, "tap by caption reads tap \"TEXT\" or tap \"TEXT\" in \"TEXT\"");
+        cmd->optional =
+            args == 3 && toks[2].text == "if" && toks[3].text == "shown" && !toks[2].quoted && !toks[3].quoted;
+        if (args != 1 && !within && !cmd->optional) {
+            return fail(problem,
+                        "tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown");
+        }
         if (toks[1].text.empty() || (within && toks[3].text.empty())) {
             return fail(problem, "tap needs a text to look for");
         }

@@ -2,7 +2,8 @@
 // headless and end-to-end runs. Commands: `tap X Y`, `drag X1 Y1 X2 Y2`
 // (design points), `tap "TEXT"` (the centre of the topmost shown label or
 // captioned button that reads TEXT, looked up when the tap is due),
-// `tap "TEXT" in "OTHER"` (the one nearest the caption OTHER), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
+// `tap "TEXT" in "OTHER"` (the one nearest the caption OTHER), `tap "TEXT" if
+// shown` (for what the game may or may not put up; passed over when absent), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
 // \\ escapes), `wait SECONDS`, `screenshot FILE`, `quit`. Blank lines and lines
 // starting with '#' are skipped. The script player turns the commands into
 // events; kelvari's --script option reads the file.
@@ -25,6 +26,7 @@ public:
         double seconds = 0;                    // `wait`
         std::string text;                      // `text`, the caption to tap, or the file of `screenshot`
         std::string within;                    // the caption a tap by caption looks beside, or empty
+        bool optional = false;                 // `tap "TEXT" if shown`: a missing caption is passed over
     };
 
     // Creation. False with "line N: what is wrong" for the first bad line;

@@ -45,16 +45,16 @@ InputScriptPlayer::InputScriptPlayer(const InputScript& script) {
 }
 
 void InputScriptPlayer::add(long frame, Step::Kind kind, float x, float y, int32_t key, const std::string& text,
-                            int line, const std::string& within) {
-    steps_.push_back(Step{frame, kind, x, y, key, text, line, within});
+                            int line, const std::string& within, bool optional) {
+    steps_.push_back(Step{frame, kind, x, y, key, text, line, within, optional});
 }
 
 // A tap at a point, or by caption (the points are found as it is played).
 void InputScriptPlayer::addTap(long frame, const InputScript::Command& cmd) {
     const std::string caption = cmd.kind == InputScript::Command::kTapText ? cmd.text : "";
-    add(frame, Step::kPointerMove, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within);
-    add(frame, Step::kPointerDown, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within);
-    add(frame + 1, Step::kPointerUp, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within);
+    add(frame, Step::kPointerMove, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within, cmd.optional);
+    add(frame, Step::kPointerDown, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within, cmd.optional);
+    add(frame + 1, Step::kPointerUp, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within, cmd.optional);
 }
 
 void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
@@ -113,7 +113,9 @@ bool InputScriptPlayer::placeCaption(Step* step) {
     if (step->kind == Step::kPointerMove) {
         captionFound_ = step->within.empty() ? ScreenText::find(step->text, &captionX_, &captionY_)
                                              : ScreenText::findWithin(step->text, step->within, &captionX_, &captionY_);
-        if (!captionFound_) {
+        if (!captionFound_ && step->optional) {
+            engine::CCLog("script line %d: no \"%s\" on the screen; passed over", step->line, step->text.c_str());
+        } else if (!captionFound_) {
             ++missedTaps_;
             const std::string where = step->within.empty() ? "" : " beside \"" + step->within + "\"";
             engine::CCLog("script line %d: no \"%s\"%s on the screen to tap", step->line, step->text.c_str(),

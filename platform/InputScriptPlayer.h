@@ -46,11 +46,12 @@ private:
         std::string text;    // typed text, the caption to tap, or the screenshot's file
         int line;            // the script line it comes from
         std::string within;  // a tap by caption looks beside this caption, when set
+        bool optional;       // a missing caption is passed over without counting
     };
 
     void compile(const InputScript::Command& cmd, long* frame);
     void add(long frame, Step::Kind kind, float x = 0, float y = 0, int32_t key = 0, const std::string& text = "",
-             int line = 0, const std::string& within = "");
+             int line = 0, const std::string& within = "", bool optional = false);
     void addTap(long frame, const InputScript::Command& cmd);
     bool placeCaption(Step* step);
     void play(const Step& step, engine::CCEGLView* view);

@@ -23,10 +23,10 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, pngP
   (1, 0, 1, 1, 3, NULL, 'icon_prop_story.png', 'The first days of a new captain.');
 
 -- The opening: a new captain who did not skip the intro has it due at once.
--- It plays the opening cinematic and marks the intro as seen, the same two
--- flags a skipped intro sets.
-INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postState1, postState2, postDeleteGameBlock, postLogEntry) VALUES
-  (5001, 'The Charter', 0, 0, 'CinemaEvent', 5001, 19, 3001, -1, 'Sealed before the court: the charter is ours, and so is the ship.');
+-- It plays the opening cinematic and marks the intro as seen (the flag a
+-- skipped intro sets; the officers' map help stays to be given).
+INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postState1, postDeleteGameBlock, postLogEntry) VALUES
+  (5001, 'The Charter', 0, 0, 'CinemaEvent', 5001, 19, -1, 'Sealed before the court: the charter is ours, and so is the ship.');
 
 -- The story blocks, by id.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preHasCharacter, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postGrantExp, postDeleteGameBlock, postLogEntry) VALUES

@@ -27,6 +27,9 @@ void AdviceStage::openAt(float width, float height) {
     runEmptyScene();
     opened = true;
     ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<AdviceRegionMap>::SetUp());
+    // The test captain skipped the opening, which marks the map's help as
+    // seen; the lessons here start from the first, as after the opening.
+    map->getGameDb()->deleteGameState(3001);
 }
 
 KVBarkBox* AdviceStage::makeBox() {

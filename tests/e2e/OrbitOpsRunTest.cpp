@@ -122,6 +122,8 @@ const char* const kPhonePatrolAndFactors =
     "wait 1.5\n"
     "tap 886 670\n"  // Launch
     "wait 1.5\n"
+    "tap \"Skip Intro\"\n"  // the opening has its own run
+    "wait 0.3\n"
     "tap 886 670\n"  // Launch Captain
     "wait 7.0\n"
     "tap 738 360\n"  // the ship's own world: enter orbit

@@ -62,11 +62,15 @@ TEST(Startup, ATapByCaptionPressesTheControlOrFailsTheRunNamingIt) {
                    "tap \"New  Game\"\n"
                    "wait 1.0\n"
                    "tap \"Warp Drive\"\n"
+                   "tap \"Skip All\" if shown\n"
                    "screenshot wizard.png\n"
                    "quit\n");
     EXPECT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt"}), 1);
     EXPECT_NE(game.output().find("script line 4: no \"Warp Drive\" on the screen to tap"), std::string::npos)
         << game.output();
+    EXPECT_NE(game.output().find("script line 5: no \"Skip All\" on the screen; passed over"), std::string::npos);
+    EXPECT_NE(game.output().find("tapped 1 caption(s) that were not on the screen"), std::string::npos)
+        << "a tap if shown is not counted";
     EXPECT_EQ(game.output().find("script line 2:"), std::string::npos) << "the main menu reads \"New  Game\"";
     game.keepScreenshot("wizard", "caption-tap-");
 }

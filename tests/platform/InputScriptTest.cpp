@@ -22,11 +22,12 @@ TEST(InputScript, ReadsEveryCommand) {
                      "screenshot \"with space.png\"\n"
                      "tap \"Launch Captain\"\n"
                      "tap \"Land\" in \"Braydon Zone\"\n"
+                     "tap \"Skip All\" if shown\n"
                      "quit\n",
                      &error))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 11u);
+    ASSERT_EQ(c.size(), 12u);
     EXPECT_EQ(c[0].kind, Command::kTap);
     EXPECT_EQ(c[0].line, 2);
     EXPECT_FLOAT_EQ(c[0].x1, 100);
@@ -47,8 +48,12 @@ TEST(InputScript, ReadsEveryCommand) {
     EXPECT_EQ(c[9].kind, Command::kTapText);
     EXPECT_EQ(c[9].text, "Land");
     EXPECT_EQ(c[9].within, "Braydon Zone");
-    EXPECT_EQ(c[10].kind, Command::kQuit);
-    EXPECT_EQ(c[10].line, 13);
+    EXPECT_FALSE(c[9].optional);
+    EXPECT_EQ(c[10].kind, Command::kTapText);
+    EXPECT_EQ(c[10].text, "Skip All");
+    EXPECT_TRUE(c[10].optional);
+    EXPECT_EQ(c[11].kind, Command::kQuit);
+    EXPECT_EQ(c[11].line, 14);
 }
 
 TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
@@ -65,8 +70,10 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
         {"tap 1 \"2\"", "line 1: '2' is not a number"},
         {"tap \"\"", "line 1: tap needs a text to look for"},
         {"tap Launch", "line 1: tap needs X Y"},
-        {"tap \"Land\" \"Zone\"", "line 1: tap by caption reads tap \"TEXT\" or tap \"TEXT\" in \"TEXT\""},
-        {"tap \"Land\" in Zone", "line 1: tap by caption reads tap \"TEXT\" or tap \"TEXT\" in \"TEXT\""},
+        {"tap \"Land\" \"Zone\"",
+         "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
+        {"tap \"Land\" in Zone",
+         "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
         {"tap \"Land\" in \"\"", "line 1: tap needs a text to look for"},
         {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
         {"key", "line 1: key needs one key name"},
