@@ -3,6 +3,7 @@
 // closes it. Scripted and screenshot runs (--script, --frames, --screenshot,
 // --fixed-dt) are how the end-to-end tests drive the whole game.
 #include "app/AppDelegate.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "models/GameRandom.h"
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
 
     platform::FrameClock::setFixedStep(options.fixedDt);
     setClockSeedOverride(options.seed);
+    if (options.seed != 0) CppSQLite3DB::seedRandom(options.seed);
     engine::CCEGLView::Config config;
     config.headless = options.headless;
     engine::CCEGLView::setConfig(config);

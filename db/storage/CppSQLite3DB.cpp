@@ -8,6 +8,10 @@
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/storage/PageCodecHooks.h"
 
+void CppSQLite3DB::seedRandom(int seed) {
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, seed, static_cast<sqlite3*>(nullptr));
+}
+
 CppSQLite3DB::~CppSQLite3DB() {
     try {
         close();

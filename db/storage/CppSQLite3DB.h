@@ -18,6 +18,11 @@ public:
     CppSQLite3DB& operator=(const CppSQLite3DB&) = delete;
     virtual ~CppSQLite3DB();
 
+    // Seeds SQL's random() for every connection of the process, so that a
+    // run started with a fixed seed orders "ORDER BY RANDOM()" rows the same
+    // way each time. Unseeded, SQLite draws its seed from the system.
+    static void seedRandom(int seed);
+
     // Opening and closing. open creates a missing file; setKey is called
     // right after open, before any statement, with the passphrase's bytes.
     void open(const char* path);

@@ -207,3 +207,26 @@ TEST(CppSQLite3FormattedSqlTest, QuotesTextAndNull) {
 }
 
 }  // namespace
+
+// A seeded run orders "ORDER BY RANDOM()" rows the same way every time,
+// whichever connection asks; the galaxy's random picks depend on it.
+TEST_F(WrapperTest, ASeedFixesTheOrderRandomGives) {
+    const auto order = [](CppSQLite3DB& on) {
+        on.execute("create table if not exists Pick (n integer);");
+        on.execute("delete from Pick;");
+        on.execute("insert into Pick values (1), (2), (3), (4), (5), (6), (7), (8), (9), (10), (11), (12);");
+        std::string picked;
+        for (int draw = 0; draw < 4; ++draw) {
+            picked += std::to_string(on.queryInt("select n from Pick order by random() limit 1;", -1)) + " ";
+        }
+        return picked;
+    };
+    CppSQLite3DB::seedRandom(11);
+    const std::string first = order(db);
+    CppSQLite3DB other;
+    other.open(folder.file("other.db").c_str());
+    CppSQLite3DB::seedRandom(11);
+    EXPECT_EQ(order(other), first);
+    CppSQLite3DB::seedRandom(12);
+    EXPECT_NE(order(db), first);
+}
