@@ -105,8 +105,9 @@ void setStatsText(CCNode* label, const char* text) {
 
 // Drawing the scene once more (the draws that reach the part, their
 // vertices and state) costs about as much as filling this part of the
-// window (measured on the region map's starfield).
-constexpr float kPassShareOfWindow = 1.0f / 200;
+// window (measured on the region map's starfield, with batches drawing only
+// the quads a part meets).
+constexpr float kPassShareOfWindow = 1.0f / 800;
 // Drawing only the damage pays while it is less than this part of the window.
 constexpr float kMostOfTheWindow = 0.6f;
 

@@ -661,12 +661,16 @@ void CCNode::visit() {
 void CCNode::addToFrameSignature(CCFrameSignature*) {}
 
 namespace {
-const CCRect* drawingPart = nullptr;
+const CCRect* gDrawingPart = nullptr;
 unsigned int paintedRound = 1;
 }  // namespace
 
 void CCNode::setDrawingPart(const CCRect* part) {
-    drawingPart = part;
+    gDrawingPart = part;
+}
+
+const CCRect* CCNode::drawingPart() {
+    return gDrawingPart;
 }
 
 void CCNode::startPaintedRects() {
@@ -681,10 +685,10 @@ void CCNode::setPaintedRect(const CCRect* rect) {
 }
 
 void CCNode::drawInPart() {
-    if (drawingPart != nullptr && m_uPaintedRound == paintedRound) {
+    if (gDrawingPart != nullptr && m_uPaintedRound == paintedRound) {
         // A point around the picture: pixels it partly covers count.
         constexpr float kSlack = 1;
-        const CCRect& part = *drawingPart;
+        const CCRect& part = *gDrawingPart;
         const CCRect& paint = m_tPaintedRect;
         if (paint.size.width <= 0 || paint.size.height <= 0 || paint.getMaxX() + kSlack <= part.getMinX() ||
             paint.getMinX() - kSlack >= part.getMaxX() || paint.getMaxY() + kSlack <= part.getMinY() ||

@@ -158,6 +158,7 @@ public:
     // node whose own picture lies wholly outside it skips its draw, as the
     // scissor would drop every pixel of it. Null = the whole window.
     static void setDrawingPart(const CCRect* part);
+    static const CCRect* drawingPart();
     // Where draw paints (world space), as the frame's signature found it;
     // null = not known, anywhere. Rects set before the last
     // startPaintedRects are not trusted.

@@ -26,6 +26,28 @@ namespace {
 
 constexpr const char* kWhiteImageKey = "cc_2x2_white_image";
 
+// True when drawing the quad this way leaves every pixel as it was: the
+// default shader scales the texel by the corner colours, and a blend that
+// keeps the destination adds nothing where those are clear (a sprite faded
+// out to nothing, a curtain waiting to fall).
+bool spriteQuadLeavesPixels(const ccV3F_C4B_T2F_Quad& quad, const ccBlendFunc& blend, CCGLProgram* program) {
+    if (blend.dst != GL_ONE_MINUS_SRC_ALPHA && blend.dst != GL_ONE) {
+        return false;
+    }
+    if (blend.src != GL_SRC_ALPHA && blend.src != GL_ONE) {
+        return false;
+    }
+    for (const ccV3F_C4B_T2F* corner : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) {
+        const ccColor4B& colour = corner->colors;
+        const bool clear =
+            colour.a == 0 && (blend.src == GL_SRC_ALPHA || (colour.r == 0 && colour.g == 0 && colour.b == 0));
+        if (!clear) {
+            return false;
+        }
+    }
+    return program == CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+}
+
 float spriteContentScale() {
     return CCDirector::sharedDirector()->getContentScaleFactor();
 }
@@ -543,7 +565,14 @@ void CCSprite::addToFrameSignature(CCFrameSignature* signature) {
         CCTexture2D* texture = m_pobBatchNode->getTexture();
         signature->addValue(texture != nullptr ? texture->getName() : 0U);
         signature->addValue(m_pobBatchNode->getBlendFunc());
-        signature->paints(CCRect(0, 0, m_obContentSize.width, m_obContentSize.height));
+        const bool clear =
+            spriteQuadLeavesPixels(m_sQuad, m_pobBatchNode->getBlendFunc(), m_pobBatchNode->getShaderProgram());
+        signature->paints(clear ? CCRect() : CCRect(0, 0, m_obContentSize.width, m_obContentSize.height));
+        return;
+    }
+    if (spriteQuadLeavesPixels(m_sQuad, m_sBlendFunc, getShaderProgram())) {
+        // It paints nowhere: a frame drawn in parts leaves it out.
+        signature->paints(CCRect());
         return;
     }
     const ccV3F_C4B_T2F* corners[] = {&m_sQuad.bl, &m_sQuad.br, &m_sQuad.tl, &m_sQuad.tr};

@@ -300,6 +300,13 @@ void CCSpriteBatchNode::draw() {
         static_cast<CCNode*>(item)->updateTransform();
     }
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
+    if (const CCRect* part = CCNode::drawingPart()) {
+        // A point around the part: quads that partly cover its pixels count.
+        const CCRect local = CCRectApplyAffineTransform(*part, worldToNodeTransform());
+        m_pobTextureAtlas->drawQuadsMeeting(
+            CCRect(local.origin.x - 1, local.origin.y - 1, local.size.width + 2, local.size.height + 2));
+        return;
+    }
     m_pobTextureAtlas->drawQuads();
 }
 

@@ -6,6 +6,8 @@
 // draw and the quads are copied with glBufferSubData.
 #pragma once
 
+#include <vector>
+
 #include <GLES2/gl2.h>
 
 #include "engine/CCObject.h"
@@ -47,6 +49,11 @@ public:
     // Drawing, after the caller chose the program, uniforms and blending.
     void drawQuads();
     void drawNumberOfQuads(unsigned int n, unsigned int start);
+    // Draws only the quads whose corners' box meets rect (the quads' own
+    // space), in runs of neighbours in drawing order; a part of a frame
+    // drawn through a scissor spares the rasteriser the rest. Far-scattered
+    // quads are drawn whole in one call instead.
+    void drawQuadsMeeting(const CCRect& rect);
 
 private:
     void setupIndices();
@@ -56,6 +63,11 @@ private:
     void uploadQuads(unsigned int count);
     void bindVertexAttributes();
 
+    struct QuadRun {
+        unsigned int start;
+        unsigned int end;  // one past the last
+    };
+    std::vector<QuadRun> m_runs;   // drawQuadsMeeting's, kept between frames
     GLushort* m_pIndices;          // 6 per quad of capacity; null = none
     GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
     GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none

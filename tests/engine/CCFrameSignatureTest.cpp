@@ -249,6 +249,84 @@ TEST_F(CCFrameSignatureTest, ABatchIsDrawnWhereItsSpritesAreOnly) {
     }
 }
 
+// A batch tiling the window, like a map's tile layer: in a frame drawn in
+// parts only the tiles each part meets are drawn, and tiles changed at
+// either end of the batch in the same frame all show their new look.
+TEST_F(CCFrameSignatureTest, ATiledBatchDrawsTheTilesEachPartMeets) {
+    engine::CCTexture2D* texture = signatureTexture();
+    engine::CCSpriteBatchNode* batch = engine::CCSpriteBatchNode::createWithTexture(texture);
+    std::vector<engine::CCSprite*> tiles;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            engine::CCSprite* tile = engine::CCSprite::createWithTexture(texture, CCRect(0, 0, 8, 8));
+            tile->setScale(5);
+            tile->setPosition(CCPoint(20.0f + column * 40, 20.0f + row * 40));
+            tile->setColor(engine::ccc3(static_cast<GLubyte>(column * 20), 90, static_cast<GLubyte>(row * 30)));
+            batch->addChild(tile, 0, 0);
+            tiles.push_back(tile);
+        }
+    }
+    director->getRunningScene()->addChild(batch, 2, 0);
+    frames(2);
+    const std::vector<std::vector<size_t>> changes = {{0}, {95}, {0, 95}, {3, 50, 94}, {13, 14, 25, 26}};
+    GLubyte shade = 0;
+    for (const std::vector<size_t>& changed : changes) {
+        const unsigned int partial = director->getPartialFrames();
+        shade = static_cast<GLubyte>(shade + 40);
+        for (size_t index : changed) {
+            tiles[index]->setColor(engine::ccc3(255, shade, static_cast<GLubyte>(index)));
+        }
+        frame();
+        EXPECT_EQ(director->getPartialFrames(), partial + 1);
+        expectSameAsWholeFrame();
+        frame();  // the whole frame compared with is the one on screen again
+    }
+}
+
+// A sprite that counts the times it is drawn.
+struct SignatureCountingSprite : engine::CCSprite {
+    void draw() override {
+        ++draws;
+        engine::CCSprite::draw();
+    }
+    int draws = 0;
+};
+
+// A curtain over the whole window, faded out to nothing, costs a frame drawn
+// in parts nothing; faded in, it is drawn again where it shows.
+TEST_F(CCFrameSignatureTest, ASpriteFadedOutToNothingIsLeftOutOfTheParts) {
+    for (const GLenum source : {GLenum(GL_SRC_ALPHA), GLenum(GL_ONE)}) {
+        SCOPED_TRACE(source == GL_ONE ? "premultiplied" : "straight alpha");
+        auto* curtain = new SignatureCountingSprite();
+        curtain->initWithTextureRect(signatureTexture(), CCRect(0, 0, 8, 8));
+        curtain->autorelease();
+        curtain->setOpacityModifyRGB(source == GL_ONE);
+        curtain->setBlendFunc(engine::ccBlendFunc{source, GL_ONE_MINUS_SRC_ALPHA});
+        curtain->setScaleX(kSignatureWidth / 8.0f);
+        curtain->setScaleY(kSignatureHeight / 8.0f);
+        curtain->setPosition(CCPoint(kSignatureWidth / 2.0f, kSignatureHeight / 2.0f));
+        curtain->setOpacity(0);
+        director->getRunningScene()->addChild(curtain, 5, 0);
+        frames(2);
+
+        const unsigned int partial = director->getPartialFrames();
+        const int drawn = curtain->draws;
+        box->setPosition(CCPoint(box->getPositionX() + 30, 60));
+        frame();
+        EXPECT_EQ(director->getPartialFrames(), partial + 1);
+        EXPECT_EQ(curtain->draws, drawn) << "the clear curtain was drawn in the box's part";
+        expectSameAsWholeFrame();
+        frame();
+
+        curtain->setOpacity(128);
+        frame();
+        EXPECT_GT(curtain->draws, drawn + 1) << "fading in did not draw it";
+        expectSameAsWholeFrame();
+        curtain->removeFromParent();
+        frames(2);
+    }
+}
+
 TEST(CCFrameSignature, AParticleSystemsDamageIsItsParticlesNotTheSpaceBetweenThem) {
     srand(11);
     engine::CCNode* root = engine::CCNode::create();
