@@ -722,6 +722,11 @@ void CCDirector::showStats() {
 
 void CCDirector::setDisplayStats(bool displayStats) {
     m_bDisplayStats = displayStats;
+    // The labels (and their glyph image) are made only while statistics
+    // are on, so a game that never shows them never reads the image.
+    if (displayStats && m_pFPSLabel == nullptr) {
+        createStatsLabel();
+    }
 }
 
 void CCDirector::createStatsLabel() {
@@ -731,6 +736,9 @@ void CCDirector::createStatsLabel() {
         releaseNode(m_pDrawsLabel);
         CCTextureCache::sharedTextureCache()->removeTextureForKey(kStatsTextureKey);
         CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    }
+    if (!m_bDisplayStats) {
+        return;  // made when statistics are switched on
     }
     const CCTexture2DPixelFormat savedFormat = CCTexture2D::getDefaultAlphaPixelFormat();
     CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);

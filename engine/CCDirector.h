@@ -126,7 +126,8 @@ public:
     unsigned int getTotalFrames() const { return m_uTotalFrames; }
     float getSecondsPerFrame() const { return m_fSecondsPerFrame; }
 
-    // Rebuilds the statistics labels (after a resolution or scale change).
+    // Rebuilds the statistics labels (after a resolution or scale change)
+    // while statistics are on; otherwise drops them until they are.
     void createStatsLabel();
 
     // Leaving the last frame on screen when a frame would repaint it

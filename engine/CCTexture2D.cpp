@@ -116,6 +116,37 @@ std::vector<unsigned char> convertPixels(const unsigned char* data, size_t pixel
     return out;
 }
 
+// Uploads a picture into its texture band by band, as the decoder hands
+// the rows on: the texture's storage is made at the start, then filled.
+class TextureBandUpload : public CCImage::BandSink {
+public:
+    explicit TextureBandUpload(CCTexture2D* texture) : texture_(texture) {}
+
+    bool begin(unsigned int width, unsigned int height, bool premultiplied) override {
+        const auto maxSize = static_cast<unsigned int>(CCConfiguration::sharedConfiguration()->getMaxTextureSize());
+        if (width > maxSize || height > maxSize) {
+            return false;
+        }
+        texture_->initWithData(nullptr, kCCTexture2DPixelFormat_RGBA8888, width, height,
+                               CCSize(static_cast<float>(width), static_cast<float>(height)));
+        premultiplied_ = premultiplied;
+        return true;
+    }
+
+    bool rows(const unsigned char* rgba, unsigned int first, unsigned int count) override {
+        ccGLBindTexture2D(texture_->getName());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(first), static_cast<GLsizei>(texture_->getPixelsWide()),
+                        static_cast<GLsizei>(count), GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return true;
+    }
+
+    bool premultiplied() const { return premultiplied_; }
+
+private:
+    CCTexture2D* texture_;
+    bool premultiplied_ = false;
+};
+
 }  // namespace
 
 CCTexture2D::CCTexture2D()
@@ -197,6 +228,26 @@ bool CCTexture2D::convertImageAndInit(CCImage* image, unsigned int width, unsign
     initWithData(converted.empty() ? data : converted.data(), format, width, height,
                  CCSize(static_cast<float>(width), static_cast<float>(height)));
     m_bHasPremultipliedAlpha = image->isPremultipliedAlpha();
+    return true;
+}
+
+bool CCTexture2D::initWithImageFile(const std::string& path, CCImage::EImageFormat format) {
+    CCImage image;
+    if (defaultAlphaPixelFormat != kCCTexture2DPixelFormat_RGBA8888) {
+        return image.initWithImageFile(path, format) && initWithImage(&image);
+    }
+    TextureBandUpload upload(this);
+    if (!image.decodeFileInBands(path, format, &upload)) {
+        if (m_uName != 0) {
+            // A picture that broke off part way leaves no texture behind.
+            ++gTextureContentGeneration;
+            ccGLDeleteTexture(m_uName);
+            m_uName = 0;
+            m_uPixelsWide = m_uPixelsHigh = 0;
+        }
+        return false;
+    }
+    m_bHasPremultipliedAlpha = upload.premultiplied();
     return true;
 }
 

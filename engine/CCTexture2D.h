@@ -7,14 +7,16 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+
 #include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
 #include "engine/ccTypes.h"
+#include "platform/base/CCImage.h"
 
 namespace engine {
 
 class CCGLProgram;
-class CCImage;
 
 // Formats of a texture's data.
 enum CCTexture2DPixelFormat {
@@ -42,6 +44,11 @@ public:
     // False for a null image or one larger than the GL's maximum texture size.
     bool initWithImage(CCImage* image);
     bool convertImageAndInit(CCImage* image, unsigned int width, unsigned int height);
+    // An image file (full path, format hint as CCImage takes it), decoded
+    // straight into the texture a band of rows at a time when images with
+    // alpha are RGBA8888; false where initWithImage would be, or when the
+    // file cannot be decoded.
+    bool initWithImageFile(const std::string& path, CCImage::EImageFormat format);
     // A PVR file (full path), versions 2 and 3, plain or compressed.
     bool initWithPVRFile(const char* path);
     // ETC files: none can be decoded here, so always false.

@@ -79,12 +79,8 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
         return addETCImage(key.c_str());
     }
 
-    CCImage image;
-    if (!image.initWithImageFile(key, formatHint(lower))) {
-        return nullptr;
-    }
     auto* texture = new CCTexture2D();
-    if (!texture->initWithImage(&image)) {
+    if (!texture->initWithImageFile(key, formatHint(lower))) {
         texture->release();
         return nullptr;
     }

@@ -68,47 +68,21 @@ KVStatusJobList* KVStatusJobList::create(KVEGameCharacterModel* member, KVRegion
 }
 
 KVStatusJobList::~KVStatusJobList() {
-    for (engine::CCObject* owned : {static_cast<engine::CCObject*>(m_rows), static_cast<engine::CCObject*>(m_gameJobs),
-                                    static_cast<engine::CCObject*>(m_member)}) {
-        if (owned != nullptr) {
-            owned->release();
-        }
+    if (m_gameJobs != nullptr) {
+        m_gameJobs->release();
     }
 }
 
 bool KVStatusJobList::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
-    if (!KVLayer::init() || member == nullptr || regionMap == nullptr || member->getCurrentLevel() == nullptr) {
+    if (!initPanel(member, regionMap)) {
         return false;
     }
-    m_member = member;
-    m_member->retain();
-    m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
     m_maxRank = getDataDb()->readConfig(2);
     m_maxJobs = getDataDb()->readConfig(3);
     reloadJobs();
-    m_compact = isCompactLayout(-1);
-    m_geometry = KVCrewPanelFrame::splitGeometry(getContentSize());
-    m_panel =
-        KVCrewPanelFrame::buildSplitFrame(this, m_geometry, titleText(), menu_selector(KVStatusJobList::onCloseTapped));
-    m_pane = engine::CCLayer::create();
-    m_pane->setContentSize(m_geometry.paneSize);
-    m_pane->setPosition(m_geometry.panePosition);
-    m_panel->addChildWithZ(m_pane, 4);
-    m_cellWidth = static_cast<int>(m_geometry.tableSize.width);
-    m_cellHeight = 80;
-    m_selectedIndex = 0;
-    m_table = makeTableView(this, m_geometry.tableSize, this);
-    m_table->setPosition(m_geometry.tablePosition);
-    addChildWithZ(m_table, 2);
-    m_table->reloadData();
-    showJobDetail(m_selectedIndex);
-    m_scrollOffsetY = m_table->getContentOffset().y;
+    m_selectedRow = 0;
+    buildPanel(titleText(), 80, 80);
+    showJobDetail(m_selectedRow);
     return true;
 }
 
@@ -129,24 +103,16 @@ void KVStatusJobList::reloadJobs() {
         rows->addObject(job);
     }
     CCArray* gameJobs = gameDb->readGameJobs(id);
-    if (m_rows != nullptr) {
-        m_rows->release();
-    }
     if (m_gameJobs != nullptr) {
         m_gameJobs->release();
     }
-    m_rows = rows;
-    m_rows->retain();
+    replaceRows(rows);
     m_gameJobs = gameJobs != nullptr ? gameJobs : CCArray::create();
     m_gameJobs->retain();
-    m_rowCount = static_cast<int>(m_rows->count());
 }
 
 KVEJobModel* KVStatusJobList::rowAt(int row) {
-    if (m_rows == nullptr || row < 0 || row >= static_cast<int>(m_rows->count())) {
-        return nullptr;
-    }
-    return static_cast<KVEJobModel*>(m_rows->objectAtIndex(static_cast<unsigned int>(row)));
+    return static_cast<KVEJobModel*>(rowObject(row));
 }
 
 bool KVStatusJobList::isHeld(KVEJobModel* row) const {
@@ -177,24 +143,6 @@ std::string KVStatusJobList::titleText() const {
 
 // Table -------------------------------------------------------------------------
 
-CCSize KVStatusJobList::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
-}
-
-unsigned int KVStatusJobList::numberOfCellsInTableView(engine::extension::CCTableView*) {
-    return static_cast<unsigned int>(std::max(m_rowCount, 0));
-}
-
-engine::extension::CCTableViewCell* KVStatusJobList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                      unsigned int index) {
-    engine::extension::CCTableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = KVCrewPanelCell::create();
-    }
-    fillCell(cell, static_cast<int>(index));
-    return cell;
-}
-
 void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int index) {
     KVEJobModel* row = rowAt(index);
     if (row == nullptr) {
@@ -206,7 +154,7 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     KVCrewPanelCell::part(cell, kKWGTagRowBackground, -2, [&] { return rowBackground(w, h); });
     KVCrewPanelCell::part(cell, kKWGTagRowHighlight, -1, [&] {
         return rowHighlight(w, h, false);
-    })->setVisible(index == m_selectedIndex);
+    })->setVisible(index == m_selectedRow);
     auto* icon = static_cast<engine::CCSprite*>(
         KVCrewPanelCell::part(cell, kJobTagIcon, 1, [] { return engine::CCSprite::create(); }));
     const std::string iconFrame = getDataDb()->readJobConfigIcon(row->getJobType());
@@ -236,27 +184,6 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     const CCPoint below = m_compact ? CCPoint(80, 42) : CCPoint(126, 38);
     bonuses->setPosition(CCPoint(below.x, std::min(below.y, name->getPositionY() - name->getContentSize().height)));
 }
-
-void KVStatusJobList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
-    selectRow(static_cast<int>(cell->getIdx()));
-}
-
-void KVStatusJobList::selectRow(int row) {
-    if (row == m_selectedIndex) {
-        m_selectedIndex = -1;
-        showJobDetail(-1);
-        playSfx1();
-    } else {
-        m_selectedIndex = row;
-        playSfx20();
-        showJobDetail(row);
-    }
-    m_scrollOffsetY = KVCrewPanelFrame::reloadKeepingOffset(m_table);
-}
-
-void KVStatusJobList::scrollViewDidScroll(engine::extension::CCScrollView*) {}
-
-void KVStatusJobList::scrollViewDidZoom(engine::extension::CCScrollView*) {}
 
 // Detail ------------------------------------------------------------------------
 
@@ -293,12 +220,7 @@ KVJobSkillTexts KVStatusJobList::skillTexts(KVEJobModel* signature, KVEJobModel*
 }
 
 void KVStatusJobList::showJobDetail(int row) {
-    KVELinearLayer* content = rowAt(row) != nullptr ? detailContent(row) : nullptr;
-    m_paneContent = content;
-    const CCPoint paneOnScreen(m_panel->getPositionX() + m_geometry.panePosition.x - 30,
-                               m_panel->getPositionY() + m_geometry.panePosition.y);
-    KVCrewPanelFrame::showPaneContent(this, m_paneContainer, m_pane, content, m_geometry.paneSize, paneOnScreen,
-                                      m_compact);
+    showPaneContent(rowAt(row) != nullptr ? detailContent(row) : nullptr);
 }
 
 void KVStatusJobList::addNote(KVELinearLayer* pane, const std::string& text, const char* icon) {
@@ -410,7 +332,7 @@ void KVStatusJobList::trainJob(engine::CCObject*) {
         playSfx24();
         return;
     }
-    KVEJobModel* row = rowAt(m_selectedIndex);
+    KVEJobModel* row = rowAt(m_selectedRow);
     if (row == nullptr) {
         return;
     }
@@ -450,45 +372,15 @@ void KVStatusJobList::trainJob(engine::CCObject*) {
         m_owner->refreshPanels(1);
     }
     m_regionMap->rebuildShipJobs();
-    KVCrewPanelFrame::setTitle(m_panel, titleText(), true);
-    m_selectedIndex = -1;
+    KVCrewPanelFrame::setTitle(m_frame, titleText(), true);
+    m_selectedRow = -1;
     for (int i = 0; i < m_rowCount; ++i) {
         if (rowAt(i)->getJobType() == jobType) {
-            m_selectedIndex = i;
+            m_selectedRow = i;
             break;
         }
     }
-    showJobDetail(m_selectedIndex);
+    showJobDetail(m_selectedRow);
     m_table->reloadData();
-    m_scrollOffsetY = m_table->getContentOffset().y;
-}
-
-// Leaving and keys --------------------------------------------------------------
-
-void KVStatusJobList::onCloseTapped(engine::CCObject*) {
-    playSfx1();
-    keyBackClicked();
-}
-
-void KVStatusJobList::keyBackClicked() {
-    if (m_owner != nullptr) {
-        m_owner->showPanel(1);
-    }
-    removeFromParent();
-}
-
-void KVStatusJobList::keyReleased(int keyCode) {
-    scrollByKey(keyCode, m_table, m_scrollOffsetY, -1);
-}
-
-void KVStatusJobList::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVStatusJobList::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
+    m_topOffset = m_table->getContentOffset().y;
 }

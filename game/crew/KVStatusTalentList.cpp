@@ -116,8 +116,7 @@ KVStatusTalentList* KVStatusTalentList::create(KVEGameCharacterModel* member, KV
 
 KVStatusTalentList::~KVStatusTalentList() {
     for (engine::CCObject* owned :
-         {static_cast<engine::CCObject*>(m_member), static_cast<engine::CCObject*>(m_rows),
-          static_cast<engine::CCObject*>(m_jobs), static_cast<engine::CCObject*>(m_effects),
+         {static_cast<engine::CCObject*>(m_jobs), static_cast<engine::CCObject*>(m_effects),
           static_cast<engine::CCObject*>(m_targetEffects), static_cast<engine::CCObject*>(m_shipEffects),
           static_cast<engine::CCObject*>(m_shipTargetEffects), static_cast<engine::CCObject*>(m_weapons),
           static_cast<engine::CCObject*>(m_weaponEffect), static_cast<engine::CCObject*>(m_grayscale)}) {
@@ -128,45 +127,18 @@ KVStatusTalentList::~KVStatusTalentList() {
 }
 
 bool KVStatusTalentList::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
-    if (!KVLayer::init() || member == nullptr || regionMap == nullptr || member->getCurrentLevel() == nullptr) {
+    if (!initPanel(member, regionMap)) {
         return false;
     }
-    m_member = member;
-    m_member->retain();
     m_grayscale = KVGrayscaleProgram::create();
     if (m_grayscale != nullptr) {
         m_grayscale->retain();
     }
-    m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
     m_showAll = getGameDb()->readGameState(kKVTalentListTrainableOnlyState)->getId() == -1;
     readRows(true);
-    m_compact = isCompactLayout(-1);
-    m_geometry = KVCrewPanelFrame::splitGeometry(getContentSize());
-    buildFrame();
-    m_cellWidth = static_cast<int>(m_geometry.tableSize.width);
-    m_cellHeight = m_compact ? 140 : 116;
-    m_table = makeTableView(this, m_geometry.tableSize, this);
-    m_table->setPosition(m_geometry.tablePosition);
-    addChildWithZ(m_table, 2);
-    m_table->reloadData();
-    m_topOffset = m_table->getContentOffset().y;
+    buildPanel(titleText(), 116, 140);
     buildDetailPane(-1);
     return true;
-}
-
-void KVStatusTalentList::buildFrame() {
-    m_frame = KVCrewPanelFrame::buildSplitFrame(this, m_geometry, titleText(),
-                                                menu_selector(KVStatusTalentList::onCloseTapped));
-    m_paneLayer = engine::CCLayer::create();
-    m_paneLayer->setContentSize(m_geometry.paneSize);
-    m_paneLayer->setPosition(m_geometry.panePosition);
-    m_frame->addChildWithZ(m_paneLayer, 4);
 }
 
 // Rows --------------------------------------------------------------------------
@@ -184,22 +156,19 @@ void KVStatusTalentList::readRows(bool withWeaponEffect) {
         rows->addObject(talent);
     }
     CCArray* jobs = gameDb->readJobsActive(id);
-    for (auto** slot :
-         {&m_rows, &m_jobs, &m_effects, &m_targetEffects, &m_shipEffects, &m_shipTargetEffects, &m_weapons}) {
+    for (auto** slot : {&m_jobs, &m_effects, &m_targetEffects, &m_shipEffects, &m_shipTargetEffects, &m_weapons}) {
         if (*slot != nullptr) {
             (*slot)->release();
         }
         *slot = nullptr;
     }
-    m_rows = rows;
-    m_rows->retain();
+    replaceRows(rows);
     m_jobs = jobs != nullptr ? jobs : CCArray::create();
     m_jobs->retain();
     for (auto** slot : {&m_effects, &m_targetEffects, &m_shipEffects, &m_shipTargetEffects, &m_weapons}) {
         *slot = CCArray::create();
         (*slot)->retain();
     }
-    m_rowCount = static_cast<int>(m_rows->count());
     m_craftMet.assign(static_cast<size_t>(m_rowCount), true);
     for (int i = 0; i < m_rowCount; ++i) {
         appendEffects(rowAt(i));
@@ -250,10 +219,7 @@ void KVStatusTalentList::appendEffects(KVETalentModel* talent) {
 }
 
 KVETalentModel* KVStatusTalentList::rowAt(int row) {
-    if (m_rows == nullptr || row < 0 || row >= static_cast<int>(m_rows->count())) {
-        return nullptr;
-    }
-    return static_cast<KVETalentModel*>(m_rows->objectAtIndex(static_cast<unsigned int>(row)));
+    return static_cast<KVETalentModel*>(rowObject(row));
 }
 
 void KVStatusTalentList::reloadTalents() {
@@ -342,24 +308,6 @@ bool KVStatusTalentList::isTrainable(int row) {
 }
 
 // Table -------------------------------------------------------------------------
-
-CCSize KVStatusTalentList::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
-}
-
-unsigned int KVStatusTalentList::numberOfCellsInTableView(engine::extension::CCTableView*) {
-    return static_cast<unsigned int>(std::max(m_rowCount, 0));
-}
-
-engine::extension::CCTableViewCell* KVStatusTalentList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                         unsigned int index) {
-    engine::extension::CCTableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = KVCrewPanelCell::create();
-    }
-    fillCell(cell, static_cast<int>(index));
-    return cell;
-}
 
 void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int index) {
     KVETalentModel* talent = rowAt(index);
@@ -527,40 +475,10 @@ void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, i
     }
 }
 
-void KVStatusTalentList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
-    selectRow(static_cast<int>(cell->getIdx()));
-}
-
-void KVStatusTalentList::selectRow(int row) {
-    if (row == m_selectedRow) {
-        m_selectedRow = -1;
-        buildDetailPane(-1);
-        playSfx1();
-    } else {
-        m_selectedRow = row;
-        playSfx20();
-        buildDetailPane(row);
-    }
-    keepScroll();
-}
-
-void KVStatusTalentList::scrollViewDidScroll(engine::extension::CCScrollView*) {}
-
-void KVStatusTalentList::scrollViewDidZoom(engine::extension::CCScrollView*) {}
-
-void KVStatusTalentList::keepScroll() {
-    m_topOffset = KVCrewPanelFrame::reloadKeepingOffset(m_table);
-}
-
 // Detail pane -------------------------------------------------------------------
 
 void KVStatusTalentList::buildDetailPane(int row) {
-    KVELinearLayer* content = row < 0 || rowAt(row) == nullptr ? overviewContent() : rowContent(row);
-    m_paneContent = content;
-    const CCPoint paneOnScreen(m_frame->getPositionX() + m_geometry.panePosition.x - 30,
-                               m_frame->getPositionY() + m_geometry.panePosition.y);
-    KVCrewPanelFrame::showPaneContent(this, m_paneContainer, m_paneLayer, content, m_geometry.paneSize, paneOnScreen,
-                                      m_compact);
+    showPaneContent(row < 0 || rowAt(row) == nullptr ? overviewContent() : rowContent(row));
 }
 
 void KVStatusTalentList::addNote(KVELinearLayer* pane, const std::string& text, const char* font, int style,
@@ -903,34 +821,4 @@ void KVStatusTalentList::onShowAllTapped(engine::CCObject*) {
     reloadTalents();
     buildDetailPane(-1);
     keepScroll();
-}
-
-// Leaving and keys --------------------------------------------------------------
-
-void KVStatusTalentList::onCloseTapped(engine::CCObject*) {
-    playSfx1();
-    keyBackClicked();
-}
-
-void KVStatusTalentList::keyBackClicked() {
-    if (m_owner != nullptr) {
-        m_owner->showPanel(1);
-    }
-    removeFromParent();
-}
-
-void KVStatusTalentList::keyReleased(int keyCode) {
-    scrollByKey(keyCode, m_table, m_topOffset, -1);
-}
-
-void KVStatusTalentList::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVStatusTalentList::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

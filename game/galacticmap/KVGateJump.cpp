@@ -65,6 +65,8 @@ constexpr int kJumpMenuZ = 25;
 constexpr int kJumpHudZ = 23;
 constexpr int kJumpAdviceZ = 102;
 constexpr float kJumpIconScale = 0.6f;
+// Room kept free at either end of a button's face.
+constexpr float kJumpCaptionMargin = 24;
 
 // A particle effect of the screen: removed when done, relative, scaled.
 engine::CCParticleSystemQuad* gateJumpParticle(const char* plist, float scale) {
@@ -75,6 +77,17 @@ engine::CCParticleSystemQuad* gateJumpParticle(const char* plist, float scale) {
         effect->setScale(scale);
     }
     return effect;
+}
+
+// The words of a button centred on its face, shrunk to stay clear of its
+// rounded ends when they are wider.
+void fitJumpCaption(engine::CCSprite* caption, const CCSize& face) {
+    caption->setPosition(CCPoint(face.width / 2, face.height / 2));
+    const float room = face.width - 2 * kJumpCaptionMargin;
+    const float width = caption->getContentSize().width;
+    if (width > room && width > 0) {
+        caption->setScale(room / width);
+    }
 }
 
 }  // namespace
@@ -442,7 +455,7 @@ void KVGateJump::addButton(const char* captionPrefix, const std::string& title, 
         if (image != nullptr &&
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str())) {
             engine::CCSprite* caption = engine::CCSprite::createWithSpriteFrameName(frame.c_str());
-            caption->setPosition(CCPoint(154, 39));
+            fitJumpCaption(caption, image->getContentSize());
             image->addChildKeepZ(caption);
         }
     }

@@ -51,24 +51,12 @@ void placeCargoSprite(CCNode* parent, const std::string& frame, int tag, const C
 }  // namespace
 
 KVHoverCargo* KVHoverCargo::create(KVRegionMap* regionMap) {
-    auto* hover = new KVHoverCargo();
-    if (!hover->init()) {
-        delete hover;
+    auto* hover = started(new KVHoverCargo());
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setRegionMap(regionMap);
     return hover;
-}
-
-bool KVHoverCargo::init() {
-    if (!CCNode::init()) {
-        return false;
-    }
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
-    return true;
 }
 
 KVRegionMap* KVHoverCargo::getRegionMap() {
@@ -152,16 +140,8 @@ void KVHoverCargo::buildContent(double stamp) {
         }
     }
     m_builtStamp = stamp;
-    CCScale9Sprite* box = CCScale9Sprite::createWithSpriteFrameName("ui_hoverbox_3.png");
-    if (box == nullptr) {
+    if (frameStack(stack, 640) == nullptr) {
         return;  // the package lacks the box's frame
     }
-    box->setAnchorPoint(getAnchorPoint());
-    const float height = static_cast<float>(std::max(120, stack->getTotalHeight()));
-    stack->setPosition(CCPoint(20, height + 20));
-    box->addChildWithZ(stack, 5);
-    box->setContentSize(CCSize(640, height + 40));
-    box->setPosition(CCPoint(0, 0));
-    addChildWithZ(box, 0);
     setBuilt(true);
 }

@@ -6,16 +6,15 @@
 
 #include <string>
 
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 class KVEShipCargoModel;
 class KVRegionMap;
 
-class KVHoverCargo : public KVHover {
+class KVHoverCargo : public KVHoverLateBind {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
     static KVHoverCargo* create(KVRegionMap* regionMap);
-    bool init();
 
     // The running game (not retained).
     virtual KVRegionMap* getRegionMap();

@@ -51,6 +51,10 @@ const float kMapListHeaderGap = 8;
 const float kMapListButtonX = 480;
 const float kMapListFadeSeconds = 0.18f;
 const char* kMapListSpacer = "small_clear_button2.png";
+// Back beside Select on the Select bar, this far left of it.
+const char* kMapListBackFrame = "btn_newgame_back_normal";
+const float kMapListBackGap = 14;
+const int kMapListBackZ = 5;
 const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
 
 std::string formatTextMapList(const char* format, int value) {
@@ -282,6 +286,30 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
                            CCPoint(win.width / 2 - 100, win.height / 2 - listHeight() / 2 + 50), m_detailsAttached);
     KVNewGameKit::addSelectButton(this, listHeight(), menu_selector(KVNewGameMapList::selectChosenMap),
                                   "Select this Map", "Pick this map and return to new game setup.");
+    addBackButton();
+}
+
+// Back stands on the Select bar, left of Select; like the back key it
+// leaves the list for the profile with the map unchanged.
+void KVNewGameMapList::addBackButton() {
+    removeChildByTag(kKVMapListBackMenuTag, true);
+    engine::CCNode* selectMenu = getChildByTag(kKVNewGameBarMenuTag);
+    engine::CCArray* selectItems = selectMenu != nullptr ? selectMenu->getChildren() : nullptr;
+    if (selectItems == nullptr || selectItems->count() == 0) {
+        return;
+    }
+    const float selectHalf = static_cast<engine::CCNode*>(selectItems->objectAtIndex(0))->getContentSize().width / 2;
+    engine::CCMenuItemSprite* back =
+        spriteButtonWithHover(kMapListBackFrame, this, menu_selector(KVNewGameMapList::closeMapList), "Back",
+                              "Return to new game setup without changing the map.", "Esc", this);
+    if (back == nullptr) {
+        return;
+    }
+    const float backHalf = back->getContentSize().width / 2;
+    engine::CCMenu* menu = buttonMenu(
+        back, -1,
+        CCPoint(selectMenu->getPositionX() - selectHalf - kMapListBackGap - backHalf, selectMenu->getPositionY()));
+    addChild(menu, kMapListBackZ, kKVMapListBackMenuTag);
 }
 
 // The map's name on one line over its seed line; the copy button follows
@@ -406,6 +434,14 @@ void KVNewGameMapList::addFactionLines(KVELinearLayer* stack, KVEMapModel* row) 
 }
 
 // ---- Buttons
+
+void KVNewGameMapList::closeMapList(engine::CCObject*) {
+    playSfx1();
+    // closeSubScreen removes this list: nothing of it is touched afterwards.
+    if (m_delegate != nullptr) {
+        m_delegate->closeSubScreen();
+    }
+}
 
 void KVNewGameMapList::selectChosenMap(engine::CCObject*) {
     playSfx1();

@@ -22,6 +22,9 @@ class KVEMapModel;
 class KVELinearLayer;
 class KVNewGameProfileDelegate;
 
+// The tag of the list's Back menu.
+constexpr int kKVMapListBackMenuTag = 1003;
+
 class KVNewGameMapList : public KVLayer,
                          public engine::extension::CCTableViewDataSource,
                          public engine::extension::CCTableViewDelegate,
@@ -56,7 +59,8 @@ public:
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
 
-    // Buttons.
+    // Buttons. Back (closeMapList) leaves as the back key does.
+    void closeMapList(engine::CCObject* sender);
     void selectChosenMap(engine::CCObject* sender);
     void copyMapSeed(engine::CCObject* sender);
     // Delete asks first; the dialog's Yes deletes the chosen map.
@@ -91,6 +95,9 @@ private:
                        engine::SEL_MenuHandler selector, const std::string& hoverTitle, const std::string& hoverText,
                        int buttonTag);
     void addSpacer(KVELinearLayer* stack);
+    // Back on the Select bar (made again with Select, as its hover goes
+    // with the pane's).
+    void addBackButton();
     // The list's height: the screen's less 280.
     float listHeight();
 

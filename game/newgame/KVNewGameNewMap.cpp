@@ -62,8 +62,9 @@ const char* kSeedFont = "fonts/font_kvx_table4_title.fnt";
 const float kNoteWidth = 330;
 // An arrow row: arrows 64 wide 130 either side of the value, the next row
 // 150 lower, its description hanging 30 below the value.
+const float kArrowRowStep = 150;
 const float kArrowRowValueRoom = 2 * (130 - 32) - 16;
-const float kArrowRowNoteRoom = 150 - 30 - 32 - 8;
+const float kArrowRowNoteRoom = kArrowRowStep - 30 - 32 - 8;
 
 const char* sizeDescription(int count) {
     if (count <= 19) {
@@ -250,13 +251,18 @@ void KVNewGameNewMap::buildPanel() {
     panel->addChildKeepZ(quadrants);
     CCNode* density = arrowRow(menu_selector(KVNewGameNewMap::sparser), menu_selector(KVNewGameNewMap::denser),
                                kDensityLabelTag, kDensityDescriptionTag, m_densityLabel, m_densityDescription);
-    density->setPosition(CCPoint(left, top - 150));
+    density->setPosition(CCPoint(left, top - kArrowRowStep));
     panel->addChildKeepZ(density);
 
+    // The generator box is the third row: its middle a row's step below the
+    // density row's, so the density text keeps the same room above it as
+    // the quadrant text keeps above the density arrows.
     m_generatorCheckbox = optionCheckbox(false, 300, this, kNewMapV2Caption, "", kNewMapV1Caption, "");
-    m_generatorCheckbox->setPosition(CCPoint(left - 150, top - 300));
+    const float boxBottom = top - 2 * kArrowRowStep - m_generatorCheckbox->getContentSize().height / 2;
+    m_generatorCheckbox->setPosition(CCPoint(left - 150, boxBottom));
     panel->addChildKeepZ(m_generatorCheckbox);
-    addNote(panel, "v2 Maps allow up to 70 quadrants and include all latest map gen improvements", left, top - 340);
+    addNote(panel, "v2 Maps allow up to 70 quadrants and include all latest map gen improvements", left,
+            boxBottom - 40);
 
     if (isCompactLayout(-1)) {
         panel->setScale(0.85f);
@@ -361,8 +367,11 @@ void KVNewGameNewMap::refreshDensityTexts() {
 }
 
 // The value fits between its arrows, the description above the next row.
+// A label wraps at its width as drawn, so the description is measured at
+// full size: shrunk from there it only wraps into fewer lines.
 void KVNewGameNewMap::fitArrowRowTexts(CCLabelBMFont* value, CCLabelBMFont* description) {
     fitLabelToWidth(value, kArrowRowValueRoom);
+    description->setScale(1.0f);
     const float height = description->getContentSize().height;
     description->setScale(height > kArrowRowNoteRoom ? kArrowRowNoteRoom / height : 1.0f);
 }

@@ -78,9 +78,9 @@ int procTraitCount(KVWorldOrbitOps& screen, KVEGameCharacterModel* member) {
 }
 
 // The victim of an accident that a ready talent turned from a death.
-void procAccidentSaved(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim, KVETalentModel* talent,
-                       const std::string& job) {
+void procAccidentSaved(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim, KVETalentModel* talent) {
     KVRegionMap* map = screen.getOpsMap();
+    const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
     KVMapShipSprite* ship = map->getShipSprite();
     const int turn = screen.getGameData()->getTurn();
     KVEGameCharacterModel* saver = ship->findCrewMember(talent->getGameCharacterId());
@@ -102,38 +102,10 @@ void procAccidentSaved(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim, K
                                    talent->getTalentName().c_str(), job.c_str(), name.c_str()),
                          talent->iconPath(), kProcRed);
     screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
-    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
-    entry->setGameTurn(turn);
-    entry->setLogEntry(rowFormat("%s's %s Talent saved %s from imminent death during orbital operations.",
-                                 saverName.c_str(), talent->getTalentName().c_str(), name.c_str()));
-    entry->setEntryTypeId(15);
-    entry->setRegionId(map->getCurrentRegion() != nullptr ? map->getCurrentRegion()->getId() : 0);
-    screen.getGameDb()->insertCaptainsLog(entry);
-}
-
-// The victim of an accident that only the death save stood between.
-void procAccidentDeathSave(KVWorldOrbitOps& screen, KVEGameCharacterModel* victim, const std::string& job) {
-    KVRegionMap* map = screen.getOpsMap();
-    const char* verb = screen.opActionWord();
-    const std::string name = victim->getDisplayName();
-    const int level = victim->getLevel();
-    const int deathSave = map->crewTraitBonus(victim->getGameCharacterId());
-    if (map->resolveCrewFatality(victim) != 0) {
-        screen.addResultLine(rowFormat("Living and working in space is fraught with danger. An onboard accident "
-                                       "claimed a life during our %s run.",
-                                       verb),
-                             kProcWarning, kProcItalic);
-        screen.addResultLine(rowFormat("%s, a level %d %s, has died during an accident, failing a %d%% Death Save.",
-                                       name.c_str(), level, job.c_str(), deathSave),
-                             kProcWarning, kProcRed);
-        return;
-    }
-    map->checkCrewTraits(nullptr, 49, true);
-    screen.addResultLine(
-        rowFormat("%s, a level %d %s, nearly died in an accident while %s.", name.c_str(), level, job.c_str(), verb),
-        kProcWarning, kProcRed);
-    screen.addResultLine(rowFormat("%s's Death Save of %d%% prevented the imminent fatality.", name.c_str(), deathSave),
-                         kProcWarning, kProcItalic);
+    KVOrbitalCardProcedures::writeCaptainsLog(
+        screen, 15,
+        rowFormat("%s's %s Talent saved %s from imminent death during orbital operations.", saverName.c_str(),
+                  talent->getTalentName().c_str(), name.c_str()));
 }
 
 }  // namespace
@@ -314,10 +286,10 @@ void KVOrbitalCardProcedures::fatalAccident(KVWorldOrbitOps& screen, KVEGameChar
         screen.addResultLine(rowFormat("Living and working in space is fraught with danger. An onboard accident "
                                        "claimed a life during our %s run.",
                                        verb),
-                             "icon_event_warning.png", "fonts/kvx_font_body_italics.fnt");
+                             kProcWarning, kProcItalic);
         screen.addResultLine(rowFormat("%s, a level %d %s, has died during an accident, failing a %d%% Death Save.",
                                        name.c_str(), level, job.c_str(), deathSave),
-                             "icon_event_warning.png", "fonts/font_body_red.fnt");
+                             kProcWarning, kProcRed);
         if (traitsAfterDeath) {
             map->checkCrewTraits(nullptr, 49, false);
         }
@@ -326,9 +298,9 @@ void KVOrbitalCardProcedures::fatalAccident(KVWorldOrbitOps& screen, KVEGameChar
     map->checkCrewTraits(nullptr, 49, true);
     screen.addResultLine(
         rowFormat("%s, a level %d %s, nearly died in an accident while %s.", name.c_str(), level, job.c_str(), verb),
-        "icon_event_warning.png", "fonts/font_body_red.fnt");
+        kProcWarning, kProcRed);
     screen.addResultLine(rowFormat("%s's Death Save of %d%% prevented the imminent fatality.", name.c_str(), deathSave),
-                         "icon_event_warning.png", "fonts/kvx_font_body_italics.fnt");
+                         kProcWarning, kProcItalic);
 }
 
 void KVOrbitalCardProcedures::lossLine(KVWorldOrbitOps& screen, int factionId, int loss) {
@@ -498,11 +470,10 @@ void KVOrbitalCardProcedures::onboardAccident(KVWorldOrbitOps& screen) {
         engine::CCLog("orbital operations: nobody aboard to come to harm in an accident");
         return;
     }
-    const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
     if (talent != nullptr && talent->getId() != -1) {
-        procAccidentSaved(screen, victim, talent, job);
+        procAccidentSaved(screen, victim, talent);
     } else {
-        procAccidentDeathSave(screen, victim, job);
+        fatalAccident(screen, victim, false);
     }
 }
 

@@ -47,6 +47,12 @@ void setWeightIf(KVEWeightedRoller* roller, bool condition, int code, int weight
     }
 }
 
+// The Roviru Predator's and the Roviru Juggernaut's weights.
+void addRoviruShips(KVEWeightedRoller* roller, int predator, int juggernaut) {
+    roller->setWeight(200, predator);
+    roller->setWeight(201, juggernaut);
+}
+
 void doubleWeight(KVEWeightedRoller* roller, int code) {
     roller->setWeight(code, 2 * roller->weightOf(code));
 }
@@ -235,8 +241,7 @@ int KVOrbitalDecks::drawPatrolRiskCard() {
     roller->setWeight(21, M);
     addRiskCore(roller, L, M, Max);
     if (m_in.era4Occurred) {
-        roller->setWeight(200, Max / 6);
-        roller->setWeight(201, Max / 4);
+        addRoviruShips(roller, Max / 6, Max / 4);
     }
     switch (m_in.quadrantRumor) {
     case 1:
@@ -259,12 +264,10 @@ int KVOrbitalDecks::drawPatrolRiskCard() {
         Max += 10;
         break;
     case 8:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max);
+        addRoviruShips(roller, 2 * Max, Max);
         break;
     case 9:
-        roller->setWeight(200, Max);
-        roller->setWeight(201, Max / 2);
+        addRoviruShips(roller, Max, Max / 2);
         break;
     default:
         break;
@@ -292,8 +295,7 @@ int KVOrbitalDecks::drawPatrolRiskCard() {
         Max += 10;
         break;
     case 13:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max);
+        addRoviruShips(roller, 2 * Max, Max);
         roller->setWeight(15, 2 * M);
         M += 10;
         break;
@@ -443,8 +445,7 @@ int KVOrbitalDecks::drawBlockadeRiskCard() {
     roller->setWeight(117, M);
     addRiskCore(roller, L, M, Max);
     if (m_in.era4Occurred) {
-        roller->setWeight(200, Max / 6);
-        roller->setWeight(201, Max / 4);
+        addRoviruShips(roller, Max / 6, Max / 4);
     }
     switch (m_in.quadrantRumor) {
     case 1:
@@ -471,12 +472,10 @@ int KVOrbitalDecks::drawBlockadeRiskCard() {
         roller->setWeight(117, L / 2);
         break;
     case 8:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max / 2);
+        addRoviruShips(roller, 2 * Max, Max / 2);
         break;
     case 9:
-        roller->setWeight(200, Max / 2);
-        roller->setWeight(201, Max / 4);
+        addRoviruShips(roller, Max / 2, Max / 4);
         break;
     default:
         break;
@@ -510,8 +509,7 @@ int KVOrbitalDecks::drawBlockadeRiskCard() {
         roller->setWeight(210, M);
         break;
     case 13:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max);
+        addRoviruShips(roller, 2 * Max, Max);
         roller->setWeight(15, 2 * M);
         M += 10;
         break;
@@ -648,8 +646,7 @@ int KVOrbitalDecks::drawSpyRiskCard() {
     setWeightIf(roller, coalition, 119, M);
     addRiskCore(roller, L, M, Max);
     if (m_in.era4Occurred) {
-        roller->setWeight(200, Max / 6);
-        roller->setWeight(201, Max / 4);
+        addRoviruShips(roller, Max / 6, Max / 4);
     }
     switch (m_in.quadrantRumor) {
     case 2:
@@ -661,12 +658,10 @@ int KVOrbitalDecks::drawSpyRiskCard() {
         roller->setWeight(41, M + 10);
         break;
     case 8:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max);
+        addRoviruShips(roller, 2 * Max, Max);
         break;
     case 9:
-        roller->setWeight(200, Max);
-        roller->setWeight(201, Max / 2);
+        addRoviruShips(roller, Max, Max / 2);
         break;
     default:
         break;
@@ -698,8 +693,7 @@ int KVOrbitalDecks::drawSpyRiskCard() {
         roller->setWeight(210, M);
         break;
     case 13:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max);
+        addRoviruShips(roller, 2 * Max, Max);
         roller->setWeight(15, 2 * M);
         M += 10;
         break;
@@ -884,8 +878,7 @@ int KVOrbitalDecks::drawSalvageRiskCard() {
         roller->setWeight(entry[0], entry[1]);
     }
     if (m_in.era4Occurred) {
-        roller->setWeight(200, Max / 6);
-        roller->setWeight(201, Max / 4);
+        addRoviruShips(roller, Max / 6, Max / 4);
         roller->setWeight(203, Max / 6);
         roller->setWeight(204, Max / 4);
     }
@@ -910,15 +903,13 @@ int KVOrbitalDecks::drawSalvageRiskCard() {
         roller->setWeight(115, Max);
         break;
     case 8:
-        roller->setWeight(200, 2 * Max);
-        roller->setWeight(201, Max);
+        addRoviruShips(roller, 2 * Max, Max);
         roller->setWeight(203, 4 * Max);
         roller->setWeight(204, 2 * Max);
         setWeightIf(roller, mines, 215, 2 * Max);
         break;
     case 9:
-        roller->setWeight(200, Max);
-        roller->setWeight(201, Max / 2);
+        addRoviruShips(roller, Max, Max / 2);
         roller->setWeight(203, 2 * Max);
         roller->setWeight(204, Max);
         setWeightIf(roller, mines, 215, 2 * Max);

@@ -1,23 +1,9 @@
 #include "game/orbitops/KVOrbitalDraw.h"
 
+#include "game/orbitops/KVRetainedSlot.h"
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVETalentModel.h"
-
-namespace {
-
-template <class T>
-void keepDrawObject(T*& slot, T* value) {
-    if (value != nullptr) {
-        value->retain();
-    }
-    if (slot != nullptr) {
-        slot->release();
-    }
-    slot = value;
-}
-
-}  // namespace
 
 KVOrbitalDraw::KVOrbitalDraw() {
     KVETalentModel* blank = KVETalentModel::create();
@@ -26,19 +12,19 @@ KVOrbitalDraw::KVOrbitalDraw() {
 }
 
 KVOrbitalDraw::~KVOrbitalDraw() {
-    keepDrawObject(m_drawnCard, static_cast<KVEExplorerResultModel*>(nullptr));
-    keepDrawObject(m_usedTalent, static_cast<KVETalentModel*>(nullptr));
+    KVRetainedSlot::assign(m_drawnCard, static_cast<KVEExplorerResultModel*>(nullptr));
+    KVRetainedSlot::assign(m_usedTalent, static_cast<KVETalentModel*>(nullptr));
     for (KVEGameCharacterTraitModel* trait : m_firedTraits) {
         trait->release();
     }
 }
 
 void KVOrbitalDraw::setDrawnCard(KVEExplorerResultModel* card) {
-    keepDrawObject(m_drawnCard, card);
+    KVRetainedSlot::assign(m_drawnCard, card);
 }
 
 void KVOrbitalDraw::setUsedTalent(KVETalentModel* talent) {
-    keepDrawObject(m_usedTalent, talent);
+    KVRetainedSlot::assign(m_usedTalent, talent);
 }
 
 void KVOrbitalDraw::addFiredTrait(KVEGameCharacterTraitModel* trait) {

@@ -1,32 +1,14 @@
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 
+#include "game/orbitops/KVRetainedSlot.h"
 #include "engine/CCArray.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVERumorPlanetModel.h"
 
-namespace {
-
-// Retains the new value, releases the old one; the same object is kept.
-template <class T>
-void retainInto(T*& slot, T* value) {
-    if (slot == value) {
-        return;
-    }
-    if (value != nullptr) {
-        value->retain();
-    }
-    if (slot != nullptr) {
-        slot->release();
-    }
-    slot = value;
-}
-
-}  // namespace
-
 KVWorldOrbitDelegate::~KVWorldOrbitDelegate() {
-    retainInto<KVEMapPlanetModel>(m_planet, nullptr);
-    retainInto<KVERumorPlanetModel>(m_planetRumor, nullptr);
-    retainInto<engine::CCArray>(m_orbitalZones, nullptr);
+    KVRetainedSlot::assign<KVEMapPlanetModel>(m_planet, nullptr);
+    KVRetainedSlot::assign<KVERumorPlanetModel>(m_planetRumor, nullptr);
+    KVRetainedSlot::assign<engine::CCArray>(m_orbitalZones, nullptr);
 }
 
 KVEMapPlanetModel* KVWorldOrbitDelegate::getPlanet() {
@@ -34,7 +16,7 @@ KVEMapPlanetModel* KVWorldOrbitDelegate::getPlanet() {
 }
 
 void KVWorldOrbitDelegate::setPlanet(KVEMapPlanetModel* planet) {
-    retainInto(m_planet, planet);
+    KVRetainedSlot::assign(m_planet, planet);
 }
 
 KVERumorPlanetModel* KVWorldOrbitDelegate::getPlanetRumor() {
@@ -42,7 +24,7 @@ KVERumorPlanetModel* KVWorldOrbitDelegate::getPlanetRumor() {
 }
 
 void KVWorldOrbitDelegate::setPlanetRumor(KVERumorPlanetModel* rumor) {
-    retainInto(m_planetRumor, rumor);
+    KVRetainedSlot::assign(m_planetRumor, rumor);
 }
 
 engine::CCArray* KVWorldOrbitDelegate::getOrbitalZones() {
@@ -50,7 +32,7 @@ engine::CCArray* KVWorldOrbitDelegate::getOrbitalZones() {
 }
 
 void KVWorldOrbitDelegate::setOrbitalZones(engine::CCArray* zones) {
-    retainInto(m_orbitalZones, zones);
+    KVRetainedSlot::assign(m_orbitalZones, zones);
 }
 
 int KVWorldOrbitDelegate::getResumeOpType() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/orbitops/KVRetainedSlot.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstantCallFunc.h"
@@ -85,20 +86,6 @@ OrbitOpsSettings opsSettings(int opType) {
     return {opType, 10, -1};
 }
 
-template <class T>
-void retainOpsObject(T*& slot, T* value) {
-    if (slot == value) {
-        return;
-    }
-    if (value != nullptr) {
-        value->retain();
-    }
-    if (slot != nullptr) {
-        slot->release();
-    }
-    slot = value;
-}
-
 KVOrbitalSkillBonus skillBonus(KVEJobModel* record) {
     KVOrbitalSkillBonus bonus;
     if (record == nullptr) {
@@ -155,11 +142,11 @@ KVWorldOrbitOps::KVWorldOrbitOps() {
 }
 
 KVWorldOrbitOps::~KVWorldOrbitOps() {
-    retainOpsObject(m_pendingHand, static_cast<KVEGameOrbitalPendingModel*>(nullptr));
-    retainOpsObject(m_orbitZone, static_cast<KVEMapZoneModel*>(nullptr));
-    retainOpsObject(m_orbitConflict, static_cast<KVEGameConflictModel*>(nullptr));
-    retainOpsObject(m_planetRumor, static_cast<KVERumorPlanetModel*>(nullptr));
-    retainOpsObject(m_orbitalZones, static_cast<engine::CCArray*>(nullptr));
+    KVRetainedSlot::assign(m_pendingHand, static_cast<KVEGameOrbitalPendingModel*>(nullptr));
+    KVRetainedSlot::assign(m_orbitZone, static_cast<KVEMapZoneModel*>(nullptr));
+    KVRetainedSlot::assign(m_orbitConflict, static_cast<KVEGameConflictModel*>(nullptr));
+    KVRetainedSlot::assign(m_planetRumor, static_cast<KVERumorPlanetModel*>(nullptr));
+    KVRetainedSlot::assign(m_orbitalZones, static_cast<engine::CCArray*>(nullptr));
 }
 
 KVRegionMap* KVWorldOrbitOps::getOpsMap() {
@@ -674,31 +661,31 @@ KVEGameOrbitalPendingModel* KVWorldOrbitOps::getPendingHand() {
     return m_pendingHand;
 }
 void KVWorldOrbitOps::setPendingHand(KVEGameOrbitalPendingModel* hand) {
-    retainOpsObject(m_pendingHand, hand);
+    KVRetainedSlot::assign(m_pendingHand, hand);
 }
 KVEMapZoneModel* KVWorldOrbitOps::getOrbitZone() {
     return m_orbitZone;
 }
 void KVWorldOrbitOps::setOrbitZone(KVEMapZoneModel* zone) {
-    retainOpsObject(m_orbitZone, zone);
+    KVRetainedSlot::assign(m_orbitZone, zone);
 }
 engine::CCArray* KVWorldOrbitOps::getOrbitalZones() {
     return m_orbitalZones;
 }
 void KVWorldOrbitOps::setOrbitalZones(engine::CCArray* zones) {
-    retainOpsObject(m_orbitalZones, zones);
+    KVRetainedSlot::assign(m_orbitalZones, zones);
 }
 KVEGameConflictModel* KVWorldOrbitOps::getOrbitConflict() {
     return m_orbitConflict;
 }
 void KVWorldOrbitOps::setOrbitConflict(KVEGameConflictModel* conflict) {
-    retainOpsObject(m_orbitConflict, conflict);
+    KVRetainedSlot::assign(m_orbitConflict, conflict);
 }
 KVERumorPlanetModel* KVWorldOrbitOps::getPlanetRumor() {
     return m_planetRumor;
 }
 void KVWorldOrbitOps::setPlanetRumor(KVERumorPlanetModel* rumor) {
-    retainOpsObject(m_planetRumor, rumor);
+    KVRetainedSlot::assign(m_planetRumor, rumor);
 }
 int KVWorldOrbitOps::getMissionZoneId() {
     return m_missionZoneId;

@@ -9,6 +9,8 @@
 // each in a source file of its own.
 #pragma once
 
+#include <vector>
+
 #include "engine/CCGeometry.h"
 #include "game/hud/KVRegionMapShortcuts.h"
 #include "game/map/KVAwards.h"
@@ -319,8 +321,10 @@ private:
     void bannerEnded();
     void fillContactWeights(KVEWeightedRoller* roller, int lawType);
 
-    // Marks of one world.
-    void markWorld(engine::CCDictionary* object);
+    // Marks of one world; its name keeps clear of the names placed before
+    // (nameBoxes, in map points), and its box joins them.
+    void markWorld(engine::CCDictionary* object, std::vector<engine::CCRect>& nameBoxes);
+    void placeWorldName(KVEMapPlanetModel* planet, const engine::CCPoint& pos, std::vector<engine::CCRect>& nameBoxes);
     void markZones(KVEMapPlanetModel* planet, const engine::CCPoint& pos);
     void markServices(KVEMapZoneModel* zone, const engine::CCPoint& pos, float side);
     void addMark(const char* frame, const engine::CCPoint& at, int z, int tag = -1);

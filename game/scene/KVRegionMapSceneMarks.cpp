@@ -57,6 +57,11 @@ constexpr int kDeadCaptainStatus = 5;
 constexpr int kFirstTurn = 35;
 constexpr int kWildZone = 9;
 constexpr int kGhostSignalState = 99;
+// A world's name: its scale, the height of its centre above the world, and
+// how far below the world its marks reach (the faction banner's foot).
+constexpr float kWorldNameScale = 1.4f;
+constexpr float kWorldNameAbove = 112;
+constexpr float kWorldMarksBelow = 110;
 
 const char* zonePicture(int zoneType) {
     static const char* const pictures[] = {"mapmark_zone_pop.png",        "mapmark_zone_farming.png",
@@ -324,13 +329,14 @@ void KVRegionMapScene::refreshMapMarks() {
     marksLayer->removeAllChildren(true);
     engine::CCTMXObjectGroup* worlds = getWorldObjects();
     engine::CCArray* objects = worlds != nullptr ? worlds->getObjects() : nullptr;
+    std::vector<engine::CCRect> nameBoxes;
     for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
-        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)));
+        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)), nameBoxes);
     }
     markMissionsContactsRumors();
 }
 
-void KVRegionMapScene::markWorld(engine::CCDictionary* object) {
+void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<engine::CCRect>& nameBoxes) {
     const float x = static_cast<float>(std::atoi(object->valueForKey("x")->getCString()));
     const float y = static_cast<float>(std::atoi(object->valueForKey("y")->getCString()));
     const float width = static_cast<float>(std::atoi(object->valueForKey("width")->getCString()));
@@ -349,13 +355,7 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object) {
     planet->setTileX(static_cast<int>(tile.x));
     planet->setTileY(static_cast<int>(tile.y));
     const CCPoint pos = tileToPosition(tile);
-    if (engine::CCLabelBMFont* name =
-            engine::CCLabelBMFont::createWithWidth(planet->getName().c_str(), "fonts/font_kvx_modal_title.fnt", 420)) {
-        name->setPosition(CCPoint(pos.x, pos.y + 112));
-        name->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        name->setScale(1.4f);
-        marksLayer->addChildWithZ(name, 1002);
-    }
+    placeWorldName(planet, pos, nameBoxes);
     markZones(planet, pos);
     engine::CCSprite* system = engine::CCSprite::createWithSpriteFrameName("mapmark_system.png");
     if (system != nullptr) {
@@ -363,6 +363,36 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object) {
         system->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(30.0f, 365.0f)));
         mapBatch->addChildWithZ(system, 0);
     }
+}
+
+// A world's name stands above it; where it would run into a name placed
+// before, it goes below the world's marks instead (when that side is clear).
+void KVRegionMapScene::placeWorldName(KVEMapPlanetModel* planet, const CCPoint& pos,
+                                      std::vector<engine::CCRect>& nameBoxes) {
+    engine::CCLabelBMFont* name =
+        engine::CCLabelBMFont::createWithWidth(planet->getName().c_str(), "fonts/font_kvx_modal_title.fnt", 420);
+    if (name == nullptr) {
+        return;
+    }
+    name->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    name->setScale(kWorldNameScale);
+    const engine::CCSize size(name->getContentSize().width * kWorldNameScale,
+                              name->getContentSize().height * kWorldNameScale);
+    auto boxAt = [&size](const CCPoint& centre) {
+        return engine::CCRect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    };
+    auto isClear = [&nameBoxes](const engine::CCRect& box) {
+        return std::none_of(nameBoxes.begin(), nameBoxes.end(),
+                            [&box](const engine::CCRect& placed) { return placed.intersectsRect(box); });
+    };
+    CCPoint centre(pos.x, pos.y + kWorldNameAbove);
+    const CCPoint below(pos.x, pos.y - kWorldMarksBelow - size.height / 2);
+    if (!isClear(boxAt(centre)) && isClear(boxAt(below))) {
+        centre = below;
+    }
+    name->setPosition(centre);
+    nameBoxes.push_back(boxAt(centre));
+    marksLayer->addChildWithZ(name, 1002);
 }
 
 void KVRegionMapScene::markZones(KVEMapPlanetModel* planet, const CCPoint& pos) {

@@ -3,47 +3,20 @@
 #include <algorithm>
 
 #include "engine/CCLabelBMFont.h"
-#include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
-#include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVLayer.h"
-#include "ui/base/KVScrollController.h"
-#include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
 using engine::CCSize;
 
 namespace {
 
-constexpr int kShipyardPaneTouchPriority = -1024;
 constexpr float kShipyardBoxHeight = 90;
 
 }  // namespace
-
-void KVShipyardPane::show(KVLayer& screen, KVELinearLayer* pane, engine::CCLayer*& content, const CCSize& size,
-                          const CCPoint& position, KVScrollController* controller) {
-    const float contentHeight = std::max(static_cast<float>(pane->getTotalHeight() + 20), size.height);
-    const bool first = content == nullptr;
-    if (first) {
-        content = engine::CCLayer::create();
-    }
-    content->removeAllChildren();
-    pane->setPosition(CCPoint(20, contentHeight - 10));
-    content->addChildKeepZ(pane);
-    if (first) {
-        screen.attachScrollView(content, size, CCSize(size.width, contentHeight), position, nullptr);
-        screen.getScrollView()->setTouchPriority(kShipyardPaneTouchPriority);
-        screen.addChildWithZ(screen.getScrollView(), 10);
-    } else {
-        screen.resetScrollView(content, size, CCSize(size.width, contentHeight), position);
-    }
-    if (controller != nullptr) {
-        controller->setSecondaryView(screen.getScrollView());
-    }
-}
 
 engine::CCNode* KVShipyardPane::actionBox(KVLayer& screen, const std::string& title, const std::string& note,
                                           const char* noteFont, engine::CCMenuItemSprite* button,

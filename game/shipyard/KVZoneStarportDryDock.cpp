@@ -1,16 +1,13 @@
 #include "game/shipyard/KVZoneStarportDryDock.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
-#include "engine/CCLayer.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
@@ -20,6 +17,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/shipyard/KVHullHovers.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportDryDockCell.h"
 #include "game/starport/KVStarportPaneLine.h"
@@ -35,10 +33,8 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "ui/base/CCScrollViewHover.h"
-#include "ui/base/KVScrollController.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
-#include "ui/hovers/KVHoverScroll.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -52,7 +48,6 @@ namespace {
 constexpr int kDryDockSellDialog = 9;
 constexpr int kDryDockPaneGroup = 0;
 constexpr int kDryDockEmptyTag = 500;
-constexpr int kDryDockTouchPriority = -1024;
 constexpr int kDryDockClosedRumor = 5;
 
 std::string dryDockFormat(const char* format, int value) {
@@ -80,95 +75,28 @@ KVZoneStarportDryDock* KVZoneStarportDryDock::create(KVZoneDelegate* zoneDelegat
 }
 
 KVZoneStarportDryDock::~KVZoneStarportDryDock() {
-    if (m_scrollController != nullptr) m_scrollController->release();
     engine::CCTextureCache::sharedTextureCache()->removeTexturesWithKeyContaining("ships/");
 }
 
 bool KVZoneStarportDryDock::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
-    if (!KVLayer::init() || regionMap == nullptr) {
+    if (!initScreen(zoneDelegate, regionMap, 1000)) {
         return false;
     }
-    setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
-    m_map = regionMap;
-    m_zoneDelegate = zoneDelegate;
-    m_hoverLayer = KVXHoverLayer::create();
-    addChildWithZ(m_hoverLayer, 1000);
-    m_scrollController = KVScrollController::create();
-    m_scrollController->retain();
-    addChildWithZ(m_scrollController, 0);
     m_rules = std::make_unique<KVDryDockRules>(regionMap, zoneDelegate);
     m_rules->loadShips();
-    buildFrames();
-    buildList();
+    const CCSize win = getContentSize();
+    buildListAtLeft(CCSize(win.width < 871 ? 860 : win.width - 10, std::max(win.height, 680.0f) - 120));
+    buildListPanel("DRY DOCKED SHIPS", nullptr);
     if (m_rules->count() > 0) {
         m_selectedRow = 0;
         showShipDetail();
-        m_shipTable->reloadData();
+        m_table->reloadData();
     } else {
         showEmptyDock();
     }
-    std::map<int, std::string> noHotkeys;
-    addFloatingNav(noHotkeys, !regionMap->hasPendingCombat(), true, regionMap->isOrbitOpen(),
-                   menu_selector(KVZoneStarportDryDock::openShipStatus), menu_selector(KVLayer::navigateBackWithTap),
-                   menu_selector(KVLayer::returnToOrbitScene));
+    addNavigation();
     redrawCreditTray();
     return true;
-}
-
-void KVZoneStarportDryDock::buildFrames() {
-    const CCSize win = getContentSize();
-    const CCSize panel(win.width < 871 ? 860 : win.width - 10, std::max(win.height, 680.0f) - 120);
-    const float half = win.width / 2 - 20;
-    m_tablePosition = CCPoint(32, 80);
-    m_tableSize = CCSize(half - 18, panel.height - 40);
-    m_panePosition = CCPoint(half + 48, 80);
-    m_paneSize = CCSize(win.width - half - 80, panel.height - 40);
-    m_cellWidth = static_cast<int>(m_tableSize.width);
-    m_cellHeight = 200;
-    CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
-    body->setContentSize(panel);
-    body->setAnchorPoint(CCPoint(0, 0));
-    body->setPosition(CCPoint(5, 60));
-    addChildWithZ(body, -2);
-    auto inner = [this](const char* frame, const CCPoint& at, const CCSize& size) {
-        CCScale9Sprite* sprite = CCScale9Sprite::createWithSpriteFrameName(frame);
-        sprite->setContentSize(size);
-        sprite->setAnchorPoint(CCPoint(0, 0));
-        sprite->setPosition(at);
-        addChildWithZ(sprite, -1);
-        return sprite;
-    };
-    inner("ui_table4_inner.png", CCPoint(20, 70), CCSize(half, panel.height - 20));
-    CCScale9Sprite* paneFrame =
-        inner("ui_table4_inner.png", CCPoint(half + 30, 70), CCSize(win.width - half - 45, panel.height - 20));
-    m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 0));
-    inner("ui_table5_inner.png", m_panePosition, m_paneSize);
-}
-
-void KVZoneStarportDryDock::buildList() {
-    engine::CCNode* panel = engine::CCNode::create();
-    panel->setContentSize(m_tableSize);
-    panel->setPosition(m_tablePosition);
-    addChildWithZ(panel, 1);
-    CCSize viewSize(0, 0);
-    m_shipTable = makeTablePanel(m_tableSize, panel, this, this, "DRY DOCKED SHIPS", CCSize(m_cellWidth, m_cellHeight),
-                                 CCSize(0, 0), CCSize(0, 0), CCSize(0, 0), viewSize);
-    m_shipTable->setTouchPriority(kDryDockTouchPriority);
-    m_shipTable->reloadData();
-    m_scrollController->setPrimaryView(m_shipTable);
-}
-
-void KVZoneStarportDryDock::redrawCreditTray() {
-    KVMapShipSprite* active = m_map->getShipSprite();
-    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(),
-                     getGameDb()->sumShipCargo(active->getShip()->getId()),
-                     active->getComponentSummary()->getHoldsCargo());
 }
 
 void KVZoneStarportDryDock::showEmptyDock() {
@@ -186,10 +114,6 @@ void KVZoneStarportDryDock::showEmptyDock() {
 }
 
 // ---- the list -------------------------------------------------------------------------
-
-engine::CCSize KVZoneStarportDryDock::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
-}
 
 unsigned int KVZoneStarportDryDock::numberOfCellsInTableView(engine::extension::CCTableView*) {
     return static_cast<unsigned int>(m_rules->count());
@@ -259,12 +183,6 @@ void KVZoneStarportDryDock::selectRow(int row) {
     reloadKeepingOffset();
 }
 
-void KVZoneStarportDryDock::reloadKeepingOffset() {
-    const CCPoint offset = m_shipTable->getContentOffset();
-    m_shipTable->reloadData();
-    m_shipTable->setContentOffset(offset, false);
-}
-
 // ---- the detail pane ---------------------------------------------------------------------
 
 void KVZoneStarportDryDock::showShipDetail() {
@@ -322,7 +240,7 @@ void KVZoneStarportDryDock::showShipDetail() {
     if (getScrollView() != nullptr) {
         getScrollView()->setVisible(true);
     }
-    KVShipyardPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, m_scrollController);
+    showPane(pane);
 }
 
 void KVZoneStarportDryDock::addBaseline(KVELinearLayer* pane, KVMapShipSprite* ship, float width) {
@@ -333,40 +251,26 @@ void KVZoneStarportDryDock::addBaseline(KVELinearLayer* pane, KVMapShipSprite* s
         {CCString::createWithFormat("%d Small, %d Medium and %d Large Slots", type->getSmallSlots(),
                                     type->getMediumSlots(), type->getLargeSlots())
              ->getCString(),
-         "icon_prop_slots.png", "Hull Component Slots",
-         "A ship's super structure is built with a certain number of Small, Medium and Large slots. You can replace "
-         "or upgrade the components in these slots but you can not add or remove slots."},
+         "icon_prop_slots.png", KVHullHovers::kSlots.title, KVHullHovers::kSlots.text},
         {dryDockFormat("Mass %d", type->getBaseMass()), "icon_prop_mass.png", nullptr, nullptr},
-        {dryDockFormat("Hull %d", type->getHullPoints()), "icon_prop_hull.png", "Ship Hull",
-         "A measure of the ship's integrity, hull points are reduced through combat or dangers encountered while "
-         "traveling. If a ship's hull reaches 0, it collapses and everyone on board dies."},
-        {dryDockFormat("Fuel %d", type->getBaseFuel()), "icon_prop_fuel.png", "Base Hull Fuel",
-         "Water-Fuel is critical for safe travel in the void. These fuel tanks are intrinsic to the Ship's Hull. "
-         "Additional fuel storage can be added by components, shown in the parentheses."},
+        {dryDockFormat("Hull %d", type->getHullPoints()), "icon_prop_hull.png", KVHullHovers::kHull.title,
+         KVHullHovers::kHull.text},
+        {dryDockFormat("Fuel %d", type->getBaseFuel()), "icon_prop_fuel.png", KVHullHovers::kFuel.title,
+         KVHullHovers::kFuel.text},
         {dryDockFormat("Cargo %d", std::max(0, ship->getComponentSummary()->getHoldsCargo())), "icon_prop_stash.png",
          "Cargo Holds", "The units of trade goods the ship's working cargo components can hold."},
-        {dryDockFormat("Max Craft %d", type->getMaxCraft()), "icon_prop_smallcraft.png", "Hull Craft Max",
-         "Each ship hull can support a maximum number of craft. Any Hangar Bays installed to dock craft cannot "
-         "exceed the ship's ability to support those craft."},
+        {dryDockFormat("Max Craft %d", type->getMaxCraft()), "icon_prop_smallcraft.png", KVHullHovers::kMaxCraft.title,
+         KVHullHovers::kMaxCraft.text},
         {dryDockFormat("Max Craft Evasion %d%%", type->getMaxCraftDefense()), "icon_prop_smallcraft.png",
-         "Hull Craft Evasion Max",
-         "Depending on its bulk and maneuverability, each ship hull has a maximum percentage chance it can achieve to "
-         "dodge incoming craft bomber and interdictor attacks. Any ship component or bonus that exceeds this maximum "
-         "will have no effect."},
-        {dryDockFormat("Base Armor %d", type->getBaseArmor()), "icon_prop_armor.png", "Base Hull Armor",
-         "Armor protects the ship from all manner of weapons, deflecting a certain amount of damage based on the "
-         "strength of the armor. Each point of armor blocks up to 6% of damage. These armor points are intrinsic to "
-         "the Ship's Hull. Additional components can add Armor, shown in the parentheses."},
-        {dryDockFormat("Base Shield %d", type->getBaseDeflection()), "icon_prop_shield.png", "Base Hull Shield",
-         "Internal shielding protects the components and crew from damage inflicted by ship weapons and radiation "
-         "storms. Each point of shielding blocks up to 3% of damage to components and crew. These shield points are "
-         "intrinsic to the Ship's Hull. Additional components can add Shield, shown in the parentheses."},
-        {dryDockFormat("Max Officers %d", type->getMaxOfficer()), "icon_prop_officer.png", "Hull Officer Max",
-         "Each ship hull's operational profile and procedure allows for an upper limit of officers. Cabins installed "
-         "above this limit cannot be used."},
-        {dryDockFormat("Max Crew %d", type->getMaxLifeSupport()), "icon_prop_population.png", "Hull Life Support",
-         "Each ship hull has a maximum crew capacity. Any Barracks installed beyond the ship's ability to provide "
-         "life-support cannot be used."},
+         KVHullHovers::kCraftEvasion.title, KVHullHovers::kCraftEvasion.text},
+        {dryDockFormat("Base Armor %d", type->getBaseArmor()), "icon_prop_armor.png", KVHullHovers::kArmor.title,
+         KVHullHovers::kArmor.text},
+        {dryDockFormat("Base Shield %d", type->getBaseDeflection()), "icon_prop_shield.png",
+         KVHullHovers::kShield.title, KVHullHovers::kShield.text},
+        {dryDockFormat("Max Officers %d", type->getMaxOfficer()), "icon_prop_officer.png",
+         KVHullHovers::kMaxOfficers.title, KVHullHovers::kMaxOfficers.text},
+        {dryDockFormat("Max Crew %d", type->getMaxLifeSupport()), "icon_prop_population.png",
+         KVHullHovers::kMaxCrew.title, KVHullHovers::kMaxCrew.text},
     };
     for (const DryDockBaseline& line : lines) {
         engine::CCNode* node = KVStarportPaneLine::make(*this, line.text, -1, kKWGFontSmallWhite, line.icon, width);
@@ -526,12 +430,6 @@ void KVZoneStarportDryDock::onDialogResult(int dialogId, int result) {
     }
 }
 
-void KVZoneStarportDryDock::openShipStatus(engine::CCObject*) {
-    if (m_map != nullptr) {
-        m_map->openStatusScreen();
-    }
-}
-
 void KVZoneStarportDryDock::setWaypointToShip(engine::CCObject*) {
     playSfx1();
     floatText(m_rules->setWaypoint(m_selectedRow));
@@ -539,36 +437,10 @@ void KVZoneStarportDryDock::setWaypointToShip(engine::CCObject*) {
 
 // ---- engine hooks -------------------------------------------------------------------------
 
-void KVZoneStarportDryDock::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
+void KVZoneStarportDryDock::refreshOnReturn() {
     if (m_selectedRow != -1) {
-        // Back from the components screen: the ship may have changed.
         m_rules->refreshShip(m_selectedRow);
         showShipDetail();
         reloadKeepingOffset();
-    }
-    redrawCreditTray();
-}
-
-void KVZoneStarportDryDock::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
-void KVZoneStarportDryDock::keyBackClicked() {
-    // Escape answers an open dialog first.
-    if (getDialogId() != 0) {
-        KVLayer::keyBackClicked();
-        return;
-    }
-    navigateBack(false);
-}
-
-void KVZoneStarportDryDock::keyReleased(int keyCode) {
-    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
-        m_scrollController->handleKey(keyCode);
     }
 }

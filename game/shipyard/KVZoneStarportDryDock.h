@@ -8,37 +8,19 @@
 
 #include <memory>
 
-#include "engine/extensions/CCTableViewDataSource.h"
-#include "engine/extensions/CCTableViewDelegate.h"
 #include "game/shipyard/KVDryDockRules.h"
-#include "rules/activity/KVMapGameActivity.h"
-#include "ui/base/KVLayer.h"
-
-namespace engine {
-class CCLayer;
-}  // namespace engine
+#include "game/starport/KVStarportListScreen.h"
 
 class KVELinearLayer;
 class KVMapShipSprite;
-class KVRegionMap;
-class KVScrollController;
-class KVXHoverLayer;
-class KVZoneDelegate;
 
-class KVZoneStarportDryDock : public KVLayer,
-                              public engine::extension::CCTableViewDataSource,
-                              public engine::extension::CCTableViewDelegate,
-                              public KVMapGameActivity {
+class KVZoneStarportDryDock : public KVStarportListScreen {
 public:
     // Creation; zoneDelegate may be null (every ship but the active one is
     // listed, none can be launched or sold), the region map may not.
     static KVZoneStarportDryDock* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     ~KVZoneStarportDryDock() override;
-
-    // Wiring by the opener.
-    virtual KVZoneDelegate* getZoneDelegate() { return m_zoneDelegate; }
-    virtual void setZoneDelegate(KVZoneDelegate* delegate) { m_zoneDelegate = delegate; }
 
     // Queries.
     virtual int getShipCount() { return m_rules->count(); }
@@ -55,32 +37,22 @@ public:
     void showShipSpecs(engine::CCObject* sender);
     void confirmSellShip(engine::CCObject* sender);
     void setWaypointToShip(engine::CCObject* sender);
-    void openShipStatus(engine::CCObject* sender);
     void onDialogResult(int dialogId, int result) override;
 
-    // The list.
-    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    // The list. A pressed row leaves the keys with the view they scroll.
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
-    void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
-    void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-
-    // Engine hooks.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void keyBackClicked() override;
-    void keyReleased(int keyCode) override;
+    void tableCellPressed(engine::extension::CCTableView*, engine::extension::CCTableViewCell*,
+                          const engine::CCPoint&) override {}
 
 protected:
     KVZoneStarportDryDock() = default;
+    // Back from the components screen: the selected ship may have changed.
+    void refreshOnReturn() override;
 
 private:
-    void buildFrames();
-    void buildList();
-    void redrawCreditTray();
-    void reloadKeepingOffset();
     void showEmptyDock();
     void addBaseline(KVELinearLayer* pane, KVMapShipSprite* ship, float width);
     void addActions(KVELinearLayer* pane, KVMapShipSprite* ship, float width);
@@ -88,18 +60,6 @@ private:
     void pushComponents(KVZoneDelegate* zone);
     void floatText(const std::string& text);
 
-    KVZoneDelegate* m_zoneDelegate = nullptr;          // not retained; null away from a zone
-    KVRegionMap* m_map = nullptr;                      // not retained
-    std::unique_ptr<KVDryDockRules> m_rules;           // null before init
-    KVXHoverLayer* m_hoverLayer = nullptr;             // child at z 1000
-    KVScrollController* m_scrollController = nullptr;  // retained
-    engine::extension::CCTableView* m_shipTable = nullptr;
-    engine::CCLayer* m_paneContent = nullptr;  // the pane's scroll content; null before
-    int m_selectedRow = -1;                    // -1 none
-    int m_cellWidth = 600;
-    int m_cellHeight = 200;
-    engine::CCPoint m_tablePosition;
-    engine::CCSize m_tableSize;
-    engine::CCSize m_paneSize;
-    engine::CCPoint m_panePosition;
+    std::unique_ptr<KVDryDockRules> m_rules;  // null before init
+    int m_selectedRow = -1;                   // -1 none
 };

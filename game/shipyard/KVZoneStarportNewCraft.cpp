@@ -4,16 +4,13 @@
 #include "ui/base/SceneFade.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "engine/CCDirector.h"
-#include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
-#include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
@@ -23,8 +20,6 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/shipyard/KVShipyardChrome.h"
-#include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewCraftCell.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "game/starport/KVStarportRatingsRow.h"
@@ -34,7 +29,6 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVESmallCraftModel.h"
@@ -44,11 +38,8 @@
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
-#include "ui/base/KVScrollController.h"
-#include "ui/hovers/KVHoverScroll.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
-#include "ui/widgets/KWGDropdownWidget.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -85,14 +76,7 @@ void newCraftFitCardName(engine::CCNode* card) {
     }
 }
 
-struct NewCraftFilter {
-    int key;
-    const char* frame;
-    const char* title;
-    const char* text;
-};
-
-const NewCraftFilter kNewCraftFilters[] = {
+const KVStarportListScreen::FilterButton kNewCraftFilters[] = {
     {0, "btn_filter_avail_normal", "Clear Filters", "Show all craft options"},
     {1, "btn_filter_exacttype_normal", "Exact Match",
      "Only show craft that exactly match the type of the craft we are replacing"},
@@ -120,13 +104,9 @@ const NewCraftFilter kNewCraftFilters[] = {
 const std::vector<std::vector<int>> kNewCraftFilterRows = {
     {0, 1, 13, 34, 35, 36}, {20, 21, 22, 23, 24}, {25, 26, 27, 28, 29}};
 
-struct NewCraftSort {
-    int key;
-    const char* frame;
-};
-const NewCraftSort kNewCraftSorts[] = {{1, "btn_sort_econtype_normal"}, {2, "btn_sort_name_az_normal"},
-                                       {3, "btn_sort_name_za_normal"},  {4, "btn_sort_price_normal"},
-                                       {7, "btn_sort_faction_normal"},  {9, "btn_filter_rank_normal"}};
+const KVStarportListScreen::SortButton kNewCraftSorts[] = {
+    {1, "btn_sort_econtype_normal"}, {2, "btn_sort_name_az_normal"}, {3, "btn_sort_name_za_normal"},
+    {4, "btn_sort_price_normal"},    {7, "btn_sort_faction_normal"}, {9, "btn_filter_rank_normal"}};
 
 }  // namespace
 
@@ -142,49 +122,28 @@ KVZoneStarportNewCraft* KVZoneStarportNewCraft::create(KVZoneDelegate* zoneDeleg
 }
 
 KVZoneStarportNewCraft::~KVZoneStarportNewCraft() {
-    if (m_scrollController != nullptr) m_scrollController->release();
     if (m_shownCraft != nullptr) m_shownCraft->release();
 }
 
 bool KVZoneStarportNewCraft::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite,
                                   int compartmentId) {
-    if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr || shipSprite == nullptr) {
+    if (zoneDelegate == nullptr || shipSprite == nullptr || !initScreen(zoneDelegate, regionMap, 1000, 1001)) {
         return false;
     }
-    setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
-    m_map = regionMap;
-    m_zoneDelegate = zoneDelegate;
     m_shipSprite = shipSprite;
-    m_hoverLayer = KVXHoverLayer::create();
-    addChild(m_hoverLayer, 1000, 1001);
-    m_scrollController = KVScrollController::create();
-    m_scrollController->retain();
-    addChildWithZ(m_scrollController, 0);
     m_shop = std::make_unique<KVSmallCraftShop>(regionMap, zoneDelegate, shipSprite, compartmentId);
     m_shop->load();
     if (m_shop->getHangar() == nullptr || m_shop->getHangar()->getId() < 1) {
         return false;
     }
     setShownCraft(engine::CCArray::create());
-    buildFrames();
-    buildList();
-    std::map<int, std::string> noHotkeys;
-    addFloatingNav(noHotkeys, !regionMap->hasPendingCombat(), true, regionMap->isOrbitOpen(),
-                   menu_selector(KVZoneStarportNewCraft::openShipStatus), menu_selector(KVLayer::navigateBackWithTap),
-                   menu_selector(KVLayer::returnToOrbitScene));
+    buildListAtRight(345, 1);
+    buildListPanel("MANAGE CRAFT", "No craft meet the current filter requirements");
+    addNavigation();
     redrawCreditTray();
-    buildTopBar();
-    buildRatingsRow();
-    KVEGameStateModel* stored = getGameDb()->readGameState(KVSmallCraftShop::kSortStateType);
-    if (stored->getId() != -1) {
-        m_sortKey = stored->getStateStatus();
-    }
+    buildTopBar(m_filters, CCSize(560, 300), buildFilterMenu(), CCSize(280, 160), buildSortMenu());
+    KVStarportRatingsRow::addTo(*this, *m_zoneDelegate->getZone());
+    m_sortKey = storedSortKey(KVSmallCraftShop::kSortStateType, m_sortKey);
     refreshCraftList(false);
     return true;
 }
@@ -203,106 +162,14 @@ KVESmallCraftModel* KVZoneStarportNewCraft::selectedType() {
 
 // ---- layout -------------------------------------------------------------------
 
-void KVZoneStarportNewCraft::buildFrames() {
-    const CCSize win = getContentSize();
-    const CCSize panel(std::max(win.width, 870.0f) - 10, std::max(win.height, 680.0f) - 120);
-    // The full craft card (800 wide) fits every window the game opens; the
-    // compact card crowds its words.
-    const float listWidth = 800;
-    m_tableSize = CCSize(listWidth, panel.height - 20);
-    m_tablePosition = CCPoint(win.width - 25 - listWidth, 70);
-    m_cellWidth = static_cast<int>(listWidth);
-    m_cellHeight = 345;
-    CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
-    body->setContentSize(panel);
-    body->setAnchorPoint(CCPoint(0, 0));
-    body->setPosition(CCPoint(5, 60));
-    addChildWithZ(body, -2);
-    const float paneFrameWidth = m_tablePosition.x - 40;
-    CCScale9Sprite* paneFrame = CCScale9Sprite::createWithSpriteFrameName("ui_table4_inner.png");
-    paneFrame->setContentSize(CCSize(paneFrameWidth, panel.height - 20));
-    paneFrame->setAnchorPoint(CCPoint(0, 0));
-    paneFrame->setPosition(CCPoint(20, 70));
-    addChildWithZ(paneFrame, -1);
-    m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 1));
-    m_panePosition = CCPoint(32, 80);
-    m_paneSize = CCSize(paneFrameWidth - 24, panel.height - 40);
-    CCScale9Sprite* listFrame = CCScale9Sprite::createWithSpriteFrameName("ui_table5_inner.png");
-    listFrame->setContentSize(m_tableSize);
-    listFrame->setAnchorPoint(CCPoint(0, 0));
-    listFrame->setPosition(m_tablePosition);
-    addChildWithZ(listFrame, -1);
-}
-
-void KVZoneStarportNewCraft::buildList() {
-    const KVShipyardChrome::ListPanel list = KVShipyardChrome::addListPanel(
-        *this, m_tablePosition, m_tableSize, "MANAGE CRAFT", CCSize(m_cellWidth, m_cellHeight),
-        "No craft meet the current filter requirements");
-    m_craftTable = list.table;
-    m_emptyListLabel = list.emptyLabel;
-    m_scrollController->setPrimaryView(m_craftTable);
-}
-
-void KVZoneStarportNewCraft::buildTopBar() {
-    const KVShipyardChrome::TopBar bar = KVShipyardChrome::addTopBar(
-        *this, m_filters, CCSize(560, 300), buildFilterMenu(), CCSize(280, 160), buildSortMenu(),
-        menu_selector(KVZoneStarportNewCraft::toggleFilterMenu), menu_selector(KVZoneStarportNewCraft::toggleSortMenu));
-    m_filterMenu = bar.filter;
-    m_sortMenu = bar.sort;
-}
-
 engine::CCNode* KVZoneStarportNewCraft::buildFilterMenu() {
-    engine::CCNode* content = engine::CCNode::create();
-    float y = 250;
-    for (const std::vector<int>& row : kNewCraftFilterRows) {
-        engine::CCMenu* menu = engine::CCMenu::create(nullptr);
-        for (int key : row) {
-            const NewCraftFilter* filter = std::find_if(std::begin(kNewCraftFilters), std::end(kNewCraftFilters),
-                                                        [key](const NewCraftFilter& f) { return f.key == key; });
-            engine::CCMenuItemSprite* button =
-                spriteButtonWithHover(filter->frame, this, menu_selector(KVZoneStarportNewCraft::onFilterTapped),
-                                      filter->title, filter->text, "", this);
-            m_filters.registerButton(button, key);
-            menu->addChildKeepZ(button);
-        }
-        menu->alignItemsHorizontallyWithPadding(4);
-        menu->setPosition(CCPoint(280, y));
-        content->addChildKeepZ(menu);
-        y -= 80;
-    }
-    content->setContentSize(CCSize(560, 290));
-    return content;
+    return filterMenuContent(kNewCraftFilters, std::size(kNewCraftFilters), kNewCraftFilterRows, CCSize(560, 290),
+                             m_filters, menu_selector(KVZoneStarportNewCraft::onFilterTapped));
 }
 
 engine::CCNode* KVZoneStarportNewCraft::buildSortMenu() {
-    engine::CCNode* content = engine::CCNode::create();
-    engine::CCMenu* rows[2] = {engine::CCMenu::create(nullptr), engine::CCMenu::create(nullptr)};
-    int index = 0;
-    for (const NewCraftSort& sort : kNewCraftSorts) {
-        engine::CCMenuItemSprite* button =
-            menuItemFromFrame(sort.frame, this, menu_selector(KVZoneStarportNewCraft::onSortTapped), -1, true);
-        button->setUserObject(engine::CCInteger::create(sort.key));
-        rows[index < 3 ? 0 : 1]->addChildKeepZ(button);
-        ++index;
-    }
-    for (int i = 0; i < 2; ++i) {
-        rows[i]->alignItemsHorizontallyWithPadding(6);
-        rows[i]->setPosition(CCPoint(140, 115 - 70 * i));
-        content->addChildKeepZ(rows[i]);
-    }
-    content->setContentSize(CCSize(280, 150));
-    return content;
-}
-
-void KVZoneStarportNewCraft::buildRatingsRow() {
-    KVStarportRatingsRow::addTo(*this, *m_zoneDelegate->getZone());
-}
-
-void KVZoneStarportNewCraft::redrawCreditTray() {
-    KVMapShipSprite* active = m_map->getShipSprite();
-    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(),
-                     getGameDb()->sumShipCargo(active->getShip()->getId()),
-                     active->getComponentSummary()->getHoldsCargo());
+    return sortMenuContent(kNewCraftSorts, std::size(kNewCraftSorts), 3, CCSize(280, 150), 115, 70,
+                           menu_selector(KVZoneStarportNewCraft::onSortTapped));
 }
 
 // ---- the list ------------------------------------------------------------------
@@ -311,29 +178,11 @@ void KVZoneStarportNewCraft::refreshCraftList(bool keepOffset) {
     engine::CCArray* types = m_shop->offered(m_filters.keys());
     KVSmallCraftShop::sort(types, m_sortKey);
     setShownCraft(types);
-    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVShipyardShownTag))) {
-        shown->setString(
-            CCString::createWithFormat("%d/%d Shown", m_shownCount, static_cast<int>(m_shop->getCatalogue()->count()))
-                ->getCString());
-    }
+    showShownCount(m_shownCount, static_cast<int>(m_shop->getCatalogue()->count()));
     m_selectedRow = -1;
     m_emptyListLabel->setVisible(m_shownCount == 0);
     refreshDetailPane();
-    const CCPoint offset = m_craftTable->getContentOffset();
-    m_craftTable->reloadData();
-    if (keepOffset) {
-        m_craftTable->setContentOffset(offset, false);
-    }
-}
-
-void KVZoneStarportNewCraft::reloadKeepingOffset() {
-    const CCPoint offset = m_craftTable->getContentOffset();
-    m_craftTable->reloadData();
-    m_craftTable->setContentOffset(offset, false);
-}
-
-engine::CCSize KVZoneStarportNewCraft::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
+    reloadList(keepOffset);
 }
 
 unsigned int KVZoneStarportNewCraft::numberOfCellsInTableView(engine::extension::CCTableView*) {
@@ -353,33 +202,15 @@ engine::extension::CCTableViewCell* KVZoneStarportNewCraft::tableCellAtIndex(eng
                     zone->getEconRating(), m_shop->getPriceFactor(), rank != nullptr ? rank->getRank() : 0,
                     m_hoverLayer, kNewCraftListGroup);
     newCraftFitCardName(cell);
-    const bool selected = static_cast<int>(index) == m_selectedRow;
     const bool dear =
         m_shop->getPriceFactor() * static_cast<float>(type->getCost()) > static_cast<float>(getGameData()->getMoney());
-    auto show = [cell](int tag, bool visible) {
-        if (engine::CCNode* node = cell->getChildByTag(tag)) node->setVisible(visible);
-    };
-    show(9987, selected);
-    show(9986, !selected && !dear);
-    show(9988, !selected && dear);
-    if (auto* picture = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(124))) {
-        picture->setOpacity(!selected && dear ? 128 : 255);
-    }
-    if (!selected) {
-        show(211, !dear);
-        show(212, dear);
-    }
+    markOfferRow(cell, static_cast<int>(index) == m_selectedRow, dear);
     return cell;
 }
 
 void KVZoneStarportNewCraft::tableCellTouched(engine::extension::CCTableView*,
                                               engine::extension::CCTableViewCell* cell) {
     selectRow(static_cast<int>(cell->getIdx()));
-}
-
-void KVZoneStarportNewCraft::tableCellPressed(engine::extension::CCTableView*, engine::extension::CCTableViewCell*,
-                                              const CCPoint&) {
-    m_scrollController->setActiveView(0);
 }
 
 void KVZoneStarportNewCraft::selectRow(int row) {
@@ -396,37 +227,14 @@ void KVZoneStarportNewCraft::selectRow(int row) {
 void KVZoneStarportNewCraft::onFilterTapped(engine::CCObject* sender) {
     setInputEnabled(false);
     playSfx20();
-    m_filters.tap(KVShipyardFilters::keyOf(sender));
+    m_filters.tap(KVStarportFilters::keyOf(sender));
     refreshCraftList(false);
     setInputEnabled(true);
 }
 
 void KVZoneStarportNewCraft::onSortTapped(engine::CCObject* sender) {
-    m_sortMenu->hide();
-    m_sortKey = KVShipyardFilters::keyOf(sender);
-    getGameDb()->deleteGameState(KVSmallCraftShop::kSortStateType);
-    getGameDb()->insertGameState(KVSmallCraftShop::kSortStateType, m_sortKey);
+    m_sortKey = storeSortKey(sender, KVSmallCraftShop::kSortStateType);
     refreshCraftList(false);
-}
-
-void KVZoneStarportNewCraft::toggleFilterMenu(engine::CCObject*) {
-    playSfx78();
-    m_sortMenu->hide();
-    if (m_filterMenu->isVisible()) {
-        m_filterMenu->hide();
-    } else {
-        m_filterMenu->show();
-    }
-}
-
-void KVZoneStarportNewCraft::toggleSortMenu(engine::CCObject*) {
-    playSfx78();
-    m_filterMenu->hide();
-    if (m_sortMenu->isVisible()) {
-        m_sortMenu->hide();
-    } else {
-        m_sortMenu->show();
-    }
 }
 
 // ---- the detail pane ----------------------------------------------------------------
@@ -502,25 +310,12 @@ void KVZoneStarportNewCraft::addHolder(KVELinearLayer* pane, KVESmallCraftModel*
     if (empty && type == nullptr) {
         return;
     }
-    engine::CCNode* holder = engine::CCNode::create();
-    holder->setContentSize(CCSize(width, 96));
-    CCScale9Sprite* frame = CCScale9Sprite::createWithSpriteFrameName("ui_exchange_purchase_holder.png");
-    frame->setContentSize(CCSize(std::min(width, 500.0f), 90));
-    frame->setPosition(CCPoint(width / 2, 48));
-    holder->addChildKeepZ(frame);
     const int amount = empty ? m_shop->price(type) : m_shop->getDockedCraft()->sellValue();
-    engine::CCLabelBMFont* price = label(formatMoney(amount), -1, "fonts/font_kvx_yellow.fnt", 0);
-    price->setAnchorPoint(CCPoint(1, 0.5f));
-    price->setPosition(CCPoint(width / 2 - 10, 48));
-    holder->addChildKeepZ(price);
     engine::CCMenuItemSprite* button =
         empty ? menuItem("btn_purchase", this, menu_selector(KVZoneStarportNewCraft::purchaseCraft), -1,
                          m_shop->mayPurchase(type))
               : menuItem("btn_sell", this, menu_selector(KVZoneStarportNewCraft::confirmSellCraft));
-    engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);
-    menu->setPosition(CCPoint(width / 2 + 10 + button->getContentSize().width / 2, 48));
-    holder->addChildKeepZ(menu);
-    pane->addNode(holder);
+    pane->addNode(purchaseHolder(amount, button, width));
 }
 
 engine::CCNode* KVZoneStarportNewCraft::cardNode(KVESmallCraftModel* type, bool docked, float width) {
@@ -592,7 +387,7 @@ void KVZoneStarportNewCraft::refreshDetailPane() {
     addTexts(pane, type, width);
     addHolder(pane, type, width);
     addCards(pane, type, width);
-    KVShipyardPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, m_scrollController);
+    showPane(pane);
 }
 
 // ---- buying and selling --------------------------------------------------------------
@@ -655,39 +450,7 @@ void KVZoneStarportNewCraft::openPilotAssignment(engine::CCObject*) {
     }
 }
 
-void KVZoneStarportNewCraft::openShipStatus(engine::CCObject*) {
+void KVZoneStarportNewCraft::openShipStatus(engine::CCObject* sender) {
     playSfx1();
-    if (m_map != nullptr) {
-        m_map->openStatusScreen();
-    }
-}
-
-// ---- engine hooks ---------------------------------------------------------------------
-
-void KVZoneStarportNewCraft::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-    redrawCreditTray();
-}
-
-void KVZoneStarportNewCraft::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
-void KVZoneStarportNewCraft::keyBackClicked() {
-    // Escape answers an open dialog first.
-    if (getDialogId() != 0) {
-        KVLayer::keyBackClicked();
-        return;
-    }
-    navigateBack(false);
-}
-
-void KVZoneStarportNewCraft::keyReleased(int keyCode) {
-    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
-        m_scrollController->handleKey(keyCode);
-    }
+    KVStarportListScreen::openShipStatus(sender);
 }

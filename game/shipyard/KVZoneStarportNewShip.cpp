@@ -1,18 +1,14 @@
 #include "game/shipyard/KVZoneStarportNewShip.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "engine/CCDirector.h"
-#include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
-#include "engine/CCLayer.h"
-#include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
@@ -21,7 +17,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/shipyard/KVShipyardChrome.h"
+#include "game/shipyard/KVHullHovers.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewShipCell.h"
 #include "game/starport/KVStarportPaneLine.h"
@@ -38,13 +34,10 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
-#include "ui/base/KVScrollController.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
-#include "ui/hovers/KVHoverScroll.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
-#include "ui/widgets/KWGDropdownWidget.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -56,14 +49,7 @@ namespace {
 constexpr int kNewShipPaneGroup = 0;
 const char* const kNewShipSectionFont = "fonts/font_kvx_table4_title.fnt";
 
-struct NewShipFilter {
-    int tag;
-    const char* frame;
-    const char* title;
-    const char* text;
-};
-
-const NewShipFilter kNewShipFilters[] = {
+const KVStarportListScreen::FilterButton kNewShipFilters[] = {
     {0, "btn_filter_avail_normal", "Clear Filters", "Show all ships that can be purchased here"},
     {40, "btn_filter_ship_crewcount_normal", "Exact Crew Match",
      "Only show ships that have the same officer and crew counts as the current ship"},
@@ -76,64 +62,20 @@ const NewShipFilter kNewShipFilters[] = {
     {44, "btn_filter_mass_7000_normal", "Mass 7000", "Only show ships in the 7000 Mass class"},
     {45, "btn_filter_mass_8000_normal", "Mass 8000", "Only show ships in the 8000 Mass class"},
     {46, "btn_filter_mass_9000_normal", "Mass 9000", "Only show ships in the 9000 Mass class"},
-    {20, "small_banner_diff_0", "Any Faction", "Show all upgrades regardless of their faction restriction"},
-    {21, "small_banner_1", "Ve Vuviri", "Only show upgrades specific to Ve Vuviri Syndicate"},
-    {22, "small_banner_2", "Rezaz", "Only show upgrades specific to Rezaz Syndicate"},
-    {23, "small_banner_3", "Rychart", "Only show upgrades specific to Rychart Syndicate"},
-    {24, "small_banner_4", "Vidive", "Only show upgrades specific to House Vidive"},
-    {25, "small_banner_5", "Javat", "Only show upgrades specific to Clan Javat"},
-    {26, "small_banner_6", "Steel Song", "Only upgrades specific to Steel Song Clan"},
-    {27, "small_banner_7", "Moklumnue", "Only upgrades specific to Clan Moklumnue"},
-    {28, "small_banner_8", "Alta Mesa", "Only upgrades specific to Clan Alta Mesa"},
-    {29, "small_banner_9", "Davuvo", "Only upgrades specific to Clan Davuvo"},
 };
 
 // The rows of the filter dropdown, top to bottom.
 const std::vector<std::vector<int>> kNewShipFilterRows = {
     {0, 40, 33}, {47, 41, 42, 43, 44, 45, 46}, {20, 21, 22, 23, 24}, {25, 26, 27, 28, 29}};
 
-struct NewShipSort {
-    int mode;
-    const char* frame;
-};
-const NewShipSort kNewShipSorts[] = {{10, "btn_sort_mass_low_normal"}, {5, "btn_sort_mass_high_normal"},
-                                     {4, "btn_sort_price_normal"},     {2, "btn_sort_name_az_normal"},
-                                     {3, "btn_sort_name_za_normal"},   {7, "btn_sort_faction_normal"}};
+const KVStarportListScreen::SortButton kNewShipSorts[] = {
+    {10, "btn_sort_mass_low_normal"}, {5, "btn_sort_mass_high_normal"}, {4, "btn_sort_price_normal"},
+    {2, "btn_sort_name_az_normal"},   {3, "btn_sort_name_za_normal"},   {7, "btn_sort_faction_normal"}};
 
 // The hover texts of the hull's figures.
-const char* const kNewShipSlotsHover =
-    "A ship's super structure is built with a certain number of Small, Medium and Large slots. You can replace or "
-    "upgrade the components in these slots but you can not add or remove slots.";
-const char* const kNewShipHullHover =
-    "A measure of the ship's integrity, hull points are reduced through combat or dangers encountered while "
-    "traveling. If a ship's hull reaches 0, it collapses and everyone on board dies.";
-const char* const kNewShipFuelHover =
-    "Water-Fuel is critical for safe travel in the void. These fuel tanks are intrinsic to the Ship's Hull. "
-    "Additional fuel storage can be added by components, shown in the parentheses.";
 const char* const kNewShipCargoHover =
     "The cargo holds of the hull's default components, in units of trade goods. Replacing components can add or "
     "remove cargo space.";
-const char* const kNewShipArmorHover =
-    "Armor protects the ship from all manner of weapons, deflecting a certain amount of damage based on the "
-    "strength of the armor. Each point of armor blocks up to 6% of damage. These armor points are intrinsic to the "
-    "Ship's Hull. Additional components can add Armor, shown in the parentheses.";
-const char* const kNewShipShieldHover =
-    "Internal shielding protects the components and crew from damage inflicted by ship weapons and radiation "
-    "storms. Each point of shielding blocks up to 3% of damage to components and crew. These shield points are "
-    "intrinsic to the Ship's Hull. Additional components can add Shield, shown in the parentheses.";
-const char* const kNewShipCraftHover =
-    "Each ship hull can support a maximum number of craft. Any Hangar Bays installed to dock craft cannot exceed "
-    "the ship's ability to support those craft.";
-const char* const kNewShipEvasionHover =
-    "Depending on its bulk and maneuverability, each ship hull has a maximum percentage chance it can achieve to "
-    "dodge incoming craft bomber and interdictor attacks. Any ship component or bonus that exceeds this maximum "
-    "will have no effect.";
-const char* const kNewShipOfficerHover =
-    "Each ship hull's operational profile and procedure allows for an upper limit of officers. Cabins installed "
-    "above this limit cannot be used.";
-const char* const kNewShipCrewHover =
-    "Each ship hull has a maximum crew capacity. Any Barracks installed beyond the ship's ability to provide "
-    "life-support cannot be used.";
 
 std::string newShipFormat(const char* format, int a, int b) {
     return CCString::createWithFormat(format, a, b)->getCString();
@@ -152,41 +94,23 @@ KVZoneStarportNewShip* KVZoneStarportNewShip::create(KVZoneDelegate* zoneDelegat
 }
 
 KVZoneStarportNewShip::~KVZoneStarportNewShip() {
-    if (m_scrollController != nullptr) m_scrollController->release();
     if (m_shownShips != nullptr) m_shownShips->release();
     if (m_allShips != nullptr) m_allShips->release();
 }
 
 bool KVZoneStarportNewShip::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
-    if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr) {
+    if (zoneDelegate == nullptr || !initScreen(zoneDelegate, regionMap, 1000)) {
         return false;
     }
-    setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
-    m_map = regionMap;
-    m_zoneDelegate = zoneDelegate;
-    m_hoverLayer = KVXHoverLayer::create();
-    addChildWithZ(m_hoverLayer, 1000);
-    m_scrollController = KVScrollController::create();
-    m_scrollController->retain();
-    addChildWithZ(m_scrollController, 0);
     setShownShips(engine::CCArray::create());
     m_rules = std::make_unique<KVNewShipRules>(regionMap, zoneDelegate);
     m_allShips = m_rules->readCatalogue();
     m_allShips->retain();
     m_rules->computePriceFactor();
-    buildFrames();
-    buildList();
-    std::map<int, std::string> noHotkeys;
-    addFloatingNav(noHotkeys, !regionMap->hasPendingCombat(), true, regionMap->isOrbitOpen(),
-                   menu_selector(KVZoneStarportNewShip::openShipStatus), menu_selector(KVLayer::navigateBackWithTap),
-                   menu_selector(KVLayer::returnToOrbitScene));
-    buildTopBar();
+    buildListAtLeft(standardPanelSize());
+    buildListPanel("NEW SHIP", "No ships meet the current filter requirements");
+    addNavigation();
+    buildTopBar(m_filters, CCSize(600, 380), buildFilterMenu(), CCSize(280, 180), buildSortMenu());
     m_selectedIndex = 0;
     applyFilters();
     redrawCreditTray();
@@ -207,102 +131,14 @@ KVEShipTypeModel* KVZoneStarportNewShip::selectedHull() {
 
 // ---- layout -------------------------------------------------------------------
 
-void KVZoneStarportNewShip::buildFrames() {
-    const CCSize win = getContentSize();
-    const CCSize panel(std::max(win.width, 870.0f) - 10, std::max(win.height, 680.0f) - 120);
-    const float half = win.width / 2 - 20;
-    m_listPosition = CCPoint(32, 80);
-    m_listSize = CCSize(half - 18, panel.height - 40);
-    m_panePosition = CCPoint(half + 48, 80);
-    m_paneSize = CCSize(win.width - half - 80, panel.height - 40);
-    m_cellWidth = static_cast<int>(m_listSize.width);
-    m_cellHeight = 200;
-    CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
-    body->setContentSize(panel);
-    body->setAnchorPoint(CCPoint(0, 0));
-    body->setPosition(CCPoint(5, 60));
-    addChildWithZ(body, -2);
-    auto inner = [this](const char* frame, const CCPoint& at, const CCSize& size) {
-        CCScale9Sprite* sprite = CCScale9Sprite::createWithSpriteFrameName(frame);
-        sprite->setContentSize(size);
-        sprite->setAnchorPoint(CCPoint(0, 0));
-        sprite->setPosition(at);
-        addChildWithZ(sprite, -1);
-        return sprite;
-    };
-    inner("ui_table4_inner.png", CCPoint(20, 70), CCSize(half, panel.height - 20));
-    CCScale9Sprite* paneFrame =
-        inner("ui_table4_inner.png", CCPoint(half + 30, 70), CCSize(win.width - half - 45, panel.height - 20));
-    m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 0));
-    inner("ui_table5_inner.png", m_panePosition, m_paneSize);
-}
-
-void KVZoneStarportNewShip::buildList() {
-    const KVShipyardChrome::ListPanel list =
-        KVShipyardChrome::addListPanel(*this, m_listPosition, m_listSize, "NEW SHIP", CCSize(m_cellWidth, m_cellHeight),
-                                       "No ships meet the current filter requirements");
-    m_tableView = list.table;
-    m_emptyLabel = list.emptyLabel;
-    m_scrollController->setPrimaryView(m_tableView);
-}
-
-void KVZoneStarportNewShip::buildTopBar() {
-    const KVShipyardChrome::TopBar bar =
-        KVShipyardChrome::addTopBar(*this, m_filters, CCSize(600, 380), buildFilterMenu(), CCSize(280, 180),
-                                    buildSortMenu(), menu_selector(KVZoneStarportNewShip::toggleFilterDropdown),
-                                    menu_selector(KVZoneStarportNewShip::toggleSortDropdown));
-    m_filterDropdown = bar.filter;
-    m_sortDropdown = bar.sort;
-}
-
 engine::CCNode* KVZoneStarportNewShip::buildFilterMenu() {
-    engine::CCNode* content = engine::CCNode::create();
-    float y = 330;
-    for (const std::vector<int>& row : kNewShipFilterRows) {
-        engine::CCMenu* menu = engine::CCMenu::create(nullptr);
-        for (int tag : row) {
-            const NewShipFilter* filter = std::find_if(std::begin(kNewShipFilters), std::end(kNewShipFilters),
-                                                       [tag](const NewShipFilter& f) { return f.tag == tag; });
-            engine::CCMenuItemSprite* button =
-                spriteButtonWithHover(filter->frame, this, menu_selector(KVZoneStarportNewShip::onFilterTapped),
-                                      filter->title, filter->text, "", this);
-            m_filters.registerButton(button, tag);
-            menu->addChildKeepZ(button);
-        }
-        menu->alignItemsHorizontallyWithPadding(4);
-        menu->setPosition(CCPoint(300, y));
-        content->addChildKeepZ(menu);
-        y -= 80;
-    }
-    content->setContentSize(CCSize(600, 370));
-    return content;
+    return filterMenuContent(kNewShipFilters, std::size(kNewShipFilters), kNewShipFilterRows, CCSize(600, 370),
+                             m_filters, menu_selector(KVZoneStarportNewShip::onFilterTapped));
 }
 
 engine::CCNode* KVZoneStarportNewShip::buildSortMenu() {
-    engine::CCNode* content = engine::CCNode::create();
-    engine::CCMenu* rows[2] = {engine::CCMenu::create(nullptr), engine::CCMenu::create(nullptr)};
-    int index = 0;
-    for (const NewShipSort& sort : kNewShipSorts) {
-        engine::CCMenuItemSprite* button =
-            menuItemFromFrame(sort.frame, this, menu_selector(KVZoneStarportNewShip::onSortTapped), -1, true);
-        button->setUserObject(engine::CCInteger::create(sort.mode));
-        rows[index < 3 ? 0 : 1]->addChildKeepZ(button);
-        ++index;
-    }
-    for (int i = 0; i < 2; ++i) {
-        rows[i]->alignItemsHorizontallyWithPadding(6);
-        rows[i]->setPosition(CCPoint(140, 125 - 75 * i));
-        content->addChildKeepZ(rows[i]);
-    }
-    content->setContentSize(CCSize(280, 170));
-    return content;
-}
-
-void KVZoneStarportNewShip::redrawCreditTray() {
-    KVMapShipSprite* active = m_map->getShipSprite();
-    updateCreditTray(this, getContentSize().width, getGameData()->getMoney(),
-                     getGameDb()->sumShipCargo(active->getShip()->getId()),
-                     active->getComponentSummary()->getHoldsCargo());
+    return sortMenuContent(kNewShipSorts, std::size(kNewShipSorts), 3, CCSize(280, 170), 125, 75,
+                           menu_selector(KVZoneStarportNewShip::onSortTapped));
 }
 
 // ---- filters, sorts and the list -------------------------------------------------
@@ -314,54 +150,25 @@ void KVZoneStarportNewShip::applyFilters() {
                                  active != nullptr ? active->getShipType() : nullptr);
     KVNewShipRules::sort(hulls, m_sortMode);
     setShownShips(hulls);
-    if (auto* shown = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVShipyardShownTag))) {
-        shown->setString(newShipFormat("%d/%d Shown", m_shownCount, static_cast<int>(m_allShips->count())).c_str());
-    }
-    m_emptyLabel->setVisible(m_shownCount == 0);
+    showShownCount(m_shownCount, static_cast<int>(m_allShips->count()));
+    m_emptyListLabel->setVisible(m_shownCount == 0);
     if (m_shownCount > 0) {
         buildDetailPane();
     }
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 void KVZoneStarportNewShip::onFilterTapped(engine::CCObject* sender) {
     setInputEnabled(false);
     playSfx20();
-    m_filters.tap(KVShipyardFilters::keyOf(sender));
+    m_filters.tap(KVStarportFilters::keyOf(sender));
     applyFilters();
     setInputEnabled(true);
 }
 
 void KVZoneStarportNewShip::onSortTapped(engine::CCObject* sender) {
-    m_sortDropdown->hide();
-    m_sortMode = KVShipyardFilters::keyOf(sender);
-    getGameDb()->deleteGameState(kSortStateType);
-    getGameDb()->insertGameState(kSortStateType, m_sortMode);
+    m_sortMode = storeSortKey(sender, kSortStateType);
     applyFilters();
-}
-
-void KVZoneStarportNewShip::toggleFilterDropdown(engine::CCObject*) {
-    playSfx78();
-    m_sortDropdown->hide();
-    if (m_filterDropdown->isVisible()) {
-        m_filterDropdown->hide();
-    } else {
-        m_filterDropdown->show();
-    }
-}
-
-void KVZoneStarportNewShip::toggleSortDropdown(engine::CCObject*) {
-    playSfx78();
-    m_filterDropdown->hide();
-    if (m_sortDropdown->isVisible()) {
-        m_sortDropdown->hide();
-    } else {
-        m_sortDropdown->show();
-    }
-}
-
-engine::CCSize KVZoneStarportNewShip::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight));
 }
 
 unsigned int KVZoneStarportNewShip::numberOfCellsInTableView(engine::extension::CCTableView*) {
@@ -453,20 +260,9 @@ void KVZoneStarportNewShip::selectRow(int index) {
     reloadKeepingOffset();
 }
 
-void KVZoneStarportNewShip::reloadKeepingOffset() {
-    const CCPoint offset = m_tableView->getContentOffset();
-    m_tableView->reloadData();
-    m_tableView->setContentOffset(offset, false);
-}
-
 void KVZoneStarportNewShip::tableCellTouched(engine::extension::CCTableView*,
                                              engine::extension::CCTableViewCell* cell) {
     selectRow(static_cast<int>(cell->getIdx()));
-}
-
-void KVZoneStarportNewShip::tableCellPressed(engine::extension::CCTableView*, engine::extension::CCTableViewCell*,
-                                             const CCPoint&) {
-    m_scrollController->setActiveView(0);
 }
 
 // ---- the detail pane ----------------------------------------------------------------
@@ -497,27 +293,28 @@ void KVZoneStarportNewShip::addHullStatistics(KVELinearLayer* pane, KVEShipTypeM
         {{newShipFormat("Mass %d", hull->getBaseMass(), 0), "icon_prop_mass.png", nullptr, nullptr},
          {newShipFormat("Fuel %d [%d]", hull->getBaseFuel(),
                         hull->getBaseFuel() + sum(&KVEShipComponentModel::getFuelBonus)),
-          "icon_prop_fuel.png", "Base Hull Fuel", kNewShipFuelHover},
+          "icon_prop_fuel.png", KVHullHovers::kFuel.title, KVHullHovers::kFuel.text},
          {newShipFormat("Armor %d [%d]", hull->getBaseArmor(),
                         hull->getBaseArmor() + sum(&KVEShipComponentModel::getArmorBonus)),
-          "icon_prop_armor.png", "Base Hull Armor", kNewShipArmorHover},
+          "icon_prop_armor.png", KVHullHovers::kArmor.title, KVHullHovers::kArmor.text},
          {newShipFormat("Max Craft %d [%d]", sum(&KVEShipComponentModel::getHoldsCraft), hull->getMaxCraft()),
-          "icon_prop_smallcraft.png", "Hull Craft Max", kNewShipCraftHover}},
-        {{newShipFormat("Hull %d", hull->getHullPoints(), 0), "icon_prop_hull.png", "Ship Hull", kNewShipHullHover},
+          "icon_prop_smallcraft.png", KVHullHovers::kMaxCraft.title, KVHullHovers::kMaxCraft.text}},
+        {{newShipFormat("Hull %d", hull->getHullPoints(), 0), "icon_prop_hull.png", KVHullHovers::kHull.title,
+          KVHullHovers::kHull.text},
          {newShipFormat("Cargo %d", sum(&KVEShipComponentModel::getHoldsCargo), 0), "icon_prop_stash.png",
           "Hull Cargo Holds", kNewShipCargoHover},
          {newShipFormat("Shield %d [%d]", hull->getBaseDeflection(),
                         hull->getBaseDeflection() + sum(&KVEShipComponentModel::getDeflectionBonus)),
-          "icon_prop_shield.png", "Base Hull Shield", kNewShipShieldHover},
+          "icon_prop_shield.png", KVHullHovers::kShield.title, KVHullHovers::kShield.text},
          {newShipFormat("Max Craft Evasion %d%%", hull->getMaxCraftDefense(), 0), "icon_prop_smallcraft.png",
-          "Hull Craft Evasion Max", kNewShipEvasionHover}},
+          KVHullHovers::kCraftEvasion.title, KVHullHovers::kCraftEvasion.text}},
         {{newShipFormat("Max Officers %d [%d]", sum(&KVEShipComponentModel::getHoldsOfficer), hull->getMaxOfficer()),
-          "icon_prop_officer.png", "Hull Officer Max", kNewShipOfficerHover},
+          "icon_prop_officer.png", KVHullHovers::kMaxOfficers.title, KVHullHovers::kMaxOfficers.text},
          {newShipFormat("Max Crew %d [%d]", sum(&KVEShipComponentModel::getHoldsCrew), hull->getMaxLifeSupport()),
-          "icon_prop_population.png", "Hull Life Support", kNewShipCrewHover},
+          "icon_prop_population.png", KVHullHovers::kMaxCrew.title, KVHullHovers::kMaxCrew.text},
          {newShipFormat("Cabins/Cells %d/%d", sum(&KVEShipComponentModel::getHoldsGuest),
                         sum(&KVEShipComponentModel::getHoldsPrisoner)),
-          "icon_prop_mission_passenger.png", "Hull Life Support", kNewShipCrewHover}},
+          "icon_prop_mission_passenger.png", KVHullHovers::kMaxCrew.title, KVHullHovers::kMaxCrew.text}},
     };
     engine::CCNode* grid = engine::CCNode::create();
     float gridHeight = 0;
@@ -656,12 +453,12 @@ void KVZoneStarportNewShip::buildDetailPane() {
     pane->addNode(figure(CCString::createWithFormat("%d Small, %d Medium and %d Large Slots", hull->getSmallSlots(),
                                                     hull->getMediumSlots(), hull->getLargeSlots())
                              ->getCString(),
-                         "icon_prop_slots.png", "Hull Component Slots", kNewShipSlotsHover, width));
+                         "icon_prop_slots.png", KVHullHovers::kSlots.title, KVHullHovers::kSlots.text, width));
     addHullStatistics(pane, hull, width);
     addComponentSummary(pane, hull, width);
     addPurchaseSection(pane, hull, width);
     addEngines(pane, hull, width);
-    KVShipyardPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, m_scrollController);
+    showPane(pane);
 }
 
 // ---- buying and previewing ----------------------------------------------------------
@@ -699,40 +496,4 @@ void KVZoneStarportNewShip::previewShip(engine::CCObject*) {
     }
     screen->setForSalePreview(true);
     pushScreenWithFade(screen);
-}
-
-void KVZoneStarportNewShip::openShipStatus(engine::CCObject*) {
-    if (m_map != nullptr) {
-        m_map->openStatusScreen();
-    }
-}
-
-// ---- engine hooks ---------------------------------------------------------------------
-
-void KVZoneStarportNewShip::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-    redrawCreditTray();
-}
-
-void KVZoneStarportNewShip::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
-void KVZoneStarportNewShip::keyBackClicked() {
-    // Escape answers an open dialog first.
-    if (getDialogId() != 0) {
-        KVLayer::keyBackClicked();
-        return;
-    }
-    navigateBack(false);
-}
-
-void KVZoneStarportNewShip::keyReleased(int keyCode) {
-    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
-        m_scrollController->handleKey(keyCode);
-    }
 }

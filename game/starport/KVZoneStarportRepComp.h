@@ -11,35 +11,24 @@
 #include <memory>
 #include <set>
 
-#include "engine/extensions/CCTableViewDataSource.h"
-#include "engine/extensions/CCTableViewDelegate.h"
+#include "game/starport/KVStarportFilters.h"
+#include "game/starport/KVStarportListScreen.h"
 #include "game/starport/KVStarportUpgrade.h"
-#include "rules/activity/KVMapGameActivity.h"
-#include "ui/base/KVLayer.h"
 
 namespace engine {
 class CCArray;
-class CCLabelBMFont;
 class CCMenuItemSprite;
 }  // namespace engine
 
 class KVDeckCompsDelegate;
 class KVELinearLayer;
 class KVMapShipSprite;
-class KVRegionMap;
-class KVScrollController;
-class KVXHoverLayer;
-class KVZoneDelegate;
-class KWGDropdownWidget;
 
 // Tags of the two hex strips that frame the comparison block.
 constexpr int kKVRepCompHexStripTag = 6401;
 constexpr int kKVRepCompMirroredHexStripTag = 6402;
 
-class KVZoneStarportRepComp : public KVLayer,
-                              public engine::extension::CCTableViewDataSource,
-                              public engine::extension::CCTableViewDelegate,
-                              public KVMapGameActivity {
+class KVZoneStarportRepComp : public KVStarportListScreen {
 public:
     // Creation for the compartment with that ShipDeckCompartment _id of the
     // sprite's ship; null when the compartment cannot be read.
@@ -52,8 +41,6 @@ public:
     // Wiring by the opener.
     virtual KVDeckCompsDelegate* getDeckCompsDelegate() { return m_deckCompsDelegate; }
     virtual void setDeckCompsDelegate(KVDeckCompsDelegate* delegate) { m_deckCompsDelegate = delegate; }
-    virtual KVZoneDelegate* getZoneDelegate() { return m_zoneDelegate; }
-    virtual void setZoneDelegate(KVZoneDelegate* delegate) { m_zoneDelegate = delegate; }
 
     // State of the list and the pane.
     virtual engine::CCArray* getShownComponents() { return m_shownComponents; }
@@ -65,8 +52,8 @@ public:
     virtual bool isProgressionView() { return m_progressionView; }
     virtual bool isTypeLocked() { return m_typeLocked; }
     virtual int getSortKey() { return m_sortKey; }
-    virtual const std::set<int>& getFilterKeys() { return m_filterKeys; }
-    virtual engine::extension::CCTableView* getComponentTable() { return m_componentTable; }
+    virtual const std::set<int>& getFilterKeys() { return m_filters.keys(); }
+    virtual engine::extension::CCTableView* getComponentTable() { return m_table; }
     KVStarportUpgrade& getUpgrade() { return *m_upgrade; }
 
     // The list and the pane.
@@ -76,65 +63,39 @@ public:
     void onPurchaseTapped(engine::CCObject* sender);
     void onDialogResult(int dialogId, int result) override;
     void installReplacement(bool queue);
-    void openShipStatus(engine::CCObject* sender);
 
     // Filters and sorting (the buttons carry their key as user object).
-    void registerFilterButton(engine::CCMenuItemSprite* button, int key);
-    void toggleFilterMenu(engine::CCObject* sender);
-    void toggleSortMenu(engine::CCObject* sender);
     void onFilterTapped(engine::CCObject* sender);
     void onSortTapped(engine::CCObject* sender);
     void showAllCategories(engine::CCObject* sender);
 
     // The list.
     void onCellTouched(int row);
-    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
-    void tableCellPressed(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell,
-                          const engine::CCPoint& point) override;
-    void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
-    void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-
-    // Engine hooks.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void keyBackClicked() override;
-    void keyReleased(int keyCode) override;
 
 protected:
     KVZoneStarportRepComp() = default;
 
 private:
-    void buildFrames();
     void buildList();
     void buildTopBar();
     engine::CCNode* buildFilterMenu();
     engine::CCNode* buildSortMenu();
-    void buildRatingsRow();
-    void redrawCreditTray();
     void setProgressionView(bool on);
     void drillInto(int subType);
-    void markFilterButtons();
     void addPaneLine(KVELinearLayer* pane, const KVStarportUpgrade::Line& line, float width);
-    void addPurchaseHolder(KVELinearLayer* pane, bool installable, float width);
     // The two hex strips, the second mirrored, over the block's background.
     void addHexStrips(engine::CCNode* block);
     void addComparison(KVELinearLayer* pane, KVEShipDeckCompartmentModel* candidate, float width);
-    void showPane(KVELinearLayer* pane);
 
-    KVZoneDelegate* m_zoneDelegate = nullptr;            // not retained
     KVDeckCompsDelegate* m_deckCompsDelegate = nullptr;  // not retained; null = nobody told
     KVMapShipSprite* m_shipSprite = nullptr;             // the refitted ship; not retained
-    KVRegionMap* m_map = nullptr;                        // not retained
     std::unique_ptr<KVStarportUpgrade> m_upgrade;        // the rules; null before init
-    KVXHoverLayer* m_hoverLayer = nullptr;               // child at z 1001
-    KVScrollController* m_scrollController = nullptr;    // retained
     engine::CCArray* m_shownComponents = nullptr;        // retained; the listed candidates
-    engine::CCArray* m_filterButtons = nullptr;          // retained
-    std::set<int> m_filterKeys;                          // the active filter keys
+    KVStarportFilters m_filters;                         // the active filter keys
     int m_shownCount = 0;
     int m_selectedRow = -1;       // -1 none
     int m_replacementPrice = -1;  // -1 until a candidate is priced
@@ -142,19 +103,5 @@ private:
     bool m_progressionView = true;
     bool m_typeLocked = false;
     int m_sortKey = 1;
-    int m_cellWidth = 800;
-    int m_cellHeight = 224;
-    int m_tableOffsetY = 0;
-    engine::CCPoint m_panePosition;
-    engine::CCSize m_paneSize;
-    engine::CCSize m_tableSize;
-    engine::CCPoint m_tablePosition;
-    engine::CCSize m_panelSize;
-    engine::extension::CCTableView* m_componentTable = nullptr;  // child of the list panel
-    engine::CCLayer* m_paneContent = nullptr;                    // the pane's scroll content; null before
-    KWGDropdownWidget* m_filterMenu = nullptr;
-    KWGDropdownWidget* m_sortMenu = nullptr;
-    engine::CCMenuItemSprite* m_filterButton = nullptr;
     engine::CCMenuItemSprite* m_showAllButton = nullptr;
-    engine::CCLabelBMFont* m_emptyListLabel = nullptr;
 };

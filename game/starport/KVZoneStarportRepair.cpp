@@ -22,6 +22,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/starport/KVStarportFuelRules.h"
+#include "game/starport/KVStarportPane.h"
 #include "game/starport/KVStarportPaneLine.h"
 #include "game/starport/KVStarportRepairRules.h"
 #include "game/starport/KVZoneStarportRepairCell.h"
@@ -300,21 +301,7 @@ void KVZoneStarportRepair::showRepairDetail() {
         computeRefuelDiscounts();
         addRefuelLines(pane, width);
     }
-    const float contentHeight = std::max(static_cast<float>(pane->getTotalHeight() + 20), m_paneSize.height);
-    const bool first = m_paneContent == nullptr;
-    if (first) {
-        m_paneContent = engine::CCLayer::create();
-    }
-    m_paneContent->removeAllChildren();
-    pane->setPosition(CCPoint(10, contentHeight - 10));
-    m_paneContent->addChildKeepZ(pane);
-    if (first) {
-        attachScrollView(m_paneContent, m_paneSize, CCSize(m_paneSize.width, contentHeight), m_panePosition, nullptr);
-        getScrollView()->setTouchPriority(kRepairTouchPriority);
-        addChildWithZ(getScrollView(), 10);
-    } else {
-        resetScrollView(m_paneContent, m_paneSize, CCSize(m_paneSize.width, contentHeight), m_panePosition);
-    }
+    KVStarportPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, 10);
     if (m_mode == kRepairMode) {
         updateRepairTotals();
     } else {

@@ -33,13 +33,7 @@ constexpr int kNewsTurnBound = 500;
 }  // namespace
 
 KVZoneSpiceHall* KVZoneSpiceHall::create(KVZoneDelegate* zone, KVRegionMap* regionMap) {
-    auto* screen = new KVZoneSpiceHall();
-    if (!screen->init(zone, regionMap)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return started(new KVZoneSpiceHall(), zone, regionMap);
 }
 
 bool KVZoneSpiceHall::init(KVZoneDelegate* zone, KVRegionMap* map) {

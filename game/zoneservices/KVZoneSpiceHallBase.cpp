@@ -5,6 +5,7 @@
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
@@ -17,7 +18,9 @@
 #include "game/starport/KVStarportPaneLine.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "game/zoneservices/KVZoneSpiceHallBaseCell.h"
+#include "db/KWGGameDb.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEZoneCrewResultModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
@@ -195,6 +198,17 @@ void KVZoneSpiceHallBase::addCrewTableHeader(const char* costTitle, engine::SEL_
         column->setPosition(CCPoint(x, frame.tablePosition.y + 1));
         addChildWithZ(column, 5);
     }
+}
+
+void KVZoneSpiceHallBase::buildCrewScreen(const std::string& title, const char* costTitle,
+                                          engine::SEL_MenuHandler invert) {
+    cellWidth = static_cast<int>(frame.tableSize.width);
+    cellHeight = 66;
+    buildModalFrame(title);
+    addCrewTableHeader(costTitle, invert);
+    buildRows();
+    addCrewTable();
+    buildDetailPane();
 }
 
 void KVZoneSpiceHallBase::addCrewTable() {
@@ -447,4 +461,43 @@ void KVZoneSpiceHallBase::keyBackClicked() {
 
 void KVZoneSpiceHallBase::keyReleased(int keyCode) {
     if (keyCode == 33 || keyCode == 34 || keyCode == 287 || keyCode == 288) scrollController->handleKey(keyCode);
+}
+
+// ---- A crew service the host performed
+
+void KVZoneSpiceHallBase::addCheckedCrew(KVEZoneCrewResultModel* record) {
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* member = static_cast<KVEGameCharacterModel*>(rows->objectAtIndex(i));
+        if (member->getServiceSelected()) record->getItems()->addObject(member);
+    }
+}
+
+void KVZoneSpiceHallBase::chargeService(KVEZoneCrewResultModel* record, int earliestTurn) {
+    KVXGameDataModel* data = getGameData();
+    data->setMoney(std::max(data->getMoney() - record->getCost(), 0));
+    data->setTurn(std::max(data->getTurn() + record->getDuration(), earliestTurn));
+}
+
+void KVZoneSpiceHallBase::finishCrewService(KVEZoneCrewResultModel* record, int earliestTurn, bool refreshZone) {
+    chargeService(record, earliestTurn);
+    getGameDb()->updateGameDataPosition(getGameData());
+    if (zoneDelegate->getZoneState() != nullptr) getGameDb()->updateGameZoneState(zoneDelegate->getZoneState());
+    if (refreshZone) zoneDelegate->refreshZoneState();
+    regionMap->commitGame();
+    regionMap->refreshShipJobs();
+    buildRows();
+    buildDetailPane();
+    showRebuiltScreen();
+}
+
+void KVZoneSpiceHallBase::showRebuiltScreen() {
+    updateTotals();
+    tableView->reloadData();
+    listTopOffset = static_cast<int>(tableView->getContentOffset().y);
+    zoneDelegate->refreshZoneHeader();
+    zoneDelegate->refreshTasksBar();
+}
+
+void KVZoneSpiceHallBase::dispatchTouches(bool on) {
+    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
 }

@@ -32,6 +32,7 @@ class KVRegionMap;
 class KVScrollController;
 class KVXHoverLayer;
 class KVZoneDelegate;
+class KVEZoneCrewResultModel;
 
 // The frame of a spice hall screen in a window of a size.
 struct KVSpiceHallFrame {
@@ -92,6 +93,18 @@ public:
 protected:
     KVZoneSpiceHallBase();
 
+    // A screen just made, initialised over the host and autoreleased; null
+    // (the screen deleted) when its init refuses.
+    template <class Screen>
+    static Screen* started(Screen* screen, KVZoneDelegate* zone, KVRegionMap* regionMap) {
+        if (!screen->init(zone, regionMap)) {
+            delete screen;
+            return nullptr;
+        }
+        screen->autorelease();
+        return screen;
+    }
+
     // The first step of every screen's init: the host, the databases and
     // rows of the region map, the layout, the hover layer and the key
     // scroller.
@@ -101,6 +114,9 @@ protected:
     // and the cost column's title.
     void addCrewTableHeader(const char* costTitle, engine::SEL_MenuHandler invert);
     void addCrewTable();
+    // A crew service screen after initSpiceHall: its frame and title, the
+    // crew table's header and rows, the table and the detail pane.
+    void buildCrewScreen(const std::string& title, const char* costTitle, engine::SEL_MenuHandler invert);
     // Mounts a filled layout as the detail pane, scrolled to the top; the
     // screen's totals update runs last.
     void showDetailPane(KVELinearLayer* layout);
@@ -131,6 +147,24 @@ protected:
     // The screen's totals, after every check box change.
     virtual void updateTotals() {}
     void setRows(engine::CCArray* newRows);
+    // The screen's rows and detail pane, built again after a service.
+    virtual void buildRows() {}
+    virtual void buildDetailPane() {}
+
+    // ---- A crew service the host performed
+    // The checked crew rows handed to the record.
+    void addCheckedCrew(KVEZoneCrewResultModel* record);
+    // The record's cost taken (credits never below 0) and its time spent
+    // (never before earliestTurn).
+    void chargeService(KVEZoneCrewResultModel* record, int earliestTurn);
+    // The charge saved with the zone's state (the host's zone state read
+    // again with refreshZone), committed, and the screen rebuilt.
+    void finishCrewService(KVEZoneCrewResultModel* record, int earliestTurn, bool refreshZone);
+    // The rebuilt screen shown: totals, table from the top, the host's
+    // header and tasks bar.
+    void showRebuiltScreen();
+    // Touches held off while a service runs, then let through again.
+    static void dispatchTouches(bool on);
     // The tap and refusal sounds with a toast.
     void refuse(const std::string& text);
     int money();

@@ -6,13 +6,11 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
-#include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -48,20 +46,10 @@ bool clinicTreats(const KVEGameCharacterModel* member) {
     return member->getHealth() < member->getMaxHealth() && !(type != nullptr && type->getId() == 7);
 }
 
-void clinicSetTouches(bool on) {
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
-}
-
 }  // namespace
 
 KVZoneSpiceHallDoctorCrew* KVZoneSpiceHallDoctorCrew::create(KVZoneDelegate* zone, KVRegionMap* regionMap) {
-    auto* screen = new KVZoneSpiceHallDoctorCrew();
-    if (!screen->init(zone, regionMap)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return started(new KVZoneSpiceHallDoctorCrew(), zone, regionMap);
 }
 
 KVZoneSpiceHallDoctorCrew::~KVZoneSpiceHallDoctorCrew() {
@@ -70,14 +58,8 @@ KVZoneSpiceHallDoctorCrew::~KVZoneSpiceHallDoctorCrew() {
 
 bool KVZoneSpiceHallDoctorCrew::init(KVZoneDelegate* zone, KVRegionMap* map) {
     if (!KVLayer::init() || !initSpiceHall(zone, map)) return false;
-    cellWidth = static_cast<int>(frame.tableSize.width);
-    cellHeight = 66;
-    buildModalFrame("MEDICAL CLINIC");
     if (zone->zoneRumorType() == 15) rateMultiplier = 2;
-    addCrewTableHeader("Cost", menu_selector(KVZoneSpiceHallDoctorCrew::invertSelection));
-    buildRows();
-    addCrewTable();
-    buildDetailPane();
+    buildCrewScreen("MEDICAL CLINIC", "Cost", menu_selector(KVZoneSpiceHallDoctorCrew::invertSelection));
     return true;
 }
 
@@ -240,40 +222,21 @@ void KVZoneSpiceHallDoctorCrew::heal(engine::CCObject*) {
         refuse("No crew need healing.");
         return;
     }
-    clinicSetTouches(false);
+    dispatchTouches(false);
     playSfx11();
     KVEZoneCrewResultModel* record = KVEZoneCrewResultModel::create();
     record->setCost(totalCost);
-    for (unsigned int i = 0; i < rows->count(); ++i) {
-        auto* member = static_cast<KVEGameCharacterModel*>(rows->objectAtIndex(i));
-        if (member->getServiceSelected()) record->getItems()->addObject(member);
-    }
+    addCheckedCrew(record);
     if (record->getItems()->count() == 0) {
         refuse("No crew selected for heal.");
-        clinicSetTouches(true);
+        dispatchTouches(true);
         return;
     }
     record->setTalent(clinicTalent);
     zoneDelegate->performMedic(record);
     setClinicTalent(nullptr);
-    if (record->isEnabled()) {
-        KVXGameDataModel* data = getGameData();
-        data->setMoney(std::max(data->getMoney() - record->getCost(), 0));
-        data->setTurn(std::max(data->getTurn() + record->getDuration(), kClinicEarliestTurn));
-        getGameDb()->updateGameDataPosition(data);
-        if (zoneDelegate->getZoneState() != nullptr) getGameDb()->updateGameZoneState(zoneDelegate->getZoneState());
-        zoneDelegate->refreshZoneState();
-        regionMap->commitGame();
-        regionMap->refreshShipJobs();
-        buildRows();
-        buildDetailPane();
-        updateTotals();
-        tableView->reloadData();
-        listTopOffset = static_cast<int>(tableView->getContentOffset().y);
-        zoneDelegate->refreshZoneHeader();
-        zoneDelegate->refreshTasksBar();
-    }
-    clinicSetTouches(true);
+    if (record->isEnabled()) finishCrewService(record, kClinicEarliestTurn, true);
+    dispatchTouches(true);
 }
 
 void KVZoneSpiceHallDoctorCrew::invertSelection(engine::CCObject*) {

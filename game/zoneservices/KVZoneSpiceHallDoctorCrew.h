@@ -26,8 +26,8 @@ public:
     int priceOf(KVEGameCharacterModel* member) const;
 
     // ---- Rows, pane and totals
-    void buildRows();
-    void buildDetailPane();
+    void buildRows() override;
+    void buildDetailPane() override;
     void updateTotals() override;
 
     // ---- Actions

@@ -42,13 +42,7 @@ int payWageOf(const KVEGameCharacterModel* member, int turn) {
 }  // namespace
 
 KVZoneSpiceHallPayCrew* KVZoneSpiceHallPayCrew::create(KVZoneDelegate* zone, KVRegionMap* regionMap) {
-    auto* screen = new KVZoneSpiceHallPayCrew();
-    if (!screen->init(zone, regionMap)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return started(new KVZoneSpiceHallPayCrew(), zone, regionMap);
 }
 
 KVZoneSpiceHallPayCrew::~KVZoneSpiceHallPayCrew() {
@@ -57,13 +51,7 @@ KVZoneSpiceHallPayCrew::~KVZoneSpiceHallPayCrew() {
 
 bool KVZoneSpiceHallPayCrew::init(KVZoneDelegate* zone, KVRegionMap* map) {
     if (!KVLayer::init() || !initSpiceHall(zone, map)) return false;
-    cellWidth = static_cast<int>(frame.tableSize.width);
-    cellHeight = 66;
-    buildModalFrame("PAY WAGES");
-    addCrewTableHeader("Wages", menu_selector(KVZoneSpiceHallPayCrew::invertSelection));
-    buildRows();
-    addCrewTable();
-    buildDetailPane();
+    buildCrewScreen("PAY WAGES", "Wages", menu_selector(KVZoneSpiceHallPayCrew::invertSelection));
     return true;
 }
 
@@ -192,19 +180,13 @@ void KVZoneSpiceHallPayCrew::payWages(engine::CCObject*) {
     record->setCost(0);
     zoneDelegate->performWages(record);
     buildRows();
-    KVXGameDataModel* data = getGameData();
-    data->setMoney(std::max(data->getMoney() - record->getCost(), 0));
-    data->setTurn(std::max(data->getTurn() + record->getDuration(), kPayEarliestTurn));
+    chargeService(record, kPayEarliestTurn);
     regionMap->refreshShipJobs();
     regionMap->rebuildShipJobs();
-    getGameDb()->updateGameDataPosition(data);
+    getGameDb()->updateGameDataPosition(getGameData());
     regionMap->commitGame();
     buildDetailPane();
-    updateTotals();
-    tableView->reloadData();
-    listTopOffset = static_cast<int>(tableView->getContentOffset().y);
-    zoneDelegate->refreshZoneHeader();
-    zoneDelegate->refreshTasksBar();
+    showRebuiltScreen();
 }
 
 void KVZoneSpiceHallPayCrew::invertSelection(engine::CCObject*) {

@@ -27,8 +27,8 @@ public:
     int selectedWages();
 
     // ---- Rows, pane and totals
-    void buildRows();
-    void buildDetailPane();
+    void buildRows() override;
+    void buildDetailPane() override;
     void updateTotals() override;
 
     // ---- Actions

@@ -6,13 +6,11 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
-#include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -22,7 +20,6 @@
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEZoneCrewResultModel.h"
-#include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -34,31 +31,15 @@ namespace {
 constexpr int kLeaveContactKind = 35;
 constexpr int kLeaveEarliestTurn = 35;
 
-void leaveSetTouches(bool on) {
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
-}
-
 }  // namespace
 
 KVZoneSpiceHallSpiceCrew* KVZoneSpiceHallSpiceCrew::create(KVZoneDelegate* zone, KVRegionMap* regionMap) {
-    auto* screen = new KVZoneSpiceHallSpiceCrew();
-    if (!screen->init(zone, regionMap)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return started(new KVZoneSpiceHallSpiceCrew(), zone, regionMap);
 }
 
 bool KVZoneSpiceHallSpiceCrew::init(KVZoneDelegate* zone, KVRegionMap* map) {
     if (!KVLayer::init() || !initSpiceHall(zone, map)) return false;
-    cellWidth = static_cast<int>(frame.tableSize.width);
-    cellHeight = 66;
-    buildModalFrame("SPICE LEAVE");
-    addCrewTableHeader("Per Diem", menu_selector(KVZoneSpiceHallSpiceCrew::invertSelection));
-    buildRows();
-    addCrewTable();
-    buildDetailPane();
+    buildCrewScreen("SPICE LEAVE", "Per Diem", menu_selector(KVZoneSpiceHallSpiceCrew::invertSelection));
     return true;
 }
 
@@ -206,15 +187,12 @@ void KVZoneSpiceHallSpiceCrew::sendOnLeave(engine::CCObject*) {
         return;
     }
     KVEZoneCrewResultModel* record = KVEZoneCrewResultModel::create();
-    for (unsigned int i = 0; i < rows->count(); ++i) {
-        auto* member = static_cast<KVEGameCharacterModel*>(rows->objectAtIndex(i));
-        if (member->getServiceSelected()) record->getItems()->addObject(member);
-    }
+    addCheckedCrew(record);
     if (record->getItems()->count() == 0) {
         refuse("No crew selected for leave.");
         return;
     }
-    leaveSetTouches(false);
+    dispatchTouches(false);
     playSfx1();
     record->setCost(totalCost);
     record->setContactDiscount(discountPercent);
@@ -222,22 +200,9 @@ void KVZoneSpiceHallSpiceCrew::sendOnLeave(engine::CCObject*) {
     if (record->isEnabled()) {
         regionMap->checkCrewTraits(18, 1);
         playSfx11();
-        KVXGameDataModel* data = getGameData();
-        data->setMoney(std::max(data->getMoney() - record->getCost(), 0));
-        data->setTurn(std::max(data->getTurn() + record->getDuration(), kLeaveEarliestTurn));
-        getGameDb()->updateGameDataPosition(data);
-        if (zoneDelegate->getZoneState() != nullptr) getGameDb()->updateGameZoneState(zoneDelegate->getZoneState());
-        regionMap->commitGame();
-        regionMap->refreshShipJobs();
-        buildRows();
-        buildDetailPane();
-        updateTotals();
-        tableView->reloadData();
-        listTopOffset = static_cast<int>(tableView->getContentOffset().y);
-        zoneDelegate->refreshZoneHeader();
-        zoneDelegate->refreshTasksBar();
+        finishCrewService(record, kLeaveEarliestTurn, false);
     }
-    leaveSetTouches(true);
+    dispatchTouches(true);
 }
 
 void KVZoneSpiceHallSpiceCrew::invertSelection(engine::CCObject*) {

@@ -24,8 +24,8 @@ public:
     int perDiem(KVEGameCharacterModel* member, std::string& kind);
 
     // ---- Rows, pane and totals
-    void buildRows();
-    void buildDetailPane();
+    void buildRows() override;
+    void buildDetailPane() override;
     void updateTotals() override;
 
     // ---- Actions

@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -94,6 +95,156 @@ bool decodeJpegInto(const unsigned char* data, size_t length, std::vector<unsign
     return trap.warnings == 0;
 }
 
+// Premultiplies RGBA pixels in place, rounding to nearest.
+void premultiplyRgba(unsigned char* pixels, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
+        unsigned a = pixels[i + 3];
+        // Sheets are mostly opaque art and empty space: both come out as
+        // the formula below gives them, without the arithmetic.
+        if (a == 255) continue;
+        if (a == 0) {
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+            continue;
+        }
+        for (size_t c = 0; c < 3; ++c) {
+            pixels[i + c] = static_cast<unsigned char>((pixels[i + c] * a + 127) / 255);
+        }
+    }
+}
+
+// Rows decoded per band: 32 rows of a 2048-pixel sheet are 256 KB, which
+// stay in the cache between the decoder and the receiver.
+constexpr unsigned int kBandRows = 32;
+
+enum class BandResult { kDecoded, kFailed, kNotPlain };
+
+struct PngMemoryReader {
+    const unsigned char* data;
+    size_t length;
+    size_t offset;
+};
+
+void readPngBytes(png_structp png, png_bytep out, size_t count) {
+    auto* reader = static_cast<PngMemoryReader*>(png_get_io_ptr(png));
+    if (count > reader->length - reader->offset) png_error(png, "truncated");
+    std::memcpy(out, reader->data + reader->offset, count);
+    reader->offset += count;
+}
+
+// libpng's errors jump back to the decoder; warnings are not printed.
+void pngBandError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void pngBandWarning(png_structp, png_const_charp) {}
+
+// A PNG the simplified reader would hand on unchanged (apart from the
+// filler alpha and the premultiplying): 8 bits, RGB or RGBA, not
+// interlaced, no transparency chunk and nothing that asks for a gamma or
+// colour-space conversion.
+bool isPlainPng(png_structp png, png_infop info) {
+    const int type = png_get_color_type(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const png_uint_32 converting = PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP | PNG_INFO_sBIT;
+    return png_get_bit_depth(png, info) == 8 && (type == PNG_COLOR_TYPE_RGBA || type == PNG_COLOR_TYPE_RGB) &&
+           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && png_get_valid(png, info, converting) == 0 &&
+           width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// Reads the rows band by band into a buffer of kBandRows rows and hands
+// each on. Kept free of objects with destructors because a libpng error
+// longjmps back into this function.
+BandResult decodePlainPngBands(const unsigned char* data, size_t length, CCImage::BandSink* sink) {
+    if (length < 8 || png_sig_cmp(data, 0, 8) != 0) return BandResult::kNotPlain;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngBandError, pngBandWarning);
+    if (png == nullptr) return BandResult::kFailed;
+    png_infop info = png_create_info_struct(png);
+    PngMemoryReader reader{data, length, 0};
+    unsigned char* volatile band = nullptr;
+    volatile BandResult result = BandResult::kFailed;
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        std::free(band);
+        png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+        return result;
+    }
+    png_set_read_fn(png, &reader, readPngBytes);
+    png_read_info(png, info);
+    if (!isPlainPng(png, info)) {
+        result = BandResult::kNotPlain;
+        png_longjmp(png, 1);
+    }
+    const bool alpha = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA;
+    if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    if (png_get_rowbytes(png, info) != stride || !sink->begin(width, height, alpha)) png_longjmp(png, 1);
+    band = static_cast<unsigned char*>(std::malloc(stride * kBandRows));
+    if (band == nullptr) png_longjmp(png, 1);
+    png_bytep rows[kBandRows];
+    for (unsigned int i = 0; i < kBandRows; ++i) rows[i] = band + stride * i;
+    for (png_uint_32 first = 0; first < height; first += kBandRows) {
+        const png_uint_32 count = height - first < kBandRows ? height - first : kBandRows;
+        png_read_rows(png, rows, nullptr, count);
+        if (alpha) premultiplyRgba(band, stride * count);
+        if (!sink->rows(band, first, count)) png_longjmp(png, 1);
+    }
+    png_read_end(png, nullptr);
+    result = BandResult::kDecoded;
+    png_longjmp(png, 1);  // the cleanup above
+}
+
+// Decodes a JPEG band by band straight into RGBA rows (alpha 255), handing
+// each band on; fails as decodeJpegInto does, warnings included (known only
+// once every band is handed on). Free of objects with destructors for the
+// same reason as decodeJpegInto.
+bool decodeJpegBands(const unsigned char* data, size_t length, CCImage::BandSink* sink) {
+    jpeg_decompress_struct cinfo;
+    JpegErrorTrap trap;
+    cinfo.err = jpeg_std_error(&trap.base);
+    trap.base.error_exit = jpegErrorExit;
+    trap.base.emit_message = jpegEmitMessage;
+    trap.warnings = 0;
+    unsigned char* volatile band = nullptr;
+    bool handed = false;
+    if (setjmp(trap.jump)) {
+        std::free(band);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(length));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&cinfo);
+    const JDIMENSION width = cinfo.output_width;
+    const JDIMENSION height = cinfo.output_height;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && cinfo.output_components == 4 &&
+        sink->begin(width, height, false)) {
+        band = static_cast<unsigned char*>(std::malloc(stride * kBandRows));
+        handed = band != nullptr;
+    }
+    JSAMPROW rows[kBandRows];
+    for (unsigned int i = 0; handed && i < kBandRows; ++i) rows[i] = band + stride * i;
+    while (handed && cinfo.output_scanline < height) {
+        const JDIMENSION first = cinfo.output_scanline;
+        const JDIMENSION count = height - first < kBandRows ? height - first : kBandRows;
+        for (JDIMENSION read = 0; handed && read < count;) {
+            const JDIMENSION got = jpeg_read_scanlines(&cinfo, rows + read, count - read);
+            handed = got > 0;
+            read += got;
+        }
+        handed = handed && sink->rows(band, first, count);
+    }
+    if (handed) jpeg_finish_decompress(&cinfo);
+    std::free(band);
+    jpeg_destroy_decompress(&cinfo);
+    return handed && trap.warnings == 0;
+}
+
 }  // namespace
 
 CCImage::EImageFormat CCImage::detectFormat(const unsigned char* data, size_t length) {
@@ -120,6 +271,29 @@ bool CCImage::initWithImageFile(const std::string& path, EImageFormat format) {
         return false;
     }
     return initWithImageData(bytes.data(), static_cast<int>(bytes.size()), format);
+}
+
+bool CCImage::decodeFileInBands(const std::string& path, EImageFormat format, BandSink* sink) {
+    clear();
+    std::vector<unsigned char> bytes;
+    if (sink == nullptr || !readWholeFile(path, &bytes) || bytes.empty() ||
+        bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return false;
+    }
+    if (format == kFmtUnKnown) format = detectFormat(bytes.data(), bytes.size());
+    if (format == kFmtJpg) return decodeJpegBands(bytes.data(), bytes.size(), sink);
+    if (format == kFmtPng) {
+        const BandResult result = decodePlainPngBands(bytes.data(), bytes.size(), sink);
+        if (result != BandResult::kNotPlain) return result == BandResult::kDecoded;
+    }
+    return handWholeImage(bytes, format, sink);
+}
+
+bool CCImage::handWholeImage(const std::vector<unsigned char>& bytes, EImageFormat format, BandSink* sink) {
+    if (!initWithImageData(bytes.data(), static_cast<int>(bytes.size()), format)) return false;
+    const bool handed = sink->begin(width_, height_, premultiplied_) && sink->rows(getData(), 0, height_);
+    clear();
+    return handed;
 }
 
 bool CCImage::initWithImageData(const void* data, int length, EImageFormat format, int width, int height,
@@ -215,19 +389,7 @@ bool CCImage::copyRaw(const unsigned char* data, size_t length, int width, int h
 }
 
 void CCImage::premultiply() {
-    for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-        unsigned a = pixels_[i + 3];
-        // Sheets are mostly opaque art and empty space: both come out as
-        // the formula below gives them, without the arithmetic.
-        if (a == 255) continue;
-        if (a == 0) {
-            pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 0;
-            continue;
-        }
-        for (size_t c = 0; c < 3; ++c) {
-            pixels_[i + c] = static_cast<unsigned char>((pixels_[i + c] * a + 127) / 255);
-        }
-    }
+    premultiplyRgba(pixels_.data(), pixels_.size());
     premultiplied_ = true;
 }
 

@@ -34,6 +34,26 @@ public:
     bool initWithImageData(const void* data, int length, EImageFormat format = kFmtUnKnown, int width = 0,
                            int height = 0, int bitsPerComponent = 8);
 
+    // The receiver of a picture decoded a band of rows at a time: a texture
+    // upload takes each band while it is fresh in the cache, and no buffer
+    // of the whole picture is filled. Either call answering false stops the
+    // decoding, which then fails.
+    class BandSink {
+    public:
+        virtual ~BandSink() = default;
+        // The picture's size, and whether its colour comes premultiplied.
+        virtual bool begin(unsigned int width, unsigned int height, bool premultiplied) = 0;
+        // Rows first to first + count - 1 (top to bottom), RGBA, 4 x width
+        // bytes each, the same bytes initWithImageFile would give.
+        virtual bool rows(const unsigned char* rgba, unsigned int first, unsigned int count) = 0;
+    };
+
+    // Decodes the file into the sink: false on the files initWithImageFile
+    // refuses (the sink may have had some bands by then). JPEGs and plain
+    // 8-bit RGB or RGBA PNGs go band by band; anything else is decoded whole
+    // into this image and handed on as one band. The image is left empty.
+    bool decodeFileInBands(const std::string& path, EImageFormat format, BandSink* sink);
+
     // Queries.
     virtual unsigned short getWidth() const { return width_; }
     virtual unsigned short getHeight() const { return height_; }
@@ -53,6 +73,7 @@ private:
     bool decodeJpeg(const unsigned char* data, size_t length);
     bool copyRaw(const unsigned char* data, size_t length, int width, int height, int bits);
     void premultiply();
+    bool handWholeImage(const std::vector<unsigned char>& bytes, EImageFormat format, BandSink* sink);
 
     // Grows without zero-filling: the decoders write every byte, and clearing
     // a large sheet first costs as much as a good part of decoding it.

@@ -32,24 +32,15 @@
 #include "platform/CCApplication.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
-#include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
 
 class AppScreenLayout;
 
-// One screen of the table: its name and how to build it on the stage in
-// its fixed state; answers the node to check.
-struct AppScreen {
-    const char* name;
-    std::function<engine::CCNode*(AppScreenLayout&)> build;
-};
-
-// The screen's name in test output.
-void PrintTo(const AppScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
+// One screen of the table.
+using AppScreen = layoutcheck::TableScreen<AppScreenLayout>;
 
 class AppScreenLayout : public StoredGamesStage {
 public:
@@ -155,14 +146,8 @@ TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart) {
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<AppScreen, layoutcheck::DesignSize>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, AppScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kAppScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Screens, AppScreenLayoutTest, layoutcheck::screenTable(kAppScreens),
+                         layoutcheck::TableScreenName());
 
 // The check's sizes are the designs the three start-ups get.
 TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps) {

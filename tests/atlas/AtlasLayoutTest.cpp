@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "AtlasStage.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCInteger.h"
 #include "engine/CCScene.h"
 #include "db/KWGDataDb.h"
@@ -94,6 +95,34 @@ TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         root->removeFromParent();
+    }
+}
+
+// The search prompt, and a typed term in its place, ends left of the
+// search button beside it.
+TEST_P(AtlasLayoutTest, SearchTextStaysLeftOfTheSearchButton) {
+    KVWorldList* atlas = openAtlas(1);
+    ASSERT_NE(atlas, nullptr);
+    const auto worldBox = [](engine::CCNode* node) {
+        const engine::CCSize& size = node->getContentSize();
+        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                  node->nodeToWorldTransform());
+    };
+    for (const char* term : {"", "spice festival or repair ship"}) {
+        SCOPED_TRACE(term);
+        if (*term != '\0') {
+            atlas->onTextEntered(term);
+            frames(2);
+        }
+        engine::CCNode* text = atlas->getChildByTag(kKVHalfTableSearchLabelTag);
+        engine::CCNode* menu = atlas->getChildByTag(kKVHalfTableSearchMenuTag);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->getChildrenCount(), 1u);
+        const engine::CCRect button = worldBox(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(0)));
+        const engine::CCRect words = worldBox(text);
+        EXPECT_LE(words.getMaxX(), button.getMinX()) << "the text runs onto the search button";
+        EXPECT_GE(words.getMinX(), 0) << "the text leaves the window";
     }
 }
 

@@ -10,38 +10,13 @@
 #include <string>
 #include <tuple>
 
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
 #include "tests/blackmarket/BlackMarketStage.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/StageScreenshot.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
-class BlackMarketLayout;
-
-struct BlackMarketScreenRow {
-    const char* name;
-    std::function<engine::CCNode*(BlackMarketLayout&)> build;
-};
-
-void PrintTo(const BlackMarketScreenRow& screen, std::ostream* out) {
-    *out << screen.name;
-}
-
-class BlackMarketLayout
-    : public BlackMarketStage,
-      public ::testing::WithParamInterface<std::tuple<BlackMarketScreenRow, layoutcheck::DesignSize>> {
+class BlackMarketLayout : public layoutcheck::ScreenTableTest<BlackMarketStage, BlackMarketLayout> {
 public:
-    void SetUp() override {}
-    void TearDown() override {
-        platform::Device::setCurrent(nullptr);
-        BlackMarketStage::TearDown();
-    }
-    void open(const layoutcheck::DesignSize& size) {
-        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
-        openAt(size.width, size.height);
-    }
     // A fixed hand: two houses, a rumor, two risks; drawn as a Sting.
     KVZoneMarketOps* market(bool drawn) {
         changeSave("DELETE FROM GameTalent;");
@@ -69,6 +44,8 @@ public:
     }
 };
 
+using BlackMarketScreenRow = layoutcheck::TableScreen<BlackMarketLayout>;
+
 const BlackMarketScreenRow kBlackMarketScreens[] = {
     {"BlackMarketAccess", [](BlackMarketLayout& s) { return static_cast<engine::CCNode*>(s.market(false)); }},
     {"BlackMarketFactors", [](BlackMarketLayout& s) { return s.factors(); }},
@@ -76,27 +53,10 @@ const BlackMarketScreenRow kBlackMarketScreens[] = {
 };
 
 TEST_P(BlackMarketLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
-    const BlackMarketScreenRow& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
-    ASSERT_NE(built, nullptr);
-    advance(0.5f);
-    const std::string shot =
-        std::string(KELVARI_SCREENSHOT_DIR) + "/blackmarket_" + screen.name + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-        frame();
-    })) << shot;
-    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/blackmarket");
 }
 
-INSTANTIATE_TEST_SUITE_P(BlackMarketScreens, BlackMarketLayout,
-                         ::testing::Combine(::testing::ValuesIn(kBlackMarketScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(BlackMarketScreens, BlackMarketLayout, layoutcheck::screenTable(kBlackMarketScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

@@ -22,8 +22,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spSkeletonData.h"
 #include "engine/CCArray.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/StageScreenshot.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
@@ -144,24 +143,15 @@ TEST_P(CinemaLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     KVCinemaBase* cinema = playCinema(screen.eventId);
     ASSERT_NE(cinema, nullptr);
     screen.settle(*this, cinema);
-    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/cinema_" + screen.name + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-        frame();
-    })) << shot;
-    for (const std::string& fault : layoutcheck::layoutFaults(cinema, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/cinema", screen.name, size, cinema,
+                                           [this] { frame(); });
     if (!screen.figuresOnScreen) return;
     for (const std::string& fault : figuresOffScreen(cinema, engine::CCSize(size.width, size.height))) {
         ADD_FAILURE() << fault;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CinemaScreens, CinemaLayout,
-                         ::testing::Combine(::testing::ValuesIn(kCinemaScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(CinemaScreens, CinemaLayout, layoutcheck::screenTable(kCinemaScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/activity/KVMapGameActivity.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 
 namespace {
 
@@ -119,9 +120,7 @@ void CinemaStage::reopenGame() {
 std::string CinemaStage::storyRows() {
     map->commitGame();
     CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openLaunchedSave(db, gameId);
     std::string dump;
     for (const char* sql : kCinemaStoryTables) {
         dump += std::string(sql) + ":\n";

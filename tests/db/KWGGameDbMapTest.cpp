@@ -23,6 +23,7 @@
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVEResourcesByResourceModel.h"
+#include "tests/support/MapTablesSql.h"
 
 namespace {
 
@@ -35,20 +36,7 @@ namespace {
 //   jumps:     Alpha-Alpha 0, Alpha-Beta 1, Alpha-Delta 3, Beta-Delta 6
 //   zones:     1-3 on Prime (Alpha), 4 on the Alpha moon, 5 on Varn (Beta),
 //              6 on Rock (Delta), 7 on a planet that does not exist
-const char* const kGalaxySql = R"sql(
-CREATE TABLE MapFaction (_id INTEGER PRIMARY KEY, factionName TEXT, factionType INTEGER);
-CREATE TABLE MapQuadrant (_id INTEGER PRIMARY KEY, name TEXT, regionId INTEGER, active INTEGER, factionId INTEGER);
-CREATE TABLE MapGate (_id INTEGER PRIMARY KEY, name TEXT, quadrant1_id INTEGER, quadrant2_id INTEGER,
-  length INTEGER, danger INTEGER, active INTEGER, quadrant1_dir INTEGER, quadrant2_dir INTEGER);
-CREATE TABLE MapPlanet (_id INTEGER PRIMARY KEY, regionId INTEGER, worldId INTEGER, name TEXT, type INTEGER,
-  size INTEGER, atmosphere INTEGER, danger INTEGER, factionId INTEGER, planetStoryId INTEGER);
-CREATE TABLE MapZone (_id INTEGER PRIMARY KEY, name TEXT, planetId INTEGER, zoneType INTEGER, econRating INTEGER,
-  starportRating INTEGER, militaryRating INTEGER, govRating INTEGER, spiceRating INTEGER, lawType INTEGER,
-  techType INTEGER, populationRating INTEGER, explorerRating INTEGER, gatherRating INTEGER, cacheRating INTEGER,
-  richnessRating INTEGER, dangerRating INTEGER, factionId INTEGER, zoneStoryId INTEGER);
-CREATE TABLE MapRouteDistance (quadrant1_id INTEGER, quadrant2_id INTEGER, faction1_id INTEGER,
-  faction2_id INTEGER, jumpCount INTEGER, jumpCost INTEGER);
-CREATE TABLE MapResourceQuadrant (_id INTEGER PRIMARY KEY, quadrantId INTEGER, resourceId INTEGER);
+const std::string kGalaxySql = std::string(kMapTablesSql) + R"sql(
 INSERT INTO MapFaction VALUES (0, 'Unaligned', 0), (1, 'Charter', 1), (2, 'Traders', 2), (3, 'Clans', 1),
   (12, 'Xeno', 1);
 INSERT INTO MapQuadrant VALUES (1, 'Alpha', 1, 1, 1), (2, 'Beta', 2, 1, 2), (3, 'Gamma', 3, 0, 1),

@@ -4,6 +4,7 @@
 // differs from the bare map's), and the pictures are kept beside the binary
 // ("e2e-atlas-...png") for a look by eye.
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/PictureColours.h"
 #include "LeakCheckOff.h"
 
 #include <gtest/gtest.h>
@@ -17,37 +18,15 @@
 namespace {
 
 // Design points measured from the top left (design 1742 x 980).
-const char* const kAtlasScript =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 8.0\n"
-    "screenshot atlas-1-map.png\n"
-    "key a\n"  // the atlas shortcut
-    "wait 1.5\n"
-    "screenshot atlas-2-open.png\n"
-    "key escape\n"
-    "wait 1.0\n"
-    "screenshot atlas-3-closed.png\n";
-
-int atlasColourCount(engine::CCImage& image) {
-    std::set<unsigned int> colours;
-    const unsigned char* d = image.getData();
-    for (int y = 0; y < image.getHeight(); y += 7) {
-        for (int x = 0; x < image.getWidth(); x += 11) {
-            const unsigned char* p = d + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
-            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
-        }
-    }
-    return static_cast<int>(colours.size());
-}
+const std::string kAtlasScript = GameRun::launchCaptainSteps() +
+                                 "wait 8.0\n"
+                                 "screenshot atlas-1-map.png\n"
+                                 "key a\n"  // the atlas shortcut
+                                 "wait 1.5\n"
+                                 "screenshot atlas-2-open.png\n"
+                                 "key escape\n"
+                                 "wait 1.0\n"
+                                 "screenshot atlas-3-closed.png\n";
 
 // The share of sampled pixels that differ clearly between two pictures.
 double atlasChangedShare(engine::CCImage& a, engine::CCImage& b) {
@@ -83,7 +62,7 @@ TEST(AtlasRun, TheAtlasKeyLaysTheAtlasOverTheMapAndEscapeTakesItAway) {
     ASSERT_TRUE(map.initWithImageFile(game.path("atlas-1-map.png")));
     ASSERT_TRUE(open.initWithImageFile(game.path("atlas-2-open.png")));
     ASSERT_TRUE(closed.initWithImageFile(game.path("atlas-3-closed.png")));
-    EXPECT_GT(atlasColourCount(open), 20) << "the atlas picture is blank";
+    EXPECT_GT(gridColourCount(open), 20) << "the atlas picture is blank";
     EXPECT_GT(atlasChangedShare(map, open), 0.3) << "the atlas did not cover the map";
     EXPECT_LT(atlasChangedShare(map, closed), atlasChangedShare(map, open)) << "Escape left the atlas up";
     for (const char* shot : {"atlas-1-map", "atlas-2-open", "atlas-3-closed"}) {

@@ -51,23 +51,17 @@ protected:
 }  // namespace
 
 TEST_F(BlackMarketRun, ASmugglerTakesTheCaptainIntoTheUndergroundForOneDraw) {
-    engine::CCScene* mapScene = KVRegionMapScene::scene();
-    ASSERT_NE(mapScene, nullptr);
-    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
-    runScene(mapScene);
-    advance(3.0f);
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
 
     const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0);
     const int faction = map->getGameDb()->readMapZone(zoneId)->getFactionId();
     const int smuggler = map->createContact(kMarketSmugglerType, faction, zoneId, "Ossa Varn", 0);
     ASSERT_GT(smuggler, 0);
-    KVZone* hub = KVZone::create(zoneId, map);
+    KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
-    engine::CCScene* hubScene = engine::CCScene::create();
-    hubScene->addChildKeepZ(hub);
-    director->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
-    advance(1.0f);
+    engine::CCNode* hubScene = hub->getParent();
     ASSERT_EQ(director->getRunningScene(), hubScene);
     keepScreenshot("1-hub");
 

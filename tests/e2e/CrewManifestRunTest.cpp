@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "tests/support/run/LaunchedStageRun.h"
-#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
@@ -74,26 +72,15 @@ engine::CCMenuItemSprite* itemCarrying(engine::CCNode* node, int value) {
 class CrewManifestRun : public LaunchedStageRun {
 protected:
     CrewManifestRun() : LaunchedStageRun("crew-", {"sheets/crewcombatbatch.plist"}) {}
-    // A value of the committed save, read on a connection of its own.
-    int saved(const std::string& sql) {
-        CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
-        return db.queryInt(sql.c_str(), -99);
-    }
-
     TemporaryHome home{"crewrun"};
 };
 
 }  // namespace
 
 TEST_F(CrewManifestRun, TheCrewScreensOpenFromTheHudKeepTheirChoicesAndAssignAPilot) {
-    engine::CCScene* mapScene = KVRegionMapScene::scene();
-    ASSERT_NE(mapScene, nullptr);
-    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
-    runScene(mapScene);
-    advance(3.0f);
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    engine::CCNode* mapScene = map->getParent();
     keepScreenshot("1-map");
 
     // The HUD's Crew Manifest button (in the links panel on this screen size).

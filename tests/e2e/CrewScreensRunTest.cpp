@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "tests/support/run/LaunchedStageRun.h"
-#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -46,25 +44,14 @@ namespace {
 class CrewScreensRun : public LaunchedStageRun {
 protected:
     CrewScreensRun() : LaunchedStageRun("crewpanels-", {"sheets/crewcombatbatch.plist"}) {}
-    int saved(const std::string& sql) {
-        CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
-        return db.queryInt(sql.c_str(), -99);
-    }
-
     TemporaryHome home{"crewpanelsrun"};
 };
 
 }  // namespace
 
 TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
-    engine::CCScene* mapScene = KVRegionMapScene::scene();
-    ASSERT_NE(mapScene, nullptr);
-    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
-    runScene(mapScene);
-    advance(3.0f);
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
 
     KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map);
     ASSERT_NE(manifest, nullptr);

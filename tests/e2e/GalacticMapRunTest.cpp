@@ -14,38 +14,28 @@
 
 namespace {
 
-const char* const kOpenGalacticMap =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 7.0\n"
-    "key q\n"  // the galactic map
-    "wait 1.5\n"
-    "screenshot galaxy-1-map.png\n"
-    "tap 838 682\n"  // a neighbouring quadrant: its panel
-    "wait 1.0\n"
-    "screenshot galaxy-2-panel.png\n"
-    "tap 646 914\n"  // Navigate: the route is plotted
-    "wait 1.0\n"
-    "key escape\n"  // back to the region map
-    "wait 1.5\n"
-    "screenshot galaxy-3-route.png\n"
-    "key space\n"  // fly the route to the gate
-    "wait 14.0\n"
-    "screenshot galaxy-4-gate.png\n"
-    "key space\n"  // jump
-    "wait 3.0\n"
-    "screenshot galaxy-5-jumped.png\n"
-    "key space\n"  // continue
-    "wait 4.0\n"
-    "screenshot galaxy-6-arrived.png\n";
+const std::string kOpenGalacticMap = GameRun::launchCaptainSteps() +
+                                     "wait 7.0\n"
+                                     "key q\n"  // the galactic map
+                                     "wait 1.5\n"
+                                     "screenshot galaxy-1-map.png\n"
+                                     "tap 838 682\n"  // a neighbouring quadrant: its panel
+                                     "wait 1.0\n"
+                                     "screenshot galaxy-2-panel.png\n"
+                                     "tap 646 914\n"  // Navigate: the route is plotted
+                                     "wait 1.0\n"
+                                     "key escape\n"  // back to the region map
+                                     "wait 1.5\n"
+                                     "screenshot galaxy-3-route.png\n"
+                                     "key space\n"  // fly the route to the gate
+                                     "wait 14.0\n"
+                                     "screenshot galaxy-4-gate.png\n"
+                                     "key space\n"  // jump
+                                     "wait 3.0\n"
+                                     "screenshot galaxy-5-jumped.png\n"
+                                     "key space\n"  // continue
+                                     "wait 4.0\n"
+                                     "screenshot galaxy-6-arrived.png\n";
 
 const char* const kGalaxySteps[] = {"galaxy-1-map",  "galaxy-2-panel",  "galaxy-3-route",
                                     "galaxy-4-gate", "galaxy-5-jumped", "galaxy-6-arrived"};

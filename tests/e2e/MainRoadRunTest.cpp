@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "tests/support/run/GameRun.h"
@@ -100,9 +99,7 @@ std::string readText(CppSQLite3DB& db, const char* sql) {
 
 RoadSave readRoadSave(const GameRun& game) {
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     RoadSave read;
     read.game = readText(save,
                          "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "db/storage/CppSQLite3DB.h"
-#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -149,9 +148,7 @@ TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGa
     ASSERT_GE(unspent, 0);
 
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     auto count = [&](const char* sql) { return save.queryInt(sql, -99); };
     EXPECT_EQ(count("PRAGMA user_version;"), 4);
     EXPECT_EQ(count("SELECT count(*) FROM GameData WHERE gameTitle = 'Ada O''Hara';"), 1);

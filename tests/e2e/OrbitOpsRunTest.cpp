@@ -13,99 +13,82 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
 
 namespace {
 
 // Design points measured from the top left (design 1742 x 980), as in the
 // orbit's run.
-const char* const kLaunchOrbitAndPatrol =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 7.0\n"
-    "tap 871 490\n"  // the ship's own world: enter orbit
-    "wait 2.0\n"
-    "screenshot orbitops-1-orbit.png\n"
-    "key p\n"  // Defensive Patrol
-    "wait 1.5\n"
-    "screenshot orbitops-2-hand.png\n"
-    "key escape\n"  // back to orbit
-    "wait 1.5\n"
-    "key p\n"  // the same operation again
-    "wait 1.5\n"
-    "screenshot orbitops-3-same-hand.png\n"
-    "key escape\n"  // back to orbit
-    "wait 1.5\n"
-    "key escape\n"  // back to the map
-    "wait 1.5\n"
-    "key escape\n"  // the system menu, which saves
-    "wait 1.0\n";
+const std::string kLaunchOrbitAndPatrol = GameRun::launchCaptainSteps() +
+                                          "wait 7.0\n"
+                                          "tap 871 490\n"  // the ship's own world: enter orbit
+                                          "wait 2.0\n"
+                                          "screenshot orbitops-1-orbit.png\n"
+                                          "key p\n"  // Defensive Patrol
+                                          "wait 1.5\n"
+                                          "screenshot orbitops-2-hand.png\n"
+                                          "key escape\n"  // back to orbit
+                                          "wait 1.5\n"
+                                          "key p\n"  // the same operation again
+                                          "wait 1.5\n"
+                                          "screenshot orbitops-3-same-hand.png\n"
+                                          "key escape\n"  // back to orbit
+                                          "wait 1.5\n"
+                                          "key escape\n"  // back to the map
+                                          "wait 1.5\n"
+                                          "key escape\n"  // the system menu, which saves
+                                          "wait 1.0\n";
 
 const char* const kOrbitOpsSteps[] = {"orbitops-1-orbit", "orbitops-2-hand", "orbitops-3-same-hand"};
 
-TEST(OrbitOpsRun, APatrolsHandIsStoredAndShownAgainAfterLeavingIt) {
-    GameRun game;
-    game.writeFile("orbitops.txt", kLaunchOrbitAndPatrol);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbitops.txt", "--frames", "1700"}, 300), 0)
-        << game.output();
-    for (const char* step : kOrbitOpsSteps) {
+// Plays the script to its last frame (on the device, when one is named) and
+// keeps the pictures of its steps beside the binary.
+template <size_t N>
+void playOrbitOpsScript(GameRun& game, const std::string& script, const char* frames, const char* const (&steps)[N],
+                        const char* device = nullptr) {
+    game.writeFile("orbitops.txt", script);
+    std::vector<std::string> args;
+    if (device != nullptr) {
+        args = {"--device", device};
+    }
+    args.insert(args.end(), {"--headless", "--fixed-dt", "--script", "orbitops.txt", "--frames", frames});
+    ASSERT_EQ(game.run(args, 300), 0) << game.output();
+    for (const char* step : steps) {
         game.keepScreenshot(step, "");
     }
+}
+
+TEST(OrbitOpsRun, APatrolsHandIsStoredAndShownAgainAfterLeavingIt) {
+    GameRun game;
+    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kLaunchOrbitAndPatrol, "1700", kOrbitOpsSteps));
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)
         << "one patrol hand, dealt once and restored";
     EXPECT_GT(save.queryInt("SELECT slot1Id + slot2Id + slot3Id + slot4Id + slot5Id FROM GameOrbitalPending;", -99), 0);
 }
 
-const char* const kLaunchPatrolAndDraw =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 7.0\n"
-    "tap 871 490\n"  // the ship's own world: enter orbit
-    "wait 2.0\n"
-    "key p\n"  // Defensive Patrol
-    "wait 1.5\n"
-    "key space\n"  // Draw Card
-    "wait 3.0\n"
-    "screenshot orbitops-4-drawing.png\n"
-    "wait 10.0\n"
-    "screenshot orbitops-5-result.png\n";
+const std::string kLaunchPatrolAndDraw = GameRun::launchCaptainSteps() +
+                                         "wait 7.0\n"
+                                         "tap 871 490\n"  // the ship's own world: enter orbit
+                                         "wait 2.0\n"
+                                         "key p\n"  // Defensive Patrol
+                                         "wait 1.5\n"
+                                         "key space\n"  // Draw Card
+                                         "wait 3.0\n"
+                                         "screenshot orbitops-4-drawing.png\n"
+                                         "wait 10.0\n"
+                                         "screenshot orbitops-5-result.png\n";
 
 const char* const kDrawSteps[] = {"orbitops-4-drawing", "orbitops-5-result"};
 
 TEST(OrbitOpsRun, ADrawnCardShowsItsResultAndSpendsTheHand) {
     GameRun game;
-    game.writeFile("orbitdraw.txt", kLaunchPatrolAndDraw);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbitdraw.txt", "--frames", "2000"}, 300), 0)
-        << game.output();
-    for (const char* step : kDrawSteps) {
-        game.keepScreenshot(step, "");
-    }
+    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kLaunchPatrolAndDraw, "2000", kDrawSteps));
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 0)
         << "the drawn hand is deleted and the deletion committed";
     EXPECT_GE(save.queryInt("SELECT scoreValue FROM GameScore WHERE scoreType = 12;", -99), 1)
@@ -143,19 +126,9 @@ const char* const kPhoneSteps[] = {"orbitops-6-phone-hand", "orbitops-7-phone-fa
 
 TEST(OrbitOpsRun, APhoneShowsTheFactorsInTheirPopup) {
     GameRun game;
-    game.writeFile("orbitphone.txt", kPhonePatrolAndFactors);
-    ASSERT_EQ(
-        game.run({"--device", "phone", "--headless", "--fixed-dt", "--script", "orbitphone.txt", "--frames", "1400"},
-                 300),
-        0)
-        << game.output();
-    for (const char* step : kPhoneSteps) {
-        game.keepScreenshot(step, "");
-    }
+    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kPhonePatrolAndFactors, "1400", kPhoneSteps, "phone"));
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)
         << "the patrol's hand was dealt and stored";
 }

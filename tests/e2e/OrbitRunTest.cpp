@@ -12,7 +12,6 @@
 
 #include <string>
 
-#include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
 
 namespace {
@@ -21,34 +20,24 @@ namespace {
 // centres the ship at the middle of the window; at this size the orbit takes
 // its compact layout, the first zone card at the right with its landing
 // button at (1428, 577).
-const char* const kLaunchOrbitAndLand =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 7.0\n"
-    "screenshot orbit-1-map.png\n"
-    "tap 871 490\n"  // the ship's own world: enter orbit
-    "wait 2.0\n"
-    "screenshot orbit-2-arrived.png\n"
-    "tap 1428 577\n"  // the first zone's landing button
-    "wait 1.5\n"
-    "screenshot orbit-3-landed.png\n"
-    "key escape\n"  // back to orbit
-    "wait 1.0\n"
-    "screenshot orbit-3b-orbit-again.png\n"
-    "key escape\n"  // back to the map
-    "wait 1.5\n"
-    "screenshot orbit-4-map-again.png\n"
-    "key escape\n"  // the system menu, which saves
-    "wait 1.0\n"
-    "screenshot orbit-5-menu.png\n";
+const std::string kLaunchOrbitAndLand = GameRun::launchCaptainSteps() +
+                                        "wait 7.0\n"
+                                        "screenshot orbit-1-map.png\n"
+                                        "tap 871 490\n"  // the ship's own world: enter orbit
+                                        "wait 2.0\n"
+                                        "screenshot orbit-2-arrived.png\n"
+                                        "tap 1428 577\n"  // the first zone's landing button
+                                        "wait 1.5\n"
+                                        "screenshot orbit-3-landed.png\n"
+                                        "key escape\n"  // back to orbit
+                                        "wait 1.0\n"
+                                        "screenshot orbit-3b-orbit-again.png\n"
+                                        "key escape\n"  // back to the map
+                                        "wait 1.5\n"
+                                        "screenshot orbit-4-map-again.png\n"
+                                        "key escape\n"  // the system menu, which saves
+                                        "wait 1.0\n"
+                                        "screenshot orbit-5-menu.png\n";
 
 const char* const kOrbitSteps[] = {"orbit-1-map",          "orbit-2-arrived",   "orbit-3-landed",
                                    "orbit-3b-orbit-again", "orbit-4-map-again", "orbit-5-menu"};
@@ -64,9 +53,7 @@ TEST(OrbitRun, ANewCaptainOrbitsItsWorldLandsAndTheSaveShowsIt) {
         game.keepScreenshot(step, "");
     }
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     const int orbited = save.queryInt("SELECT stateStatus FROM GameState WHERE stateType = 60;", -99);
     EXPECT_GT(orbited, 0) << "the orbited world is in the save";
     const std::string visit = "SELECT COUNT(*) FROM GameKnownPlanet WHERE planetId = " + std::to_string(orbited) + ";";

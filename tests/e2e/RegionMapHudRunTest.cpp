@@ -6,6 +6,7 @@
 // the map (the tray's gold frame in the bottom-left corner), and the pictures
 // are kept beside the binary ("e2e-hud-...png") for a look by eye.
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/PictureColours.h"
 #include "LeakCheckOff.h"
 
 #include <gtest/gtest.h>
@@ -18,38 +19,28 @@
 namespace {
 
 // Design points measured from the top left (design 1742 x 980).
-const char* const kLaunchWithHud =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 8.0\n"
-    "screenshot hud-1-map.png\n"
-    "key kp4\n"  // the map scrolls; the HUD stays
-    "wait 0.5\n"
-    "screenshot hud-2-scrolled.png\n"
-    "key escape\n"  // the system menu
-    "wait 1.0\n"
-    "tap 708 488\n"  // Options, laid over the map
-    "wait 1.0\n"
-    "screenshot hud-3-options.png\n"
-    "key escape\n"  // back to the map with its HUD
-    "wait 1.0\n"
-    "screenshot hud-4-after-options.png\n"
-    "key escape\n"
-    "wait 1.0\n"
-    "tap 1033 488\n"  // Save Slots
-    "wait 1.0\n"
-    "screenshot hud-5-save-slots.png\n"
-    "key escape\n"
-    "wait 1.0\n"
-    "screenshot hud-6-after-slots.png\n";
+const std::string kLaunchWithHud = GameRun::launchCaptainSteps() +
+                                   "wait 8.0\n"
+                                   "screenshot hud-1-map.png\n"
+                                   "key kp4\n"  // the map scrolls; the HUD stays
+                                   "wait 0.5\n"
+                                   "screenshot hud-2-scrolled.png\n"
+                                   "key escape\n"  // the system menu
+                                   "wait 1.0\n"
+                                   "tap 708 488\n"  // Options, laid over the map
+                                   "wait 1.0\n"
+                                   "screenshot hud-3-options.png\n"
+                                   "key escape\n"  // back to the map with its HUD
+                                   "wait 1.0\n"
+                                   "screenshot hud-4-after-options.png\n"
+                                   "key escape\n"
+                                   "wait 1.0\n"
+                                   "tap 1033 488\n"  // Save Slots
+                                   "wait 1.0\n"
+                                   "screenshot hud-5-save-slots.png\n"
+                                   "key escape\n"
+                                   "wait 1.0\n"
+                                   "screenshot hud-6-after-slots.png\n";
 
 const char* const kHudShots[] = {"hud-1-map", "hud-2-scrolled", "hud-4-after-options", "hud-6-after-slots"};
 // The shell's screens laid over the map hide its tray.
@@ -73,18 +64,6 @@ int goldPixelsBottomLeft(engine::CCImage& image) {
     return gold;
 }
 
-bool manyColours(engine::CCImage& image) {
-    std::set<unsigned int> colours;
-    const unsigned char* d = image.getData();
-    for (int y = 0; y < image.getHeight(); y += 7) {
-        for (int x = 0; x < image.getWidth(); x += 11) {
-            const unsigned char* p = d + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
-            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
-        }
-    }
-    return colours.size() > 20;
-}
-
 TEST(RegionMapHudRun, ALaunchedCaptainsMapShowsItsHud) {
     LeakCheckOffForChildren leakCheckOff;
     GameRun game;
@@ -94,7 +73,7 @@ TEST(RegionMapHudRun, ALaunchedCaptainsMapShowsItsHud) {
     for (const char* shot : kHudShots) {
         engine::CCImage image;
         ASSERT_TRUE(image.initWithImageFile(game.path(std::string(shot) + ".png"))) << shot;
-        EXPECT_TRUE(manyColours(image)) << shot;
+        EXPECT_GT(gridColourCount(image), 20) << shot;
         EXPECT_GT(goldPixelsBottomLeft(image), 50) << shot << ": no credits tray over the map";
         game.keepScreenshot(shot, "");
     }

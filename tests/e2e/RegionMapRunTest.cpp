@@ -22,30 +22,20 @@ namespace {
 // Design points measured from the top left (design 1742 x 980). The map
 // centres the ship at the middle of the window at scale 0.5, so a tile is
 // 16 points wide: 775 is six tiles left of the ship.
-const char* const kLaunchAndFly =
-    "wait 0.5\n"
-    "tap 383 518\n"  // New Game
-    "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
-    "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
-    "wait 1.5\n"
-    "tap \"Skip Intro\"\n"  // the opening has its own run
-    "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
-    "wait 7.0\n"
-    "screenshot map-1-opened.png\n"
-    "tap 775 490\n"  // six tiles left
-    "wait 1.2\n"
-    "screenshot map-2-flying.png\n"
-    "tap 871 490\n"  // a tap while flying aborts the leg
-    "wait 0.5\n"
-    "tap 775 490\n"  // six tiles further
-    "wait 6.0\n"
-    "screenshot map-3-arrived.png\n"
-    "key escape\n"  // the system menu, which saves
-    "wait 1.0\n"
-    "screenshot map-4-menu.png\n";
+const std::string kLaunchAndFly = GameRun::launchCaptainSteps() +
+                                  "wait 7.0\n"
+                                  "screenshot map-1-opened.png\n"
+                                  "tap 775 490\n"  // six tiles left
+                                  "wait 1.2\n"
+                                  "screenshot map-2-flying.png\n"
+                                  "tap 871 490\n"  // a tap while flying aborts the leg
+                                  "wait 0.5\n"
+                                  "tap 775 490\n"  // six tiles further
+                                  "wait 6.0\n"
+                                  "screenshot map-3-arrived.png\n"
+                                  "key escape\n"  // the system menu, which saves
+                                  "wait 1.0\n"
+                                  "screenshot map-4-menu.png\n";
 
 const char* const kContinue =
     "wait 0.8\n"
@@ -73,9 +63,7 @@ struct SavedShip {
 
 SavedShip readSave(const GameRun& game) {
     CppSQLite3DB save;
-    save.open((game.folder() + "/Documents/game_1.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(save);
     auto value = [&](const char* sql) { return save.queryInt(sql, -99); };
     return {value("SELECT turn FROM GameData;"), value("SELECT tileX FROM GameShip WHERE active = 1;"),
             value("SELECT tileY FROM GameShip WHERE active = 1;"), value("SELECT fuel FROM GameShip WHERE active = 1;"),

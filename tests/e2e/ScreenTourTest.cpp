@@ -6,6 +6,7 @@
 // picker, each closed with Escape. Every stop's picture is kept beside
 // the binary ("e2e-tour-<device>-<stop>.png") for a look by eye at each size.
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/PictureColours.h"
 #include "LeakCheckOff.h"
 
 #include "platform/base/CCImage.h"
@@ -92,21 +93,6 @@ std::string tourScript(const TourDevice& device) {
            "wait 0.5\n";
 }
 
-// More than a flat fill: the credits are small text on black (on a phone's
-// small window too), so a handful of colours on a fine grid already shows a
-// drawn screen.
-bool drawn(engine::CCImage& image) {
-    std::set<unsigned int> colours;
-    const unsigned char* d = image.getData();
-    for (int y = 0; y < image.getHeight(); y += 7) {
-        for (int x = 0; x < image.getWidth(); x += 11) {
-            const unsigned char* p = d + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
-            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
-        }
-    }
-    return colours.size() > 5;
-}
-
 TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
     const TourDevice devices[] = {
         {"desktop", {}, 1742, 980},
@@ -127,7 +113,10 @@ TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
             const std::string shot = std::string(stop) + ".png";
             engine::CCImage image;
             ASSERT_TRUE(image.initWithImageFile(game.path(shot))) << device.name << " " << shot;
-            EXPECT_TRUE(drawn(image)) << device.name << " " << shot;
+            // More than a flat fill: the credits are small text on black (on a
+            // phone's small window too), so a handful of colours on the grid
+            // already shows a drawn screen.
+            EXPECT_GT(gridColourCount(image), 5) << device.name << " " << shot;
             std::filesystem::copy_file(game.path(shot), keep / ("e2e-tour-" + std::string(device.name) + "-" + shot),
                                        std::filesystem::copy_options::overwrite_existing);
         }

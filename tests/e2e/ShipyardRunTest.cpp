@@ -50,16 +50,6 @@ constexpr int kShipyardFrigate = 9;
 class ShipyardRun : public LaunchedStageRun {
 protected:
     ShipyardRun() : LaunchedStageRun("shipyard-") {}
-    // Lands on the zone: the hub pushed in a scene with a 0.18 s fade.
-    KVZone* land(KVRegionMapScene* map, int zoneId) {
-        KVZone* hub = KVZone::create(zoneId, map);
-        if (hub == nullptr) return nullptr;
-        engine::CCScene* hubScene = engine::CCScene::create();
-        hubScene->addChildKeepZ(hub);
-        engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
-        advance(1.0f);
-        return hub;
-    }
     template <class T>
     T* running() {
         return findDescendant<T>(engine::CCDirector::sharedDirector()->getRunningScene());
@@ -80,11 +70,9 @@ protected:
 }  // namespace
 
 TEST_F(ShipyardRun, ACaptainBuysAFrigateTakesItsCommandSellsTheOldShipAndBuysACraft) {
-    engine::CCScene* mapScene = KVRegionMapScene::scene();
-    ASSERT_NE(mapScene, nullptr);
-    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
-    runScene(mapScene);
-    advance(3.0f);
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    engine::CCNode* mapScene = map->getParent();
     KWGGameDb& db = *map->getGameDb();
     const int zoneId = townZoneOfQuadrant(db, map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0);
@@ -98,7 +86,7 @@ TEST_F(ShipyardRun, ACaptainBuysAFrigateTakesItsCommandSellsTheOldShipAndBuysACr
     const int crew = db.countGameCharacterCrewByShip(oldShip) + db.countGameCharacterOfficersByShip(oldShip);
 
     // The new-ship screen: the frigate chosen and bought.
-    KVZone* hub = land(map, zoneId);
+    KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
     hub->openNewShipScreen(nullptr);
     advance(1.0f);
@@ -139,7 +127,7 @@ TEST_F(ShipyardRun, ACaptainBuysAFrigateTakesItsCommandSellsTheOldShipAndBuysACr
     keepScreenshot("4-map");
 
     // Landed again: the old ship sold for its resale value.
-    hub = land(map, zoneId);
+    hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
     hub->openDryDockScreen(nullptr);
     advance(1.0f);

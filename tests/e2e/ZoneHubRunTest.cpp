@@ -14,16 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run/GameRun.h"
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "game/map/KVMapShipSprite.h"
@@ -32,64 +28,22 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
-#include "platform/Screenshot.h"
-#include "tests/support/StartSheets.h"
-#include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
-#include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 
 namespace {
 
-// The desktop design, drawn into the off-screen surface (1024 x 768) at a
-// scale that keeps its proportions.
-constexpr float kZoneRunWidth = 1742;
-constexpr float kZoneRunHeight = 980;
-constexpr float kZoneShotScale = 1024.0f / kZoneRunWidth;
-constexpr int kZoneShotWidth = 1024;
-constexpr int kZoneShotHeight = 576;
-
-class ZoneHubRun : public ::testing::Test, protected HeadlessStage {
+class ZoneHubRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kZoneShotWidth, kZoneShotHeight, true));
-        view->setDesignResolutionSize(kZoneRunWidth, kZoneRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    // The frame on screen, kept as e2e-zone-<name>.png beside the binary.
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-zone-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kZoneShotWidth, kZoneShotHeight)) << path;
-    }
+    ZoneHubRun() : LaunchedStageRun("zone-") {}
     // Taps the item of a menu with this index, where the player sees it.
     void tapItem(engine::CCMenu* menu, unsigned int index) {
         ASSERT_LT(index, menu->getChildrenCount());
-        const engine::CCPoint at = worldCentre(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(index)));
-        tap(at.x * kZoneShotScale, at.y * kZoneShotScale);
-        advance(0.3f);
+        tapNode(static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(index)));
     }
     // Taps a node of the hub where the player sees it.
-    void tapNode(engine::CCNode* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::CCPoint at = worldCentre(node);
-        tap(at.x * kZoneShotScale, at.y * kZoneShotScale);
-        advance(0.3f);
-    }
+    void tapNode(engine::CCNode* node) { LaunchedStageRun::tapNode(node, 0.3f); }
     // The body (0) or header (1) button of a tile of the tasks bar.
     engine::CCMenuItemSprite* tileButton(KVZone* hub, int code, int which) {
         engine::CCNode* tile = hub->getTasksBar()->getChildByTag(kKVZoneTaskTileTag + code);
@@ -111,21 +65,16 @@ protected:
 }  // namespace
 
 TEST_F(ZoneHubRun, ALandedCaptainEntersTheZoneHubUsesItsCommandsAndLeavesWithEscape) {
-    engine::CCScene* mapScene = KVRegionMapScene::scene();
-    ASSERT_NE(mapScene, nullptr);
-    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
-    runScene(mapScene);
-    advance(3.0f);
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    engine::CCNode* mapScene = map->getParent();
     keepScreenshot("1-map");
 
     const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0) << "the captain's quadrant has a town with a starport";
-    KVZone* hub = KVZone::create(zoneId, map);
+    KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
-    engine::CCScene* hubScene = engine::CCScene::create();
-    hubScene->addChildKeepZ(hub);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
-    advance(1.0f);
+    engine::CCNode* hubScene = hub->getParent();
     ASSERT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), hubScene);
     EXPECT_TRUE(hub->isZoneKnown());
     EXPECT_EQ(map->getLandedZoneId(), zoneId);

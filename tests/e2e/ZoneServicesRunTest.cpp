@@ -10,17 +10,13 @@
 
 #include <string>
 
-#include "tests/support/run/GameRun.h"
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
-#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "game/map/KVMapShipSprite.h"
@@ -35,45 +31,14 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
-#include "platform/Screenshot.h"
-#include "tests/support/StartSheets.h"
-#include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
-#include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 
 namespace {
 
-constexpr float kServicesRunWidth = 1742;
-constexpr float kServicesRunHeight = 980;
-constexpr int kServicesShotWidth = 1024;
-constexpr int kServicesShotHeight = 576;
-
-class ZoneServicesRun : public ::testing::Test, protected HeadlessStage {
+class ZoneServicesRun : public LaunchedStageRun {
 protected:
-    void SetUp() override {
-        KVXCoreDb core;
-        KWGDataDb data;
-        core.open();
-        data.open(false);
-        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-        data.close();
-        core.close();
-        ASSERT_NO_FATAL_FAILURE(openStage(kServicesShotWidth, kServicesShotHeight, true));
-        view->setDesignResolutionSize(kServicesRunWidth, kServicesRunHeight, engine::kResolutionExactFit);
-        director->updateWinSizeFromView();
-        director->setProjection(engine::kCCDirectorProjection2D);
-        ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
-    }
-    void TearDown() override {
-        closeStage();
-        engine::CCPoolManager::sharedPoolManager()->pop();
-    }
-    void keepScreenshot(const std::string& name) {
-        frame();
-        const std::string path = GameRun::buildFolder() + "/e2e-spicehall-" + name + ".png";
-        EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kServicesShotWidth, kServicesShotHeight)) << path;
-    }
+    ZoneServicesRun() : LaunchedStageRun("spicehall-") {}
     // Opens a service screen over the hub as its commands open one.
     void openOverHub(KVZone* hub, engine::CCNode* screen) {
         ASSERT_NE(screen, nullptr);
@@ -100,19 +65,13 @@ protected:
 }  // namespace
 
 TEST_F(ZoneServicesRun, TheSpiceHallsScreensOpenOverTheHubAndARecruitSignsOn) {
-    engine::CCScene* mapScene = KVRegionMapScene::scene();
-    ASSERT_NE(mapScene, nullptr);
-    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
-    runScene(mapScene);
-    advance(2.0f);
+    KVRegionMapScene* map = runRegionMap(2.0f);
+    ASSERT_NE(map, nullptr);
     const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0) << "the captain's quadrant has a town";
-    KVZone* hub = KVZone::create(zoneId, map);
+    KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
-    engine::CCScene* hubScene = engine::CCScene::create();
-    hubScene->addChildKeepZ(hub);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
-    advance(1.0f);
+    engine::CCNode* hubScene = hub->getParent();
     ASSERT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), hubScene);
     ASSERT_NE(hub->getZoneState(), nullptr);
     hub->getZoneState()->setZoneRecruits(3);

@@ -1,5 +1,6 @@
 // The director's statistics labels: made from the generated glyph image when
-// the content scale changes, drawn in the lower left corner only while
+// the content scale changes while statistics are on (or when they are
+// switched on), drawn in the lower left corner only while
 // statistics are on, and absent (drawing nothing) without the image.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
+#include "engine/CCTextureCache.h"
 
 namespace enginetest {
 namespace {
@@ -64,6 +66,17 @@ TEST_F(CCDirectorStatsTest, LabelsDrawInTheLowerLeftCornerOnlyWhileStatisticsAre
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(CCDirectorStatsTest, GlyphsAreLoadedOnlyOnceStatisticsAreSwitchedOn) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    drawWithStats(false);
+    EXPECT_EQ(textures->textureForKey("cc_fps_images"), nullptr);
+    director->setDisplayStats(true);
+    EXPECT_NE(textures->textureForKey("cc_fps_images"), nullptr);
+    frames(2);
+    EXPECT_GT(litPixels(0, 0, kCornerWidth, kCornerHeight), 0);
 }
 
 TEST_F(CCDirectorStatsTest, WithoutTheGlyphImageNothingIsDrawn) {

@@ -125,6 +125,68 @@ TEST_F(CCTexture2DTest, ImagesUpToTheMaximumTextureSizeLoad) {
     texture->release();
 }
 
+// A picture file decoded straight into its texture, a band of rows at a
+// time, holds the pixels of the decoded image (70 rows: three bands).
+TEST_F(CCTexture2DTest, AnImageFileUploadsTheDecodedImagesPixels) {
+    const int width = 3;
+    const int height = 70;
+    Bytes rgba;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<unsigned char>(y % 7 == 0 ? 128 : 255);
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(y * 3), static_cast<unsigned char>(x * 80 + 10),
+                                     static_cast<unsigned char>(250 - y), alpha});
+        }
+    }
+    TempFolder folder("texture-file");
+    const std::string path = folder.write("picture.png", encodePng(width, height, rgba));
+    CCImage image;
+    ASSERT_TRUE(image.initWithImageFile(path, CCImage::kFmtPng));
+    auto* texture = new CCTexture2D();
+    ASSERT_TRUE(texture->initWithImageFile(path, CCImage::kFmtPng));
+    EXPECT_EQ(texture->getPixelFormat(), engine::kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_EQ(texture->getPixelsWide(), static_cast<unsigned int>(width));
+    EXPECT_EQ(texture->getPixelsHigh(), static_cast<unsigned int>(height));
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+
+    RenderTarget target(width, height);
+    ASSERT_TRUE(target.complete());
+    texture->setAliasTexParameters();
+    drawTexture(texture, 0, 0, width, height);
+    // The image's first row is the texture's first row, drawn at the bottom.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = image.getData() + (y * width + x) * 4;
+            EXPECT_TRUE(near(target.pixel(x, y), {p[0], p[1], p[2], p[3]}, 0)) << x << "," << y;
+        }
+    }
+    texture->release();
+}
+
+// A file that breaks off part way, or one the GL cannot hold, leaves no
+// texture behind.
+TEST_F(CCTexture2DTest, ABrokenImageFileLeavesNoTexture) {
+    const int maxSize = engine::CCConfiguration::sharedConfiguration()->getMaxTextureSize();
+    Bytes noise(16 * 64 * 4);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<unsigned char>((i * 2654435761u) >> 13);
+    const Bytes png = encodePng(16, 64, noise);
+    TempFolder folder("texture-broken");
+    // Cut inside its pixel data: the texture's storage is made by then.
+    std::vector<std::string> paths = {folder.write("cut.png", Bytes(png.begin(), png.begin() + png.size() / 2)),
+                                      folder.write("missing.png", Bytes())};
+    if (maxSize < 65535) {
+        paths.push_back(
+            folder.write("wide.png", encodePng(maxSize + 1, 1, Bytes(static_cast<size_t>(maxSize + 1) * 4, 255))));
+    }
+    for (const std::string& path : paths) {
+        auto* texture = new CCTexture2D();
+        EXPECT_FALSE(texture->initWithImageFile(path, CCImage::kFmtPng)) << path;
+        EXPECT_EQ(texture->getName(), 0u) << path;
+        EXPECT_EQ(texture->getPixelsWide(), 0u) << path;
+        texture->release();
+    }
+}
+
 struct Alignment {
     CCTexture2DPixelFormat format;
     unsigned int width;

@@ -3,6 +3,7 @@
 // with its HUD, the map with a quadrant panel open, and the gate jump before
 // and after the jump. Each row builds its screen in a fixed state on a
 // launched captain's game.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,12 +12,17 @@
 
 #include "GalacticMapStage.h"
 #include "engine/CCDirector.h"
+#include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "game/galacticmap/KVGateJump.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "models/GameRandom.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "game/map/KVMapShipSprite.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -49,6 +55,12 @@ public:
         advance(0.5f);
         return jump;
     }
+    // The briefing of a jump the ship lacks the fuel for: an emergency.
+    engine::CCNode* emergencyBriefing() {
+        KVEGameShipModel* ship = map->getShipSprite()->getShip();
+        ship->setFuel(std::max(0, map->getShipSprite()->getComponentSummary()->getJumpCost() - 1));
+        return jumpBriefing();
+    }
     engine::CCNode* jumpResult() {
         KVGateJump* jump = openGateJump();
         if (jump == nullptr) {
@@ -76,6 +88,7 @@ TEST_P(GalacticMapLayoutTest, ScreensKeepTheirTextsApart) {
         {"Galactic map", [](GalacticMapLayoutTest& test) { return test.galacticMap(); }},
         {"Quadrant panel", [](GalacticMapLayoutTest& test) { return test.quadrantPanel(); }},
         {"Gate jump briefing", [](GalacticMapLayoutTest& test) { return test.jumpBriefing(); }},
+        {"Gate jump emergency briefing", [](GalacticMapLayoutTest& test) { return test.emergencyBriefing(); }},
         {"Gate jump result", [](GalacticMapLayoutTest& test) { return test.jumpResult(); }},
     };
     for (const GalacticScreen& screen : screens) {
@@ -84,6 +97,48 @@ TEST_P(GalacticMapLayoutTest, ScreensKeepTheirTextsApart) {
         const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+        scene->removeAllChildren(true);
+    }
+}
+
+// The words on the gate jump's button (a picture over its face) stay on
+// the face, clear of its rounded ends: Hyperwarp Jump, Emergency Jump and
+// Continue, pressed or not.
+TEST_P(GalacticMapLayoutTest, JumpButtonWordsStayOnTheButton) {
+    const std::vector<GalacticScreen> screens = {
+        {"HyperwarpJump", [](GalacticMapLayoutTest& test) { return test.jumpBriefing(); }},
+        {"EmergencyJump", [](GalacticMapLayoutTest& test) { return test.emergencyBriefing(); }},
+        {"Continue", [](GalacticMapLayoutTest& test) { return test.jumpResult(); }},
+    };
+    for (const GalacticScreen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        engine::CCNode* jump = screen.build(*this);
+        ASSERT_NE(jump, nullptr);
+        engine::CCNode* menu = jump->getChildByTag(kGateJumpMenuTag);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->getChildrenCount(), 1u);
+        auto* button = static_cast<engine::CCMenuItemSprite*>(menu->getChildren()->objectAtIndex(0));
+        for (engine::CCNode* face : {button->getNormalImage(), button->getSelectedImage()}) {
+            ASSERT_NE(face, nullptr);
+            ASSERT_EQ(face->getChildrenCount(), 1u) << "the words over the face";
+            auto* words = static_cast<engine::CCNode*>(face->getChildren()->objectAtIndex(0));
+            const engine::CCRect box = words->boundingBox();
+            const engine::CCSize size = face->getContentSize();
+            const float ends = size.height / 4;
+            EXPECT_GE(box.getMinX(), ends);
+            EXPECT_LE(box.getMaxX(), size.width - ends);
+            EXPECT_GE(box.getMinY(), 0);
+            EXPECT_LE(box.getMaxY(), size.height);
+        }
+        // The picture, for a look by eye.
+        const layoutcheck::DesignSize& design = GetParam();
+        const std::string shot =
+            std::string(KELVARI_SCREENSHOT_DIR) + "/galacticmap_" + screen.name + "_" + design.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
+            frames(1);
+        })) << shot;
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
         scene->removeAllChildren(true);

@@ -5,15 +5,8 @@
 // and the generated sheets loaded.
 #pragma once
 
-#include <memory>
-
-#include <gtest/gtest.h>
-
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
-#include "tests/support/HeadlessStage.h"
-#include "tests/support/TemporaryHome.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
+#include "tests/support/map/LaunchedGameStage.h"
 
 class KVQuadrantMap;
 class KVGateJump;
@@ -27,14 +20,8 @@ public:
     void enterQuadrant(int quadrantId, int, int) override { enteredQuadrant = quadrantId; }
 };
 
-class GalacticMapStage : public ::testing::Test, protected HeadlessStage {
+class GalacticMapStage : public LaunchedGameStage<GalacticRegionMap> {
 protected:
-    void SetUp() override {}
-    void TearDown() override;
-
-    // Opens the stage at a size (the phone or tablet in force for theirs),
-    // loads the sheets and launches the captain.
-    void openGame(float width, float height, const char* deviceName);
     // The galactic map's scene running over the stage, entered; null when it
     // could not be built.
     KVQuadrantMap* openGalacticMap();
@@ -43,11 +30,4 @@ protected:
     KVGateJump* openGateJump();
     // A direction of a gate of the ship's quadrant; 0 when none.
     int gateDirection();
-
-    TemporaryHome home{"galacticmap"};
-    KVXCoreDb core;
-    KWGDataDb data;
-    int gameId = -1;
-    std::unique_ptr<GalacticRegionMap> map;
-    bool deviceSet = false;
 };

@@ -57,22 +57,6 @@ protected:
 
     int storedSteps() { return static_cast<int>(map->getGameDb()->readGamePathSteps()->count()); }
 
-    void changeGalaxy(const std::string& sql) {
-        map->getGameDb()->commitTransaction();
-        for (const auto& entry : std::filesystem::directory_iterator(TemporaryHome::documents())) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("map_", 0) == 0 && entry.path().extension() == ".db") {
-                CppSQLite3DB db;
-                db.open(entry.path().string().c_str());
-                const std::string key = KVEDbKeys::map();
-                db.setKey(key.data(), static_cast<int>(key.size()));
-                db.execute(sql.c_str());
-                db.close();
-            }
-        }
-        map->getGameDb()->beginTransaction();
-    }
-
     std::string toastText(KVQuadrantMap* screen) {
         auto* toast = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVToastTag));
         return toast != nullptr ? toast->getString() : std::string();

@@ -50,11 +50,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openStage(1280, 720, true));
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
-        core.open();
-        data.open(false);
-        ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-        data.close();
-        core.close();
+        ASSERT_GT(launchFirstTemplateCaptain("Wren Calder"), 0);
         map = std::make_unique<LaunchedRegionMap>();
         map->openLikeTheScene();
         map->readyPlayerSprite(false);
@@ -68,8 +64,6 @@ protected:
     }
 
     TemporaryHome home{"hud"};
-    KVXCoreDb core;
-    KWGDataDb data;
     std::unique_ptr<LaunchedRegionMap> map;
     KVMapShipSprite* ship = nullptr;
 };

@@ -46,12 +46,8 @@ public:
 class MapShipSpriteLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core.open();
-        data.open(false);
-        gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+        gameId = launchFirstTemplateCaptain("Wren Calder");
         ASSERT_GT(gameId, 0);
-        data.close();
-        core.close();
         map = std::make_unique<LoadingRegionMap>();
         map->openLikeTheScene();
         map->readyPlayerSprite(false);
@@ -66,16 +62,12 @@ protected:
     // A keyed connection of its own to the captain's save.
     int saved(const std::string& sql) {
         CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
+        openLaunchedSave(db, gameId);
         return db.queryInt(sql.c_str(), -99);
     }
     std::string ofShip(const std::string& sql) { return sql + " " + std::to_string(ship->getShip()->getId()) + ";"; }
 
     TemporaryHome home{"map"};
-    KVXCoreDb core;
-    KWGDataDb data;
     int gameId = -1;
     std::unique_ptr<LoadingRegionMap> map;
     KVMapShipSprite* ship = nullptr;

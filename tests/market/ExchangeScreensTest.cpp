@@ -28,7 +28,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
-#include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
@@ -227,15 +227,10 @@ TEST_P(ExchangeLayoutTest, LabelsStayInsideAndApart) {
     EXPECT_TRUE(faults.empty()) << state.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
-std::string exchangeCaseName(
-    const ::testing::TestParamInfo<std::tuple<ExchangeScreenState, layoutcheck::DesignSize>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kExchangeStates),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
-                         exchangeCaseName);
+                         layoutcheck::TableScreenName());
 
 class ExchangeScreensTest : public ExchangeScreenFixture {};
 

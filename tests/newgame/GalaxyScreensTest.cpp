@@ -16,11 +16,13 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/CCString.h"
 #include "engine/CCTMXLayer.h"
@@ -83,6 +85,28 @@ std::vector<std::string> dumpGalaxy(int mapId) {
     return all;
 }
 
+// A node's box in world points.
+engine::CCRect galaxyWorldBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
+// The first node under root (depth first) with the tag; null when none.
+engine::CCNode* galaxyNodeWithTag(engine::CCNode* root, int tag) {
+    engine::CCArray* children = root != nullptr ? root->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (child->getTag() == tag) {
+            return child;
+        }
+        if (engine::CCNode* found = galaxyNodeWithTag(child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 class GalaxyScreensTest : public WizardScreenTest {
 protected:
     // A screen in a scene pushed over the stage, as its opener does, so
@@ -94,6 +118,18 @@ protected:
         director->pushScene(scene);
         frame();
         return screen;
+    }
+    // The galaxy's quadrant map preview in its own scene pushed over the
+    // stage and drawn once; null, with a failure, when it is not built.
+    KVQuadrantMapPreview* pushPreview(int mapId) {
+        engine::CCScene* scene = KVQuadrantMapPreview::createScene(mapId);
+        if (scene == nullptr) {
+            ADD_FAILURE() << "no quadrant map preview of galaxy " << mapId;
+            return nullptr;
+        }
+        director->pushScene(scene);
+        frame();
+        return wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
     }
 
     // A small galaxy made straight through the generator.
@@ -194,6 +230,47 @@ TEST_F(GalaxyScreensTest, DensityArrowsStayInsideWhatTheSeedCheckAccepts) {
         EXPECT_EQ(screen->getDensity(), c.expected);
         EXPECT_EQ(toastText(screen), c.toast);
     }
+}
+
+// Each density's text ends as far above the generator box under it as the
+// quadrant text ends above the density arrows: 8 points at the screen's
+// scale. The densities run in order, so a text also follows the same text
+// (11 to 12), shrunk before.
+TEST_F(GalaxyScreensTest, DensityTextKeepsTheRowGapAboveTheGeneratorBox) {
+    KVNewGameNewMap* screen = pushScreen(KVNewGameNewMap::create());
+    ASSERT_NE(screen, nullptr);
+    KVECheckbox* box = screen->getGeneratorCheckbox();
+    ASSERT_NE(box, nullptr);
+    for (int density = 2; density <= 14; ++density) {
+        SCOPED_TRACE(density);
+        ASSERT_TRUE(screen->validateSeed("kv-v01-20-" + std::to_string(density) + "-1"));
+        engine::CCNode* text = galaxyNodeWithTag(screen, 518);
+        ASSERT_NE(text, nullptr);
+        const engine::CCRect boxShown = galaxyWorldBox(box);
+        const float scale = boxShown.size.height / box->getContentSize().height;
+        EXPECT_GE(galaxyWorldBox(text).getMinY() - boxShown.getMaxY(), 8 * scale - 0.5f);
+    }
+}
+
+// Back on the map list leaves it as the back key does: the profile closes
+// its sub-screen, the map unchanged.
+TEST_F(GalaxyScreensTest, MapListBackLeavesAsTheBackKeyDoes) {
+    ProfileSpy profile;
+    KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
+    ASSERT_NE(list, nullptr);
+    list->setDelegate(&profile);
+    list->showMapDetails(1);
+    auto* menu = dynamic_cast<engine::CCMenu*>(list->getChildByTag(kKVMapListBackMenuTag));
+    ASSERT_NE(menu, nullptr) << "no Back button";
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->getChildrenCount(), 1u);
+    auto* back = static_cast<engine::CCMenuItem*>(menu->getChildren()->objectAtIndex(0));
+    back->activate();
+    EXPECT_EQ(profile.closed, 1);
+    EXPECT_TRUE(profile.selected.empty());
+    // Back stays where it is when another map is chosen.
+    list->showMapDetails(0);
+    EXPECT_NE(list->getChildByTag(kKVMapListBackMenuTag), nullptr);
 }
 
 TEST_F(GalaxyScreensTest, ArrowsDropAPastedSeed) {
@@ -320,11 +397,7 @@ TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile) {
     };
     for (const Case& c : {Case{1, 80}, Case{2, 60}}) {
         SCOPED_TRACE(c.mapId);
-        engine::CCScene* scene = KVQuadrantMapPreview::createScene(c.mapId);
-        ASSERT_NE(scene, nullptr);
-        director->pushScene(scene);
-        frame();
-        auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+        KVQuadrantMapPreview* preview = pushPreview(c.mapId);
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->getTileMap()->getMapSize().width, c.columns);
 
@@ -358,11 +431,7 @@ TEST_F(GalaxyScreensTest, PreviewPutsEveryActiveQuadrantOnItsObjectTile) {
 // Dragging or key-panning far past an edge stops with the map still
 // covering the screen: no black beyond it.
 TEST_F(GalaxyScreensTest, PanningStopsAtTheMapsEdges) {
-    engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
-    ASSERT_NE(scene, nullptr);
-    director->pushScene(scene);
-    frame();
-    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    KVQuadrantMapPreview* preview = pushPreview(1);
     ASSERT_NE(preview, nullptr);
     engine::CCNode* map = preview->getTileMap();
     const engine::CCSize win = preview->getContentSize();
@@ -383,11 +452,7 @@ TEST_F(GalaxyScreensTest, PanningStopsAtTheMapsEdges) {
 }
 
 TEST_F(GalaxyScreensTest, FocusingAnInactiveQuadrantSaysSo) {
-    engine::CCScene* scene = KVQuadrantMapPreview::createScene(2);
-    ASSERT_NE(scene, nullptr);
-    director->pushScene(scene);
-    frame();
-    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    KVQuadrantMapPreview* preview = pushPreview(2);
     ASSERT_NE(preview, nullptr);
     preview->focusQuadrant(100000);
     EXPECT_EQ(toastText(preview), "Could not locate valid Quadrant 100000");
@@ -444,11 +509,7 @@ TEST_F(GalaxyScreensTest, QuadrantDialogOpensTheQuadrantsAtlas) {
 // the quadrants; a held finger opens it after the hold and lifting takes it
 // down; a quick tap does not open it.
 TEST_F(GalaxyScreensTest, PointerOrHeldFingerOpensTheQuadrantSummary) {
-    engine::CCScene* scene = KVQuadrantMapPreview::createScene(1);
-    ASSERT_NE(scene, nullptr);
-    director->pushScene(scene);
-    frame();
-    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    KVQuadrantMapPreview* preview = pushPreview(1);
     ASSERT_NE(preview, nullptr);
     KVHoverMap* summary = preview->getQuadrantHover();
     ASSERT_NE(summary, nullptr);
@@ -558,11 +619,7 @@ TEST_F(GalaxyScreensTest, AMissingGalaxyFileIsRegeneratedFromItsSeed) {
     ASSERT_TRUE(std::filesystem::remove(mapFile(mapId)));
 
     // Opening it for the preview makes it again, not an empty template.
-    engine::CCScene* scene = KVQuadrantMapPreview::createScene(mapId);
-    ASSERT_NE(scene, nullptr);
-    director->pushScene(scene);
-    frame();
-    auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
+    KVQuadrantMapPreview* preview = pushPreview(mapId);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->getQuadrants()->count(), 14u);
     EXPECT_EQ(dumpGalaxy(mapId), original);

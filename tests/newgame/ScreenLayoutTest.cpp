@@ -44,7 +44,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "rules/PortraitParts.h"
-#include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
@@ -55,17 +55,8 @@ namespace {
 
 class WizardScreenLayout;
 
-// One screen of the table: its name and how to build it on the stage in
-// its fixed state; answers the node to check.
-struct WizardScreen {
-    const char* name;
-    std::function<engine::CCNode*(WizardScreenLayout&)> build;
-};
-
-// The screen's name in test output.
-void PrintTo(const WizardScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
+// One screen of the table.
+using WizardScreen = layoutcheck::TableScreen<WizardScreenLayout>;
 
 class LayoutWizard : public KVNewGameDelegate {
 public:
@@ -248,14 +239,8 @@ TEST_P(WizardScreenLayoutTest, LabelsStayInsideAndApart) {
     })) << shot;
 }
 
-std::string wizardCaseName(const ::testing::TestParamInfo<std::tuple<WizardScreen, layoutcheck::DesignSize>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, WizardScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kWizardScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         wizardCaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, WizardScreenLayoutTest, layoutcheck::screenTable(kWizardScreens),
+                         layoutcheck::TableScreenName());
 
 // The captain profile beyond its labels: the picture buttons and panels of
 // its picker column, and its option boxes, which must stay big enough to
@@ -431,14 +416,10 @@ TEST_P(BottomBarLayoutTest, ButtonsStandOnTheBarAtTheBottomEdge) {
     EXPECT_NEAR(box.getMinX() + box.size.width / 2, windowSize().width / 2, 0.5f);
 }
 
-std::string barCaseName(const ::testing::TestParamInfo<std::tuple<BarScreen, layoutcheck::DesignSize>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, BottomBarLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kBarScreens),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
-                         barCaseName);
+                         layoutcheck::TableScreenName());
 
 // The map list's details, for a galaxy that may be deleted: no text runs
 // under the copy, delete or preview button beside it.

@@ -5,17 +5,11 @@
 // read the save as another program would and to change it beside the game.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
-#include "tests/support/HeadlessStage.h"
-#include "tests/support/TemporaryHome.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
+#include "tests/support/map/LaunchedGameStage.h"
 
 class KVWorldOrbit;
 class KVEMapPlanetModel;
@@ -27,36 +21,14 @@ public:
     void runRumorLifecycle() override { ++rumorLifecycles; }
 };
 
-class OrbitStage : public ::testing::Test, protected HeadlessStage {
+class OrbitStage : public LaunchedGameStage<OrbitRegionMap> {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Opens the stage at a size (the phone or tablet in force for theirs),
-    // loads the sheets and launches the captain.
-    void openGame(float width, float height, const char* deviceName);
-
     // The captain's start world (its MapPlanet row).
     KVEMapPlanetModel* startWorld();
     // The orbit screen of the start world on the running scene, entered.
     KVWorldOrbit* openOrbit();
 
-    // Column 0 of the first row of a query on the committed save (-99 when
-    // no row); committed() commits the game first.
-    int saved(const std::string& sql);
-    int committed(const std::string& sql);
-    // Runs a statement on the save beside the game, between two of its
-    // transactions.
-    void changeSave(const std::string& sql);
-
     // The texts ("headline | subheading | detail") of the ship's-log
     // entries the region map holds, oldest first.
     std::vector<std::string> logTexts();
-
-    TemporaryHome home{"orbit"};
-    KVXCoreDb core;
-    KWGDataDb data;
-    int gameId = -1;
-    std::unique_ptr<OrbitRegionMap> map;
-    bool deviceSet = false;
 };

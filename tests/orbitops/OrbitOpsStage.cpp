@@ -1,11 +1,8 @@
 #include "OrbitOpsStage.h"
 
-#include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
@@ -13,47 +10,20 @@
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVERumorPlanetModel.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
-#include "tests/support/launch/LaunchedCaptain.h"
 
 void OrbitOpsStage::openGame(float width, float height, const char* deviceName) {
-    if (deviceName != nullptr) {
-        platform::Device::setCurrent(platform::DeviceProfile::named(deviceName));
-        deviceSet = true;
-    }
-    ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
-    ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
-    runEmptyScene();
-    core.open();
-    data.open(false);
-    gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
-    ASSERT_GT(gameId, 0);
-    data.close();
-    core.close();
-    continueGame();
-}
-
-void OrbitOpsStage::TearDown() {
-    if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
-        engine::CCDirector::sharedDirector()->popToRootScene();
-        frames(2);
-    }
-    closeStage();
-    world.reset();
-    map.reset();
-    engine::CCPoolManager::sharedPoolManager()->pop();
-    if (deviceSet) {
-        platform::Device::setCurrent(nullptr);
-    }
+    ASSERT_NO_FATAL_FAILURE(LaunchedGameStage::openGame(width, height, deviceName));
+    openStartWorld();
 }
 
 void OrbitOpsStage::continueGame() {
     world.reset();
     map.reset();
-    map = std::make_unique<CrewServicesRegionMap>();
-    map->openLikeTheScene();
-    ASSERT_NE(map->getShipSprite(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openController());
+    openStartWorld();
+}
+
+void OrbitOpsStage::openStartWorld() {
     KWGGameDb* gameDb = map->getGameDb();
     world = std::make_unique<KVWorldOrbitDelegate>();
     world->setPlanet(gameDb->readMapPlanetById(gameDb->readGameState(21)->getStateStatus()));
@@ -111,23 +81,4 @@ std::vector<int> OrbitOpsStage::shownCodes(KVWorldOrbitOps* ops) {
         codes.push_back(static_cast<KVEExplorerResultModel*>(ops->getCards()->objectAtIndex(i))->getCardCode());
     }
     return codes;
-}
-
-int OrbitOpsStage::saved(const std::string& sql) {
-    CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
-    return db.queryInt(sql.c_str(), -99);
-}
-
-void OrbitOpsStage::changeSave(const std::string& sql) {
-    map->getGameDb()->commitTransaction();
-    CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
-    db.execute(sql.c_str());
-    db.close();
-    map->getGameDb()->beginTransaction();
 }

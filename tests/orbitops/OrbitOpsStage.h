@@ -9,22 +9,17 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
-#include "tests/support/HeadlessStage.h"
-#include "tests/support/TemporaryHome.h"
-#include "tests/support/map/CrewServicesRegionMap.h"
+#include "tests/support/map/LaunchedGameStage.h"
 
 class KVWorldOrbitDelegate;
 class KVWorldOrbitOps;
 
-class OrbitOpsStage : public ::testing::Test, protected HeadlessStage {
+class OrbitOpsStage : public LaunchedGameStage<> {
 protected:
-    void TearDown() override;
+    // The world's delegate goes before the game it stands in.
+    void beforeGameCloses() override { world.reset(); }
     // Opens the stage at a size (the phone or tablet in force for theirs),
-    // loads the sheets and launches the captain.
+    // loads the sheets, launches the captain and opens the start world.
     void openGame(float width, float height, const char* deviceName);
     // Opens the saved game again as the scene opens it.
     void continueGame();
@@ -39,16 +34,10 @@ protected:
     static bool hasLine(KVWorldOrbitOps* ops, const std::string& part);
     static std::string lineWith(KVWorldOrbitOps* ops, const std::string& part);
     static std::string allLines(KVWorldOrbitOps* ops);
-    // Column 0 of the first row of a query on the committed save.
-    int saved(const std::string& sql);
-    // Runs a statement on the save beside the game.
-    void changeSave(const std::string& sql);
 
-    TemporaryHome home{"orbitops"};
-    KVXCoreDb core;
-    KWGDataDb data;
-    int gameId = -1;
-    std::unique_ptr<CrewServicesRegionMap> map;
     std::unique_ptr<KVWorldOrbitDelegate> world;
-    bool deviceSet = false;
+
+private:
+    // The delegate of the start world, standing for the orbit screen.
+    void openStartWorld();
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,4 +256,127 @@ TEST(Image, FoldersAndHugeFilesAreRefusedWithALoggedLine) {
     }
     std::remove(huge.c_str());
     ::rmdir(folder.c_str());
+}
+
+namespace {
+
+// Collects what band decoding hands on, checking the bands follow each
+// other from the top row down.
+class BandCollector : public CCImage::BandSink {
+public:
+    bool begin(unsigned int width, unsigned int height, bool premultiplied) override {
+        width_ = width;
+        height_ = height;
+        premultiplied_ = premultiplied;
+        ++begins_;
+        return true;
+    }
+    bool rows(const unsigned char* rgba, unsigned int first, unsigned int count) override {
+        EXPECT_EQ(first, nextRow_);
+        EXPECT_GT(count, 0u);
+        nextRow_ = first + count;
+        pixels_.insert(pixels_.end(), rgba, rgba + static_cast<size_t>(count) * width_ * 4);
+        ++bands_;
+        return bands_ < refuseAtBand_;
+    }
+
+    unsigned int width_ = 0;
+    unsigned int height_ = 0;
+    bool premultiplied_ = false;
+    int begins_ = 0;
+    int bands_ = 0;
+    int refuseAtBand_ = 1 << 30;
+    unsigned int nextRow_ = 0;
+    Bytes pixels_;
+};
+
+// A picture of the given size whose every pixel differs from its
+// neighbours, some transparent, some half, most opaque.
+Bytes varied(int width, int height, int channels) {
+    Bytes p;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            p.push_back(static_cast<unsigned char>(x * 37 + y * 11));
+            p.push_back(static_cast<unsigned char>(y * 23 + 5));
+            p.push_back(static_cast<unsigned char>(200 - x * 13 - y));
+            if (channels == 4) p.push_back(static_cast<unsigned char>((x + y) % 5 == 0 ? 0 : (x * y) % 3 ? 255 : 90));
+        }
+    }
+    return p;
+}
+
+std::string writeTemporary(const Bytes& bytes) {
+    static int serial = 0;
+    const std::string path = ::testing::TempDir() + "kelvari-band-" + std::to_string(serial++) + ".img";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    return path;
+}
+
+}  // namespace
+
+// Band decoding gives what decoding the whole file gives, good files and
+// damaged ones alike, across band boundaries (70 rows are three bands).
+TEST(Image, BandsGiveTheBytesOfTheWholeImage) {
+    const Bytes rgbaPng = encodePng(varied(5, 70, 4), 5, 70, PNG_FORMAT_RGBA);
+    const Bytes rgbPng = encodePng(varied(3, 33, 3), 3, 33, PNG_FORMAT_RGB);
+    const Bytes jpeg = encodeJpeg(varied(16, 40, 3), 16, 40);
+    Bytes pngFlipped = rgbaPng;
+    pngFlipped[pngFlipped.size() / 2] ^= 0x5A;
+    struct Case {
+        const char* name;
+        Bytes file;
+        CCImage::EImageFormat format;
+    };
+    const Case cases[] = {
+        {"rgba png", rgbaPng, CCImage::kFmtPng},
+        {"rgba png, detected", rgbaPng, CCImage::kFmtUnKnown},
+        {"rgb png", rgbPng, CCImage::kFmtPng},
+        {"grey png, decoded whole", encodePng(Bytes{100, 51, 200, 255}, 2, 1, PNG_FORMAT_GA), CCImage::kFmtPng},
+        {"jpeg", jpeg, CCImage::kFmtJpg},
+        {"jpeg, detected", jpeg, CCImage::kFmtUnKnown},
+        {"png without its end chunk", Bytes(rgbaPng.begin(), rgbaPng.end() - 12), CCImage::kFmtPng},
+        {"png cut in its pixels", Bytes(rgbaPng.begin(), rgbaPng.begin() + static_cast<long>(rgbaPng.size() / 2)),
+         CCImage::kFmtPng},
+        {"png with a bad checksum", pngFlipped, CCImage::kFmtPng},
+        {"jpeg cut", Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2)), CCImage::kFmtJpg},
+        {"png named as jpeg", rgbaPng, CCImage::kFmtJpg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = writeTemporary(c.file);
+        CCImage whole;
+        const bool wholeDecoded = whole.initWithImageFile(path, c.format);
+        CCImage banded;
+        BandCollector bands;
+        EXPECT_EQ(banded.decodeFileInBands(path, c.format, &bands), wholeDecoded);
+        EXPECT_EQ(banded.getData(), nullptr);  // nothing kept
+        if (wholeDecoded) {
+            EXPECT_EQ(bands.begins_, 1);
+            EXPECT_EQ(bands.width_, whole.getWidth());
+            EXPECT_EQ(bands.height_, whole.getHeight());
+            EXPECT_EQ(bands.nextRow_, whole.getHeight());
+            EXPECT_EQ(bands.premultiplied_, whole.isPremultipliedAlpha());
+            EXPECT_TRUE(bands.pixels_ == Bytes(whole.getData(), whole.getData() + whole.getDataLen()));
+        }
+        std::remove(path.c_str());
+    }
+    CCImage image;
+    BandCollector bands;
+    EXPECT_FALSE(image.decodeFileInBands("/nonexistent/picture.png", CCImage::kFmtPng, &bands));
+    EXPECT_EQ(bands.begins_, 0);
+}
+
+// A receiver that stops taking rows ends the decoding, which then fails.
+TEST(Image, ARefusedBandFailsTheDecoding) {
+    const std::string png = writeTemporary(encodePng(varied(5, 70, 4), 5, 70, PNG_FORMAT_RGBA));
+    const std::string jpeg = writeTemporary(encodeJpeg(varied(16, 40, 3), 16, 40));
+    for (const std::string& path : {png, jpeg}) {
+        CCImage image;
+        BandCollector bands;
+        bands.refuseAtBand_ = 1;
+        EXPECT_FALSE(image.decodeFileInBands(path, CCImage::kFmtUnKnown, &bands)) << path;
+        EXPECT_EQ(bands.bands_, 1) << path;
+        std::remove(path.c_str());
+    }
 }

@@ -19,40 +19,15 @@
 #include "models/KVEShipCargoModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEStashCargoModel.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
 #include "tests/roller/RollerFixture.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/StageScreenshot.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/roller/DrillRoller.h"
 #include "tests/support/zone/RecordingZoneDelegate.h"
 
 namespace {
 
-class RollerScreenLayout;
-
-struct RollerScreen {
-    const char* name;
-    std::function<engine::CCNode*(RollerScreenLayout&)> build;
-};
-
-void PrintTo(const RollerScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
-
-class RollerScreenLayout : public RollerScreenFixture,
-                           public ::testing::WithParamInterface<std::tuple<RollerScreen, layoutcheck::DesignSize>> {
+class RollerScreenLayout : public layoutcheck::ScreenTableTest<RollerScreenFixture, RollerScreenLayout> {
 public:
-    void SetUp() override {}
-    void TearDown() override {
-        platform::Device::setCurrent(nullptr);
-        RollerScreenFixture::TearDown();
-    }
-    void open(const layoutcheck::DesignSize& size) {
-        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
-        openAt(size.width, size.height);
-    }
-
     DrillRoller* roller(bool drawn) {
         setRandomSeed(42);
         DrillRoller* screen = DrillRoller::create(map.get());
@@ -96,6 +71,8 @@ public:
     RecordingZoneDelegate hub;
 };
 
+using RollerScreen = layoutcheck::TableScreen<RollerScreenLayout>;
+
 const RollerScreen kRollerScreens[] = {
     {"FiveCardRoller", [](RollerScreenLayout& s) { return static_cast<engine::CCNode*>(s.roller(false)); }},
     {"FiveCardRollerDrawn", [](RollerScreenLayout& s) { return static_cast<engine::CCNode*>(s.roller(true)); }},
@@ -106,26 +83,10 @@ const RollerScreen kRollerScreens[] = {
 };
 
 TEST_P(RollerScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
-    const RollerScreen& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
-    ASSERT_NE(built, nullptr);
-    advance(0.5f);
-    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/roller_" + screen.name + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-        frame();
-    })) << shot;
-    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/roller");
 }
 
-INSTANTIATE_TEST_SUITE_P(RollerScreens, RollerScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(kRollerScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(RollerScreens, RollerScreenLayout, layoutcheck::screenTable(kRollerScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/KVEMapPlanetModel.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 #include "ui/base/KVLayer.h"
 
 namespace {
@@ -34,9 +35,7 @@ protected:
     void changeSave(const char* sql) {
         map->getGameDb()->commitTransaction();
         CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
+        openLaunchedSave(db, gameId);
         db.execute(sql);
         db.close();
         map->getGameDb()->beginTransaction();

@@ -19,27 +19,14 @@
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionMapGateModel.h"
+#include "tests/support/map/QuadrantGates.h"
 
 namespace {
 
 class RegionMapGalaxyTest : public RegionMapStage {
 protected:
     // A direction of a gate of the ship's quadrant; 0 when none.
-    int gateDirection() {
-        const int here = map->getCurrentQuadrant()->getId();
-        engine::CCDictionary* gates = map->getGameDb()->readMapGatesActive();
-        engine::CCDictElement* element = nullptr;
-        for (element = gates->firstElement(); element != nullptr; element = element->nextElement()) {
-            auto* gate = static_cast<KVEMapGateModel*>(element->getObject());
-            if (gate->getQuadrant1_id() == here) {
-                return gate->getQuadrant1_dir();
-            }
-            if (gate->getQuadrant2_id() == here) {
-                return gate->getQuadrant2_dir();
-            }
-        }
-        return 0;
-    }
+    int gateDirection() { return gateDirectionFrom(*map->getGameDb(), map->getCurrentQuadrant()->getId()); }
 
     void runAction(KVMapActionType type, int param1) {
         KVPendingMapAction action = KVPendingMapAction::make(type);

@@ -5,12 +5,20 @@
 // entry banner has passed; and Escape, the
 // desktop's back key, saves the game on an idle map (the way back to the
 // menus goes through the system menu the app shell installs).
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCString.h"
+#include "engine/CCTMXObjectGroup.h"
+#include "engine/CCTMXTiledMap.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/LayoutCheck.h"
@@ -47,6 +55,39 @@ TEST_P(RegionMapLayoutTest, BackOnAnIdleMapSavesTheGame) {
     map->getGameData()->setTurn(map->getGameData()->getTurn() + 7);
     backKey();
     EXPECT_EQ(committed("SELECT turn FROM GameData;"), map->getGameData()->getTurn());
+}
+
+// Two worlds side by side, two tiles apart on one row, with names long
+// enough to reach each other's: the names keep clear of each other and of
+// every other world's name.
+class RegionMapWorldNamesTest : public RegionMapStage {};
+
+TEST_F(RegionMapWorldNamesTest, NamesOfWorldsSideBySideDoNotOverlap) {
+    changeGalaxy("UPDATE MapPlanet SET name = 'New Cerberus Station';");
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    engine::CCArray* worlds = map->getWorldObjects()->getObjects();
+    ASSERT_GE(worlds->count(), 2u);
+    auto* first = static_cast<engine::CCDictionary*>(worlds->objectAtIndex(0));
+    auto* second = static_cast<engine::CCDictionary*>(worlds->objectAtIndex(1));
+    const int tile = static_cast<int>(map->getTileMap()->getTileSize().width);
+    const int x = std::atoi(first->valueForKey("x")->getCString()) + 2 * tile;
+    second->setObject(engine::CCString::create(std::to_string(x)), "x");
+    second->setObject(engine::CCString::create(first->valueForKey("y")->getCString()), "y");
+    map->refreshMapMarks();
+
+    std::vector<engine::CCRect> names;
+    engine::CCArray* marks = map->getMarksLayer()->getChildren();
+    for (unsigned int i = 0; marks != nullptr && i < marks->count(); ++i) {
+        if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(marks->objectAtIndex(i))) {
+            names.push_back(name->boundingBox());
+        }
+    }
+    ASSERT_EQ(names.size(), worlds->count());
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(names[i].intersectsRect(names[j])) << "names " << i << " and " << j << " overlap";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RegionMapLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), sizeName);

@@ -32,13 +32,7 @@ void runOn(const std::string& path, const std::string& key, const std::string& s
 }  // namespace
 
 void RegionMapStage::SetUp() {
-    KVXCoreDb core;
-    KWGDataDb data;
-    core.open();
-    data.open(false);
-    gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
-    data.close();
-    core.close();
+    gameId = launchFirstTemplateCaptain("Wren Calder");
     ASSERT_GT(gameId, 0);
     // The captain's opening story blocks would play over the map on its first
     // turn; these tests drive the map alone.
@@ -70,9 +64,7 @@ void RegionMapStage::openMap() {
 
 int RegionMapStage::committed(const std::string& sql) {
     CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openLaunchedSave(db, gameId);
     return db.queryInt(sql.c_str(), -99);
 }
 

@@ -23,6 +23,7 @@
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVESmallCraftModel.h"
 #include "tests/shipyard/ShipyardFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -193,6 +194,13 @@ TEST_F(ShipyardCraftTest, TheScreenBuysTheSelectedCraftAndKeepsItsSortForTheNext
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getSortKey(), 4);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GameState WHERE stateType = 70"), 1);
+}
+
+TEST_F(ShipyardCraftTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {
+    engine::CCNode* screen = pushSettled(KVZoneStarportNewCraft::create(zone.get(), map.get(), served(), hangar));
+    ASSERT_NE(screen, nullptr);
+    const std::set<int> keys = {0, 1, 13, 34, 35, 36, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    EXPECT_EQ(menuItemTagsUnderTitled(screen, "Filter by:"), keys);
 }
 
 TEST_F(ShipyardCraftTest, ThePilotBarOpensThePilotAssignmentInThisScreensPlace) {

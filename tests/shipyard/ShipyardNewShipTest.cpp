@@ -20,6 +20,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "tests/shipyard/ShipyardFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ TEST_F(ShipyardNewShipTest, TheListKeepsOwnAndFactionlessHullsUnlessFilteredOthe
         EXPECT_EQ(newShipIds(KVNewShipRules::filtered(all, c.tags, 3, active)), c.shown)
             << "tags " << c.tags.size() << " first " << (c.tags.empty() ? -1 : *c.tags.begin());
     }
+}
+
+TEST_F(ShipyardNewShipTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {
+    engine::CCNode* screen = pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get()));
+    ASSERT_NE(screen, nullptr);
+    const std::set<int> keys = {0, 40, 33, 47, 41, 42, 43, 44, 45, 46, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    EXPECT_EQ(menuItemTagsUnderTitled(screen, "Filter by:"), keys);
 }
 
 TEST_F(ShipyardNewShipTest, SortsBreakTiesAsTheListPromises) {

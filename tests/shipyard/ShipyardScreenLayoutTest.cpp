@@ -14,38 +14,13 @@
 #include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
 #include "tests/shipyard/ShipyardFixture.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/StageScreenshot.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
-class ShipyardScreenLayout;
-
-struct ShipyardScreen {
-    const char* name;
-    std::function<engine::CCNode*(ShipyardScreenLayout&)> build;
-};
-
-void PrintTo(const ShipyardScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
-
-class ShipyardScreenLayout : public ShipyardTest,
-                             public ::testing::WithParamInterface<std::tuple<ShipyardScreen, layoutcheck::DesignSize>> {
+class ShipyardScreenLayout : public layoutcheck::ScreenTableTest<ShipyardTest, ShipyardScreenLayout> {
 public:
-    void SetUp() override {}
-    void TearDown() override {
-        platform::Device::setCurrent(nullptr);
-        ShipyardTest::TearDown();
-    }
-    void open(const layoutcheck::DesignSize& size) {
-        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
-        openAt(size.width, size.height);
-    }
-
     engine::CCNode* newShip() {
         setMoney(400000);
         return pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get()));
@@ -67,6 +42,8 @@ public:
     std::unique_ptr<KVDryDockRules> dock;
 };
 
+using ShipyardScreen = layoutcheck::TableScreen<ShipyardScreenLayout>;
+
 const ShipyardScreen kShipyardScreens[] = {
     {"NewShip", [](ShipyardScreenLayout& s) { return s.newShip(); }},
     {"DryDock", [](ShipyardScreenLayout& s) { return s.dryDock(); }},
@@ -74,28 +51,11 @@ const ShipyardScreen kShipyardScreens[] = {
 };
 
 TEST_P(ShipyardScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
-    const ShipyardScreen& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
-    ASSERT_NE(built, nullptr);
-    advance(0.5f);
-    const std::string shot =
-        std::string(KELVARI_SCREENSHOT_DIR) + "/shipyard_" + screen.name + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-        frame();
-    })) << shot;
-    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/shipyard");
     dock.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShipyardScreens, ShipyardScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(kShipyardScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(ShipyardScreens, ShipyardScreenLayout, layoutcheck::screenTable(kShipyardScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

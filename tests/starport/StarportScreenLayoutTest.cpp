@@ -17,11 +17,8 @@
 #include "game/starport/KVZoneStarportRepComp.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "models/KVEShipDeckCompartmentModel.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
 #include "tests/starport/StarportScreenFixture.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/StageScreenshot.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
@@ -41,30 +38,8 @@ void starportCollectTiles(engine::CCNode* node, std::vector<engine::CCRect>& til
     }
 }
 
-class StarportScreenLayout;
-
-struct StarportScreen {
-    const char* name;
-    std::function<engine::CCNode*(StarportScreenLayout&)> build;
-};
-
-void PrintTo(const StarportScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
-
-class StarportScreenLayout : public StarportScreenTest,
-                             public ::testing::WithParamInterface<std::tuple<StarportScreen, layoutcheck::DesignSize>> {
+class StarportScreenLayout : public layoutcheck::ScreenTableTest<StarportScreenTest, StarportScreenLayout> {
 public:
-    void SetUp() override {}
-    void TearDown() override {
-        platform::Device::setCurrent(nullptr);
-        StarportScreenTest::TearDown();
-    }
-    void open(const layoutcheck::DesignSize& size) {
-        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
-        openAt(size.width, size.height);
-    }
-
     // The ship as the screens show it: a damaged hull and compartment.
     void wearTheShip() {
         KVEGameShipModel* row = ship()->getShip();
@@ -109,6 +84,8 @@ public:
     }
 };
 
+using StarportScreen = layoutcheck::TableScreen<StarportScreenLayout>;
+
 const StarportScreen kStarportScreens[] = {
     {"Components", [](StarportScreenLayout& s) { return static_cast<engine::CCNode*>(s.components()); }},
     {"ComponentsStats",
@@ -129,20 +106,7 @@ const StarportScreen kStarportScreens[] = {
 };
 
 TEST_P(StarportScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
-    const StarportScreen& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
-    ASSERT_NE(built, nullptr);
-    advance(0.5f);
-    const std::string shot =
-        std::string(KELVARI_SCREENSHOT_DIR) + "/starport_" + screen.name + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-        frame();
-    })) << shot;
-    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/starport");
 }
 
 // The turned size titles of the slot grid ("- Medium -" and the others)
@@ -177,11 +141,7 @@ TEST_P(StarportScreenLayout, DeckSideTitlesLieClearOfTheTiles) {
     EXPECT_GE(titles, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(kStarportScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout, layoutcheck::screenTable(kStarportScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

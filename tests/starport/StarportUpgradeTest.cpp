@@ -2,11 +2,13 @@
 // purchase made through the components and replace-component screens lands
 // in the save with its money taken; an installation checks the money, the
 // slot's type and its size again when it runs, so a stale screen buys
-// nothing the rules refuse; and a ship's new name reaches the save and the
-// core database as it was typed.
+// nothing the rules refuse; Escape answers an open question before it
+// leaves the screen; and a ship's new name reaches the save and the core
+// database as it was typed.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "db/KVXCoreDb.h"
@@ -21,6 +23,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVGameTypes.h"
 #include "tests/starport/StarportScreenFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -88,6 +91,10 @@ protected:
         return -1;
     }
 
+    int firstCompartmentId() {
+        return static_cast<KVEShipDeckCompartmentModel*>(ship()->getCompartments()->objectAtIndex(0))->getId();
+    }
+
     int installedIn(int compartmentId) {
         return committed("SELECT shipComponentId FROM ShipDeckCompartment WHERE _id = " +
                          std::to_string(compartmentId));
@@ -140,6 +147,26 @@ TEST_F(StarportUpgradeTest, AnInstallationChecksTheMoneyAgainWhenItRuns) {
     EXPECT_EQ(installedIn(pick.compartmentId), before);
     EXPECT_EQ(saved("SELECT money FROM GameData"), pick.price - 1);
     EXPECT_EQ(runningScreen<KVZoneStarportRepComp>(), screen);
+}
+
+TEST_F(StarportUpgradeTest, EscapeWithTheDryDockQuestionOpenAnswersItAndStays) {
+    KVZoneStarportRepComp* screen = openReplace(firstCompartmentId());
+    ASSERT_NE(screen, nullptr);
+    // The question a dry-docked ship's purchase asks: queue, now or cancel.
+    screen->showDialog(10, "btn_starport_queue", "btn_starport_now", "btn_cancel", "Dry Dock Upgrade", "", "", screen);
+    ASSERT_NE(screen->getDialogId(), 0);
+    screen->keyBackClicked();
+    advance(0.6f);
+    EXPECT_EQ(screen->getDialogId(), 0);
+    EXPECT_EQ(runningScreen<KVZoneStarportRepComp>(), screen) << "Escape closes the question, not the screen";
+}
+
+TEST_F(StarportUpgradeTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {
+    KVZoneStarportRepComp* screen = openReplace(firstCompartmentId());
+    ASSERT_NE(screen, nullptr);
+    const std::set<int> keys = {0,  47, 1, 13, 33, 2,  3,  37, 38, 7,  6,  5,  39, 4, 12,
+                                11, 10, 9, 8,  20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    EXPECT_EQ(menuItemTagsUnderTitled(screen, "Filter by:"), keys);
 }
 
 TEST_F(StarportUpgradeTest, AnInstallationChecksTheSlotsTypeAndSizeWhenItRuns) {

@@ -19,22 +19,14 @@
 #include "models/KVEBlock2Model.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
-#include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
 class StoryScreenLayout;
 
-// One screen of the table: its name and how to build it on the stage in
-// its fixed state; answers the node to check.
-struct StoryScreen {
-    const char* name;
-    std::function<engine::CCNode*(StoryScreenLayout&)> build;
-};
-
-void PrintTo(const StoryScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
+// One screen of the table.
+using StoryScreen = layoutcheck::TableScreen<StoryScreenLayout>;
 
 // Every court member present, each with a block that may run.
 const char* kCourtRows =
@@ -176,13 +168,7 @@ TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<StoryScreen, layoutcheck::DesignSize>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, StoryScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kStoryScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Screens, StoryScreenLayoutTest, layoutcheck::screenTable(kStoryScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

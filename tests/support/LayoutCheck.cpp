@@ -20,7 +20,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableViewCell.h"
-#include "engine/ccGLStateCache.h"
+#include "tests/support/OffscreenPicture.h"
 
 namespace layoutcheck {
 
@@ -191,33 +191,18 @@ public:
 
 private:
     bool draw(std::vector<unsigned char>& pixels) const {
-        GLint previous = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-        GLuint texture = 0;
-        GLuint framebuffer = 0;
-        glGenTextures(1, &texture);
-        engine::ccGLBindTexture2D(texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        if (complete) {
-            // The tree as it stands: drawn without a frame passing.
-            glDisable(GL_SCISSOR_TEST);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            engine::kmGLPushMatrix();
-            top_->visit();
-            engine::kmGLPopMatrix();
-            pixels.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-        glDeleteFramebuffers(1, &framebuffer);
-        engine::ccGLDeleteTexture(texture);
-        return complete;
+        return drawOffscreenPicture(
+            width_, height_,
+            [this] {
+                // The tree as it stands: drawn without a frame passing.
+                glDisable(GL_SCISSOR_TEST);
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                engine::kmGLPushMatrix();
+                top_->visit();
+                engine::kmGLPopMatrix();
+            },
+            pixels);
     }
 
     // A picture of one colour: nothing was drawn.

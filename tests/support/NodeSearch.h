@@ -1,15 +1,18 @@
 // Finding nodes on a headless stage: a node's centre in world (design)
 // points, its children of one class, its first descendant of one class and
-// the texts of the labels under it.
+// the texts of the labels under it, and the tags of the menu items under a
+// titled child (a dropdown).
 // The UI kit's and the new-game wizard's tests look their widgets up so.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/CCArray.h"
 #include "engine/CCGeometry.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
 
 inline engine::CCPoint worldCentre(engine::CCNode* node) {
@@ -80,4 +83,27 @@ inline bool showsLabelText(engine::CCNode* node, const std::string& text) {
         if (each == text) return true;
     }
     return false;
+}
+
+// The tags of every tagged menu item under node (node included).
+inline void collectMenuItemTags(engine::CCNode* node, std::set<int>& tags) {
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr && node->getTag() != engine::kCCNodeTagInvalid) {
+        tags.insert(node->getTag());
+    }
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        collectMenuItemTags(child, tags);
+    }
+}
+
+// The tags of the menu items in the first child of screen that shows a
+// label reading title (a dropdown by its title); empty when none does.
+inline std::set<int> menuItemTagsUnderTitled(engine::CCNode* screen, const std::string& title) {
+    std::set<int> tags;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(screen)) {
+        if (showsLabelText(child, title)) {
+            collectMenuItemTags(child, tags);
+            break;
+        }
+    }
+    return tags;
 }

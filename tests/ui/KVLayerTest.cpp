@@ -308,6 +308,21 @@ TEST_F(KVLayerTest, AToastReplacesTheLastAndGoesAway) {
     EXPECT_EQ(screen->getChildByTag(kKVToastBackgroundTag), nullptr);
 }
 
+// The box is drawn no higher than it is sized: a one-line toast has no
+// empty band of frame above its text.
+TEST_F(KVLayerTest, AToastBoxClosesRoundItsText) {
+    TestScreen* screen = openScreen();
+    screen->showToast("Sold 20 Grain for $773");
+    auto* box = dynamic_cast<CCScale9Sprite*>(screen->getChildByTag(kKVToastBackgroundTag));
+    ASSERT_NE(box, nullptr);
+    engine::CCSprite* corner = box->getPiece(CCScale9Sprite::TopRight);
+    ASSERT_NE(corner, nullptr);
+    const float drawnTop = corner->getPositionY() + corner->getContentSize().height * corner->getScaleY();
+    EXPECT_LE(drawnTop, box->getContentSize().height + 0.5f);
+    const float drawnRight = corner->getPositionX() + corner->getContentSize().width * corner->getScaleX();
+    EXPECT_LE(drawnRight, box->getContentSize().width + 0.5f);
+}
+
 TEST_F(KVLayerTest, AToastAtAPointKeepsItsBackgroundSize) {
     TestScreen* screen = openScreen();
     screen->showToastAt("Saved", CCPoint(300, 400));

@@ -36,6 +36,13 @@ protected:
         t->setTargets(1);
         return t;
     }
+    // Shapes t as a crew-combat talent (job 2) of the action type aimed at
+    // the target type.
+    static void crewTalent(KVETalentModel* t, int actionType, const char* targetType) {
+        t->setActionType(actionType);
+        t->setJobType(2);
+        t->setTargetType(targetType);
+    }
     static KVEShipEffectModel* shipEffect(int id, int damageBonus) {
         KVEShipEffectModel* e = KVEShipEffectModel::create();
         e->setId(id);
@@ -230,9 +237,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          effect, nullptr, "Lucky"},
         {"healing the whole line",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("FRIEND_CREW");
+             crewTalent(t, -1, "FRIEND_CREW");
              t->setHealsType("HEALS_HP");
              t->setSkillType("SKILLS_DOCTOR");
              t->setHeals(5);
@@ -243,9 +248,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          nullptr, nullptr, "In crew combat, Heals entire team for (5 + 4 Doctor) HP"},
         {"healing two slots",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("FRIEND_CREW");
+             crewTalent(t, -1, "FRIEND_CREW");
              t->setHealsType("HEALS_HP");
              t->setSkillType("SKILLS_DOCTOR");
              t->setHeals(5);
@@ -256,9 +259,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          nullptr, nullptr, "In crew combat, Heals 2 targets for (5 + 4 Doctor) HP"},
         {"a buff of the team with a push and a blade",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("FRIEND_CREW");
+             crewTalent(t, -1, "FRIEND_CREW");
              t->setEffect(5);
              t->setDuration(2);
              t->setTargetPosChange(-1);
@@ -270,9 +271,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
              " for 2 Turns, pushes target forward 1 slot (requires blade)"},
         {"self buff and heal",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("TARGET_SELF");
+             crewTalent(t, -1, "TARGET_SELF");
              t->setEffect(5);
              t->setDuration(3);
              t->setHealsType("HEALS_HP");
@@ -283,9 +282,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          "In crew combat, Buff yourself with " + crew(effect) + " for 3 Turns, Heals +4 HP, retreats 2 slot"},
         {"a plain pistol attack on three slots with morale damage",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("ENEMY_CREW");
+             crewTalent(t, -1, "ENEMY_CREW");
              t->setSkillType("SKILLS_LIGHT_FIREARMS");
              t->setTargets(3);
              t->setMinPos(0);
@@ -299,9 +296,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          "Mode to use"},
         {"a blade attack carrying an effect",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("ENEMY_CREW");
+             crewTalent(t, -1, "ENEMY_CREW");
              t->setSkillType("SKILLS_MELEE");
              t->setEffect(5);
              t->setDuration(1);
@@ -310,9 +305,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          effect, nullptr, "In crew combat, Blade Attack with " + crew(effect) + " and removes all Buffs from target"},
         {"a stunning crippling rifle attack",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("ENEMY_CREW");
+             crewTalent(t, -1, "ENEMY_CREW");
              t->setSkillType("SKILLS_HEAVY_FIREARMS");
              t->setTargetEffect(6);
              t->setTargetDuration(2);
@@ -320,9 +313,7 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          nullptr, stun, "In crew combat, Crippling Rifle Attack; successful hit causes " + crew(stun) + " for 2 Turns"},
         {"a grenade",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("ENEMY_CREW");
+             crewTalent(t, -1, "ENEMY_CREW");
              t->setSkillType("SKILLS_GRENADES");
              t->setTargetEffect(7);
              t->setTargetDuration(1);
@@ -331,17 +322,13 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
          nullptr, plain, "In crew combat, Crippling Grenade Attack with 6-10 Dmg and " + crew(plain) + " for 1 Turns"},
         {"an unknown attack skill is named",
          [](KVETalentModel* t) {
-             t->setActionType(-1);
-             t->setJobType(2);
-             t->setTargetType("ENEMY_CREW");
+             crewTalent(t, -1, "ENEMY_CREW");
              t->setSkillType("SKILLS_PILOT");
          },
          nullptr, nullptr, "In crew combat, Unknown Type of Attack (SKILLS_PILOT)"},
         {"a self debuff after a successful attack",
          [](KVETalentModel* t) {
-             t->setActionType(22);
-             t->setJobType(2);
-             t->setTargetType("ENEMY_CREW");
+             crewTalent(t, 22, "ENEMY_CREW");
              t->setSkillType("SKILLS_MELEE");
              t->setTargetEffect(-7);
              t->setTargetDuration(2);

@@ -10,7 +10,7 @@
 #include "game/map/KVPendingMapAction.h"
 #include "game/world/KVContactLife.h"
 #include "rules/GameLabels.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 
@@ -41,9 +41,6 @@ protected:
             }
         }
         return found;
-    }
-    int flag(int type) {
-        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
     }
 
     int zoneId = -1;

@@ -9,53 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "game/world/era/KVEraRequests.h"
-#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/EraEventsFixture.h"
 
 namespace {
 
-class EraFirstHalfTest : public WorldSaveFixture {
+class EraFirstHalfTest : public EraEventsFixture {
 protected:
-    void SetUp() override {
-        WorldSaveFixture::SetUp();
-        changeSave(
-            "DELETE FROM GameState; DELETE FROM QuestState; DELETE FROM SystemLog; DELETE FROM GameBlock; "
-            "DELETE FROM GameBlockZone; DELETE FROM GameBlockContact; DELETE FROM GameBlockPlanet; "
-            "DELETE FROM GameConflict; DELETE FROM GameContact WHERE storyContactId != 0;");
-    }
-    int flag(int type) {
-        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
-    }
-    int storyField(int storyId, const std::string& column) {
-        return number("SELECT " + column + " FROM GameContact WHERE storyContactId = " + std::to_string(storyId) + ";");
-    }
-    void setRep(int factionId, int rep) { map->getCharacterRank(factionId)->setRep(rep); }
-    int rep(int factionId) {
-        return number("SELECT rep FROM CharacterRank WHERE factionId = " + std::to_string(factionId) + ";");
-    }
-    void land() {
-        KVEMapZoneModel* zone = civilZone();
-        ASSERT_NE(zone, nullptr);
-        map->setLandedZoneId(zone->getId());
-        map->setLandedZone(zone);
-    }
     int crewCount() { return count("GameCharacter"); }
 };
 
-// One post code of the table: the save shaped by prepare (SQL, may be
-// empty), the code run, then check (SQL giving one number) must give the
-// expected value. The cases run in order on one save, so later ones build
-// on earlier ones.
-struct EraPostCodeCase {
-    int code;
-    int argument;
-    const char* prepare;
-    const char* check;
-    int expected;
-};
-
+// The first half's post codes.
 const EraPostCodeCase kEraPostCodeCases[] = {
     // Story counter, an empty news item, postponed blocks.
     {12, 0, "", "SELECT stateStatus FROM GameState WHERE stateType = 12", 50},
@@ -187,14 +152,7 @@ const EraPostCodeCase kEraPostCodeCases[] = {
 }  // namespace
 
 TEST_F(EraFirstHalfTest, PostCodeTableChangesTheRowsOfEachCode) {
-    for (const EraPostCodeCase& entry : kEraPostCodeCases) {
-        SCOPED_TRACE(std::to_string(entry.code) + " with " + std::to_string(entry.argument) + ": " + entry.check);
-        if (entry.prepare[0] != '\0') {
-            changeSave(entry.prepare);
-        }
-        map->runEraEvent(entry.code, entry.argument);
-        EXPECT_EQ(number(std::string(entry.check) + ";"), entry.expected);
-    }
+    runPostCodes(kEraPostCodeCases);
 }
 
 TEST_F(EraFirstHalfTest, StandingCodesMoveTheFactionsTheyName) {
@@ -231,13 +189,13 @@ TEST_F(EraFirstHalfTest, MoneyCodesWriteTheGameDataAndNeverGoBelowZero) {
     KVXGameDataModel* gameData = map->getGameData();
     gameData->setMoney(100);
     map->runEraEvent(4051, 0);
-    EXPECT_EQ(number("SELECT money FROM GameData;"), 274100);
+    EXPECT_EQ(money(), 274100);
     changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (4050, -400000);");
     map->runEraEvent(4051, 0);
-    EXPECT_EQ(number("SELECT money FROM GameData;"), 0);
+    EXPECT_EQ(money(), 0);
     EXPECT_EQ(count("GameGear WHERE itemId = 32 AND gameCharacterId = 0"), 2);
     map->runEraEvent(4002, 0);
-    EXPECT_EQ(number("SELECT money FROM GameData;"), 4688);
+    EXPECT_EQ(money(), 4688);
     EXPECT_GE(number("SELECT SUM(cargoCount) FROM ShipCargo WHERE cargoTypeId = 26;"), 1);
 }
 

@@ -18,36 +18,21 @@
 #include "game/world/KVEraEvents.h"
 #include "game/world/era/KVEraCrimsonPox.h"
 #include "game/world/era/KVEraRequests.h"
-#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/EraEventsFixture.h"
 
 namespace {
 
-class EraSecondHalfTest : public WorldSaveFixture {
+class EraSecondHalfTest : public EraEventsFixture {
 protected:
     void SetUp() override {
-        WorldSaveFixture::SetUp();
+        EraEventsFixture::SetUp();
         changeSave(
-            "DELETE FROM GameState; DELETE FROM QuestState; DELETE FROM SystemLog; DELETE FROM GameBlock; "
-            "DELETE FROM GameBlockZone; DELETE FROM GameBlockContact; DELETE FROM GameBlockPlanet; "
-            "DELETE FROM GameConflict; DELETE FROM GameCombatPending; DELETE FROM GameMission; "
-            "DELETE FROM GameMissionStep; DELETE FROM GameMissionSegment; "
-            "DELETE FROM GameContact WHERE storyContactId != 0;");
+            "DELETE FROM GameCombatPending; DELETE FROM GameMission; DELETE FROM GameMissionStep; "
+            "DELETE FROM GameMissionSegment;");
     }
-    int flag(int type) {
-        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
-    }
-    int storyField(int storyId, const std::string& column) {
-        return number("SELECT " + column + " FROM GameContact WHERE storyContactId = " + std::to_string(storyId) + ";");
-    }
-    void setRep(int factionId, int rep) { map->getCharacterRank(factionId)->setRep(rep); }
-    int rep(int factionId) {
-        return number("SELECT rep FROM CharacterRank WHERE factionId = " + std::to_string(factionId) + ";");
-    }
-    int money() { return number("SELECT money FROM GameData;"); }
     // The news items of type 8 that name the zone.
     int newsNaming(KVEMapZoneModel* zone) {
         std::string name = zone->getName();
@@ -55,12 +40,6 @@ protected:
             name.insert(at, 1, '\'');
         }
         return count("SystemLog WHERE entryTypeId = 8 AND logEntry LIKE '%" + name + "%'");
-    }
-    void land() {
-        KVEMapZoneModel* zone = civilZone();
-        ASSERT_NE(zone, nullptr);
-        map->setLandedZoneId(zone->getId());
-        map->setLandedZone(zone);
     }
     // A mission of the type starting at the zone; its _id.
     int addMission(int missionType, int zoneId) {
@@ -87,20 +66,9 @@ protected:
     }
 };
 
-// One post code of the table: the save shaped by prepare (SQL, may be
-// empty), the code run (0 runs nothing: a further check of the case
-// before), then check (SQL giving one number) must give the expected value.
-// The cases run in order on one save at turn 1500, so later ones build on
-// earlier ones. The ship travels throughout.
-struct EraSecondPostCodeCase {
-    int code;
-    int argument;
-    const char* prepare;
-    const char* check;
-    int expected;
-};
-
-const EraSecondPostCodeCase kEraSecondPostCodeCases[] = {
+// The second half's post codes, on a save at turn 1500. The ship travels
+// throughout.
+const EraPostCodeCase kEraSecondPostCodeCases[] = {
     // Clan episodes.
     {6107, 0,
      "INSERT INTO GameContact (contactId, factionId, displayName, mapZoneId, contactRep, influenceScore, "
@@ -301,14 +269,7 @@ const EraSecondPostCodeCase kEraSecondPostCodeCases[] = {
 }  // namespace
 
 TEST_F(EraSecondHalfTest, PostCodeTableChangesTheRowsOfEachCode) {
-    for (const EraSecondPostCodeCase& entry : kEraSecondPostCodeCases) {
-        SCOPED_TRACE(std::to_string(entry.code) + " with " + std::to_string(entry.argument) + ": " + entry.check);
-        if (entry.prepare[0] != '\0') {
-            changeSave(entry.prepare);
-        }
-        map->runEraEvent(entry.code, entry.argument);
-        EXPECT_EQ(number(std::string(entry.check) + ";"), entry.expected);
-    }
+    runPostCodes(kEraSecondPostCodeCases);
 }
 
 TEST_F(EraSecondHalfTest, EveryCodeOfTheStoryHasItsEffect) {

@@ -11,7 +11,7 @@
 #include "game/world/KVEraEvents.h"
 #include "game/world/KVStoryDirector.h"
 #include "models/KVEBlock2Model.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 
@@ -25,9 +25,6 @@ protected:
     int storyRows() {
         return count("GameState") + count("SystemLog") + count("GameBlock") + count("GameBlockZone") +
                count("GameContact") + count("RumorZone") + count("GameConflict");
-    }
-    int flag(int type) {
-        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
     }
 };
 

@@ -9,7 +9,7 @@
 
 #include "game/world/KVEraTransition.h"
 #include "game/world/KVStoryFlags.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 
@@ -20,9 +20,6 @@ protected:
         changeSave(
             "DELETE FROM GameState; DELETE FROM SystemLog; DELETE FROM CaptainsLog; DELETE FROM RumorZone; "
             "DELETE FROM RumorQuadrant;");
-    }
-    int flag(int type) {
-        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
     }
     int eraNews() { return count("SystemLog WHERE entryTypeId = 8 AND regionId = -1"); }
 };

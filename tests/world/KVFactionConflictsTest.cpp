@@ -9,7 +9,7 @@
 
 #include "game/world/KVFactionConflicts.h"
 #include "rules/GameLabels.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 
@@ -34,9 +34,6 @@ protected:
         changeSave("DELETE FROM GameState WHERE stateType = " + std::to_string(type) +
                    "; INSERT INTO GameState (stateType, stateStatus) VALUES (" + std::to_string(type) + ", " +
                    std::to_string(status) + ");");
-    }
-    int flag(int type) {
-        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
     }
 
     int zoneId = -1;

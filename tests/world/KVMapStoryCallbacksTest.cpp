@@ -14,7 +14,7 @@
 #include "models/KVEGameGearModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/world/KVRumorLifecycle.h"
 #include "models/KVEMapPlanetModel.h"
 #include "rules/GameLabels.h"
-#include "tests/world/WorldSaveFixture.h"
+#include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 

@@ -35,8 +35,35 @@ namespace {
 constexpr int kCrewZoneId = 4545;
 constexpr int kCrewTurn = 1000;
 
+class ZoneCrewServicesTest;
+
+// A case of a crew service's evaluation: the state set up over the reset
+// one, then the record the service must give.
+struct CrewServiceCase {
+    const char* name;
+    std::function<void(ZoneCrewServicesTest&)> setUp;
+    bool enabled;
+    int cost;
+    int duration;
+    int count;
+    int waiting;
+    const char* icon;
+    std::string summary;
+};
+
 class ZoneCrewServicesTest : public LaunchedGameFixture<> {
 public:
+    // Expects the evaluation's record of the service kind to be the case's.
+    static void expectCrewService(KVEZoneCrewResultModel* record, int kind, const CrewServiceCase& c) {
+        EXPECT_EQ(record->getServiceKind(), kind) << c.name;
+        EXPECT_EQ(record->isEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(record->getCost(), c.cost) << c.name;
+        EXPECT_EQ(record->getDuration(), c.duration) << c.name;
+        EXPECT_EQ(record->getCrewCount(), c.count) << c.name;
+        EXPECT_EQ(record->getCrewLeftOut(), c.waiting) << c.name;
+        EXPECT_EQ(record->getIcon(), c.icon) << c.name;
+        EXPECT_EQ(record->getSummary(), c.summary) << c.name;
+    }
     void SetUp() override {
         LaunchedGameFixture<>::SetUp();
         // No crew talents or traits: the prices are the zone's own.
@@ -137,17 +164,7 @@ TEST_F(ZoneCrewServicesTest, TheClinicRateFollowsPopulationFactionAndInfections)
 
 TEST_F(ZoneCrewServicesTest, MedicEvaluationsFollowTheCrewMoneyAndTheZone) {
     using T = ZoneCrewServicesTest;
-    struct Case {
-        const char* name;
-        std::function<void(T&)> setUp;
-        bool enabled;
-        int cost;
-        int duration;
-        int count;
-        int waiting;
-        const char* icon;
-        std::string summary;
-    };
+    using Case = CrewServiceCase;
     const std::vector<Case> cases = {
         {"a healthy crew", [](T&) {}, false, 0, 0, 0, 0, "icon_landed_doctor_ok.png", "Crew is healthy."},
         {"one member 20 short: 100 credits, 6 turns", [](T& t) { t.wound(t.hand(0), 20); }, true, 100, 6, 1, 0,
@@ -203,15 +220,7 @@ TEST_F(ZoneCrewServicesTest, MedicEvaluationsFollowTheCrewMoneyAndTheZone) {
     for (const Case& c : cases) {
         resetState();
         c.setUp(*this);
-        KVEZoneCrewResultModel* record = zone->evaluateMedic();
-        EXPECT_EQ(record->getServiceKind(), 3) << c.name;
-        EXPECT_EQ(record->isEnabled(), c.enabled) << c.name;
-        EXPECT_EQ(record->getCost(), c.cost) << c.name;
-        EXPECT_EQ(record->getDuration(), c.duration) << c.name;
-        EXPECT_EQ(record->getCrewCount(), c.count) << c.name;
-        EXPECT_EQ(record->getCrewLeftOut(), c.waiting) << c.name;
-        EXPECT_EQ(record->getIcon(), c.icon) << c.name;
-        EXPECT_EQ(record->getSummary(), c.summary) << c.name;
+        expectCrewService(zone->evaluateMedic(), 3, c);
     }
 }
 
@@ -370,17 +379,7 @@ TEST_F(ZoneCrewServicesTest, ACaptainsLevelEndsTheirWageInTheSaveToo) {
 
 TEST_F(ZoneCrewServicesTest, SpiceLeaveEvaluationsFollowMoraleStockAndMoney) {
     using T = ZoneCrewServicesTest;
-    struct Case {
-        const char* name;
-        std::function<void(T&)> setUp;
-        bool enabled;
-        int cost;
-        int count;
-        int waiting;
-        int duration;
-        const char* icon;
-        std::string summary;
-    };
+    using Case = CrewServiceCase;
     // A hall of rating 6: two credits of carousing for each member aboard.
     const int crewAboard = static_cast<int>(map->getShipSprite()->getCrew()->count());
     const int carousing = 2 * crewAboard;
@@ -391,27 +390,27 @@ TEST_F(ZoneCrewServicesTest, SpiceLeaveEvaluationsFollowMoraleStockAndMoney) {
              t.hand(0)->setSpirit(70);
              t.hand(1)->setSpirit(50);
          },
-         true, carousing + 45, 2, 0, 4, "icon_landed_spice.png",
+         true, carousing + 45, 4, 2, 0, "icon_landed_spice.png",
          crewPriced("Spice leave for %d crew costs %s.", 2, carousing + 45)},
         {"two units for three in need",
          [](T& t) {
              t.zone->setStocks(10, 2, 5);
              for (int i = 0; i < 3; ++i) t.hand(i)->setSpirit(70);
          },
-         true, carousing + 20, 2, 1, 4, "icon_landed_spice.png",
+         true, carousing + 20, 4, 2, 1, "icon_landed_spice.png",
          crewPriced("Spice leave for %d crew costs %s.", 2, carousing + 20)},
         {"an empty hall",
          [](T& t) {
              t.zone->setStocks(10, 0, 5);
              for (int i = 0; i < 3; ++i) t.hand(i)->setSpirit(70);
          },
-         false, carousing, 0, 3, 4, "icon_landed_spice_notok.png", "Not enough spice for our 3 crew."},
+         false, carousing, 4, 0, 3, "icon_landed_spice_notok.png", "Not enough spice for our 3 crew."},
         {"not enough credits",
          [](T& t) {
              t.hand(0)->setSpirit(70);
              t.setMoney(5);
          },
-         false, carousing + 10, 1, 0, 4, "icon_landed_spice_notok.png", "Not enough credits."},
+         false, carousing + 10, 4, 1, 0, "icon_landed_spice_notok.png", "Not enough credits."},
         {"above the hall's ceiling",
          [](T& t) {
              t.zone->getZone()->setSpiceRating(5);
@@ -423,15 +422,7 @@ TEST_F(ZoneCrewServicesTest, SpiceLeaveEvaluationsFollowMoraleStockAndMoney) {
         resetState();
         zone->getZone()->setSpiceRating(6);
         c.setUp(*this);
-        KVEZoneCrewResultModel* record = zone->evaluateSpiceLeave();
-        EXPECT_EQ(record->getServiceKind(), 4) << c.name;
-        EXPECT_EQ(record->isEnabled(), c.enabled) << c.name;
-        EXPECT_EQ(record->getCost(), c.cost) << c.name;
-        EXPECT_EQ(record->getCrewCount(), c.count) << c.name;
-        EXPECT_EQ(record->getCrewLeftOut(), c.waiting) << c.name;
-        EXPECT_EQ(record->getDuration(), c.duration) << c.name;
-        EXPECT_EQ(record->getIcon(), c.icon) << c.name;
-        EXPECT_EQ(record->getSummary(), c.summary) << c.name;
+        expectCrewService(zone->evaluateSpiceLeave(), 4, c);
     }
 }
 

@@ -76,13 +76,7 @@ void ZoneHubStage::openGame(float width, float height, const char* deviceName, c
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
-    KVXCoreDb core;
-    KWGDataDb data;
-    core.open();
-    data.open(false);
-    ASSERT_GT(launchFirstTemplateCaptain(core, data, "Wren Calder"), 0);
-    data.close();
-    core.close();
+    ASSERT_GT(launchFirstTemplateCaptain("Wren Calder"), 0);
     if (!gameData.empty()) {
         CppSQLite3DB dataFile;
         dataFile.open(KWGDataBaseDb::workingCopyPath().c_str());

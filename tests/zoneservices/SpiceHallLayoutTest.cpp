@@ -18,37 +18,13 @@
 #include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVESystemLogModel.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/StageScreenshot.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/zoneservices/SpiceHallScreenFixture.h"
 
 namespace {
 
-class SpiceHallLayout;
-
-struct SpiceHallScreen {
-    const char* name;
-    std::function<engine::CCNode*(SpiceHallLayout&)> build;
-};
-
-void PrintTo(const SpiceHallScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
-
-class SpiceHallLayout : public SpiceHallScreenTest,
-                        public ::testing::WithParamInterface<std::tuple<SpiceHallScreen, layoutcheck::DesignSize>> {
+class SpiceHallLayout : public layoutcheck::ScreenTableTest<SpiceHallScreenTest, SpiceHallLayout> {
 public:
-    void SetUp() override {}
-    void TearDown() override {
-        platform::Device::setCurrent(nullptr);
-        SpiceHallScreenTest::TearDown();
-    }
-    void open(const layoutcheck::DesignSize& size) {
-        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
-        openAt(size.width, size.height);
-    }
     // A crew in need of everything the hall sells.
     void wearTheCrew() {
         for (size_t i = 0; i < hands.size(); ++i) {
@@ -85,6 +61,8 @@ public:
     }
 };
 
+using SpiceHallScreen = layoutcheck::TableScreen<SpiceHallLayout>;
+
 const SpiceHallScreen kSpiceHallScreens[] = {
     {"Clinic", [](SpiceHallLayout& s) { return s.build<KVZoneSpiceHallDoctorCrew>(); }},
     {"SpiceLeave", [](SpiceHallLayout& s) { return s.build<KVZoneSpiceHallSpiceCrew>(); }},
@@ -95,27 +73,10 @@ const SpiceHallScreen kSpiceHallScreens[] = {
 };
 
 TEST_P(SpiceHallLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
-    const SpiceHallScreen& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
-    ASSERT_NE(built, nullptr);
-    advance(0.5f);
-    const std::string shot =
-        std::string(KELVARI_SCREENSHOT_DIR) + "/spicehall_" + screen.name + "_" + size.name + ".png";
-    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
-        frame();
-    })) << shot;
-    for (const std::string& fault : layoutcheck::layoutFaults(built, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/spicehall");
 }
 
-INSTANTIATE_TEST_SUITE_P(SpiceHallScreens, SpiceHallLayout,
-                         ::testing::Combine(::testing::ValuesIn(kSpiceHallScreens),
-                                            ::testing::ValuesIn(layoutcheck::designSizes())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SpiceHallScreens, SpiceHallLayout, layoutcheck::screenTable(kSpiceHallScreens),
+                         layoutcheck::TableScreenName());
 
 }  // namespace

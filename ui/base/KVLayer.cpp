@@ -51,6 +51,8 @@ constexpr int kToastZ = 1000;
 constexpr int kToastBackgroundZ = 999;
 constexpr float kToastFadeSeconds = 0.25f;
 constexpr float kToastHoldSeconds = 2.2f;
+// The toast box's stretching middle: all of its 206 x 200 frame but the rim.
+const engine::CCRect kToastFrameInsets(16, 16, 174, 168);
 
 // Navigation.
 constexpr float kBackFadeSeconds = 0.17f;
@@ -367,8 +369,9 @@ void KVLayer::showToastAt(const std::string& text, CCPoint position) {
     toast->setPosition(position);
     addChild(toast, kToastZ, kKVToastTag);
 
-    engine::extension::CCScale9Sprite* background =
-        engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_hoverbox_3.png");
+    // The box keeps only its rounded rim as fixed corners, so it closes round
+    // a one-line text instead of growing an empty band above it.
+    engine::extension::CCScale9Sprite* background = frameWithInsets("ui_hoverbox_3.png", kToastFrameInsets);
     background->setAnchorPoint(CCPoint(0.5f, 0.5f));
     background->setOpacity(0);
     background->setPosition(position);

@@ -41,25 +41,13 @@ constexpr int kFactionHoverKindIconTag = 300;
 }  // namespace
 
 KVHoverLateBindFaction* KVHoverLateBindFaction::create(int factionId, KVRegionMapBase* regionMap) {
-    auto* hover = new KVHoverLateBindFaction();
-    if (!hover->init()) {
-        delete hover;
+    auto* hover = started(new KVHoverLateBindFaction());
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setRegionMap(regionMap);
     hover->setFactionId(factionId);
     return hover;
-}
-
-bool KVHoverLateBindFaction::init() {
-    if (!CCNode::init()) {
-        return false;
-    }
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
-    return true;
 }
 
 KVRegionMapBase* KVHoverLateBindFaction::getRegionMap() {

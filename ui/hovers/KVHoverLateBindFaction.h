@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/CCGeometry.h"
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 namespace engine {
 class CCNode;
@@ -17,11 +17,10 @@ class KVECharacterRankModel;
 class KVEGameConflictModel;
 class KVRegionMapBase;
 
-class KVHoverLateBindFaction : public KVHover {
+class KVHoverLateBindFaction : public KVHoverLateBind {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
     static KVHoverLateBindFaction* create(int factionId, KVRegionMapBase* regionMap);
-    bool init();
 
     // The running game (not retained) and the faction shown (0 = independents).
     virtual KVRegionMapBase* getRegionMap();

@@ -8,25 +8,13 @@
 using engine::CCPoint;
 
 KVHoverLateBindFactionByModel* KVHoverLateBindFactionByModel::create(KVECharacterRankModel* rank) {
-    auto* hover = new KVHoverLateBindFactionByModel();
-    if (!hover->init()) {
-        delete hover;
+    auto* hover = started(new KVHoverLateBindFactionByModel());
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setFactionId(rank != nullptr ? rank->getFactionId() : 0);
     hover->setRank(rank);
     return hover;
-}
-
-bool KVHoverLateBindFactionByModel::init() {
-    if (!CCNode::init()) {
-        return false;
-    }
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
-    return true;
 }
 
 KVHoverLateBindFactionByModel::~KVHoverLateBindFactionByModel() {

@@ -5,16 +5,15 @@
 // Screens get it from their hover layer (KVXHoverLayer::makeFactionHoverByModel).
 #pragma once
 
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 class KVECharacterRankModel;
 
-class KVHoverLateBindFactionByModel : public KVHover {
+class KVHoverLateBindFactionByModel : public KVHoverLateBind {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left, for the row's
     // faction; null on failure.
     static KVHoverLateBindFactionByModel* create(KVECharacterRankModel* rank);
-    bool init();
     ~KVHoverLateBindFactionByModel() override;
 
     // The standing shown (retained).

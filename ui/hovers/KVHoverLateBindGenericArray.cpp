@@ -22,28 +22,16 @@ constexpr int kItemListHoverWidth = 720;
 KVHoverLateBindGenericArray* KVHoverLateBindGenericArray::create(engine::CCArray* items, const std::string& title,
                                                                  const std::string& subtitle, const std::string& text,
                                                                  int groupId) {
-    auto* hover = new KVHoverLateBindGenericArray();
-    if (!hover->init()) {
-        delete hover;
+    auto* hover = started(new KVHoverLateBindGenericArray());
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setItems(items);
     hover->setTitle(title);
     hover->setSubtitle(subtitle);
     hover->setBodyText(text);
     hover->setGroupId(groupId);
     return hover;
-}
-
-bool KVHoverLateBindGenericArray::init() {
-    if (!CCNode::init()) {
-        return false;
-    }
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
-    return true;
 }
 
 KVHoverLateBindGenericArray::~KVHoverLateBindGenericArray() {
@@ -105,17 +93,10 @@ void KVHoverLateBindGenericArray::buildBox() {
                                        kItemListHoverWidth));
         }
     }
-    const float height = static_cast<float>(std::max(120, stack->getTotalHeight()));
-    CCScale9Sprite* box = CCScale9Sprite::createWithSpriteFrameName("ui_hoverbox_3.png");
+    CCScale9Sprite* box = frameStack(stack, 780);
     if (box == nullptr) {
         return;  // the package lacks the box's frame
     }
     box->setTag(kItemListHoverBoxTag);
-    box->setAnchorPoint(getAnchorPoint());
-    box->setContentSize(CCSize(780, height + 40));
-    stack->setPosition(CCPoint(20, height + 20));
-    box->addChildWithZ(stack, 5);
-    setContentSize(CCSize(0, height + 40));
-    box->setPosition(CCPoint(0, 0));
-    addChildWithZ(box, 0);
+    setContentSize(CCSize(0, box->getContentSize().height));
 }

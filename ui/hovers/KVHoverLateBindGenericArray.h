@@ -5,19 +5,18 @@
 
 #include <string>
 
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 namespace engine {
 class CCArray;
 }
 
-class KVHoverLateBindGenericArray : public KVHover {
+class KVHoverLateBindGenericArray : public KVHoverLateBind {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
     // items holds KVEGenericListItems (anything else adds no row).
     static KVHoverLateBindGenericArray* create(engine::CCArray* items, const std::string& title,
                                                const std::string& subtitle, const std::string& text, int groupId);
-    bool init();
     ~KVHoverLateBindGenericArray() override;
 
     // The rows (retained).

@@ -28,12 +28,10 @@ constexpr int kCompHoverWeaponType = 4;
 
 KVHoverLateBindShipComp* KVHoverLateBindShipComp::create(KVEShipDeckCompartmentModel* compartment, bool compact,
                                                          int groupId, KWGDataDb* dataDb) {
-    auto* hover = new KVHoverLateBindShipComp();
-    if (!hover->init(compartment)) {
-        delete hover;
+    auto* hover = started(new KVHoverLateBindShipComp(), compartment);
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setGroupId(groupId);
     hover->setCompact(compact);
     hover->setDataDb(dataDb);
@@ -41,13 +39,10 @@ KVHoverLateBindShipComp* KVHoverLateBindShipComp::create(KVEShipDeckCompartmentM
 }
 
 bool KVHoverLateBindShipComp::init(KVEShipDeckCompartmentModel* compartment) {
-    if (!CCNode::init()) {
+    if (!KVHoverLateBind::init()) {
         return false;
     }
     m_compartment = compartment;
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
     return true;
 }
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "ui/builder/KWGInterfaceBuilder.h"
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 class KVEShipDeckCompartmentModel;
 class KVEShipEffectModel;
 class KWGDataDb;
 
-class KVHoverLateBindShipComp : public KVHover, public KWGInterfaceBuilder {
+class KVHoverLateBindShipComp : public KVHoverLateBind, public KWGInterfaceBuilder {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
     static KVHoverLateBindShipComp* create(KVEShipDeckCompartmentModel* compartment, bool compact, int groupId,

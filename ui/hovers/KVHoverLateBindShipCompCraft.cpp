@@ -13,24 +13,19 @@ constexpr int kCraftHoverContentTag = 1;
 
 KVHoverLateBindShipCompCraft* KVHoverLateBindShipCompCraft::create(KVEGameSmallCraftModel* craft, bool compact,
                                                                    int groupId) {
-    auto* hover = new KVHoverLateBindShipCompCraft();
-    if (!hover->init(craft)) {
-        delete hover;
+    auto* hover = started(new KVHoverLateBindShipCompCraft(), craft);
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setGroupId(groupId);
     hover->setCompact(compact);
     return hover;
 }
 
 bool KVHoverLateBindShipCompCraft::init(KVEGameSmallCraftModel* craft) {
-    if (!CCNode::init()) {
+    if (!KVHoverLateBind::init()) {
         return false;
     }
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
     m_craft = craft;
     return true;
 }

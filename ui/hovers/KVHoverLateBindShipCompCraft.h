@@ -3,11 +3,11 @@
 #pragma once
 
 #include "ui/builder/KWGInterfaceBuilder.h"
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 class KVEGameSmallCraftModel;
 
-class KVHoverLateBindShipCompCraft : public KVHover, public KWGInterfaceBuilder {
+class KVHoverLateBindShipCompCraft : public KVHoverLateBind, public KWGInterfaceBuilder {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
     static KVHoverLateBindShipCompCraft* create(KVEGameSmallCraftModel* craft, bool compact, int groupId);

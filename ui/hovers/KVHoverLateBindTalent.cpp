@@ -23,25 +23,20 @@ constexpr float kTalentHoverTextWidth = 500;
 }  // namespace
 
 KVHoverLateBindTalent* KVHoverLateBindTalent::create(KVETalentModel* talent, int groupId, KWGDataDb* dataDb) {
-    auto* hover = new KVHoverLateBindTalent();
-    if (!hover->init(talent)) {
-        delete hover;
+    auto* hover = started(new KVHoverLateBindTalent(), talent);
+    if (hover == nullptr) {
         return nullptr;
     }
-    hover->autorelease();
     hover->setGroupId(groupId);
     hover->setDataDb(dataDb);
     return hover;
 }
 
 bool KVHoverLateBindTalent::init(KVETalentModel* talent) {
-    if (!CCNode::init()) {
+    if (!KVHoverLateBind::init()) {
         return false;
     }
     m_talent = talent;
-    setBuilt(false);
-    setVisible(false);
-    setAnchorPoint(CCPoint(0, 1));
     return true;
 }
 

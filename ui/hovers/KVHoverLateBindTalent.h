@@ -4,12 +4,12 @@
 #pragma once
 
 #include "ui/builder/KWGInterfaceBuilder.h"
-#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVHoverLateBind.h"
 
 class KVETalentModel;
 class KWGDataDb;
 
-class KVHoverLateBindTalent : public KVHover, public KWGInterfaceBuilder {
+class KVHoverLateBindTalent : public KVHoverLateBind, public KWGInterfaceBuilder {
 public:
     // Creation: hidden, unbuilt, anchored at its upper left; null on failure.
     static KVHoverLateBindTalent* create(KVETalentModel* talent, int groupId, KWGDataDb* dataDb);

@@ -1,5 +1,6 @@
 #include "ui/lists/KVLayerHalfTableBase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 #include "engine/CCSizeTo.h"
 #include "engine/CCSpawn.h"
 #include "engine/CCSprite.h"
+#include "engine/CCSpriteFrame.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/ccMacros.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -81,6 +84,9 @@ const char* const kFilterOffFrame = "btn_table9_filter_normal.png";
 const char* const kSortedFrame = "btn_table9_sorted_normal.png";
 const char* const kUnsortedFrame = "btn_table9_sort_normal.png";
 const char* const kSearchButtonFrame = "btn_rename_normal.png";
+constexpr float kSearchButtonScale = 0.8f;
+// Room between the search prompt and the search button.
+constexpr float kSearchPromptGap = 10;
 
 bool isExclusiveKey(int key) {
     for (int exclusive : kExclusiveKeys) {
@@ -440,9 +446,7 @@ void KVLayerHalfTableBase::applyFilterKey(int key) {
     } else if (key == kAllRowsKey) {
         m_activeFilters->removeAllObjects();
         m_searchTerm.clear();
-        if (auto* searchLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVHalfTableSearchLabelTag))) {
-            searchLabel->setString(kSearchLabelText);
-        }
+        showSearchText(kSearchLabelText);
         if (m_defaultFilterKey != 0) {
             m_activeFilters->setObjectForIntKey(engine::CCInteger::create(m_defaultFilterKey), m_defaultFilterKey);
         }
@@ -801,7 +805,7 @@ void KVLayerHalfTableBase::addSearchButton(bool nineSlice) {
             node = engine::CCSprite::createWithSpriteFrameName(kSearchButtonFrame);
         }
         node->setOpacity(static_cast<unsigned char>(opacity));
-        node->setScale(0.8f);
+        node->setScale(kSearchButtonScale);
         return node;
     };
     auto* button = engine::CCMenuItemSprite::create(image(255), image(128), image(255), this,
@@ -810,9 +814,31 @@ void KVLayerHalfTableBase::addSearchButton(bool nineSlice) {
     engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);
     menu->alignItemsHorizontally();
     const CCPoint panel = m_panelLayer->getPosition();
-    menu->setPosition(m_tableFrameSize.width * 0.5f + m_tableFrameOrigin.x + panel.x + 14,
-                      m_tableFrameOrigin.y + 35 + panel.y);
+    menu->setPosition(searchButtonCentreX(), m_tableFrameOrigin.y + 35 + panel.y);
     addChild(menu, 1, kKVHalfTableSearchMenuTag);
+}
+
+// The search text on one line, shrunk when longer than its room.
+void KVLayerHalfTableBase::showSearchText(const std::string& text) {
+    auto* searchLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVHalfTableSearchLabelTag));
+    if (searchLabel == nullptr) {
+        return;
+    }
+    searchLabel->setString(text.c_str());
+    const float frameLeft = m_tableFrameOrigin.x + m_panelLayer->getPosition().x;
+    fitLabelToWidth(searchLabel, searchButtonLeft() - frameLeft - 2 * kSearchPromptGap);
+}
+
+float KVLayerHalfTableBase::searchButtonCentreX() const {
+    return m_tableFrameSize.width * 0.5f + m_tableFrameOrigin.x + m_panelLayer->getPosition().x + 14;
+}
+
+float KVLayerHalfTableBase::searchButtonLeft() const {
+    engine::CCSpriteFrame* frame =
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kSearchButtonFrame);
+    // The button takes taps over its frame's whole size, drawn smaller or not.
+    const float width = frame != nullptr ? frame->getOriginalSize().width : 0;
+    return searchButtonCentreX() - width / 2;
 }
 
 void KVLayerHalfTableBase::onSearchTapped(engine::CCObject*) {
@@ -836,9 +862,7 @@ void KVLayerHalfTableBase::onTextEntered(const std::string& text) {
         return;
     }
     removeChildByTag(kKVHalfTableSearchMenuTag);
-    if (auto* searchLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVHalfTableSearchLabelTag))) {
-        searchLabel->setString(text.c_str());
-    }
+    showSearchText(text);
     addSearchButton(true);
     std::string lower = text;
     for (char& c : lower) {
@@ -859,9 +883,7 @@ void KVLayerHalfTableBase::onKeyboardClosed() {
 void KVLayerHalfTableBase::onClearSearchTapped(engine::CCObject*) {
     hideDropdowns();
     onTextEntered("");
-    if (auto* searchLabel = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVHalfTableSearchLabelTag))) {
-        searchLabel->setString(kSearchLabelText);
-    }
+    showSearchText(kSearchLabelText);
     removeChildByTag(kKVEEditFrameTag);
     removeChildByTag(kKVECursorLabelTag);
     beginTextEditByTag(-1);
@@ -886,11 +908,14 @@ void KVLayerHalfTableBase::addSearchBox() {
     const engine::CCPoint origin = getTableFrameOrigin();
     const engine::CCPoint panel = getPanelLayer()->getPosition();
 
-    engine::CCLabelBMFont* searchLabel =
-        label("enter search term", -1, kKWGFontTitle, static_cast<float>(screenWidth() / 2));
+    // The prompt (and the term that replaces it) stands in the room between
+    // the table frame's left edge and the search button.
+    const float frameLeft = origin.x + panel.x;
+    engine::CCLabelBMFont* searchLabel = label("", -1, kKWGFontTitle, 0);
     searchLabel->setAnchorPoint(engine::CCPoint(0.5f, 0));
-    searchLabel->setPosition(frame.width * 0.5f + origin.x + panel.x - 24, origin.y + 24 + panel.y);
+    searchLabel->setPosition((frameLeft + searchButtonLeft()) / 2, origin.y + 24 + panel.y);
     addChild(searchLabel, 2, kKVHalfTableSearchLabelTag);
+    showSearchText(kSearchLabelText);
 
     addSearchButton(false);
 

@@ -254,6 +254,12 @@ protected:
     void focusDetailPane(engine::extension::CCScrollView* view);
     // The search button (menu tag 502), of sprites or of nine-slice images.
     void addSearchButton(bool nineSlice);
+    // Where the search button stands: its centre and the left edge of its
+    // tap area (x).
+    float searchButtonCentreX() const;
+    float searchButtonLeft() const;
+    // Shows the search prompt or term on the search label.
+    void showSearchText(const std::string& text);
     // The layout's width and height of the screen, as whole numbers.
     int screenWidth() const { return m_tileX; }
     int screenHeight() const { return m_tileY; }

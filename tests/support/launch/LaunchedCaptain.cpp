@@ -1,7 +1,10 @@
 #include "tests/support/launch/LaunchedCaptain.h"
 
+#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "models/GameRandom.h"
@@ -42,4 +45,21 @@ int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::stri
     KVNewGameLaunch launch(core, data);
     const KVNewGameLaunch::Result result = launch.launch(choices);
     return result.readyForLoadingScene ? result.gameId : -1;
+}
+
+int launchFirstTemplateCaptain(const std::string& captainName) {
+    KVXCoreDb core;
+    KWGDataDb data;
+    core.open();
+    data.open(false);
+    const int gameId = launchFirstTemplateCaptain(core, data, captainName);
+    data.close();
+    core.close();
+    return gameId;
+}
+
+void openLaunchedSave(CppSQLite3DB& db, int gameId) {
+    db.open(KWGGameDb::gameDbPath(gameId));
+    const std::string key = KVEDbKeys::save();
+    db.setKey(key.data(), static_cast<int>(key.size()));
 }

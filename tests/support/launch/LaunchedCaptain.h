@@ -10,6 +10,7 @@
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameLaunch.h"
 
+class CppSQLite3DB;
 class KVXCoreDb;
 class KWGDataDb;
 
@@ -26,3 +27,10 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
 
 // Launches that captain; the new game's id, or -1 when the launch failed.
 int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName);
+// The same with the home's own core and game-data databases, opened for the
+// launch and closed again.
+int launchFirstTemplateCaptain(const std::string& captainName);
+
+// Opens the save of a launched game (its id) on a connection of its own,
+// with the save key, to read or change it as another program would.
+void openLaunchedSave(CppSQLite3DB& db, int gameId);

@@ -1,10 +1,12 @@
 // A test fixture with a launched captain's game open in a crew-services
 // controller (see CrewServicesRegionMap): a temporary player home, the
 // captain launched from the first template, the controller opened as the
-// scene opens it, and a keyed connection of its own for reading what the
-// controller committed. Header only.
+// scene opens it, and keyed connections of its own for reading what the
+// controller committed and for changing the save and the galaxy beside it.
+// Header only.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,12 +26,12 @@ template <class Controller = CrewServicesRegionMap>
 class LaunchedGameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        core.open();
-        data.open(false);
-        gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+        gameId = launchFirstTemplateCaptain("Wren Calder");
         ASSERT_GT(gameId, 0);
-        data.close();
-        core.close();
+        openController();
+    }
+    // Opens the launched game in a new controller as the scene opens it.
+    void openController() {
         map = std::make_unique<Controller>();
         map->openLikeTheScene();
         ASSERT_NE(map->getShipSprite(), nullptr);
@@ -43,9 +45,7 @@ protected:
     // no row): commit first to see the controller's writes.
     int saved(const std::string& sql) {
         CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
+        openLaunchedSave(db, gameId);
         return db.queryInt(sql.c_str(), -99);
     }
     int committed(const std::string& sql) {
@@ -57,17 +57,30 @@ protected:
     void changeSave(const std::string& sql) {
         map->getGameDb()->commitTransaction();
         CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
+        openLaunchedSave(db, gameId);
         db.execute(sql.c_str());
         db.close();
         map->getGameDb()->beginTransaction();
     }
+    // Runs a change on the captain's galaxy (the map_*.db beside the save)
+    // the same way.
+    void changeGalaxy(const std::string& sql) {
+        map->getGameDb()->commitTransaction();
+        for (const auto& entry : std::filesystem::directory_iterator(TemporaryHome::documents())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("map_", 0) == 0 && entry.path().extension() == ".db") {
+                CppSQLite3DB db;
+                db.open(entry.path().string().c_str());
+                const std::string key = KVEDbKeys::map();
+                db.setKey(key.data(), static_cast<int>(key.size()));
+                db.execute(sql.c_str());
+                db.close();
+            }
+        }
+        map->getGameDb()->beginTransaction();
+    }
 
     TemporaryHome home{"map"};
-    KVXCoreDb core;
-    KWGDataDb data;
     int gameId = -1;
     std::unique_ptr<Controller> map;
 };

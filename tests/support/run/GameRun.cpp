@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+
 extern char** environ;
 
 namespace {
@@ -88,4 +91,23 @@ void GameRun::keepScreenshot(const std::string& shot, const std::string& prefix)
     std::error_code ignored;
     std::filesystem::copy_file(path(shot + ".png"), buildFolder() + "/e2e-" + prefix + shot + ".png",
                                std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+std::string GameRun::launchCaptainSteps() {
+    return "wait 0.5\n"
+           "tap 383 518\n"  // New Game
+           "wait 1.0\n"
+           "tap 227 309\n"  // the second built-in template
+           "wait 0.5\n"
+           "tap 1017 928\n"  // Launch
+           "wait 1.5\n"
+           "tap \"Skip Intro\"\n"
+           "wait 0.3\n"
+           "tap 1017 928\n";  // Launch Captain
+}
+
+void GameRun::openSave(CppSQLite3DB& save) const {
+    save.open(path("Documents/game_1.db").c_str());
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CppSQLite3DB;
+
 class GameRun {
 public:
     GameRun();
@@ -19,6 +21,16 @@ public:
     // Runs kelvari with these arguments; its exit status, or -1 when it had
     // to be killed after timeoutSeconds or could not start.
     int run(const std::vector<std::string>& args, int timeoutSeconds = 120);
+
+    // The script steps that launch a new captain at the desktop design: New
+    // Game, the second built-in template, Launch, Skip Intro (the opening
+    // has its own run) and Launch Captain; the map opens a few seconds
+    // after the last tap. Design points are measured from the top left.
+    static std::string launchCaptainSteps();
+
+    // Opens the save the run's first captain wrote (Documents/game_1.db)
+    // with the save key.
+    void openSave(CppSQLite3DB& save) const;
 
     // Queries.
     const std::string& folder() const { return folder_; }

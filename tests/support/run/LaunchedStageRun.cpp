@@ -2,10 +2,13 @@
 
 #include <utility>
 
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCEGLViewProtocol.h"
+#include "engine/CCTransitionFade.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/zone/KVZone.h"
 #include "platform/Screenshot.h"
 #include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
@@ -15,13 +18,7 @@ LaunchedStageRun::LaunchedStageRun(std::string shotPrefix, std::vector<std::stri
     : shotPrefix_(std::move(shotPrefix)), extraSheets_(std::move(extraSheets)) {}
 
 void LaunchedStageRun::SetUp() {
-    KVXCoreDb core;
-    KWGDataDb data;
-    core.open();
-    data.open(false);
-    gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
-    data.close();
-    core.close();
+    gameId = launchFirstTemplateCaptain("Wren Calder");
     ASSERT_GT(gameId, 0);
     ASSERT_NO_FATAL_FAILURE(openStage(kShotWidth, kShotHeight, true));
     view->setDesignResolutionSize(kRunWidth, kRunHeight, engine::kResolutionExactFit);
@@ -37,6 +34,28 @@ void LaunchedStageRun::TearDown() {
     engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
+KVRegionMapScene* LaunchedStageRun::runRegionMap(float settle) {
+    engine::CCScene* mapScene = KVRegionMapScene::scene();
+    if (mapScene == nullptr) {
+        ADD_FAILURE() << "the region map scene was not built";
+        return nullptr;
+    }
+    auto* map = static_cast<KVRegionMapScene*>(mapScene->getChildren()->objectAtIndex(0));
+    runScene(mapScene);
+    advance(settle);
+    return map;
+}
+
+KVZone* LaunchedStageRun::landAt(KVRegionMapScene* map, int zoneId) {
+    KVZone* hub = KVZone::create(zoneId, map);
+    if (hub == nullptr) return nullptr;
+    engine::CCScene* hubScene = engine::CCScene::create();
+    hubScene->addChildKeepZ(hub);
+    director->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
+    advance(1.0f);
+    return hub;
+}
+
 void LaunchedStageRun::keepScreenshot(const std::string& name) {
     frame();
     const std::string path = GameRun::buildFolder() + "/e2e-" + shotPrefix_ + name + ".png";
@@ -48,4 +67,10 @@ void LaunchedStageRun::tapNode(engine::CCNode* node, float wait) {
     const engine::CCPoint at = worldCentre(node);
     tap(at.x * kShotScale, at.y * kShotScale);
     advance(wait);
+}
+
+int LaunchedStageRun::saved(const std::string& sql) const {
+    CppSQLite3DB db;
+    openLaunchedSave(db, gameId);
+    return db.queryInt(sql.c_str(), -99);
 }

@@ -18,6 +18,8 @@
 namespace engine {
 class CCNode;
 }
+class KVRegionMapScene;
+class KVZone;
 
 class LaunchedStageRun : public ::testing::Test, protected HeadlessStage {
 protected:
@@ -31,10 +33,20 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Runs the launched game's region map scene as the game opens it and
+    // lets settle seconds pass; the map, or null (a failure) when none.
+    KVRegionMapScene* runRegionMap(float settle = 3.0f);
+    // Lands on the zone as the orbit lands: the zone's hub pushed in a scene
+    // of its own with a 0.18 s fade, a second passed; the hub, or null when
+    // none was built.
+    KVZone* landAt(KVRegionMapScene* map, int zoneId);
     // The frame on screen, kept beside the binary.
     void keepScreenshot(const std::string& name);
     // Taps a node where the player sees it, then lets the frames pass.
     void tapNode(engine::CCNode* node, float wait = 0.4f);
+    // A number the committed save gives for sql, read on a connection of
+    // its own; -99 when it gives none.
+    int saved(const std::string& sql) const;
     // The first node of a class on the running scene; null when none.
     template <class T>
     T* runningScreen() {

@@ -1,8 +1,9 @@
-// The filter keys of the shipyard's lists (new hulls, craft types): the set
-// of active keys, how a tapped button changes it (key 0 clears, any other
-// toggles), and the markers of the filter buttons and the indicator of the
-// button that opens the filter dropdown. The new-ship and new-craft screens
-// keep one each.
+// The filter keys of the starport's lists (new hulls, craft types,
+// replacement components): the set of active keys, how a tapped button
+// changes it (key 0 clears, any other toggles), and the markers of the
+// filter buttons and the indicator of the button that opens the filter
+// dropdown. The new-ship, new-craft and replace-component screens keep one
+// each.
 #pragma once
 
 #include <set>
@@ -13,12 +14,12 @@ class CCMenuItemSprite;
 class CCObject;
 }  // namespace engine
 
-class KVShipyardFilters {
+class KVStarportFilters {
 public:
-    KVShipyardFilters();
-    ~KVShipyardFilters();
-    KVShipyardFilters(const KVShipyardFilters&) = delete;
-    KVShipyardFilters& operator=(const KVShipyardFilters&) = delete;
+    KVStarportFilters();
+    ~KVStarportFilters();
+    KVStarportFilters(const KVStarportFilters&) = delete;
+    KVStarportFilters& operator=(const KVStarportFilters&) = delete;
 
     // The key a button carries as its user object; -1 for none.
     static int keyOf(engine::CCObject* sender);
@@ -32,6 +33,10 @@ public:
     void setToggle(engine::CCMenuItemSprite* toggle) { m_toggle = toggle; }
     void tap(int key);
     void markButtons();
+    // A key set or dropped by the screen itself; the markers wait for the
+    // next markButtons.
+    void insert(int key) { m_keys.insert(key); }
+    void erase(int key) { m_keys.erase(key); }
 
 private:
     std::set<int> m_keys;

@@ -30,13 +30,15 @@ protected:
     // Rows and numbers of the save after committing the controller's work.
     int count(const std::string& tableAndWhere) { return committed("SELECT COUNT(*) FROM " + tableAndWhere + ";"); }
     int number(const std::string& sql) { return committed(sql); }
+    // The status of the story flag of this type.
+    int flag(int type) {
+        return number("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
+    }
     // The texts of the first column of a query, committed first.
     std::vector<std::string> texts(const std::string& sql) {
         map->commitGame();
         CppSQLite3DB db;
-        db.open(KWGGameDb::gameDbPath(gameId));
-        const std::string key = KVEDbKeys::save();
-        db.setKey(key.data(), static_cast<int>(key.size()));
+        openLaunchedSave(db, gameId);
         std::vector<std::string> found;
         for (CppSQLite3Query rows = db.query(sql.c_str()); !rows.atEnd(); rows.next()) {
             found.emplace_back(rows.getStringAt(0, ""));
@@ -62,21 +64,6 @@ protected:
     }
     int contactField(int contactId, const std::string& column) {
         return number("SELECT " + column + " FROM GameContact WHERE _id = " + std::to_string(contactId) + ";");
-    }
-    // Runs a change on the captain's galaxy beside the controller.
-    void changeGalaxy(const std::string& sql) {
-        map->getGameDb()->commitTransaction();
-        for (const auto& entry : std::filesystem::directory_iterator(TemporaryHome::documents())) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("map_", 0) == 0 && entry.path().extension() == ".db") {
-                CppSQLite3DB db;
-                db.open(entry.path().string().c_str());
-                const std::string key = KVEDbKeys::map();
-                db.setKey(key.data(), static_cast<int>(key.size()));
-                db.execute(sql.c_str());
-            }
-        }
-        map->getGameDb()->beginTransaction();
     }
 
     // A civil zone of the quadrant on screen, read in full.
