@@ -44,8 +44,8 @@ inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 90
 
 // "CinemaEvent" ids of the numbered cinematic scenes, each played by one
 // block of the story data.
-inline constexpr int kCinemaEvents[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104, 4105, 4106, 4107,
-                                        4108, 4109, 5001, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
+inline constexpr int kCinemaEvents[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104, 4105, 4106, 4107, 4108,
+                                        4109, 5001, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
 
 // BlockCrewCombat rows that era events start by number: the heirs' duels
 // (codes 5413 and 5414) and the fights of vignette 2200 (codes 2219 to 2224,
