@@ -15,7 +15,7 @@ class CCDamageRegion {
 public:
     // Most rectangles a frame is drawn in; beyond it they are joined more
     // coarsely.
-    static constexpr size_t kMostRects = 32;
+    static constexpr size_t kMostRects = 64;
 
     void clear() { m_rects.clear(); }
     // A damaged rectangle in world (design) space; nothing when it lies

@@ -106,8 +106,8 @@ void setStatsText(CCNode* label, const char* text) {
 // Drawing the scene once more (the draws that reach the part, their
 // vertices and state) costs about as much as filling this part of the
 // window (measured on the region map's starfield, with batches drawing only
-// the quads a part meets).
-constexpr float kPassShareOfWindow = 1.0f / 800;
+// the quads a part meets and particles only the squares that do).
+constexpr float kPassShareOfWindow = 1.0f / 3200;
 // Drawing only the damage pays while it is less than this part of the window.
 constexpr float kMostOfTheWindow = 0.6f;
 
@@ -644,10 +644,17 @@ void CCDirector::drawInDamage() {
     glEnable(GL_SCISSOR_TEST);
     for (const CCRect& damage : m_pDamage->rects()) {
         m_pobOpenGLView->setScissorInPoints(damage.origin.x, damage.origin.y, damage.size.width, damage.size.height);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Under an opaque cover the clear and everything drawn before the
+        // cover would be painted over.
+        const size_t cover = m_pLastFrame->coverOf(damage);
+        if (cover == 0) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         kmGLPushMatrix();
         CCNode::setDrawingPart(&damage);
+        CCNode::setPartCoveredAt(cover);
         m_pRunningScene->visit();
+        CCNode::setPartCoveredAt(0);
         CCNode::setDrawingPart(nullptr);
         kmGLPopMatrix();
     }

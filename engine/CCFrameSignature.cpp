@@ -46,6 +46,10 @@ CCRect overlapOfRects(const CCRect& a, const CCRect& b) {
     return right > left && top > bottom ? CCRect(left, bottom, right - left, top - bottom) : CCRect();
 }
 
+CCNode* childAtIndex(CCArray* children, unsigned int i) {
+    return static_cast<CCNode*>(children->objectAtIndex(i));
+}
+
 // Large enough to hold any window.
 const CCRect kUnclipped(-1e9f, -1e9f, 2e9f, 2e9f);
 
@@ -78,6 +82,30 @@ void CCFrameSignature::addTree(CCNode* node) {
     walk(node, CCAffineTransformIdentity, kUnclipped);
 }
 
+void CCFrameSignature::coversOpaquely(const CCRect& local) {
+    paints(local);
+    // Turned or skewed, the rectangle is no longer one of the window's.
+    if (m_tWorld.b != 0 || m_tWorld.c != 0) {
+        return;
+    }
+    m_bCovers = true;
+    m_tCoverRect = CCRectApplyAffineTransform(local, m_tWorld);
+}
+
+size_t CCFrameSignature::coverOf(const CCRect& part) const {
+    // A point to spare: a pixel the part's edge cuts is one the cover's edge
+    // may leave to its neighbour.
+    constexpr float kSpare = 1;
+    for (auto cover = m_covers.rbegin(); cover != m_covers.rend(); ++cover) {
+        const CCRect& rect = cover->rect;
+        if (rect.getMinX() + kSpare <= part.getMinX() && rect.getMinY() + kSpare <= part.getMinY() &&
+            rect.getMaxX() - kSpare >= part.getMaxX() && rect.getMaxY() - kSpare >= part.getMaxY()) {
+            return cover->order;
+        }
+    }
+    return 0;
+}
+
 void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, const CCRect& clip) {
     if (node == nullptr || !node->isVisible()) {
         addValue(false);
@@ -88,6 +116,7 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     m_uNodeHash = 1469598103934665603ULL;
     m_bPaints = false;
     m_tPaintRect = CCRect();
+    m_bCovers = false;
     m_bClips = false;
     m_bPaintsAsDescendants = false;
     m_uFirstPiece = m_pieces.size();
@@ -97,6 +126,8 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     addValue(node->getZOrder());
     addValue(clip);
     node->addToFrameSignature(this);
+    const bool covers = m_bPaints && m_bCovers;
+    const CCRect cover = covers ? overlapOfRects(m_tCoverRect, clip) : CCRect();
     if (m_bPaints) {
         // Its place in the drawing order is part of its picture.
         m_uNodeHash = fnvAddValue(m_uNodeHash, m_records.size());
@@ -106,22 +137,37 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
         m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip), m_uFirstPiece,
                                    m_pieces.size() - m_uFirstPiece});
     }
-    node->setPaintedRect(m_bPaints ? &m_records.back().rect : nullptr);
+    const size_t record = m_records.size() - 1;
+    const bool paints = m_bPaints;
     const bool paintsAsDescendants = m_bPaintsAsDescendants;
     const size_t firstDescendant = m_records.size();
     const CCRect childClip = m_bClips ? overlapOfRects(m_tChildClip, clip) : clip;
     CCArray* children = node->getChildren();
     const unsigned int count = children != nullptr ? children->count() : 0;
     addValue(count);
-    for (unsigned int i = 0; i < count; ++i) {
-        walk(static_cast<CCNode*>(children->objectAtIndex(i)), world, childClip);
+    if (count > 0) {
+        node->sortAllChildren();  // as visit will before drawing them
+    }
+    // The node draws after its children behind it (negative z), as visit
+    // does: its place in the drawing order is taken after theirs.
+    unsigned int i = 0;
+    for (; i < count && childAtIndex(children, i)->getZOrder() < 0; ++i) {
+        walk(childAtIndex(children, i), world, childClip);
+    }
+    const size_t order = ++m_uDrawOrder;
+    if (covers && cover.size.width > 0 && cover.size.height > 0) {
+        m_covers.push_back(Cover{order, cover});
+    }
+    node->setPaintedRect(paints ? &m_records[record].rect : nullptr, order);
+    for (; i < count; ++i) {
+        walk(childAtIndex(children, i), world, childClip);
     }
     if (paintsAsDescendants) {
         CCRect descendants;
-        for (size_t i = firstDescendant; i < m_records.size(); ++i) {
-            descendants = unionOfRects(descendants, m_records[i].rect);
+        for (size_t j = firstDescendant; j < m_records.size(); ++j) {
+            descendants = unionOfRects(descendants, m_records[j].rect);
         }
-        node->setPaintedRect(&descendants);
+        node->setPaintedRect(&descendants, order);
     }
 }
 

@@ -6,7 +6,10 @@
 // damaged area: none means the frame would repaint the last one pixel for
 // pixel. A node made of many small scattered pictures (particles) paints
 // each as a piece of its own, so that its damage is those pieces rather
-// than the rectangle around them all. A node whose picture changes by itself
+// than the rectangle around them all. A node that paints a rectangle
+// opaquely (every pixel, nothing showing through) says so: in a part of the
+// window such a node covers, whatever is drawn before it is left out. A node
+// whose picture changes by itself
 // and cannot say how (transitions) marks the whole frame as changing. Damage
 // inside a clipping view is drawn there too: the view narrows the frame's
 // scissor.
@@ -36,6 +39,10 @@ public:
     // The node being walked paints this piece (its own space) among others;
     // when its picture changes, its damage is each old and new piece.
     void paintsPiece(const CCRect& local);
+    // The node being walked paints every pixel of this rectangle of its own
+    // space opaquely, hiding what was drawn there before it. Kept only while
+    // its world transform keeps rectangles upright.
+    void coversOpaquely(const CCRect& local);
     // The node's children are clipped to this rectangle of its own space.
     void clipsChildren(const CCRect& local);
     // The node's draw paints its descendants' pictures (a batch): where it
@@ -48,6 +55,11 @@ public:
     void addTree(CCNode* node);
 
     bool isChanging() const { return m_bChanging; }
+    // The place in the drawing order (counted from 1) of the last node that
+    // covers all of part (world space) opaquely, with a point to spare; 0
+    // when none does. Nothing
+    // drawn before it shows in that part.
+    size_t coverOf(const CCRect& part) const;
     uint64_t value() const { return m_uHash; }
     // What differs from an earlier frame's signature, in world (design)
     // coordinates; empty when nothing does.
@@ -67,6 +79,11 @@ private:
     void addDamageOf(const Record& record, std::vector<CCRect>* rects) const;
     void walk(CCNode* node, const CCAffineTransform& parentWorld, const CCRect& clip);
 
+    struct Cover {
+        size_t order;  // the covering node's place in the drawing order, from 1
+        CCRect rect;   // world space, clipped
+    };
+
     uint64_t m_uHash = 1469598103934665603ULL;  // FNV-1a offset basis
     bool m_bChanging = false;
     std::vector<Record> m_records;  // drawing nodes, in drawing order
@@ -75,6 +92,10 @@ private:
     CCRect m_tPaintRect;           // world space
     size_t m_uFirstPiece = 0;      // of the record being built
     std::vector<CCRect> m_pieces;  // world space, clipped; the records' pieces in order
+    bool m_bCovers = false;
+    CCRect m_tCoverRect;          // world space, of the record being built
+    std::vector<Cover> m_covers;  // in drawing order
+    size_t m_uDrawOrder = 0;      // nodes walked so far, counted as they draw
     bool m_bClips = false;
     bool m_bPaintsAsDescendants = false;
     CCRect m_tChildClip;         // world space

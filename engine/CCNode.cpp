@@ -662,6 +662,7 @@ void CCNode::addToFrameSignature(CCFrameSignature*) {}
 
 namespace {
 const CCRect* gDrawingPart = nullptr;
+size_t gPartCoveredAt = 0;
 unsigned int paintedRound = 1;
 }  // namespace
 
@@ -677,15 +678,23 @@ void CCNode::startPaintedRects() {
     paintedRound = paintedRound == UINT_MAX ? 1 : paintedRound + 1;
 }
 
-void CCNode::setPaintedRect(const CCRect* rect) {
+void CCNode::setPaintedRect(const CCRect* rect, size_t drawOrder) {
     m_uPaintedRound = rect != nullptr ? paintedRound : 0;
     if (rect != nullptr) {
         m_tPaintedRect = *rect;
+        m_uDrawOrder = drawOrder;
     }
+}
+
+void CCNode::setPartCoveredAt(size_t drawOrder) {
+    gPartCoveredAt = drawOrder;
 }
 
 void CCNode::drawInPart() {
     if (gDrawingPart != nullptr && m_uPaintedRound == paintedRound) {
+        if (m_uDrawOrder < gPartCoveredAt) {
+            return;  // a node drawn later hides all of the part
+        }
         // A point around the picture: pixels it partly covers count.
         constexpr float kSlack = 1;
         const CCRect& part = *gDrawingPart;

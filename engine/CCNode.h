@@ -160,10 +160,14 @@ public:
     static void setDrawingPart(const CCRect* part);
     static const CCRect* drawingPart();
     // Where draw paints (world space), as the frame's signature found it;
-    // null = not known, anywhere. Rects set before the last
-    // startPaintedRects are not trusted.
-    void setPaintedRect(const CCRect* rect);
+    // null = not known, anywhere; and the node's place in the drawing order
+    // (from 1). Rects set before the last startPaintedRects are not trusted.
+    void setPaintedRect(const CCRect* rect, size_t drawOrder);
     static void startPaintedRects();
+    // While a part is drawn, the place in the drawing order of a node that
+    // covers all of it opaquely (0 = none): painting nodes drawn before it
+    // skip their draw, as nothing of theirs would show.
+    static void setPartCoveredAt(size_t drawOrder);
 
     // Shared services (the director's unless replaced).
     virtual void setActionManager(CCActionManager* actionManager);
@@ -246,6 +250,7 @@ protected:
     unsigned int m_uOrderOfArrival;     // tie-break among equal z
     CCRect m_tPaintedRect;              // world space, when m_uPaintedRound is the current round
     unsigned int m_uPaintedRound = 0;   // 0 = never known
+    size_t m_uDrawOrder = 0;            // from the same round as m_tPaintedRect
     CCScheduler* m_pScheduler;          // retained
     CCActionManager* m_pActionManager;  // retained
     bool m_bRunning;                    // between onEnter and onExit

@@ -252,17 +252,33 @@ void CCParticleSystemQuad::draw() {
     m_pShaderProgram->setUniformsForBuiltins();
     ccGLBindTexture2D(m_pTexture->getName());
     ccGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
-    const auto count = static_cast<GLsizei>(m_uParticleIdx * 6);
+    if (const CCRect* part = CCNode::drawingPart()) {
+        // A point around the part: squares that partly cover its pixels count.
+        const CCRect local = CCRectApplyAffineTransform(*part, worldToNodeTransform());
+        const CCRect around(local.origin.x - 1, local.origin.y - 1, local.size.width + 2, local.size.height + 2);
+        if (m_runs.find(m_pQuads, m_uParticleIdx, around)) {
+            for (const CCQuadRuns::Run& run : m_runs.runs()) {
+                drawQuadRange(run.start, run.end - run.start);
+            }
+            return;
+        }
+    }
+    drawQuadRange(0, m_uParticleIdx);
+}
+
+void CCParticleSystemQuad::drawQuadRange(unsigned int start, unsigned int count) {
+    const auto indices = static_cast<GLsizei>(count * 6);
+    const void* first = reinterpret_cast<const void*>(start * 6 * sizeof(GLushort));
     if (m_uVAOname != 0) {
         ccGLBindVAO(m_uVAOname);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, first);
         ccGLBindVAO(0);
     } else {
         ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
         glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
         bindVertexAttributes();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_pBuffersVBO[1]);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, first);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }

@@ -1,12 +1,14 @@
 // The drawable particle system: every live particle becomes one textured,
 // coloured, rotated square, and all squares draw in one indexed call from a
-// vertex buffer refreshed every frame. The game creates all of its particle
+// vertex buffer refreshed every frame (in a part of the window, only the
+// runs of squares that meet it). The game creates all of its particle
 // effects (from "peffs/" property lists) with CCParticleSystemQuad::create.
 #pragma once
 
 #include <GLES2/gl2.h>
 
 #include "engine/CCParticleSystem.h"
+#include "engine/CCQuadRuns.h"
 #include "engine/ccTypes.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ public:
     static CCParticleSystemQuad* create(const char* plistFile);
     bool initWithTotalParticles(unsigned int numberOfParticles) override;
 
-    // Drawing: one call for all live particles; nothing without a texture.
+    // Drawing: one call for all live particles (a call a run of them inside
+    // a part of the window); nothing without a texture.
     void draw() override;
     void addToFrameSignature(CCFrameSignature* signature) override;
 
@@ -44,12 +47,14 @@ private:
     void setupBuffers();
     void deleteBuffers();
     void bindVertexAttributes();
+    void drawQuadRange(unsigned int start, unsigned int count);
     void initTexCoordsWithRect(const CCRect& rect);
 
     ccV3F_C4B_T2F_Quad* m_pQuads;  // malloc'd, one per particle slot; null = none
     GLushort* m_pIndices;          // malloc'd, six per quad; null = none
     GLuint m_uVAOname;             // vertex-array object; 0 = none (attributes set per draw)
     GLuint m_pBuffersVBO[2];       // vertices, indices; 0 = none
+    CCQuadRuns m_runs;             // the runs meeting the part drawn
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/CCTMXLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCShaderCache.h"
 #include "engine/CCSprite.h"
@@ -449,6 +451,81 @@ void CCTMXLayer::setTiles(uint32_t* tiles) {
 CCTMXTilesetInfo* CCTMXLayer::getTileSet() {
     return m_pTileSet;
 }
+// Frame signature ------------------------------------------------------------------
+
+namespace {
+
+// The rectangle around the quads, and whether every corner is fully opaque.
+CCRect tileQuadBounds(const ccV3F_C4B_T2F_Quad* quads, unsigned int count, bool* allOpaque) {
+    *allOpaque = true;
+    if (count == 0) {
+        return CCRect();
+    }
+    float left = quads[0].bl.vertices.x, right = left, bottom = quads[0].bl.vertices.y, top = bottom;
+    for (unsigned int i = 0; i < count; ++i) {
+        for (const ccV3F_C4B_T2F* corner : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
+            left = std::min(left, corner->vertices.x);
+            right = std::max(right, corner->vertices.x);
+            bottom = std::min(bottom, corner->vertices.y);
+            top = std::max(top, corner->vertices.y);
+            *allOpaque = *allOpaque && corner->colors.a == 255;
+        }
+    }
+    return CCRect(left, bottom, right - left, top - bottom);
+}
+
+}  // namespace
+
+void CCTMXLayer::addToFrameSignature(CCFrameSignature* signature) {
+    CCSpriteBatchNode::addToFrameSignature(signature);
+    if (m_pTiles == nullptr || getTextureAtlas() == nullptr) {
+        return;
+    }
+    CCTextureAtlas* atlas = getTextureAtlas();
+    CCTexture2D* texture = atlas->getTexture();
+    signature->add(m_pTiles, sizeof(uint32_t) * m_uTileCount);
+    signature->addValue(texture != nullptr ? texture->getName() : 0U);
+    signature->addValue(getBlendFunc());
+    signature->addValue(getShaderProgram());
+    bool opaque = false;
+    const CCRect bounds = tileQuadBounds(atlas->getQuads(), atlas->getTotalQuads(), &opaque);
+    signature->paints(bounds);
+    if (opaque && coversItsArea()) {
+        signature->coversOpaquely(CCRect(0, 0, m_obContentSize.width, m_obContentSize.height));
+    }
+}
+
+// Every cell of an upright grid holds a tile at least a cell large, cut from
+// a fully opaque texture and drawn by the plain textured shader with a
+// blend that keeps the source: nothing under the layer's area shows.
+bool CCTMXLayer::coversItsArea() {
+    CCTexture2D* texture = getTextureAtlas()->getTexture();
+    if (texture == nullptr || m_pTileSet == nullptr || m_uLayerOrientation != CCTMXOrientationOrtho) {
+        return false;
+    }
+    const ccBlendFunc blend = getBlendFunc();
+    const bool keepsSource = (blend.src == GL_ONE || blend.src == GL_SRC_ALPHA) &&
+                             (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ZERO);
+    if (!texture->isOpaque() || !keepsSource ||
+        getShaderProgram() != CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor)) {
+        return false;
+    }
+    if (m_pTileSet->m_tTileSize.width < m_tMapTileSize.width ||
+        m_pTileSet->m_tTileSize.height < m_tMapTileSize.height) {
+        return false;
+    }
+    const auto cells = static_cast<unsigned int>(m_tLayerSize.width * m_tLayerSize.height);
+    if (m_uTileCount < cells || getTextureAtlas()->getTotalQuads() < cells) {
+        return false;
+    }
+    for (unsigned int i = 0; i < cells; ++i) {
+        if ((m_pTiles[i] & kCCTMXTileGIDMask) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 CCTMXOrientation CCTMXLayer::getLayerOrientation() {
     return m_uLayerOrientation;
 }

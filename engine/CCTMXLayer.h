@@ -34,6 +34,11 @@ public:
     // Builds a quad for every non-empty tile.
     void setupTiles();
 
+    // The tiles' picture for the frame's signature: it paints where its quads
+    // are, and when every cell holds an opaque tile it hides what lies under
+    // its area.
+    void addToFrameSignature(CCFrameSignature* signature) override;
+
     // Queries.
     unsigned int tileGIDAt(const CCPoint& pos);
     CCPoint positionAt(const CCPoint& pos);  // points, lower-left of the tile
@@ -83,6 +88,7 @@ private:
     CCSprite* updateTileForGID(unsigned int value, const CCPoint& pos);
     CCSprite* reusedTileWithRect(const CCRect& rect);
     void setupTileSprite(CCSprite* sprite, const CCPoint& pos, unsigned int value);
+    bool coversItsArea();
     // Shifts the atlas index of child sprites at or after index by delta.
     void shiftChildAtlasIndexes(unsigned int index, int delta);
     // Position of z in the sorted atlas index array; count() when absent.

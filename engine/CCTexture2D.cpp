@@ -137,14 +137,20 @@ public:
         ccGLBindTexture2D(texture_->getName());
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(first), static_cast<GLsizei>(texture_->getPixelsWide()),
                         static_cast<GLsizei>(count), GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        const size_t pixels = static_cast<size_t>(texture_->getPixelsWide()) * count;
+        for (size_t i = 0; opaque_ && i < pixels; ++i) {
+            opaque_ = rgba[i * 4 + 3] == 255;
+        }
         return true;
     }
 
     bool premultiplied() const { return premultiplied_; }
+    bool opaque() const { return opaque_; }
 
 private:
     CCTexture2D* texture_;
     bool premultiplied_ = false;
+    bool opaque_ = true;  // every alpha so far is full
 };
 
 }  // namespace
@@ -158,6 +164,7 @@ CCTexture2D::CCTexture2D()
       m_fMaxT(0.0f),
       m_bHasPremultipliedAlpha(false),
       m_bHasMipmaps(false),
+      m_bOpaque(false),
       m_pShaderProgram(nullptr) {}
 
 CCTexture2D::~CCTexture2D() {
@@ -194,6 +201,7 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     m_fMaxT = contentSize.height / static_cast<float>(pixelsHigh);
     m_bHasPremultipliedAlpha = false;
     m_bHasMipmaps = false;
+    m_bOpaque = false;
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
     return true;
 }
@@ -228,6 +236,7 @@ bool CCTexture2D::convertImageAndInit(CCImage* image, unsigned int width, unsign
     initWithData(converted.empty() ? data : converted.data(), format, width, height,
                  CCSize(static_cast<float>(width), static_cast<float>(height)));
     m_bHasPremultipliedAlpha = image->isPremultipliedAlpha();
+    m_bOpaque = !hasAlpha;
     return true;
 }
 
@@ -248,6 +257,7 @@ bool CCTexture2D::initWithImageFile(const std::string& path, CCImage::EImageForm
         return false;
     }
     m_bHasPremultipliedAlpha = upload.premultiplied();
+    m_bOpaque = upload.opaque();
     return true;
 }
 
@@ -265,6 +275,7 @@ bool CCTexture2D::initWithPVRFile(const char* path) {
     m_fMaxT = 1.0f;
     m_tContentSize = CCSize(static_cast<float>(m_uPixelsWide), static_cast<float>(m_uPixelsHigh));
     m_bHasPremultipliedAlpha = pvrHaveAlphaPremultiplied;
+    m_bOpaque = false;
     m_ePixelFormat = pvr->getFormat();
     m_bHasMipmaps = pvr->getNumberOfMipmaps() > 1;
     pvr->release();

@@ -69,6 +69,9 @@ public:
     virtual void setShaderProgram(CCGLProgram* shaderProgram);  // retained
     const CCSize& getContentSizeInPixels() { return m_tContentSize; }
     bool hasPremultipliedAlpha() const { return m_bHasPremultipliedAlpha; }
+    // Every texel is fully opaque (a picture without alpha, or whose alpha is
+    // full everywhere); false when not known.
+    bool isOpaque() const { return m_bOpaque; }
     bool hasMipmaps() const { return m_bHasMipmaps; }
 
     // Sampling: bind on unit 0 and set the filters and wrap modes.
@@ -94,6 +97,7 @@ private:
     CCSize m_tContentSize;                  // content size in pixels
     bool m_bHasPremultipliedAlpha;
     bool m_bHasMipmaps;
+    bool m_bOpaque;
     CCGLProgram* m_pShaderProgram;  // retained; null = none
 };
 

@@ -273,42 +273,9 @@ void CCTextureAtlas::uploadQuads(unsigned int count) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-namespace {
-
-// Quads apart by at most this many are drawn in one run: the ones between
-// cost the rasteriser less than another draw call.
-constexpr unsigned int kAtlasQuadsBridged = 8;
-// More runs than this and one call for every quad is cheaper.
-constexpr size_t kAtlasMostRuns = 24;
-
-bool atlasQuadMeets(const ccV3F_C4B_T2F_Quad& quad, const CCRect& rect) {
-    const ccV3F_C4B_T2F* corners[] = {&quad.bl, &quad.br, &quad.tl, &quad.tr};
-    float left = quad.bl.vertices.x, right = left, bottom = quad.bl.vertices.y, top = bottom;
-    for (const ccV3F_C4B_T2F* corner : corners) {
-        left = std::min(left, corner->vertices.x);
-        right = std::max(right, corner->vertices.x);
-        bottom = std::min(bottom, corner->vertices.y);
-        top = std::max(top, corner->vertices.y);
-    }
-    return right >= rect.getMinX() && left <= rect.getMaxX() && top >= rect.getMinY() && bottom <= rect.getMaxY();
-}
-
-}  // namespace
-
 void CCTextureAtlas::drawQuadsMeeting(const CCRect& rect) {
     const unsigned int total = std::min(m_uTotalQuads, m_uCapacity);
-    m_runs.clear();
-    for (unsigned int i = 0; i < total; ++i) {
-        if (!atlasQuadMeets(m_pQuads[i], rect)) {
-            continue;
-        }
-        if (!m_runs.empty() && i - m_runs.back().end <= kAtlasQuadsBridged) {
-            m_runs.back().end = i + 1;
-        } else {
-            m_runs.push_back(QuadRun{i, i + 1});
-        }
-    }
-    if (m_runs.size() > kAtlasMostRuns) {
+    if (!m_runs.find(m_pQuads, total, rect)) {
         drawQuads();
         return;
     }
@@ -318,7 +285,7 @@ void CCTextureAtlas::drawQuadsMeeting(const CCRect& rect) {
         uploadQuads(total);
         m_bDirty = false;
     }
-    for (const QuadRun& run : m_runs) {
+    for (const CCQuadRuns::Run& run : m_runs.runs()) {
         drawNumberOfQuads(run.end - run.start, run.start);
     }
 }

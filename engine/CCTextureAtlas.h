@@ -6,11 +6,10 @@
 // draw and the quads are copied with glBufferSubData.
 #pragma once
 
-#include <vector>
-
 #include <GLES2/gl2.h>
 
 #include "engine/CCObject.h"
+#include "engine/CCQuadRuns.h"
 #include "engine/ccTypes.h"
 
 namespace engine {
@@ -63,11 +62,7 @@ private:
     void uploadQuads(unsigned int count);
     void bindVertexAttributes();
 
-    struct QuadRun {
-        unsigned int start;
-        unsigned int end;  // one past the last
-    };
-    std::vector<QuadRun> m_runs;   // drawQuadsMeeting's, kept between frames
+    CCQuadRuns m_runs;             // drawQuadsMeeting's
     GLushort* m_pIndices;          // 6 per quad of capacity; null = none
     GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
     GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none

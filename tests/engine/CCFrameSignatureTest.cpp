@@ -327,6 +327,87 @@ TEST_F(CCFrameSignatureTest, ASpriteFadedOutToNothingIsLeftOutOfTheParts) {
     }
 }
 
+// A solid colour that tells the frame's signature it hides what lies under
+// it, as an opaque tile layer does.
+struct OpaqueCurtain : CCLayerColor {
+    static OpaqueCurtain* create(const CCRect& area) {
+        auto* curtain = new OpaqueCurtain();
+        curtain->initWithColor(engine::ccc4(0, 160, 0, 255), area.size.width, area.size.height);
+        curtain->setPosition(area.origin);
+        curtain->autorelease();
+        return curtain;
+    }
+    void addToFrameSignature(engine::CCFrameSignature* signature) override {
+        CCLayerColor::addToFrameSignature(signature);
+        signature->coversOpaquely(CCRect(0, 0, getContentSize().width, getContentSize().height));
+    }
+};
+
+SignatureCountingSprite* countingSprite(const CCPoint& at) {
+    auto* sprite = new SignatureCountingSprite();
+    sprite->initWithTextureRect(signatureTexture(), CCRect(0, 0, 8, 8));
+    sprite->autorelease();
+    sprite->setScale(4);
+    sprite->setPosition(at);
+    return sprite;
+}
+
+// In a part an opaque node covers, what is drawn before it is left out,
+// while what draws after it (a node above it, or the parent of a covering
+// child behind it) is still drawn; the window shows what a whole frame would.
+TEST_F(CCFrameSignatureTest, WhatAnOpaqueNodeHidesInAPartIsNotDrawn) {
+    engine::CCNode* stage = director->getRunningScene();
+    SignatureCountingSprite* hidden = countingSprite(CCPoint(250, 158));
+    stage->addChild(hidden, 2, 0);
+    stage->addChild(OpaqueCurtain::create(CCRect(150, 100, 200, 120)), 3, 0);
+    SignatureCountingSprite* above = countingSprite(CCPoint(260, 160));
+    stage->addChild(above, 4, 0);
+    // A parent drawn after its covering child (negative z).
+    SignatureCountingSprite* parent = countingSprite(CCPoint(300, 190));
+    engine::CCNode* behind = OpaqueCurtain::create(CCRect(-2, -2, 12, 12));
+    parent->addChild(behind, -1, 0);
+    stage->addChild(parent, 5, 0);
+    CCLayerColor* mover = CCLayerColor::create(engine::ccc4(255, 255, 0, 255), 10, 10);
+    mover->setPosition(CCPoint(240, 150));
+    stage->addChild(mover, 6, 0);
+    frames(2);
+
+    const unsigned int partial = director->getPartialFrames();
+    const int hiddenDraws = hidden->draws;
+    const int aboveDraws = above->draws;
+    mover->setPosition(CCPoint(250, 155));
+    frame();
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_EQ(hidden->draws, hiddenDraws) << "the sprite under the curtain was drawn";
+    EXPECT_GT(above->draws, aboveDraws) << "the sprite over the curtain was left out";
+    expectSameAsWholeFrame();
+    frame();
+
+    const int parentDraws = parent->draws;
+    mover->setPosition(CCPoint(295, 185));
+    frame();
+    EXPECT_GT(parent->draws, parentDraws) << "the parent drawn after its covering child was left out";
+    expectSameAsWholeFrame();
+    frame();
+}
+
+// A cover counts only for a part it holds with a point to spare, and only
+// while it stands upright.
+TEST(CCFrameSignature, ACoverCountsForAPartItHoldsWhileUpright) {
+    engine::CCNode* root = engine::CCNode::create();
+    OpaqueCurtain* curtain = OpaqueCurtain::create(CCRect(100, 100, 200, 100));
+    root->addChild(curtain, 0, 0);
+    engine::CCFrameSignature upright;
+    upright.addTree(root);
+    EXPECT_NE(upright.coverOf(CCRect(120, 120, 50, 50)), 0u);
+    EXPECT_EQ(upright.coverOf(CCRect(100, 120, 50, 50)), 0u) << "no point to spare at its edge";
+    EXPECT_EQ(upright.coverOf(CCRect(280, 120, 50, 50)), 0u) << "the part reaches past it";
+    curtain->setRotation(10);
+    engine::CCFrameSignature turned;
+    turned.addTree(root);
+    EXPECT_EQ(turned.coverOf(CCRect(150, 130, 20, 20)), 0u);
+}
+
 TEST(CCFrameSignature, AParticleSystemsDamageIsItsParticlesNotTheSpaceBetweenThem) {
     srand(11);
     engine::CCNode* root = engine::CCNode::create();

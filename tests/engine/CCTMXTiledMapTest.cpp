@@ -9,6 +9,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCString.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXObjectGroup.h"
@@ -202,6 +203,38 @@ TEST_F(CCTMXTiledMapTest, DrawsTilesFromTheTilesetAndRedrawsChanges) {
     expectPixel(target, 48, 48, kClear);
     expectPixel(target, 16, 16, kGreen);
     expectPixel(target, 48, 16, kGreen);
+}
+
+// A layer whose every cell holds a tile of a fully opaque picture hides what
+// lies under it, as far as a frame drawn in parts is concerned; an empty
+// cell or a see-through texel anywhere in the picture, and it hides nothing.
+TEST_F(CCTMXTiledMapTest, OnlyALayerFullOfOpaqueTilesCoversItsArea) {
+    Bytes seeThrough;
+    for (int i = 0; i < 64 * 32; ++i) {
+        seeThrough.insert(seeThrough.end(), {0, 0, 255, static_cast<unsigned char>(i == 40 ? 0 : 255)});
+    }
+    folder.write("seethrough.png", encodePng(64, 32, seeThrough));
+    const std::string seeThroughTileset =
+        " <tileset firstgid=\"1\" name=\"s\" tilewidth=\"32\" tileheight=\"32\">\n"
+        "  <image source=\"seethrough.png\" width=\"64\" height=\"32\"/>\n"
+        " </tileset>\n";
+    struct Case {
+        const char* name;
+        std::string tileset;
+        std::vector<uint32_t> tiles;
+        bool covers;
+    };
+    for (const Case& c :
+         {Case{"opaque", tileset(), {1, 2, 2, 1}, true}, Case{"empty cell", tileset(), {1, 2, 0, 1}, false},
+          Case{"see-through texel", seeThroughTileset, {1, 2, 2, 1}, false}}) {
+        SCOPED_TRACE(c.name);
+        CCTMXTiledMap* map =
+            load(std::string(c.name) + ".tmx", tmxMap(2, 2, 32, c.tileset + tmxLayer("L", 2, 2, c.tiles)));
+        ASSERT_NE(map, nullptr);
+        CCFrameSignature signature;
+        signature.addTree(map);
+        EXPECT_EQ(signature.coverOf(CCRect(8, 8, 40, 40)) != 0, c.covers);
+    }
 }
 
 TEST_F(CCTMXTiledMapTest, PropertiesAndObjectGroupsByName) {

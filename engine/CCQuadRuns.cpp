@@ -1,0 +1,44 @@
+#include "engine/CCQuadRuns.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Quads apart by at most this many are drawn in one run: the ones between
+// cost the rasteriser less than another draw call.
+constexpr unsigned int kQuadsBridged = 8;
+// More runs than this and one call for every quad is cheaper.
+constexpr size_t kMostRuns = 24;
+
+bool quadMeets(const ccV3F_C4B_T2F_Quad& quad, const CCRect& rect) {
+    const ccV3F_C4B_T2F* corners[] = {&quad.bl, &quad.br, &quad.tl, &quad.tr};
+    float left = quad.bl.vertices.x, right = left, bottom = quad.bl.vertices.y, top = bottom;
+    for (const ccV3F_C4B_T2F* corner : corners) {
+        left = std::min(left, corner->vertices.x);
+        right = std::max(right, corner->vertices.x);
+        bottom = std::min(bottom, corner->vertices.y);
+        top = std::max(top, corner->vertices.y);
+    }
+    return right >= rect.getMinX() && left <= rect.getMaxX() && top >= rect.getMinY() && bottom <= rect.getMaxY();
+}
+
+}  // namespace
+
+bool CCQuadRuns::find(const ccV3F_C4B_T2F_Quad* quads, unsigned int total, const CCRect& rect) {
+    m_runs.clear();
+    for (unsigned int i = 0; i < total; ++i) {
+        if (!quadMeets(quads[i], rect)) {
+            continue;
+        }
+        if (!m_runs.empty() && i - m_runs.back().end <= kQuadsBridged) {
+            m_runs.back().end = i + 1;
+        } else {
+            m_runs.push_back(Run{i, i + 1});
+        }
+    }
+    return m_runs.size() <= kMostRuns;
+}
+
+}  // namespace engine
