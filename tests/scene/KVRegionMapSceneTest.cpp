@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include <GLES2/gl2.h>
 
 #include <gtest/gtest.h>
 
@@ -195,4 +198,37 @@ TEST_F(RegionMapSceneTest, ATapOnTheShipsOwnWorldEntersOrbitWhichSaves) {
     EXPECT_FALSE(ship()->isMoving());
     advance(1.0f);
     EXPECT_EQ(committed("SELECT turn FROM GameData;"), turn());
+}
+
+namespace {
+
+std::vector<unsigned char> regionMapWindow(const engine::CCSize& size) {
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace
+
+// Drawn in parts (the starfield and the gates' swirls change small squares
+// every frame, many of them over the space tiles that hide the backdrop),
+// the window shows what a whole frame of the same moment would.
+TEST_F(RegionMapSceneTest, FramesDrawnInPartsShowWhatAWholeFrameWould) {
+    openMap();
+    view->keepsFrames = true;
+    director->setSkipsUnchangedFrames(true);
+    frames(2);
+    const unsigned int partial = director->getPartialFrames();
+    frames(30);
+    EXPECT_GE(director->getPartialFrames(), partial + 15);
+    director->pause();  // the moment stands still: the next frame is kept
+    frame();
+    const std::vector<unsigned char> inParts = regionMapWindow(view->getFrameSize());
+    director->setSkipsUnchangedFrames(false);
+    frame();
+    EXPECT_TRUE(regionMapWindow(view->getFrameSize()) == inParts) << "the window differs from a whole frame";
+    director->setSkipsUnchangedFrames(true);
+    director->resume();
 }
