@@ -237,6 +237,23 @@ TEST_F(CCTMXTiledMapTest, OnlyALayerFullOfOpaqueTilesCoversItsArea) {
     }
 }
 
+// A changed tile damages the frame, so that a frame drawn in parts or kept
+// shows it.
+TEST_F(CCTMXTiledMapTest, AChangedTileDamagesTheFrame) {
+    CCTMXTiledMap* map = load("changing.tmx", tmxMap(2, 2, 32, tileset() + tmxLayer("L", 2, 2, {1, 2, 2, 1})));
+    ASSERT_NE(map, nullptr);
+    CCFrameSignature before;
+    before.addTree(map);
+    CCFrameSignature same;
+    same.addTree(map);
+    EXPECT_EQ(same.damageSince(before).size.width, 0);
+    map->layerNamed("L")->setTileGID(1, CCPoint(1, 0));
+    CCFrameSignature after;
+    after.addTree(map);
+    const CCRect damage = after.damageSince(before);
+    EXPECT_TRUE(damage.containsPoint(CCPoint(48, 48))) << "the changed tile's place is not damaged";
+}
+
 TEST_F(CCTMXTiledMapTest, PropertiesAndObjectGroupsByName) {
     std::string body = tileset() + tmxLayer("L", 1, 1, {1}) +
                        "<objectgroup name=\"ports\"><object name=\"a\" x=\"1\" y=\"2\"/></objectgroup>\n"
