@@ -111,6 +111,15 @@ enum KVWeaponKind {
     KVWeaponGrenade = 7,
 };
 
+// The GameState row holding the captain's start world (a MapPlanet id),
+// written at launch.
+constexpr int kGameStateStartWorld = 21;
+
+// The side of the exchange the zone hub's "Buy cargo" and "Sell cargo"
+// buttons open (the value they carry to it).
+constexpr int kExchangeBuySide = 9;
+constexpr int kExchangeSellSide = 10;
+
 // The GameScore row counting the captain's failed missions.
 constexpr int kScoreMissionsFailed = 9;
 

@@ -7,8 +7,12 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "engine/CCTransitionScene.h"
+#include "game/map/KVPendingMapAction.h"
+#include "game/map/KVRegionMap.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGame.h"
@@ -22,8 +26,16 @@
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/newgame/KVNewGameShipList.h"
 #include "game/newgame/KVNewGameSkills.h"
+#include "game/orbit/KVWorldOrbit.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "game/zone/KVZone.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVGameTypes.h"
+#include "models/KVEMapPlanetModel.h"
 #include "models/KVETemplateModel.h"
+#include "platform/CCEGLView.h"
+#include "platform/base/FrameClock.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
 namespace {
@@ -87,9 +99,41 @@ bool showOverEditor(engine::CCNode* (*make)(KVNewGameDelegate*)) {
     return showInScene(editor);
 }
 
+// Frames let run while a row walks into its screen before giving up.
+constexpr int kEnterFrameLimit = 1200;
+
+// The running scene's screen of that class, once the fade into it is over;
+// null before.
+template <class Screen>
+Screen* runningScreen() {
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
+        return nullptr;
+    }
+    const std::vector<Screen*> screens = childrenOf<Screen>(scene);
+    return screens.empty() ? nullptr : screens.front();
+}
+
+// Runs frames as the display link runs them until a screen of that class
+// is running; null when none comes.
+template <class Screen>
+Screen* awaitScreen() {
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    for (int frame = 0; frame < kEnterFrameLimit; ++frame) {
+        if (Screen* screen = runningScreen<Screen>()) {
+            return screen;
+        }
+        platform::FrameClock::advanceFrame();
+        view->pollEvents();
+        engine::CCDirector::sharedDirector()->mainLoop();
+    }
+    return runningScreen<Screen>();
+}
+
 // A captain launched from the first template (as the captain profile
-// launches it) on the region map, without the opening story over it.
-bool showRegionMap() {
+// launches it) on the region map, without the opening story over it; the
+// ship waits at the captain's home world. Null when the map did not come.
+KVRegionMapScene* runLaunchedGame() {
     KVXCoreDb core;
     KWGDataDb data;
     core.open();
@@ -98,7 +142,7 @@ bool showRegionMap() {
     data.close();
     core.close();
     if (gameId <= 0) {
-        return false;
+        return nullptr;
     }
     CppSQLite3DB save;
     save.open(KWGGameDb::gameDbPath(gameId));
@@ -106,12 +150,54 @@ bool showRegionMap() {
     save.setKey(key.data(), static_cast<int>(key.size()));
     save.execute("DELETE FROM GameBlock WHERE turn = -1;");
     save.close();
-    return showScene(KVRegionMapScene::scene());
+    return showScene(KVRegionMapScene::scene()) ? awaitScreen<KVRegionMapScene>() : nullptr;
+}
+
+// The orbit of the home world, entered as the map enters it when the player
+// taps the world under the ship.
+KVWorldOrbit* runHomeOrbit() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return nullptr;
+    }
+    KWGGameDb* gameDb = static_cast<KVRegionMap*>(map)->getGameDb();
+    KVEMapPlanetModel* home = gameDb->readMapPlanetById(gameDb->readGameState(kGameStateStartWorld)->getStateStatus());
+    KVPendingMapAction orbit = KVPendingMapAction::make(KVMapActionType::EnterOrbit);
+    orbit.param1 = home->getWorldId();
+    orbit.param2 = 0;
+    map->queueMapAction(orbit);
+    return awaitScreen<KVWorldOrbit>();
+}
+
+// The hub of the home world's first zone, landed on as the first zone
+// card's landing button lands.
+KVZone* runHomeZoneHub() {
+    KVWorldOrbit* orbit = runHomeOrbit();
+    if (orbit == nullptr || orbit->getPrimaryZoneId() <= 0) {
+        return nullptr;
+    }
+    orbit->landOnZone(orbit->getPrimaryZoneId());
+    return awaitScreen<KVZone>();
+}
+
+// The exchange of that zone on its buying side, opened over the hub as its
+// "Buy cargo" button opens it.
+bool showExchange() {
+    KVZone* hub = runHomeZoneHub();
+    if (hub == nullptr) {
+        return false;
+    }
+    engine::CCNode* buyButton = engine::CCNode::create();
+    buyButton->setUserObject(engine::CCInteger::create(kExchangeBuySide));
+    hub->openExchange(buyButton);
+    return hub->getOpenPanel() == KVZonePanelExchange;
 }
 
 // Frames to let pass before measuring beyond the usual warm-up: the map's
 // quadrant banner holds 2.4 s after its entry.
 constexpr int kRegionMapSettleFrames = 180;
+// The officers' greeting in orbit stays 5.45 s after the orbit's entry.
+constexpr int kOrbitSettleFrames = 300;
 
 struct BenchScreen {
     const char* name;
@@ -158,7 +244,10 @@ const BenchScreen kBenchScreens[] = {
          KVEGameNewCharacterModel* draft = benchDraft(&benchWizard());
          return draft != nullptr && showInScene(KVNewGameProfile::createScreen(draft));
      }},
-    {"region map", showRegionMap, kRegionMapSettleFrames},
+    {"region map", [] { return runLaunchedGame() != nullptr; }, kRegionMapSettleFrames},
+    {"orbit", [] { return runHomeOrbit() != nullptr; }, kOrbitSettleFrames},
+    {"zone hub", [] { return runHomeZoneHub() != nullptr; }},
+    {"exchange", showExchange},
 };
 
 }  // namespace

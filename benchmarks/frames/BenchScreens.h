@@ -1,8 +1,9 @@
 // The screens the frame benchmark measures, one row each: a name and how to
 // put the screen on the director in a fixed state, starting from the game
 // just launched on its main menu (a fresh player home, the first stored
-// captain template as the draft, a fixed random seed). A new screen adds one
-// row to the table in BenchScreens.cpp.
+// captain template as the draft, a fixed random seed). The screens of a
+// running game are walked into as the game opens them, frames running until
+// each shows. A new screen adds one row to the table in BenchScreens.cpp.
 #pragma once
 
 #include <string>

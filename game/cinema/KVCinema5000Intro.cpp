@@ -60,7 +60,6 @@ const float kIntroCaptionMargin = 20;
 // captain at the front stands wholly on screen.
 const float kIntroCrewInset = 120;
 const int kIntroFlightSound = 69;
-const int kIntroOrbitState = 21;
 const int kIntroPassengerZoneState = 5040;
 const int kIntroArticleAnFaction = 8;
 const char* const kIntroBubbleFont = "fonts/font_kvx_table4_title.fnt";
@@ -157,7 +156,7 @@ KVCinema5000Intro::~KVCinema5000Intro() {
 // The script --------------------------------------------------------------------
 
 KVEMapPlanetModel* KVCinema5000Intro::orbitPlanet() {
-    return getGameDb()->readMapPlanetById(getGameDb()->readGameState(kIntroOrbitState)->getStateStatus());
+    return getGameDb()->readMapPlanetById(getGameDb()->readGameState(kGameStateStartWorld)->getStateStatus());
 }
 
 std::string KVCinema5000Intro::passengerZoneName() {

@@ -32,6 +32,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVEShipTypeModel.h"
+#include "models/KVGameTypes.h"
 #include "platform/NativeInterface.h"
 #include "platform/base/CCLog.h"
 #include "rules/KVNewGameDifficultyModel.h"
@@ -329,7 +330,7 @@ void KVNewGameLaunch::writeGameRows(const KVNewGameLaunchChoices& choices, KVNew
     KVERegionMapWorldModel* world = save.readRegionMapWorld(seed.startRegionId, planet->getWorldId());
 
     save.insertGameState(20, seed.startRegionId);
-    save.insertGameState(21, seed.startPlanetId);
+    save.insertGameState(kGameStateStartWorld, seed.startPlanetId);
     KVEGameKnownPlanetModel* known = KVEGameKnownPlanetModel::create();
     known->setPlanetId(seed.startPlanetId);
     known->setTurnCreated(0);

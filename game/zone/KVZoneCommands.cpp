@@ -26,6 +26,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEZoneCrewResultModel.h"
 #include "models/KVEZoneShipResultModel.h"
+#include "models/KVGameTypes.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "ui/base/SceneFade.h"
@@ -39,7 +40,6 @@ using engine::CCSize;
 namespace {
 
 constexpr int kCommandWilderness = 9;
-constexpr int kCommandSellSide = 10;
 constexpr int kCommandTabBoxTag = 3006;
 
 // The three info tabs of a compact screen: value, frame stem.
@@ -272,7 +272,7 @@ void KVZone::openExchange(CCObject* sender) {
     showBackdrop(1);
     const int side = senderValue(sender);
     const KVEGameShipModel* ship = map->getShipSprite()->getShip();
-    const bool sell = side == kCommandSellSide || (side == 0 && getGameDb()->sumShipCargo(ship->getId()) > 0);
+    const bool sell = side == kExchangeSellSide || (side == 0 && getGameDb()->sumShipCargo(ship->getId()) > 0);
     togglePanel(
         KVZonePanelExchange, [this, sell] { return createExchangeScreen(sell); }, kKVZoneSubScreenZ);
     setInputEnabled(true);

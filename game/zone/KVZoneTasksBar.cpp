@@ -23,6 +23,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEZoneCrewResultModel.h"
 #include "models/KVEZoneShipResultModel.h"
+#include "models/KVGameTypes.h"
 
 using engine::CCLabelBMFont;
 using engine::CCMenu;
@@ -43,8 +44,6 @@ constexpr int kTasksShrunkState = 47;
 constexpr float kTaskW = 266;
 constexpr float kTaskH = 121;
 constexpr int kTaskExchangeKind = 10;
-constexpr int kTaskBuySide = 9;
-constexpr int kTaskSellSide = 10;
 constexpr int kTaskTitleTag = 100;
 constexpr int kTaskSummaryTag = 10;
 constexpr int kTaskPriceTag = 2000;
@@ -442,8 +441,8 @@ void KVZone::addExchangePanel(KVEZoneCrewResultModel* exchange, const std::strin
         float anchorX;
         float iconX;
     } sides[] = {
-        {kTaskBuySide, buyIcon, 0.375f * kTaskW, "Buy cargo", 70, 0, 40},
-        {kTaskSellSide, sellIcon, 1.125f * kTaskW, "Sell cargo", 1.5f * kTaskW - 70, 1, 0.75f * kTaskW - 40},
+        {kExchangeBuySide, buyIcon, 0.375f * kTaskW, "Buy cargo", 70, 0, 40},
+        {kExchangeSellSide, sellIcon, 1.125f * kTaskW, "Sell cargo", 1.5f * kTaskW - 70, 1, 0.75f * kTaskW - 40},
     };
     for (const auto& side : sides) {
         CCNode* menu =
