@@ -137,8 +137,8 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
         m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip), m_uFirstPiece,
                                    m_pieces.size() - m_uFirstPiece});
     }
-    const size_t record = m_records.size() - 1;
     const bool paints = m_bPaints;
+    const size_t record = paints ? m_records.size() - 1 : 0;
     const bool paintsAsDescendants = m_bPaintsAsDescendants;
     const size_t firstDescendant = m_records.size();
     const CCRect childClip = m_bClips ? overlapOfRects(m_tChildClip, clip) : clip;

@@ -34,21 +34,6 @@ void setCorner(ccV3F_C4B_T2F& vertex, float x, float y) {
     vertex.vertices.y = y;
 }
 
-CCRect particleQuadBounds(const ccV3F_C4B_T2F_Quad& quad) {
-    const ccVertex3F* corners[] = {&quad.tl.vertices, &quad.bl.vertices, &quad.tr.vertices, &quad.br.vertices};
-    float left = corners[0]->x;
-    float right = left;
-    float bottom = corners[0]->y;
-    float top = bottom;
-    for (const ccVertex3F* corner : corners) {
-        left = std::min(left, corner->x);
-        right = std::max(right, corner->x);
-        bottom = std::min(bottom, corner->y);
-        top = std::max(top, corner->y);
-    }
-    return CCRect(left, bottom, right - left, top - bottom);
-}
-
 }  // namespace
 
 CCParticleSystemQuad::CCParticleSystemQuad()
@@ -242,7 +227,7 @@ void CCParticleSystemQuad::addToFrameSignature(CCFrameSignature* signature) {
     signature->addValue(m_uParticleIdx);
     signature->add(m_pQuads, sizeof(ccV3F_C4B_T2F_Quad) * m_uParticleIdx);
     for (unsigned int i = 0; i < m_uParticleIdx; ++i) {
-        signature->paintsPiece(particleQuadBounds(m_pQuads[i]));
+        signature->paintsPiece(CCQuadRuns::boundsOf(m_pQuads[i]));
     }
 }
 

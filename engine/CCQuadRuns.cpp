@@ -13,18 +13,23 @@ constexpr unsigned int kQuadsBridged = 8;
 constexpr size_t kMostRuns = 24;
 
 bool quadMeets(const ccV3F_C4B_T2F_Quad& quad, const CCRect& rect) {
-    const ccV3F_C4B_T2F* corners[] = {&quad.bl, &quad.br, &quad.tl, &quad.tr};
+    const CCRect bounds = CCQuadRuns::boundsOf(quad);
+    return bounds.getMaxX() >= rect.getMinX() && bounds.getMinX() <= rect.getMaxX() &&
+           bounds.getMaxY() >= rect.getMinY() && bounds.getMinY() <= rect.getMaxY();
+}
+
+}  // namespace
+
+CCRect CCQuadRuns::boundsOf(const ccV3F_C4B_T2F_Quad& quad) {
     float left = quad.bl.vertices.x, right = left, bottom = quad.bl.vertices.y, top = bottom;
-    for (const ccV3F_C4B_T2F* corner : corners) {
+    for (const ccV3F_C4B_T2F* corner : {&quad.br, &quad.tl, &quad.tr}) {
         left = std::min(left, corner->vertices.x);
         right = std::max(right, corner->vertices.x);
         bottom = std::min(bottom, corner->vertices.y);
         top = std::max(top, corner->vertices.y);
     }
-    return right >= rect.getMinX() && left <= rect.getMaxX() && top >= rect.getMinY() && bottom <= rect.getMaxY();
+    return CCRect(left, bottom, right - left, top - bottom);
 }
-
-}  // namespace
 
 bool CCQuadRuns::find(const ccV3F_C4B_T2F_Quad* quads, unsigned int total, const CCRect& rect) {
     m_runs.clear();

@@ -22,6 +22,8 @@ public:
     // quads' own space). False when there are so many that one call for
     // every quad is cheaper.
     bool find(const ccV3F_C4B_T2F_Quad* quads, unsigned int total, const CCRect& rect);
+    // The upright rectangle around a quad's four corners.
+    static CCRect boundsOf(const ccV3F_C4B_T2F_Quad& quad);
     const std::vector<Run>& runs() const { return m_runs; }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCShaderCache.h"
+#include "engine/CCQuadRuns.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -575,15 +576,7 @@ void CCSprite::addToFrameSignature(CCFrameSignature* signature) {
         signature->paints(CCRect());
         return;
     }
-    const ccV3F_C4B_T2F* corners[] = {&m_sQuad.bl, &m_sQuad.br, &m_sQuad.tl, &m_sQuad.tr};
-    float left = corners[0]->vertices.x, right = left, bottom = corners[0]->vertices.y, top = bottom;
-    for (const ccV3F_C4B_T2F* corner : corners) {
-        left = std::min(left, corner->vertices.x);
-        right = std::max(right, corner->vertices.x);
-        bottom = std::min(bottom, corner->vertices.y);
-        top = std::max(top, corner->vertices.y);
-    }
-    signature->paints(CCRect(left, bottom, right - left, top - bottom));
+    signature->paints(CCQuadRuns::boundsOf(m_sQuad));
 }
 
 void CCSprite::draw() {

@@ -13,6 +13,7 @@
 #include "engine/CCShaderCache.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
+#include "engine/CCQuadRuns.h"
 #include "engine/CCTMXLayerInfo.h"
 #include "engine/CCTMXMapInfo.h"
 #include "engine/CCTMXTilesetInfo.h"
@@ -461,13 +462,15 @@ CCRect tileQuadBounds(const ccV3F_C4B_T2F_Quad* quads, unsigned int count, bool*
     if (count == 0) {
         return CCRect();
     }
-    float left = quads[0].bl.vertices.x, right = left, bottom = quads[0].bl.vertices.y, top = bottom;
+    const CCRect first = CCQuadRuns::boundsOf(quads[0]);
+    float left = first.getMinX(), right = first.getMaxX(), bottom = first.getMinY(), top = first.getMaxY();
     for (unsigned int i = 0; i < count; ++i) {
+        const CCRect bounds = CCQuadRuns::boundsOf(quads[i]);
+        left = std::min(left, bounds.getMinX());
+        right = std::max(right, bounds.getMaxX());
+        bottom = std::min(bottom, bounds.getMinY());
+        top = std::max(top, bounds.getMaxY());
         for (const ccV3F_C4B_T2F* corner : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
-            left = std::min(left, corner->vertices.x);
-            right = std::max(right, corner->vertices.x);
-            bottom = std::min(bottom, corner->vertices.y);
-            top = std::max(top, corner->vertices.y);
             *allOpaque = *allOpaque && corner->colors.a == 255;
         }
     }

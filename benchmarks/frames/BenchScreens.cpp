@@ -1,5 +1,6 @@
 #include "BenchScreens.h"
 
+#include "BenchFrames.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -34,7 +35,6 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVETemplateModel.h"
 #include "platform/CCEGLView.h"
-#include "platform/base/FrameClock.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
@@ -123,9 +123,7 @@ Screen* awaitScreen() {
         if (Screen* screen = runningScreen<Screen>()) {
             return screen;
         }
-        platform::FrameClock::advanceFrame();
-        view->pollEvents();
-        engine::CCDirector::sharedDirector()->mainLoop();
+        runBenchFrames(view, 1);
     }
     return runningScreen<Screen>();
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "BenchFrames.h"
 #include "BenchScreens.h"
 #include "QuadCensus.h"
 #include "SdlQuadReference.h"
@@ -72,19 +73,10 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
     return options->list || (!options->screen.empty() && options->frames > 0 && options->warmUp >= 0);
 }
 
-// Frames as the display link runs them.
-void runFrames(engine::CCEGLView* view, int count) {
-    for (int i = 0; i < count; ++i) {
-        platform::FrameClock::advanceFrame();
-        view->pollEvents();
-        engine::CCDirector::sharedDirector()->mainLoop();
-    }
-}
-
 double cpuMsPerFrame(engine::CCEGLView* view, int frames) {
     glFinish();
     const BenchClock clock;
-    runFrames(view, frames);
+    runBenchFrames(view, frames);
     glFinish();
     return clock.cpuMs() / frames;
 }
@@ -135,13 +127,13 @@ int measureScreen(const BenchOptions& options) {
         return 1;
     }
     engine::CCEGLView* view = engine::CCEGLView::existingView();
-    runFrames(view, 2);
+    runBenchFrames(view, 2);
     setRandomSeed(kBenchSeed);
     if (!BenchScreens::show(options.screen)) {
         std::fprintf(stderr, "frames_bench: cannot show \"%s\"\n", options.screen.c_str());
         return 1;
     }
-    runFrames(view, options.warmUp + BenchScreens::settleFrames(options.screen));
+    runBenchFrames(view, options.warmUp + BenchScreens::settleFrames(options.screen));
     if (options.breakdown) {
         printBreakdown(view, options.frames);
     }
@@ -153,7 +145,7 @@ int measureScreen(const BenchOptions& options) {
     const unsigned int partBefore = director->getPartialFrames();
     glFinish();
     const BenchClock clock;
-    runFrames(view, options.frames);
+    runBenchFrames(view, options.frames);
     glFinish();
     const unsigned int kept = director->getSkippedFrames() - keptBefore;
     const unsigned int part = director->getPartialFrames() - partBefore;
