@@ -15,6 +15,7 @@
 #include "game/map/KVRegionMap.h"
 #include "models/KVECoreDataModel.h"
 #include "platform/GameAudio.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -117,7 +118,7 @@ void KVGameSaveSlotMenu::buildGrid() {
     frame->setContentSize(frameSize);
     frame->setPosition(CCPoint(size.width / 2, size.height / 2));
     m_contentLayer->addChildWithZ(frame, 2);
-    engine::CCLabelBMFont* title = label("SAVE SLOTS", -1, "fonts/kvx_body_yellow.fnt", 0);
+    engine::CCLabelBMFont* title = label("SAVE SLOTS", -1, kKVFontBodyYellow, 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(frameSize.width / 2, frameSize.height - 16));
     frame->addChildKeepZ(title);
@@ -157,7 +158,7 @@ void KVGameSaveSlotMenu::writeSlot(engine::CCObject* sender) {
 
 void KVGameSaveSlotMenu::showNotice(const char* text) {
     const CCPoint centre(getScreenWidth() / 2.0f, getScreenHeight() / 2.0f - 450);
-    flashText(text, centre, "fonts/font_body_gold.fnt", this);
+    flashText(text, centre, kKVFontBodyGold, this);
 }
 
 void KVGameSaveSlotMenu::close(engine::CCObject*) {

@@ -12,6 +12,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVELibraryPageModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVLayerHalfTableCell.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -56,14 +57,7 @@ bool KVLoreLibrary::init(int mode, KVRegionMap* regionMap) {
     if (!engine::CCLayer::init()) {
         return false;
     }
-    if (regionMap != nullptr) {
-        setCoreDb(regionMap->getCoreDb());
-        setDataDb(regionMap->getDataDb());
-        setGameDb(regionMap->getGameDb());
-        setCoreData(regionMap->getCoreData());
-        setGameData(regionMap->getGameData());
-    }
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     setRowWidth(kListWidth);
     setRowHeight(kRowHeight);
     initHalfTable(mode, "Lore Library", "No known Lore entries. Can anything truly be known?");
@@ -106,11 +100,11 @@ void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned 
         engine::CCSprite* icon = pageIcon(page->getPngPath());
         icon->setAnchorPoint(CCPoint(0, 0.5f));
         cell->addChild(icon, 3, kIconTag);
-        engine::CCLabelBMFont* headerTitle = label("", kHeaderTitleTag, "fonts/font_kvx_modal_title.fnt", kListWidth);
+        engine::CCLabelBMFont* headerTitle = label("", kHeaderTitleTag, kKVFontModalTitle, kListWidth);
         headerTitle->setAnchorPoint(CCPoint(0, 1));
         headerTitle->setPosition(CCPoint(40, 31));
         cell->addChild(headerTitle, 2, kHeaderTitleTag);
-        engine::CCLabelBMFont* entryTitle = label("", kEntryTitleTag, "fonts/font_kvx_table4_title.fnt", kListWidth);
+        engine::CCLabelBMFont* entryTitle = label("", kEntryTitleTag, kKVFontTableTitle, kListWidth);
         entryTitle->setAnchorPoint(CCPoint(0, 1));
         entryTitle->setPosition(CCPoint(72, 34));
         cell->addChild(entryTitle, 2, kEntryTitleTag);
@@ -147,10 +141,10 @@ KVELinearLayer* KVLoreLibrary::buildDetailPane(int row) {
     auto* page = static_cast<KVELibraryPageModel*>(rows->objectAtIndex(static_cast<unsigned int>(row)));
     const float width = getDetailContentSize().width;
     KVELinearLayer* pane = KVELinearLayer::create();
-    pane->addNode(label(page->getName().c_str(), -1, "fonts/font_kvx_modal_title.fnt", width));
-    pane->addNode(label(page->getDescription().c_str(), -1, "fonts/kvx_font_body.fnt", width));
+    pane->addNode(label(page->getName().c_str(), -1, kKVFontModalTitle, width));
+    pane->addNode(label(page->getDescription().c_str(), -1, kKVFontBody, width));
     pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
-    pane->addNode(label(page->getDescription2().c_str(), -1, "fonts/kvx_font_body.fnt", width));
+    pane->addNode(label(page->getDescription2().c_str(), -1, kKVFontBody, width));
     return pane;
 }
 

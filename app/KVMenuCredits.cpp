@@ -9,6 +9,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "models/KVEBackerModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
 
 using engine::CCLabelBMFont;
@@ -34,7 +35,7 @@ constexpr float kTitleDrop = 41;
 constexpr float kTitleWidth = 300;
 constexpr float kTitleScale = 1.2f;
 constexpr int kTopZ = 5;
-const char* const kHeadingFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kHeadingFont = kKVFontTableTitle;
 
 }  // namespace
 
@@ -59,6 +60,7 @@ KVMenuCredits::~KVMenuCredits() {
 }
 
 bool KVMenuCredits::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -250,16 +252,4 @@ void KVMenuCredits::keyReleased(int keyCode) {
     if (m_gridView != nullptr) {
         scrollByKey(keyCode, m_gridView, m_gridView->minContainerOffset().y, getCellHeight());
     }
-}
-
-void KVMenuCredits::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVMenuCredits::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -71,8 +71,6 @@ public:
     void onBack(engine::CCObject* sender);
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVMenuCredits();

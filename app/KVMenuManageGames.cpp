@@ -40,6 +40,7 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -51,8 +52,8 @@ using engine::CCSize;
 
 namespace {
 
-constexpr const char* kTitleFont = "fonts/font_kvx_modal_title.fnt";
-constexpr const char* kBodyFont = "fonts/kvx_font_body.fnt";
+constexpr const char* kTitleFont = kKVFontModalTitle;
+constexpr const char* kBodyFont = kKVFontBody;
 constexpr const char* kDefaultGalaxySeed = "kv-v01-32-4-190827144";
 constexpr int kDefaultGalaxy = 2;
 constexpr int kDeleteDialog = 9;
@@ -178,6 +179,7 @@ engine::CCLayer* KVMenuManageGames::screenForMainMenu() {
 }
 
 bool KVMenuManageGames::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -357,9 +359,9 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
         cell->addChild(danger, 1, kDangerTag);
         cell->addChild(label("", kNameTag, kTitleFont, 0), 1, kNameTag);
         cell->getChildByTag(kNameTag)->setPosition(CCPoint(45, 46));
-        cell->addChild(label("", kLineTag, "fonts/kvx_body_small_blue.fnt", 0), 1, kLineTag);
+        cell->addChild(label("", kLineTag, kKVFontBodySmallBlue, 0), 1, kLineTag);
         cell->getChildByTag(kLineTag)->setPosition(CCPoint(55, 12));
-        engine::CCLabelBMFont* levelLabel = label("", kLevelTag, "fonts/font_kvx_yellow.fnt", 0);
+        engine::CCLabelBMFont* levelLabel = label("", kLevelTag, kKVFontYellow, 0);
         levelLabel->setAnchorPoint(CCPoint(1, 0));
         levelLabel->setPosition(CCPoint(w - 8, 14));
         cell->addChild(levelLabel, 1, kLevelTag);
@@ -531,7 +533,7 @@ KVELinearLayer* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
              ->getCString(),
          kBodyFont);
     line(format("Flying \"%s\"", row->getShipName()), kBodyFont);
-    line("Game Config (ID " + std::to_string(row->getId()) + ")", "fonts/font_kvx_table4_title.fnt");
+    line("Game Config (ID " + std::to_string(row->getId()) + ")", kKVFontTableTitle);
     line(format("Playing on %s Difficulty", difficultyName(row->getDifficult())), kBodyFont);
     line(format("Playing on '%s'", row->getName()), kBodyFont);
     line(format("Map Seed: %s", row->getMapSeed()), kBodyFont);
@@ -571,7 +573,7 @@ void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode*
         column->addNode(
             label("There are no Save Slots for this game. Remember for this difficulty, Save Slots must "
                   "be made before 210.15 AE.",
-                  -1, "fonts/kvx_body_small_blue.fnt", kDetailLineRoom));
+                  -1, kKVFontBodySmallBlue, kDetailLineRoom));
         setSlotPanelOpen(false);
         return;
     }
@@ -809,18 +811,6 @@ void KVMenuManageGames::onDialogResult(int dialogId, int result) {
 }
 
 // ---- Keys and lifecycle
-
-void KVMenuManageGames::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVMenuManageGames::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
 
 void KVMenuManageGames::keyBackClicked() {
     if (getDialogId() != 0) {

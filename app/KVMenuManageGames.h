@@ -121,9 +121,7 @@ public:
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
 
-    // Screen-base hooks.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    // Screen-base hooks; keys are on while shown.
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;

@@ -16,6 +16,7 @@
 #include "models/KVEUnlock2Model.h"
 #include "platform/GameAchievements.h"
 #include "rules/AwardTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
 
 using engine::CCLabelBMFont;
@@ -58,7 +59,7 @@ constexpr GLubyte kLockedPictureOpacity = 156;
 constexpr float kRequirementWidth = 315;
 constexpr float kRewardWidth = 290;
 const engine::ccColor3B kLockedIconColour = {64, 64, 64};
-const char* const kRewardFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kRewardFont = kKVFontTableTitle;
 
 template <typename T>
 T* part(CCNode* cell, int tag) {
@@ -107,6 +108,7 @@ const int* KVMenuUnlocks::displayOrder() {
 }
 
 bool KVMenuUnlocks::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -180,7 +182,7 @@ void KVMenuUnlocks::addPanel(const CCSize& size, float columnsWidth) {
     panel->setPosition(CCPoint(size.width / 2, size.height / 2));
     addChildWithZ(panel, kPanelZ);
 
-    CCLabelBMFont* title = label("UNLOCKS", -1, "fonts/kvx_body_yellow.fnt", kMenuUnlocksTitleWidth);
+    CCLabelBMFont* title = label("UNLOCKS", -1, kKVFontBodyYellow, kMenuUnlocksTitleWidth);
     title->setAlignment(engine::kCCTextAlignmentCenter);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(size.width / 2, size.height / 2 + panelSize.height / 2 - kMenuUnlocksTitleDrop));
@@ -355,16 +357,4 @@ void KVMenuUnlocks::keyReleased(int keyCode) {
     if (m_gridView != nullptr) {
         scrollByKey(keyCode, m_gridView, m_gridView->minContainerOffset().y, getCellHeight());
     }
-}
-
-void KVMenuUnlocks::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVMenuUnlocks::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -14,6 +14,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 #include "ui/builder/KVEInterfaceBuilder.h"
 
 using engine::CCPoint;
@@ -21,9 +22,9 @@ using engine::CCSize;
 
 namespace {
 
-constexpr const char* kSaveSlotCardTitleFont = "fonts/font_kvx_modal_title.fnt";
-constexpr const char* kNameFont = "fonts/font_kvx_table4_title.fnt";
-constexpr const char* kSaveSlotCardBodyFont = "fonts/kvx_font_body.fnt";
+constexpr const char* kSaveSlotCardTitleFont = kKVFontModalTitle;
+constexpr const char* kNameFont = kKVFontTableTitle;
+constexpr const char* kSaveSlotCardBodyFont = kKVFontBody;
 
 void place(engine::CCNode* parent, engine::CCNode* child, const CCPoint& position) {
     child->setPosition(position);

@@ -19,6 +19,7 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
 #include "ui/base/KVLayer.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 
 using engine::CCPoint;
@@ -93,16 +94,14 @@ void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, f
     const auto format = [](const char* pattern, const std::string& value) {
         return std::string(engine::CCString::createWithFormat(pattern, value.c_str())->getCString());
     };
-    addStatusLine(menu, format("In %s", quadrant != nullptr ? quadrant->getName() : ""),
-                  "fonts/font_kvx_modal_title.fnt", kQuadrantTag, x, base - 40, size.width);
-    addStatusLine(menu, format("Date %s", formatGameDate(turn)), "fonts/font_kvx_table4_title.fnt", kDateTag, x,
-                  base - 60, size.width);
-    addStatusLine(menu, "Turn " + std::to_string(turn - 35), "fonts/font_kvx_table4_title.fnt", kStatusTag, x,
-                  base - 84, size.width);
+    addStatusLine(menu, format("In %s", quadrant != nullptr ? quadrant->getName() : ""), kKVFontModalTitle,
+                  kQuadrantTag, x, base - 40, size.width);
+    addStatusLine(menu, format("Date %s", formatGameDate(turn)), kKVFontTableTitle, kDateTag, x, base - 60, size.width);
+    addStatusLine(menu, "Turn " + std::to_string(turn - 35), kKVFontTableTitle, kStatusTag, x, base - 84, size.width);
     addStatusLine(menu, format("Playing on %s Difficulty", difficultyName(game != nullptr ? game->getDifficult() : -1)),
-                  "fonts/kvx_body_small_blue.fnt", kStatusTag, x, base - 110, size.width);
-    addStatusLine(menu, format("Map %s", captain != nullptr ? captain->getMapSeed() : ""),
-                  "fonts/font_kvx_table4_title.fnt", kStatusTag, x, base - 136, size.width);
+                  kKVFontBodySmallBlue, kStatusTag, x, base - 110, size.width);
+    addStatusLine(menu, format("Map %s", captain != nullptr ? captain->getMapSeed() : ""), kKVFontTableTitle,
+                  kStatusTag, x, base - 136, size.width);
 }
 
 void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact) {
@@ -113,8 +112,7 @@ void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact) {
     banner->setPosition(CCPoint(size.width - 20, size.height - 100));
     menu->addChild(banner, 5, KVSystemMenuParts::kBannerTag);
     NativeInterface bridge;
-    engine::CCLabelBMFont* version =
-        menu->label(bridge.getAppVersion()->getCString(), -1, "fonts/kvx_body_small_white.fnt", 300);
+    engine::CCLabelBMFont* version = menu->label(bridge.getAppVersion()->getCString(), -1, kKVFontBodySmallWhite, 300);
     version->setAnchorPoint(CCPoint(0.5f, 0));
     version->setPosition(CCPoint(size.width - 20 - shown / 2, size.height - 96));
     if (compact) {

@@ -35,6 +35,7 @@
 #include "rules/ContactModelWords.h"
 #include "rules/ModelWords.h"
 #include "models/GameRandom.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCLayer;
 using engine::CCMenu;
@@ -56,7 +57,7 @@ const char* const kLogoImage = "tiles/ui_mainmenu_logo.png";
 const char* const kPanelFrame = "ui_mainmenu_container.png";
 const char* const kAnnouncementFrame = "ui_overlay_announcement.png";
 const char* const kNoticeFrame = "ui_mainmenu_notice.png";
-const char* const kVersionFont = "fonts/kvx_body_small_white.fnt";
+const char* const kVersionFont = kKVFontBodySmallWhite;
 
 constexpr float kMainMenuScreenFadeSeconds = 0.18f;
 constexpr int kKeySpace = 32;
@@ -196,6 +197,7 @@ void KWGMainMenu::setCaptainScreenFactory(ScreenFactory factory) {
 }
 
 bool KWGMainMenu::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -525,8 +527,6 @@ void KWGMainMenu::update(float) {
 
 void KWGMainMenu::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     refreshAchievements();
     scheduleUpdate();
     setAchievementButtonDirty(true);
@@ -534,8 +534,6 @@ void KWGMainMenu::onEnterTransitionDidFinish() {
 
 void KWGMainMenu::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
     unscheduleUpdate();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/base/CCUserDefault.h"
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
 using engine::CCLabelBMFont;
@@ -348,7 +349,7 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
     panel->setPosition(centre);
     content->addChildWithZ(panel, kOptionsMenuPanelZ);
 
-    CCLabelBMFont* title = label("OPTIONS", -1, "fonts/kvx_body_yellow.fnt", 0);
+    CCLabelBMFont* title = label("OPTIONS", -1, kKVFontBodyYellow, 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(centre.x, panelTop - kOptionsMenuTitleDrop));
     content->addChildWithZ(title, kOptionsMenuPanelZ);

@@ -25,6 +25,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
 #include "rules/path/KVEArray.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 
@@ -37,9 +38,9 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-const char* const kBarkTextFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kBarkNameFont = "fonts/kvx_body_small_white.fnt";
-const char* const kAdviceHighlightFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kBarkTextFont = kKVFontBodySmallBlue;
+const char* const kBarkNameFont = kKVFontBodySmallWhite;
+const char* const kAdviceHighlightFont = kKVFontTableTitle;
 const char* const kAdviceShadeFrame = "block2.png";
 const GLubyte kAdviceShadeOpacity = 212;
 const int kAdviceTapPriority = -2048;

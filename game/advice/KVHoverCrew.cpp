@@ -15,6 +15,7 @@
 #include "models/RowText.h"
 #include "rules/EffectDescriptions.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
 using engine::CCLabelBMFont;
@@ -24,10 +25,10 @@ using engine::CCSize;
 
 namespace {
 
-const char* const kCrewHoverTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kCrewHoverBlueFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kCrewHoverWhiteFont = "fonts/kvx_body_small_white.fnt";
-const char* const kCrewHoverBodyFont = "fonts/kvx_font_body.fnt";
+const char* const kCrewHoverTitleFont = kKVFontModalTitle;
+const char* const kCrewHoverBlueFont = kKVFontBodySmallBlue;
+const char* const kCrewHoverWhiteFont = kKVFontBodySmallWhite;
+const char* const kCrewHoverBodyFont = kKVFontBody;
 const int kCrewHoverWidth = 900;
 // Targeting hotkeys of the four slots of each side.
 const int kFirstTargetHotkey = 6045;

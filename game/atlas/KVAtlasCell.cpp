@@ -15,6 +15,7 @@
 #include "models/KVERumorZoneModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
 
 using engine::CCPoint;
@@ -98,11 +99,11 @@ void KVAtlasCell::build(engine::extension::CCTableViewCell* cell, KVLayerHalfTab
     seen->setScale(0.5f);
     seen->setPosition(CCPoint(18, kCellHeight - 18));
     cell->addChild(seen, 3, kCellSeenTag);
-    engine::CCLabelBMFont* title = list.label("", kCellTitleTag, "fonts/font_kvx_modal_title.fnt", 0);
+    engine::CCLabelBMFont* title = list.label("", kCellTitleTag, kKVFontModalTitle, 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(kCellWidth / 2, 156));
     cell->addChild(title, 3, kCellTitleTag);
-    engine::CCLabelBMFont* distance = list.label("", kCellDistanceTag, "fonts/font_kvx_table4_title.fnt", 0);
+    engine::CCLabelBMFont* distance = list.label("", kCellDistanceTag, kKVFontTableTitle, 0);
     distance->setAnchorPoint(CCPoint(1, 1));
     distance->setPosition(CCPoint(kCellWidth - 16, 154));
     cell->addChild(distance, 3, kCellDistanceTag);
@@ -123,12 +124,11 @@ void KVAtlasCell::build(engine::extension::CCTableViewCell* cell, KVLayerHalfTab
         engine::CCMenu* starMenu = engine::CCMenu::create(star, nullptr);
         starMenu->setPosition(CCPoint(half == 0 ? 32 : kCellWidth - 34, kMarkY));
         cell->addChild(starMenu, 4, halfTag(kStarTag, half));
-        engine::CCLabelBMFont* name = list.label("", halfTag(kZoneNameTag, half), "fonts/kvx_body_yellow.fnt", 0);
+        engine::CCLabelBMFont* name = list.label("", halfTag(kZoneNameTag, half), kKVFontBodyYellow, 0);
         name->setAnchorPoint(CCPoint(0, 0));
         name->setPosition(CCPoint(half == 0 ? 64 : 284, 92));
         cell->addChild(name, 3, halfTag(kZoneNameTag, half));
-        engine::CCLabelBMFont* kind =
-            list.label("", halfTag(kZoneKindTag, half), "fonts/kvx_body_small_white.fnt", 200);
+        engine::CCLabelBMFont* kind = list.label("", halfTag(kZoneKindTag, half), kKVFontBodySmallWhite, 200);
         kind->setAnchorPoint(CCPoint(0, 1));
         kind->setPosition(CCPoint(half == 0 ? 70 : 290, 88));
         cell->addChild(kind, 3, halfTag(kZoneKindTag, half));

@@ -17,6 +17,7 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/WorldWords.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
@@ -25,10 +26,10 @@
 using engine::CCPoint;
 using engine::CCSize;
 
-const char* const KVAtlasPane::kTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const KVAtlasPane::kBodyFont = "fonts/kvx_body_small_white.fnt";
-const char* const KVAtlasPane::kNoteFont = "fonts/kvx_body_small_blue.fnt";
-const char* const KVAtlasPane::kWarningFont = "fonts/font_body_red.fnt";
+const char* const KVAtlasPane::kTitleFont = kKVFontModalTitle;
+const char* const KVAtlasPane::kBodyFont = kKVFontBodySmallWhite;
+const char* const KVAtlasPane::kNoteFont = kKVFontBodySmallBlue;
+const char* const KVAtlasPane::kWarningFont = kKVFontBodyRed;
 
 namespace {
 

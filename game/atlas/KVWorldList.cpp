@@ -80,12 +80,7 @@ bool KVWorldList::init(int mode, int quadrantId, KVRegionMap* regionMap) {
     if (!engine::CCLayer::init() || regionMap == nullptr) {
         return false;
     }
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
 
     KWGGameDb* db = regionMap->getGameDb();
     setQuadrant(db->readMapQuadrant(quadrantId));

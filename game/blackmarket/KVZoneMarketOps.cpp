@@ -37,6 +37,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
@@ -108,7 +109,8 @@ bool KVZoneMarketOps::initMarketOps(KVZoneDelegate* zoneDelegate, int contactId,
     }
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kMarketOpsCardSheet);
     setHand(engine::CCArray::createWithCapacity(5));
-    takeGameState(regionMap);
+    adoptGameState(regionMap);
+    setMapTile(CCPoint(static_cast<int>(getContentSize().width), static_cast<int>(getContentSize().height)));
     m_zoneDelegate = zoneDelegate;
     setOpType(kMarketOpsOpType);
     setEnvironmentImage("ui_explorer_env_radiation.png");
@@ -134,16 +136,6 @@ bool KVZoneMarketOps::initMarketOps(KVZoneDelegate* zoneDelegate, int contactId,
     readTalents();
     addBackdrop();
     return true;
-}
-
-void KVZoneMarketOps::takeGameState(KVRegionMap* regionMap) {
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
-    setMapTile(CCPoint(static_cast<int>(getContentSize().width), static_cast<int>(getContentSize().height)));
 }
 
 int KVZoneMarketOps::headerDanger() {
@@ -219,7 +211,7 @@ void KVZoneMarketOps::buildFactorsPanel() {
         return made;
     };
     auto addFactors = [&](const char* header, const std::vector<MarketOpsFactor>& factors) {
-        addLabel(header, "fonts/kvx_body_yellow.fnt", 0);
+        addLabel(header, kKVFontBodyYellow, 0);
         y -= kMarketOpsHeaderHeight;
         float x = 0;
         for (const MarketOpsFactor& factor : factors) {
@@ -243,10 +235,10 @@ void KVZoneMarketOps::buildFactorsPanel() {
         y -= kMarketOpsLineHeight;
     };
     addFactors("Risk Factors", risk);
-    setRiskOddsLabel(addLabel("   ", "fonts/font_kvx_table4_title.fnt", 0));
+    setRiskOddsLabel(addLabel("   ", kKVFontTableTitle, 0));
     y -= kMarketOpsHeaderHeight + 8;
     addFactors("Reward Factors", reward);
-    setRewardOddsLabel(addLabel("   ", "fonts/font_kvx_table4_title.fnt", 0));
+    setRewardOddsLabel(addLabel("   ", kKVFontTableTitle, 0));
     y -= kMarketOpsHeaderHeight;
     const float height = -y;
 

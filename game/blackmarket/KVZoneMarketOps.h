@@ -84,7 +84,6 @@ protected:
 
 private:
     // ---- Set-up
-    void takeGameState(KVRegionMap* regionMap);
     int headerDanger();
     void buildFactorsPanel();
     void restoreOrDealHand();

@@ -53,6 +53,7 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 using engine::CCPoint;
@@ -91,12 +92,12 @@ struct DrawStyle {
     const char* icon;
     const char* font;
 };
-constexpr DrawStyle kDrawGood = {"icon_event_good.png", "fonts/kvx_font_body_italics.fnt"};
-constexpr DrawStyle kDrawBad = {"icon_event_warning.png", "fonts/font_body_red.fnt"};
-constexpr DrawStyle kDrawBadItalic = {"icon_event_warning.png", "fonts/kvx_font_body_italics.fnt"};
-constexpr DrawStyle kDrawNews = {"icon_event_rumor.png", "fonts/font_kvx_body_small_gold.fnt"};
-constexpr DrawStyle kDrawPlain = {"icon_event_rumor.png", "fonts/kvx_font_body.fnt"};
-constexpr DrawStyle kDrawXp = {"icon_prop_xp.png", "fonts/kvx_font_body.fnt"};
+constexpr DrawStyle kDrawGood = {"icon_event_good.png", kKVFontBodyItalics};
+constexpr DrawStyle kDrawBad = {"icon_event_warning.png", kKVFontBodyRed};
+constexpr DrawStyle kDrawBadItalic = {"icon_event_warning.png", kKVFontBodyItalics};
+constexpr DrawStyle kDrawNews = {"icon_event_rumor.png", kKVFontBodySmallGold};
+constexpr DrawStyle kDrawPlain = {"icon_event_rumor.png", kKVFontBody};
+constexpr DrawStyle kDrawXp = {"icon_prop_xp.png", kKVFontBody};
 
 constexpr int kDrawAccessAction = 80;
 constexpr int kDrawLifeSaverAction = 49;
@@ -186,7 +187,7 @@ void KVZoneMarketOps::applyCrewAftermath(KVEExplorerResultModel* card, engine::C
         line(rowFormat("Uncomfortable with the illegal activity, %s lost %d Morale from the %s Trait.",
                        holder != nullptr ? holder->getDisplayName().c_str() : "", amount,
                        crewTraitName(kDrawRigidlyLawful)),
-             "icon_event_good.png", "fonts/font_kvx_body_small_gold.fnt");
+             "icon_event_good.png", kKVFontBodySmallGold);
     }
     if (m_experienceFlag) {
         const int grade = std::abs(card->getGradeValue());
@@ -194,7 +195,7 @@ void KVZoneMarketOps::applyCrewAftermath(KVEExplorerResultModel* card, engine::C
         const int picks = grade + randomFrom1(5);
         map->giveXpToRandomCrew(amount, picks);
         line(rowFormat("%d crew have gained Experience while trying to reach the illegal trading house.", picks),
-             "icon_prop_xp.png", "fonts/font_kvx_body_small_gold.fnt");
+             "icon_prop_xp.png", kKVFontBodySmallGold);
     }
 }
 
@@ -208,7 +209,7 @@ void KVZoneMarketOps::spendTime(KVEExplorerResultModel* card) {
     gameDb->updateGameDataPosition(game);
     line(rowFormat("Our attempt to gain access to the illegal trading house took %s.",
                    formatDuration(drawTurnsSpent(card), false)),
-         "icon_event_warning.png", "fonts/kvx_font_body.fnt");
+         "icon_event_warning.png", kKVFontBody);
     map->refreshShipJobs();
     map->refreshCompartments();
     map->rebuildShipJobs();
@@ -541,7 +542,7 @@ void KVZoneMarketOps::deadlyEncounter() {
          kDrawGood.icon, kDrawGood.font);
     line(rowFormat("%s's %s Talent saved %s %s's life.", holderName.c_str(), talent->getTalentName().c_str(),
                    job.c_str(), victim->getDisplayName().c_str()),
-         "icon_event_good.png", "fonts/font_body_red.fnt");
+         "icon_event_good.png", kKVFontBodyRed);
     startCooldown(talent);
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setGameTurn(turn());
@@ -578,7 +579,7 @@ void KVZoneMarketOps::confiscate(KVEExplorerResultModel* card) {
                                    "patrol.";
         line(rowFormat(format, holder != nullptr ? holder->getDisplayName().c_str() : "",
                        retreat->getTalentName().c_str()),
-             drawTalentPicture(retreat).c_str(), "fonts/kvx_body_small_white.fnt");
+             drawTalentPicture(retreat).c_str(), kKVFontBodySmallWhite);
         return;
     }
     std::vector<KVEShipCargoModel*> illegal;
@@ -641,8 +642,7 @@ void KVZoneMarketOps::backroomDeals(KVEExplorerResultModel* card) {
     KVRegionMap* map = getRollerMap();
     KWGGameDb* gameDb = getGameDb();
     const int trait = kDrawBackroomTraits[randomFrom1(7) - 1];
-    line("Making Black Market deals can be incredibly dangerous ... ", "icon_prop_battle.png",
-         "fonts/font_body_red.fnt");
+    line("Making Black Market deals can be incredibly dangerous ... ", "icon_prop_battle.png", kKVFontBodyRed);
     KVMapShipSprite* ship = map->getShipSprite();
     KVEGameCharacterModel* chosen = ship->pickRandomCrew(false);
     auto fits = [gameDb, trait](KVEGameCharacterModel* member, bool exactlyOnce) {
@@ -669,7 +669,7 @@ void KVZoneMarketOps::backroomDeals(KVEExplorerResultModel* card) {
         line(rowFormat("While no Traits could be added, an unexpected encounter at the Spice Hall taught a valuable "
                        "lesson. %d Experience has been gained among %d crew members.",
                        first + second, 5),
-             "icon_prop_xp.png", "fonts/kvx_font_body_italics.fnt");
+             "icon_prop_xp.png", kKVFontBodyItalics);
         return;
     }
     const int id = chosen->getGameCharacterId();
@@ -689,7 +689,7 @@ void KVZoneMarketOps::backroomDeals(KVEExplorerResultModel* card) {
     line(rowFormat("The crew say very little when they return from spice den. There is suspicious tension and "
                    "secretive whispers, but no one is talking about what happened. %s now bears the %s Trait.",
                    chosen->getDisplayName().c_str(), crewTraitName(trait)),
-         "icon_prop_trait.png", "fonts/font_kvx_body_small_gold.fnt");
+         "icon_prop_trait.png", kKVFontBodySmallGold);
 }
 
 // A crew fight the draw asks for: a pending crew combat that "Start Fight"
@@ -720,7 +720,7 @@ void KVZoneMarketOps::grantAccess(KVEExplorerResultModel*, bool talentEligible) 
         KVEGameCharacterModel* holder = getRollerMap()->getShipSprite()->findCrewMember(talent->getGameCharacterId());
         line(rowFormat("%s's %s Talent increased our Access Level to the Black Market by +%d.",
                        holder != nullptr ? holder->getDisplayName().c_str() : "", talent->getTalentName().c_str(), 1),
-             drawTalentPicture(talent).c_str(), "fonts/font_kvx_body_small_gold.fnt");
+             drawTalentPicture(talent).c_str(), kKVFontBodySmallGold);
         startCooldown(talent);
     }
     if (m_contactDetails != nullptr) {
@@ -755,7 +755,7 @@ void KVZoneMarketOps::applyCosts(KVEExplorerResultModel* card) {
              kDrawBad.icon, kDrawBad.font);
     } else if (influence > 0) {
         line(rowFormat("Our underworld networking has gained our sponsoring contact up to +%d Influence.", influence),
-             "icon_event_good.png", "fonts/kvx_body_small_blue.fnt");
+             "icon_event_good.png", kKVFontBodySmallBlue);
     }
     const int personal = drawPersonalRepLoss(card);
     if (personal > 0) {

@@ -41,6 +41,7 @@
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/CCShake.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
 using engine::CCNode;
@@ -62,7 +63,7 @@ const float kIntroCrewInset = 120;
 const int kIntroFlightSound = 69;
 const int kIntroPassengerZoneState = 5040;
 const int kIntroArticleAnFaction = 8;
-const char* const kIntroBubbleFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kIntroBubbleFont = kKVFontTableTitle;
 const char* const kIntroCouncilBackdrop = "tiles/Blue-planet-and-interior.jpg";
 
 const char* const kIntroTextures[] = {

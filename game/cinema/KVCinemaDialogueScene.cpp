@@ -11,10 +11,11 @@
 #include "engine/CCTextureCache.h"
 #include "models/KVEDialog2Model.h"
 #include "models/KVEGameStateModel.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-const char* const kDialogueCaptionFont = "fonts/kvx_body_yellow.fnt";
+const char* const kDialogueCaptionFont = kKVFontBodyYellow;
 const float kDialogueCaptionScale = 1.5f;
 const int kDialogueCaptionZ = 21;
 const int kDialoguePictureZ = 20;

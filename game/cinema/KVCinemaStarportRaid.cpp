@@ -27,6 +27,7 @@
 #include "rules/GameFormat.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVESelectBlockBoxDelegate.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
 using engine::CCNode;
@@ -47,8 +48,8 @@ const float kRaidBubbleMargin = 8;
 const float kRaidCaptionBand = 200;
 const float kRaidCompactCaptionBand = 125;
 const char* const kRaidBackdrop = "planets/crewcombat_bg_1.jpg";
-const char* const kRaidTableFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kRaidModalFont = "fonts/font_kvx_modal_title.fnt";
+const char* const kRaidTableFont = kKVFontTableTitle;
+const char* const kRaidModalFont = kKVFontModalTitle;
 
 // Sounds of the fight.
 const int kRaidFootstepsSound = 51;

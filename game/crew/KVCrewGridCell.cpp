@@ -14,6 +14,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 
 using engine::CCNode;
@@ -117,7 +118,7 @@ void addLabels(CCNode* cell, const KVCrewCellStyle& style, KWGInterfaceBuilder* 
         name->setPosition(CCPoint(144, 132));
         cell->addChildWithZ(name, 1);
     }
-    engine::CCLabelBMFont* level = builder->label("", KVCrewCellLevel, "fonts/kvx_body_yellow.fnt", style.width);
+    engine::CCLabelBMFont* level = builder->label("", KVCrewCellLevel, kKVFontBodyYellow, style.width);
     level->setPosition(CCPoint(136, 102));
     level->setScale(0.8f);
     cell->addChildWithZ(level, 1);

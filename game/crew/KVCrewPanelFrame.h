@@ -10,6 +10,7 @@
 
 #include "engine/CCGeometry.h"
 #include "engine/CCMenuItem.h"
+#include "ui/base/KVStyle.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -26,7 +27,7 @@ class KVELinearLayer;
 // Tags of the split panel's title and its box.
 constexpr int kKVCrewPanelTitleTag = 14300;
 constexpr int kKVCrewPanelTitleBoxTag = 14301;
-constexpr const char* kKVCrewPanelTitleFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kKVCrewPanelTitleFont = kKVFontTableTitle;
 
 // Sizes of the split panel for a screen (whole points).
 struct KVCrewSplitGeometry {

@@ -25,18 +25,14 @@ KVCrewSplitPanel::~KVCrewSplitPanel() {
 }
 
 bool KVCrewSplitPanel::initPanel(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || member == nullptr || regionMap == nullptr || member->getCurrentLevel() == nullptr) {
         return false;
     }
     m_member = member;
     m_member->retain();
     m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     return true;
 }
 
@@ -147,16 +143,4 @@ void KVCrewSplitPanel::keyBackClicked() {
 
 void KVCrewSplitPanel::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, m_topOffset, -1);
-}
-
-void KVCrewSplitPanel::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVCrewSplitPanel::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -47,8 +47,6 @@ public:
 
     // Leaving and keys.
     void onCloseTapped(engine::CCObject* sender);
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

@@ -109,7 +109,8 @@ bool KVStatusCraftCrewSelect::init(KVStatusMainDelegate* statusDelegate, KVRegio
         return false;
     }
     m_statusDelegate = statusDelegate;
-    takeGameState(regionMap);
+    m_regionMap = regionMap;
+    adoptGameState(regionMap);
     addHud();
     m_wingCrew = CCArray::create();
     m_wingCrew->retain();
@@ -126,16 +127,6 @@ bool KVStatusCraftCrewSelect::init(KVStatusMainDelegate* statusDelegate, KVRegio
     reloadRows(false, true);
     refreshCraftPanel();
     return true;
-}
-
-void KVStatusCraftCrewSelect::takeGameState(KVRegionMap* regionMap) {
-    m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
 }
 
 void KVStatusCraftCrewSelect::addHud() {

@@ -79,7 +79,6 @@ protected:
     KVStatusCraftCrewSelect();
 
 private:
-    void takeGameState(KVRegionMap* regionMap);
     void addHud();
     void readCraft();
     void collectWingCrew();

@@ -24,6 +24,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
 using engine::CCNode;
@@ -293,7 +294,7 @@ void KVStatusCraftCrewSelect::addGearAndTraits(KVELinearLayerColumns* pane, KVEG
             ++unknown;
             continue;
         }
-        pane->addCell(label(trait->getTraitName().c_str(), -1, "fonts/font_kvx_white.fnt", width - 50), -1);
+        pane->addCell(label(trait->getTraitName().c_str(), -1, kKVFontWhite, width - 50), -1);
         const std::string text = traitWithEffectText(trait, getDataDb()->readEffect(trait->getCharacterEffectId()));
         pane->addCell(label(text.c_str(), -1, kKWGFontBody, width - 50), -1);
     }

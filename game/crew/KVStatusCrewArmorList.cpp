@@ -69,17 +69,13 @@ int KVStatusCrewArmorList::salePrice(int cost) {
 }
 
 bool KVStatusCrewArmorList::init(KVEGameCharacterModel* member, int mode, int dealerGroupId, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     const bool known = mode == kKVEquipListEquip || mode == kKVEquipListBuy || mode == kKVEquipListSell;
     if (!KVLayer::init() || regionMap == nullptr || !known || (mode == kKVEquipListEquip && member == nullptr)) {
         return false;
     }
     m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_mode = mode;
     m_items = CCArray::create();
     m_items->retain();
@@ -372,16 +368,4 @@ void KVStatusCrewArmorList::keyBackClicked() {
 
 void KVStatusCrewArmorList::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, m_scrollFloor, -1);
-}
-
-void KVStatusCrewArmorList::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVStatusCrewArmorList::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

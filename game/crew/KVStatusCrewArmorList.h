@@ -77,8 +77,6 @@ public:
     void onCloseTapped(engine::CCObject* sender);
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
     // The price a dealer pays: 60 % of the cost, truncated.
     static int salePrice(int cost);

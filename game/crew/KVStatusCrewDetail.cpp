@@ -89,12 +89,7 @@ bool KVStatusCrewDetail::init(KVEGameCharacterModel* member, KVRegionMap* region
         return false;
     }
     m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_member = member;
     m_member->retain();
     m_skeletons = KVSpineManager::create();

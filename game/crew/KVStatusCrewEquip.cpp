@@ -91,6 +91,7 @@ KVStatusCrewEquip::~KVStatusCrewEquip() {
 }
 
 bool KVStatusCrewEquip::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || member == nullptr || regionMap == nullptr) {
         return false;
     }
@@ -99,12 +100,7 @@ bool KVStatusCrewEquip::init(KVEGameCharacterModel* member, KVRegionMap* regionM
     const int h = static_cast<int>(size.height);
     setMapTile(CCPoint(static_cast<float>(w), static_cast<float>(h)));
     m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_member = member;
     m_member->retain();
     m_hoverLayer = KVXHoverLayer::create();
@@ -562,15 +558,3 @@ void KVStatusCrewEquip::keyBackClicked() {
 }
 
 void KVStatusCrewEquip::keyReleased(int) {}
-
-void KVStatusCrewEquip::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVStatusCrewEquip::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}

@@ -31,6 +31,7 @@
 #include "models/KVEGameStateModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
@@ -122,11 +123,14 @@ void KVStatusCrewList::setDetailOpener(DetailOpener opener) {
 }
 
 bool KVStatusCrewList::init(engine::CCObject*, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr || regionMap->getShipSprite() == nullptr) {
         return false;
     }
     m_sortKind = defaultSortKind();
-    takeGameState(regionMap);
+    m_regionMap = regionMap;
+    adoptGameState(regionMap);
+    makeFilterState();
     buildGrid();
     addNavigation();
     addOwnTabs();
@@ -138,14 +142,7 @@ bool KVStatusCrewList::init(engine::CCObject*, KVRegionMap* regionMap) {
     return true;
 }
 
-void KVStatusCrewList::takeGameState(KVRegionMap* regionMap) {
-    m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+void KVStatusCrewList::makeFilterState() {
     m_filterButtons = CCArray::create();
     m_filterButtons->retain();
     m_filterSet = engine::CCDictionary::create();
@@ -476,8 +473,8 @@ void KVStatusCrewList::showEmptyLabel() {
         return;
     }
     const CCSize size = getContentSize();
-    engine::CCLabelBMFont* empty = label("There are no crew in this filter selection.", kKVCrewListEmptyLabelTag,
-                                         "fonts/font_kvx_numbers_red.fnt", 0);
+    engine::CCLabelBMFont* empty =
+        label("There are no crew in this filter selection.", kKVCrewListEmptyLabelTag, kKVFontNumbersRed, 0);
     empty->setAnchorPoint(CCPoint(0.5f, 0.5f));
     empty->setPosition(CCPoint(static_cast<int>(size.width) / 2, static_cast<int>(size.height) / 2));
     addChildWithZ(empty, 5);
@@ -658,17 +655,9 @@ void KVStatusCrewList::openCargoList(engine::CCObject*) {
 
 void KVStatusCrewList::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     if (m_grid != nullptr) {
         refreshCrewList(true);
     }
-}
-
-void KVStatusCrewList::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVStatusCrewList::keyBackClicked() {

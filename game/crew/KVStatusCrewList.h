@@ -70,7 +70,6 @@ public:
 
     // Entering, leaving and keys.
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 
@@ -121,7 +120,8 @@ protected:
     float getScrollTop() const { return m_scrollTop; }
 
 private:
-    void takeGameState(KVRegionMap* regionMap);
+    // The filter buttons, the filter set and the shown crew, empty.
+    void makeFilterState();
     void buildGrid();
     void addNavigation();
     void readStoredSettings();

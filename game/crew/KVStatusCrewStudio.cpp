@@ -103,16 +103,12 @@ KVStatusCrewStudio::~KVStatusCrewStudio() {
 }
 
 bool KVStatusCrewStudio::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || member == nullptr || regionMap == nullptr) {
         return false;
     }
     m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_member = member;
     m_member->retain();
     m_male = member->isMale();
@@ -566,15 +562,3 @@ void KVStatusCrewStudio::keyReleased(int keyCode) {
 }
 
 void KVStatusCrewStudio::onDialogResult(int, int) {}
-
-void KVStatusCrewStudio::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVStatusCrewStudio::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}

@@ -71,8 +71,6 @@ public:
     void onKeyboardClosed() override;
 
     void onExit() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;

@@ -25,6 +25,7 @@
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCArray;
@@ -249,8 +250,8 @@ KVELinearLayer* KVStatusJobList::detailContent(int index) {
     if (!held && row->getJobLevel() == 1) {
         pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
-        pane->addNode(textArea(jobFormat("Rank 1 grants %s", texts.totals.c_str()), -1, "fonts/kvx_body_yellow.fnt", 1,
-                               nullptr, areaWidth));
+        pane->addNode(textArea(jobFormat("Rank 1 grants %s", texts.totals.c_str()), -1, kKVFontBodyYellow, 1, nullptr,
+                               areaWidth));
     } else if (row->getJobLevel() < m_maxRank) {
         pane->addNode(label(jobFormat("%s (Rank %d)", row->getJobName().c_str(), row->getJobLevel()).c_str(), -1,
                             kKWGFontTitle, width));
@@ -258,7 +259,7 @@ KVELinearLayer* KVStatusJobList::detailContent(int index) {
         pane->addNode(
             textArea(jobFormat("Rank %d grants %s (for a total of %s)", next != nullptr ? next->getJobLevel() : 0,
                                texts.increases.c_str(), texts.totals.c_str()),
-                     -1, "fonts/kvx_body_yellow.fnt", 1, nullptr, areaWidth));
+                     -1, kKVFontBodyYellow, 1, nullptr, areaWidth));
     } else {
         pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));

@@ -29,6 +29,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -94,10 +95,15 @@ KVStatusTalentSummary* KVStatusTalentSummary::create(engine::CCObject* unused, K
 }
 
 bool KVStatusTalentSummary::init(engine::CCObject*, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr || regionMap->getShipSprite() == nullptr) {
         return false;
     }
-    takeGameState(regionMap);
+    m_regionMap = regionMap;
+    adoptGameState(regionMap);
+    for (int section = 0; section < kSectionCount; ++section) {
+        m_sectionStates[section] = 0;
+    }
     buildGrayscaleShader();
     m_hoverLayer = KVXHoverLayer::create();
     addChildWithZ(m_hoverLayer, kSummaryHoverZ);
@@ -113,19 +119,6 @@ bool KVStatusTalentSummary::init(engine::CCObject*, KVRegionMap* regionMap) {
                  m_cooldownCounts);
     buildContent();
     return true;
-}
-
-void KVStatusTalentSummary::takeGameState(KVRegionMap* regionMap) {
-    m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
-    for (int section = 0; section < kSectionCount; ++section) {
-        m_sectionStates[section] = 0;
-    }
 }
 
 // Entries without a talent are drawn gray; without the shader they keep
@@ -314,7 +307,7 @@ CCNode* KVStatusTalentSummary::makeEntryCell(const char* title, const char* desc
     CCNode* cell = CCNode::create();
     engine::CCLabelBMFont* text = label(description, -1, kKWGFontSmallBlue, static_cast<float>(column - 100));
     engine::CCLabelBMFont* name = label(title, -1, kKWGFontTitle, static_cast<float>(column - 100));
-    engine::CCLabelBMFont* counter = label(counterText(total, cooling).c_str(), -1, "fonts/font_body_gold.fnt", 100);
+    engine::CCLabelBMFont* counter = label(counterText(total, cooling).c_str(), -1, kKVFontBodyGold, 100);
     const float textHeight = text->getContentSize().height;
     const float nameHeight = name->getContentSize().height;
     CCSprite* picture = CCSprite::createWithSpriteFrameName(icon);
@@ -362,18 +355,6 @@ void KVStatusTalentSummary::openTraitList(engine::CCObject*) {
 
 void KVStatusTalentSummary::openShipStatus(engine::CCObject*) {
     m_regionMap->openStatusScreen();
-}
-
-void KVStatusTalentSummary::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVStatusTalentSummary::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVStatusTalentSummary::keyBackClicked() {

@@ -45,8 +45,6 @@ public:
     void openCrewManifest(engine::CCObject* sender);
     void openTraitList(engine::CCObject* sender);
     void openShipStatus(engine::CCObject* sender);
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
 
 protected:
@@ -55,7 +53,6 @@ protected:
 private:
     static constexpr int kSectionCount = 15;
 
-    void takeGameState(KVRegionMap* regionMap);
     void buildGrayscaleShader();
     void addFrames();
     void addNavigation();

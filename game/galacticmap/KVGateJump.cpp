@@ -51,6 +51,7 @@
 #include "platform/skeleton/spBone.h"
 #include "platform/skeleton/spEventData.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -109,12 +110,7 @@ bool KVGateJump::init(int direction, KVRegionMap* regionMap) {
         return false;
     }
     controller = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     spineManager = KVSpineManager::create();
     spineManager->retain();
     if (!readGate(direction)) {
@@ -426,7 +422,7 @@ void KVGateJump::showPanel(KVELinearLayer* layout, float base, const char* title
     holder->setPosition(isCompactLayout(-1) ? CCPoint(size.width - panelWidth / 2, 124) : CCPoint(size.width / 2, 82));
     layout->setPosition(CCPoint(20, layoutHeight > 50 ? layoutHeight + 20 : 70));
     holder->addChildKeepZ(layout);
-    engine::CCLabelBMFont* heading = label(title, -1, "fonts/kvx_body_yellow.fnt", 0);
+    engine::CCLabelBMFont* heading = label(title, -1, kKVFontBodyYellow, 0);
     heading->setAnchorPoint(CCPoint(0.5f, 1));
     heading->setPosition(CCPoint(panelWidth / 2, height - 16));
     holder->addChildKeepZ(heading);

@@ -31,6 +31,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/GameFormat.h"
 #include "rules/KVEShipsLogModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -43,8 +44,8 @@ constexpr int kResolveSaveAction = 4;
 constexpr int kResolveJumpScore = 2;
 constexpr int kResolveStormRumor = 6;
 constexpr float kResolveIconScale = 0.6f;
-const char* const kResolveRed = "fonts/font_body_red.fnt";
-const char* const kResolveBlue = "fonts/kvx_body_small_blue.fnt";
+const char* const kResolveRed = kKVFontBodyRed;
+const char* const kResolveBlue = kKVFontBodySmallBlue;
 
 }  // namespace
 

@@ -172,12 +172,7 @@ bool KVQuadrantMap::init(KVRegionMap* regionMap) {
         return false;
     }
     controller = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     regionMap->setGalacticMapOpen(true);
     touches = engine::CCArray::createWithCapacity(10);
     touches->retain();

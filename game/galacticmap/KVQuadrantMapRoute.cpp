@@ -37,6 +37,7 @@
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -136,7 +137,7 @@ std::vector<QuadrantPanelRow> quadrantPanelRows(KVEMapQuadrantModel* quadrant, c
                               regionKindName(facts.region->getRespawnDice())),
                     nullptr, kKWGFontTitle, true});
     rows.push_back({rowFormat("%s\t\t%d Danger\n", KVGateRoute::jumpsText(facts.routeLength).c_str(), facts.danger),
-                    nullptr, "fonts/font_kvx_table4_title.fnt", true});
+                    nullptr, kKVFontTableTitle, true});
     for (int faction = 0; faction < kKVHoverMapFactionCount; ++faction) {
         if (facts.systems[faction] > 0) {
             rows.push_back({rowFormat("%d %s Systems", facts.systems[faction], factionName(faction)),

@@ -13,6 +13,7 @@
 #include "models/KVEShipCargoModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCLabelBMFont;
@@ -24,8 +25,8 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-const char* const kCargoHoverTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kCargoHoverYellowFont = "fonts/font_kvx_yellow.fnt";
+const char* const kCargoHoverTitleFont = kKVFontModalTitle;
+const char* const kCargoHoverYellowFont = kKVFontYellow;
 // Cargo types below this carry their owner's banner.
 constexpr int kCargoBannerTypeLimit = 18;
 
@@ -120,11 +121,10 @@ void KVHoverCargo::buildContent(double stamp) {
     KVELinearLayer* stack = KVELinearLayer::create();
     CCNode* header = CCNode::create();
     header->setContentSize(CCSize(600, 60));
-    placeCargoLabel(*this, header, "Cargo, Mission Items and Intel", -1, "fonts/font_kvx_table4_title.fnt", 600,
-                    CCPoint(10, 44));
+    placeCargoLabel(*this, header, "Cargo, Mission Items and Intel", -1, kKVFontTableTitle, 600, CCPoint(10, 44));
     placeCargoLabel(*this, header, "H", -1, kCargoHoverYellowFont, 0, CCPoint(560, 44));
     placeCargoLabel(*this, header, "Browse your Cargo, hidden Stashes, Intel records and any Mission Items", -1,
-                    "fonts/kvx_body_small_white.fnt", 600, CCPoint(10, 0));
+                    kKVFontBodySmallWhite, 600, CCPoint(10, 0));
     stack->addNode(header);
     if (cargos == nullptr || cargos->count() == 0) {
         if (CCScale9Sprite* empty = CCScale9Sprite::createWithSpriteFrameName("textarea_bg3.png")) {

@@ -14,6 +14,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/RowText.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCDirector;
@@ -229,7 +230,7 @@ void KVHoverLateBindHUD::buildList() {
     box->addChildWithZ(stack, 5);
     const int boxHeight = std::max(std::min(stackHeight + 75, m_windowHeight - 100), 132);
     box->setContentSize(CCSize(boxWidth, boxHeight));
-    CCLabelBMFont* title = label("ALERT LIST", -1, "fonts/kvx_body_yellow.fnt", boxWidth);
+    CCLabelBMFont* title = label("ALERT LIST", -1, kKVFontBodyYellow, boxWidth);
     title->setAnchorPoint(CCPoint(0.5f, 0.5f));
     title->setPosition(CCPoint(boxHalf, boxHeight - 16));
     box->addChildWithZ(title, 0);

@@ -19,6 +19,7 @@
 #include "models/RowText.h"
 #include "rules/EffectDescriptions.h"
 #include "rules/ShipCombatOdds.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
 using engine::CCLabelBMFont;
@@ -28,10 +29,10 @@ using engine::CCSize;
 
 namespace {
 
-const char* const kShipHoverTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kShipHoverPoolFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kShipHoverSourceFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kShipHoverWhiteFont = "fonts/kvx_body_small_white.fnt";
+const char* const kShipHoverTitleFont = kKVFontModalTitle;
+const char* const kShipHoverPoolFont = kKVFontTableTitle;
+const char* const kShipHoverSourceFont = kKVFontBodySmallBlue;
+const char* const kShipHoverWhiteFont = kKVFontBodySmallWhite;
 
 // Whether the ship holds everything its dice pools are made from.
 bool readyForCombat(KVMapShipSprite* ship) {

@@ -11,6 +11,7 @@
 #include "models/KVEZoneShipResultModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCLabelBMFont;
@@ -20,8 +21,8 @@ using engine::CCSize;
 
 namespace {
 
-const char* const kServiceHoverBlueFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kServiceHoverYellowFont = "fonts/font_kvx_yellow.fnt";
+const char* const kServiceHoverBlueFont = kKVFontBodySmallBlue;
+const char* const kServiceHoverYellowFont = kKVFontYellow;
 constexpr float kServiceHoverRowWidth = 335;
 constexpr float kServiceHoverTextWidth = 375;
 
@@ -204,8 +205,8 @@ void KVHoverLateZoneService::buildContent() {
     KVELinearLayer* stack = KVELinearLayer::create();
     stack->setSpacing(2);
     const Heading head = heading();
-    stack->addNode(makeLabel(head.title, -1, "fonts/font_kvx_table4_title.fnt", kServiceHoverTextWidth));
-    stack->addNode(makeLabel(head.text, -1, "fonts/kvx_body_small_white.fnt", kServiceHoverTextWidth));
+    stack->addNode(makeLabel(head.title, -1, kKVFontTableTitle, kServiceHoverTextWidth));
+    stack->addNode(makeLabel(head.text, -1, kKVFontBodySmallWhite, kServiceHoverTextWidth));
     const std::string supplies = suppliesText();
     if (!supplies.empty()) {
         stack->addNode(addIconLabel(supplies, -1, "icon_prop_trait.png", CCPoint(0, 0), false, 1));

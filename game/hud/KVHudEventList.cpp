@@ -15,6 +15,7 @@
 #include "game/map/KVRegionMap.h"
 #include "rules/EffectLists.h"
 #include "rules/KVEShipsLogModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverEvent.h"
 #include "ui/hovers/KVHoverLateBindGenericArray.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -120,15 +121,11 @@ KVHudEventList* KVHudEventList::create(int unused, KVRegionMap* regionMap) {
 }
 
 bool KVHudEventList::init(int, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr) {
         return false;
     }
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_hoverLayer = KVXHoverLayer::create();
     addChildWithZ(m_hoverLayer, 1000);
     m_cellHeight = 50;
@@ -470,7 +467,7 @@ void KVHudEventList::slideInNewEntries(int pinned) {
 // Rows ----------------------------------------------------------------------
 
 KVHudEventList::RowStyle KVHudEventList::rowStyle(KVEShipsLogModel* entry) {
-    RowStyle style{kEventDefaultIcon, "fonts/kvx_body_small_white.fnt", "fonts/kvx_body_small_blue.fnt"};
+    RowStyle style{kEventDefaultIcon, kKVFontBodySmallWhite, kKVFontBodySmallBlue};
     const std::string picture = entry->getIconName();
     switch (entry->getEntryTypeId()) {
     case 1:
@@ -504,7 +501,7 @@ KVHudEventList::RowStyle KVHudEventList::rowStyle(KVEShipsLogModel* entry) {
         break;
     case 18:
         style.icon = picture.empty() ? "icon_event_travel_rumor.png" : picture;
-        style.titleFont = "fonts/font_kvx_yellow.fnt";
+        style.titleFont = kKVFontYellow;
         break;
     case 22:
     case 25: {
@@ -516,7 +513,7 @@ KVHudEventList::RowStyle KVHudEventList::rowStyle(KVEShipsLogModel* entry) {
     case 27: {
         const std::string skill = eventSkillIcon(entry->getSkillId(), "_fail");
         if (!skill.empty()) style.icon = skill;
-        style.textFont = "fonts/font_body_red.fnt";
+        style.textFont = kKVFontBodyRed;
         break;
     }
     case 33:
@@ -658,18 +655,6 @@ CCSize KVHudEventList::cellSizeForTable(CCTableView*) {
 }
 
 // Input ---------------------------------------------------------------------
-
-void KVHudEventList::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVHudEventList::onExitTransitionDidStart() {
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-    KVLayer::onExitTransitionDidStart();
-}
 
 void KVHudEventList::keyBackClicked() {}
 void KVHudEventList::keyReleased(int) {}

@@ -102,10 +102,8 @@ public:
     virtual int getCellHeight();
     virtual void setCellHeight(int height);
 
-    // Input is on only between the end of the entering transition and the
-    // start of the leaving one; the back key never leaves through the list.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    // Keys are on only while the list is shown (it takes keys while shown);
+    // the back key never leaves through the list.
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

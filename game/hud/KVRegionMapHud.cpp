@@ -39,6 +39,7 @@
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverDate.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -61,8 +62,8 @@ constexpr float kHudCurtainSeconds = 0.5f;
 constexpr int kHudFactionHoverGroup = 1;
 constexpr int kHudWarningBannerKind = 28;
 constexpr int kHudChatterTopic = 35;
-constexpr const char* kHudHeaderFont = "fonts/font_kvx_table4_title.fnt";
-constexpr const char* kHudYellowFont = "fonts/kvx_body_yellow.fnt";
+constexpr const char* kHudHeaderFont = kKVFontTableTitle;
+constexpr const char* kHudYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudLandTitle = "Return to Landing Zone";
 constexpr const char* kHudLandText =
     "Return to the zone where your ship is currently landed at no cost of fuel or time.";

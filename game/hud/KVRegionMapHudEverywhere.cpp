@@ -36,6 +36,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVHoverDate.h"
@@ -67,8 +68,8 @@ constexpr float kHudBarFadeSeconds = 0.18f;
 constexpr float kHudBarPopSeconds = 0.17f;
 constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
-constexpr const char* kHudBarYellowFont = "fonts/kvx_body_yellow.fnt";
-constexpr const char* kHudBarTitleFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
+constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
 // Where each warning icon sits (x from the centre), its frame and whether it
 // carries a badge.

@@ -29,6 +29,7 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/StandingTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCLabelBMFont;
@@ -38,7 +39,7 @@ using engine::CCPoint;
 namespace {
 
 constexpr int kBuyHighlightTag = 9987;
-constexpr const char* kBuyYellowFont = "fonts/font_kvx_yellow.fnt";
+constexpr const char* kBuyYellowFont = kKVFontYellow;
 const std::string kRareGoodsSentence =
     "When selling Rare Trade Goods, you will gain Rep with the local Faction and increase the Influence of Contacts "
     "in their quadrant of origin.";

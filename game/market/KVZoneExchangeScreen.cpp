@@ -23,6 +23,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
@@ -93,12 +94,7 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
     }
     m_zoneDelegate = zoneDelegate;
     m_regionMap = regionMap;
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_blackMarketLevel = blackMarketLevel;
     m_permitRank = KVTradeLegality::permitRank(tradeContext(), &m_allianceFaction);
     if (m_allianceFaction != -1) {
@@ -120,7 +116,7 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
     m_panelLayer->addChildWithZ(top, 1);
     const char* title =
         blackMarketLevel >= 1 && blackMarketLevel <= 4 ? kBlackMarketTitles[blackMarketLevel - 1] : "EXCHANGE";
-    CCLabelBMFont* titleLabel = CCLabelBMFont::create(title, "fonts/font_kvx_table4_title.fnt");
+    CCLabelBMFont* titleLabel = CCLabelBMFont::create(title, kKVFontTableTitle);
     const float titleWidth = std::max(273.0f, titleLabel->getContentSize().width + 100);
     CCScale9Sprite* titleBox = exchangeFrame("ui_table4_titlebox.png", CCSize(titleWidth, 56));
     titleBox->setPosition(CCPoint(20, m_panelSize.height - 4));
@@ -532,7 +528,7 @@ CCLabelBMFont* KVZoneExchangeScreen::addPaneHolder(KVELinearLayer* layout, const
     menu->setPosition(CCPoint(0, 0));
     menu->setTouchPriority(kExchangeListPriority - 2);
     row->addChildWithZ(menu, 2);
-    CCLabelBMFont* total = label("", -1, "fonts/font_kvx_yellow.fnt", 0);
+    CCLabelBMFont* total = label("", -1, kKVFontYellow, 0);
     total->setAnchorPoint(CCPoint(0, 0.5f));
     total->setPosition(CCPoint(12, size.height / 2));
     row->addChildWithZ(total, 1);

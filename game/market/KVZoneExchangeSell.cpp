@@ -40,6 +40,7 @@
 #include "rules/GameValues.h"
 #include "rules/RumorTexts.h"
 #include "rules/StandingTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCLabelBMFont;
@@ -49,7 +50,7 @@ using engine::CCPoint;
 namespace {
 
 constexpr int kSellHighlightTag = 9987;
-constexpr const char* kSellYellowFont = "fonts/font_kvx_yellow.fnt";
+constexpr const char* kSellYellowFont = kKVFontYellow;
 
 // The stored price level and unit price of a listed consignment.
 int storedLevel(KVEShipCargoModel* cargo) {

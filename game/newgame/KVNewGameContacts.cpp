@@ -14,6 +14,7 @@
 #include "models/KVEContactModel.h"
 #include "rules/AwardTexts.h"
 #include "rules/ContactServiceTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -244,7 +245,7 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
         name->setAnchorPoint(CCPoint(0, 1));
         name->setPosition(CCPoint(122, height - 6));
         cell->addChild(name, 3, kContactsNameTag);
-        engine::CCLabelBMFont* order = label("", kOrderTag, "fonts/font_kvx_table4_title.fnt", 0);
+        engine::CCLabelBMFont* order = label("", kOrderTag, kKVFontTableTitle, 0);
         order->setAnchorPoint(CCPoint(1, 1));
         order->setPosition(CCPoint(width - 5, height - 6));
         cell->addChild(order, 3, kOrderTag);

@@ -21,6 +21,7 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -34,7 +35,7 @@ const int kCustomizeTouchPriority = -1026;
 const int kBannerTag = 301;
 const float kPaneWidth = 500;
 const int kStepperValueX = 280;
-const char* kSectionFont = "fonts/font_kvx_table4_title.fnt";
+const char* kSectionFont = kKVFontTableTitle;
 
 // What the pane says of presets 1 to 7; the same numbers as their settings.
 struct PresetLines {
@@ -148,6 +149,7 @@ KVNewGameDifficulty::~KVNewGameDifficulty() {
 }
 
 bool KVNewGameDifficulty::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -458,16 +460,4 @@ void KVNewGameDifficulty::stepSetting(Setting setting, int direction) {
 
 void KVNewGameDifficulty::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, static_cast<float>(m_tableOffsetY), -1);
-}
-
-void KVNewGameDifficulty::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameDifficulty::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

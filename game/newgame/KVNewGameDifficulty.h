@@ -71,8 +71,6 @@ public:
     // Keys: the scroll keys page the list; back belongs to the profile.
     void keyReleased(int keyCode) override;
     void keyBackClicked() override {}
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 private:
     KVNewGameDifficulty() = default;

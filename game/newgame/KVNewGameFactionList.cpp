@@ -18,6 +18,7 @@
 #include "platform/GameAudio.h"
 #include "rules/GameDescriptions.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -34,7 +35,7 @@ constexpr int kCrewGroup = 1;
 constexpr float kBonusIconScale = 0.5f;
 // Room for a row's name right of its banner.
 constexpr float kRowNameLeft = 46;
-constexpr const char* kFactionListSectionFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kFactionListSectionFont = kKVFontTableTitle;
 constexpr const char* kSpacer = "small_clear_button2.png";
 
 // One bonus line of the pane: an icon and its text.
@@ -144,6 +145,7 @@ void KVNewGameFactionList::setFactions(engine::CCArray* factions) {
 }
 
 bool KVNewGameFactionList::initWithFactions(engine::CCArray* factions) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -361,16 +363,4 @@ void KVNewGameFactionList::addCrewAffinities(KVELinearLayer* column, int faction
 
 void KVNewGameFactionList::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, static_cast<float>(m_tableOffsetY), -1);
-}
-
-void KVNewGameFactionList::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameFactionList::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -66,8 +66,6 @@ public:
     // Keys: the scroll keys page the table; back belongs to the profile.
     void keyReleased(int keyCode) override;
     void keyBackClicked() override {}
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 private:
     KVNewGameFactionList() = default;

@@ -25,6 +25,7 @@ constexpr int kListTouchPriority = -1024;
 KVNewGameListScreen::~KVNewGameListScreen() = default;
 
 bool KVNewGameListScreen::initList(KVNewGameDelegate* delegate, int cellWidth, int cellHeight) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -114,18 +115,6 @@ void KVNewGameListScreen::closeThroughOwner() {
     if (m_owner != nullptr) {
         m_owner->subScreenClosed(1, 0);
     }
-}
-
-void KVNewGameListScreen::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameListScreen::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVNewGameListScreen::keyBackClicked() {}

@@ -49,10 +49,8 @@ public:
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
 
-    // Input follows the stage; the back key belongs to the owner; the
-    // scroll keys page the table.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    // Keys are on while shown; the back key belongs to the owner; the scroll
+    // keys page the table.
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

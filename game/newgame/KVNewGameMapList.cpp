@@ -106,6 +106,7 @@ KVNewGameMapList::~KVNewGameMapList() {
 }
 
 bool KVNewGameMapList::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -538,16 +539,4 @@ void KVNewGameMapList::openNewMapScreen(engine::CCObject*) {
 
 void KVNewGameMapList::keyReleased(int keyCode) {
     scrollByKey(keyCode, m_table, static_cast<float>(m_scrollOffsetY), -1);
-}
-
-void KVNewGameMapList::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameMapList::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

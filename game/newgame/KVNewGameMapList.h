@@ -73,8 +73,6 @@ public:
     // Keys: the scroll keys page the table; back belongs to the profile.
     void keyReleased(int keyCode) override;
     void keyBackClicked() override {}
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
     // The pseudo-row's text after a deletion.
     static const char* kLongNewMapText;

@@ -20,6 +20,7 @@
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVECheckbox.h"
@@ -57,8 +58,8 @@ const int kDensityStep = 2;
 const size_t kShortestSeed = 17;
 
 const char* kSeedPlaceholder = "kv-v01-~?-????????";
-const char* kNoteFont = "fonts/kvx_body_small_blue.fnt";
-const char* kSeedFont = "fonts/font_kvx_table4_title.fnt";
+const char* kNoteFont = kKVFontBodySmallBlue;
+const char* kSeedFont = kKVFontTableTitle;
 const float kNoteWidth = 330;
 // An arrow row: arrows 64 wide 130 either side of the value, the next row
 // 150 lower, its description hanging 30 below the value.
@@ -155,6 +156,7 @@ KVNewGameNewMap* KVNewGameNewMap::create() {
 KVNewGameNewMap::~KVNewGameNewMap() = default;
 
 bool KVNewGameNewMap::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -581,16 +583,4 @@ void KVNewGameNewMap::onEnter() {
 void KVNewGameNewMap::onExit() {
     m_generatorCheckbox->setCallback(nullptr);
     KVLayer::onExit();
-}
-
-void KVNewGameNewMap::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameNewMap::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -81,8 +81,6 @@ public:
     void onTextEdited() override;
     void onEnter() override;
     void onExit() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVNewGameNewMap() = default;

@@ -15,6 +15,7 @@
 #include "models/KVEJobConfigModel.h"
 #include "models/KVETraitModel.h"
 #include "rules/AwardTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -28,7 +29,7 @@ constexpr int kProfessionNameTag = 200;
 constexpr int kMottoTag = 203;
 constexpr int kProfessionCrownTag = 400;
 constexpr float kProfessionPaneWidth = 480;
-constexpr const char* kProfessionSectionFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kProfessionSectionFont = kKVFontTableTitle;
 
 std::string formatTextProfession(const char* pattern, const char* text, int number = 0) {
     char buffer[512];

@@ -39,6 +39,7 @@
 #include "rules/GameLabels.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "rules/PortraitParts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -60,7 +61,7 @@ constexpr int kSubScreenZ = 100;
 constexpr int kKeyboardZ = 99;
 constexpr int kKeyEnter = 13;
 constexpr int kFirstMapId = 1;
-const char* const kPanelFont = "fonts/kvx_body_small_blue.fnt";
+const char* const kPanelFont = kKVFontBodySmallBlue;
 
 std::string formatProfile(const char* pattern, const std::string& value) {
     char text[512];
@@ -137,6 +138,7 @@ KVNewGameProfile::~KVNewGameProfile() {
 }
 
 bool KVNewGameProfile::init(KVEGameNewCharacterModel* captain) {
+    setTakesKeysWhileShown(true);
     if (captain == nullptr || !KVLayer::init()) {
         return false;
     }
@@ -776,16 +778,4 @@ void KVNewGameProfile::keyReleased(int keyCode) {
         return;
     }
     KVLayer::keyReleased(keyCode);
-}
-
-void KVNewGameProfile::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameProfile::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

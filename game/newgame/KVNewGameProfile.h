@@ -133,8 +133,6 @@ public:
     // Keys and the stage.
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
     // The option store's hooks; nothing here changes options live.
     void optionsChanged() override {}

@@ -19,6 +19,7 @@
 #include "rules/AwardTexts.h"
 #include "rules/GameFormat.h"
 #include "rules/GameValues.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -145,7 +146,7 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
         name->setAnchorPoint(CCPoint(1, 1));
         name->setPosition(CCPoint(width - 10, height - 10));
         cell->addChild(name, 3, kShipListNameTag);
-        engine::CCLabelBMFont* price = label("", kPriceTag, "fonts/font_kvx_table4_title.fnt", 0);
+        engine::CCLabelBMFont* price = label("", kPriceTag, kKVFontTableTitle, 0);
         price->setAnchorPoint(CCPoint(0.5f, 0));
         price->setPosition(CCPoint(width - 70, kShipPriceY));
         cell->addChild(price, 3, kPriceTag);

@@ -12,6 +12,7 @@
 #include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGamePriorityList.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -20,8 +21,8 @@ using engine::CCSize;
 
 namespace {
 
-constexpr const char* kValueFont = "fonts/font_kvx_white.fnt";
-constexpr const char* kSliderScreenSectionFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kValueFont = kKVFontWhite;
+constexpr const char* kSliderScreenSectionFont = kKVFontTableTitle;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ KVNewGameSliderScreen::~KVNewGameSliderScreen() = default;
 
 bool KVNewGameSliderScreen::initFrame(KVNewGameDelegate* delegate, int width, int height, int columnWidth,
                                       int hoverPriority) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -143,18 +145,6 @@ void KVNewGameSliderScreen::onSave(engine::CCObject*) {
     if (m_owner != nullptr) {
         m_owner->subScreenClosed(1, 0);
     }
-}
-
-void KVNewGameSliderScreen::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVNewGameSliderScreen::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVNewGameSliderScreen::keyBackClicked() {}

@@ -45,9 +45,7 @@ public:
 
     // Save closes the screen through the owner.
     void onSave(engine::CCObject* sender);
-    // Input follows the stage; the back key belongs to the owner.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    // Keys are on while shown; the back key belongs to the owner.
     void keyBackClicked() override;
 
 protected:

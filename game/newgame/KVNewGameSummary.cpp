@@ -15,6 +15,7 @@
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "ui/base/KVLayer.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
 using engine::CCPoint;
@@ -24,7 +25,7 @@ namespace {
 
 constexpr float kContentWidth = 370;
 constexpr float kSummaryPaneWidth = 430;
-constexpr const char* kHeadingFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kHeadingFont = kKVFontTableTitle;
 
 std::string formatSummary(const char* pattern, const char* a, const char* b = "") {
     char text[512];

@@ -43,6 +43,7 @@
 #include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/atlas/KVWorldListMapPreview.h"
 #include "game/galaxy/KVGalaxySeed.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVPointerWatch.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapModel.h"
@@ -151,6 +152,7 @@ KVQuadrantMapPreview::~KVQuadrantMapPreview() {
 }
 
 bool KVQuadrantMapPreview::init(int mapId) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) {
         return false;
     }
@@ -496,7 +498,7 @@ void KVQuadrantMapPreview::buildHud() {
     // A tap on the bar beside Back is not a tap on the map under it.
     m_hudRects[6] = bar->boundingBox();
 
-    engine::CCLabelBMFont* title = label(m_mapRow->getName().c_str(), 2003, "fonts/font_kvx_table4_title.fnt", 0);
+    engine::CCLabelBMFont* title = label(m_mapRow->getName().c_str(), 2003, kKVFontTableTitle, 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(win.width / 2, win.height));
     auto* header = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
@@ -632,7 +634,7 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId) {
     content->addNode(label(heading.c_str(), -1, kKWGFontTitle, width));
     char text[256];
     std::snprintf(text, sizeof text, "%d Danger\n", danger);
-    content->addNode(label(text, -1, "fonts/font_kvx_table4_title.fnt", width));
+    content->addNode(label(text, -1, kKVFontTableTitle, width));
 
     const std::array<int, kKVHoverMapFactionCount> systems = systemsByFaction(quadrant);
     for (int faction = 0; faction < kKVHoverMapFactionCount; ++faction) {
@@ -922,16 +924,4 @@ void KVQuadrantMapPreview::keyBackClicked() {
     }
     setInputEnabled(false);
     popSceneWithFade(engine::CCDirector::sharedDirector(), kKeyBackFade);
-}
-
-void KVQuadrantMapPreview::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVQuadrantMapPreview::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

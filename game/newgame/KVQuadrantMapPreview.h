@@ -102,8 +102,6 @@ public:
     void keyPressed(int keyCode) override;
     void keyReleased(int keyCode) override;
     void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 private:
     KVQuadrantMapPreview();

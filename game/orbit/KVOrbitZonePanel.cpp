@@ -26,6 +26,7 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVHoverLateBindGenericArray.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -171,8 +172,8 @@ CCNode* KVOrbitZonePanel::buildCard(KVEMapZoneModel* zone, bool first) {
 
 void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharacterRankModel* rank, bool first) {
     KVXHoverLayer* hovers = orbit.getHoverLayer();
-    engine::CCLabelBMFont* name = engine::CCLabelBMFont::create(shortened(zone->getName(), kZoneNameLimit).c_str(),
-                                                                "fonts/font_kvx_modal_title.fnt");
+    engine::CCLabelBMFont* name =
+        engine::CCLabelBMFont::create(shortened(zone->getName(), kZoneNameLimit).c_str(), kKVFontModalTitle);
     name->setScale(1.3f);
     name->setAnchorPoint(CCPoint(0, 1));
     card->addChildKeepZ(name);

@@ -25,6 +25,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/WorldWords.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -87,7 +88,8 @@ bool KVWorldOrbit::init(int worldId, KVRegionMap* regionMap) {
     }
     const CCSize size = getContentSize();
     setMapTile(CCPoint(size.width, size.height));
-    takeGameState(regionMap);
+    m_orbitMap = regionMap;
+    adoptGameState(regionMap);
     buildLayers(regionMap);
     readWorld(worldId, regionMap);
     KVOrbitArrival arrival(*this);
@@ -114,16 +116,6 @@ KVWorldOrbit::~KVWorldOrbit() {
         textures->removeTextureForKey(planetImageFile().c_str());
     }
     textures->removeTexturesWithKeyContaining("ships/");
-}
-
-void KVWorldOrbit::takeGameState(KVRegionMap* regionMap) {
-    m_orbitMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
 }
 
 void KVWorldOrbit::buildLayers(KVRegionMap* regionMap) {
@@ -233,7 +225,7 @@ void KVWorldOrbit::addTitle() {
     KVEMapPlanetModel* planet = getPlanet();
     const std::string title = rowFormat("%s %s with %s Atmo", worldSizeName(planet->getSize()),
                                         worldTypeName(planet->getType()), atmosphereName(planet->getAtmosphere()));
-    engine::CCLabelBMFont* label = engine::CCLabelBMFont::create(title.c_str(), "fonts/font_kvx_table4_title.fnt");
+    engine::CCLabelBMFont* label = engine::CCLabelBMFont::create(title.c_str(), kKVFontTableTitle);
     label->setAnchorPoint(CCPoint(0.5f, 1));
     label->setPosition(CCPoint(size.width / 2, size.height - 106));
     m_contentLayer->addChildKeepZ(label);

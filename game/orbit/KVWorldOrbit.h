@@ -172,7 +172,6 @@ protected:
     KVWorldOrbit() = default;
 
 private:
-    void takeGameState(KVRegionMap* regionMap);
     void buildLayers(KVRegionMap* regionMap);
     void readWorld(int worldId, KVRegionMap* regionMap);
     void addBackdrop();

@@ -29,6 +29,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
 using engine::CCPoint;
@@ -177,7 +178,7 @@ void KVWorldOrbit::showInterruptionBanner(int kind, const std::string& text, con
     addChildWithZ(writer, 100);
     writer->writeText(text);
 
-    engine::CCLabelBMFont* heading = engine::CCLabelBMFont::create(title.c_str(), "fonts/font_kvx_modal_title.fnt");
+    engine::CCLabelBMFont* heading = engine::CCLabelBMFont::create(title.c_str(), kKVFontModalTitle);
     heading->setScale(1.3f);
     heading->setAnchorPoint(CCPoint(0.5f, 0.5f));
     heading->setPosition(CCPoint(W / 2, third + 100));
@@ -186,7 +187,7 @@ void KVWorldOrbit::showInterruptionBanner(int kind, const std::string& text, con
     heading->runAction(fadeHoldFade(0.25f, 1.7f, 0.3f));
 
     if (!bannerImage.empty()) {
-        engine::CCLabelBMFont* measure = engine::CCLabelBMFont::create(text.c_str(), "fonts/font_kvx_table4_title.fnt");
+        engine::CCLabelBMFont* measure = engine::CCLabelBMFont::create(text.c_str(), kKVFontTableTitle);
         const float textWidth = measure->getContentSize().width;
         engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(bannerImage.c_str());
         banner->setOpacity(0);

@@ -45,6 +45,7 @@
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 
 namespace {
@@ -156,15 +157,14 @@ void KVWorldOrbit::buildMissionStepList() {
         if (title.size() > 17) {
             title = title.substr(0, 17) + "...";
         }
-        engine::CCLabelBMFont* titleLabel =
-            engine::CCLabelBMFont::create(title.c_str(), "fonts/font_kvx_modal_title.fnt");
+        engine::CCLabelBMFont* titleLabel = engine::CCLabelBMFont::create(title.c_str(), kKVFontModalTitle);
         titleLabel->setAnchorPoint(engine::CCPoint(0.5f, 0));
         titleLabel->setPosition(engine::CCPoint(225, 76));
         button->addChildKeepZ(titleLabel);
         const int endTurn = mission->getEndTurn();
         const std::string due =
             endTurn > turn ? rowFormat("Due in %s", formatDuration(endTurn - turn, true)) : "Overdue";
-        engine::CCLabelBMFont* dueLabel = engine::CCLabelBMFont::create(due.c_str(), "fonts/kvx_body_small_blue.fnt");
+        engine::CCLabelBMFont* dueLabel = engine::CCLabelBMFont::create(due.c_str(), kKVFontBodySmallBlue);
         dueLabel->setAnchorPoint(engine::CCPoint(0.5f, 0));
         dueLabel->setPosition(engine::CCPoint(225, 26));
         button->addChildKeepZ(dueLabel);

@@ -5,6 +5,7 @@
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/KVEExplorerResultModel.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
@@ -50,6 +51,5 @@ bool KVOrbitalCardHandlers::setHandler(int code, KVOrbitalCardHandler handler) {
 void KVOrbitalCardHandlers::resultNotBuilt(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     engine::CCLog("orbital operations: the result of card %d is not part of this build yet",
                   card == nullptr ? -1 : card->getCardCode());
-    screen.addResultLine("The operation turned up nothing worth reporting.", "icon_event_warning.png",
-                         "fonts/kvx_font_body.fnt");
+    screen.addResultLine("The operation turned up nothing worth reporting.", "icon_event_warning.png", kKVFontBody);
 }

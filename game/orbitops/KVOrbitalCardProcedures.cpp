@@ -42,6 +42,7 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ int procShipId(KVWorldOrbitOps& screen) {
     return screen.getOpsMap()->getShipSprite()->getShip()->getId();
 }
 
-constexpr const char* kProcItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kProcBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kProcGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kProcRed = "fonts/font_body_red.fnt";
+constexpr const char* kProcItalic = kKVFontBodyItalics;
+constexpr const char* kProcBody = kKVFontBody;
+constexpr const char* kProcGold = kKVFontBodySmallGold;
+constexpr const char* kProcRed = kKVFontBodyRed;
 constexpr const char* kProcWarning = "icon_event_warning.png";
 constexpr int kProcCrewCombatScore = 19;
 constexpr int kProcMostTraits = 4;
@@ -182,7 +183,7 @@ bool KVOrbitalCardProcedures::pickRichMerchant(KVWorldOrbitOps& screen) {
     const std::string who = member != nullptr ? member->getDisplayName() : std::string();
     screen.addResultLine(rowFormat("%s's %s Talent has helped us pick the Merchant target most loaded with cargo.",
                                    who.c_str(), talent->getTalentName().c_str()),
-                         "icon_prop_mission_package.png", "fonts/font_kvx_body_small_gold.fnt");
+                         "icon_prop_mission_package.png", kKVFontBodySmallGold);
     screen.getGameDb()->updateTalentUsedTurn(turn, talent->getGameTalentId());
     return true;
 }
@@ -207,7 +208,7 @@ int KVOrbitalCardProcedures::gainFactionRep(KVWorldOrbitOps& screen, int faction
 
 void KVOrbitalCardProcedures::gainLine(KVWorldOrbitOps& screen, int factionId, int gain) {
     screen.addResultLine(rowFormat("We have gained %d Rep with %s.", gain, factionName(factionId)),
-                         std::string("small_") + factionBannerImage(factionId), "fonts/font_kvx_body_small_gold.fnt");
+                         std::string("small_") + factionBannerImage(factionId), kKVFontBodySmallGold);
 }
 
 int KVOrbitalCardProcedures::bonusedRepGain(KVWorldOrbitOps& screen, int n) {
@@ -352,13 +353,13 @@ void KVOrbitalCardProcedures::xenoShipAlarm(KVWorldOrbitOps& screen) {
         screen.addResultLine(
             "The Captain stalks the bridge as the sensors start to scramble. Battle klaxons begin to wail as the "
             "blurry shape of a xeno ship appears on the instruments. The hunted and the hunter.",
-            "icon_prop_xeno.png", "fonts/kvx_font_body.fnt");
+            "icon_prop_xeno.png", kKVFontBody);
     } else {
         map->checkCrewTraits(nullptr, 19, false);
         screen.addResultLine(
             "First, the sensors start to scramble. Sirens rise with the tensions on the bridge and then the blurry "
             "shape of a xeno ship appears on the instruments.",
-            "icon_prop_xeno.png", "fonts/kvx_font_body.fnt");
+            "icon_prop_xeno.png", kKVFontBody);
     }
     playEffect(55, false);
 }
@@ -395,7 +396,7 @@ void KVOrbitalCardProcedures::coverTracksCheck(KVWorldOrbitOps& screen, const ch
     if (screen.rollSkillSave(11, 4, screen.getDraw()->riskRating)) {
         if (passText != nullptr) {
             screen.addResultLine(rowFormat(passText, factionName(faction)), "icon_event_warning.png",
-                                 "fonts/kvx_font_body_italics.fnt");
+                                 kKVFontBodyItalics);
         }
         return;
     }
@@ -404,8 +405,7 @@ void KVOrbitalCardProcedures::coverTracksCheck(KVWorldOrbitOps& screen, const ch
     if (rank == nullptr || rank->getFactionId() == 0) {
         return;
     }
-    screen.addResultLine(rowFormat(lossText, loss, factionName(faction)), "icon_event_warning.png",
-                         "fonts/kvx_font_body_italics.fnt");
+    screen.addResultLine(rowFormat(lossText, loss, factionName(faction)), "icon_event_warning.png", kKVFontBodyItalics);
     screen.applyRepLoss(rank, loss, false);
 }
 
@@ -420,7 +420,7 @@ void KVOrbitalCardProcedures::salvagePayout(KVWorldOrbitOps& screen, KVEExplorer
     Amount::add(card, Amount::FuelSpent, randomFrom1(4) + 4);
     screen.addResultLine(rowFormat(payText, screen.opActionWord(), formatMoney(paid),
                                    factionName(screen.getOrbitZone()->getFactionId())),
-                         "icon_event_good.png", "fonts/kvx_font_body_italics.fnt");
+                         "icon_event_good.png", kKVFontBodyItalics);
     coverTracksCheck(screen, lossText, "Covering our salvage operations well, we did not anger %s.");
     screen.applyJunkerTrait();
     KVOrbitalDraw* draw = screen.getDraw();
@@ -454,8 +454,7 @@ int KVOrbitalCardProcedures::recordStash(KVWorldOrbitOps& screen, KVEMapZoneMode
     stash->setCargoCost(0);
     stash->setCreatedTurn(screen.getGameData()->getTurn());
     screen.getGameDb()->insertStashCargo(stash);
-    screen.addResultLine(rowFormat(recordLine, units, resourceName(resource)), resourceIcon(resource),
-                         "fonts/kvx_font_body.fnt");
+    screen.addResultLine(rowFormat(recordLine, units, resourceName(resource)), resourceIcon(resource), kKVFontBody);
     return units;
 }
 

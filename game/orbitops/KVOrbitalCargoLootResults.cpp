@@ -22,10 +22,11 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kCargoLootItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kCargoLootItalic = kKVFontBodyItalics;
 constexpr const char* kCargoLootGood = "icon_event_good.png";
 
 int cargoLootTradeGoods(KVWorldOrbitOps& /*screen*/) {
@@ -155,7 +156,7 @@ void KVOrbitalCargoLootResults::stashRecord(KVWorldOrbitOps& screen, KVEExplorer
         screen.addResultLine(rowFormat("We have uncovered the location of a hidden cache on %s. We can check our Stash "
                                        "List under Cargo to set a waypoint to this destination.",
                                        zoneName.c_str()),
-                             "icon_prop_stash.png", "fonts/font_kvx_body_small_gold.fnt");
+                             "icon_prop_stash.png", kKVFontBodySmallGold);
         KVOrbitalCardProcedures::raiseScore(screen, 43);
     } else {
         const int count = KVOrbitalCardProcedures::recordStash(
@@ -165,7 +166,7 @@ void KVOrbitalCargoLootResults::stashRecord(KVWorldOrbitOps& screen, KVEExplorer
                                        "cargo. We can check our Stash List under Cargo to set a waypoint to this "
                                        "destination.",
                                        zoneName.c_str(), count),
-                             "icon_prop_stash.png", "fonts/font_kvx_body_small_gold.fnt");
+                             "icon_prop_stash.png", kKVFontBodySmallGold);
     }
     KVOrbitalClosingFlags flags;
     flags.crewXpAward = true;

@@ -16,11 +16,12 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kCombatBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kCombatRed = "fonts/font_body_red.fnt";
+constexpr const char* kCombatBody = kKVFontBody;
+constexpr const char* kCombatRed = kKVFontBodyRed;
 constexpr const char* kCombatShipIcon = "icon_prop_shipdanger.png";
 constexpr const char* kCombatBattleIcon = "icon_prop_battle.png";
 constexpr const char* kCombatXenoIcon = "icon_prop_xeno.png";

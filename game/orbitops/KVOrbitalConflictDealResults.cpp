@@ -21,10 +21,11 @@
 #include "rules/GameLabels.h"
 #include "models/KVEGameCharacterModel.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kConflictDealItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kConflictDealItalic = kKVFontBodyItalics;
 constexpr const char* kConflictDealGood = "icon_event_good.png";
 constexpr int kConflictDealUncompromisingTrait = 172;
 
@@ -83,7 +84,7 @@ void KVOrbitalConflictDealResults::coercion(KVWorldOrbitOps& screen, KVEExplorer
             "icon_prop_captain.png", kConflictDealItalic);
     }
     screen.addResultLine(rowFormat("We extorted %s from the captain.", formatMoney(credits)), kConflictDealGood,
-                         "fonts/font_kvx_body_small_gold.fnt");
+                         kKVFontBodySmallGold);
     KVOrbitalClosingFlags flags;
     flags.reputationTraitShown = KVOrbitalCardProcedures::joinConflict(screen);
     flags.crewXpAward = true;

@@ -18,11 +18,12 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kCreditItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kCreditGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kCreditItalic = kKVFontBodyItalics;
+constexpr const char* kCreditGold = kKVFontBodySmallGold;
 
 // A salvage card: the draw behind its credits and its two texts.
 struct SalvageCard {

@@ -23,11 +23,12 @@
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameShipModel.h"
 #include "rules/CrewTraitNames.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kCrewFateItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kCrewFateRed = "fonts/font_body_red.fnt";
+constexpr const char* kCrewFateItalic = kKVFontBodyItalics;
+constexpr const char* kCrewFateRed = kKVFontBodyRed;
 constexpr const char* kCrewFateTraitIcon = "icon_prop_trait.png";
 constexpr const char* kCrewFateAcumen =
     "An unexpected revelation while in orbit has increased the crew's acumen. %d Experience has been gained among %d "
@@ -68,7 +69,7 @@ const CrewFateTraitCard kCrewFateTraitCards[] = {
      {181, 91, 95, 86, 95, 68, 91},
      7,
      "This cycle we managed to avoid whatever unlucky disaster awaited our visit.",
-     "fonts/font_kvx_body_small_gold.fnt",
+     kKVFontBodySmallGold,
      true,
      "The crew say very little when they return from the orbital sweep. There is a deep tension and secretive "
      "whispers, but no one is talking about what happened. %s has the the %s Trait."},
@@ -159,7 +160,7 @@ void KVOrbitalCrewFateResults::traitRepair(KVWorldOrbitOps& screen, KVEExplorerR
     screen.addResultLine(rowFormat("The crew say nothing when they return from the orbital sweep. There are whispers "
                                    "about a Gestalt device, but whatever happened, %s no longer bears the %s Trait.",
                                    name.c_str(), trait.c_str()),
-                         kCrewFateTraitIcon, "fonts/font_kvx_body_small_gold.fnt");
+                         kCrewFateTraitIcon, kKVFontBodySmallGold);
     if (member != nullptr) {
         KVOrbitalCardProcedures::reloadCrewTraits(screen, member);
     }

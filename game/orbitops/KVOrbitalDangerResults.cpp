@@ -21,11 +21,12 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kDangerItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kDangerRed = "fonts/font_body_red.fnt";
+constexpr const char* kDangerItalic = kKVFontBodyItalics;
+constexpr const char* kDangerRed = kKVFontBodyRed;
 constexpr const char* kDangerWarning = "icon_event_warning.png";
 
 // A crew or ship danger: turns added (on a failed save only for code 15),

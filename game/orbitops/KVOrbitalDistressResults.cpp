@@ -27,11 +27,12 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kDistressItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kDistressBody = "fonts/kvx_font_body.fnt";
+constexpr const char* kDistressItalic = kKVFontBodyItalics;
+constexpr const char* kDistressBody = kKVFontBody;
 constexpr const char* kDistressGood = "icon_event_good.png";
 constexpr const char* kDistressWarning = "icon_event_warning.png";
 // The morale loss: this many picks of a crew member, each losing this much.

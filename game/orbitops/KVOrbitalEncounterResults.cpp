@@ -12,11 +12,12 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kEncounterBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kEncounterItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kEncounterBody = kKVFontBody;
+constexpr const char* kEncounterItalic = kKVFontBodyItalics;
 constexpr const char* kEncounterShipIcon = "icon_prop_shipdanger.png";
 
 struct EncounterWeight {

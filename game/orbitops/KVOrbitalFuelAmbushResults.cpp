@@ -21,11 +21,12 @@
 #include "rules/GameLabels.h"
 #include "models/KVEGameShipModel.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kFuelAmbushItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kFuelAmbushRed = "fonts/font_body_red.fnt";
+constexpr const char* kFuelAmbushItalic = kKVFontBodyItalics;
+constexpr const char* kFuelAmbushRed = kKVFontBodyRed;
 constexpr const char* kFuelAmbushBattle = "icon_prop_battle.png";
 
 // An ambush at the salvage site: its lines (icon, font) and its crew fight.
@@ -47,7 +48,7 @@ const FuelAmbushCard kFuelAmbushCards[] = {
      {{"A heavily armed band of orbital pirates assaulted our airlocks as our salvage team prepared for EVA. Combat!",
        kFuelAmbushBattle, kFuelAmbushRed},
       {"If we are unable to defeat them in battle, they will completely loot our cargo hold.",
-       "icon_prop_mission_package.png", "fonts/kvx_font_body.fnt"}},
+       "icon_prop_mission_package.png", kKVFontBody}},
      2,
      2,
      1001,

@@ -22,11 +22,12 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "models/KVEShipEffectModel.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kHazardItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kHazardRed = "fonts/font_body_red.fnt";
+constexpr const char* kHazardItalic = kKVFontBodyItalics;
+constexpr const char* kHazardRed = kKVFontBodyRed;
 constexpr const char* kHazardWarning = "icon_event_warning.png";
 
 const KVOrbitalSkillSaveRow kHazardStormSaves[9] = {{10, 6}, {8, 6}, {8, 6}, {12, 6}, {12, 6},

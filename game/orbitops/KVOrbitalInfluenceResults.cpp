@@ -24,11 +24,12 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kInfluenceGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kInfluenceItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kInfluenceGold = kKVFontBodySmallGold;
+constexpr const char* kInfluenceItalic = kKVFontBodyItalics;
 
 int influenceBase(int pendingType, KVEMapZoneModel* zone) {
     switch (pendingType) {

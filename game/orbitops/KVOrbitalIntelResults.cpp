@@ -19,13 +19,14 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
 
-constexpr const char* kIntelBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kIntelItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kIntelGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kIntelBody = kKVFontBody;
+constexpr const char* kIntelItalic = kKVFontBodyItalics;
+constexpr const char* kIntelGold = kKVFontBodySmallGold;
 constexpr const char* kIntelRumorIcon = "icon_event_rumor.png";
 
 // An intel card: its count (randomFrom1(spread) + base), extra turns and texts.

@@ -22,12 +22,13 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
 
-constexpr const char* kLeadItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kLeadGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kLeadItalic = kKVFontBodyItalics;
+constexpr const char* kLeadGold = kKVFontBodySmallGold;
 constexpr const char* kLeadRumorIcon = "icon_event_rumor.png";
 constexpr int kLeadReliefMission = 631;
 
@@ -114,11 +115,9 @@ void KVOrbitalLeadResults::webOfConspiracy(KVWorldOrbitOps& screen, KVEExplorerR
     for (int i = 0; i < n; ++i) {
         KVEGenericTableItem* rumor = screen.learnRandomRumor();
         if (rumor == nullptr || rumor->getRefId() == -1) {
-            screen.addResultLine("Whatever conspiracy we were following has gone quiet.", kLeadRumorIcon,
-                                 "fonts/kvx_font_body.fnt");
+            screen.addResultLine("Whatever conspiracy we were following has gone quiet.", kLeadRumorIcon, kKVFontBody);
             screen.getOpsMap()->giveXpToRandomCrew(6, 5);
-            screen.addResultLine("Crew members gained +30 bonus experience points.", "icon_prop_xp.png",
-                                 "fonts/kvx_font_body.fnt");
+            screen.addResultLine("Crew members gained +30 bonus experience points.", "icon_prop_xp.png", kKVFontBody);
             break;
         }
         screen.addResultLine(

@@ -20,11 +20,12 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kMissionGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kMissionWhite = "fonts/kvx_body_small_white.fnt";
+constexpr const char* kMissionGold = kKVFontBodySmallGold;
+constexpr const char* kMissionWhite = kKVFontBodySmallWhite;
 constexpr const char* kMissionIcon = "icon_contact_mission.png";
 constexpr int kMissionContactAction = 119;
 // A segment of this type keeps its step's own action.

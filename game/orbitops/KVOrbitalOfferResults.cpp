@@ -23,13 +23,14 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kOfferBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kOfferItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kOfferGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kOfferBlue = "fonts/kvx_body_small_blue.fnt";
+constexpr const char* kOfferBody = kKVFontBody;
+constexpr const char* kOfferItalic = kKVFontBodyItalics;
+constexpr const char* kOfferGold = kKVFontBodySmallGold;
+constexpr const char* kOfferBlue = kKVFontBodySmallBlue;
 constexpr const char* kOfferGood = "icon_event_good.png";
 constexpr const char* kOfferRumorIcon = "icon_event_rumor.png";
 constexpr const char* kOfferXpIcon = "icon_prop_xp.png";
@@ -150,7 +151,7 @@ void KVOrbitalOfferResults::reducedDuration(KVWorldOrbitOps& screen, KVEExplorer
         screen.getGameDb()->updateRumorPlanetTurnEnding(rumor->getId(), rumor->getTurnEnding());
         screen.addResultLine(
             rowFormat("The duration of the %s Rumor has been reduced.", systemRumorName(rumor->getRumorType())),
-            "icon_prop_duration.png", "fonts/font_body_red.fnt");
+            "icon_prop_duration.png", kKVFontBodyRed);
     }
     screen.getDraw()->closeStandard();
 }
@@ -311,7 +312,7 @@ void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplor
     screen.addResultLine(
         "We have no choice but to accept the mission 'High-Yield Delivery'. Both its credit and "
         "Reputation reward will be high, if we can complete it.",
-        "icon_prop_credits.png", "fonts/kvx_body_small_white.fnt");
+        "icon_prop_credits.png", kKVFontBodySmallWhite);
     if (contact->getCharacterKnows() == 0) {
         contact->setCharacterKnows(1);
         gameDb->updateGameContact(contact);

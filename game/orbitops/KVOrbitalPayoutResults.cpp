@@ -22,11 +22,12 @@
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kPayoutItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kPayoutGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kPayoutItalic = kKVFontBodyItalics;
+constexpr const char* kPayoutGold = kKVFontBodySmallGold;
 constexpr const char* kPayoutGood = "icon_event_good.png";
 constexpr int kPayoutUncompromisingTrait = 172;
 

@@ -25,12 +25,13 @@
 #include "models/RowText.h"
 #include "rules/CrewTraitNames.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kRareCardItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kRareCardGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kRareCardBlue = "fonts/kvx_body_small_blue.fnt";
+constexpr const char* kRareCardItalic = kKVFontBodyItalics;
+constexpr const char* kRareCardGold = kKVFontBodySmallGold;
+constexpr const char* kRareCardBlue = kKVFontBodySmallBlue;
 constexpr const char* kRareCardStoryIcon = "icon_prop_icon_contact_story.png";
 constexpr int kRareCardSmugglerState = 4220;
 constexpr int kRareCardMostTraits = 4;
@@ -76,8 +77,7 @@ void KVOrbitalRareCardResults::install() {
 
 void KVOrbitalRareCardResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     const int trait = kFarFromHomeTraits[randomFrom1(7) - 1];
-    screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png",
-                         "fonts/font_body_red.fnt");
+    screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png", kKVFontBodyRed);
     KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
     KWGGameDb* gameDb = screen.getGameDb();
     KVEGameCharacterModel* candidate = ship->pickRandomCrew(false);
@@ -154,7 +154,7 @@ void KVOrbitalRareCardResults::pinnedSmuggler(KVWorldOrbitOps& screen, KVEExplor
     KWGGameDb* gameDb = screen.getGameDb();
     KVRegionMap* map = screen.getOpsMap();
     if (gameDb->readGameState(kRareCardSmugglerState)->getId() != -1) {
-        screen.addResultLine("It was a mirage, it was nothing.", kRareCardStoryIcon, "fonts/kvx_body_small_white.fnt");
+        screen.addResultLine("It was a mirage, it was nothing.", kRareCardStoryIcon, kKVFontBodySmallWhite);
         screen.getDraw()->closeStandard();
         return;
     }

@@ -26,13 +26,14 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
 using SalvageKind = KVOrbitalSalvageResults::ItemKind;
 
-constexpr const char* kSalvageItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kSalvageGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kSalvageItalic = kKVFontBodyItalics;
+constexpr const char* kSalvageGold = kKVFontBodySmallGold;
 constexpr const char* kSalvagePackageIcon = "icon_prop_mission_package.png";
 constexpr int kSalvageItemsFound = 42;
 constexpr int kSalvageLevelTurns = 1024;

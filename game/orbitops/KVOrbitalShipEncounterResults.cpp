@@ -14,6 +14,7 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ int sightedPirateBonus(KVWorldOrbitOps& screen, int planetFaction) {
     const int bonus = halfPlusRandomHalf(6);
     screen.addResultLine(
         rowFormat("Driving off some of the roving fleet of privateers, we have gained a bonus +%d Rep.", bonus),
-        std::string("small_") + factionBannerImage(planetFaction), "fonts/font_kvx_body_small_gold.fnt");
+        std::string("small_") + factionBannerImage(planetFaction), kKVFontBodySmallGold);
     return bonus;
 }
 
@@ -204,7 +205,7 @@ void KVOrbitalShipEncounterResults::shipEncounter(KVWorldOrbitOps& screen, KVEEx
     }
     const std::string line = sightingLine(*row, f, planet, hidingPlace);
     const char* icon = row->code == 22 || row->code == 23 ? "icon_prop_rank.png" : "icon_prop_shipdanger.png";
-    screen.addResultLine(line, icon, "fonts/kvx_font_body.fnt");
+    screen.addResultLine(line, icon, kKVFontBody);
     if (row->code == 18) {
         const int gained = Proc::gainFactionRep(screen, planetFaction, halfPlusRandomHalf(6));
         Proc::gainLine(screen, planetFaction, gained);

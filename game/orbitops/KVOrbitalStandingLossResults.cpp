@@ -19,10 +19,11 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kStandingLossItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kStandingLossItalic = kKVFontBodyItalics;
 
 }  // namespace
 
@@ -49,7 +50,7 @@ void KVOrbitalStandingLossResults::majorSetback(KVWorldOrbitOps& screen, KVEExpl
             screen.addResultLine(rowFormat("%s local Contacts on %s have lost %d Influence as a result of the orbital "
                                            "disaster.",
                                            factionShortName(zone->getFactionId()), zone->getName().c_str(), loss),
-                                 "icon_prop_rep.png", "fonts/font_body_red.fnt");
+                                 "icon_prop_rep.png", kKVFontBodyRed);
         }
     }
     screen.getDraw()->closeStandard();

@@ -22,11 +22,12 @@
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameRecordModel.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kStandingItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kStandingGold = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kStandingItalic = kKVFontBodyItalics;
+constexpr const char* kStandingGold = kKVFontBodySmallGold;
 constexpr const char* kStandingGood = "icon_event_good.png";
 
 }  // namespace

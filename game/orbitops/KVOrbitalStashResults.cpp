@@ -11,6 +11,7 @@
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/RowText.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void KVOrbitalStashResults::hiddenStash(KVWorldOrbitOps& screen, KVEExplorerResu
                                            "goods on a remote system."
                                          : "The remains of a forgotten orbital pod contain records of a stash on a "
                                            "remote system.",
-                         "icon_prop_explorer.png", "fonts/kvx_font_body_italics.fnt");
+                         "icon_prop_explorer.png", kKVFontBodyItalics);
     KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(4));
     KVEMapZoneModel* zone = screen.findStashZone();
     int total = 0;
@@ -95,14 +96,14 @@ void KVOrbitalStashResults::hiddenStash(KVWorldOrbitOps& screen, KVEExplorerResu
             screen.addResultLine(rowFormat("We have uncovered the location of a hidden cache on %s. We can check our "
                                            "Stash List under Cargo to set a waypoint to this destination.",
                                            name.c_str()),
-                                 "icon_prop_stash.png", "fonts/font_kvx_body_small_gold.fnt");
+                                 "icon_prop_stash.png", kKVFontBodySmallGold);
             KVOrbitalCardProcedures::raiseScore(screen, kStashesFound);
         } else {
             screen.addResultLine(rowFormat("We have uncovered the location of a hidden Stash on %s containing %d units "
                                            "of cargo. We can check our Stash List under Cargo to set a waypoint to "
                                            "this destination.",
                                            name.c_str(), total),
-                                 "icon_prop_stash.png", "fonts/font_kvx_body_small_gold.fnt");
+                                 "icon_prop_stash.png", kKVFontBodySmallGold);
         }
     }
     KVOrbitalDraw* draw = screen.getDraw();

@@ -14,14 +14,15 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
 using StormSaves = KVOrbitalSkillSaveRow[9];
 using StormAmount = KVOrbitalCardAmounts;
 
-constexpr const char* kStormItalic = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kStormRed = "fonts/font_body_red.fnt";
+constexpr const char* kStormItalic = kKVFontBodyItalics;
+constexpr const char* kStormRed = kKVFontBodyRed;
 constexpr const char* kStormGood = "icon_event_good.png";
 constexpr const char* kStormWarning = "icon_event_warning.png";
 

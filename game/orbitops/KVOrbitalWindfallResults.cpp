@@ -32,10 +32,11 @@
 #include "platform/base/CCLog.h"
 #include "rules/CrewTraitNames.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kWindfallItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kWindfallItalic = kKVFontBodyItalics;
 constexpr const char* kWindfallGood = "icon_event_good.png";
 const int kWindfallTraits[] = {71, 27, 143, 65, 70, 101, 107};
 
@@ -125,8 +126,7 @@ void KVOrbitalWindfallResults::fuelHarvest(KVWorldOrbitOps& screen, KVEExplorerR
 
 void KVOrbitalWindfallResults::impactfulExpedition(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     const int trait = kWindfallTraits[randomFrom1(7) - 1];
-    screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png",
-                         "fonts/font_body_red.fnt");
+    screen.addResultLine("Orbital operations can be incredibly dangerous ... ", "icon_prop_battle.png", kKVFontBodyRed);
     KVEGameCharacterModel* taker = windfallTraitTaker(screen, trait);
     if (taker != nullptr) {
         KVOrbitalCardProcedures::grantCrewTrait(screen, taker, trait);
@@ -134,7 +134,7 @@ void KVOrbitalWindfallResults::impactfulExpedition(KVWorldOrbitOps& screen, KVEE
                                        "deep tension and secretive whispers, but no one is talking about what "
                                        "happened. %s now bears the %s Trait.",
                                        taker->getDisplayName().c_str(), crewTraitName(trait)),
-                             "icon_prop_trait.png", "fonts/font_kvx_body_small_gold.fnt");
+                             "icon_prop_trait.png", kKVFontBodySmallGold);
     } else {
         KVRegionMap* map = screen.getOpsMap();
         int xp = map->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
@@ -173,7 +173,7 @@ void KVOrbitalWindfallResults::ancientGear(KVWorldOrbitOps& screen, KVEExplorerR
     screen.addResultLine(
         "Our new find has been added to our inventory and can be equipped by any officer or the "
         "captain.",
-        "icon_prop_stash.png", "fonts/font_kvx_body_small_gold.fnt");
+        "icon_prop_stash.png", kKVFontBodySmallGold);
     KVOrbitalCardProcedures::raiseScore(screen, 42);
     screen.getDraw()->closeWithCrewXp();
 }

@@ -25,10 +25,11 @@
 #include "models/KVEShipCargoModel.h"
 #include "models/KVEGameShipModel.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kWreckPayoutItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kWreckPayoutItalic = kKVFontBodyItalics;
 
 // The scrap rights of a wreck: the credits through the ship's components
 // into the purse, and the time and fuel the work takes. Returns the pay.

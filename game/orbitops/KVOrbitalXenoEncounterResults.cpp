@@ -22,11 +22,12 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "platform/base/CCLog.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
-constexpr const char* kXenoEncounterBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kXenoEncounterRed = "fonts/font_body_red.fnt";
+constexpr const char* kXenoEncounterBody = kKVFontBody;
+constexpr const char* kXenoEncounterRed = kKVFontBodyRed;
 constexpr const char* kXenoEncounterXenoIcon = "icon_prop_xeno.png";
 constexpr int kXenoEncounterRoviru = 51;
 
@@ -86,7 +87,7 @@ void KVOrbitalXenoEncounterResults::vozezeriPirate(KVWorldOrbitOps& screen, KVEE
                          "icon_prop_shipdanger.png", kXenoEncounterBody);
     screen.addResultLine(rowFormat("Any action against the Vozezeri garners local favor ans we gained +%d Rep with %s.",
                                    rep, factionName(0)),
-                         std::string("small_") + factionBannerImage(0), "fonts/font_kvx_body_small_gold.fnt");
+                         std::string("small_") + factionBannerImage(0), kKVFontBodySmallGold);
     const int gain = screen.applyProtectorTrait(rep);
     rank->addReputation(gain);
     screen.getGameDb()->updateCharacterRank(rank);

@@ -158,7 +158,8 @@ bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* re
         return false;
     }
     setHand(engine::CCArray::createWithCapacity(kHandSize));
-    takeGameState(regionMap);
+    setMapTile(engine::CCPoint(getContentSize().width, getContentSize().height));
+    adoptGameState(regionMap);
     setOrbitDelegate(orbitDelegate);
     regionMap->setLandedZoneId(0);
     getGameDb()->deleteGameState(kLandedZoneState);
@@ -187,17 +188,6 @@ bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* re
     readReadyTalents();
     addBackdrop();
     return true;
-}
-
-void KVWorldOrbitOps::takeGameState(KVRegionMap* regionMap) {
-    const engine::CCSize size = getContentSize();
-    setMapTile(engine::CCPoint(size.width, size.height));
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
 }
 
 void KVWorldOrbitOps::readMissionStep() {

@@ -157,7 +157,6 @@ protected:
     KVWorldOrbitOps();
 
 private:
-    void takeGameState(KVRegionMap* regionMap);
     void readMissionStep();
     void buildOrbitZone();
     void buildScreen();

@@ -46,6 +46,7 @@
 #include "rules/GameFormat.h"
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -54,9 +55,9 @@ using engine::CCSize;
 
 namespace {
 
-constexpr const char* kCloseGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kCloseBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kCloseItalic = "fonts/kvx_font_body_italics.fnt";
+constexpr const char* kCloseGold = kKVFontBodySmallGold;
+constexpr const char* kCloseBody = kKVFontBody;
+constexpr const char* kCloseItalic = kKVFontBodyItalics;
 constexpr const char* kCloseGood = "icon_event_good.png";
 constexpr int kCloseLowestTurn = 35;
 constexpr int kClosePanelZ = 30;

@@ -31,6 +31,7 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/WorldWords.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -48,8 +49,8 @@ constexpr float kOpsOddsRoom = 26;
 constexpr float kOpsFactorIconHeight = 32;
 constexpr float kOpsHeaderRoom = 32;
 const char* const kOpsSheet = "sheets/orbitops.plist";
-const char* const kOpsOddsFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kOpsHeaderFont = "fonts/kvx_body_yellow.fnt";
+const char* const kOpsOddsFont = kKVFontTableTitle;
+const char* const kOpsHeaderFont = kKVFontBodyYellow;
 
 const char* const kOpsDescriptions[] = {
     "Patrolling is a friendly action in which we help protect the system and its economy.",

@@ -21,6 +21,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/RowText.h"
+#include "ui/base/KVStyle.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int kModProtectorTrait = 170;
 constexpr int kModJunkerTrait = 186;
 constexpr int kModDamageLimit = 60;
 constexpr const char* kModGoodIcon = "icon_event_good.png";
-constexpr const char* kModBody = "fonts/kvx_font_body.fnt";
+constexpr const char* kModBody = kKVFontBody;
 constexpr const char* kModCaptainIcon = "icon_prop_captain.png";
 constexpr const char* kModStrainTail =
     " The component suffered %d%% Damage and will need to be repaired at a Starport.";
@@ -119,7 +120,7 @@ int KVWorldOrbitOps::applyProtectorTrait(int change) {
     const int bonus = randomFrom1(2) + 2;
     addResultLine(rowFormat("%s's Protector Trait has increased our Reputation gain by +%d.",
                             captain->getDisplayName().c_str(), bonus),
-                  kModCaptainIcon, "fonts/font_kvx_body_small_gold.fnt");
+                  kModCaptainIcon, kKVFontBodySmallGold);
     return change + bonus;
 }
 
@@ -237,13 +238,13 @@ void KVWorldOrbitOps::applyJunkerTrait() {
     const std::string who = captain->getDisplayName();
     if (repaired == 0) {
         addResultLine(rowFormat("There are no damaged components for %s's Junker Trait to repair.", who.c_str()),
-                      kModCaptainIcon, "fonts/kvx_body_small_blue.fnt");
+                      kModCaptainIcon, kKVFontBodySmallBlue);
         return;
     }
     list.resize(list.size() - 2);
     addResultLine(
         rowFormat("%s's Junker Trait repaired %d%% of damage with the scrap (%s).", who.c_str(), total, list.c_str()),
-        kModCaptainIcon, "fonts/kvx_body_small_blue.fnt");
+        kModCaptainIcon, kKVFontBodySmallBlue);
 }
 
 int KVWorldOrbitOps::pickStashGoods() {

@@ -20,6 +20,7 @@
 #include "game/roller/KVZoneBaseRoller.h"
 #include "models/KVEExplorerResultModel.h"
 #include "platform/GameAudio.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -128,7 +129,7 @@ void KVZoneBaseRoller::buildCardFace(int slot, KVEExplorerResultModel* card) {
 
     const int textTag = slot + kKVRollerTextTagBase;
     engine::CCLabelBMFont* title =
-        label(card->getCardTitle().c_str(), slot + kKVRollerTitleTagBase, "fonts/font_kvx_table4_title.fnt", 0);
+        label(card->getCardTitle().c_str(), slot + kKVRollerTitleTagBase, kKVFontTableTitle, 0);
     fitLabelToWidth(title, fw - 24);
     title->setAnchorPoint(CCPoint(0.5f, 0));
     title->setPosition(CCPoint(fw / 2, fh - 32));
@@ -172,7 +173,7 @@ void KVZoneBaseRoller::buildCardFace(int slot, KVEExplorerResultModel* card) {
     face->addChildWithZ(mark, 1);
     char valueText[16];
     std::snprintf(valueText, sizeof valueText, value > 0 ? "+%d" : "%d", value);
-    engine::CCLabelBMFont* valueLabel = label(valueText, slot + kKVRollerTitleTagBase, "fonts/kvx_body_yellow.fnt", 0);
+    engine::CCLabelBMFont* valueLabel = label(valueText, slot + kKVRollerTitleTagBase, kKVFontBodyYellow, 0);
     valueLabel->setAnchorPoint(CCPoint(1, 0));
     valueLabel->setPosition(CCPoint(246, fh - 187));
     valueLabel->setScale(1.1f);

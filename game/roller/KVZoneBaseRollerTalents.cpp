@@ -33,6 +33,7 @@
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -48,7 +49,7 @@ constexpr int kTalentStackTag = 301;
 constexpr float kTalentCell = 110;
 constexpr GLubyte kTalentDimmed = 156;
 constexpr float kTalentHoverWidth = 740;
-constexpr const char* kTalentGoldFont = "fonts/font_kvx_body_small_gold.fnt";
+constexpr const char* kTalentGoldFont = kKVFontBodySmallGold;
 // The talents that turn a risk card into Mission Success.
 constexpr int kTalentMissionResult = 24;
 
@@ -344,7 +345,7 @@ engine::CCNode* KVZoneBaseRoller::talentCellAtIndex(KVEGridView*, int index, eng
     std::snprintf(stack, sizeof stack, "x%d", talent->getStackCount());
     auto* count = dynamic_cast<engine::CCLabelBMFont*>(node->getChildByTag(kTalentStackTag));
     if (count == nullptr) {
-        count = label(stack, kTalentStackTag, "fonts/font_body_gold.fnt", 0);
+        count = label(stack, kTalentStackTag, kKVFontBodyGold, 0);
         count->setAnchorPoint(CCPoint(1, 0));
         count->setPosition(CCPoint(103, 7));
         node->addChildWithZ(count, 2);

@@ -35,6 +35,7 @@
 #include "rules/GameLabels.h"
 #include "rules/StandingTexts.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
@@ -61,8 +62,8 @@ constexpr int kStashLegalTag = 300;
 constexpr int kStashSecondNameTag = 401;
 constexpr int kStashSecondDemandTag = 405;
 constexpr int kStashSliderTag = 1000;
-constexpr const char* kStashYellowFont = "fonts/font_kvx_yellow.fnt";
-constexpr const char* kStashTitleFont = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kStashYellowFont = kKVFontYellow;
+constexpr const char* kStashTitleFont = kKVFontTableTitle;
 
 // The stash keeps the exchange's look: the same frames, sort images with
 // their pressed and dimmed states.
@@ -136,17 +137,13 @@ KVZoneStashPut* KVZoneStashPut::create(KVZoneDelegate* zoneDelegate, KVRegionMap
 }
 
 bool KVZoneStashPut::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, int view) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr) {
         return false;
     }
     m_zoneDelegate = zoneDelegate;
     m_regionMap = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_view = view == kStashView ? kStashView : kHoldView;
     const CCSize size = getContentSize();
     setMapTile(CCPoint(size.width, size.height));
@@ -228,7 +225,7 @@ void KVZoneStashPut::buildPanel() {
 
     buildTabs(m_panelSize.width, h0);
     buildHeader();
-    m_emptyLabel = label("", -1, "fonts/kvx_font_body_italics.fnt", m_listSize.width / 1.2f - 40);
+    m_emptyLabel = label("", -1, kKVFontBodyItalics, m_listSize.width / 1.2f - 40);
     m_emptyLabel->setScale(1.2f);
     m_emptyLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     m_emptyLabel->setPosition(CCPoint(m_listOrigin.x + m_listSize.width / 2, m_listOrigin.y + m_listSize.height / 2));
@@ -827,20 +824,12 @@ void KVZoneStashPut::closeStash(engine::CCObject*) {
 
 void KVZoneStashPut::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     if (!m_enteredOnce) {
         m_enteredOnce = true;
         return;
     }
     m_selectedRow = -1;
     refreshList();
-}
-
-void KVZoneStashPut::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVZoneStashPut::keyBackClicked() {

@@ -96,7 +96,6 @@ public:
 
     // ---- Input
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

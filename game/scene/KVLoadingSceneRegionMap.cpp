@@ -27,6 +27,7 @@
 #include "models/GameRandom.h"
 #include "platform/GameAudio.h"
 #include "ui/base/KVLayer.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCPoint;
 
@@ -36,7 +37,7 @@ constexpr float kOpenFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 0.01f;
 constexpr float kFirstStepDelay = 0.1f;
 constexpr float kStepDelay = 0.2f;
-const char* const kPercentFont = "fonts/font_kvx_modal_title.fnt";
+const char* const kPercentFont = kKVFontModalTitle;
 
 KVLoadingSceneRegionMap::GameOverSceneFactory s_gameOverSceneFactory = nullptr;
 
@@ -194,27 +195,27 @@ void KVLoadingSceneRegionMap::preloadFiles(std::initializer_list<const char*> fi
 
 void KVLoadingSceneRegionMap::preloadStep1() {
     showPercent("10%");
-    preloadFiles({"fonts/kvx_font_body.fnt"});
+    preloadFiles({kKVFontBody});
     preloadEffect(25);
     addBlip();
 }
 
 void KVLoadingSceneRegionMap::preloadStep2() {
     showPercent("20%");
-    preloadFiles({"fonts/font_kvx_yellow.fnt", "sprites/ship_combat_beta.png", "sprites/ship_combat_alpha.png"});
+    preloadFiles({kKVFontYellow, "sprites/ship_combat_beta.png", "sprites/ship_combat_alpha.png"});
     addBlip();
 }
 
 void KVLoadingSceneRegionMap::preloadStep3() {
     showPercent("30%");
-    preloadFiles({"fonts/kvx_body_yellow.fnt"});
+    preloadFiles({kKVFontBodyYellow});
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/combatbatch.plist");
     addBlip();
 }
 
 void KVLoadingSceneRegionMap::preloadStep4() {
     showPercent("40%");
-    preloadFiles({"fonts/kvx_body_small_blue.fnt"});
+    preloadFiles({kKVFontBodySmallBlue});
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/crewcombatbatch.plist");
     addBlip();
 }
@@ -229,8 +230,8 @@ void KVLoadingSceneRegionMap::preloadStep5() {
 void KVLoadingSceneRegionMap::preloadStep6() {
     showPercent("60%");
     preloadFiles(
-        {"fonts/kvx_font_body_italics.fnt", "peffs/ccbParticleFire.png", "peffs/ccbParticleSmoke.png",
-         "peffs/ccbParticleSnow.png", "peffs/ccbParticleStars.png", "peffs/part_blood_1.png", "peffs/part_bullet.png",
+        {kKVFontBodyItalics, "peffs/ccbParticleFire.png", "peffs/ccbParticleSmoke.png", "peffs/ccbParticleSnow.png",
+         "peffs/ccbParticleStars.png", "peffs/part_blood_1.png", "peffs/part_bullet.png",
          "peffs/part_generic_circle.png", "peffs/part_generic_circletrans.png", "peffs/part_generic_ember.png",
          "peffs/part_generic_emberblue.png", "peffs/part_generic_embershot.png", "peffs/part_generic_flame.png",
          "peffs/part_generic_fullcircle.png", "peffs/part_generic_fullflame.png", "peffs/part_generic_halfcircle.png",
@@ -246,13 +247,13 @@ void KVLoadingSceneRegionMap::preloadStep7() {
 
 void KVLoadingSceneRegionMap::preloadStep8() {
     showPercent("80%");
-    preloadFiles({"fonts/kvx_body_small_white.fnt", "tiles/Blue-planet-and-interior.jpg"});
+    preloadFiles({kKVFontBodySmallWhite, "tiles/Blue-planet-and-interior.jpg"});
     addBlip();
 }
 
 void KVLoadingSceneRegionMap::preloadStep9() {
     showPercent("90%");
-    preloadFiles({"fonts/font_kvx_body_small_gold.fnt", "fonts/font_body_gold.fnt", "charactersprites/kvx_xeno.png"});
+    preloadFiles({kKVFontBodySmallGold, kKVFontBodyGold, "charactersprites/kvx_xeno.png"});
     addBlip();
 }
 

@@ -48,6 +48,7 @@
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCPoint;
 
@@ -370,7 +371,7 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<engin
 void KVRegionMapScene::placeWorldName(KVEMapPlanetModel* planet, const CCPoint& pos,
                                       std::vector<engine::CCRect>& nameBoxes) {
     engine::CCLabelBMFont* name =
-        engine::CCLabelBMFont::createWithWidth(planet->getName().c_str(), "fonts/font_kvx_modal_title.fnt", 420);
+        engine::CCLabelBMFont::createWithWidth(planet->getName().c_str(), kKVFontModalTitle, 420);
     if (name == nullptr) {
         return;
     }

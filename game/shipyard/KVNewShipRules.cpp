@@ -27,6 +27,7 @@
 #include "rules/AwardTexts.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCString;
 
@@ -126,16 +127,16 @@ KVNewShipRules::Verdict KVNewShipRules::check(KVEShipTypeModel* hull) const {
     if (contact > 0) {
         verdict.lines.push_back({newShipText("Our local ally %s is granting a %d%% discount on purchase.",
                                              m_zone->contactDiscountSource(kNewShipContactKind).c_str(), contact),
-                                 "", "fonts/kvx_body_small_white.fnt"});
+                                 "", kKVFontBodySmallWhite});
     }
     if (m_discountTalent != nullptr) {
         KVEGameCharacterModel* holder = m_map->getShipSprite()->findCrewMember(m_discountTalent->getGameCharacterId());
         verdict.lines.push_back({newShipText("%s's %s Talent is granting a %d%% discount on the purchase.",
                                              holder != nullptr ? holder->getDisplayName().c_str() : "",
                                              m_discountTalent->getTalentName().c_str(), talentPercent()),
-                                 m_discountTalent->iconPath(), "fonts/kvx_body_small_blue.fnt"});
+                                 m_discountTalent->iconPath(), kKVFontBodySmallBlue});
     }
-    const char* gold = "fonts/font_kvx_body_small_gold.fnt";
+    const char* gold = kKVFontBodySmallGold;
     if (hull->getUnlockId() >= 0) {
         if (hull->isUnlocked()) {
             verdict.lines.push_back({newShipText("Unlocked by the \"%s\" Achievement", unlockName(hull->getUnlockId())),

@@ -33,6 +33,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -106,7 +107,7 @@ void KVZoneStarportDryDock::showEmptyDock() {
     }
     removeChildByTag(kDryDockEmptyTag, true);
     engine::CCLabelBMFont* empty =
-        label("There are no ships in dry dock here.", kDryDockEmptyTag, "fonts/font_kvx_numbers_red.fnt", 0);
+        label("There are no ships in dry dock here.", kDryDockEmptyTag, kKVFontNumbersRed, 0);
     fitLabelToWidth(empty, m_paneSize.width - 40);
     empty->setAnchorPoint(CCPoint(0.5f, 0.5f));
     empty->setPosition(CCPoint(m_panePosition.x + m_paneSize.width / 2, m_panePosition.y + m_paneSize.height / 2));
@@ -144,7 +145,7 @@ engine::extension::CCTableViewCell* KVZoneStarportDryDock::tableCellAtIndex(engi
     }
     const float left = 212;
     engine::CCLabelBMFont* value =
-        label(formatMoney(m_rules->resaleAt(static_cast<int>(index))), 203, "fonts/font_kvx_table4_title.fnt", 0);
+        label(formatMoney(m_rules->resaleAt(static_cast<int>(index))), 203, kKVFontTableTitle, 0);
     value->setAnchorPoint(CCPoint(1, 1));
     value->setPosition(CCPoint(w - 14, h - 12));
     cell->addChildWithZ(value, 4);

@@ -34,6 +34,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -47,7 +48,7 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kNewShipPaneGroup = 0;
-const char* const kNewShipSectionFont = "fonts/font_kvx_table4_title.fnt";
+const char* const kNewShipSectionFont = kKVFontTableTitle;
 
 const KVStarportListScreen::FilterButton kNewShipFilters[] = {
     {0, "btn_filter_avail_normal", "Clear Filters", "Show all ships that can be purchased here"},

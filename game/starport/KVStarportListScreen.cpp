@@ -27,6 +27,7 @@
 #include "rules/GameFormat.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVScrollController.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverScroll.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KWGDropdownWidget.h"
@@ -110,16 +111,12 @@ KVStarportListScreen::~KVStarportListScreen() {
 }
 
 bool KVStarportListScreen::initScreen(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, int hoverZ, int hoverTag) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr) {
         return false;
     }
     setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_map = regionMap;
     m_zoneDelegate = zoneDelegate;
     m_hoverLayer = KVXHoverLayer::create();
@@ -314,7 +311,7 @@ engine::CCNode* KVStarportListScreen::purchaseHolder(int amount, engine::CCMenuI
     frame->setContentSize(CCSize(std::min(width, 500.0f), 90));
     frame->setPosition(CCPoint(width / 2, 48));
     holder->addChildKeepZ(frame);
-    engine::CCLabelBMFont* price = label(formatMoney(amount), -1, "fonts/font_kvx_yellow.fnt", 0);
+    engine::CCLabelBMFont* price = label(formatMoney(amount), -1, kKVFontYellow, 0);
     price->setAnchorPoint(CCPoint(1, 0.5f));
     price->setPosition(CCPoint(width / 2 - 10, 48));
     holder->addChildKeepZ(price);
@@ -383,16 +380,8 @@ void KVStarportListScreen::openShipStatus(engine::CCObject*) {
 
 void KVStarportListScreen::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     refreshOnReturn();
     redrawCreditTray();
-}
-
-void KVStarportListScreen::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVStarportListScreen::keyBackClicked() {

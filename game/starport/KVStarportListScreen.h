@@ -72,7 +72,6 @@ public:
     // Engine hooks: keys on while shown; Escape answers an open dialog
     // first, else goes back; the paging keys scroll the list or the pane.
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

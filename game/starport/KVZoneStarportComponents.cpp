@@ -93,16 +93,12 @@ KVZoneStarportComponents::~KVZoneStarportComponents() {
 }
 
 bool KVZoneStarportComponents::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr || shipSprite == nullptr) {
         return false;
     }
     setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     // The component tiles live in a sheet of their own.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kKVShipComponentSheet);
     m_map = regionMap;
@@ -864,18 +860,6 @@ void KVZoneStarportComponents::onEnter() {
     if (m_listTable != nullptr) {
         m_listTable->reloadData();
     }
-}
-
-void KVZoneStarportComponents::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVZoneStarportComponents::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVZoneStarportComponents::keyBackClicked() {

@@ -122,8 +122,6 @@ public:
 
     // Engine hooks.
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

@@ -34,6 +34,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -373,7 +374,7 @@ void KVZoneStarportRepComp::addComparison(KVELinearLayer* pane, KVEShipDeckCompa
                                        "settings at the top.";
         engine::CCLabelBMFont* prompt =
             label(CCString::createWithFormat(format, old->getComponentName().c_str())->getCString(), -1,
-                  "fonts/font_kvx_table4_title.fnt", width - 40);
+                  kKVFontTableTitle, width - 40);
         prompt->setAnchorPoint(CCPoint(0, 0.5f));
         prompt->setPosition(CCPoint(20, cardHeight / 2 + 10));
         block->addChildKeepZ(prompt);

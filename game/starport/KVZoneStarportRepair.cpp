@@ -42,6 +42,7 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -95,6 +96,7 @@ KVZoneStarportRepair::~KVZoneStarportRepair() {
 }
 
 bool KVZoneStarportRepair::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr) {
         return false;
     }
@@ -102,12 +104,7 @@ bool KVZoneStarportRepair::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regio
     m_zoneDelegate = zoneDelegate;
     m_map = regionMap;
     m_fuelPrice = zoneDelegate->fuelUnitPrice();
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_repairRows = engine::CCArray::create();
     m_repairRows->retain();
     m_dockedShips = getGameDb()->readGameShips(zoneDelegate->getZone()->getId());
@@ -159,7 +156,7 @@ void KVZoneStarportRepair::buildFrameLayer() {
     top->setAnchorPoint(CCPoint(0, 1));
     top->setPosition(CCPoint(origin.x, origin.y + m_panelSize.height));
     m_frameLayer->addChildKeepZ(top);
-    engine::CCLabelBMFont* title = label("STARPORT", 14300, "fonts/font_kvx_table4_title.fnt", 0);
+    engine::CCLabelBMFont* title = label("STARPORT", 14300, kKVFontTableTitle, 0);
     title->setAnchorPoint(CCPoint(0.5f, 0.5f));
     CCScale9Sprite* titleBox = CCScale9Sprite::createWithSpriteFrameName("ui_table4_titlebox.png");
     titleBox->setContentSize(CCSize(std::max(273.0f, title->getContentSize().width + 60), 56));
@@ -379,7 +376,7 @@ void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
         slider->setTouchPriority(kRepairControlPriority);
         slider->setPosition(CCPoint(width / 2, 55));
         block->addChildKeepZ(slider);
-        m_fuelAmountLabel = label("", 100, "fonts/font_kvx_yellow.fnt", 0);
+        m_fuelAmountLabel = label("", 100, kKVFontYellow, 0);
         m_fuelAmountLabel->setAnchorPoint(CCPoint(0.5f, 0));
         m_fuelAmountLabel->setPosition(CCPoint(width / 2, 0));
         block->addChildKeepZ(m_fuelAmountLabel);
@@ -452,7 +449,7 @@ void KVZoneStarportRepair::addPayHolder(KVELinearLayer* pane, float width) {
     frame->setContentSize(CCSize(std::min(width, 500.0f), 90));
     frame->setPosition(CCPoint(width / 2, 48));
     holder->addChildKeepZ(frame);
-    m_totalLabel = label("$0", 100, "fonts/font_kvx_yellow.fnt", 0);
+    m_totalLabel = label("$0", 100, kKVFontYellow, 0);
     m_totalLabel->setAnchorPoint(CCPoint(1, 0.5f));
     m_totalLabel->setPosition(CCPoint(width / 2 - 10, 48));
     holder->addChildKeepZ(m_totalLabel);
@@ -813,7 +810,7 @@ engine::extension::CCTableViewCell* KVZoneStarportRepair::tableCellAtIndex(engin
             CCPoint anchor;
             CCPoint position;
         } texts[] = {{201, kKWGFontTitle, CCPoint(0, 0), CCPoint(62, height / 2 - 2)},
-                     {203, "fonts/font_kvx_table4_title.fnt", CCPoint(0, 1), CCPoint(62, height / 2 - 4)},
+                     {203, kKVFontTableTitle, CCPoint(0, 1), CCPoint(62, height / 2 - 4)},
                      {202, kKWGFontSmallWhite, CCPoint(0.5f, 0.5f), CCPoint(width * 0.6f, height / 2)},
                      {204, kKWGFontSmallBlue, CCPoint(0.5f, 0.5f), CCPoint(width - 60, height / 2)}};
         for (const auto& text : texts) {
@@ -863,18 +860,6 @@ void KVZoneStarportRepair::tableCellTouched(engine::extension::CCTableView*, eng
 }
 
 // ---- engine hooks -----------------------------------------------------------------------------
-
-void KVZoneStarportRepair::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVZoneStarportRepair::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
 
 void KVZoneStarportRepair::keyBackClicked() {
     closeScreen(nullptr);

@@ -86,9 +86,7 @@ public:
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
 
-    // Engine hooks.
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    // Keys (on while shown).
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

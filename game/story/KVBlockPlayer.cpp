@@ -116,13 +116,9 @@ KVBlockPlayer* KVBlockPlayer::createForOwner(engine::CCObject* owner, KVRegionMa
 bool KVBlockPlayer::init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
                          KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
                          KVECharacterRankModel* rank) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init()) return false;
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_blockEngine = blockEngine;
     const engine::CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
     setContentSize(win);
@@ -354,16 +350,12 @@ void KVBlockPlayer::openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* 
 
 void KVBlockPlayer::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     scheduleUpdate();
     m_paused = false;
 }
 
 void KVBlockPlayer::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
     unscheduleUpdate();
     m_paused = true;
 }

@@ -25,6 +25,7 @@
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVESelectBlockBoxDelegate.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
@@ -36,8 +37,8 @@ using engine::CCSprite;
 
 namespace {
 
-const char* const kCourtNameFont = "fonts/kvx_body_yellow.fnt";
-const char* const kCourtSubtitleFont = "fonts/font_kvx_modal_title.fnt";
+const char* const kCourtNameFont = kKVFontBodyYellow;
+const char* const kCourtSubtitleFont = kKVFontModalTitle;
 const int kCourtMembersZ = 6;
 const int kCourtBannerZ = 5;
 const int kCourtTitleZ = 100;
@@ -76,15 +77,11 @@ KVCinemaCourtBase::~KVCinemaCourtBase() {
 }
 
 bool KVCinemaCourtBase::init(int, KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || !regionMap) return false;
     const CCSize size = getContentSize();
     const float w = static_cast<float>(static_cast<int>(size.width));
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     m_blockEngine = blockEngine;
     setMembers(engine::CCArray::create());
 
@@ -241,7 +238,7 @@ CCNode* KVCinemaCourtBase::memberImage(const std::string& portraitPath, const st
     // Members alternate the way they face.
     portrait->setFlipX(index % 2 == 0);
     image->addChildKeepZ(portrait);
-    CCSprite* frame = CCSprite::createWithSpriteFrameName("ui_blockplayer_dialogbox.png");
+    CCSprite* frame = CCSprite::createWithSpriteFrameName(kKVPortraitFrame);
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(-16, lift - 42));
     frame->setOpacity(opacity);
@@ -251,8 +248,8 @@ CCNode* KVCinemaCourtBase::memberImage(const std::string& portraitPath, const st
     nameLabel->setPosition(CCPoint(200, lift - 36));
     nameLabel->setOpacity(opacity);
     image->addChildWithZ(nameLabel, kCourtLabelZ);
-    engine::extension::CCScale9Sprite* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_blockplayer_textbg.png", engine::CCRect(20, 20, 237, 89));
+    engine::extension::CCScale9Sprite* panel =
+        engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(kKVBubbleRightFrame, kvBubbleInsets());
     panel->setContentSize(CCSize(kCourtPanelWidth, panelHeight));
     panel->setAnchorPoint(CCPoint(0.5f, 1));
     panel->setPosition(CCPoint(200, lift - 46));
@@ -292,16 +289,4 @@ void KVCinemaCourtBase::leaveCourt() {
     if (m_leaving) return;
     m_leaving = true;
     navigateBack(false);
-}
-
-void KVCinemaCourtBase::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVCinemaCourtBase::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -59,8 +59,6 @@ public:
 
     void keyBackClicked() override;
     void keyReleased(int) override {}
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onDialogResult(int, int) override {}
 
 protected:

@@ -12,12 +12,13 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/KVEBlock2Model.h"
 #include "ui/base/KVESelectBlockBoxDelegate.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCPoint;
 
 namespace {
 
-const char* kSelectBoxFont = "fonts/font_kvx_modal_title.fnt";
+const char* kSelectBoxFont = kKVFontModalTitle;
 const int kSelectBoxFirstKey = 65;  // A
 const int kSelectBoxLastKey = 90;   // Z
 const int kSelectBoxMenuZ = 10;
@@ -38,7 +39,7 @@ struct SelectBoxPlace {
 };
 
 bool selectBoxWidePlace(int i, float w, float h, SelectBoxPlace& place) {
-    const char* a1 = "ui_blockplayer_arrow1.png";
+    const char* a1 = kKVBubbleRightArrowFrame;
     const char* a2 = "ui_blockplayer_arrow2.png";
     switch (i) {
     case 0:
@@ -84,8 +85,8 @@ bool selectBoxCompactPlace(int i, float d, float h, CCPoint& at) {
 }
 
 engine::CCNode* selectBoxChoiceImage(const std::string& name, int index, float width, bool selected) {
-    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
-        "ui_blockplayer_textbg.png", engine::CCRect(20, 20, 237, 89));
+    auto* frame =
+        engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(kKVBubbleRightFrame, kvBubbleInsets());
     frame->setPreferredSize(engine::CCSize(width, kSelectBoxChoiceHeight));
     const std::string icon = "btn_priority" + std::to_string(index % kSelectBoxIcons + 1) + "_normal.png";
     engine::CCSprite* iconSprite = engine::CCSprite::createWithSpriteFrameName(icon.c_str());
@@ -122,6 +123,7 @@ KVESelectBlockBox* KVESelectBlockBox::create(engine::CCArray* blocks, int relaun
 }
 
 bool KVESelectBlockBox::init(engine::CCArray* blocks, int relaunchBlockId, bool relaunch) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || !blocks) return false;
     blocks->retain();
     m_blocks = blocks;
@@ -211,16 +213,4 @@ void KVESelectBlockBox::chooseBlock(int index) {
 void KVESelectBlockBox::keyReleased(int keyCode) {
     // Every shown choice has its letter, not only the first six.
     if (keyCode >= kSelectBoxFirstKey && keyCode <= kSelectBoxLastKey) chooseBlock(keyCode - kSelectBoxFirstKey);
-}
-
-void KVESelectBlockBox::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVESelectBlockBox::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

@@ -38,8 +38,6 @@ public:
 
     void keyReleased(int keyCode) override;
     void keyBackClicked() override {}
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onDialogResult(int, int) override {}
 
 private:

@@ -38,6 +38,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameValues.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 
 using engine::CCLabelBMFont;
@@ -60,7 +61,7 @@ constexpr int kZoneHudZ = 24;
 constexpr int kZoneWilderness = 9;
 constexpr int kZoneFirstShortcut = 6001;
 constexpr int kZoneLastShortcut = 6063;
-const char* const kZoneMessageFont = "fonts/kvx_body_yellow.fnt";
+const char* const kZoneMessageFont = kKVFontBodyYellow;
 const char* const kZoneUnknownText = "We cannot find this landing zone in our star charts.";
 const char* const kZoneUnknownHint = "Press Back to return.";
 
@@ -92,16 +93,12 @@ KVZone::~KVZone() {
 }
 
 bool KVZone::init(int zoneId, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (regionMap == nullptr || !KVLayer::init()) {
         return false;
     }
     map = regionMap;
-    setGameDb(regionMap->getGameDb());
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     rules = std::make_unique<KVZoneAccessRules>(*this, *regionMap);
     services = std::make_unique<KVZoneStarportServices>(*this, *regionMap, *rules, [this] { return subScreenOpen; });
     infoPanel = std::make_unique<KVZoneInfoPanel>(*this, *regionMap);
@@ -189,7 +186,7 @@ void KVZone::buildUnknownZoneMessage(int zoneId) {
     fitLabelToWidth(text, 640);
     text->setPosition(CCPoint(size.width / 2, size.height / 2 + 22));
     message->addChildKeepZ(text);
-    CCLabelBMFont* hint = label(kZoneUnknownHint, -1, "fonts/kvx_font_body.fnt", 0);
+    CCLabelBMFont* hint = label(kZoneUnknownHint, -1, kKVFontBody, 0);
     hint->setAnchorPoint(CCPoint(0.5f, 0.5f));
     hint->setPosition(CCPoint(size.width / 2, size.height / 2 - 26));
     message->addChildKeepZ(hint);
@@ -523,8 +520,6 @@ void KVZone::onEnter() {
 
 void KVZone::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     if (!isZoneKnown()) {
         return;
     }
@@ -568,8 +563,6 @@ void KVZone::onExitTransitionDidStart() {
     }
     keepOnExit = false;
     KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 // ---- Seams: the HUD bar and the advice box

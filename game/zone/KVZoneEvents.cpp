@@ -48,6 +48,7 @@
 #include "rules/GameCrewDice.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
 using engine::CCArray;
@@ -348,7 +349,7 @@ void KVZone::showWarningBanner(int kind, const std::string& title, const std::st
     writer->setScale(1.5f);
     addChildWithZ(writer, 100);
     writer->writeText(title);
-    engine::CCLabelBMFont* heading = engine::CCLabelBMFont::create(subtitle.c_str(), "fonts/font_kvx_modal_title.fnt");
+    engine::CCLabelBMFont* heading = engine::CCLabelBMFont::create(subtitle.c_str(), kKVFontModalTitle);
     heading->setScale(1.3f);
     heading->setAnchorPoint(CCPoint(0.5f, 0.5f));
     heading->setPosition(CCPoint(w / 2, third + 100));
@@ -356,8 +357,7 @@ void KVZone::showWarningBanner(int kind, const std::string& title, const std::st
     addChildWithZ(heading, 100);
     heading->runAction(eventsFadeHoldFade(0.25f, 1.7f, 0.3f));
     if (!bannerFrame.empty()) {
-        engine::CCLabelBMFont* measure =
-            engine::CCLabelBMFont::create(title.c_str(), "fonts/font_kvx_table4_title.fnt");
+        engine::CCLabelBMFont* measure = engine::CCLabelBMFont::create(title.c_str(), kKVFontTableTitle);
         engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(bannerFrame.c_str());
         banner->setOpacity(0);
         banner->setScale(0.6f);

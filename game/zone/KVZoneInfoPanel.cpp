@@ -14,6 +14,7 @@
 #include "game/hud/KVHudEventList.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZone.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -44,8 +45,8 @@ constexpr float kInfoPanelIconScale = 0.5f;
 constexpr float kInfoPanelTileWidth = 312;
 constexpr float kInfoPanelTileHeight = 64;
 constexpr float kInfoPanelTilePadding = 4;
-const char* const kInfoPanelFont = "fonts/kvx_font_body.fnt";
-const char* const kInfoPanelCaptionFont = "fonts/kvx_body_yellow.fnt";
+const char* const kInfoPanelFont = kKVFontBody;
+const char* const kInfoPanelCaptionFont = kKVFontBodyYellow;
 
 std::string infoPanelFormat(const char* format, int value, const char* name) {
     char buffer[160];
@@ -236,19 +237,19 @@ engine::CCMenuItemSprite* KVZoneInfoPanel::makeTile(engine::SEL_MenuHandler comm
         image->setScale(banner ? 1.0f : 0.75f);
         tile->addChildWithZ(image, 1);
     }
-    CCLabelBMFont* title = hub.label(name.c_str(), -1, "fonts/font_kvx_modal_title.fnt", 0);
+    CCLabelBMFont* title = hub.label(name.c_str(), -1, kKVFontModalTitle, 0);
     title->setAnchorPoint(CCPoint(0, 0.5f));
     title->setPosition(CCPoint(58, 44));
     KVZone::fitLabelToWidth(title, kInfoPanelTileWidth - 66);
     tile->addChildWithZ(title, 1);
     if (!line.empty()) {
-        CCLabelBMFont* second = hub.label(line.c_str(), -1, "fonts/font_kvx_table4_title.fnt", 0);
+        CCLabelBMFont* second = hub.label(line.c_str(), -1, kKVFontTableTitle, 0);
         second->setAnchorPoint(CCPoint(0, 0.5f));
         second->setPosition(CCPoint(58, 20));
         KVZone::fitLabelToWidth(second, kInfoPanelTileWidth - 170);
         tile->addChildWithZ(second, 1);
     }
-    CCLabelBMFont* corner = hub.label(note.c_str(), -1, "fonts/kvx_body_small_blue.fnt", 0);
+    CCLabelBMFont* corner = hub.label(note.c_str(), -1, kKVFontBodySmallBlue, 0);
     corner->setAnchorPoint(line.empty() ? CCPoint(0, 0.5f) : CCPoint(1, 0.5f));
     corner->setPosition(line.empty() ? CCPoint(58, 20) : CCPoint(kInfoPanelTileWidth - 8, 20));
     tile->addChildWithZ(corner, 1);

@@ -18,6 +18,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZone.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -47,8 +48,8 @@ constexpr int kTaskExchangeKind = 10;
 constexpr int kTaskTitleTag = 100;
 constexpr int kTaskSummaryTag = 10;
 constexpr int kTaskPriceTag = 2000;
-const char* const kTaskTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kTaskTextFont = "fonts/kvx_body_small_blue.fnt";
+const char* const kTaskTitleFont = kKVFontModalTitle;
+const char* const kTaskTextFont = kKVFontBodySmallBlue;
 const char* const kTaskHeaderFrame = "textarea_bg13_header.png";
 const char* const kTaskBodyFrame = "textarea_bg13_body.png";
 

@@ -41,6 +41,7 @@
 #include "ui/base/CCScrollViewHover.h"
 #include "rules/GameLabels.h"
 #include "rules/StandingTexts.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
@@ -278,7 +279,7 @@ engine::extension::CCTableViewCell* KVZoneRecruit::tableCellAtIndex(engine::exte
             const char* font;
             CCPoint at;
         } texts[] = {{kRecruitTitleTag, kKWGFontTitle, CCPoint(74, 32)},
-                     {kRecruitCountTag, "fonts/font_kvx_table4_title.fnt", CCPoint(80, 4)},
+                     {kRecruitCountTag, kKVFontTableTitle, CCPoint(80, 4)},
                      {kRecruitSkillsTag, kKWGFontSmallBlue, CCPoint(300, 36)},
                      {kRecruitLineTag, kKWGFontSmallWhite, CCPoint(300, 8)}};
         for (const auto& text : texts) {

@@ -8,6 +8,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEJobModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -126,7 +127,7 @@ KVELinearLayerColumns* KVZoneRecruitReview::build(KWGInterfaceBuilder& builder, 
             ++unknown;
             continue;
         }
-        layout->addCell(builder.label(trait->getTraitName().c_str(), -1, "fonts/font_kvx_white.fnt", column), 2);
+        layout->addCell(builder.label(trait->getTraitName().c_str(), -1, kKVFontWhite, column), 2);
         layout->addCell(builder.label(trait->getTraitDesc().c_str(), -1, kKWGFontBody, column - 10), 2);
     }
     const std::string unknownLine = unknownTraitsLine(member, unknown);

@@ -17,6 +17,7 @@
 #include "models/KVESystemLogModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -77,7 +78,7 @@ void KVZoneSpiceHall::buildNewsFrame() {
     top->setAnchorPoint(CCPoint(0, 0));
     top->setPosition(CCPoint(3, h - 74));
     backdrop->addChildWithZ(top, 1);
-    engine::CCLabelBMFont* title = label("QUADRANT NEWS", 14300, "fonts/font_kvx_table4_title.fnt", 0);
+    engine::CCLabelBMFont* title = label("QUADRANT NEWS", 14300, kKVFontTableTitle, 0);
     CCScale9Sprite* titleBox = CCScale9Sprite::createWithSpriteFrameName("ui_table4_titlebox.png");
     const float boxWidth = std::max(title->getContentSize().width + 100, 273.0f);
     const float titleX = std::max(138.0f, boxWidth / 2 + 8);

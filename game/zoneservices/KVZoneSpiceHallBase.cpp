@@ -25,6 +25,7 @@
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVScrollController.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverScroll.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -45,8 +46,8 @@ constexpr int kSpiceHallRoleTag = 202;
 constexpr int kSpiceHallPriceTag = 203;
 constexpr int kSpiceHallSecondTag = 206;
 constexpr int kSpiceHallTouchPriority = -1024;
-const char* const kSpiceHallRoleFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kSpiceHallYellowFont = "fonts/kvx_body_yellow.fnt";
+const char* const kSpiceHallRoleFont = kKVFontTableTitle;
+const char* const kSpiceHallYellowFont = kKVFontBodyYellow;
 
 CCScale9Sprite* spiceHallNine(const char* frameName, const engine::CCRect& insets, const CCSize& size) {
     CCScale9Sprite* sprite = CCScale9Sprite::createWithSpriteFrameName(frameName);
@@ -98,15 +99,11 @@ KVSpiceHallFrame KVZoneSpiceHallBase::standardFrame(const CCSize& window) {
 }
 
 bool KVZoneSpiceHallBase::initSpiceHall(KVZoneDelegate* zone, KVRegionMap* map) {
+    setTakesKeysWhileShown(true);
     if (zone == nullptr || map == nullptr) return false;
     zoneDelegate = zone;
     regionMap = map;
-    setCoreDb(map->getCoreDb());
-    setDataDb(map->getDataDb());
-    setGameDb(map->getGameDb());
-    setCoreData(map->getCoreData());
-    setGameData(map->getGameData());
-    setRegionMap(map);
+    adoptGameState(map);
     const CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
     setContentSize(win);
     screenWidth = static_cast<int>(win.width);
@@ -139,7 +136,7 @@ void KVZoneSpiceHallBase::buildModalFrame(const std::string& title) {
     top->setAnchorPoint(CCPoint(0, 0));
     top->setPosition(CCPoint(3, h - 74));
     backdrop->addChildWithZ(top, 1);
-    engine::CCLabelBMFont* name = label(title.c_str(), kSpiceHallTitleTag, "fonts/font_kvx_table4_title.fnt", 0);
+    engine::CCLabelBMFont* name = label(title.c_str(), kSpiceHallTitleTag, kKVFontTableTitle, 0);
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
     CCScale9Sprite* titleBox = CCScale9Sprite::createWithSpriteFrameName("ui_table4_titlebox.png");
     const float boxWidth = std::max(name->getContentSize().width + 100, 273.0f);
@@ -257,7 +254,7 @@ void KVZoneSpiceHallBase::addPurchaseHolder(KVELinearLayer* layout, engine::CCMe
     CCScale9Sprite* holder = CCScale9Sprite::createWithSpriteFrameName("ui_exchange_purchase_holder.png");
     holder->setContentSize(CCSize(width, holder->getContentSize().height));
     holder->setAnchorPoint(CCPoint(0, 1));
-    costLabel = label("$0", 100, "fonts/font_kvx_yellow.fnt", 0);
+    costLabel = label("$0", 100, kKVFontYellow, 0);
     costLabel->setAnchorPoint(CCPoint(0, 0.5f));
     costLabel->setPosition(CCPoint(14, holder->getContentSize().height / 2));
     holder->addChildWithZ(costLabel, 1);
@@ -441,18 +438,6 @@ void KVZoneSpiceHallBase::close() {
 void KVZoneSpiceHallBase::onCloseButton(engine::CCObject*) {
     playSfx1();
     close();
-}
-
-void KVZoneSpiceHallBase::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVZoneSpiceHallBase::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVZoneSpiceHallBase::keyBackClicked() {

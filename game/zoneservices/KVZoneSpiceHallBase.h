@@ -84,9 +84,7 @@ public:
     // Reloads the table where it was, so a tap does not make it jump.
     void reloadKeepingOffset();
 
-    // ---- Engine hooks
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
+    // ---- Keys (on while shown)
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 

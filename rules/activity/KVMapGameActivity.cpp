@@ -255,6 +255,15 @@ void KVMapGameActivity::setRegionMap(KVRegionMapBase* regionMap) {
     m_regionMap = regionMap;
 }
 
+void KVMapGameActivity::adoptGameState(KVRegionMapBase* regionMap) {
+    setCoreDb(regionMap != nullptr ? regionMap->getCoreDb() : nullptr);
+    setDataDb(regionMap != nullptr ? regionMap->getDataDb() : nullptr);
+    setGameDb(regionMap != nullptr ? regionMap->getGameDb() : nullptr);
+    setCoreData(regionMap != nullptr ? regionMap->getCoreData() : nullptr);
+    setGameData(regionMap != nullptr ? regionMap->getGameData() : nullptr);
+    setRegionMap(regionMap);
+}
+
 void KVMapGameActivity::setMapTile(const engine::CCPoint& tile) {
     m_tileY = static_cast<int>(tile.y);
     m_tileX = static_cast<int>(tile.x);

@@ -4,7 +4,8 @@
 // actions many screens share: recruiting a crew member, learning a rumor,
 // being introduced to a contact, the talents and trait events that fire on
 // arrival somewhere, and building a crew member's animated figure.
-// The owning screen fills the six pointers right after creating it.
+// The owning screen fills the six pointers right after creating it, in one
+// adoptGameState call.
 #pragma once
 
 #include <string>
@@ -61,6 +62,9 @@ public:
     virtual void setGameData(KVXGameDataModel* gameData);
     virtual KVRegionMapBase* getRegionMap();
     virtual void setRegionMap(KVRegionMapBase* regionMap);
+    // Takes all six from the running region map (its three databases, its
+    // two loaded game rows and the map itself); a null map clears them.
+    void adoptGameState(KVRegionMapBase* regionMap);
 
     // Intel and contacts
     // A random rumor not yet known becomes known; the row describing it has

@@ -377,5 +377,25 @@ TEST_F(KVELayerScrollTest, AViewNotMarkedAttachedIgnoresTheKeys) {
     EXPECT_FLOAT_EQ(view->getContentOffset().y, -400);
 }
 
+// A screen that takes keys while shown has them from the end of its
+// entering transition to the start of its leaving one; any other keeps
+// whatever it switched itself.
+TEST_F(KVELayerTest, TakesKeysWhileShownOnlyWhenSwitchedOn) {
+    for (const bool takes : {true, false}) {
+        ProbeLayer* screen = ProbeLayer::create();
+        screen->retain();
+        screen->setTakesKeysWhileShown(takes);
+        show(screen);
+        EXPECT_EQ(screen->isKeypadEnabled(), takes) << takes;
+        EXPECT_EQ(screen->isKeyboardEnabled(), takes) << takes;
+        screen->setKeypadEnabled(true);
+        screen->setKeyboardEnabled(true);
+        screen->removeFromParentAndCleanup(true);
+        EXPECT_EQ(screen->isKeypadEnabled(), !takes) << takes;
+        EXPECT_EQ(screen->isKeyboardEnabled(), !takes) << takes;
+        screen->release();
+    }
+}
+
 }  // namespace
 }  // namespace uitest

@@ -30,6 +30,7 @@
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -41,14 +42,10 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-const char* const kLineFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kNarrationFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kThoughtFont = "fonts/font_kvx_italics4.fnt";
-const char* const kNameFont = "fonts/kvx_body_yellow.fnt";
-const char* const kRightBubble = "ui_blockplayer_textbg.png";
-const char* const kLeftBubble = "ui_blockplayer_textbg_left.png";
-const char* const kRightArrow = "ui_blockplayer_arrow1.png";
-const char* const kLeftArrow = "ui_blockplayer_arrow1_left.png";
+const char* const kLineFont = kKVFontModalTitle;
+const char* const kNarrationFont = kKVFontTableTitle;
+const char* const kThoughtFont = kKVFontItalics4;
+const char* const kNameFont = kKVFontBodyYellow;
 
 // The frame width the layout is drawn for; narrower windows scale it down.
 const int kFullBoxWidth = 432;
@@ -108,8 +105,8 @@ struct KVEDialogBox::Speaker {
     std::string name;
     CCSprite* portrait = nullptr;  // autoreleased; null = none made
     bool left = false;             // only the captain speaks from the left
-    const char* bubbleFrame = kRightBubble;
-    const char* arrowFrame = kRightArrow;
+    const char* bubbleFrame = kKVBubbleRightFrame;
+    const char* arrowFrame = kKVBubbleRightArrowFrame;
 };
 
 // Creation --------------------------------------------------------------------
@@ -192,15 +189,15 @@ void KVEDialogBox::buildSides(float width, float height) {
     addChildKeepZ(m_rightGroup);
     addChildKeepZ(m_leftGroup);
 
-    m_leftFrame = placedFrame("ui_blockplayer_dialogbox.png", CCPoint(0, 0), CCPoint(0, 0.5f), scale);
+    m_leftFrame = placedFrame(kKVPortraitFrame, CCPoint(0, 0), CCPoint(0, 0.5f), scale);
     m_leftGroup->addChildWithZ(m_leftFrame, 11);
     // The frame picture sets how much room a portrait takes.
     m_boxWidth = static_cast<int>(m_leftFrame->getContentSize().width * m_leftFrame->getScale() + 20);
-    m_leftBackdrop = placedFrame("ui_blockplayer_dialogbg.png", CCPoint(23, 0), CCPoint(0, 0.5f), scale);
+    m_leftBackdrop = placedFrame(kKVPortraitBackdropFrame, CCPoint(23, 0), CCPoint(0, 0.5f), scale);
     m_leftGroup->addChildWithZ(m_leftBackdrop, 9);
-    m_rightFrame = placedFrame("ui_blockplayer_dialogbox.png", CCPoint(0, 0), CCPoint(1, 0.5f), scale);
+    m_rightFrame = placedFrame(kKVPortraitFrame, CCPoint(0, 0), CCPoint(1, 0.5f), scale);
     m_rightGroup->addChildWithZ(m_rightFrame, 11);
-    m_rightBackdrop = placedFrame("ui_blockplayer_dialogbg.png", CCPoint(-23, 0), CCPoint(1, 0.5f), scale);
+    m_rightBackdrop = placedFrame(kKVPortraitBackdropFrame, CCPoint(-23, 0), CCPoint(1, 0.5f), scale);
     m_rightGroup->addChildWithZ(m_rightBackdrop, 9);
     for (CCSprite* hidden : {m_leftFrame, m_leftBackdrop, m_rightFrame, m_rightBackdrop}) {
         hidden->setVisible(false);
@@ -229,9 +226,9 @@ void KVEDialogBox::buildSides(float width, float height) {
     m_leftGroup->addChildWithZ(m_leftNameLabel, 12);
 
     const CCPoint markerAt(static_cast<float>(m_boxWidth + 10), height / 2);
-    m_arrow = placedFrame(kRightArrow, markerAt, CCPoint(1, 0.5f), scale);
+    m_arrow = placedFrame(kKVBubbleRightArrowFrame, markerAt, CCPoint(1, 0.5f), scale);
     addChildWithZ(m_arrow, 12);
-    m_bubbles = placedFrame("ui_blockplayer_bubbles.png", markerAt, CCPoint(1, 0.5f), scale);
+    m_bubbles = placedFrame(kKVBubbleThinkingFrame, markerAt, CCPoint(1, 0.5f), scale);
     m_bubbles->setVisible(false);
     addChildWithZ(m_bubbles, 12);
 }
@@ -327,7 +324,7 @@ bool KVEDialogBox::showLine() {
         textLabel->setOpacity(0);
         setSpriteImage(m_arrow, speaker.arrowFrame, true);
         CCScale9Sprite* bubble =
-            CCScale9Sprite::createWithSpriteFrameNameAndInsets(speaker.bubbleFrame, engine::CCRect(20, 20, 237, 89));
+            CCScale9Sprite::createWithSpriteFrameNameAndInsets(speaker.bubbleFrame, kvBubbleInsets());
         bubble->setAnchorPoint(CCPoint(0, 0.5f));
         bubble->setPosition(CCPoint(static_cast<float>(m_boxWidth + 10), win.height / 2));
         bubble->setContentSize(CCSize(static_cast<float>(m_textWidth + 24), textLabel->getContentSize().height + 40));
@@ -398,8 +395,8 @@ KVEDialogBox::Speaker KVEDialogBox::findSpeaker(KVEDialog2Model* line) {
         speaker.name = captain->getDisplayName();
         speaker.portrait = captain->buildPortrait(0, nullptr);
         speaker.left = true;
-        speaker.bubbleFrame = kLeftBubble;
-        speaker.arrowFrame = kLeftArrow;
+        speaker.bubbleFrame = kKVBubbleLeftFrame;
+        speaker.arrowFrame = kKVBubbleLeftArrowFrame;
         return speaker;
     }
     case 2:

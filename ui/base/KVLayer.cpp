@@ -20,6 +20,7 @@
 #include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "platform/GameAudio.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -31,8 +32,8 @@ namespace {
 
 KVLayer::MainMenuFactory s_mainMenuFactory = nullptr;
 
-const char* const kBodyFont = "fonts/kvx_font_body.fnt";
-const char* const kNoteFont = "fonts/font_kvx_body_small_gold.fnt";
+const char* const kBodyFont = kKVFontBody;
+const char* const kNoteFont = kKVFontBodySmallGold;
 
 // Dialog geometry and input order: the cancel area under the panel blocker
 // under the buttons, all ahead of the screen's menus (-128) but behind the

@@ -18,6 +18,7 @@
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVLayerCommandListCell.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -36,13 +37,13 @@ using engine::extension::CCTableViewCell;
 
 namespace {
 
-const char* const kCommandTitleFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kPromptFont = "fonts/font_kvx_yellow.fnt";
-const char* const kRowTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kRowTextFont = "fonts/kvx_font_body.fnt";
-const char* const kRowDisabledTextFont = "fonts/kvx_font_body_italics.fnt";
-const char* const kRowCornerFont = "fonts/kvx_body_yellow.fnt";
-const char* const kRowCountFont = "fonts/font_body_gold.fnt";
+const char* const kCommandTitleFont = kKVFontTableTitle;
+const char* const kPromptFont = kKVFontYellow;
+const char* const kRowTitleFont = kKVFontModalTitle;
+const char* const kRowTextFont = kKVFontBody;
+const char* const kRowDisabledTextFont = kKVFontBodyItalics;
+const char* const kRowCornerFont = kKVFontBodyYellow;
+const char* const kRowCountFont = kKVFontBodyGold;
 const char* const kCommandTextAreaFrame = "ui_textarea_1.png";
 const char* const kTalentBadgeFrame = "icon_saving_talent.png";
 

@@ -27,6 +27,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -1242,7 +1243,7 @@ KVECheckbox* KWGInterfaceBuilder::optionCheckbox(bool on, float width, CCNode* h
     }
     const std::string& uncheckedTitle = offTitle.empty() ? onTitle : offTitle;
     const std::string& uncheckedText = offText.empty() ? onText : offText;
-    checkbox->setTitleFont("fonts/font_kvx_table4_title.fnt");
+    checkbox->setTitleFont(kKVFontTableTitle);
     checkbox->setDescriptionFont(kKWGFontSmallWhite);
     checkbox->setWidth(static_cast<int>(width));
     checkbox->setImagePrefix("btn_option");
@@ -1370,7 +1371,7 @@ void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money
         int tag;
     } texts[] = {{formatMoney(money), 64, kKWGTagCreditTrayMoney}, {counter, 190, kKWGTagCreditTrayCounter}};
     for (const auto& each : texts) {
-        CCLabelBMFont* made = label(each.text, each.tag, "fonts/kvx_body_yellow.fnt", 0);
+        CCLabelBMFont* made = label(each.text, each.tag, kKVFontBodyYellow, 0);
         made->setAnchorPoint(CCPoint(0.5f, 0.5f));
         made->setPosition(CCPoint(each.x, 53));
         layer->addChildWithZ(made, 101);

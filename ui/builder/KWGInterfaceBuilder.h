@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "ui/base/KVStyle.h"
 #include "ui/builder/KVEInterfaceBuilder.h"
 
 class KVECharacterRankModel;
@@ -41,14 +42,14 @@ class CCTableViewDelegate;
 }  // namespace engine
 
 // The game's bitmap fonts.
-constexpr const char* kKWGFontBody = "fonts/kvx_font_body.fnt";
-constexpr const char* kKWGFontTitle = "fonts/font_kvx_modal_title.fnt";
-constexpr const char* kKWGFontNumbers = "fonts/font_kvx_numbers_bold.fnt";
-constexpr const char* kKWGFontItalics = "fonts/kvx_font_body_italics.fnt";
-constexpr const char* kKWGFontGold = "fonts/font_kvx_body_small_gold.fnt";
-constexpr const char* kKWGFontRed = "fonts/font_body_red.fnt";
-constexpr const char* kKWGFontSmallWhite = "fonts/kvx_body_small_white.fnt";
-constexpr const char* kKWGFontSmallBlue = "fonts/kvx_body_small_blue.fnt";
+constexpr const char* kKWGFontBody = kKVFontBody;
+constexpr const char* kKWGFontTitle = kKVFontModalTitle;
+constexpr const char* kKWGFontNumbers = kKVFontNumbersBold;
+constexpr const char* kKWGFontItalics = kKVFontBodyItalics;
+constexpr const char* kKWGFontGold = kKVFontBodySmallGold;
+constexpr const char* kKWGFontRed = kKVFontBodyRed;
+constexpr const char* kKWGFontSmallWhite = kKVFontBodySmallWhite;
+constexpr const char* kKWGFontSmallBlue = kKVFontBodySmallBlue;
 
 // Tags callers use to find the parts the builder makes.
 constexpr int kKWGTagButtonBarPicture = 99;

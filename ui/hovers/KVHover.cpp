@@ -7,6 +7,7 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/RowText.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -21,11 +22,11 @@ namespace {
 const char* const kBoxFrame = "ui_hoverbox_3.png";
 const char* const kHeaderRowFrame = "ui_table7_headerrow.png";
 const char* const kTextAreaFrame = "textarea_bg%d.png";
-const char* const kWhiteFont = "fonts/kvx_body_small_white.fnt";
-const char* const kBlueFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kTitleFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kCornerFont = "fonts/font_kvx_yellow.fnt";
-const char* const kBarFont = "fonts/kvx_font_body.fnt";
+const char* const kWhiteFont = kKVFontBodySmallWhite;
+const char* const kBlueFont = kKVFontBodySmallBlue;
+const char* const kTitleFont = kKVFontTableTitle;
+const char* const kCornerFont = kKVFontYellow;
+const char* const kBarFont = kKVFontBody;
 
 // Width at which the body and footnote of the box wrap.
 constexpr float kBoxWrap = 530.0f;

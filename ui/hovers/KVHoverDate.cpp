@@ -8,6 +8,7 @@
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/activity/KVRegionMapBase.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCLabelBMFont;
 using engine::CCPoint;
@@ -98,16 +99,16 @@ void KVHoverDate::buildBox(int turn) {
         return;  // the package lacks the box's frame
     }
     box->setAnchorPoint(getAnchorPoint());
-    CCLabelBMFont* text = makeLabel(kDateHoverExplanation, kKVHoverTextTag, "fonts/kvx_body_small_white.fnt", 550);
+    CCLabelBMFont* text = makeLabel(kDateHoverExplanation, kKVHoverTextTag, kKVFontBodySmallWhite, 550);
     text->setScale(0.9f);
     text->setPosition(CCPoint(16, 12));
     box->addChildWithZ(text, 1);
     const CCSize textSize = text->getContentSize();
-    CCLabelBMFont* date = makeLabel(dateText(turn), kKVHoverTitleTag, "fonts/font_kvx_table4_title.fnt", 0);
+    CCLabelBMFont* date = makeLabel(dateText(turn), kKVHoverTitleTag, kKVFontTableTitle, 0);
     date->setPosition(CCPoint(16, textSize.height + 12));
     box->addChildWithZ(date, 1);
     setNodeB(date);
-    CCLabelBMFont* count = makeLabel(turnText(turn), kKVHoverCornerTag, "fonts/font_kvx_yellow.fnt", 0);
+    CCLabelBMFont* count = makeLabel(turnText(turn), kKVHoverCornerTag, kKVFontYellow, 0);
     count->setAnchorPoint(CCPoint(1, 0));
     const float header = date->getContentSize().width + count->getContentSize().width + 52;
     count->setPosition(CCPoint(header > textSize.width ? header : textSize.width, textSize.height + 12));

@@ -10,6 +10,7 @@
 #include "rules/KVEShipsLogModel.h"
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -19,7 +20,7 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-const char* const kEventHoverWhiteFont = "fonts/kvx_body_small_white.fnt";
+const char* const kEventHoverWhiteFont = kKVFontBodySmallWhite;
 
 std::string savingTalentsText(int count) {
     if (count == 0) return "No Saving Talents in reserve for this Skill at time of test";
@@ -133,9 +134,9 @@ void KVHoverEvent::buildBox() {
         return;  // the package lacks the box's frame
     }
     box->setAnchorPoint(getAnchorPoint());
-    CCLabelBMFont* text = makeLabel(m_entry->getSubtitle(), kKVHoverTextTag, "fonts/kvx_body_small_blue.fnt", 0);
+    CCLabelBMFont* text = makeLabel(m_entry->getSubtitle(), kKVHoverTextTag, kKVFontBodySmallBlue, 0);
     text->setScale(0.9f);
-    CCLabelBMFont* title = makeLabel(m_entry->getLogEntry(), kKVHoverTitleTag, "fonts/font_kvx_modal_title.fnt", 0);
+    CCLabelBMFont* title = makeLabel(m_entry->getLogEntry(), kKVHoverTitleTag, kKVFontModalTitle, 0);
     const int width = std::max(
         {320, static_cast<int>(title->getContentSize().width), static_cast<int>(text->getContentSize().width)});
     float y = 8;

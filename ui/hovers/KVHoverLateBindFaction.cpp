@@ -17,6 +17,7 @@
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
 #include "rules/activity/KVRegionMapBase.h"
+#include "ui/base/KVStyle.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -30,9 +31,9 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 const char* const kFactionHoverBox = "ui_hoverbox_3.png";
-const char* const kFactionHoverTitleFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kFactionHoverBlueFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kFactionHoverWhiteFont = "fonts/kvx_body_small_white.fnt";
+const char* const kFactionHoverTitleFont = kKVFontModalTitle;
+const char* const kFactionHoverBlueFont = kKVFontBodySmallBlue;
+const char* const kFactionHoverWhiteFont = kKVFontBodySmallWhite;
 constexpr int kFactionHoverWidth = 450;
 constexpr int kFactionHoverXenoA = 50;
 constexpr int kFactionHoverXenoB = 51;

@@ -5,6 +5,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericListItem.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -80,17 +81,17 @@ void KVHoverLateBindGenericArray::buildBox() {
     setBuilt(true);
     KVELinearLayer* stack = KVELinearLayer::create();
     stack->setSpacing(2);
-    stack->addNode(makeLabel(getTitle(), -1, "fonts/font_kvx_modal_title.fnt", kItemListHoverWidth));
+    stack->addNode(makeLabel(getTitle(), -1, kKVFontModalTitle, kItemListHoverWidth));
     if (!m_subtitle.empty()) {
-        stack->addNode(makeLabel(m_subtitle, -1, "fonts/kvx_body_small_blue.fnt", kItemListHoverWidth));
+        stack->addNode(makeLabel(m_subtitle, -1, kKVFontBodySmallBlue, kItemListHoverWidth));
     }
     if (!m_bodyText.empty()) {
-        stack->addNode(makeLabel(m_bodyText, -1, "fonts/kvx_body_small_white.fnt", kItemListHoverWidth));
+        stack->addNode(makeLabel(m_bodyText, -1, kKVFontBodySmallWhite, kItemListHoverWidth));
     }
     for (unsigned int i = 0; m_items != nullptr && i < m_items->count(); ++i) {
         if (auto* item = dynamic_cast<KVEGenericListItem*>(m_items->objectAtIndex(i))) {
-            stack->addNode(addTextArea(item->getText(), -1, "fonts/kvx_body_small_white.fnt", 3, item->getImageName(),
-                                       kItemListHoverWidth));
+            stack->addNode(
+                addTextArea(item->getText(), -1, kKVFontBodySmallWhite, 3, item->getImageName(), kItemListHoverWidth));
         }
     }
     CCScale9Sprite* box = frameStack(stack, 780);

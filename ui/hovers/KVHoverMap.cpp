@@ -28,6 +28,7 @@
 #include "rules/GameValues.h"
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -39,9 +40,9 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-const char* const kMapHoverCornerFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kMapHoverRowFont = "fonts/kvx_body_small_blue.fnt";
-const char* const kMapHoverZoneFont = "fonts/kvx_body_yellow.fnt";
+const char* const kMapHoverCornerFont = kKVFontTableTitle;
+const char* const kMapHoverRowFont = kKVFontBodySmallBlue;
+const char* const kMapHoverZoneFont = kKVFontBodyYellow;
 const char* const kMapHoverBackground = "table_row_split_60_highlight.png";
 constexpr int kMapHoverWildernessZone = 9;
 

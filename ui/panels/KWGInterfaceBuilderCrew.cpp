@@ -17,6 +17,7 @@
 #include "rules/EffectDescriptions.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -57,8 +58,8 @@ constexpr int kTextZ = 2;
 // The only mode whose cards can say an item is out of reach.
 constexpr int kCrewModeBuying = 3;
 
-constexpr const char* kFontTableTitle = "fonts/font_kvx_table4_title.fnt";
-constexpr const char* kCrewFontYellow = "fonts/kvx_body_yellow.fnt";
+constexpr const char* kFontTableTitle = kKVFontTableTitle;
+constexpr const char* kCrewFontYellow = kKVFontBodyYellow;
 constexpr float kWrapWidth = 658;
 constexpr float kNameWidth = 458;
 

@@ -23,6 +23,7 @@
 #include "rules/GameDescriptions.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/panels/KWGDataSprite.h"
@@ -507,7 +508,7 @@ void buildComponentTexts(KWGInterfaceBuilder& builder, CCNode* node, const Compo
                                        : addLabel(builder, node, nameText(card), kComponentTagName, kKWGFontTitle,
                                                   w - 200, CCPoint(0.5f, 1), CCPoint(412, h - 10));
     name->setScale(card.compact ? 0.9f : 1.1f);
-    const char* descriptionFont = "fonts/font_kvx_table4_title.fnt";
+    const char* descriptionFont = kKVFontTableTitle;
     if (card.compact) {
         addLabel(builder, node, descriptionText(card), kTagDescription, descriptionFont, w - 60, CCPoint(0.5f, 1),
                  CCPoint(250, h - 198));
@@ -515,13 +516,13 @@ void buildComponentTexts(KWGInterfaceBuilder& builder, CCNode* node, const Compo
         addLabel(builder, node, descriptionText(card), kTagDescription, descriptionFont, w - 140, CCPoint(0.5f, 0.5f),
                  CCPoint(448, h - 106));
     }
-    addLabel(builder, node, componentMassText(*card.component), kTagMassSize, "fonts/kvx_body_yellow.fnt", w,
+    addLabel(builder, node, componentMassText(*card.component), kTagMassSize, kKVFontBodyYellow, w,
              card.compact ? CCPoint(0, 0.5f) : CCPoint(1, 1), card.compact ? CCPoint(12, 16) : CCPoint(w - 12, h - 10));
 
     const CCPoint priceAnchor = card.compact ? CCPoint(1, 1) : CCPoint(0, 1);
     const CCPoint pricePosition = card.compact ? CCPoint(w - 12, h - 10) : CCPoint(12, h - 10);
     const std::string price = componentPriceText(card, priceFactor);
-    const char* priceFont = card.priced() ? "fonts/kvx_body_yellow.fnt" : kKWGFontRed;
+    const char* priceFont = card.priced() ? kKVFontBodyYellow : kKWGFontRed;
     CCLabelBMFont* priceLabel = addLabel(builder, node, price, kTagPrice, priceFont, 0, priceAnchor, pricePosition);
     if (!card.compact) {
         priceLabel->setScale(1.1f);

@@ -19,6 +19,7 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/panels/KWGDataSprite.h"
@@ -68,8 +69,8 @@ constexpr int kBomber = 2;
 constexpr int kShuttle = 3;
 constexpr GLubyte kDimmed = 76;
 
-constexpr const char* kCraftFontYellow = "fonts/kvx_body_yellow.fnt";
-constexpr const char* kFontTable4 = "fonts/font_kvx_table4_title.fnt";
+constexpr const char* kCraftFontYellow = kKVFontBodyYellow;
+constexpr const char* kFontTable4 = kKVFontTableTitle;
 
 // What the card shows of a craft type or of an owned craft.
 struct Craft {

@@ -5,6 +5,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCNode;
 using engine::CCPoint;
@@ -96,7 +97,7 @@ void KWGDropdownWidget::setContent(CCNode* content) {
 
 void KWGDropdownWidget::setTitle(const std::string& text) {
     if (m_pTitle != nullptr) m_pTitle->removeFromParent();
-    m_pTitle = label(text.c_str(), -1, "fonts/kvx_body_yellow.fnt", 0);
+    m_pTitle = label(text.c_str(), -1, kKVFontBodyYellow, 0);
     if (m_pTitle != nullptr) {
         m_pTitle->setAnchorPoint(CCPoint(0.5f, 0));
         addChildWithZ(m_pTitle, kTitleZOrder);

@@ -1,5 +1,7 @@
 #include "ui/widgets/KWGKeyboardInput.h"
 
+#include "ui/base/KVStyle.h"
+
 namespace {
 
 constexpr int kNameLength = 25;
@@ -30,8 +32,8 @@ std::string KWGKeyboardInput::getPanelImage() {
     return "ui_hoverbox_2.png";
 }
 std::string KWGKeyboardInput::getKeyFont() {
-    return "fonts/font_kvx_modal_title.fnt";
+    return kKVFontModalTitle;
 }
 std::string KWGKeyboardInput::getTextFont() {
-    return "fonts/font_kvx_modal_title.fnt";
+    return kKVFontModalTitle;
 }

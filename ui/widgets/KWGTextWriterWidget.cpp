@@ -8,6 +8,7 @@
 #include "engine/CCDelayTime.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSequence.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCDelayTime;
 using engine::CCFadeIn;
@@ -29,11 +30,11 @@ constexpr float kRemoveAfterSeconds = 1.9f;
 const char* fontFor(int fontKind) {
     switch (fontKind) {
     case KWGTextWriterWidget::kFontSmallBlue:
-        return "fonts/kvx_body_small_blue.fnt";
+        return kKVFontBodySmallBlue;
     case KWGTextWriterWidget::kFontTableTitle:
-        return "fonts/font_kvx_table4_title.fnt";
+        return kKVFontTableTitle;
     default:
-        return "fonts/font_kvx_modal_title.fnt";
+        return kKVFontModalTitle;
     }
 }
 

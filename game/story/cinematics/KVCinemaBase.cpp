@@ -42,6 +42,7 @@
 #include "platform/skeleton/spBone.h"
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
+#include "ui/base/KVStyle.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -53,15 +54,10 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-const char* const kCinemaSpeechFont = "fonts/font_kvx_modal_title.fnt";
-const char* const kCinemaAnnouncementFont = "fonts/font_kvx_table4_title.fnt";
-const char* const kCinemaThoughtFont = "fonts/font_kvx_italics4.fnt";
-const char* const kCinemaNameFont = "fonts/kvx_body_yellow.fnt";
-const char* const kCinemaRightBackground = "ui_blockplayer_textbg.png";
-const char* const kCinemaLeftBackground = "ui_blockplayer_textbg_left.png";
-const char* const kCinemaRightArrow = "ui_blockplayer_arrow1.png";
-const char* const kCinemaLeftArrow = "ui_blockplayer_arrow1_left.png";
-const engine::CCRect kCinemaTextInsets(20, 20, 237, 89);
+const char* const kCinemaSpeechFont = kKVFontModalTitle;
+const char* const kCinemaAnnouncementFont = kKVFontTableTitle;
+const char* const kCinemaThoughtFont = kKVFontItalics4;
+const char* const kCinemaNameFont = kKVFontBodyYellow;
 
 // The portrait frame's width the layout is drawn for; narrower scenes scale.
 const int kCinemaFullFrameWidth = 432;
@@ -126,8 +122,8 @@ struct KVCinemaBase::Speaker {
     std::string name;
     CCSprite* portrait = nullptr;  // autoreleased; null = none to show
     bool left = false;
-    const char* backgroundFrame = kCinemaRightBackground;
-    const char* arrowFrame = kCinemaRightArrow;
+    const char* backgroundFrame = kKVBubbleRightFrame;
+    const char* arrowFrame = kKVBubbleRightArrowFrame;
 };
 
 // Creation --------------------------------------------------------------------
@@ -162,16 +158,13 @@ KVCinemaBase::~KVCinemaBase() {
 }
 
 bool KVCinemaBase::init(int, KVRegionMapBase* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || !regionMap) return false;
     const CCSize size = getContentSize();
     m_sceneWidth = static_cast<int>(size.width);
     m_sceneHeight = static_cast<int>(size.height);
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
+    adoptGameState(regionMap);
     m_ready = false;
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
 
     setSpineManager(KVSpineManager::create());
     setShownLines(CCArray::create());
@@ -179,7 +172,6 @@ bool KVCinemaBase::init(int, KVRegionMapBase* regionMap) {
     setParticlePool(engine::CCDictionary::create());
     m_effectBatch = engine::CCSpriteBatchNode::create("sheets/crewcombatbatch.png", kCinemaEffectCapacity);
     if (m_effectBatch) addChildWithZ(m_effectBatch, kCinemaEffectBatchZ);
-    setRegionMap(regionMap);
 
     m_stageLayer = engine::CCLayer::create();
     m_stageLayer->setAnchorPoint(CCPoint(0, 0));
@@ -213,10 +205,10 @@ void KVCinemaBase::buildSpeakerGroups() {
     m_stageLayer->addChildKeepZ(m_leftSpeakerNode);
     m_stageLayer->addChildKeepZ(m_rightSpeakerNode);
 
-    m_leftPortraitFrame = cinemaFrameSprite("ui_blockplayer_dialogbox.png", CCPoint(0, 0), CCPoint(0, 0.5f), scale);
-    m_leftPortraitBg = cinemaFrameSprite("ui_blockplayer_dialogbg.png", CCPoint(23, 0), CCPoint(0, 0.5f), scale);
-    m_rightPortraitFrame = cinemaFrameSprite("ui_blockplayer_dialogbox.png", CCPoint(0, 0), CCPoint(1, 0.5f), scale);
-    m_rightPortraitBg = cinemaFrameSprite("ui_blockplayer_dialogbg.png", CCPoint(-23, 0), CCPoint(1, 0.5f), scale);
+    m_leftPortraitFrame = cinemaFrameSprite(kKVPortraitFrame, CCPoint(0, 0), CCPoint(0, 0.5f), scale);
+    m_leftPortraitBg = cinemaFrameSprite(kKVPortraitBackdropFrame, CCPoint(23, 0), CCPoint(0, 0.5f), scale);
+    m_rightPortraitFrame = cinemaFrameSprite(kKVPortraitFrame, CCPoint(0, 0), CCPoint(1, 0.5f), scale);
+    m_rightPortraitBg = cinemaFrameSprite(kKVPortraitBackdropFrame, CCPoint(-23, 0), CCPoint(1, 0.5f), scale);
     m_leftSpeakerNode->addChildWithZ(m_leftPortraitFrame, 11);
     m_leftSpeakerNode->addChildWithZ(m_leftPortraitBg, 9);
     m_rightSpeakerNode->addChildWithZ(m_rightPortraitFrame, 11);
@@ -248,8 +240,8 @@ void KVCinemaBase::buildNameLabelsAndMarkers() {
 
     const float scale = static_cast<float>(m_uiScale);
     const CCPoint markerAt(static_cast<float>(m_frameWidth + 10), size.height / 2);
-    m_speechArrow = cinemaFrameSprite(kCinemaRightArrow, markerAt, CCPoint(1, 0.5f), scale);
-    m_thoughtBubbles = cinemaFrameSprite("ui_blockplayer_bubbles.png", markerAt, CCPoint(1, 0.5f), scale);
+    m_speechArrow = cinemaFrameSprite(kKVBubbleRightArrowFrame, markerAt, CCPoint(1, 0.5f), scale);
+    m_thoughtBubbles = cinemaFrameSprite(kKVBubbleThinkingFrame, markerAt, CCPoint(1, 0.5f), scale);
     for (CCSprite* marker : {m_speechArrow, m_thoughtBubbles}) {
         marker->setVisible(false);
         m_stageLayer->addChildWithZ(marker, 12);
@@ -354,18 +346,6 @@ void KVCinemaBase::playSoundAction(CCNode*, void* data) {
     playSound(static_cast<int>(reinterpret_cast<std::intptr_t>(data)));
 }
 
-void KVCinemaBase::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVCinemaBase::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
 // The line display ----------------------------------------------------------------
 
 void KVCinemaBase::showNextLine() {
@@ -397,7 +377,7 @@ void KVCinemaBase::showNextLine() {
     Speaker speaker = findSpeaker(line);
     setSpriteImage(m_speechArrow, speaker.arrowFrame, true);
     CCScale9Sprite* background =
-        CCScale9Sprite::createWithSpriteFrameNameAndInsets(speaker.backgroundFrame, kCinemaTextInsets);
+        CCScale9Sprite::createWithSpriteFrameNameAndInsets(speaker.backgroundFrame, kvBubbleInsets());
     background->setAnchorPoint(CCPoint(0, 0.5f));
     background->setPosition(CCPoint(static_cast<float>(m_frameWidth + 10), win.height / 2));
     background->setContentSize(CCSize(static_cast<float>(m_textWidth + 24), textLabel->getContentSize().height + 40));
@@ -432,8 +412,8 @@ KVCinemaBase::Speaker KVCinemaBase::findSpeaker(KVEDialog2Model* line) {
     const int crewFace = line->getUseCrewFace();
     if (crewFace == 1) {
         speaker = crewSpeaker(ship ? ship->getCaptain() : nullptr, 0, true);
-        speaker.backgroundFrame = kCinemaLeftBackground;
-        speaker.arrowFrame = kCinemaLeftArrow;
+        speaker.backgroundFrame = kKVBubbleLeftFrame;
+        speaker.arrowFrame = kKVBubbleLeftArrowFrame;
         return speaker;
     }
     if (crewFace == 2 || crewFace < 0) return crewSpeaker(ship ? ship->pickRandomWorkingCrew() : nullptr, 1, false);
@@ -623,12 +603,12 @@ CCNode* KVCinemaBase::showFloatingBubble(const CCPoint& position, float width, c
     textLabel->setPosition(CCPoint(30, 20));
     textLabel->setOpacity(0);
     CCScale9Sprite* background =
-        CCScale9Sprite::createWithSpriteFrameNameAndInsets(kCinemaRightBackground, kCinemaTextInsets);
+        CCScale9Sprite::createWithSpriteFrameNameAndInsets(kKVBubbleRightFrame, kvBubbleInsets());
     background->setAnchorPoint(CCPoint(0, 0));
     background->setPosition(CCPoint(0, 0));
     background->setContentSize(CCSize(textLabel->getContentSize().width + 60, textLabel->getContentSize().height + 40));
     background->setOpacity(0);
-    CCSprite* pointer = CCSprite::createWithSpriteFrameName(kCinemaRightArrow);
+    CCSprite* pointer = CCSprite::createWithSpriteFrameName(kKVBubbleRightArrowFrame);
     pointer->setOpacity(0);
 
     CCNode* bubble = CCNode::create();

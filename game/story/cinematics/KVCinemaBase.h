@@ -121,8 +121,6 @@ public:
     // that also cancels a pending scheduled line.
     void keyBackClicked() override {}
     void keyReleased(int keyCode) override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onDialogResult(int, int) override {}
 
     // Staging for subclasses.
