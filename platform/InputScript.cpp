@@ -114,6 +114,10 @@ bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std
         cmd->kind = InputScript::Command::kDrag;
         return readPoints(toks, 4, cmd, problem);
     }
+    if (word == "point") {
+        cmd->kind = InputScript::Command::kPoint;
+        return readPoints(toks, 2, cmd, problem);
+    }
     if (word == "key") {
         cmd->kind = InputScript::Command::kKey;
         if (args != 1) return fail(problem, "key needs one key name");

@@ -18,7 +18,7 @@ namespace platform {
 class InputScript {
 public:
     struct Command {
-        enum Kind { kTap, kTapText, kDrag, kKey, kText, kWait, kScreenshot, kQuit };
+        enum Kind { kTap, kTapText, kDrag, kPoint, kKey, kText, kWait, kScreenshot, kQuit };
         Kind kind = kQuit;
         int line = 0;                          // 1-based line in the script
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap uses x1, y1

@@ -75,6 +75,11 @@ void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
         add(f + kDragFrames, Step::kPointerUp, cmd.x2, cmd.y2);
         *frame = f + kDragFrames + 1;
         break;
+    case InputScript::Command::kPoint:
+        // The pointer rests there with no button down.
+        add(f, Step::kPointerMove, cmd.x1, cmd.y1);
+        *frame = f + 1;
+        break;
     case InputScript::Command::kKey:
         add(f, Step::kKeyDown, 0, 0, cmd.key);
         add(f + 1, Step::kKeyUp, 0, 0, cmd.key);

@@ -64,6 +64,7 @@ constexpr int kHudWarningBannerKind = 28;
 constexpr int kHudChatterTopic = 35;
 constexpr const char* kHudHeaderFont = kKVFontTableTitle;
 constexpr const char* kHudYellowFont = kKVFontBodyYellow;
+constexpr int kHudQuadrantRumorScope = 3;
 constexpr const char* kHudLandTitle = "Return to Landing Zone";
 constexpr const char* kHudLandText =
     "Return to the zone where your ship is currently landed at no cost of fuel or time.";
@@ -353,20 +354,28 @@ void KVRegionMapHud::setLandButtonEnabled(bool on) {
     }
 }
 
+// The quadrant-wide rumor is pinned under the events, in place of what was
+// pinned before (the last place's rumor); no rumor leaves no pin.
 void KVRegionMapHud::showQuadrantRumor(KVERumorQuadrantModel* rumor) {
-    if (rumor == nullptr || eventList == nullptr) {
+    if (eventList == nullptr) {
+        return;
+    }
+    if (rumor == nullptr) {
+        eventList->clearPinned();
+        eventList->refresh();
         return;
     }
     const int type = rumor->getRumorType();
     KVEGenericTableItem* item = KVEGenericTableItem::create();
     item->setTitle(rowFormat("Quadrant-wide Rumor: %s", quadrantRumorName(type)));
     item->setText(quadrantRumorText(type, regionMap->getCurrentQuadrant()->getName().c_str()));
-    item->setType(3);
-    item->setItemId(type);
-    item->setRefId(rumor->getTurnStarted());
-    KVEShipsLogModel* entry = KVEShipsLogModel::createFromTableItem(regionMap->getGameData()->getTurn(), item);
-    eventList->addEvent(entry, false);
-    eventList->refresh();
+    // The entry's scope (3, the quadrant) and the rumor's type tell its hover
+    // which rumor it explains.
+    item->setItemId(kHudQuadrantRumorScope);
+    item->setRefId(type);
+    item->setCount(rumor->getTurnStarted());
+    eventList->clearPinned();
+    eventList->pinEvent(KVEShipsLogModel::createFromTableItem(regionMap->getGameData()->getTurn(), item));
 }
 
 void KVRegionMapHud::hideContent() {

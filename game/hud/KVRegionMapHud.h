@@ -64,6 +64,7 @@ public:
 
     // ---- What the HUD shows
     void setLandButtonEnabled(bool on);
+    // Pins the quadrant-wide rumor under the events; null clears the pins.
     void showQuadrantRumor(KVERumorQuadrantModel* rumor);
     // Kind 28 is the warning banner ("Ship Contact!"), any other the welcome.
     void showBanner(int kind, const std::string& title, const std::string& subtitle, const std::string& image);

@@ -17,6 +17,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/orbit/KVOrbitArrival.h"
 #include "game/orbit/KVOrbitZonePanel.h"
+#include "models/KVEGamePathStepModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
@@ -277,6 +278,11 @@ void KVWorldOrbit::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     // The map turned touches off to push this screen; every input comes back.
     setInputEnabled(true);
+    // The route's stop at this world is reached: the autopilot moves on.
+    KVEGamePathStepModel* next = getGameDb()->readGamePathStep();
+    if (next->getId() != -1 && next->getWorldId() == getPlanet()->getWorldId()) {
+        getGameDb()->deleteGamePathStep(next->getId());
+    }
     refreshHudBar();
     m_contentLayer->setVisible(true);
     scheduleOrbitEvents();

@@ -198,6 +198,9 @@ private:
     int writeHudBarHeader();
     void resumeInterruptedOperation();
     void buildMissionStepList();
+    void pinSystemCondition();
+    void addCompactMenuFrame(int count);
+    void addMenuBackdrop(int count);
     void greetWorld();
 
     KVRegionMap* m_orbitMap = nullptr;               // the running game; not retained

@@ -20,6 +20,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
@@ -42,6 +43,10 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "rules/GameCrewDice.h"
+#include "rules/KVEShipsLogModel.h"
+#include "rules/RumorTexts.h"
+#include "game/hud/KVHudEventList.h"
+#include "ui/lists/KVEGenericTableItem.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
 #include "platform/base/CCLog.h"
@@ -55,6 +60,9 @@ constexpr int kOrbitAdviceZ = 102;
 constexpr int kOrbitOpsMenuTag = 3004;
 constexpr int kOrbitOpsBackdropTag = 3005;
 constexpr int kOrbitOpsMenuZ = 21;
+constexpr int kOrbitOpsBackdropZ = 20;
+constexpr int kOrbitSalvageOp = 6;
+constexpr int kOrbitSystemRumorScope = 2;  // a rumor entry's scope: the system
 
 }  // namespace
 
@@ -91,9 +99,12 @@ void KVWorldOrbit::buildOpMenu() {
     const int planetId = getPlanet()->getId();
     engine::CCArray* zones = gameDb->readMapZonesByPlanet(planetId);
     setPlanetRumor(gameDb->readRumorPlanet(planetId));
+    pinSystemCondition();
     KVEMapZoneModel* world = KVOrbitOpsRules::mergeZones(zones, getPlanet()->getFactionId(), true);
     m_contentLayer->removeChildByTag(kOrbitOpsMenuTag, true);
-    m_contentLayer->removeChildByTag(kOrbitOpsBackdropTag, true);
+    while (m_contentLayer->getChildByTag(kOrbitOpsBackdropTag) != nullptr) {
+        m_contentLayer->removeChildByTag(kOrbitOpsBackdropTag, true);
+    }
     const bool compact = isCompactLayout(-1);
     const KVOrbitOffers offers = KVOrbitOpsRules::offers(world, getPlanetRumor()->getRumorType(), compact);
     m_patrolOffered = m_patrolOffered || offers.patrol;
@@ -114,10 +125,17 @@ void KVWorldOrbit::buildOpMenu() {
         engine::CCMenuItemSprite* item =
             spriteButtonWithHover(compact ? ops[i].tabFrame : ops[i].hexFrame, this, handlers[i], ops[i].title,
                                   ops[i].hoverText, corner, m_hoverLayer);
+        if (ops[i].opType == kOrbitSalvageOp) {
+            addHexHighlight(item, false);
+        }
         items->addObject(item);
     }
     buildMissionStepList();
-    if (items->count() == 0) {
+    const int offered = static_cast<int>(items->count());
+    if (compact) {
+        addCompactMenuFrame(offered);
+    }
+    if (offered == 0) {
         return;
     }
     const engine::CCSize size = getContentSize();
@@ -125,6 +143,73 @@ void KVWorldOrbit::buildOpMenu() {
     menu->alignItemsHorizontallyWithPadding(4);
     menu->setPosition(engine::CCPoint(size.width / 2, compact ? 62 : 76));
     m_contentLayer->addChild(menu, kOrbitOpsMenuZ, kOrbitOpsMenuTag);
+    if (!compact) {
+        addMenuBackdrop(offered);
+    }
+}
+
+// The world's condition stays pinned under the events while the ship
+// orbits; a world without one leaves no pin.
+void KVWorldOrbit::pinSystemCondition() {
+    KVERumorPlanetModel* rumor = getPlanetRumor();
+    if (rumor == nullptr || rumor->getId() == -1) {
+        m_hudEventList->clearPinned();
+        m_hudEventList->refresh();
+        return;
+    }
+    const std::string planetName = getPlanet()->getName();
+    KVEGenericTableItem* item = KVEGenericTableItem::create();
+    item->setTitle(rowFormat("Rumor: %s", systemRumorTitle(rumor->getRumorType(), planetName.c_str())));
+    item->setText(systemRumorText(rumor->getRumorType(), planetName.c_str()));
+    item->setItemId(kOrbitSystemRumorScope);
+    item->setRefId(rumor->getRumorType());
+    item->setCount(rumor->getTurnStarted());
+    m_hudEventList->pinEvent(KVEShipsLogModel::createFromTableItem(getGameData()->getTurn(), item));
+}
+
+// On a compact screen the tabs sit in a box between two header strips.
+void KVWorldOrbit::addCompactMenuFrame(int count) {
+    const float w = getContentSize().width;
+    const float boxWidth = static_cast<float>(count * 138 + 20);
+    if (engine::extension::CCScale9Sprite* box =
+            engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table6_centerbox.png")) {
+        box->setContentSize(engine::CCSize(boxWidth, box->getOriginalSize().height));
+        box->setAnchorPoint(engine::CCPoint(0.5f, 1));
+        box->setPosition(engine::CCPoint(w / 2, 90));
+        m_contentLayer->addChild(box, 1, kOrbitOpsBackdropTag);
+    }
+    const float stripWidth = w / 2 - 120 - boxWidth / 2;
+    for (int side = 0; side < 2; ++side) {
+        engine::extension::CCScale9Sprite* strip =
+            frameWithInsets("ui_table6_header.png", engine::CCRect(184, 33, 6, 10));
+        if (strip == nullptr || stripWidth <= 0) {
+            continue;
+        }
+        strip->setContentSize(engine::CCSize(stripWidth, strip->getOriginalSize().height));
+        strip->setAnchorPoint(engine::CCPoint(1, 0));
+        // The strips face the box: the right one is the left one mirrored.
+        const bool right = side == 1;
+        strip->setScaleX(right ? -1.0f : 1.0f);
+        strip->setPosition(engine::CCPoint(w / 2 + (right ? boxWidth / 2 : -boxWidth / 2), 94));
+        m_contentLayer->addChild(strip, 1, kOrbitOpsBackdropTag);
+    }
+}
+
+// On a large screen the hex buttons stand on a panel that takes the
+// touches around them, so they do not reach the orbit behind.
+void KVWorldOrbit::addMenuBackdrop(int count) {
+    const bool small = count < 3;
+    engine::extension::CCScale9Sprite* panel =
+        small ? frameWithInsets("main_hud_stack_bg_small_side.png", engine::CCRect(84, 40, 8, 10))
+              : frameWithInsets("main_hud_stack_bg_side.png", engine::CCRect(198, 40, 6, 10));
+    if (panel == nullptr) {
+        return;
+    }
+    panel->setContentSize(engine::CCSize(static_cast<float>(count * 79 + 97), panel->getOriginalSize().height));
+    engine::CCMenuItemSprite* backdrop = engine::CCMenuItemSprite::create(panel, nullptr, nullptr, nullptr, nullptr);
+    engine::CCMenu* holder = engine::CCMenu::create(backdrop, nullptr);
+    holder->setPosition(engine::CCPoint(getContentSize().width / 2, 86));
+    m_contentLayer->addChild(holder, kOrbitOpsBackdropZ, kOrbitOpsBackdropTag);
 }
 
 // The known mission steps that ask for an orbital operation here, one

@@ -48,6 +48,7 @@
 #include "platform/base/CCUserDefault.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spBone.h"
+#include "ui/hovers/KVHoverMap.h"
 
 using engine::CCPoint;
 using engine::CCRect;
@@ -183,7 +184,10 @@ bool KVRegionMapScene::init() {
     readLandingState();
     readyPlayerSprite(false);
     attachMapDecorations(getShipSprite());
-    // The map's hover popup belongs to the hovers, which this map runs without.
+    hoverMap = KVHoverMap::create(window, kRegionHoverMapTag);
+    if (hoverMap != nullptr) {
+        addChild(hoverMap, 22, kRegionHoverMapTag);
+    }
     centerMapOn(shipPosition(), true, false);
     enableTouchesLater();
     setActionBusy(0);

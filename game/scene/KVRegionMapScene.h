@@ -59,6 +59,7 @@ constexpr int kRegionFollowActionTag = 9561;
 constexpr int kRegionEngineSoundTag = 9562;
 constexpr int kRegionHoverActionTag = 7525;
 constexpr int kRegionMarkTag = 8000;
+constexpr int kRegionMenuDimTag = 3255;
 
 class KVRegionMapScene : public KVLayer, public KVRegionMap, public KVEMenuBoxDelegate {
 public:
@@ -181,6 +182,13 @@ public:
     // Rebuilds the weighted table of travel events for the quadrant.
     void rebuildTravelEvents();
 
+    // ---- The map's hover over worlds and gates (KVRegionMapSceneHover.cpp)
+    // Fills the hover for the world or gate on the tile and opens it beside
+    // the window point; false (and nothing shown) for any other tile.
+    bool showTileHover(const engine::CCPoint& tile, const engine::CCPoint& windowPoint);
+    // Hides the hover and brings the HUD's event list back.
+    void hideMapHover();
+
     // ---- Screens of later parts of the game (KVRegionMapSceneActions.cpp)
     void openCombatRouter() override;
     void openStatusScreen() override;
@@ -282,6 +290,11 @@ private:
     void attachEngineEffects(engine::CCNode* skeleton);
     void placeWaypointFromShip();
 
+    // The dark sprite over the map while the system menu shows, and its
+    // fade (it stops answering to its tag at once).
+    void dimMapForMenu();
+    void fadeOutMenuDim(float seconds);
+
     // Voyage steps.
     void legArrived();
     void stopShipAt(const engine::CCPoint& tile, bool queueArrival);
@@ -299,6 +312,14 @@ private:
     void clearTouches();
     void setMapScale(float scale);
     void cameraGlideEnded();
+    // Hover steps: a press that rests on a world or gate opens its hover
+    // after a moment; the mouse pointer resting on one opens it at once.
+    void hoverTouchBegan(engine::CCTouch* touch);
+    bool hoverBlockedAt(engine::CCTouch* touch);
+    void showPendingHover();
+    void cancelPendingHover();
+    bool fillWorldHover(int worldId, float distance);
+    bool fillGateHover(int gateId, float distance);
     engine::CCPoint shipPosition();
     engine::CCPoint shipTile();
     int worldIdAt(const engine::CCPoint& tile);
@@ -340,6 +361,9 @@ private:
     bool engineEffectsOn = false;                   // decorations attach engine effects
     bool hoverShown = false;                        // the hover popup is on screen
     bool hoverPending = false;                      // a world or gate hover is scheduled
+    bool hoverFromPointer = false;                  // the shown hover follows the mouse pointer
+    engine::CCPoint hoverTile;                      // the tile of the scheduled hover
+    engine::CCPoint hoverWindowPoint;               // where the scheduled hover's press rests
     bool hudNoticePending = false;                  // nothing sets it
     engine::CCLayer* marksLayer = nullptr;          // world names, inside the tile map
     engine::CCSpriteBatchNode* mapBatch = nullptr;  // marks and gates, inside the tile map

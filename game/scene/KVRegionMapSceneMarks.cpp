@@ -58,6 +58,7 @@ constexpr int kDeadCaptainStatus = 5;
 constexpr int kFirstTurn = 35;
 constexpr int kWildZone = 9;
 constexpr int kGhostSignalState = 99;
+constexpr int kMapHelpSeenState = 3001;
 // A world's name: its scale, the height of its centre above the world, and
 // how far below the world its marks reach (the faction banner's foot).
 constexpr float kWorldNameScale = 1.4f;
@@ -89,6 +90,9 @@ const char* serviceFrame(bool offered, bool allowed, const char* open, const cha
 void KVRegionMapScene::onEnter() {
     KVLayer::onEnter();
     refreshMapMarks();
+    if (hud != nullptr) {
+        hud->setLandButtonEnabled(getLandedZoneId() != 0);
+    }
     setOrbitOpen(false);
     setWorldFactionId(-1);
     setLastWorldId(-1);
@@ -99,6 +103,9 @@ void KVRegionMapScene::onEnter() {
     if (getQuadrantRumor() != nullptr && rumor->getCharacterKnows() == 0) {
         gameDb->updateRumorQuadrantToKnown(getCurrentQuadrant()->getRegionId());
         rumor->setCharacterKnows(1);
+    }
+    if (hud != nullptr) {
+        hud->showQuadrantRumor(getQuadrantRumor());
     }
     setRumorEncounter(false);
     rebuildTravelEvents();
@@ -222,6 +229,7 @@ void KVRegionMapScene::onEnterTransitionDidFinish() {
     scheduleUpdate();
     resumeActionQueue();
     refreshHud();
+    fadeOutMenuDim(0.4f);
     setKeyboardEnabled(true);
     setKeypadEnabled(true);
     clearTouches();
@@ -237,19 +245,28 @@ void KVRegionMapScene::onEnterTransitionDidFinish() {
 void KVRegionMapScene::queueDueBlocks() {
     const int turn = getGameData()->getTurn();
     engine::CCArray* blocks = getGameDb()->readGameBlocks(getCurrentQuadrant()->getRegionId(), turn);
+    bool queued = false;
     for (unsigned int i = 0; i < blocks->count(); ++i) {
         auto* block = static_cast<KVEGameBlockModel*>(blocks->objectAtIndex(i));
         if (queueEventBlock(block->getBlockId())) {
+            queued = true;
             if (turn != kFirstTurn) {
                 break;
             }
         }
     }
-    // The officers' consult box of the first turn opens on the HUD.
+    // On the first turn, with nothing to play, the officers offer their help
+    // once (until its lesson is marked seen).
+    if (!queued && turn == kFirstTurn && hud != nullptr &&
+        getGameDb()->readGameState(kMapHelpSeenState)->getId() == -1) {
+        hud->consultOfficers();
+    }
 }
 
 void KVRegionMapScene::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
+    cancelPendingHover();
+    hideMapHover();
     pauseActionQueue();
     unscheduleUpdate();
     setKeyboardEnabled(false);
@@ -262,6 +279,7 @@ void KVRegionMapScene::refreshHud() {
     if (hud != nullptr) {
         hud->refreshAll();
     }
+    refreshMapMarks();
 }
 
 void KVRegionMapScene::overlayChanged() {

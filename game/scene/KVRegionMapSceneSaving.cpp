@@ -9,6 +9,10 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCArray.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionInstant.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSprite.h"
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/hud/KVRegionMapHud.h"
@@ -35,6 +39,8 @@ constexpr int kZoneEconomyKeepTurns = 210;
 constexpr int kShortcutGroup = 1;
 constexpr int kMenuZ = 23;
 constexpr int kMenuTag = 3256;
+constexpr int kMenuDimZ = 22;
+constexpr float kMenuDimFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -118,6 +124,7 @@ void KVRegionMapScene::openGameMenu() {
         return;
     }
     pauseActionQueue();
+    dimMapForMenu();
     host->addChild(menu, kMenuZ, kMenuTag);
     if (hud != nullptr) {
         hud->setMenuOpen(true, false);
@@ -141,6 +148,31 @@ void KVRegionMapScene::menuBoxClosed() {
         hud->setMenuOpen(false, true);
         hud->setHudTab(kHudTabNone);
     }
+    fadeOutMenuDim(kMenuDimFadeSeconds);
+}
+
+void KVRegionMapScene::dimMapForMenu() {
+    engine::CCSprite* dim = engine::CCSprite::createWithSpriteFrameName("block.png");
+    if (hud == nullptr || dim == nullptr) {
+        return;
+    }
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    dim->setAnchorPoint(engine::CCPoint(0, 0));
+    dim->setPosition(engine::CCPoint(0, 0));
+    dim->setOpacity(192);
+    dim->setScaleX(window.width / dim->getContentSize().width);
+    dim->setScaleY(window.height / dim->getContentSize().height);
+    hud->addChild(dim, kMenuDimZ, kRegionMenuDimTag);
+}
+
+void KVRegionMapScene::fadeOutMenuDim(float seconds) {
+    engine::CCNode* dim = hud != nullptr ? hud->getChildByTag(kRegionMenuDimTag) : nullptr;
+    if (dim == nullptr) {
+        return;
+    }
+    dim->runAction(engine::CCSequence::createWithTwoActions(engine::CCFadeOut::create(seconds),
+                                                            engine::CCRemoveSelf::create(true)));
+    dim->setTag(-kRegionMenuDimTag);
 }
 
 void KVRegionMapScene::menuBoxHook() {

@@ -23,6 +23,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTMXTiledMap.h"
 #include "engine/CCTouch.h"
+#include "game/hud/KVRegionMapHud.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVEGamePathStepModel.h"
 #include "models/KVEGameShipModel.h"
@@ -71,7 +72,11 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     const float scale = getScale();
     const CCPoint p(position.x * scale, position.y * scale);
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
-    const CCPoint centre(window.width * 0.5f * scale, window.height * 0.5f * scale);
+    CCPoint centre(window.width * 0.5f * scale, window.height * 0.5f * scale);
+    // An overlay panel over the right of the map moves the view's centre left.
+    if (hud != nullptr && hud->isViewShifted()) {
+        centre.x += static_cast<float>(hud->getOverlayWidth() / 2);
+    }
     const CCPoint target(centre.x - p.x, centre.y - p.y);
     if (immediate) {
         setPosition(target);
@@ -122,11 +127,13 @@ void KVRegionMapScene::clearTouches() {
 }
 
 void KVRegionMapScene::ccTouchesBegan(engine::CCSet* touches, engine::CCEvent*) {
+    engine::CCTouch* first = nullptr;
     for (auto it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<engine::CCTouch*>(*it);
         activeTouches->addObject(touch);
         if (firstTouch == -1) {
             firstTouch = touch->getID();
+            first = touch;
         } else if (secondTouch == -1 && touch->getID() != firstTouch) {
             secondTouch = touch->getID();
         }
@@ -134,8 +141,9 @@ void KVRegionMapScene::ccTouchesBegan(engine::CCSet* touches, engine::CCEvent*) 
     if (activeTouches->count() == 1) {
         dragging = false;
     }
-    // World and gate hovers need the map's hover popup, which this map runs
-    // without; a touch resting on them does nothing more.
+    if (first != nullptr) {
+        hoverTouchBegan(first);
+    }
 }
 
 void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) {
@@ -165,6 +173,7 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
             dragging = true;
             followShip = false;
             stopActionByTag(kRegionFollowActionTag);
+            cancelPendingHover();
         }
         return;
     }
@@ -183,14 +192,20 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
         scale = std::max(kMinPinchScale, std::min(kMaxPinchScale, scale));
         setMapScale(scale);
         dragDistance = std::numeric_limits<float>::infinity();
+        cancelPendingHover();
     }
 }
 
 void KVRegionMapScene::ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) {
-    stopActionByTag(kRegionHoverActionTag);
-    hoverPending = false;
+    const bool pointer = touches->count() == 1 && static_cast<engine::CCTouch*>(*touches->begin())->isHover();
+    if (pointer) {
+        // The pointer's hover stays while the pointer rests on its tile.
+        ccTouchesCancelled(touches, event);
+        return;
+    }
+    cancelPendingHover();
     if (hoverShown) {
-        hoverShown = false;
+        hideMapHover();
     } else if (dragDistance < tapThreshold && activeTouches->count() == 1 && touches->count() == 1 && !dragging &&
                getActionsPaused() != 1 && getActionBusy() == 0) {
         auto* touch = static_cast<engine::CCTouch*>(*touches->begin());
@@ -304,7 +319,9 @@ void KVRegionMapScene::chargeOneStep() {
 
 // Stops a flying ship where it is: one step's fuel and one turn.
 void KVRegionMapScene::abortVoyage(bool withSound) {
-    // The crew's remark "Navigation aborted." is spoken through the HUD.
+    if (hud != nullptr) {
+        hud->crewRemark("Navigation aborted.");
+    }
     chargeOneStep();
     getGameData()->setTurn(getGameData()->getTurn() + 1);
     stopShip(false);
@@ -322,6 +339,9 @@ void KVRegionMapScene::leaveLanding() {
     if (getCurrentWorldId() != 0) {
         setCurrentWorldId(0);
         gameDb->deleteGameState(60);
+    }
+    if (hud != nullptr) {
+        hud->setLandButtonEnabled(false);
     }
 }
 

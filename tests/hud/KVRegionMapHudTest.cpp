@@ -23,6 +23,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVERumorQuadrantModel.h"
+#include "rules/KVEShipsLogModel.h"
 #include "tests/hud/HudLaunchedStage.h"
 
 namespace {
@@ -156,14 +157,22 @@ TEST_F(RegionHudTest, ShellScreensAreLaidOverTheMapThroughTheInstalledFactory) {
     EXPECT_EQ(hud->getOverlayWidth(), 480) << "the shell screens keep the overlay width";
 }
 
-TEST_F(RegionHudTest, TheQuadrantRumorJoinsTheEventList) {
+TEST_F(RegionHudTest, TheQuadrantRumorIsPinnedUnderTheEvents) {
     KVRegionMapHud* hud = buildHud();
     const unsigned int before = map->getEventHistory()->count();
     KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
     rumor->setRumorType(2);
     rumor->setTurnStarted(30);
     hud->showQuadrantRumor(rumor);
-    EXPECT_EQ(map->getEventHistory()->count(), before + 1);
+    hud->showQuadrantRumor(rumor);
+    KVEShipsLogModel* pinned = hud->getEventList()->getPinnedEntry();
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_EQ(pinned->getLogEntry().rfind("Quadrant-wide Rumor: ", 0), 0u) << pinned->getLogEntry();
+    EXPECT_EQ(pinned->getRefScope(), 3);
+    EXPECT_EQ(pinned->getRefType(), 2);
+    EXPECT_EQ(map->getEventHistory()->count(), before) << "showing it again adds no entry";
+    hud->showQuadrantRumor(nullptr);
+    EXPECT_EQ(hud->getEventList()->getPinnedEntry(), nullptr);
 }
 
 TEST_F(RegionHudTest, TwoBannersReuseTheFinishedParticles) {

@@ -268,3 +268,19 @@ TEST_F(GLViewTest, ScriptIsPlayedThroughTheEventQueue) {
     // The typed text is dropped: no text field holds the keyboard.
     EXPECT_EQ(sink.log, expected);
 }
+
+// A resting pointer reaches the game as a hover touch only, never a press.
+TEST_F(GLViewTest, APointedSpotIsAHoverWithoutAPress) {
+    platform::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("point 10 20\nquit\n", &error)) << error;
+    view->setDesignMapping(2.0f, 2.0f, 5.0f, 0.0f);
+    platform::InputScriptPlayer player(script);
+    for (long f = 0; f < 5; ++f) {
+        player.playFrame(f, view);
+        sink.frame = f;
+        if (!view->pollEvents()) break;
+    }
+    const std::vector<std::string> expected = {"0: began 1 25.0,40.0 type 2", "0: ended 1 25.0,40.0 type 2"};
+    EXPECT_EQ(sink.log, expected);
+}

@@ -76,6 +76,7 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
          "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
         {"tap \"Land\" in \"\"", "line 1: tap needs a text to look for"},
         {"drag 1 2 3", "line 1: drag needs X1 Y1 X2 Y2"},
+        {"point 1", "line 1: point needs X Y"},
         {"key", "line 1: key needs one key name"},
         {"key hyperspace", "line 1: unknown key 'hyperspace'"},
         {"text hello", "line 1: text needs one quoted string"},
@@ -102,4 +103,14 @@ TEST(InputScript, MissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(script.loadFile("/nonexistent/script.txt", &error));
     EXPECT_EQ(error, "cannot read input script /nonexistent/script.txt");
+}
+
+TEST(InputScript, PointRestsThePointerWithoutPressing) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("point 12 34.5\n", &error)) << error;
+    ASSERT_EQ(script.commands().size(), 1u);
+    EXPECT_EQ(script.commands()[0].kind, Command::kPoint);
+    EXPECT_FLOAT_EQ(script.commands()[0].x1, 12);
+    EXPECT_FLOAT_EQ(script.commands()[0].y1, 34.5f);
 }

@@ -22,6 +22,9 @@
 #include "game/hud/KVRegionMapHud.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
+#include "ui/hovers/KVHoverMap.h"
+#include "engine/CCTMXLayer.h"
 
 namespace {
 
@@ -47,6 +50,50 @@ TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
     ASSERT_NE(map->getHud(), nullptr);
     const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getHud(), windowSize());
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+// The boxes of a world and of a gate, opened by a finger resting on them
+// near the middle of the window, and the system menu's dim over the HUD:
+// their texts stay apart and inside the window; a picture of each is kept.
+TEST_P(RegionMapLayoutTest, TheMapsHoversAndTheMenuDimKeepTheirTextsApart) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    map->getHud()->overlayClosed();
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    bool world = false;
+    bool gate = false;
+    for (int y = 0; y < static_cast<int>(size.height) && !(world && gate); ++y) {
+        for (int x = 0; x < static_cast<int>(size.width) && !(world && gate); ++x) {
+            const engine::CCPoint tile(static_cast<float>(x), static_cast<float>(y));
+            const bool isWorld = map->getWorldLayer()->tileGIDAt(tile) != 0;
+            const bool isGate = !isWorld && map->getGateLayer()->tileGIDAt(tile) != 0;
+            if ((isWorld && world) || (isGate && gate) || (!isWorld && !isGate)) {
+                continue;
+            }
+            map->centerMapOn(map->tileToPosition(tile), true, false);
+            const engine::CCPoint at = map->getTileMap()->convertToWorldSpace(map->tileToPosition(tile));
+            touchBegin(at.x, at.y);
+            advance(0.5f);
+            if (map->getHoverMap()->isVisible()) {
+                const char* kind = isWorld ? "WorldHover" : "GateHover";
+                layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", kind, GetParam(),
+                                                       map->getHoverMap(), [this] { frame(); });
+                (isWorld ? world : gate) = true;
+            }
+            touchEnd(at.x, at.y);
+        }
+    }
+    EXPECT_TRUE(world) << "no world's box opened";
+    EXPECT_TRUE(gate) << "no gate's box opened";
+
+    KVRegionMapScene::setGameMenuFactory(
+        [](KVEMenuBoxDelegate*, KVRegionMap*) -> engine::CCNode* { return engine::CCLayer::create(); });
+    map->openGameMenu();
+    KVRegionMapScene::setGameMenuFactory(nullptr);
+    ASSERT_NE(map->getHud()->getChildByTag(kRegionMenuDimTag), nullptr);
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", "MenuDim", GetParam(), map->getHud(),
+                                           [this] { frame(); });
 }
 
 TEST_P(RegionMapLayoutTest, BackOnAnIdleMapSavesTheGame) {
