@@ -1,9 +1,11 @@
 // A deterministic stand-in for libFuzzer where the compiler has none (g++):
 // runs every seed file once, then mutated copies of them (bit flips, bytes
 // set to values parsers trip on, inserted, erased and repeated runs, splices
-// of two seeds, numbers at the integer limits) until the time is up. The same
-// random sequence every run, so a failure repeats. Takes libFuzzer's own
-// "-max_total_time=S" and "-runs=N" and any number of seed files or folders.
+// of two seeds, numbers at the integer limits) until the count of runs is
+// reached or the time is up. The same random sequence every run, so a
+// failure repeats. Takes libFuzzer's own "-runs=N" and "-max_total_time=S"
+// (either limit alone, or 10 seconds when neither is given) and any number of
+// seed files or folders.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -114,8 +116,8 @@ void mutate(Bytes& input, const std::vector<Bytes>& seeds, Random& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 10;
-    long runs = -1;
+    double seconds = 0;  // 0 = no time limit
+    long runs = -1;      // -1 = no limit on the runs
     std::vector<Bytes> seeds;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -132,6 +134,9 @@ int main(int argc, char** argv) {
     if (seeds.empty()) {
         seeds.emplace_back();
     }
+    if (runs < 0 && seconds <= 0) {
+        seconds = 10;
+    }
     for (const Bytes& seed : seeds) {
         LLVMFuzzerTestOneInput(seed.data(), seed.size());
     }
@@ -139,7 +144,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     long done = 0;
     for (; runs < 0 || done < runs; ++done) {
-        if ((done & 15) == 0 &&
+        if (seconds > 0 && (done & 15) == 0 &&
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds) {
             break;
         }
