@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "app/DesignResolution.h"
-#include "app/KVEMenuBox.h"
-#include "app/KVGameSaveSlotMenu.h"
-#include "app/KVLoreLibrary.h"
+#include "app/KVGameScreens.h"
 #include "app/KVMenuManageGames.h"
 #include "app/KWGMainMenu.h"
-#include "app/KWGOptionsMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCFileUtils.h"
@@ -17,15 +14,10 @@
 #include "engine/CCTransitionFade.h"
 #include "game/cinema/KVCinemaCatalog.h"
 #include "game/newgame/KVNewGame.h"
-#include "game/atlas/KVWorldList.h"
-#include "game/crew/KVStatusCrewList.h"
-#include "game/galacticmap/KVQuadrantMap.h"
-#include "game/hud/KVRegionMapHud.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
-#include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/CCEGLView.h"
@@ -81,51 +73,6 @@ engine::CCNode* makeCreatureSkeleton(KVSpineManager* manager, int bodyKind, int 
                                            weapon2Png, weaponType);
 }
 
-// The system menu the region map opens over itself.
-engine::CCNode* makeGameMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
-    return KVEMenuBox::create(delegate, regionMap);
-}
-
-// The shell's screens the region map lays over its HUD: each tells the map
-// when it closes, so the HUD shows its controls again.
-engine::CCNode* makeHudShellScreen(KVHudShellScreen screen, KVRegionMap* regionMap) {
-    switch (screen) {
-    case KVHudShellScreen::Options: {
-        KWGOptionsMenu* options = KWGOptionsMenu::create();
-        if (options != nullptr) {
-            options->setOptionsDelegate(regionMap);
-            options->setNotifyOnBack(true);
-        }
-        return options;
-    }
-    case KVHudShellScreen::SaveSlots:
-        return KVGameSaveSlotMenu::create(regionMap, regionMap);
-    case KVHudShellScreen::LoreLibrary: {
-        KVLoreLibrary* library = KVLoreLibrary::create(4, regionMap);
-        if (library != nullptr) {
-            library->setOverlayDelegate(regionMap);
-        }
-        return library;
-    }
-    }
-    return nullptr;
-}
-
-// The galactic map's lists: the star atlas of a quadrant (the other lists
-// are not part of the game yet) and the crew manifest.
-KVLayerHalfTableBase* makeGalacticMapList(int optionId, int quadrantId, KVRegionMap* regionMap) {
-    constexpr int kAtlasOption = 6006;
-    constexpr int kAtlasFromGalacticMap = 2;
-    if (optionId != kAtlasOption) {
-        return nullptr;
-    }
-    return KVWorldList::create(kAtlasFromGalacticMap, quadrantId, regionMap);
-}
-
-engine::CCNode* makeCrewManifest(KVRegionMap* regionMap) {
-    return KVStatusCrewList::create(nullptr, regionMap);
-}
-
 // The craft screen a craft bay of the components screen opens.
 engine::CCNode* makeNewCraftScreen(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite,
                                    int compartmentId, KVDeckCompsDelegate* deck) {
@@ -147,12 +94,9 @@ void installScreenHooks() {
     KVMapGameActivity::setReports(&KVActivityLogReports::shared());
     KVNewGame::setProfileScreenFactory(&KVNewGameProfile::createScreen);
     KVNewGameProfile::setLoadingSceneHook(&KVLoadingSceneRegionMap::open);
-    KVRegionMapScene::setGameMenuFactory(makeGameMenu);
-    KVRegionMapHud::setShellScreenFactory(makeHudShellScreen);
-    KVQuadrantMap::setOverlayFactory(makeGalacticMapList);
-    KVQuadrantMap::setCrewListFactory(makeCrewManifest);
     KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
     KVCinemaCatalog::install();
+    KVGameScreens::install();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/CCAction.h"
 #include "engine/CCNode.h"
+#include "engine/CCRepeatForever.h"
 #include "engine/ccCArray.h"
 
 namespace engine {
@@ -193,6 +194,22 @@ void CCActionManager::update(float dt) {
         element = next;
     }
     m_currentElement = nullptr;
+}
+
+unsigned int CCActionManager::countEndingActions() const {
+    unsigned int count = 0;
+    for (const ActionManagerElement* element = m_targets; element != nullptr;
+         element = static_cast<const ActionManagerElement*>(element->hh.next)) {
+        if (element->paused || element->actions == nullptr) {
+            continue;
+        }
+        for (unsigned int i = 0; i < element->actions->num; ++i) {
+            if (dynamic_cast<CCRepeatForever*>(actionAt(element, i)) == nullptr) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 }  // namespace engine

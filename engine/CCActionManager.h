@@ -36,6 +36,10 @@ public:
     // Steps every action of every unpaused target once (the scheduler's call).
     void update(float dt) override;
 
+    // The actions of unpaused targets that end by themselves (every running
+    // action but the endless repeats); a scripted run's watchdog asks.
+    unsigned int countEndingActions() const;
+
 private:
     void removeActionAtIndex(unsigned int index, ActionManagerElement* element);
     void removeElement(ActionManagerElement* element);

@@ -66,13 +66,14 @@ void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
         *frame = f + 2;
         break;
     case InputScript::Command::kDrag:
-        add(f, Step::kPointerMove, cmd.x1, cmd.y1);
-        add(f, Step::kPointerDown, cmd.x1, cmd.y1);
+        add(f, Step::kPointerMove, cmd.x1, cmd.y1, 0, "", cmd.line);
+        add(f, Step::kPointerDown, cmd.x1, cmd.y1, 0, "", cmd.line);
         for (int i = 1; i <= kDragFrames; ++i) {
             float t = static_cast<float>(i) / kDragFrames;
-            add(f + i, Step::kPointerMove, cmd.x1 + (cmd.x2 - cmd.x1) * t, cmd.y1 + (cmd.y2 - cmd.y1) * t);
+            add(f + i, Step::kPointerMove, cmd.x1 + (cmd.x2 - cmd.x1) * t, cmd.y1 + (cmd.y2 - cmd.y1) * t, 0, "",
+                cmd.line);
         }
-        add(f + kDragFrames, Step::kPointerUp, cmd.x2, cmd.y2);
+        add(f + kDragFrames, Step::kPointerUp, cmd.x2, cmd.y2, 0, "", cmd.line);
         *frame = f + kDragFrames + 1;
         break;
     case InputScript::Command::kPoint:
@@ -81,12 +82,12 @@ void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
         *frame = f + 1;
         break;
     case InputScript::Command::kKey:
-        add(f, Step::kKeyDown, 0, 0, cmd.key);
-        add(f + 1, Step::kKeyUp, 0, 0, cmd.key);
+        add(f, Step::kKeyDown, 0, 0, cmd.key, "", cmd.line);
+        add(f + 1, Step::kKeyUp, 0, 0, cmd.key, "", cmd.line);
         *frame = f + 2;
         break;
     case InputScript::Command::kText:
-        add(f, Step::kText, 0, 0, 0, cmd.text);
+        add(f, Step::kText, 0, 0, 0, cmd.text, cmd.line);
         *frame = f + 1;
         break;
     case InputScript::Command::kWait:
@@ -106,6 +107,7 @@ void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
 
 void InputScriptPlayer::playFrame(long frame, engine::CCEGLView* view) {
     while (next_ < steps_.size() && steps_[next_].frame <= frame) {
+        lastLine_ = steps_[next_].line;
         play(steps_[next_], view);
         ++next_;
     }

@@ -35,6 +35,8 @@ public:
     // Taps by caption that found no such caption on the screen (each logged).
     int getMissedTaps() const { return missedTaps_; }
     bool isFinished(long frame) const { return frame >= endFrame_; }
+    // The script line of the step played last; 0 before the first.
+    int getLastLine() const { return lastLine_; }
 
 private:
     struct Step {
@@ -65,6 +67,7 @@ private:
     bool captionFound_ = false;  // the tap by caption under way found it
     float captionX_ = 0, captionY_ = 0;
     int missedTaps_ = 0;
+    int lastLine_ = 0;  // script line of the step played last; 0 = none yet
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // closes it. Scripted and screenshot runs (--script, --frames, --screenshot,
 // --fixed-dt) are how the end-to-end tests drive the whole game.
 #include "app/AppDelegate.h"
+#include "app/KVScriptWatchdog.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "models/GameRandom.h"
 #include "platform/CCDisplayLinkDriver.h"
@@ -24,14 +25,24 @@
 
 namespace {
 
+constexpr float kScriptFrameSeconds = 1.0f / platform::FrameClock::kFixedFramesPerSecond;
+
 // Plays the script, and with --frames stops after the last frame, asking
-// for the screenshot on it.
-void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPlayer* player) {
-    engine::CCDisplayLinkDriver::sharedDriver()->setTickObserver([&options, player](long tick) {
+// for the screenshot on it. A scripted run is watched: a soft lock stops it.
+void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPlayer* player,
+                KVScriptWatchdog* watchdog) {
+    engine::CCDisplayLinkDriver::sharedDriver()->setTickObserver([&options, player, watchdog](long tick) {
         engine::CCEGLView* view = engine::CCEGLView::existingView();
         if (options.frames >= 0 && tick >= options.frames) {
             engine::CCDisplayLinkDriver::sharedDriver()->stop();
             return;
+        }
+        if (watchdog != nullptr && tick > 0) {
+            watchdog->check(kScriptFrameSeconds, "script line " + std::to_string(player->getLastLine()));
+            if (watchdog->hasTripped()) {
+                engine::CCDisplayLinkDriver::sharedDriver()->stop();
+                return;
+            }
         }
         if (view && !options.screenshotPath.empty() && tick == options.frames - 1) {
             view->requestScreenshot(options.screenshotPath);
@@ -79,7 +90,8 @@ int main(int argc, char** argv) {
     // A headless run with a fixed step has no reason to wait for the clock.
     engine::CCDisplayLinkDriver::sharedDriver()->setPaced(!(options.headless && options.fixedDt));
     platform::InputScriptPlayer player(script);
-    watchTicks(options, &player);
+    KVScriptWatchdog watchdog;
+    watchTicks(options, &player, options.scriptPath.empty() ? nullptr : &watchdog);
 
     int status = 0;
     {
@@ -90,6 +102,10 @@ int main(int argc, char** argv) {
     SDL_Quit();
     if (status != 0) {
         engine::CCLog("could not start: no window or OpenGL ES context");
+        return 1;
+    }
+    if (watchdog.hasTripped()) {
+        std::fprintf(stderr, "kelvari: %s\n", watchdog.getReport().c_str());
         return 1;
     }
     if (player.getMissedTaps() > 0) {

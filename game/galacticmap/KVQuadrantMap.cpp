@@ -30,7 +30,10 @@
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
+#include "ui/lists/KVLayerHalfTableBase.h"
 #include "game/story/MapSeedVersion.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
@@ -111,32 +114,47 @@ engine::CCSprite* quadrantMapArrow(float length, bool backward) {
     return arrow;
 }
 
-KVQuadrantMap::OverlayFactory quadrantMapOverlayFactory = nullptr;
-KVQuadrantMap::CrewListFactory quadrantMapCrewListFactory = nullptr;
+constexpr int kQuadrantMapListMode = 2;  // the lists opened over the galactic map
+
+// The registry's list of each link the map opens as an overlay.
+KVScreenId quadrantMapListOf(int optionId) {
+    switch (optionId) {
+    case kLinkMissions:
+        return KVScreenId::MissionList;
+    case kLinkFactions:
+        return KVScreenId::RankList;
+    case kLinkContacts:
+        return KVScreenId::ContactList;
+    case kLinkRumors:
+        return KVScreenId::RumorList;
+    case kLinkAtlas:
+        return KVScreenId::WorldList;
+    default:
+        return KVScreenId::Count;
+    }
+}
 
 }  // namespace
 
-void KVQuadrantMap::setOverlayFactory(OverlayFactory factory) {
-    quadrantMapOverlayFactory = factory;
-}
-
-void KVQuadrantMap::setCrewListFactory(CrewListFactory factory) {
-    quadrantMapCrewListFactory = factory;
-}
-
 KVLayerHalfTableBase* KVQuadrantMap::makeOverlay(int optionId, int quadrantId) {
-    return quadrantMapOverlayFactory != nullptr ? quadrantMapOverlayFactory(optionId, quadrantId, controller) : nullptr;
+    const KVScreenId list = quadrantMapListOf(optionId);
+    if (list == KVScreenId::Count) {
+        return nullptr;
+    }
+    KVScreenArgs args;
+    args.regionMap = controller;
+    args.id = quadrantId;
+    args.mode = kQuadrantMapListMode;
+    args.caller = this;
+    return dynamic_cast<KVLayerHalfTableBase*>(KVScreens::make(list, args));
 }
 
 bool KVQuadrantMap::openCrewList() {
-    engine::CCNode* list = quadrantMapCrewListFactory != nullptr ? quadrantMapCrewListFactory(controller) : nullptr;
-    if (list == nullptr) {
-        engine::CCLog("galactic map: the crew manifest is not part of this build");
-        return false;
-    }
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
-    pushScreenWithFade(list);
-    return true;
+    KVScreenArgs args;
+    args.regionMap = controller;
+    args.caller = this;
+    return KVScreens::open(KVScreenId::CrewManifest, args);
 }
 
 // ---- Creation

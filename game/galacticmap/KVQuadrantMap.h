@@ -53,17 +53,6 @@ constexpr int kQuadrantMapPanelDialog = 2;
 
 class KVQuadrantMap : public KVLayer, public KVMapGameActivity, public KVMapOverlayDelegate {
 public:
-    // The list screens the map opens over itself (the status lists and the
-    // star atlas live in other parts of the game): made for mode 2 by the
-    // shortcut option that names them (6002 missions, 6003 factions, 6004
-    // contacts, 6005 rumors, 6006 star atlas) and the quadrant concerned;
-    // null when the list is not available.
-    using OverlayFactory = KVLayerHalfTableBase* (*)(int optionId, int quadrantId, KVRegionMap* regionMap);
-    static void setOverlayFactory(OverlayFactory factory);
-    // The crew manifest pushed over the map; null when not available.
-    using CrewListFactory = engine::CCNode* (*)(KVRegionMap* regionMap);
-    static void setCrewListFactory(CrewListFactory factory);
-
     // ---- Creation
     // The scene to push (0.18 s fade): the map, its controls and its overlay
     // layer; null when the map cannot be built. The first argument is unused.

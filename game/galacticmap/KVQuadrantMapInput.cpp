@@ -23,6 +23,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/galacticmap/KVQuadrantMap.h"
+#include "game/map/KVLinkId.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVECharacterRankModel.h"
@@ -172,27 +173,27 @@ void KVQuadrantMap::addNavButtons(engine::CCNode* controls) {
 }
 
 void KVQuadrantMap::onContacts(engine::CCObject*) {
-    openOverlay(6004, currentQuadrantId);
+    openOverlay(kLinkContacts, currentQuadrantId);
 }
 
 void KVQuadrantMap::onMissions(engine::CCObject*) {
-    openOverlay(6002, currentQuadrantId);
+    openOverlay(kLinkMissions, currentQuadrantId);
 }
 
 void KVQuadrantMap::onFactions(engine::CCObject*) {
-    openOverlay(6003, currentQuadrantId);
+    openOverlay(kLinkFactions, currentQuadrantId);
 }
 
 void KVQuadrantMap::onRumors(engine::CCObject*) {
-    openOverlay(6005, currentQuadrantId);
+    openOverlay(kLinkRumors, currentQuadrantId);
 }
 
 void KVQuadrantMap::onAtlas(engine::CCObject*) {
-    openOverlay(6006, currentQuadrantId);
+    openOverlay(kLinkAtlas, currentQuadrantId);
 }
 
 void KVQuadrantMap::onCrew(engine::CCObject*) {
-    runShortcut(6008);
+    runShortcut(kLinkCrewManifest);
 }
 
 void KVQuadrantMap::onStatus(engine::CCObject*) {
@@ -459,25 +460,25 @@ void KVQuadrantMap::keyReleased(int keyCode) {
 
 void KVQuadrantMap::runShortcut(int optionId) {
     switch (optionId) {
-    case 6002:
-    case 6003:
-    case 6004:
-    case 6005:
-    case 6006:
+    case kLinkMissions:
+    case kLinkFactions:
+    case kLinkContacts:
+    case kLinkRumors:
+    case kLinkAtlas:
         openOverlay(optionId, currentQuadrantId);
         break;
-    case 6007:
+    case kLinkGalacticMap:
         navigateBack(false);
         break;
-    case 6008:
+    case kLinkCrewManifest:
         openCrewList();
         break;
-    case 6009:
+    case kLinkCargo:
         if (hud != nullptr) {
             hud->openCargoList();
         }
         break;
-    case 6011:
+    case kLinkShipStatus:
         controller->openStatusScreen();
         break;
     default:

@@ -23,6 +23,7 @@
 #include "engine/CCTMXTiledMap.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/galacticmap/KVQuadrantMap.h"
+#include "game/map/KVLinkId.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVECharacterRankModel.h"
@@ -234,7 +235,7 @@ void KVQuadrantMap::onDialogResult(int dialogId, int result) {
         break;
     }
     case 2:
-        openOverlay(6006, selectedQuadrantId);
+        openOverlay(kLinkAtlas, selectedQuadrantId);
         break;
     default:
         selectedQuadrantId = -1;
@@ -362,8 +363,7 @@ void KVQuadrantMap::openOverlay(int optionId, int quadrantId) {
     overlayLayer->removeChildByTag(kQuadrantMapOverlayTag, true);
     KVLayerHalfTableBase* list = makeOverlay(optionId, quadrantId);
     if (list == nullptr) {
-        engine::CCLog("galactic map: the list of option %d is not part of this build", optionId);
-        return;
+        return;  // the registry has told the player
     }
     list->setOverlayDelegate(this);
     overlayWidth = static_cast<int>(list->getPanelSize().width);

@@ -25,7 +25,9 @@
 #include "game/hud/KVHudEventList.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -70,8 +72,6 @@ constexpr const char* kHudLandText =
     "Return to the zone where your ship is currently landed at no cost of fuel or time.";
 constexpr const char* kHudMenuTitle = "Game Menu";
 constexpr const char* kHudMenuText = "Save and quit, view the lore library, fiddle with options";
-
-KVRegionMapHud::ShellScreenFactory s_shellScreenFactory = nullptr;
 
 CCLabelBMFont* hudHeaderLabel(KVRegionMapHud& hud, const std::string& text, const char* font, const CCPoint& at) {
     CCLabelBMFont* made = hud.label(text.c_str(), -1, font, 0);
@@ -142,7 +142,7 @@ void KVRegionMapHud::buildTravelButton() {
     CCMenuItemSprite* travel = menuItem("btn_minigameblue3", this, menu_selector(KVRegionMapHud::onTravel));
     travel->attachHover(
         makeHover("Travel to Waypoint", "Fire up the engines for interstellar travel. Be sure to have enough fuel",
-                  corner(6001)),
+                  corner(kLinkTravel)),
         hudBar->getPanel());
     const float middle = travel->getContentSize().width * 0.5f;
     for (const auto& part : {std::make_pair(travel->getNormalImage(), "btn_text_navigate_normal.png"),
@@ -166,7 +166,7 @@ void KVRegionMapHud::buildCornerButtons() {
     if (!compact) {
         items->addObject(menuButtonWithHover(
             "btn_main_status", this, menu_selector(KVRegionMapHud::onShipStatus), "Ship Status",
-            "Review your ship, other ships you own in dry dock or Captain's Log.", corner(6011), this));
+            "Review your ship, other ships you own in dry dock or Captain's Log.", corner(kLinkShipStatus), this));
         items->addObject(menuButtonWithHover("btn_main_map", this, menu_selector(KVLayer::returnToRootScene),
                                              "Return to Quadrant",
                                              "Immediately display the main map. You can return to the zone where your "
@@ -604,19 +604,11 @@ void KVRegionMapHud::overlayClosed() {
     hudTab = kHudTabNone;
 }
 
-void KVRegionMapHud::setShellScreenFactory(ShellScreenFactory factory) {
-    s_shellScreenFactory = factory;
-}
-
-KVRegionMapHud::ShellScreenFactory KVRegionMapHud::getShellScreenFactory() {
-    return s_shellScreenFactory;
-}
-
-bool KVRegionMapHud::openShellScreen(KVHudShellScreen screen) {
-    if (s_shellScreenFactory == nullptr) {
-        return false;
-    }
-    return addOverlay(s_shellScreenFactory(screen, regionMap), 0, kHudTabList);
+bool KVRegionMapHud::openShellScreen(KVScreenId screen) {
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.caller = this;
+    return addOverlay(KVScreens::make(screen, args), 0, kHudTabList);
 }
 
 // ---- Buttons

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "game/map/KVScreenId.h"
 #include "ui/base/KVLayer.h"
 
 namespace engine {
@@ -44,7 +45,6 @@ constexpr int kHudTabConsult = 9;
 constexpr int kHudOverlayZ = 22;
 
 // Screens of the app shell that the map lays over its HUD.
-enum class KVHudShellScreen { Options, SaveSlots, LoreLibrary };
 
 class KVRegionMapHud : public KVLayer {
 public:
@@ -95,14 +95,10 @@ public:
     bool addOverlay(engine::CCNode* screen, int width, int tab);
     // The map's overlay closed itself: the HUD shows its controls again.
     void overlayClosed();
-    // The app shell installs how its screens are made, once at launch (the
-    // map's layer cannot link the shell); null makes none.
-    using ShellScreenFactory = engine::CCNode* (*)(KVHudShellScreen screen, KVRegionMap* regionMap);
-    static void setShellScreenFactory(ShellScreenFactory factory);
-    static ShellScreenFactory getShellScreenFactory();
-    // Lays a shell screen over the map (tab 3, the overlay width kept);
-    // false when no factory is installed or it made nothing.
-    bool openShellScreen(KVHudShellScreen screen);
+    // Lays a shell screen of the registry (lore library, options, save
+    // slots) over the map (tab 3, the overlay width kept); false when none
+    // was made.
+    bool openShellScreen(KVScreenId screen);
 
     // ---- Button handlers
     void onTravel(engine::CCObject* sender);

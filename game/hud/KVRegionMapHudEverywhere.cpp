@@ -1,4 +1,6 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVLinkId.h"
+#include "game/map/KVScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -788,13 +790,20 @@ void KVRegionMapHudEverywhere::navigate(bool cargo) {
 }
 
 CCNode* KVRegionMapHudEverywhere::makeCargoList() {
-    engine::CCLog("HUD bar: the cargo list is not part of this build yet");
-    return nullptr;
+    return KVScreens::make(KVScreenId::CargoList, hudBarArgs());
 }
 
 CCNode* KVRegionMapHudEverywhere::makeShipStatus() {
-    engine::CCLog("HUD bar: the ship status screen is not part of this build yet");
-    return nullptr;
+    return KVScreens::make(KVScreenId::ShipStatus, hudBarArgs());
+}
+
+// The screen the bar sits on asks: toasts go there, and its input comes
+// back on when nothing opens.
+KVScreenArgs KVRegionMapHudEverywhere::hudBarArgs() {
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.caller = getParent() != nullptr ? getParent() : this;
+    return args;
 }
 
 // ---- Links menu
@@ -846,31 +855,32 @@ struct HudLink {
     const char* fullPrefix;    // null = not in the full rows
 };
 
-const HudLink kHudLinkMissions = {6002, "Current Missions",
+const HudLink kHudLinkMissions = {kLinkMissions, "Current Missions",
                                   "Completing high profile jobs for your Contacts will earn you credits, allies and "
                                   "enemies alike.",
                                   "ui_hexperma_missions_normal", "ui_hexmenu_missions"};
-const HudLink kHudLinkGalaxy = {6007, "Galactic Map",
+const HudLink kHudLinkGalaxy = {kLinkGalacticMap, "Galactic Map",
                                 "Survey the galaxy and its hyperwarp routes to plan longer distance travel.",
                                 "ui_hexperma_galaxy_normal", "ui_hexmenu_quadmap"};
-const HudLink kHudLinkAtlas = {6006, "Zore Atlas",
+const HudLink kHudLinkAtlas = {kLinkAtlas, "Zore Atlas",
                                "Use the atlas to locate worlds with the services or economies you need.",
                                "ui_hexperma_atlas_normal", "ui_hexmenu_atlas"};
-const HudLink kHudLinkFactions = {6003, "Faction Politics",
+const HudLink kHudLinkFactions = {kLinkFactions, "Faction Politics",
                                   "Constantly in fierce competition and conflict, the Syndicates and Great Houses are "
                                   "watching to see where your loyalties lie.",
                                   "ui_hexperma_factions_normal", "ui_hexmenu_politics"};
-const HudLink kHudLinkCrew = {6008, "Crew Manifest", "Review, level and equip your captain, officers and crew.",
-                              "ui_hexperma_crew_normal", "ui_hexmenu_crewlist"};
-const HudLink kHudLinkContacts = {6004, "Known Contacts",
+const HudLink kHudLinkCrew = {kLinkCrewManifest, "Crew Manifest",
+                              "Review, level and equip your captain, officers and crew.", "ui_hexperma_crew_normal",
+                              "ui_hexmenu_crewlist"};
+const HudLink kHudLinkContacts = {kLinkContacts, "Known Contacts",
                                   "Powerful gravs need you, just as you need them. Your on-world allies will provide "
                                   "missions, services, rank, permits and more.",
                                   "ui_hexperma_contacts_normal", "ui_hexmenu_contacts"};
-const HudLink kHudLinkRumors = {6005, "Era and Known Rumors",
+const HudLink kHudLinkRumors = {kLinkRumors, "Era and Known Rumors",
                                 "Watching rumors can help you avoid major disaster zones or rush to major centers of "
                                 "profit and opportunity.",
                                 "ui_hexperma_rumors_normal", "ui_hexmenu_rumors"};
-const HudLink kHudLinkShip = {6011, "Ship Status",
+const HudLink kHudLinkShip = {kLinkShipStatus, "Ship Status",
                               "Review your ship, other ships you own in dry dock or Captain's Log.",
                               "ui_hexperma_ship_normal", nullptr};
 const HudLink kHudLinkConsult = {0, "Consult Officers",

@@ -15,6 +15,7 @@
 
 #include "engine/CCGeometry.h"
 #include "engine/CCMenuItem.h"
+#include "game/map/KVScreenArgs.h"
 #include "ui/base/KVLayer.h"
 
 namespace engine {
@@ -174,6 +175,7 @@ public:
     // the host's input back on.
     virtual engine::CCNode* makeCargoList();
     virtual engine::CCNode* makeShipStatus();
+    KVScreenArgs hudBarArgs();
 
 protected:
     KVRegionMapHudEverywhere();

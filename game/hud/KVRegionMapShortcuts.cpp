@@ -1,4 +1,5 @@
 #include "game/hud/KVRegionMapShortcuts.h"
+#include "game/map/KVLinkId.h"
 
 #include "db/KWGGameDb.h"
 #include "engine/CCActionMove.h"
@@ -98,7 +99,7 @@ void KVRegionMapShortcuts::keyReleased(int keyCode, const std::map<int, int>& co
 }
 
 void KVRegionMapShortcuts::runShortcut(int shortcutId) {
-    if (shortcutId == 6001) {
+    if (shortcutId == kLinkTravel) {
         map.navigateToWaypoint(true);
         return;
     }
@@ -106,33 +107,33 @@ void KVRegionMapShortcuts::runShortcut(int shortcutId) {
         return;
     }
     switch (shortcutId) {
-    case 6002:
+    case kLinkMissions:
         map.openMissionList();
         break;
-    case 6003:
+    case kLinkFactions:
         map.queueRankList();
         break;
-    case 6004:
+    case kLinkContacts:
         map.openContactList();
         break;
-    case 6005:
+    case kLinkRumors:
         map.openRumorList();
         break;
-    case 6006:
+    case kLinkAtlas:
         map.queueWorldList();
         break;
-    case 6007:
+    case kLinkGalacticMap:
         map.queueGalacticMap();
         break;
-    case 6008:
+    case kLinkCrewManifest:
         map.queueCrewList();
         break;
-    case 6009:
+    case kLinkCargo:
         if (hud != nullptr) {
             hud->getHudBar()->openCargoList();
         }
         break;
-    case 6011:
+    case kLinkShipStatus:
         map.queueStatusScreen();
         break;
     default:

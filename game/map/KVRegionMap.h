@@ -27,6 +27,7 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
+class CCNode;
 class CCParticleSystemQuad;
 class CCPointArray;
 class CCTMXLayer;
@@ -80,7 +81,10 @@ public:
     virtual void queueWorldList();
     virtual void queueRankList();
     virtual void queueCrewList();
-    virtual void openCombatRouter() = 0;
+    // Opens the combat router for the pending fights over caller (the
+    // screen asking; null for the map itself); false when it did not open,
+    // the player then keeps control there and the pending rows stay.
+    virtual bool openCombatRouter(engine::CCNode* caller) = 0;
     // Queues the ship status screen when there is a ship.
     virtual void queueStatusScreen();
     virtual void openGameMenu() = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
@@ -119,7 +120,12 @@ engine::CCNode* KVScreens::make(KVScreenId id, const KVScreenArgs& args) {
         reportUnavailable(id, args, "is not part of the game yet");
         return nullptr;
     }
-    engine::CCNode* screen = entryOf(id).maker(args);
+    engine::CCNode* screen = nullptr;
+    try {
+        screen = entryOf(id).maker(args);
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("Screens: the %s cannot read its rows: %s", logName(id), error.errorMessage());
+    }
     if (screen == nullptr) {
         reportUnavailable(id, args, "could not be built");
     }

@@ -2,6 +2,7 @@
 // and overlays. Landing is in KVWorldOrbitLanding.cpp, the members that lead
 // to other screens in KVWorldOrbitLinks.cpp.
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/map/KVLinkId.h"
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -337,23 +338,23 @@ void KVWorldOrbit::keyReleased(int keyCode) {
     }
     const int option = m_orbitMap->shortcutOption(keyCode);
     switch (option) {
-    case 6002:
-    case 6003:
-    case 6004:
-    case 6005:
-    case 6006:
-    case 6007:
-    case 6008:
-    case 6009:
+    case kLinkMissions:
+    case kLinkFactions:
+    case kLinkContacts:
+    case kLinkRumors:
+    case kLinkAtlas:
+    case kLinkGalacticMap:
+    case kLinkCrewManifest:
+    case kLinkCargo:
         openLink(option);
         break;
-    case 6011:
+    case kLinkShipStatus:
         m_orbitMap->openStatusScreen();
         break;
-    case 6013:
+    case kLinkPatrol:
         if (m_patrolOffered) startOrbitalOperation(1);
         break;
-    case 6014:
+    case kLinkBlockade:
         if (m_piracyOffered) startOrbitalOperation(3);
         break;
     case 6015:

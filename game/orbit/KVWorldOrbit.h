@@ -16,6 +16,8 @@
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "engine/CCGeometry.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreenId.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 
@@ -118,8 +120,8 @@ public:
     virtual bool openPendingCombat();
     // The story blocks due here, the operation to reopen and the greeting.
     virtual void runOrbitEvents();
-    // A status list, the atlas, the galactic map or the crew manifest, by
-    // the shortcut option that opens it (6002 to 6008).
+    // A status list, the atlas, the galactic map, the crew manifest or the
+    // cargo list, by the link id (KVLinkId) that opens it.
     virtual void openLink(int optionId);
 
     // ---- Properties (plain setters; the nodes are children of the screen)
@@ -182,6 +184,13 @@ private:
     void addTitle();
     void refreshZonePanel();
     void setLinkedLayersVisible(bool visible);
+    // The registry's arguments of a screen opened from the orbit: the
+    // current quadrant, the orbit's list mode, the orbit as caller.
+    KVScreenArgs linkArgs();
+    // A list of the registry laid over the orbit (tag 9992, z 1000).
+    void openOverlayList(KVScreenId id);
+    // A screen of the registry pushed over the orbit with input off.
+    void pushLinkedScreen(KVScreenId id);
     void setLandItemEnabled(bool enabled);
     // The planet picture's file, "planets/planet_<type>_<id mod 2>.png".
     std::string planetImageFile();

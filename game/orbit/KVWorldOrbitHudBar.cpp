@@ -8,6 +8,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/map/KVLinkId.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVXGameDataModel.h"
@@ -67,37 +68,37 @@ int KVWorldOrbit::writeHudBarHeader() {
 
 void KVWorldOrbit::openContactList(engine::CCObject*) {
     playSfx1();
-    openLink(6004);
+    openLink(kLinkContacts);
 }
 
 void KVWorldOrbit::openMissionList(engine::CCObject*) {
     playSfx1();
-    openLink(6002);
+    openLink(kLinkMissions);
 }
 
 void KVWorldOrbit::openRankList(engine::CCObject*) {
     playSfx1();
-    openLink(6003);
+    openLink(kLinkFactions);
 }
 
 void KVWorldOrbit::openRumorList(engine::CCObject*) {
     playSfx1();
-    openLink(6005);
+    openLink(kLinkRumors);
 }
 
 void KVWorldOrbit::openZoreAtlas(engine::CCObject*) {
     playSfx1();
-    openLink(6006);
+    openLink(kLinkAtlas);
 }
 
 void KVWorldOrbit::openGalacticMap(engine::CCObject*) {
     playSfx1();
-    openLink(6007);
+    openLink(kLinkGalacticMap);
 }
 
 void KVWorldOrbit::openCrewManifest(engine::CCObject*) {
     playSfx1();
-    openLink(6008);
+    openLink(kLinkCrewManifest);
 }
 
 void KVWorldOrbit::openOfficersAdvice(engine::CCObject*) {

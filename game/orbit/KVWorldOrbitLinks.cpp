@@ -22,10 +22,11 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
-#include "game/crew/KVStatusCrewList.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/story/KVBlockPlayer.h"
@@ -38,6 +39,7 @@
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVXGameDataModel.h"
@@ -63,6 +65,7 @@ constexpr int kOrbitOpsMenuZ = 21;
 constexpr int kOrbitOpsBackdropZ = 20;
 constexpr int kOrbitSalvageOp = 6;
 constexpr int kOrbitSystemRumorScope = 2;  // a rumor entry's scope: the system
+constexpr int kOrbitListMode = 4;  // the lists opened over an orbit
 
 }  // namespace
 
@@ -354,8 +357,9 @@ void KVWorldOrbit::startOrbitalOperation(int opType) {
     KVEGameMissionStepModel* run = gameDb->readGameMissionStepByActionIdAndPlanet(planetId, 2, op->missionRunStep);
     setInputEnabled(false);
     if (run->getId() != -1) {
-        engine::CCLog("orbit: the mission run of step %d is not part of this build yet", run->getId());
-        setInputEnabled(true);
+        KVScreenArgs args = linkArgs();
+        args.id = run->getId();
+        KVScreens::open(KVScreenId::MissionRun, args);
         return;
     }
     KVWorldOrbitOps* screen = KVWorldOrbitOps::create(this, m_orbitMap, opType, getPlanetRumor()->getId());
@@ -377,8 +381,8 @@ bool KVWorldOrbit::openPendingCombat() {
     }
     m_missionListBuilt = false;
     setInputEnabled(false);
-    m_orbitMap->openCombatRouter();
-    return true;
+    // Without the router the fight stays pending and the orbit carries on.
+    return m_orbitMap->openCombatRouter(this);
 }
 
 void KVWorldOrbit::scheduleOrbitEvents() {
@@ -451,18 +455,66 @@ void KVWorldOrbit::greetWorld() {
 }
 
 void KVWorldOrbit::openLink(int optionId) {
-    constexpr int kCrewManifestLink = 6008;
-    constexpr int kCargoLink = 6009;
-    if (optionId == kCargoLink && m_hudBar != nullptr) {
-        m_hudBar->openCargoList();
-        return;
-    }
-    if (optionId == kCrewManifestLink) {
-        if (KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, m_orbitMap)) {
-            setInputEnabled(false);
-            pushScreenWithFade(manifest);
+    switch (optionId) {
+    case kLinkMissions:
+        m_missionListBuilt = false;
+        openOverlayList(KVScreenId::MissionList);
+        break;
+    case kLinkFactions:
+        openOverlayList(KVScreenId::RankList);
+        break;
+    case kLinkContacts:
+        openOverlayList(KVScreenId::ContactList);
+        break;
+    case kLinkRumors:
+        openOverlayList(KVScreenId::RumorList);
+        break;
+    case kLinkAtlas:
+        openOverlayList(KVScreenId::WorldList);
+        break;
+    case kLinkGalacticMap:
+        if (m_orbitMap->isGalacticMapOpen()) {
+            navigateBack(false);
             return;
         }
+        pushLinkedScreen(KVScreenId::GalacticMap);
+        break;
+    case kLinkCrewManifest:
+        pushLinkedScreen(KVScreenId::CrewManifest);
+        break;
+    case kLinkCargo:
+        if (m_hudBar != nullptr) {
+            m_hudBar->openCargoList();
+        }
+        break;
+    default:
+        break;
     }
-    engine::CCLog("orbit: link %d is not available", optionId);
+}
+
+KVScreenArgs KVWorldOrbit::linkArgs() {
+    KVScreenArgs args;
+    args.regionMap = m_orbitMap;
+    args.id = m_orbitMap->getCurrentQuadrant() != nullptr ? m_orbitMap->getCurrentQuadrant()->getId() : -1;
+    args.mode = kOrbitListMode;
+    args.caller = this;
+    return args;
+}
+
+// A list laid over the orbit: it reports its closing to the orbit, which
+// shows its own layers again.
+void KVWorldOrbit::openOverlayList(KVScreenId id) {
+    engine::CCNode* list = KVScreens::make(id, linkArgs());
+    if (list == nullptr) {
+        return;
+    }
+    list->setTag(kOrbitOverlayTag);
+    addChildWithZ(list, kOrbitOverlayZ);
+    setLinkedLayersVisible(false);
+    m_overlayOpen = true;
+}
+
+void KVWorldOrbit::pushLinkedScreen(KVScreenId id) {
+    setInputEnabled(false);
+    KVScreens::open(id, linkArgs());
 }

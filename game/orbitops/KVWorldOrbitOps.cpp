@@ -23,7 +23,9 @@
 #include "engine/CCTransitionFade.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardContext.h"
@@ -511,14 +513,20 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
     const int opType = getOpType();
     if (getPendingCombatId() != -1) {
         m_orbitDelegate->setResumeOpType(opType);
-        map->openCombatRouter();
+        if (!map->openCombatRouter(this)) {
+            // The fight stays pending; the player goes on from this screen.
+            setProceeding(false);
+        }
         return;
     }
     if (getSuccessStepId() != -1) {
-        engine::CCLog("orbital operations: the mission run of step %d is not part of this build yet",
-                      getSuccessStepId());
-        setProceeding(false);
-        setInputEnabled(true);
+        KVScreenArgs args;
+        args.regionMap = map;
+        args.id = getSuccessStepId();
+        args.caller = this;
+        if (!KVScreens::open(KVScreenId::MissionRun, args)) {
+            setProceeding(false);
+        }
         return;
     }
     KVMapShipSprite* ship = map->getShipSprite();
@@ -551,8 +559,8 @@ bool KVWorldOrbitOps::openPendingCombat() {
     }
     setInputEnabled(false);
     m_orbitDelegate->setResumeOpType(getOpType());
-    getOpsMap()->openCombatRouter();
-    return true;
+    // Without the router the fight stays pending and the operation goes on.
+    return getOpsMap()->openCombatRouter(this);
 }
 
 void KVWorldOrbitOps::switchTo(int opType) {
@@ -606,10 +614,10 @@ void KVWorldOrbitOps::keyReleased(int keyCode) {
     }
     const int opType = getOpType();
     switch (getOpsMap()->shortcutOption(keyCode)) {
-    case 6013:
+    case kLinkPatrol:
         if (opType != 1) switchToPatrol(nullptr);
         break;
-    case 6014:
+    case kLinkBlockade:
         if (opType != 3) switchToBlockade(nullptr);
         break;
     case 6015:
@@ -627,8 +635,10 @@ void KVWorldOrbitOps::onEnterTransitionDidFinish() {
         engine::CCCallFunc::create(this, callfunc_selector(KVWorldOrbitOps::checkPendingCombatOnEnter))));
 }
 
+// A waiting fight sends the player back to the orbit, which opens the
+// router; while there is no router the operation stays open.
 void KVWorldOrbitOps::checkPendingCombatOnEnter() {
-    if (getGameDb()->countGameCombatPending() >= 1) {
+    if (getGameDb()->countGameCombatPending() >= 1 && KVScreens::isInstalled(KVScreenId::CombatRouter)) {
         navigateBack(false);
     }
 }

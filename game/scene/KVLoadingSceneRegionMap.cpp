@@ -23,6 +23,7 @@
 #include "engine/CCTextureCache.h"
 #include "engine/CCTransitionFade.h"
 #include "engine/RetainedSlot.h"
+#include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/GameRandom.h"
 #include "platform/GameAudio.h"
@@ -37,19 +38,14 @@ constexpr float kOpenFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 0.01f;
 constexpr float kFirstStepDelay = 0.1f;
 constexpr float kStepDelay = 0.2f;
+constexpr float kEndedGameSeconds = 2.5f;
 const char* const kPercentFont = kKVFontModalTitle;
-
-KVLoadingSceneRegionMap::GameOverSceneFactory s_gameOverSceneFactory = nullptr;
 
 bool isBitmapFont(const std::string& path) {
     return path.size() > 4 && path.compare(path.size() - 4, 4, ".fnt") == 0;
 }
 
 }  // namespace
-
-void KVLoadingSceneRegionMap::setGameOverSceneFactory(GameOverSceneFactory factory) {
-    s_gameOverSceneFactory = factory;
-}
 
 KVLoadingSceneRegionMap* KVLoadingSceneRegionMap::create() {
     auto* layer = new KVLoadingSceneRegionMap();
@@ -278,12 +274,29 @@ void KVLoadingSceneRegionMap::finishPreload() {
             setKeypadEnabled(true);
             return;
         }
-    } else if (nextScreen == 1 && s_gameOverSceneFactory != nullptr) {
-        next = s_gameOverSceneFactory(gameId);
+    } else if (nextScreen == 1) {
+        openGameOver();
+        return;
     }
     if (next != nullptr) {
         engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kLeaveFadeSeconds, next));
     }
+}
+
+// Without the game-over screen the player reads that the story has ended
+// and is taken back to the main menu.
+void KVLoadingSceneRegionMap::openGameOver() {
+    KVScreenArgs args;
+    args.id = gameId;
+    args.caller = this;
+    if (KVScreens::open(KVScreenId::GameOver, args)) {
+        return;
+    }
+    mapFailed = true;
+    setKeypadEnabled(true);
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kEndedGameSeconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVLoadingSceneRegionMap::keyBackClicked))));
 }
 
 void KVLoadingSceneRegionMap::keyBackClicked() {
@@ -291,6 +304,7 @@ void KVLoadingSceneRegionMap::keyBackClicked() {
         return;
     }
     mapFailed = false;
+    stopAllActions();
     engine::CCScene* scene = engine::CCScene::create();
     KVLayer::MainMenuFactory makeMenu = KVLayer::getMainMenuFactory();
     if (engine::CCNode* menu = makeMenu != nullptr ? makeMenu() : nullptr) {

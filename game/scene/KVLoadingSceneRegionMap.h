@@ -22,10 +22,6 @@ class CCSpriteBatchNode;
 
 class KVLoadingSceneRegionMap : public engine::CCLayer, public KVEBaseGameActivity, public KWGInterfaceBuilder {
 public:
-    // The game-over screen of a game (the status screens install it).
-    using GameOverSceneFactory = engine::CCScene* (*)(int gameId);
-    static void setGameOverSceneFactory(GameOverSceneFactory factory);
-
     // ---- Creation: null when init fails.
     static KVLoadingSceneRegionMap* create();
     // A scene holding a new loading scene with the defaults.
@@ -70,8 +66,8 @@ public:
     int getGameId() const { return gameId; }
     void setGameId(int id) { gameId = id; }
 
-    // After the map could not be opened, Back returns to the main menu; while
-    // loading it does nothing.
+    // After the map or the game-over screen could not be opened, Back
+    // returns to the main menu; while loading it does nothing.
     void keyBackClicked() override;
 
 protected:
@@ -79,6 +75,8 @@ protected:
 
 private:
     void showPercent(const char* text);
+    // The game-over screen of gameId, or the way back to the main menu.
+    void openGameOver();
     void addBlip();
     void placeBlipSprites(const engine::CCPoint& at);
     void addStreak(const engine::CCPoint& from, const engine::CCPoint& to);
@@ -94,5 +92,5 @@ private:
     std::string gameName;                            // unused by the scene
     int nextScreen = 0;                              // 0 the map, 1 game over, else stay
     int gameId = -1;                                 // the game of the game-over screen
-    bool mapFailed = false;                          // the map could not be opened; Back leaves
+    bool mapFailed = false;                          // the next screen could not be opened; Back leaves
 };

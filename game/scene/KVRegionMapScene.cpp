@@ -64,8 +64,6 @@ const char* const kSelectorsJson = "sprites/selectors.json";
 const char* const kSelectorsAtlas = "sprites/selectors.txt";
 const char* const kEngineEffect = "peffs/peff_engine_blue.plist";
 
-KVRegionMapScene::GameMenuFactory s_gameMenuFactory = nullptr;
-
 // The rectangle of a TMX object from its text properties.
 CCRect mapObjectRect(engine::CCDictionary* object) {
     return CCRect(static_cast<float>(std::atoi(object->valueForKey("x")->getCString())),
@@ -116,14 +114,6 @@ KVRegionMapScene* KVRegionMapScene::create() {
     }
     scene->autorelease();
     return scene;
-}
-
-void KVRegionMapScene::setGameMenuFactory(GameMenuFactory factory) {
-    s_gameMenuFactory = factory;
-}
-
-KVRegionMapScene::GameMenuFactory KVRegionMapScene::getGameMenuFactory() {
-    return s_gameMenuFactory;
 }
 
 engine::CCScene* KVRegionMapScene::scene() {

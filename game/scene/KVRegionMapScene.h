@@ -19,6 +19,8 @@
 #include "game/map/KVCrewTraitChanges.h"
 #include "game/map/KVMapGameServices.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreenId.h"
 #include "game/map/KVShipOperationsCheck.h"
 #include "game/map/KVShipUpkeep.h"
 #include "game/world/KVEraEvents.h"
@@ -70,11 +72,6 @@ public:
     // null when the map cannot be built, so a caller never shows an empty
     // scene in its place.
     static engine::CCScene* scene();
-    // Where the system menu comes from: the app shell installs it; without
-    // one Back only saves.
-    using GameMenuFactory = engine::CCNode* (*)(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap);
-    static void setGameMenuFactory(GameMenuFactory factory);
-    static GameMenuFactory getGameMenuFactory();
 
     bool init() override;
     ~KVRegionMapScene() override;
@@ -190,7 +187,7 @@ public:
     void hideMapHover();
 
     // ---- Screens of later parts of the game (KVRegionMapSceneActions.cpp)
-    void openCombatRouter() override;
+    bool openCombatRouter(engine::CCNode* caller) override;
     void openStatusScreen() override;
     void openRumorList() override;
     void openMissionList() override;
@@ -336,6 +333,15 @@ private:
     void startMutinyCombat(KVPendingMapAction& action);
     void spaceEncounter(KVPendingMapAction& action);
     void gameOver(KVPendingMapAction& action);
+    // Back to the main menu once the toast of an ended game was read.
+    void leaveEndedGame();
+    // Faction politics over the map (the action's quadrant in param1).
+    void openRankList(KVPendingMapAction& action);
+    // The registry's arguments of a screen opened from the map over caller
+    // (the map itself when null).
+    KVScreenArgs screenArgs(engine::CCNode* caller);
+    // A shell screen laid over the HUD.
+    void openShellScreen(KVScreenId id);
     void spawnContact(KVPendingMapAction& action);
     void showBanner(KVPendingMapAction& action);
     void resumeAfterBanner();
@@ -352,6 +358,7 @@ private:
     bool worldPosition(int worldId, engine::CCPoint& pos);
     void markMissionsContactsRumors();
     void queueDueBlocks();
+    bool isCaptainDead();
 
     KVRegionMapHud* hud = nullptr;                  // the HUD layer; null when the map runs without one
     engine::CCArray* activeTouches = nullptr;       // retained; touches down, in arrival order

@@ -1,8 +1,8 @@
 // The handlers of the region map's action queue: one popped entry at a time,
 // they play story blocks, save and enter orbit, open gate jumps, start
-// combats, show banners and create contacts. Screens that this build does
-// not have yet (gate jump, combat, status, lists, game over) are not
-// pushed: their handlers end the action and the queue runs on.
+// combats, show banners and create contacts. Screens open through the
+// screen registry; one that is not in the game yet answers with a toast and
+// the queue runs on.
 #include <string>
 
 #include "db/KVXCoreDb.h"
@@ -18,6 +18,7 @@
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
@@ -26,6 +27,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVECoreDataModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEWeightedRoller.h"
@@ -43,6 +45,7 @@ constexpr int kMutinyScore = 26;
 constexpr int kXenoFirstTurn = 2635;
 constexpr int kPirateType = 3;
 constexpr float kQuadrantChatterDelay = 2.4f;
+constexpr float kEndedGameToastSeconds = 2.5f;
 
 bool blockAppliesAtOnce(const std::string& type) {
     return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
@@ -175,8 +178,11 @@ void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
     case KVMapActionType::OpenCrewList:
         openCrewManifest();
         break;
+    case KVMapActionType::OpenRankList:
+        openRankList(action);
+        break;
     default:
-        break;  // the quadrant map and the lists come with their screens
+        break;
     }
 }
 
@@ -251,6 +257,7 @@ void KVRegionMapScene::startMutinyCombat(KVPendingMapAction&) {
     gameDb->updateGameScore(score);
     checkAwards(score);
     saveGame();
+    openCombatRouter(nullptr);
 }
 
 void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
@@ -259,12 +266,33 @@ void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
         action.param2 = getCurrentQuadrant()->getFactionId();
     }
     playEffect(38, false);
-    // The opponent's ship and the combat screens come with ship combat; the
-    // map stays free for the player until then.
+    setActionBusy(2);
+    // The opponent's ship is the combat router's to make: it takes the
+    // encounter from here, after the banner.
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner, kMapActionPriorityUrgent);
+    banner.param1 = 28;
+    banner.param2 = action.param1;
+    banner.param3 = action.param2;
+    queueMapAction(banner);
+    queueMapAction(KVPendingMapAction::make(KVMapActionType::ResumePendingCombat));
 }
 
 void KVRegionMapScene::gameOver(KVPendingMapAction&) {
-    // The game-over screen replaces the map once it exists.
+    KVScreenArgs args = screenArgs(nullptr);
+    args.id = getCoreData() != nullptr ? getCoreData()->getId() : -1;
+    if (KVScreens::open(KVScreenId::GameOver, args)) {
+        return;
+    }
+    // Without the game-over screen the ended game still ends: the player
+    // reads the toast, then the main menu takes over.
+    pauseActionQueue();
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kEndedGameToastSeconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::leaveEndedGame))));
+}
+
+void KVRegionMapScene::leaveEndedGame() {
+    goToMainMenu();
 }
 
 void KVRegionMapScene::spawnContact(KVPendingMapAction& action) {
@@ -352,19 +380,17 @@ void KVRegionMapScene::bannerEnded() {
     }
 }
 
-// ---- Screens opened from the map. Each screen that is not part of this
-// build yet has its one opener here, which says so in the log; the screen's
-// own work joins it (pushed with a fade, or laid over the HUD at z 22).
+// ---- Screens opened from the map: each goes through the screen registry,
+// which answers with a toast while a screen is not in the game yet.
 
-namespace {
-
-void screenNotBuilt(const char* screen) {
-    engine::CCLog("Region map: the %s is not part of this build yet", screen);
+KVScreenArgs KVRegionMapScene::screenArgs(engine::CCNode* caller) {
+    KVScreenArgs args;
+    args.regionMap = this;
+    args.caller = caller != nullptr ? caller : this;
+    return args;
 }
 
-}  // namespace
-
-void KVRegionMapScene::openCombatRouter() {
+bool KVRegionMapScene::openCombatRouter(engine::CCNode* caller) {
     if (hud != nullptr) {
         hud->getHudBar()->setHpDirty(true);
         hud->getHudBar()->setHullDirty(true);
@@ -373,48 +399,58 @@ void KVRegionMapScene::openCombatRouter() {
         hud->setStatusDirty(true);
         hud->setReputationDirty(true);
     }
-    screenNotBuilt("combat router");
+    if (KVScreens::open(KVScreenId::CombatRouter, screenArgs(caller))) {
+        return true;
+    }
+    // The fight stays pending; the encounter or mutiny that held the map
+    // lets it go, so the player flies on.
+    setActionBusy(0);
+    bannerEnded();
+    return false;
 }
 
 void KVRegionMapScene::openStatusScreen() {
     playSfx1();
-    screenNotBuilt("ship status screen");
+    KVScreens::open(KVScreenId::ShipStatus, screenArgs(nullptr));
 }
 
 void KVRegionMapScene::openRumorList() {
-    screenNotBuilt("rumor list");
+    KVScreens::open(KVScreenId::RumorList, screenArgs(nullptr));
 }
 
 void KVRegionMapScene::openMissionList() {
-    screenNotBuilt("mission list");
+    KVScreens::open(KVScreenId::MissionList, screenArgs(nullptr));
 }
 
 void KVRegionMapScene::openContactList() {
-    screenNotBuilt("contact list");
+    KVScreens::open(KVScreenId::ContactList, screenArgs(nullptr));
+}
+
+void KVRegionMapScene::openRankList(KVPendingMapAction& action) {
+    KVScreenArgs args = screenArgs(nullptr);
+    args.id = action.param1;
+    args.mode = 1;
+    KVScreens::open(KVScreenId::RankList, args);
 }
 
 // The lore library, options and save slots are the app shell's screens,
-// made through the factory the shell installs on the HUD.
+// laid over the HUD.
 void KVRegionMapScene::openLoreLibrary() {
-    if (hud == nullptr || !hud->openShellScreen(KVHudShellScreen::LoreLibrary)) {
-        screenNotBuilt("lore library");
-    }
+    openShellScreen(KVScreenId::LoreLibrary);
 }
 
 void KVRegionMapScene::openOptionsMenu() {
-    if (hud == nullptr || !hud->openShellScreen(KVHudShellScreen::Options)) {
-        screenNotBuilt("options screen");
-    }
+    openShellScreen(KVScreenId::Options);
 }
 
 void KVRegionMapScene::openSaveSlots() {
-    if (hud == nullptr || !hud->openShellScreen(KVHudShellScreen::SaveSlots)) {
-        screenNotBuilt("save-slot screen");
-    }
+    openShellScreen(KVScreenId::SaveSlots);
 }
 
 void KVRegionMapScene::resumePendingCombat() {
-    if (getGameDb()->countGameCombatPending() > 0) {
-        screenNotBuilt("combat router");
+    // A map still held by an encounter or a mutiny hands over to the router
+    // too, so that the hold ends with it.
+    if (getGameDb()->countGameCombatPending() > 0 || getActionBusy() != 0) {
+        openCombatRouter(nullptr);
     }
 }

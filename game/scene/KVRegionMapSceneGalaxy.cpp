@@ -2,12 +2,10 @@
 // the gate jump, each pushed over the map with a fade while touches are off.
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDirector.h"
-#include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
-#include "engine/CCTransitionFade.h"
 #include "game/galacticmap/KVGateJump.h"
-#include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVPendingMapAction.h"
+#include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
@@ -26,19 +24,9 @@ void KVRegionMapScene::openGalacticMap() {
         return;
     }
     galaxyTouches(false);
-    engine::CCScene* scene = nullptr;
-    try {
-        scene = KVQuadrantMap::createScene(nullptr, this);
-    } catch (const CppSQLite3Exception& error) {
-        engine::CCLog("region map: the galactic map cannot be read: %s", error.errorMessage());
-    }
-    if (scene == nullptr) {
-        galaxyTouches(true);
+    if (!KVScreens::open(KVScreenId::GalacticMap, screenArgs(nullptr))) {
         playEffect(24, false);
-        showToast("The galactic charts cannot be read. Try again later.");
-        return;
     }
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kScreenPushFadeSeconds, scene));
 }
 
 void KVRegionMapScene::jumpGate(KVPendingMapAction& action) {

@@ -32,6 +32,7 @@
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVECoreDataModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameBlockModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
@@ -233,13 +234,21 @@ void KVRegionMapScene::onEnterTransitionDidFinish() {
     setKeyboardEnabled(true);
     setKeypadEnabled(true);
     clearTouches();
-    if (getCoreData() != nullptr && getCoreData()->getStatus() == kDeadCaptainStatus) {
+    if (isCaptainDead()) {
         queueMapAction(KVPendingMapAction::make(KVMapActionType::GameOver));
     } else {
         queueMapAction(KVPendingMapAction::make(KVMapActionType::ResumePendingCombat));
     }
     setActionBusy(0);
     queueDueBlocks();
+}
+
+// The captain's own row says whether the captain lives (the core row's
+// status tells the captain list that the game is over, with other codes).
+bool KVRegionMapScene::isCaptainDead() {
+    KVMapShipSprite* ship = getShipSprite();
+    KVEGameCharacterModel* captain = ship != nullptr ? ship->getCaptain() : nullptr;
+    return captain != nullptr && captain->getStatus() == kDeadCaptainStatus;
 }
 
 void KVRegionMapScene::queueDueBlocks() {

@@ -16,6 +16,7 @@
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGamePathStepModel.h"
@@ -115,10 +116,7 @@ void KVRegionMapScene::openGameMenu() {
         stopShip(false);
     }
     saveGame();
-    if (getGameMenuFactory() == nullptr) {
-        return;
-    }
-    engine::CCNode* menu = getGameMenuFactory()(this, this);
+    engine::CCNode* menu = KVScreens::make(KVScreenId::GameMenu, screenArgs(nullptr));
     engine::CCNode* host = getParent();
     if (menu == nullptr || host == nullptr) {
         return;

@@ -90,6 +90,9 @@ KVZone::~KVZone() {
     if (bookmark != nullptr) {
         bookmark->release();
     }
+    if (subScreen != nullptr) {
+        subScreen->release();
+    }
 }
 
 bool KVZone::init(int zoneId, KVRegionMap* regionMap) {
@@ -351,6 +354,12 @@ void KVZone::onSubScreenOpened(CCNode* screen) {
         eventList->refresh();
     }
     if (screen != nullptr) {
+        // Held: a screen that closes itself (the won black market's
+        // exchange) leaves a pointer the hub can still let go of.
+        screen->retain();
+        if (subScreen != nullptr) {
+            subScreen->release();
+        }
         subScreen = screen;
     }
     if (hudBar != nullptr && hudBar->isLinksPanelOpen()) {
@@ -380,6 +389,7 @@ void KVZone::onSubScreenClosed() {
     }
     if (subScreen != nullptr) {
         subScreen->removeFromParentAndCleanup(true);
+        subScreen->release();
         subScreen = nullptr;
     }
     openPanel = KVZonePanelNone;
@@ -409,8 +419,8 @@ bool KVZone::startPendingCombat() {
     }
     setInputEnabled(false);
     contactsBuilt = false;
-    pushCombatRouter();
-    return true;
+    // Without the router the fights stay pending and the hub carries on.
+    return pushCombatRouter();
 }
 
 void KVZone::showNotice(const std::string& text) {

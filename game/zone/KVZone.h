@@ -279,7 +279,8 @@ protected:
     virtual void pushComponentsScene();
     virtual void pushNewShipScene();
     virtual void pushDryDockScene();
-    virtual void pushCombatRouter();
+    // The combat router over the hub; false when it did not open.
+    virtual bool pushCombatRouter();
     virtual void pushExplorationScene();
     virtual void pushContactDetails(int contactId);
     virtual void pushMissionRun(int missionStepId);
@@ -428,7 +429,7 @@ private:
     engine::CCMenuItemSprite* stashTabButton = nullptr;  // "Hidden Loot" tab; null elsewhere
     engine::CCNode* servicesTabMarker = nullptr;         // pulsing markers; null = none
     engine::CCNode* contactsTabMarker = nullptr;
-    engine::CCNode* subScreen = nullptr;           // the open service screen; a child
+    engine::CCNode* subScreen = nullptr;           // retained; the open service screen (it may have left); null none
     int shownBackground = 1;                       // background child 20000 + n shows
     engine::CCLayer* backgroundLayer = nullptr;    // z -2
     engine::CCLayer* panelLayer = nullptr;         // z 4

@@ -391,6 +391,6 @@ void KVZone::pushDryDockScene() {
     pushScreenWithFade(screen);
 }
 
-void KVZone::pushCombatRouter() {
-    engine::CCLog("zone hub: the combat router is asked for");
+bool KVZone::pushCombatRouter() {
+    return map->openCombatRouter(this);
 }

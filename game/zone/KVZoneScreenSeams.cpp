@@ -1,16 +1,18 @@
 // Where the zone hub makes the screens of the features around it: the spice
 // hall's clinic, spice leave, wages, recruiting and news screens, the stash
-// the crew manifest and black-market access (for now straight from a
-// contact who offers it); and, still to come, the surface expedition,
-// contact details, the mission run, the link lists, the galactic map and
-// the rioters of a street battle. A feature not yet joined notes the request and
-// nothing opens (a screen maker answers null, a push answers by switching
-// the touches back on).
+// and black-market access (for now straight from a contact who offers it).
+// The link lists, the galactic map, the crew manifest and the mission run
+// come from the screen registry, which tells the player when one is not in
+// the game yet. The surface expedition, contact details and the rioters of
+// a street battle are noted in the log; nothing opens and the hub keeps
+// its touches.
 #include "engine/CCDirector.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
-#include "game/crew/KVStatusCrewList.h"
+#include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/market/KVZoneExchangeBuy.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "game/roller/KVZoneStashPut.h"
 #include "game/zone/KVZone.h"
 #include "game/zoneservices/KVZoneRecruit.h"
@@ -25,8 +27,26 @@ using engine::CCNode;
 
 namespace {
 
+constexpr int kSeamsListMode = 4;  // the lists opened over the hub
+
 void seamsNotJoined(const char* what) {
     engine::CCLog("zone hub: %s is asked for", what);
+}
+
+// The registry's arguments of a screen opened from the hub: the current
+// quadrant unless an id is given, the list mode of the hub, the hub as
+// caller and zone delegate.
+KVScreenArgs seamsArgs(KVZone* zone, KVRegionMap* map, int id) {
+    KVScreenArgs args;
+    args.regionMap = map;
+    args.zoneDelegate = zone;
+    args.caller = zone;
+    args.mode = kSeamsListMode;
+    args.id = id;
+    if (id == -1 && map->getCurrentQuadrant() != nullptr) {
+        args.id = map->getCurrentQuadrant()->getId();
+    }
+    return args;
 }
 
 // A push that did not happen leaves the hub taking touches.
@@ -60,9 +80,14 @@ CCNode* KVZone::createStashScreen(int view) {
     return KVZoneStashPut::create(this, map, view);
 }
 
+// The link lists over the hub, each reporting its closing to the hub.
 CCNode* KVZone::createOverlayList(int kind) {
-    engine::CCLog("zone hub: the link list %d is asked for", kind);
-    return nullptr;
+    static const KVScreenId kListOfKind[] = {KVScreenId::ContactList, KVScreenId::MissionList, KVScreenId::RankList,
+                                             KVScreenId::RumorList, KVScreenId::WorldList};
+    if (kind < KVZoneOverlayContacts || kind > KVZoneOverlayAtlas) {
+        return nullptr;
+    }
+    return KVScreens::make(kListOfKind[kind - KVZoneOverlayContacts], seamsArgs(this, map, -1));
 }
 
 void KVZone::pushExplorationScene() {
@@ -114,21 +139,17 @@ void KVZone::openWonBlackMarket() {
 }
 
 void KVZone::pushMissionRun(int missionStepId) {
-    engine::CCLog("zone hub: the mission run of step %d is asked for", missionStepId);
-    seamsKeepTouches();
-    setInputEnabled(true);
+    KVScreens::open(KVScreenId::MissionRun, seamsArgs(this, map, missionStepId));
 }
 
 void KVZone::pushGalacticMap() {
-    seamsNotJoined("the galactic map");
+    setInputEnabled(false);
+    KVScreens::open(KVScreenId::GalacticMap, seamsArgs(this, map, -1));
 }
 
 void KVZone::pushCrewManifest() {
-    if (KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map)) {
-        pushScreenWithFade(manifest);
-        return;
-    }
-    seamsKeepTouches();
+    setInputEnabled(false);
+    KVScreens::open(KVScreenId::CrewManifest, seamsArgs(this, map, -1));
 }
 
 void KVZone::writeRioterCrew(int pendingCombatId) {

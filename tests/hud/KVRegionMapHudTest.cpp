@@ -17,6 +17,7 @@
 #include "game/hud/KVHudEventList.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/map/KVScreens.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVPendingMapAction.h"
 #include "models/KVECharacterRankModel.h"
@@ -138,20 +139,20 @@ TEST_F(RegionHudTest, OverlaysAndTheMenuKeepTheirFlags) {
     EXPECT_FALSE(hud->getContentLayer()->isVisible()) << "closing without content keeps it hidden";
 }
 
-TEST_F(RegionHudTest, ShellScreensAreLaidOverTheMapThroughTheInstalledFactory) {
+TEST_F(RegionHudTest, ShellScreensAreLaidOverTheMapThroughTheRegistry) {
     KVRegionMapHud* hud = buildHud();
-    KVRegionMapHud::setShellScreenFactory(nullptr);
-    EXPECT_FALSE(hud->openShellScreen(KVHudShellScreen::Options));
+    KVScreens::uninstall(KVScreenId::Options);
+    EXPECT_FALSE(hud->openShellScreen(KVScreenId::Options));
     EXPECT_FALSE(hud->isOverlayOpen());
-    static KVHudShellScreen asked = KVHudShellScreen::Options;
-    KVRegionMapHud::setShellScreenFactory([](KVHudShellScreen screen, KVRegionMap*) -> engine::CCNode* {
-        asked = screen;
+    KVRegionMap* asked = nullptr;
+    KVScreens::install(KVScreenId::SaveSlots, [&asked](const KVScreenArgs& args) -> engine::CCNode* {
+        asked = args.regionMap;
         return engine::CCLayer::create();
     });
     hud->setOverlayWidth(480);
-    EXPECT_TRUE(hud->openShellScreen(KVHudShellScreen::SaveSlots));
-    KVRegionMapHud::setShellScreenFactory(nullptr);
-    EXPECT_EQ(asked, KVHudShellScreen::SaveSlots);
+    EXPECT_TRUE(hud->openShellScreen(KVScreenId::SaveSlots));
+    KVScreens::uninstall(KVScreenId::SaveSlots);
+    EXPECT_EQ(asked, static_cast<KVRegionMap*>(map.get()));
     EXPECT_TRUE(hud->isOverlayOpen());
     EXPECT_EQ(hud->getHudTab(), kHudTabList);
     EXPECT_EQ(hud->getOverlayWidth(), 480) << "the shell screens keep the overlay width";

@@ -68,7 +68,10 @@ protected:
     void pushComponentsScene() override { ++componentScenes; }
     void pushNewShipScene() override { ++newShipScenes; }
     void pushDryDockScene() override { ++dryDockScenes; }
-    void pushCombatRouter() override { ++combatRouters; }
+    bool pushCombatRouter() override {
+        ++combatRouters;
+        return true;
+    }
     void pushExplorationScene() override { ++expeditions; }
     void pushContactDetails(int contactId) override { contactVisits.push_back(contactId); }
     void pushMissionRun(int stepId) override { missionRuns.push_back(stepId); }

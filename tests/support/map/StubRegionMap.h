@@ -30,7 +30,7 @@ public:
     void highlightTile(const engine::CCPoint&, bool) override {}
     int getCurrentEra() override { return 0; }
     bool hasEraOccurred(int) override { return false; }
-    void openCombatRouter() override {}
+    bool openCombatRouter(engine::CCNode*) override { return false; }
     void openGameMenu() override {}
     void openRumorList() override {}
     void openMissionList() override {}

@@ -1,0 +1,47 @@
+// The watchdog of a scripted run (--script): once a frame it looks whether
+// the player could still act. When touches stay off, or the region map
+// stays busy while it is the screen shown, for more than ten seconds of
+// game time with no scene transition and no action running that will end
+// by itself, the run has reached a soft lock: the watchdog trips with the
+// screen's name and the script step after which input went off, and the
+// run fails.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class CCNode;
+}  // namespace engine
+
+class KVScriptWatchdog {
+public:
+    static constexpr float kLimitSeconds = 10;
+
+    // Looks at the running game after a frame of dt seconds; lastStep says
+    // what the script did last ("line 12"). Nothing once tripped.
+    void check(float dt, const std::string& lastStep);
+
+    // Queries.
+    bool hasTripped() const { return tripped; }
+    // What locked the run, for the log; empty while it has not tripped.
+    const std::string& getReport() const { return report; }
+
+    // The class names of the running scene's layers, topmost last.
+    static std::string screenName();
+
+private:
+    // One watched condition: how long it has held with nothing to end it.
+    struct Hold {
+        float seconds = 0;  // game time it has held unattended
+        bool on = false;    // it held on the last frame
+        std::string cause;  // the screen and the script step when it began
+    };
+    // Advances a hold; true when it passed the limit.
+    bool advance(Hold& hold, bool holds, bool somethingWillEndIt, float dt, const std::string& lastStep);
+    void trip(const char* what, const Hold& hold);
+
+    Hold inputOff;  // touches are not dispatched
+    Hold mapBusy;   // the region map is shown and counts as busy
+    bool tripped = false;
+    std::string report;
+};

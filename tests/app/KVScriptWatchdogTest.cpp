@@ -1,0 +1,76 @@
+// The scripted run's watchdog: input off for more than ten seconds of game
+// time with nothing running that will end it trips it, naming the screen
+// and the script step after which input went off; a transition, a finite
+// action or input coming back keeps it quiet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/KVScriptWatchdog.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLayer.h"
+#include "engine/CCRepeatForever.h"
+#include "engine/CCScene.h"
+#include "engine/CCTouchDispatcher.h"
+#include "tests/support/HeadlessStage.h"
+
+namespace {
+
+constexpr float kWatchdogFrame = 1.0f / 60;
+
+class ScriptWatchdogTest : public ::testing::Test, protected HeadlessStage {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openStage(1024, 768, true));
+        runEmptyScene();
+        screen = engine::CCLayer::create();
+        scene->addChildKeepZ(screen);
+    }
+    void TearDown() override { closeStage(); }
+
+    // Frames of game time, the watchdog looking after each.
+    void watch(float seconds, const std::string& step = "script line 3") {
+        for (float t = 0; t < seconds && !watchdog.hasTripped(); t += kWatchdogFrame) {
+            frame();
+            watchdog.check(kWatchdogFrame, step);
+        }
+    }
+    void touches(bool on) { director->getTouchDispatcher()->setDispatchEvents(on); }
+
+    KVScriptWatchdog watchdog;
+    engine::CCLayer* screen = nullptr;  // the screen shown
+};
+
+TEST_F(ScriptWatchdogTest, InputLeftOffTripsWithTheScreenAndTheStep) {
+    touches(false);
+    watch(9.0f);
+    EXPECT_FALSE(watchdog.hasTripped());
+    watch(2.0f);
+    ASSERT_TRUE(watchdog.hasTripped());
+    EXPECT_NE(watchdog.getReport().find("CCLayer"), std::string::npos) << watchdog.getReport();
+    EXPECT_NE(watchdog.getReport().find("script line 3"), std::string::npos) << watchdog.getReport();
+}
+
+TEST_F(ScriptWatchdogTest, InputBackOnStartsTheCountAgain) {
+    touches(false);
+    watch(8.0f);
+    touches(true);
+    watch(0.1f);
+    touches(false);
+    watch(8.0f);
+    EXPECT_FALSE(watchdog.hasTripped());
+}
+
+TEST_F(ScriptWatchdogTest, AnActionThatWillEndHoldsTheCountEndlessOnesDoNot) {
+    touches(false);
+    screen->runAction(engine::CCDelayTime::create(12.0f));
+    watch(11.0f);
+    EXPECT_FALSE(watchdog.hasTripped()) << "a running delay will end and hand input back";
+    screen->stopAllActions();
+    screen->runAction(engine::CCRepeatForever::create(engine::CCDelayTime::create(1.0f)));
+    watch(11.0f);
+    EXPECT_TRUE(watchdog.hasTripped()) << "an endless repeat ends nothing";
+}
+
+}  // namespace
