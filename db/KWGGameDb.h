@@ -425,6 +425,8 @@ public:
     int64_t insertGameBlockContact(KVEGameBlockContactModel* block);
     // Unschedules a played or cancelled block everywhere; the rows removed.
     int deleteGameBlockAll(int blockId);
+    // Removes one zone schedule row by its _id; the rows removed.
+    int deleteGameBlockZone(int rowId);
 
     // One row per quest state type, holding from a turn.
     int64_t replaceQuestState(int stateType, int gameTurn);

@@ -135,6 +135,11 @@ int KWGGameDb::deleteGameBlockAll(int blockId) {
     return removed;
 }
 
+int KWGGameDb::deleteGameBlockZone(int rowId) {
+    CppSQLite3FormattedSql sql;
+    return m_db->execute(sql.format("DELETE FROM GameBlockZone WHERE _id = %d;", rowId));
+}
+
 // ---- Quest state
 
 int64_t KWGGameDb::replaceQuestState(int stateType, int gameTurn) {

@@ -5,6 +5,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
@@ -18,12 +19,14 @@
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusJobList.h"
 #include "game/crew/KVStatusTalentList.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVSpineManager.h"
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVGameTypes.h"
 #include "platform/GameAudio.h"
 #include "rules/PortraitParts.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -39,6 +42,9 @@ constexpr int kDetailTitleTag = 14302;
 constexpr int kDetailRoleTag = 14303;
 constexpr int kDetailPointsTag = 14304;
 constexpr int kDetailFigureZ = 3;
+constexpr int kDetailUniformsDialog = 11;
+// Faces from this number on are women's.
+constexpr int kDetailFirstFemaleFace = 101;
 
 std::string detailPoints(KVEGameCharacterModel* member) {
     KVECharacterLevelModel* level = member->getCurrentLevel();
@@ -311,12 +317,40 @@ void KVStatusCrewDetail::writeCaptainAppearance() {
 }
 
 void KVStatusCrewDetail::offerCrewUniforms() {
-    showDialog(11, "btn_yes", "btn_no", "", "Assign Uniforms",
-               "Crew uniforms are assigned from the crew manifest; this crew member keeps the outfit chosen here.", "",
-               this);
+    showDialog(kDetailUniformsDialog, "btn_allcrew", "btn_byjob", "btn_cancel", "Assign Uniforms",
+               "Do you want to order all other crew to wear this uniform and accessory set? Only crew members will be "
+               "affected, your captain and officer must be assigned by hand.",
+               "You can always reassign crew outfits later.", this);
 }
 
-void KVStatusCrewDetail::onDialogResult(int, int) {}
+void KVStatusCrewDetail::onDialogResult(int dialogId, int result) {
+    if (dialogId == kDetailUniformsDialog && (result == kKVEDialogYes || result == kKVEDialogNo)) {
+        assignUniforms(result == kKVEDialogNo);
+    }
+}
+
+void KVStatusCrewDetail::assignUniforms(bool sameJobOnly) {
+    const bool male = m_member->getFaceId() < kDetailFirstFemaleFace;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(m_regionMap->getShipSprite()->getCrew(), element) {
+        auto* other = static_cast<KVEGameCharacterModel*>(element->getObject());
+        // Only plain crew of the same sex (and, by job, the same job) follow.
+        if (other->getId() == m_member->getId() || other->getStoryCharacterId() != 0 ||
+            other->getCrewTypeId() != KVCrewTypeCrew || (other->getFaceId() < kDetailFirstFemaleFace) != male ||
+            (sameJobOnly && other->getJobType() != m_member->getJobType())) {
+            continue;
+        }
+        other->setCrewSkinId(m_member->getCrewSkinId());
+        other->setSkinAccessoryId(m_member->getSkinAccessoryId());
+        getGameDb()->updateCharacterSkinFields(other);
+    }
+    if (m_listDelegate != nullptr) {
+        m_listDelegate->refreshCrewList(true);
+    }
+    m_regionMap->rebuildShipJobs();
+    getGameDb()->updateGameDataPosition(getGameData());
+    m_regionMap->commitGame();
+}
 
 void KVStatusCrewDetail::showPanel(int panel) {
     m_openPanel = panel;

@@ -77,6 +77,9 @@ private:
     void closeSubPanel();
     void openSubPanel(engine::CCNode* panel, int number, int z);
     void writeCaptainAppearance();
+    // Gives the member's outfit and accessory to the other plain crew of the
+    // member's sex (sameJobOnly: of the member's job too), saved and committed.
+    void assignUniforms(bool sameJobOnly);
 
     KVEGameCharacterModel* m_member = nullptr;           // retained
     KVRegionMap* m_regionMap = nullptr;                  // not retained

@@ -759,6 +759,12 @@ void KVStatusTalentList::onTrainTapped(engine::CCObject*) {
     keepScroll();
 }
 
+bool KVStatusTalentList::hasPointsToSpend() {
+    KVECharacterLevelModel* level = m_member->getCurrentLevel();
+    return level != nullptr &&
+           (level->getJob() > m_member->getJobLevelTotal() || level->getTalent() > m_member->getTalentCount());
+}
+
 void KVStatusTalentList::onRetrainTapped(engine::CCObject*) {
     if (getGameDb()->countGameCombatPending() >= 1) {
         showToast("Retraining is locked during combat");
@@ -793,8 +799,14 @@ void KVStatusTalentList::retrain() {
     const int cost = retrainCost();
     KVXGameDataModel* gameData = getGameData();
     gameData->setMoney(std::max(0, gameData->getMoney() - cost));
+    const bool counted = hasPointsToSpend();
     getGameDb()->deleteGameCharacterTalents(m_member->getId());
     m_member->setTalentCount(0);
+    if (!counted && hasPointsToSpend()) {
+        // Points to spend again: the member joins the crew still to train.
+        KVMapShipSprite* ship = m_regionMap->getShipSprite();
+        ship->setCrewWithUnspentPoints(ship->getCrewWithUnspentPoints() + 1);
+    }
     getGameDb()->updateGameDataPosition(gameData);
     if (m_owner != nullptr) {
         m_owner->refreshPanels(3);

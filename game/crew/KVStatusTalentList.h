@@ -77,6 +77,8 @@ private:
     int pointsLeft() const;
     int retrainCost() const;
     KVETalentModel* rowAt(int row);
+    // Job ranks or talents the member may still train (the ship counts them).
+    bool hasPointsToSpend();
     void retrain();
 
     bool m_showAll = true;

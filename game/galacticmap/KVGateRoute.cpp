@@ -110,10 +110,11 @@ KVGateRoute::Outcome KVGateRoute::plot(KWGGameDb* gameDb, engine::CCDictionary* 
     if (startTile.equals(targetTile)) {
         return Outcome::SameQuadrant;
     }
-    gameDb->purgeGamePathSteps();
     if (!search(gameDb, activeQuadrants, startQuadrantId, startTile, targetTile, path)) {
+        // The route already planned stays the ship's course.
         return Outcome::NoRoute;
     }
+    gameDb->purgeGamePathSteps();
     for (int quadrantId : path) {
         KVEGamePathStepModel* row = KVEGamePathStepModel::create();
         row->setQuadrantId(quadrantId);

@@ -23,7 +23,7 @@ public:
     enum class Outcome {
         SameQuadrant,  // start and target share the tile: the stored route is left as it was
         Found,         // the new route is stored
-        NoRoute        // no route over active gates: the old route is deleted, nothing stored
+        NoRoute        // no route over active gates: the stored route is left as it was
     };
 
     // Replaces the stored route by the one from the start quadrant (on

@@ -253,13 +253,14 @@ KVGateRoute::Outcome KVQuadrantMap::plotGateRoute() {
     if (current.equals(selected)) {
         return KVGateRoute::Outcome::SameQuadrant;
     }
-    clearGateHighlights();
     std::vector<int> path;
     const KVGateRoute::Outcome outcome = KVGateRoute::plot(
         getGameDb(), activeQuadrants, controller->getCurrentQuadrant()->getId(), current, selected, path);
     if (outcome != KVGateRoute::Outcome::Found) {
+        // The planned route stays, and so does its drawing.
         return outcome;
     }
+    clearGateHighlights();
     int from = controller->getCurrentQuadrant()->getId();
     for (int quadrantId : path) {
         highlightGate(from, quadrantId);

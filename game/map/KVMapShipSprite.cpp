@@ -269,6 +269,12 @@ int KVMapShipSprite::getCargoTotal() {
 void KVMapShipSprite::setCargoTotal(int value) {
     cargoTotal = value;
 }
+bool KVMapShipSprite::isForSale() {
+    return forSale;
+}
+void KVMapShipSprite::setForSale(bool value) {
+    forSale = value;
+}
 int KVMapShipSprite::getAverageSpirit() {
     return averageSpirit;
 }

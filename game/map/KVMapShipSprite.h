@@ -90,6 +90,9 @@ public:
     virtual void setCombatFlag(bool value);
     virtual int getCargoTotal();
     virtual void setCargoTotal(int value);
+    // A preview of a ship on sale, whose rows in the save are already gone.
+    virtual bool isForSale();
+    virtual void setForSale(bool value);
     virtual int getAverageSpirit();
     virtual void setAverageSpirit(int value);
     virtual int getCrewWithUnspentPoints();
@@ -249,6 +252,7 @@ private:
     engine::CCObject* combatPeer = nullptr;     // not retained; ship combat's; not retained
     bool combatFlag = false;                    // ship combat's
     int cargoTotal = 0;                         // cargo units aboard
+    bool forSale = false;                       // a preview of a ship on sale
     int averageSpirit = 0;                      // average crew spirit
     int crewWithUnspentPoints = 0;              // members with job levels or talents to spend
     int unpaidCrew = 0;                         // members paid more than 40 turns ago

@@ -42,9 +42,9 @@ constexpr int kSavedKind = 26;
 constexpr int kFailedKind = 27;
 
 // A xeno ship of that faction may interrupt after the xeno turn when the die
-// shows its top face.
-bool xenoDraw(int sides, int turn) {
-    return randomBelow(sides) == sides - 1 && turn > kXenoTurn;
+// of that many sides (0 to sides - 1) shows the face.
+bool xenoDraw(int sides, int face, int turn) {
+    return randomBelow(sides) == face && turn > kXenoTurn;
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ void KVOrbitLanding::quadrantOpposition() {
         const int type = orbit.getOrbitMap()->getQuadrantRumorType();
         strongOpposition = twiceDanger + (type == 8 ? 12 : 10);
         const int xenoFaction = type == 3 ? 50 : 51;
-        if (xenoDraw(type == 8 ? 6 : 8, turn)) {
+        if (type == 8 ? xenoDraw(6, 5, turn) : xenoDraw(8, 7, turn)) {
             opponent.kind = xenoFaction;
             opponent.hostility = -5;
             opponent.faction = xenoFaction;
@@ -236,7 +236,7 @@ void KVOrbitLanding::conditionOpposition() {
         strongOpposition += 10;
         fuel *= 2;
         baseDamage = 10;
-        if (xenoDraw(10, turn)) {
+        if (xenoDraw(10, 7, turn)) {
             opponent.kind = 50;
             opponent.hostility = -5;
             opponent.faction = 50;
@@ -274,7 +274,7 @@ void KVOrbitLanding::conditionOpposition() {
 // second top face), else the local navy.
 void KVOrbitLanding::xenoOpposition(int xenoFaction, int forcedRise, int rise) {
     const int turn = orbit.getGameData()->getTurn();
-    if (xenoDraw(4, turn)) {
+    if (xenoDraw(4, 3, turn)) {
         opponent.kind = xenoFaction;
         opponent.hostility = -5;
         opponent.faction = xenoFaction;

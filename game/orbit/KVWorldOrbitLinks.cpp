@@ -344,7 +344,7 @@ void KVWorldOrbit::startOrbitalOperation(int opType) {
     }
     KVMapShipSprite* ship = m_orbitMap->getShipSprite();
     const std::string refusal =
-        KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit());
+        KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit(), false);
     if (!refusal.empty()) {
         crewRemark(ship->pickRandomWorkingCrew(), refusal, true);
         playSfx24();

@@ -6,8 +6,11 @@
 namespace {
 
 constexpr int kStationZoneType = 9;
-// More than this share of the crew in low spirit refuses the operation.
-constexpr float kMutinousShare = 0.7f;
+// More than this share of the crew in low spirit refuses to start an
+// operation, and more than the second to go on with another hand: a crew
+// worn by one operation is quicker to balk at the next.
+constexpr float kMutinousShareToStart = 0.7f;
+constexpr float kMutinousShareToContinue = 0.3f;
 
 const KVOrbitOperation kOrbitOperations[] = {
     {1, "Defensive Patrol", "Defend and protect local ship traffic as a friendly favor to the local navy.",
@@ -99,11 +102,12 @@ int KVOrbitOpsRules::operationOfMissionAction(int missionActionId) {
     return 0;
 }
 
-std::string KVOrbitOpsRules::crewRefusal(int crewCount, int lowSpiritCount) {
+std::string KVOrbitOpsRules::crewRefusal(int crewCount, int lowSpiritCount, bool continuing) {
     if (crewCount < kMinimumCrew) {
         return "We lack the crew required for an orbital operation (min 5).";
     }
-    if (lowSpiritCount > static_cast<int>(static_cast<float>(crewCount) * kMutinousShare)) {
+    const float share = continuing ? kMutinousShareToContinue : kMutinousShareToStart;
+    if (lowSpiritCount > static_cast<int>(static_cast<float>(crewCount) * share)) {
         return "The crew is near mutinous and we cannot continue this orbital op.";
     }
     return "";

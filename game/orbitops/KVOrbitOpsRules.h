@@ -49,9 +49,11 @@ public:
     // its mission run), and the operation each belongs to (0 = none).
     static bool isOrbitalMissionAction(int missionActionId);
     static int operationOfMissionAction(int missionActionId);
-    // The crew's refusal to start or continue an operation; empty when the
-    // crew will go. Both roads ask the same question with the same ratio.
-    static std::string crewRefusal(int crewCount, int lowSpiritCount);
+    // The crew's refusal to start (from orbit) or continue (another hand on
+    // the operations screen) an operation; empty when the crew will go. More
+    // than 70% of the crew in low spirit refuses to start, more than 30% to
+    // continue.
+    static std::string crewRefusal(int crewCount, int lowSpiritCount, bool continuing);
 
     static constexpr int kMinimumCrew = 5;
 };

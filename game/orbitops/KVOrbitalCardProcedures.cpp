@@ -1,7 +1,6 @@
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "db/KWGDataDb.h"
@@ -385,9 +384,7 @@ void KVOrbitalCardProcedures::writeCaptainsLog(KVWorldOrbitOps& screen, int entr
 
 void KVOrbitalCardProcedures::addMoney(KVWorldOrbitOps& screen, int amount) {
     KVXGameDataModel* gameData = screen.getGameData();
-    // Summed wide so that a large payout cannot wrap the purse negative.
-    const long long sum = static_cast<long long>(gameData->getMoney()) + amount;
-    gameData->setMoney(static_cast<int>(std::clamp(sum, 0LL, static_cast<long long>(INT_MAX))));
+    gameData->addMoney(amount);
     screen.getGameDb()->updateGameDataPosition(gameData);
 }
 

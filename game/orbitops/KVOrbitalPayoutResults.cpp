@@ -111,9 +111,7 @@ void KVOrbitalPayoutResults::extortBribes(KVWorldOrbitOps& screen, KVEExplorerRe
     if (uncompromising) {
         amount *= 2;
     }
-    KVXGameDataModel* gameData = screen.getGameData();
-    gameData->setMoney(std::max(gameData->getMoney() + amount, 0));
-    screen.getGameDb()->updateGameDataPosition(gameData);
+    KVOrbitalCardProcedures::addMoney(screen, amount);
     screen.addResultLine(rowFormat("During our %s run, we cornered a vessel and intimidated the captain into paying "
                                    "tithes to the %s. It was our 'duty' to extract these 'lawful' fees.",
                                    screen.opActionWord(), factionName(zone->getFactionId())),

@@ -531,7 +531,7 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
     }
     KVMapShipSprite* ship = map->getShipSprite();
     std::string refusal =
-        KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit());
+        KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit(), true);
     if (refusal.empty() && opType == 6 && getRumorId() != -1) {
         setPlanetRumor(getGameDb()->readRumorPlanetById(getRumorId()));
         if (m_planetRumor->getId() == -1) {

@@ -205,7 +205,9 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
     }
     if (recruit || contact) {
         int zone = getLandedZoneId();
-        if (zone == -1) {
+        // In flight the landed zone reads 0: the newcomer waits at a zone
+        // picked near by.
+        if (zone < 1) {
             KVEMapZoneModel* picked = pickZoneByFactionDistance(getCurrentQuadrant()->getFactionId(), -9, 2, 0);
             zone = picked != nullptr ? picked->getId() : -1;
         }

@@ -228,6 +228,7 @@ KVMapShipSprite* KVNewShipRules::beginPreview(KVEShipTypeModel* hull) {
     sprite->applyShipLimits();
     sprite->resetShipEffects();
     sprite->setCargoTotal(0);
+    sprite->setForSale(true);
     m_previewShipId = tempId;
     return sprite;
 }

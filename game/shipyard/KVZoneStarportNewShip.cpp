@@ -495,6 +495,5 @@ void KVZoneStarportNewShip::previewShip(engine::CCObject*) {
         engine::CCLog("new ship screen: the preview of hull %d could not be built", hull->getId());
         return;
     }
-    screen->setForSalePreview(true);
     pushScreenWithFade(screen);
 }

@@ -123,6 +123,8 @@ bool KVZoneStarportComponents::init(KVZoneDelegate* zoneDelegate, KVRegionMap* r
     addChildWithZ(m_tabLayer, 25);
     m_hudContainer = engine::CCNode::create();
     addChildWithZ(m_hudContainer, 5);
+    // The flag must hold before anything is built: a preview's rows are gone.
+    m_forSalePreview = shipSprite->isForSale();
     m_shipSprite = resolveShownShip(shipSprite);
     m_shipSprite->retain();
     buildHud();

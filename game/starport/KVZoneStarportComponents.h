@@ -75,10 +75,9 @@ public:
     virtual bool isDetailStale() { return m_detailStale; }
     virtual bool isStatsShown() { return m_statsShown; }
     virtual KVEShipDeckCompartmentModel* getPendingCompartment() { return m_pendingCompartment; }
-    // The new-ship screen marks its preview of a ship on sale.
+    // A preview of a ship on sale (the given sprite's for-sale flag).
     virtual bool isForSalePreview() { return m_forSalePreview; }
     bool isTextEntryOpen() const { return m_textEntryOpen; }
-    virtual void setForSalePreview(bool forSale) { m_forSalePreview = forSale; }
 
     // The panel and the build.
     virtual void buildDetailPanel();

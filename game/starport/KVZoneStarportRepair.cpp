@@ -631,6 +631,7 @@ void KVZoneStarportRepair::refuelNow() {
         showToastAndRefuse("Too few credits.");
         return;
     }
+    m_map->commitGame();
     playSfx10();
     showRepairDetail();
     m_zoneDelegate->refreshTasksBar();

@@ -86,6 +86,15 @@ bool isStateOnlyEvent(const std::string& type) {
 
 }  // namespace
 
+bool KVBlockPlayer::canPlayEvent(KVEBlock2Model* block) {
+    const std::string type = block->getEventType();
+    const int eventId = block->getEventId();
+    if (type == "CrewCombatEvent") return KVBlockCrewCombat::canRequest();
+    if (isUnplayableEvent(type)) return false;
+    if (type == "CinemaEvent" && isKnownCinematic(eventId)) return KVCinemaFactory::canMake(eventId);
+    return true;
+}
+
 KVBlockPlayer* KVBlockPlayer::create(KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
                                      KVECharacterRankModel* rank) {
     return makeBlockPlayer(nullptr, nullptr, nullptr, regionMap, blockEngine, blockId, rank);

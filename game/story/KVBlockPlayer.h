@@ -58,6 +58,11 @@ public:
                       KVECharacterRankModel* rank);
     ~KVBlockPlayer() override;
 
+    // Whether the game has what the block's event needs (its fight, mission
+    // or cinematic); a block it cannot play yet is passed over by the player,
+    // and whoever scheduled it keeps it due.
+    static bool canPlayEvent(KVEBlock2Model* block);
+
     // Queries.
     int getFirstBlockId() const { return m_firstBlockId; }
     engine::CCObject* getOwner() const { return m_owner; }

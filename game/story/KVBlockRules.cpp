@@ -189,7 +189,7 @@ bool applyBlockPostEffects(KVEBlock2Model* block, KVEGameDataModel* gameData, KW
     if (const int deleted = block->getPostDeleteGameBlock())
         gameDb->deleteGameBlockAll(deleted == -1 ? block->getId() : deleted);
     blockRulesQueueFollowUp(block, gameData, gameDb);
-    if (block->getPostGold() != 0) gameData->setMoney(std::max(0, gameData->getMoney() + block->getPostGold()));
+    if (block->getPostGold() != 0) gameData->addMoney(block->getPostGold());
     if (block->getPostFactionRep() != 0 && rank) {
         rank->addReputation(block->getPostFactionRep());
         gameDb->updateCharacterRank(rank);

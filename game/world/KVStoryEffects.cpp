@@ -5,7 +5,9 @@
 #include "game/map/KVRegionMap.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "engine/CCArray.h"
 #include "models/KVEGameBlockContactModel.h"
+#include "models/KVEGameBlockModel.h"
 #include "models/KVEGameBlockPlanetModel.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameContactModel.h"
@@ -81,6 +83,16 @@ void KVStoryEffects::delayZoneBlock(int blockId, int turns) {
 
 bool KVStoryEffects::hasZoneBlock(int blockId) {
     return map.getGameDb()->readGameBlockZoneByBlockId(blockId)->getId() != -1;
+}
+
+bool KVStoryEffects::hasGameBlock(int blockId) {
+    engine::CCArray* rows = map.getGameDb()->readGameBlocks();
+    for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+        if (static_cast<KVEGameBlockModel*>(rows->objectAtIndex(i))->getBlockId() == blockId) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- Story contacts

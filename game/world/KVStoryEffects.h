@@ -53,6 +53,7 @@ public:
     void removeBlock(int blockId);
     void delayZoneBlock(int blockId, int turns);
     bool hasZoneBlock(int blockId);
+    bool hasGameBlock(int blockId);
 
     // ---- Story contacts
     // The contact of the story id; null when there is none.

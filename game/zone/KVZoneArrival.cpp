@@ -201,7 +201,8 @@ void KVZoneArrival::giveRaise(KVEGameCharacterModel* member, CCArray* raises) {
     startCooldown(talent);
     const int skill = std::max(holderSkill(talent), 10);
     member->setPayRate(member->getPayRate() + 2);
-    map.getGameDb()->updateCharacterPayRate(member->getGameCharacterId(), member->getPayRate());
+    // The pay rate lives on the GameCharacter row, keyed by its own id.
+    map.getGameDb()->updateCharacterPayRate(member->getId(), member->getPayRate());
     postTalent(arrivalFormat("%s did not desert in return for a $2 raise.", member->getDisplayName().c_str()), talent,
                "");
     if (talent->getResultType() == 18) {

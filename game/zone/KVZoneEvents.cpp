@@ -144,6 +144,12 @@ bool KVZone::playZoneBlock(CCObject* object) {
         forgetPlayedBlock(row->getId(), row->getTurn(), row->getBlockId());
         return false;
     }
+    if (!KVBlockPlayer::canPlayEvent(block)) {
+        // The player would pass it over: it stays due here, and the pass goes
+        // on as if it had not been met.
+        engine::CCLog("zone hub: the story block %d waits until its %s can be played", block->getId(), type.c_str());
+        return false;
+    }
     contactsBuilt = false;
     eventsTouches(false);
     if (!pushBlockPlayer(row->getBlockId())) {
@@ -160,13 +166,14 @@ bool KVZone::playZoneBlock(CCObject* object) {
 }
 
 // A block whose effects neither removed nor rescheduled its row would play
-// again at every arrival: once played, it is taken off the schedule.
+// again at every arrival: once played, that row is taken off the schedule
+// (the block's other schedules are the story's and stay).
 void KVZone::forgetPlayedBlock(int rowId, int turn, int blockId) {
     CCArray* rows = getGameDb()->readGameBlocksZone(getZone()->getId(), getGameData()->getTurn());
     for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
         auto* row = static_cast<KVEGameBlockZoneModel*>(rows->objectAtIndex(i));
-        if (row->getId() == rowId && row->getTurn() == turn) {
-            getGameDb()->deleteGameBlockAll(blockId);
+        if (row->getId() == rowId && row->getTurn() == turn && row->getBlockId() == blockId) {
+            getGameDb()->deleteGameBlockZone(rowId);
             return;
         }
     }

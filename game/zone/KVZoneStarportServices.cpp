@@ -280,6 +280,8 @@ void KVZoneStarportServices::performRefuel(KVEZoneShipResultModel* record) {
     game->setTurn(std::max(game->getTurn() + record->getDuration(), kStarportLowestTurn));
     map.getGameDb()->updateGameDataPosition(game);
     map.getGameDb()->updateGameShipCombat(ship);
+    // Every refuel is kept at once, whoever asked for it: the fuel is paid for.
+    map.commitGame();
     zone.refreshZoneHeader();
     record->setEnabled(true);
     startCooldown(record, game->getTurn());

@@ -1,6 +1,7 @@
 #include "game/zoneservices/KVZoneRecruit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "db/KWGDataDb.h"
@@ -38,6 +39,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "platform/NativeInterface.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "rules/GameLabels.h"
 #include "rules/StandingTexts.h"
@@ -594,6 +596,10 @@ void KVZoneRecruit::dismissRecruit() {
     KVEGenericTableItem* offer = offerAt(reviewRow);
     if (member == nullptr) return;
     member->retain();
+    char arguments[96];
+    std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", member->getJobType(), member->getLevel(),
+                  member->getFactionId(), getGameData()->getTurn());
+    NativeInterface().logEvent("qo_event_dismiss_crew", arguments);
     KVECaptainsLogModel* log = KVECaptainsLogModel::create();
     log->setRegionId(regionMap->getCurrentRegion() != nullptr ? regionMap->getCurrentRegion()->getId() : -1);
     log->setEntryTypeId(kRecruitLogType);

@@ -187,6 +187,36 @@ const StoryCharacter kStoryCharacters[] = {
      4,
      {{{3, 12}, {6, 22}, {6, 22}, {3, 12}, {3, 16}, {3, 22}}},
      {{{14, 3, 3}, {5, 3, 3}, {7, 2, 0}}}},
+    // The Rezaz shock trooper freed from the Redi Diri prison (code 317).
+    {300,
+     "Dace Harrowgate",
+     25,
+     5,
+     {40, 72, 91},
+     44,
+     8,
+     {{{3, 20}, {6, 24}, {6, 24}, {3, 14}, {3, 14}, {3, 24}}},
+     {{{2, 9, 3}, {3, 6, 3}, {5, 3, 3}}}},
+    // The Zudor Collective's rebel who signs on (code 4033).
+    {4034,
+     "Ressa Quill",
+     9,
+     19,
+     {6, 15, 54},
+     72,
+     12,
+     {{{6, 18}, {3, 16}, {3, 18}, {3, 18}, {3, 20}, {3, 18}}},
+     {{{6, 9, 3}, {1, 6, 3}, {4, 3, 3}}}},
+    // The Dadirer Order's brood-hunting commander (code 9036).
+    {9037,
+     "Tal Veradun",
+     29,
+     34,
+     {43, 42, 72},
+     151,
+     112,
+     {{{3, 26}, {3, 24}, {3, 24}, {3, 22}, {3, 22}, {3, 24}}},
+     {{{14, 9, 3}, {2, 9, 3}, {5, 6, 3}}}},
 };
 
 const StoryCharacter* findStoryCharacter(int storyCharacterId) {

@@ -4,6 +4,7 @@
 // and the stash and put back to automatic, each checked in the committed
 // save; the crew counts of the talent pane; the appearance studio's choices
 // stored and read back, and a studio without pictures to choose from.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
@@ -37,6 +39,7 @@
 #include "rules/PortraitParts.h"
 #include "rules/GameValues.h"
 #include "tests/support/LayoutCheck.h"
+#include "ui/base/KVELayer.h"
 
 namespace {
 
@@ -139,6 +142,49 @@ TEST_F(CrewDetailPanelsTest, RetrainingForgetsEveryTalentAndPaysTheCost) {
     EXPECT_EQ(member->getTalentCount(), 0);
     for (int i = 0; i < list->getRowCount(); ++i) {
         EXPECT_EQ(static_cast<KVETalentModel*>(list->getRows()->objectAtIndex(i))->getGameCharacterId(), -1);
+    }
+}
+
+TEST_F(CrewDetailPanelsTest, RetrainingAFullyTrainedMemberCountsThemAmongTheCrewToTrain) {
+    KVEGameCharacterModel* member = captain();
+    KVECharacterLevelModel* level = member->getCurrentLevel();
+    ASSERT_GT(level->getTalent(), 0);
+    member->setJobLevelTotal(level->getJob());
+    member->setTalentCount(level->getTalent());
+    KVMapShipSprite* ship = map->getShipSprite();
+    // What a reload would count: members with job ranks or talents to spend.
+    auto recount = [&] {
+        int members = 0;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(ship->getCrew(), element) {
+            auto* aboard = static_cast<KVEGameCharacterModel*>(element->getObject());
+            KVECharacterLevelModel* at = aboard->getCurrentLevel();
+            if (at != nullptr &&
+                (at->getJob() > aboard->getJobLevelTotal() || at->getTalent() > aboard->getTalentCount())) {
+                ++members;
+            }
+        }
+        return members;
+    };
+    ship->setCrewWithUnspentPoints(recount());
+    const int before = ship->getCrewWithUnspentPoints();
+    KVStatusTalentList* list = KVStatusTalentList::create(member, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(list));
+    map->getGameData()->setMoney(talentRetrainCost(map->getGameData()->getDifficult(), member->getLevel()));
+    list->onDialogResult(kKVTalentListRetrainDialog, 1);
+    EXPECT_EQ(ship->getCrewWithUnspentPoints(), before + 1);
+    EXPECT_EQ(ship->getCrewWithUnspentPoints(), recount());
+
+    // Training the points again keeps the count true, and takes the member
+    // off it once every point is spent.
+    for (int row = firstTrainableRow(list); row >= 0 && member->getTalentCount() < level->getTalent();
+         row = firstTrainableRow(list)) {
+        list->selectRow(row);
+        list->onTrainTapped(nullptr);
+        EXPECT_EQ(ship->getCrewWithUnspentPoints(), recount()) << member->getTalentCount() << " trained";
+    }
+    if (member->getTalentCount() == level->getTalent()) {
+        EXPECT_EQ(ship->getCrewWithUnspentPoints(), before);
     }
 }
 
@@ -307,6 +353,50 @@ TEST_F(CrewDetailPanelsTest, TheStudiosChoicesRoundTripThroughTheStoredAppearanc
     EXPECT_EQ(reopened->getLowerIndex(), 3);
     EXPECT_EQ(reopened->getFaceIndex(), 2);
     EXPECT_EQ(stored->getCrewSkinId(), skin);
+}
+
+// "All Crew" dresses the plain crew of the member's sex; "By Job" only those
+// of the member's job too. The captain, officers, story characters and the
+// other sex keep their looks.
+TEST_F(CrewDetailPanelsTest, AssignedUniformsDressOnlyThePlainCrewTheyName) {
+    std::vector<KVEGameCharacterModel*> hands;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() != 1) hands.push_back(member);
+    }
+    ASSERT_GE(hands.size(), 5u) << "the launched ship carries a crew";
+    struct Role {
+        int crewType, storyId, face, job;
+    };
+    // The source, a mate of its job, one of another job, a woman of its job,
+    // an officer and a story character of its job.
+    const Role roles[] = {{3, 0, 10, 5}, {3, 0, 11, 5}, {3, 0, 12, 6}, {3, 0, 120, 5}, {2, 0, 13, 5}, {3, 7, 14, 5}};
+    const size_t count = std::min(hands.size(), sizeof roles / sizeof roles[0]);
+    for (int result : {kKVEDialogYes, kKVEDialogNo}) {
+        for (size_t i = 0; i < count; ++i) {
+            hands[i]->setCrewTypeId(roles[i].crewType);
+            hands[i]->setStoryCharacterId(roles[i].storyId);
+            hands[i]->setFaceId(roles[i].face);
+            hands[i]->setJobType(roles[i].job);
+            hands[i]->setCrewSkinId(i == 0 ? 9 : 1);
+            hands[i]->setSkinAccessoryId(i == 0 ? 3 : 0);
+            map->getGameDb()->updateCharacterSkinFields(hands[i]);
+        }
+        const int captainSkin = captain()->getCrewSkinId();
+        KVStatusCrewDetail* detail = KVStatusCrewDetail::create(hands[0], map.get());
+        ASSERT_NE(detail, nullptr);
+        detail->offerCrewUniforms();
+        detail->onDialogResult(11, result);
+        const bool allCrew = result == kKVEDialogYes;
+        const bool dressed[] = {true, true, allCrew, false, false, false};
+        for (size_t i = 1; i < count; ++i) {
+            const std::string row = " FROM GameCharacter WHERE _id = " + id(hands[i]->getId());
+            EXPECT_EQ(saved("SELECT crewSkinId" + row), dressed[i] ? 9 : 1) << "member " << i << ", result " << result;
+            EXPECT_EQ(saved("SELECT skinAccessoryId" + row), dressed[i] ? 3 : 0) << "member " << i;
+        }
+        EXPECT_EQ(captain()->getCrewSkinId(), captainSkin);
+    }
 }
 
 TEST_F(CrewDetailPanelsTest, AStudioWithoutPicturesKeepsTheLooksItHas) {

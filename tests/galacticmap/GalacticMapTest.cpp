@@ -162,18 +162,29 @@ TEST_F(GalacticMapTest, NavigatingToAReachableQuadrantStoresTheRouteAndStartsThe
 
 TEST_F(GalacticMapTest, AnUnreachableQuadrantStartsNoVoyageAndTheToastSaysWhy) {
     const int far = quadrantAt(3);
+    const int near = quadrantAt(2);
     ASSERT_NE(far, -1);
+    ASSERT_NE(near, -1);
     changeGalaxy(rowFormat("UPDATE MapGate SET active = 0 WHERE quadrant1_id = %d OR quadrant2_id = %d;", far, far));
     KVQuadrantMap* screen = openGalacticMap();
     ASSERT_NE(screen, nullptr);
+    // A course to a neighbour is planned first; the failed search keeps it.
+    screen->selectQuadrant(near);
+    screen->onDialogResult(kQuadrantMapPanelDialog, 1);
+    ASSERT_EQ(map->voyages, 1);
+    ASSERT_EQ(storedSteps(), 1);
+    engine::CCNode* planned =
+        screen->gateLine(map->getGameDb()->readMapGateForQuadPair(map->getCurrentQuadrant()->getId(), near)->getId());
+    ASSERT_NE(planned, nullptr);
     screen->selectQuadrant(far);
     const std::vector<std::string> texts = screen->quadrantPanelTexts(
         static_cast<KVEMapQuadrantModel*>(screen->getActiveQuadrants()->objectForIntKey(far)));
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[1].find("-"), std::string::npos) << texts[1];
     screen->onDialogResult(kQuadrantMapPanelDialog, 1);
-    EXPECT_EQ(map->voyages, 0);
-    EXPECT_EQ(storedSteps(), 0);
+    EXPECT_EQ(map->voyages, 1) << "no second voyage";
+    EXPECT_EQ(storedSteps(), 1) << "the planned course stays";
+    EXPECT_TRUE(planned->getChildByTag(1001)->isVisible()) << "and stays drawn";
     EXPECT_NE(toastText(screen).find("No open hyperwarp route"), std::string::npos) << toastText(screen);
 }
 

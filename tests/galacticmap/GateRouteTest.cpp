@@ -117,15 +117,17 @@ TEST_F(GateRouteTest, AQuadrantTwoGatesAwayIsReachedThroughOneBetween) {
     EXPECT_EQ(storedRoute(), path);
 }
 
-TEST_F(GateRouteTest, AQuadrantWithoutOpenGatesHasNoRouteAndTheOldOneIsGone) {
+TEST_F(GateRouteTest, AQuadrantWithoutOpenGatesHasNoRouteAndTheOldOneStays) {
     const int far = quadrantAt(3);
+    const int near = quadrantAt(2);
     ASSERT_NE(far, -1);
+    ASSERT_NE(near, -1);
     changeGalaxy(rowFormat("UPDATE MapGate SET active = 0 WHERE quadrant1_id = %d OR quadrant2_id = %d;", far, far));
-    storeRoute({quadrantAt(2), far});
+    storeRoute({near});
     std::vector<int> path;
     EXPECT_EQ(plotTo(far, path), KVGateRoute::Outcome::NoRoute);
     EXPECT_TRUE(path.empty());
-    EXPECT_TRUE(storedRoute().empty());
+    EXPECT_EQ(storedRoute(), std::vector<int>{near}) << "the course already planned is kept";
 }
 
 TEST_F(GateRouteTest, AQuadrantLeftOutOfTheActiveOnesIsNeverEntered) {
@@ -138,7 +140,8 @@ TEST_F(GateRouteTest, AQuadrantLeftOutOfTheActiveOnesIsNeverEntered) {
     const KVGateRoute::Outcome outcome = plotTo(far, detour);
     ASSERT_NE(outcome, KVGateRoute::Outcome::SameQuadrant);
     EXPECT_EQ(std::find(detour.begin(), detour.end(), path[0]), detour.end());
-    EXPECT_EQ(storedRoute(), detour);
+    // A detour replaces the stored route; without one the old route stays.
+    EXPECT_EQ(storedRoute(), outcome == KVGateRoute::Outcome::Found ? detour : path);
 }
 
 TEST_F(GateRouteTest, TheShipsOwnQuadrantLeavesTheStoredRouteAlone) {

@@ -205,6 +205,36 @@ bool touchesOn() {
 
 }  // namespace
 
+// Under an ion storm a xeno ship waits for a 7 of ten faces (after turn
+// 2635); the draw comes right after the landing's coin.
+TEST_F(OrbitLandingPathsTest, AnIonStormsXenoShipComesOnASevenOfTen) {
+    changeSave("UPDATE GameTalent SET talentUsedTurn = 100000;");
+    map->setQuadrantRumor(nullptr);
+    KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
+    rumor->setId(9);
+    rumor->setRumorType(6);
+    orbit->setPlanetRumor(rumor);
+    KVEMapZoneModel* zone = KVEMapZoneModel::create();
+    zone->setId(kLandingZone);
+    zone->setZoneType(1);
+    engine::CCArray* zones = engine::CCArray::create();
+    zones->addObject(zone);
+    orbit->setOrbitalZones(zones);
+    for (const int face : {7, 9}) {
+        map->getGameData()->setTurn(3000);
+        int seed = 1;
+        for (;; ++seed) {
+            setRandomSeed(seed);
+            randomCoin();
+            if (randomBelow(10) == face) break;
+        }
+        setRandomSeed(seed);
+        KVOrbitLanding landing(*orbit);
+        landing.land(kLandingZone);
+        EXPECT_EQ(landing.getOpponent().kind, face == 7 ? 50 : 3) << "a " << face;
+    }
+}
+
 TEST_F(OrbitLandingPathsTest, LandingWhereTheShipIsDownSpendsNothing) {
     const int turn = map->getGameData()->getTurn();
     map->setLandedZoneId(kLandingZone);

@@ -79,22 +79,27 @@ TEST_F(OrbitOpsRulesTest, TheOrbitZoneTakesTheFirstZoneFactionElseTheWorlds) {
     EXPECT_EQ(bare->getZoneType(), 0);
 }
 
-// Starting from orbit and continuing on the operations screen ask the same
-// question of the crew, so they use one share of low-spirit members.
+// Starting from orbit lets up to 70% of the crew be in low spirit;
+// continuing with another hand only up to 30%.
 TEST_F(OrbitOpsRulesTest, TheCrewMustBeLargeAndLoyalEnough) {
     struct CrewCase {
+        bool continuing;
         int crew;
         int lowSpirit;
         bool goes;
     };
-    const CrewCase cases[] = {{4, 0, false},  {5, 3, true}, {5, 4, false}, {10, 7, true},
-                              {10, 8, false}, {7, 4, true}, {7, 5, false}};
+    const CrewCase cases[] = {
+        {false, 4, 0, false}, {false, 5, 3, true},  {false, 5, 4, false}, {false, 10, 7, true}, {false, 10, 8, false},
+        {false, 7, 4, true},  {false, 7, 5, false}, {true, 4, 0, false},  {true, 5, 1, true},   {true, 5, 2, false},
+        {true, 10, 3, true},  {true, 10, 4, false}, {true, 7, 2, true},   {true, 7, 3, false},
+    };
     for (const CrewCase& c : cases) {
-        EXPECT_EQ(KVOrbitOpsRules::crewRefusal(c.crew, c.lowSpirit).empty(), c.goes)
-            << c.crew << " crew, " << c.lowSpirit << " low";
+        EXPECT_EQ(KVOrbitOpsRules::crewRefusal(c.crew, c.lowSpirit, c.continuing).empty(), c.goes)
+            << (c.continuing ? "continuing, " : "starting, ") << c.crew << " crew, " << c.lowSpirit << " low";
     }
-    EXPECT_EQ(KVOrbitOpsRules::crewRefusal(4, 0), "We lack the crew required for an orbital operation (min 5).");
-    EXPECT_EQ(KVOrbitOpsRules::crewRefusal(10, 8), "The crew is near mutinous and we cannot continue this orbital op.");
+    EXPECT_EQ(KVOrbitOpsRules::crewRefusal(4, 0, true), "We lack the crew required for an orbital operation (min 5).");
+    EXPECT_EQ(KVOrbitOpsRules::crewRefusal(10, 8, false),
+              "The crew is near mutinous and we cannot continue this orbital op.");
 }
 
 // A mission step at this world names its operation by either of its two

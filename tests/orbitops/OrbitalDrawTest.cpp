@@ -4,6 +4,7 @@
 // a hand with none, and a conflict the world's own faction takes no part in.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,21 @@ TEST_F(OrbitalDrawTest, EachCardKindWritesItsLinesAndRowsAndTheClosing) {
         }
         closeOps(ops);
     }
+}
+
+// Bribes extorted by a captain with a full purse stop at its top instead of
+// wrapping it.
+TEST_F(OrbitalDrawTest, ExtortedBribesStopAtTheTopOfThePurse) {
+    changeSave("UPDATE GameData SET money = " + std::to_string(INT_MAX - 100) + ";");
+    continueGame();
+    KVWorldOrbitOps* ops = openHand(3, {8, 8, 8, 8, 8});
+    ASSERT_NE(ops, nullptr);
+    setRandomSeed(1008);
+    ops->drawCard(nullptr);
+    EXPECT_TRUE(hasLine(ops, "We extorted $")) << allLines(ops);
+    EXPECT_EQ(map->getGameData()->getMoney(), INT_MAX);
+    EXPECT_EQ(saved("SELECT money FROM GameData;"), INT_MAX);
+    closeOps(ops);
 }
 
 TEST_F(OrbitalDrawTest, AHandWithOneCardLeftAlwaysDrawsIt) {

@@ -11,6 +11,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -70,6 +71,23 @@ TEST_F(RegionMapSceneStoryTest, TheDirectorsBlockBringsTheDirectorBack) {
     map->commitGame();
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlock WHERE blockId = 15;"), 1);
     EXPECT_EQ(committed("SELECT turn FROM GameBlock WHERE blockId = 15;"), turn + 2840);
+}
+
+TEST_F(RegionMapSceneStoryTest, AStoryContactAskedForInFlightWaitsAtAZoneNearBy) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    // A story block that brings a contact, and the contact's make.
+    changeGameData(
+        "INSERT INTO Block2 (_id, blockName, eventType, eventId, preDialogId) VALUES "
+        "(990, 'A Stranger Hails', 'ContactEvent', 990, 0);"
+        "INSERT INTO MissionConfig (_id, groupId, option1, option2, option3, option4, option5, option6, name) VALUES "
+        "(99020, 990, 20, 990, 1, 1, 1, 0, 'Vessa Orrin'), (99021, 990, 21, 10, 20, 30, 0, 0, ''), "
+        "(99022, 990, 22, 0, 0, 0, 0, 0, ''), (99023, 990, 23, 0, 0, 0, 0, 0, '');");
+    ASSERT_EQ(map->getLandedZoneId(), 0) << "in flight";
+    ASSERT_TRUE(map->queueEventBlock(990));
+    advance(2.0f);
+    KVEGameContactModel* contact = map->getGameDb()->readGameContactByStoryId(990);
+    ASSERT_NE(contact->getId(), -1) << "the contact is made";
+    EXPECT_GT(contact->getMapZoneId(), 0);
 }
 
 TEST_F(RegionMapSceneStoryTest, APendingBlockMissingFromTheGameDataIsNeverQueued) {

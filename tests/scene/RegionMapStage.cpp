@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "db/KVEDbKeys.h"
+#include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
@@ -75,6 +76,10 @@ void RegionMapStage::changeGalaxy(const std::string& sql) {
             runOn(entry.path().string(), KVEDbKeys::map(), sql);
         }
     }
+}
+
+void RegionMapStage::changeGameData(const std::string& sql) {
+    runOn(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data(), sql);
 }
 
 CCPoint RegionMapStage::shipTile() {

@@ -29,6 +29,8 @@ protected:
     int committed(const std::string& sql);
     // Runs a statement on the galaxy's map database of the captain.
     void changeGalaxy(const std::string& sql);
+    // Runs a statement on the player's working copy of the game data.
+    void changeGameData(const std::string& sql);
 
     // The map's state.
     KVMapShipSprite* ship() { return map->getShipSprite(); }

@@ -205,6 +205,11 @@ TEST_F(ShipyardNewShipTest, APreviewShowsTheHullForSaleAndLeavesNoShipBehind) {
     auto* preview = runningScreen<KVZoneStarportComponents>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isForSalePreview());
+    // Known as a ship on sale while it is built: no dry-dock sentence and no
+    // Rename, which would write to the preview's rows, deleted by now.
+    EXPECT_NE(findLabel(preview, "These statistics are as if you purchased and launched this new ship"), nullptr);
+    EXPECT_EQ(findLabel(preview, "These statistics are as if your crew launched this dry docked ship"), nullptr);
+    EXPECT_EQ(preview->getDetailLayer()->getChildByTag(kKVComponentsRenameTag), nullptr);
     EXPECT_GT(preview->getCompartmentCount(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GameShip"), ships);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ShipDeckCompartment"), compartments);

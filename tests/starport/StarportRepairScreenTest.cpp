@@ -160,6 +160,9 @@ TEST_F(StarportRepairScreenTest, ATapOnPayPaysInEitherMode) {
     advance(0.3f);
     EXPECT_EQ(ship()->getShip()->getFuel(), 100);
     EXPECT_EQ(money(), 5000 - 900);
+    // The purchase is committed by the screen itself: a kill now keeps it.
+    EXPECT_EQ(saved("SELECT money FROM GameData;"), 5000 - 900);
+    EXPECT_EQ(saved("SELECT fuel FROM GameShip WHERE _id = " + std::to_string(shipId())), 100);
     refuel->removeFromParent();
 
     damageShip();

@@ -1,6 +1,7 @@
 // Whether a story block may run and what it changes, on a fresh save: the
 // conditions against a table of fixture states (flags, money, crew, contacts,
 // standing and the game's own veto), and the effects that the story leans on.
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -156,6 +157,15 @@ TEST_F(KVBlockRulesTest, EffectsChangeFlagsMoneyTurnsAndFollowUps) {
     EXPECT_EQ(count("SELECT scoreValue FROM GameScore WHERE scoreType = 15;"), 1);
     EXPECT_EQ(engine.awardChecks, 1);
     EXPECT_EQ(engine.appliedBlocks, std::vector<int>{600});
+}
+
+TEST_F(KVBlockRulesTest, ABlocksGoldStopsAtTheTopOfThePurse) {
+    KVEBlock2Model* block = KVEBlock2Model::create();
+    block->setId(602);
+    block->setPostGold(500);
+    gameData->setMoney(INT_MAX - 100);
+    apply(block);
+    EXPECT_EQ(gameData->getMoney(), INT_MAX);
 }
 
 TEST_F(KVBlockRulesTest, FollowUpsFindTheirPlaces) {

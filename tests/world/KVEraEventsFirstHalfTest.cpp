@@ -3,6 +3,7 @@
 // the rows it must change; arcs started and ended in sequence; and the
 // mends (a flag a replayed block adds stays one row, a freed prisoner is
 // carried once, a companion without a world to join from does not join).
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,8 @@ const EraPostCodeCase kEraPostCodeCases[] = {
      1},
     // The Highwind Orbital.
     {5005, 0, "", "SELECT turn FROM GameBlockZone WHERE blockId = 5016", 1900},
-    {5005, 0, "", "SELECT COUNT(*) FROM GameBlock WHERE blockId = 5017 AND turn = -1", 2},
+    {5005, 0, "", "SELECT COUNT(*) FROM GameBlock WHERE blockId = 5017 AND turn = -1", 1},
+    {0, 0, "", "SELECT COUNT(*) FROM GameBlockZone WHERE blockId IN (5016, 5063)", 2},
     {5003, 0, "", "SELECT COUNT(*) FROM GameBlock WHERE blockId = 5017", 0},
     {5008, 0, "",
      "SELECT COUNT(*) FROM GameBlock b JOIN QuestState q ON q.stateType = 5003 AND q.gameTurn = b.turn "
@@ -197,6 +199,10 @@ TEST_F(EraFirstHalfTest, MoneyCodesWriteTheGameDataAndNeverGoBelowZero) {
     map->runEraEvent(4002, 0);
     EXPECT_EQ(money(), 4688);
     EXPECT_GE(number("SELECT SUM(cargoCount) FROM ShipCargo WHERE cargoTypeId = 26;"), 1);
+    // A gift to a full purse stops at its top.
+    gameData->setMoney(INT_MAX - 10);
+    map->runEraEvent(4002, 0);
+    EXPECT_EQ(money(), INT_MAX);
 }
 
 TEST_F(EraFirstHalfTest, PrisonPassesTheSentenceAndSoftensTheHostileFaction) {
@@ -318,14 +324,27 @@ TEST_F(EraFirstHalfTest, TheSyndicateArcCreatesItsContactsOnce) {
     setRep(2, -30);
     map->runEraEvent(316, 0);
     map->runEraEvent(316, 0);
-    EXPECT_EQ(rep(2), 40);
-    EXPECT_EQ(storyField(301, "contactRep"), 60);
+    EXPECT_EQ(rep(2), 20) << "the trooper is freed once, however often the block plays";
+    EXPECT_EQ(storyField(301, "contactRep"), 30);
     EXPECT_EQ(count("GameContact WHERE storyContactId = 300"), 1);
-    EXPECT_EQ(count("QuestState WHERE stateType = 302"), 2);
+    EXPECT_EQ(count("QuestState WHERE stateType = 302"), 1);
     map->runEraEvent(304, 0);
     EXPECT_EQ(count("GameBlockZone WHERE blockId = 327 AND mapZoneId = " + std::to_string(map->getLandedZoneId())), 1);
     map->runEraEvent(306, 0);
     EXPECT_EQ(storyField(302, "contactRep"), -1);
+}
+
+TEST_F(EraFirstHalfTest, AReplayedOmenKeepsTheBranchItChoseAndDrawsNothing) {
+    changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (5342, 1);");
+    // A seed whose coin would choose the other branch.
+    int seed = 1;
+    for (setRandomSeed(seed); randomCoin(); setRandomSeed(++seed)) {
+    }
+    setRandomSeed(seed);
+    map->runEraEvent(5333, 0);
+    EXPECT_EQ(count("GameState WHERE stateType IN (5342, 5343)"), 1);
+    EXPECT_EQ(count("GameState WHERE stateType = 5342"), 1);
+    EXPECT_FALSE(randomCoin()) << "the replay took no draw";
 }
 
 TEST_F(EraFirstHalfTest, AFlagAReplayedBlockAddsStaysOneRow) {
@@ -351,6 +370,31 @@ TEST_F(EraFirstHalfTest, AFreedPrisonerIsCarriedOncePerStep) {
     EXPECT_EQ(count("GameMissionItem WHERE missionId = " + std::to_string(mission) +
                     " AND itemType = 2 AND factionId = 2 AND againstFactionId = 6 AND legal BETWEEN 4 AND 7"),
               2);
+}
+
+TEST_F(EraFirstHalfTest, TheStoryCharactersTheArcsRecruitJoinTheCrew) {
+    land();
+    changeGalaxy("UPDATE MapZone SET zoneStoryId = 13023 WHERE _id = " + std::to_string(map->getLandedZoneId()) + ";");
+    map->runEraEvent(316, 0);  // the trooper's contact, at the landed zone
+    struct Recruit {
+        int code;
+        int storyCharacterId;
+        const char* name;
+    };
+    for (const Recruit& r : {Recruit{317, 300, "Dace Harrowgate"}, Recruit{4033, 4034, "Ressa Quill"},
+                             Recruit{9036, 9037, "Tal Veradun"}}) {
+        const int crew = crewCount();
+        map->runEraEvent(r.code, 0);
+        EXPECT_EQ(crewCount(), crew + 1) << r.code;
+        const std::string member = "GameCharacter WHERE storyCharacterId = " + std::to_string(r.storyCharacterId);
+        EXPECT_EQ(count(member + " AND displayName = '" + r.name + "'"), 1) << r.code;
+        // Joined at a level the level table holds (1 to 30), with job ranks.
+        const int level =
+            number("SELECT level FROM Character WHERE _id = (SELECT gameCharacterId FROM " + member + ")");
+        EXPECT_TRUE(level >= 1 && level <= 30) << r.code << ": level " << level;
+        EXPECT_EQ(count("GameJob WHERE jobLevel < 1 AND gameCharacterId = (SELECT _id FROM " + member + ")"), 0)
+            << r.code;
+    }
 }
 
 TEST_F(EraFirstHalfTest, ACompanionWithoutAWorldToJoinFromDoesNotJoin) {

@@ -117,6 +117,36 @@ TEST_F(ZoneArrivalTest, SixCrewAtRiskLeaveFiveAndTheScoreCountsFive) {
     EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%has quit the crew.';"), 5);
 }
 
+TEST_F(ZoneArrivalTest, ARaiseThatHoldsADeserterIsKeptOnTheirOwnRow) {
+    addCrewAtRisk(0);
+    KVEGameCharacterModel* deserter = nullptr;
+    KVEGameCharacterModel* captain = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() == KVCrewTypeCrew && deserter == nullptr) deserter = member;
+        if (member->getCrewTypeId() == 1) captain = member;
+    }
+    ASSERT_NE(deserter, nullptr);
+    ASSERT_NE(captain, nullptr);
+    // The row's own id and the character it plays differ, as they do in any
+    // save once crew have come and gone.
+    changeSave("UPDATE GameCharacter SET payRate = 7 WHERE _id IN (" + std::to_string(deserter->getId()) + ", " +
+               std::to_string(deserter->getId() + 500) + ");");
+    deserter->setGameCharacterId(deserter->getId() + 500);
+    deserter->setStoryCharacterId(0);
+    deserter->setSpirit(10);
+    deserter->setFactionId(zone->getZone()->getFactionId());
+    deserter->setCreatedTurn(map->getGameData()->getTurn());
+    deserter->setPayRate(7);
+    // "Prevent Desertion" held by the captain, ready to use.
+    changeSave("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) VALUES (" +
+               std::to_string(captain->getId()) + ", 541, 1, -1000);");
+    EXPECT_EQ(arrival->runDesertion(), 0);
+    EXPECT_EQ(deserter->getPayRate(), 9);
+    EXPECT_EQ(committed("SELECT payRate FROM GameCharacter WHERE _id = " + std::to_string(deserter->getId())), 9);
+}
+
 TEST_F(ZoneArrivalTest, TheFirstDesertionOfTheGameAsksForTheOfficersAdviceOnce) {
     addCrewAtRisk(2);
     EXPECT_TRUE(arrival->processNewArrival());
@@ -171,5 +201,8 @@ TEST_F(ZoneArrivalTest, AutomaticRefuellingRunsOnlyWhenSwitchedOnAndTheStarportW
         arrival->autoRefuel();
         EXPECT_EQ(ship->getFuel(), c.refuels ? 100 : 40) << c.name;
         EXPECT_EQ(map->getGameData()->getMoney(), c.refuels ? 5000 - 120 : 5000) << c.name;
+        if (c.refuels) {
+            EXPECT_EQ(saved("SELECT money FROM GameData;"), 5000 - 120) << c.name << ": committed at once";
+        }
     }
 }

@@ -1,6 +1,7 @@
 // The zone hub's events with the shared generator seeded: pending combat
 // before the story blocks, the blocks due here (applied at once, one player
-// per pass, never replayed once played), where a block may play; the
+// per pass, never replayed once played, kept due while the game cannot play
+// them), where a block may play; the
 // contact tiles under Civil Unrest (the Tactics draw, the rioters' attack);
 // the mission-step tiles; and overdue missions, which all cost their
 // penalty however many ran out together.
@@ -26,11 +27,14 @@
 namespace {
 
 // Story blocks that leave their own rows alone: three that pay and one
-// that needs the block player.
+// that needs the block player; and three whose fight or mission the game
+// cannot play yet.
 const char* const kZoneEventBlocks =
     "INSERT INTO Block2 (_id, blockName, eventType, eventId, postGold) VALUES"
     " (900, 'Dock Tip', 'Event', 0, 10), (901, 'Harbour Gift', 'Event', 0, 20),"
-    " (902, 'Dock Talk', 'DialogEvent', 0, 0), (903, 'Late Gift', 'Event', 0, 40);";
+    " (902, 'Dock Talk', 'DialogEvent', 0, 0), (903, 'Late Gift', 'Event', 0, 40),"
+    " (905, 'Fleet Ambush', 'ShipCombatEvent', 1, 5), (906, 'Brood Raid', 'CrewCombatEvent', 29, 5),"
+    " (907, 'Courier Run', 'MissionEvent', 3, 5);";
 
 class ZoneEventsTest : public ZoneHubStage {
 public:
@@ -96,6 +100,40 @@ TEST_F(ZoneEventsTest, DueBlocksPlayOnceWithOnePlayerAPass) {
     hub->runZoneEvents();
     EXPECT_EQ(money(), before + 70);
     EXPECT_TRUE(hub->isArrivalRemarkMade());
+}
+
+TEST_F(ZoneEventsTest, ABlockTheGameCannotPlayYetStaysDueAndBlocksNothing) {
+    for (int blockId : {905, 906, 907}) {
+        changeSave("DELETE FROM GameBlockZone; INSERT INTO GameBlockZone (mapZoneId, blockId, turn) VALUES (" + zone() +
+                   ", " + std::to_string(blockId) + ", 1), (" + zone() + ", 903, 2);");
+        hub->blockPlayers.clear();
+        const int before = money();
+        hub->runZoneEvents();
+        hub->runZoneEvents();
+        EXPECT_TRUE(hub->blockPlayers.empty()) << blockId << ": no player opens only to pass it over";
+        EXPECT_EQ(money(), before + 40) << blockId << ": the blocks after it still play, its effects wait";
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlockZone WHERE blockId = " + std::to_string(blockId)), 1)
+            << blockId << ": still due";
+    }
+}
+
+TEST_F(ZoneEventsTest, APlayedBlockLeavesItsOtherSchedulesAlone) {
+    for (int blockId : {901, 902}) {
+        const std::string block = std::to_string(blockId);
+        changeSave(
+            "DELETE FROM GameBlockZone; DELETE FROM GameBlockPlanet; DELETE FROM GameBlock;"
+            "INSERT INTO GameBlockZone (mapZoneId, blockId, turn) VALUES (" +
+            zone() + ", " + block + ", 1), (" + std::to_string(zoneId + 1) + ", " + block +
+            ", 1);"
+            "INSERT INTO GameBlockPlanet (mapPlanetId, blockId, turn) VALUES (7, " +
+            block + ", 1); INSERT INTO GameBlock (regionId, blockId, turn) VALUES (2, " + block + ", 1);");
+        hub->runZoneEvents();
+        hub->runZoneEvents();
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlockZone WHERE mapZoneId = " + zone()), 0) << block;
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlockZone"), 1) << block << ": another zone's schedule stays";
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlockPlanet"), 1) << block;
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlock"), 1) << block;
+    }
 }
 
 TEST_F(ZoneEventsTest, ABlockPlaysOnlyWhereAndWhenItsRowSays) {

@@ -134,12 +134,13 @@ TEST_F(ZoneStarportServicesTest, RefuelEvaluationsFollowMoneyFuelAndTheZone) {
     }
 }
 
-TEST_F(ZoneStarportServicesTest, RefuellingPaysTakesATurnAndStoresFuelMoneyAndTurn) {
+TEST_F(ZoneStarportServicesTest, RefuellingPaysTakesATurnAndCommitsFuelMoneyAndTurn) {
     const int turn = map->getGameData()->getTurn();
     KVEZoneShipResultModel* record = zone->evaluateRefuel(-1);
     ASSERT_TRUE(record->getEnabled());
     zone->performRefuel(record);
-    EXPECT_EQ(committed(activeShip("fuel")), 100);
+    // Read without a commit of the test's own: a kill now keeps the purchase.
+    EXPECT_EQ(saved(activeShip("fuel")), 100);
     EXPECT_EQ(saved("SELECT money FROM GameData;"), 500);
     EXPECT_EQ(saved("SELECT turn FROM GameData;"), std::max(turn + 1, 35));
     EXPECT_EQ(zone->headerRefreshCount, 1);

@@ -82,7 +82,14 @@ void KVEraHeirsAndDuel::heirsStageCloses(KVRegionMap& map, int) {
 }
 
 void KVEraHeirsAndDuel::omen(KVRegionMap& map, int) {
-    KVEraStoryKit(map).addFlagOnce(randomCoin() ? 5342 : 5343);
+    KVEraStoryKit kit(map);
+    // The omen is read once: a replayed block finds a branch chosen and
+    // draws nothing.
+    if (kit.flags.isSet(5342) || kit.flags.isSet(5343)) {
+        return;
+    }
+    const bool first = randomCoin();
+    kit.flags.add(first ? 5342 : 5343);
 }
 
 KVEGameContactModel* KVEraHeirsAndDuel::seatHeir(KVEraStoryKit& kit, int storyId, int templateId, const char* name,

@@ -86,9 +86,16 @@ void KVEraHighwindOrbital::offerWithdrawn(KVRegionMap& map, int) {
 
 void KVEraHighwindOrbital::stationBlocks(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
-    kit.effects.addGameBlock(5017, -1, -1);
-    kit.effects.addZoneBlock(-1, 5016, kit.now() + 400);
-    kit.effects.addZoneBlock(kit.readStoryContact(kPatronStoryId)->getMapZoneId(), 5063, -1);
+    // A replayed block schedules none of them twice.
+    if (!kit.effects.hasGameBlock(5017)) {
+        kit.effects.addGameBlock(5017, -1, -1);
+    }
+    if (!kit.effects.hasZoneBlock(5016)) {
+        kit.effects.addZoneBlock(-1, 5016, kit.now() + 400);
+    }
+    if (!kit.effects.hasZoneBlock(5063)) {
+        kit.effects.addZoneBlock(kit.readStoryContact(kPatronStoryId)->getMapZoneId(), 5063, -1);
+    }
 }
 
 void KVEraHighwindOrbital::patronRewards(KVRegionMap& map, int amount) {

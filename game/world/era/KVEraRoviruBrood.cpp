@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
@@ -10,6 +11,7 @@
 #include "game/world/era/KVEraRequests.h"
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
+#include "models/KVECharacterLevelModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
@@ -32,6 +34,7 @@ constexpr int kEndings[] = {13024, 13025, 13026};
 constexpr int kRazedRumor = 23;
 constexpr int kSightingsRumor = 9;
 constexpr int kBroodArcHomeRegion = 45;
+constexpr int kOfficerLevelType = 2;
 
 // The faction trait of a brood contact: the faction less one. Trait ids
 // start at 1, so a contact of the Indies or Ve Vuviri has none.
@@ -211,7 +214,12 @@ void KVEraRoviruBrood::pressurePushedBack(KVRegionMap& map, int) {
 void KVEraRoviruBrood::officerJoins(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     KVEMapZoneModel* zone = kit.zoneById(kit.db.lookupMapZoneByStoryId(13023));
-    const int level = std::max(kit.captainLevel(), 31) + 1;
+    int level = std::max(kit.captainLevel(), 31) + 1;
+    // An officer joins at a level the level table holds: above its top a
+    // member would have no experience, job rank or talents to read.
+    while (level > 1 && map.getDataDb()->readCharacterLevel(level, kOfficerLevelType)->getId() == -1) {
+        --level;
+    }
     kit.recruitAtZone(9037, level, 10, true, zone);
 }
 

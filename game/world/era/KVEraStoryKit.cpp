@@ -117,7 +117,7 @@ bool KVEraStoryKit::recruitAtZone(int storyCharacterId, int level, int factionId
 
 void KVEraStoryKit::giveMoney(int amount) {
     KVXGameDataModel* gameData = map.getGameData();
-    gameData->setMoney(std::max(gameData->getMoney() + amount, 0));
+    gameData->addMoney(amount);
     db.updateGameDataPosition(gameData);
 }
 

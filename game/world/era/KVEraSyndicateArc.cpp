@@ -148,6 +148,11 @@ void KVEraSyndicateArc::steelSongBetrayed(KVRegionMap& map, int) {
 
 void KVEraSyndicateArc::trooperFreed(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
+    // The trooper is freed once: a replayed block finds the trooper's
+    // contact and changes nothing.
+    if (kit.storyContactId(kTrooperStoryId) != 0) {
+        return;
+    }
     KVECharacterRankModel* rank = map.getCharacterRank(kRezazFactionId);
     rank->setRep(std::max(rank->getRep(), 0) + 20);
     kit.writeRank(rank);
@@ -156,9 +161,6 @@ void KVEraSyndicateArc::trooperFreed(KVRegionMap& map, int) {
     kit.writeContact(handler);
     if (!kit.flags.isSet(331)) {
         kit.db.insertQuestState(302);
-    }
-    if (kit.storyContactId(kTrooperStoryId) != 0) {
-        return;
     }
     KVStoryContactSketch sketch;
     sketch.storyId = kTrooperStoryId;
