@@ -5,6 +5,7 @@
 
 #include "app/DesignResolution.h"
 #include "app/KVEMenuBox.h"
+#include "app/KVEMenuBoxCombat.h"
 #include "app/KVGameSaveSlotMenu.h"
 #include "app/KVLoreLibrary.h"
 #include "app/KVMenuManageGames.h"
@@ -16,11 +17,15 @@
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionFade.h"
 #include "game/cinema/KVCinemaCatalog.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVCombatSystemMenu.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/newgame/KVNewGameProfile.h"
@@ -136,6 +141,16 @@ engine::CCNode* makeNewCraftScreen(KVZoneDelegate* zoneDelegate, KVRegionMap* re
     return screen;
 }
 
+// The combat screens' system menu, in place of the encounter or the fight.
+engine::CCNode* makeCombatMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
+    return KVEMenuBoxCombat::create(delegate, regionMap);
+}
+
+// Every pending fight opens through the combat router.
+engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
+}
+
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
@@ -153,6 +168,8 @@ void installScreenHooks() {
     KVQuadrantMap::setCrewListFactory(makeCrewManifest);
     KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
     KVCinemaCatalog::install();
+    KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVCombatSystemMenu::install(makeCombatMenu);
 }
 
 }  // namespace

@@ -39,6 +39,45 @@ function(kelvari_layer name)
     endif()
   endif()
   kelvari_unity(${name})
+  kelvari_record_layer(${name} "${L_DIRS}" "${L_LIBS}")
+endfunction()
+
+# The layer order lives in the LIBS of each layer's kelvari_layer call and
+# nowhere else: a layer names exactly the layers its code includes. The
+# calls are recorded here, and kelvari_write_layer_table writes them out for
+# the layering test (tests/build). Test support libraries are not layers.
+function(kelvari_record_layer name dirs libs)
+  list(GET dirs 0 first_dir)
+  if(first_dir MATCHES "^tests/")
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KELVARI_LAYERS ${name})
+  set_property(GLOBAL PROPERTY KELVARI_LAYER_DIRS_${name} "${dirs}")
+  set_property(GLOBAL PROPERTY KELVARI_LAYER_LIBS_${name} "${libs}")
+endfunction()
+
+# Writes <build>/generated/layers.txt, one line per layer in the order the
+# layers were added: "name|folder folder ...|layer layer ...", the last part
+# being the layers it may include (its LIBS that are layers). Called once,
+# after every layer is added.
+function(kelvari_write_layer_table)
+  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
+  set(table "")
+  foreach(name ${layers})
+    get_property(dirs GLOBAL PROPERTY KELVARI_LAYER_DIRS_${name})
+    get_property(libs GLOBAL PROPERTY KELVARI_LAYER_LIBS_${name})
+    set(below "")
+    foreach(lib ${libs})
+      if(lib IN_LIST layers)
+        list(APPEND below ${lib})
+      endif()
+    endforeach()
+    list(JOIN dirs " " dirs_text)
+    list(JOIN below " " below_text)
+    string(APPEND table "${name}|${dirs_text}|${below_text}\n")
+  endforeach()
+  # Rewritten only when it changes, so a reconfigure rebuilds nothing.
+  file(CONFIGURE OUTPUT ${KELVARI_LAYER_TABLE} CONTENT "${table}" @ONLY)
 endfunction()
 
 # A GoogleTest binary of one layer's tests, registered with CTest.

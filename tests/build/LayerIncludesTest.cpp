@@ -1,325 +1,134 @@
-// Reads the source tree and checks that every include between layers goes
-// downwards: each layer library may include only the layers below it in the
-// table, so the static libraries link in any order. A new folder of game code
-// must join the table before it builds into a layer.
+// The layer order is declared once, in the LIBS of each layer's kelvari_layer
+// call; CMake writes it out as a table. These tests hold the tree to it: every
+// include across folders is declared, every declaration is used (so a new
+// include across folders is a decision taken in CMake), and the declarations
+// only go downwards, so the static libraries link in any order.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
+#include <sstream>
 
-namespace fs = std::filesystem;
+#include "tests/build/IncludeScan.h"
+#include "tests/build/LayerTable.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-struct Layer {
-    const char* name;
-    std::vector<const char*> folders;  // source folders, relative to the tree root
-    std::vector<const char*> below;    // the layers it may include
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+class TreeLayers : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_table = new LayerTable;
+        ASSERT_TRUE(s_table->readFile(KELVARI_LAYER_TABLE)) << "cannot read " << KELVARI_LAYER_TABLE;
+        s_scan = new IncludeScan(KELVARI_SOURCE_DIR, *s_table);
+    }
+    static void TearDownTestSuite() {
+        delete s_scan;
+        delete s_table;
+        s_scan = nullptr;
+        s_table = nullptr;
+    }
+    static LayerTable* s_table;
+    static IncludeScan* s_scan;
 };
-
-// Bottom up. A folder belongs to the layer that names it or its nearest
-// named parent (platform/base is not part of platform).
-const std::vector<Layer>& layers() {
-    static const std::vector<Layer> table = {
-        {"platform_base", {"platform/base"}, {}},
-        {"db_storage", {"db/storage"}, {}},
-        {"engine", {"engine"}, {"platform_base"}},
-        {"platform", {"platform"}, {"engine", "platform_base"}},
-        {"db", {"db", "models"}, {"engine", "db_storage", "platform_base"}},
-        {"rules", {"rules"}, {"db", "platform", "engine", "db_storage", "platform_base"}},
-        {"ui", {"ui"}, {"rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_galaxy", {"game/galaxy"}, {"rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_story", {"game/story"}, {"ui", "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_map",
-         {"game/map"},
-         {"game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_advice",
-         {"game/advice"},
-         {"game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine", "db_storage",
-          "platform_base"}},
-        {"game_world",
-         {"game/world"},
-         {"game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine", "db_storage",
-          "platform_base"}},
-        {"game_cinema",
-         {"game/cinema"},
-         {"game_world", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
-          "db_storage", "platform_base"}},
-        {"game_hud",
-         {"game/hud"},
-         {"game_advice", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
-          "db_storage", "platform_base"}},
-        {"game_crew",
-         {"game/crew"},
-         {"game_hud", "game_advice", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
-          "db_storage", "platform_base"}},
-        {"game_zonekit",
-         {"game/zonekit"},
-         {"game_story", "ui", "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_market",
-         {"game/market"},
-         {"game_zonekit", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
-          "db_storage", "platform_base"}},
-        {"game_starport",
-         {"game/starport"},
-         {"game_zonekit", "game_hud", "game_advice", "game_map", "game_story", "game_galaxy", "ui", "rules", "db",
-          "platform", "engine", "db_storage", "platform_base"}},
-        {"game_roller",
-         {"game/roller"},
-         {"game_zonekit", "game_hud", "game_advice", "game_map", "game_story", "game_galaxy", "ui", "rules", "db",
-          "platform", "engine", "db_storage", "platform_base"}},
-        {"game_blackmarket",
-         {"game/blackmarket"},
-         {"game_roller", "game_market", "game_zonekit", "game_hud", "game_advice", "game_map", "game_story",
-          "game_galaxy", "ui", "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_shipyard",
-         {"game/shipyard"},
-         {"game_starport", "game_zonekit", "game_crew", "game_hud", "game_advice", "game_map", "game_story",
-          "game_galaxy", "ui", "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_zoneservices",
-         {"game/zoneservices"},
-         {"game_starport", "game_zonekit", "game_hud", "game_advice", "game_map", "game_story", "game_galaxy", "ui",
-          "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
-        {"game_zone",
-         {"game/zone"},
-         {"game_zoneservices",
-          "game_shipyard",
-          "game_blackmarket",
-          "game_roller",
-          "game_starport",
-          "game_market",
-          "game_zonekit",
-          "game_crew",
-          "game_hud",
-          "game_advice",
-          "game_map",
-          "game_story",
-          "game_galaxy",
-          "ui",
-          "rules",
-          "db",
-          "platform",
-          "engine",
-          "db_storage",
-          "platform_base"}},
-        {"game_orbitops",
-         {"game/orbitops"},
-         {"game_zone",
-          "game_zoneservices",
-          "game_shipyard",
-          "game_blackmarket",
-          "game_roller",
-          "game_starport",
-          "game_market",
-          "game_zonekit",
-          "game_crew",
-          "game_hud",
-          "game_advice",
-          "game_map",
-          "game_story",
-          "game_galaxy",
-          "ui",
-          "rules",
-          "db",
-          "platform",
-          "engine",
-          "db_storage",
-          "platform_base"}},
-        {"game_orbit",
-         {"game/orbit"},
-         {"game_orbitops",
-          "game_zone",
-          "game_zoneservices",
-          "game_shipyard",
-          "game_blackmarket",
-          "game_roller",
-          "game_starport",
-          "game_market",
-          "game_zonekit",
-          "game_crew",
-          "game_hud",
-          "game_advice",
-          "game_map",
-          "game_story",
-          "game_galaxy",
-          "ui",
-          "rules",
-          "db",
-          "platform",
-          "engine",
-          "db_storage",
-          "platform_base"}},
-        {"game_atlas",
-         {"game/atlas"},
-         {"game_orbit",
-          "game_orbitops",
-          "game_zone",
-          "game_zoneservices",
-          "game_shipyard",
-          "game_blackmarket",
-          "game_roller",
-          "game_starport",
-          "game_market",
-          "game_zonekit",
-          "game_crew",
-          "game_hud",
-          "game_advice",
-          "game_map",
-          "game_story",
-          "game_galaxy",
-          "ui",
-          "rules",
-          "db",
-          "platform",
-          "engine",
-          "db_storage",
-          "platform_base"}},
-        {"game_combat",
-         {"game/combat"},
-         {"game_hud", "game_advice", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
-          "db_storage", "platform_base"}},
-        {"game_galacticmap",
-         {"game/galacticmap"},
-         {"game_hud", "game_advice", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
-          "db_storage", "platform_base"}},
-        {"game_scene",
-         {"game/scene"},
-         {"game_galacticmap", "game_atlas",       "game_orbit",   "game_orbitops", "game_zone",   "game_zoneservices",
-          "game_shipyard",    "game_blackmarket", "game_roller",  "game_starport", "game_market", "game_zonekit",
-          "game_crew",        "game_hud",         "game_cinema",  "game_world",    "game_advice", "game_map",
-          "game_story",       "game_galaxy",      "ui",           "rules",         "db",          "platform",
-          "engine",           "db_storage",       "platform_base"}},
-        {"game_newgame",
-         {"game/newgame"},
-         {"game_scene",        "game_galacticmap", "game_atlas",       "game_orbit",   "game_orbitops", "game_zone",
-          "game_zoneservices", "game_shipyard",    "game_blackmarket", "game_roller",  "game_starport", "game_market",
-          "game_zonekit",      "game_crew",        "game_hud",         "game_cinema",  "game_world",    "game_advice",
-          "game_map",          "game_story",       "game_galaxy",      "ui",           "rules",         "db",
-          "platform",          "engine",           "db_storage",       "platform_base"}},
-        {"app",
-         {"app"},
-         {"game_newgame", "game_scene",        "game_galacticmap", "game_atlas",       "game_orbit",   "game_orbitops",
-          "game_zone",    "game_zoneservices", "game_shipyard",    "game_blackmarket", "game_roller",  "game_starport",
-          "game_market",  "game_zonekit",      "game_crew",        "game_hud",         "game_cinema",  "game_world",
-          "game_advice",  "game_map",          "game_story",       "game_galaxy",      "ui",           "rules",
-          "db",           "platform",          "engine",           "db_storage",       "platform_base"}},
-    };
-    return table;
-}
-
-// Folders of the tree that are not layer code.
-const std::set<std::string> kNonLayerRoots = {"tests", "tools", "benchmarks", "cmake", "assets", "data", "scripts"};
-
-bool isSource(const fs::path& p) {
-    const std::string ext = p.extension().string();
-    return ext == ".h" || ext == ".cpp" || ext == ".c" || ext == ".inc";
-}
-
-bool isLayerCode(const std::string& relative) {
-    const std::string root = relative.substr(0, relative.find('/'));
-    return kNonLayerRoots.count(root) == 0 && root.rfind("build", 0) != 0 && root[0] != '.';
-}
-
-// The layer of a file by its folder; empty when no layer names it.
-std::string layerOf(const std::string& relativeFile) {
-    std::string best;
-    size_t bestLength = 0;
-    for (const Layer& layer : layers()) {
-        for (const char* folder : layer.folders) {
-            const std::string prefix = std::string(folder) + "/";
-            if (relativeFile.rfind(prefix, 0) == 0 && prefix.size() > bestLength) {
-                best = layer.name;
-                bestLength = prefix.size();
-            }
-        }
-    }
-    return best;
-}
-
-bool mayInclude(const std::string& from, const std::string& to) {
-    if (from == to) return true;
-    for (const Layer& layer : layers()) {
-        if (from == layer.name) {
-            return std::any_of(layer.below.begin(), layer.below.end(), [&](const char* b) { return to == b; });
-        }
-    }
-    return false;
-}
-
-std::vector<std::string> layerSources() {
-    std::vector<std::string> files;
-    const fs::path root(KELVARI_SOURCE_DIR);
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string relative = fs::relative(it->path(), root).generic_string();
-        if (it->is_directory() && !isLayerCode(relative)) {
-            it.disable_recursion_pending();
-        } else if (it->is_regular_file() && isSource(it->path()) && relative.find('/') != std::string::npos) {
-            files.push_back(relative);
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The name in a line's #include "..."; empty for any other line.
-std::string quotedInclude(const std::string& line) {
-    size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#') return std::string();
-    at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::string();
-    at = line.find_first_not_of(" \t", at + 7);
-    if (at == std::string::npos || line[at] != '"') return std::string();
-    const size_t end = line.find('"', at + 1);
-    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
-}
-
-// The tree-relative file an include names (from the root, else beside the
-// includer); empty for outside headers and generated ones.
-std::string resolveInclude(const std::string& includer, const std::string& name) {
-    const fs::path root(KELVARI_SOURCE_DIR);
-    if (fs::exists(root / name)) return fs::path(name).lexically_normal().generic_string();
-    const fs::path beside = fs::path(includer).parent_path() / name;
-    if (fs::exists(root / beside)) return beside.lexically_normal().generic_string();
-    return std::string();
-}
+LayerTable* TreeLayers::s_table = nullptr;
+IncludeScan* TreeLayers::s_scan = nullptr;
 
 }  // namespace
 
-TEST(LayerIncludes, EveryLayerFolderIsInTheTable) {
-    std::set<std::string> unknown;
-    for (const std::string& file : layerSources()) {
-        if (layerOf(file).empty()) unknown.insert(fs::path(file).parent_path().generic_string());
-    }
-    for (const std::string& folder : unknown) {
-        ADD_FAILURE() << folder << "/ belongs to no layer: add it to the table in " << __FILE__;
+TEST_F(TreeLayers, EveryFolderOfCodeBelongsToALayer) {
+    for (const std::string& folder : s_scan->foldersWithoutLayer()) {
+        ADD_FAILURE() << folder << "/ belongs to no layer: name it in the DIRS of a kelvari_layer call";
     }
 }
 
-TEST(LayerIncludes, LayersIncludeOnlyTheLayersBelowThem) {
-    const fs::path root(KELVARI_SOURCE_DIR);
-    size_t checked = 0;
-    for (const std::string& file : layerSources()) {
-        const std::string from = layerOf(file);
-        if (from.empty()) continue;
-        std::ifstream in(root / file);
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            const std::string name = quotedInclude(line);
-            if (name.empty()) continue;
-            const std::string target = resolveInclude(file, name);
-            if (target.empty()) continue;
-            ++checked;
-            const std::string to = layerOf(target);
-            EXPECT_TRUE(!to.empty() && mayInclude(from, to)) << file << ":" << number << " includes " << target << " ("
-                                                             << from << " -> " << (to.empty() ? "no layer" : to) << ")";
-        }
-    }
+TEST_F(TreeLayers, EveryIncludeAcrossLayersIsDeclared) {
     // A tree that could not be read would pass without this.
-    EXPECT_GT(checked, 0u) << "no includes found under " << KELVARI_SOURCE_DIR;
+    ASSERT_FALSE(s_scan->includes().empty()) << "no includes found under " << KELVARI_SOURCE_DIR;
+    EXPECT_TRUE(s_scan->undeclared().empty())
+        << "includes of layers the includer's LIBS do not name:" << joinLines(s_scan->undeclared());
+}
+
+TEST_F(TreeLayers, EveryDeclaredLayerIsIncluded) {
+    EXPECT_TRUE(s_scan->unused().empty())
+        << "LIBS naming layers the code does not include (remove them):" << joinLines(s_scan->unused());
+}
+
+TEST_F(TreeLayers, DeclarationsGoOnlyDownwards) {
+    EXPECT_EQ(s_table->cycle(), "");
+}
+
+// A small tree of three layers, low <- mid <- top, checked against tables
+// and includes that break the order in each way the tree can.
+namespace {
+
+struct LayerCase {
+    const char* what;
+    const char* table;
+    const char* file;        // one more source of the tree
+    const char* source;      // its text
+    const char* undeclared;  // the one expected report; "" = none
+    const char* unused;      // the one expected report; "" = none
+    bool cycle;
+};
+
+const char* const kFixtureTable = "low|low|\nmid|mid|low\ntop|top|mid\n";
+
+const LayerCase kLayerCases[] = {
+    {"the order kept", kFixtureTable, "top/Top.cpp", "#include \"top/Top.h\"\n", "", "", false},
+    {"an include past the layer below", kFixtureTable, "top/Top.cpp",
+     "#include \"top/Top.h\"\n#include \"low/Low.h\"\n", "top/Top.cpp:2 includes low/Low.h (top -> low)", "", false},
+    {"an include upwards", kFixtureTable, "low/Low.cpp", "#include \"low/Low.h\"\n#include \"top/Top.h\"\n",
+     "low/Low.cpp:2 includes top/Top.h (low -> top)", "", false},
+    {"a declaration no include uses", "low|low|\nmid|mid|low\ntop|top|mid low\n", "top/Top.cpp",
+     "#include \"top/Top.h\"\n", "", "top -> low", false},
+    {"declarations in a circle", "low|low|top\nmid|mid|low\ntop|top|mid\n", "top/Top.cpp", "#include \"top/Top.h\"\n",
+     "", "low -> top", true},
+};
+
+class FixtureLayers : public ::testing::TestWithParam<LayerCase> {};
+
+}  // namespace
+
+TEST_P(FixtureLayers, ReportsWhatBreaksTheOrder) {
+    const LayerCase& c = GetParam();
+    TempFolder tree("layers");
+    tree.write("low/Low.h", "#pragma once\n#include <string>\n");
+    tree.write("mid/Mid.h", "#pragma once\n#include \"low/Low.h\"\n");
+    tree.write("top/Top.h", "#pragma once\n#include \"mid/Mid.h\"\n");
+    tree.write(c.file, c.source);
+    LayerTable table;
+    std::istringstream text(c.table);
+    ASSERT_TRUE(table.read(text));
+    const IncludeScan scan(tree.path(), table);
+
+    EXPECT_EQ(joinLines(scan.undeclared()), *c.undeclared ? joinLines({c.undeclared}) : "") << c.what;
+    EXPECT_EQ(joinLines(scan.unused()), *c.unused ? joinLines({c.unused}) : "") << c.what;
+    EXPECT_EQ(!table.cycle().empty(), c.cycle) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixtureLayers, ::testing::ValuesIn(kLayerCases));
+
+TEST(LayerTableFile, CodeInAFolderNoLayerNamesIsReported) {
+    TempFolder tree("layers");
+    tree.write("low/Low.h", "#pragma once\n");
+    tree.write("stray/Stray.cpp", "#include \"low/Low.h\"\n");
+    LayerTable table;
+    std::istringstream text("low|low|\n");
+    ASSERT_TRUE(table.read(text));
+    const IncludeScan scan(tree.path(), table);
+
+    EXPECT_EQ(scan.foldersWithoutLayer(), std::set<std::string>{"stray"});
+    EXPECT_EQ(joinLines(scan.undeclared()), joinLines({"stray/Stray.cpp:1 includes low/Low.h (no layer -> low)"}));
+}
+
+TEST(LayerTableFile, RejectsALineThatIsNotATableRow) {
+    LayerTable table;
+    std::istringstream text("low|low|\nmid low\n");
+    EXPECT_FALSE(table.read(text));
 }

@@ -1,0 +1,21 @@
+// The ids of the game's links and their keyboard shortcuts: the HUD's links,
+// the orbit's and the zone hub's shortcut buttons, the galactic map's lists
+// and the key table all name their links by these (the shortcut option ids).
+#pragma once
+
+enum KVLinkId : int {
+    kLinkTravel = 6001,        // travel to the waypoint
+    kLinkMissions = 6002,      // current missions
+    kLinkFactions = 6003,      // faction politics
+    kLinkContacts = 6004,      // known contacts
+    kLinkRumors = 6005,        // era and known rumors
+    kLinkAtlas = 6006,         // star atlas
+    kLinkGalacticMap = 6007,   // galactic map
+    kLinkCrewManifest = 6008,  // crew manifest
+    kLinkCargo = 6009,         // cargo list
+    kLinkBookmark = 6010,      // cycle the zone's bookmark marker
+    kLinkShipStatus = 6011,    // ship status
+    kLinkCaptainsLog = 6012,   // captain's log (ship status)
+    kLinkPatrol = 6013,        // patrol
+    kLinkBlockade = 6014,      // blockade
+};

@@ -1,0 +1,27 @@
+// The screens a running game opens by name: every menu, link, key, hook and
+// queued action that brings up one of these asks the screen registry
+// (KVScreens) for it by this id. The app installs the maker of each screen
+// that exists once at start; an id with no maker yet answers with a toast.
+#pragma once
+
+enum class KVScreenId : int {
+    CombatRouter,  // a pending fight (encounter, mutiny, unrest, fight cards)
+    MissionRun,    // a mission step to be played out
+    GameOver,      // the captain's end
+    ShipStatus,    // the ship status screen
+    CargoList,     // the cargo hold
+    MissionList,   // current missions
+    RankList,      // faction politics
+    ContactList,   // known contacts
+    RumorList,     // era and known rumors
+    WorldList,     // the star atlas of a quadrant
+    GalacticMap,   // the quadrant map
+    CrewManifest,  // the crew list
+    GateJump,      // a jump through a gate
+    GameMenu,      // the system menu over the map
+    LoreLibrary,   // the shell's lore library over the map
+    Options,       // the shell's options over the map
+    SaveSlots,     // the shell's save slots over the map
+    NewCraft,      // a craft bay's new craft
+    Count
+};

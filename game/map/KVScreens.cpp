@@ -1,0 +1,178 @@
+#include "game/map/KVScreens.h"
+
+#include <array>
+
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
+#include "engine/CCScene.h"
+#include "engine/CCTouchDispatcher.h"
+#include "platform/ToastView.h"
+#include "platform/base/CCLog.h"
+#include "ui/base/KVELayer.h"
+#include "ui/base/KVLayer.h"
+#include "ui/base/SceneFade.h"
+
+namespace {
+
+constexpr float kScreensToastSeconds = 2.5f;
+constexpr float kScreensToastTopGap = 60;
+
+struct ScreenEntry {
+    KVScreens::Maker maker;                                // empty = not installed
+    KVScreens::Show show = KVScreens::Show::PushWithFade;  // how a made screen is shown
+    int z = 0;                                             // its z over the caller
+    bool logged = false;                                   // the log said once it did not open
+};
+
+struct ScreenNames {
+    const char* log;
+    const char* player;
+};
+
+// In KVScreenId order.
+const ScreenNames kScreenNames[] = {
+    {"combat router", "This fight cannot be fought yet. It waits for you; carry on for now."},
+    {"mission run", "This mission step cannot be played yet. It waits for you; carry on for now."},
+    {"game-over screen", "Your captain's story has ended."},
+    {"ship status screen", "The ship status screen is not available yet."},
+    {"cargo list", "The cargo list is not available yet."},
+    {"mission list", "The list of current missions is not available yet."},
+    {"faction politics", "Faction politics are not available yet."},
+    {"contact list", "The list of known contacts is not available yet."},
+    {"rumor list", "The era and rumor list is not available yet."},
+    {"star atlas", "The star atlas is not available yet."},
+    {"galactic map", "The galactic map is not available yet."},
+    {"crew manifest", "The crew manifest is not available yet."},
+    {"gate jump", "This gate cannot be crossed yet."},
+    {"game menu", "The game menu is not available yet."},
+    {"lore library", "The lore library is not available yet."},
+    {"options screen", "The options are not available here yet."},
+    {"save-slot screen", "The save slots are not available here yet."},
+    {"new craft screen", "This craft bay cannot be fitted yet."},
+};
+static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
+              "one name per screen id");
+
+std::array<ScreenEntry, static_cast<size_t>(KVScreenId::Count)>& screenTable() {
+    static std::array<ScreenEntry, static_cast<size_t>(KVScreenId::Count)> table;
+    return table;
+}
+
+ScreenEntry& entryOf(KVScreenId id) {
+    return screenTable()[static_cast<size_t>(id)];
+}
+
+bool isValid(KVScreenId id) {
+    return static_cast<int>(id) >= 0 && id < KVScreenId::Count;
+}
+
+// The toast sits on the asking screen when it is one of the game's, else on
+// top of the running scene.
+void toastOn(engine::CCNode* caller, const char* text) {
+    if (KVLayer* layer = dynamic_cast<KVLayer*>(caller)) {
+        layer->showToast(text);
+        return;
+    }
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCNode* parent = caller != nullptr ? caller : director->getRunningScene();
+    if (parent == nullptr) {
+        return;
+    }
+    if (platform::ToastView* toast = platform::ToastView::create(text)) {
+        const engine::CCSize window = director->getWinSize();
+        toast->showOn(parent, engine::CCPoint(window.width / 2, window.height - kScreensToastTopGap),
+                      kScreensToastSeconds);
+    }
+}
+
+}  // namespace
+
+void KVScreens::install(KVScreenId id, Maker maker, Show show, int z) {
+    if (!isValid(id)) {
+        return;
+    }
+    ScreenEntry& entry = entryOf(id);
+    entry.maker = std::move(maker);
+    entry.show = show;
+    entry.z = z;
+    entry.logged = false;
+}
+
+void KVScreens::uninstall(KVScreenId id) {
+    if (isValid(id)) {
+        entryOf(id) = ScreenEntry();
+    }
+}
+
+void KVScreens::uninstallAll() {
+    for (ScreenEntry& entry : screenTable()) {
+        entry = ScreenEntry();
+    }
+}
+
+bool KVScreens::isInstalled(KVScreenId id) {
+    return isValid(id) && static_cast<bool>(entryOf(id).maker);
+}
+
+engine::CCNode* KVScreens::make(KVScreenId id, const KVScreenArgs& args) {
+    if (!isInstalled(id)) {
+        reportUnavailable(id, args, "is not part of the game yet");
+        return nullptr;
+    }
+    engine::CCNode* screen = entryOf(id).maker(args);
+    if (screen == nullptr) {
+        reportUnavailable(id, args, "could not be built");
+    }
+    return screen;
+}
+
+bool KVScreens::open(KVScreenId id, const KVScreenArgs& args) {
+    engine::CCNode* screen = make(id, args);
+    if (screen == nullptr) {
+        return false;
+    }
+    const ScreenEntry& entry = entryOf(id);
+    switch (entry.show) {
+    case Show::PushWithFade:
+        pushScreenWithFade(screen);
+        break;
+    case Show::ReplaceWithFade:
+        replaceScreenWithFade(screen);
+        break;
+    case Show::OverCaller: {
+        engine::CCNode* parent =
+            args.caller != nullptr ? args.caller : engine::CCDirector::sharedDirector()->getRunningScene();
+        if (parent == nullptr) {
+            reportUnavailable(id, args, "has nowhere to show");
+            return false;
+        }
+        parent->addChildWithZ(screen, entry.z);
+        break;
+    }
+    case Show::ByMaker:
+        break;
+    }
+    return true;
+}
+
+const char* KVScreens::logName(KVScreenId id) {
+    return isValid(id) ? kScreenNames[static_cast<size_t>(id)].log : "unknown screen";
+}
+
+const char* KVScreens::unavailableText(KVScreenId id) {
+    return isValid(id) ? kScreenNames[static_cast<size_t>(id)].player : "That is not available yet.";
+}
+
+void KVScreens::reportUnavailable(KVScreenId id, const KVScreenArgs& args, const char* why) {
+    // Whoever turned input off to open the screen does not get it: the
+    // player keeps control, keys included on a screen of the game's.
+    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+    if (KVELayer* layer = dynamic_cast<KVELayer*>(args.caller)) {
+        layer->setInputEnabled(true);
+    }
+    toastOn(args.caller, unavailableText(id));
+    if (isValid(id) && !entryOf(id).logged) {
+        entryOf(id).logged = true;
+        engine::CCLog("Screens: the %s %s", logName(id), why);
+    }
+}
