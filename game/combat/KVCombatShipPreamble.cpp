@@ -56,6 +56,8 @@
 namespace {
 
 constexpr int kLawfulTrait = 169;
+// resAltTypeId2 of an unresolved encounter whose arrival has been applied.
+constexpr int kArrivalNoted = 1;
 constexpr int kUncompromisingTrait = 172;
 constexpr int kXenophobicTrait = 36;
 constexpr int kXenoFascinatedTrait = 27;
@@ -140,8 +142,13 @@ bool KVCombatShipPreamble::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     initCommandList("ARC SENSOR CONTACT, CAPTAIN!");
     loadEnemyShip();
     addHud();
-    if (isXenoFactionAlt(pending()->getAiType())) {
+    // The crew meets the xeno once per encounter, not once per showing: the
+    // row remembers it until the encounter is resolved.
+    if (isXenoFactionAlt(pending()->getAiType()) && pending()->getResAltTypeId2() != kArrivalNoted) {
         applyXenoArrival();
+        pending()->setResAltTypeId2(kArrivalNoted);
+        getGameDb()->updateGameCombatPending(pending());
+        regionMap->commitGame();
     }
     buildCommands();
     checkPreBlock();

@@ -419,6 +419,7 @@ void KVCombatShipPreamble::storePending() {
 
 // The encounter is over: one ending only, so later taps change nothing.
 void KVCombatShipPreamble::storeAndLeave() {
+    pending()->setResAltTypeId2(0);  // the arrival's mark ends with the encounter
     storePending();
     leaving = true;
     navigateBack(true);

@@ -13,6 +13,8 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -106,9 +108,10 @@ TEST_F(PreambleOutcomesTest, SurrenderAfterTheDialogWritesItsTerms) {
     ASSERT_GE(row, 0);
     preamble->chooseCommand(row);
     EXPECT_EQ(column("combatState"), -1);  // only the dialog so far
-    preamble->onDialogResult(1, 2);
+    preamble->onDialogNo(nullptr);
     EXPECT_EQ(column("combatState"), -1);
-    preamble->onDialogResult(1, 1);
+    preamble->chooseCommand(row);
+    preamble->onDialogYes(nullptr);
     EXPECT_EQ(column("combatState"), 4);
     EXPECT_EQ(column("resTypeId"), 1);  // a pirate loots
 }
@@ -157,6 +160,27 @@ TEST_F(PreambleOutcomesTest, TheRetreatKeyLeavesOnlyWhenRetreatIsOffered) {
     preamble->keyReleased(space);
     EXPECT_FALSE(preamble->isLeaving());
     EXPECT_EQ(column("combatState"), -1);
+}
+
+// Leaving through the system menu and coming back shows the encounter
+// again; the crew meets the xeno only once.
+TEST_F(PreambleOutcomesTest, AXenoArrivalShakesTheCrewOncePerEncounter) {
+    const int ourId = map->getShipSprite()->getShip()->getId();
+    const std::string morale = rowFormat(
+        "SELECT SUM(Character.spirit) FROM Character INNER JOIN GameCharacter ON "
+        "GameCharacter.gameCharacterId = Character._id WHERE "
+        "GameCharacter.gameShipId = %d;",
+        ourId);
+    const int before = committed(morale);
+    KVCombatShipPreamble* first = openPreamble(50, 50, -4);
+    ASSERT_NE(first, nullptr);
+    const int shaken = committed(morale);
+    EXPECT_LT(shaken, before);
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    frames(2);
+    pushRouter();
+    ASSERT_NE(dynamic_cast<KVCombatShipPreamble*>(topScreen()), nullptr);
+    EXPECT_EQ(committed(morale), shaken);
 }
 
 TEST_F(PreambleOutcomesTest, BackOnAReportTabReturnsToTheOrders) {
