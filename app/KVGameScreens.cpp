@@ -2,12 +2,15 @@
 
 #include "app/KVGameSaveSlotMenu.h"
 #include "app/KVEMenuBox.h"
+#include "app/KVEMenuBoxCombat.h"
 #include "app/KVLoreLibrary.h"
 #include "app/KWGOptionsMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "game/atlas/KVWorldList.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVCombatSystemMenu.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
@@ -72,6 +75,16 @@ engine::CCNode* makeCrewManifest(const KVScreenArgs& args) {
     return KVStatusCrewList::create(nullptr, args.regionMap);
 }
 
+// The combat screens' system menu, in place of the encounter or the fight.
+engine::CCNode* makeCombatMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
+    return KVEMenuBoxCombat::create(delegate, regionMap);
+}
+
+// Every pending fight opens through the combat router.
+engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
+}
+
 }  // namespace
 
 void KVGameScreens::install() {
@@ -82,4 +95,6 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::WorldList, makeStarAtlas, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
+    KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVCombatSystemMenu::install(makeCombatMenu);
 }

@@ -1,5 +1,7 @@
 #include "rules/ShipCombatOdds.h"
 
+#include <algorithm>
+
 #include "models/KVEShipEffectModel.h"
 
 namespace {
@@ -78,5 +80,10 @@ void sumShipEffectModifiers(KVEShipEffectModel* total, const KVEShipEffectModel*
     KV_ADD_SHIP_MODIFIER(Spy);
     KV_ADD_SHIP_MODIFIER(Salvage);
     KV_ADD_SHIP_MODIFIER(Explorer);
+    KV_ADD_SHIP_MODIFIER(TargetRule);
 #undef KV_ADD_SHIP_MODIFIER
+    // Three sums are held to their limits as they are kept.
+    total->setCloakBonus(std::min(total->getCloakBonus(), 25));
+    total->setJumpTime(std::max(-50, std::min(total->getJumpTime(), 50)));
+    total->setEngineSafety(std::min(total->getEngineSafety(), 6));
 }

@@ -14,5 +14,6 @@ int inverseRatioBonusPercent(int a, int b, int range);
 // and 25, 20, 14, 12 or 8 when range is above 3; else 0.
 int ratioBonusPercentByRange(int a, int b, int range);
 
-// Adds every modifier of effect into the running total.
+// Adds every modifier of effect into the running total; the cloak bonus is
+// kept to at most 25, the jump time to -50..50 and engine safety to at most 6.
 void sumShipEffectModifiers(KVEShipEffectModel* total, const KVEShipEffectModel* effect);

@@ -266,8 +266,8 @@ void KVLayerCommandList::addRowChildren(CCTableViewCell* cell) {
     } labels[] = {
         {kKVCommandRowTitleTag, kRowTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
         {kKVCommandRowDisabledTitleTag, kCommandTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
-        {kKVCommandRowTextTag, kRowTextFont, width - 124, CCPoint(114, height - 38), CCPoint(0, 1)},
-        {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - 38), CCPoint(0, 1)},
+        {kKVCommandRowTextTag, kRowTextFont, width - 124, CCPoint(114, height - 44), CCPoint(0, 1)},
+        {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - 44), CCPoint(0, 1)},
         {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 6, 4), CCPoint(1, 0)},
     };
     for (const auto& each : labels) {

@@ -1,0 +1,42 @@
+#include "game/combat/KVCombatDelegate.h"
+
+#include "models/KVEGameCombatPendingModel.h"
+
+KVCombatDelegate::~KVCombatDelegate() {
+    if (combatPending != nullptr) {
+        combatPending->release();
+    }
+}
+
+int KVCombatDelegate::getCombatId() {
+    return combatId;
+}
+
+void KVCombatDelegate::setCombatId(int id) {
+    combatId = id;
+}
+
+KVEGameCombatPendingModel* KVCombatDelegate::getCombatPending() {
+    return combatPending;
+}
+
+void KVCombatDelegate::setCombatPending(KVEGameCombatPendingModel* pending) {
+    if (pending == combatPending) {
+        return;
+    }
+    if (pending != nullptr) {
+        pending->retain();
+    }
+    if (combatPending != nullptr) {
+        combatPending->release();
+    }
+    combatPending = pending;
+}
+
+KVZoneDelegate* KVCombatDelegate::getHostZone() {
+    return hostZone;
+}
+
+void KVCombatDelegate::setHostZone(KVZoneDelegate* zone) {
+    hostZone = zone;
+}

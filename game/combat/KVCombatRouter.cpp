@@ -1,0 +1,306 @@
+#include "game/combat/KVCombatRouter.h"
+
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCSequence.h"
+#include "engine/CCArray.h"
+#include "platform/base/CCLog.h"
+#include "engine/CCScene.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/map/KVRegionMap.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVGameTypes.h"
+#include "platform/GameAudio.h"
+#include "ui/base/SceneFade.h"
+
+namespace {
+
+constexpr float kRouterDispatchDelay = 0.05f;
+constexpr float kRouterPushFade = 0.08f;
+// How long the router's note stays before it leaves.
+constexpr float kRouterNoteSeconds = 2.0f;
+// A crew row counts our side's fighters as characterPlayerId -1.
+constexpr int kOurFighters = -1;
+
+KVCombatRoute openRoute(KVCombatScreen screen, KVCombatMusic music) {
+    KVCombatRoute route;
+    route.action = KVCombatRoute::Open;
+    route.screen = screen;
+    route.music = music;
+    return route;
+}
+
+KVCombatRoute dropRoute(bool dropShip) {
+    KVCombatRoute route;
+    route.action = KVCombatRoute::Drop;
+    route.dropShip = dropShip;
+    return route;
+}
+
+KVCombatRoute shipRoute(int state, int enemyShipTypeId) {
+    switch (state) {
+    case KVCombatStateEncounter:
+        return enemyShipTypeId != 0 ? openRoute(KVCombatScreen::ShipPreamble, KVCombatMusic::Unchanged)
+                                    : dropRoute(true);
+    case KVCombatStateFighting:
+        return openRoute(KVCombatScreen::ShipCombat, KVCombatMusic::Battle);
+    case KVCombatStateDefeat:
+    case KVCombatStateSurrender:
+        return openRoute(KVCombatScreen::ShipDefeat, KVCombatMusic::Map);
+    case KVCombatStateVictory:
+        return openRoute(KVCombatScreen::ShipVictory, KVCombatMusic::Map);
+    case KVCombatStateDraw:
+        return openRoute(KVCombatScreen::ShipDraw, KVCombatMusic::MapUnlessPlaying);
+    default:
+        return KVCombatRoute();
+    }
+}
+
+KVCombatRoute crewRoute(int state, int ourFighters) {
+    switch (state) {
+    case KVCombatStateFighting:
+        return ourFighters > 0 ? openRoute(KVCombatScreen::CrewCombat, KVCombatMusic::Battle)
+                               : openRoute(KVCombatScreen::CrewSelect, KVCombatMusic::Map);
+    case KVCombatStateDefeat:
+        return openRoute(KVCombatScreen::CrewDefeat, KVCombatMusic::Map);
+    case KVCombatStateVictory:
+        return openRoute(KVCombatScreen::CrewVictory, KVCombatMusic::Map);
+    default:
+        return KVCombatRoute();
+    }
+}
+
+KVCombatRoute mutinyRoute(int state) {
+    switch (state) {
+    case KVCombatStateFighting:
+        return openRoute(KVCombatScreen::Mutiny, KVCombatMusic::Unchanged);
+    case KVCombatStateVictory:
+        return dropRoute(false);
+    default:
+        return KVCombatRoute();
+    }
+}
+
+bool mapTrackPlaying() {
+    const int track = currentMusicTrack();
+    return track == kMusicMap || track == kMusicMap2;
+}
+
+void playMapTrackByCoin() {
+    const bool first = randomCoin();
+    if (first) {
+        playMapMusic();
+    } else {
+        playMap2Music();
+    }
+}
+
+void emptyLog(engine::CCArray* lines) {
+    if (lines != nullptr) {
+        lines->removeAllObjects();
+    }
+}
+
+}  // namespace
+
+KVCombatRouter* KVCombatRouter::create(engine::CCObject* reserved, KVRegionMap* regionMap) {
+    auto* router = new KVCombatRouter();
+    if (!router->init(reserved, regionMap)) {
+        delete router;
+        return nullptr;
+    }
+    router->autorelease();
+    return router;
+}
+
+engine::CCScene* KVCombatRouter::createScene(engine::CCObject* reserved, KVRegionMap* regionMap) {
+    engine::CCScene* scene = engine::CCScene::create();
+    if (KVCombatRouter* router = create(reserved, regionMap)) {
+        scene->addChildKeepZ(router);
+    }
+    return scene;
+}
+
+bool KVCombatRouter::init(engine::CCObject* /*reserved*/, KVRegionMap* map) {
+    if (!engine::CCLayer::init() || map == nullptr) {
+        return false;
+    }
+    regionMap = map;
+    setGameDb(map->getGameDb());
+    setCoreDb(map->getCoreDb());
+    setDataDb(map->getDataDb());
+    setCoreData(map->getCoreData());
+    setGameData(map->getGameData());
+    setRegionMap(map);
+    return true;
+}
+
+KVCombatRoute KVCombatRouter::routeFor(const KVEGameCombatPendingModel& pending, int enemyShipTypeId, int ourFighters) {
+    const int state = pending.getCombatState();
+    switch (pending.getCombatType()) {
+    case KVCombatTypeShip:
+        return shipRoute(state, enemyShipTypeId);
+    case KVCombatTypeCrew:
+        return crewRoute(state, ourFighters);
+    case KVCombatTypeMutiny:
+        return mutinyRoute(state);
+    default:
+        return KVCombatRoute();
+    }
+}
+
+void KVCombatRouter::onEnter() {
+    engine::CCLayer::onEnter();
+}
+
+void KVCombatRouter::onEnterTransitionDidFinish() {
+    engine::CCLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kRouterDispatchDelay),
+        engine::CCCallFunc::create(this, callfunc_selector(KVCombatRouter::dispatchPendingCombat))));
+}
+
+void KVCombatRouter::onExitTransitionDidStart() {
+    engine::CCNode::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVCombatRouter::keyBackClicked() {}
+
+void KVCombatRouter::keyReleased(int /*keyCode*/) {}
+
+void KVCombatRouter::onDialogResult(int /*dialogId*/, int /*result*/) {}
+
+void KVCombatRouter::dispatchPendingCombat() {
+    KWGGameDb* gameDb = getGameDb();
+    // A row no writer produces is discarded and the next one served, so it
+    // can never hold the router.
+    for (;;) {
+        const int newest = gameDb->readGameCombatPendingMaxId();
+        if (newest < 1) {
+            closeLastCombat();
+            return;
+        }
+        KVEGameCombatPendingModel* pending = gameDb->readGameCombatPending(newest);
+        setCombatPending(pending);
+        int enemyShipTypeId = 0;
+        int ourFighters = 0;
+        if (pending->getCombatType() == KVCombatTypeShip && pending->getCombatState() == KVCombatStateEncounter) {
+            enemyShipTypeId = gameDb->readGameShip(pending->getCombatShipId())->getShipTypeId();
+        }
+        if (pending->getCombatType() == KVCombatTypeCrew && pending->getCombatState() == KVCombatStateFighting) {
+            ourFighters = gameDb->countGameCombatCharacter(pending->getId(), kOurFighters);
+        }
+        const KVCombatRoute route = routeFor(*pending, enemyShipTypeId, ourFighters);
+        if (route.action == KVCombatRoute::Unknown) {
+            discardUnknownRow(pending);
+            continue;
+        }
+        setCombatId(pending->getId());
+        if (route.action == KVCombatRoute::Drop) {
+            dropRow(route, pending);
+        } else {
+            openScreen(route, pending);
+        }
+        return;
+    }
+}
+
+engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeId) {
+    switch (screen) {
+    case KVCombatScreen::ShipPreamble:
+        return KVCombatShipPreamble::create(this, regionMap, resTypeId);
+    case KVCombatScreen::ShipCombat:
+        return KVCombatShip::create(this, regionMap);
+    default:
+        return nullptr;  // the result, crew and mutiny screens come with their own work
+    }
+}
+
+void KVCombatRouter::playRouteMusic(KVCombatMusic music) {
+    switch (music) {
+    case KVCombatMusic::Map:
+        playMapTrackByCoin();
+        break;
+    case KVCombatMusic::MapUnlessPlaying:
+        if (!mapTrackPlaying()) {
+            playMapTrackByCoin();
+        }
+        break;
+    case KVCombatMusic::Battle: {
+        const int track = randomFrom1(3);
+        if (track == 1) {
+            playBattle1Music();
+        } else if (track == 2) {
+            playBattle2Music();
+        } else {
+            playBattle3Music();
+        }
+        break;
+    }
+    case KVCombatMusic::Unchanged:
+        break;
+    }
+}
+
+void KVCombatRouter::openScreen(const KVCombatRoute& route, KVEGameCombatPendingModel* pending) {
+    playRouteMusic(route.music);
+    setInputEnabled(false);
+    engine::CCNode* screen = createScreen(route.screen, pending->getResTypeId());
+    if (screen == nullptr) {
+        // Pushing an empty scene would strand the player: say so and leave;
+        // the row waits for the screen that can serve it.
+        engine::CCLog("Combat router: no screen for combat %d (type %d, state %d)", pending->getId(),
+                      pending->getCombatType(), pending->getCombatState());
+        leaveAfterToast();
+        return;
+    }
+    pushScreenWithFade(screen, kRouterPushFade);
+}
+
+void KVCombatRouter::dropRow(const KVCombatRoute& route, KVEGameCombatPendingModel* pending) {
+    setInputEnabled(false);
+    KWGGameDb* gameDb = getGameDb();
+    if (route.dropShip) {
+        gameDb->deleteGameShip(pending->getCombatShipId());
+    }
+    gameDb->deleteGameCombatPending(pending->getId());
+    regionMap->commitGame();
+    navigateBack(false);
+}
+
+void KVCombatRouter::discardUnknownRow(KVEGameCombatPendingModel* pending) {
+    engine::CCLog("Combat router: combat %d of type %d in state %d has no screen; it is removed", pending->getId(),
+                  pending->getCombatType(), pending->getCombatState());
+    getGameDb()->deleteGameCombatPending(pending->getId());
+    regionMap->commitGame();
+}
+
+void KVCombatRouter::closeLastCombat() {
+    emptyLog(regionMap->getShipCombatLog());
+    emptyLog(regionMap->getCrewCombatLog());
+    emptyLog(regionMap->getShipCombatLogStyles());
+    emptyLog(regionMap->getCrewCombatLogStyles());
+    if (!mapTrackPlaying()) {
+        playMapTrackByCoin();
+    }
+    navigateBack(false);
+}
+
+void KVCombatRouter::leaveAfterToast() {
+    showToast("This encounter cannot be shown yet. It will wait for us.");
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kRouterNoteSeconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVCombatRouter::leaveRouter))));
+}
+
+void KVCombatRouter::leaveRouter() {
+    navigateBack(false);
+}

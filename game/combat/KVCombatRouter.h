@@ -1,0 +1,98 @@
+// The screen every fight runs through. A feature that starts a fight (ship,
+// crew or mutiny) writes a pending-combat row and shows the router; each
+// time the router appears it serves the newest row by pushing the screen the
+// row's type and state call for (the encounter preamble, ship combat, crew
+// selection or crew combat, the mutiny, or a result screen). Those screens
+// update the row and pop back here, so the rows behave as a stack. With no
+// row left the router empties the combat logs, brings back map music and
+// pops itself. It has no content of its own; the back key cannot leave it.
+#pragma once
+
+#include "game/combat/KVCombatDelegate.h"
+#include "rules/activity/KVMapGameActivity.h"
+#include "ui/base/KVLayer.h"
+
+namespace engine {
+class CCObject;
+class CCScene;
+}  // namespace engine
+
+class KVEGameCombatPendingModel;
+class KVRegionMap;
+
+// The screens a pending row can call for.
+enum class KVCombatScreen {
+    None,          // the row is dropped, or not served
+    ShipPreamble,  // the encounter before any shot
+    ShipCombat,    // the ship fight itself
+    ShipDefeat,    // defeat or surrender of a ship fight
+    ShipVictory,   // a won ship fight
+    ShipDraw,      // a draw or withdrawal
+    CrewCombat,    // a crew fight whose fighters are chosen
+    CrewSelect,    // choosing who fights a crew fight
+    CrewDefeat,    // a lost crew fight
+    CrewVictory,   // a won crew fight
+    Mutiny,        // an open mutiny
+};
+
+// The music a dispatch asks for.
+enum class KVCombatMusic {
+    Unchanged,
+    Map,               // a coin picks one of the two map tracks
+    MapUnlessPlaying,  // the same, unless a map track already plays
+    Battle,            // a draw from 1 to 3 picks the battle track
+};
+
+// What the router does with one row.
+struct KVCombatRoute {
+    enum Action { Open, Drop, Unknown };
+    Action action = Unknown;  // Unknown: a type or state no writer produces
+    KVCombatScreen screen = KVCombatScreen::None;
+    KVCombatMusic music = KVCombatMusic::Unchanged;
+    bool dropShip = false;  // a dropped row takes its enemy ship with it
+};
+
+class KVCombatRouter : public KVLayer, public KVMapGameActivity, public KVCombatDelegate {
+public:
+    // ---- Creation (the first argument is ignored; callers pass null)
+    static KVCombatRouter* create(engine::CCObject* reserved, KVRegionMap* regionMap);
+    // A scene holding a new router, for the region map to push.
+    static engine::CCScene* createScene(engine::CCObject* reserved, KVRegionMap* regionMap);
+    virtual bool init(engine::CCObject* reserved, KVRegionMap* regionMap);
+
+    // The route of a row: enemyShipTypeId is the shipTypeId of the row's
+    // enemy GameShip (0 when it is gone), ourFighters the number of our
+    // fighters already chosen for a crew fight.
+    static KVCombatRoute routeFor(const KVEGameCombatPendingModel& pending, int enemyShipTypeId, int ourFighters);
+
+    // ---- Engine hooks
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    // The back key cannot leave the router.
+    void keyBackClicked() override;
+    void keyReleased(int keyCode) override;
+    void onDialogResult(int dialogId, int result) override;
+
+    // Serves the newest row, or leaves when none is left; run 0.05 s after
+    // every appearance of the router.
+    virtual void dispatchPendingCombat();
+    // Leaves after the note that a fight cannot be shown yet.
+    void leaveRouter();
+
+protected:
+    KVCombatRouter() = default;
+
+    // The screen for a route; null when it cannot be made.
+    virtual engine::CCNode* createScreen(KVCombatScreen screen, int resTypeId);
+
+private:
+    void playRouteMusic(KVCombatMusic music);
+    void openScreen(const KVCombatRoute& route, KVEGameCombatPendingModel* pending);
+    void dropRow(const KVCombatRoute& route, KVEGameCombatPendingModel* pending);
+    void discardUnknownRow(KVEGameCombatPendingModel* pending);
+    void closeLastCombat();
+    void leaveAfterToast();
+
+    KVRegionMap* regionMap = nullptr;  // not retained; the running game
+};

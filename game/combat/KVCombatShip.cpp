@@ -1,0 +1,618 @@
+// The ship combat screen's build, its turn cycle and its ending. The action
+// handlers of shots, talents, craft and range join dispatchAction with the
+// rules of ship combat.
+#include "game/combat/KVCombatShip.h"
+
+#include <algorithm>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCString.h"
+#include "engine/CCTextureCache.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatShipLoader.h"
+#include "game/combat/KVCombatSystemMenu.h"
+#include "game/combat/KVShipCombatEndCheck.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVERegionModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVEShipTypeModel.h"
+#include "models/KVGameTypes.h"
+#include "models/RowText.h"
+#include "platform/GameAudio.h"
+#include "ui/hovers/KVXHoverLayer.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+const char* const kShipCombatSheet = "sheets/combatbatch.plist";
+constexpr int kBoardZ = 99;
+constexpr int kShipCombatHoverZ = 1000;
+constexpr int kNoActionDialog = 1;
+constexpr unsigned int kLogLimit = 61;
+constexpr int kEndTurnShortcut = 6031;
+constexpr int kCombatLogShortcut = 6033;
+constexpr int kShipStatusShortcut = 6032;
+constexpr int kWeaponsShortcut = 6035;
+constexpr int kRepeatShortcut = 6042;
+constexpr int kTalentsShortcut = 6036;
+
+bool isEnding(int type) {
+    return type >= KVShipActionVictory && type <= KVShipActionDrawScreen;
+}
+
+}  // namespace
+
+KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
+    auto* screen = new KVCombatShip();
+    if (!screen->init(combatDelegate, map)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVCombatShip::~KVCombatShip() {
+    for (engine::CCArray* list : {ourCraft, enemyCraft}) {
+        if (list != nullptr) {
+            list->release();
+        }
+    }
+    if (enemyShip != nullptr) {
+        if (enemyShip->getShipType() != nullptr) {
+            engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+            textures->removeTextureForKey(enemyShip->getShipType()->imagePath().c_str());
+            textures->removeTextureForKey(enemyShip->getShipType()->topImagePath().c_str());
+        }
+        enemyShip->release();
+    }
+}
+
+bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
+    if (!engine::CCLayer::init() || combatDelegate == nullptr || map == nullptr ||
+        combatDelegate->getCombatPending() == nullptr || map->getShipSprite() == nullptr) {
+        return false;
+    }
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipCombatSheet);
+    delegate = combatDelegate;
+    takeGameState(map);
+    ourShip = map->getShipSprite();
+    actingShip = ourShip;
+    loadEnemyShip();
+    ourCraft = engine::CCArray::createWithCapacity(4);
+    ourCraft->retain();
+    enemyCraft = engine::CCArray::createWithCapacity(4);
+    enemyCraft->retain();
+    buildBoard();
+    restoreLaunchedCraft(ourShip, ourCraft);
+    restoreLaunchedCraft(enemyShip, enemyCraft);
+    if (!checkCombatEnd()) {
+        KVShipCombatAction start = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
+        start.value1 = 0;
+        queueAction(start);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void KVCombatShip::takeGameState(KVRegionMap* map) {
+    regionMap = map;
+    setCoreDb(map->getCoreDb());
+    setDataDb(map->getDataDb());
+    setGameDb(map->getGameDb());
+    setCoreData(map->getCoreData());
+    setGameData(map->getGameData());
+    setRegionMap(map);
+    const CCSize& size = getContentSize();
+    setMapTile(CCPoint(size.width, size.height));
+    margin = isCompactLayout(-1) ? 10 : 30;
+}
+
+KVEGameCombatPendingModel* KVCombatShip::pending() {
+    return delegate->getCombatPending();
+}
+
+// On a first showing of the fight every enemy crew member starts whole.
+void KVCombatShip::loadEnemyShip() {
+    KWGGameDb* gameDb = getGameDb();
+    enemyShip = KVCombatShipLoader::loadEnemy(gameDb, getDataDb(), pending()->getCombatShipId());
+    enemyShip->retain();
+    KVCombatShipLoader::attachWeapons(ourShip, getDataDb());
+    if (pending()->getCombatTurn() != 0) {
+        return;
+    }
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(enemyShip->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        member->loadDataModels(*getDataDb());
+        member->setHealth(member->getMaxHealth());
+        member->setSpirit(member->getMaxSpirit());
+        gameDb->updateCharacterHealthSpirit(member);
+    }
+}
+
+void KVCombatShip::buildBoard() {
+    const CCSize size = getContentSize();
+    boardLayer = engine::CCLayer::create();
+    boardLayer->setPosition(CCPoint(0, 0));
+    boardLayer->setAnchorPoint(CCPoint(0, 0));
+    addChildWithZ(boardLayer, kBoardZ);
+    hoverLayer = KVXHoverLayer::create();
+    addChildWithZ(hoverLayer, kShipCombatHoverZ);
+    KVERegionModel* region = regionMap->getCurrentRegion();
+    const int variant = region != nullptr ? region->getId() % 2 : 0;
+    addCoverBackground(size, this, rowFormat("tiles/Spacebox_%d.jpg", variant).c_str(), -1);
+    const float shipScale =
+        std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
+    const float rise = isCompactLayout(-1) ? 140.0f : 180.0f;
+    const float frameY = rise - 10 * shipScale;
+    addSideFrames(shipScale, frameY);
+    addShipPicture(ourShip, false, shipScale, frameY);
+    addShipPicture(enemyShip, true, shipScale, frameY);
+    addFooter();
+    addCommandButtons();
+    addLabels();
+}
+
+void KVCombatShip::addSideFrames(float shipScale, float frameY) {
+    const CCSize size = getContentSize();
+    engine::CCSprite* enemySide = engine::CCSprite::createWithSpriteFrameName("ui_combat_grid2_e.png");
+    engine::CCSprite* ourSide = engine::CCSprite::createWithSpriteFrameName("ui_combat_grid2.png");
+    enemySide->setAnchorPoint(CCPoint(1, 0));
+    enemySide->setPosition(CCPoint(size.width, frameY));
+    ourSide->setFlipX(true);
+    ourSide->setAnchorPoint(CCPoint(0, 0));
+    ourSide->setPosition(CCPoint(0, frameY));
+    for (engine::CCSprite* side : {enemySide, ourSide}) {
+        side->setScale(shipScale);
+        addChildWithZ(side, 5);
+    }
+}
+
+// The ship type's picture stands in its side's frame until the ships'
+// skeletons fly there.
+void KVCombatShip::addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY) {
+    if (ship->getShipType() == nullptr) {
+        return;
+    }
+    engine::CCSprite* picture = engine::CCSprite::create(ship->getShipType()->imagePath().c_str());
+    if (picture == nullptr) {
+        return;
+    }
+    const CCSize size = getContentSize();
+    const float frameWidth = 720 * shipScale;
+    const float frameHeight = 420 * shipScale;
+    const float fit = std::min(frameWidth * 0.7f / picture->getContentSize().width,
+                               frameHeight * 0.6f / picture->getContentSize().height);
+    picture->setScale(fit);
+    picture->setFlipX(enemy);
+    picture->setPosition(CCPoint(enemy ? size.width - frameWidth / 2 : frameWidth / 2, frameY + frameHeight / 2));
+    addChildWithZ(picture, 6);
+}
+
+void KVCombatShip::addFooter() {
+    const CCSize size = getContentSize();
+    engine::extension::CCScale9Sprite* footer =
+        frameWithInsets("ui_combat_footer.png", engine::CCRect(640, 0, 10, 175));
+    footer->setAnchorPoint(CCPoint(0.5f, 0));
+    footer->setContentSize(CCSize(std::max(size.width - 40, footer->getContentSize().width), 175));
+    footer->setPosition(CCPoint(size.width / 2, 0));
+    boardLayer->addChildKeepZ(footer);
+    engine::extension::CCScale9Sprite* holder =
+        frameWithInsets("ui_combat_tabholder.png", engine::CCRect(20, 20, 20, 20));
+    holder->setContentSize(CCSize(580, 86));
+    holder->setAnchorPoint(CCPoint(0.5f, 0));
+    holder->setPosition(CCPoint(size.width / 2, 125));
+    boardLayer->addChildKeepZ(holder);
+}
+
+void KVCombatShip::addCommandButtons() {
+    const CCSize size = getContentSize();
+    const float right = size.width - 90 - margin;
+    engine::CCMenu* turnMenu = engine::CCMenu::create(
+        menuButtonWithHover("btn_endturn", this, menu_selector(KVCombatShip::onEndTurn), "End Turn",
+                            "Finish giving order and commence the Turn. All ships will attempt to execute on their "
+                            "orders",
+                            regionMap->shortcutName(kEndTurnShortcut), hoverLayer),
+        nullptr);
+    turnMenu->setPosition(CCPoint(right, 124));
+    boardLayer->addChild(turnMenu, 10, 2007);
+    engine::CCMenu* infoMenu = engine::CCMenu::create(
+        menuButtonWithHover("btn_combatlog", this, menu_selector(KVCombatShip::onCombatLog), "Combat Log",
+                            "Review the detailed blow-by-blow of every combat turn",
+                            regionMap->shortcutName(kCombatLogShortcut), hoverLayer),
+        menuButtonWithHover("btn_combatstatus", this, menu_selector(KVCombatShip::onShipStatus), "Ship Status",
+                            "Review the current health and status of your ship and crew in detail",
+                            regionMap->shortcutName(kShipStatusShortcut), hoverLayer),
+        menuButtonWithHover("btn_combatconsult", this, menu_selector(KVCombatShip::onConsult), "Consult Officers",
+                            "Ask officers for advice on combat operations and what to do next", "", hoverLayer),
+        nullptr);
+    infoMenu->alignItemsHorizontally();
+    infoMenu->setPosition(CCPoint(right, 46));
+    boardLayer->addChild(infoMenu, 10, 2005);
+    engine::CCMenu* orderMenu = engine::CCMenu::create(
+        menuButtonWithHover("btn_combat_weapons", this, menu_selector(KVCombatShip::showWeaponsPanel), "Fire Weapons",
+                            "Fire as many weapons as you can by using available Reactor points",
+                            regionMap->shortcutName(kWeaponsShortcut), hoverLayer),
+        menuButtonWithHover("btn_combat_weapons_repeat", this, menu_selector(KVCombatShip::repeatFiringOrders),
+                            "Repeat Firing Orders",
+                            "Attempt to fire the exact same weapons that were fired last turn. Weapons that are "
+                            "damaged or out of range will not fire.",
+                            regionMap->shortcutName(kRepeatShortcut), hoverLayer),
+        menuButtonWithHover(
+            "btn_combat_talents", this, menu_selector(KVCombatShip::showTalentsPanel), "Choose Talent",
+            "Use one of your crew of officer's Talents to your tactical advantage. You may use a single "
+            "Talent per Turn.",
+            regionMap->shortcutName(kTalentsShortcut), hoverLayer),
+        menuButtonWithHover("btn_combat_fighters", this, menu_selector(KVCombatShip::showFightersPanel), "Fighters",
+                            "Launch fighters from your bays and execute daring commands", "", hoverLayer),
+        nullptr);
+    orderMenu->alignItemsHorizontallyWithPadding(0);
+    orderMenu->setPosition(CCPoint(size.width / 2, 168));
+    orderMenu->setVisible(false);
+    boardLayer->addChild(orderMenu, 10, 2004);
+}
+
+void KVCombatShip::addLabels() {
+    const CCSize size = getContentSize();
+    const float sideWidth = size.width / 2 - 2 * margin - 20;
+    reactorLabel = label("", -1, kKWGFontTitle, 0);
+    reactorLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    reactorLabel->setPosition(CCPoint(size.width / 2, 104));
+    boardLayer->addChildWithZ(reactorLabel, 22);
+    headline = label("", 1502, kKWGFontTitle, 0);
+    headline->setAnchorPoint(CCPoint(0.5f, 0));
+    headline->setPosition(CCPoint(size.width / 2, size.height * 0.78f));
+    headline->setVisible(false);
+    boardLayer->addChildWithZ(headline, 24);
+    engine::CCLabelBMFont* ours = label("", kCombatOurReactorTag, kKWGFontSmallWhite, sideWidth);
+    ours->setAnchorPoint(CCPoint(0, 1));
+    ours->setPosition(CCPoint(static_cast<float>(margin), size.height - 60));
+    boardLayer->addChildWithZ(ours, 22);
+    engine::CCLabelBMFont* theirs = label("", kCombatEnemyReactorTag, kKWGFontSmallWhite, sideWidth);
+    theirs->setAnchorPoint(CCPoint(1, 1));
+    theirs->setPosition(CCPoint(size.width - static_cast<float>(margin), size.height - 60));
+    boardLayer->addChildWithZ(theirs, 22);
+    engine::CCLabelBMFont* title = label("", kCombatTurnTitleTag, kKWGFontNumbers, 0);
+    title->setAnchorPoint(CCPoint(0.5f, 1));
+    title->setPosition(CCPoint(size.width / 2, size.height - 19));
+    boardLayer->addChildWithZ(title, 22);
+    refreshReactorLabels();
+}
+
+// ---- The turn cycle
+
+void KVCombatShip::update(float dt) {
+    KVShipCombatAction action;
+    if (queues.pump(dt, busy, action)) {
+        dispatchAction(action);
+    }
+}
+
+void KVCombatShip::queueAction(const KVShipCombatAction& action) {
+    queues.pushAction(KVShipCombatQueues::Main, action);
+}
+
+void KVCombatShip::queueFollowUp(const KVShipCombatAction& action) {
+    queues.pushAction(KVShipCombatQueues::FollowUp, action);
+}
+
+void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
+    if (ended && !isEnding(action.type)) {
+        return;  // after the ending only the result screen may follow
+    }
+    switch (action.type) {
+    case KVShipActionBeginOrders:
+        beginOrders();
+        break;
+    case KVShipActionStartTurn:
+        startTurn(action);
+        break;
+    case KVShipActionQueueOrders:
+        queueOrders();
+        break;
+    case KVShipActionRoundUpkeep:
+        roundUpkeep();
+        break;
+    case KVShipActionEnemyOrders:
+        queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+        break;
+    case KVShipActionVictory:
+    case KVShipActionDefeat:
+    case KVShipActionDraw:
+        endFight(action);
+        break;
+    case KVShipActionVictoryScreen:
+    case KVShipActionDefeatScreen:
+    case KVShipActionDrawScreen:
+        showResultScreen();
+        break;
+    default:
+        break;  // codes without a handler only use up their interval
+    }
+}
+
+void KVCombatShip::startTurn(const KVShipCombatAction& action) {
+    weaponsOrdered = 0;
+    actingShip = ourShip;
+    KVEGameCombatPendingModel* row = pending();
+    if (action.value1 == 1) {
+        row->setCombatTurn(row->getCombatTurn() + 1);
+        getGameDb()->updateGameCombatPending(row);
+        getGameDb()->purgeShipEffects(1);
+        getGameDb()->purgeSmallCraftEffects(1);
+        regionMap->commitGame();
+    }
+    showTurnTitle();
+    orderMode = 1;
+    if (row->getCombatTurn() == 0) {
+        showCombatToast("STARTING COMBAT", "First Round of Combat Starts Now!");
+    } else {
+        showCombatToast(rowFormat("TURN %d", row->getCombatTurn() + 1), "");
+    }
+    boardLayer->setVisible(true);
+    if (engine::CCNode* orders = boardLayer->getChildByTag(2004)) {
+        orders->setVisible(true);
+    }
+    refreshReactorLabels();
+    setInputEnabled(true);
+}
+
+void KVCombatShip::beginOrders() {
+    checkCombatEnd();
+    if (actingShip == ourShip) {
+        actingShip = enemyShip;
+        queueAction(KVShipCombatAction::make(KVShipActionEnemyOrders, 0));
+    } else {
+        queueAction(KVShipCombatAction::make(KVShipActionQueueOrders, 0));
+    }
+}
+
+void KVCombatShip::queueOrders() {
+    queueAction(KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, kShipActionEnemyTalentPriority));
+    queueAction(KVShipCombatAction::make(KVShipActionRoundUpkeep, kShipActionUpkeepPriority));
+    queueAction(KVShipCombatAction::make(KVShipActionResolveRange, kShipActionRangePriority));
+    KVShipCombatAction next = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
+    next.value1 = 1;
+    queueAction(next);
+}
+
+void KVCombatShip::roundUpkeep() {
+    getGameDb()->updateGameShipCombat(ourShip->getShip());
+    getGameDb()->updateGameShipCombat(enemyShip->getShip());
+    checkCombatEnd();
+}
+
+// Only the first ending counts: a later end check finds it queued and queues
+// nothing, and a second ending action changes nothing.
+bool KVCombatShip::checkCombatEnd() {
+    if (ended || queuedEnding) {
+        return true;
+    }
+    const KVShipCombatEnd end = KVShipCombatEndCheck::check(enemyShip, ourShip, pending()->getAiType());
+    if (!end.ended) {
+        return false;
+    }
+    addLogLine(end.logText);
+    KVShipCombatAction action = KVShipCombatAction::make(end.victory ? KVShipActionVictory : KVShipActionDefeat, 0);
+    action.value2 = end.reason;
+    queueAction(action);
+    queuedEnding = true;
+    return true;
+}
+
+void KVCombatShip::endFight(const KVShipCombatAction& action) {
+    if (ended) {
+        return;
+    }
+    ended = true;
+    queuedEnding = true;
+    KVEGameCombatPendingModel* row = pending();
+    int screen = KVShipActionDrawScreen;
+    if (action.type == KVShipActionVictory) {
+        row->setCombatState(KVCombatStateVictory);
+        row->setResAltTypeId(action.value2);
+        screen = KVShipActionVictoryScreen;
+    } else if (action.type == KVShipActionDefeat) {
+        row->setCombatState(KVCombatStateDefeat);
+        row->setResAltTypeId(action.value2);
+        screen = KVShipActionDefeatScreen;
+    } else {
+        row->setCombatState(KVCombatStateDraw);
+        row->setResAltTypeId(action.value1);
+    }
+    getGameDb()->updateGameCombatPending(row);
+    regionMap->commitGame();
+    queueAction(KVShipCombatAction::make(screen, 0));
+}
+
+// The router serves the row in its new state and opens its result screen.
+void KVCombatShip::showResultScreen() {
+    setInputEnabled(false);
+    navigateBack(false);
+}
+
+void KVCombatShip::commenceTurn() {
+    playSfx1();
+    showFloatingText("Sending Orders!", CCPoint(getContentSize().width / 2, getContentSize().height - 140),
+                     kKWGFontNumbers);
+    setInputEnabled(false);
+    addLogLine(" ");
+    addLogLine(rowFormat("== Processing Orders for Turn %d ==", pending()->getCombatTurn() + 1));
+    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+}
+
+void KVCombatShip::addLogLine(const std::string& text) {
+    engine::CCArray* lines = regionMap->getShipCombatLog();
+    if (lines == nullptr) {
+        return;
+    }
+    if (lines->count() >= kLogLimit) {
+        lines->removeObjectAtIndex(0);
+    }
+    lines->addObject(engine::CCString::create(text));
+}
+
+// ---- Labels and notes
+
+void KVCombatShip::refreshReactorLabels() {
+    auto text = [](KVMapShipSprite* ship) {
+        const std::string name = ship->getShip()->getDisplayName();
+        const int points = ship->getActionPoints();
+        return rowFormat("%s with %d/%d Reactor Pts", name.c_str(), points,
+                         ship->getEngine() != nullptr ? ship->getEngine()->getActionPoints() : 0);
+    };
+    if (auto* ours = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kCombatOurReactorTag))) {
+        ours->setString(text(ourShip).c_str());
+    }
+    if (auto* theirs = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kCombatEnemyReactorTag))) {
+        theirs->setString(text(enemyShip).c_str());
+    }
+}
+
+void KVCombatShip::showTurnTitle() {
+    if (auto* title = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kCombatTurnTitleTag))) {
+        title->setString(rowFormat("Turn %d", pending()->getCombatTurn() + 1).c_str());
+    }
+}
+
+void KVCombatShip::showCombatToast(const std::string& title, const std::string& text) {
+    showToast(text.empty() ? title : title + ": " + text);
+}
+
+void KVCombatShip::showNotYet(const char* what) {
+    showToast(rowFormat("%s cannot be ordered yet.", what));
+    setInputEnabled(true);
+}
+
+bool KVCombatShip::nothingOrdered() {
+    return weaponsOrdered == 0;
+}
+
+// ---- Buttons
+
+void KVCombatShip::onEndTurn(engine::CCObject*) {
+    if (!noActionConfirmed && nothingOrdered()) {
+        playSfx1();
+        showDialog(kNoActionDialog, "btn_yes", "btn_no", "", "Take No Action?",
+                   "Are you sure you want to order your ship and crew to stand down - firing no weapons, launching no "
+                   "craft, attempting no range change and using no Talent?",
+                   "", nullptr);
+        return;
+    }
+    commenceTurn();
+}
+
+void KVCombatShip::onDialogResult(int dialogId, int result) {
+    if (dialogId == kNoActionDialog && result == 1) {
+        noActionConfirmed = true;
+        commenceTurn();
+    }
+}
+
+void KVCombatShip::onCombatLog(engine::CCObject*) {
+    playSfx1();
+    showNotYet("The combat log");
+}
+
+void KVCombatShip::onShipStatus(engine::CCObject*) {
+    regionMap->openStatusScreen();
+}
+
+void KVCombatShip::onConsult(engine::CCObject*) {
+    playSfx1();
+    showNotYet("Officers' advice");
+}
+
+void KVCombatShip::showWeaponsPanel(engine::CCObject*) {
+    playSfx1();
+    orderMode = 1;
+    showNotYet("Weapons fire");
+}
+
+void KVCombatShip::repeatFiringOrders(engine::CCObject*) {
+    playSfx1();
+    if (lastFiredWeaponIds.empty()) {
+        showCombatToast("No Firing Orders!", "No firing orders given last turn to repeat.");
+    }
+}
+
+void KVCombatShip::showTalentsPanel(engine::CCObject*) {
+    playSfx1();
+    orderMode = 2;
+    showNotYet("A talent");
+}
+
+void KVCombatShip::showFightersPanel(engine::CCObject*) {
+    playSfx1();
+    orderMode = 3;
+    showNotYet("Small craft");
+}
+
+// ---- Engine and input hooks
+
+void KVCombatShip::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void KVCombatShip::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+void KVCombatShip::keyBackClicked() {
+    if (getDialogNode() != nullptr) {
+        KVLayer::keyBackClicked();
+        return;
+    }
+    if (!KVCombatSystemMenu::open(this, regionMap)) {
+        showToast("The fight must be seen through: give your orders and End Turn.");
+    }
+}
+
+void KVCombatShip::keyReleased(int keyCode) {
+    switch (regionMap->shortcutOption(keyCode)) {
+    case kEndTurnShortcut:
+        onEndTurn(nullptr);
+        break;
+    case kCombatLogShortcut:
+        onCombatLog(nullptr);
+        break;
+    case kShipStatusShortcut:
+        onShipStatus(nullptr);
+        break;
+    case kWeaponsShortcut:
+        showWeaponsPanel(nullptr);
+        break;
+    case kRepeatShortcut:
+        repeatFiringOrders(nullptr);
+        break;
+    case kTalentsShortcut:
+        showTalentsPanel(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCombatShip::menuBoxClosed() {}

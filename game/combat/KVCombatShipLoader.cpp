@@ -1,0 +1,83 @@
+#include "game/combat/KVCombatShipLoader.h"
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEJobModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+
+namespace {
+
+// The intact compartments: damaged 60 or more, a component does not count.
+constexpr int kIntactDamageLimit = 60;
+constexpr int kCaptainCrewType = 1;
+constexpr int kPlainCrewType = 3;
+// Small-craft bays carry their craft's weapons, not the ship's.
+constexpr int kCraftBayComponent = 10;
+
+}  // namespace
+
+KVMapShipSprite* KVCombatShipLoader::loadEnemy(KWGGameDb* gameDb, KWGDataDb* dataDb, int shipId) {
+    KVMapShipSprite* ship = KVMapShipSprite::create();
+    ship->setShip(gameDb->readGameShip(shipId));
+    ship->setShipType(dataDb->readShipType(ship->getShip()->getShipTypeId()));
+    ship->setComponentSummary(gameDb->readShipComponentSummary(shipId, kIntactDamageLimit));
+    ship->setOfficerSkills(KVEJobModel::create());
+    ship->setShipJobSkills(gameDb->readShipJobSkillBonus(shipId));
+    ship->setEngine(dataDb->readShipEngine(ship->getComponentSummary()->getShipEngineId()));
+    ship->setCompartments(gameDb->readShipDeckCompartments(shipId));
+    ship->setSpriteId(shipId);
+    ship->refreshHook();
+    ship->applyShipLimits();
+    ship->resetShipEffects();
+    ship->resetActionPoints();
+    ship->setCargoTotal(gameDb->sumShipCargo(shipId));
+    ship->setAverageSpirit(gameDb->averageCrewSpirit(shipId));
+    ship->setCrew(gameDb->readGameCharactersByShipDict(shipId));
+    ship->setSmallCraft(gameDb->readGameSmallCrafts(shipId));
+    attachWeapons(ship, dataDb);
+    loadCaptain(ship, gameDb, dataDb);
+    return ship;
+}
+
+void KVCombatShipLoader::attachWeapons(KVMapShipSprite* ship, KWGDataDb* dataDb) {
+    engine::CCArray* compartments = ship->getCompartments();
+    const unsigned int count = compartments != nullptr ? compartments->count() : 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getShipWeaponId() != 0 && compartment->getComponentType() != kCraftBayComponent) {
+            compartment->setWeapon(dataDb->readShipWeapon(compartment->getShipWeaponId()));
+        }
+    }
+}
+
+void KVCombatShipLoader::loadCaptain(KVMapShipSprite* ship, KWGGameDb* gameDb, KWGDataDb* dataDb) {
+    KVEJobModel* skills = ship->getShipJobSkills();
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() != kPlainCrewType) {
+            // Officers lend their own skills to the ship's stations.
+            skills->setSkPilot(skills->getSkPilot() + member->getSkPilot());
+            skills->setSkShipOps(skills->getSkShipOps() + member->getSkShipOps());
+            skills->setSkNavigation(skills->getSkNavigation() + member->getSkNavigation());
+            skills->setSkElectronics(skills->getSkElectronics() + member->getSkElectronics());
+            skills->setSkGunnery(skills->getSkGunnery() + member->getSkGunnery());
+        }
+        if (member->getCrewTypeId() != kCaptainCrewType) {
+            continue;
+        }
+        member->setCharacterType(dataDb->readCharacterType(member->getCharacterId()));
+        member->setJobBonus(gameDb->readGameJobSkillBonus(member->getId()));
+        member->setJobTitle(dataDb->readJobConfigName(member->getJobType(), true));
+        member->loadDataModels(*dataDb);
+        member->setTalentCount(gameDb->countGameTalents(member->getId()));
+        member->setJobLevelTotal(gameDb->sumGameJobLevels(member->getId()));
+        ship->setCaptain(member);
+    }
+}

@@ -1,0 +1,35 @@
+// The checks that end a ship fight, in their fixed order: the enemy's hull,
+// captain, piloting, ship operations, crew, morale and engine, then ours.
+// Piloting and ship operations are the working components' ratings with
+// the crew's skills at them.
+// The first that holds decides victory or defeat, the end reason stored in
+// the pending row and the line written to the combat log. The ship combat
+// screen runs them at its build, before each side's orders and at the end
+// of every combat round.
+#pragma once
+
+class KVMapShipSprite;
+
+struct KVShipCombatEnd {
+    bool ended = false;         // false: the fight goes on
+    bool victory = false;       // true: ours; false: theirs
+    int reason = 0;             // KVShipCombatEndReason
+    bool hullRuptured = false;  // the loser's ship comes apart
+    bool engineDead = false;    // the loser's engine flares die
+    const char* logText = "";   // the combat log's line
+};
+
+class KVShipCombatEndCheck {
+public:
+    // aiType is the pending row's encountered captain kind (the xenos never
+    // surrender from low morale).
+    static KVShipCombatEnd check(KVMapShipSprite* enemy, KVMapShipSprite* ours, int aiType);
+
+    // Members aboard per crew place; negative when the ship has no crew
+    // places, which no ratio test passes.
+    static float crewRatio(KVMapShipSprite* ship);
+
+private:
+    static KVShipCombatEnd checkEnemy(KVMapShipSprite* enemy, int aiType);
+    static KVShipCombatEnd checkOurs(KVMapShipSprite* ours);
+};

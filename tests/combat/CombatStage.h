@@ -1,0 +1,42 @@
+// A launched captain's game on a headless stage with what a fight needs: an
+// encountered ship in the save (a bare row of the player's own ship type, as
+// the orbital ambushes store it, optionally with a captain aboard), pending
+// combat rows, the combat router pushed as the map pushes it, and a look at
+// the screen on top of the director's stack.
+#pragma once
+
+#include <string>
+
+#include "tests/support/map/CrewServicesRegionMap.h"
+#include "tests/support/map/LaunchedGameStage.h"
+
+namespace engine {
+class CCNode;
+}  // namespace engine
+
+class KVCombatRouter;
+
+// The running game of the combat tests; it counts the rumor steps.
+class CombatRegionMap : public CrewServicesRegionMap {
+public:
+    int rumorLifecycles = 0;
+    void runRumorLifecycle() override { ++rumorLifecycles; }
+};
+
+class CombatStage : public LaunchedGameStage<CombatRegionMap> {
+protected:
+    // Opens the game at a size, gives the map its combat logs and our crew
+    // the skills to fly the ship in a fight.
+    void openCombatGame(float width, float height, const char* deviceName);
+    // A new enemy ship row fitted out like ours; withCrew, a copy of our
+    // crew mans it, its captain able to fly it.
+    int addEnemyShip(int factionId, bool withCrew);
+    // A new pending row; answers its id.
+    int addPending(int type, int state, int shipId, int aiType, int hostility);
+    // Pushes a scene holding a new combat router and lets it dispatch.
+    KVCombatRouter* pushRouter();
+    // The first child of the running scene (the screen on top).
+    engine::CCNode* topScreen();
+    // A column of a pending row in the committed save; -99 when it is gone.
+    int pendingColumn(int pendingId, const std::string& column);
+};

@@ -1,0 +1,199 @@
+// The encounter preamble on a launched captain's game, opened by the combat
+// router: each order against the pending row and the save after it, the
+// orders that keep the preamble open, the one ending of an encounter, the
+// retreat key, and the arrival effects applied once per opening.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CombatStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+class PreambleOutcomesTest : public CombatStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
+
+    // The preamble of a new encounter with a captain of the type and faction.
+    KVCombatShipPreamble* openPreamble(int aiType, int faction, int hostility) {
+        pendingId = addPending(1, -1, addEnemyShip(faction, true), aiType, hostility);
+        pushRouter();
+        auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
+        EXPECT_NE(preamble, nullptr);
+        return preamble;
+    }
+    // The row index of an offered order; -1 when it is not offered.
+    int rowOf(KVCombatShipPreamble* preamble, int order) {
+        engine::CCArray* rows = preamble->getCommands();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+            if (row->getItemId() == 1 && row->getType() == order && row->getDisabled() == 0) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    int column(const char* name) { return pendingColumn(pendingId, name); }
+    int money() { return committed("SELECT money FROM GameData LIMIT 1;"); }
+
+    int pendingId = -1;
+};
+
+struct LeavingOrderCase {
+    const char* name;
+    int aiType;
+    int hostility;
+    int order;
+    int state;
+    int resTypeId;     // -1: not checked
+    int resAltTypeId;  // -1: not checked
+    bool fightFollows;
+};
+
+TEST_F(PreambleOutcomesTest, OrdersThatEndTheEncounterWriteTheRowAndHandOver) {
+    const LeavingOrderCase cases[] = {
+        {"fight a hunter", 1, -1, KVPreambleFight, 0, -1, -1, true},
+        {"retreat from a merchant", 5, 0, KVPreambleRetreat, 3, -1, -1, false},
+        {"acknowledge an explorer", 6, 5, KVPreambleAcknowledge, 3, 1, 12, false},
+    };
+    for (const LeavingOrderCase& c : cases) {
+        KVCombatShipPreamble* preamble = openPreamble(c.aiType, 2, c.hostility);
+        ASSERT_NE(preamble, nullptr) << c.name;
+        const int disposition = preamble->currentDisposition();
+        const int row = rowOf(preamble, c.order);
+        ASSERT_GE(row, 0) << c.name << " at disposition " << disposition;
+        preamble->chooseCommand(row);
+        EXPECT_TRUE(preamble->isLeaving()) << c.name;
+        EXPECT_EQ(column("combatState"), c.state) << c.name;
+        EXPECT_EQ(column("hostilityIndex"), disposition) << c.name;
+        if (c.order == KVPreambleRetreat) {
+            const KVPreambleDeparture expected = KVPreambleOrders::leaving(disposition, false);
+            EXPECT_EQ(column("resTypeId"), expected.resTypeId) << c.name;
+            EXPECT_EQ(column("resAltTypeId"), expected.resAltTypeId) << c.name;
+            EXPECT_EQ(map->rumorLifecycles, 1) << c.name;
+        }
+        if (c.resTypeId != -1) {
+            EXPECT_EQ(column("resTypeId"), c.resTypeId) << c.name;
+            EXPECT_EQ(column("resAltTypeId"), c.resAltTypeId) << c.name;
+        }
+        // A second order on the leaving screen changes nothing.
+        preamble->chooseCommand(0);
+        EXPECT_EQ(column("combatState"), c.state) << c.name;
+        advance(0.6f);
+        // The router serves the row again: a fight opens the ship combat.
+        EXPECT_EQ(dynamic_cast<KVCombatShip*>(topScreen()) != nullptr, c.fightFollows) << c.name;
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+        changeSave("DELETE FROM GameCombatPending;");
+        map->rumorLifecycles = 0;
+    }
+}
+
+TEST_F(PreambleOutcomesTest, SurrenderAfterTheDialogWritesItsTerms) {
+    KVCombatShipPreamble* preamble = openPreamble(3, 2, -3);
+    ASSERT_NE(preamble, nullptr);
+    const int row = rowOf(preamble, KVPreambleSurrender);
+    ASSERT_GE(row, 0);
+    preamble->chooseCommand(row);
+    EXPECT_EQ(column("combatState"), -1);  // only the dialog so far
+    preamble->onDialogNo(nullptr);
+    EXPECT_EQ(column("combatState"), -1);
+    preamble->chooseCommand(row);
+    preamble->onDialogYes(nullptr);
+    EXPECT_EQ(column("combatState"), 4);
+    EXPECT_EQ(column("resTypeId"), 1);  // a pirate loots
+}
+
+TEST_F(PreambleOutcomesTest, ABribeCostsItsPriceAndKeepsThePreambleOpen) {
+    KVCombatShipPreamble* preamble = openPreamble(1, 2, -2);
+    ASSERT_NE(preamble, nullptr);
+    const int before = money();
+    const int price = preamble->getBribeAmount();
+    const int row = rowOf(preamble, KVPreambleBribe);
+    ASSERT_GE(row, 0);
+    preamble->chooseCommand(row);
+    EXPECT_FALSE(preamble->isLeaving());
+    EXPECT_EQ(money(), std::max(0, before - price));
+    EXPECT_EQ(column("hostilityIndex"), -1);
+    EXPECT_EQ(column("combatState"), -1);
+    auto* last = static_cast<KVEGenericTableItem*>(preamble->getCommands()->lastObject());
+    EXPECT_EQ(last->getTitle(), "Bribed Ship");
+}
+
+TEST_F(PreambleOutcomesTest, TributesAreTakenThreeTimesAtMost) {
+    KVCombatShipPreamble* preamble = openPreamble(5, 2, 5);
+    ASSERT_NE(preamble, nullptr);
+    int taken = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int row = rowOf(preamble, KVPreambleTribute);
+        if (row < 0) {
+            break;
+        }
+        const int before = money();
+        const int amount = preamble->getTributeAmount();
+        preamble->chooseCommand(row);
+        EXPECT_EQ(money(), before + amount);
+        ++taken;
+    }
+    EXPECT_LE(taken, 3);
+    EXPECT_EQ(preamble->getTributesTaken(), taken);
+    EXPECT_EQ(column("hostilityIndex"), 5 - taken);
+}
+
+TEST_F(PreambleOutcomesTest, TheRetreatKeyLeavesOnlyWhenRetreatIsOffered) {
+    KVCombatShipPreamble* preamble = openPreamble(8, 2, -5);
+    ASSERT_NE(preamble, nullptr);
+    ASSERT_LT(rowOf(preamble, KVPreambleRetreat), 0);
+    const int space = 32;
+    preamble->keyReleased(space);
+    EXPECT_FALSE(preamble->isLeaving());
+    EXPECT_EQ(column("combatState"), -1);
+}
+
+// Leaving through the system menu and coming back shows the encounter
+// again; the crew meets the xeno only once.
+TEST_F(PreambleOutcomesTest, AXenoArrivalShakesTheCrewOncePerEncounter) {
+    const int ourId = map->getShipSprite()->getShip()->getId();
+    const std::string morale = rowFormat(
+        "SELECT SUM(Character.spirit) FROM Character INNER JOIN GameCharacter ON "
+        "GameCharacter.gameCharacterId = Character._id WHERE "
+        "GameCharacter.gameShipId = %d;",
+        ourId);
+    const int before = committed(morale);
+    KVCombatShipPreamble* first = openPreamble(50, 50, -4);
+    ASSERT_NE(first, nullptr);
+    const int shaken = committed(morale);
+    EXPECT_LT(shaken, before);
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    frames(2);
+    pushRouter();
+    ASSERT_NE(dynamic_cast<KVCombatShipPreamble*>(topScreen()), nullptr);
+    EXPECT_EQ(committed(morale), shaken);
+}
+
+TEST_F(PreambleOutcomesTest, BackOnAReportTabReturnsToTheOrders) {
+    KVCombatShipPreamble* preamble = openPreamble(5, 2, 0);
+    ASSERT_NE(preamble, nullptr);
+    preamble->onTabTapped(preamble->getTabMenu()->getChildByTag(2));
+    EXPECT_EQ(preamble->getCurrentTab(), 2);
+    preamble->keyBackClicked();
+    EXPECT_EQ(preamble->getCurrentTab(), 1);
+    // On the orders the preamble stays until an order is given.
+    preamble->keyBackClicked();
+    frames(2);
+    EXPECT_EQ(topScreen(), preamble);
+}
+
+}  // namespace
