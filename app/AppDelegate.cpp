@@ -8,6 +8,7 @@
 #include "app/KVGameSaveSlotMenu.h"
 #include "app/KVLoreLibrary.h"
 #include "app/KVMenuManageGames.h"
+#include "app/KVMissionMakers.h"
 #include "app/KWGMainMenu.h"
 #include "app/KWGOptionsMenu.h"
 #include "engine/CCDirector.h"
@@ -153,6 +154,7 @@ void installScreenHooks() {
     KVQuadrantMap::setCrewListFactory(makeCrewManifest);
     KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
     KVCinemaCatalog::install();
+    KVMissionMakers::install();
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ const std::vector<Layer>& layers() {
         {"game_zonekit",
          {"game/zonekit"},
          {"game_story", "ui", "rules", "db", "platform", "engine", "db_storage", "platform_base"}},
+        {"game_missions",
+         {"game/missions"},
+         {"game_zonekit", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
+          "db_storage", "platform_base"}},
         {"game_market",
          {"game/market"},
          {"game_zonekit", "game_map", "game_story", "game_galaxy", "ui", "rules", "db", "platform", "engine",
@@ -198,13 +202,16 @@ const std::vector<Layer>& layers() {
           "game_zonekit",      "game_crew",        "game_hud",         "game_cinema",  "game_world",    "game_advice",
           "game_map",          "game_story",       "game_galaxy",      "ui",           "rules",         "db",
           "platform",          "engine",           "db_storage",       "platform_base"}},
+        // clang-format off
         {"app",
          {"app"},
          {"game_newgame", "game_scene",        "game_galacticmap", "game_atlas",       "game_orbit",   "game_orbitops",
           "game_zone",    "game_zoneservices", "game_shipyard",    "game_blackmarket", "game_roller",  "game_starport",
           "game_market",  "game_zonekit",      "game_crew",        "game_hud",         "game_cinema",  "game_world",
           "game_advice",  "game_map",          "game_story",       "game_galaxy",      "ui",           "rules",
-          "db",           "platform",          "engine",           "db_storage",       "platform_base"}},
+          "db",           "platform",          "engine",           "db_storage",       "platform_base",
+          "game_missions"}},
+        // clang-format on
     };
     return table;
 }
