@@ -166,7 +166,6 @@ TEST_F(MissionFactoryTest, EachRequestKindStoresItsMission) {
 }
 
 TEST_F(MissionFactoryTest, TheConfigMissionReadsAsItsRowsSay) {
-    const int contact = addContact(zone->getId(), 2, 20, 0, 1, 3150);
     setRandomSeed(77);
     const int missionId = generate(-1, KVMissionRequestConfig, 3161);
     ASSERT_GT(missionId, 0);
@@ -177,9 +176,12 @@ TEST_F(MissionFactoryTest, TheConfigMissionReadsAsItsRowsSay) {
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].rfind("2:-2:The seller of the piece waits in the spice hall on ", 0), 0u) << steps[0];
     EXPECT_EQ(steps[1].rfind("3:-1:We bring the collector's Piece to the vault on ", 0), 0u) << steps[1];
+    for (const std::string& step : steps) {
+        EXPECT_EQ(step.find("on ."), std::string::npos) << "the planet is named: " << step;
+        EXPECT_EQ(step.find('%'), std::string::npos) << step;
+    }
     EXPECT_EQ(texts("SELECT itemName FROM GameMissionItem;"), std::vector<std::string>{"Collector's Piece"});
     EXPECT_EQ(texts("SELECT missionTitle FROM GameMission;"), std::vector<std::string>{"The Collector's Contract"});
-    (void)contact;
 }
 
 TEST_F(MissionFactoryTest, AMissionReadsTheSameAfterTheGameIsContinued) {
