@@ -118,7 +118,16 @@ KVEMapZoneModel* KVMissionFactory::pickZoneNearFaction(int factionId, int zoneTy
         faction = randomFrom1(9);
     }
     const int fromQuadrant = lastRouteZone()->getQuadId();
-    const int startId = startZone()->getId();
+    int startId = 0;  // read when a redrawn zone is first compared with it
+    bool startRead = false;
+    auto isUsedZone = [&](KVEMapZoneModel* candidate) {
+        if (isOnRoute(candidate->getId())) return true;
+        if (!startRead) {
+            startId = startZone()->getId();
+            startRead = true;
+        }
+        return candidate->getId() == startId;
+    };
     const int delegatePlanet = m_zoneDelegate != nullptr && m_zoneDelegate->getZone() != nullptr
                                    ? m_zoneDelegate->getZone()->getPlanetId()
                                    : -1;
@@ -141,13 +150,13 @@ KVEMapZoneModel* KVMissionFactory::pickZoneNearFaction(int factionId, int zoneTy
             if (delegatePlanet == -1 || zone->getPlanetId() != delegatePlanet) break;
             if (++redraws <= kRedrawsPerDistance) {
                 zone = search(distance);
-                if (distance <= 49 && (isOnRoute(zone->getId()) || zone->getId() == startId)) zone = noZone();
+                if (distance <= 49 && zone->getId() != -1 && isUsedZone(zone)) zone = noZone();
                 if (zone->getId() != -1) continue;
             }
             zone = noZone();
         } else {
             zone = search(distance);
-            if (distance <= 49 && (isOnRoute(zone->getId()) || zone->getId() == startId)) zone = noZone();
+            if (distance <= 49 && zone->getId() != -1 && isUsedZone(zone)) zone = noZone();
             if (zone->getId() != -1) continue;
         }
         redraws = 0;
