@@ -170,3 +170,23 @@ TEST_F(MissionRouteTest, LegsGrowWithSegmentsAndShrinkInOneQuadrant) {
     EXPECT_EQ(maker->getLegCount(), 5) << "a segment counts once";
     EXPECT_GT(maker->rollEndTurn(), now() + 150);
 }
+
+// A story zone or story contact the galaxy does not hold still gives the
+// route a zone: one near the faction named for it, never wilderness.
+TEST_F(MissionRouteTest, MissingStoryPlacesFallBackToAZoneNearTheFaction) {
+    KVMissionFactory* maker = building();
+    const int faction = civilZone()->getFactionId();
+    maker->addStoryZone(99999, faction);
+    maker->addContactZone(99998, faction);
+    const int storyContact = addContact(civilZone()->getId(), faction, 20, 0, 1, 99997);
+    maker->addContactZone(99997, faction);
+    ASSERT_EQ(maker->getRouteZones()->count(), 3u);
+    for (unsigned i = 0; i < 2; ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(maker->getRouteZones()->objectAtIndex(i));
+        EXPECT_EQ(zone->getFactionId(), faction);
+        EXPECT_NE(zone->getZoneType(), 9);
+        EXPECT_FALSE(zone->getPlanetName().empty());
+    }
+    auto* contactZone = static_cast<KVEMapZoneModel*>(maker->getRouteZones()->objectAtIndex(2));
+    EXPECT_EQ(contactZone->getId(), civilZone()->getId()) << "the story contact's own zone, " << storyContact;
+}
