@@ -6,6 +6,7 @@
 #include "app/DesignResolution.h"
 #include "app/KVGameScreens.h"
 #include "app/KVMenuManageGames.h"
+#include "app/KVMissionMakers.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -97,6 +98,7 @@ void installScreenHooks() {
     KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
     KVCinemaCatalog::install();
     KVGameScreens::install();
+    KVMissionMakers::install();
 }
 
 }  // namespace

@@ -738,9 +738,12 @@ public:
     // the rows removed. Runs inside the open transaction.
     int deleteGameMission(int missionId);
     int updateGameMission(KVEGameMissionModel* mission);
-    // At most one mission of the type per call; 0 when none.
+    // At most one mission of the type per call; 0 when none. A type stands
+    // for its whole stored-type group (KVMissionTypeGroups).
     int deleteGameMissionByType(int missionType);
     int deleteGameMissionPendingByType(int missionType);
+    // Missions of the type's stored-type group, offered or accepted.
+    int countGameMissionsByType(int missionType);
     // Multiplies the stored payment of the mission's steps.
     int updateGameMissionStepIncreasePrice(int missionId, float factor);
     int countGameMissionStep(int missionId);

@@ -13,6 +13,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVMissionTypeGroups.h"
 #include "models/RowReaders.h"
 
 namespace {
@@ -257,18 +258,29 @@ int KWGGameDb::updateGameMission(KVEGameMissionModel* mission) {
 
 int KWGGameDb::deleteGameMissionByType(int missionType) {
     CppSQLite3FormattedSql sql;
-    int missionId =
-        countedInt("deleteGameMissionByType",
-                   sql.format("SELECT _id FROM GameMission WHERE missionType = %d LIMIT 1;", missionType), -1);
+    int missionId = countedInt("deleteGameMissionByType",
+                               sql.format("SELECT _id FROM GameMission WHERE missionType IN (%s) LIMIT 1;",
+                                          KVMissionTypeGroups::sqlList(missionType).c_str()),
+                               -1);
     return missionId == -1 ? 0 : deleteGameMission(missionId);
 }
 
 int KWGGameDb::deleteGameMissionPendingByType(int missionType) {
     CppSQLite3FormattedSql sql;
-    int missionId = countedInt(
-        "deleteGameMissionPendingByType",
-        sql.format("SELECT _id FROM GameMission WHERE missionType = %d AND acceptState = 1 LIMIT 1;", missionType), -1);
+    int missionId =
+        countedInt("deleteGameMissionPendingByType",
+                   sql.format("SELECT _id FROM GameMission WHERE missionType IN (%s) AND acceptState = 1 LIMIT 1;",
+                              KVMissionTypeGroups::sqlList(missionType).c_str()),
+                   -1);
     return missionId == -1 ? 0 : deleteGameMission(missionId);
+}
+
+int KWGGameDb::countGameMissionsByType(int missionType) {
+    CppSQLite3FormattedSql sql;
+    return countedInt("countGameMissionsByType",
+                      sql.format("SELECT COUNT(*) FROM GameMission WHERE missionType IN (%s);",
+                                 KVMissionTypeGroups::sqlList(missionType).c_str()),
+                      0);
 }
 
 // ---- Segments

@@ -194,3 +194,27 @@ enum KVAtlasSort {
     KVAtlasSortRep = 6,       // higher faction reputation first
     KVAtlasSortFaction = 7,   // higher faction id first
 };
+
+// What a mission request is about (the factory's request kind).
+enum KVMissionRequestKind {
+    KVMissionRequestTrait = 1,          // id: the contact's trait id
+    KVMissionRequestConflict = 2,       // id: the GameConflict _id
+    KVMissionRequestLink = 3,           // id: the linked contact's _id
+    KVMissionRequestFixed = 4,          // id: a fixed story or special mission id
+    KVMissionRequestQuadrantRumor = 5,  // id: the RumorQuadrant _id
+    KVMissionRequestPlanetRumor = 6,    // id: the rumored planet's _id
+    KVMissionRequestConfig = 7,         // id: a MissionConfig groupId
+};
+
+// GameMission.acceptState.
+enum KVMissionAcceptState {
+    KVMissionAccepted = 0,
+    KVMissionOffered = 1,
+};
+
+// GameMissionItem.itemType.
+enum KVMissionItemType {
+    KVMissionItemPackage = 1,
+    KVMissionItemPassenger = 2,
+    KVMissionItemPrisoner = 3,
+};

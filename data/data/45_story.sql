@@ -756,7 +756,17 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
 
 -- The collector's contract: offered by story contact 3150 (option2).
 INSERT INTO MissionConfig (_id, groupId, option1, option2, option3, option4, option5, option6, pngPath, name, name2, desc, desc2) VALUES
-  (3161, 3161, 1, 3150, 0, 0, 0, 0, 'icon_contact_mission.png', 'The Collector''s Contract', '', 'Find the piece the collector wants and bring it to the vault.', 'The collector pays on delivery, and not a moment before.');
+  (3161, 3161, 1, 3150, 0, 0, 0, 0, 'icon_contact_mission.png', 'The Collector''s Contract', '%s wants a rare piece found and brought to the vault. The collector pays on delivery, and not a moment before.', 'CONTACT_NAME', ''),
+  -- The rows of the contract, in order: where the piece is, finding it,
+  -- the piece itself, the way back to the vault and its payment.
+  (31611, 3161, 7, 1, -1, -9, 0, 0, '', '', '', '', ''),
+  (31612, 3161, 4, 1, 0, 0, 0, 0, '', 'Find the Piece', 'The seller in the spice hall', '', ''),
+  (31613, 3161, 5, 2, 2, 0, 0, 0, '', 'The seller of the piece waits in the spice hall on %s.', '', 'PLANET_NAME', ''),
+  (31614, 3161, 11, 1, 0, 0, 0, 0, '', 'Piece', 'Collector''s', '', ''),
+  (31615, 3161, 7, 0, 0, 0, 0, 0, '', '', '', '', ''),
+  (31616, 3161, 4, 3, 0, 0, 0, 0, '', 'Deliver to the Vault', '', '', ''),
+  (31617, 3161, 5, 3, 1, 0, 0, 0, '', 'We bring the collector''s %s to the vault on %s.', '', 'MISSION_ITEM_NAME', 'PLANET_NAME'),
+  (31618, 3161, 8, 2500, 15, 0, 0, 0, '', '', '', '', '');
 
 -- Quest-log texts: a row shows while the quest timer of its preState runs.
 INSERT INTO QuestLog2 (_id, preState, storyTypeId, storyId, title, desc) VALUES

@@ -10,6 +10,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTransitionFade.h"
 #include "game/story/KVBlockCrewCombat.h"
+#include "game/story/KVBlockMissionRequest.h"
 #include "game/story/KVBlockRules.h"
 #include "game/story/KVBlockZoneHost.h"
 #include "game/story/KVCinemaCourt2.h"
@@ -74,7 +75,8 @@ KVBlockPlayer* makeBlockPlayer(engine::CCObject* owner, KVBlockZoneHost* zoneHos
 
 // Events whose screens or factories the game does not have yet: the player
 // passes them over, effects and all, and goes on with its queue. (A crew
-// fight joins them while no opponent builder is installed.)
+// fight joins them while no opponent builder is installed, and the mission
+// events while no mission factory is.)
 bool isUnplayableEvent(const std::string& type) {
     return type == "ShipCombatEvent" || type == "CrewCombatEvent" || type == "MissionEvent" ||
            type == "MissionConfigEvent";
@@ -249,6 +251,12 @@ void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {
         if (m_blockEngine) m_blockEngine->createStoryContact(block->getEventId(), getRegionMap()->getLandedZoneId());
         applyEffects(block, nullptr);
     } else if (type == "CrewCombatEvent" && requestCrewCombat(block)) {
+        applyEffects(block, m_contact);
+    } else if (type == "MissionEvent" && KVBlockMissionRequest::canRequest()) {
+        KVBlockMissionRequest::requestFixedMission(getRegionMap(), m_zoneHost, m_contact, block->getEventId());
+        applyEffects(block, m_contact);
+    } else if (type == "MissionConfigEvent" && KVBlockMissionRequest::canRequest()) {
+        KVBlockMissionRequest::requestConfigMission(getRegionMap(), block->getEventId());
         applyEffects(block, m_contact);
     } else if (isUnplayableEvent(type)) {
         skipUnplayableEvent(block);

@@ -1,0 +1,293 @@
+#include "game/missions/KVMissionFactory.h"
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/RetainedSlot.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVEGameConflictModel.h"
+#include "models/KVEGameContactLinkModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameContactTraitModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
+
+namespace {
+
+// The contacts that stand for negative contact ids of the story.
+struct BuiltInContact {
+    int id;
+    const char* name;
+    const char* role;
+    int factionId;  // -1: the faction stored in GameState 8011
+};
+
+const BuiltInContact kBuiltInContacts[] = {
+    {-9003, "Orra Velin", "Xenologist", 0}, {-8010, "Dask Tormund", "Ex-Mercenary", -1},
+    {-6100, "Aurec Saldane", "Prince", 9},  {-5000, "Lysette Vaunt", "Heiress", 11},
+    {-4046, "Kettle Brand", "Pirate", 0},   {-4034, "Jory Quill", "Smuggler", 0},
+};
+constexpr int kExMercenaryFactionState = 8011;
+
+// The nine story contacts, one for each palace world of factions 1 to 9.
+struct StoryContact {
+    const char* name;
+    int sex;  // 1 male, 0 female
+};
+
+const StoryContact kStoryContacts[9] = {
+    {"Ysolde Varrick", 0}, {"Corvin Hale", 1},  {"Mirelle Dunsany", 0}, {"Tobias Rennet", 1},  {"Sabine Orlow", 0},
+    {"Livia Castemar", 0}, {"Gideon Marsh", 1}, {"Anselm Kovac", 1},    {"Reyes Albrecht", 1},
+};
+constexpr int kStoryContactType = 33;
+constexpr int kStoryGoalType = 4;
+
+// Story goals that an era gives a contact, in memory only.
+struct EraGoal {
+    int era;
+    int contactTypes[4];
+    int goal;
+};
+
+const EraGoal kEraTypeGoals[] = {
+    {3, {40, 55, 56, 76}, 8026},
+    {10, {40, 55, 56, 76}, 2312},
+    {11, {40, 55, 56, 0}, 10020},
+};
+
+bool hasNoGoal(KVEGameContactModel* contact) {
+    return contact->getMissionGoalId() == 0 && contact->getMissionGoalType() == 0;
+}
+
+bool isOneOf(int value, const int (&values)[4]) {
+    for (int v : values) {
+        if (v != 0 && v == value) return true;
+    }
+    return false;
+}
+
+void setStoryGoal(KVEGameContactModel* contact, int goal) {
+    contact->setMissionGoalId(goal);
+    contact->setMissionGoalType(kStoryGoalType);
+}
+
+}  // namespace
+
+KVMissionFactory* KVMissionFactory::create(KVZoneDelegate* zoneDelegate, int contactId, int requestKind, int id,
+                                           KVRegionMap* regionMap) {
+    auto* factory = new KVMissionFactory();
+    if (factory->init(zoneDelegate, contactId, requestKind, id, regionMap)) {
+        factory->autorelease();
+        return factory;
+    }
+    delete factory;
+    return nullptr;
+}
+
+KVMissionFactory::~KVMissionFactory() {
+    setLinkedContact(nullptr);
+    setConflict(nullptr);
+    setContactTrait(nullptr);
+    setRumorQuadrant(nullptr);
+    setRumorPlanet(nullptr);
+    setSpareObject(nullptr);
+    setMission(nullptr);
+    setSegment(nullptr);
+    setStep(nullptr);
+    setRouteZones(nullptr);
+    setContact(nullptr);
+}
+
+bool KVMissionFactory::init(KVZoneDelegate* zoneDelegate, int contactId, int requestKind, int id,
+                            KVRegionMap* regionMap) {
+    m_zoneDelegate = zoneDelegate;
+    m_map = regionMap;
+    setCoreDb(regionMap->getCoreDb());
+    setDataDb(regionMap->getDataDb());
+    setGameDb(regionMap->getGameDb());
+    setCoreData(regionMap->getCoreData());
+    setGameData(regionMap->getGameData());
+    setRegionMap(regionMap);
+    if (contactId >= 0) {
+        readContact(contactId);
+    } else {
+        makeBuiltInContact(contactId);
+    }
+    if (getGameDb()->lookupGameContactByStoryId(1) == 0) {
+        createStoryContacts(1);
+    }
+    if (regionMap->getQuadrantRumorType() == 7 && hasNoGoal(m_contact)) {
+        setStoryGoal(m_contact, 2311);
+    }
+    setRouteZones(engine::CCArray::create());
+    setRequestKind(requestKind);
+    if (requestKind == KVMissionRequestFixed || requestKind == -KVMissionRequestFixed) {
+        setMissionId(id);
+        return true;
+    }
+    if (requestKind == KVMissionRequestConfig) {
+        setConfigId(id);
+        return true;
+    }
+    if (m_contact->getMissionGoalType() >= 1) {
+        setRequestKind(m_contact->getMissionGoalType());
+        const int goal = m_contact->getMissionGoalId();
+        if (goal == 2311 || goal == 2312) {
+            setRumorQuadrant(getGameDb()->readRumorQuadrantByType(7));
+        } else if (goal == 9028 || goal == 9029) {
+            setRumorQuadrant(getGameDb()->readRumorQuadrantByType(8));
+        }
+        return true;
+    }
+    readRequestObject(requestKind < 0 ? -requestKind : requestKind, id);
+    return true;
+}
+
+void KVMissionFactory::readContact(int contactId) {
+    KVEGameContactModel* contact = getGameDb()->readGameContact(contactId);
+    setContact(contact);
+    contact->buildProfile(getGameDb()->readGameContactTraits(contactId, 0));
+    giveEraGoal();
+}
+
+void KVMissionFactory::giveEraGoal() {
+    const int era = m_map->getCurrentEra();
+    const int type = m_contact->getContactId();
+    const int story = m_contact->getStoryContactId();
+    for (const EraGoal& goal : kEraTypeGoals) {
+        if (goal.era == era && isOneOf(type, goal.contactTypes)) {
+            if (hasNoGoal(m_contact)) setStoryGoal(m_contact, goal.goal);
+            return;
+        }
+    }
+    if (era == 3 && (type == 19 || type == 65) && story == 0 && hasNoGoal(m_contact)) {
+        setStoryGoal(m_contact, 8015);
+    } else if (era == 4 && (story == 9025 || story == 9026)) {
+        setStoryGoal(m_contact, 9028);
+    } else if (era == 4 && story == 9027) {
+        setStoryGoal(m_contact, 9029);
+    }
+}
+
+void KVMissionFactory::makeBuiltInContact(int contactId) {
+    KVEGameContactModel* contact = KVEGameContactModel::create();
+    contact->setId(contactId);
+    contact->setMapZoneId(-1);
+    for (const BuiltInContact& builtIn : kBuiltInContacts) {
+        if (builtIn.id != contactId) continue;
+        contact->setDisplayName(std::string(builtIn.role) + " " + builtIn.name);
+        const int faction = builtIn.factionId >= 0
+                                ? builtIn.factionId
+                                : getGameDb()->readGameState(kExMercenaryFactionState)->getStateStatus();
+        contact->setFactionId(faction);
+    }
+    setContact(contact);
+}
+
+void KVMissionFactory::readRequestObject(int kind, int id) {
+    switch (kind) {
+    case KVMissionRequestTrait: {
+        engine::CCArray* traits = m_contact->getTraits();
+        for (unsigned i = 0; traits != nullptr && i < traits->count(); ++i) {
+            auto* trait = dynamic_cast<KVEGameContactTraitModel*>(traits->objectAtIndex(i));
+            if (trait != nullptr && trait->getTraitId() == id) setContactTrait(trait);
+        }
+        break;
+    }
+    case KVMissionRequestConflict:
+        setConflict(getGameDb()->readGameConflict(id));
+        break;
+    case KVMissionRequestLink: {
+        KVEGameContactModel* linked = getGameDb()->readGameContact(id);
+        KVEGameContactLinkModel* link = getGameDb()->readGameContactLink(m_contact->getId(), id);
+        linked->setLinkTypeId(link->getLinkTypeId());
+        linked->setLinkScore(link->getLinkScore());
+        setLinkedContact(linked);
+        break;
+    }
+    case KVMissionRequestQuadrantRumor:
+        setRumorQuadrant(getGameDb()->readRumorQuadrant(id));
+        break;
+    case KVMissionRequestPlanetRumor:
+        setRumorPlanet(getGameDb()->readRumorPlanet(id));
+        break;
+    default:
+        break;
+    }
+}
+
+// The story contacts are made once: a contact whose story index is already
+// in the save is kept, so a later call never doubles it.
+int KVMissionFactory::createStoryContacts(int storyIndex) {
+    int result = 0;
+    for (int i = 1; i <= 9; ++i) {
+        int contactId = getGameDb()->lookupGameContactByStoryId(i);
+        if (contactId == 0) {
+            const StoryContact& story = kStoryContacts[i - 1];
+            const int zoneId = getGameDb()->lookupMapZoneByStoryId(i);
+            contactId = m_map->createContact(kStoryContactType, i, zoneId, story.name, story.sex);
+            KVEGameContactModel* contact = getGameDb()->readGameContact(contactId);
+            contact->setStoryContactId(i);
+            getGameDb()->updateGameContact(contact);
+        }
+        if (i == storyIndex) result = contactId;
+    }
+    return result;
+}
+
+int KVMissionFactory::currentTurn() {
+    return getGameData()->getTurn();
+}
+
+std::string KVMissionFactory::contactTitle() {
+    return m_contact->title();
+}
+
+std::string KVMissionFactory::contactFullName() {
+    return m_contact->fullName();
+}
+
+std::string KVMissionFactory::contactDisplayName() {
+    return m_contact->getDisplayName();
+}
+
+// ---- Retained properties
+
+void KVMissionFactory::setLinkedContact(KVEGameContactModel* contact) {
+    engine::replaceRetained(m_linkedContact, contact);
+}
+void KVMissionFactory::setConflict(KVEGameConflictModel* conflict) {
+    engine::replaceRetained(m_conflict, conflict);
+}
+void KVMissionFactory::setContactTrait(KVEGameContactTraitModel* trait) {
+    engine::replaceRetained(m_contactTrait, trait);
+}
+void KVMissionFactory::setRumorQuadrant(KVERumorQuadrantModel* rumor) {
+    engine::replaceRetained(m_rumorQuadrant, rumor);
+}
+void KVMissionFactory::setRumorPlanet(KVERumorPlanetModel* rumor) {
+    engine::replaceRetained(m_rumorPlanet, rumor);
+}
+void KVMissionFactory::setSpareObject(engine::CCObject* object) {
+    engine::replaceRetained(m_spareObject, object);
+}
+void KVMissionFactory::setMission(KVEGameMissionModel* mission) {
+    engine::replaceRetained(m_mission, mission);
+}
+void KVMissionFactory::setSegment(KVEGameMissionSegmentModel* segment) {
+    engine::replaceRetained(m_segment, segment);
+}
+void KVMissionFactory::setStep(KVEGameMissionStepModel* step) {
+    engine::replaceRetained(m_step, step);
+}
+void KVMissionFactory::setRouteZones(engine::CCArray* zones) {
+    engine::replaceRetained(m_routeZones, zones);
+}
+void KVMissionFactory::setContact(KVEGameContactModel* contact) {
+    engine::replaceRetained(m_contact, contact);
+}

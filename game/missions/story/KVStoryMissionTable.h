@@ -1,0 +1,14 @@
+// The fixed story and special missions: one definition per mission id,
+// looked up by the factory's story builder. The arcs add their definitions
+// here as they are written; an id with none builds nothing (and such a
+// mission, having no step, is not offered).
+#pragma once
+
+class KVMissionFactory;
+
+class KVStoryMissionTable {
+public:
+    using Definition = void (*)(KVMissionFactory& factory);
+    // The definition of the id; null when it has none.
+    static Definition definitionFor(int missionId);
+};
