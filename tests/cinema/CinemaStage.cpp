@@ -49,6 +49,8 @@ engine::CCNode* cinemaStageFigure(KVSpineManager* manager, int bodyKind, int ski
 void CinemaStage::SetUp() {
     KVMapGameActivity::setCreatureSkeletonHook(cinemaStageFigure);
     ASSERT_NO_FATAL_FAILURE(openStage(stageSize().width, stageSize().height, true));
+    // The checks look at the moments reached: the scenes play on unpainted.
+    setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<WorldRegionMap>::SetUp());

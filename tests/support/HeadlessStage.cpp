@@ -1,5 +1,6 @@
 #include "HeadlessStage.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -187,7 +188,27 @@ void HeadlessStage::frames(int count) {
 }
 
 void HeadlessStage::advance(float seconds) {
-    frames(static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond)));
+    const int count = static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond));
+    if (!m_advancePaintsLastFrameOnly || count < 2) {
+        frames(count);
+        return;
+    }
+    for (int i = 1; i < count; ++i) {
+        framePaintedInAPixel();
+    }
+    // What is on screen is not the frame before: the last is painted whole.
+    engine::CCDirector::sharedDirector()->redrawNextFrame();
+    frame();
+}
+
+void HeadlessStage::framePaintedInAPixel() {
+    // The engine draws a frame in part within the scissor box it finds (as
+    // it draws a damaged part), so the whole scene is visited and drawn and
+    // only the rasterizer's work shrinks.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    frame();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Input ----------------------------------------------------------------------------

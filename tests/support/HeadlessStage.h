@@ -62,6 +62,12 @@ protected:
     void frame();
     void frames(int count);
     void advance(float seconds);
+    // Whether advance paints only its last frame whole: the frames before it
+    // run every update and every draw call of the scene, but the software
+    // rasterizer fills one pixel of them. For stages whose checks look at
+    // the moment reached (node trees, save rows, the last frame's picture),
+    // where painting every frame in between cost most of the time.
+    void setAdvancePaintsLastFrameOnly(bool lastOnly) { m_advancePaintsLastFrameOnly = lastOnly; }
 
     // Fingers at design points. A tap is a plain begin and end at one
     // point; a hover the same with the hover kind, as the platform sends
@@ -91,4 +97,8 @@ protected:
 private:
     // GL point to view pixel (origin top left).
     float viewY(float y) const;
+    // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
+    void framePaintedInAPixel();
+
+    bool m_advancePaintsLastFrameOnly = false;  // off: advance paints every frame
 };
