@@ -16,6 +16,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVLinkId.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameZoneBookmarkModel.h"
 #include "models/KVEGameZoneStateModel.h"
@@ -312,34 +313,34 @@ void KVZone::keyReleased(int keyCode) {
     }
     const bool wild = getZone()->getZoneType() == kTaskCmdWilderness;
     switch (map->shortcutOption(keyCode)) {
-    case 6002:
+    case kLinkMissions:
         openMissionsOverlay(nullptr);
         break;
-    case 6003:
+    case kLinkFactions:
         openFactionsOverlay(nullptr);
         break;
-    case 6004:
+    case kLinkContacts:
         openContactsOverlay(nullptr);
         break;
-    case 6005:
+    case kLinkRumors:
         openRumorsOverlay(nullptr);
         break;
-    case 6006:
+    case kLinkAtlas:
         openAtlasOverlay(nullptr);
         break;
-    case 6007:
+    case kLinkGalacticMap:
         openGalacticMap(nullptr);
         break;
-    case 6008:
+    case kLinkCrewManifest:
         openCrewList(nullptr);
         break;
-    case 6009:
+    case kLinkCargo:
         if (hudBar != nullptr) hudBar->openCargoList();
         break;
-    case 6010:
+    case kLinkBookmark:
         cycleBookmark(nullptr);
         break;
-    case 6011:
+    case kLinkShipStatus:
         keepOnExit = true;
         map->openStatusScreen();
         break;
