@@ -109,10 +109,12 @@ TEST_F(PreambleOutcomesTest, SurrenderAfterTheDialogWritesItsTerms) {
     preamble->chooseCommand(row);
     EXPECT_EQ(column("combatState"), -1);  // only the dialog so far
     preamble->onDialogNo(nullptr);
+    advance(0.5f);
     EXPECT_EQ(column("combatState"), -1);
     preamble->chooseCommand(row);
     preamble->onDialogYes(nullptr);
     EXPECT_EQ(column("combatState"), 4);
+    advance(0.5f);
     EXPECT_EQ(column("resTypeId"), 1);  // a pirate loots
 }
 
