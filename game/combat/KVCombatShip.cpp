@@ -108,7 +108,6 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
         start.value1 = 0;
         queueAction(start);
     }
-    scheduleUpdate();
     return true;
 }
 
@@ -493,8 +492,10 @@ void KVCombatShip::showTurnTitle() {
     }
 }
 
+// Above the order buttons, where the turn's news does not hide them.
 void KVCombatShip::showCombatToast(const std::string& title, const std::string& text) {
-    showToast(text.empty() ? title : title + ": " + text);
+    const CCSize& size = getContentSize();
+    showToastAt(text.empty() ? title : title + ": " + text, CCPoint(size.width / 2, size.height - 120));
 }
 
 void KVCombatShip::showNotYet(const char* what) {
@@ -567,6 +568,17 @@ void KVCombatShip::showFightersPanel(engine::CCObject*) {
 }
 
 // ---- Engine and input hooks
+
+// The pump runs while the screen is on the stage.
+void KVCombatShip::onEnter() {
+    KVLayer::onEnter();
+    scheduleUpdate();
+}
+
+void KVCombatShip::onExit() {
+    unscheduleUpdate();
+    KVLayer::onExit();
+}
 
 void KVCombatShip::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();

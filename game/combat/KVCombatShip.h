@@ -68,6 +68,8 @@ public:
     void showFightersPanel(engine::CCObject* sender);
 
     // ---- Engine and input hooks
+    void onEnter() override;
+    void onExit() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void keyBackClicked() override;

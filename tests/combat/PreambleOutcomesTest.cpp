@@ -15,6 +15,8 @@
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -109,10 +111,12 @@ TEST_F(PreambleOutcomesTest, SurrenderAfterTheDialogWritesItsTerms) {
     preamble->chooseCommand(row);
     EXPECT_EQ(column("combatState"), -1);  // only the dialog so far
     preamble->onDialogNo(nullptr);
+    advance(0.5f);
     EXPECT_EQ(column("combatState"), -1);
     preamble->chooseCommand(row);
     preamble->onDialogYes(nullptr);
     EXPECT_EQ(column("combatState"), 4);
+    advance(0.5f);
     EXPECT_EQ(column("resTypeId"), 1);  // a pirate loots
 }
 
@@ -160,6 +164,32 @@ TEST_F(PreambleOutcomesTest, TheRetreatKeyLeavesOnlyWhenRetreatIsOffered) {
     preamble->keyReleased(space);
     EXPECT_FALSE(preamble->isLeaving());
     EXPECT_EQ(column("combatState"), -1);
+}
+
+// A merchant made to dump its cargo gives up what our hold can take and
+// keeps the rest.
+TEST_F(PreambleOutcomesTest, AnExtortionTakesOnlyWhatTheHoldCanCarry) {
+    KVCombatShipPreamble* preamble = openPreamble(5, 2, 0);
+    ASSERT_NE(preamble, nullptr);
+    const int ourId = map->getShipSprite()->getShip()->getId();
+    const int enemyId = preamble->getEnemyShip()->getShip()->getId();
+    const int room =
+        map->getShipSprite()->getComponentSummary()->getHoldsCargo() -
+        committed(rowFormat("SELECT COALESCE(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = %d;", ourId));
+    ASSERT_GT(room, 6);
+    changeSave(
+        rowFormat("INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
+                  "VALUES (%d, 3, 0, 6, 10), (%d, 20, 0, %d, 10);",
+                  enemyId, enemyId, room));
+    KVETalentModel* extortion = KVETalentModel::create();
+    extortion->setResultType(16);
+    extortion->setTalentName("Terrifying Extortion");
+    preamble->useTalent(0, extortion);
+    EXPECT_EQ(committed(rowFormat("SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = %d;", enemyId)), 6);
+    EXPECT_EQ(committed(rowFormat("SELECT COALESCE(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = %d;", ourId)),
+              map->getShipSprite()->getComponentSummary()->getHoldsCargo());
+    auto* last = static_cast<KVEGenericTableItem*>(preamble->getCommands()->lastObject());
+    EXPECT_EQ(last->getTitle(), "Extortion Success");
 }
 
 // Leaving through the system menu and coming back shows the encounter

@@ -20,6 +20,14 @@ namespace {
 class ShipFightTurnTest : public CombatStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
+    // The director cleans up a screen it pops; this one was never shown.
+    void TearDown() override {
+        if (fight != nullptr) {
+            fight->cleanup();
+            fight->release();
+        }
+        CombatStage::TearDown();
+    }
 
     // The fight of a new pending row, built off the stage so that only the
     // test pops its actions.
@@ -31,11 +39,15 @@ protected:
         pendingId = addPending(1, 0, ship, 1, -1);
         delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
         delegate.setCombatId(pendingId);
-        return KVCombatShip::create(&delegate, map.get());
+        fight = KVCombatShip::create(&delegate, map.get());
+        if (fight != nullptr) {
+            fight->retain();
+        }
+        return fight;
     }
     // Pops and runs actions until one of the type has run; false when the
     // queues ran dry first.
-    bool runUntil(KVCombatShip* fight, int type) {
+    bool runUntil(int type) {
         KVShipCombatAction action;
         for (int step = 0; step < 50 && fight->getQueues().popAction(action); ++step) {
             fight->dispatchAction(action);
@@ -47,16 +59,16 @@ protected:
     }
 
     KVCombatDelegate delegate;
+    KVCombatShip* fight = nullptr;  // retained; null before buildFight
     int pendingId = -1;
 };
 
 TEST_F(ShipFightTurnTest, ATurnWithoutOrdersRunsToTheNextTurn) {
-    KVCombatShip* fight = buildFight(-1);
-    ASSERT_NE(fight, nullptr);
-    ASSERT_TRUE(runUntil(fight, KVShipActionStartTurn));
+    ASSERT_NE(buildFight(-1), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     fight->commenceTurn();
-    ASSERT_TRUE(runUntil(fight, KVShipActionRoundUpkeep));
-    ASSERT_TRUE(runUntil(fight, KVShipActionStartTurn));
+    ASSERT_TRUE(runUntil(KVShipActionRoundUpkeep));
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     EXPECT_EQ(pendingColumn(pendingId, "combatTurn"), 1);
     EXPECT_EQ(pendingColumn(pendingId, "combatState"), 0);
     engine::CCArray* log = map->getShipCombatLog();
@@ -66,8 +78,7 @@ TEST_F(ShipFightTurnTest, ATurnWithoutOrdersRunsToTheNextTurn) {
 }
 
 TEST_F(ShipFightTurnTest, AFightEndsOnce) {
-    KVCombatShip* fight = buildFight(0);
-    ASSERT_NE(fight, nullptr);
+    ASSERT_NE(buildFight(0), nullptr);
     // The wrecked enemy ends the fight at the build: Victory, no turn start.
     EXPECT_EQ(fight->getQueues().size(KVShipCombatQueues::Main), 1);
     EXPECT_TRUE(fight->checkCombatEnd());
