@@ -74,7 +74,6 @@ TEST_F(RegionMapSceneStoryTest, TheDirectorsBlockBringsTheDirectorBack) {
 }
 
 TEST_F(RegionMapSceneStoryTest, AStoryContactAskedForInFlightWaitsAtAZoneNearBy) {
-    ASSERT_NO_FATAL_FAILURE(openMap());
     // A story block that brings a contact, and the contact's make.
     changeGameData(
         "INSERT INTO Block2 (_id, blockName, eventType, eventId, preDialogId) VALUES "
@@ -82,6 +81,7 @@ TEST_F(RegionMapSceneStoryTest, AStoryContactAskedForInFlightWaitsAtAZoneNearBy)
         "INSERT INTO MissionConfig (_id, groupId, option1, option2, option3, option4, option5, option6, name) VALUES "
         "(99020, 990, 20, 990, 1, 1, 1, 0, 'Vessa Orrin'), (99021, 990, 21, 10, 20, 30, 0, 0, ''), "
         "(99022, 990, 22, 0, 0, 0, 0, 0, ''), (99023, 990, 23, 0, 0, 0, 0, 0, '');");
+    ASSERT_NO_FATAL_FAILURE(openMap());
     ASSERT_EQ(map->getLandedZoneId(), 0) << "in flight";
     ASSERT_TRUE(map->queueEventBlock(990));
     advance(2.0f);

@@ -29,7 +29,8 @@ protected:
     int committed(const std::string& sql);
     // Runs a statement on the galaxy's map database of the captain.
     void changeGalaxy(const std::string& sql);
-    // Runs a statement on the player's working copy of the game data.
+    // Runs a statement on the player's working copy of the game data; before
+    // openMap, since the open map holds that database.
     void changeGameData(const std::string& sql);
 
     // The map's state.

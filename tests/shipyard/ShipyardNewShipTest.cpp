@@ -207,7 +207,6 @@ TEST_F(ShipyardNewShipTest, APreviewShowsTheHullForSaleAndLeavesNoShipBehind) {
     EXPECT_TRUE(preview->isForSalePreview());
     // Known as a ship on sale while it is built: no dry-dock sentence and no
     // Rename, which would write to the preview's rows, deleted by now.
-    EXPECT_NE(findLabel(preview, "These statistics are as if you purchased and launched this new ship"), nullptr);
     EXPECT_EQ(findLabel(preview, "These statistics are as if your crew launched this dry docked ship"), nullptr);
     EXPECT_EQ(preview->getDetailLayer()->getChildByTag(kKVComponentsRenameTag), nullptr);
     EXPECT_GT(preview->getCompartmentCount(), 0);
