@@ -315,6 +315,10 @@ const char* KVZoneExchangeScreen::legalityIcon(int legal, int permit) {
 void KVZoneExchangeScreen::replaceWith(KVZoneExchangeScreen* screen) {
     engine::CCTouchDispatcher* touches = engine::CCDirector::sharedDirector()->getTouchDispatcher();
     touches->setDispatchEvents(false);
+    // Letting go of this screen below may drop its last holder while its
+    // tab's tap is still being answered: it lives until the frame ends.
+    retain();
+    autorelease();
     CCNode* parent = getParent();
     if (screen != nullptr && parent != nullptr) {
         if (m_blackMarketLevel != 0) {
@@ -322,9 +326,10 @@ void KVZoneExchangeScreen::replaceWith(KVZoneExchangeScreen* screen) {
             parent->addChildWithZ(screen, 102);
             removeFromParentAndCleanup(true);
         } else {
+            KVZoneDelegate* hub = m_zoneDelegate;
             parent->addChildWithZ(screen, 22);
-            m_zoneDelegate->onSubScreenClosed();
-            m_zoneDelegate->onSubScreenOpened(screen);
+            hub->onSubScreenClosed();
+            hub->onSubScreenOpened(screen);
         }
     }
     touches->setDispatchEvents(true);

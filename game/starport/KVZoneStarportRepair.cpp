@@ -355,6 +355,9 @@ void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
     KVEGameShipModel* ship = m_map->getShipSprite()->getShip();
     const int needed = std::max(0, ship->getFuelMax() - ship->getFuel());
     if (needed == 0) {
+        // Nothing left to buy: no amount carried over from the last purchase
+        // and no Pay to offer.
+        m_fuelAmount = 0;
         pane->addNode(KVStarportPaneLine::make(*this, "Our water-fuel tanks are completely full. We are ready to fly.",
                                                -1, kKWGFontSmallWhite, "", width));
     } else {
@@ -381,8 +384,8 @@ void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
         m_fuelAmountLabel->setPosition(CCPoint(width / 2, 0));
         block->addChildKeepZ(m_fuelAmountLabel);
         pane->addNode(block);
+        addPayHolder(pane, width);
     }
-    addPayHolder(pane, width);
     addAutoRefuelRow(pane, width);
 }
 

@@ -393,6 +393,8 @@ void KVZone::onSubScreenClosed() {
         subScreen = nullptr;
     }
     openPanel = KVZonePanelNone;
+    // The starport's screens dim the zone's picture; the hub itself shows it.
+    showBackdrop(1);
     buildInfoPanel();
     refreshTasksBar();
 }

@@ -74,8 +74,12 @@ TEST_F(StarportRepairScreenTest, RefuelAgainstATableOfStates) {
         zone->status = c.status;
         KVZoneStarportRepair* panel = openPanel(KVZoneStarportRepair::kRefuelMode);
         EXPECT_EQ(panel->getFuelAmount(), c.offered);
-        ASSERT_NE(panel->getPayButton(), nullptr);
-        EXPECT_EQ(panel->getPayButton()->isEnabled(), c.payEnabled);
+        if (c.fuel < c.fuelMax) {
+            ASSERT_NE(panel->getPayButton(), nullptr);
+            EXPECT_EQ(panel->getPayButton()->isEnabled(), c.payEnabled);
+        } else {
+            EXPECT_EQ(panel->getPayButton(), nullptr) << "full tanks offer no Pay";
+        }
         if (c.payEnabled || c.notice[0] != '\0') {
             panel->confirmPayment(nullptr);
             advance(0.3f);
@@ -85,6 +89,49 @@ TEST_F(StarportRepairScreenTest, RefuelAgainstATableOfStates) {
         EXPECT_EQ(ship()->getShip()->getFuel(), c.fuelAfter);
         if (c.notice[0] != '\0') {
             EXPECT_TRUE(showsLabelText(panel, c.notice));
+        }
+        panel->removeFromParent();
+    }
+}
+
+// After Pay the pane is built again for the tanks as they are now: nothing
+// of the last purchase is offered a second time.
+TEST_F(StarportRepairScreenTest, AfterPayThePaneOffersOnlyWhatIsStillNeeded) {
+    struct Case {
+        const char* name;
+        int bought;           // the slider's amount when Pay is pressed
+        int fuelAfter;        // in tanks of 100, from 40
+        const char* payText;  // the total beside Pay afterwards; null: no Pay offered
+        bool payEnabled;
+        const char* line;  // a line of the pane afterwards
+    };
+    const Case cases[] = {
+        {"the tanks filled", 60, 100, nullptr, false, "Our water-fuel tanks are completely full. We are ready to fly."},
+        {"part of the need bought", 20, 60, "$600", true, "Our Water-Fuel reserves are at 60 / 100."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFuel(40, 100);
+        setMoney(44300);
+        KVZoneStarportRepair* panel = openPanel(KVZoneStarportRepair::kRefuelMode);
+        panel->setFuelAmount(c.bought);
+        panel->confirmPayment(nullptr);
+        advance(0.3f);
+        EXPECT_EQ(ship()->getShip()->getFuel(), c.fuelAfter);
+        EXPECT_TRUE(showsLabelText(panel, c.line));
+        if (c.payText == nullptr) {
+            EXPECT_EQ(panel->getPayButton(), nullptr);
+            EXPECT_EQ(panel->getFuelAmount(), 0);
+        } else {
+            ASSERT_NE(panel->getPayButton(), nullptr);
+            EXPECT_EQ(panel->getPayButton()->isEnabled(), c.payEnabled);
+            EXPECT_EQ(std::string(panel->getTotalLabel()->getString()), c.payText);
+            const int before = money();
+            panel->confirmPayment(nullptr);
+            advance(0.3f);
+            EXPECT_FALSE(showsLabelText(panel, "Too few credits."));
+            EXPECT_EQ(ship()->getShip()->getFuel(), 100) << "a second Pay fills the rest";
+            EXPECT_EQ(money(), before - 600);
         }
         panel->removeFromParent();
     }

@@ -141,6 +141,7 @@ TEST_F(ZoneHubTest, APanelsCommandClosesItsOwnPanelAndAnotherSwapsIt) {
     EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
     EXPECT_FALSE(hub->isSubScreenOpen());
     EXPECT_EQ(hub->getSubScreen(), nullptr);
+    EXPECT_EQ(hub->getShownBackground(), 1) << "the hub shows the zone's picture again";
 
     hub->toggleRefuelPanel(nullptr);
     map->getShipSprite()->getShip()->setHull(map->getShipSprite()->getShip()->getHullMax() / 2);
@@ -183,6 +184,49 @@ TEST_F(ZoneHubTest, TheExchangeOpensTheSideTheHoldAndTheButtonAskFor) {
     EXPECT_TRUE(hub->sellSide) << "\"Sell cargo\" sells even from an empty hold";
     EXPECT_EQ(childrenOf<KVZoneExchangeSell>(hub).size(), 1u);
     EXPECT_EQ(hub->exchangeScreens, 2);
+}
+
+// The exchange's tab bar: three tabs, the first carrying 1 and the sell tab,
+// third, carrying nothing.
+static engine::CCMenuItem* exchangeTab(engine::CCNode* screen, bool sellTab) {
+    std::vector<engine::CCNode*> pending{screen};
+    while (!pending.empty()) {
+        engine::CCNode* node = pending.back();
+        pending.pop_back();
+        auto* mark = dynamic_cast<engine::CCInteger*>(node->getUserObject());
+        const std::vector<engine::CCMenuItem*> row =
+            mark != nullptr && mark->getValue() == 1 && dynamic_cast<engine::CCMenuItem*>(node) != nullptr
+                ? childrenOf<engine::CCMenuItem>(node->getParent())
+                : std::vector<engine::CCMenuItem*>();
+        if (row.size() == 3 && row[0] == node && row[2]->getUserObject() == nullptr) {
+            return row[sellTab ? 2 : 0];
+        }
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) pending.push_back(child);
+    }
+    return nullptr;
+}
+
+TEST_F(ZoneHubTest, SwitchingTheExchangesSidesKeepsOneLiveScreenOnTheHub) {
+    settleZone();
+    hub->openExchange(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVZoneExchangeBuy*>(hub->getSubScreen()), nullptr);
+    // Sell Cargo, as its tab answers a tap.
+    for (const bool toSell : {true}) {
+        engine::CCMenuItem* tab = exchangeTab(hub->getSubScreen(), toSell);
+        ASSERT_NE(tab, nullptr);
+        tab->activate();
+        advance(0.5f);
+        engine::CCNode* shown = hub->getSubScreen();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(dynamic_cast<KVZoneExchangeSell*>(shown) != nullptr, toSell);
+        EXPECT_EQ(shown->getParent(), hub);
+        EXPECT_EQ(childrenOf<KVZoneExchangeBuy>(hub).size() + childrenOf<KVZoneExchangeSell>(hub).size(), 1u);
+        EXPECT_TRUE(hub->isSubScreenOpen());
+    }
+    hub->keyBackClicked();
+    EXPECT_FALSE(hub->isSubScreenOpen());
+    EXPECT_EQ(hub->getSubScreen(), nullptr);
 }
 
 TEST_F(ZoneHubTest, TheHubsRatingsFollowTheRumors) {
