@@ -65,7 +65,7 @@ constexpr int kOrbitOpsMenuZ = 21;
 constexpr int kOrbitOpsBackdropZ = 20;
 constexpr int kOrbitSalvageOp = 6;
 constexpr int kOrbitSystemRumorScope = 2;  // a rumor entry's scope: the system
-constexpr int kOrbitListMode = 4;  // the lists opened over an orbit
+constexpr int kOrbitListMode = 4;          // the lists opened over an orbit
 
 }  // namespace
 

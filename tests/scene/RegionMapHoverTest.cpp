@@ -19,6 +19,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTMXLayer.h"
+#include "game/map/KVScreens.h"
 #include "engine/CCTMXObjectGroup.h"
 #include "engine/CCTMXTiledMap.h"
 #include "game/hud/KVHudEventList.h"
@@ -223,10 +224,11 @@ TEST_F(RegionMapHoverTest, TheFirstTurnOpensTheOfficersHelpOnceItsLessonIsUnseen
 
 TEST_F(RegionMapHoverTest, TheSystemMenuDimsTheMapUntilItCloses) {
     ASSERT_NO_FATAL_FAILURE(openMap());
-    KVRegionMapScene::setGameMenuFactory(
-        [](KVEMenuBoxDelegate*, KVRegionMap*) -> engine::CCNode* { return engine::CCLayer::create(); });
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
     map->openGameMenu();
-    KVRegionMapScene::setGameMenuFactory(nullptr);
+    KVScreens::uninstall(KVScreenId::GameMenu);
     KVRegionMapHud* hud = map->getHud();
     auto* dim = dynamic_cast<engine::CCSprite*>(hud->getChildByTag(kRegionMenuDimTag));
     ASSERT_NE(dim, nullptr);

@@ -20,6 +20,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/map/KVScreens.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
@@ -87,10 +88,11 @@ TEST_P(RegionMapLayoutTest, TheMapsHoversAndTheMenuDimKeepTheirTextsApart) {
     EXPECT_TRUE(world) << "no world's box opened";
     EXPECT_TRUE(gate) << "no gate's box opened";
 
-    KVRegionMapScene::setGameMenuFactory(
-        [](KVEMenuBoxDelegate*, KVRegionMap*) -> engine::CCNode* { return engine::CCLayer::create(); });
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
     map->openGameMenu();
-    KVRegionMapScene::setGameMenuFactory(nullptr);
+    KVScreens::uninstall(KVScreenId::GameMenu);
     ASSERT_NE(map->getHud()->getChildByTag(kRegionMenuDimTag), nullptr);
     layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", "MenuDim", GetParam(), map->getHud(),
                                            [this] { frame(); });
