@@ -164,14 +164,14 @@ INSERT INTO ShipEngine (_id, actionPoints, moveCost, shipSpeed, shipAgile, mapFu
   (8, 5, 1, 6, 7, 2, 2, 1200, 4, 'engine_ion.png', 'Dependable and frugal rated for a 1200-mass hull.', 'Void Engine M1200'),
   (9, 5, 2, 5, 6, 2, 2, 1450, 4, 'engine_ion.png', 'Dependable and frugal rated for a 1450-mass hull.', 'Void Engine M1450'),
   (10, 5, 2, 5, 6, 2, 2, 1750, 4, 'engine_ion.png', 'Dependable and frugal rated for a 1750-mass hull.', 'Void Engine M1750'),
-  (11, 6, 2, 4, 5, 3, 2, 2100, 5, 'engine_ion.png', 'Dependable and frugal rated for a 2100-mass hull.', 'Void Engine M2100'),
-  (12, 6, 2, 4, 5, 3, 2, 2500, 5, 'engine_ion.png', 'Dependable and frugal rated for a 2500-mass hull.', 'Void Engine M2500'),
-  (13, 6, 2, 3, 4, 3, 3, 3000, 5, 'engine_ion.png', 'Dependable and frugal rated for a 3000-mass hull.', 'Void Engine M3000'),
-  (14, 6, 2, 3, 4, 3, 3, 3600, 5, 'engine_ion.png', 'Dependable and frugal rated for a 3600-mass hull.', 'Void Engine M3600'),
-  (15, 7, 3, 2, 3, 4, 3, 4400, 5, 'engine_ion.png', 'Dependable and frugal rated for a 4400-mass hull.', 'Void Engine M4400'),
-  (16, 7, 3, 2, 3, 4, 3, 5400, 5, 'engine_ion.png', 'Dependable and frugal rated for a 5400-mass hull.', 'Void Engine M5400'),
-  (17, 7, 3, 1, 2, 4, 3, 6800, 5, 'engine_ion.png', 'Dependable and frugal rated for a 6800-mass hull.', 'Void Engine M6800'),
-  (18, 7, 3, 1, 2, 4, 4, 8500, 5, 'engine_ion.png', 'Dependable and frugal rated for a 8500-mass hull.', 'Void Engine M8500'),
+  (11, 6, 2, 4, 5, 3, 2, 2400, 5, 'engine_ion.png', 'Dependable and frugal rated for a 2400-mass hull.', 'Void Engine M2400'),
+  (12, 6, 2, 4, 5, 3, 2, 2900, 5, 'engine_ion.png', 'Dependable and frugal rated for a 2900-mass hull.', 'Void Engine M2900'),
+  (13, 6, 2, 3, 4, 3, 3, 3400, 5, 'engine_ion.png', 'Dependable and frugal rated for a 3400-mass hull.', 'Void Engine M3400'),
+  (14, 6, 2, 3, 4, 3, 3, 5000, 5, 'engine_ion.png', 'Dependable and frugal rated for a 5000-mass hull.', 'Void Engine M5000'),
+  (15, 7, 3, 2, 3, 4, 3, 6000, 5, 'engine_ion.png', 'Dependable and frugal rated for a 6000-mass hull.', 'Void Engine M6000'),
+  (16, 7, 3, 2, 3, 4, 3, 7000, 5, 'engine_ion.png', 'Dependable and frugal rated for a 7000-mass hull.', 'Void Engine M7000'),
+  (17, 7, 3, 1, 2, 4, 3, 8000, 5, 'engine_ion.png', 'Dependable and frugal rated for a 8000-mass hull.', 'Void Engine M8000'),
+  (18, 7, 3, 1, 2, 4, 4, 9000, 5, 'engine_ion.png', 'Dependable and frugal rated for a 9000-mass hull.', 'Void Engine M9000'),
   (19, 6, 1, 10, 11, 1, 0, 400, 6, 'engine_vortex.png', 'Built to military tolerances rated for a 400-mass hull.', 'Military Void Engine M400'),
   (20, 5, 1, 9, 10, 1, 0, 550, 5, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 550-mass hull.', 'Tuned Void Engine M550'),
   (21, 7, 1, 11, 12, 1, 0, 550, 7, 'engine_singularity.png', 'A racing engine that drinks power rated for a 550-mass hull.', 'Racing Void Engine M550'),
@@ -191,21 +191,21 @@ INSERT INTO ShipEngine (_id, actionPoints, moveCost, shipSpeed, shipAgile, mapFu
   (35, 6, 2, 6, 7, 2, 2, 1750, 5, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 1750-mass hull.', 'Tuned Void Engine M1750'),
   (36, 6, 2, 6, 7, 2, 2, 1750, 5, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 1750-mass hull.', 'Tuned Void Engine M1750'),
   (37, 8, 2, 8, 9, 1, 1, 1750, 7, 'engine_singularity.png', 'A racing engine that drinks power rated for a 1750-mass hull.', 'Racing Void Engine M1750'),
-  (38, 7, 2, 5, 6, 3, 2, 2100, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 2100-mass hull.', 'Tuned Void Engine M2100'),
-  (39, 9, 2, 7, 8, 2, 1, 2100, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 2100-mass hull.', 'Racing Void Engine M2100'),
-  (40, 7, 2, 5, 6, 3, 2, 2500, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 2500-mass hull.', 'Tuned Void Engine M2500'),
-  (41, 10, 2, 8, 9, 2, 1, 2500, 9, 'engine_singularity.png', 'The finest engine money can buy rated for a 2500-mass hull.', 'Apex Void Engine M2500'),
-  (42, 7, 2, 4, 5, 3, 3, 3000, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 3000-mass hull.', 'Tuned Void Engine M3000'),
-  (43, 10, 2, 7, 8, 2, 2, 3000, 9, 'engine_singularity.png', 'The finest engine money can buy rated for a 3000-mass hull.', 'Apex Void Engine M3000'),
-  (44, 7, 2, 4, 5, 3, 3, 3600, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 3600-mass hull.', 'Tuned Void Engine M3600'),
-  (45, 9, 2, 6, 7, 2, 2, 3600, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 3600-mass hull.', 'Racing Void Engine M3600'),
-  (46, 8, 3, 3, 4, 4, 3, 4400, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 4400-mass hull.', 'Tuned Void Engine M4400'),
-  (47, 8, 3, 3, 4, 4, 3, 5400, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 5400-mass hull.', 'Tuned Void Engine M5400'),
-  (48, 10, 3, 5, 6, 3, 2, 5400, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 5400-mass hull.', 'Racing Void Engine M5400'),
-  (49, 8, 3, 2, 3, 4, 3, 6800, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 6800-mass hull.', 'Tuned Void Engine M6800'),
-  (50, 10, 3, 4, 5, 3, 2, 6800, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 6800-mass hull.', 'Racing Void Engine M6800'),
-  (51, 8, 3, 2, 3, 4, 4, 8500, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 8500-mass hull.', 'Tuned Void Engine M8500'),
-  (52, 11, 3, 5, 6, 3, 3, 8500, 9, 'engine_singularity.png', 'The finest engine money can buy rated for a 8500-mass hull.', 'Apex Void Engine M8500');
+  (38, 7, 2, 5, 6, 3, 2, 2400, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 2400-mass hull.', 'Tuned Void Engine M2400'),
+  (39, 9, 2, 7, 8, 2, 1, 2400, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 2400-mass hull.', 'Racing Void Engine M2400'),
+  (40, 7, 2, 5, 6, 3, 2, 2900, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 2900-mass hull.', 'Tuned Void Engine M2900'),
+  (41, 10, 2, 8, 9, 2, 1, 2900, 9, 'engine_singularity.png', 'The finest engine money can buy rated for a 2900-mass hull.', 'Apex Void Engine M2900'),
+  (42, 7, 2, 4, 5, 3, 3, 3400, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 3400-mass hull.', 'Tuned Void Engine M3400'),
+  (43, 10, 2, 7, 8, 2, 2, 3400, 9, 'engine_singularity.png', 'The finest engine money can buy rated for a 3400-mass hull.', 'Apex Void Engine M3400'),
+  (44, 7, 2, 4, 5, 3, 3, 5000, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 5000-mass hull.', 'Tuned Void Engine M5000'),
+  (45, 9, 2, 6, 7, 2, 2, 5000, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 5000-mass hull.', 'Racing Void Engine M5000'),
+  (46, 8, 3, 3, 4, 4, 3, 6000, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 6000-mass hull.', 'Tuned Void Engine M6000'),
+  (47, 8, 3, 3, 4, 4, 3, 7000, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 7000-mass hull.', 'Tuned Void Engine M7000'),
+  (48, 10, 3, 5, 6, 3, 2, 7000, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 7000-mass hull.', 'Racing Void Engine M7000'),
+  (49, 8, 3, 2, 3, 4, 3, 8000, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 8000-mass hull.', 'Tuned Void Engine M8000'),
+  (50, 10, 3, 4, 5, 3, 2, 8000, 8, 'engine_singularity.png', 'A racing engine that drinks power rated for a 8000-mass hull.', 'Racing Void Engine M8000'),
+  (51, 8, 3, 2, 3, 4, 4, 9000, 6, 'engine_fusion.png', 'Tuned for a quicker burn rated for a 9000-mass hull.', 'Tuned Void Engine M9000'),
+  (52, 11, 3, 5, 6, 3, 3, 9000, 9, 'engine_singularity.png', 'The finest engine money can buy rated for a 9000-mass hull.', 'Apex Void Engine M9000');
 
 -- Ship weapons: one row per weapon component and per small-craft weapon.
 -- attackType picks the crippling effects (1 autocannon, 2 lance, 3 plasma,
@@ -342,16 +342,16 @@ INSERT INTO ShipComponent (_id, componentSize, componentType, componentName, com
   (335, 2, 3, 'Standard Void Engine M1200', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 180, 8, 0, 65, 150, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
   (336, 2, 3, 'Standard Void Engine M1450', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 218, 9, 0, 66, 160, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
   (337, 2, 3, 'Standard Void Engine M1750', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 262, 10, 0, 67, 170, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (338, 2, 3, 'Standard Void Engine M2100', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 315, 11, 0, 68, 180, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (339, 2, 3, 'Standard Void Engine M2500', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 375, 12, 0, 69, 190, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (338, 2, 3, 'Standard Void Engine M2400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 315, 11, 0, 68, 180, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (339, 2, 3, 'Standard Void Engine M2900', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 375, 12, 0, 69, 190, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
   (340, 2, 3, 'Rugged Void Engine M1750', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 262, 34, 0, 67, 170, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (341, 2, 3, 'Standard Void Engine M3000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 450, 13, 0, 70, 200, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (342, 2, 3, 'Standard Void Engine M3600', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 540, 14, 0, 71, 210, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (343, 2, 3, 'Standard Void Engine M4400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 660, 15, 0, 72, 220, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (344, 2, 3, 'Standard Void Engine M5400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 810, 16, 0, 73, 230, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (341, 2, 3, 'Standard Void Engine M3400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 450, 13, 0, 70, 200, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (342, 2, 3, 'Standard Void Engine M5000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 540, 14, 0, 71, 210, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (343, 2, 3, 'Standard Void Engine M6000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 660, 15, 0, 72, 220, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (344, 2, 3, 'Standard Void Engine M7000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 810, 16, 0, 73, 230, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
   (345, 2, 3, 'Improved Void Engine M1200', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 171, 27, 0, 200, 1500, 140, 120, 33, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (346, 2, 3, 'Standard Void Engine M6800', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1020, 17, 0, 74, 240, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
-  (347, 2, 3, 'Standard Void Engine M8500', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1275, 18, 0, 75, 250, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (346, 2, 3, 'Standard Void Engine M8000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1020, 17, 0, 74, 240, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
+  (347, 2, 3, 'Standard Void Engine M9000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_1.png', 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1275, 18, 0, 75, 250, 110, 110, 20, 38, 2, 2, 0, 0, 0, 0, 0, 0),
   (402, 2, 3, 'Advanced Void Engine M400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_3.png', 3, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 54, 19, 0, 350, 3000, 170, 130, 47, 38, 2, 2, 0, 0, 4, 0, 0, 0),
   (403, 2, 3, 'Improved Void Engine M550', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 78, 20, 0, 160, 1100, 140, 120, 32, 38, 2, 2, 0, 0, 2, 0, 0, 0),
   (404, 2, 3, 'Improved Void Engine M700', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 22, 0, 170, 1200, 140, 120, 33, 38, 2, 2, 0, 0, 2, 0, 0, 0),
@@ -360,28 +360,28 @@ INSERT INTO ShipComponent (_id, componentSize, componentType, componentName, com
   (407, 2, 3, 'Advanced Void Engine M1200', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_3.png', 3, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 162, 28, 0, 500, 4500, 170, 130, 51, 38, 2, 2, 0, 0, 4, 0, 0, 0),
   (408, 2, 3, 'Improved Void Engine M1450', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 207, 32, 0, 210, 1600, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
   (409, 2, 3, 'Improved Void Engine M1750', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 249, 35, 0, 220, 1700, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (410, 2, 3, 'Improved Void Engine M2100', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 299, 38, 0, 230, 1800, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (411, 2, 3, 'Improved Void Engine M2500', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 356, 40, 0, 240, 1900, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (410, 2, 3, 'Improved Void Engine M2400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 299, 38, 0, 230, 1800, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (411, 2, 3, 'Improved Void Engine M2900', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 356, 40, 0, 240, 1900, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
   (412, 2, 3, 'Reinforced Void Engine M1750', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 249, 36, 0, 220, 1700, 140, 120, 34, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (413, 2, 3, 'Improved Void Engine M3000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 428, 42, 0, 250, 2000, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (414, 2, 3, 'Improved Void Engine M3600', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 513, 44, 0, 260, 2100, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (415, 2, 3, 'Improved Void Engine M4400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 627, 46, 0, 270, 2200, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (416, 2, 3, 'Improved Void Engine M5400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 770, 47, 0, 280, 2300, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (413, 2, 3, 'Improved Void Engine M3400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 428, 42, 0, 250, 2000, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (414, 2, 3, 'Improved Void Engine M5000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 513, 44, 0, 260, 2100, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (415, 2, 3, 'Improved Void Engine M6000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 627, 46, 0, 270, 2200, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (416, 2, 3, 'Improved Void Engine M7000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 770, 47, 0, 280, 2300, 140, 120, 35, 38, 2, 2, 0, 0, 2, 0, 0, 0),
   (417, 2, 3, 'Legendary Void Engine M1200', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 144, 29, 0, 2750, 27000, 230, 150, 127, 38, 2, 2, 0, 0, 8, 0, 0, 0),
-  (418, 2, 3, 'Improved Void Engine M6800', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 969, 49, 0, 290, 2400, 140, 120, 36, 38, 2, 2, 0, 0, 2, 0, 0, 0),
-  (419, 2, 3, 'Improved Void Engine M8500', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1211, 51, 0, 300, 2500, 140, 120, 36, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (418, 2, 3, 'Improved Void Engine M8000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 969, 49, 0, 290, 2400, 140, 120, 36, 38, 2, 2, 0, 0, 2, 0, 0, 0),
+  (419, 2, 3, 'Improved Void Engine M9000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_2.png', 2, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1211, 51, 0, 300, 2500, 140, 120, 36, 38, 2, 2, 0, 0, 2, 0, 0, 0),
   (452, 2, 3, 'Elite Void Engine M1200', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 153, 30, 0, 1250, 12000, 200, 140, 80, 38, 2, 2, 0, 0, 6, 0, 0, 0),
   (504, 2, 3, 'Elite Void Engine M1000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128, 26, 0, 1170, 11200, 200, 140, 78, 38, 2, 2, 0, 0, 6, 0, 0, 0),
-  (505, 2, 3, 'Elite Void Engine M2100', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 268, 39, 0, 1490, 14400, 200, 140, 86, 38, 2, 2, 0, 0, 6, 0, 0, 0),
-  (506, 2, 3, 'Legendary Void Engine M2500', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 300, 41, 0, 3470, 34200, 230, 150, 145, 38, 2, 2, 0, 0, 8, 0, 0, 0),
+  (505, 2, 3, 'Elite Void Engine M2400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 268, 39, 0, 1490, 14400, 200, 140, 86, 38, 2, 2, 0, 0, 6, 0, 0, 0),
+  (506, 2, 3, 'Legendary Void Engine M2900', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 300, 41, 0, 3470, 34200, 230, 150, 145, 38, 2, 2, 0, 0, 8, 0, 0, 0),
   (507, 2, 3, 'Elite Void Engine M1750', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 223, 37, 0, 1410, 13600, 200, 140, 84, 38, 2, 2, 0, 0, 6, 0, 0, 0),
-  (508, 2, 3, 'Legendary Void Engine M3000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 360, 43, 0, 3650, 36000, 230, 150, 150, 38, 2, 2, 0, 0, 8, 0, 0, 0),
-  (509, 2, 3, 'Elite Void Engine M3600', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 459, 45, 0, 1730, 16800, 200, 140, 92, 38, 2, 2, 0, 0, 6, 0, 0, 0),
-  (511, 2, 3, 'Elite Void Engine M5400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 688, 48, 0, 1890, 18400, 200, 140, 96, 38, 2, 2, 0, 0, 6, 0, 0, 0),
+  (508, 2, 3, 'Legendary Void Engine M3400', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 360, 43, 0, 3650, 36000, 230, 150, 150, 38, 2, 2, 0, 0, 8, 0, 0, 0),
+  (509, 2, 3, 'Elite Void Engine M5000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 459, 45, 0, 1730, 16800, 200, 140, 92, 38, 2, 2, 0, 0, 6, 0, 0, 0),
+  (511, 2, 3, 'Elite Void Engine M7000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 688, 48, 0, 1890, 18400, 200, 140, 96, 38, 2, 2, 0, 0, 6, 0, 0, 0),
   (512, 2, 3, 'Paragon Void Engine M1200', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 144, 31, 0, 2750, 27000, 230, 150, 127, 38, 2, 2, 0, 0, 8, 0, 0, 0),
-  (513, 2, 3, 'Legendary Void Engine M8500', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1020, 52, 0, 4550, 45000, 230, 150, 172, 38, 2, 2, 0, 0, 8, 0, 0, 0),
+  (513, 2, 3, 'Legendary Void Engine M9000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1020, 52, 0, 4550, 45000, 230, 150, 172, 38, 2, 2, 0, 0, 8, 0, 0, 0),
   (514, 2, 3, 'Legendary Void Engine M850', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 102, 24, 0, 2390, 23400, 230, 150, 118, 38, 2, 2, 0, 0, 8, 0, 0, 0),
-  (515, 2, 3, 'Elite Void Engine M6800', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 867, 50, 0, 1970, 19200, 200, 140, 98, 38, 2, 2, 0, 0, 6, 0, 0, 0),
+  (515, 2, 3, 'Elite Void Engine M8000', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 867, 50, 0, 1970, 19200, 200, 140, 98, 38, 2, 2, 0, 0, 6, 0, 0, 0),
   (516, 2, 3, 'Legendary Void Engine M1450', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_5.png', 5, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 174, 33, 0, 2930, 28800, 230, 150, 132, 38, 2, 2, 0, 0, 8, 0, 0, 0),
   (517, 2, 3, 'Elite Void Engine M550', 'Sublight void engine; it must match the hull it drives.', 'comp_engine_4.png', 4, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 70, 21, 0, 930, 8800, 200, 140, 72, 38, 2, 2, 0, 0, 6, 0, 0, 0);
 
@@ -393,28 +393,43 @@ INSERT INTO ShipComponent (_id, componentSize, componentType, componentName, com
   (98, 2, 9, 'Improved Hyperwarp Drive H850', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 78, 0, 850, 176, 1260, 140, 120, 33, 39, 2, 3, 0, 0, 2, 0, 0, 0),
   (99, 2, 9, 'Standard Hyperwarp Drive H1000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 1000, 63, 138, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
   (100, 2, 9, 'Improved Hyperwarp Drive H1000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 92, 0, 1000, 188, 1380, 140, 120, 33, 39, 2, 3, 0, 0, 2, 0, 0, 0),
-  (101, 2, 9, 'Standard Hyperwarp Drive H2100', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 210, 0, 2100, 68, 186, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
-  (102, 2, 9, 'Improved Hyperwarp Drive H2100', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 193, 0, 2100, 236, 1860, 140, 120, 34, 39, 2, 3, 0, 0, 2, 0, 0, 0),
-  (103, 2, 9, 'Standard Hyperwarp Drive H3600', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0, 360, 0, 3600, 72, 222, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
-  (104, 2, 9, 'Improved Hyperwarp Drive H3600', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 331, 0, 3600, 272, 2220, 140, 120, 35, 39, 2, 3, 0, 0, 2, 0, 0, 0),
-  (316, 2, 9, 'Standard Hyperwarp Drive H5400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 540, 0, 5400, 74, 246, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
-  (317, 2, 9, 'Improved Hyperwarp Drive H5400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 23, 0, 0, 0, 0, 0, 0, 0, 0, 497, 0, 5400, 296, 2460, 140, 120, 36, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (101, 2, 9, 'Standard Hyperwarp Drive H2400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 210, 0, 2400, 68, 186, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (102, 2, 9, 'Improved Hyperwarp Drive H2400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 193, 0, 2400, 236, 1860, 140, 120, 34, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (103, 2, 9, 'Standard Hyperwarp Drive H5000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0, 360, 0, 5000, 72, 222, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (104, 2, 9, 'Improved Hyperwarp Drive H5000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 331, 0, 5000, 272, 2220, 140, 120, 35, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (316, 2, 9, 'Standard Hyperwarp Drive H7000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 540, 0, 7000, 74, 246, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (317, 2, 9, 'Improved Hyperwarp Drive H7000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 23, 0, 0, 0, 0, 0, 0, 0, 0, 497, 0, 7000, 296, 2460, 140, 120, 36, 39, 2, 3, 0, 0, 2, 0, 0, 0),
   (324, 2, 9, 'Charter Hyperwarp Drive H550', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 46, 0, 550, 356, 3060, 170, 130, 47, 39, 2, 3, 0, 0, 4, 0, 0, 0),
   (325, 2, 9, 'Charter Hyperwarp Drive H850', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 71, 0, 850, 428, 3780, 170, 130, 49, 39, 2, 3, 0, 0, 4, 0, 0, 0),
   (326, 2, 9, 'Charter Hyperwarp Drive H1000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 84, 0, 1000, 464, 4140, 170, 130, 50, 39, 2, 3, 0, 0, 4, 0, 0, 0),
-  (327, 2, 9, 'Charter Hyperwarp Drive H2100', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 176, 0, 2100, 608, 5580, 170, 130, 53, 39, 2, 3, 0, 0, 4, 0, 0, 0),
-  (328, 2, 9, 'Charter Hyperwarp Drive H3600', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 14, 0, 0, 0, 0, 0, 0, 0, 0, 302, 0, 3600, 716, 6660, 170, 130, 56, 39, 2, 3, 0, 0, 4, 0, 0, 0),
-  (329, 2, 9, 'Charter Hyperwarp Drive H5400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 454, 0, 5400, 788, 7380, 170, 130, 58, 39, 2, 3, 0, 0, 4, 0, 0, 0),
-  (376, 2, 9, 'Standard Hyperwarp Drive H8500', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 38, 0, 0, 0, 0, 0, 0, 0, 0, 850, 0, 8500, 77, 270, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
-  (377, 2, 9, 'Improved Hyperwarp Drive H8500', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 34, 0, 0, 0, 0, 0, 0, 0, 0, 782, 0, 8500, 320, 2700, 140, 120, 36, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (327, 2, 9, 'Charter Hyperwarp Drive H2400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 176, 0, 2400, 608, 5580, 170, 130, 53, 39, 2, 3, 0, 0, 4, 0, 0, 0),
+  (328, 2, 9, 'Charter Hyperwarp Drive H5000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 14, 0, 0, 0, 0, 0, 0, 0, 0, 302, 0, 5000, 716, 6660, 170, 130, 56, 39, 2, 3, 0, 0, 4, 0, 0, 0),
+  (329, 2, 9, 'Charter Hyperwarp Drive H7000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 454, 0, 7000, 788, 7380, 170, 130, 58, 39, 2, 3, 0, 0, 4, 0, 0, 0),
+  (376, 2, 9, 'Standard Hyperwarp Drive H9000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 38, 0, 0, 0, 0, 0, 0, 0, 0, 850, 0, 9000, 77, 270, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (377, 2, 9, 'Improved Hyperwarp Drive H9000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 34, 0, 0, 0, 0, 0, 0, 0, 0, 782, 0, 9000, 320, 2700, 140, 120, 36, 39, 2, 3, 0, 0, 2, 0, 0, 0),
   (429, 2, 9, 'Elite Hyperwarp Drive H550', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 42, 0, 550, 866, 8160, 200, 140, 70, 39, 2, 3, 0, 0, 6, 0, 0, 0),
   (430, 2, 9, 'Elite Hyperwarp Drive H850', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 65, 0, 850, 1058, 10080, 200, 140, 75, 39, 2, 3, 0, 0, 6, 0, 0, 0),
   (431, 2, 9, 'Elite Hyperwarp Drive H1000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 76, 0, 1000, 1154, 11040, 200, 140, 77, 39, 2, 3, 0, 0, 6, 0, 0, 0),
-  (432, 2, 9, 'Elite Hyperwarp Drive H2100', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 160, 0, 2100, 1538, 14880, 200, 140, 87, 39, 2, 3, 0, 0, 6, 0, 0, 0),
-  (433, 2, 9, 'Elite Hyperwarp Drive H3600', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 274, 0, 3600, 1826, 17760, 200, 140, 94, 39, 2, 3, 0, 0, 6, 0, 0, 0),
-  (434, 2, 9, 'Elite Hyperwarp Drive H5400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 410, 0, 5400, 2018, 19680, 200, 140, 99, 39, 2, 3, 0, 0, 6, 0, 0, 0),
-  (435, 2, 9, 'Elite Hyperwarp Drive H8500', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0, 646, 0, 8500, 2210, 21600, 200, 140, 104, 39, 2, 3, 0, 0, 6, 0, 0, 0);
+  (432, 2, 9, 'Elite Hyperwarp Drive H2400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 160, 0, 2400, 1538, 14880, 200, 140, 87, 39, 2, 3, 0, 0, 6, 0, 0, 0),
+  (433, 2, 9, 'Elite Hyperwarp Drive H5000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 274, 0, 5000, 1826, 17760, 200, 140, 94, 39, 2, 3, 0, 0, 6, 0, 0, 0),
+  (434, 2, 9, 'Elite Hyperwarp Drive H7000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 410, 0, 7000, 2018, 19680, 200, 140, 99, 39, 2, 3, 0, 0, 6, 0, 0, 0),
+  (435, 2, 9, 'Elite Hyperwarp Drive H9000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0, 646, 0, 9000, 2210, 21600, 200, 140, 104, 39, 2, 3, 0, 0, 6, 0, 0, 0);
 
+
+-- Drives for the hull masses between the families above, fitted to the
+-- starport hulls of those masses.
+INSERT INTO ShipComponent (_id, componentSize, componentType, componentName, componentDesc, componentPng, componentLevel, shipWeaponId, skPilot, skShipOps, skGunnery, skElectronics, skNavigation, skExplorer, holdsCargo, holdsCrew, holdsOfficer, jumpCost, armorBonus, fuelBonus, holdsGuest, holdsPrisoner, holdsCraft, medicalRating, shipEffectId, deflectionBonus, mass, shipEngineId, driveMass, installCost, installValue, installTime, repairTime, repairCost, subType, signature, sortPriority, factionId, gameState, minEcon, minMil, minZore, unlockId) VALUES
+  (706, 2, 9, 'Standard Hyperwarp Drive H3400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0, 0, 0, 340, 0, 3400, 72, 222, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (707, 2, 9, 'Improved Hyperwarp Drive H3400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 313, 0, 3400, 272, 2220, 140, 120, 35, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (708, 2, 9, 'Charter Hyperwarp Drive H3400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0, 0, 285, 0, 3400, 716, 6660, 170, 130, 56, 39, 2, 3, 0, 0, 4, 0, 0, 0),
+  (709, 2, 9, 'Elite Hyperwarp Drive H3400', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 259, 0, 3400, 1826, 17760, 200, 140, 94, 39, 2, 3, 0, 0, 6, 0, 0, 0),
+  (710, 2, 9, 'Standard Hyperwarp Drive H6000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 28, 0, 0, 0, 0, 0, 0, 0, 0, 600, 0, 6000, 74, 246, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (711, 2, 9, 'Improved Hyperwarp Drive H6000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 26, 0, 0, 0, 0, 0, 0, 0, 0, 552, 0, 6000, 296, 2460, 140, 120, 36, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (712, 2, 9, 'Charter Hyperwarp Drive H6000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_3.png', 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 22, 0, 0, 0, 0, 0, 0, 0, 0, 504, 0, 6000, 788, 7380, 170, 130, 58, 39, 2, 3, 0, 0, 4, 0, 0, 0),
+  (713, 2, 9, 'Elite Hyperwarp Drive H6000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 456, 0, 6000, 2018, 19680, 200, 140, 99, 39, 2, 3, 0, 0, 6, 0, 0, 0),
+  (714, 2, 9, 'Standard Hyperwarp Drive H8000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_1.png', 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0, 0, 0, 0, 800, 0, 8000, 77, 270, 110, 110, 20, 39, 2, 3, 0, 0, 0, 0, 0, 0),
+  (715, 2, 9, 'Improved Hyperwarp Drive H8000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_2.png', 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 736, 0, 8000, 320, 2700, 140, 120, 36, 39, 2, 3, 0, 0, 2, 0, 0, 0),
+  (716, 2, 9, 'Elite Hyperwarp Drive H8000', 'Folds space for hyperwarp jumps between systems.', 'comp_hyperwarp_4.png', 4, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 608, 0, 8000, 2210, 21600, 200, 140, 104, 39, 2, 3, 0, 0, 6, 0, 0, 0);
 -- Cargo Holds.
 INSERT INTO ShipComponent (_id, componentSize, componentType, componentName, componentDesc, componentPng, componentLevel, shipWeaponId, skPilot, skShipOps, skGunnery, skElectronics, skNavigation, skExplorer, holdsCargo, holdsCrew, holdsOfficer, jumpCost, armorBonus, fuelBonus, holdsGuest, holdsPrisoner, holdsCraft, medicalRating, shipEffectId, deflectionBonus, mass, shipEngineId, driveMass, installCost, installValue, installTime, repairTime, repairCost, subType, signature, sortPriority, factionId, gameState, minEcon, minMil, minZore, unlockId) VALUES
   (2, 2, 2, 'Standard Cargo Hold', 'Pressurised hold for trade goods.', 'comp_cargo_1.png', 1, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 0, 56, 60, 110, 110, 20, 5, 2, 20, 0, 0, 0, 0, 0, 0),
@@ -838,7 +853,7 @@ INSERT INTO ShipType (_id, shipTypeName, shipTypeTagline, shipTypeDesc, startShi
   (6, 'Kestrel Sloop', 'The hunter''s first blade.', 'A fighting hull built around its guns.', 162000, 188000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_6', 'Small', 384, 6, 2, 1000, 72, 4, 13, 0, 18, 0, 0, 0, 0, -1, 7, 5, 0),
   (7, 'Wren Scout', 'Sees first, runs first.', 'A light scout with long legs and sharp eyes.', 150000, 160000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_7', 'Small', 221, 2, 0, 550, 68, 4, 7, 0, 12, 1, 0, 0, 0, -1, 6, 4, 0),
   (8, 'Mule Hauler', 'Room for everything.', 'A stubby hauler with two holds and a passenger cabin.', 240000, 250000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_8', 'Small', 287, 3, 1, 850, 64, 4, 8, 0, 16, 1, 0, 0, 0, -1, 5, 5, 0),
-  (9, 'Bastion Frigate', 'A warship of the line.', 'A balanced warship with a hangar, sickbay and brig.', 600000, 640000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_9', 'Medium', 674, 8, 6, 2100, 104, 6, 15, 2, 26, 2, 0, 0, 0, -1, 13, 7, 0),
+  (9, 'Bastion Frigate', 'A warship of the line.', 'A balanced warship with a hangar, sickbay and brig.', 600000, 640000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_9', 'Medium', 674, 8, 6, 2400, 104, 6, 15, 2, 26, 2, 0, 0, 0, -1, 13, 7, 0),
   (10, 'Stripped Hulk', 'Nothing left but the frame.', 'A hull stripped of every fitting; no yard sells it and no captain flies it.', 162000, 186000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_10', 'Medium', 419, 5, 3, 1450, 88, 0, 0, 0, 22, 0, 0, 0, 0, -1, 0, 0, 0),
   (11, 'Swift Courier', 'Sealed packages, no questions.', 'A small fast hull for couriers and lone traders.', 98000, 114000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_11', 'Small', 221, 2, 0, 550, 78, 4, 7, 0, 12, 0, 0, 0, 0, -1, 4, 4, 0),
   (12, 'Blockade Runner', 'Faster than the patrol, quieter than the law.', 'A quiet hull with a hidden hold and dampened emissions.', 109000, 126000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_12', 'Small', 254, 3, 1, 700, 76, 4, 7, 0, 14, 0, 0, 0, 0, -1, 6, 5, 0),
@@ -856,57 +871,57 @@ INSERT INTO ShipType (_id, shipTypeName, shipTypeTagline, shipTypeDesc, startShi
   (24, 'Picket', 'First to see trouble coming.', 'A patrol hull of the faction fleets.', 162000, 188000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_24', 'Small', 384, 6, 4, 1000, 72, 4, 9, 0, 18, 0, 0, 0, 0, -1, 9, 4, 0),
   (25, 'Deep Surveyor', 'Further out than any chart.', 'A survey hull fitted for landings and surface work.', 182000, 210000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_25', 'Medium', 485, 5, 3, 1750, 116, 4, 10, 0, 24, 0, 0, 0, 0, -1, 10, 4, 0),
   (26, 'Medium Freighter', 'The backbone of every trade lane.', 'A freighter with bulk and general holds.', 182000, 210000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_26', 'Medium', 485, 5, 3, 1750, 96, 4, 14, 0, 24, 0, 0, 0, 0, -1, 9, 5, 1),
-  (27, 'Star Liner', 'Comfort across the void.', 'A passenger liner with luxury cabins.', 207000, 238000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_27', 'Medium', 562, 6, 4, 2100, 104, 6, 14, 1, 26, 0, 0, 0, 0, -1, 12, 4, 0),
+  (27, 'Star Liner', 'Comfort across the void.', 'A passenger liner with luxury cabins.', 207000, 238000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_27', 'Medium', 562, 6, 4, 2400, 104, 6, 14, 1, 26, 2, 0, 0, 0, -1, 12, 4, 0),
   (28, 'Brand of Faith', 'Zeal made steel.', 'A zealot warship driven by faith and plasma.', 180000, 208000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_28', 'Medium', 436, 6, 2, 1200, 80, 4, 21, 0, 20, 0, 0, 0, 0, -1, 8, 5, 1),
-  (29, 'Crusader', 'The faithful go to war.', 'A zealot warship driven by faith and plasma.', 259000, 298000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_29', 'Medium', 674, 8, 4, 2100, 104, 4, 22, 1, 26, 0, 0, 0, 0, -1, 8, 5, 1),
+  (29, 'Crusader', 'The faithful go to war.', 'A zealot warship driven by faith and plasma.', 259000, 298000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_29', 'Medium', 674, 8, 4, 2400, 104, 4, 22, 1, 26, 0, 0, 0, 0, -1, 8, 5, 1),
   (30, 'Infiltrator', 'Gone before the alarm.', 'A listening post with engines: sensors, dampeners and little else.', 162000, 186000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_30', 'Medium', 419, 5, 3, 1450, 88, 4, 9, 0, 22, 0, 0, 0, 0, -1, 11, 3, 0),
   (31, 'Escort Frigate', 'Convoys arrive in one piece.', 'A balanced warship with a hangar, sickbay and brig.', 228000, 262000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_31', 'Medium', 582, 7, 5, 1750, 96, 6, 15, 1, 24, 0, 0, 0, 0, -1, 13, 7, 0),
-  (32, 'Heavy Gunship', 'Armor first, questions later.', 'A fighting hull built around its guns.', 259000, 298000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_32', 'Medium', 674, 8, 4, 2100, 104, 4, 14, 1, 26, 0, 0, 0, 0, -1, 7, 5, 0),
-  (33, 'Corsair', 'Terror of the trade lanes.', 'A pirate flagship with boarding decks and a hangar.', 294000, 338000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_33', 'Medium', 780, 8, 4, 2500, 112, 6, 23, 2, 28, 0, 0, 0, 0, -1, 10, 9, 2),
-  (34, 'Bulk Freighter', 'A mountain of cargo.', 'A heavy freighter with a crew deck and an escort craft.', 270000, 310000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_34', 'Large', 760, 7, 5, 3000, 120, 6, 19, 2, 30, 0, 0, 0, 0, -1, 10, 7, 3),
-  (35, 'Lancer Destroyer', 'Hunts frigates for sport.', 'A destroyer that adds torpedoes to a frigate''s guns.', 338000, 388000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_35', 'Large', 912, 9, 7, 3000, 120, 6, 16, 2, 30, 0, 0, 0, 0, -1, 14, 8, 1),
-  (36, 'Pathfinder', 'Built for the longest voyages.', 'A deep-space expedition ship with craft and a sickbay.', 270000, 310000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_36', 'Large', 760, 7, 5, 3000, 140, 6, 15, 3, 30, 0, 0, 0, 0, -1, 16, 7, 0),
-  (37, 'Salvage Hauler', 'Strips a battlefield in a day.', 'A salvage hull with cutters, EVA decks and a reinforced hold.', 235000, 270000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_37', 'Medium', 650, 6, 4, 2500, 112, 4, 15, 1, 28, 0, 0, 0, 0, -1, 8, 5, 0),
-  (38, 'Shadow', 'No registry, no name, no trace.', 'A listening post with engines: sensors, dampeners and little else.', 235000, 270000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_38', 'Medium', 650, 6, 4, 2500, 112, 4, 10, 1, 28, 0, 0, 0, 0, -1, 11, 3, 0),
-  (39, 'Light Cruiser', 'Command of a small fleet.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 390000, 448000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_39', 'Large', 1070, 9, 7, 3600, 128, 7, 24, 3, 32, 0, 0, 0, 0, -1, 15, 10, 3),
-  (40, 'Hunter Cruiser', 'No bounty escapes it.', 'A destroyer that adds torpedoes to a frigate''s guns.', 390000, 448000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_40', 'Large', 1070, 9, 7, 3600, 128, 6, 16, 2, 32, 0, 0, 0, 0, -1, 14, 8, 1),
-  (41, 'Warlord', 'A pirate king''s throne.', 'A pirate flagship with boarding decks and a hangar.', 506000, 581000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_41', 'Large', 1409, 10, 6, 4400, 136, 6, 24, 2, 34, 0, 0, 0, 0, -1, 10, 9, 2),
-  (42, 'Sovereign Frigate', 'Nobility under arms.', 'A balanced warship with a hangar, sickbay and brig.', 323000, 372000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_42', 'Medium', 780, 8, 7, 2500, 112, 6, 16, 2, 28, 0, 0, 0, 0, -1, 13, 7, 0),
-  (43, 'Templar', 'The temple sails to war.', 'A zealot capital ship with crusader decks.', 390000, 448000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_43', 'Large', 1070, 9, 5, 3600, 128, 6, 32, 2, 32, 0, 0, 0, 0, -1, 11, 7, 3),
-  (44, 'Heavy Freighter', 'Fortunes move in its holds.', 'A heavy freighter with a crew deck and an escort craft.', 368000, 422000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_44', 'Large', 1068, 8, 6, 4400, 136, 6, 20, 2, 34, 0, 0, 0, 0, -1, 10, 7, 3),
-  (45, 'Escort Carrier', 'A wing of craft at the convoy''s side.', 'A carrier whose craft fight the battle.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_45', 'Large', 1281, 10, 8, 4400, 136, 7, 29, 6, 34, 0, 0, 0, 0, -1, 12, 11, 1),
-  (46, 'Cruiser', 'Power projected across a quadrant.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 548000, 628000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_46', 'Large', 1545, 10, 8, 5400, 144, 7, 25, 3, 36, 0, 0, 0, 0, -1, 15, 10, 3),
-  (47, 'Strike Carrier', 'Its craft fight the battle.', 'A carrier whose craft fight the battle.', 548000, 628000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_47', 'Large', 1545, 10, 8, 5400, 144, 7, 29, 6, 36, 0, 0, 0, 0, -1, 12, 11, 1),
-  (48, 'Battlecruiser', 'Speed of a cruiser, guns of a battleship.', 'A capital ship of the line.', 670000, 768000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_48', 'Huge', 1915, 11, 9, 6800, 152, 7, 33, 4, 38, 0, 0, 0, 0, -1, 13, 10, 8),
-  (49, 'Battleship', 'The line holds.', 'A capital ship of the line.', 819000, 938000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_49', 'Huge', 2364, 11, 9, 8500, 160, 7, 34, 4, 40, 0, 0, 0, 0, -1, 13, 10, 8),
-  (50, 'Dreadnought', 'Fear given a hull.', 'A capital ship of the line.', 1065000, 1219000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_50', 'Huge', 2955, 13, 9, 8500, 160, 7, 34, 4, 40, 0, 0, 0, 0, -1, 13, 10, 8),
-  (51, 'Vuviri Trade Barge', 'Prices are negotiable.', 'A passenger liner with luxury cabins.', 207000, 238000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_51', 'Medium', 562, 6, 4, 2100, 124, 6, 14, 1, 26, 0, 1, 0, 0, -1, 12, 4, 0),
-  (52, 'Rezaz Enforcer', 'Through strength, peace.', 'A destroyer that adds torpedoes to a frigate''s guns.', 338000, 388000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_52', 'Large', 912, 10, 7, 3000, 120, 6, 16, 2, 30, 0, 2, 0, 0, -1, 14, 8, 1),
-  (53, 'Rychart Ghost', 'No one owns secrets.', 'A listening post with engines: sensors, dampeners and little else.', 228000, 262000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_53', 'Medium', 562, 6, 4, 2100, 124, 4, 9, 1, 26, 0, 3, 0, 0, -1, 11, 3, 0),
-  (54, 'Vidive Noble Yacht', 'Nobility is earned.', 'A balanced warship with a hangar, sickbay and brig.', 298000, 343000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_54', 'Medium', 606, 8, 8, 2100, 104, 6, 15, 2, 26, 0, 4, 0, 0, -1, 13, 7, 0),
-  (55, 'Javat Deep Miner', 'Check before you dig.', 'A deep-space expedition ship with craft and a sickbay.', 235000, 270000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_55', 'Medium', 715, 7, 4, 2500, 132, 6, 15, 3, 28, 0, 5, 0, 0, -1, 16, 7, 0),
-  (56, 'Steel Song Warbird', 'Peace is an illusion.', 'A destroyer that adds torpedoes to a frigate''s guns.', 410000, 470000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_56', 'Large', 1070, 9, 9, 3600, 128, 6, 16, 2, 32, 0, 6, 0, 0, -1, 14, 8, 1),
-  (57, 'Moklumnue Caravan', 'Trade unites us all.', 'A heavy freighter with a crew deck and an escort craft.', 312000, 358000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_57', 'Large', 892, 7, 5, 3600, 128, 6, 19, 2, 32, 0, 7, 0, 0, -1, 10, 7, 3),
-  (58, 'Alta Mesa Falcon', 'Superiority in flight.', 'A fighting hull built around its guns.', 228000, 262000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_58', 'Medium', 582, 7, 3, 1750, 96, 4, 14, 0, 24, 0, 8, 0, 0, -1, 7, 5, 0),
-  (59, 'Davuvo Memory Ship', 'We are all memories.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_59', 'Large', 1281, 10, 10, 4400, 136, 7, 25, 3, 34, 0, 9, 0, 0, -1, 15, 10, 3),
-  (60, 'Dadirer Ark', 'The order sails as one.', 'A zealot capital ship with crusader decks.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_60', 'Large', 1281, 10, 6, 4400, 136, 6, 33, 2, 34, 0, 10, 0, 0, -1, 11, 7, 3),
-  (61, 'Zudor Liberator', 'Fighting for right.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_61', 'Large', 1345, 10, 8, 4400, 136, 7, 25, 3, 34, 0, 11, 0, 0, -1, 15, 10, 3),
-  (62, 'Coalition Monitor', 'Together we are united.', 'A destroyer that adds torpedoes to a frigate''s guns.', 410000, 470000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_62', 'Large', 1070, 11, 7, 3600, 128, 6, 16, 2, 32, 0, 12, 0, 0, -1, 14, 8, 1),
-  (63, 'Coalition Battleship', 'The Coalition''s iron fist.', 'A capital ship of the line.', 737000, 845000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_63', 'Huge', 1915, 13, 9, 6800, 152, 7, 33, 4, 38, 0, 12, 0, 0, -1, 13, 10, 8),
+  (32, 'Heavy Gunship', 'Armor first, questions later.', 'A fighting hull built around its guns.', 259000, 298000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_32', 'Medium', 674, 8, 4, 2400, 104, 4, 14, 1, 26, 0, 0, 0, 0, -1, 7, 5, 0),
+  (33, 'Corsair', 'Terror of the trade lanes.', 'A pirate flagship with boarding decks and a hangar.', 294000, 338000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_33', 'Medium', 780, 8, 4, 2900, 112, 6, 23, 2, 28, 0, 0, 0, 0, -1, 10, 9, 2),
+  (34, 'Bulk Freighter', 'A mountain of cargo.', 'A heavy freighter with a crew deck and an escort craft.', 270000, 310000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_34', 'Large', 760, 7, 5, 3400, 120, 6, 19, 2, 30, 2, 0, 0, 0, -1, 10, 7, 3),
+  (35, 'Lancer Destroyer', 'Hunts frigates for sport.', 'A destroyer that adds torpedoes to a frigate''s guns.', 338000, 388000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_35', 'Large', 912, 9, 7, 3400, 120, 6, 16, 2, 30, 2, 0, 0, 0, -1, 14, 8, 1),
+  (36, 'Pathfinder', 'Built for the longest voyages.', 'A deep-space expedition ship with craft and a sickbay.', 270000, 310000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_36', 'Large', 760, 7, 5, 3400, 140, 6, 15, 3, 30, 2, 0, 0, 0, -1, 16, 7, 0),
+  (37, 'Salvage Hauler', 'Strips a battlefield in a day.', 'A salvage hull with cutters, EVA decks and a reinforced hold.', 235000, 270000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_37', 'Medium', 650, 6, 4, 2900, 112, 4, 15, 1, 28, 0, 0, 0, 0, -1, 8, 5, 0),
+  (38, 'Shadow', 'No registry, no name, no trace.', 'A listening post with engines: sensors, dampeners and little else.', 235000, 270000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_38', 'Medium', 650, 6, 4, 2900, 112, 4, 10, 1, 28, 0, 0, 0, 0, -1, 11, 3, 0),
+  (39, 'Light Cruiser', 'Command of a small fleet.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 390000, 448000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_39', 'Large', 1070, 9, 7, 5000, 128, 7, 24, 3, 32, 2, 0, 0, 0, -1, 15, 10, 3),
+  (40, 'Hunter Cruiser', 'No bounty escapes it.', 'A destroyer that adds torpedoes to a frigate''s guns.', 390000, 448000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_40', 'Large', 1070, 9, 7, 5000, 128, 6, 16, 2, 32, 2, 0, 0, 0, -1, 14, 8, 1),
+  (41, 'Warlord', 'A pirate king''s throne.', 'A pirate flagship with boarding decks and a hangar.', 506000, 581000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_41', 'Large', 1409, 10, 6, 6000, 136, 6, 24, 2, 34, 0, 0, 0, 0, -1, 10, 9, 2),
+  (42, 'Sovereign Frigate', 'Nobility under arms.', 'A balanced warship with a hangar, sickbay and brig.', 323000, 372000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_42', 'Medium', 780, 8, 7, 2900, 112, 6, 16, 2, 28, 0, 0, 0, 0, -1, 13, 7, 0),
+  (43, 'Templar', 'The temple sails to war.', 'A zealot capital ship with crusader decks.', 390000, 448000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_43', 'Large', 1070, 9, 5, 5000, 128, 6, 32, 2, 32, 0, 0, 0, 0, -1, 11, 7, 3),
+  (44, 'Heavy Freighter', 'Fortunes move in its holds.', 'A heavy freighter with a crew deck and an escort craft.', 368000, 422000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_44', 'Large', 1068, 8, 6, 6000, 136, 6, 20, 2, 34, 2, 0, 0, 0, -1, 10, 7, 3),
+  (45, 'Escort Carrier', 'A wing of craft at the convoy''s side.', 'A carrier whose craft fight the battle.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_45', 'Large', 1281, 10, 8, 6000, 136, 7, 29, 6, 34, 2, 0, 0, 0, -1, 12, 11, 1),
+  (46, 'Cruiser', 'Power projected across a quadrant.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 548000, 628000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_46', 'Large', 1545, 10, 8, 7000, 144, 7, 25, 3, 36, 2, 0, 0, 0, -1, 15, 10, 3),
+  (47, 'Strike Carrier', 'Its craft fight the battle.', 'A carrier whose craft fight the battle.', 548000, 628000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_47', 'Large', 1545, 10, 8, 7000, 144, 7, 29, 6, 36, 2, 0, 0, 0, -1, 12, 11, 1),
+  (48, 'Battlecruiser', 'Speed of a cruiser, guns of a battleship.', 'A capital ship of the line.', 670000, 768000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_48', 'Huge', 1915, 11, 9, 8000, 152, 7, 33, 4, 38, 2, 0, 0, 0, -1, 13, 10, 8),
+  (49, 'Battleship', 'The line holds.', 'A capital ship of the line.', 819000, 938000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_49', 'Huge', 2364, 11, 9, 9000, 160, 7, 34, 4, 40, 2, 0, 0, 0, -1, 13, 10, 8),
+  (50, 'Dreadnought', 'Fear given a hull.', 'A capital ship of the line.', 1065000, 1219000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_50', 'Huge', 2955, 13, 9, 9000, 160, 7, 34, 4, 40, 2, 0, 0, 0, -1, 13, 10, 8),
+  (51, 'Vuviri Trade Barge', 'Prices are negotiable.', 'A passenger liner with luxury cabins.', 207000, 238000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_51', 'Medium', 562, 6, 4, 2400, 124, 6, 14, 1, 26, 2, 1, 0, 0, -1, 12, 4, 0),
+  (52, 'Rezaz Enforcer', 'Through strength, peace.', 'A destroyer that adds torpedoes to a frigate''s guns.', 338000, 388000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_52', 'Large', 912, 10, 7, 3400, 120, 6, 16, 2, 30, 2, 2, 0, 0, -1, 14, 8, 1),
+  (53, 'Rychart Ghost', 'No one owns secrets.', 'A listening post with engines: sensors, dampeners and little else.', 228000, 262000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_53', 'Medium', 562, 6, 4, 2400, 124, 4, 9, 1, 26, 2, 3, 0, 0, -1, 11, 3, 0),
+  (54, 'Vidive Noble Yacht', 'Nobility is earned.', 'A balanced warship with a hangar, sickbay and brig.', 298000, 343000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_54', 'Medium', 606, 8, 8, 2400, 104, 6, 15, 2, 26, 2, 4, 0, 0, -1, 13, 7, 0),
+  (55, 'Javat Deep Miner', 'Check before you dig.', 'A deep-space expedition ship with craft and a sickbay.', 235000, 270000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_55', 'Medium', 715, 7, 4, 3400, 132, 6, 15, 3, 28, 2, 5, 0, 0, -1, 16, 7, 0),
+  (56, 'Steel Song Warbird', 'Peace is an illusion.', 'A destroyer that adds torpedoes to a frigate''s guns.', 410000, 470000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_56', 'Large', 1070, 9, 9, 5000, 128, 6, 16, 2, 32, 2, 6, 0, 0, -1, 14, 8, 1),
+  (57, 'Moklumnue Caravan', 'Trade unites us all.', 'A heavy freighter with a crew deck and an escort craft.', 312000, 358000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_57', 'Large', 892, 7, 5, 5000, 128, 6, 19, 2, 32, 2, 7, 0, 0, -1, 10, 7, 3),
+  (58, 'Alta Mesa Falcon', 'Superiority in flight.', 'A fighting hull built around its guns.', 228000, 262000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_58', 'Medium', 582, 7, 3, 2400, 96, 4, 14, 0, 24, 2, 8, 0, 0, -1, 7, 5, 0),
+  (59, 'Davuvo Memory Ship', 'We are all memories.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_59', 'Large', 1281, 10, 10, 6000, 136, 7, 25, 3, 34, 2, 9, 0, 0, -1, 15, 10, 3),
+  (60, 'Dadirer Ark', 'The order sails as one.', 'A zealot capital ship with crusader decks.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_60', 'Large', 1281, 10, 6, 6000, 136, 6, 33, 2, 34, 2, 10, 0, 0, -1, 11, 7, 3),
+  (61, 'Zudor Liberator', 'Fighting for right.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_61', 'Large', 1345, 10, 8, 6000, 136, 7, 25, 3, 34, 2, 11, 0, 0, -1, 15, 10, 3),
+  (62, 'Coalition Monitor', 'Together we are united.', 'A destroyer that adds torpedoes to a frigate''s guns.', 410000, 470000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_62', 'Large', 1070, 11, 7, 5000, 128, 6, 16, 2, 32, 2, 12, 0, 0, -1, 14, 8, 1),
+  (63, 'Coalition Battleship', 'The Coalition''s iron fist.', 'A capital ship of the line.', 737000, 845000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_63', 'Huge', 1915, 13, 9, 8000, 152, 7, 33, 4, 38, 2, 12, 0, 0, -1, 13, 10, 8),
   (64, 'Ghost Runner', 'The patrol never saw a thing.', 'A quiet hull with a hidden hold and dampened emissions.', 162000, 186000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_64', 'Medium', 419, 5, 3, 1450, 108, 4, 9, 0, 22, 0, 0, 0, 0, -1, 6, 5, 0),
-  (65, 'Merchant Galleon', 'A merchant prince''s pride.', 'A heavy freighter with a crew deck and an escort craft.', 438000, 502000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_65', 'Large', 1288, 8, 6, 5400, 144, 6, 20, 2, 36, 0, 0, 0, 0, -1, 10, 7, 3),
-  (66, 'Renegade Destroyer', 'Deserted its fleet, kept its guns.', 'A destroyer that adds torpedoes to a frigate''s guns.', 287000, 330000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_66', 'Large', 820, 9, 7, 3000, 120, 6, 16, 2, 30, 0, 0, 0, 0, -1, 14, 8, 1),
-  (67, 'Aurora', 'A flagship without a fleet.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 552000, 634000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_67', 'Large', 1473, 10, 8, 4400, 136, 7, 25, 3, 34, 0, 0, 0, 0, -1, 15, 10, 3),
-  (68, 'Mercenary Frigate', 'Loyal to the highest bidder.', 'A balanced warship with a hangar, sickbay and brig.', 233000, 268000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_68', 'Medium', 674, 9, 6, 2100, 104, 6, 15, 2, 26, 0, 0, 0, 0, -1, 13, 7, 0),
-  (69, 'Blockade Cruiser', 'Nothing passes the line.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_69', 'Large', 1281, 12, 8, 4400, 136, 7, 25, 3, 34, 0, 0, 0, 0, -1, 15, 10, 3),
-  (70, 'Explorer''s Ark', 'A colony''s worth of curiosity.', 'A deep-space expedition ship with craft and a sickbay.', 438000, 502000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_70', 'Large', 1288, 8, 6, 5400, 164, 6, 16, 3, 36, 0, 0, 0, 0, -1, 16, 7, 0),
+  (65, 'Merchant Galleon', 'A merchant prince''s pride.', 'A heavy freighter with a crew deck and an escort craft.', 438000, 502000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_65', 'Large', 1288, 8, 6, 7000, 144, 6, 20, 2, 36, 2, 0, 0, 0, -1, 10, 7, 3),
+  (66, 'Renegade Destroyer', 'Deserted its fleet, kept its guns.', 'A destroyer that adds torpedoes to a frigate''s guns.', 287000, 330000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_66', 'Large', 820, 9, 7, 3400, 120, 6, 16, 2, 30, 0, 0, 0, 0, -1, 14, 8, 1),
+  (67, 'Aurora', 'A flagship without a fleet.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 552000, 634000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_67', 'Large', 1473, 10, 8, 6000, 136, 7, 25, 3, 34, 0, 0, 0, 0, -1, 15, 10, 3),
+  (68, 'Mercenary Frigate', 'Loyal to the highest bidder.', 'A balanced warship with a hangar, sickbay and brig.', 233000, 268000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_68', 'Medium', 674, 9, 6, 2400, 104, 6, 15, 2, 26, 0, 0, 0, 0, -1, 13, 7, 0),
+  (69, 'Blockade Cruiser', 'Nothing passes the line.', 'A cruiser with heavy guns, a crew deck and a launch bay.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_69', 'Large', 1281, 12, 8, 6000, 136, 7, 25, 3, 34, 0, 0, 0, 0, -1, 15, 10, 3),
+  (70, 'Explorer''s Ark', 'A colony''s worth of curiosity.', 'A deep-space expedition ship with craft and a sickbay.', 438000, 502000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_70', 'Large', 1288, 8, 6, 7000, 164, 6, 16, 3, 36, 2, 0, 0, 0, -1, 16, 7, 0),
   (71, 'Roviru Spawn', 'It hatched in the void.', 'A living ship of the xenos.', 202000, 232000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_71', 'Medium', 502, 7, 3, 1450, 88, 5, 18, 2, 22, 0, 51, 0, 0, -1, 5, 7, 2),
   (72, 'Daruru Skimmer', 'Fast, chittering, hungry.', 'A living ship of the xenos.', 180000, 208000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_72', 'Medium', 436, 6, 2, 1200, 80, 5, 17, 2, 20, 0, 50, 0, 0, -1, 5, 7, 2),
-  (73, 'Daruru Stinger', 'Its sting melts hulls.', 'A living ship of the xenos.', 259000, 298000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_73', 'Medium', 674, 9, 4, 2100, 104, 5, 18, 3, 26, 0, 50, 0, 0, -1, 5, 7, 2),
-  (74, 'Daruru Hive Ship', 'A swarm given one mind.', 'A great living ship of the xenos.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_74', 'Large', 1281, 10, 6, 4400, 136, 7, 32, 5, 34, 0, 50, 0, 0, -1, 7, 10, 5),
-  (75, 'Daruru Matriarch', 'The mother of the swarm.', 'A great living ship of the xenos.', 670000, 768000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_75', 'Huge', 2298, 13, 7, 6800, 152, 7, 32, 5, 38, 0, 50, 0, 0, -1, 7, 10, 5),
-  (76, 'Roviru Brood Ship', 'It carries its young to war.', 'A living ship of the xenos.', 338000, 388000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_76', 'Large', 912, 9, 5, 3000, 120, 5, 19, 3, 30, 0, 51, 0, 0, -1, 5, 7, 2),
-  (77, 'Roviru Leviathan', 'A living fortress.', 'A great living ship of the xenos.', 670000, 768000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_77', 'Huge', 2489, 12, 7, 6800, 152, 7, 32, 5, 38, 0, 51, 0, 0, -1, 7, 10, 5);
+  (73, 'Daruru Stinger', 'Its sting melts hulls.', 'A living ship of the xenos.', 259000, 298000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_73', 'Medium', 674, 9, 4, 2400, 104, 5, 18, 3, 26, 0, 50, 0, 0, -1, 5, 7, 2),
+  (74, 'Daruru Hive Ship', 'A swarm given one mind.', 'A great living ship of the xenos.', 460000, 528000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_74', 'Large', 1281, 10, 6, 6000, 136, 7, 32, 5, 34, 0, 50, 0, 0, -1, 7, 10, 5),
+  (75, 'Daruru Matriarch', 'The mother of the swarm.', 'A great living ship of the xenos.', 670000, 768000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_75', 'Huge', 2298, 13, 7, 8000, 152, 7, 32, 5, 38, 0, 50, 0, 0, -1, 7, 10, 5),
+  (76, 'Roviru Brood Ship', 'It carries its young to war.', 'A living ship of the xenos.', 338000, 388000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_76', 'Large', 912, 9, 5, 3400, 120, 5, 19, 3, 30, 0, 51, 0, 0, -1, 5, 7, 2),
+  (77, 'Roviru Leviathan', 'A living fortress.', 'A great living ship of the xenos.', 670000, 768000, 'sprites/ship_carrier.json', 'sprites/ship_carrier.txt', 'ship_77', 'Huge', 2489, 12, 7, 8000, 152, 7, 32, 5, 38, 0, 51, 0, 0, -1, 7, 10, 5);
 
 -- Default compartments of each hull, in deck order; tmxId is the slot's
 -- object in the hull's deck map. Bridge, engine and drive slots are locked
@@ -1025,8 +1040,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 9 Bastion Frigate
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (88, 9, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (89, 9, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (90, 9, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (89, 9, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (90, 9, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (91, 9, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (92, 9, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (93, 9, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1104,7 +1119,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (151, 15, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
   (152, 15, 2, 2, 3, 335, 0, 1),  -- Standard Void Engine M1200
-  (153, 15, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (153, 15, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (154, 15, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (155, 15, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (156, 15, 6, 1, 4, 90, 0, 0),  -- Rugged Autocannon
@@ -1120,7 +1135,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (164, 16, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (165, 16, 2, 2, 3, 335, 0, 1),  -- Standard Void Engine M1200
-  (166, 16, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (166, 16, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (167, 16, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (168, 16, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (169, 16, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -1155,7 +1170,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (193, 18, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
   (194, 18, 2, 2, 3, 336, 0, 1),  -- Standard Void Engine M1450
-  (195, 18, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (195, 18, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (196, 18, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (197, 18, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (198, 18, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -1170,7 +1185,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (205, 19, 1, 2, 1, 300, 0, 1),  -- Improved Bridge
   (206, 19, 2, 2, 3, 335, 0, 1),  -- Standard Void Engine M1200
-  (207, 19, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (207, 19, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (208, 19, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (209, 19, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (210, 19, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1203,7 +1218,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (232, 21, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (233, 21, 2, 2, 3, 336, 0, 1),  -- Standard Void Engine M1450
-  (234, 21, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (234, 21, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (235, 21, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (236, 21, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (237, 21, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -1221,7 +1236,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (247, 22, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
   (248, 22, 2, 2, 3, 335, 0, 1),  -- Standard Void Engine M1200
-  (249, 22, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (249, 22, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (250, 22, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (251, 22, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (252, 22, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -1236,7 +1251,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (259, 23, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (260, 23, 2, 2, 3, 337, 0, 1),  -- Standard Void Engine M1750
-  (261, 23, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (261, 23, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (262, 23, 4, 2, 2, 381, 0, 0),  -- Rugged Cargo Hold
   (263, 23, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (264, 23, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1268,7 +1283,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (285, 25, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (286, 25, 2, 2, 3, 337, 0, 1),  -- Standard Void Engine M1750
-  (287, 25, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (287, 25, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (288, 25, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (289, 25, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (290, 25, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -1285,7 +1300,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (299, 26, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (300, 26, 2, 2, 3, 337, 0, 1),  -- Standard Void Engine M1750
-  (301, 26, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (301, 26, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (302, 26, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (303, 26, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (304, 26, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -1302,8 +1317,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 27 Star Liner
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (314, 27, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (315, 27, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (316, 27, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (315, 27, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (316, 27, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (317, 27, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (318, 27, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (319, 27, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1322,7 +1337,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (330, 28, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
   (331, 28, 2, 2, 3, 335, 0, 1),  -- Standard Void Engine M1200
-  (332, 28, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (332, 28, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (333, 28, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (334, 28, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (335, 28, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -1338,8 +1353,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 29 Crusader
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (344, 29, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (345, 29, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (346, 29, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (345, 29, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (346, 29, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (347, 29, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (348, 29, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (349, 29, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -1356,7 +1371,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (358, 30, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (359, 30, 2, 2, 3, 336, 0, 1),  -- Standard Void Engine M1450
-  (360, 30, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (360, 30, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (361, 30, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (362, 30, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (363, 30, 6, 1, 12, 29, 0, 0),  -- Standard Signature Dampener
@@ -1373,7 +1388,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (372, 31, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
   (373, 31, 2, 2, 3, 337, 0, 1),  -- Standard Void Engine M1750
-  (374, 31, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (374, 31, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (375, 31, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (376, 31, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (377, 31, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1395,8 +1410,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 32 Heavy Gunship
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (392, 32, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (393, 32, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (394, 32, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (393, 32, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (394, 32, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (395, 32, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (396, 32, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (397, 32, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -1410,8 +1425,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 33 Corsair
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (404, 33, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (405, 33, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2500
-  (406, 33, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (405, 33, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2900
+  (406, 33, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (407, 33, 4, 2, 2, 381, 0, 0),  -- Rugged Cargo Hold
   (408, 33, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (409, 33, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -1434,8 +1449,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 34 Bulk Freighter
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (425, 34, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (426, 34, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3000
-  (427, 34, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (426, 34, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (427, 34, 3, 2, 9, 706, 0, 1),  -- Standard Hyperwarp Drive H3400
   (428, 34, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (429, 34, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (430, 34, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -1457,8 +1472,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 35 Lancer Destroyer
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (445, 35, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (446, 35, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3000
-  (447, 35, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (446, 35, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (447, 35, 3, 2, 9, 706, 0, 1),  -- Standard Hyperwarp Drive H3400
   (448, 35, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (449, 35, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (450, 35, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1483,8 +1498,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 36 Pathfinder
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (468, 36, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (469, 36, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3000
-  (470, 36, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (469, 36, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (470, 36, 3, 2, 9, 706, 0, 1),  -- Standard Hyperwarp Drive H3400
   (471, 36, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (472, 36, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (473, 36, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1509,8 +1524,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 37 Salvage Hauler
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (491, 37, 1, 2, 1, 300, 0, 1),  -- Improved Bridge
-  (492, 37, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2500
-  (493, 37, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (492, 37, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2900
+  (493, 37, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (494, 37, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (495, 37, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (496, 37, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1525,8 +1540,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 38 Shadow
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (504, 38, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (505, 38, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2500
-  (506, 38, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (505, 38, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2900
+  (506, 38, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (507, 38, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (508, 38, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (509, 38, 6, 1, 12, 29, 0, 0),  -- Standard Signature Dampener
@@ -1542,8 +1557,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 39 Light Cruiser
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (518, 39, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (519, 39, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M3600
-  (520, 39, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (519, 39, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M5000
+  (520, 39, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (521, 39, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (522, 39, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (523, 39, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1573,8 +1588,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 40 Hunter Cruiser
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (546, 40, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (547, 40, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M3600
-  (548, 40, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (547, 40, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M5000
+  (548, 40, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (549, 40, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (550, 40, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (551, 40, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1599,8 +1614,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 41 Warlord
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (569, 41, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (570, 41, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (571, 41, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (570, 41, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (571, 41, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (572, 41, 4, 2, 2, 381, 0, 0),  -- Rugged Cargo Hold
   (573, 41, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (574, 41, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -1623,8 +1638,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 42 Sovereign Frigate
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (590, 42, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (591, 42, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2500
-  (592, 42, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (591, 42, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2900
+  (592, 42, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (593, 42, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (594, 42, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (595, 42, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1646,8 +1661,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 43 Templar
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (610, 43, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (611, 43, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M3600
-  (612, 43, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (611, 43, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M5000
+  (612, 43, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (613, 43, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (614, 43, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (615, 43, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -1670,8 +1685,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 44 Heavy Freighter
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (631, 44, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (632, 44, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (633, 44, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (632, 44, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (633, 44, 3, 2, 9, 710, 0, 1),  -- Standard Hyperwarp Drive H6000
   (634, 44, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (635, 44, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (636, 44, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -1693,8 +1708,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 45 Escort Carrier
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (651, 45, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (652, 45, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (653, 45, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (652, 45, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (653, 45, 3, 2, 9, 710, 0, 1),  -- Standard Hyperwarp Drive H6000
   (654, 45, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (655, 45, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (656, 45, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1720,8 +1735,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 46 Cruiser
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (675, 46, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (676, 46, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M5400
-  (677, 46, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (676, 46, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M7000
+  (677, 46, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (678, 46, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (679, 46, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (680, 46, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1751,8 +1766,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 47 Strike Carrier
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (703, 47, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (704, 47, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M5400
-  (705, 47, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (704, 47, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M7000
+  (705, 47, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (706, 47, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (707, 47, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (708, 47, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1778,8 +1793,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 48 Battlecruiser
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (727, 48, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (728, 48, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M6800
-  (729, 48, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H8500
+  (728, 48, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M8000
+  (729, 48, 3, 2, 9, 714, 0, 1),  -- Standard Hyperwarp Drive H8000
   (730, 48, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (731, 48, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (732, 48, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -1812,8 +1827,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 49 Battleship
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (758, 49, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (759, 49, 2, 2, 3, 347, 0, 1),  -- Standard Void Engine M8500
-  (760, 49, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H8500
+  (759, 49, 2, 2, 3, 347, 0, 1),  -- Standard Void Engine M9000
+  (760, 49, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H9000
   (761, 49, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (762, 49, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (763, 49, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -1846,8 +1861,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 50 Dreadnought
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (789, 50, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (790, 50, 2, 2, 3, 347, 0, 1),  -- Standard Void Engine M8500
-  (791, 50, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H8500
+  (790, 50, 2, 2, 3, 347, 0, 1),  -- Standard Void Engine M9000
+  (791, 50, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H9000
   (792, 50, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (793, 50, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (794, 50, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -1880,8 +1895,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 51 Vuviri Trade Barge
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (820, 51, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (821, 51, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (822, 51, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (821, 51, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (822, 51, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (823, 51, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (824, 51, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (825, 51, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1899,8 +1914,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 52 Rezaz Enforcer
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (836, 52, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (837, 52, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3000
-  (838, 52, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (837, 52, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (838, 52, 3, 2, 9, 706, 0, 1),  -- Standard Hyperwarp Drive H3400
   (839, 52, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (840, 52, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (841, 52, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1925,8 +1940,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 53 Rychart Ghost
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (859, 53, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (860, 53, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (861, 53, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (860, 53, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (861, 53, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (862, 53, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (863, 53, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (864, 53, 6, 1, 12, 29, 0, 0),  -- Standard Signature Dampener
@@ -1942,8 +1957,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 54 Vidive Noble Yacht
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (873, 54, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (874, 54, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (875, 54, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (874, 54, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (875, 54, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (876, 54, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (877, 54, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (878, 54, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1965,8 +1980,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 55 Javat Deep Miner
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (893, 55, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (894, 55, 2, 2, 3, 339, 0, 1),  -- Standard Void Engine M2500
-  (895, 55, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (894, 55, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (895, 55, 3, 2, 9, 706, 0, 1),  -- Standard Hyperwarp Drive H3400
   (896, 55, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (897, 55, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (898, 55, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -1991,8 +2006,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 56 Steel Song Warbird
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (916, 56, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (917, 56, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M3600
-  (918, 56, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (917, 56, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M5000
+  (918, 56, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (919, 56, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (920, 56, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (921, 56, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2017,8 +2032,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 57 Moklumnue Caravan
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (939, 57, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (940, 57, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M3600
-  (941, 57, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (940, 57, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M5000
+  (941, 57, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (942, 57, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (943, 57, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (944, 57, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -2040,8 +2055,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 58 Alta Mesa Falcon
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (959, 58, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (960, 58, 2, 2, 3, 337, 0, 1),  -- Standard Void Engine M1750
-  (961, 58, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (960, 58, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (961, 58, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (962, 58, 4, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (963, 58, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (964, 58, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -2055,8 +2070,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 59 Davuvo Memory Ship
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (971, 59, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (972, 59, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (973, 59, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (972, 59, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (973, 59, 3, 2, 9, 710, 0, 1),  -- Standard Hyperwarp Drive H6000
   (974, 59, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (975, 59, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (976, 59, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2086,8 +2101,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 60 Dadirer Ark
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (999, 60, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (1000, 60, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (1001, 60, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1000, 60, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (1001, 60, 3, 2, 9, 710, 0, 1),  -- Standard Hyperwarp Drive H6000
   (1002, 60, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1003, 60, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1004, 60, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -2110,8 +2125,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 61 Zudor Liberator
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1020, 61, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (1021, 61, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (1022, 61, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1021, 61, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (1022, 61, 3, 2, 9, 710, 0, 1),  -- Standard Hyperwarp Drive H6000
   (1023, 61, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1024, 61, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1025, 61, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2141,8 +2156,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 62 Coalition Monitor
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1048, 62, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (1049, 62, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M3600
-  (1050, 62, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (1049, 62, 2, 2, 3, 342, 0, 1),  -- Standard Void Engine M5000
+  (1050, 62, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (1051, 62, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1052, 62, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (1053, 62, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2167,8 +2182,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 63 Coalition Battleship
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1071, 63, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (1072, 63, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M6800
-  (1073, 63, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H8500
+  (1072, 63, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M8000
+  (1073, 63, 3, 2, 9, 714, 0, 1),  -- Standard Hyperwarp Drive H8000
   (1074, 63, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1075, 63, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (1076, 63, 6, 3, 5, 311, 0, 0),  -- Standard Crew Deck
@@ -2202,7 +2217,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1102, 64, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
   (1103, 64, 2, 2, 3, 336, 0, 1),  -- Standard Void Engine M1450
-  (1104, 64, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (1104, 64, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (1105, 64, 4, 2, 2, 381, 0, 0),  -- Rugged Cargo Hold
   (1106, 64, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1107, 64, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2215,8 +2230,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 65 Merchant Galleon
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1113, 65, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (1114, 65, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M5400
-  (1115, 65, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1114, 65, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M7000
+  (1115, 65, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (1116, 65, 4, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (1117, 65, 5, 3, 2, 106, 0, 0),  -- Standard Bulk Cargo Bay
   (1118, 65, 6, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
@@ -2238,8 +2253,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 66 Renegade Destroyer
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1133, 66, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (1134, 66, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3000
-  (1135, 66, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (1134, 66, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (1135, 66, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (1136, 66, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1137, 66, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (1138, 66, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2264,8 +2279,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 67 Aurora
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1156, 67, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (1157, 67, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (1158, 67, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1157, 67, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (1158, 67, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (1159, 67, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1160, 67, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1161, 67, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2295,8 +2310,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 68 Mercenary Frigate
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1184, 68, 1, 2, 1, 301, 0, 1),  -- Advanced Battle Bridge
-  (1185, 68, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (1186, 68, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (1185, 68, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (1186, 68, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (1187, 68, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1188, 68, 5, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
   (1189, 68, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2318,8 +2333,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 69 Blockade Cruiser
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1204, 69, 1, 2, 1, 478, 0, 1),  -- Legendary Capital Bridge
-  (1205, 69, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (1206, 69, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1205, 69, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (1206, 69, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (1207, 69, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1208, 69, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1209, 69, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2349,8 +2364,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 70 Explorer's Ark
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1232, 70, 1, 2, 1, 1, 0, 1),  -- Standard Bridge
-  (1233, 70, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M5400
-  (1234, 70, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1233, 70, 2, 2, 3, 344, 0, 1),  -- Standard Void Engine M7000
+  (1234, 70, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (1235, 70, 4, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1236, 70, 5, 2, 2, 2, 0, 0),  -- Standard Cargo Hold
   (1237, 70, 6, 1, 5, 3, 0, 0),  -- Standard Crew Barracks
@@ -2376,7 +2391,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1255, 71, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
   (1256, 71, 2, 2, 3, 336, 0, 1),  -- Standard Void Engine M1450
-  (1257, 71, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (1257, 71, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (1258, 71, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1259, 71, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (1260, 71, 6, 2, 4, 209, 0, 0),  -- Rugged Autocannon Battery
@@ -2393,7 +2408,7 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1269, 72, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
   (1270, 72, 2, 2, 3, 335, 0, 1),  -- Standard Void Engine M1200
-  (1271, 72, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (1271, 72, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (1272, 72, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1273, 72, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (1274, 72, 6, 2, 4, 209, 0, 0),  -- Rugged Autocannon Battery
@@ -2409,8 +2424,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 73 Daruru Stinger
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1283, 73, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
-  (1284, 73, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2100
-  (1285, 73, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2100
+  (1284, 73, 2, 2, 3, 338, 0, 1),  -- Standard Void Engine M2400
+  (1285, 73, 3, 2, 9, 101, 0, 1),  -- Standard Hyperwarp Drive H2400
   (1286, 73, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1287, 73, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (1288, 73, 6, 2, 4, 209, 0, 0),  -- Rugged Autocannon Battery
@@ -2426,8 +2441,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 74 Daruru Hive Ship
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1297, 74, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
-  (1298, 74, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M4400
-  (1299, 74, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H5400
+  (1298, 74, 2, 2, 3, 343, 0, 1),  -- Standard Void Engine M6000
+  (1299, 74, 3, 2, 9, 316, 0, 1),  -- Standard Hyperwarp Drive H7000
   (1300, 74, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1301, 74, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1302, 74, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -2451,8 +2466,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 75 Daruru Matriarch
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1319, 75, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
-  (1320, 75, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M6800
-  (1321, 75, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H8500
+  (1320, 75, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M8000
+  (1321, 75, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H9000
   (1322, 75, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1323, 75, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1324, 75, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
@@ -2476,8 +2491,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 76 Roviru Brood Ship
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1341, 76, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
-  (1342, 76, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3000
-  (1343, 76, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H3600
+  (1342, 76, 2, 2, 3, 341, 0, 1),  -- Standard Void Engine M3400
+  (1343, 76, 3, 2, 9, 103, 0, 1),  -- Standard Hyperwarp Drive H5000
   (1344, 76, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1345, 76, 5, 1, 5, 11, 0, 0),  -- Standard Officer Quarters
   (1346, 76, 6, 2, 4, 209, 0, 0),  -- Rugged Autocannon Battery
@@ -2493,8 +2508,8 @@ INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaul
 -- 77 Roviru Leviathan
 INSERT INTO ShipDataCompartment (_id, shipId, tmxId, size, componentType, defaultComponent, defaultCraft, typeLocked) VALUES
   (1355, 77, 1, 2, 1, 579, 0, 1),  -- Elite Capital Bridge
-  (1356, 77, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M6800
-  (1357, 77, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H8500
+  (1356, 77, 2, 2, 3, 346, 0, 1),  -- Standard Void Engine M8000
+  (1357, 77, 3, 2, 9, 376, 0, 1),  -- Standard Hyperwarp Drive H9000
   (1358, 77, 4, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1359, 77, 5, 3, 5, 311, 0, 0),  -- Standard Crew Deck
   (1360, 77, 6, 1, 5, 11, 0, 0),  -- Standard Officer Quarters

@@ -189,7 +189,9 @@ void KVBarkBox::queueQuadrantRemark() {
     KVMapShipSprite* ship = m_map->getShipSprite();
     KVEGameCharacterModel* member = ship ? ship->pickRandomWorkingCrew() : nullptr;
     // A ship without crew has nobody to remark on the quadrant.
-    if (member) officer(member->quadrantChatter(m_map->getQuadrantRumor(), GameCrewDice::shared()));
+    if (member == nullptr) return;
+    const std::string remark = member->quadrantChatter(m_map->getQuadrantRumor(), GameCrewDice::shared());
+    officer(remark);
 }
 
 void KVBarkBox::highlight(int x, int y, int width, int height, const std::string& text) {

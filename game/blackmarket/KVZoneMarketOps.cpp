@@ -436,7 +436,8 @@ void KVZoneMarketOps::useTalentOnCard(engine::CCObject* sender) {
         break;
     case kMarketTalentRedeal:
         do {
-            code = (randomCoin() ? drawRewardCard() : drawRiskCard())->getCardCode();
+            const bool reward = randomCoin();
+            code = (reward ? drawRewardCard() : drawRiskCard())->getCardCode();
         } while (code == card->getCardCode());
         break;
     case kMarketTalentRemove:

@@ -663,8 +663,10 @@ void KVZoneMarketOps::backroomDeals(KVEExplorerResultModel* card) {
         }
     }
     if (chosen == nullptr) {
-        const int first = map->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
-        const int second = map->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+        const int firstXp = halfPlusRandomHalf(24);
+        const int first = map->giveXpToRandomCrew(firstXp, 5);
+        const int secondXp = halfPlusRandomHalf(24);
+        const int second = map->giveXpToRandomCrew(secondXp, 5);
         drawAddTurns(card, randomFrom1(10));
         line(rowFormat("While no Traits could be added, an unexpected encounter at the Spice Hall taught a valuable "
                        "lesson. %d Experience has been gained among %d crew members.",

@@ -227,7 +227,8 @@ void KVCrewCondition::woundRandomCrew(int count, int amount, bool randomize) {
             break;
         }
         const bool captainHit = target->getCrewTypeId() == KVCrewTypeCaptain;
-        target->takeDamage(randomize ? randomFrom1(amount) : amount, GameCrewDice::shared());
+        const int damage = randomize ? randomFrom1(amount) : amount;
+        target->takeDamage(damage, GameCrewDice::shared());
         if (target->getHealth() > 0) {
             map.getGameDb()->updateCharacterHealthSpirit(target);
         } else if (map.getGameData()->getDefeatMode() != 0) {
@@ -446,7 +447,8 @@ void KVCrewCondition::postLogEvent(KVEShipsLogModel* entry, bool now) {
         return;
     }
     if (entry->getEntryTypeId() == kAwardEntryKind) {
-        const int total = giveXpToRandomCrew(halfPlusRandomHalf(12), 25);
+        const int xp = halfPlusRandomHalf(12);
+        const int total = giveXpToRandomCrew(xp, 25);
         entry->setDetail(rowFormat("%s Gained %d XP, spread across 25 crew.", entry->getDetail().c_str(), total));
         entry->setXpCrew(25);
     }

@@ -317,7 +317,8 @@ bool KVShipOperationTests::stormShielded() {
                             talent);
             shielded = rewarded = true;
         } else if (result == 8 && !rewarded) {
-            const int gained = map.giveXpToRandomCrew(halfPlusRandomHalf(24), 10);
+            const int shared = halfPlusRandomHalf(24);
+            const int gained = map.giveXpToRandomCrew(shared, 10);
             postStormTalent(rowFormat("Shielded from storm; gained +%d XP", gained), talent);
             game->updateTalentUsedTurn(turn(), talent->getGameTalentId());
             shielded = rewarded = true;

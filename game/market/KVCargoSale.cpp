@@ -145,9 +145,11 @@ void KVCargoSale::changeHold(KVEShipCargoModel* cargo, int units) {
 void KVCargoSale::countSale(int resourceId, int profit) {
     if (m_context.regionMap != nullptr) {
         if (profit > 2500) {
-            m_context.regionMap->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+            const int xp = halfPlusRandomHalf(24);
+            m_context.regionMap->giveXpToRandomCrew(xp, 5);
         } else if (profit >= 501) {
-            m_context.regionMap->giveXpToRandomCrew(halfPlusRandomHalf(12), 5);
+            const int xp = halfPlusRandomHalf(12);
+            m_context.regionMap->giveXpToRandomCrew(xp, 5);
         }
         m_context.regionMap->runRumorLifecycle();
     }

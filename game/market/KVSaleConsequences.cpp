@@ -111,7 +111,8 @@ void KVSaleConsequences::applyRareGoods(KVECharacterRankModel* rank, int resourc
     }
     const int changed =
         hasOrigin && home != nullptr ? gameDb->updateGameContactInfluenceByRegion(home->getRegionId(), influence) : 0;
-    const int b = randomFrom1(10) + randomFrom1(unitsLeft / 2);
+    const int firstRep = randomFrom1(10);
+    const int b = firstRep + randomFrom1(unitsLeft / 2);
     int rep = b;
     if (hasOrigin) {
         rep = distance == 0   ? 0
@@ -246,7 +247,9 @@ int KVSaleConsequences::applyConflictTalent(int side, int opponent, int base, bo
         return base - reduction;
     }
     if (talent->getResultType() == 9 && m_context.regionMap != nullptr) {
-        const int gain = std::max(randomBelow(randomFrom1(skill)), halfPlusRandomHalf(base));
+        const int skillRoll = randomFrom1(skill);
+        const int skillGain = randomBelow(skillRoll);
+        const int gain = std::max(skillGain, halfPlusRandomHalf(base));
         KVECharacterRankModel* sideRank = m_context.regionMap->getCharacterRank(side);
         if (sideRank != nullptr) {
             sideRank->addReputation(gain);
@@ -317,7 +320,8 @@ void KVSaleConsequences::applyEpidemicDelivery(int resourceId, int units, int to
         m_context.zone->setZoneRumor(gameDb->readRumorZone(m_context.zone->getZone()->getId()));
         std::string text = "Celebrations abound among the indies";
         if (rank != nullptr) {
-            const int gain = std::min(randomFrom1(15) + randomBelow(share) + 5, 30);
+            const int firstGain = randomFrom1(15);
+            const int gain = std::min(firstGain + randomBelow(share) + 5, 30);
             rank->addReputation(gain);
             writeRank(rank);
             text = rowFormat("Celebrations abound, +%d Rep with %s", gain, factionShortName(faction));

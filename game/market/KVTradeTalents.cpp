@@ -127,9 +127,11 @@ int KVTradeTalents::tryExchangeTalent(KVETalentModel* talent, int amount, bool p
         *acted = true;
         return money;
     }
-    case 4:
-        *acted = randomFrom1(100) < talentCharisma(member) + 10 && introduceContact(talent);
+    case 4: {
+        const int roll = randomFrom1(100);
+        *acted = roll < talentCharisma(member) + 10 && introduceContact(talent);
         return 0;
+    }
     case 8:
         *acted = raiseLocalContacts(talent);
         return 0;
@@ -161,7 +163,12 @@ int KVTradeTalents::tryBlackMarketTalent(KVETalentModel* talent, int amount, boo
         if (m_context.owner == nullptr) {
             return 0;
         }
-        const int rep = std::max(purchase ? randomFrom1(skill) : randomBelow(randomFrom1(skill)), 2);
+        // A sale draws below the skill roll, a purchase keeps the roll.
+        int rep = randomFrom1(skill);
+        if (!purchase) {
+            rep = randomBelow(rep);
+        }
+        rep = std::max(rep, 2);
         m_context.owner->onChildAction(4, rep);
         fire(talent, rowFormat("Gained +%d Rep with our sponsoring contact", rep), "", -1);
         *acted = true;
@@ -169,7 +176,8 @@ int KVTradeTalents::tryBlackMarketTalent(KVETalentModel* talent, int amount, boo
     }
     case 4:
         if (talent->getTalentType() == kContactIntroTalentType) {
-            *acted = randomFrom1(100) < talentCharisma(member) + 30 && introduceContact(talent);
+            const int roll = randomFrom1(100);
+            *acted = roll < talentCharisma(member) + 30 && introduceContact(talent);
         } else {
             *acted = learnIllicitContact(talent, amount, member);
         }

@@ -227,7 +227,8 @@ void KVNewGameStartingContacts::makeResourceContacts() {
         if (zone->getZoneType() == 9 || !randomCoin()) {
             continue;
         }
-        createStartingContact(rollKind(kResourceKinds, zone->getFactionId(), true), zone, false);
+        const int kind = rollKind(kResourceKinds, zone->getFactionId(), true);
+        createStartingContact(kind, zone, false);
     }
 }
 
@@ -281,7 +282,9 @@ void KVNewGameStartingContacts::linkContacts() {
     for (unsigned int i = 0; i < made->count(); ++i) {
         auto* c = static_cast<KVEGameContactModel*>(made->objectAtIndex(i));
         linkTo(c, randomFrom(c->getFactionId()), [] { return randomBelow(100) + 20; });
-        linkTo(c, randomCoin() ? randomFrom(c->getFactionId()) : randomMade(), [] { return randomBelow(100); });
+        const bool sameFaction = randomCoin();
+        KVEGameContactModel* second = sameFaction ? randomFrom(c->getFactionId()) : randomMade();
+        linkTo(c, second, [] { return randomBelow(100); });
         linkTo(c, randomMade(), [] { return -20 - randomBelow(100); });
         if (randomCoin()) {
             linkTo(c, randomMade(), [] { return -20 - randomBelow(100); });

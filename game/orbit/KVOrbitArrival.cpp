@@ -143,7 +143,8 @@ bool KVOrbitArrival::meteorStorm() {
                                                  : "Defensive bombing runs destroy threatening meteorite.",
                   talent);
         orbit.getGameDb()->updateTalentUsedTurn(turn(), talent->getGameTalentId());
-        map->giveCrewXp(talent->getGameCharacterId(), randomFrom1(5));
+        const int xp = randomFrom1(5);
+        map->giveCrewXp(talent->getGameCharacterId(), xp);
         map->damageCompartment(damage);
     } else {
         logPlain("A shower of meteorites damaged our ship and reduced morale.");
@@ -194,7 +195,8 @@ void KVOrbitArrival::ionStorm() {
                       talent);
             gained = shielded = true;
         } else if (result == kXpResult && !gained) {
-            const int xp = map->giveXpToRandomCrew(halfPlusRandomHalf(24), 10);
+            const int shared = halfPlusRandomHalf(24);
+            const int xp = map->giveXpToRandomCrew(shared, 10);
             logTalent(rowFormat("Shielded from storm; gained +%d XP", xp).c_str(), talent);
             gameDb->updateTalentUsedTurn(turn(), talent->getGameTalentId());
             gained = shielded = true;

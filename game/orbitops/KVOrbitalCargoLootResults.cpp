@@ -151,7 +151,8 @@ void KVOrbitalCargoLootResults::stashRecord(KVWorldOrbitOps& screen, KVEExplorer
     const std::string zoneName = zone != nullptr ? zone->getName() : std::string();
     if (rareGoods) {
         const int base = randomFrom1(4) + 4;
-        KVOrbitalCardProcedures::recordStash(screen, zone, base, randomFrom1(9) + 50,
+        const int goods = randomFrom1(9) + 50;
+        KVOrbitalCardProcedures::recordStash(screen, zone, base, goods,
                                              "The intel record indicates there are %d units of %s in the stash.");
         screen.addResultLine(rowFormat("We have uncovered the location of a hidden cache on %s. We can check our Stash "
                                        "List under Cargo to set a waypoint to this destination.",
@@ -159,9 +160,9 @@ void KVOrbitalCargoLootResults::stashRecord(KVWorldOrbitOps& screen, KVEExplorer
                              "icon_prop_stash.png", kKVFontBodySmallGold);
         KVOrbitalCardProcedures::raiseScore(screen, 43);
     } else {
+        const int units = randomFrom1(8) + 6;
         const int count = KVOrbitalCardProcedures::recordStash(
-            screen, zone, randomFrom1(8) + 6, 61,
-            "The orbital pod record indicates there are %d units of %s in the stash.");
+            screen, zone, units, 61, "The orbital pod record indicates there are %d units of %s in the stash.");
         screen.addResultLine(rowFormat("We have uncovered the location of a hidden Stash on %s containing %d units of "
                                        "cargo. We can check our Stash List under Cargo to set a waypoint to this "
                                        "destination.",

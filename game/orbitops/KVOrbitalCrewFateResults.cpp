@@ -98,7 +98,8 @@ void KVOrbitalCrewFateResults::install() {
 void KVOrbitalCrewFateResults::astoundingDiscovery(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     KVRegionMap* map = screen.getOpsMap();
     map->checkCrewTraits(nullptr, 102, true);
-    const int xp = map->giveXpToRandomCrew(halfPlusRandomHalf(48), 10);
+    const int shared = halfPlusRandomHalf(48);
+    const int xp = map->giveXpToRandomCrew(shared, 10);
     KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10));
     screen.addResultLine(rowFormat(kCrewFateAcumen, xp, 10), "icon_prop_xp.png", kCrewFateItalic);
     screen.getDraw()->closeStandard();
@@ -146,7 +147,8 @@ void KVOrbitalCrewFateResults::traitRepair(KVWorldOrbitOps& screen, KVEExplorerR
                       ? dynamic_cast<KVEGameCharacterTraitModel*>(known->objectAtIndex(0))
                       : nullptr;
     if (first == nullptr) {
-        const int xp = map->giveXpToRandomCrew(halfPlusRandomHalf(24), 4);
+        const int shared = halfPlusRandomHalf(24);
+        const int xp = map->giveXpToRandomCrew(shared, 4);
         KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10));
         screen.addResultLine(rowFormat(kCrewFateAcumen, xp, 4), "icon_prop_xp.png", kCrewFateItalic);
         screen.getDraw()->closeStandard();

@@ -1012,8 +1012,10 @@ int KVOrbitalDecks::codeForTalent(int resultType, int opType, const std::string&
     switch (resultType) {
     case 8:
         return 80;
-    case 11:
-        return randomCoin() ? drawRewardCard(opType) : drawRiskCard(opType);
+    case 11: {
+        const bool reward = randomCoin();
+        return reward ? drawRewardCard(opType) : drawRiskCard(opType);
+    }
     case 12:
         return 0;
     case 13:

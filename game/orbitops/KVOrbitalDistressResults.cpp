@@ -76,7 +76,8 @@ void KVOrbitalDistressResults::distressSignal(KVWorldOrbitOps& screen, KVEExplor
     }
     case 4: {
         const int planetFaction = screen.getOrbitDelegate()->getPlanet()->getFactionId();
-        const int gain = KVOrbitalCardProcedures::gainFactionRep(screen, planetFaction, halfPlusRandomHalf(12));
+        const int rescueRep = halfPlusRandomHalf(12);
+        const int gain = KVOrbitalCardProcedures::gainFactionRep(screen, planetFaction, rescueRep);
         screen.addResultLine(rowFormat("We arrived just in time, saving a local %s ship. We gained +%d Reputation for "
                                        "our assistance.",
                                        factionName(planetFaction), gain),

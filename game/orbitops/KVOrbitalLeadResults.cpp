@@ -129,7 +129,8 @@ void KVOrbitalLeadResults::webOfConspiracy(KVWorldOrbitOps& screen, KVEExplorerR
 
 void KVOrbitalLeadResults::scientificIntel(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     const LeadScience& science = leadScience(card->getCardCode());
-    const int count = KVOrbitalCardProcedures::grantScientificIntel(screen, randomFrom1(science.spread) + science.base);
+    const int intel = randomFrom1(science.spread) + science.base;
+    const int count = KVOrbitalCardProcedures::grantScientificIntel(screen, intel);
     screen.addResultLine(science.line, "icon_event_good.png", kLeadItalic);
     screen.addResultLine(rowFormat("We have gained %d Scientific Intel.", count), "icon_prop_intel_science.png",
                          kLeadItalic);

@@ -164,7 +164,8 @@ void KVOrbitalOfferResults::foreignContact(KVWorldOrbitOps& screen, KVEExplorerR
     if (planetFaction == quadrantFaction) {
         faction = randomFrom1(9);
     } else {
-        faction = randomCoin() ? quadrantFaction : randomFrom1(9);
+        const bool quadrantSide = randomCoin();
+        faction = quadrantSide ? quadrantFaction : randomFrom1(9);
     }
     KVEGameContactModel* contact = screen.introduceContact(faction, -1, false);
     if (contact == nullptr) {

@@ -99,8 +99,10 @@ void KVOrbitalRareCardResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerR
                                        candidate->getDisplayName().c_str(), crewTraitName(trait)),
                              "icon_prop_trait.png", kRareCardGold);
     } else {
-        int total = screen.getOpsMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
-        total += screen.getOpsMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+        const int firstXp = halfPlusRandomHalf(24);
+        int total = screen.getOpsMap()->giveXpToRandomCrew(firstXp, 5);
+        const int secondXp = halfPlusRandomHalf(24);
+        total += screen.getOpsMap()->giveXpToRandomCrew(secondXp, 5);
         KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10));
         screen.addResultLine(
             rowFormat("While no Traits could be added, an unexpected revelation while in orbit granted "

@@ -137,8 +137,10 @@ void KVOrbitalWindfallResults::impactfulExpedition(KVWorldOrbitOps& screen, KVEE
                              "icon_prop_trait.png", kKVFontBodySmallGold);
     } else {
         KVRegionMap* map = screen.getOpsMap();
-        int xp = map->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
-        xp += map->giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+        const int firstShare = halfPlusRandomHalf(24);
+        int xp = map->giveXpToRandomCrew(firstShare, 5);
+        const int secondShare = halfPlusRandomHalf(24);
+        xp += map->giveXpToRandomCrew(secondShare, 5);
         KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(10));
         screen.addResultLine(rowFormat("While no Traits could be added, an unexpected revelation while in orbit "
                                        "granted a massive boost. %d Experience has been gained among %d crew members.",
@@ -192,7 +194,8 @@ void KVOrbitalWindfallResults::experienceWindfall(KVWorldOrbitOps& screen, KVEEx
     const bool spice = card->getCardCode() == 208;
     KVRegionMap* map = screen.getOpsMap();
     map->checkCrewTraits(nullptr, 52, true);
-    const int xp = map->giveXpToRandomCrew(halfPlusRandomHalf(spice ? 400 : 200), 2);
+    const int shared = halfPlusRandomHalf(spice ? 400 : 200);
+    const int xp = map->giveXpToRandomCrew(shared, 2);
     KVOrbitalCardAmounts::add(card, KVOrbitalCardAmounts::TurnsSpent, randomFrom1(6));
     screen.addResultLine(rowFormat(spice ? "A spice induced memory, long buried, provides ancient revelations from "
                                            "orbit. %d Experience has been gained by %d crew members."

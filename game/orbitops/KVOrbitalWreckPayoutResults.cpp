@@ -66,7 +66,8 @@ void KVOrbitalWreckPayoutResults::install() {
 void KVOrbitalWreckPayoutResults::bombedSalvage(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     KVOrbitalDraw* draw = screen.getDraw();
     const int faction = screen.getOrbitZone()->getFactionId();
-    const int paid = wreckPayoutScrapRights(screen, card, wreckPayoutSalvageBonus(draw, halfPlusRandomHalf(400) * 100));
+    const int salvage = halfPlusRandomHalf(400) * 100;
+    const int paid = wreckPayoutScrapRights(screen, card, wreckPayoutSalvageBonus(draw, salvage));
     screen.addResultLine(rowFormat("With our bomber hard at work, several large chunks of valuable salvage were blown "
                                    "clear. After ship breaking and dismantling the hulls, scrap rights paid out %s "
                                    "credits from the %s Starport.",

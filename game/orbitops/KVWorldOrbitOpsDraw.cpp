@@ -222,7 +222,8 @@ void KVWorldOrbitOps::runTalentPass(KVOrbitalDraw& draw) {
             continue;
         }
         draw.setUsedTalent(talent);
-        getOpsMap()->giveCrewXp(talent->getGameCharacterId(), randomFrom1(5));
+        const int xp = randomFrom1(5);
+        getOpsMap()->giveCrewXp(talent->getGameCharacterId(), xp);
         return;
     }
 }

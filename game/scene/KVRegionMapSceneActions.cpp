@@ -157,9 +157,11 @@ void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
     case KVMapActionType::WoundCrew:
         woundRandomCrew(action.param1, action.param2, true);
         break;
-    case KVMapActionType::CrewExperience:
-        giveXpToRandomCrew(halfPlusRandomHalf(24), 5);
+    case KVMapActionType::CrewExperience: {
+        const int xp = halfPlusRandomHalf(24);
+        giveXpToRandomCrew(xp, 5);
         break;
+    }
     case KVMapActionType::CrewSpiritLoss: {
         const int amount = randomFrom1(action.param1 + action.param2);
         const int count = randomFrom1(action.param1 + action.param2);

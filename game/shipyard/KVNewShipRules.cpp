@@ -54,17 +54,6 @@ std::string newShipText(const char* format, ...) {
     return buffer;
 }
 
-// Names compare as signed bytes over the shorter length.
-int newShipNameOrder(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<signed char>(a[i]);
-        const auto cb = static_cast<signed char>(b[i]);
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 KVNewShipRules::KVNewShipRules(KVRegionMap* regionMap, KVZoneDelegate* zone) : m_map(regionMap), m_zone(zone) {}
@@ -304,10 +293,12 @@ void KVNewShipRules::sort(engine::CCArray* hulls, int mode) {
         case kSortPrice:
             if (a->getShipCost() != b->getShipCost()) return a->getShipCost() > b->getShipCost();
             return a->getBaseMass() > b->getBaseMass();
+        // Names in std::string's order, as the exchange lists sort them: byte by
+        // byte with a prefix first, a strict order that std::sort needs.
         case kSortNameAz:
-            return newShipNameOrder(a->getShipTypeName(), b->getShipTypeName()) < 0;
+            return a->getShipTypeName() < b->getShipTypeName();
         case kSortNameZa:
-            return newShipNameOrder(a->getShipTypeName(), b->getShipTypeName()) > 0;
+            return b->getShipTypeName() < a->getShipTypeName();
         case kSortFaction:
             if (a->getFactionId() != b->getFactionId()) return a->getFactionId() > b->getFactionId();
             return a->getShipCost() > b->getShipCost();

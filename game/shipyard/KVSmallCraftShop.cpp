@@ -48,16 +48,6 @@ int craftKindOfKey(int key) {
     }
 }
 
-int craftNameOrder(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<signed char>(a[i]);
-        const auto cb = static_cast<signed char>(b[i]);
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return 0;
-}
-
 template <class T>
 void craftSetRetained(T*& slot, T* value) {
     if (value != nullptr) value->retain();
@@ -212,10 +202,12 @@ void KVSmallCraftShop::sort(engine::CCArray* types, int sortKey) {
         case 1:
             if (a->getCraftTypeId() != b->getCraftTypeId()) return a->getCraftTypeId() < b->getCraftTypeId();
             return a->getCost() < b->getCost();
+        // Names in std::string's order, as the exchange lists sort them: byte by
+        // byte with a prefix first, a strict order that std::sort needs.
         case 2:
-            return craftNameOrder(a->getCraftName(), b->getCraftName()) < 0;
+            return a->getCraftName() < b->getCraftName();
         case 3:
-            return craftNameOrder(a->getCraftName(), b->getCraftName()) > 0;
+            return b->getCraftName() < a->getCraftName();
         case 4:
             if (a->getCost() != b->getCost()) return a->getCost() > b->getCost();
             return a->getId() < b->getId();

@@ -113,7 +113,8 @@ bool KVStoryDirector::runEraStage(bool& halfInterval) {
             eras->setWeight(4, 100);
         }
     }
-    return applyEraPick(eras->roll());
+    const int pick = eras->roll();
+    return applyEraPick(pick);
 }
 
 bool KVStoryDirector::applyEraPick(int pick) {

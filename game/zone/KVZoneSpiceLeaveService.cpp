@@ -254,7 +254,8 @@ void KVZoneSpiceLeaveService::perform(KVEZoneCrewResultModel* record) {
             ++libertines;
             libertine->setSubtitle(spiceNamed("%s's Trait: Libertine", member->getDisplayName()));
         } else if (trait->getTraitId() == 98 && randomFrom1(100) <= 24 && rating >= 6) {
-            map.loseCrewSpirit(member->getGameCharacterId(), randomFrom1(3) + 1);
+            const int loss = randomFrom1(3) + 1;
+            map.loseCrewSpirit(member->getGameCharacterId(), loss);
         }
     }
     if (libertines >= 1) {
@@ -328,7 +329,8 @@ void KVZoneSpiceLeaveService::applyTalent(Bonus& bonus) {
             const bool works = byCharisma ? roll < owner->getAttribute(kSpiceCharisma) / 2
                                           : roll < owner->getSkillByKey(talent->getSkillType()) + 10;
             if (!works) continue;
-            KVEGameContactModel* contact = activity.introduceContact(randomFrom1(9), -1, false);
+            const int faction = randomFrom1(9);
+            KVEGameContactModel* contact = activity.introduceContact(faction, -1, false);
             if (contact == nullptr) continue;
             KVEShipsLogModel* entry = KVEShipsLogModel::createTalentEntry(turn, spiceLearnedOf(contact), talent, job);
             entry->setDetail(spiceResidence(contact));

@@ -460,7 +460,8 @@ int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId) {
     if (used) {
         m_gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
-    m_regionMap->giveCrewXp(talent->getGameCharacterId(), randomFrom1(5));
+    const int xp = randomFrom1(5);
+    m_regionMap->giveCrewXp(talent->getGameCharacterId(), xp);
     return talent->getResultType();
 }
 
@@ -588,25 +589,38 @@ int KVMapGameActivity::applyCrewTraitEvents(int actionType) {
 
 void KVMapGameActivity::applyTraitEvent(int traitId, int traitRowId, int characterId) {
     switch (traitId) {
-    case 23:
-        m_regionMap->raiseCrewSpirit(characterId, randomBelow(5) + 5, false);
+    case 23: {
+        const int gain = randomBelow(5) + 5;
+        m_regionMap->raiseCrewSpirit(characterId, gain, false);
         break;
-    case 24:
-        m_regionMap->raiseCrewSpirit(characterId, randomBelow(3) + 3, false);
+    }
+    case 24: {
+        const int gain = randomBelow(3) + 3;
+        m_regionMap->raiseCrewSpirit(characterId, gain, false);
         break;
-    case 28:
-        m_regionMap->damageCrewHealth(characterId, randomBelow(3) + 3);
+    }
+    case 28: {
+        const int damage = randomBelow(3) + 3;
+        m_regionMap->damageCrewHealth(characterId, damage);
         break;
-    case 29:
-        m_regionMap->damageCrewHealth(characterId, randomBelow(7) + 3);
-        m_regionMap->loseCrewSpirit(characterId, randomBelow(7) + 3);
+    }
+    case 29: {
+        const int damage = randomBelow(7) + 3;
+        m_regionMap->damageCrewHealth(characterId, damage);
+        const int loss = randomBelow(7) + 3;
+        m_regionMap->loseCrewSpirit(characterId, loss);
         break;
-    case 30:
-        m_regionMap->loseCrewSpirit(characterId, randomBelow(4) + 1);
+    }
+    case 30: {
+        const int loss = randomBelow(4) + 1;
+        m_regionMap->loseCrewSpirit(characterId, loss);
         break;
-    case 33:
-        m_regionMap->damageCrewHealth(characterId, randomBelow(7) + 3);
+    }
+    case 33: {
+        const int damage = randomBelow(7) + 3;
+        m_regionMap->damageCrewHealth(characterId, damage);
         break;
+    }
     case kContagionTrait:
         if (randomBelow(100) <= 3) {
             spreadOutbreak();

@@ -151,7 +151,13 @@ TEST_F(CrewScreensTest, AutoTrainingWithNobodyEligibleStillCommits) {
     KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map.get());
     ASSERT_NO_FATAL_FAILURE(show(manifest));
     const int talents = saved("SELECT count(*) FROM GameTalent");
+    // A change still in the open transaction: the training's commit keeps it.
+    const int starred = crew().front()->getId();
+    map->getGameDb()->updateCharacterStarred(starred, 3);
+    const std::string star = "SELECT isStarred FROM GameCharacter WHERE _id = " + std::to_string(starred);
+    ASSERT_NE(saved(star), 3);
     manifest->onDialogResult(kKVCrewListAutoTrainDialog, 1);
+    EXPECT_EQ(saved(star), 3) << "auto-training ends with a commit";
     EXPECT_EQ(saved("SELECT count(*) FROM GameTalent"), talents);
     EXPECT_EQ(manifest->getCrewCount(), static_cast<int>(crew().size()));
 }

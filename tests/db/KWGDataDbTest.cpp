@@ -208,7 +208,16 @@ TEST_F(KWGDataDbTest, PreparedCrewReadersReset) {
 TEST_F(KWGDataDbTest, ShipReaders) {
     data.open(false);
     EXPECT_EQ(idsOf<KVEShipTypeModel>(data.readStartingShipTypes()), (std::vector<int>{7, 8, 3}));
-    EXPECT_EQ(idsOf<KVEShipTypeModel>(data.readShipTypesForStart()), (std::vector<int>{7, 8, 3, 9}));
+    // Every hull a starport sells, lightest first.
+    engine::CCArray* forSale = data.readShipTypesForStart();
+    const std::vector<int> saleIds = idsOf<KVEShipTypeModel>(forSale);
+    ASSERT_GE(saleIds.size(), 4u);
+    EXPECT_EQ(std::vector<int>(saleIds.begin(), saleIds.begin() + 4), (std::vector<int>{7, 8, 3, 9}));
+    for (unsigned int i = 1; i < forSale->count(); ++i) {
+        EXPECT_LE(static_cast<KVEShipTypeModel*>(forSale->objectAtIndex(i - 1))->getBaseMass(),
+                  static_cast<KVEShipTypeModel*>(forSale->objectAtIndex(i))->getBaseMass())
+            << i;
+    }
 
     KVEShipComponentModel* summary = data.readShipTypeComponentSummary(3);
     EXPECT_EQ(summary->getId(), -1);

@@ -9,6 +9,7 @@
 #include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardContext.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
+#include "game/orbitops/KVOrbitalResults.h"
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEGameConflictModel.h"
 
@@ -124,6 +125,9 @@ TEST_F(OrbitalCardCatalogueTest, CodesThatAreNoCardsGiveTheErrorCardInTheirPosit
 }
 
 TEST_F(OrbitalCardCatalogueTest, TheCataloguesCardsEachResolveToAHandler) {
+    // The results the game installs as orbital operations start; a card
+    // left with the placeholder has no result.
+    KVOrbitalResults::installAll();
     KVOrbitalCardContext context = cardWorld(2, 2, 6);
     int cards = 0;
     for (int code = -5; code <= 4300; ++code) {
@@ -134,7 +138,9 @@ TEST_F(OrbitalCardCatalogueTest, TheCataloguesCardsEachResolveToAHandler) {
             continue;
         }
         ++cards;
-        EXPECT_NE(KVOrbitalCardHandlers::handlerFor(carried), nullptr) << "card " << code << " carries " << carried;
+        const KVOrbitalCardHandler handler = KVOrbitalCardHandlers::handlerFor(carried);
+        EXPECT_NE(handler, nullptr) << "card " << code << " carries " << carried;
+        EXPECT_NE(handler, &KVOrbitalCardHandlers::resultNotBuilt) << "card " << code << " carries " << carried;
     }
     EXPECT_GT(cards, 0);
     // The table takes a result only under a code it knows.

@@ -362,6 +362,8 @@ TEST_F(OrbitalCardResultsTest, ReputationLossesTakeTheirRangeAndGoBelowZero) {
 // that says it is new.
 TEST_F(OrbitalCardResultsTest, TraitLinesTellTheTraitThatWasAdded) {
     for (int code : {87, 93, 101}) {
+        int addedRuns = 0;
+        int keptRuns = 0;
         for (int seed = 1; seed <= 8; ++seed) {
             SCOPED_TRACE("card " + std::to_string(code) + ", seed " + std::to_string(seed));
             // Every member bears four of the card's possible traits.
@@ -383,8 +385,13 @@ TEST_F(OrbitalCardResultsTest, TraitLinesTellTheTraitThatWasAdded) {
             if (!added) {
                 EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCharacterTrait;"), rows);
             }
+            ++(added ? addedRuns : keptRuns);
             closeOps(ops);
         }
+        // The seeds reach both sides: a trait added and told, and one
+        // already borne and not told.
+        EXPECT_GT(addedRuns, 0) << "card " << code;
+        EXPECT_GT(keptRuns, 0) << "card " << code;
     }
 }
 

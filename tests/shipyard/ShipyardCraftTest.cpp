@@ -97,6 +97,32 @@ TEST_F(ShipyardCraftTest, FilterKeysNarrowTheCatalogueByFactionKindAndMinimums) 
     }
 }
 
+// A name that starts another sorts before it: the sort's order must be
+// strict, or std::sort may leave the list in any order.
+TEST(ShipyardCraftSort, NameSortsPutAPrefixBeforeTheLongerName) {
+    engine::CCArray* types = engine::CCArray::create();
+    const char* names[] = {"Abd", "Ab", "Abc"};
+    for (int i = 0; i < 3; ++i) {
+        KVESmallCraftModel* type = KVESmallCraftModel::create();
+        type->setId(i + 1);
+        type->setCraftName(names[i]);
+        types->addObject(type);
+    }
+    struct Case {
+        int key;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {{2, {"Ab", "Abc", "Abd"}}, {3, {"Abd", "Abc", "Ab"}}};
+    for (const Case& c : cases) {
+        KVSmallCraftShop::sort(types, c.key);
+        std::vector<std::string> order;
+        for (unsigned int i = 0; i < types->count(); ++i) {
+            order.push_back(static_cast<KVESmallCraftModel*>(types->objectAtIndex(i))->getCraftName());
+        }
+        EXPECT_EQ(order, c.order) << "key " << c.key;
+    }
+}
+
 TEST_F(ShipyardCraftTest, LowRatingsHideCraftUnlessMinimumsAreIgnoredAndTheLineNamesEachShortfall) {
     zone->getZone()->setEconRating(1);
     zone->getZone()->setStarportRating(1);

@@ -71,6 +71,35 @@ TEST_F(ShipyardNewShipTest, TheListKeepsOwnAndFactionlessHullsUnlessFilteredOthe
     }
 }
 
+// Over the real catalogue: each mass-class filter finds hulls of exactly
+// its mass, and a zone of every faction sells hulls of its own faction,
+// with and without that faction's filter.
+TEST_F(ShipyardNewShipTest, EveryMassClassAndEveryFactionFindsHullsForSale) {
+    KVNewShipRules rules(map.get(), zone.get());
+    engine::CCArray* catalogue = rules.readCatalogue();
+    for (int tag : {47, 41, 42, 43, 44, 45, 46}) {
+        engine::CCArray* shown = KVNewShipRules::filtered(catalogue, {tag}, 0, nullptr);
+        EXPECT_GT(shown->count(), 0u) << "mass tag " << tag;
+        for (unsigned int i = 0; i < shown->count(); ++i) {
+            EXPECT_EQ(static_cast<KVEShipTypeModel*>(shown->objectAtIndex(i))->getBaseMass(),
+                      KVNewShipRules::massClassOfTag(tag));
+        }
+    }
+    auto sellsOwn = [](engine::CCArray* hulls, int faction) {
+        for (unsigned int i = 0; i < hulls->count(); ++i) {
+            if (static_cast<KVEShipTypeModel*>(hulls->objectAtIndex(i))->getFactionId() == faction) return true;
+        }
+        return false;
+    };
+    for (int faction = 1; faction <= 12; ++faction) {
+        EXPECT_TRUE(sellsOwn(KVNewShipRules::filtered(catalogue, {}, faction, nullptr), faction)) << faction;
+        if (faction <= 9) {
+            EXPECT_TRUE(sellsOwn(KVNewShipRules::filtered(catalogue, {faction + 20}, faction, nullptr), faction))
+                << faction;
+        }
+    }
+}
+
 TEST_F(ShipyardNewShipTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {
     engine::CCNode* screen = pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get()));
     ASSERT_NE(screen, nullptr);
@@ -91,6 +120,24 @@ TEST_F(ShipyardNewShipTest, SortsBreakTiesAsTheListPromises) {
     const Case cases[] = {{KVNewShipRules::kSortMassLow, {2, 3, 1, 4}}, {KVNewShipRules::kSortMassHigh, {4, 3, 1, 2}},
                           {KVNewShipRules::kSortPrice, {4, 3, 1, 2}},   {KVNewShipRules::kSortNameAz, {2, 4, 1, 3}},
                           {KVNewShipRules::kSortNameZa, {3, 1, 4, 2}},  {KVNewShipRules::kSortFaction, {3, 2, 1, 4}}};
+    for (const Case& c : cases) {
+        KVNewShipRules::sort(hulls, c.mode);
+        EXPECT_EQ(newShipIds(hulls), c.order) << "mode " << c.mode;
+    }
+}
+
+// A name that starts another sorts before it: the sort's order must be
+// strict, or std::sort may leave the list in any order.
+TEST_F(ShipyardNewShipTest, NameSortsPutAPrefixBeforeTheLongerName) {
+    engine::CCArray* hulls = engine::CCArray::create();
+    hulls->addObject(newShipHull(1, 0, 1000, 100, "Abd"));
+    hulls->addObject(newShipHull(2, 0, 1000, 100, "Ab"));
+    hulls->addObject(newShipHull(3, 0, 1000, 100, "Abc"));
+    struct Case {
+        int mode;
+        std::vector<int> order;
+    };
+    const Case cases[] = {{KVNewShipRules::kSortNameAz, {2, 3, 1}}, {KVNewShipRules::kSortNameZa, {1, 3, 2}}};
     for (const Case& c : cases) {
         KVNewShipRules::sort(hulls, c.mode);
         EXPECT_EQ(newShipIds(hulls), c.order) << "mode " << c.mode;

@@ -143,7 +143,8 @@ void KVEraHeirsAndDuel::duelBlow(KVRegionMap& map, int) {
     const int patronFaction = kit.readStoryContact(kHeirsPatronStoryId)->getFactionId();
     KVEGameContactModel* rival = kit.readStoryContact(kHeirsRivalStoryId);
     KVEGameConflictModel* duel = kit.db.readGameConflictBetweenByType(patronFaction, rival->getFactionId(), 7);
-    map.addConflictScore(duel, patronFaction, randomFrom1(10) + 60);
+    const int duelScore = randomFrom1(10) + 60;
+    map.addConflictScore(duel, patronFaction, duelScore);
     kit.db.updateGameConflict(duel);
     rival->addInfluence(-20);
     kit.writeContact(rival);
