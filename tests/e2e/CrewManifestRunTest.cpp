@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "tests/support/run/LaunchedStageRun.h"
+#include "app/KVGameScreens.h"
+#include "game/map/KVScreens.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -72,6 +74,15 @@ engine::CCMenuItemSprite* itemCarrying(engine::CCNode* node, int value) {
 class CrewManifestRun : public LaunchedStageRun {
 protected:
     CrewManifestRun() : LaunchedStageRun("crew-", {"sheets/crewcombatbatch.plist"}) {}
+    // The HUD opens the manifest through the makers the app installs.
+    void SetUp() override {
+        LaunchedStageRun::SetUp();
+        KVGameScreens::install();
+    }
+    void TearDown() override {
+        LaunchedStageRun::TearDown();
+        KVScreens::uninstallAll();
+    }
     TemporaryHome home{"crewrun"};
 };
 

@@ -73,6 +73,11 @@ std::string randomSteps(uint32_t seed, int steps) {
     return script;
 }
 
+// Only a guard against a hung process: the run's own watchdog fails a soft
+// lock in game time, and a slow or loaded machine must not fail the test
+// (CTest stops an entry at 600 s).
+constexpr int kHangSeconds = 560;
+
 class RandomInputRun : public ::testing::TestWithParam<RandomInputCase> {};
 
 TEST_P(RandomInputRun, TheGameSurvivesAndNeverLocks) {
@@ -81,7 +86,7 @@ TEST_P(RandomInputRun, TheGameSurvivesAndNeverLocks) {
     game.writeFile("random.txt", GameRun::launchCaptainSteps() + "wait 7.0\n" + randomSteps(c.seed, c.steps) +
                                      "wait 1.0\nscreenshot random-end.png\nquit\n");
     const int status =
-        game.run({"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random.txt"}, 170);
+        game.run({"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random.txt"}, kHangSeconds);
     game.keepScreenshot("random-end", std::string(c.name) + "-");
     EXPECT_EQ(status, 0) << game.output();
     EXPECT_EQ(game.output().find("watchdog:"), std::string::npos) << game.output();
