@@ -85,8 +85,8 @@ TEST_P(RandomInputRun, TheGameSurvivesAndNeverLocks) {
     GameRun game;
     game.writeFile("random.txt", GameRun::launchCaptainSteps() + "wait 7.0\n" + randomSteps(c.seed, c.steps) +
                                      "wait 1.0\nscreenshot random-end.png\nquit\n");
-    const int status =
-        game.run({"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random.txt"}, kHangSeconds);
+    const int status = game.run(
+        {"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random.txt"}, kHangSeconds);
     game.keepScreenshot("random-end", std::string(c.name) + "-");
     EXPECT_EQ(status, 0) << game.output();
     EXPECT_EQ(game.output().find("watchdog:"), std::string::npos) << game.output();

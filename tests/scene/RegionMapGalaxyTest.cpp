@@ -16,6 +16,8 @@
 #include "game/galacticmap/KVGateJump.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVPendingMapAction.h"
+#include "game/map/KVScreens.h"
+#include "engine/CCTransitionFade.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionMapGateModel.h"
@@ -52,7 +54,19 @@ protected:
 TEST_F(RegionMapGalaxyTest, TheGalacticMapActionPushesTheMapAndBackReturns) {
     ASSERT_NO_FATAL_FAILURE(openMap());
     engine::CCScene* below = engine::CCDirector::sharedDirector()->getRunningScene();
+    // The galactic map as the app installs it: its own scene, pushed.
+    KVScreens::install(
+        KVScreenId::GalacticMap,
+        [](const KVScreenArgs& args) -> engine::CCNode* {
+            engine::CCScene* scene = KVQuadrantMap::createScene(nullptr, args.regionMap);
+            if (scene != nullptr) {
+                engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(0.01f, scene));
+            }
+            return scene;
+        },
+        KVScreens::Show::ByMaker);
     runAction(KVMapActionType::OpenGalacticMap, 0);
+    KVScreens::uninstall(KVScreenId::GalacticMap);
     KVQuadrantMap* galaxy = runningScreen<KVQuadrantMap>();
     ASSERT_NE(galaxy, nullptr);
     EXPECT_TRUE(map->isGalacticMapOpen());
