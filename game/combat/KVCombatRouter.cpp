@@ -130,12 +130,7 @@ bool KVCombatRouter::init(engine::CCObject* /*reserved*/, KVRegionMap* map) {
         return false;
     }
     regionMap = map;
-    setGameDb(map->getGameDb());
-    setCoreDb(map->getCoreDb());
-    setDataDb(map->getDataDb());
-    setCoreData(map->getCoreData());
-    setGameData(map->getGameData());
-    setRegionMap(map);
+    adoptGameState(map);
     return true;
 }
 

@@ -113,12 +113,7 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
 
 void KVCombatShip::takeGameState(KVRegionMap* map) {
     regionMap = map;
-    setCoreDb(map->getCoreDb());
-    setDataDb(map->getDataDb());
-    setGameDb(map->getGameDb());
-    setCoreData(map->getCoreData());
-    setGameData(map->getGameData());
-    setRegionMap(map);
+    adoptGameState(map);
     const CCSize& size = getContentSize();
     setMapTile(CCPoint(size.width, size.height));
     margin = isCompactLayout(-1) ? 10 : 30;

@@ -157,12 +157,7 @@ bool KVCombatShipPreamble::init(KVCombatDelegate* delegate, KVRegionMap* map) {
 
 void KVCombatShipPreamble::takeGameState(KVRegionMap* map) {
     regionMap = map;
-    setCoreDb(map->getCoreDb());
-    setDataDb(map->getDataDb());
-    setGameDb(map->getGameDb());
-    setCoreData(map->getCoreData());
-    setGameData(map->getGameData());
-    setRegionMap(map);
+    adoptGameState(map);
     const engine::CCSize& size = getContentSize();
     setMapTile(engine::CCPoint(size.width, size.height));
 }

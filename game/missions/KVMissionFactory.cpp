@@ -107,12 +107,7 @@ bool KVMissionFactory::init(KVZoneDelegate* zoneDelegate, int contactId, int req
                             KVRegionMap* regionMap) {
     m_zoneDelegate = zoneDelegate;
     m_map = regionMap;
-    setCoreDb(regionMap->getCoreDb());
-    setDataDb(regionMap->getDataDb());
-    setGameDb(regionMap->getGameDb());
-    setCoreData(regionMap->getCoreData());
-    setGameData(regionMap->getGameData());
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     if (contactId >= 0) {
         readContact(contactId);
     } else {
