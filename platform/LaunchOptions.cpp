@@ -76,7 +76,7 @@ std::string LaunchOptions::usage() {
            "  --fixed-dt         every frame advances the clock by exactly 1/60 s\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last of the N frames as a PNG\n"
-           "  --script FILE      play an input script (tap, drag, key, text, wait, screenshot, quit)\n"
+           "  --script FILE      play an input script (tap, drag, point, key, text, wait, screenshot, quit)\n"
            "  --device NAME      start as on a phone or tablet, in a window of its screen's safe area\n"
            "  --seed N           draw the game's random numbers from N instead of the clock, so runs repeat\n";
 }
