@@ -197,6 +197,23 @@ void KVCombatShipPreamble::buildPolitics() {
             rowFormat("Our Reputation with %s, who rule this Quadrant, plays a major role in how any ship will "
                       "respond to our presence. We're known as a %s to %s, with a Reputation of %d.",
                       ruler, reputationTitle(quadrant->getRep()), ruler, quadrant->getRep()));
+        if (quadrant->getPermit() > 0) {
+            report.line(
+                rowFormat("Our Kelvari's license includes a Trade Permit with %s, and they consider us a %s, "
+                          "with a Permit of Rank %d.",
+                          ruler, permitName(quadrant->getPermit()), quadrant->getPermit()));
+        }
+        if (quadrant->getEdict() > 0) {
+            report.line(
+                rowFormat("Our Kelvari's license includes a Death Warrant with %s, and they consider us a %s, "
+                          "with an Edict of Rank %d.",
+                          ruler, hunterRankName(quadrant->getEdict(), quadrant->getFactionId()), quadrant->getEdict()));
+        }
+        if (quadrant->getRank() > 0) {
+            report.line(rowFormat("We are decorated with the military rank of %s (%d) within the %s navy.",
+                                  factionRankTitle(quadrant->getRank(), rankTitleStyle(quadrant->getFactionId())),
+                                  quadrant->getRank(), ruler));
+        }
     }
     KVERumorQuadrantModel* rumor = regionMap->getQuadrantRumor();
     if (rumor == nullptr || rumor->getId() == -1) {

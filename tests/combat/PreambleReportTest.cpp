@@ -1,0 +1,93 @@
+// The preamble's Rumors and Conflicts tab on a launched captain's game: our
+// standing with the quadrant's rulers, its permit, warrant and rank lines, and
+// the single section when the ship flies for the quadrant's own faction.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CombatStage.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "db/KWGGameDb.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "tests/support/NodeSearch.h"
+#include "ui/base/KVLayerCommandList.h"
+
+namespace {
+
+constexpr int kPoliticsTab = 3;
+
+class PreambleReportTest : public CombatStage {
+protected:
+    // The game's standing with each faction, as the map scene loads it.
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr));
+        map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    }
+
+    int quadrantFaction() {
+        KVEMapQuadrantModel* quadrant = map->getCurrentQuadrant();
+        return quadrant != nullptr ? quadrant->getFactionId() : 0;
+    }
+    // Some faction other than the quadrant's, and not a xeno one.
+    int otherFaction() { return quadrantFaction() == 2 ? 3 : 2; }
+
+    // The texts of the politics tab of an encounter with a ship of the faction.
+    std::vector<std::string> politicsAgainst(int shipFaction) {
+        addPending(1, -1, addEnemyShip(shipFaction, true), 1, -1);
+        pushRouter();
+        auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
+        if (preamble == nullptr) {
+            ADD_FAILURE() << "no preamble on top";
+            return {};
+        }
+        preamble->onTabTapped(preamble->getTabMenu()->getChildByTag(kPoliticsTab));
+        return labelTextsUnder(preamble);
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static bool hasStart(const std::vector<std::string>& texts, const std::string& start) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& each) { return each.rfind(start, 0) == 0; });
+    }
+};
+
+TEST_F(PreambleReportTest, TheQuadrantsRulersListOurPermitWarrantAndRank) {
+    ASSERT_GT(quadrantFaction(), 0);
+    KVECharacterRankModel* ruler = map->getCharacterRank(quadrantFaction());
+    ruler->setPermit(2);
+    ruler->setEdict(1);
+    ruler->setRank(3);
+    const std::vector<std::string> texts = politicsAgainst(otherFaction());
+    EXPECT_TRUE(has(texts, "Quadrant"));
+    EXPECT_TRUE(hasStart(texts, "Our Kelvari's license includes a Trade Permit with "));
+    EXPECT_TRUE(hasStart(texts, "Our Kelvari's license includes a Death Warrant with "));
+    EXPECT_TRUE(hasStart(texts, "We are decorated with the military rank of "));
+}
+
+TEST_F(PreambleReportTest, WithoutPermitWarrantOrRankTheQuadrantHasOnlyItsReputation) {
+    KVECharacterRankModel* ruler = map->getCharacterRank(quadrantFaction());
+    ruler->setPermit(0);
+    ruler->setEdict(0);
+    ruler->setRank(0);
+    const std::vector<std::string> texts = politicsAgainst(otherFaction());
+    EXPECT_TRUE(has(texts, "Quadrant"));
+    EXPECT_FALSE(hasStart(texts, "Our Kelvari's license"));
+    EXPECT_FALSE(hasStart(texts, "We are decorated with the military rank of "));
+}
+
+TEST_F(PreambleReportTest, AShipOfTheQuadrantsFactionGivesOneSection) {
+    map->getCharacterRank(quadrantFaction())->setPermit(2);
+    const std::vector<std::string> texts = politicsAgainst(quadrantFaction());
+    EXPECT_TRUE(has(texts,
+                    "The Ship and the Quadrant are both operated by the same faction. Our reputation with them is all "
+                    "that matters here."));
+    EXPECT_FALSE(has(texts, "Quadrant"));
+    EXPECT_FALSE(hasStart(texts, "Our Kelvari's license"));
+}
+
+}  // namespace
