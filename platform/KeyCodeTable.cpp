@@ -23,8 +23,9 @@ std::vector<KeyCodeTable::Entry> buildTable() {
         {SDLK_UP, 38, "up"},
         {SDLK_RIGHT, 39, "right"},
         {SDLK_DOWN, 40, "down"},
-        // Punctuation under the desktop codes of the same keys.
-        {SDLK_SEMICOLON, 186, "semicolon"},
+        // Punctuation under the desktop codes the name keyboard gives its
+        // keys: its apostrophe carries 186, so the apostrophe key does.
+        {SDLK_QUOTE, 186, "apostrophe"},
         {SDLK_MINUS, 189, "minus"},
         {SDLK_PERIOD, 190, "period"},
     };
