@@ -19,6 +19,7 @@
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
+#include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/CCEGLView.h"
@@ -146,6 +147,12 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     engine::CCDirector::sharedDirector()->startAnimation();
     platform::AudioEngine::sharedEngine()->resumeBackgroundMusic();
+}
+
+// Closing the window, a quit key or a signal (SDL turns it into a quit) ends
+// the frame loop: a running game is saved as the save routine saves it.
+void AppDelegate::applicationWillTerminate() {
+    KVRegionMapScene::saveLiveGame();
 }
 
 void AppDelegate::applyDesignResolution() {

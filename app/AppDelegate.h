@@ -19,6 +19,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationWillTerminate() override;
 
     // The settings-store keys of the UI scale: the one asked for, and the
     // one in force since this launch.

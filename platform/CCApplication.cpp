@@ -54,6 +54,10 @@ int CCApplication::run() {
         return 1;
     }
     CCDisplayLinkDriver::sharedDriver()->start();
+    CCEGLView* view = CCEGLView::existingView();
+    if (view != nullptr && view->wasQuitRequested()) {
+        applicationWillTerminate();
+    }
     CCEGLView::destroySharedView();
     return 0;
 }

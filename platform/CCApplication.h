@@ -42,6 +42,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
+    // The player closed the window or asked the program to end: the last
+    // chance to keep what was played, before the window goes.
+    virtual void applicationWillTerminate() {}
 
     // Launches, then runs the display link until it stops; closes the view.
     // 0 after a normal end, 1 when launching failed.

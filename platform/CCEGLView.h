@@ -58,6 +58,9 @@ public:
     // place their taps through it).
     void designToWindow(float x, float y, int* windowX, int* windowY) const;
     bool hasPendingScreenshot() const { return !pendingScreenshot_.empty(); }
+    // Whether the player closed the window or asked the program to end (a
+    // quit key, a signal), as against a frame loop stopped by the program.
+    bool wasQuitRequested() const { return quitRequested_; }
 
     // Changes.
     void setInputSink(platform::InputSink* sink) { sink_ = sink; }

@@ -56,6 +56,9 @@ using engine::CCSize;
 
 namespace {
 
+// The newest map scene alive; the program's end saves its game.
+KVRegionMapScene* gLiveMap = nullptr;
+
 constexpr int kLandedZoneState = 48;
 constexpr int kOrbitedWorldState = 60;
 constexpr float kTouchDelaySeconds = 1.0f;
@@ -97,13 +100,22 @@ engine::CCAnimation* gateSwirlAnimation() {
 
 // ---- Creation
 
-KVRegionMapScene::KVRegionMapScene() = default;
+KVRegionMapScene::KVRegionMapScene() {
+    gLiveMap = this;
+}
 
 KVRegionMapScene::~KVRegionMapScene() {
+    if (gLiveMap == this) {
+        gLiveMap = nullptr;
+    }
     stopAllActions();
     unscheduleUpdate();
     engine::releaseRetained(spineManager);
     engine::releaseRetained(activeTouches);
+}
+
+KVRegionMapScene* KVRegionMapScene::live() {
+    return gLiveMap;
 }
 
 KVRegionMapScene* KVRegionMapScene::create() {

@@ -75,6 +75,12 @@ public:
 
     bool init() override;
     ~KVRegionMapScene() override;
+    // The newest map that still lives (under the screens pushed over it);
+    // null when no game is running.
+    static KVRegionMapScene* live();
+    // Keeps what was played when the program ends: the save routine, with
+    // the map's open transaction committed. A storage error is logged.
+    static void saveLiveGame();
 
     // Builds the tile map of the game-data row's quadrant; false (with the
     // reason logged) when its tile map cannot be read.

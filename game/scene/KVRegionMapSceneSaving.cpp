@@ -6,6 +6,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCArray.h"
@@ -30,6 +31,7 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
 #include "platform/NativeInterface.h"
 #include "rules/CombatWords.h"
 
@@ -47,11 +49,25 @@ constexpr float kMenuDimFadeSeconds = 0.3f;
 
 // ---- Save points
 
+// The save first, then the core's copy of its turn: the captain list never
+// shows a turn the save does not hold.
 void KVRegionMapScene::saveGame() {
     getGameDb()->updateGameDataPosition(getGameData());
-    getCoreDb()->updateTurn(getGameData()->getTurn());
     commitGame();
+    getCoreDb()->updateTurn(getGameData()->getTurn());
     NativeInterface().logEvent("qo_event_runturn");
+}
+
+void KVRegionMapScene::saveLiveGame() {
+    KVRegionMapScene* map = live();
+    if (map == nullptr || map->getGameDb() == nullptr || map->getCoreDb() == nullptr || map->getGameData() == nullptr) {
+        return;
+    }
+    try {
+        map->saveGame();
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("region map: the game could not be saved as the program ended: %s", error.errorMessage());
+    }
 }
 
 // The save database is always inside a transaction while the map lives.

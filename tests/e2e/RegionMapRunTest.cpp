@@ -106,4 +106,26 @@ TEST(RegionMapRun, ANewCaptainTravelsSavesAndContinuesWhereItStopped) {
     EXPECT_EQ(continued.fuel, flown.fuel);
 }
 
+// Closing the window in the middle of a voyage keeps what was flown: the
+// save holds the turns of the leg so far, the captain list the same turn,
+// and the captain continues from there.
+TEST(RegionMapRun, QuittingDuringAVoyageKeepsTheTurnsFlown) {
+    GameRun game;
+    game.writeFile("quit.txt", GameRun::launchCaptainSteps() +
+                                   "wait 7.0\n"
+                                   "tap 775 490\n"  // six tiles left
+                                   "wait 2.5\n"
+                                   "quit\n");
+    game.writeFile("continue.txt", std::string(kContinue) + "quit\n");
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "quit.txt", "--frames", "1500"}, 300), 0)
+        << game.output();
+    const SavedShip quit = readSave(game);
+    EXPECT_GT(quit.turn, kStartTurn) << "the turns flown before the window closed";
+    EXPECT_EQ(coreTurn(game), quit.turn);
+
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "continue.txt", "--frames", "900"}, 300), 0)
+        << game.output();
+    EXPECT_GE(readSave(game).turn, quit.turn);
+}
+
 }  // namespace
