@@ -301,12 +301,20 @@ bool KVStartupCheck::openStandIn(KVXCoreDb& core) {
 }
 
 // Listed captains whose save is gone or does not read stay listed (their
-// slots may bring the game back); the player is told which.
+// slots may bring the game back); the player is told which. A save and the
+// list commit apart, so a kill between the two can leave the list's turn
+// behind or ahead of the save's: the save is the game, the list follows it.
 void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices) {
     engine::CCArray* games = core.readSavedGames();
     for (unsigned int i = 0; i < games->count(); ++i) {
         auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
-        if (readSaveSummary(KWGGameDb::gameDbPath(captain->getId()), captain->getId()) == nullptr) {
+        KVECoreDataModel* summary = readSaveSummary(KWGGameDb::gameDbPath(captain->getId()), captain->getId());
+        if (summary != nullptr && summary->getTurn() != captain->getTurn()) {
+            core.updateGameTurn(captain->getId(), summary->getTurn());
+            engine::CCLog("Captain %d was listed at turn %d; the save holds turn %d", captain->getId(),
+                          captain->getTurn(), summary->getTurn());
+        }
+        if (summary == nullptr) {
             notices.push_back("The save of captain " + captain->getGame_title() +
                               " is missing or damaged. It was left as it is; a save slot can bring the game back "
                               "from the captain list.");

@@ -339,6 +339,13 @@ bool KVXCoreDb::hasGame(int gameId) {
     return m_db->queryInt(sql.format("SELECT count(_id) FROM Games WHERE _id = %d;", gameId), 0) > 0;
 }
 
+void KVXCoreDb::updateGameTurn(int gameId, int turn) {
+    CppSQLite3Statement update = m_db->prepare("UPDATE Games SET turn = ?1 WHERE _id = ?2;");
+    update.bindInt(1, turn);
+    update.bindInt(2, gameId);
+    update.execute();
+}
+
 void KVXCoreDb::insertRecoveredCaptain(KVECoreDataModel* summary) {
     beginTransaction();
     try {

@@ -72,6 +72,8 @@ public:
     // the galaxy's Map row (name and seed from the summary) when the core
     // database has none of that id. One transaction.
     void insertRecoveredCaptain(KVECoreDataModel* summary);
+    // The list's copy of a captain's turn, set from the captain's save.
+    void updateGameTurn(int gameId, int turn);
 
 protected:
     int createTables() override;

@@ -195,6 +195,7 @@ protected:
         SaveRows rows;
         writeSave(first, rows);
         rows.captain = "Doran Pike";
+        rows.turn = 120;
         writeSave(second, rows);
         writeFile(KVSaveSlots::slotPath(savePath(first), 1), fileBytes(savePath(first)));
     }
@@ -343,6 +344,30 @@ TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes) {
     core.reserveGameIds(KVESaveFiles::highestGameIdOnDisk());
     EXPECT_GT(core.insertGame(1, "New", 1, 1, "", "", 1, 35), second);
     core.close();
+}
+
+// The save and the list commit apart: after a kill between the two, the
+// list shows the turn the save holds.
+TEST_F(DamagedFilesTest, TheListsTurnFollowsTheSaveAfterAKill) {
+    writeCaptains();
+    {
+        KVXCoreDb core;
+        core.open();
+        core.updateGameTurn(first, 41);
+        core.close();
+    }
+    KVStartupCheck::run();
+    KVXCoreDb core;
+    core.open();
+    engine::CCArray* games = core.readSavedGames();
+    std::map<int, int> turns;
+    for (unsigned int i = 0; i < games->count(); ++i) {
+        auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
+        turns[captain->getId()] = captain->getTurn();
+    }
+    core.close();
+    EXPECT_EQ(turns[first], 40);
+    EXPECT_EQ(turns[second], 120);
 }
 
 TEST_F(DamagedFilesTest, AnInterruptedRestoreIsSettledAtStart) {
