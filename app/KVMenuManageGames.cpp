@@ -393,8 +393,8 @@ void KVMenuManageGames::onCellTouched(engine::extension::CCTableView*, engine::e
         playSfx1();
     } else {
         playSfx20();
-        setCaptainButtonsEnabled(true);
         setSelectedIndex(index);
+        setCaptainButtonsEnabled(true);
         buildDetailPane();
     }
     reloadKeepingOffset();
@@ -413,9 +413,23 @@ KVECoreDataModel* KVMenuManageGames::selectedRow() {
     return dynamic_cast<KVECoreDataModel*>(m_games->objectAtIndex(static_cast<unsigned int>(m_selectedIndex)));
 }
 
+// Launch only for a captain whose save and galaxy read: the list says why
+// not, and nothing is changed until the player restores a slot.
 void KVMenuManageGames::setCaptainButtonsEnabled(bool enabled) {
-    m_launchButton->setEnabled(enabled);
+    KVECoreDataModel* row = selectedRow();
+    m_launchButton->setEnabled(enabled && row != nullptr && launchBlocker(row).empty());
     m_deleteButton->setEnabled(enabled);
+}
+
+std::string KVMenuManageGames::launchBlocker(KVECoreDataModel* row) {
+    if (!KVSaveSlotSummary::read(KWGGameDb::gameDbPath(row->getId())).isReadable()) {
+        return "This captain's save is missing or damaged, so the captain cannot be launched. Restoring a Save "
+               "Slot brings the game back.";
+    }
+    if (!KWGMapDb::isPlayable(row->getRegion_id())) {
+        return "This captain's galaxy file is missing or damaged, so the captain cannot be launched.";
+    }
+    return "";
 }
 
 // ---- Details
@@ -537,6 +551,10 @@ KVELinearLayer* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
     line(format("Playing on %s Difficulty", difficultyName(row->getDifficult())), kBodyFont);
     line(format("Playing on '%s'", row->getName()), kBodyFont);
     line(format("Map Seed: %s", row->getMapSeed()), kBodyFont);
+    const std::string blocker = launchBlocker(row);
+    if (!blocker.empty()) {
+        line(blocker, kKVFontBodyRed);
+    }
 
     engine::CCMenuItemSprite* copy =
         menuItemFromFrame("btn_copy_normal.png", this, menu_selector(KVMenuManageGames::copyMapSeed), kCopyTag, false);
@@ -712,6 +730,11 @@ bool KVMenuManageGames::restoreSaveSlot(int captainId, int slot) {
 void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*) {
     KVECoreDataModel* row = selectedRow();
     if (row == nullptr) {
+        return;
+    }
+    const std::string blocker = launchBlocker(row);
+    if (!blocker.empty()) {
+        showToast(blocker.c_str());
         return;
     }
     playSfx1();

@@ -141,6 +141,8 @@ private:
     // The selected row, or null.
     KVECoreDataModel* selectedRow();
     void setCaptainButtonsEnabled(bool enabled);
+    // Why the captain cannot be launched; empty when it can.
+    static std::string launchBlocker(KVECoreDataModel* row);
     void reloadKeepingOffset();
     void deleteSelectedCaptain();
     void enableInput();

@@ -11,7 +11,9 @@
 #include "db/ZoneQuadrantRows.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCFileUtils.h"
+#include "platform/base/CCLog.h"
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -163,15 +165,35 @@ EconomyGetter economyGetter(int economyType) {
     }
 }
 
+std::string mapFilePath(int mapId) {
+    return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db";
+}
+
 }  // namespace
 
 KWGMapDb::KWGMapDb() = default;
 
 KWGMapDb::~KWGMapDb() = default;
 
+bool KWGMapDb::isPlayable(int mapId) {
+    const std::string path = mapFilePath(mapId);
+    if (!engine::CCFileUtils::sharedFileUtils()->isFileExist(path)) {
+        return packagedMapFile(mapId, 0) != nullptr;
+    }
+    KWGMapDb probe;
+    bool whole = false;
+    try {
+        openKeyedMap(*probe.m_db, path);
+        whole = probe.isIntact();
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The galaxy %s does not read: %s", path.c_str(), error.errorMessage());
+    }
+    probe.close();
+    return whole;
+}
+
 void KWGMapDb::open(int mapId, int generatorVersion) {
-    const std::string path =
-        engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db";
+    const std::string path = mapFilePath(mapId);
     openKeyedMap(*m_db, path);
     if (readUserVersion() == 0) {
         const char* packaged = packagedMapFile(mapId, generatorVersion);

@@ -36,6 +36,9 @@ public:
     // again. The game data is attached as "data" before the statements are
     // prepared.
     virtual void open(int mapId, int generatorVersion);
+    // Whether a galaxy can be played: its file reads whole, or it is one of
+    // the packaged galaxies whose file a first open copies. Reads only.
+    static bool isPlayable(int mapId);
     void close() override;
     virtual void prepareStatements();
     virtual void finalizeStatements();

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "app/KVMenuManageGames.h"
 #include "app/KVSaveSlots.h"
 #include "db/KVXCoreDb.h"
+#include "models/KVECoreGameModel.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItemSprite.h"
@@ -169,6 +171,41 @@ TEST_F(KVMenuManageGamesTest, PermadeathGameWithoutSlotsSaysSo) {
     EXPECT_FALSE(showsText(screen,
                            "There are no Save Slots for this game. Remember for this difficulty, Save "
                            "Slots must be made before 210.15 AE."));
+}
+
+// A captain whose save or galaxy does not read is listed with the reason
+// and is not launched: the list stays, and no captain becomes the active one.
+TEST_F(KVMenuManageGamesTest, ACaptainWhoseFilesDoNotReadIsNotLaunched) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"save damaged", [this] { writeFile(savePath(living), std::string(5000, 'x')); },
+         "This captain's save is missing or damaged, so the captain cannot be launched. Restoring a Save Slot "
+         "brings the game back."},
+        {"galaxy damaged", [this] { writeFile(documents() + "map_1.db", std::string(8192, 'x')); },
+         "This captain's galaxy file is missing or damaged, so the captain cannot be launched."},
+    };
+    const std::string wholeSave = fileBytes(savePath(living));
+    for (const Case& c : cases) {
+        writeFile(savePath(living), wholeSave);
+        std::remove((documents() + "map_1.db").c_str());
+        c.damage();
+        KVMenuManageGames* screen = open();
+        select(screen, living);
+        EXPECT_TRUE(showsText(screen, c.reason)) << c.name;
+        KVXCoreDb core;
+        core.open();
+        core.deactivateGames();
+        core.close();
+        screen->launchSelectedCaptain(nullptr);
+        core.open();
+        EXPECT_EQ(core.readActiveGame()->getId(), -1) << c.name;
+        core.close();
+        screen->removeFromParentAndCleanup(true);
+    }
 }
 
 // The details pane stands the captain's figure, dressed from the stored
