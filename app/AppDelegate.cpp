@@ -8,9 +8,12 @@
 #include "app/KVMenuManageGames.h"
 #include "app/KVMissionMakers.h"
 #include "app/KWGMainMenu.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCScene.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionFade.h"
 #include "game/cinema/KVCinemaCatalog.h"
@@ -23,6 +26,7 @@
 #include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
 #include "platform/CCEGLView.h"
+#include "platform/base/CCLog.h"
 #include "platform/base/CCUserDefault.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -153,6 +157,39 @@ void AppDelegate::applicationWillEnterForeground() {
 // the frame loop: a running game is saved as the save routine saves it.
 void AppDelegate::applicationWillTerminate() {
     KVRegionMapScene::saveLiveGame();
+}
+
+// A storage error no screen caught (a full or read-only disk, a file damaged
+// under the running game): the game leaves for the main menu, which says so.
+// The scenes left behind close their databases, and what they had not
+// committed is rolled back, so the last saved state is what stays. Errors of
+// any other kind, and a menu that cannot even be shown, end the program.
+bool AppDelegate::applicationFrameFailed(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CppSQLite3Exception& storage) {
+        engine::CCLog("a game file could not be read or written: %s", storage.errorMessage());
+    } catch (...) {
+        return false;
+    }
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCScene* running = director->getRunningScene();
+    if (running != nullptr && running->getChildByTag(kMainMenuTag) != nullptr) {
+        return false;
+    }
+    KWGMainMenu::noteForNextMenu(
+        "The game could not read or write one of its files, so it came back to the main menu. What was last "
+        "saved is kept. If the disk is full or the folder cannot be written, make room or allow writing, then "
+        "continue the captain.");
+    director->getTouchDispatcher()->setDispatchEvents(true);
+    // The screen that failed stops here, so it cannot fail again before the
+    // menu takes its place.
+    if (running != nullptr) {
+        running->cleanup();
+    }
+    director->popToRootScene();
+    director->replaceScene(KWGMainMenu::scene());
+    return true;
 }
 
 void AppDelegate::applyDesignResolution() {

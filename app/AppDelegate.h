@@ -20,6 +20,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void applicationWillTerminate() override;
+    bool applicationFrameFailed(std::exception_ptr error) override;
 
     // The settings-store keys of the UI scale: the one asked for, and the
     // one in force since this launch.

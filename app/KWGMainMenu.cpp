@@ -51,6 +51,7 @@ namespace {
 
 KWGMainMenu::ScreenFactory s_newGameScreenFactory = nullptr;
 KWGMainMenu::ScreenFactory s_captainScreenFactory = nullptr;
+std::string s_noteForNextMenu;  // why the game came back to the menu; empty for none
 
 const char* const kBackgroundImage = "tiles/Spacebox_1.jpg";
 const char* const kLogoImage = "tiles/ui_mainmenu_logo.png";
@@ -218,6 +219,8 @@ bool KWGMainMenu::init() {
 // Before anything lists a captain: leftovers of a kill are settled, lost
 // captains listed again, and a damaged or unwritable core database found.
 void KWGMainMenu::checkStorage() {
+    addStartupNotice(s_noteForNextMenu);
+    s_noteForNextMenu.clear();
     const KVStartupCheck::Report check = KVStartupCheck::runOncePerHome();
     m_storageUsable = check.core != KVStartupCheck::CoreState::Unwritable;
     m_askAboutDamagedCore = check.askAboutDamagedCore;
@@ -265,7 +268,14 @@ void KWGMainMenu::setDamagedCoreAside() {
     buildMenu();
 }
 
+void KWGMainMenu::noteForNextMenu(const std::string& sentence) {
+    s_noteForNextMenu = sentence;
+}
+
 void KWGMainMenu::addStartupNotice(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
     m_startupNotice += (m_startupNotice.empty() ? "" : " ") + text;
 }
 

@@ -35,6 +35,8 @@ public:
     // Creation: a scene holding a new menu (the first scene, and where
     // quitting a game returns), or the menu alone.
     static engine::CCScene* scene();
+    // A sentence the next main menu shows first (why the game came back to it).
+    static void noteForNextMenu(const std::string& sentence);
     static KWGMainMenu* create();
     ~KWGMainMenu() override;
     bool init() override;

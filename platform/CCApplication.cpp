@@ -1,5 +1,6 @@
 #include "platform/CCApplication.h"
 
+#include "engine/CCDirector.h"
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
 #include "platform/device/Device.h"
@@ -46,6 +47,17 @@ CCApplication::~CCApplication() {
 
 CCApplication* CCApplication::sharedApplication() {
     return gShared;
+}
+
+void CCApplication::runGuardedFrame() {
+    try {
+        CCDirector::sharedDirector()->mainLoop();
+    } catch (...) {
+        CCApplication* application = sharedApplication();
+        if (application == nullptr || !application->applicationFrameFailed(std::current_exception())) {
+            throw;
+        }
+    }
 }
 
 int CCApplication::run() {

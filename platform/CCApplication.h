@@ -4,6 +4,8 @@
 // which kind of platform this is and the player's language.
 #pragma once
 
+#include <exception>
+
 namespace engine {
 
 // Platform kinds: 0 to 2 desktop systems, 3 Android, 4 phone, 5 tablet.
@@ -45,6 +47,13 @@ public:
     // The player closed the window or asked the program to end: the last
     // chance to keep what was played, before the window goes.
     virtual void applicationWillTerminate() {}
+    // A frame ended in an error no screen caught. The game answers whether it
+    // took the program to a screen the player can use; false ends the program
+    // with the error, as a fault of the program should.
+    virtual bool applicationFrameFailed(std::exception_ptr) { return false; }
+
+    // One frame of the director, its uncaught errors offered to the game.
+    static void runGuardedFrame();
 
     // Launches, then runs the display link until it stops; closes the view.
     // 0 after a normal end, 1 when launching failed.

@@ -196,7 +196,7 @@ void CCEGLView::startFrameLoop(double interval) {
     } else {
         CCDisplayLinkDriver::sharedDriver()->setFrameInterval(interval);
     }
-    CCDisplayLinkDriver::sharedDriver()->setFrameCallback([] { CCDirector::sharedDirector()->mainLoop(); });
+    CCDisplayLinkDriver::sharedDriver()->setFrameCallback([] { CCApplication::runGuardedFrame(); });
 }
 
 int CCEGLView::getDPI() const {
