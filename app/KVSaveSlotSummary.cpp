@@ -15,7 +15,9 @@ KVSaveSlotSummary KVSaveSlotSummary::read(const std::string& slotFile) {
     summary.m_state = State::Unreadable;
     KWGGameDbLite reader;
     try {
-        if (reader.open(slotFile)) {
+        // Every page is checked: a file whose summary reads can still be
+        // damaged where the game reads later.
+        if (reader.open(slotFile) && reader.isIntact()) {
             KVXGameDataModel* data = reader.readGameData();
             KVEGameCharacterModel* captain = reader.readCharacter();
             KVEGameShipModel* ship = reader.readActiveShip();

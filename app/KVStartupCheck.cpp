@@ -231,7 +231,7 @@ KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, i
     KWGGameDbLite save;
     KVECoreDataModel* summary = nullptr;
     try {
-        if (save.open(savePath)) {
+        if (save.open(savePath) && save.isIntact()) {
             KVXGameDataModel* data = save.readGameData();
             KVEGameCharacterModel* captain = save.readCharacter();
             KVEGameShipModel* ship = save.readActiveShip();

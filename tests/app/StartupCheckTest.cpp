@@ -20,6 +20,7 @@
 #include "StoredGamesStage.h"
 #include "app/KVMenuManageGames.h"
 #include "app/KVSaveSlotRestorer.h"
+#include "app/KVSaveSlotSummary.h"
 #include "app/KVSaveSlots.h"
 #include "app/KVStartupCheck.h"
 #include "app/KWGMainMenu.h"
@@ -165,6 +166,28 @@ TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains) {
     const int after = launchInChild("");
     ASSERT_TRUE(WIFEXITED(after) && WEXITSTATUS(after) == 0);
     EXPECT_EQ(listedCaptains().size(), expected.size() + 1);
+}
+
+// A save damaged in pages its summary does not read is still damaged: the
+// start and the captain list see it before the game writes on top of it.
+TEST_F(LaunchKillTest, ASaveDamagedInItsInnerPagesIsNotTakenForWhole) {
+    const int whole = launchInChild("");
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << "the launch fails";
+    const std::string path = KWGGameDb::gameDbPath(1);
+    std::string bytes = readWholeFile(path);
+    const size_t page = 4096;
+    const size_t pages = bytes.size() / page;
+    ASSERT_GT(pages, 8u);
+    // Every page but the first eight: the summary's rows live in tables
+    // made first.
+    for (size_t at = 8 * page; at + page <= bytes.size(); at += page) {
+        for (size_t i = at + 100; i < at + 164; ++i) {
+            bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(saveIsWhole(1));
+    EXPECT_FALSE(KVSaveSlotSummary::read(path).isReadable());
 }
 
 // ---- Damaged player files
