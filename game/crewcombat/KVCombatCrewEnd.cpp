@@ -170,7 +170,8 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
         for (int kind : {2, 1, 8}) {
             getGameDb()->deleteCharacterEffectsByEffectType(member->getGameCharacterId(), kind);
         }
-        if (engine::CCDictionary* crew = regionMap->getShipSprite()->getCrew()) {
+        if (engine::CCDictionary* crew = regionMap->getShipSprite()->getCrew();
+            crew != nullptr && member->getCrewTypeId() != kFateCaptain) {
             crew->removeObjectForIntKey(member->getGameCharacterId());
         }
         writeFate(member, true, rolled, save);
@@ -180,7 +181,10 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
     getGameDb()->deleteGameCombatCharacter(member->getGameCharacterId());
     if (died) {
         countScore(entry.side == kCrewSideEnemy ? kEnemyKillScore : kOurLossScore);
-        getGameDb()->deleteGameCharacter(member->getGameCharacterId());
+        // A dead captain's rows stay: the game-over screen reads them.
+        if (entry.side == kCrewSideEnemy || member->getCrewTypeId() != kFateCaptain) {
+            getGameDb()->deleteGameCharacter(member->getGameCharacterId());
+        }
     } else {
         restoreSurvivor(member);
     }
