@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -65,7 +66,14 @@ void KVCombatCharacterSprite::addPortrait(const CCSize& cellSize) {
     if (portrait == nullptr) {
         return;
     }
-    const CCSize& art = portrait->getContentSize();
+    // A portrait without an outfit picture is an empty root over its
+    // layers: the largest layer gives its size.
+    CCSize art = portrait->getContentSize();
+    engine::CCArray* layers = portrait->getChildren();
+    for (unsigned int i = 0; layers != nullptr && i < layers->count(); ++i) {
+        const CCSize& layer = static_cast<engine::CCNode*>(layers->objectAtIndex(i))->getContentSize();
+        art = CCSize(std::max(art.width, layer.width), std::max(art.height, layer.height));
+    }
     const float room = cellSize.height * kFigurePortraitShare;
     const float fit =
         art.width > 0 && art.height > 0 ? std::min(cellSize.width * 0.9f / art.width, room / art.height) : 1.0f;
@@ -80,28 +88,42 @@ void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize) {
     const float width = cellSize.width * 0.9f;
     const float height = cellSize.height * kFigureStatShare;
     engine::extension::CCScale9Sprite* box =
-        KVEInterfaceBuilder::frameWithInsets("ui_combat_crew_statbox.png", engine::CCRect(12, 12, 12, 12));
+        KVEInterfaceBuilder::frameWithInsets("ui_combat_crew_statbox.png", engine::CCRect(12, 12, 196, 136));
     box->setContentSize(CCSize(width, height));
     box->setAnchorPoint(CCPoint(0.5f, 0));
     box->setPosition(CCPoint(cellSize.width / 2, 0));
     addChild(box, 2, kFigureStatBoxTag);
     const float inner = width - 16;
     engine::CCLabelBMFont* name =
-        engine::CCLabelBMFont::createWithWidth(member->getDisplayName().c_str(), kKVFontBodySmallWhite, inner);
-    healthLabel = engine::CCLabelBMFont::createWithWidth("", kKVFontBodySmallWhite, inner);
-    moraleLabel = engine::CCLabelBMFont::createWithWidth("", kKVFontBodySmallBlue, inner);
-    initiativeLabel = engine::CCLabelBMFont::createWithWidth("", kKVFontBodySmallGold, inner);
+        engine::CCLabelBMFont::create(member->getDisplayName().c_str(), kKVFontBodySmallWhite);
+    healthLabel = engine::CCLabelBMFont::create("HP", kKVFontBodySmallWhite);
+    moraleLabel = engine::CCLabelBMFont::create("Morale", kKVFontBodySmallBlue);
+    initiativeLabel = engine::CCLabelBMFont::create("Initiative", kKVFontBodySmallGold);
     engine::CCLabelBMFont* rows[] = {name, healthLabel, moraleLabel, initiativeLabel};
-    const float step = (height - 12) / 4;
+    rowHeight = (height - 12) / 4;
+    rowWidth = inner;
     float y = height - 6;
     for (engine::CCLabelBMFont* row : rows) {
         row->setAnchorPoint(CCPoint(0, 1));
         row->setPosition(CCPoint(8, y));
-        const float fit = row->getContentSize().height > step ? step / row->getContentSize().height : 1.0f;
-        row->setScale(fit);
         box->addChildWithZ(row, 1);
-        y -= step;
+        fitRow(row);
+        y -= rowHeight;
     }
+}
+
+// A row keeps to its line of the box: shrunk to its width and height.
+void KVCombatCharacterSprite::fitRow(engine::CCLabelBMFont* row) {
+    row->setScale(1.0f);
+    const CCSize& size = row->getContentSize();
+    float fit = 1.0f;
+    if (size.width > rowWidth && size.width > 0) {
+        fit = rowWidth / size.width;
+    }
+    if (size.height * fit > rowHeight && size.height > 0) {
+        fit = rowHeight / size.height;
+    }
+    row->setScale(fit);
 }
 
 void KVCombatCharacterSprite::refreshStats() {
@@ -114,4 +136,11 @@ void KVCombatCharacterSprite::refreshStats() {
     } else {
         initiativeLabel->setString("Initiative 0");
     }
+    for (engine::CCLabelBMFont* row : {healthLabel, moraleLabel, initiativeLabel}) {
+        fitRow(row);
+    }
+}
+
+CCPoint KVCombatCharacterSprite::overHead() {
+    return CCPoint(getPosition().x, getPosition().y + getContentSize().height * 0.78f);
 }

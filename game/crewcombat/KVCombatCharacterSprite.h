@@ -10,6 +10,7 @@
 
 namespace engine {
 class CCLabelBMFont;
+class CCPoint;
 class CCSize;
 }  // namespace engine
 
@@ -27,6 +28,8 @@ public:
     // -1 ours, 1 the enemy's.
     int getSide() const;
     int getSlot() const;
+    // Where words and numbers float over the fighter.
+    engine::CCPoint overHead();
 
     // ---- Changes
     // Redraws the stat box from the member.
@@ -35,9 +38,12 @@ public:
 private:
     void addPortrait(const engine::CCSize& cellSize);
     void addStatBox(const engine::CCSize& cellSize);
+    void fitRow(engine::CCLabelBMFont* row);
 
     KVEGameCharacterModel* member = nullptr;           // retained; the fighter
     engine::CCLabelBMFont* healthLabel = nullptr;      // child; "HP %d/%d"
     engine::CCLabelBMFont* moraleLabel = nullptr;      // child; "Morale %d/%d"
     engine::CCLabelBMFont* initiativeLabel = nullptr;  // child; the initiative or "Penalty!"
+    float rowWidth = 0;                                // room of a stat row
+    float rowHeight = 0;                               // height of a stat row
 };

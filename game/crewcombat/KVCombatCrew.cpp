@@ -50,7 +50,8 @@ constexpr int kCrewUiZ = 19;
 constexpr int kCrewFigureZ = 14;
 constexpr int kSurrenderDialog = 1;
 constexpr int kFastCrewOption = 19;
-constexpr int kTalentCellWidth = 110;
+// The option buttons share the footer's corner, 50 points a row.
+constexpr float kCrewOptionScale = 0.72f;
 constexpr int kPageUpKey = 287;
 constexpr int kPageDownKey = 288;
 // Combat shortcuts of the crew fight.
@@ -192,7 +193,7 @@ void KVCombatCrew::buildBackground() {
 
 void KVCombatCrew::buildLogPanel() {
     const CCSize size = getContentSize();
-    engine::extension::CCScale9Sprite* panel = frameWithInsets("block2.png", engine::CCRect(8, 8, 8, 8));
+    engine::extension::CCScale9Sprite* panel = frameWithInsets("block2.png", engine::CCRect(8, 8, 16, 16));
     panel->setContentSize(CCSize(size.width * 0.25f + 30, size.height));
     panel->setAnchorPoint(CCPoint(1, 1));
     panel->setPosition(CCPoint(size.width, size.height));
@@ -240,6 +241,8 @@ void KVCombatCrew::buildOptionButtons() {
     engine::CCMenuItemSprite* fastButton = menuButtonWithHover(
         "btn_combatlopt_fast", this, menu_selector(KVCombatCrew::toggleFastCombat), "Fast Combat",
         "Skip animations and SFX for faster combat", regionMap->shortcutName(kFastShortcut), hoverLayer);
+    autoButton->setScale(kCrewOptionScale);
+    fastButton->setScale(kCrewOptionScale);
     engine::CCMenu* options = engine::CCMenu::create(autoButton, fastButton, nullptr);
     options->alignItemsHorizontallyWithPadding(2);
     options->setPosition(CCPoint(left - 135, footerHeight - 90));
@@ -252,6 +255,9 @@ void KVCombatCrew::buildOptionButtons() {
                             "Detailed view of ship and crew status", regionMap->shortcutName(kShipStatusShortcut),
                             hoverLayer),
         nullptr);
+    for (unsigned int i = 0; i < info->getChildrenCount(); ++i) {
+        static_cast<engine::CCNode*>(info->getChildren()->objectAtIndex(i))->setScale(kCrewOptionScale);
+    }
     info->alignItemsHorizontallyWithPadding(5);
     info->setPosition(CCPoint(left - 104, footerHeight - 140));
     uiLayer->addChild(info, 10, kCrewInfoMenuTag);
@@ -261,6 +267,7 @@ void KVCombatCrew::buildOptionButtons() {
                             "Reputation, we should expect full casualties.",
                             "", hoverLayer),
         nullptr);
+    static_cast<engine::CCNode*>(surrender->getChildren()->objectAtIndex(0))->setScale(kCrewOptionScale);
     surrender->setPosition(CCPoint(left - 135, footerHeight - 46));
     uiLayer->addChild(surrender, 10, kCrewSurrenderMenuTag);
     refreshFastButton();
@@ -272,7 +279,7 @@ void KVCombatCrew::buildTargetSelectors() {
             const char* frame =
                 side == kCrewSideOurs ? "ui_selector_largeitems_buff.png" : "ui_selector_largeitems_attack.png";
             auto makeImage = [&]() {
-                engine::extension::CCScale9Sprite* image = frameWithInsets(frame, engine::CCRect(20, 20, 20, 20));
+                engine::extension::CCScale9Sprite* image = frameWithInsets(frame, engine::CCRect(20, 20, 68, 68));
                 image->setContentSize(cellSize);
                 return image;
             };
@@ -373,7 +380,7 @@ void KVCombatCrew::showCombatToast(const std::string& title, const std::string& 
     };
     engine::CCLabelBMFont* titleLabel = engine::CCLabelBMFont::createWithWidth(title.c_str(), kKVFontModalTitle, 600);
     engine::CCLabelBMFont* textLabel = engine::CCLabelBMFont::createWithWidth(text.c_str(), kKVFontBodySmallBlue, 300);
-    engine::extension::CCScale9Sprite* back = frameWithInsets("ui_combat_toast.png", engine::CCRect(16, 16, 16, 16));
+    engine::extension::CCScale9Sprite* back = frameWithInsets("ui_combat_toast.png", engine::CCRect(16, 16, 388, 32));
     const float width = std::max(titleLabel->getContentSize().width, textLabel->getContentSize().width * 0.9f) + 40;
     const float height = titleLabel->getContentSize().height + textLabel->getContentSize().height * 0.9f + 40;
     back->setContentSize(CCSize(width, height));

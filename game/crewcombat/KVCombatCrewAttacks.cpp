@@ -384,7 +384,7 @@ void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
         auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
         const int hit = target == entry.target ? entry.firstId : rollHit(attacker, talent, target);
         if (hit < 0) {
-            showFloatingText("Miss", target->getPosition(), kKVFontNumbersRed);
+            showFloatingText("Miss", target->overHead(), kKVFontNumbersRed);
             continue;
         }
         bool fell = false;

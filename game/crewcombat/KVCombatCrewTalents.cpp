@@ -116,8 +116,7 @@ void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
         return;
     }
     holdQueue(0.66f, 0.1f);
-    showFloatingText(entry.talent->getTalentName(), positionForSlot(entry.side, entry.actor->getSlot()),
-                     kKVFontBodyGold);
+    showFloatingText(entry.talent->getTalentName(), entry.actor->overHead(), kKVFontBodyGold);
     KVCrewCombatAction next = entry;
     next.type = KVCrewActionResolveFriendlyTalent;
     pushAction(KVCrewCombatQueues::Urgent, next);
@@ -150,7 +149,7 @@ void KVCombatCrew::healTarget(const KVCrewCombatAction& entry, KVCombatCharacter
     } else {
         return;
     }
-    showFloatingText(text, target->getPosition(), kKVFontModalTitle);
+    showFloatingText(text, target->overHead(), kKVFontModalTitle);
     target->refreshStats();
     shown = true;
 }
@@ -234,7 +233,7 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
         escape.secondId = 0;
         escape.side = entry.side;
         pushAction(KVCrewCombatQueues::Urgent, escape);
-        showFloatingText("Ripchord!", entry.target->getPosition(), kKVFontNumbersRed);
+        showFloatingText("Ripchord!", entry.target->overHead(), kKVFontNumbersRed);
         addLogLine(rowFormat("%s fled combat in a shuttle but survived to fight another day.",
                              entry.target->getMember()->getDisplayName().c_str()),
                    0);
@@ -254,8 +253,7 @@ void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
         pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
         return;
     }
-    showFloatingText(entry.talent->getTalentName(), positionForSlot(entry.side, entry.target->getSlot()),
-                     kKVFontBodyGold);
+    showFloatingText(entry.talent->getTalentName(), entry.target->overHead(), kKVFontBodyGold);
     holdQueue(0.4f, 0.1f);
     KVCrewCombatAction next = entry;
     next.type = KVCrewActionResolveMoraleTalent;
@@ -325,9 +323,10 @@ void KVCombatCrew::showTalentButtons(KVCombatCharacterSprite* fighter) {
     const unsigned int shown = std::min<unsigned int>(shownTalents->count(), static_cast<unsigned int>(columns));
     for (unsigned int i = 0; i < shown; ++i) {
         auto* talent = static_cast<KVETalentModel*>(shownTalents->objectAtIndex(i));
-        std::string frame = talent->getPngPath() + "_normal.png";
-        if (engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str()) == nullptr) {
-            frame = "talent_aimed_shot_normal.png";
+        std::string frame = talent->getPngPath() + "_normal";
+        if (engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName((frame + ".png").c_str()) ==
+            nullptr) {
+            frame = "talent_aimed_shot_normal";  // a talent without a picture of its own
         }
         engine::CCMenuItemSprite* button = spriteButtonWithHover(
             frame.c_str(), this, menu_selector(KVCombatCrew::onTalentTapped), talent->getTalentName(),

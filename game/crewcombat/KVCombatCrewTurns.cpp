@@ -167,8 +167,8 @@ void KVCombatCrew::refreshFighter(KVCombatCharacterSprite* fighter) {
 }
 
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
-    CCPoint at = fighter->getPosition();
-    at.y += 0.78f * cellSize.height * 0.5f + rise;
+    CCPoint at = fighter->overHead();
+    at.y += rise;
     showFloatingText(text, at, font);
 }
 
