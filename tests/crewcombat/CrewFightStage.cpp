@@ -14,7 +14,7 @@
 
 void CrewFightStage::TearDown() {
     KVScreens::uninstall(KVScreenId::CrewCombat);
-    LaunchedGameStage<CrewServicesRegionMap>::TearDown();
+    LaunchedGameStage<CrewFightRegionMap>::TearDown();
 }
 
 void CrewFightStage::openCrewGame(float width, float height, const char* deviceName) {

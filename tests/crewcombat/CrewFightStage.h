@@ -4,6 +4,7 @@
 // router pushed as the map pushes it, and a look at the screen on top.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "tests/support/map/CrewServicesRegionMap.h"
@@ -15,7 +16,17 @@ class CCNode;
 
 class KVCombatCrew;
 
-class CrewFightStage : public LaunchedGameStage<CrewServicesRegionMap> {
+// The running game of the crew fights; a test may set configuration values.
+class CrewFightRegionMap : public CrewServicesRegionMap {
+public:
+    std::map<int, int> configValues;  // id -> value in place of the game data's
+    int getConfigValue(int configId) override {
+        const auto found = configValues.find(configId);
+        return found != configValues.end() ? found->second : CrewServicesRegionMap::getConfigValue(configId);
+    }
+};
+
+class CrewFightStage : public LaunchedGameStage<CrewFightRegionMap> {
 protected:
     void TearDown() override;
     // Opens the game at a size and gives the map its combat logs.

@@ -1,0 +1,147 @@
+// The turn engine's rules on an open crew fight, action by action: a stun
+// or a morale break whose configured cost is 0 still ends the fighter's
+// turn, two fighters who both counter do not answer each other for ever,
+// and a fighter row naming a member who has left the ship is dropped.
+#include <gtest/gtest.h>
+
+#include "CrewFightStage.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/crewcombat/KVCombatCharacterSprite.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "models/GameRandom.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVETalentModel.h"
+#include "models/RowText.h"
+
+namespace {
+
+// The counter mark (Effect.stealthBonus 1) of the game data.
+constexpr int kCounterMarkEffect = 1410;
+constexpr int kBladeStrikeTalent = 18;
+
+class CrewFightRulesTest : public CrewFightStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCrewGame(1742, 980, nullptr)); }
+
+    // Serves the queues by hand (no waits) until action 12 comes up or
+    // `limit` entries were served; answers the entries of `type` served.
+    int serveUntilTurnEffects(KVCombatCrew* screen, int type, int limit, bool& reached) {
+        int served = 0;
+        reached = false;
+        KVCrewCombatAction entry;
+        for (int i = 0; i < limit && screen->getQueues().popAction(entry); ++i) {
+            if (entry.type == KVCrewActionTurnEffects) {
+                reached = true;
+                return served;
+            }
+            served += entry.type == type ? 1 : 0;
+            screen->dispatchAction(entry);
+        }
+        return served;
+    }
+};
+
+struct FreeTurnCase {
+    const char* name;
+    int configId;
+    int stunned;  // the fighter's stun total
+    int spirit;   // its morale
+};
+
+TEST_F(CrewFightRulesTest, AStunOrAMoraleBreakCostingNothingStillEndsTheFightersTurn) {
+    const FreeTurnCase cases[] = {
+        {"stun", 100, 1000, 100},
+        {"morale break", 101, 0, 0},
+    };
+    addCrewFight(1, 1, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->getQueues().clear();
+    KVCombatCharacterSprite* ours = screen->fighterAt(-1, 0);
+    KVCombatCharacterSprite* theirs = screen->fighterAt(1, 0);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    // The raider acts: a copy without traits that would steady it.
+    for (const FreeTurnCase& c : cases) {
+        map->configValues[c.configId] = 0;
+        theirs->getMember()->setInitScore(12);
+        ours->getMember()->setInitScore(3);
+        theirs->getMember()->getEffectSum()->setStunned(c.stunned);
+        theirs->getMember()->setSpirit(c.spirit);
+        // A seed whose morale roll (after the stun roll) breaks a fighter
+        // without morale.
+        int seed = 1;
+        for (;; ++seed) {
+            setRandomSeed(seed);
+            randomFrom1(100);
+            if (randomFrom1(100) < 65) {
+                break;
+            }
+        }
+        setRandomSeed(seed);
+        screen->runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+        EXPECT_EQ(theirs->getMember()->getInitScore(), 0) << c.name << ": the turn passes on";
+        KVCrewCombatAction next;
+        ASSERT_TRUE(screen->getQueues().popAction(next)) << c.name;
+        EXPECT_EQ(next.type, KVCrewActionTurnEffects) << c.name;
+        screen->getQueues().clear();
+    }
+}
+
+TEST_F(CrewFightRulesTest, TwoFightersWhoBothCounterStopAnsweringEachOther) {
+    addCrewFight(1, 1, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->getQueues().clear();
+    KVCombatCharacterSprite* ours = screen->fighterAt(-1, 0);
+    KVCombatCharacterSprite* theirs = screen->fighterAt(1, 0);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    KVETalentModel* blade = map->getDataDb()->readTalent(kBladeStrikeTalent);
+    ASSERT_EQ(blade->getTalentType(), kBladeStrikeTalent);
+    for (KVCombatCharacterSprite* fighter : {ours, theirs}) {
+        changeSave(rowFormat("INSERT INTO CharacterEffect (gameCharacterId, effectType, activeTurns) "
+                             "VALUES (%d, %d, 5);",
+                             fighter->getMember()->getGameCharacterId(), kCounterMarkEffect));
+        screen->reloadCharacterEffects(fighter);
+        fighter->getMember()->getTalents()->addObject(blade);
+        fighter->getMember()->setHealth(100000);
+        fighter->getMember()->setInitScore(20);
+    }
+    KVCrewCombatAction attack = KVCrewCombatAction::bare(KVCrewActionBeginAttack);
+    attack.actor = ours;
+    attack.target = theirs;
+    attack.talent = blade;
+    attack.slot = 0;
+    attack.side = 1;
+    screen->pushAction(KVCrewCombatQueues::Main, attack);
+    setRandomSeed(4);
+    bool reached = false;
+    const int attacks = serveUntilTurnEffects(screen, KVCrewActionBeginAttack, 400, reached);
+    EXPECT_TRUE(reached) << "the exchange of counters never ended";
+    EXPECT_GE(attacks, 2) << "the first attack was countered";
+    EXPECT_LE(attacks, 4) << "the attack and at most three counters";
+}
+
+TEST_F(CrewFightRulesTest, AFighterWhoLeftTheShipIsDroppedFromTheFight) {
+    addCrewFight(2, 2, 1);
+    // The second raider's row claims a place on our side; no crew member of
+    // ours stands behind it.
+    changeSave(rowFormat("UPDATE GameCombatCharacter SET characterPlayerId = -1, slot = 2 "
+                         "WHERE gameCombatPendingId = %d AND characterPlayerId = 1 AND slot = 1;",
+                         pendingId));
+    const int stray = committed(rowFormat("SELECT gameCharacterId FROM GameCombatCharacter WHERE "
+                                          "gameCombatPendingId = %d AND slot = 2;",
+                                          pendingId));
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->fighterCount(-1), 2);
+    EXPECT_EQ(screen->fighterCount(1), 1);
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCharacterId = %d;", stray)),
+              0);
+}
+
+}  // namespace
