@@ -443,7 +443,14 @@ void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
         endOfTurn();
         return;
     }
-    if (bleedAtTurn(first) || stunAtTurn(first) || moraleAtTurn(first)) {
+    // Bleeding, then stun, then morale may each end the turn here.
+    if (bleedAtTurn(first)) {
+        return;
+    }
+    if (stunAtTurn(first)) {
+        return;
+    }
+    if (moraleAtTurn(first)) {
         return;
     }
     actNow(first);
