@@ -14,6 +14,10 @@
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVXGameDataModel.h"
+#include "engine/CCLabelBMFont.h"
+#include "game/combat/KVCombatRouter.h"
 #include "models/RowText.h"
 
 namespace {
@@ -103,9 +107,10 @@ TEST_F(CrewFightRulesTest, TwoFightersWhoBothCounterStopAnsweringEachOther) {
     KVETalentModel* blade = map->getDataDb()->readTalent(kBladeStrikeTalent);
     ASSERT_EQ(blade->getTalentType(), kBladeStrikeTalent);
     for (KVCombatCharacterSprite* fighter : {ours, theirs}) {
-        changeSave(rowFormat("INSERT INTO CharacterEffect (gameCharacterId, effectType, activeTurns) "
-                             "VALUES (%d, %d, 5);",
-                             fighter->getMember()->getGameCharacterId(), kCounterMarkEffect));
+        changeSave(
+            rowFormat("INSERT INTO CharacterEffect (gameCharacterId, effectType, activeTurns) "
+                      "VALUES (%d, %d, 5);",
+                      fighter->getMember()->getGameCharacterId(), kCounterMarkEffect));
         screen->reloadCharacterEffects(fighter);
         fighter->getMember()->getTalents()->addObject(blade);
         fighter->getMember()->setHealth(100000);
@@ -130,18 +135,64 @@ TEST_F(CrewFightRulesTest, AFighterWhoLeftTheShipIsDroppedFromTheFight) {
     addCrewFight(2, 2, 1);
     // The second raider's row claims a place on our side; no crew member of
     // ours stands behind it.
-    changeSave(rowFormat("UPDATE GameCombatCharacter SET characterPlayerId = -1, slot = 2 "
-                         "WHERE gameCombatPendingId = %d AND characterPlayerId = 1 AND slot = 1;",
-                         pendingId));
-    const int stray = committed(rowFormat("SELECT gameCharacterId FROM GameCombatCharacter WHERE "
-                                          "gameCombatPendingId = %d AND slot = 2;",
-                                          pendingId));
+    changeSave(
+        rowFormat("UPDATE GameCombatCharacter SET characterPlayerId = -1, slot = 2 "
+                  "WHERE gameCombatPendingId = %d AND characterPlayerId = 1 AND slot = 1;",
+                  pendingId));
+    const int stray =
+        committed(rowFormat("SELECT gameCharacterId FROM GameCombatCharacter WHERE "
+                            "gameCombatPendingId = %d AND slot = 2;",
+                            pendingId));
     KVCombatCrew* screen = openCrewFight();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->fighterCount(-1), 2);
     EXPECT_EQ(screen->fighterCount(1), 1);
-    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCharacterId = %d;", stray)),
-              0);
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCharacterId = %d;", stray)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string toastTitle(KVCombatCrew* screen) {
+    engine::CCArray* layers = screen->getChildren();
+    for (unsigned int i = 0; layers != nullptr && i < layers->count(); ++i) {
+        auto* layer = static_cast<engine::CCNode*>(layers->objectAtIndex(i));
+        if (auto* title = dynamic_cast<engine::CCLabelBMFont*>(layer->getChildByTag(kCrewToastTitleTag))) {
+            return title->getString();
+        }
+    }
+    return "";
+}
+
+TEST_F(CrewFightRulesTest, StagedAndVaultFightsRefuseASurrenderWithAToast) {
+    addCrewFight(1, 1, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    for (int aiType : {8, 9}) {
+        router->getCombatPending()->setAiType(aiType);
+        screen->setBusy(false);
+        screen->askSurrender(nullptr);
+        EXPECT_EQ(toastTitle(screen), "Cannot Surrender") << aiType;
+        EXPECT_EQ(screen->getDialogNode(), nullptr) << "no question is asked";
+    }
+}
+
+TEST_F(CrewFightRulesTest, ASurrenderToXenosCostsEveryFighterAndLosesTheFight) {
+    addCrewFight(2, 2, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    router->getCombatPending()->setCombatFactionId(50);
+    map->getGameData()->setDefeatMode(0);  // our captain and officers live through it
+    screen->onDialogResult(1, 1);
+    EXPECT_TRUE(playToEnd(screen, 120));
+    EXPECT_EQ(committed(rowFormat("SELECT combatState FROM GameCombatPending WHERE _id = %d;", pendingId)), 1);
+    EXPECT_EQ(saved(rowFormat("SELECT resTypeId FROM GameCombatPending WHERE _id = %d;", pendingId)), 5);
+    EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCombatPendingId = %d AND "
+                              "characterPlayerId = -1;",
+                              pendingId)),
+              0)
+        << "every one of our fighters fell";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ int CrewFightStage::addCrewFight(int ours, int enemies, int aiType) {
 
 KVCombatCrew* CrewFightStage::openCrewFight() {
     engine::CCScene* routerScene = KVCombatRouter::createScene(nullptr, map.get());
+    router = static_cast<KVCombatRouter*>(routerScene->getChildren()->objectAtIndex(0));
     engine::CCDirector::sharedDirector()->pushScene(routerScene);
     advance(1.0f);
     return dynamic_cast<KVCombatCrew*>(topScreen());

@@ -15,6 +15,7 @@ class CCNode;
 }  // namespace engine
 
 class KVCombatCrew;
+class KVCombatRouter;
 
 // The running game of the crew fights; a test may set configuration values.
 class CrewFightRegionMap : public CrewServicesRegionMap {
@@ -43,4 +44,5 @@ protected:
     // The first child of the running scene.
     engine::CCNode* topScreen();
     int pendingId = -1;
+    KVCombatRouter* router = nullptr;  // the last router pushed; its scene keeps it
 };
