@@ -23,13 +23,10 @@ void CrewFightStage::openCrewGame(float width, float height, const char* deviceN
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
     map->setCrewCombatLogStyles(engine::CCArray::create());
-    KVScreens::install(
-        KVScreenId::CrewCombat,
-        [](const KVScreenArgs& args) -> engine::CCNode* {
-            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-            return delegate != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
-        },
-        KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::CrewCombat, [](const KVScreenArgs& args) -> engine::CCNode* {
+        auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+        return delegate != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
+    });
 }
 
 int CrewFightStage::addCrewFight(int ours, int enemies, int aiType) {
