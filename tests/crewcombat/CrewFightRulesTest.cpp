@@ -2,6 +2,9 @@
 // or a morale break whose configured cost is 0 still ends the fighter's
 // turn, two fighters who both counter do not answer each other for ever,
 // and a fighter row naming a member who has left the ship is dropped.
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "CrewFightStage.h"
@@ -193,6 +196,103 @@ TEST_F(CrewFightRulesTest, ASurrenderToXenosCostsEveryFighterAndLosesTheFight) {
                               pendingId)),
               0)
         << "every one of our fighters fell";
+}
+
+}  // namespace
+
+namespace {
+
+struct TalentHealCase {
+    const char* healsType;
+    int kind;   // the healed fighter's characterId
+    int wound;  // health and morale below their maxima before
+    int healthGained;
+    int spiritGained;
+};
+
+TEST_F(CrewFightRulesTest, FriendlyTalentsHealByTheirKindAndTheFightersKind) {
+    const TalentHealCase cases[] = {
+        {"HEALS_BOTH", 2, 30, 10, 10}, {"HEALS_BOTH", 7, 30, 0, 10}, {"HEALS_HP", 2, 30, 10, 0},
+        {"HEALS_HP", 7, 30, 0, 0},     {"HEALS_MP", 2, 30, 0, 10},   {"HEALS_NONE", 2, 30, 0, 0},
+        {"HEALS_BOTH", 2, 3, 3, 3},  // never past the maxima
+    };
+    addCrewFight(1, 1, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->getQueues().clear();
+    KVCombatCharacterSprite* ours = screen->fighterAt(-1, 0);
+    ASSERT_NE(ours, nullptr);
+    KVEGameCharacterModel* member = ours->getMember();
+    const int kind = member->getCharacterId();
+    for (const TalentHealCase& c : cases) {
+        KVETalentModel* talent = KVETalentModel::create();
+        talent->setTalentType(2);
+        talent->setTargets(1);
+        talent->setTargetType("FRIEND_CREW");
+        talent->setSkillType("SKILLS_NONE");
+        talent->setHeals(10);
+        talent->setHealsType(c.healsType);
+        member->setCharacterId(c.kind);
+        member->setHealth(member->getMaxHealth() - c.wound);
+        member->setSpirit(member->getMaxSpirit() - c.wound);
+        const int health = member->getHealth();
+        const int spirit = member->getSpirit();
+        KVCrewCombatAction heal = KVCrewCombatAction::bare(KVCrewActionResolveFriendlyTalent);
+        heal.actor = ours;
+        heal.target = ours;
+        heal.talent = talent;
+        heal.firstId = kCrewAutomaticTalent;
+        heal.slot = 0;
+        heal.side = -1;
+        screen->resolveFriendlyTalent(heal);
+        EXPECT_EQ(member->getHealth() - health, c.healthGained) << c.healsType << " on kind " << c.kind;
+        EXPECT_EQ(member->getSpirit() - spirit, c.spiritGained) << c.healsType << " on kind " << c.kind;
+    }
+    member->setCharacterId(kind);
+}
+
+TEST_F(CrewFightRulesTest, MoraleTalentsTakeTheirHealsLessTheSkillFromEveryTarget) {
+    addCrewFight(1, 2, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->getQueues().clear();
+    KVCombatCharacterSprite* ours = screen->fighterAt(-1, 0);
+    ASSERT_NE(ours, nullptr);
+    // A command talent: not a weapon attack, so it costs its cooldown.
+    const int skill = ours->getMember()->getSkillByKey("SKILLS_COMMAND");
+    for (int heals : {-6, -1}) {
+        KVETalentModel* talent = KVETalentModel::create();
+        talent->setTalentType(9);
+        talent->setTargets(2);
+        talent->setMinPos(0);
+        talent->setMaxPos(1);
+        talent->setTargetType("ENEMY_CREW");
+        talent->setSkillType("SKILLS_COMMAND");
+        talent->setHeals(heals);
+        talent->setHealsType("HEALS_MP");
+        talent->setCooldown(4);
+        int before[2];
+        for (int slot = 0; slot < 2; ++slot) {
+            KVEGameCharacterModel* raider = screen->fighterAt(1, slot)->getMember();
+            raider->setSpirit(raider->getMaxSpirit());
+            before[slot] = raider->getSpirit();
+        }
+        KVCrewCombatAction shout = KVCrewCombatAction::bare(KVCrewActionResolveMoraleTalent);
+        shout.actor = ours;
+        shout.target = screen->fighterAt(1, 0);
+        shout.talent = talent;
+        shout.slot = 0;
+        shout.side = 1;
+        ours->getMember()->setInitScore(20);
+        screen->resolveMoraleTalent(shout);
+        const int loss = std::abs(heals - skill);
+        for (int slot = 0; slot < 2; ++slot) {
+            KVEGameCharacterModel* raider = screen->fighterAt(1, slot)->getMember();
+            EXPECT_EQ(before[slot] - raider->getSpirit(), std::min(loss, before[slot])) << "heals " << heals;
+        }
+        EXPECT_EQ(ours->getMember()->getInitScore(), 16) << "the talent's cost";
+        screen->getQueues().clear();
+    }
 }
 
 }  // namespace
