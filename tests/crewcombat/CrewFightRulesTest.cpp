@@ -296,3 +296,67 @@ TEST_F(CrewFightRulesTest, MoraleTalentsTakeTheirHealsLessTheSkillFromEveryTarge
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrewFightRulesTest, AnEffectCastAgainIsRenewedToTheNewDurationNotAdded) {
+    addCrewFight(1, 1, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    KVCombatCharacterSprite* ours = screen->fighterAt(-1, 0);
+    ASSERT_NE(ours, nullptr);
+    const int id = ours->getMember()->getGameCharacterId();
+    screen->applyEffect(kCounterMarkEffect, 3, ours);
+    screen->applyEffect(kCounterMarkEffect, 2, ours);
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM CharacterEffect WHERE gameCharacterId = %d AND "
+                                  "effectType = %d;",
+                                  id, kCounterMarkEffect)),
+              1);
+    EXPECT_EQ(saved(rowFormat("SELECT activeTurns FROM CharacterEffect WHERE gameCharacterId = %d AND "
+                              "effectType = %d;",
+                              id, kCounterMarkEffect)),
+              2);
+    int held = 0;
+    engine::CCArray* effects = ours->getMember()->getEffects();
+    for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
+        auto* effect = static_cast<KVEEffectModel*>(effects->objectAtIndex(i));
+        if (effect->getId() == kCounterMarkEffect) {
+            ++held;
+            EXPECT_EQ(effect->getActiveTurns(), 2);
+        }
+    }
+    EXPECT_EQ(held, 1);
+}
+
+struct ScaleCase {
+    int attackerSide;
+    bool hitsOrTies;  // with a scale of 0 the computer's side rolls nothing
+};
+
+TEST_F(CrewFightRulesTest, TheCombatScaleWeighsOnTheComputersSideOfEveryHitRoll) {
+    const ScaleCase cases[] = {{-1, true}, {1, false}};
+    addCrewFight(1, 1, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    KVCombatCharacterSprite* ours = screen->fighterAt(-1, 0);
+    KVCombatCharacterSprite* theirs = screen->fighterAt(1, 0);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    KVETalentModel* blade = map->getDataDb()->readTalent(kBladeStrikeTalent);
+    map->getGameData()->setCrewCombatScale(0.0);
+    for (const ScaleCase& c : cases) {
+        KVCombatCharacterSprite* attacker = c.attackerSide == -1 ? ours : theirs;
+        KVCombatCharacterSprite* defender = c.attackerSide == -1 ? theirs : ours;
+        for (int seed = 1; seed <= 12; ++seed) {
+            setRandomSeed(seed);
+            const int result = screen->rollHit(attacker, blade, defender);
+            if (c.hitsOrTies) {
+                EXPECT_GE(result, 0) << "our attack against no defence, seed " << seed;
+            } else {
+                EXPECT_LE(result, 0) << "no enemy attack against our defence, seed " << seed;
+            }
+        }
+    }
+}
+
+}  // namespace
