@@ -11,6 +11,7 @@
 #include "game/atlas/KVWorldList.h"
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatSystemMenu.h"
+#include "game/crewcombat/KVCombatCrew.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
@@ -80,6 +81,13 @@ engine::CCNode* makeCombatMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* region
     return KVEMenuBoxCombat::create(delegate, regionMap);
 }
 
+// The crew fight, for the combat router that asks for it (the caller, whose
+// combat delegate holds the fight's row); the router shows it.
+engine::CCNode* makeCrewCombat(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -96,5 +104,6 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVCombatSystemMenu::install(makeCombatMenu);
 }

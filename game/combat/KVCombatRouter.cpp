@@ -10,6 +10,7 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -214,6 +215,13 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         return KVCombatShipPreamble::create(this, regionMap, resTypeId);
     case KVCombatScreen::ShipCombat:
         return KVCombatShip::create(this, regionMap);
+    case KVCombatScreen::CrewCombat: {
+        KVScreenArgs args;
+        args.regionMap = regionMap;
+        args.id = getCombatId();
+        args.caller = this;
+        return KVScreens::make(KVScreenId::CrewCombat, args);
+    }
     default:
         return nullptr;  // the result, crew and mutiny screens come with their own work
     }

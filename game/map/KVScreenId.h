@@ -23,5 +23,6 @@ enum class KVScreenId : int {
     Options,       // the shell's options over the map
     SaveSlots,     // the shell's save slots over the map
     NewCraft,      // a craft bay's new craft
+    CrewCombat,    // a crew fight in progress (made for the combat router)
     Count
 };

@@ -1,0 +1,610 @@
+// The crew combat screen's build, its input and options, its log panel and
+// its toast. The rules of the fight live in the other KVCombatCrew files.
+#include "game/crewcombat/KVCombatCrew.h"
+
+#include <algorithm>
+
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionInstant.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCString.h"
+#include "engine/CCTextureCache.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatSystemMenu.h"
+#include "game/crewcombat/KVCombatCharacterSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEOptionModel.h"
+#include "models/KVETalentModel.h"
+#include "models/RowText.h"
+#include "platform/GameAudio.h"
+#include "ui/base/KVStyle.h"
+#include "ui/hovers/KVXHoverLayer.h"
+
+using engine::CCPoint;
+using engine::CCSize;
+
+namespace {
+
+const char* const kCrewSheet = "sheets/crewcombatbatch.plist";
+const char* const kShipSheet = "sheets/combatbatch.plist";
+const char* const kCrewBackground = "planets/crewcombat_bg_1.jpg";
+constexpr int kCrewHoverZ = 1000;
+constexpr int kCrewUiZ = 19;
+constexpr int kCrewFigureZ = 14;
+constexpr int kSurrenderDialog = 1;
+constexpr int kFastCrewOption = 19;
+// The option buttons share the footer's corner, 50 points a row.
+constexpr float kCrewOptionScale = 0.72f;
+constexpr int kPageUpKey = 287;
+constexpr int kPageDownKey = 288;
+// Combat shortcuts of the crew fight.
+constexpr int kFirstTalentShortcut = 6021;
+constexpr int kLastTalentShortcut = 6030;
+constexpr int kShipStatusShortcut = 6032;
+constexpr int kCombatLogShortcut = 6033;
+constexpr int kFirstAimShortcut = 6045;
+constexpr int kLastAimShortcut = 6048;
+constexpr int kFastShortcut = 6049;
+constexpr int kAutoShortcut = 6050;
+
+}  // namespace
+
+KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map) {
+    auto* screen = new KVCombatCrew();
+    if (!screen->init(delegate, map)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVCombatCrew::~KVCombatCrew() {
+    for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
+             logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, talentCache,
+             talentWeapons, talentEffects, shownTalents, moveTalent}) {
+        if (owned != nullptr) {
+            owned->release();
+        }
+    }
+    engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(kCrewBackground);
+}
+
+namespace {
+
+template <typename T>
+T* retained(T* object) {
+    object->retain();
+    return object;
+}
+
+}  // namespace
+
+bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
+    if (!engine::CCLayer::init() || delegate == nullptr || map == nullptr || delegate->getCombatPending() == nullptr ||
+        map->getShipSprite() == nullptr) {
+        return false;
+    }
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kCrewSheet);
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipSheet);
+    combatDelegate = delegate;
+    regionMap = map;
+    adoptGameState(map);
+    logLabels = retained(engine::CCArray::create());
+    pendingLogLines = retained(engine::CCArray::create());
+    pendingLogStyles = retained(engine::CCArray::create());
+    ourFighters = retained(engine::CCDictionary::create());
+    enemyFighters = retained(engine::CCDictionary::create());
+    fighters = retained(engine::CCArray::create());
+    talentCache = retained(engine::CCArray::create());
+    talentWeapons = retained(engine::CCDictionary::create());
+    talentEffects = retained(engine::CCDictionary::create());
+    shownTalents = retained(engine::CCArray::create());
+    hoverLayer = KVXHoverLayer::create();
+    addChildWithZ(hoverLayer, kCrewHoverZ);
+    uiLayer = engine::CCLayer::create();
+    computeGeometry();
+    buildBackground();
+    buildLogPanel();
+    buildFooter();
+    buildOptionButtons();
+    addChildWithZ(uiLayer, kCrewUiZ);
+    loadFighters();
+    buildTargetSelectors();
+    const CCSize size = getContentSize();
+    turnLabel = label(rowFormat("Turn %d", std::max(pending()->getCombatTurn(), 1)).c_str(), -1, kKVFontModalTitle, 0);
+    turnLabel->setAnchorPoint(CCPoint(0.5f, 1));
+    turnLabel->setPosition(CCPoint(isCompactLayout(-1) ? size.width / 5 : size.width / 2, size.height - 19));
+    uiLayer->addChildWithZ(turnLabel, 22);
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    if (pending()->getPreBlockId() > 0 && pending()->getCombatTurn() == 1) {
+        KVCrewCombatAction block = KVCrewCombatAction::bare(KVCrewActionCombatBlock);
+        block.firstId = pending()->getPreBlockId();
+        pushAction(KVCrewCombatQueues::Main, block);
+    }
+    playEffect(4, false);
+    return true;
+}
+
+KVEGameCombatPendingModel* KVCombatCrew::pending() {
+    return combatDelegate->getCombatPending();
+}
+
+bool KVCombatCrew::fast() {
+    return regionMap->isCrewCombatFast();
+}
+
+// ---- Build
+
+void KVCombatCrew::computeGeometry() {
+    const float width = getContentSize().width;
+    if (isCompactLayout(-1)) {
+        figureScale = width / 1870.0f;
+        const int cellWidth = static_cast<int>(figureScale * 220);
+        cellSize = CCSize(static_cast<float>(cellWidth), static_cast<float>(static_cast<int>(cellWidth * 1.72f)));
+    } else {
+        figureScale = 1.0f;
+        cellSize = width < 1870 ? CCSize(200, 344) : CCSize(220, 378);
+    }
+    groundY = 211;
+}
+
+CCPoint KVCombatCrew::positionForSlot(int side, int slot) {
+    const float half = static_cast<float>(static_cast<int>(getContentSize().width / 2));
+    const float y = static_cast<float>(groundY) + (figureScale < 1 ? 130.0f : 200.0f);
+    if (side != kCrewSideOurs && side != kCrewSideEnemy) {
+        return CCPoint(half, y);
+    }
+    return CCPoint(half + static_cast<float>(side) * (static_cast<float>(slot) + 0.75f) * cellSize.width, y);
+}
+
+void KVCombatCrew::buildBackground() {
+    const CCSize size = getContentSize();
+    engine::CCSprite* grid = addGridBackground(size);
+    if (grid != nullptr && grid->getParent() == nullptr) {
+        addChildWithZ(grid, -1);
+    }
+    engine::CCSprite* picture = engine::CCSprite::create(kCrewBackground);
+    if (picture != nullptr && picture->getContentSize().width > 0) {
+        picture->setAnchorPoint(CCPoint(0, 0));
+        const float rise = isCompactLayout(-1) ? 113.74999f : 175.0f;
+        picture->setPosition(CCPoint(0, static_cast<float>(groundY) + rise));
+        picture->setScale(size.width / picture->getContentSize().width);
+        addChildWithZ(picture, -1);
+    }
+}
+
+void KVCombatCrew::buildLogPanel() {
+    const CCSize size = getContentSize();
+    engine::extension::CCScale9Sprite* panel = frameWithInsets("block2.png", engine::CCRect(8, 8, 16, 16));
+    panel->setContentSize(CCSize(size.width * 0.25f + 30, size.height));
+    panel->setAnchorPoint(CCPoint(1, 1));
+    panel->setPosition(CCPoint(size.width, size.height));
+    panel->setOpacity(202);
+    panel->setVisible(false);
+    uiLayer->addChild(panel, 20, kCrewLogPanelTag);
+    logLayer = engine::CCLayer::create();
+    logLayer->setAnchorPoint(CCPoint(0, 1));
+    logLayer->setPosition(CCPoint(size.width * 0.75f - 15, size.height));
+    logLayer->setVisible(false);
+    uiLayer->addChildWithZ(logLayer, 20);
+    logHeight = 0;
+}
+
+namespace {
+
+int footerWidth(float screenWidth, float frameWidth) {
+    return frameWidth < screenWidth - 100 ? static_cast<int>(std::min(screenWidth - 100, 1750.0f))
+                                          : static_cast<int>(frameWidth);
+}
+
+}  // namespace
+
+void KVCombatCrew::buildFooter() {
+    const CCSize size = getContentSize();
+    engine::extension::CCScale9Sprite* footer =
+        frameWithInsets("ui_combat_crew_footer.png", engine::CCRect(566, 0, 10, 211));
+    const int width = footerWidth(size.width, footer->getContentSize().width);
+    footer->setContentSize(CCSize(static_cast<float>(width), footer->getContentSize().height));
+    footer->setAnchorPoint(CCPoint(0.5f, 0));
+    footer->setPosition(CCPoint(size.width / 2, 0));
+    uiLayer->addChildWithZ(footer, 1);
+}
+
+void KVCombatCrew::buildOptionButtons() {
+    const CCSize size = getContentSize();
+    const float footerHeight = 211;
+    const int talentsWidth = footerWidth(size.width, 1000) - 400;
+    const float left = size.width / 2 - static_cast<float>(talentsWidth / 2);
+    engine::CCMenuItemSprite* autoButton = menuButtonWithHover(
+        "btn_combatlopt_auto", this, menu_selector(KVCombatCrew::toggleAutoCombat), "Auto-Combat",
+        "Allow the AI to run your team; beware using this on close battle as you may be disappointed. Toggle off to "
+        "take control again",
+        regionMap->shortcutName(kAutoShortcut), hoverLayer);
+    engine::CCMenuItemSprite* fastButton = menuButtonWithHover(
+        "btn_combatlopt_fast", this, menu_selector(KVCombatCrew::toggleFastCombat), "Fast Combat",
+        "Skip animations and SFX for faster combat", regionMap->shortcutName(kFastShortcut), hoverLayer);
+    autoButton->setScale(kCrewOptionScale);
+    fastButton->setScale(kCrewOptionScale);
+    engine::CCMenu* options = engine::CCMenu::create(autoButton, fastButton, nullptr);
+    options->alignItemsHorizontallyWithPadding(2);
+    options->setPosition(CCPoint(left - 135, footerHeight - 90));
+    uiLayer->addChild(options, 10, kCrewOptionMenuTag);
+    engine::CCMenu* info = engine::CCMenu::create(
+        menuButtonWithHover("btn_combatlog", this, menu_selector(KVCombatCrew::toggleLogPanel), "View Combat Log",
+                            "Detailed blow-by-blow of every action in combat",
+                            regionMap->shortcutName(kCombatLogShortcut), hoverLayer),
+        menuButtonWithHover("btn_combatstatus", this, menu_selector(KVCombatCrew::openShipStatus), "Ship Status",
+                            "Detailed view of ship and crew status", regionMap->shortcutName(kShipStatusShortcut),
+                            hoverLayer),
+        nullptr);
+    for (unsigned int i = 0; i < info->getChildrenCount(); ++i) {
+        static_cast<engine::CCNode*>(info->getChildren()->objectAtIndex(i))->setScale(kCrewOptionScale);
+    }
+    info->alignItemsHorizontallyWithPadding(5);
+    info->setPosition(CCPoint(left - 104, footerHeight - 140));
+    uiLayer->addChild(info, 10, kCrewInfoMenuTag);
+    engine::CCMenu* surrender = engine::CCMenu::create(
+        menuButtonWithHover("btn_escape", this, menu_selector(KVCombatCrew::askSurrender), "Surrender",
+                            "End combat by laying down weapons and submitting to the enemy. Unless we have positive "
+                            "Reputation, we should expect full casualties.",
+                            "", hoverLayer),
+        nullptr);
+    static_cast<engine::CCNode*>(surrender->getChildren()->objectAtIndex(0))->setScale(kCrewOptionScale);
+    surrender->setPosition(CCPoint(left - 135, footerHeight - 46));
+    uiLayer->addChild(surrender, 10, kCrewSurrenderMenuTag);
+    refreshFastButton();
+}
+
+void KVCombatCrew::buildTargetSelectors() {
+    for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
+        for (int slot = 0; slot < 4; ++slot) {
+            const char* frame =
+                side == kCrewSideOurs ? "ui_selector_largeitems_buff.png" : "ui_selector_largeitems_attack.png";
+            auto makeImage = [&]() {
+                engine::extension::CCScale9Sprite* image = frameWithInsets(frame, engine::CCRect(20, 20, 68, 68));
+                image->setContentSize(cellSize);
+                return image;
+            };
+            engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::create(
+                makeImage(), makeImage(), makeImage(), this, menu_selector(KVCombatCrew::onTargetTapped));
+            const int tag = kCrewSelectorFirstTag + (side == kCrewSideOurs ? slot : 4 + slot);
+            item->setTag(tag);
+            engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+            CCPoint at = positionForSlot(side, slot);
+            at.y += cellSize.height / 2 - 22;
+            menu->setPosition(at);
+            menu->setVisible(false);
+            uiLayer->addChild(menu, 15, 100 + tag);
+        }
+    }
+}
+
+// ---- Log
+
+void KVCombatCrew::queueLogLine(const std::string& text, int style) {
+    pendingLogLines->addObject(engine::CCString::create(text));
+    pendingLogStyles->addObject(engine::CCInteger::create(style));
+}
+
+void KVCombatCrew::addLogLine(const std::string& text, int style) {
+    const CCSize size = getContentSize();
+    auto place = [&](const std::string& line, int lineStyle, bool result) {
+        const char* font = lineStyle == 0 ? kKVFontBodySmallBlue : (result ? kKVFontBodyYellow : kKVFontBodySmallWhite);
+        engine::CCLabelBMFont* row =
+            engine::CCLabelBMFont::createWithWidth(line.c_str(), font, size.width * 0.25f + 10);
+        row->setAnchorPoint(CCPoint(0, 1));
+        row->setPosition(CCPoint(0, static_cast<float>(-logHeight)));
+        logLayer->addChildKeepZ(row);
+        logLabels->addObject(row);
+        if (engine::CCArray* lines = regionMap->getCrewCombatLog()) {
+            lines->addObject(engine::CCString::create(line));
+        }
+        if (engine::CCArray* styles = regionMap->getCrewCombatLogStyles()) {
+            styles->addObject(engine::CCInteger::create(lineStyle));
+        }
+        logHeight += static_cast<int>(row->getContentSize().height);
+    };
+    place(text, style, true);
+    for (unsigned int i = 0; i < pendingLogLines->count(); ++i) {
+        place(static_cast<engine::CCString*>(pendingLogLines->objectAtIndex(i))->getCString(),
+              static_cast<engine::CCInteger*>(pendingLogStyles->objectAtIndex(i))->getValue(), false);
+    }
+    pendingLogLines->removeAllObjects();
+    pendingLogStyles->removeAllObjects();
+    // The oldest lines leave the panel; the region map's log keeps its
+    // lines and styles paired for the result screens.
+    int removed = 0;
+    while (logHeight > size.height - 50 && logLabels->count() > 0) {
+        auto* oldest = static_cast<engine::CCLabelBMFont*>(logLabels->objectAtIndex(0));
+        const int height = static_cast<int>(oldest->getContentSize().height);
+        oldest->removeFromParentAndCleanup(true);
+        logLabels->removeObjectAtIndex(0);
+        engine::CCArray* lines = regionMap->getCrewCombatLog();
+        if (lines != nullptr && lines->count() > 0) {
+            lines->removeObjectAtIndex(0);
+        }
+        engine::CCArray* styles = regionMap->getCrewCombatLogStyles();
+        if (styles != nullptr && styles->count() > 0) {
+            styles->removeObjectAtIndex(0);
+        }
+        logHeight -= height;
+        removed += height;
+    }
+    if (removed > 0) {
+        for (unsigned int i = 0; i < logLabels->count(); ++i) {
+            auto* row = static_cast<engine::CCNode*>(logLabels->objectAtIndex(i));
+            row->setPosition(CCPoint(row->getPosition().x, row->getPosition().y + static_cast<float>(removed)));
+        }
+    }
+}
+
+void KVCombatCrew::toggleLogPanel(engine::CCObject*) {
+    playSfx1();
+    engine::CCNode* panel = uiLayer->getChildByTag(kCrewLogPanelTag);
+    const bool show = panel != nullptr && !panel->isVisible();
+    if (panel != nullptr) {
+        panel->setVisible(show);
+    }
+    logLayer->setVisible(show);
+}
+
+// ---- Toast
+
+void KVCombatCrew::showCombatToast(const std::string& title, const std::string& text) {
+    const CCSize size = getContentSize();
+    const float base = isCompactLayout(-1) ? size.height - 45 : size.height - 160;
+    for (int tag : {kCrewToastBackTag, kCrewToastTitleTag, kCrewToastTextTag}) {
+        uiLayer->removeChildByTag(tag, true);
+    }
+    auto life = [](float in, float hold, float out) {
+        return engine::CCSequence::create(engine::CCFadeIn::create(in), engine::CCDelayTime::create(hold),
+                                          engine::CCFadeOut::create(out), nullptr);
+    };
+    engine::CCLabelBMFont* titleLabel = engine::CCLabelBMFont::createWithWidth(title.c_str(), kKVFontModalTitle, 600);
+    engine::CCLabelBMFont* textLabel = engine::CCLabelBMFont::createWithWidth(text.c_str(), kKVFontBodySmallBlue, 300);
+    engine::extension::CCScale9Sprite* back = frameWithInsets("ui_combat_toast.png", engine::CCRect(16, 16, 388, 32));
+    const float width = std::max(titleLabel->getContentSize().width, textLabel->getContentSize().width * 0.9f) + 40;
+    const float height = titleLabel->getContentSize().height + textLabel->getContentSize().height * 0.9f + 40;
+    back->setContentSize(CCSize(width, height));
+    back->setAnchorPoint(CCPoint(0.5f, 1));
+    back->setPosition(CCPoint(size.width / 2, base + titleLabel->getContentSize().height + 20));
+    back->setOpacity(0);
+    uiLayer->addChild(back, 30, kCrewToastBackTag);
+    back->runAction(life(0.35f, 2.0f, 0.5f));
+    titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    titleLabel->setPosition(CCPoint(size.width / 2, base));
+    titleLabel->setOpacity(0);
+    uiLayer->addChild(titleLabel, 31, kCrewToastTitleTag);
+    titleLabel->runAction(life(0.2f, 2.2f, 0.4f));
+    textLabel->setAnchorPoint(CCPoint(0.5f, 1));
+    textLabel->setScale(0.9f);
+    textLabel->setPosition(CCPoint(size.width / 2, base - 16));
+    textLabel->setOpacity(0);
+    uiLayer->addChild(textLabel, 31, kCrewToastTextTag);
+    textLabel->runAction(life(0.3f, 2.1f, 0.3f));
+}
+
+// ---- Options
+
+void KVCombatCrew::refreshFastButton() {
+    auto* menu = uiLayer->getChildByTag(kCrewOptionMenuTag);
+    auto* button = menu != nullptr && menu->getChildrenCount() > 1
+                       ? dynamic_cast<engine::CCMenuItemSprite*>(menu->getChildren()->objectAtIndex(1))
+                       : nullptr;
+    if (button == nullptr || regionMap->getOptions() == nullptr ||
+        regionMap->getOptions()->objectForIntKey(kFastCrewOption) == nullptr) {
+        return;
+    }
+    const bool on = regionMap->getOption(kFastCrewOption) == 1;
+    button->setNormalImage(engine::CCSprite::createWithSpriteFrameName(on ? "btn_combatlopt_fast_pressed.png"
+                                                                          : "btn_combatlopt_fast_normal.png"));
+    button->setSelectedImage(engine::CCSprite::createWithSpriteFrameName(on ? "btn_combatlopt_fast_normal.png"
+                                                                            : "btn_combatlopt_fast_pressed.png"));
+}
+
+void KVCombatCrew::toggleFastCombat(engine::CCObject*) {
+    engine::CCDictionary* options = regionMap->getOptions();
+    if (options == nullptr) {
+        return;
+    }
+    auto* row = dynamic_cast<KVEOptionModel*>(options->objectForIntKey(kFastCrewOption));
+    if (row == nullptr) {
+        row = KVEOptionModel::create();
+        row->setId(-1);
+        row->setOptionKey(kFastCrewOption);
+        row->setOptionValue(0);
+        row->setOptionGroup(0);
+        options->setObjectForIntKey(row, kFastCrewOption);
+    } else if (row->getOptionValue() == 1) {
+        row->setOptionValue(0);
+        showCombatToast("Normal Speed Combat", "Combat speed is reduced");
+    } else {
+        row->setOptionValue(1);
+        showCombatToast("Fast Speed Combat", "Combat speed is increased");
+    }
+    if (row->getId() == -1) {
+        row->setId(static_cast<int>(getCoreDb()->insertOption(row)));
+    } else {
+        getCoreDb()->updateOption(row);
+    }
+    regionMap->applyOptions();
+    refreshFastButton();
+}
+
+void KVCombatCrew::toggleAutoCombat(engine::CCObject*) {
+    autoCombat = !autoCombat;
+    auto* menu = uiLayer->getChildByTag(kCrewOptionMenuTag);
+    if (auto* button = menu != nullptr && menu->getChildrenCount() > 0
+                           ? dynamic_cast<engine::CCMenuItemSprite*>(menu->getChildren()->objectAtIndex(0))
+                           : nullptr) {
+        button->setNormalImage(engine::CCSprite::createWithSpriteFrameName(
+            autoCombat ? "btn_combatlopt_auto_pressed.png" : "btn_combatlopt_auto_normal.png"));
+        button->setSelectedImage(engine::CCSprite::createWithSpriteFrameName(
+            autoCombat ? "btn_combatlopt_auto_normal.png" : "btn_combatlopt_auto_pressed.png"));
+    }
+    const bool oursActing = currentFighter != nullptr && currentFighter->getSide() == kCrewSideOurs;
+    if (!autoCombat) {
+        showCombatToast("Auto Battle Disengaged", "You are now in control of your team's action");
+        return;
+    }
+    if (oursActing) {
+        showCombatToast("Auto Battle Engaged", "AI will now play your team's actions");
+        clearTalentSelection();
+        KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
+        ai.actor = currentFighter;
+        pushAction(KVCrewCombatQueues::Main, ai);
+    }
+}
+
+void KVCombatCrew::openShipStatus(engine::CCObject*) {
+    regionMap->openStatusScreen();
+}
+
+// ---- Surrender
+
+void KVCombatCrew::askSurrender(engine::CCObject*) {
+    if (pending()->getAiType() == 8) {
+        showCombatToast("Cannot Surrender", "We must fight this fight to the end and make it look real!");
+        return;
+    }
+    if (pending()->getAiType() == 9) {
+        showCombatToast("Cannot Surrender", "There is no chance to escape the vault!");
+        return;
+    }
+    if (busy || currentFighter == nullptr || currentFighter->getSide() != kCrewSideOurs) {
+        return;
+    }
+    showDialog(kSurrenderDialog, "btn_yes", "btn_no", "", "Surrender to Enemy?",
+               "We may surrender and lay down our weapons. We will be defeated in combat and at their mercy. If we "
+               "have positive Rep with our enemy, some of our surviving combatants may be spared but perhaps not.",
+               "", nullptr);
+}
+
+void KVCombatCrew::onDialogResult(int dialogId, int result) {
+    if (dialogId != kSurrenderDialog || result != 1) {
+        return;
+    }
+    setInputEnabled(false);
+    surrenderCasualties();
+    KVCrewCombatAction defeat = KVCrewCombatAction::bare(KVCrewActionDefeat);
+    defeat.secondId = kCrewSurrenderMark;
+    pushAction(KVCrewCombatQueues::Main, defeat);
+    holdQueue(0.4f, 0.4f);
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(0.4f),
+        engine::CCCallFunc::create(this, callfunc_selector(KVCombatCrew::enableInput))));
+}
+
+void KVCombatCrew::enableInput() {
+    setInputEnabled(true);
+}
+
+// ---- Keys
+
+void KVCombatCrew::keyReleased(int keyCode) {
+    if (busy) {
+        return;
+    }
+    if (keyCode == kPageUpKey || keyCode == kPageDownKey) {
+        return;  // one page holds every talent a fighter carries into a fight
+    }
+    const int shortcut = regionMap->shortcutOption(keyCode);
+    if (shortcut >= kFirstTalentShortcut && shortcut <= kLastTalentShortcut) {
+        const int index = shortcut - kFirstTalentShortcut;
+        if (index < static_cast<int>(shownTalents->count())) {
+            chooseTalent(index);
+        }
+        return;
+    }
+    if (shortcut >= kFirstAimShortcut && shortcut <= kLastAimShortcut) {
+        if (selectedTalent == nullptr) {
+            return;
+        }
+        const int n = shortcut - kFirstAimShortcut;
+        const bool friendly = friendlyTalent(selectedTalent);
+        const int side = friendly ? kCrewSideOurs : kCrewSideEnemy;
+        const int slot = friendly ? n : 3 - n;
+        const int tag = kCrewSelectorFirstTag + (friendly ? slot : 4 + slot);
+        engine::CCNode* selector = uiLayer->getChildByTag(100 + tag);
+        if (selector != nullptr && selector->isVisible()) {
+            chooseTarget(side, slot);
+        }
+        return;
+    }
+    switch (shortcut) {
+    case kShipStatusShortcut:
+        openShipStatus(nullptr);
+        break;
+    case kCombatLogShortcut:
+        toggleLogPanel(nullptr);
+        break;
+    case kFastShortcut:
+        toggleFastCombat(nullptr);
+        break;
+    case kAutoShortcut:
+        toggleAutoCombat(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCombatCrew::keyBackClicked() {
+    if (busy) {
+        return;
+    }
+    if (getDialogNode() != nullptr) {
+        KVLayer::keyBackClicked();
+        return;
+    }
+    if (!KVCombatSystemMenu::open(this, regionMap)) {
+        showToast("The fight must be seen through: choose a talent and a target.");
+    }
+}
+
+void KVCombatCrew::menuBoxClosed() {}
+
+// ---- Engine hooks
+
+void KVCombatCrew::onEnter() {
+    KVLayer::onEnter();
+    scheduleUpdate();
+}
+
+void KVCombatCrew::onExit() {
+    unscheduleUpdate();
+    KVLayer::onExit();
+}
+
+void KVCombatCrew::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    holdQueue(3.0f, 0.6f);
+}
+
+void KVCombatCrew::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    busy = true;
+    hoverLayer->setVisible(false);
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}

@@ -1,0 +1,665 @@
+// The crew fight's pump and turn cycle: serving the queues, the fighters
+// loaded for the fight, the turn start with its initiative and the damage
+// of poison and bleeding, the turn effects with the end checks, the closing
+// of the lines, bleeding, stun and morale, and the computer's turn.
+#include <algorithm>
+#include <vector>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCSequence.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/crewcombat/CrewCombatRolls.h"
+#include "game/crewcombat/KVCombatCharacterSprite.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVETalentModel.h"
+#include "models/RowText.h"
+#include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "rules/GameCrewDice.h"
+#include "ui/base/KVStyle.h"
+#include "ui/hovers/KVXHoverLayer.h"
+
+using engine::CCPoint;
+
+namespace {
+
+constexpr int kStimsTalentId = 295;
+constexpr int kStunConfig = 100;
+constexpr int kMoraleBreakConfig = 101;
+constexpr int kWaitConfig = 102;
+constexpr int kTurnMachineKind = 5;
+constexpr int kWeaponComponentType = 10;
+
+bool kindNeverBreaks(int kind) {
+    return kind == 3 || kind == 4 || kind == 5 || kind == 6;
+}
+
+KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
+    return static_cast<KVCombatCharacterSprite*>(figure)->getMember();
+}
+
+}  // namespace
+
+// ---- The pump
+
+void KVCombatCrew::update(float dt) {
+    KVCrewCombatAction action;
+    if (queues.pump(dt, busy, action)) {
+        dispatchAction(action);
+    }
+}
+
+void KVCombatCrew::pushAction(KVCrewCombatQueues::Queue queue, const KVCrewCombatAction& action) {
+    queues.pushAction(queue, action);
+}
+
+void KVCombatCrew::dispatchAction(const KVCrewCombatAction& entry) {
+    switch (entry.type) {
+    case KVCrewActionStartMove:
+        startMove(entry);
+        break;
+    case KVCrewActionFinishMove:
+        finishMove(entry);
+        break;
+    case KVCrewActionBeginAttack:
+        beginAttack(entry);
+        break;
+    case KVCrewActionResolveAttack:
+        resolveAttack(entry);
+        break;
+    case KVCrewActionBeginFriendlyTalent:
+        beginFriendlyTalent(entry);
+        break;
+    case KVCrewActionResolveFriendlyTalent:
+        resolveFriendlyTalent(entry);
+        break;
+    case KVCrewActionBeginMoraleTalent:
+        beginMoraleTalent(entry);
+        break;
+    case KVCrewActionResolveMoraleTalent:
+        resolveMoraleTalent(entry);
+        break;
+    case KVCrewActionRemoveFighter:
+        removeFighter(entry);
+        break;
+    case KVCrewActionTurnEffects:
+        runTurnEffects(entry);
+        break;
+    case KVCrewActionStartTurn:
+        startTurn(entry);
+        break;
+    case KVCrewActionFallenFighter:
+        resolveFallenFighter(entry);
+        break;
+    case KVCrewActionAiTurn:
+        runAiTurn(entry);
+        break;
+    case KVCrewActionVictory:
+        declareVictory(entry);
+        break;
+    case KVCrewActionDefeat:
+        declareDefeat(entry);
+        break;
+    case KVCrewActionVictoryResult:
+        showVictoryResult();
+        break;
+    case KVCrewActionDefeatResult:
+        showDefeatResult();
+        break;
+    case KVCrewActionCombatBlock:
+        playCombatBlock(entry);
+        break;
+    default:
+        break;  // codes outside the table are dropped
+    }
+}
+
+void KVCombatCrew::holdQueue(float normalDelay, float fastDelay) {
+    busy = true;
+    hoverLayer->setVisible(false);
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(fast() ? fastDelay : normalDelay),
+        engine::CCCallFunc::create(this, callfunc_selector(KVCombatCrew::endBusy))));
+}
+
+void KVCombatCrew::endBusy() {
+    busy = false;
+    hoverLayer->setVisible(true);
+}
+
+int KVCombatCrew::reduceInitiative(KVCombatCharacterSprite* fighter, int amount) {
+    fighter->getMember()->spendInitiative(amount);
+    fighter->refreshStats();
+    return amount;
+}
+
+void KVCombatCrew::saveSlot(KVCombatCharacterSprite* fighter) {
+    getGameDb()->updateGameCombatCharacterSlot(fighter->getMember());
+}
+
+KVCombatCharacterSprite* KVCombatCrew::fighterAt(int side, int slot) {
+    engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : side == kCrewSideEnemy ? enemyFighters : nullptr;
+    return line != nullptr ? static_cast<KVCombatCharacterSprite*>(line->objectForIntKey(slot)) : nullptr;
+}
+
+int KVCombatCrew::fighterCount(int side) {
+    engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : enemyFighters;
+    return static_cast<int>(line->count());
+}
+
+void KVCombatCrew::refreshFighter(KVCombatCharacterSprite* fighter) {
+    fighter->refreshStats();
+}
+
+void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
+    CCPoint at = fighter->overHead();
+    at.y += rise;
+    showFloatingText(text, at, font);
+}
+
+// ---- The fighters
+
+int KVCombatCrew::enemyEquipmentLevel() {
+    if (pending()->getCombatShipId() != 0) {
+        int level = 1;
+        engine::CCArray* decks = getGameDb()->readShipDeckCompartments(pending()->getCombatShipId());
+        for (unsigned int i = 0; decks != nullptr && i < decks->count(); ++i) {
+            auto* deck = static_cast<KVEShipDeckCompartmentModel*>(decks->objectAtIndex(i));
+            if (deck->getComponentType() == kWeaponComponentType) {
+                level = std::max(level, deck->getShipWeaponId());
+            }
+        }
+        return level;
+    }
+    return std::min(static_cast<int>(static_cast<float>(regionMap->hostilityLevel()) / 2.25f), 6);
+}
+
+int KVCombatCrew::ourEquipmentLevel() {
+    int level = 0;
+    engine::CCArray* decks = getGameDb()->readShipDeckCompartments(regionMap->getShipSprite()->getShip()->getId());
+    for (unsigned int i = 0; decks != nullptr && i < decks->count(); ++i) {
+        auto* deck = static_cast<KVEShipDeckCompartmentModel*>(decks->objectAtIndex(i));
+        if (deck->getComponentType() == kWeaponComponentType) {
+            level = std::max(level, deck->getShipWeaponId());
+        }
+    }
+    return level;
+}
+
+void KVCombatCrew::reloadCharacterEffects(KVCombatCharacterSprite* fighter) {
+    KVEGameCharacterModel* member = fighter->getMember();
+    KWGGameDb* gameDb = getGameDb();
+    member->rebuildEffects(*getDataDb());
+    for (engine::CCArray* rows : {gameDb->readTraitEffects(member->getGameCharacterId()),
+                                  gameDb->readCharacterEffects(member->getGameCharacterId())}) {
+        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+            member->addEffect(static_cast<KVEEffectModel*>(rows->objectAtIndex(i)));
+        }
+    }
+    fighter->refreshStats();
+}
+
+void KVCombatCrew::loadFighters() {
+    KWGGameDb* gameDb = getGameDb();
+    engine::CCArray* rows = gameDb->readGameCharactersByCombat(combatDelegate->getCombatId());
+    const int enemyLevel = enemyEquipmentLevel();
+    const int ourLevel = ourEquipmentLevel();
+    int counts[2] = {0, 0};
+    for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = static_cast<KVEGameCharacterModel*>(rows->objectAtIndex(i));
+        const bool enemy = row->getCharacterPlayerId() == kCrewSideEnemy;
+        int& count = counts[enemy ? 1 : 0];
+        if (loadFighter(row, count, enemy ? enemyLevel : ourLevel) != nullptr) {
+            ++count;
+        }
+    }
+    sortFighters();
+    rollFirstInitiative();
+}
+
+KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel) {
+    KWGGameDb* gameDb = getGameDb();
+    KWGDataDb* dataDb = getDataDb();
+    KVEGameCharacterModel* member = row;
+    const bool enemy = row->getCharacterPlayerId() == kCrewSideEnemy;
+    if (enemy) {
+        member->setCharacterType(dataDb->readCharacterType(member->getCharacterId()));
+        member->setJobBonus(gameDb->readGameJobSkillBonus(member->getId()));
+        member->loadDataModels(*dataDb);
+        member->setTraits(gameDb->readGameCharacterTraits(member->getGameCharacterId()));
+    } else {
+        engine::CCDictionary* crew = regionMap->getShipSprite()->getCrew();
+        member = crew != nullptr ? static_cast<KVEGameCharacterModel*>(crew->objectForIntKey(row->getGameCharacterId()))
+                                 : nullptr;
+        if (member == nullptr) {
+            // The member left the ship since the fight was set up: the
+            // fight goes on without it.
+            engine::CCLog("Crew combat %d: member %d is no longer aboard; its place is dropped",
+                          combatDelegate->getCombatId(), row->getGameCharacterId());
+            gameDb->deleteGameCombatCharacter(row->getGameCharacterId());
+            return nullptr;
+        }
+        member->setSlot(row->getSlot());
+        member->setInitScore(row->getInitScore());
+        member->setCharacterPlayerId(kCrewSideOurs);
+    }
+    engine::CCArray* talents = gameDb->readTalentsCombat(member->getGameCharacterId());
+    if (enemy) {
+        member->computeOptimalSlot();
+    }
+    member->equipDefaultGear(*dataDb, talents, equipmentLevel);
+    KVETalentModel* basic = dataDb->readTalent(kStimsTalentId);
+    if (basic != nullptr && basic->getId() > 0) {
+        talents->insertObject(basic, 0);
+    }
+    member->setTalents(talents);
+    talentCache->addObjectsFromArray(talents);
+    if (member->getSlot() != slot) {
+        member->setSlot(slot);
+        gameDb->updateGameCombatCharacterSlot(member);
+    }
+    if (pending()->getCombatTurn() == 1) {
+        member->setInitiativePenalty(false);
+    }
+    KVCombatCharacterSprite* figure = KVCombatCharacterSprite::create(member, cellSize);
+    reloadCharacterEffects(figure);
+    (enemy ? enemyFighters : ourFighters)->setObjectForIntKey(figure, slot);
+    figure->setPosition(positionForSlot(member->getCharacterPlayerId(), slot));
+    addChildWithZ(figure, 14);
+    fighters->addObject(figure);
+    return figure;
+}
+
+// On the first showing of a fight whose fighters carry no initiative yet
+// (-1), every fighter rolls it at once.
+void KVCombatCrew::rollFirstInitiative() {
+    if (fighters->count() == 0 || figureMember(fighters->objectAtIndex(0))->getInitScore() != -1 ||
+        pending()->getCombatTurn() != 1) {
+        return;
+    }
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        figure->getMember()->rollInitiative(GameCrewDice::shared());
+        figure->refreshStats();
+        saveSlot(figure);
+    }
+    regionMap->commitGame();
+}
+
+// Higher initiative first; on equal initiative the higher Resilience.
+void KVCombatCrew::sortFighters() {
+    std::vector<engine::CCObject*> order;
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        order.push_back(fighters->objectAtIndex(i));
+    }
+    std::sort(order.begin(), order.end(), [](engine::CCObject* a, engine::CCObject* b) {
+        KVEGameCharacterModel* first = figureMember(a);
+        KVEGameCharacterModel* second = figureMember(b);
+        if (first->getInitScore() != second->getInitScore()) {
+            return first->getInitScore() > second->getInitScore();
+        }
+        return first->getAttResilience() > second->getAttResilience();
+    });
+    engine::CCArray* sorted = engine::CCArray::create();
+    for (engine::CCObject* figure : order) {
+        sorted->addObject(figure);
+    }
+    fighters->removeAllObjects();
+    fighters->addObjectsFromArray(sorted);
+}
+
+// ---- Turn start (13)
+
+void KVCombatCrew::startTurn(const KVCrewCombatAction&) {
+    GameCrewDice& dice = GameCrewDice::shared();
+    engine::CCArray* order = engine::CCArray::create();
+    order->addObjectsFromArray(fighters);
+    for (unsigned int i = 0; i < order->count(); ++i) {
+        auto* figure = static_cast<KVCombatCharacterSprite*>(order->objectAtIndex(i));
+        KVEGameCharacterModel* member = figure->getMember();
+        member->rollInitiative(dice);
+        figure->refreshStats();
+        saveSlot(figure);
+        KVEEffectModel* sum = member->getEffectSum();
+        int damage = 0;
+        bool counts = false;
+        if (sum->getPoison() >= 1 && member->getCharacterId() != kTurnMachineKind) {
+            const int poison = rollConditionDamage(sum->getPoison(), sum->getPoisonRes());
+            if (poison > 0) {
+                damage += poison;
+                counts = true;
+            }
+        }
+        if (sum->getBleed() >= 1 && member->getCharacterId() != kTurnMachineKind) {
+            const int bleed = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
+            if (bleed > 0) {
+                damage += bleed;
+                counts = true;
+            }
+        }
+        if (counts && dealDamage(figure, damage, false)) {
+            fellAtTurn(figure);
+        }
+    }
+    playSfx2();
+    KVEGameCombatPendingModel* row = pending();
+    row->setCombatTurn(row->getCombatTurn() + 1);
+    getGameDb()->updateGameCombatPending(row);
+    regionMap->commitGame();
+    sortFighters();
+    const int shown = std::max(row->getCombatTurn(), 1);
+    turnLabel->setString(rowFormat("Turn %d", shown).c_str());
+    addLogLine(rowFormat("** Starting Turn %d **", shown), 0);
+    if (fighters->count() > 0) {
+        KVEGameCharacterModel* first = figureMember(fighters->objectAtIndex(0));
+        addLogLine(rowFormat("%s acts first with highest Initiative of %d", first->getDisplayName().c_str(),
+                             first->getInitScore()),
+                   0);
+    }
+    holdQueue(2.0f, 0.25f);
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+}
+
+void KVCombatCrew::fellAtTurn(KVCombatCharacterSprite* fighter) {
+    holdQueue(2.0f, 0.2f);
+    KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
+    fall.target = fighter;
+    fall.side = fighter->getSide();
+    pushAction(KVCrewCombatQueues::Urgent, fall);
+}
+
+// ---- Removal (11)
+
+void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
+    hoverLayer->removeHoverGroup(figure->getMember()->getId());
+    figure->retain();
+    fighters->removeObject(figure);
+    figure->removeFromParentAndCleanup(true);
+    if (currentFighter == figure) {
+        currentFighter = nullptr;
+    }
+    figure->autorelease();
+}
+
+void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
+    KVCombatCharacterSprite* figure = entry.target;
+    if (figure == nullptr) {
+        return;
+    }
+    if (entry.side == kCrewSideEnemy) {
+        enemyFighters->removeObjectForIntKey(figure->getSlot());
+    } else if (entry.side == kCrewSideOurs) {
+        ourFighters->removeObjectForIntKey(figure->getSlot());
+    }
+    const int characterId = figure->getMember()->getGameCharacterId();
+    takeOffField(figure);
+    getGameDb()->deleteGameCombatCharacter(characterId);
+    regionMap->commitGame();
+}
+
+// ---- Story block (20)
+
+// A story block set to open a fight is kept for the story's own screens;
+// the fight goes on with what is queued.
+void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
+    engine::CCLog("Crew combat %d: opening block %d is not played here", combatDelegate->getCombatId(), entry.firstId);
+}
+
+// ---- Turn effects (12)
+
+void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
+    if (enemyFighters->count() == 0) {
+        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionVictory));
+        return;
+    }
+    if (ourFighters->count() == 0) {
+        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionDefeat));
+        return;
+    }
+    regionMap->commitGame();
+    turnFlag = true;
+    if (closeLines()) {
+        holdQueue(0.4f, 0.15f);
+    }
+    clearTalentSelection();
+    sortFighters();
+    auto* first = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(0));
+    if (first->getMember()->getInitScore() < 1) {
+        endOfTurn();
+        return;
+    }
+    // Bleeding, then stun, then morale may each end the turn here.
+    if (bleedAtTurn(first)) {
+        return;
+    }
+    if (stunAtTurn(first)) {
+        return;
+    }
+    if (moraleAtTurn(first)) {
+        return;
+    }
+    actNow(first);
+}
+
+bool KVCombatCrew::closeLines() {
+    bool moved = false;
+    closeLine(ourFighters, kCrewSideOurs, moved);
+    closeLine(enemyFighters, kCrewSideEnemy, moved);
+    return moved;
+}
+
+void KVCombatCrew::closeLine(engine::CCDictionary* line, int side, bool& moved) {
+    int gaps = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        auto* figure = static_cast<KVCombatCharacterSprite*>(line->objectForIntKey(slot));
+        if (figure == nullptr) {
+            ++gaps;
+            continue;
+        }
+        if (gaps == 0) {
+            continue;
+        }
+        figure->retain();
+        line->removeObjectForIntKey(slot);
+        line->setObjectForIntKey(figure, slot - gaps);
+        figure->release();
+        figure->getMember()->setSlot(slot - gaps);
+        figure->runAction(engine::CCMoveTo::create(fast() ? 0.2f : 0.6f, positionForSlot(side, slot - gaps)));
+        moved = true;
+    }
+}
+
+void KVCombatCrew::endOfTurn() {
+    getGameDb()->purgeCharacterEffects(1);
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        engine::CCArray* effects = figure->getMember()->getEffects();
+        bool removed = false;
+        for (int k = effects != nullptr ? static_cast<int>(effects->count()) - 1 : -1; k >= 0; --k) {
+            auto* effect = static_cast<KVEEffectModel*>(effects->objectAtIndex(static_cast<unsigned int>(k)));
+            if (effect->getEffectType() >= 3 && effect->getEffectType() <= 6) {
+                continue;
+            }
+            if (effect->getActiveTurns() < 2) {
+                effects->removeObjectAtIndex(static_cast<unsigned int>(k));
+                removed = true;
+            } else {
+                effect->setActiveTurns(effect->getActiveTurns() - 1);
+            }
+        }
+        if (removed) {
+            reloadCharacterEffects(figure);
+        }
+    }
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionStartTurn));
+}
+
+bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
+    KVEGameCharacterModel* member = fighter->getMember();
+    KVEEffectModel* sum = member->getEffectSum();
+    if (sum->getBleed() < 1 || member->getCharacterId() == kTurnMachineKind) {
+        return false;
+    }
+    const int damage = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
+    if (damage < 1 || !dealDamage(fighter, damage, false)) {
+        return false;
+    }
+    floatText(fighter, "Bled Out!", kKVFontNumbersRed, 18);
+    fellAtTurn(fighter);
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    return true;
+}
+
+// A configured cost below 1 would offer the same fighter again and again;
+// such a turn costs the fighter's whole initiative instead.
+void KVCombatCrew::spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId) {
+    const int configured = regionMap->getConfigValue(configId);
+    reduceInitiative(fighter, configured >= 1 ? configured : fighter->getMember()->getInitScore());
+    saveSlot(fighter);
+}
+
+bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
+    const int stunned = fighter->getMember()->getEffectSum()->getStunned();
+    const int roll = randomFrom1(100);
+    if (stunned <= roll) {
+        return false;
+    }
+    spendTurnInitiative(fighter, kStunConfig);
+    floatText(fighter, "Stunned!", kKVFontNumbersRed, 18);
+    holdQueue(0.8f, 0.2f);
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    return true;
+}
+
+bool KVCombatCrew::moraleAtTurn(KVCombatCharacterSprite* fighter) {
+    KVEGameCharacterModel* member = fighter->getMember();
+    if (!rollMoraleBreak(member->getSpirit())) {
+        showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
+        return false;
+    }
+    if (kindNeverBreaks(member->getCharacterId())) {
+        floatText(fighter, "Never Breaks!", kKVFontNumbersRed, 18);
+        return false;
+    }
+    const char* saved = member->hasTrait(179)   ? "Single-Minded!"
+                        : member->hasTrait(218) ? "Battle Proven!"
+                        : member->hasTrait(40)  ? "Fearless!"
+                                                : nullptr;
+    if (saved != nullptr) {
+        floatText(fighter, saved, kKVFontBodyGold, 18);
+        showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
+        return false;
+    }
+    floatText(fighter, "Morale Break!", kKVFontNumbersRed, 18);
+    spendTurnInitiative(fighter, kMoraleBreakConfig);
+    holdQueue(0.8f, 0.2f);
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    return true;
+}
+
+void KVCombatCrew::actNow(KVCombatCharacterSprite* fighter) {
+    currentFighter = fighter;
+    if (fighter->getSide() == kCrewSideEnemy || autoCombat) {
+        KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
+        ai.actor = fighter;
+        pushAction(KVCrewCombatQueues::Main, ai);
+    } else {
+        showTalentButtons(fighter);
+    }
+    setInputEnabled(true);
+}
+
+// ---- The computer's turn (15)
+
+namespace {
+
+// The window [lo, hi] on a line of n fighters.
+void clampWindow(int& lo, int& hi, int n) {
+    if (n < 4) {
+        hi = std::min(hi, n - 1);
+        lo = std::min(lo, hi);
+    }
+}
+
+bool weaponSkill(const std::string& skill) {
+    return skill == "SKILLS_MELEE" || skill == "SKILLS_LIGHT_FIREARMS" || skill == "SKILLS_GRENADES" ||
+           skill == "SKILLS_HEAVY_FIREARMS";
+}
+
+}  // namespace
+
+// The computer attacks the nearest fighter in reach of its first usable
+// attack; without one it doses itself with the basic stims, and without
+// those it waits.
+void KVCombatCrew::runAiTurn(const KVCrewCombatAction& entry) {
+    KVCombatCharacterSprite* actor = entry.actor;
+    if (actor == nullptr || actor->getParent() == nullptr) {
+        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+        return;
+    }
+    KVEGameCharacterModel* member = actor->getMember();
+    const int side = actor->getSide();
+    const int slot = member->getSlot();
+    const int ownCount = fighterCount(side);
+    const int foeCount = fighterCount(-side);
+    engine::CCArray* talents = member->getTalents();
+    KVETalentModel* fallback = nullptr;
+    for (unsigned int i = 0; talents != nullptr && i < talents->count(); ++i) {
+        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
+        int useLo = talent->getUseMinPos();
+        int useHi = talent->getUseMaxPos();
+        clampWindow(useLo, useHi, ownCount);
+        if (talent->getResultType() == 32 || slot < useLo || slot > useHi) {
+            continue;
+        }
+        if (talent->getTargetType() == "TARGET_SELF" || talent->getTargetType() == "FRIEND_CREW") {
+            if (talent->getTalentType() == kStimsTalentId) {
+                fallback = talent;
+            }
+            continue;
+        }
+        int lo = talent->getMinPos();
+        int hi = talent->getMaxPos();
+        clampWindow(lo, hi, foeCount);
+        for (int target = lo; target <= hi; ++target) {
+            if (KVCombatCharacterSprite* foe = fighterAt(-side, target)) {
+                KVCrewCombatAction attack = KVCrewCombatAction::bare(
+                    weaponSkill(talent->getSkillType()) ? KVCrewActionBeginAttack : KVCrewActionBeginMoraleTalent);
+                attack.actor = actor;
+                attack.target = foe;
+                attack.talent = talent;
+                attack.slot = slot;
+                attack.side = -side;
+                pushAction(KVCrewCombatQueues::Main, attack);
+                return;
+            }
+        }
+    }
+    if (fallback != nullptr && member->getInitScore() >= 1 && member->getHealth() < member->getMaxHealth()) {
+        KVCrewCombatAction stims = KVCrewCombatAction::bare(KVCrewActionBeginFriendlyTalent);
+        stims.actor = actor;
+        stims.target = actor;
+        stims.talent = fallback;
+        stims.slot = slot;
+        stims.side = side;
+        pushAction(KVCrewCombatQueues::Main, stims);
+        return;
+    }
+    spendTurnInitiative(actor, kWaitConfig);
+    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+}

@@ -1,0 +1,67 @@
+// The layout check (tests/support/LayoutCheck.h) over the crew combat
+// screen at the desktop, phone and tablet design sizes: opened by the
+// combat router for a three-against-three fight, once as it comes up and
+// once on our first fighter's turn with its talents and the log panel
+// shown. Its texts must stay apart, inside the window and their boxes; a
+// picture of each is kept for a look by eye.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CrewFightStage.h"
+#include "engine/CCDirector.h"
+#include "game/crewcombat/KVCombatCharacterSprite.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "models/GameRandom.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
+
+namespace {
+
+class CrewCombatLayoutTest : public CrewFightStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {
+        const layoutcheck::DesignSize& size = GetParam();
+        ASSERT_NO_FATAL_FAILURE(openCrewGame(size.width, size.height, size.name));
+    }
+
+    void checkAndShoot(engine::CCNode* screen, const std::string& name) {
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        EXPECT_TRUE(faults.empty()) << name << " at " << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+        const layoutcheck::DesignSize& design = GetParam();
+        const std::string shot =
+            std::string(KELVARI_SCREENSHOT_DIR) + "/crewcombat_" + name + "_" + design.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
+            frames(1);
+        })) << shot;
+    }
+};
+
+std::string crewSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+TEST_P(CrewCombatLayoutTest, TheScreenKeepsItsTextsApart) {
+    setRandomSeed(3);
+    addCrewFight(3, 3, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    checkAndShoot(screen, "start");
+    // Our first turn: the fighter's talents wait for the player.
+    for (int i = 0; i < 80; ++i) {
+        KVCombatCharacterSprite* acting = screen->getCurrentFighter();
+        if (acting != nullptr && acting->getSide() == -1 && !screen->isBusy() && screen->getQueues().isEmpty()) {
+            break;
+        }
+        advance(0.5f);
+    }
+    ASSERT_NE(screen->getCurrentFighter(), nullptr);
+    screen->toggleLogPanel(nullptr);
+    advance(0.5f);
+    checkAndShoot(screen, "turn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CrewCombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewSizeName);
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "CrewFightStage.h"
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "game/map/KVScreens.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "tests/support/map/CrewFightRows.h"
+
+void CrewFightStage::TearDown() {
+    KVScreens::uninstall(KVScreenId::CrewCombat);
+    LaunchedGameStage<CrewFightRegionMap>::TearDown();
+}
+
+void CrewFightStage::openCrewGame(float width, float height, const char* deviceName) {
+    ASSERT_NO_FATAL_FAILURE(openGame(width, height, deviceName));
+    map->setShipCombatLog(engine::CCArray::create());
+    map->setShipCombatLogStyles(engine::CCArray::create());
+    map->setCrewCombatLog(engine::CCArray::create());
+    map->setCrewCombatLogStyles(engine::CCArray::create());
+    KVScreens::install(KVScreenId::CrewCombat, [](const KVScreenArgs& args) -> engine::CCNode* {
+        auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+        return delegate != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
+    });
+}
+
+int CrewFightStage::addCrewFight(int ours, int enemies, int aiType) {
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    pending->setCombatType(2);
+    pending->setCombatState(0);
+    pending->setCombatShipId(0);
+    pending->setAiType(aiType);
+    pending->setCombatFactionId(2);
+    pendingId = static_cast<int>(map->getGameDb()->insertGameCombatPending(pending));
+    map->commitGame();
+    const int shipId = map->getShipSprite()->getShip()->getId();
+    changeSave(crewfight::ourFightersSql(pendingId, shipId, ours));
+    changeSave(crewfight::enemyFightersSql(pendingId, shipId, enemies));
+    return pendingId;
+}
+
+KVCombatCrew* CrewFightStage::openCrewFight() {
+    engine::CCScene* routerScene = KVCombatRouter::createScene(nullptr, map.get());
+    router = static_cast<KVCombatRouter*>(routerScene->getChildren()->objectAtIndex(0));
+    engine::CCDirector::sharedDirector()->pushScene(routerScene);
+    advance(1.0f);
+    return dynamic_cast<KVCombatCrew*>(topScreen());
+}
+
+bool CrewFightStage::playToEnd(KVCombatCrew* screen, float seconds) {
+    screen->retain();
+    bool ended = false;
+    for (float t = 0; t < seconds && !ended; t += 0.5f) {
+        advance(0.5f);
+        ended = screen->hasEnded() && topScreen() != screen;
+    }
+    screen->release();
+    return ended;
+}
+
+engine::CCNode* CrewFightStage::topScreen() {
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (running == nullptr || running->getChildren() == nullptr || running->getChildren()->count() == 0) {
+        return nullptr;
+    }
+    return static_cast<engine::CCNode*>(running->getChildren()->objectAtIndex(0));
+}
