@@ -38,9 +38,24 @@ constexpr int kAwardFilterOnTag = 1;
 constexpr int kAwardNoUnlock = -1;
 // The state whose mark says the unlock can still be earned.
 constexpr int kAwardStateAchievable = 2;
+// The card's columns: the award's texts and the unlock's texts (clear of the
+// unlock's picture at the right edge).
+constexpr float kAwardNameWidth = 290;
+constexpr int kAwardDropdownWidth = 260;
+constexpr int kAwardDropdownHeight = 150;
+constexpr float kAwardUnlockTextWidth = 380;
 
 CCLabelBMFont* awardLabelAt(CCNode* card, int tag) {
     return static_cast<CCLabelBMFont*>(card->getChildByTag(tag));
+}
+
+// A title shrinks rather than wrap or run into the next column.
+void fitOnOneLine(CCLabelBMFont* title, float width) {
+    title->setScale(1);
+    const float natural = title->getContentSize().width;
+    if (natural > width) {
+        title->setScale(width / natural);
+    }
 }
 
 CCSprite* awardSpriteAt(CCNode* card, int tag) {
@@ -96,13 +111,6 @@ void KVStatusAwardList::addFilterControls() {
     engine::CCMenu* choices = engine::CCMenu::create(all, achieved, nullptr);
     choices->alignItemsHorizontallyWithPadding(14);
     choices->setTouchPriority(kAwardControlPriority);
-    m_dropdown = KWGDropdownWidget::create(size, KWGDropdownWidget::kArrowTopCentre);
-    m_dropdown->setContent(choices);
-    m_dropdown->setTitle("Filter by:");
-    m_dropdown->setAnchorPosition(static_cast<int>(size.width) / 2 + 120, static_cast<int>(size.height) - 168);
-    addChildWithZ(m_dropdown, 100);
-    m_dropdown->hide();
-
     m_filterButton =
         menuItemFromFrame("btn_filter_normal", this, menu_selector(KVStatusAwardList::onFilterButton), -1, true);
     CCSprite* on = CCSprite::createWithSpriteFrameName("btn_filter_on_normal.png");
@@ -112,7 +120,20 @@ void KVStatusAwardList::addFilterControls() {
     engine::CCMenu* button = engine::CCMenu::create(m_filterButton, nullptr);
     button->alignItemsHorizontallyWithPadding(10);
     button->setTouchPriority(kAwardControlPriority);
-    button->setPosition(CCPoint(static_cast<int>(size.width) / 2 + 220, size.height - 28));
+    // The button just right of the panel's title box, the dropdown under it.
+    CCNode* titleBox = getChildByTag(kKWGTagPanelTitleBox);
+    const float titleWidth = titleBox != nullptr ? titleBox->getContentSize().width : 423;
+    const int buttonX = static_cast<int>(size.width / 2 + titleWidth / 2) + 20 +
+                        static_cast<int>(m_filterButton->getContentSize().width) / 2;
+    button->setPosition(CCPoint(buttonX, size.height - 28));
+
+    m_dropdown = KWGDropdownWidget::create(size, KWGDropdownWidget::kArrowTopCentre);
+    m_dropdown->setContent(choices);
+    m_dropdown->setTitle("Filter by:");
+    m_dropdown->setAnchorPosition(buttonX, static_cast<int>(size.height) - 150);
+    m_dropdown->setBoxSize(kAwardDropdownWidth, kAwardDropdownHeight);
+    addChildWithZ(m_dropdown, 100);
+    m_dropdown->hide();
     addChildWithZ(button, 2);
 }
 
@@ -156,8 +177,10 @@ void KVStatusAwardList::reloadAwards() {
     for (unsigned int i = 0; i < awards->count(); ++i) {
         auto* award = static_cast<KVECharacterAwardModel*>(awards->objectAtIndex(i));
         const int unlock = awardUnlockId(award->getAward_type_id());
-        award->setUnlockState(mapOf()->getUnlockState(unlock));
-        award->setIsUnlocked(getCoreDb()->countUnlock2(unlock) > 0);
+        // An award that grants no unlock has no unlock state to tell: asking
+        // the career about unlock -1 would call it "still achievable".
+        award->setUnlockState(unlock == kAwardNoUnlock ? kAwardNoUnlock : mapOf()->getUnlockState(unlock));
+        award->setIsUnlocked(unlock != kAwardNoUnlock && getCoreDb()->countUnlock2(unlock) > 0);
     }
     awards->retain();
     m_awards->release();
@@ -211,16 +234,12 @@ CCNode* KVStatusAwardList::newCard() {
     };
     sprite("KVJ_UNLOCK_AWARD.png", CCPoint(0, 1), CCPoint(5, 155), kKVAwardCardPictureTag, 0);
     sprite("unlock_achieve.png", CCPoint(0.5f, 0.5f), CCPoint(35, 58), kKVAwardCardAchievedTag, 1);
-    CCSprite* divider = sprite("textarea_bg8.png", CCPoint(1, 0), CCPoint(260, 0), -1, 0);
-    divider->setRotation(90);
-    divider->setScaleX(0.5f);
-    divider->setScaleY(0.75f);
     CCLabelBMFont* name = titleLabel("", kKVAwardCardNameTag);
     name->setAnchorPoint(CCPoint(0, 1));
     name->setPosition(CCPoint(72, 155));
     card->addChildWithZ(name, 1);
     text(kKVFontBodySmallGold, 500, CCPoint(0, 0.5f), CCPoint(72, 63), kKVAwardCardDateTag, 1);
-    text(kKVFontBodySmallBlue, 250, CCPoint(0, 1), CCPoint(76, 128), kKVAwardCardTextTag, 1);
+    text(kKVFontBodySmallBlue, 250, CCPoint(0, 1), CCPoint(76, 120), kKVAwardCardTextTag, 1);
     text(kKVFontBodySmallBlue, 250, CCPoint(0, 0), CCPoint(76, 3), kKVAwardCardStateTag, 1);
     sprite("icon_prop_checkmark.png", CCPoint(0.5f, 0.5f), CCPoint(35, 26), kKVAwardCardStateMarkTag, 1);
     sprite("unlock_crown.png", CCPoint(1, 0), CCPoint(900, 2), kKVAwardCardCrownTag, 2);
@@ -229,8 +248,11 @@ CCNode* KVStatusAwardList::newCard() {
     unlockName->setAnchorPoint(CCPoint(0, 1));
     unlockName->setPosition(CCPoint(380, 155));
     card->addChildWithZ(unlockName, 1);
-    text(kKVFontBodySmallBlue, 315, CCPoint(0, 1), CCPoint(384, 128), kKVAwardCardConditionTag, 2);
-    text(kKVFontTableTitle, 280, CCPoint(0, 0), CCPoint(384, 18), kKVAwardCardRewardTag, 1);
+    text(kKVFontBodySmallBlue, kAwardUnlockTextWidth, CCPoint(0, 1), CCPoint(384, 120), kKVAwardCardConditionTag, 2);
+    text(kKVFontTableTitle, kAwardUnlockTextWidth, CCPoint(0, 0), CCPoint(384, 8), kKVAwardCardRewardTag, 1);
+    for (int tag : {kKVAwardCardAchievedTag, kKVAwardCardStateMarkTag}) {
+        card->getChildByTag(tag)->setScale(0.6f);
+    }
     return card;
 }
 
@@ -248,6 +270,21 @@ void KVStatusAwardList::fillCard(CCNode* card, KVECharacterAwardModel* award) {
     date->setVisible(achieved);
     awardLabelAt(card, kKVAwardCardTextTag)->setString(awardRequirementText(type, achieved));
     fillUnlock(card, award);
+    fitOnOneLine(awardLabelAt(card, kKVAwardCardNameTag), kAwardNameWidth);
+    fitOnOneLine(awardLabelAt(card, kKVAwardCardUnlockNameTag), kAwardUnlockTextWidth);
+    placeUnder(card, kKVAwardCardNameTag, kKVAwardCardTextTag);
+    placeUnder(card, kKVAwardCardTextTag, kKVAwardCardDateTag);
+    placeUnder(card, achieved ? kKVAwardCardDateTag : kKVAwardCardTextTag, kKVAwardCardStateTag);
+    placeUnder(card, kKVAwardCardUnlockNameTag, kKVAwardCardConditionTag);
+}
+
+void KVStatusAwardList::placeUnder(CCNode* card, int aboveTag, int belowTag) {
+    CCNode* above = card->getChildByTag(aboveTag);
+    CCNode* below = card->getChildByTag(belowTag);
+    const float aboveBottom =
+        above->getPositionY() - above->getAnchorPoint().y * above->getContentSize().height * above->getScaleY();
+    const float belowHeight = below->getContentSize().height;
+    below->setPositionY(aboveBottom - 2 - (1 - below->getAnchorPoint().y) * belowHeight);
 }
 
 void KVStatusAwardList::fillUnlock(CCNode* card, KVECharacterAwardModel* award) {
@@ -267,6 +304,9 @@ void KVStatusAwardList::fillUnlock(CCNode* card, KVECharacterAwardModel* award) 
         setSpriteImage(picture, unlockPicture(unlock), false);
         picture->setOpacity(earned ? 255 : 156);
     }
+    // The picture stays within the card.
+    const float pictureHeight = picture->getContentSize().height;
+    picture->setScale(pictureHeight > kAwardCardHeight - 10 ? (kAwardCardHeight - 10) / pictureHeight : 1);
     const bool hasUnlock = unlock != kAwardNoUnlock;
     awardLabelAt(card, kKVAwardCardUnlockNameTag)->setString(hasUnlock ? unlockName(unlock) : "");
     const std::string condition =

@@ -79,6 +79,8 @@ private:
     engine::CCNode* newCard();
     void fillCard(engine::CCNode* card, KVECharacterAwardModel* award);
     void fillUnlock(engine::CCNode* card, KVECharacterAwardModel* award);
+    // Puts a label just under another (titles and texts may wrap).
+    void placeUnder(engine::CCNode* card, int aboveTag, int belowTag);
 
     int m_filter = kKVAwardFilterAll;                    // 1 all, 3 achieved
     engine::CCArray* m_awards = nullptr;                 // retained KVECharacterAwardModel rows

@@ -214,6 +214,8 @@ void KVStatusMain::addTabBar() {
     }
     const float room = size.width - 2 * kStatusTabMargin;
     if (tabsWidth > room && tabsWidth > 0) {
+        // Shrunk about the menu's own position.
+        tabs->setContentSize(CCSize(0, 0));
         tabs->setScale(room / tabsWidth);
     }
     tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2, 62));

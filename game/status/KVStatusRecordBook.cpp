@@ -21,7 +21,8 @@ using engine::CCPoint;
 
 namespace {
 
-constexpr int kBookTabsZ = 1;
+// Over the foot bar of the credit tray.
+constexpr int kBookTabsZ = 30;
 constexpr int kBookShortcutStatus = 6011;
 constexpr int kBookShortcutMap = 6044;
 

@@ -216,6 +216,8 @@ TEST_F(RecordBookTest, AwardCardsShowAchievementsAndTheirUnlocks) {
     EXPECT_TRUE(showsFrame(second, kKVAwardCardUnlockPictureTag, "unlock_none.png"));
     EXPECT_EQ(bookLabel(second, kKVAwardCardUnlockNameTag), "");
     EXPECT_EQ(bookLabel(second, kKVAwardCardRewardTag), "");
+    EXPECT_EQ(bookLabel(second, kKVAwardCardStateTag), "") << "no unlock, so nothing to achieve";
+    EXPECT_FALSE(second->getChildByTag(kKVAwardCardStateMarkTag)->isVisible());
 
     engine::CCNode* fourth = card(4);  // not achieved; its unlock earned before
     EXPECT_FALSE(fourth->getChildByTag(kKVAwardCardAchievedTag)->isVisible());
