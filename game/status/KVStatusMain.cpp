@@ -1,5 +1,6 @@
 #include "game/status/KVStatusMain.h"
 
+#include <algorithm>
 #include <map>
 
 #include "db/KWGGameDb.h"
@@ -44,7 +45,8 @@ namespace {
 constexpr int kStatusTabLayerZ = 25;
 constexpr int kStatusSpareLayerZ = 102;
 constexpr int kStatusHudZ = 23;
-constexpr int kStatusTabMenuZ = 21;
+// Over the HUD bar's foot strip.
+constexpr int kStatusTabMenuZ = 24;
 constexpr int kStatusHoverZ = 1000;
 constexpr int kStatusOverlayZ = 1000;
 constexpr int kStatusBarkBoxZ = 102;
@@ -57,7 +59,7 @@ constexpr int kStatusCaptainsLogShortcut = 6012;
 constexpr int kStatusMapShortcut = 6044;
 constexpr int kStatusLargeSize = 3;
 constexpr int kStatusFewLargeTiles = 7;
-constexpr float kStatusTabMargin = 300;
+constexpr float kStatusTabMargin = 400;
 
 const int kStatusShortcuts[] = {6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6011, 6012, 6044};
 
@@ -170,19 +172,6 @@ CCMenuItemSprite* KVStatusMain::tabButton(const char* frame, engine::SEL_MenuHan
 
 void KVStatusMain::addTabBar() {
     const CCSize size = getContentSize();
-    const float backdropWidth = m_compact ? 648 : 416;
-    auto* backdrop = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table6_centerbox.png");
-    backdrop->setContentSize(CCSize(backdropWidth, backdrop->getContentSize().height));
-    backdrop->setAnchorPoint(CCPoint(0.5f, 1));
-    backdrop->setPosition(CCPoint(static_cast<int>(size.width) / 2, 90));
-    m_tabLayer->addChildWithZ(backdrop, kStatusTabMenuZ - 1);
-    for (int side : {-1, 1}) {
-        engine::CCSprite* wing = engine::CCSprite::createWithSpriteFrameName("ui_table6_header.png");
-        wing->setAnchorPoint(CCPoint(side < 0 ? 1 : 0, 1));
-        wing->setFlipX(side > 0);
-        wing->setPosition(CCPoint(static_cast<int>(size.width) / 2 + side * backdropWidth / 2, 90));
-        m_tabLayer->addChildWithZ(wing, kStatusTabMenuZ - 1);
-    }
     engine::CCArray* items = engine::CCArray::create();
     if (m_compact) {
         m_statsTabItem = tabButton("ui_table6_tab_shipstats_highlight", menu_selector(KVStatusMain::showStatsTab),
@@ -220,6 +209,13 @@ void KVStatusMain::addTabBar() {
     }
     tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2, 62));
     m_tabLayer->addChildWithZ(tabs, kStatusTabMenuZ);
+    // The backdrop behind the tabs, as wide as they are.
+    const float shown = std::min(tabsWidth, room);
+    auto* backdrop = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table6_centerbox.png");
+    backdrop->setContentSize(CCSize(shown + 16, backdrop->getContentSize().height));
+    backdrop->setAnchorPoint(CCPoint(0.5f, 1));
+    backdrop->setPosition(CCPoint(static_cast<int>(size.width) / 2, 90));
+    m_tabLayer->addChildWithZ(backdrop, kStatusTabMenuZ - 1);
 }
 
 // Tabs -------------------------------------------------------------------------------
