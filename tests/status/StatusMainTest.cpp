@@ -22,6 +22,7 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
+#include "ui/widgets/KVEKeyboardInput.h"
 
 namespace {
 
@@ -130,6 +131,29 @@ TEST_F(StatusMainTest, RenameButtonOpensTheKeyboardAndClosingItEndsRenaming) {
     EXPECT_EQ(runningScreen<KVStatusMain>(), screen) << "Escape does not leave while the keyboard is open";
     screen->onKeyboardClosed();
     EXPECT_FALSE(screen->isRenaming());
+}
+
+// Typed on the keyboard, a name stops at the keyboard's limit of 25 or 26
+// characters and is stored as typed: the screen itself cuts nothing.
+TEST_F(StatusMainTest, TypedNameIsCutByTheKeyboardAndStoredAsTyped) {
+    KVStatusMain* screen = pushStatus();
+    ASSERT_NE(screen, nullptr);
+    screen->startRename(nullptr);
+    auto* keyboard = findDescendant<KVEKeyboardInput>(screen);
+    ASSERT_NE(keyboard, nullptr);
+    while (keyboard->getTextLabel()->getString()[0] != '\0') {
+        keyboard->deleteBackward();
+    }
+    const std::string typed = "Nightjar Of The Outer Rim Expanse";
+    keyboard->insertText(typed.c_str(), static_cast<int>(typed.size()));
+    keyboard->keyPressed(13);
+    advance(0.3f);
+    EXPECT_FALSE(screen->isRenaming());
+    const std::string kept = savedText("SELECT displayName FROM GameShip WHERE _id = " + std::to_string(shipId()));
+    EXPECT_GE(kept.size(), 25u);
+    EXPECT_LE(kept.size(), 26u);
+    EXPECT_EQ(kept, typed.substr(0, kept.size())) << "stored as typed, cut at the end only";
+    EXPECT_EQ(map->getShipSprite()->getShip()->getDisplayName(), kept);
 }
 
 TEST_F(StatusMainTest, TabsWithNothingToShowSaySoAndStay) {
