@@ -4,6 +4,8 @@
 // panel. Each screen leaves a picture in the build's screenshots folder.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusMain.h"
@@ -57,5 +59,23 @@ TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StatusLayout, layoutcheck::screenTable(kStatusScreens),
                          layoutcheck::TableScreenName());
+
+// A window of 1920 x 1080 gets the full layout: the deck grid beside the
+// stats panel instead of the two tabs.
+class StatusWideLayout : public StatusStage {};
+
+TEST_F(StatusWideLayout, FullLayoutShowsTheDeckBesideThePanel) {
+    ASSERT_NO_FATAL_FAILURE(openAt(1920, 1080));
+    auto* screen = static_cast<KVStatusMain*>(pushSettled(KVStatusMain::create(0, map.get())));
+    ASSERT_NE(screen, nullptr);
+    bool deckShown = false;
+    for (const std::string& text : labelTextsUnder(screen->getStatsPanel()->getParent())) {
+        deckShown = deckShown || text.rfind("SMALL Components:", 0) == 0;
+    }
+    EXPECT_TRUE(deckShown) << "the deck grid stands beside the panel";
+    const layoutcheck::DesignSize wide{"wide", 1920, 1080};
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/status", "ShipStatus", wide, screen,
+                                           [this] { frame(); });
+}
 
 }  // namespace
