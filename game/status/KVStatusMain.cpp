@@ -12,6 +12,8 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/crew/KVStatusCrewList.h"
@@ -30,6 +32,7 @@
 #include "models/KVERegionModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVXGameDataModel.h"
+#include "db/KWGDataDb.h"
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/SceneFade.h"
@@ -60,6 +63,11 @@ constexpr int kStatusMapShortcut = 6044;
 constexpr int kStatusLargeSize = 3;
 constexpr int kStatusFewLargeTiles = 7;
 constexpr float kStatusTabMargin = 400;
+constexpr int kStatusToggleLayerZ = 5;
+constexpr float kStatusComponentRowWidth = 800;
+constexpr float kStatusComponentRowHeight = 224;
+// Weapons are read for the weapon compartments only.
+constexpr int kStatusWeaponComponentType = 4;
 
 const int kStatusShortcuts[] = {6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6011, 6012, 6044};
 
@@ -116,10 +124,16 @@ bool KVStatusMain::init(int, KVRegionMap* regionMap) {
     }
     addTabBar();
     buildStatsPanel();
+    if (!m_compact) {
+        addComponentList();
+    }
     return true;
 }
 
 KVStatusMain::~KVStatusMain() {
+    if (m_components != nullptr) {
+        m_components->release();
+    }
     if (m_scrollContent != nullptr) {
         m_scrollContent->release();
     }
@@ -216,6 +230,93 @@ void KVStatusMain::addTabBar() {
     backdrop->setAnchorPoint(CCPoint(0.5f, 1));
     backdrop->setPosition(CCPoint(static_cast<int>(size.width) / 2, 90));
     m_tabLayer->addChildWithZ(backdrop, kStatusTabMenuZ - 1);
+}
+
+void KVStatusMain::addComponentList() {
+    const CCSize size = getContentSize();
+    m_components = engine::CCArray::create();
+    m_components->retain();
+    m_gridListToggle =
+        menuButtonWithHover("ui_hexmenu_shiplist_grid", this, menu_selector(KVStatusMain::toggleComponentView),
+                            "Toggle Component List and Grid",
+                            "Switch between viewing your ship's components in either grid or list format.", "", this);
+    m_gridListToggle->setScale(0.75f);
+    engine::CCMenu* toggle = engine::CCMenu::create(m_gridListToggle, nullptr);
+    toggle->setPosition(CCPoint(423, size.height - 84));
+    engine::CCLayer* toggleLayer = engine::CCLayer::create();
+    toggleLayer->addChildWithZ(toggle, kStatusTabMenuZ);
+    addChildWithZ(toggleLayer, kStatusToggleLayerZ);
+    m_componentTable = makeTableView(this, CCSize(kStatusComponentRowWidth, size.height - 204), this);
+    m_componentTable->setPosition(CCPoint(5, 94));
+    m_componentTable->setVisible(false);
+    addChildWithZ(m_componentTable, 1);
+    m_componentTable->reloadData();
+    m_tableTopOffset = m_componentTable->getContentOffset().y;
+}
+
+void KVStatusMain::toggleComponentView(engine::CCObject*) {
+    if (m_deckGridLayer == nullptr || m_componentTable == nullptr) {
+        return;
+    }
+    m_hoverLayer->removeHoverGroup(kStatusGridHoverGroup);
+    if (!m_deckGridLayer->isVisible()) {
+        setSpriteImage(static_cast<engine::CCSprite*>(m_gridListToggle->getNormalImage()),
+                       "ui_hexmenu_shiplist_grid_normal.png", true);
+        m_deckGridLayer->removeAllChildren(true);
+        shipDeckPanel(CCSize(kStatusComponentRowWidth, m_deckGridLayer->getContentSize().height), getDataDb(),
+                      m_deckGridLayer, m_regionMap->getShipSprite(), m_hoverLayer, kStatusGridHoverGroup);
+        m_deckGridLayer->setVisible(true);
+        m_componentTable->setVisible(false);
+        return;
+    }
+    setSpriteImage(static_cast<engine::CCSprite*>(m_gridListToggle->getNormalImage()),
+                   "ui_hexmenu_shiplist_list_normal.png", true);
+    m_deckGridLayer->setVisible(false);
+    readComponentRows();
+    m_componentTable->setVisible(true);
+    m_componentTable->reloadData();
+    m_tableTopOffset = m_componentTable->getContentOffset().y;
+}
+
+void KVStatusMain::readComponentRows() {
+    engine::CCArray* rows = getGameDb()->readShipDeckCompartments(m_regionMap->getShipSprite()->getShip()->getId());
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* row = static_cast<KVEShipDeckCompartmentModel*>(rows->objectAtIndex(i));
+        if (row->getShipEffectId() > 0) {
+            row->setEffect(getDataDb()->readShipEffect(row->getShipEffectId()));
+        }
+        if (row->getShipWeaponId() > 0 && row->getComponentType() == kStatusWeaponComponentType) {
+            row->setWeapon(getDataDb()->readShipWeapon(row->getShipWeaponId()));
+        }
+        if (row->getShipEngineId() != 0) {
+            row->setEngine(getDataDb()->readShipEngine(row->getShipEngineId()));
+        }
+    }
+    rows->retain();
+    m_components->release();
+    m_components = rows;
+    m_componentCount = static_cast<int>(rows->count());
+}
+
+CCSize KVStatusMain::cellSizeForTable(engine::extension::CCTableView*) {
+    return CCSize(kStatusComponentRowWidth, kStatusComponentRowHeight);
+}
+
+unsigned int KVStatusMain::numberOfCellsInTableView(engine::extension::CCTableView*) {
+    return static_cast<unsigned int>(m_componentCount);
+}
+
+engine::extension::CCTableViewCell* KVStatusMain::tableCellAtIndex(engine::extension::CCTableView* table,
+                                                                   unsigned int index) {
+    engine::extension::CCTableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        cell = engine::extension::CCTableViewCell::create();
+    }
+    if (index < m_components->count()) {
+        auto* row = static_cast<KVEShipDeckCompartmentModel*>(m_components->objectAtIndex(index));
+        componentPanel(cell, row, m_compact, 0, 0, 0, 0, 1.0f, nullptr, kStatusGridHoverGroup, false);
+    }
+    return cell;
 }
 
 // Tabs -------------------------------------------------------------------------------
@@ -493,9 +594,16 @@ void KVStatusMain::keyReleased(int keyCode) {
     if (m_overlayOpen || m_renaming) {
         return;
     }
+    const bool tableShown = m_componentTable != nullptr && m_componentTable->isVisible();
+    if (tableShown && (keyCode == 287 || keyCode == 288)) {
+        scrollByKey(keyCode, m_componentTable, m_tableTopOffset, -1);
+        return;
+    }
     if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
         // The paging keys move the stats panel 25 points.
-        KVLayer::keyReleased(keyCode == 33 ? 287 : keyCode == 34 ? 288 : keyCode);
+        if (!tableShown) {
+            KVLayer::keyReleased(keyCode == 33 ? 287 : keyCode == 34 ? 288 : keyCode);
+        }
         return;
     }
     switch (m_regionMap->shortcutOption(keyCode)) {

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "game/advice/KVStatusMainDelegate.h"
+#include "engine/extensions/CCTableViewDataSource.h"
+#include "engine/extensions/CCTableViewDelegate.h"
 #include "game/map/KVScreenId.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
@@ -18,8 +20,13 @@
 #include "ui/widgets/KVETextInputDelegate.h"
 
 namespace engine {
+class CCArray;
 class CCLayer;
 class CCMenuItemSprite;
+namespace extension {
+class CCTableView;
+class CCTableViewCell;
+}  // namespace extension
 }  // namespace engine
 
 class CCScrollViewHover;
@@ -41,7 +48,9 @@ class KVStatusMain : public KVLayer,
                      public KVMapGameActivity,
                      public KVStatusMainDelegate,
                      public KVMapOverlayDelegate,
-                     public KVETextInputDelegate {
+                     public KVETextInputDelegate,
+                     public engine::extension::CCTableViewDataSource,
+                     public engine::extension::CCTableViewDelegate {
 public:
     // ---- Creation: the context (0 from the map and the HUD, 1 from the
     // cargo list) is not read; null when init fails.
@@ -72,6 +81,14 @@ public:
     void openCrewList(engine::CCObject* sender);
     void openCargoList(engine::CCObject* sender);
     void consultOfficers(engine::CCObject* sender);
+
+    // ---- The full layout's components: the deck grid or a list of rows
+    void toggleComponentView(engine::CCObject* sender);
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
 
     // ---- Renaming the ship
     void startRename(engine::CCObject* sender);
@@ -105,6 +122,9 @@ public:
     engine::CCMenuItemSprite* getCraftTabItem() { return m_craftTabItem; }
     KVRegionMapHudEverywhere* getHudBar() { return m_hudBar; }
     KVXHoverLayer* getHoverLayer() { return m_hoverLayer; }
+    engine::CCLayer* getDeckGridLayer() { return m_deckGridLayer; }
+    engine::extension::CCTableView* getComponentTable() { return m_componentTable; }
+    int getComponentCount() const { return m_componentCount; }
 
 protected:
     KVStatusMain() = default;
@@ -112,6 +132,8 @@ protected:
 private:
     void addHudBar();
     void addTabBar();
+    void addComponentList();
+    void readComponentRows();
     engine::CCMenuItemSprite* tabButton(const char* frame, engine::SEL_MenuHandler selector, const char* title,
                                         const char* text, const std::string& corner);
     void fillStatsPanel();
@@ -138,12 +160,17 @@ private:
     engine::CCMenuItemSprite* m_statsTabItem = nullptr;  // compact layout only
     engine::CCMenuItemSprite* m_componentsTabItem = nullptr;
     engine::CCMenuItemSprite* m_craftTabItem = nullptr;
-    CCScrollViewHover* m_componentsScrollView = nullptr;  // null until the components tab opens
-    bool m_overlayOpen = false;                           // a list or the consult is over the screen
-    bool m_statsTabActive = true;                         // compact layout: stats shown
-    bool m_statsDirty = true;                             // the next build rebuilds the panel
-    bool m_renaming = false;                              // the rename keyboard is open
-    bool m_compact = false;                               // the compact layout
-    int m_sceneLevel = -1;                                // scenes on the stack once entered
-    int m_shipBandHeight = 350;                           // the band of the ship's picture
+    CCScrollViewHover* m_componentsScrollView = nullptr;         // null until the components tab opens
+    bool m_overlayOpen = false;                                  // a list or the consult is over the screen
+    bool m_statsTabActive = true;                                // compact layout: stats shown
+    bool m_statsDirty = true;                                    // the next build rebuilds the panel
+    bool m_renaming = false;                                     // the rename keyboard is open
+    bool m_compact = false;                                      // the compact layout
+    int m_sceneLevel = -1;                                       // scenes on the stack once entered
+    int m_shipBandHeight = 350;                                  // the band of the ship's picture
+    engine::CCMenuItemSprite* m_gridListToggle = nullptr;        // full layout: grid or list
+    engine::extension::CCTableView* m_componentTable = nullptr;  // full layout; hidden until list mode
+    engine::CCArray* m_components = nullptr;                     // retained compartment rows of the list
+    int m_componentCount = 0;                                    // rows of the list
+    float m_tableTopOffset = 0;                                  // the list's offset showing its first row
 };

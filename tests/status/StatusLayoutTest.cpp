@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/CCArray.h"
+#include "engine/extensions/CCTableView.h"
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusMain.h"
@@ -76,6 +78,21 @@ TEST_F(StatusWideLayout, FullLayoutShowsTheDeckBesideThePanel) {
     const layoutcheck::DesignSize wide{"wide", 1920, 1080};
     layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/status", "ShipStatus", wide, screen,
                                            [this] { frame(); });
+
+    // The toggle shows the components as a list of rows instead, and back.
+    screen->toggleComponentView(nullptr);
+    advance(0.3f);
+    EXPECT_FALSE(screen->getDeckGridLayer()->isVisible());
+    EXPECT_TRUE(screen->getComponentTable()->isVisible());
+    EXPECT_EQ(screen->getComponentCount(), static_cast<int>(map->getShipSprite()->getCompartments()->count()));
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/status", "ShipComponentList", wide, screen,
+                                           [this] { frame(); });
+    const float top = screen->getComponentTable()->getContentOffset().y;
+    screen->keyReleased(288);
+    EXPECT_FLOAT_EQ(screen->getComponentTable()->getContentOffset().y, top + 190) << "288 pages the list down";
+    screen->toggleComponentView(nullptr);
+    EXPECT_TRUE(screen->getDeckGridLayer()->isVisible());
+    EXPECT_FALSE(screen->getComponentTable()->isVisible());
 }
 
 }  // namespace
