@@ -16,6 +16,7 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/status/KVStatusMain.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
@@ -72,6 +73,11 @@ engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
     return scene;
 }
 
+// The ship status screen, pushed over whoever opens it.
+engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
+}
+
 engine::CCNode* makeCrewManifest(const KVScreenArgs& args) {
     return KVStatusCrewList::create(nullptr, args.regionMap);
 }
@@ -103,6 +109,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::WorldList, makeStarAtlas, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
+    KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVCombatSystemMenu::install(makeCombatMenu);

@@ -1,0 +1,28 @@
+// What the captain's record book says in words: the icon of each kind of
+// captain's log entry, the career sentence of each score counter, and the
+// score list's categories with the counters under each, in the order the
+// list shows them. Read by the record book's screens and their tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class KVStatusRecordTexts {
+public:
+    // One header of the score list and the counters listed under it.
+    struct ScoreCategory {
+        const char* title;
+        const char* icon;
+        std::vector<int> scoreTypes;
+    };
+
+    // The sprite frame of a log entry's kind ("icon_prop_checkmark.png" for
+    // kinds without one of their own).
+    static const char* captainsLogIcon(int entryTypeId);
+    // The career sentence of a score counter with its value; the two
+    // best-trade counters show the value as money. "ERROR" for a counter the
+    // list does not show.
+    static std::string scoreSentence(int scoreType, int value);
+    // The eleven categories in list order.
+    static const std::vector<ScoreCategory>& scoreCategories();
+};

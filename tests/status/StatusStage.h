@@ -1,0 +1,56 @@
+// The ship status screen and the record book over a launched captain's game,
+// headless: the stage at a design size with every sprite sheet, the
+// captain's game open in the crew-services controller (a real save that
+// commits), and helpers to push a screen as its opener does, to find the
+// screen the director shows and to seed the save's record tables.
+// Header only.
+#pragma once
+
+#include <string>
+
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameShipModel.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/map/LaunchedGameStage.h"
+
+class StatusStage : public LaunchedGameStage<> {
+protected:
+    // The device (if any) is set by the caller.
+    void openAt(float width, float height) { openGame(width, height, nullptr); }
+
+    // A screen in its own scene, pushed and settled.
+    engine::CCNode* pushSettled(engine::CCNode* screen) {
+        engine::CCScene* pushed = engine::CCScene::create();
+        pushed->addChildKeepZ(screen);
+        engine::CCDirector::sharedDirector()->pushScene(pushed);
+        advance(0.6f);
+        return screen;
+    }
+    // The screen of type T in the running scene; null when none.
+    template <class T>
+    T* runningScreen() {
+        return findDescendant<T>(engine::CCDirector::sharedDirector()->getRunningScene());
+    }
+    int shipId() { return map->getShipSprite()->getShip()->getId(); }
+    // The text of column 0 of the first row of a query on the committed save.
+    std::string savedText(const std::string& sql) {
+        map->commitGame();
+        CppSQLite3DB db;
+        openLaunchedSave(db, gameId);
+        CppSQLite3Query row = db.query(sql.c_str());
+        return row.atEnd() ? std::string("<no row>") : std::string(row.getStringAt(0, "<null>"));
+    }
+    // A second ship of the captain, docked at a zone (a copy of the active one).
+    int dockSecondShip() {
+        const std::string id = std::to_string(shipId());
+        changeSave("CREATE TEMP TABLE docked AS SELECT * FROM GameShip WHERE _id = " + id +
+                   "; UPDATE docked SET _id = (SELECT max(_id) + 1 FROM GameShip), active = 0, mapZoneId = 4242, "
+                   "displayName = 'Second Wind'; INSERT INTO GameShip SELECT * FROM docked; DROP TABLE docked;");
+        return saved("SELECT max(_id) FROM GameShip");
+    }
+};
