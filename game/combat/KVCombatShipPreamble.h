@@ -25,6 +25,7 @@ class KVEGameCombatPendingModel;
 class KVEGameConflictModel;
 class KVEGenericTableItem;
 class KVETalentModel;
+class KVELinearLayerColumns;
 class KVMapShipSprite;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
@@ -118,6 +119,7 @@ private:
     // The information tabs.
     void buildShipReport();
     void buildPolitics();
+    void addComparison(KVELinearLayerColumns* layout, float width);
 
     KVEGameCombatPendingModel* pending();
     KVMapShipSprite* ourShip();

@@ -10,6 +10,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/combat/KVCombatDelegate.h"
+#include "game/hud/KVShipComparisonRows.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVECaptainsLogModel.h"
@@ -29,7 +30,7 @@
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
 #include "rules/StandingTexts.h"
-#include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KVELinearLayerColumns.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr int kLowCondition = 49;
 // A column of report texts, each a label as wide as the pane allows.
 class ReportColumn {
 public:
-    ReportColumn(KVLayer& screen, float width) : screen(screen), width(width), column(KVELinearLayer::create()) {
+    ReportColumn(KVLayer& screen, float width) : screen(screen), width(width), column(KVELinearLayerColumns::create()) {
         column->setSpacing(6);
     }
     void title(const std::string& text) { add(text, kReportTitleFont); }
@@ -55,7 +56,7 @@ public:
             line("None");
         }
     }
-    KVELinearLayer* layout() { return column; }
+    KVELinearLayerColumns* layout() { return column; }
 
 private:
     void add(const std::string& text, const char* font) {
@@ -64,7 +65,7 @@ private:
 
     KVLayer& screen;
     float width;
-    KVELinearLayer* column;
+    KVELinearLayerColumns* column;
 };
 
 }  // namespace
@@ -75,6 +76,8 @@ void KVCombatShipPreamble::buildShipReport() {
     KVMapShipSprite* ours = ourShip();
     KVEGameCharacterModel* theirCaptain = getEnemyShip()->getCaptain();
     KVEGameShipModel* theirShip = getEnemyShip()->getShip();
+    report.title("Enemy Comparison");
+    addComparison(report.layout(), size.width - 40);
     report.title("Enemy Ship");
     report.line(rowFormat("The enemy ship is a %s (%s) with %d hull points.", theirShip->getDisplayName().c_str(),
                           getEnemyShip()->getShipType()->getShipTypeName().c_str(), theirShip->getHull()));
@@ -157,6 +160,22 @@ void KVCombatShipPreamble::buildShipReport() {
         report.line("No mission cargo.");
     }
     showInfoContent(report.layout());
+}
+
+// Both ships in the long band, where engine speed counts; the enemy's
+// ratings under the difficulty's combat scale.
+void KVCombatShipPreamble::addComparison(KVELinearLayerColumns* layout, float width) {
+    KVMapShipSprite* ours = ourShip();
+    KVMapShipSprite* theirs = getEnemyShip();
+    ours->computeCombatPools(true);
+    theirs->computeCombatPools(true);
+    const double combatScale = getGameData()->getCombatScale();
+    const KVShipComparisonSizes sizes{width - 20, (width - 80) / 2, width - 20, static_cast<int>(width)};
+    addShipComparisonRows(
+        layout, ours, theirs, true, sizes, [combatScale](int rating) { return static_cast<int>(rating * combatScale); },
+        [this](const char* format, const char* icon, int mine, int enemy, float rowWidth, bool dice) {
+            return comparisonTextArea(format, -1, kReportLineFont, 3, icon, mine, enemy, rowWidth, dice);
+        });
 }
 
 void KVCombatShipPreamble::buildPolitics() {

@@ -7,6 +7,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/hud/KVShipComparisonRows.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -247,49 +248,12 @@ void KVHoverLateBindShip::addDiceLines(KVELinearLayerColumns* layout, KVMapShipS
 
 void KVHoverLateBindShip::addComparisonRows(KVELinearLayerColumns* layout, KVMapShipSprite* ours,
                                             KVMapShipSprite* theirs, bool longRange) {
-    const int ourEngine = shipEngineValue(ours, longRange);
-    const int theirEngine = shipEngineValue(theirs, longRange);
-    auto scaled = [this](int rating) { return static_cast<int>(rating * m_enemyScale); };
-    auto row = [this](const char* format, const char* icon, int mine, int enemy, float width, bool dice) {
-        return addCompareRow(format, -1, kShipHoverWhiteFont, 3, icon, mine, enemy, width, dice);
-    };
-    layout->addNode(row("%sOur captain's level %s our enemy.", "icon_prop_xp.png", ours->getCaptain()->getLevel(),
-                        theirs->getCaptain()->getLevel(), 1000, true));
-    layout->setColumnsWidth(1040);
-    layout->reset(2);
-    const int ourSpeed = ours->getEngine() != nullptr ? ours->getEngine()->getShipSpeed() : 0;
-    const int theirSpeed = theirs->getEngine() != nullptr ? theirs->getEngine()->getShipSpeed() : 0;
-    const int ourAgility = ours->getEngine() != nullptr ? ours->getEngine()->getShipAgile() : 0;
-    const int theirAgility = theirs->getEngine() != nullptr ? theirs->getEngine()->getShipAgile() : 0;
-    const struct {
-        const char* format;
-        const char* icon;
-        int mine;
-        int enemy;
-        bool dice;
-        int column;
-    } cells[] = {
-        {"%sOur accuracy %s our enemy's defense.", "icon_prop_acc.png", ours->accuracyScore(longRange, theirEngine),
-         scaled(theirs->defenseScore(longRange, ourEngine)), false, 1},
-        {"%sOur defense %s our enemy's accuracy.", "icon_prop_defense.png", ours->defenseScore(longRange, theirEngine),
-         scaled(theirs->accuracyScore(longRange, ourEngine)), false, 2},
-        {"%sOur range change ability %s our enemy.", "icon_prop_pilot.png",
-         ours->rangeChangeScore(longRange, theirEngine), scaled(theirs->rangeChangeScore(longRange, ourEngine)), false,
-         1},
-        {"%sOur escape ability %s our enemy.", "icon_prop_navigation.png", ours->escapeScore(longRange, theirEngine),
-         scaled(theirs->escapeScore(longRange, ourEngine)), false, 2},
-        {"%sOur Engine Speed (Range 4, 5) %s our enemy.", "icon_prop_speed.png", ourSpeed, theirSpeed, true, 2},
-        {"%sOur Engine Agility (Range 1-3) %s our enemy.", "icon_prop_agility.png", ourAgility, theirAgility, true, 1},
-    };
-    for (const auto& cell : cells) {
-        layout->addCell(row(cell.format, cell.icon, cell.mine, cell.enemy, 480, cell.dice), cell.column);
-    }
-    layout->reset(1);
-    layout->addCell(
-        row("%sOur boarding ability %s our enemy.", "icon_prop_battle.png", ours->boardingScore(longRange, theirEngine),
-            scaled(theirs->boardingScore(longRange, ourEngine)), 880, false),
-        1);
-    layout->clear();
+    const KVShipComparisonSizes sizes{1000, 480, 880, 1040};
+    addShipComparisonRows(
+        layout, ours, theirs, longRange, sizes, [this](int rating) { return static_cast<int>(rating * m_enemyScale); },
+        [this](const char* format, const char* icon, int mine, int enemy, float width, bool dice) {
+            return addCompareRow(format, -1, kShipHoverWhiteFont, 3, icon, mine, enemy, width, dice);
+        });
 }
 
 void KVHoverLateBindShip::addEffects(KVELinearLayerColumns* layout, KVMapShipSprite* ship) {

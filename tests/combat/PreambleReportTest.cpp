@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr int kShipReportTab = 2;
 constexpr int kPoliticsTab = 3;
 
 class PreambleReportTest : public CombatStage {
@@ -36,7 +37,8 @@ protected:
     int otherFaction() { return quadrantFaction() == 2 ? 3 : 2; }
 
     // The texts of the politics tab of an encounter with a ship of the faction.
-    std::vector<std::string> politicsAgainst(int shipFaction) {
+    std::vector<std::string> politicsAgainst(int shipFaction) { return tabAgainst(shipFaction, kPoliticsTab); }
+    std::vector<std::string> tabAgainst(int shipFaction, int tab) {
         addPending(1, -1, addEnemyShip(shipFaction, true), 1, -1);
         pushRouter();
         auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
@@ -44,7 +46,7 @@ protected:
             ADD_FAILURE() << "no preamble on top";
             return {};
         }
-        preamble->onTabTapped(preamble->getTabMenu()->getChildByTag(kPoliticsTab));
+        preamble->onTabTapped(preamble->getTabMenu()->getChildByTag(tab));
         return labelTextsUnder(preamble);
     }
     static bool has(const std::vector<std::string>& texts, const std::string& text) {
@@ -55,6 +57,32 @@ protected:
                            [&](const std::string& each) { return each.rfind(start, 0) == 0; });
     }
 };
+
+// Each comparison row reads its sentence with the verdict filled in.
+TEST_F(PreambleReportTest, TheShipReportComparesTheTwoShipsRowByRow) {
+    const std::vector<std::string> texts = tabAgainst(otherFaction(), kShipReportTab);
+    EXPECT_TRUE(has(texts, "Enemy Comparison"));
+    const std::pair<const char*, const char*> rows[] = {
+        {"Our captain's level ", " our enemy."},
+        {"Our accuracy ", " our enemy's defense."},
+        {"Our defense ", " our enemy's accuracy."},
+        {"Our range change ability ", " our enemy."},
+        {"Our escape ability ", " our enemy."},
+        {"Our Engine Speed (Range 4, 5) ", " our enemy."},
+        {"Our Engine Agility (Range 1-3) ", " our enemy."},
+        {"Our boarding ability ", " our enemy."},
+    };
+    for (const auto& [start, end] : rows) {
+        const bool shown = std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            const size_t at = text.find(start);
+            return at != std::string::npos && text.size() > std::string(end).size() &&
+                   text.compare(text.size() - std::string(end).size(), std::string::npos, end) == 0 &&
+                   text.find("%s") == std::string::npos;
+        });
+        EXPECT_TRUE(shown) << start;
+    }
+    EXPECT_TRUE(has(texts, "Enemy Ship"));
+}
 
 TEST_F(PreambleReportTest, TheQuadrantsRulersListOurPermitWarrantAndRank) {
     ASSERT_GT(quadrantFaction(), 0);
