@@ -1,0 +1,233 @@
+// A ship fight played by its rules on a launched captain's game: the turn's
+// processing queues what the orders ask for, a seeded fight in which both
+// ships fire every working weapon each turn plays to its end against a
+// fixed table of shots, and the end is written once.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CombatStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCString.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipWeaponModel.h"
+#include "models/RowText.h"
+
+namespace {
+
+// One shot of the fight as the table records it.
+// One step of the fight as the table records it: a shot's damage (code
+// 33) or the turn's component damage (code 6), with both hulls and both
+// crews after it.
+struct FightStep {
+    int turn;
+    int action;
+    bool ours;   // our ship acted
+    int result;  // a shot's 1 hit, -1 miss, -2 intercepted; 0 for component damage
+    int enemyHull;
+    int ourHull;
+    int enemyCrew;
+    int ourCrew;
+    bool operator==(const FightStep& o) const {
+        return turn == o.turn && action == o.action && ours == o.ours && result == o.result &&
+               enemyHull == o.enemyHull && ourHull == o.ourHull && enemyCrew == o.enemyCrew && ourCrew == o.ourCrew;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const FightStep& s) {
+    return out << "{" << s.turn << ", " << s.action << ", " << (s.ours ? "true" : "false") << ", " << s.result << ", "
+               << s.enemyHull << ", " << s.ourHull << ", " << s.enemyCrew << ", " << s.ourCrew << "}";
+}
+
+// Seed 4242: our missiles and autocannons wear the enemy down while its
+// shots miss; its crew falls to 1 of 8 in six turns and it can no longer
+// man its stations.
+const std::vector<FightStep> kSeededFight = {
+    {1, 33, true, 1, 313, 320, 8, 8},   {1, 33, true, -1, 313, 320, 8, 8},  {1, 33, false, -1, 313, 320, 8, 8},
+    {1, 33, false, -1, 313, 320, 8, 8}, {1, 33, false, -1, 313, 320, 8, 8}, {1, 33, true, 1, 309, 320, 8, 8},
+    {1, 6, false, 0, 309, 320, 6, 8},   {2, 33, true, 1, 302, 320, 6, 8},   {2, 33, false, -1, 302, 320, 6, 8},
+    {2, 33, false, -1, 302, 320, 6, 8}, {2, 33, true, 1, 298, 320, 6, 8},   {2, 33, false, -1, 298, 320, 6, 8},
+    {2, 33, true, -1, 298, 320, 6, 8},  {2, 6, false, 0, 298, 320, 4, 8},   {3, 33, true, 1, 291, 320, 4, 8},
+    {3, 33, false, -1, 291, 320, 4, 8}, {3, 33, true, 1, 284, 320, 4, 8},   {3, 33, true, 1, 277, 320, 4, 8},
+    {3, 33, false, -1, 277, 320, 4, 8}, {3, 33, false, -1, 277, 320, 4, 8}, {3, 6, false, 0, 277, 320, 4, 8},
+    {4, 33, true, 1, 273, 320, 4, 8},   {4, 33, false, -1, 273, 320, 4, 8}, {4, 33, false, -1, 273, 320, 4, 8},
+    {4, 33, false, -1, 273, 320, 4, 8}, {4, 33, true, 1, 267, 320, 4, 8},   {4, 33, true, 1, 258, 320, 4, 8},
+    {4, 6, false, 0, 258, 320, 4, 8},   {5, 33, false, -1, 258, 320, 4, 8}, {5, 33, false, -1, 258, 320, 4, 8},
+    {5, 33, false, -1, 258, 320, 4, 8}, {5, 33, true, -1, 258, 320, 4, 8},  {5, 33, true, 1, 250, 320, 4, 8},
+    {5, 33, true, -1, 250, 320, 4, 8},  {5, 6, false, 0, 250, 320, 2, 8},   {6, 33, true, 1, 244, 320, 2, 8},
+    {6, 33, true, 1, 239, 320, 2, 8},   {6, 33, false, -1, 239, 320, 2, 8}, {6, 33, false, -1, 239, 320, 2, 8},
+    {6, 33, false, -1, 239, 320, 2, 8}, {6, 33, true, -1, 239, 320, 2, 8},  {6, 6, false, 0, 239, 320, 1, 8},
+};
+
+int crewOf(KVMapShipSprite* ship) {
+    return ship->getCrew() != nullptr ? static_cast<int>(ship->getCrew()->count()) : 0;
+}
+
+class ShipFightRulesTest : public CombatStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
+    void TearDown() override {
+        if (fight != nullptr) {
+            fight->cleanup();
+            fight->release();
+        }
+        CombatStage::TearDown();
+    }
+
+    KVCombatShip* buildFight() {
+        const int ship = addEnemyShip(2, true);
+        pendingId = addPending(1, 0, ship, 1, -1);
+        delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
+        delegate.setCombatId(pendingId);
+        fight = KVCombatShip::create(&delegate, map.get());
+        if (fight != nullptr) {
+            fight->retain();
+        }
+        return fight;
+    }
+
+    // Pops and runs one action; false when both queues are empty.
+    bool step(KVShipCombatAction& action) {
+        if (!fight->getQueues().popAction(action)) {
+            return false;
+        }
+        fight->dispatchAction(action);
+        return true;
+    }
+
+    bool runUntil(int type) {
+        KVShipCombatAction action;
+        for (int i = 0; i < 200 && step(action); ++i) {
+            if (action.type == type) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<int> drainTypes() {
+        std::vector<int> types;
+        KVShipCombatAction action;
+        while (fight->getQueues().popAction(action)) {
+            types.push_back(action.type);
+        }
+        return types;
+    }
+
+    // Both sides order every working weapon.
+    void orderEveryWeapon() {
+        for (KVEShipWeaponModel* weapon : fight->workingWeapons(fight->getOurShip())) {
+            fight->confirmFireOrder(weapon);
+        }
+        for (KVEShipWeaponModel* weapon : fight->workingWeapons(fight->getEnemyShip())) {
+            fight->addEnemyFireOrder(weapon);
+        }
+    }
+
+    KVCombatDelegate delegate;
+    KVCombatShip* fight = nullptr;
+    int pendingId = -1;
+};
+
+TEST_F(ShipFightRulesTest, ATurnWithoutOrdersQueuesOnlyDamageRangeAndTheNextTurn) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    fight->processOrders();
+    EXPECT_EQ(drainTypes(),
+              (std::vector<int>{KVShipActionRoundUpkeep, KVShipActionResolveRange, KVShipActionStartTurn}));
+}
+
+TEST_F(ShipFightRulesTest, FireOrdersAreQueuedEachWithItsInitiative) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    const std::vector<KVEShipWeaponModel*> ours = fight->workingWeapons(fight->getOurShip());
+    ASSERT_FALSE(ours.empty());
+    orderEveryWeapon();
+    setRandomSeed(7);
+    fight->processOrders();
+    KVShipCombatAction action;
+    int shots = 0;
+    int upkeep = 0;
+    while (fight->getQueues().popAction(action)) {
+        if (action.type == KVShipActionFire) {
+            ++shots;
+            EXPECT_GE(action.priority, 1);
+            EXPECT_LE(action.priority, 10);
+            EXPECT_EQ(action.value3, 1);
+        }
+        upkeep += action.type == KVShipActionRoundUpkeep ? 1 : 0;
+    }
+    EXPECT_EQ(shots, static_cast<int>(ours.size() + fight->workingWeapons(fight->getEnemyShip()).size()));
+    EXPECT_EQ(upkeep, 1);
+    EXPECT_EQ(fight->getFiredWeaponIds().size(), ours.size());
+}
+
+// The enemy captain's fatal wound queues the victory; the end check that
+// follows finds the ending queued and adds none.
+TEST_F(ShipFightRulesTest, ACaptainsFatalWoundAndAnEndCheckQueueOneEnding) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    KVEGameCharacterModel* captain = enemy->getCaptain();
+    ASSERT_NE(captain, nullptr);
+    captain->setHealth(0);
+    EXPECT_EQ(fight->applyCrewCasualties(enemy, captain), 1);
+    enemy->getShip()->setHull(0);
+    EXPECT_TRUE(fight->checkCombatEnd());
+    const std::vector<int> queued = drainTypes();
+    EXPECT_EQ(queued, std::vector<int>{KVShipActionVictory});
+}
+
+// Plays the seeded fight; every shot's outcome with both hulls after it.
+TEST_F(ShipFightRulesTest, ASeededFightPlaysToItsEndAndWritesItOnce) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    setRandomSeed(4242);
+    std::srand(4242);
+    std::vector<FightStep> steps;
+    int endings = 0;
+    int resultScreens = 0;
+    KVShipCombatAction action;
+    for (int turn = 0; turn < 40 && !fight->hasEnded(); ++turn) {
+        orderEveryWeapon();
+        fight->commenceTurn();
+        for (int i = 0; i < 400 && step(action); ++i) {
+            if (action.type == KVShipActionFireDamage || action.type == KVShipActionRoundUpkeep) {
+                KVMapShipSprite* enemy = fight->getEnemyShip();
+                KVMapShipSprite* ours = fight->getOurShip();
+                const bool shot = action.type == KVShipActionFireDamage;
+                steps.push_back({turn + 1, action.type, shot && action.actorShip == ours, shot ? action.value1 : 0,
+                                 enemy->getShip()->getHull(), ours->getShip()->getHull(), crewOf(enemy), crewOf(ours)});
+            }
+            endings += action.type >= KVShipActionVictory && action.type <= KVShipActionDraw ? 1 : 0;
+            resultScreens += action.type >= KVShipActionVictoryScreen && action.type <= KVShipActionDrawScreen;
+            if (action.type == KVShipActionStartTurn || resultScreens > 0) {
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(fight->hasEnded());
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(resultScreens, 1);
+    // What the turn still held runs into the ended fight and changes nothing.
+    while (step(action)) {
+        EXPECT_FALSE(action.type >= KVShipActionVictory && action.type <= KVShipActionDrawScreen) << action.type;
+    }
+    const int state = pendingColumn(pendingId, "combatState");
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(pendingColumn(pendingId, "resAltTypeId"), 5);  // too few crew to man the stations
+    EXPECT_EQ(pendingColumn(pendingId, "resTypeId"), 2);     // the hull still holds
+    EXPECT_EQ(steps, kSeededFight);
+}
+
+}  // namespace
