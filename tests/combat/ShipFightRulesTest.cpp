@@ -2,6 +2,7 @@
 // processing queues what the orders ask for, a seeded fight in which both
 // ships fire every working weapon each turn plays to its end against a
 // fixed table of shots, and the end is written once.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVETalentModel.h"
+#include "ui/widgets/KVCombatCraftSprite.h"
 #include "models/RowText.h"
 
 namespace {
@@ -134,6 +138,22 @@ protected:
         }
     }
 
+    // A launched craft sprite of a side, at a position, flying a plan.
+    KVCombatCraftSprite* addCraft(engine::CCArray* side, int id, int craftType, int position, int points, int plan) {
+        KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
+        row->setId(id);
+        row->setCraftTypeId(craftType);
+        row->setCraftSide(position);
+        row->setCraftLaunched(1);
+        row->setActionPoints(points);
+        KVCombatCraftSprite* craft = KVCombatCraftSprite::create(row);
+        KVETalentModel* talent = KVETalentModel::create();
+        talent->setTalentType(plan);
+        craft->setTalent(talent);
+        side->addObject(craft);
+        return craft;
+    }
+
     KVCombatDelegate delegate;
     KVCombatShip* fight = nullptr;
     int pendingId = -1;
@@ -170,6 +190,76 @@ TEST_F(ShipFightRulesTest, FireOrdersAreQueuedEachWithItsInitiative) {
     EXPECT_EQ(shots, static_cast<int>(ours.size() + fight->workingWeapons(fight->getEnemyShip()).size()));
     EXPECT_EQ(upkeep, 1);
     EXPECT_EQ(fight->getFiredWeaponIds().size(), ours.size());
+}
+
+// Interdictors before Shuttles before Bombers; held craft and craft picked
+// four times are passed over.
+TEST_F(ShipFightRulesTest, ACraftTargetIsPickedByTypeAtMostFourTimes) {
+    ASSERT_NE(buildFight(), nullptr);
+    engine::CCArray* enemy = fight->getEnemyCraft();
+    EXPECT_EQ(fight->pickCraftTarget(-1, 1), nullptr);
+    KVCombatCraftSprite* bomber = addCraft(enemy, 901, 2, -1, 3, 458);
+    KVCombatCraftSprite* shuttle = addCraft(enemy, 902, 3, -1, 3, 447);
+    KVCombatCraftSprite* interdictor = addCraft(enemy, 903, 1, -1, 3, 471);
+    addCraft(enemy, 904, 1, 1, 3, 471);  // near its own ship
+    EXPECT_EQ(fight->pickCraftTarget(-1, 1), interdictor);
+    interdictor->setOutOfAction(true);
+    EXPECT_EQ(fight->pickCraftTarget(-1, 1), shuttle);
+    shuttle->setOutOfAction(true);
+    for (int pick = 1; pick <= 4; ++pick) {
+        EXPECT_EQ(fight->pickCraftTarget(-1, 1), bomber) << pick;
+    }
+    EXPECT_EQ(fight->pickCraftTarget(-1, 1), nullptr);
+    EXPECT_EQ(bomber->getTargetedCount(), 4);
+    EXPECT_EQ(fight->pickCraftTarget(-1, -1), nullptr) << "we have no craft out";
+    EXPECT_EQ(fight->countCraftAtPosition(-1, -1), 3);
+    EXPECT_EQ(fight->countCraftAtPosition(-1, 1), 1);
+}
+
+// A boarding plan with 3 action points closes in, makes its boarding run,
+// falls back and is queued to land, then only returns.
+TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    engine::CCArray* ours = fight->getOurCraft();
+    KVCombatCraftSprite* craft = addCraft(ours, 911, 3, -1, 3, 447);
+    const std::vector<std::vector<int>> turns = {
+        {KVShipActionCraftCloses},
+        {KVShipActionBoardingRun},
+        {KVShipActionCraftHolds, KVShipActionCraftReturn},
+        {KVShipActionCraftReturn},
+    };
+    const int pointsLeft[] = {2, 1, 0, 0};
+    setRandomSeed(11);
+    for (size_t turn = 0; turn < turns.size(); ++turn) {
+        fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip(), ours);
+        std::vector<int> queued = drainTypes();
+        std::sort(queued.begin(), queued.end());
+        std::vector<int> expected = turns[turn];
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(queued, expected) << "turn " << turn + 1;
+        EXPECT_EQ(craft->getSmallCraft()->getActionPoints(), pointsLeft[turn]) << "turn " << turn + 1;
+    }
+}
+
+// Two craft at their boarding step in one side's turn: only the first runs.
+TEST_F(ShipFightRulesTest, OneBoardingRunASideAndTurn) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    engine::CCArray* ours = fight->getOurCraft();
+    KVCombatCraftSprite* first = addCraft(ours, 921, 3, -1, 2, 454);
+    KVCombatCraftSprite* second = addCraft(ours, 922, 3, -1, 2, 670);
+    setRandomSeed(12);
+    fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip(), ours);
+    KVShipCombatAction action;
+    ASSERT_TRUE(fight->getQueues().popAction(action));
+    EXPECT_EQ(action.type, KVShipActionBoardingRun);
+    EXPECT_EQ(action.craft, first);
+    EXPECT_EQ(action.value1, 921);
+    EXPECT_FALSE(fight->getQueues().popAction(action));
+    EXPECT_EQ(first->getSmallCraft()->getActionPoints(), 1);
+    EXPECT_EQ(second->getSmallCraft()->getActionPoints(), 2);
+    EXPECT_EQ(second->getOrderCode(), 6);
 }
 
 // The enemy captain's fatal wound queues the victory; the end check that
