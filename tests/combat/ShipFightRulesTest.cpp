@@ -22,6 +22,9 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVXGameDataModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
 #include "ui/widgets/KVCombatCraftSprite.h"
@@ -260,6 +263,121 @@ TEST_F(ShipFightRulesTest, OneBoardingRunASideAndTurn) {
     EXPECT_EQ(first->getSmallCraft()->getActionPoints(), 1);
     EXPECT_EQ(second->getSmallCraft()->getActionPoints(), 2);
     EXPECT_EQ(second->getOrderCode(), 6);
+}
+
+// The enemy's missiles at our ship, sure to hit: our one hunting craft
+// catches the first, whose pilot gains experience, and the second gets
+// through; an autocannon is never caught.
+TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    map->getGameData()->setCombatScale(1000.0);
+    KVCombatCraftSprite* hunter = addCraft(fight->getOurCraft(), 931, 1, -1, 3, 471);
+    hunter->setOrderCode(8);
+    KVEGameSmallCraftModel* row = hunter->getSmallCraft();
+    row->setCraftName("Wasp");
+    struct {
+        int weaponType;
+        int result;
+    } const shots[] = {{6, -2}, {7, 1}, {1, 1}};
+    for (const auto& shot : shots) {
+        KVEShipWeaponModel* weapon = KVEShipWeaponModel::create();
+        weapon->setWeaponType(shot.weaponType);
+        weapon->setWeaponName("Lance");
+        weapon->setAccuracy(40);
+        KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 5);
+        fire.actorShip = fight->getEnemyShip();
+        fire.targetShip = fight->getOurShip();
+        fire.weapon = weapon;
+        setRandomSeed(21);
+        fight->fireWeapon(fire);
+        KVShipCombatAction damage;
+        ASSERT_TRUE(fight->getQueues().popAction(damage));
+        EXPECT_EQ(damage.type, KVShipActionFireDamage);
+        EXPECT_EQ(damage.value1, shot.result) << "weapon type " << shot.weaponType;
+        if (shot.result == -2) {
+            engine::CCArray* log = map->getShipCombatLog();
+            ASSERT_GE(log->count(), 2u);
+            const std::string xp = static_cast<engine::CCString*>(log->objectAtIndex(log->count() - 2))->getCString();
+            EXPECT_EQ(xp.rfind("Flying a Wasp, ", 0), 0u) << xp;
+            EXPECT_EQ(std::string(static_cast<engine::CCString*>(log->lastObject())->getCString()),
+                      "* Grey Talon fired Lance at " + fight->getOurShip()->getShip()->getDisplayName() +
+                          " but was intercepted by Wasp");
+        }
+    }
+    EXPECT_TRUE(hunter->hasActed());
+}
+
+// A compartment's own effect counts while it is damaged 59 or less.
+TEST_F(ShipFightRulesTest, ACompartmentsEffectHoldsUpTo59Damage) {
+    ASSERT_NE(buildFight(), nullptr);
+    KVMapShipSprite* ours = fight->getOurShip();
+    auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(ours->getCompartments()->objectAtIndex(0));
+    compartment->setShipEffectId(16);
+    struct {
+        int damage;
+        bool counted;
+    } const cases[] = {{0, true}, {59, true}, {60, false}, {100, false}};
+    for (const auto& c : cases) {
+        compartment->setComponentDamage(c.damage);
+        fight->applyShipEffects(ours);
+        bool found = false;
+        engine::CCArray* effects = ours->getShipEffects();
+        for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
+            found = found || static_cast<KVEShipEffectModel*>(effects->objectAtIndex(i))->getId() == 16;
+        }
+        EXPECT_EQ(found, c.counted) << "damage " << c.damage;
+    }
+}
+
+// A strike talent waits for a hit; without one it is dropped.
+TEST_F(ShipFightRulesTest, AStrikeTalentNeedsAHitThisTurn) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVETalentModel* talent = KVETalentModel::create();
+    talent->setTargetType("ENEMY_SHIP");
+    talent->setTalentName("Hammer");
+    talent->setTargetEffect(16);
+    talent->setTargetDuration(2);
+    KVShipCombatAction strike = KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, -50);
+    strike.actorShip = fight->getOurShip();
+    strike.targetShip = fight->getEnemyShip();
+    strike.talent = talent;
+    fight->announceTalent(strike);
+    EXPECT_TRUE(drainTypes().empty());
+    fight->getOurShip()->setCombatFlagB(true);
+    fight->announceTalent(strike);
+    KVShipCombatAction effect;
+    ASSERT_TRUE(fight->getQueues().popAction(effect));
+    EXPECT_EQ(effect.type, KVShipActionTalentEffect);
+    fight->dispatchAction(effect);
+    EXPECT_EQ(std::string(static_cast<engine::CCString*>(map->getShipCombatLog()->lastObject())->getCString()),
+              "(T) Talent Hammer applied Crippling Effect to Enemy Ship for 2 Turns");
+    map->commitGame();
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d AND effectType = 16;",
+                                  fight->getEnemyShip()->getShip()->getId())),
+              1);
+}
+
+// With defeat mode 0 our captain survives a fatal wound grievously, and the
+// fight is still lost.
+TEST_F(ShipFightRulesTest, OurCaptainsFatalWoundLosesTheFightEvenWhenSpared) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    map->getGameData()->setDefeatMode(0);
+    KVEGameCharacterModel* captain = fight->getOurShip()->getCaptain();
+    ASSERT_NE(captain, nullptr);
+    const int crew = static_cast<int>(fight->getOurShip()->getCrew()->count());
+    captain->setHealth(0);
+    EXPECT_EQ(fight->applyCrewCasualties(fight->getOurShip(), captain), 0);
+    EXPECT_GT(captain->getHealth(), 0);
+    EXPECT_EQ(static_cast<int>(fight->getOurShip()->getCrew()->count()), crew);
+    KVShipCombatAction ending;
+    ASSERT_TRUE(fight->getQueues().popAction(ending));
+    EXPECT_EQ(ending.type, KVShipActionDefeat);
+    EXPECT_EQ(ending.value2, 6);
+    const std::string line = static_cast<engine::CCString*>(map->getShipCombatLog()->lastObject())->getCString();
+    EXPECT_NE(line.find("has been grievously wounded during combat"), std::string::npos) << line;
 }
 
 // The enemy captain's fatal wound queues the victory; the end check that
