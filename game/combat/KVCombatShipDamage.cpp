@@ -124,8 +124,9 @@ void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int&
     KVEShipEffectModel* effects = ship->getEffectTotals();
     const float shield =
         shieldReduction(type != nullptr ? type->getBaseDeflection() : 0, effects->getDeflectionBonus());
-    int budget = KVShipComponentDamage::damageBudget(shield, points, ship->getShip()->getHull(),
-                                                     type != nullptr ? type->getBaseMass() : 0);
+    // Wide: an unlimited budget less a negative mass must not overflow.
+    long long budget = KVShipComponentDamage::damageBudget(shield, points, ship->getShip()->getHull(),
+                                                           type != nullptr ? type->getBaseMass() : 0);
     engine::CCArray* compartments = ship->getCompartments();
     if (budget < 1 || compartments == nullptr || compartments->count() == 0) {
         return;
@@ -194,7 +195,7 @@ void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int&
         const int mass = c->getMass();
         if (damage != 0) {
             if (budget < std::abs(mass)) {
-                const int share = KVShipComponentDamage::partialDamage(budget, mass, damage);
+                const int share = KVShipComponentDamage::partialDamage(static_cast<int>(budget), mass, damage);
                 c->addDamage(share);
                 addLogLine(rowFormat("* %s's %s component took %d%% damage!", name.c_str(),
                                      c->getComponentName().c_str(), share));

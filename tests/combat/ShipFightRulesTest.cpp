@@ -308,6 +308,42 @@ TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
     EXPECT_TRUE(hunter->hasActed());
 }
 
+// A sure crippling hit gives the effect of the weapon's attack type; a
+// weapon of no known attack type has none to give and gives nothing.
+TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    struct {
+        int attackType;
+        int rows;
+    } const cases[] = {{0, 0}, {9, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        changeSave("DELETE FROM GameShipEffect;");
+        enemy->getShip()->setHull(300);
+        KVEShipWeaponModel* weapon = KVEShipWeaponModel::create();
+        weapon->setDamage(20);
+        weapon->setDamageDice(1);
+        weapon->setAp(2);
+        weapon->setEffectChance(101);
+        weapon->setAttackType(c.attackType);
+        KVShipCombatAction hit = KVShipCombatAction::make(KVShipActionFireDamage, 3);
+        hit.actorShip = fight->getOurShip();
+        hit.targetShip = enemy;
+        hit.weapon = weapon;
+        hit.value1 = 1;
+        hit.value2 = 0;
+        setRandomSeed(31);
+        fight->applyWeaponDamage(hit);
+        map->commitGame();
+        EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d;",
+                                      enemy->getShip()->getId())),
+                  c.rows)
+            << "attack type " << c.attackType;
+        EXPECT_LT(enemy->getShip()->getHull(), 300);
+    }
+}
+
 // A compartment's own effect counts while it is damaged 59 or less.
 TEST_F(ShipFightRulesTest, ACompartmentsEffectHoldsUpTo59Damage) {
     ASSERT_NE(buildFight(), nullptr);
