@@ -428,6 +428,11 @@ void KVCombatShip::resolveCraftDestructionCasualties(const KVShipCombatAction& a
     if (row->getGameShipId() != ourShip->getShip()->getId()) {
         countScore(kEnemyDeathsScore);
         getGameDb()->deleteGameCharacter(pilotId);
+        // The dead pilot leaves the enemy's crew too, or the crew checks
+        // would still count them aboard.
+        if (enemyShip->getCrew() != nullptr) {
+            enemyShip->getCrew()->removeObjectForIntKey(pilotId);
+        }
     } else if (pilot != nullptr) {
         pilot->retain();
         const bool saved = deathSave(pilot);

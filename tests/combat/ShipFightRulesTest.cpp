@@ -344,6 +344,39 @@ TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
     }
 }
 
+// A destroyed enemy craft takes its pilot with it: the pilot's rows and
+// place aboard, the craft's row and place in the fight, one enemy killed.
+TEST_F(ShipFightRulesTest, ADestroyedEnemyCraftTakesItsPilot) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    KVEGameCharacterModel* pilot = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(enemy->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() != 1) {
+            pilot = member;
+        }
+    }
+    ASSERT_NE(pilot, nullptr);
+    const int pilotId = pilot->getGameCharacterId();
+    const int crew = static_cast<int>(enemy->getCrew()->count());
+    const int killed = committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;");
+    KVCombatCraftSprite* craft = addCraft(fight->getEnemyCraft(), 941, 1, -1, 2, 471);
+    craft->getSmallCraft()->setGameShipId(enemy->getShip()->getId());
+    craft->getSmallCraft()->setGameCharacterId(pilotId);
+    KVShipCombatAction destroyed = KVShipCombatAction::make(KVShipActionCraftDestroyed, 4);
+    destroyed.targetCraft = craft;
+    fight->dispatchAction(destroyed);
+    ASSERT_TRUE(runUntil(KVShipActionCraftCrewFate));
+    map->commitGame();
+    EXPECT_EQ(fight->getEnemyCraft()->count(), 0u);
+    EXPECT_EQ(static_cast<int>(enemy->getCrew()->count()), crew - 1);
+    EXPECT_EQ(enemy->findCrewMember(pilotId), nullptr);
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameCharacterId = %d;", pilotId)), 0);
+    EXPECT_EQ(committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;"), killed == -99 ? 1 : killed + 1);
+}
+
 // A compartment's own effect counts while it is damaged 59 or less.
 TEST_F(ShipFightRulesTest, ACompartmentsEffectHoldsUpTo59Damage) {
     ASSERT_NE(buildFight(), nullptr);
