@@ -112,6 +112,8 @@ public:
 
     // ---- Ship effects
     void applyShipEffects(KVMapShipSprite* ship);
+    // The effect icons of a ship: tags 60000 + 100 * its GameShip id + i.
+    void drawShipEffectIcons(KVMapShipSprite* ship);
     void refreshShipSystems(KVMapShipSprite* ship);
     void addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft);
     void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
@@ -145,6 +147,7 @@ public:
     // True once a Victory, Defeat or Draw has been handled.
     bool hasEnded() const { return ended; }
     bool isShipExploded() const { return shipExploded; }
+    int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
     void addLogLine(const std::string& text);
     // The launched craft of each side (KVCombatCraftSprite).
@@ -196,6 +199,7 @@ private:
     void removeCraft(KVCombatCraftSprite* craft);
     int purgeEffects(KVMapShipSprite* ship, int category);
     void startCooldown(KVETalentModel* talent);
+    void addCaptainTraitEffects(KVMapShipSprite* ship);
     void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
     bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
                        KVEGameCharacterModel* owner);
@@ -239,4 +243,6 @@ private:
     bool queuedEnding = false;                         // an ending waits in the queue
     bool ended = false;                                // the fight's one ending has run
     bool shipExploded = false;                         // a ship's explosion has run
+    int ourIconCount = 0;                              // effect icons drawn for our ship
+    int enemyIconCount = 0;                            // effect icons drawn for the enemy ship
 };

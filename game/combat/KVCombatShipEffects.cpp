@@ -9,6 +9,9 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrame.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
@@ -26,6 +29,10 @@ namespace {
 
 constexpr int kWorkingDamage = 59;
 constexpr int kSummaryDamageLimit = 60;
+constexpr int kEffectIconTag = 60000;
+constexpr int kEffectIconZ = 19;
+constexpr int kSilentCategory = 4;
+constexpr int kQuietCategory = 7;
 
 }  // namespace
 
@@ -46,6 +53,11 @@ void KVCombatShip::applyShipEffects(KVMapShipSprite* ship) {
             ship->addShipEffect(effect);
         }
     }
+    addCaptainTraitEffects(ship);
+    drawShipEffectIcons(ship);
+}
+
+void KVCombatShip::addCaptainTraitEffects(KVMapShipSprite* ship) {
     KVEGameCharacterModel* captain = ship->getCaptain();
     engine::CCArray* traits = captain != nullptr ? captain->getTraits() : nullptr;
     for (unsigned int i = 0; traits != nullptr && i < traits->count(); ++i) {
@@ -58,6 +70,45 @@ void KVCombatShip::applyShipEffects(KVMapShipSprite* ship) {
             ship->addShipEffect(effect);
         }
     }
+}
+
+// One icon per effect that shows one, in a row under the ship's hull bar:
+// ours left to right, the enemy's right to left; effects of categories 4
+// and 7 take hold without an icon and leave no gap.
+void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
+    const int base = kEffectIconTag + 100 * ship->getShip()->getId();
+    int& drawn = ship == ourShip ? ourIconCount : enemyIconCount;
+    for (int i = 0; i < drawn; ++i) {
+        removeChildByTag(base + i);
+    }
+    const engine::CCSize& size = getContentSize();
+    const bool ours = ship->getShip()->getShipPlayerId() == -1;
+    const float step = ours ? 40.0f : -40.0f;
+    const float gap = ours ? 5.0f : -5.0f;
+    const float start = ours ? 16.0f + 26.0f : -8.0f + (size.width - 36.0f);
+    const float scale =
+        std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
+    const float barY = 326.0f * scale + (isCompactLayout(-1) ? 140.0f : 180.0f);
+    engine::CCSpriteFrame* bar =
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_combat_hpbar.png");
+    const float y = barY - (bar != nullptr ? bar->getOriginalSize().height / 2 : 0.0f) + 22.0f;
+    int i = 0;
+    engine::CCArray* effects = ship->getShipEffects();
+    for (unsigned int e = 0; effects != nullptr && e < effects->count(); ++e) {
+        auto* effect = static_cast<KVEShipEffectModel*>(effects->objectAtIndex(e));
+        if (effect->getEffectType() == kSilentCategory || effect->getEffectType() == kQuietCategory) {
+            continue;
+        }
+        engine::CCSpriteFrame* frame =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(effect->getPngPath().c_str());
+        engine::CCSprite* icon =
+            frame != nullptr ? engine::CCSprite::createWithSpriteFrame(frame) : engine::CCSprite::create();
+        icon->setAnchorPoint(engine::CCPoint(0.5f, 0));
+        icon->setPosition(engine::CCPoint(start + (step + gap) * i + step / 2, y));
+        addChild(icon, kEffectIconZ, base + i);
+        ++i;
+    }
+    drawn = i;
 }
 
 // Weapons keep their place and orders; only their compartment's damage is

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatStage.h"
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -342,6 +343,39 @@ TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
             << "attack type " << c.attackType;
         EXPECT_LT(enemy->getShip()->getHull(), 300);
     }
+}
+
+// Stored effects of categories 4 and 7 take hold without an icon and leave
+// no gap: the icons' tags run on from 60000 + 100 * the ship's id.
+TEST_F(ShipFightRulesTest, EffectIconsSkipTheSilentCategoriesWithoutGaps) {
+    ASSERT_NE(buildFight(), nullptr);
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    const int shipId = enemy->getShip()->getId();
+    int shown = 0;
+    int silent = 0;
+    for (int id = 1; id < 400 && (shown == 0 || silent == 0); ++id) {
+        KVEShipEffectModel* effect = map->getDataDb()->readShipEffect(id);
+        const int category = effect != nullptr && effect->getId() == id ? effect->getEffectType() : 0;
+        shown = shown == 0 && category == 2 ? id : shown;
+        silent = silent == 0 && (category == 4 || category == 7) ? id : silent;
+    }
+    ASSERT_GT(shown, 0);
+    ASSERT_GT(silent, 0);
+    for (int effect : {shown, silent, shown}) {
+        fight->grantShipEffect(effect, 3, enemy);
+    }
+    fight->applyShipEffects(enemy);
+    EXPECT_EQ(fight->effectIconCount(enemy), 2);
+    const int base = 60000 + 100 * shipId;
+    ASSERT_NE(fight->getChildByTag(base), nullptr);
+    ASSERT_NE(fight->getChildByTag(base + 1), nullptr);
+    EXPECT_EQ(fight->getChildByTag(base + 2), nullptr);
+    const float width = fight->getContentSize().width;
+    EXPECT_FLOAT_EQ(fight->getChildByTag(base)->getPosition().x, width - 64);
+    EXPECT_FLOAT_EQ(fight->getChildByTag(base + 1)->getPosition().x, width - 109);
+    changeSave("DELETE FROM GameShipEffect;");
+    fight->applyShipEffects(enemy);
+    EXPECT_EQ(fight->getChildByTag(base), nullptr);
 }
 
 // A destroyed enemy craft takes its pilot with it: the pilot's rows and
