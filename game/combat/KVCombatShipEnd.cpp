@@ -42,6 +42,7 @@ bool KVCombatShip::checkCombatEnd() {
         return false;
     }
     addLogLine(end.logText);
+    shipExploded = shipExploded || end.hullRuptured;
     queueEnding(end.victory ? KVShipActionVictory : KVShipActionDefeat, end.reason);
     return true;
 }

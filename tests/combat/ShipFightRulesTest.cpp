@@ -14,6 +14,8 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "engine/CCString.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
@@ -497,6 +499,26 @@ TEST_F(ShipFightRulesTest, ACaptainsFatalWoundAndAnEndCheckQueueOneEnding) {
     EXPECT_TRUE(fight->checkCombatEnd());
     const std::vector<int> queued = drainTypes();
     EXPECT_EQ(queued, std::vector<int>{KVShipActionVictory});
+}
+
+// A fight over a wreck ends on the stage: the victory is written, the
+// screen holds, then hands over through the router, which (without a result
+// screen yet) says so and leaves the player where the fight began.
+TEST_F(ShipFightRulesTest, TheEndHandsOverThroughTheRouter) {
+    engine::CCScene* below = engine::CCDirector::sharedDirector()->getRunningScene();
+    const int ship = addEnemyShip(2, true);
+    changeSave(rowFormat("UPDATE GameShip SET hull = 0 WHERE _id = %d;", ship));
+    const int pending = addPending(1, 0, ship, 1, -1);
+    pushRouter();
+    ASSERT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);
+    advance(1.0f);
+    EXPECT_EQ(pendingColumn(pending, "combatState"), 2);
+    EXPECT_EQ(pendingColumn(pending, "resTypeId"), 1);
+    EXPECT_EQ(pendingColumn(pending, "resAltTypeId"), 1);
+    EXPECT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr) << "the banner holds the screen";
+    advance(6.0f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), below);
+    EXPECT_EQ(pendingColumn(pending, "combatState"), 2);
 }
 
 // Plays the seeded fight; every shot's outcome with both hulls after it.
