@@ -37,6 +37,8 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -387,6 +389,15 @@ void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
         break;
     case KVShipActionBoardingRunEffect:
         resolveBoardingRunTalent(action);
+        break;
+    case KVShipActionCraftLaunch:
+        // Launches come with the craft's own rules; the entry's new craft
+        // is let go rather than kept by nobody.
+        engine::CCLog("Ship combat: the launch of craft %d waits for its rules",
+                      action.targetCraft != nullptr ? action.targetCraft->getSmallCraft()->getId() : -1);
+        if (action.targetCraft != nullptr) {
+            action.targetCraft->release();
+        }
         break;
     case KVShipActionSaveCraft:
     case KVShipActionSaveCraftAgain:

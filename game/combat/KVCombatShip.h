@@ -186,7 +186,6 @@ private:
                      engine::CCArray* otherCraft);
     void queueFireOrders(std::vector<KVShipCombatAction>& orders, KVMapShipSprite* own, engine::CCArray* targets,
                          bool ours);
-    void hitCraftSide(engine::CCArray* craft, int resultType, bool pickOne);
     KVCombatCraftSprite* findInterceptor(KVMapShipSprite* target);
     void logCaptainsLog(const std::string& text, int entryType);
     void countScore(int scoreType);

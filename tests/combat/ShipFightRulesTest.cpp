@@ -485,6 +485,37 @@ TEST_F(ShipFightRulesTest, OurCaptainsFatalWoundLosesTheFightEvenWhenSpared) {
     EXPECT_NE(line.find("has been grievously wounded during combat"), std::string::npos) << line;
 }
 
+// A craft ordered to launch comes out first, from the follow-up queue, before
+// a talent at 1000; its launch waits for the craft's rules and lets the new
+// craft go (the sanitizer's leak check sees it).
+TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftIsLetGo) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
+    row->setId(951);
+    row->setLaunching(1);
+    engine::CCArray* rows = fight->getOurShip()->getSmallCraft();
+    ASSERT_NE(rows, nullptr);
+    rows->addObject(row);
+    KVETalentModel* talent = KVETalentModel::create();
+    talent->setTargetType("SELF_SHIP");
+    fight->setChosenTalent(fight->getOurShip(), talent);
+    fight->processOrders();
+    KVShipCombatAction first;
+    ASSERT_TRUE(fight->getQueues().popAction(first));
+    EXPECT_EQ(first.type, KVShipActionCraftLaunch);
+    EXPECT_EQ(first.priority, 1001);
+    EXPECT_EQ(first.value1, 0);
+    ASSERT_NE(first.targetCraft, nullptr);
+    EXPECT_EQ(first.targetCraft->getSmallCraft(), row);
+    fight->dispatchAction(first);
+    KVShipCombatAction second;
+    ASSERT_TRUE(fight->getQueues().popAction(second));
+    EXPECT_EQ(second.type, KVShipActionCrewTalentAnnounce);
+    EXPECT_EQ(second.priority, 1000);
+    rows->removeObject(row);
+}
+
 // The enemy captain's fatal wound queues the victory; the end check that
 // follows finds the ending queued and adds none.
 TEST_F(ShipFightRulesTest, ACaptainsFatalWoundAndAnEndCheckQueueOneEnding) {
