@@ -415,6 +415,8 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     actingShip = ourShip;
     setChosenTalent(ourShip, nullptr);
     setChosenTalent(enemyShip, nullptr);
+    ourDamageStack = 0;
+    enemyDamageStack = 0;
     for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
         ship->setDamageTaken(0);
         ship->setCriticalHitsTaken(0);

@@ -40,6 +40,7 @@ class KVXHoverLayer;
 constexpr int kCombatOurReactorTag = 5006;
 constexpr int kCombatEnemyReactorTag = 5007;
 constexpr int kCombatTurnTitleTag = 5008;
+constexpr int kCombatDamageNumberTag = 5009;
 
 class KVCombatShip : public KVLayer, public KVMapGameActivity, public KVEMenuBoxDelegate {
 public:
@@ -91,6 +92,11 @@ public:
     void fireWeapon(KVShipCombatAction action);
     void applyWeaponDamage(const KVShipCombatAction& action);
     void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
+    void showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical);
+    void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text);
+    // A ship's explosion, once a fight; a craft's explosion.
+    void explodeShip(KVMapShipSprite* ship);
+    void explodeCraft(KVCombatCraftSprite* craft);
     // Holds the pump for an animation's length unless fast combat is on.
     void pauseFor(float seconds);
     void releaseInput();
@@ -178,6 +184,7 @@ private:
     void declareDefeat(const KVShipCombatAction& action);
     void declareDraw(const KVShipCombatAction& action);
     void applyWinBlock(KVEGameCombatPendingModel* row);
+    void explosionDraws(int points);
     // Queues a victory or defeat with its end reason unless an ending is
     // already queued: a fight ends once.
     void queueEnding(int type, int reason);
@@ -242,6 +249,8 @@ private:
     bool queuedEnding = false;                         // an ending waits in the queue
     bool ended = false;                                // the fight's one ending has run
     bool shipExploded = false;                         // a ship's explosion has run
+    int ourDamageStack = 0;                            // fast combat: next number's rise over our ship
+    int enemyDamageStack = 0;                          // the same over the enemy ship
     int ourIconCount = 0;                              // effect icons drawn for our ship
     int enemyIconCount = 0;                            // effect icons drawn for the enemy ship
 };

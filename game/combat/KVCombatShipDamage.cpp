@@ -386,6 +386,7 @@ void KVCombatShip::removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* m
     for (int i = list != nullptr ? static_cast<int>(list->count()) - 1 : -1; i >= 0; --i) {
         auto* craft = static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
         if (craft->getSmallCraft()->getGameCharacterId() == member->getGameCharacterId()) {
+            explodeCraft(craft);
             removeCraft(craft);
         }
     }
@@ -413,6 +414,7 @@ void KVCombatShip::destroyCraft(KVShipCombatAction action) {
         return;
     }
     action.targetCraft->retain();  // released with its crew's fate
+    explodeCraft(action.targetCraft);
     action.type = KVShipActionCraftCrewFate;
     queueFollowUp(action);
 }

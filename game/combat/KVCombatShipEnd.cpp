@@ -18,7 +18,9 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/GameRandom.h"
 #include "models/KVGameTypes.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 namespace {
@@ -28,6 +30,8 @@ constexpr int kDestroyingCode = 555;
 constexpr int kReasonCode = 556;
 constexpr int kHullRuptured = 1;
 constexpr int kWinBlockReason = 10;
+constexpr int kShipExplosionPoints = 5;   // Engine, Hit1 to Hit4
+constexpr int kCraftExplosionPoints = 3;  // Engine, Hit1, Hit2
 
 }  // namespace
 
@@ -42,7 +46,9 @@ bool KVCombatShip::checkCombatEnd() {
         return false;
     }
     addLogLine(end.logText);
-    shipExploded = shipExploded || end.hullRuptured;
+    if (end.hullRuptured) {
+        explodeShip(end.victory ? enemyShip : ourShip);
+    }
     queueEnding(end.victory ? KVShipActionVictory : KVShipActionDefeat, end.reason);
     return true;
 }
@@ -120,6 +126,36 @@ void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
     queueAction(KVShipCombatAction::make(KVShipActionDrawScreen, 0));
 }
 
+// Explosions at the ship's engine and four hit points; each takes its
+// picture, delay and size from the game's generator.
+void KVCombatShip::explodeShip(KVMapShipSprite* ship) {
+    if (shipExploded) {
+        return;
+    }
+    shipExploded = true;
+    explosionDraws(kShipExplosionPoints);
+}
+
+void KVCombatShip::explodeCraft(KVCombatCraftSprite* craft) {
+    (void)craft;
+    explosionDraws(kCraftExplosionPoints);
+}
+
+// One explosion a point: the picture (a coin), the delay and the size. The
+// explosions are drawn with the ships' and craft's skeletons; their draws
+// are taken here all the same, so that what follows in the fight rolls the
+// same numbers.
+void KVCombatShip::explosionDraws(int points) {
+    for (int i = 0; i < points; ++i) {
+        const bool big = randomCoin();
+        const int delay = randomBelow(10);
+        const int size = randomBelow(10);
+        (void)big;
+        (void)delay;
+        (void)size;
+    }
+}
+
 // A story's win block may turn the victory into the enemy's destruction or
 // give it its own end reason.
 void KVCombatShip::applyWinBlock(KVEGameCombatPendingModel* row) {
@@ -138,14 +174,14 @@ void KVCombatShip::applyWinBlock(KVEGameCombatPendingModel* row) {
         if (block->getPostCodeArg1() == 1 && block->getPostCode2() != kReasonCode) {
             if (row->getResAltTypeId() != kHullRuptured) {
                 explodedHere = true;
-                shipExploded = true;
+                explodeShip(enemyShip);
             }
             row->setResAltTypeId(kHullRuptured);
         }
     }
     if (block->getPostCode2() == kReasonCode) {
         if (!explodedHere && row->getResAltTypeId() != kHullRuptured && row->getResAltTypeId() != kWinBlockReason) {
-            shipExploded = true;
+            explodeShip(enemyShip);
         }
         row->setResAltTypeId(block->getPostCodeArg2());
         if (block->getPostCodeArg2() == kWinBlockReason || block->getPostCodeArg2() == kHullRuptured) {

@@ -9,7 +9,11 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCActionInstant.h"
 #include "engine/CCActionInterval.h"
+#include "engine/CCActionFade.h"
+#include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCSpawn.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVShipWeaponFire.h"
@@ -39,6 +43,8 @@ constexpr int kMissResult = -1;
 constexpr int kInterceptedResult = -2;
 constexpr int kHuntingStep = 8;
 constexpr float kShotPause = 0.75f;
+constexpr int kDamageStackStep = 30;
+constexpr int kDamageNumberZ = 22;
 
 }  // namespace
 
@@ -158,7 +164,7 @@ void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
     }
     KVEGameShipModel* row = target->getShip();
     row->setHull(std::max(row->getHull() - damage.hull, 0));
-    showFloatingText(rowFormat(critical ? "-%d Crit!" : "-%d", damage.hull), where, kKVFontNumbersRed);
+    showShipDamageNumber(target, damage.hull, false, critical);
     target->addDamageTaken(damage.points);
     if (row->getHull() == 0) {
         checkCombatEnd();
@@ -190,6 +196,43 @@ void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
     const int chosen = KVShipWeaponFire::chooseCripple(candidates, count > 0, has[0], has[1], has[2]);
     grantShipEffect(chosen, turns, target);
     addLogLine(rowFormat("(!!) %s", KVShipWeaponFire::crippleText(chosen)));
+}
+
+// In fast combat the numbers of one turn stack 30 points apart over a ship.
+void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical) {
+    int offset = 0;
+    if (regionMap->isShipCombatFast()) {
+        int& stack = ship == ourShip ? ourDamageStack : enemyDamageStack;
+        offset = stack;
+        stack += kDamageStackStep;
+    }
+    const CCPoint base = shipPoint(ship);
+    const std::string text =
+        rowFormat(isCritical ? (isPercent ? "-%dp Crit!" : "-%d Crit!") : (isPercent ? "-%dp" : "-%d"), amount);
+    floatDamageText(isCritical ? 1.1f : 1.0f, CCPoint(base.x, base.y + offset), text);
+}
+
+// The number drifts a few points to one side (two draws of the game's
+// generator: the distance, then the side).
+void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const std::string& text) {
+    const int drift = randomBelow(10);
+    const bool left = randomCoin();
+    const engine::CCSize& size = getContentSize();
+    const float layoutScale =
+        std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
+    const CCPoint at(position.x + (left ? -drift : drift), position.y + 60 * layoutScale);
+    engine::CCLabelBMFont* label = engine::CCLabelBMFont::create(text.c_str(), kKVFontNumbersRed);
+    label->setScale(scale * 1.2f);
+    label->setPosition(at);
+    label->setOpacity(0);
+    addChild(label, kDamageNumberZ, kCombatDamageNumberTag);
+    label->runAction(engine::CCSequence::create(
+        engine::CCSpawn::createWithTwoActions(engine::CCFadeIn::create(0.2f),
+                                              engine::CCMoveBy::create(0.75f, CCPoint(0, 24))),
+        engine::CCMoveBy::create(0.2f, CCPoint(0, -8)), engine::CCMoveBy::create(0.2f, CCPoint(0, 8)),
+        engine::CCMoveBy::create(0.15f, CCPoint(0, -5)), engine::CCMoveBy::create(0.15f, CCPoint(0, 5)),
+        engine::CCDelayTime::create(1.25f), engine::CCFadeOut::create(0.1f), engine::CCRemoveSelf::create(true),
+        nullptr));
 }
 
 // A weapon without crippling effects of its own (an attack type outside the

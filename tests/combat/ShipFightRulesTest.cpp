@@ -65,18 +65,17 @@ std::ostream& operator<<(std::ostream& out, const FightStep& s) {
 const std::vector<FightStep> kSeededFight = {
     {1, 33, true, 1, 313, 320, 8, 8},   {1, 33, true, -1, 313, 320, 8, 8},  {1, 33, false, -1, 313, 320, 8, 8},
     {1, 33, false, -1, 313, 320, 8, 8}, {1, 33, false, -1, 313, 320, 8, 8}, {1, 33, true, 1, 309, 320, 8, 8},
-    {1, 6, false, 0, 309, 320, 6, 8},   {2, 33, true, 1, 302, 320, 6, 8},   {2, 33, false, -1, 302, 320, 6, 8},
-    {2, 33, false, -1, 302, 320, 6, 8}, {2, 33, true, 1, 298, 320, 6, 8},   {2, 33, false, -1, 298, 320, 6, 8},
-    {2, 33, true, -1, 298, 320, 6, 8},  {2, 6, false, 0, 298, 320, 4, 8},   {3, 33, true, 1, 291, 320, 4, 8},
-    {3, 33, false, -1, 291, 320, 4, 8}, {3, 33, true, 1, 284, 320, 4, 8},   {3, 33, true, 1, 277, 320, 4, 8},
-    {3, 33, false, -1, 277, 320, 4, 8}, {3, 33, false, -1, 277, 320, 4, 8}, {3, 6, false, 0, 277, 320, 4, 8},
-    {4, 33, true, 1, 273, 320, 4, 8},   {4, 33, false, -1, 273, 320, 4, 8}, {4, 33, false, -1, 273, 320, 4, 8},
-    {4, 33, false, -1, 273, 320, 4, 8}, {4, 33, true, 1, 267, 320, 4, 8},   {4, 33, true, 1, 258, 320, 4, 8},
-    {4, 6, false, 0, 258, 320, 4, 8},   {5, 33, false, -1, 258, 320, 4, 8}, {5, 33, false, -1, 258, 320, 4, 8},
-    {5, 33, false, -1, 258, 320, 4, 8}, {5, 33, true, -1, 258, 320, 4, 8},  {5, 33, true, 1, 250, 320, 4, 8},
-    {5, 33, true, -1, 250, 320, 4, 8},  {5, 6, false, 0, 250, 320, 2, 8},   {6, 33, true, 1, 244, 320, 2, 8},
-    {6, 33, true, 1, 239, 320, 2, 8},   {6, 33, false, -1, 239, 320, 2, 8}, {6, 33, false, -1, 239, 320, 2, 8},
-    {6, 33, false, -1, 239, 320, 2, 8}, {6, 33, true, -1, 239, 320, 2, 8},  {6, 6, false, 0, 239, 320, 1, 8},
+    {1, 6, false, 0, 309, 320, 6, 8},   {2, 33, true, 1, 304, 320, 6, 8},   {2, 33, true, 1, 299, 320, 6, 8},
+    {2, 33, false, -1, 299, 320, 6, 8}, {2, 33, true, 1, 294, 320, 6, 8},   {2, 33, false, -1, 294, 320, 6, 8},
+    {2, 33, false, -1, 294, 320, 6, 8}, {2, 6, false, 0, 294, 320, 4, 8},   {3, 33, true, 1, 289, 320, 4, 8},
+    {3, 33, true, 1, 283, 320, 4, 8},   {3, 33, true, -1, 283, 320, 4, 8},  {3, 33, false, -1, 283, 320, 4, 8},
+    {3, 33, false, -1, 283, 320, 4, 8}, {3, 6, false, 0, 283, 320, 4, 8},   {4, 33, false, -1, 283, 320, 4, 8},
+    {4, 33, false, -1, 283, 320, 4, 8}, {4, 33, true, -1, 283, 320, 4, 8},  {4, 33, true, 1, 278, 320, 4, 8},
+    {4, 33, true, 1, 271, 320, 4, 8},   {4, 6, false, 0, 271, 320, 4, 8},   {5, 33, false, -1, 271, 320, 4, 8},
+    {5, 33, true, -1, 271, 320, 4, 8},  {5, 33, true, -1, 271, 320, 4, 8},  {5, 33, false, -1, 271, 320, 4, 8},
+    {5, 33, true, 1, 264, 320, 4, 8},   {5, 6, false, 0, 264, 320, 3, 8},   {6, 33, true, 1, 256, 320, 3, 8},
+    {6, 33, false, -1, 256, 320, 3, 8}, {6, 33, false, -1, 256, 320, 3, 8}, {6, 33, true, 1, 252, 320, 3, 8},
+    {6, 33, true, 1, 246, 320, 3, 8},   {6, 6, false, 0, 246, 320, 1, 8},
 };
 
 int crewOf(KVMapShipSprite* ship) {
@@ -411,6 +410,38 @@ TEST_F(ShipFightRulesTest, ADestroyedEnemyCraftTakesItsPilot) {
     EXPECT_EQ(enemy->findCrewMember(pilotId), nullptr);
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameCharacterId = %d;", pilotId)), 0);
     EXPECT_EQ(committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;"), killed == -99 ? 1 : killed + 1);
+}
+
+// In fast combat a turn's damage numbers over a ship stack 30 points apart;
+// the next turn starts them at the bottom again.
+TEST_F(ShipFightRulesTest, FastCombatStacksATurnsDamageNumbers) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    map->setShipCombatFast(true);
+    auto heights = [this]() {
+        std::vector<float> ys;
+        engine::CCArray* children = fight->getChildren();
+        for (unsigned int i = 0; i < children->count(); ++i) {
+            auto* node = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+            if (node->getTag() == kCombatDamageNumberTag) {
+                ys.push_back(node->getPosition().y);
+            }
+        }
+        return ys;
+    };
+    for (int hit = 0; hit < 3; ++hit) {
+        fight->showShipDamageNumber(fight->getOurShip(), 5, false, hit == 2);
+    }
+    std::vector<float> ys = heights();
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_FLOAT_EQ(ys[1] - ys[0], 30);
+    EXPECT_FLOAT_EQ(ys[2] - ys[0], 60);
+    fight->dispatchAction(KVShipCombatAction::make(KVShipActionStartTurn, -99));
+    fight->showShipDamageNumber(fight->getOurShip(), 5, false, false);
+    ys = heights();
+    ASSERT_EQ(ys.size(), 4u);
+    EXPECT_FLOAT_EQ(ys[3], ys[0]);
+    map->setShipCombatFast(false);
 }
 
 // A compartment's own effect counts while it is damaged 59 or less.
