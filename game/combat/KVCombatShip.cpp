@@ -1,6 +1,5 @@
-// The ship combat screen's build, its turn cycle and its ending. The action
-// handlers of shots, talents, craft and range join dispatchAction with the
-// rules of ship combat.
+// The ship combat screen's build, its turn cycle and the dispatch of its
+// actions to their handlers.
 #include "game/combat/KVCombatShip.h"
 
 #include <algorithm>

@@ -5,8 +5,12 @@
 // turn's orders and End Turn, and then resolves the turn through its action
 // queues, one action every 0.22 s. When the fight ends, its one ending
 // writes the row's result and hands over to the result screens through the
-// router. The weapon, talent, craft and range handlers come with the rules
-// of ship combat; this is the frame they act in.
+// router. The turn's orders become actions (KVCombatShipOrders), shots and
+// their damage (KVCombatShipFire), component damage and casualties
+// (KVCombatShipDamage), talents (KVCombatShipTalents), ship effects
+// (KVCombatShipEffects) and the end (KVCombatShipEnd); the range roll,
+// boarding, the enemy's plan and the craft's own actions wait for their
+// rules and pass through the pump without a handler.
 #pragma once
 
 #include <map>
