@@ -484,6 +484,8 @@ public:
     int deleteGameShipEffect();
     int deleteGameShipEffectByEffectType(int gameShipId, int category);
     int deleteGameShipEffectById(int rowId);
+    // The newest stored row of one ShipEffect on the ship.
+    int deleteGameShipEffectByShipAndType(int gameShipId, int effectId);
     int purgeShipEffects(int turns);
 
     int64_t insertGameSmallCraftEffect(KVEGameSmallCraftEffectModel* effect);

@@ -194,6 +194,14 @@ int KWGGameDb::deleteGameShipEffectByEffectType(int gameShipId, int category) {
                    gameShipId, category));
 }
 
+int KWGGameDb::deleteGameShipEffectByShipAndType(int gameShipId, int effectId) {
+    CppSQLite3FormattedSql sql;
+    return countedExecute("deleteGameShipEffectByShipAndType",
+                          sql.format("DELETE FROM GameShipEffect WHERE _id = (SELECT MAX(_id) FROM GameShipEffect "
+                                     "WHERE gameShipId = %d AND effectType = %d);",
+                                     gameShipId, effectId));
+}
+
 int KWGGameDb::deleteGameShipEffectById(int rowId) {
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameShipEffectById", sql.format("DELETE FROM GameShipEffect WHERE _id = %d;", rowId));

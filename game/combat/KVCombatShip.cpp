@@ -1,6 +1,5 @@
-// The ship combat screen's build, its turn cycle and its ending. The action
-// handlers of shots, talents, craft and range join dispatchAction with the
-// rules of ship combat.
+// The ship combat screen's build, its turn cycle and the dispatch of its
+// actions to their handlers.
 #include "game/combat/KVCombatShip.h"
 
 #include <algorithm>
@@ -30,10 +29,15 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVEShipEngineModel.h"
+#include "models/KVEShipWeaponModel.h"
+#include "models/KVETalentModel.h"
+#include "ui/widgets/KVCombatCraftSprite.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/base/CCLog.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -73,6 +77,11 @@ KVCombatShip::~KVCombatShip() {
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         if (list != nullptr) {
             list->release();
+        }
+    }
+    for (KVETalentModel* talent : {ourTalent, enemyTalent}) {
+        if (talent != nullptr) {
+            talent->release();
         }
     }
     if (enemyShip != nullptr) {
@@ -320,10 +329,10 @@ void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
         startTurn(action);
         break;
     case KVShipActionQueueOrders:
-        queueOrders();
+        processOrders();
         break;
     case KVShipActionRoundUpkeep:
-        roundUpkeep();
+        resolveComponentDamage();
         break;
     case KVShipActionEnemyOrders:
         queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
@@ -339,6 +348,63 @@ void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
         showResultScreen();
         break;
     default:
+        dispatchRule(action);
+        break;
+    }
+}
+
+// The handlers of shots, damage, talents and craft.
+void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
+    switch (action.type) {
+    case KVShipActionFire:
+        fireWeapon(action);
+        break;
+    case KVShipActionFireDamage:
+        applyWeaponDamage(action);
+        break;
+    case KVShipActionCraftDestroyed:
+        destroyCraft(action);
+        break;
+    case KVShipActionCraftCrewFate:
+        resolveCraftDestructionCasualties(action);
+        break;
+    case KVShipActionTalentAnnounce:
+    case KVShipActionTalentDebuffAnnounce:
+    case KVShipActionCrewTalentAnnounce:
+    case KVShipActionTalentEffectAnnounce:
+        announceTalent(action);
+        break;
+    case KVShipActionCrewTalentEffect:
+        resolveShipTalent(action);
+        break;
+    case KVShipActionTalentEffect:
+        resolveStrikeTalent(action);
+        break;
+    case KVShipActionTalentBuff:
+        resolveCraftSupportTalent(action);
+        break;
+    case KVShipActionTalentDebuff:
+        resolveAntiCraftTalent(action);
+        break;
+    case KVShipActionBoardingRunEffect:
+        resolveBoardingRunTalent(action);
+        break;
+    case KVShipActionCraftLaunch:
+        // Launches come with the craft's own rules; the entry's new craft
+        // is let go rather than kept by nobody.
+        engine::CCLog("Ship combat: the launch of craft %d waits for its rules",
+                      action.targetCraft != nullptr ? action.targetCraft->getSmallCraft()->getId() : -1);
+        if (action.targetCraft != nullptr) {
+            action.targetCraft->release();
+        }
+        break;
+    case KVShipActionSaveCraft:
+    case KVShipActionSaveCraftAgain:
+        if (action.targetCraft != nullptr) {
+            getGameDb()->updateGameSmallCraftCombat(action.targetCraft->getSmallCraft());
+        }
+        break;
+    default:
         break;  // codes without a handler only use up their interval
     }
 }
@@ -346,6 +412,19 @@ void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
 void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     weaponsOrdered = 0;
     actingShip = ourShip;
+    setChosenTalent(ourShip, nullptr);
+    setChosenTalent(enemyShip, nullptr);
+    ourDamageStack = 0;
+    enemyDamageStack = 0;
+    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
+        ship->setDamageTaken(0);
+        ship->setCriticalHitsTaken(0);
+        ship->setCombatFlagB(false);
+        ship->resetActionPoints();
+        for (KVEShipWeaponModel* weapon : workingWeapons(ship)) {
+            weapon->setFired(false);
+        }
+    }
     KVEGameCombatPendingModel* row = pending();
     if (action.value1 == 1) {
         row->setCombatTurn(row->getCombatTurn() + 1);
@@ -353,6 +432,8 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
         getGameDb()->purgeShipEffects(1);
         getGameDb()->purgeSmallCraftEffects(1);
         regionMap->commitGame();
+        applyShipEffects(ourShip);
+        applyShipEffects(enemyShip);
     }
     showTurnTitle();
     orderMode = 1;
@@ -377,64 +458,6 @@ void KVCombatShip::beginOrders() {
     } else {
         queueAction(KVShipCombatAction::make(KVShipActionQueueOrders, 0));
     }
-}
-
-void KVCombatShip::queueOrders() {
-    queueAction(KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, kShipActionEnemyTalentPriority));
-    queueAction(KVShipCombatAction::make(KVShipActionRoundUpkeep, kShipActionUpkeepPriority));
-    queueAction(KVShipCombatAction::make(KVShipActionResolveRange, kShipActionRangePriority));
-    KVShipCombatAction next = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
-    next.value1 = 1;
-    queueAction(next);
-}
-
-void KVCombatShip::roundUpkeep() {
-    getGameDb()->updateGameShipCombat(ourShip->getShip());
-    getGameDb()->updateGameShipCombat(enemyShip->getShip());
-    checkCombatEnd();
-}
-
-// Only the first ending counts: a later end check finds it queued and queues
-// nothing, and a second ending action changes nothing.
-bool KVCombatShip::checkCombatEnd() {
-    if (ended || queuedEnding) {
-        return true;
-    }
-    const KVShipCombatEnd end = KVShipCombatEndCheck::check(enemyShip, ourShip, pending()->getAiType());
-    if (!end.ended) {
-        return false;
-    }
-    addLogLine(end.logText);
-    KVShipCombatAction action = KVShipCombatAction::make(end.victory ? KVShipActionVictory : KVShipActionDefeat, 0);
-    action.value2 = end.reason;
-    queueAction(action);
-    queuedEnding = true;
-    return true;
-}
-
-void KVCombatShip::endFight(const KVShipCombatAction& action) {
-    if (ended) {
-        return;
-    }
-    ended = true;
-    queuedEnding = true;
-    KVEGameCombatPendingModel* row = pending();
-    int screen = KVShipActionDrawScreen;
-    if (action.type == KVShipActionVictory) {
-        row->setCombatState(KVCombatStateVictory);
-        row->setResAltTypeId(action.value2);
-        screen = KVShipActionVictoryScreen;
-    } else if (action.type == KVShipActionDefeat) {
-        row->setCombatState(KVCombatStateDefeat);
-        row->setResAltTypeId(action.value2);
-        screen = KVShipActionDefeatScreen;
-    } else {
-        row->setCombatState(KVCombatStateDraw);
-        row->setResAltTypeId(action.value1);
-    }
-    getGameDb()->updateGameCombatPending(row);
-    regionMap->commitGame();
-    queueAction(KVShipCombatAction::make(screen, 0));
 }
 
 // The router serves the row in its new state and opens its result screen.
@@ -462,6 +485,12 @@ void KVCombatShip::addLogLine(const std::string& text) {
         lines->removeObjectAtIndex(0);
     }
     lines->addObject(engine::CCString::create(text));
+}
+
+// Our ship stands in the left half, the enemy in the right.
+CCPoint KVCombatShip::shipPoint(KVMapShipSprite* ship) {
+    const CCSize& size = getContentSize();
+    return CCPoint(ship == ourShip ? size.width / 4 : size.width * 3 / 4, size.height / 2);
 }
 
 // ---- Labels and notes

@@ -57,18 +57,10 @@ void KVCombatShipLoader::attachWeapons(KVMapShipSprite* ship, KWGDataDb* dataDb)
 }
 
 void KVCombatShipLoader::loadCaptain(KVMapShipSprite* ship, KWGGameDb* gameDb, KWGDataDb* dataDb) {
-    KVEJobModel* skills = ship->getShipJobSkills();
+    addOfficerSkills(ship);
     engine::CCDictElement* element = nullptr;
     CCDICT_FOREACH(ship->getCrew(), element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getCrewTypeId() != kPlainCrewType) {
-            // Officers lend their own skills to the ship's stations.
-            skills->setSkPilot(skills->getSkPilot() + member->getSkPilot());
-            skills->setSkShipOps(skills->getSkShipOps() + member->getSkShipOps());
-            skills->setSkNavigation(skills->getSkNavigation() + member->getSkNavigation());
-            skills->setSkElectronics(skills->getSkElectronics() + member->getSkElectronics());
-            skills->setSkGunnery(skills->getSkGunnery() + member->getSkGunnery());
-        }
         if (member->getCrewTypeId() != kCaptainCrewType) {
             continue;
         }
@@ -79,5 +71,27 @@ void KVCombatShipLoader::loadCaptain(KVMapShipSprite* ship, KWGGameDb* gameDb, K
         member->setTalentCount(gameDb->countGameTalents(member->getId()));
         member->setJobLevelTotal(gameDb->sumGameJobLevels(member->getId()));
         ship->setCaptain(member);
+    }
+}
+
+void KVCombatShipLoader::readJobSkills(KVMapShipSprite* ship, KWGGameDb* gameDb) {
+    ship->setShipJobSkills(gameDb->readShipJobSkillBonus(ship->getShip()->getId()));
+    addOfficerSkills(ship);
+}
+
+// Officers lend their own skills to the ship's stations.
+void KVCombatShipLoader::addOfficerSkills(KVMapShipSprite* ship) {
+    KVEJobModel* skills = ship->getShipJobSkills();
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getCrewTypeId() == kPlainCrewType) {
+            continue;
+        }
+        skills->setSkPilot(skills->getSkPilot() + member->getSkPilot());
+        skills->setSkShipOps(skills->getSkShipOps() + member->getSkShipOps());
+        skills->setSkNavigation(skills->getSkNavigation() + member->getSkNavigation());
+        skills->setSkElectronics(skills->getSkElectronics() + member->getSkElectronics());
+        skills->setSkGunnery(skills->getSkGunnery() + member->getSkGunnery());
     }
 }

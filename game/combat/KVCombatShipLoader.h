@@ -16,6 +16,11 @@ public:
     // Hangs the weapon rows on the sprite's armed compartments.
     static void attachWeapons(KVMapShipSprite* ship, KWGDataDb* dataDb);
 
+    // The ship's job bonus read again, with the officers' own ship skills
+    // added as the crew that mans the stations.
+    static void readJobSkills(KVMapShipSprite* ship, KWGGameDb* gameDb);
+
 private:
+    static void addOfficerSkills(KVMapShipSprite* ship);
     static void loadCaptain(KVMapShipSprite* ship, KWGGameDb* gameDb, KWGDataDb* dataDb);
 };

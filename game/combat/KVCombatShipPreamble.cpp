@@ -22,6 +22,8 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShipLoader.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"

@@ -1,0 +1,170 @@
+// The ship effects of a fight: each ship's effect list rebuilt from its
+// stored effects, its working compartments and its captain's traits; the
+// component summary and weapons read again after damage or repairs; the
+// effects given to one small craft; and the healing of the most wounded.
+#include <algorithm>
+#include <vector>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrame.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftEffectModel.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEShipWeaponModel.h"
+#include "ui/widgets/KVCombatCraftSprite.h"
+
+namespace {
+
+constexpr int kWorkingDamage = 59;
+constexpr int kSummaryDamageLimit = 60;
+constexpr int kEffectIconTag = 60000;
+constexpr int kEffectIconZ = 19;
+constexpr int kSilentCategory = 4;
+constexpr int kQuietCategory = 7;
+
+}  // namespace
+
+void KVCombatShip::applyShipEffects(KVMapShipSprite* ship) {
+    ship->resetShipEffects();
+    engine::CCArray* stored = getGameDb()->readShipEffects(ship->getShip()->getId());
+    for (unsigned int i = 0; stored != nullptr && i < stored->count(); ++i) {
+        ship->addShipEffect(static_cast<KVEShipEffectModel*>(stored->objectAtIndex(i)));
+    }
+    engine::CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* c = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (c->getComponentDamage() > kWorkingDamage || c->getShipEffectId() <= 0) {
+            continue;
+        }
+        KVEShipEffectModel* effect = getDataDb()->readShipEffect(c->getShipEffectId());
+        if (effect != nullptr && effect->getId() > 0) {
+            ship->addShipEffect(effect);
+        }
+    }
+    addCaptainTraitEffects(ship);
+    drawShipEffectIcons(ship);
+}
+
+void KVCombatShip::addCaptainTraitEffects(KVMapShipSprite* ship) {
+    KVEGameCharacterModel* captain = ship->getCaptain();
+    engine::CCArray* traits = captain != nullptr ? captain->getTraits() : nullptr;
+    for (unsigned int i = 0; traits != nullptr && i < traits->count(); ++i) {
+        auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
+        if (trait->getCharacterEffectId() >= 0) {
+            continue;
+        }
+        KVEShipEffectModel* effect = getDataDb()->readShipEffect(-trait->getCharacterEffectId());
+        if (effect != nullptr && effect->getId() > 0) {
+            ship->addShipEffect(effect);
+        }
+    }
+}
+
+// One icon per effect that shows one, in a row under the ship's hull bar:
+// ours left to right, the enemy's right to left; effects of categories 4
+// and 7 take hold without an icon and leave no gap.
+void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
+    const int base = kEffectIconTag + 100 * ship->getShip()->getId();
+    int& drawn = ship == ourShip ? ourIconCount : enemyIconCount;
+    for (int i = 0; i < drawn; ++i) {
+        removeChildByTag(base + i);
+    }
+    const engine::CCSize& size = getContentSize();
+    const bool ours = ship->getShip()->getShipPlayerId() == -1;
+    const float step = ours ? 40.0f : -40.0f;
+    const float gap = ours ? 5.0f : -5.0f;
+    const float start = ours ? 16.0f + 26.0f : -8.0f + (size.width - 36.0f);
+    const float scale =
+        std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
+    const float barY = 326.0f * scale + (isCompactLayout(-1) ? 140.0f : 180.0f);
+    engine::CCSpriteFrame* bar =
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_combat_hpbar.png");
+    const float y = barY - (bar != nullptr ? bar->getOriginalSize().height / 2 : 0.0f) + 22.0f;
+    int i = 0;
+    engine::CCArray* effects = ship->getShipEffects();
+    for (unsigned int e = 0; effects != nullptr && e < effects->count(); ++e) {
+        auto* effect = static_cast<KVEShipEffectModel*>(effects->objectAtIndex(e));
+        if (effect->getEffectType() == kSilentCategory || effect->getEffectType() == kQuietCategory) {
+            continue;
+        }
+        engine::CCSpriteFrame* frame =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(effect->getPngPath().c_str());
+        engine::CCSprite* icon =
+            frame != nullptr ? engine::CCSprite::createWithSpriteFrame(frame) : engine::CCSprite::create();
+        icon->setAnchorPoint(engine::CCPoint(0.5f, 0));
+        icon->setPosition(engine::CCPoint(start + (step + gap) * i + step / 2, y));
+        addChild(icon, kEffectIconZ, base + i);
+        ++i;
+    }
+    drawn = i;
+}
+
+// Weapons keep their place and orders; only their compartment's damage is
+// brought up to date.
+void KVCombatShip::refreshShipSystems(KVMapShipSprite* ship) {
+    const int shipId = ship->getShip()->getId();
+    ship->setComponentSummary(getGameDb()->readShipComponentSummary(shipId, kSummaryDamageLimit));
+    engine::CCArray* fresh = getGameDb()->readShipWeapons(shipId);
+    if (ship->getWeapons() == nullptr || ship->getWeapons()->count() == 0) {
+        ship->setWeapons(fresh);
+        return;
+    }
+    engine::CCArray* held = ship->getWeapons();
+    for (unsigned int i = 0; i < held->count(); ++i) {
+        auto* weapon = static_cast<KVEShipWeaponModel*>(held->objectAtIndex(i));
+        for (unsigned int j = 0; fresh != nullptr && j < fresh->count(); ++j) {
+            auto* match = static_cast<KVEShipWeaponModel*>(fresh->objectAtIndex(j));
+            if (match->getId() == weapon->getId()) {
+                weapon->setComponentDamage(match->getComponentDamage());
+                break;
+            }
+        }
+    }
+}
+
+void KVCombatShip::addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft) {
+    KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
+    if (effect == nullptr || effect->getId() <= 0) {
+        return;
+    }
+    effect->setActiveTurns(turns);
+    KVEGameSmallCraftEffectModel* row = KVEGameSmallCraftEffectModel::create();
+    row->setGameSmallCraftId(craft->getSmallCraft()->getId());
+    row->setEffectType(effectId);
+    row->setActiveTurns(turns);
+    getGameDb()->insertGameSmallCraftEffect(row);
+    craft->addEffect(effect);
+}
+
+void KVCombatShip::healWoundedCrew(KVMapShipSprite* ship, int count, int amount) {
+    std::vector<KVEGameCharacterModel*> wounded;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getHealth() < member->getMaxHealth()) {
+            wounded.push_back(member);
+        }
+    }
+    auto share = [](KVEGameCharacterModel* m) {
+        return static_cast<double>(m->getHealth()) / std::max(m->getMaxHealth(), 1);
+    };
+    std::stable_sort(wounded.begin(), wounded.end(),
+                     [&](KVEGameCharacterModel* a, KVEGameCharacterModel* b) { return share(a) < share(b); });
+    const size_t healed = std::min(static_cast<size_t>(std::max(count, 0)), wounded.size());
+    for (size_t i = 0; i < healed; ++i) {
+        wounded[i]->heal(amount);
+        getGameDb()->updateCharacterHealthSpirit(wounded[i]);
+    }
+}

@@ -1,0 +1,191 @@
+// The end of a ship fight: victory, defeat or draw writes the pending row's
+// state, result type and end reason, commits the save, shows the banner,
+// holds the screen for 3 s and queues the result screen's hand-over. A
+// fight ends once: the first ending queued is the only one.
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstant.h"
+#include "engine/CCActionInterval.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/combat/KVShipCombatEndCheck.h"
+#include "game/combat/KVShipCombatEnding.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/story/KVBlockRules.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/GameRandom.h"
+#include "models/KVGameTypes.h"
+#include "ui/base/KVStyle.h"
+#include "ui/hovers/KVXHoverLayer.h"
+
+namespace {
+
+constexpr float kEndingHold = 3.0f;
+constexpr int kDestroyingCode = 555;
+constexpr int kReasonCode = 556;
+constexpr int kHullRuptured = 1;
+constexpr int kWinBlockReason = 10;
+constexpr int kShipExplosionPoints = 5;   // Engine, Hit1 to Hit4
+constexpr int kCraftExplosionPoints = 3;  // Engine, Hit1, Hit2
+
+}  // namespace
+
+// Only the first ending counts: a later end check finds it queued and queues
+// nothing, and a second ending action changes nothing.
+bool KVCombatShip::checkCombatEnd() {
+    if (ended || queuedEnding) {
+        return true;
+    }
+    const KVShipCombatEnd end = KVShipCombatEndCheck::check(enemyShip, ourShip, pending()->getAiType());
+    if (!end.ended) {
+        return false;
+    }
+    addLogLine(end.logText);
+    if (end.hullRuptured) {
+        explodeShip(end.victory ? enemyShip : ourShip);
+    }
+    queueEnding(end.victory ? KVShipActionVictory : KVShipActionDefeat, end.reason);
+    return true;
+}
+
+void KVCombatShip::queueEnding(int type, int reason) {
+    if (ended || queuedEnding) {
+        return;
+    }
+    KVShipCombatAction action = KVShipCombatAction::make(type, 0);
+    if (type == KVShipActionDraw) {
+        action.value1 = reason;
+    } else {
+        action.value2 = reason;
+    }
+    queueAction(action);
+    queuedEnding = true;
+}
+
+void KVCombatShip::endFight(const KVShipCombatAction& action) {
+    if (ended) {
+        return;
+    }
+    ended = true;
+    queuedEnding = true;
+    if (action.type == KVShipActionVictory) {
+        declareVictory(action);
+    } else if (action.type == KVShipActionDefeat) {
+        declareDefeat(action);
+    } else {
+        declareDraw(action);
+    }
+    setInputEnabled(false);
+    hoverLayer->setVisible(false);
+    busy = true;
+    runAction(engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(kEndingHold),
+        engine::CCCallFunc::create(this, callfunc_selector(KVCombatShip::releaseInput))));
+}
+
+void KVCombatShip::declareVictory(const KVShipCombatAction& action) {
+    KVEGameCombatPendingModel* row = pending();
+    row->setCombatState(KVCombatStateVictory);
+    row->setResAltTypeId(action.value2);
+    row->setResTypeId(KVShipCombatEnding::victoryResultType(enemyShip->getShip()->getHull()));
+    applyWinBlock(row);
+    getGameDb()->updateGameCombatPending(row);
+    regionMap->commitGame();
+    showCombatToast("Victory!", KVShipCombatEnding::victorySubtitle(row->getResAltTypeId()));
+    queueAction(KVShipCombatAction::make(KVShipActionVictoryScreen, 0));
+}
+
+void KVCombatShip::declareDefeat(const KVShipCombatAction& action) {
+    KVEGameCombatPendingModel* row = pending();
+    row->setCombatState(KVCombatStateDefeat);
+    row->setResAltTypeId(action.value2);
+    KVEGameCharacterModel* captain = ourShip->getCaptain();
+    KVECharacterRankModel* rank = regionMap->getCharacterRank(enemyShip->getShip()->getFactionId());
+    row->setResTypeId(KVShipCombatEnding::defeatResultType(captain != nullptr ? captain->getHealth() : 0,
+                                                           ourShip->getShip()->getHull(), row->getAiType(),
+                                                           rank != nullptr ? rank->getRep() : 0));
+    getGameDb()->updateGameCombatPending(row);
+    regionMap->commitGame();
+    showCombatToast("Defeated!", KVShipCombatEnding::defeatSubtitle(action.value2));
+    queueAction(KVShipCombatAction::make(KVShipActionDefeatScreen, 0));
+}
+
+void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
+    KVEGameCombatPendingModel* row = pending();
+    row->setCombatState(KVCombatStateDraw);
+    row->setResTypeId(KVShipCombatEnding::drawResultType(row->getHostilityIndex()));
+    showCombatToast("Draw!", KVShipCombatEnding::drawSubtitle(action.value1));
+    row->setResAltTypeId(action.value1);
+    getGameDb()->updateGameCombatPending(row);
+    regionMap->commitGame();
+    queueAction(KVShipCombatAction::make(KVShipActionDrawScreen, 0));
+}
+
+// Explosions at the ship's engine and four hit points; each takes its
+// picture, delay and size from the game's generator.
+void KVCombatShip::explodeShip(KVMapShipSprite* ship) {
+    if (shipExploded) {
+        return;
+    }
+    shipExploded = true;
+    explosionDraws(kShipExplosionPoints);
+}
+
+void KVCombatShip::explodeCraft(KVCombatCraftSprite* craft) {
+    (void)craft;
+    explosionDraws(kCraftExplosionPoints);
+}
+
+// One explosion a point: the picture (a coin), the delay and the size. The
+// explosions are drawn with the ships' and craft's skeletons; their draws
+// are taken here all the same, so that what follows in the fight rolls the
+// same numbers.
+void KVCombatShip::explosionDraws(int points) {
+    for (int i = 0; i < points; ++i) {
+        const bool big = randomCoin();
+        const int delay = randomBelow(10);
+        const int size = randomBelow(10);
+        (void)big;
+        (void)delay;
+        (void)size;
+    }
+}
+
+// A story's win block may turn the victory into the enemy's destruction or
+// give it its own end reason.
+void KVCombatShip::applyWinBlock(KVEGameCombatPendingModel* row) {
+    if (row->getWinBlockId() <= 0) {
+        return;
+    }
+    KVEBlock2Model* block = getDataDb()->readBlock2(row->getWinBlockId());
+    KVECharacterRankModel* rank = regionMap->getCharacterRank(enemyShip->getShip()->getFactionId());
+    if (block == nullptr || block->getId() == -1 ||
+        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr)) {
+        return;
+    }
+    bool explodedHere = false;
+    if (block->getPostCode1() == kDestroyingCode) {
+        row->setResTypeId(block->getPostCodeArg1());
+        if (block->getPostCodeArg1() == 1 && block->getPostCode2() != kReasonCode) {
+            if (row->getResAltTypeId() != kHullRuptured) {
+                explodedHere = true;
+                explodeShip(enemyShip);
+            }
+            row->setResAltTypeId(kHullRuptured);
+        }
+    }
+    if (block->getPostCode2() == kReasonCode) {
+        if (!explodedHere && row->getResAltTypeId() != kHullRuptured && row->getResAltTypeId() != kWinBlockReason) {
+            explodeShip(enemyShip);
+        }
+        row->setResAltTypeId(block->getPostCodeArg2());
+        if (block->getPostCodeArg2() == kWinBlockReason || block->getPostCodeArg2() == kHullRuptured) {
+            row->setResTypeId(1);
+        }
+    }
+}

@@ -1,0 +1,449 @@
+// The orders of a ship fight's turn and how the turn's processing turns
+// them into queued actions: the talents, the weapon fire with its
+// initiative, the intercepts at small craft, the launches and one step of
+// every launched craft's flight plan, then component damage, the range roll
+// and the next turn start.
+#include <algorithm>
+#include <string>
+
+#include "engine/CCArray.h"
+#include "engine/CCLayer.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/combat/ShipCombatRolls.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEShipWeaponModel.h"
+#include "models/KVETalentModel.h"
+#include "ui/widgets/KVCombatCraftSprite.h"
+
+namespace {
+
+constexpr int kOfflineDamage = 60;
+constexpr int kAutocannon = 1;
+constexpr int kGravityDriver = 5;
+constexpr int kBoardingTalentResult = 27;
+constexpr int kGroundCraftResult = 34;
+constexpr int kCraftRallyResult = 38;
+constexpr int kRalliedPlanResult = 36;
+constexpr int kGroundedPoints = 10;
+constexpr int kMostPicks = 3;
+constexpr int kCrowdedSide = 7;
+constexpr int kInterdictor = 1;
+constexpr int kBomber = 2;
+constexpr int kShuttle = 3;
+
+enum FlightStep { Land = 1, Close = 2, FallBack = 3, AttackRun = 4, BoardingRun = 6, Hunt = 8 };
+
+KVCombatCraftSprite* craftAt(engine::CCArray* list, unsigned int i) {
+    return static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+}
+
+unsigned int countOf(engine::CCArray* list) {
+    return list != nullptr ? list->count() : 0;
+}
+
+int initiative(KVMapShipSprite* ship) {
+    const int roll = randomFrom1(10);
+    return roll + ship->getEffectTotals()->getInitBonus();
+}
+
+// True when a later candidate takes the place of the craft chosen so far.
+bool replacesChoice(int chosenType, int candidateType) {
+    switch (chosenType) {
+    case kShuttle:
+        if (candidateType == kInterdictor) {
+            return true;
+        }
+        return candidateType == kShuttle && randomCoin();
+    case kBomber:
+        return candidateType == kInterdictor || candidateType == kShuttle;
+    case kInterdictor:
+        return candidateType == kInterdictor && randomCoin();
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// ---- Orders
+
+void KVCombatShip::confirmFireOrder(KVEShipWeaponModel* weapon) {
+    KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
+    order.actorShip = ourShip;
+    order.targetShip = enemyShip;
+    order.weapon = weapon;
+    order.value3 = 1;
+    order.value4 = 1;
+    playerFireOrders.push_back(order);
+    weapon->setFired(true);
+    ourShip->spendActionPoints(weapon->getAp());
+    ++weaponsOrdered;
+    refreshReactorLabels();
+}
+
+void KVCombatShip::addEnemyFireOrder(KVEShipWeaponModel* weapon) {
+    KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
+    order.actorShip = enemyShip;
+    order.targetShip = ourShip;
+    order.weapon = weapon;
+    order.value3 = 1;
+    order.value4 = 1;
+    enemyFireOrders.push_back(order);
+    weapon->setFired(true);
+    enemyShip->spendActionPoints(weapon->getAp());
+}
+
+void KVCombatShip::setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) {
+    KVETalentModel*& slot = ship == ourShip ? ourTalent : enemyTalent;
+    if (talent != nullptr) {
+        talent->retain();
+    }
+    if (slot != nullptr) {
+        slot->release();
+    }
+    slot = talent;
+}
+
+KVETalentModel* KVCombatShip::getChosenTalent(KVMapShipSprite* ship) {
+    return ship == ourShip ? ourTalent : enemyTalent;
+}
+
+std::vector<KVEShipWeaponModel*> KVCombatShip::workingWeapons(KVMapShipSprite* ship) {
+    std::vector<KVEShipWeaponModel*> weapons;
+    engine::CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; i < countOf(compartments); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getWeapon() != nullptr && compartment->getComponentDamage() < kOfflineDamage) {
+            weapons.push_back(compartment->getWeapon());
+        }
+    }
+    return weapons;
+}
+
+// ---- The turn's processing
+
+void KVCombatShip::processOrders() {
+    boardLayer->setVisible(false);
+    setInputEnabled(false);
+    for (engine::CCArray* side : {ourCraft, enemyCraft}) {
+        for (unsigned int i = 0; i < countOf(side); ++i) {
+            craftAt(side, i)->setOutOfAction(false);
+            craftAt(side, i)->setTargetedCount(0);
+        }
+    }
+    queueTalent(enemyShip, ourShip, enemyCraft, ourCraft);
+    queueTalent(ourShip, enemyShip, ourCraft, enemyCraft);
+    firedWeaponIds.clear();
+    queueFireOrders(playerFireOrders, ourShip, enemyCraft, true);
+    queueFireOrders(enemyFireOrders, enemyShip, ourCraft, false);
+    playerFireOrders.clear();
+    enemyFireOrders.clear();
+    queueCraftLaunches(ourShip);
+    queueCraftLaunches(enemyShip);
+    runFlightPlans(ourShip, enemyShip, ourCraft);
+    runFlightPlans(enemyShip, ourShip, enemyCraft);
+    for (KVMapShipSprite* user : {enemyShip, ourShip}) {
+        KVETalentModel* talent = getChosenTalent(user);
+        if (talent != nullptr && talent->getTargetType() == "ENEMY_SHIP") {
+            KVShipCombatAction strike =
+                KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, kShipActionEnemyTalentPriority);
+            strike.actorShip = user;
+            strike.targetShip = user == ourShip ? enemyShip : ourShip;
+            strike.talent = talent;
+            queueAction(strike);
+        }
+    }
+    queueAction(KVShipCombatAction::make(KVShipActionRoundUpkeep, kShipActionUpkeepPriority));
+    queueAction(KVShipCombatAction::make(KVShipActionResolveRange, kShipActionRangePriority));
+    KVShipCombatAction next = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
+    next.value1 = 1;
+    queueAction(next);
+}
+
+void KVCombatShip::queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, engine::CCArray* ownCraft,
+                               engine::CCArray* otherCraft) {
+    KVETalentModel* talent = getChosenTalent(user);
+    if (talent == nullptr) {
+        return;
+    }
+    const std::string target = talent->getTargetType();
+    if (target == "SELF_SHIP") {
+        if (talent->getResultType() == kBoardingTalentResult) {
+            return;  // the range and boarding roll uses it
+        }
+        KVShipCombatAction action = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, kShipActionTalentPriority);
+        action.actorShip = user;
+        action.targetShip = user;
+        action.talent = talent;
+        queueAction(action);
+    } else if (target == "FRIEND_CRAFT") {
+        KVShipCombatAction action = KVShipCombatAction::make(KVShipActionTalentAnnounce, kShipActionTalentPriority);
+        action.actorShip = user;
+        action.talent = talent;
+        queueAction(action);
+        for (unsigned int i = 0; i < countOf(ownCraft); ++i) {
+            KVCombatCraftSprite* craft = craftAt(ownCraft, i);
+            if (talent->getResultType() == kGroundCraftResult && !craft->hasOrders()) {
+                craft->spendActionPoints(kGroundedPoints);
+                craft->setOutOfAction(true);
+            } else if (talent->getResultType() == kCraftRallyResult && craft->getTalent() != nullptr &&
+                       craft->getTalent()->getResultType() == kRalliedPlanResult) {
+                craft->addActionPoints(2);
+            }
+        }
+    } else if (target == "ENEMY_CRAFT") {
+        KVShipCombatAction action =
+            KVShipCombatAction::make(KVShipActionTalentDebuffAnnounce, kShipActionTalentPriority);
+        action.actorShip = user;
+        action.targetShip = other;
+        action.talent = talent;
+        queueAction(action);
+        if (talent->getResultType() == kGroundCraftResult && countOf(otherCraft) > 0) {
+            // The engine's own pick, not the game's generator.
+            auto* craft = static_cast<KVCombatCraftSprite*>(otherCraft->randomObject());
+            craft->spendActionPoints(kGroundedPoints);
+            craft->setOutOfAction(true);
+        }
+    }
+}
+
+// Our orders search the enemy's craft (owner 1) near our ship (-1) first;
+// the enemy's search ours near its ship (1) first.
+void KVCombatShip::queueFireOrders(std::vector<KVShipCombatAction>& orders, KVMapShipSprite* own,
+                                   engine::CCArray* targets, bool ours) {
+    std::stable_sort(orders.begin(), orders.end(), [](const KVShipCombatAction& a, const KVShipCombatAction& b) {
+        return a.weapon->getBaseToHitCraft() > b.weapon->getBaseToHitCraft();
+    });
+    const int near = ours ? -1 : 1;
+    const int far = -near;
+    const int owner = ours ? 1 : -1;
+    KVMapShipSprite* other = ours ? enemyShip : ourShip;
+    for (KVShipCombatAction order : orders) {
+        order.priority = initiative(own);
+        KVEShipWeaponModel* weapon = order.weapon;
+        if (countOf(targets) > 0 && weapon->getWeaponType() != kGravityDriver) {
+            KVCombatCraftSprite* target = nullptr;
+            if (weapon->getWeaponType() == kAutocannon) {
+                target = pickCraftTarget(near, owner);
+                if (target == nullptr) {
+                    target = pickCraftTarget(far, owner);
+                }
+            } else if (weapon->getBaseToHitCraft() > 0) {
+                target = pickCraftTarget(far, owner);
+            }
+            if (target != nullptr) {
+                KVShipCombatAction intercept = KVShipCombatAction::make(KVShipActionCraftAttack, initiative(own));
+                intercept.actorShip = own;
+                intercept.targetShip = other;
+                intercept.targetCraft = target;
+                intercept.weapon = weapon;
+                intercept.value1 = target->getSmallCraft()->getId();
+                queueAction(intercept);
+            }
+            const int bandGap = std::abs(pending()->getCombatRange() - weapon->getRange());
+            if (weapon->getWeaponType() == kAutocannon && bandGap >= 2 &&
+                countCraftAtPosition(own->getShip()->getShipPlayerId(), near) > 0) {
+                continue;  // the autocannon stays on the craft near us
+            }
+        }
+        queueAction(order);
+        if (ours) {
+            firedWeaponIds.push_back(weapon->getId());
+        }
+    }
+}
+
+// ---- Small craft
+
+void KVCombatShip::queueCraftLaunches(KVMapShipSprite* ship) {
+    engine::CCArray* rows = ship->getSmallCraft();
+    for (unsigned int i = 0; i < countOf(rows); ++i) {
+        auto* row = static_cast<KVEGameSmallCraftModel*>(rows->objectAtIndex(i));
+        if (row->getLaunching() != 1) {
+            continue;
+        }
+        KVCombatCraftSprite* craft = KVCombatCraftSprite::create(row);
+        craft->retain();  // the launch releases it
+        KVShipCombatAction launch = KVShipCombatAction::make(KVShipActionCraftLaunch, kShipActionLaunchPriority);
+        launch.actorShip = ship;
+        launch.targetCraft = craft;
+        launch.value1 = 0;
+        queueFollowUp(launch);
+    }
+}
+
+void KVCombatShip::runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, engine::CCArray* craft) {
+    const int home = own->getShip()->getShipPlayerId();
+    int atHome = 0;
+    int away = 0;
+    for (KVMapShipSprite* ship : {own, other}) {
+        engine::CCArray* rows = ship->getSmallCraft();
+        for (unsigned int i = 0; i < countOf(rows); ++i) {
+            auto* row = static_cast<KVEGameSmallCraftModel*>(rows->objectAtIndex(i));
+            if (row->getCraftLaunched() == 1) {
+                (row->getCraftSide() == home ? atHome : away) += 1;
+            } else if (row->getLaunching() == 1) {
+                (row->getGameShipId() == own->getShip()->getId() ? atHome : away) += 1;
+            }
+        }
+    }
+    bool boarded = false;
+    for (unsigned int i = 0; i < countOf(craft); ++i) {
+        KVCombatCraftSprite* sprite = craftAt(craft, i);
+        KVEGameSmallCraftModel* row = sprite->getSmallCraft();
+        sprite->setActed(false);
+        if (sprite->hasOrders() || row->getCraftLaunched() != 1) {
+            continue;
+        }
+        auto entry = [&](int type, int priority, bool acting) {
+            KVShipCombatAction action = KVShipCombatAction::make(type, priority);
+            action.actorShip = own;
+            action.value1 = row->getId();
+            (acting ? action.craft : action.targetCraft) = sprite;
+            if (type != KVShipActionCraftReturn) {
+                action.targetShip = other;
+            }
+            return action;
+        };
+        if (row->getActionPoints() <= 0) {
+            queueAction(entry(KVShipActionCraftReturn, -2, false));
+            continue;
+        }
+        const int plan = sprite->getTalent() != nullptr ? sprite->getTalent()->getTalentType() : 0;
+        switch (craftOrderCode(plan, row->getActionPoints())) {
+        case Land:
+            row->setActionPoints(0);
+            queueAction(entry(KVShipActionCraftReturn, -2, false));
+            break;
+        case Close:
+            if (away > kCrowdedSide) {
+                queueAction(entry(KVShipActionCraftReturn, -2, false));
+            } else {
+                sprite->spendActionPoints(1);
+                queueAction(entry(KVShipActionCraftCloses, -1, false));
+            }
+            break;
+        case FallBack:
+            sprite->spendActionPoints(1);
+            if (atHome <= kCrowdedSide) {
+                queueAction(entry(KVShipActionCraftHolds, -1, false));
+            }
+            queueAction(entry(KVShipActionCraftReturn, -2, false));
+            break;
+        case AttackRun: {
+            sprite->spendActionPoints(1);
+            const int roll = randomFrom1(10);
+            queueAction(entry(KVShipActionAttackRun, roll, true));
+            break;
+        }
+        case BoardingRun:
+            if (!boarded) {
+                boarded = true;
+                sprite->spendActionPoints(1);
+                const int roll = randomFrom1(10);
+                queueAction(entry(KVShipActionBoardingRun, roll, true));
+            }
+            break;
+        case Hunt: {
+            sprite->spendActionPoints(1);
+            KVCombatCraftSprite* target = pickCraftTarget(home, other->getShip()->getShipPlayerId());
+            if (target != nullptr) {
+                const int roll = randomFrom1(10);
+                KVShipCombatAction dogfight = entry(KVShipActionDogfightRun, roll, true);
+                dogfight.targetCraft = target;
+                dogfight.value2 = target->getSmallCraft()->getId();
+                queueAction(dogfight);
+            }
+            if (row->getActionPoints() == 0) {
+                queueAction(entry(KVShipActionCraftReturn, -2, false));
+            }
+            break;
+        }
+        case -1:
+            break;
+        default:
+            row->setActionPoints(0);
+            break;
+        }
+        sprite->setOrderCode(craftOrderCode(plan, row->getActionPoints()));
+    }
+}
+
+KVCombatCraftSprite* KVCombatShip::pickCraftTarget(int position, int owner) {
+    engine::CCArray* list = owner == 1 ? enemyCraft : ourCraft;
+    KVCombatCraftSprite* choice = nullptr;
+    for (unsigned int i = 0; i < countOf(list); ++i) {
+        KVCombatCraftSprite* candidate = craftAt(list, i);
+        if (candidate->getSmallCraft()->getCraftSide() != position || candidate->getTargetedCount() > kMostPicks ||
+            candidate->isOutOfAction()) {
+            continue;
+        }
+        if (choice == nullptr ||
+            replacesChoice(choice->getSmallCraft()->getCraftTypeId(), candidate->getSmallCraft()->getCraftTypeId())) {
+            choice = candidate;
+        }
+    }
+    if (choice != nullptr) {
+        choice->setTargetedCount(choice->getTargetedCount() + 1);
+    }
+    return choice;
+}
+
+int KVCombatShip::countCraftAtPosition(int side, int position) {
+    engine::CCArray* list = side == 1 ? ourCraft : enemyCraft;
+    int count = 0;
+    for (unsigned int i = 0; i < countOf(list); ++i) {
+        count += craftAt(list, i)->getSmallCraft()->getCraftSide() == position ? 1 : 0;
+    }
+    return count;
+}
+
+bool KVCombatShip::isCraftLaunched(int craftId, bool ours) {
+    engine::CCArray* list = ours ? ourCraft : enemyCraft;
+    for (unsigned int i = 0; i < countOf(list); ++i) {
+        auto* craft = dynamic_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+        if (craft == nullptr) {
+            return false;  // the search stops at an empty place
+        }
+        if (craft->getSmallCraft()->getId() == craftId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+KVCombatCraftSprite* KVCombatShip::findCraftSprite(int craftId) {
+    for (engine::CCArray* list : {ourCraft, enemyCraft}) {
+        for (unsigned int i = 0; i < countOf(list); ++i) {
+            if (craftAt(list, i)->getSmallCraft()->getId() == craftId) {
+                return craftAt(list, i);
+            }
+        }
+    }
+    return nullptr;
+}
+
+int KVCombatShip::countLaunchedCraft(int side) {
+    engine::CCArray* list = side == -1 ? ourCraft : enemyCraft;
+    int count = 0;
+    for (unsigned int i = 0; i < countOf(list); ++i) {
+        KVEGameSmallCraftModel* row = craftAt(list, i)->getSmallCraft();
+        count += row->getCraftLaunched() == 1 || row->getLaunching() == 1 ? 1 : 0;
+    }
+    return count;
+}
+
+engine::CCArray* KVCombatShip::craftListOf(KVMapShipSprite* ship) {
+    return ship == ourShip ? ourCraft : enemyCraft;
+}
+
+engine::CCArray* KVCombatShip::otherCraftListOf(KVMapShipSprite* ship) {
+    return ship == ourShip ? enemyCraft : ourCraft;
+}
