@@ -50,6 +50,7 @@ const ScreenNames kScreenNames[] = {
     {"options screen", "The options are not available here yet."},
     {"save-slot screen", "The save slots are not available here yet."},
     {"new craft screen", "This craft bay cannot be fitted yet."},
+    {"contact details", "This contact cannot be met yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");
