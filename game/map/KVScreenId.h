@@ -5,24 +5,25 @@
 #pragma once
 
 enum class KVScreenId : int {
-    CombatRouter,    // a pending fight (encounter, mutiny, unrest, fight cards)
-    MissionRun,      // a mission step to be played out
-    GameOver,        // the captain's end
-    ShipStatus,      // the ship status screen
-    CargoList,       // the cargo hold
-    MissionList,     // current missions
-    RankList,        // faction politics
-    ContactList,     // known contacts
-    RumorList,       // era and known rumors
-    WorldList,       // the star atlas of a quadrant
-    GalacticMap,     // the quadrant map
-    CrewManifest,    // the crew list
-    GateJump,        // a jump through a gate
-    GameMenu,        // the system menu over the map
-    LoreLibrary,     // the shell's lore library over the map
-    Options,         // the shell's options over the map
-    SaveSlots,       // the shell's save slots over the map
-    NewCraft,        // a craft bay's new craft
-    ContactDetails,  // a contact at a landing zone
+    CombatRouter,  // a pending fight (encounter, mutiny, unrest, fight cards)
+    MissionRun,    // a mission step to be played out
+    GameOver,      // the captain's end
+    ShipStatus,    // the ship status screen
+    CargoList,     // the cargo hold
+    MissionList,   // current missions
+    RankList,      // faction politics
+    ContactList,   // known contacts
+    RumorList,     // era and known rumors
+    WorldList,     // the star atlas of a quadrant
+    GalacticMap,   // the quadrant map
+    CrewManifest,  // the crew list
+    GateJump,      // a jump through a gate
+    GameMenu,      // the system menu over the map
+    LoreLibrary,   // the shell's lore library over the map
+    Options,       // the shell's options over the map
+    SaveSlots,     // the shell's save slots over the map
+    NewCraft,      // a craft bay's new craft
+    // a contact at a landing zone
+    ContactDetails,
     Count
 };
