@@ -180,7 +180,8 @@ std::string KVContactServiceLevels::levelStateText(int kind, int level, int stat
 
 std::string KVContactServiceLevels::levelStateSentence(int kind, int level, int state) const {
     KVEGameContactModel* contact = m_standing.contact;
-    const char* name = contact->getDisplayName().c_str();
+    const std::string displayName = contact->getDisplayName();
+    const char* name = displayName.c_str();
     switch (state) {
     case KVLevelReady:
         return "";

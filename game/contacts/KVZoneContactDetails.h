@@ -18,6 +18,7 @@
 #include "engine/CCGeometry.h"
 #include "game/contacts/KVContactTileList.h"
 #include "game/crew/KVSubScreenOwner.h"
+#include "game/market/KVExchangeOwner.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -77,7 +78,8 @@ class KVZoneContactDetails : public KVLayer,
                              public KVEGridViewDelegate,
                              public KVMapGameActivity,
                              public KVMapOverlayDelegate,
-                             public KVSubScreenOwner {
+                             public KVSubScreenOwner,
+                             public KVExchangeOwner {
 public:
     // ---- Creation: null when the screen cannot be built.
     static KVZoneContactDetails* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, int contactId);
@@ -127,6 +129,9 @@ public:
     virtual void onChildScreenClosed();
     virtual void onChildEvent(int code, int value);
     void onSubScreenEvent(int code, int value) override { onChildEvent(code, value); }
+    void onChildAction(int type, int value) override { onChildEvent(type, value); }
+    // The black market's access game, sponsored by the contact.
+    virtual void openBlackMarketAccess();
     virtual void openEquipmentPurchase();
     virtual void openEquipmentSale();
 
@@ -151,6 +156,8 @@ public:
     void onDialogResult(int dialogId, int result) override;
 
     // ---- Life cycle
+    // Opens the exchange a black-market attempt won, once.
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
 
@@ -191,6 +198,7 @@ private:
     void openPendingStoryBlock();
     bool refusedService(int service);
     void openEquipmentList(int mode);
+    void openWonExchange();
     void contactSays(const std::string& text);
     void notYetToast(const std::string& what);
     KVContactStoryHooks storyHooks() const;
@@ -213,6 +221,7 @@ private:
     bool m_overlayOpen = false;
     int m_forcedStoryBlockId = -1;   // a story block offered without a due row; -1 none
     int m_pendingStoryBlockId = -1;  // a block to start after the delay; -1 none
+    int m_pendingExchangeMode = -1;  // the exchange to open at the next entry; -1 none
     int m_panelWidth = 0;
     float m_scale = 1;  // the header's scale on a compact screen
     engine::CCPoint m_paneOrigin;

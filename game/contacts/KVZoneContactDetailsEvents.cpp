@@ -15,6 +15,8 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
+#include "game/blackmarket/KVBlackMarketSponsor.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -23,6 +25,8 @@
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetailDelegate.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/market/KVZoneExchangeBuy.h"
+#include "game/market/KVZoneExchangeSell.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/zonekit/KVZoneDelegate.h"
@@ -31,6 +35,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameContactTraitModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -263,6 +268,67 @@ void KVZoneContactDetails::openEquipmentList(int mode) {
     closeServicePanel();
 }
 
+// ---- The black market
+
+void KVZoneContactDetails::openBlackMarketAccess() {
+    const int level = KVBlackMarketSponsor::offeredServiceLevel(getGameDb(), m_contact->getId());
+    KVZoneMarketOps* screen = level > 0 && m_zoneDelegate != nullptr
+                                  ? KVZoneMarketOps::create(m_zoneDelegate, m_contact->getId(), level, m_map)
+                                  : nullptr;
+    if (screen == nullptr) {
+        engine::CCLog("contact details: the black market of contact %d could not be built", m_contact->getId());
+        notYetToast("The Black Market");
+        return;
+    }
+    screen->setContactDetails(this);
+    eventsTouches(false);
+    pushScreenWithFade(screen, kEventsBlockFade);
+}
+
+// The exchange a black-market attempt won, in the pane: the sale side when
+// the hold carries cargo.
+void KVZoneContactDetails::openWonExchange() {
+    const int mode = m_pendingExchangeMode;
+    m_pendingExchangeMode = -1;
+    KVMapShipSprite* ship = m_map->getShipSprite();
+    const int shipId = ship != nullptr && ship->getShip() != nullptr ? ship->getShip()->getId() : -1;
+    engine::CCNode* exchange = nullptr;
+    if (getGameDb()->sumShipCargo(shipId) < 1) {
+        KVZoneExchangeBuy* buy = KVZoneExchangeBuy::create(m_zoneDelegate, m_map, mode);
+        if (buy != nullptr) {
+            buy->setOwner(this);
+            buy->setTab(1);
+            buy->buildHeader();
+            buy->buildResourceList(1);
+        }
+        exchange = buy;
+    } else {
+        KVZoneExchangeSell* sell = KVZoneExchangeSell::create(m_zoneDelegate, m_map, mode);
+        if (sell != nullptr) {
+            sell->setOwner(this);
+            sell->buildHeader();
+            sell->setFilter(1);
+            sell->setSortMode(-1, false);
+        }
+        exchange = sell;
+    }
+    if (exchange == nullptr) {
+        engine::CCLog("contact details: the won exchange of contact %d could not be built", m_contact->getId());
+        return;
+    }
+    m_closeMenu->setVisible(false);
+    if (m_serviceGrid != nullptr) m_serviceGrid->setTouchEnabled(false);
+    addChildWithZ(exchange, kEventsListZ);
+    closeServicePanel();
+    m_panelOpen = true;
+    discoverTrait();
+}
+
+void KVZoneContactDetails::onEnter() {
+    KVLayer::onEnter();
+    if (m_pendingExchangeMode >= 0 && m_zoneDelegate != nullptr) openWonExchange();
+}
+
 // ---- Child screens
 
 void KVZoneContactDetails::onChildScreenOpened(engine::CCNode* screen) {
@@ -288,7 +354,7 @@ void KVZoneContactDetails::onChildEvent(int code, int value) {
     KWGGameDb* gameDb = getGameDb();
     switch (code) {
     case KVContactChildExchangeMode:
-        notYetToast("The exchange of this contact");
+        m_pendingExchangeMode = value;
         return;
     case KVContactChildFactionRep:
         if (value < 1) {

@@ -257,10 +257,14 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceWingGear:
         m_contact->setOfferService(service);
         return showEquipmentPanel();
+    case KVContactServiceBlackMarket:
+        // The market's own panel is not in the game yet: the access game
+        // opens at once.
+        openBlackMarketAccess();
+        return nullptr;
     case KVContactServiceEdict:
     case KVContactServiceRank:
     case KVContactServicePermit:
-    case KVContactServiceBlackMarket:
     case KVContactServiceRecruit:
     case KVContactServiceSellIntel:
     case KVContactServicePardon:

@@ -242,7 +242,8 @@ KVELinearLayer* KVZoneContactDetails::showEquipmentPanel() {
     const int effective = standing.requiredEffectiveRep(kind, level);
     const int influence = standing.requiredInfluence(kind, level);
     const std::string title = "Purchase " + kindName;
-    const char* name = m_contact->getDisplayName().c_str();
+    const std::string displayName = m_contact->getDisplayName();
+    const char* name = displayName.c_str();
     int service = -KVContactServiceEquipmentBuy;
     std::string sheetTitle = title;
     std::string text;
