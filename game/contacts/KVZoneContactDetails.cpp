@@ -288,11 +288,15 @@ void KVZoneContactDetails::buildHeaderFigures(engine::CCNode* header, float top)
         header->addChildWithZ(figure, 3);
         *figures[i] = figure;
     }
-    engine::CCLabelBMFont* faction = label(factionShortName(m_contact->getFactionId()), -1, kKVFontBodySmallBlue, 0);
-    faction->setScale(1.1f);
-    faction->setAnchorPoint(CCPoint(0.5f, 1));
-    faction->setPosition(CCPoint(215, top - 604));
-    header->addChildWithZ(faction, 3);
+    // Under each figure what it is: the faction's name in the middle.
+    const char* captions[] = {"Personal Rep", factionShortName(m_contact->getFactionId()), "Effective Rep"};
+    for (int i = 0; i < 3; ++i) {
+        engine::CCLabelBMFont* caption = label(captions[i], -1, kKVFontBodySmallBlue, 0);
+        KVEInterfaceBuilder::fitLabelToWidth(caption, 110);
+        caption->setAnchorPoint(CCPoint(0.5f, 1));
+        caption->setPosition(CCPoint(xs[i], top - 604));
+        header->addChildWithZ(caption, 3);
+    }
 }
 
 void KVZoneContactDetails::refreshHeader(bool pulse) {

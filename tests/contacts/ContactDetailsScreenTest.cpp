@@ -267,10 +267,17 @@ TEST_F(ContactDetailsTest, AStaleOfferIsWithdrawnWhenTheContactLoads) {
     offer(turn - 41, turn + 59, 5);
     offer(turn - 40, turn + 60, 6);
     offer(turn - 41, turn + 59, 1000);
+    // Offers without a time window: stale once their turn has passed.
+    offer(turn - 1, turn - 1, 7);
+    offer(turn, turn, 8);
     KVZoneContactDetails* screen = openContact(contactId);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE contactId = " + contact + " AND missionType = 5;"), 0);
-    EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE contactId = " + contact + ";"), 2);
+    const std::string ofType = "SELECT count(*) FROM GameMission WHERE contactId = " + contact + " AND missionType = ";
+    EXPECT_EQ(committed(ofType + "5;"), 0);
+    EXPECT_EQ(committed(ofType + "6;"), 1);
+    EXPECT_EQ(committed(ofType + "1000;"), 1);
+    EXPECT_EQ(committed(ofType + "7;"), 0);
+    EXPECT_EQ(committed(ofType + "8;"), 1);
 }
 
 TEST_F(ContactDetailsTest, TheStarCyclesThroughItsColoursAndIsStored) {
