@@ -121,6 +121,13 @@ public:
     // refused whatever asks (a tap, a key, a stale button).
     virtual void performService(int service, int argument);
     void onServiceButton(engine::CCObject* sender);
+    // Charges the level a purchase of the service buys: its credits (less
+    // the credit discount, in percent) from the game's money, never below 0,
+    // and its Personal Rep (less the Rep discount) from the contact, stored.
+    // extraCredits adds to the price, or for introductions replaces a lower
+    // one; rare goods take their price themselves. The game row is stored by
+    // the caller.
+    virtual void payForService(int service, int creditDiscountPercent, int repDiscountPercent, int extraCredits);
     // Starts a story block for the contact when it may run now.
     virtual void openStoryBlock(int blockId);
 

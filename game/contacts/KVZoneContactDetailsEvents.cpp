@@ -147,6 +147,34 @@ void KVZoneContactDetails::performService(int service, int argument) {
     buildServiceList();
 }
 
+// A discount of more than 100 percent charges nothing; it never pays the
+// captain.
+static int eventsDiscounted(int amount, int percent) {
+    if (percent < 1) return amount;
+    const float left = static_cast<float>(amount) * (1.0f - static_cast<float>(percent) / 100.0f);
+    return std::max(static_cast<int>(left), 0);
+}
+
+void KVZoneContactDetails::payForService(int service, int creditDiscountPercent, int repDiscountPercent,
+                                         int extraCredits) {
+    const KVContactServiceLevels standing = levels();
+    const int level = standing.purchaseLevel(service);
+    int repCost = standing.personalRepCost(service, level);
+    const int cost = standing.creditCost(service, level);
+    int charged = cost + extraCredits;
+    if (service == KVContactServiceRareGoods) {
+        charged = 0;
+    } else if (service == KVContactServiceIntroductions) {
+        charged = std::max(cost, extraCredits);
+    }
+    charged = eventsDiscounted(charged, creditDiscountPercent);
+    repCost = eventsDiscounted(repCost, repDiscountPercent);
+    const int money = getGameData()->getMoney() - charged;
+    getGameData()->setMoney(money > 0 ? money : 0);
+    m_contact->setContactRep(m_contact->getContactRep() - repCost);
+    getGameDb()->updateGameContact(m_contact);
+}
+
 // ---- Story
 
 void KVZoneContactDetails::runEntryChecks() {

@@ -6,6 +6,7 @@
 // its purchase reported back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,60 @@ TEST_F(ContactDetailsTest, TheStarCyclesThroughItsColoursAndIsStored) {
     EXPECT_EQ(screen->getContact()->getIsStarred(), 0);
     screen->onZoreTapped(nullptr);
     EXPECT_EQ(committed("SELECT isStarred FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 1);
+}
+
+struct PayCase {
+    const char* name;
+    int service;
+    int creditDiscount;
+    int repDiscount;
+    int extraCredits;
+};
+
+class ContactPaymentTest : public ContactDetailsTest, public ::testing::WithParamInterface<PayCase> {};
+
+const PayCase kPayCases[] = {
+    {"APromotionAtItsPrice", KVContactServiceRank, 0, 0, 0},
+    {"AQuarterOffTheCredits", KVContactServiceRank, 25, 0, 0},
+    {"HalfTheRep", KVContactServiceRank, 0, 50, 0},
+    {"ExtraCreditsAddToThePrice", KVContactServiceRank, 0, 0, 700},
+    {"IntroductionsTakeTheHigherPrice", KVContactServiceIntroductions, 0, 0, 90000},
+    {"RareGoodsTakeNoCreditsHere", KVContactServiceRareGoods, 0, 0, 0},
+    {"ADiscountAboveAHundredPaysNothing", KVContactServiceRank, 150, 150, 0},
+};
+
+TEST_P(ContactPaymentTest, ALevelIsChargedInCreditsAndPersonalRep) {
+    const PayCase& c = GetParam();
+    const int contactId = seedContact({74, 30, 60});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    screen->getFactionRank()->setRank(0);
+    map->getGameData()->setMoney(100000);
+    const KVContactServiceLevels levels = screen->levels();
+    const int level = levels.purchaseLevel(c.service);
+    const int cost = levels.creditCost(c.service, level);
+    const int rep = levels.personalRepCost(c.service, level);
+    int charged = c.service == KVContactServiceIntroductions ? std::max(cost, c.extraCredits) : cost + c.extraCredits;
+    if (c.service == KVContactServiceRareGoods) charged = 0;
+    if (c.creditDiscount > 100) charged = 0;
+    if (c.creditDiscount == 25) charged = static_cast<int>(static_cast<float>(charged) * 0.75f);
+    const int burned = c.repDiscount > 100 ? 0 : (c.repDiscount == 50 ? static_cast<int>(rep * 0.5f) : rep);
+    screen->payForService(c.service, c.creditDiscount, c.repDiscount, c.extraCredits);
+    EXPECT_EQ(map->getGameData()->getMoney(), 100000 - charged);
+    EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"),
+              30 - burned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, ContactPaymentTest, ::testing::ValuesIn(kPayCases),
+                         [](const ::testing::TestParamInfo<PayCase>& info) { return info.param.name; });
+
+TEST_F(ContactDetailsTest, APaymentNeverLeavesTheCaptainBelowNothing) {
+    const int contactId = seedContact({74, 30, 60});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    map->getGameData()->setMoney(10);
+    screen->payForService(KVContactServiceRank, 0, 0, 5000);
+    EXPECT_EQ(map->getGameData()->getMoney(), 0);
 }
 
 }  // namespace
