@@ -19,7 +19,9 @@
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/crew/KVStatusCrewArmorList.h"
+#include "game/market/KVZoneExchangeScreen.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/zone/KVZone.h"
@@ -343,6 +345,28 @@ TEST_F(ContactDetailsTest, APaymentNeverLeavesTheCaptainBelowNothing) {
     map->getGameData()->setMoney(10);
     screen->payForService(KVContactServiceRank, 0, 0, 5000);
     EXPECT_EQ(map->getGameData()->getMoney(), 0);
+}
+
+TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOpensOnReturn) {
+    KVZoneContactDetails* screen = openContact(seedContact({2, 10, 40}));  // an arms dealer
+    ASSERT_NE(screen, nullptr);
+    const std::vector<int> kinds = detailsKinds(screen);
+    ASSERT_NE(std::find(kinds.begin(), kinds.end(), KVContactServiceBlackMarket), kinds.end());
+    EXPECT_FALSE(screen->showServicePanel(KVContactServiceBlackMarket));
+    advance(0.5f);
+    ASSERT_NE(detailsOnStage<KVZoneMarketOps>(), nullptr);
+    // The attempt wins access at level 2 and the captain comes back.
+    screen->onChildAction(KVContactChildExchangeMode, 2);
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.5f);
+    ASSERT_EQ(detailsOnStage<KVZoneContactDetails>(), screen);
+    EXPECT_TRUE(screen->isPanelOpen());
+    bool exchangeShown = false;
+    engine::CCArray* children = screen->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        exchangeShown = exchangeShown || dynamic_cast<KVZoneExchangeScreen*>(children->objectAtIndex(i)) != nullptr;
+    }
+    EXPECT_TRUE(exchangeShown);
 }
 
 }  // namespace
