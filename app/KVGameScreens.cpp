@@ -12,6 +12,7 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/crewcombat/KVCombatCrew.h"
+#include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
@@ -99,6 +100,16 @@ engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
 }
 
+// A contact at a landing zone, in a scene of its own pushed with the hub's
+// 0.17 s fade.
+engine::CCNode* makeContactDetails(const KVScreenArgs& args) {
+    KVZoneContactDetails* screen = KVZoneContactDetails::create(args.zoneDelegate, args.regionMap, args.id);
+    if (screen != nullptr) {
+        pushScreenWithFade(screen, kContactDetailsFadeSeconds);
+    }
+    return screen;
+}
+
 }  // namespace
 
 void KVGameScreens::install() {
@@ -112,5 +123,6 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
+    KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVCombatSystemMenu::install(makeCombatMenu);
 }

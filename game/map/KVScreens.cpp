@@ -51,6 +51,7 @@ const ScreenNames kScreenNames[] = {
     {"save-slot screen", "The save slots are not available here yet."},
     {"new craft screen", "This craft bay cannot be fitted yet."},
     {"crew combat screen", "This boarding fight cannot be fought yet. It waits for you; carry on for now."},
+    {"contact details", "This contact cannot be met yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

@@ -96,15 +96,10 @@ void KVZone::pushExplorationScene() {
 }
 
 void KVZone::pushContactDetails(int contactId) {
-    // Until the contact details join the hub, a contact who offers the
-    // black market takes the captain there at once.
-    if (KVBlackMarketSponsor::offeredServiceLevel(getGameDb(), contactId) > 0) {
-        pushBlackMarketAccess(contactId);
-        return;
+    if (!KVScreens::open(KVScreenId::ContactDetails, seamsArgs(this, map, contactId))) {
+        seamsKeepTouches();
+        setInputEnabled(true);
     }
-    engine::CCLog("zone hub: the details of contact %d are asked for", contactId);
-    seamsKeepTouches();
-    setInputEnabled(true);
 }
 
 void KVZone::pushBlackMarketAccess(int contactId) {

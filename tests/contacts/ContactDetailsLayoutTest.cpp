@@ -1,0 +1,60 @@
+// The layout check (tests/support/LayoutTable.h) over the contact details
+// screen at the desktop, phone and tablet design sizes: the services grid,
+// the Known Details panel, an armor dealer's offer and a discount's track.
+#include <gtest/gtest.h>
+
+#include "ContactStage.h"
+#include "game/contacts/KVContactService.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "models/KVECharacterRankModel.h"
+#include "tests/support/LayoutTable.h"
+
+namespace {
+
+class ContactDetailsLayoutTest : public layoutcheck::ScreenTableTest<ContactStage, ContactDetailsLayoutTest> {
+public:
+    // The contact's screen in a fixed state, with the panel of the service
+    // open (0: none).
+    engine::CCNode* contactWith(const SeededContact& seed, int service) {
+        const int contactId = seedContact(seed);
+        seedTrait(contactId, 7);
+        KVZoneContactDetails* screen = openContact(contactId);
+        if (screen == nullptr) return nullptr;
+        screen->getFactionRank()->setRep(0);
+        if (service != 0 && !screen->showServicePanel(service)) return nullptr;
+        advance(1.0f);
+        return screen;
+    }
+};
+
+const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
+    {"ContactDetails",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({74, 12, 40}, 0);
+     }},
+    {"KnownDetails",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({74, 12, 40}, KVContactServiceKnownDetails);
+     }},
+    {"ArmorOffer",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({74, 12, 40}, KVContactServiceCombatArmor);
+     }},
+    {"ArmorRefused",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({74, 2, 40}, KVContactServiceCombatArmor);
+     }},
+    {"DiscountTrack",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({1, 12, 40}, KVContactServiceDiscount);
+     }},
+};
+
+TEST_P(ContactDetailsLayoutTest, TextStaysInsideItsBoxes) {
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/contacts");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ContactDetailsLayoutTest, layoutcheck::screenTable(kContactScreens),
+                         layoutcheck::TableScreenName());
+
+}  // namespace

@@ -1,0 +1,372 @@
+// The contact details screen on a launched captain's game at a town zone:
+// the hub's contact tile opens it and Escape goes back to the hub; its
+// header and tiles; the era's first-entry story block played once, 0.1 s
+// after the screen entered; a hidden trait revealed and stored; the armor
+// dealer's list opened, refused while the captain lacks the standing, and
+// its purchase reported back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ContactStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCScene.h"
+#include "game/contacts/KVContactService.h"
+#include "game/contacts/KVContactServiceLevels.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/crew/KVStatusCrewArmorList.h"
+#include "game/market/KVZoneExchangeScreen.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/story/KVBlockPlayer.h"
+#include "game/zone/KVZone.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVXGameDataModel.h"
+
+namespace {
+
+// The first node of the type among the running scene's children.
+template <class T>
+T* detailsOnStage() {
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* node = dynamic_cast<T*>(children->objectAtIndex(i))) return node;
+    }
+    return nullptr;
+}
+
+std::vector<int> detailsKinds(KVZoneContactDetails* screen) {
+    std::vector<int> kinds;
+    for (const KVContactTile& tile : screen->getTiles()) kinds.push_back(tile.kind);
+    return kinds;
+}
+
+class ContactDetailsTest : public ContactStage {
+public:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame(1742, 980)); }
+
+    // The captain's standing with the zone's faction: no Faction Rep, so
+    // Effective Rep follows Personal Rep alone.
+    void neutralFaction(KVZoneContactDetails* screen) {
+        screen->getFactionRank()->setRep(0);
+        screen->refreshHeader(false);
+    }
+};
+
+TEST_F(ContactDetailsTest, TheHubsContactTileOpensTheContactAndEscapeGoesBack) {
+    const int contactId = seedContact({});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getContact()->getId(), contactId);
+    EXPECT_EQ(screen->getPaneTitle(), "Offered Services");
+    backKey();
+    advance(0.6f);
+    EXPECT_EQ(detailsOnStage<KVZoneContactDetails>(), nullptr);
+    EXPECT_EQ(detailsOnStage<KVZone>(), hub);
+}
+
+TEST_F(ContactDetailsTest, EscapeClosesAnOpenPanelBeforeItLeaves) {
+    KVZoneContactDetails* screen = openContact(seedContact({}));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceKnownDetails));
+    EXPECT_EQ(screen->getPaneTitle(), "Known Details");
+    backKey();
+    advance(0.3f);
+    EXPECT_FALSE(screen->isPanelOpen());
+    EXPECT_EQ(screen->getPaneTitle(), "Offered Services");
+    EXPECT_EQ(detailsOnStage<KVZoneContactDetails>(), screen);
+}
+
+TEST_F(ContactDetailsTest, TheArmorDealerOffersDetailsMissionsAndArmorAtItsStanding) {
+    KVZoneContactDetails* screen = openContact(seedContact({74, 12, 40}));
+    ASSERT_NE(screen, nullptr);
+    neutralFaction(screen);
+    EXPECT_EQ(detailsKinds(screen),
+              (std::vector<int>{KVContactServiceKnownDetails, KVContactServiceMissions, KVContactServiceCombatArmor}));
+    EXPECT_EQ(screen->getTiles()[2].title, "Combat Armor");
+    // Personal Rep 12 gives Effective Rep 12; the contact holds 40 influence.
+    const struct {
+        int level;
+        int state;
+    } states[] = {{1, KVLevelReady}, {2, KVLevelLacksEffectiveRep}, {3, KVLevelLacksInfluence}, {4, KVLevelAboveMax}};
+    const KVContactServiceLevels levels = screen->levels();
+    for (const auto& row : states) {
+        EXPECT_EQ(levels.levelState(KVContactServiceCombatArmor, row.level), row.state) << row.level;
+    }
+}
+
+TEST_F(ContactDetailsTest, ARefusedArmorPurchaseOpensNoListWhateverAsks) {
+    KVZoneContactDetails* screen = openContact(seedContact({74, 3, 40}));
+    ASSERT_NE(screen, nullptr);
+    neutralFaction(screen);
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceCombatArmor));
+    screen->performService(KVContactServiceEquipmentBuy, 0);
+    EXPECT_FALSE(screen->isEquipmentListOpen());
+    EXPECT_EQ(detailsOnStage<KVZoneContactDetails>()->getChildScreen(), nullptr);
+    // The sale stays open to a captain the dealer will not sell to.
+    screen->performService(KVContactServiceEquipmentSell, 0);
+    EXPECT_TRUE(screen->isEquipmentListOpen());
+}
+
+TEST_F(ContactDetailsTest, TheDealersListReportsAPurchaseThatBurnsTwoPersonalRep) {
+    const int contactId = seedContact({74, 20, 40});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    neutralFaction(screen);
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceCombatArmor));
+    screen->performService(KVContactServiceEquipmentBuy, 0);
+    ASSERT_TRUE(screen->isEquipmentListOpen());
+    auto* list = dynamic_cast<KVStatusCrewArmorList*>(screen->getChildScreen());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getMode(), kKVEquipListBuy);
+    EXPECT_EQ(list->getReachLevel(), 4);  // level 1 held: armor up to level 4
+    EXPECT_FALSE(screen->isPanelOpen());
+    screen->onSubScreenEvent(kKVArmorListBought, -1);
+    EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 18);
+    list->keyBackClicked();
+    advance(0.1f);
+    EXPECT_FALSE(screen->isEquipmentListOpen());
+    EXPECT_FALSE(screen->isChildScreenOpen());
+    EXPECT_EQ(screen->getChildScreen(), nullptr);
+}
+
+TEST_F(ContactDetailsTest, ChildEventsChangeTheStandingTheyName) {
+    const int contactId = seedContact({74, 10, 40});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    KVECharacterRankModel* rank = screen->getFactionRank();
+    rank->setRep(20);
+    screen->onChildEvent(KVContactChildFactionRep, 5);
+    EXPECT_EQ(rank->getRep(), 25);
+    screen->onChildEvent(KVContactChildFactionRep, -3);
+    EXPECT_EQ(rank->getRep(), 22);
+    screen->onChildEvent(KVContactChildPersonalRep, 4);
+    const std::string where = " FROM GameContact WHERE _id = " + std::to_string(contactId) + ";";
+    EXPECT_EQ(committed("SELECT contactRep" + where), 14);
+    screen->onChildEvent(KVContactChildInfluence, 5);
+    EXPECT_GT(committed("SELECT influenceScore" + where), 40);
+    EXPECT_EQ(
+        committed("SELECT rep FROM CharacterRank WHERE factionId = " + std::to_string(rank->getFactionId()) + ";"), 22);
+}
+
+TEST_F(ContactDetailsTest, TheErasFirstEntryBlockPlaysOnceAFifthOfASecondAfterEntering) {
+    map->era = 1;
+    changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (2003, 1);");
+    const int contactId = seedContact({5, 5, 40});  // a prince, met before
+    ASSERT_NE(hub = openHub(), nullptr);
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(contactId));
+    hub->onContactTapped(tile);
+    advance(0.2f);  // the fade in; the block waits 0.1 s after it
+    EXPECT_EQ(detailsOnStage<KVBlockPlayer>(), nullptr);
+    advance(0.5f);
+    KVBlockPlayer* player = detailsOnStage<KVBlockPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->getFirstBlockId(), 2001);
+    const std::string contact = std::to_string(contactId);
+    EXPECT_EQ(
+        committed("SELECT count(*) FROM GameBlockContact WHERE blockId = 2002 AND turn = -1 AND gameContactId = " +
+                  contact + ";"),
+        1);
+    const int turn = map->getGameData()->getTurn();
+    EXPECT_EQ(committed("SELECT turn FROM GameBlockZone WHERE blockId = 2010 AND mapZoneId = -1;"), turn + 260);
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 2007;"), zoneId);
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 2009;"), contactId);
+    // Back from the story the screen does not run its entry again.
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.8f);
+    KVZoneContactDetails* screen = detailsOnStage<KVZoneContactDetails>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(detailsOnStage<KVBlockPlayer>(), nullptr);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameBlockContact WHERE blockId = 2002;"), 1);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameState WHERE stateType = 2009;"), 1);
+}
+
+struct TraitCase {
+    const char* name;
+    int contactRep;
+    bool wantLearned;
+};
+
+// The seed of the shared generator whose draws give the case's outcome:
+// with Personal Rep, a first draw of 0 to 19, or a second of 0 to 4; without,
+// one draw of 0 to 4.
+int detailsSeedFor(const TraitCase& c) {
+    for (int seed = 1; seed < 5000; ++seed) {
+        setRandomSeed(seed);
+        bool learned = false;
+        if (c.contactRep >= 1) {
+            const int first = randomBelow(100);
+            learned = first <= 19;
+        }
+        if (!learned) {
+            const int second = randomBelow(100);
+            learned = second <= 4;
+        }
+        if (learned == c.wantLearned) return seed;
+    }
+    return -1;
+}
+
+class ContactTraitDiscoveryTest : public ContactDetailsTest, public ::testing::WithParamInterface<TraitCase> {};
+
+const TraitCase kTraitCases[] = {
+    {"LearnedOnTheCaptainsCharisma", 5, true},
+    {"KeptHiddenWhenBothDrawsMiss", 5, false},
+    {"LearnedWithoutPersonalRepOnTheSingleDraw", 0, true},
+    {"KeptHiddenWithoutPersonalRep", 0, false},
+};
+
+TEST_P(ContactTraitDiscoveryTest, TheDrawsDecideAndALearnedTraitIsStored) {
+    const TraitCase& c = GetParam();
+    const int contactId = seedContact({74, c.contactRep, 40});
+    seedTrait(contactId, 7);
+    seedTrait(contactId, 8);
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    KVMapShipSprite* ship = map->getShipSprite();
+    ASSERT_EQ(
+        map->getGameDb()->readTalentUsableRandom(map->getGameData()->getTurn(), 34, ship->getShip()->getId())->getId(),
+        -1);
+    const int seed = detailsSeedFor(c);
+    ASSERT_NE(seed, -1);
+    setRandomSeed(seed);
+    screen->discoverTrait();
+    const std::string where = " FROM GameContactTrait WHERE gameContactId = " + std::to_string(contactId);
+    EXPECT_EQ(committed("SELECT count(*)" + where + " AND characterKnows = 1;"), c.wantLearned ? 1 : 0);
+    if (c.wantLearned) {
+        // The first hidden trait in list order, and the screen's contact knows it.
+        EXPECT_EQ(committed("SELECT traitId" + where + " AND characterKnows = 1;"), 7);
+        ASSERT_TRUE(screen->showServicePanel(KVContactServiceKnownDetails));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Traits, ContactTraitDiscoveryTest, ::testing::ValuesIn(kTraitCases),
+                         [](const ::testing::TestParamInfo<TraitCase>& info) { return info.param.name; });
+
+TEST_F(ContactDetailsTest, AStaleOfferIsWithdrawnWhenTheContactLoads) {
+    const int contactId = seedContact({74, 5, 40});
+    const int turn = map->getGameData()->getTurn();
+    const std::string contact = std::to_string(contactId);
+    // Created 100 turns ago and ending in 141 turns: 41 percent gone; the
+    // other exactly 40 percent; the third a story mission.
+    auto offer = [&](int created, int end, int type) {
+        changeSave(
+            "INSERT INTO GameMission (contactId, createdTurn, endTurn, missionType, acceptState, "
+            "mapZoneStartId) VALUES (" +
+            contact + ", " + std::to_string(created) + ", " + std::to_string(end) + ", " + std::to_string(type) +
+            ", 1, " + std::to_string(zoneId) + ");");
+    };
+    offer(turn - 41, turn + 59, 5);
+    offer(turn - 40, turn + 60, 6);
+    offer(turn - 41, turn + 59, 1000);
+    // Offers without a time window: stale once their turn has passed.
+    offer(turn - 1, turn - 1, 7);
+    offer(turn, turn, 8);
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    const std::string ofType = "SELECT count(*) FROM GameMission WHERE contactId = " + contact + " AND missionType = ";
+    EXPECT_EQ(committed(ofType + "5;"), 0);
+    EXPECT_EQ(committed(ofType + "6;"), 1);
+    EXPECT_EQ(committed(ofType + "1000;"), 1);
+    EXPECT_EQ(committed(ofType + "7;"), 0);
+    EXPECT_EQ(committed(ofType + "8;"), 1);
+}
+
+TEST_F(ContactDetailsTest, TheStarCyclesThroughItsColoursAndIsStored) {
+    const int contactId = seedContact({});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    for (int tap = 1; tap <= 5; ++tap) screen->onZoreTapped(nullptr);
+    EXPECT_EQ(screen->getContact()->getIsStarred(), 0);
+    screen->onZoreTapped(nullptr);
+    EXPECT_EQ(committed("SELECT isStarred FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 1);
+}
+
+struct PayCase {
+    const char* name;
+    int service;
+    int creditDiscount;
+    int repDiscount;
+    int extraCredits;
+};
+
+class ContactPaymentTest : public ContactDetailsTest, public ::testing::WithParamInterface<PayCase> {};
+
+const PayCase kPayCases[] = {
+    {"APromotionAtItsPrice", KVContactServiceRank, 0, 0, 0},
+    {"AQuarterOffTheCredits", KVContactServiceRank, 25, 0, 0},
+    {"HalfTheRep", KVContactServiceRank, 0, 50, 0},
+    {"ExtraCreditsAddToThePrice", KVContactServiceRank, 0, 0, 700},
+    {"IntroductionsTakeTheHigherPrice", KVContactServiceIntroductions, 0, 0, 90000},
+    {"RareGoodsTakeNoCreditsHere", KVContactServiceRareGoods, 0, 0, 0},
+    {"ADiscountAboveAHundredPaysNothing", KVContactServiceRank, 150, 150, 0},
+};
+
+TEST_P(ContactPaymentTest, ALevelIsChargedInCreditsAndPersonalRep) {
+    const PayCase& c = GetParam();
+    const int contactId = seedContact({74, 30, 60});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    screen->getFactionRank()->setRank(0);
+    map->getGameData()->setMoney(100000);
+    const KVContactServiceLevels levels = screen->levels();
+    const int level = levels.purchaseLevel(c.service);
+    const int cost = levels.creditCost(c.service, level);
+    const int rep = levels.personalRepCost(c.service, level);
+    int charged = c.service == KVContactServiceIntroductions ? std::max(cost, c.extraCredits) : cost + c.extraCredits;
+    if (c.service == KVContactServiceRareGoods) charged = 0;
+    if (c.creditDiscount > 100) charged = 0;
+    if (c.creditDiscount == 25) charged = static_cast<int>(static_cast<float>(charged) * 0.75f);
+    const int burned = c.repDiscount > 100 ? 0 : (c.repDiscount == 50 ? static_cast<int>(rep * 0.5f) : rep);
+    screen->payForService(c.service, c.creditDiscount, c.repDiscount, c.extraCredits);
+    EXPECT_EQ(map->getGameData()->getMoney(), 100000 - charged);
+    EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"),
+              30 - burned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, ContactPaymentTest, ::testing::ValuesIn(kPayCases),
+                         [](const ::testing::TestParamInfo<PayCase>& info) { return info.param.name; });
+
+TEST_F(ContactDetailsTest, APaymentNeverLeavesTheCaptainBelowNothing) {
+    const int contactId = seedContact({74, 30, 60});
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    map->getGameData()->setMoney(10);
+    screen->payForService(KVContactServiceRank, 0, 0, 5000);
+    EXPECT_EQ(map->getGameData()->getMoney(), 0);
+}
+
+TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOpensOnReturn) {
+    KVZoneContactDetails* screen = openContact(seedContact({2, 10, 40}));  // an arms dealer
+    ASSERT_NE(screen, nullptr);
+    const std::vector<int> kinds = detailsKinds(screen);
+    ASSERT_NE(std::find(kinds.begin(), kinds.end(), KVContactServiceBlackMarket), kinds.end());
+    EXPECT_FALSE(screen->showServicePanel(KVContactServiceBlackMarket));
+    advance(0.5f);
+    ASSERT_NE(detailsOnStage<KVZoneMarketOps>(), nullptr);
+    // The attempt wins access at level 2 and the captain comes back.
+    screen->onChildAction(KVContactChildExchangeMode, 2);
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.5f);
+    ASSERT_EQ(detailsOnStage<KVZoneContactDetails>(), screen);
+    EXPECT_TRUE(screen->isPanelOpen());
+    bool exchangeShown = false;
+    engine::CCArray* children = screen->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        exchangeShown = exchangeShown || dynamic_cast<KVZoneExchangeScreen*>(children->objectAtIndex(i)) != nullptr;
+    }
+    EXPECT_TRUE(exchangeShown);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "ContactStage.h"
+
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "engine/CCPoolManager.h"
+#include "engine/CCScene.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "game/map/KVScreens.h"
+#include "game/zone/KVZone.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/zone/TownZone.h"
+#include "ui/base/SceneFade.h"
+
+namespace {
+
+// The contact screen's maker, as the app installs it.
+engine::CCNode* stageMakeContact(const KVScreenArgs& args) {
+    KVZoneContactDetails* screen = KVZoneContactDetails::create(args.zoneDelegate, args.regionMap, args.id);
+    if (screen != nullptr) pushScreenWithFade(screen, kContactDetailsFadeSeconds);
+    return screen;
+}
+
+}  // namespace
+
+ContactStage::ContactStage() = default;
+
+ContactStage::~ContactStage() = default;
+
+void ContactStage::openGame(float width, float height, const char* deviceName) {
+    platform::Device::setCurrent(deviceName == nullptr ? nullptr : platform::DeviceProfile::named(deviceName));
+    openGameOnDevice(width, height);
+}
+
+void ContactStage::openGameOnDevice(float width, float height) {
+    ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
+    ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
+    runEmptyScene();
+    ASSERT_GT(launchFirstTemplateCaptain("Wren Calder"), 0);
+    map = std::make_unique<ContactStageMap>();
+    map->openLikeTheScene();
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    KVScreens::install(KVScreenId::ContactDetails, stageMakeContact, KVScreens::Show::ByMaker);
+}
+
+void ContactStage::closeGame() {
+    KVScreens::uninstall(KVScreenId::ContactDetails);
+    if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+    }
+    closeStage();
+    map.reset();
+    platform::Device::setCurrent(nullptr);
+    engine::CCPoolManager::sharedPoolManager()->pop();
+}
+
+int ContactStage::seedContact(const SeededContact& seed) {
+    KVEMapZoneModel* zone = map->getGameDb()->readMapZone(zoneId);
+    char sql[700];
+    std::snprintf(sql, sizeof sql,
+                  "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+                  "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+                  "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES "
+                  "(%d, 1, %d, %d, 'Ilse Varro', %d, %d, %d, %d, 1, 0, 0, 0, 0, %d, 0, 0);",
+                  seed.type, zone->getFactionId(), seed.type, seed.influence, seed.influence, zoneId, seed.contactRep,
+                  seed.storyContactId);
+    changeSave(sql);
+    return committed("SELECT max(_id) FROM GameContact;");
+}
+
+void ContactStage::seedTrait(int contactId, int traitId) {
+    char sql[200];
+    std::snprintf(sql, sizeof sql,
+                  "INSERT INTO GameContactTrait (gameContactId, traitId, characterKnows) VALUES (%d, %d, 0);",
+                  contactId, traitId);
+    changeSave(sql);
+}
+
+KVZone* ContactStage::openHub() {
+    hub = KVZone::create(zoneId, map.get());
+    if (hub == nullptr) return nullptr;
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(hub);
+    engine::CCDirector::sharedDirector()->pushScene(scene);
+    advance(0.5f);
+    return hub;
+}
+
+KVZoneContactDetails* ContactStage::openContact(int contactId) {
+    if (hub == nullptr && openHub() == nullptr) return nullptr;
+    // The hub's contact tile carries the contact's id.
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(contactId));
+    hub->onContactTapped(tile);
+    advance(0.6f);
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* screen = dynamic_cast<KVZoneContactDetails*>(children->objectAtIndex(i))) return screen;
+    }
+    return nullptr;
+}
+
+int ContactStage::committed(const std::string& sql) {
+    map->commitGame();
+    CppSQLite3DB db;
+    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
+    const std::string key = KVEDbKeys::save();
+    db.setKey(key.data(), static_cast<int>(key.size()));
+    return db.queryInt(sql.c_str(), -99);
+}
+
+void ContactStage::changeSave(const std::string& sql) {
+    map->getGameDb()->commitTransaction();
+    CppSQLite3DB db;
+    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
+    const std::string key = KVEDbKeys::save();
+    db.setKey(key.data(), static_cast<int>(key.size()));
+    db.execute(sql.c_str());
+    db.close();
+    map->getGameDb()->beginTransaction();
+}

@@ -1,0 +1,72 @@
+// A contact at a landing zone of a launched captain's game, headless: a
+// fresh player home with a captain from the first built-in template, the
+// running game's controller opened as the scene opens it, the director on a
+// stage of the test's size with every sheet, a contact of the test's making
+// at a town zone of the current quadrant, and the contact details screen
+// opened through the screen registry the way the app installs it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/map/CrewServicesRegionMap.h"
+
+class KVZone;
+class KVZoneContactDetails;
+
+// The running game with an era the test sets; the story blocks it is asked
+// about need nothing of the running game beyond the block rules' own tests.
+class ContactStageMap : public CrewServicesRegionMap {
+public:
+    int getCurrentEra() override { return era; }
+    bool blockRequirementsMet(KVEBlock2Model*) override { return true; }
+    int era = 0;
+};
+
+// A contact to seed: its type (Contact row), Personal Rep and influence.
+struct SeededContact {
+    int type = 74;  // a frontier cartographer, who deals in combat armor
+    int contactRep = 0;
+    int influence = 50;
+    int storyContactId = 0;
+};
+
+class ContactStage : public ::testing::Test, protected HeadlessStage {
+public:
+    ContactStage();
+    ~ContactStage() override;
+    void SetUp() override {}
+    void TearDown() override { closeGame(); }
+    // The layout table's form: the stage at this size on the device in force.
+    void openAt(float width, float height) { openGameOnDevice(width, height); }
+    using HeadlessStage::advance;
+    using HeadlessStage::frame;
+
+    // Opens the stage at this size (the phone's or tablet's device in force
+    // for theirs) and the launched game with a town zone to land at.
+    void openGame(float width, float height, const char* deviceName = nullptr);
+    void openGameOnDevice(float width, float height);
+    // A new known contact at the town zone, of the zone's faction; its id.
+    int seedContact(const SeededContact& seed);
+    // A hidden trait (ContactTrait id) of the contact.
+    void seedTrait(int contactId, int traitId);
+    // The hub of the town zone on the running scene, its entrance finished.
+    KVZone* openHub();
+    // The contact's screen over the hub as the hub's contact tile opens it,
+    // its entrance finished; null when it did not open.
+    KVZoneContactDetails* openContact(int contactId);
+    // A value of the committed save (commits the game's transaction first).
+    int committed(const std::string& sql);
+    // Runs a change on the save between two of the game's transactions.
+    void changeSave(const std::string& sql);
+    void closeGame();
+
+    TemporaryHome home{"contacts"};
+    int zoneId = -1;
+    KVZone* hub = nullptr;
+    std::unique_ptr<ContactStageMap> map;
+};
