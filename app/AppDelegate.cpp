@@ -7,6 +7,7 @@
 #include "app/KVGameScreens.h"
 #include "app/KVMenuManageGames.h"
 #include "app/KVMissionMakers.h"
+#include "app/KVOpponentMakers.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -99,6 +100,7 @@ void installScreenHooks() {
     KVCinemaCatalog::install();
     KVGameScreens::install();
     KVMissionMakers::install();
+    KVOpponentMakers::install();
 }
 
 }  // namespace
