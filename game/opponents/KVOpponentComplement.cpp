@@ -445,27 +445,34 @@ bool KVOpponentComplement::lowerNeeds(const Member& member) {
                       capped ? member.jobLevel : member.levelJob);
         return false;
     }
-    bool lowered = false;
+    // True when the need that called for this kind went down.
     switch (member.kind) {
-    case Kind::Pilot:
-        lowered |= lower(m_pilotNeed, job->getSkPilot());
+    case Kind::Pilot: {
+        const bool lowered = lower(m_pilotNeed, job->getSkPilot());
         m_pilotNeedWide -= job->getSkPilot();
-        lowered |= lower(m_navigationNeed, job->getSkNavigation());
+        lower(m_navigationNeed, job->getSkNavigation());
         m_navigationNeedWide -= job->getSkNavigation();
-        break;
-    case Kind::Navigator:
-        lowered |= lower(m_navigationNeed, job->getSkNavigation());
-        m_navigationNeedWide -= job->getSkNavigation();
-        break;
-    case Kind::Electronics:
-        lowered |= lower(m_electronicsNeed, job->getSkElectronics());
-        [[fallthrough]];
-    default:
-        lowered |= lower(m_opsNeed, job->getSkShipOps());
-        lowered |= lower(m_gunneryNeed, job->getSkGunnery());
-        break;
+        return lowered;
     }
-    return lowered;
+    case Kind::Navigator:
+        m_navigationNeedWide -= job->getSkNavigation();
+        return lower(m_navigationNeed, job->getSkNavigation());
+    case Kind::Electronics: {
+        const bool lowered = lower(m_electronicsNeed, job->getSkElectronics());
+        lower(m_opsNeed, job->getSkShipOps());
+        lower(m_gunneryNeed, job->getSkGunnery());
+        return lowered;
+    }
+    case Kind::ShipOps: {
+        const bool lowered = lower(m_opsNeed, job->getSkShipOps());
+        lower(m_gunneryNeed, job->getSkGunnery());
+        return lowered;
+    }
+    default: {
+        lower(m_opsNeed, job->getSkShipOps());
+        return lower(m_gunneryNeed, job->getSkGunnery());
+    }
+    }
 }
 
 int KVOpponentComplement::chooseExtra() {

@@ -266,6 +266,9 @@ TEST_F(KVOpponentShipTest, TheCrewLoopEndsWhenShipOperationsCannotBeCovered) {
         // At most four members a round besides the officers and pilots.
         EXPECT_LE(members(ship), 4 * KVOpponentComplement::kMaxCrewRounds + 20) << "ai " << ai;
         EXPECT_GT(members(ship, "crewTypeId = 3"), 0) << "ai " << ai;
+        // The loop gives up once a round covers nothing, not after a crowd
+        // of hands that cannot cover ship operations.
+        EXPECT_LE(members(ship, "jobType = 1"), 8) << "ai " << ai;
     }
 }
 
