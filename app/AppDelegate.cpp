@@ -7,6 +7,7 @@
 #include "app/KVGameScreens.h"
 #include "app/KVMenuManageGames.h"
 #include "app/KVMissionMakers.h"
+#include "app/KVOpponentMakers.h"
 #include "app/KWGMainMenu.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDirector.h"
@@ -104,6 +105,7 @@ void installScreenHooks() {
     KVCinemaCatalog::install();
     KVGameScreens::install();
     KVMissionMakers::install();
+    KVOpponentMakers::install();
 }
 
 }  // namespace

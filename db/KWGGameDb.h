@@ -921,6 +921,14 @@ public:
     // writes nothing.
     void rollCrewJobType(KVEGameCharacterModel* member);
 
+    // ---- Opponents: the catalogue rows their generator reads
+    // The ship types an AI type may fly at a challenge level for a faction
+    // (rows of any faction and any level included), in row order.
+    engine::CCArray* readShipTypeAiRollers(int aiType, int challengeLevel, int factionId);
+    // The Job rows of one job level keyed by jobType (a later row of a type
+    // replaces an earlier one).
+    engine::CCDictionary* readJobLevel(int jobLevel);
+
 protected:
     // A prepared statement lent for one call: reset when the call ends,
     // however it ends, so the next call starts clean.

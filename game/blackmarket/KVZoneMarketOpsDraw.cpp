@@ -18,6 +18,7 @@
 #include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/opponents/KVOpponentCrew.h"
 #include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
@@ -695,8 +696,7 @@ void KVZoneMarketOps::backroomDeals(KVEExplorerResultModel* card) {
 }
 
 // A crew fight the draw asks for: a pending crew combat that "Start Fight"
-// opens. The enemy party is not written here: the game has no builder of
-// crew-combat parties yet, so the request is logged.
+// opens, with its enemy party.
 void KVZoneMarketOps::requestCrewCombat(int aiType, int enemyKind, int factionId) {
     KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
     pending->setCombatType(2);
@@ -705,8 +705,13 @@ void KVZoneMarketOps::requestCrewCombat(int aiType, int enemyKind, int factionId
     pending->setAiType(aiType);
     pending->setCombatFactionId(factionId);
     setPendingCombatId(static_cast<int>(getGameDb()->insertGameCombatPending(pending)));
-    engine::CCLog("black market: the enemy party (kind %d) of pending combat %d is asked for", enemyKind,
-                  getPendingCombatId());
+    KVOpponentCrew::Party party;
+    party.crewType = enemyKind;
+    party.factionId = factionId;
+    party.challengeLevel = getRollerMap()->getEncounterLevel();
+    party.combatPendingId = getPendingCombatId();
+    std::string leaderName;
+    KVOpponentCrew::createCombatCrew(getDataDb(), getGameDb(), party, leaderName, 0);
     KVEGameScoreModel* score = getGameDb()->readGameScore(kDrawCrewCombatScore);
     score->setScoreValue(score->getScoreValue() + 1);
     getGameDb()->updateGameScore(score);

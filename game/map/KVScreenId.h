@@ -24,7 +24,6 @@ enum class KVScreenId : int {
     SaveSlots,     // the shell's save slots over the map
     NewCraft,      // a craft bay's new craft
     CrewCombat,    // a crew fight in progress (made for the combat router)
-    // a contact at a landing zone
-    ContactDetails,
+    ContactDetails,  // a contact at a landing zone
     Count
 };

@@ -27,6 +27,7 @@
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/opponents/KVOpponentShip.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/story/KVBlockPlayer.h"
@@ -371,8 +372,9 @@ void KVWorldOrbit::startOrbitalOperation(int opType) {
 }
 
 int KVWorldOrbit::createOpponentShip(int kind, int faction) {
-    engine::CCLog("orbit: no opponent ship of kind %d and faction %d", kind, faction);
-    return 0;
+    std::string captainName;
+    return KVOpponentShip::createCombatShip(getGameDb(), kind, faction, m_orbitMap->getEncounterLevel(), "",
+                                            captainName, m_orbitMap->isRumorEncounter() ? 1 : 0, 0);
 }
 
 bool KVWorldOrbit::openPendingCombat() {

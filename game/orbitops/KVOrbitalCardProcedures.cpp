@@ -9,6 +9,8 @@
 #include "game/map/KVRegionMap.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "game/opponents/KVOpponentCrew.h"
+#include "game/opponents/KVOpponentShip.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
 #include "game/orbitops/KVOrbitalDraw.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
@@ -139,21 +141,10 @@ void KVOrbitalCardProcedures::storeIntel(KVWorldOrbitOps& screen, KVEGameRecordM
 // ---- Ship fights
 
 int KVOrbitalCardProcedures::createCombatShip(KVWorldOrbitOps& screen, int aiType, int factionId, int level,
-                                              bool richCargo) {
-    // The opponent stands in the save as a ship of the player's own type; the
-    // fight fits it out for its kind, faction and level when it starts.
-    KVEGameShipModel* own = screen.getOpsMap()->getShipSprite()->getShip();
-    KVEShipTypeModel* type = screen.getDataDb()->readShipType(own->getShipTypeId());
-    KVEGameShipModel* ship = KVEGameShipModel::create();
-    ship->setDisplayName(characterTypeName(aiType));
-    ship->setShipTypeId(own->getShipTypeId());
-    ship->setFactionId(factionId);
-    ship->setHull(type != nullptr && type->getId() != -1 ? type->getHullPoints() : own->getHullMax());
-    ship->setHullMax(ship->getHull());
-    ship->setActive(0);
-    const int id = screen.getGameDb()->insertGameShip(ship);
-    engine::CCLog("orbital operations: opponent ship %d, kind %d, faction %d, level %d%s", id, aiType, factionId, level,
-                  richCargo ? ", rich cargo" : "");
+                                              bool richCargo, int storyId) {
+    std::string captainName;
+    const int id = KVOpponentShip::createCombatShip(screen.getGameDb(), aiType, factionId, level, "", captainName,
+                                                    richCargo ? 1 : 0, storyId);
     return id > 0 ? id : -1;
 }
 
@@ -327,10 +318,15 @@ int KVOrbitalCardProcedures::queueCrewCombat(KVWorldOrbitOps& screen, int partyK
     pending->setCombatTurn(1);
     const int id = static_cast<int>(screen.getGameDb()->insertGameCombatPending(pending));
     screen.setPendingCombatId(id);
-    // The enemy party is drawn up by crew combat from the row's kind,
-    // faction and level when the fight opens.
-    engine::CCLog("orbital operations: crew combat %d, party %d, faction %d, kind %d, level %d", id, partyKind,
-                  factionId, aiType, screen.getOpsMap()->getEncounterLevel());
+    // Party kind 5 fights at twice the encounter level.
+    const int level = screen.getOpsMap()->getEncounterLevel();
+    KVOpponentCrew::Party party;
+    party.crewType = partyKind;
+    party.factionId = factionId;
+    party.challengeLevel = partyKind == 5 ? 2 * level : level;
+    party.combatPendingId = id;
+    std::string leaderName;
+    KVOpponentCrew::createCombatCrew(screen.getDataDb(), screen.getGameDb(), party, leaderName, 0);
     return id;
 }
 

@@ -41,7 +41,8 @@ public:
                                 bool richCargo);
     static void startShipCombat(KVWorldOrbitOps& screen, int aiType, int factionId, int hostility);
     // The opponent's ship row; its id, or -1 when it could not be stored.
-    static int createCombatShip(KVWorldOrbitOps& screen, int aiType, int factionId, int level, bool richCargo);
+    static int createCombatShip(KVWorldOrbitOps& screen, int aiType, int factionId, int level, bool richCargo,
+                                int storyId = 0);
     // A ready talent picks the merchant with the richest hold: true when one
     // did (its line written, its cooldown started).
     static bool pickRichMerchant(KVWorldOrbitOps& screen);

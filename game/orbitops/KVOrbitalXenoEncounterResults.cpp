@@ -110,8 +110,8 @@ void KVOrbitalXenoEncounterResults::roviruShip(KVWorldOrbitOps& screen, KVEExplo
     // The encounter picks the roviru hull: 19998 the predator, 19997 the juggernaut.
     const int encounter = card->getCardCode() == 200 ? 19998 : 19997;
     const int ship = KVOrbitalCardProcedures::createCombatShip(screen, kXenoEncounterRoviru, kXenoEncounterRoviru,
-                                                               map->getEncounterLevel(), map->isRumorEncounter());
-    engine::CCLog("orbital operations: roviru ship %d for encounter %d", ship, encounter);
+                                                               map->getEncounterLevel(), map->isRumorEncounter(),
+                                                               encounter);
     if (ship != -1) {
         screen.setPendingCombatId(map->createPendingCombat(ship, -5, kXenoEncounterRoviru, -1, false));
     }

@@ -15,6 +15,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/opponents/KVOpponentShip.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
@@ -271,12 +272,16 @@ void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
     }
     playEffect(38, false);
     setActionBusy(2);
-    // The opponent's ship is the combat router's to make: it takes the
-    // encounter from here, after the banner.
+    std::string captainName;
+    const int ship = KVOpponentShip::createCombatShip(getGameDb(), action.param1, action.param2, getEncounterLevel(),
+                                                      "", captainName, isRumorEncounter() ? 1 : 0, 0);
+    createPendingCombat(ship, action.param3, action.param1, -1, false);
+    // The banner pops first; the combat router takes the encounter after it.
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner, kMapActionPriorityUrgent);
     banner.param1 = 28;
     banner.param2 = action.param1;
     banner.param3 = action.param2;
+    banner.param4 = ship;
     queueMapAction(banner);
     queueMapAction(KVPendingMapAction::make(KVMapActionType::ResumePendingCombat));
 }

@@ -8,11 +8,13 @@
 // its touches.
 #include "engine/CCDirector.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/opponents/KVOpponentCrew.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "game/roller/KVZoneStashPut.h"
 #include "game/zone/KVZone.h"
 #include "game/zoneservices/KVZoneRecruit.h"
@@ -148,5 +150,11 @@ void KVZone::pushCrewManifest() {
 }
 
 void KVZone::writeRioterCrew(int pendingCombatId) {
-    engine::CCLog("zone hub: the rioters of pending combat %d are asked for", pendingCombatId);
+    KVOpponentCrew::Party party;
+    party.crewType = 2;
+    party.factionId = getZone()->getFactionId();
+    party.challengeLevel = map->getEncounterLevel();
+    party.combatPendingId = pendingCombatId;
+    std::string leaderName;
+    KVOpponentCrew::createCombatCrew(getDataDb(), getGameDb(), party, leaderName, 0);
 }

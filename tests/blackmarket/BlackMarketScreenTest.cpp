@@ -123,6 +123,13 @@ TEST_P(BlackMarketOutcome, ADrawnCardResolvesAndReportsToTheContact) {
     EXPECT_GE(influence, c.influenceMin);
     EXPECT_LE(influence, c.influenceMax);
     EXPECT_EQ(screen->getPendingCombatId() != -1, c.combat);
+    if (c.combat) {
+        // The fight's enemy party is enrolled at once.
+        EXPECT_GT(committed("SELECT COUNT(*) FROM GameCombatCharacter WHERE characterPlayerId = 1 AND "
+                            "gameCombatPendingId = " +
+                            std::to_string(screen->getPendingCombatId()) + ";"),
+                  0);
+    }
 
     const int spent = drawn(screen)->getExtraValue11();
     EXPECT_GE(spent, 3) << "a draw costs at least 3 turns";

@@ -71,7 +71,8 @@ const LandingCase kLandingCases[] = {
     {"RollPasses", 1, 0, 0, 0, 0, 0, 0, 0, 40, Outcome::Landed, 6, 41, "Pilot Success"},
     {"RollFails", 1, 0, 0, 0, 10, 8, 1, 0, 40, Outcome::Landed, 6 + 8 + 1, 46, "Failed Pilot Test"},
     {"UnderstaffedFailCostsMore", 1, 0, 3, 0, 10, 8, 1, 0, 40, Outcome::Landed, 6 + 8 + 2, 46, "Failed Pilot Test"},
-    {"BlockadeAfterTurn100Interrupts", 1, 1, 0, 0, 2, 2, 0, 2, 200, Outcome::Interrupted, 6 + 2 + 1, 202,
+    // The interruption's fight takes the engine's combat fuel (1) as well.
+    {"BlockadeAfterTurn100Interrupts", 1, 1, 0, 0, 2, 2, 0, 2, 200, Outcome::Interrupted, 6 + 2 + 1 + 1, 202,
      "Failed Pilot Test"},
     {"BlockadeBeforeTurn100Lands", 1, 1, 0, 0, 2, 2, 0, 0, 80, Outcome::Landed, 6 + 2 + 1, 82, "Failed Pilot Test"},
     {"SavingTalentLandsWithoutDamage", 1, 0, 0, 0, 10, 8, 1, 2, 40, Outcome::Landed, 6 + 8, 46, "Talent: "},
@@ -166,6 +167,10 @@ TEST_P(OrbitLandingTest, SpendsWhatTheWorldAsksAndWritesItToTheSave) {
     }
     if (c.outcome == Outcome::Interrupted) {
         EXPECT_EQ(map->getLastEncounterTurn(), c.turn);
+        // The hostile ship waits with its captain behind a pending ship combat.
+        EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending p JOIN GameCharacter g ON g.gameShipId = "
+                        "p.combatShipId AND g.crewTypeId = 1 WHERE p.combatType = 1;"),
+                  1);
     }
 }
 

@@ -181,9 +181,22 @@ void OrbitalCardResultsTest::checkRows(const ResultsCase& c, KVWorldOrbitOps* op
     case ResultsRows::ShipCombat:
         EXPECT_NE(ops->getPendingCombatId(), -1);
         EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 1 AND combatState = -1;"), 1);
+        // The enemy ship is generated whole: a captain and its compartments.
+        EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCharacter g JOIN GameCombatPending p ON p.combatShipId = "
+                        "g.gameShipId WHERE p._id = " +
+                        std::to_string(ops->getPendingCombatId()) + " AND g.crewTypeId = 1;"),
+                  1);
+        EXPECT_GT(saved("SELECT COUNT(*) FROM ShipDeckCompartment d JOIN GameCombatPending p ON p.combatShipId = "
+                        "d.gameShipId WHERE p._id = " +
+                        std::to_string(ops->getPendingCombatId()) + ";"),
+                  0);
         break;
     case ResultsRows::CrewCombat:
         EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 2;"), 1);
+        EXPECT_GT(saved("SELECT COUNT(*) FROM GameCombatCharacter WHERE characterPlayerId = 1 AND "
+                        "gameCombatPendingId = " +
+                        std::to_string(ops->getPendingCombatId()) + ";"),
+                  0);
         EXPECT_EQ(saved("SELECT resAltTypeId FROM GameCombatPending WHERE _id = " +
                         std::to_string(ops->getPendingCombatId()) + ";"),
                   c.value);

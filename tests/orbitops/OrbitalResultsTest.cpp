@@ -183,10 +183,20 @@ TEST_F(OrbitalResultsTest, EachResultWritesItsLinesRowsAndTheClosing) {
         case ResultRows::ShipFight:
             EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE combatState = -1;"), 1);
             EXPECT_NE(ops->getPendingCombatId(), -1);
+            // The fight points at a generated enemy ship with its captain.
+            EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending p JOIN GameShip s ON s._id = p.combatShipId "
+                            "JOIN GameCharacter g ON g.gameShipId = s._id AND g.crewTypeId = 1 WHERE "
+                            "p.combatState = -1 AND s.shipPlayerId = 1 AND s.shipTypeId > 0;"),
+                      1);
             break;
         case ResultRows::OneCrewFight:
         case ResultRows::TwoCrewFights:
             EXPECT_EQ(crewRows, c.rows == ResultRows::OneCrewFight ? 1 : 2);
+            // Every crew fight has its enemy party enrolled.
+            EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending p WHERE p.combatType = 2 AND NOT EXISTS (SELECT "
+                            "1 FROM GameCombatCharacter f WHERE f.gameCombatPendingId = p._id AND "
+                            "f.characterPlayerId = 1);"),
+                      0);
             EXPECT_EQ(ops->getPendingCombatId(), saved("SELECT MAX(_id) FROM GameCombatPending;"))
                 << "the screen keeps the newest fight";
             break;

@@ -231,6 +231,12 @@ TEST_F(ZoneEventsTest, TacticsDecideBetweenTheContactAndTheRioters) {
                   20 - loss);
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 2 AND aiType = 2;"),
                   combats + 1);
+        // Four rioters of the zone's faction wait in the fight.
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameCombatCharacter f JOIN GameCharacter g ON g.gameCharacterId = "
+                            "f.gameCharacterId WHERE f.characterPlayerId = 1 AND g.factionId = " +
+                            std::to_string(rankId) +
+                            " AND f.gameCombatPendingId = (SELECT MAX(_id) FROM GameCombatPending);"),
+                  4);
         EXPECT_EQ(committed("SELECT scoreValue FROM GameScore WHERE scoreType = 19;"), fights + 1);
         advance(3.2f);
         EXPECT_EQ(hub->combatRouters, 1) << "the pass after the banner opens the fight";
