@@ -45,6 +45,7 @@ const char* const kMapHoverRowFont = kKVFontBodySmallBlue;
 const char* const kMapHoverZoneFont = kKVFontBodyYellow;
 const char* const kMapHoverBackground = "table_row_split_60_highlight.png";
 constexpr int kMapHoverWildernessZone = 9;
+constexpr float kMapHoverIconScale = 0.5f;  // the rows' 64-point icons drawn at 32 points
 
 // A label with its anchor and place, added to parent.
 CCLabelBMFont* placeMapHoverLabel(KWGInterfaceBuilder& builder, CCNode* parent, const std::string& text,
@@ -193,7 +194,8 @@ void KVHoverMap::buildGate(KVRegionMapBase* regionMap, KVEMapGateModel* gate, co
     if (!betweenQuadrants) {
         placeMapHoverSprite(content, smallBanner(bannerFaction), CCPoint(1, 1), CCPoint(546, 100));
     }
-    placeMapHoverLabel(*this, content, title, kKWGFontTitle, 560, CCPoint(0.5f, 1), CCPoint(280, 136));
+    // The title stands above the header strip; the rows below it.
+    placeMapHoverLabel(*this, content, title, kKWGFontTitle, 420, CCPoint(0.5f, 0), CCPoint(280, 116));
 
     int jumpCost = 0;
     int fuel = 0;
@@ -203,21 +205,22 @@ void KVHoverMap::buildGate(KVRegionMapBase* regionMap, KVEMapGateModel* gate, co
         fuel = ship->getShip()->getFuel();
     }
     content->addChildWithZ(iconLabelBlock(rowFormat("Reqs %d of %d Fuel", jumpCost, fuel), -1, "icon_prop_fuel.png",
-                                          CCPoint(20, 60), false, 1),
+                                          CCPoint(20, 36), false, kMapHoverIconScale),
                            0);
     CCNode* duration = iconLabelBlock(rowFormat("Duration %s", formatDuration(gate->getLength(), false)), -1,
-                                      "icon_prop_duration.png", CCPoint(280, 10), false, 1);
+                                      "icon_prop_duration.png", CCPoint(280, 2), false, kMapHoverIconScale);
     duration->setAnchorPoint(CCPoint(0.5f, 0));
     content->addChildWithZ(duration, 0);
-    CCNode* danger = iconLabelBlock(rowFormat(betweenQuadrants ? "Danger %d" : "Gate Danger %d", gate->getDanger()), -1,
-                                    "icon_prop_danger.png", CCPoint(betweenQuadrants ? 540 : 500, 60), false, 1);
+    CCNode* danger =
+        iconLabelBlock(rowFormat(betweenQuadrants ? "Danger %d" : "Gate Danger %d", gate->getDanger()), -1,
+                       "icon_prop_danger.png", CCPoint(betweenQuadrants ? 540 : 500, 36), false, kMapHoverIconScale);
     danger->setAnchorPoint(CCPoint(1, 0));
     content->addChildWithZ(danger, 0);
     if (!betweenQuadrants) {
-        placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 1),
-                           CCPoint(536, 136));
+        placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 0),
+                           CCPoint(546, 118));
     }
-    finishContent(content, CCSize(560, 140), CCSize(570, 150));
+    finishContent(content, CCSize(560, 156), CCSize(570, 166));
 }
 
 // Quadrants ---------------------------------------------------------------------
@@ -381,16 +384,20 @@ void KVHoverMap::showSystem(KVEMapPlanetModel* planet, KVEMapZoneModel* leftZone
     const float half = static_cast<float>(static_cast<int>(width) / 2);
     CCNode* content = startContent();
     if (knownCount >= 1) {
-        placeMapHoverSprite(content, "icon_prop_seen.png", CCPoint(0, 0), CCPoint(18, 206));
+        placeMapHoverSprite(content, "icon_prop_seen.png", CCPoint(0, 0), CCPoint(18, 216));
     }
-    placeMapHoverLabel(*this, content, planet->getName(), kKWGFontTitle, width, CCPoint(0.5f, 1), CCPoint(half, 236));
+    // The system's name stands above the header strip that carries the zones' names.
+    placeMapHoverLabel(*this, content, planet->getName(), kKWGFontTitle, width - 240, CCPoint(0.5f, 0),
+                       CCPoint(half, 216));
     addHeaderStrip(content, half, 212, width - 20);
     if (rightZone != nullptr) {
-        if (CCScale9Sprite* separator = CCScale9Sprite::createWithSpriteFrameName("ui_separator.png")) {
-            separator->setContentSize(CCSize(4, 180));
-            separator->setAnchorPoint(CCPoint(0.5f, 0));
-            separator->setPosition(CCPoint(half, 10));
-            content->addChildWithZ(separator, 0);
+        // A thin upright rule: the frame is stretched, not nine-sliced, since
+        // its caps are wider than the rule.
+        if (CCSprite* separator =
+                placeMapHoverSprite(content, "ui_separator.png", CCPoint(0.5f, 0), CCPoint(half, 10))) {
+            const CCSize frame = separator->getContentSize();
+            separator->setScaleX(2 / frame.width);
+            separator->setScaleY(180 / frame.height);
         }
     }
     addSystemZone(content, leftZone, false, width, knownCount, leftStanding, gameDb, quadrantRumor, systemRumor,
@@ -399,9 +406,9 @@ void KVHoverMap::showSystem(KVEMapPlanetModel* planet, KVEMapZoneModel* leftZone
         addSystemZone(content, rightZone, true, width, knownCount, rightStanding, gameDb, quadrantRumor, systemRumor,
                       rightZoneRumor);
     }
-    placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 1),
-                       CCPoint(width - 24, 236));
-    finishContent(content, CCSize(width, 240), CCSize(width + 10, 250));
+    placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 0),
+                       CCPoint(width - 24, 218));
+    finishContent(content, CCSize(width, 256), CCSize(width + 10, 266));
 }
 
 void KVHoverMap::addSystemZone(CCNode* content, KVEMapZoneModel* zone, bool right, float width, int knownCount,
