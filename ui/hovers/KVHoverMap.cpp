@@ -165,6 +165,22 @@ void KVHoverMap::placeAtWindowPoint(const CCPoint& point, const CCPoint& windowP
     const bool top = windowPoint.y > window.height / 2;
     setAnchorPoint(CCPoint(right ? 1 : 0, top ? 1 : 0));
     setPosition(CCPoint(point.x + (right ? -6 : 6), point.y + (top ? -6 : 6)));
+    // Moved back inside the window when it leaves it (a wide box opened near
+    // the middle of a narrow window); the parent may be scaled.
+    CCNode* parent = getParent();
+    auto toWindow = [parent](const CCPoint& p) { return parent != nullptr ? parent->convertToWorldSpace(p) : p; };
+    const engine::CCRect box = boundingBox();
+    const CCPoint low = toWindow(box.origin);
+    const CCPoint high = toWindow(CCPoint(box.getMaxX(), box.getMaxY()));
+    auto shift = [](float lowEdge, float highEdge, float limit) {
+        return lowEdge < 0 ? -lowEdge : (highEdge > limit ? limit - highEdge : 0.0f);
+    };
+    const CCPoint moved(shift(low.x, high.x, window.width), shift(low.y, high.y, window.height));
+    if (moved.x != 0 || moved.y != 0) {
+        const CCPoint at = toWindow(getPosition());
+        const CCPoint target(at.x + moved.x, at.y + moved.y);
+        setPosition(parent != nullptr ? parent->convertToNodeSpace(target) : target);
+    }
 }
 
 // Gates -----------------------------------------------------------------------
@@ -384,7 +400,10 @@ void KVHoverMap::showSystem(KVEMapPlanetModel* planet, KVEMapZoneModel* leftZone
     const float half = static_cast<float>(static_cast<int>(width) / 2);
     CCNode* content = startContent();
     if (knownCount >= 1) {
-        placeMapHoverSprite(content, "icon_prop_seen.png", CCPoint(0, 0), CCPoint(18, 216));
+        // The seen mark at the rows' icon size, inside the frame above the strip.
+        if (CCSprite* seen = placeMapHoverSprite(content, "icon_prop_seen.png", CCPoint(0, 0), CCPoint(18, 216))) {
+            seen->setScale(kMapHoverIconScale);
+        }
     }
     // The system's name stands above the header strip that carries the zones' names.
     placeMapHoverLabel(*this, content, planet->getName(), kKWGFontTitle, width - 240, CCPoint(0.5f, 0),
@@ -420,8 +439,9 @@ void KVHoverMap::addSystemZone(CCNode* content, KVEMapZoneModel* zone, bool righ
                         CCPoint(right ? width - 14 : 14, 130));
     placeMapHoverSprite(content, std::string(zoreMarkImage(zone->getBookmarkTypeId())) + ".png", CCPoint(0.5f, 0.5f),
                         CCPoint(right ? width - 34 : 32, 108));
-    placeMapHoverLabel(*this, content, zone->getName(), kMapHoverZoneFont, half, CCPoint(0, 0),
-                       CCPoint(right ? half + 4 : 64, 166));
+    // The zone's name inside the header strip (212 down to 172).
+    placeMapHoverLabel(*this, content, zone->getName(), kMapHoverZoneFont, half - 70, CCPoint(0, 0.5f),
+                       CCPoint(right ? half + 4 : 64, 192));
     const float lineWidth = (twoZones ? half : width) - 80;
     const float lineX = right ? half + 10 : 70;
     CCLabelBMFont* type = placeMapHoverLabel(
