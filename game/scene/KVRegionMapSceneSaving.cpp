@@ -135,6 +135,9 @@ void KVRegionMapScene::keyBackClicked() {
     if (host != nullptr && host->getChildByTag(kMenuTag) != nullptr) {
         return;  // the open menu takes Back itself
     }
+    if (hud != nullptr && hud->closeLinks()) {
+        return;  // Back closes open links first
+    }
     if (isActionQueueIdle() && (hud == nullptr || !hud->isOverlayOpen())) {
         openGameMenu();
     }

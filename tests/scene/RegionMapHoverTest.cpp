@@ -24,6 +24,7 @@
 #include "engine/CCTMXTiledMap.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -245,6 +246,25 @@ TEST_F(RegionMapHoverTest, TheSystemMenuDimsTheMapUntilItCloses) {
     ASSERT_NE(hud->getChildByTag(-kRegionMenuDimTag), nullptr);
     advance(0.5f);
     EXPECT_EQ(hud->getChildByTag(-kRegionMenuDimTag), nullptr) << "the dim faded and left";
+}
+
+// Back with the links open closes them and nothing else; the next Back
+// opens the system menu.
+TEST_F(RegionMapHoverTest, BackClosesOpenLinksBeforeItOpensTheSystemMenu) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    KVRegionMapHud* hud = map->getHud();
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
+    hud->getHudBar()->toggleLinksPanel();
+    ASSERT_TRUE(hud->getHudBar()->isLinksPanelOpen());
+    backKey();
+    EXPECT_FALSE(hud->getHudBar()->isLinksPanelOpen());
+    EXPECT_EQ(hud->getChildByTag(kRegionMenuDimTag), nullptr) << "the system menu stays shut";
+    backKey();
+    EXPECT_NE(hud->getChildByTag(kRegionMenuDimTag), nullptr) << "the next Back opens the system menu";
+    KVScreens::uninstall(KVScreenId::GameMenu);
 }
 
 TEST_F(RegionMapHoverTest, AHudRefreshRedrawsTheWorldMarks) {
