@@ -16,6 +16,7 @@
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECoreDataModel.h"
@@ -137,6 +138,11 @@ void KVRegionMapScene::keyBackClicked() {
     }
     if (hud != nullptr && hud->closeLinks()) {
         return;  // Back closes open links first
+    }
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->isMoving()) {
+        abortVoyage(true);  // as a tap during the voyage does
+        return;
     }
     if (isActionQueueIdle() && (hud == nullptr || !hud->isOverlayOpen())) {
         openGameMenu();
