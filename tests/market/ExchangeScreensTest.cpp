@@ -413,3 +413,24 @@ TEST_F(ExchangeScreensTest, ThePurchaseBoxShowsWhatIsChargedOrWhyNothingCanBeBou
         buy->removeFromParentAndCleanup(true);
     }
 }
+
+// An empty hold is empty "again" only after a sale on the screen emptied it.
+TEST_F(ExchangeScreensTest, TheHoldIsEmptyAgainOnlyAfterASaleEmptiedIt) {
+    KVZoneExchangeSell* sell = openSell();
+    ASSERT_NE(sell, nullptr);
+    EXPECT_STREQ(sell->getEmptyLabel()->getString(), "Captain, the cargo hold is empty.");
+    sell->close(nullptr);
+    sell->removeFromParentAndCleanup(true);
+
+    setValue(zone, kSyntheticFood9, -6);
+    stock(kSyntheticFood9, 0, 6, 60);
+    sell = openSell();
+    ASSERT_NE(sell, nullptr);
+    ASSERT_EQ(sell->getConsignments()->count(), 1u);
+    auto* cargo = static_cast<KVEShipCargoModel*>(sell->getConsignments()->objectAtIndex(0));
+    sell->sellCargo(cargo, cargo->getCargoCount(), false);
+    advance(0.3f);
+    ASSERT_EQ(sell->getConsignments()->count(), 0u);
+    EXPECT_TRUE(sell->getEmptyLabel()->isVisible());
+    EXPECT_STREQ(sell->getEmptyLabel()->getString(), "Captain, the cargo hold is empty again.");
+}
