@@ -149,3 +149,7 @@ const char* demandGrade(int grade) {
     }
     return kDemandGrades[grade];
 }
+
+std::string formatCount(int count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}

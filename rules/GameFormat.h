@@ -4,8 +4,13 @@
 // Formatted texts live until the end of the frame; callers copy them.
 #pragma once
 
+#include <string>
+
 // Texts: "$1,005", "$12.5k", "1 week, 3 days", "211.00AE".
 const char* formatMoney(int amount);
+// A count and its noun, singular for exactly one: "1 Contact", "3 Contacts",
+// "0 Contacts".
+std::string formatCount(int count, const char* singular, const char* plural);
 const char* formatDuration(int turns, bool shortForm);
 const char* formatGameDate(int turn);
 

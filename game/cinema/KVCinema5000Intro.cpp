@@ -687,6 +687,10 @@ void KVCinema5000Intro::keyReleased(int keyCode) {
     if (keyCode == kIntroSpaceKey) onSkipAll(nullptr);
 }
 
+void KVCinema5000Intro::keyBackClicked() {
+    onSkipAll(nullptr);
+}
+
 void KVCinema5000Intro::onExitTransitionDidStart() {
     KVCinemaBase::onExitTransitionDidStart();
     if (m_loopingSoundId != 0) {

@@ -28,8 +28,9 @@ public:
     void buildScript() override;
     void runCinematic() override;
     void onSkipAll(engine::CCObject* sender) override;
-    // Space skips, as the skip-all button does.
+    // Space skips, as the skip-all button does; so does Back.
     void keyReleased(int keyCode) override;
+    void keyBackClicked() override;
     // Also stops the looping sound of the flight.
     void onExitTransitionDidStart() override;
 

@@ -206,7 +206,8 @@ KVJobSkillTexts KVStatusJobList::skillTexts(KVEJobModel* signature, KVEJobModel*
         }
     }
     KVJobSkillTexts texts;
-    texts.skills = "Jobs Skills (Primary, Secondary): ";
+    // A job without signature skills has no skills line at all.
+    texts.skills = pickCount > 0 ? "Jobs Skills (Primary, Secondary): " : "";
     for (int i = 0; i < pickCount; ++i) {
         const int skill = picks[i];
         const char* name = skillName(skill);
@@ -218,6 +219,13 @@ KVJobSkillTexts KVStatusJobList::skillTexts(KVEJobModel* signature, KVEJobModel*
         }
     }
     return texts;
+}
+
+std::string KVStatusJobList::rankGrantText(int level, const KVJobSkillTexts& texts) {
+    if (texts.increases.empty() || texts.totals.empty()) {
+        return std::string();
+    }
+    return jobFormat("Rank %d grants %s (for a total of %s)", level, texts.increases.c_str(), texts.totals.c_str());
 }
 
 void KVStatusJobList::showJobDetail(int row) {
@@ -243,23 +251,27 @@ KVELinearLayer* KVStatusJobList::detailContent(int index) {
     if (description.empty()) {
         description = "No description";
     }
-    description = jobFormat("%s\n \n%s", description.c_str(), texts.skills.c_str());
+    if (!texts.skills.empty()) {
+        description = jobFormat("%s\n \n%s", description.c_str(), texts.skills.c_str());
+    }
 
     KVELinearLayer* pane = KVELinearLayer::create();
     const float areaWidth = width - 34;
     if (!held && row->getJobLevel() == 1) {
         pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
-        pane->addNode(textArea(jobFormat("Rank 1 grants %s", texts.totals.c_str()), -1, kKVFontBodyYellow, 1, nullptr,
-                               areaWidth));
+        if (!texts.totals.empty()) {
+            pane->addNode(textArea(jobFormat("Rank 1 grants %s", texts.totals.c_str()), -1, kKVFontBodyYellow, 1,
+                                   nullptr, areaWidth));
+        }
     } else if (row->getJobLevel() < m_maxRank) {
         pane->addNode(label(jobFormat("%s (Rank %d)", row->getJobName().c_str(), row->getJobLevel()).c_str(), -1,
                             kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
-        pane->addNode(
-            textArea(jobFormat("Rank %d grants %s (for a total of %s)", next != nullptr ? next->getJobLevel() : 0,
-                               texts.increases.c_str(), texts.totals.c_str()),
-                     -1, kKVFontBodyYellow, 1, nullptr, areaWidth));
+        const std::string grant = rankGrantText(next != nullptr ? next->getJobLevel() : 0, texts);
+        if (!grant.empty()) {
+            pane->addNode(textArea(grant, -1, kKVFontBodyYellow, 1, nullptr, areaWidth));
+        }
     } else {
         pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));

@@ -40,6 +40,9 @@ public:
     // The four signature skills of a job (from its rank-36 row) and the
     // texts built over them for a row and its comparison row.
     static KVJobSkillTexts skillTexts(KVEJobModel* signature, KVEJobModel* row, KVEJobModel* next);
+    // "Rank %d grants %s (for a total of %s)", or "" when the rank raises no
+    // skill (a line never ends in empty brackets).
+    static std::string rankGrantText(int level, const KVJobSkillTexts& texts);
 
     engine::CCArray* getGameJobs() { return m_gameJobs; }
     int getSelectedIndex() const { return m_selectedRow; }

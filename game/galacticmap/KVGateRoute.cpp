@@ -10,6 +10,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "rules/path/KVEArray.h"
 #include "rules/path/KVEShortestPathStep.h"
+#include "rules/GameFormat.h"
 
 namespace {
 
@@ -128,7 +129,5 @@ std::string KVGateRoute::jumpsText(int routeLength) {
     if (routeLength < 0) {
         return "No Hyperwarp Route";
     }
-    char text[48];
-    std::snprintf(text, sizeof(text), "%d Hyperwarp Jumps", routeLength >= 1 ? routeLength - 1 : 0);
-    return text;
+    return formatCount(routeLength >= 1 ? routeLength - 1 : 0, "Hyperwarp Jump", "Hyperwarp Jumps");
 }

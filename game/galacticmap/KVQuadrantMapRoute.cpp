@@ -37,6 +37,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
+#include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverMap.h"
@@ -141,20 +142,23 @@ std::vector<QuadrantPanelRow> quadrantPanelRows(KVEMapQuadrantModel* quadrant, c
                     nullptr, kKVFontTableTitle, true});
     for (int faction = 0; faction < kKVHoverMapFactionCount; ++faction) {
         if (facts.systems[faction] > 0) {
-            rows.push_back({rowFormat("%d %s Systems", facts.systems[faction], factionName(faction)),
+            rows.push_back({rowFormat(facts.systems[faction] == 1 ? "%d %s System" : "%d %s Systems",
+                                      facts.systems[faction], factionName(faction)),
                             factionSmallBannerImage(faction), kKWGFontSmallWhite, false});
         }
     }
     const struct {
         int count;
-        const char* format;
+        const char* singular;
+        const char* plural;
         const char* icon;
-    } counts[] = {{facts.contacts, "%d Contacts", "mapmark_contact.png"},
-                  {facts.accepted, "%d Missions", "mapmark_mission.png"},
-                  {facts.offered, "%d Offered Missions", "mapmark_mission_new.png"}};
+    } counts[] = {{facts.contacts, "Contact", "Contacts", "mapmark_contact.png"},
+                  {facts.accepted, "Mission", "Missions", "mapmark_mission.png"},
+                  {facts.offered, "Offered Mission", "Offered Missions", "mapmark_mission_new.png"}};
     for (const auto& count : counts) {
         if (count.count > 0) {
-            rows.push_back({rowFormat(count.format, count.count), count.icon, kKWGFontSmallWhite, true});
+            rows.push_back(
+                {formatCount(count.count, count.singular, count.plural), count.icon, kKWGFontSmallWhite, true});
         }
     }
     if (quadrant->getRumorType() > 0) {

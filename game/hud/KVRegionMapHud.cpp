@@ -543,10 +543,16 @@ void KVRegionMapHud::remark(KVEGameCharacterModel* speaker, const std::string& t
     }
 }
 
-void KVRegionMapHud::consultOfficers(engine::CCObject*) {
-    if (hudBar->isLinksPanelOpen()) {
-        hudBar->toggleLinksPanel();
+bool KVRegionMapHud::closeLinks() {
+    if (hudBar == nullptr || !hudBar->isLinksPanelOpen()) {
+        return false;
     }
+    hudBar->toggleLinksPanel();
+    return true;
+}
+
+void KVRegionMapHud::consultOfficers(engine::CCObject*) {
+    closeLinks();
     auto* box = dynamic_cast<KVBarkBox*>(barkBox);
     if (box == nullptr) {
         return;

@@ -118,6 +118,8 @@ public:
     void setRegionMap(KVRegionMap* value) { regionMap = value; }
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     KVRegionMapHudEverywhere* getHudBar() { return hudBar; }
+    // Closes the bar's links when they are open; answers whether it did.
+    bool closeLinks();
     engine::CCNode* getBarkBox() { return barkBox; }
     engine::CCSpriteBatchNode* getIconBatch() { return iconBatch; }
     KVHudEventList* getEventList() { return eventList; }

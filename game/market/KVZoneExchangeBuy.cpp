@@ -377,8 +377,9 @@ void KVZoneExchangeBuy::addPurchaseBox(KVELinearLayer* layout) {
     m_unitsLabel = label("", -1, kBuyYellowFont, 0);
     layout->addNode(m_unitsLabel);
     layout->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
-    m_totalLabel =
-        addPaneHolder(layout, "btn_purchase", "Purchase", menu_selector(KVZoneExchangeBuy::buySelectedCargo), true);
+    // Nothing to buy (an empty purse or a full hold) leaves Purchase off.
+    m_totalLabel = addPaneHolder(layout, "btn_purchase", "Purchase", menu_selector(KVZoneExchangeBuy::buySelectedCargo),
+                                 m_unitsToBuy > 0);
     onUnitsSlider(nullptr, 0);
 }
 
@@ -392,7 +393,8 @@ void KVZoneExchangeBuy::onUnitsSlider(engine::CCObject* sender, engine::extensio
     }
     int total = 0;
     const int units = KVCargoPurchase(tradeContext()).affordableUnits(row->getId(), m_unitsToBuy, &total);
-    std::string text = "0 Units";
+    const bool holdFull = tradeContext().cargoAboard() >= tradeContext().holdCapacity();
+    std::string text = holdFull ? "Cargo Hold Full" : "Not enough Credits.";
     if (units > 0) {
         text = rowFormat(units == 1 ? "%d Unit @ %s" : "%d Units @ %s", units, formatMoney(total / units));
     }

@@ -206,8 +206,9 @@ void KVZoneExchangeSell::showListState(bool holdHasCargo) {
     m_scrollOffsetY = static_cast<int>(m_tableView->getContentOffset().y);
     if (m_emptyLabel != nullptr) {
         m_emptyLabel->setVisible(m_rowCount == 0);
-        m_emptyLabel->setString(holdHasCargo ? "There are no resources under this filter setting."
-                                             : "Captain, the cargo hold is empty again.");
+        const char* empty =
+            m_soldHere ? "Captain, the cargo hold is empty again." : "Captain, the cargo hold is empty.";
+        m_emptyLabel->setString(holdHasCargo ? "There are no resources under this filter setting." : empty);
     }
 }
 
@@ -256,6 +257,7 @@ int KVZoneExchangeSell::sellCargo(KVEShipCargoModel* cargo, int units, bool sell
         KVCargoSale(tradeContext())
             .sell(cargo, cargo != nullptr ? resourceFor(cargo->getCargoTypeId()) : nullptr, units, sellAllCargo);
     if (outcome.sold) {
+        m_soldHere = true;
         showToast(outcome.toast);
     }
     if (!sellAllCargo) {
@@ -358,11 +360,13 @@ void KVZoneExchangeSell::sellAll(engine::CCObject*) {
     KVELinearLayer* report = newPaneLayout();
     addPaneText(report, "Sale Report", kKWGFontTitle);
     const int minimum = m_unitsToSell;
+    const int aboard = tradeContext().cargoAboard();
     KVSellAll seller(tradeContext());
     playSfx12();
     for (const std::string& line : seller.sellAll(m_consignments, m_resources, minimum)) {
         addPaneText(report, line, kKWGFontSmallBlue);
     }
+    m_soldHere = m_soldHere || tradeContext().cargoAboard() < aboard;
     addPaneButtonBar(report, "btn_text_continue", "Continue", "Accept sale report and proceed.",
                      menu_selector(KVZoneExchangeSell::continueAfterReport));
     clearPane();

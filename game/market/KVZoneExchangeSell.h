@@ -84,5 +84,6 @@ private:
 
     engine::CCArray* m_resources = nullptr;     // retained; the goods' rows; null before the first list
     engine::CCArray* m_consignments = nullptr;  // retained; the shown consignments
+    bool m_soldHere = false;                    // a sale on this screen: an empty hold is empty "again"
     int m_unitsToSell = 0;                      // or the minimum demand while the Sell All panel shows
 };

@@ -17,6 +17,7 @@
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECoreDataModel.h"
@@ -150,6 +151,14 @@ void KVRegionMapScene::keyBackClicked() {
     engine::CCNode* host = getParent();
     if (host != nullptr && host->getChildByTag(kMenuTag) != nullptr) {
         return;  // the open menu takes Back itself
+    }
+    if (hud != nullptr && hud->closeLinks()) {
+        return;  // Back closes open links first
+    }
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->isMoving()) {
+        abortVoyage(true);  // as a tap during the voyage does
+        return;
     }
     if (isActionQueueIdle() && (hud == nullptr || !hud->isOverlayOpen())) {
         openGameMenu();

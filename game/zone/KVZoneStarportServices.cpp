@@ -349,7 +349,7 @@ void KVZoneStarportServices::finishRepairTexts(KVEZoneShipResultModel* record, i
             record->setEnabled(true);
             record->setIcon("icon_landed_repair.png");
             record->setSummary(items == 1 ? starportText("Repair 1 item for %s.", price)
-                                          : starportFormat("Repair %d item for %s.", items, price));
+                                          : starportFormat("Repair %d items for %s.", items, price));
         }
         break;
     case KVServiceStatusNotOffered:

@@ -255,7 +255,11 @@ engine::CCMenuItemSprite* KVZoneRecruit::recruitButton(int index) {
     button->setTag(kRecruitButtonTag);
     button->setUserObject(engine::CCInteger::create(index));
     button->setScale(std::min(1.0f, 120.0f / std::max(1.0f, button->getContentSize().width)));
-    button->setEnabled(canRecruit());
+    // A button the hall cannot answer is dimmed but still taken: the tap
+    // says why nobody signs on (a full barracks, an empty hall).
+    if (!canRecruit()) {
+        button->setOpacity(110);
+    }
     return button;
 }
 

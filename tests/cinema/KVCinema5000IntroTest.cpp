@@ -85,6 +85,25 @@ TEST_F(KVCinema5000IntroTest, SkipAllJumpsToTheCouncilAndThenEnds) {
     EXPECT_TRUE(backAtRoot()) << "space skips as the button does";
 }
 
+// Space and Back (Escape on the desktop) each skip as the button does: from
+// the court to the council, then out.
+TEST_F(KVCinema5000IntroTest, SpaceAndBackEachSkipTheOpening) {
+    for (const bool back : {false, true}) {
+        KVCinema5000Intro* intro = openIntro();
+        ASSERT_NE(intro, nullptr);
+        advance(2);
+        ASSERT_FALSE(intro->isStarted());
+        back ? backKey() : pressKey(32);
+        EXPECT_TRUE(intro->isStarted()) << back;
+        EXPECT_EQ(intro->getStepIndex(), 3) << back;
+        advance(4);
+        EXPECT_FALSE(backAtRoot()) << back;
+        back ? backKey() : pressKey(32);
+        advance(1);
+        EXPECT_TRUE(backAtRoot()) << back;
+    }
+}
+
 TEST_F(KVCinema5000IntroTest, TheCrewKeepsItsOwnWeaponsWhetherPlayedOrSkipped) {
     const std::vector<Held> before = heldWeapons();
     int officers = 0;

@@ -64,4 +64,28 @@ TEST(KVCrewLooksTest, AJobsPrimarySkillIsItsGreatestBonusTheLowerSkillOnATie) {
     EXPECT_EQ(texts.increases, "+1 Pilot, +1 Repair");
 }
 
+// A job without signature skills reads no empty skills line, and a rank that
+// raises nothing reads no empty brackets.
+TEST(KVCrewLooksTest, JobTextsWithoutSkillsLeaveTheirLinesOut) {
+    KVEJobModel* none = KVEJobModel::create();
+    const KVJobSkillTexts empty = KVStatusJobList::skillTexts(none, none, none);
+    EXPECT_EQ(empty.skills, "");
+    EXPECT_EQ(empty.totals, "");
+    const struct {
+        const char* increases;
+        const char* totals;
+        const char* line;
+    } cases[] = {
+        {"+1 Pilot", "+2 Pilot, +0 Blades", "Rank 3 grants +1 Pilot (for a total of +2 Pilot, +0 Blades)"},
+        {"", "+2 Pilot", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        KVJobSkillTexts texts;
+        texts.increases = c.increases;
+        texts.totals = c.totals;
+        EXPECT_EQ(KVStatusJobList::rankGrantText(3, texts), c.line) << c.increases << "|" << c.totals;
+    }
+}
+
 }  // namespace

@@ -158,7 +158,7 @@ TEST(GateRouteJumps, TheShownJumpCountIsTheRouteLengthLessOneAndNeverNegative) {
         const char* shown;
     } cases[] = {{0, "0 Hyperwarp Jumps"},
                  {1, "0 Hyperwarp Jumps"},
-                 {2, "1 Hyperwarp Jumps"},
+                 {2, "1 Hyperwarp Jump"},
                  {3, "2 Hyperwarp Jumps"},
                  {-1, "No Hyperwarp Route"}};
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -17,6 +18,8 @@
 #include "MarketFixture.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/market/KVExchangeOwner.h"
@@ -25,10 +28,12 @@
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/market/KVZoneExchangeSellCell.h"
 #include "platform/Screenshot.h"
+#include "rules/GameFormat.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -350,4 +355,82 @@ TEST_F(ExchangeScreensTest, BuyHereSellThere) {
                     std::to_string(demandBefore)),
               1);
     keepScreenshot("sold");
+}
+
+// The purchase box against the purse: the line names the units and the price
+// each, Purchase charges the total shown, and a purse that cannot pay for one
+// unit says so with Purchase switched off.
+TEST_F(ExchangeScreensTest, ThePurchaseBoxShowsWhatIsChargedOrWhyNothingCanBeBought) {
+    KVEMapZoneModel* here = landAt(zone, 0);
+    ASSERT_NE(here, nullptr);
+    here->setZoneType(5);
+    const struct {
+        int money;
+        bool canBuy;
+        const char* line;  // the units line when nothing can be bought
+    } cases[] = {
+        {0, false, "Not enough Credits."},
+        {1, false, "Not enough Credits."},
+        {20000, true, nullptr},  // last: it fills the hold
+    };
+    for (const auto& c : cases) {
+        setMoney(c.money);
+        KVZoneExchangeBuy* buy = openBuy(1);
+        ASSERT_NE(buy, nullptr);
+        const int row = buyRowOf(buy, kElectronics);
+        ASSERT_GE(row, 0);
+        touchBuyRow(buy, row);
+        engine::CCMenuItem* purchase = nullptr;
+        std::vector<engine::CCNode*> pending{buy->getPaneContent()};
+        while (!pending.empty()) {
+            engine::CCNode* node = pending.back();
+            pending.pop_back();
+            auto* item = dynamic_cast<engine::CCMenuItemSprite*>(node);
+            if (item != nullptr && item->getCaption() == "Purchase") purchase = item;
+            for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) pending.push_back(child);
+        }
+        ASSERT_NE(purchase, nullptr) << c.money << ::testing::PrintToString(labelTextsUnder(buy->getPaneContent()));
+        EXPECT_EQ(purchase->isEnabled(), c.canBuy) << c.money;
+        const std::vector<std::string> texts = labelTextsUnder(buy->getPaneContent());
+        if (c.canBuy) {
+            const int units = buy->getUnitsToBuy();
+            ASSERT_GT(units, 0);
+            const auto unitsLine = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
+                return text.rfind(std::to_string(units) + " Units @ $", 0) == 0;
+            });
+            EXPECT_NE(unitsLine, texts.end()) << ::testing::PrintToString(texts);
+            buy->buySelectedCargo(nullptr);
+            advance(0.3f);
+            EXPECT_TRUE(std::find(texts.begin(), texts.end(), formatMoney(c.money - money())) != texts.end())
+                << "charged " << c.money - money() << ", shown " << ::testing::PrintToString(texts);
+            EXPECT_EQ(heldUnits(kElectronics), units);
+        } else {
+            EXPECT_TRUE(std::find(texts.begin(), texts.end(), c.line) != texts.end())
+                << ::testing::PrintToString(texts);
+            EXPECT_EQ(money(), c.money);
+        }
+        buy->close(nullptr);
+        buy->removeFromParentAndCleanup(true);
+    }
+}
+
+// An empty hold is empty "again" only after a sale on the screen emptied it.
+TEST_F(ExchangeScreensTest, TheHoldIsEmptyAgainOnlyAfterASaleEmptiedIt) {
+    KVZoneExchangeSell* sell = openSell();
+    ASSERT_NE(sell, nullptr);
+    EXPECT_STREQ(sell->getEmptyLabel()->getString(), "Captain, the cargo hold is empty.");
+    sell->close(nullptr);
+    sell->removeFromParentAndCleanup(true);
+
+    setValue(zone, kSyntheticFood9, -6);
+    stock(kSyntheticFood9, 0, 6, 60);
+    sell = openSell();
+    ASSERT_NE(sell, nullptr);
+    ASSERT_EQ(sell->getConsignments()->count(), 1u);
+    auto* cargo = static_cast<KVEShipCargoModel*>(sell->getConsignments()->objectAtIndex(0));
+    sell->sellCargo(cargo, cargo->getCargoCount(), false);
+    advance(0.3f);
+    ASSERT_EQ(sell->getConsignments()->count(), 0u);
+    EXPECT_TRUE(sell->getEmptyLabel()->isVisible());
+    EXPECT_STREQ(sell->getEmptyLabel()->getString(), "Captain, the cargo hold is empty again.");
 }

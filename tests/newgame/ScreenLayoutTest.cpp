@@ -45,6 +45,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "rules/PortraitParts.h"
 #include "tests/support/LayoutTable.h"
+#include "ui/widgets/KWGKeyboardInput.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
@@ -218,6 +219,16 @@ const WizardScreen kWizardScreens[] = {
     {"MapPreviewAtlas", [](WizardScreenLayout& s) { return s.previewAtlas(); }},
     {"FactionList", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openFactionList); }},
     {"Difficulty", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openDifficulty); }},
+    // The name keyboard full to its limit, a refused key's note under the name.
+    {"NameKeyboardAtItsLimit",
+     [](WizardScreenLayout& s) -> engine::CCNode* {
+         KWGKeyboardInput* keyboard = KWGKeyboardInput::create();
+         if (keyboard == nullptr) return nullptr;
+         engine::CCNode* root = s.pushSettled(keyboard);
+         keyboard->setText("Commander Tessaly Varoune");
+         keyboard->insertText("x", 1);
+         return root;
+     }},
 };
 
 class WizardScreenLayoutTest : public WizardScreenLayout,

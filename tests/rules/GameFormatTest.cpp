@@ -22,6 +22,16 @@ TEST_F(GameFormat, Money) {
     }
 }
 
+TEST_F(GameFormat, CountsTakeTheSingularForExactlyOne) {
+    const struct {
+        int count;
+        const char* text;
+    } cases[] = {{1, "1 Contact"}, {0, "0 Contacts"}, {2, "2 Contacts"}, {11, "11 Contacts"}, {-1, "-1 Contacts"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatCount(c.count, "Contact", "Contacts"), c.text) << c.count;
+    }
+}
+
 TEST_F(GameFormat, Durations) {
     const struct {
         int turns;

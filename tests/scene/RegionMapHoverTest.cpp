@@ -24,6 +24,7 @@
 #include "engine/CCTMXTiledMap.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -144,14 +145,26 @@ TEST_F(RegionMapHoverTest, ThePointerOpensTheBoxAtOnceAndAClickStillSetsTheCours
     EXPECT_TRUE(ship()->isMoving()) << "the click on the world is not lost to its box";
 }
 
+// A tap or Back (Escape on the desktop) during a voyage stops the ship and
+// the crew says so; Back opens no menu then.
 TEST_F(RegionMapHoverTest, AnAbortedVoyageIsAnnouncedByTheCrew) {
     ASSERT_NO_FATAL_FAILURE(openMap());
-    const CCPoint from = shipTile();
-    tapTile(openTileAway(10));
-    advance(1.2f);
-    ASSERT_TRUE(ship()->isMoving());
-    tapTile(from);
-    EXPECT_EQ(map->getHud()->getLastRemark(), "Navigation aborted.");
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
+    for (const bool back : {false, true}) {
+        map->getHud()->crewRemark("Course laid in.");
+        const CCPoint from = shipTile();
+        tapTile(openTileAway(10));
+        advance(1.2f);
+        ASSERT_TRUE(ship()->isMoving()) << back;
+        back ? backKey() : tapTile(from);
+        EXPECT_EQ(map->getHud()->getLastRemark(), "Navigation aborted.") << back;
+        advance(1.0f);
+        EXPECT_FALSE(ship()->isMoving()) << back;
+        EXPECT_EQ(map->getHud()->getChildByTag(kRegionMenuDimTag), nullptr) << back;
+    }
+    KVScreens::uninstall(KVScreenId::GameMenu);
 }
 
 TEST_F(RegionMapHoverTest, EntryPinsTheQuadrantRumorOnceAndMarksItKnown) {
@@ -245,6 +258,25 @@ TEST_F(RegionMapHoverTest, TheSystemMenuDimsTheMapUntilItCloses) {
     ASSERT_NE(hud->getChildByTag(-kRegionMenuDimTag), nullptr);
     advance(0.5f);
     EXPECT_EQ(hud->getChildByTag(-kRegionMenuDimTag), nullptr) << "the dim faded and left";
+}
+
+// Back with the links open closes them and nothing else; the next Back
+// opens the system menu.
+TEST_F(RegionMapHoverTest, BackClosesOpenLinksBeforeItOpensTheSystemMenu) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    KVRegionMapHud* hud = map->getHud();
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
+    hud->getHudBar()->toggleLinksPanel();
+    ASSERT_TRUE(hud->getHudBar()->isLinksPanelOpen());
+    backKey();
+    EXPECT_FALSE(hud->getHudBar()->isLinksPanelOpen());
+    EXPECT_EQ(hud->getChildByTag(kRegionMenuDimTag), nullptr) << "the system menu stays shut";
+    backKey();
+    EXPECT_NE(hud->getChildByTag(kRegionMenuDimTag), nullptr) << "the next Back opens the system menu";
+    KVScreens::uninstall(KVScreenId::GameMenu);
 }
 
 TEST_F(RegionMapHoverTest, AHudRefreshRedrawsTheWorldMarks) {

@@ -21,6 +21,9 @@
 #include "engine/CCLayer.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/map/KVScreens.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
@@ -87,6 +90,29 @@ TEST_P(RegionMapLayoutTest, TheMapsHoversAndTheMenuDimKeepTheirTextsApart) {
     }
     EXPECT_TRUE(world) << "no world's box opened";
     EXPECT_TRUE(gate) << "no gate's box opened";
+
+    // A system of two zones, the widest box, with the rule between them.
+    KVEMapPlanetModel* planet = KVEMapPlanetModel::create();
+    planet->setName("Nova Tessaract Prime");
+    KVEMapZoneModel* zones[2] = {KVEMapZoneModel::create(), KVEMapZoneModel::create()};
+    const char* zoneNames[2] = {"Harrowgate Orbital Yards", "Saint Ilvane Deepwater"};
+    for (int i = 0; i < 2; ++i) {
+        zones[i]->setName(zoneNames[i]);
+        zones[i]->setFactionId(2 + i);
+        zones[i]->setZoneType(1);
+        zones[i]->setStarportRating(6);
+        zones[i]->setEconRating(10);
+        zones[i]->setSpiceRating(3);
+    }
+    KVHoverMap* hover = map->getHoverMap();
+    hover->showSystem(planet, zones[0], zones[1], 18, 1, KVECharacterRankModel::create(),
+                      KVECharacterRankModel::create(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    const engine::CCPoint middle(windowSize().width / 2, windowSize().height / 2);
+    hover->placeAtWindowPoint(hover->getParent()->convertToNodeSpace(middle), middle);
+    hover->setVisible(true);
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", "TwoZoneWorldHover", GetParam(), hover,
+                                           [this] { frame(); });
+    hover->setVisible(false);
 
     KVScreens::install(
         KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },

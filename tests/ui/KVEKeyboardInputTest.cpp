@@ -130,10 +130,12 @@ TEST_F(KVEKeyboardInputTest, TextNeverGrowsPastTheLimit) {
         int startLength;
         const char* how;
         size_t expected;
+        bool noted;  // the refused key says the limit where the name is typed
     };
     const Case cases[] = {
-        {24, "key", 25},      {25, "key", 25},      {26, "key", 26},   {24, "space", 25}, {25, "space", 25},
-        {24, "hardware", 25}, {25, "hardware", 25}, {23, "typed", 25}, {25, "typed", 25},
+        {24, "key", 25, false},     {25, "key", 25, true},   {26, "key", 26, true},
+        {24, "space", 25, false},   {25, "space", 25, true}, {24, "hardware", 25, false},
+        {25, "hardware", 25, true}, {23, "typed", 25, true}, {25, "typed", 25, true},
     };
     for (const Case& c : cases) {
         keyboard->setText(std::string(static_cast<size_t>(c.startLength), 'x'));
@@ -143,6 +145,11 @@ TEST_F(KVEKeyboardInputTest, TextNeverGrowsPastTheLimit) {
         if (how == "hardware") pressKey('M');
         if (how == "typed") engine::CCIMEDispatcher::sharedDispatcher()->dispatchInsertText("abc", 3);
         EXPECT_EQ(text().size(), c.expected) << c.startLength << " then " << c.how;
+        engine::CCNode* note = keyboard->getChildByTag(KVEKeyboardInput::kLengthNoteTag);
+        EXPECT_EQ(note != nullptr && note->isVisible(), c.noted) << c.startLength << " then " << c.how;
+        if (note != nullptr) {
+            EXPECT_STREQ(static_cast<engine::CCLabelBMFont*>(note)->getString(), "At most 25 characters.");
+        }
     }
 }
 

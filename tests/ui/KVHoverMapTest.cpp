@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/CCDirector.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -71,6 +72,23 @@ TEST_F(KVHoverMapTest, OpensTowardTheMiddleOfTheWindow) {
         hover->placeAt(CCPoint(c.x, c.y), nullptr);
         EXPECT_TRUE(hover->getAnchorPoint().equals(c.anchor)) << c.x << "," << c.y;
         EXPECT_TRUE(hover->getPosition().equals(c.position)) << c.x << "," << c.y;
+    }
+}
+
+// A box wider or taller than half the window (a system of two zones on a
+// phone) opened anywhere stays inside the window.
+TEST_F(KVHoverMapTest, ABoxLargerThanHalfTheWindowStaysInsideIt) {
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    hover->setContentSize(engine::CCSize(window.width * 0.7f, window.height * 0.6f));
+    for (const float fx : {0.02f, 0.3f, 0.5f, 0.51f, 0.7f, 0.98f}) {
+        for (const float fy : {0.02f, 0.5f, 0.51f, 0.98f}) {
+            hover->placeAt(CCPoint(window.width * fx, window.height * fy), nullptr);
+            const engine::CCRect box = hover->boundingBox();
+            EXPECT_GE(box.getMinX(), 0) << fx << "," << fy;
+            EXPECT_GE(box.getMinY(), 0) << fx << "," << fy;
+            EXPECT_LE(box.getMaxX(), window.width) << fx << "," << fy;
+            EXPECT_LE(box.getMaxY(), window.height) << fx << "," << fy;
+        }
     }
 }
 
@@ -166,7 +184,7 @@ TEST_F(KVHoverMapTest, GateBoxesNameTheJumpItsLengthAndDanger) {
 
     hover->showGate(nullptr, gate, to, 12);
     EXPECT_FLOAT_EQ(hover->getContentSize().width, 560);
-    EXPECT_FLOAT_EQ(hover->getContentSize().height, 140);
+    EXPECT_FLOAT_EQ(hover->getContentSize().height, 156);
     const std::string duration = std::string("Duration ") + formatDuration(520, false);
     for (const std::string& text : {std::string("Jump to Korr Drift"), std::string("Reqs 0 of 0 Fuel"), duration,
                                     std::string("Gate Danger 4"), std::string("12 AU")}) {

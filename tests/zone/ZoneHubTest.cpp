@@ -186,8 +186,8 @@ TEST_F(ZoneHubTest, TheExchangeOpensTheSideTheHoldAndTheButtonAskFor) {
     EXPECT_EQ(hub->exchangeScreens, 2);
 }
 
-// The exchange's tab bar: three tabs, the first carrying 1 and the sell tab,
-// third, carrying nothing.
+// The exchange's tab bar: three tabs, the first carrying 1, the second 0 and
+// the sell tab, third, carrying nothing (a list row's menu may carry 1 too).
 static engine::CCMenuItem* exchangeTab(engine::CCNode* screen, bool sellTab) {
     std::vector<engine::CCNode*> pending{screen};
     while (!pending.empty()) {
@@ -198,7 +198,8 @@ static engine::CCMenuItem* exchangeTab(engine::CCNode* screen, bool sellTab) {
             mark != nullptr && mark->getValue() == 1 && dynamic_cast<engine::CCMenuItem*>(node) != nullptr
                 ? childrenOf<engine::CCMenuItem>(node->getParent())
                 : std::vector<engine::CCMenuItem*>();
-        if (row.size() == 3 && row[0] == node && row[2]->getUserObject() == nullptr) {
+        auto* second = row.size() == 3 ? dynamic_cast<engine::CCInteger*>(row[1]->getUserObject()) : nullptr;
+        if (second != nullptr && second->getValue() == 0 && row[0] == node && row[2]->getUserObject() == nullptr) {
             return row[sellTab ? 2 : 0];
         }
         for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) pending.push_back(child);
@@ -211,8 +212,9 @@ TEST_F(ZoneHubTest, SwitchingTheExchangesSidesKeepsOneLiveScreenOnTheHub) {
     hub->openExchange(nullptr);
     advance(0.5f);
     ASSERT_NE(dynamic_cast<KVZoneExchangeBuy*>(hub->getSubScreen()), nullptr);
-    // Sell Cargo, as its tab answers a tap.
-    for (const bool toSell : {true}) {
+    // Sell Cargo, then the way back through Purchase Cargo, as their tabs
+    // answer a tap: each switch frees the side it leaves.
+    for (const bool toSell : {true, false, true, false}) {
         engine::CCMenuItem* tab = exchangeTab(hub->getSubScreen(), toSell);
         ASSERT_NE(tab, nullptr);
         tab->activate();

@@ -12,12 +12,15 @@
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/zoneservices/KVZoneRecruit.h"
 #include "game/zoneservices/KVZoneRecruitOffers.h"
 #include "game/zoneservices/KVZoneRecruitReview.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameZoneStateModel.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/zoneservices/SpiceHallScreenFixture.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -182,7 +185,11 @@ TEST_F(RecruitScreenTest, AFullShipSignsNobodyOn) {
     ASSERT_GE(screen->getRowCount(), 1);
     ASSERT_EQ(screen->getFreeBunks(), 0) << "the launched ship sails full";
     const int before = crewInSave();
-    screen->onRecruitTapped(recruitSender(screen, 0));
+    // The row's own button, as a tap reaches it: it answers with the reason.
+    engine::extension::CCTableViewCell* row = screen->tableCellAtIndex(screen->getTableView(), 0);
+    auto* button = findDescendant<engine::CCMenuItemSprite>(row);
+    ASSERT_NE(button, nullptr);
+    button->activate();
     EXPECT_EQ(screen->getLastRefusal(), "All bunks in our crew barracks are full.");
     EXPECT_EQ(crewInSave(), before);
     EXPECT_EQ(zone->getZoneState()->getZoneRecruits(), 5);

@@ -45,6 +45,7 @@ const char* const kMapHoverRowFont = kKVFontBodySmallBlue;
 const char* const kMapHoverZoneFont = kKVFontBodyYellow;
 const char* const kMapHoverBackground = "table_row_split_60_highlight.png";
 constexpr int kMapHoverWildernessZone = 9;
+constexpr float kMapHoverIconScale = 0.5f;  // the rows' 64-point icons drawn at 32 points
 
 // A label with its anchor and place, added to parent.
 CCLabelBMFont* placeMapHoverLabel(KWGInterfaceBuilder& builder, CCNode* parent, const std::string& text,
@@ -164,6 +165,22 @@ void KVHoverMap::placeAtWindowPoint(const CCPoint& point, const CCPoint& windowP
     const bool top = windowPoint.y > window.height / 2;
     setAnchorPoint(CCPoint(right ? 1 : 0, top ? 1 : 0));
     setPosition(CCPoint(point.x + (right ? -6 : 6), point.y + (top ? -6 : 6)));
+    // Moved back inside the window when it leaves it (a wide box opened near
+    // the middle of a narrow window); the parent may be scaled.
+    CCNode* parent = getParent();
+    auto toWindow = [parent](const CCPoint& p) { return parent != nullptr ? parent->convertToWorldSpace(p) : p; };
+    const engine::CCRect box = boundingBox();
+    const CCPoint low = toWindow(box.origin);
+    const CCPoint high = toWindow(CCPoint(box.getMaxX(), box.getMaxY()));
+    auto shift = [](float lowEdge, float highEdge, float limit) {
+        return lowEdge < 0 ? -lowEdge : (highEdge > limit ? limit - highEdge : 0.0f);
+    };
+    const CCPoint moved(shift(low.x, high.x, window.width), shift(low.y, high.y, window.height));
+    if (moved.x != 0 || moved.y != 0) {
+        const CCPoint at = toWindow(getPosition());
+        const CCPoint target(at.x + moved.x, at.y + moved.y);
+        setPosition(parent != nullptr ? parent->convertToNodeSpace(target) : target);
+    }
 }
 
 // Gates -----------------------------------------------------------------------
@@ -193,7 +210,8 @@ void KVHoverMap::buildGate(KVRegionMapBase* regionMap, KVEMapGateModel* gate, co
     if (!betweenQuadrants) {
         placeMapHoverSprite(content, smallBanner(bannerFaction), CCPoint(1, 1), CCPoint(546, 100));
     }
-    placeMapHoverLabel(*this, content, title, kKWGFontTitle, 560, CCPoint(0.5f, 1), CCPoint(280, 136));
+    // The title stands above the header strip; the rows below it.
+    placeMapHoverLabel(*this, content, title, kKWGFontTitle, 420, CCPoint(0.5f, 0), CCPoint(280, 116));
 
     int jumpCost = 0;
     int fuel = 0;
@@ -203,21 +221,22 @@ void KVHoverMap::buildGate(KVRegionMapBase* regionMap, KVEMapGateModel* gate, co
         fuel = ship->getShip()->getFuel();
     }
     content->addChildWithZ(iconLabelBlock(rowFormat("Reqs %d of %d Fuel", jumpCost, fuel), -1, "icon_prop_fuel.png",
-                                          CCPoint(20, 60), false, 1),
+                                          CCPoint(20, 36), false, kMapHoverIconScale),
                            0);
     CCNode* duration = iconLabelBlock(rowFormat("Duration %s", formatDuration(gate->getLength(), false)), -1,
-                                      "icon_prop_duration.png", CCPoint(280, 10), false, 1);
+                                      "icon_prop_duration.png", CCPoint(280, 2), false, kMapHoverIconScale);
     duration->setAnchorPoint(CCPoint(0.5f, 0));
     content->addChildWithZ(duration, 0);
-    CCNode* danger = iconLabelBlock(rowFormat(betweenQuadrants ? "Danger %d" : "Gate Danger %d", gate->getDanger()), -1,
-                                    "icon_prop_danger.png", CCPoint(betweenQuadrants ? 540 : 500, 60), false, 1);
+    CCNode* danger =
+        iconLabelBlock(rowFormat(betweenQuadrants ? "Danger %d" : "Gate Danger %d", gate->getDanger()), -1,
+                       "icon_prop_danger.png", CCPoint(betweenQuadrants ? 540 : 500, 36), false, kMapHoverIconScale);
     danger->setAnchorPoint(CCPoint(1, 0));
     content->addChildWithZ(danger, 0);
     if (!betweenQuadrants) {
-        placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 1),
-                           CCPoint(536, 136));
+        placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 0),
+                           CCPoint(546, 118));
     }
-    finishContent(content, CCSize(560, 140), CCSize(570, 150));
+    finishContent(content, CCSize(560, 156), CCSize(570, 166));
 }
 
 // Quadrants ---------------------------------------------------------------------
@@ -381,16 +400,23 @@ void KVHoverMap::showSystem(KVEMapPlanetModel* planet, KVEMapZoneModel* leftZone
     const float half = static_cast<float>(static_cast<int>(width) / 2);
     CCNode* content = startContent();
     if (knownCount >= 1) {
-        placeMapHoverSprite(content, "icon_prop_seen.png", CCPoint(0, 0), CCPoint(18, 206));
+        // The seen mark at the rows' icon size, inside the frame above the strip.
+        if (CCSprite* seen = placeMapHoverSprite(content, "icon_prop_seen.png", CCPoint(0, 0), CCPoint(18, 216))) {
+            seen->setScale(kMapHoverIconScale);
+        }
     }
-    placeMapHoverLabel(*this, content, planet->getName(), kKWGFontTitle, width, CCPoint(0.5f, 1), CCPoint(half, 236));
+    // The system's name stands above the header strip that carries the zones' names.
+    placeMapHoverLabel(*this, content, planet->getName(), kKWGFontTitle, width - 240, CCPoint(0.5f, 0),
+                       CCPoint(half, 216));
     addHeaderStrip(content, half, 212, width - 20);
     if (rightZone != nullptr) {
-        if (CCScale9Sprite* separator = CCScale9Sprite::createWithSpriteFrameName("ui_separator.png")) {
-            separator->setContentSize(CCSize(4, 180));
-            separator->setAnchorPoint(CCPoint(0.5f, 0));
-            separator->setPosition(CCPoint(half, 10));
-            content->addChildWithZ(separator, 0);
+        // A thin upright rule: the frame is stretched, not nine-sliced, since
+        // its caps are wider than the rule.
+        if (CCSprite* separator =
+                placeMapHoverSprite(content, "ui_separator.png", CCPoint(0.5f, 0), CCPoint(half, 10))) {
+            const CCSize frame = separator->getContentSize();
+            separator->setScaleX(2 / frame.width);
+            separator->setScaleY(180 / frame.height);
         }
     }
     addSystemZone(content, leftZone, false, width, knownCount, leftStanding, gameDb, quadrantRumor, systemRumor,
@@ -399,9 +425,9 @@ void KVHoverMap::showSystem(KVEMapPlanetModel* planet, KVEMapZoneModel* leftZone
         addSystemZone(content, rightZone, true, width, knownCount, rightStanding, gameDb, quadrantRumor, systemRumor,
                       rightZoneRumor);
     }
-    placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 1),
-                       CCPoint(width - 24, 236));
-    finishContent(content, CCSize(width, 240), CCSize(width + 10, 250));
+    placeMapHoverLabel(*this, content, mapHoverDistanceText(distance), kMapHoverCornerFont, 100, CCPoint(1, 0),
+                       CCPoint(width - 24, 218));
+    finishContent(content, CCSize(width, 256), CCSize(width + 10, 266));
 }
 
 void KVHoverMap::addSystemZone(CCNode* content, KVEMapZoneModel* zone, bool right, float width, int knownCount,
@@ -413,8 +439,9 @@ void KVHoverMap::addSystemZone(CCNode* content, KVEMapZoneModel* zone, bool righ
                         CCPoint(right ? width - 14 : 14, 130));
     placeMapHoverSprite(content, std::string(zoreMarkImage(zone->getBookmarkTypeId())) + ".png", CCPoint(0.5f, 0.5f),
                         CCPoint(right ? width - 34 : 32, 108));
-    placeMapHoverLabel(*this, content, zone->getName(), kMapHoverZoneFont, half, CCPoint(0, 0),
-                       CCPoint(right ? half + 4 : 64, 166));
+    // The zone's name inside the header strip (212 down to 172).
+    placeMapHoverLabel(*this, content, zone->getName(), kMapHoverZoneFont, half - 70, CCPoint(0, 0.5f),
+                       CCPoint(right ? half + 4 : 64, 192));
     const float lineWidth = (twoZones ? half : width) - 80;
     const float lineX = right ? half + 10 : 70;
     CCLabelBMFont* type = placeMapHoverLabel(

@@ -1,6 +1,7 @@
 #include "ui/widgets/KVEKeyboardInput.h"
 
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "engine/CCArray.h"
@@ -46,6 +47,8 @@ constexpr float kSpecialKeyWidth = 130;
 constexpr int kSpecialCaptionTag = 1;
 constexpr float kTextLabelY = 480;
 constexpr float kTextLabelScale = 1.25f;
+constexpr float kLengthNoteGap = 37;  // from the text line's middle to the note's, above the digits
+constexpr float kLengthNoteScale = 0.55f;
 constexpr float kPanelWidth = 950;
 constexpr float kPanelHeight = 500;
 constexpr float kPanelY = 300;
@@ -312,6 +315,7 @@ void KVEKeyboardInput::setShiftKey(CCMenuItemSprite* key) {
 
 void KVEKeyboardInput::setText(const std::string& text) {
     if (m_pTextLabel != nullptr) m_pTextLabel->setString(text.c_str());
+    showLengthNote(false);
 }
 
 std::string KVEKeyboardInput::currentText() {
@@ -338,7 +342,23 @@ void KVEKeyboardInput::onBackdropTapped(CCObject*) {}
 
 // The text may grow to maxLength bytes and no further.
 bool KVEKeyboardInput::hasRoom() {
-    return m_maxLength <= 0 || static_cast<int>(currentText().size()) < m_maxLength;
+    const bool room = m_maxLength <= 0 || static_cast<int>(currentText().size()) < m_maxLength;
+    if (!room) showLengthNote(true);
+    return room;
+}
+
+void KVEKeyboardInput::showLengthNote(bool shown) {
+    auto* note = static_cast<CCLabelBMFont*>(getChildByTag(kLengthNoteTag));
+    if (note == nullptr && shown && m_pTextLabel != nullptr) {
+        const std::string text = "At most " + std::to_string(m_maxLength) + " characters.";
+        note = label(text.c_str(), -1, getKeyFont().c_str(), 0);
+        if (note == nullptr) return;
+        note->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        note->setScale(kLengthNoteScale);
+        note->setPosition(CCPoint(m_pTextLabel->getPositionX(), kTextLabelY - kLengthNoteGap));
+        addChild(note, kKeysZOrder, kLengthNoteTag);
+    }
+    if (note != nullptr) note->setVisible(shown);
 }
 
 void KVEKeyboardInput::typeKeyCode(int code) {

@@ -30,6 +30,9 @@ public:
     enum ShiftState { kShiftLower = 1, kShiftUpper = 2 };
     // Tags of the letter rows: lower case 100-102, upper case 200-202.
     static constexpr int kLowerRowTag = 100;
+    // The note shown under the text when a key finds no room: "At most 25
+    // characters."; hidden again by the next change of the text.
+    static constexpr int kLengthNoteTag = 300;
     static constexpr int kUpperRowTag = 200;
 
     ~KVEKeyboardInput() override;
@@ -104,7 +107,9 @@ private:
     void typeKeyCode(int code);
     void typeCharacter(char c);
     void pressSpecialKey(int kind);
+    // Room for one more character; says where the text is typed when not.
     bool hasRoom();
+    void showLengthNote(bool shown);
     void showCase(int shiftState);
     void close(bool save);
 
