@@ -1,7 +1,8 @@
-# Compiles a target in unity batches of 8 files when KELVARI_UNITY_BUILD is on.
+# Compiles a target in unity batches of KELVARI_UNITY_BATCH files (16) when
+# KELVARI_UNITY_BUILD is on: each batch parses the common headers once.
 function(kelvari_unity name)
   if(KELVARI_UNITY_BUILD)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVARI_UNITY_BATCH})
     # In a batch every file after the first is an included one, so g++ takes a
     # test fixture in an anonymous namespace for a header's type and warns.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
@@ -11,7 +12,7 @@ endfunction()
 # One static library per layer. Sources are the .cpp files of the layer's
 # folders; a folder may add files later without touching this function.
 # With KELVARI_UNITY_BUILD on, every layer and test binary compiles in batches
-# of 8 files, so the file-local names (anonymous namespaces, statics) of one
+# of 16 files, so the file-local names (anonymous namespaces, statics) of one
 # library must differ between its files; PCH lists the headers to precompile.
 function(kelvari_layer name)
   cmake_parse_arguments(L "" "" "DIRS;LIBS;PCH" ${ARGN})

@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "MainMenuFixture.h"
@@ -36,6 +34,7 @@
 #include "rules/GameConfigLimits.h"
 #include "rules/GameValues.h"
 #include "rules/PortraitParts.h"
+#include "tests/support/ChildProcesses.h"
 
 using mainmenutest::MainMenuFixture;
 
@@ -330,19 +329,13 @@ TEST_F(MainMenuTest, LinksOpenOnlyOnYes) {
     menu->onDialogResult(4, 1);
     menu->onDialogResult(kLinkWiki, 1);
 
-    std::string opened;
-    for (int wait = 0; wait < 100 && opened.empty(); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(record);
-        std::getline(in, opened);
-    }
+    // Every opener started has finished once no child process is left.
+    EXPECT_TRUE(test_support::waitForChildProcesses()) << "an opener is still running";
     unsetenv("KELVARI_URL_OPENER");
-    EXPECT_EQ(opened, mainMenuLinkAddress(kLinkWiki));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::ifstream in(record);
     std::stringstream all;
     all << in.rdbuf();
-    EXPECT_EQ(all.str(), opened + "\n");
+    EXPECT_EQ(all.str(), std::string(mainMenuLinkAddress(kLinkWiki)) + "\n");
 }
 
 TEST(MainMenuLinks, EveryLinkIsAWebAddress) {

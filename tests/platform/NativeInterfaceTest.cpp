@@ -4,15 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "engine/CCPoolManager.h"
 #include "engine/CCString.h"
 #include "platform/IOSHelper.h"
+#include "tests/support/ChildProcesses.h"
 
 namespace {
 
@@ -34,19 +33,17 @@ protected:
     // An opener that writes the address it was given into a file.
     std::string useRecordingOpener() {
         std::string script = home_ + "/opener.sh";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << home_ << "/opened.tmp\"\n"
-                              << "mv \"" << home_ << "/opened.tmp\" \"" << home_ << "/opened\"\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << home_ << "/opened\"\n";
         chmod(script.c_str(), 0755);
         setenv("KELVARI_URL_OPENER", script.c_str(), 1);
         return home_ + "/opened";
     }
-    static std::string waitForFile(const std::string& path) {
-        for (int i = 0; i < 200; ++i) {
-            std::ifstream in(path);
-            if (in) return std::string(std::istreambuf_iterator<char>(in), {});
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return "";
+    // What the openers started so far wrote, once they have all finished;
+    // empty when none wrote anything.
+    static std::string openedOnceOpenersAreDone(const std::string& path) {
+        EXPECT_TRUE(test_support::waitForChildProcesses()) << "an opener is still running";
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     std::string home_;
 };
@@ -76,14 +73,14 @@ TEST_F(NativeInterfaceTest, OpeningALinkHandsTheAddressToTheOpener) {
     std::string opened = useRecordingOpener();
     NativeInterface bridge;
     EXPECT_STREQ(bridge.openUrl("https://example.org/q?a=1&b='x'")->getCString(), "OK");
-    EXPECT_EQ(waitForFile(opened), "https://example.org/q?a=1&b='x'");
+    EXPECT_EQ(openedOnceOpenersAreDone(opened), "https://example.org/q?a=1&b='x'");
 }
 
 TEST_F(NativeInterfaceTest, ANonWebLinkAnswersOkAndOpensNothing) {
     std::string opened = useRecordingOpener();
     NativeInterface bridge;
     EXPECT_STREQ(bridge.openUrl("file:///etc/passwd")->getCString(), "OK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(openedOnceOpenersAreDone(opened), "");
     EXPECT_FALSE(std::ifstream(opened).good());
 }
 
