@@ -1,13 +1,13 @@
 #include "game/missions/templates/KVCargoRunTemplates.h"
+#include "game/missions/templates/KVTemplateBuild.h"
 
 #include <string>
+#include <utility>
 
-#include "db/KWGGameDb.h"
 #include "game/missions/KVMissionFactory.h"
 #include "game/missions/KVMissionText.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
@@ -17,56 +17,34 @@ namespace {
 
 using T = KVMissionText;
 
-constexpr int kCargoNotWilderness = -9;
 constexpr int kRetrieveSegment = 2;
 constexpr int kDeliverSegment = 3;
 constexpr int kOpenPackagePool = 1;
 constexpr int kCovertPackagePool = 2;
 constexpr int kDisputePool = 3;
 
-// What a cargo template works with: the factory, the package word and the
-// two factions.
-struct CargoRun {
-    KVMissionFactory& f;
+// A cargo template's build: the package word P and the two factions.
+struct CargoRun : KVTemplateBuild {
+    CargoRun(KVMissionFactory& f, std::string word)
+        : KVTemplateBuild(f), package(std::move(word)), own(f.getForFactionId()) {}
     std::string package;
     int own;
-    int rival;
 
     std::string ownName() const { return factionName(own); }
-    std::string rivalName() const { return factionName(rival); }
-    KVEGameMissionModel* mission() const { return f.getMission(); }
-    KVEMapZoneModel* zoneNear(int faction) {
-        f.addZoneNearFaction(faction, kCargoNotWilderness);
-        return f.lastRouteZone();
-    }
-    void segment(int type, const std::string& title) { f.addSegment(type, title, package, 0); }
-    void step(int actionId, const std::string& title, int knows, bool share) {
-        f.addStep(actionId, title, "", knows, share, -1);
-    }
+    std::string rivalName() const { return factionName(rival()); }
+    void segment(int type, const std::string& title) { KVTemplateBuild::segment(type, title, package); }
     // The package aboard from the start, bound for the zone.
     void storePackage(int legalBase, KVEMapZoneModel* destination) {
-        KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
-        item->setMissionId(mission()->getId());
-        item->setItemType(KVMissionItemPackage);
-        item->setItemName(package);
-        item->setItemDesc(T::fill("Secured with gene-coded locks, bound for %s.", {destination->getPlanetName()}));
+        const std::string desc =
+            T::fill("Secured with gene-coded locks, bound for %s.", {destination->getPlanetName()});
         const int legal = randomBelow(3);
-        item->setLegal(legalBase + legal);
-        item->setPermit(0);
-        item->setFactionId(f.getContact()->getFactionId());
-        item->setAgainstFactionId(rival);
-        f.getGameDb()->insertGameMissionItem(item);
+        storeItem(KVMissionItemPackage, package, desc, legalBase + legal);
     }
 };
 
-std::string zoneFaction(KVEMapZoneModel* zone) {
-    return factionName(zone->getFactionId());
-}
-
 CargoRun startRun(KVMissionFactory& f, int type, bool covert) {
     f.getMission()->setMissionType(type);
-    const std::string package = f.flavourWord(covert ? kCovertPackagePool : kOpenPackagePool, 0, 0);
-    return CargoRun{f, package, f.getForFactionId(), f.getAgainstFactionId()};
+    return CargoRun(f, f.flavourWord(covert ? kCovertPackagePool : kOpenPackagePool, 0, 0));
 }
 
 void smugglingRun(KVMissionFactory& f) {
@@ -79,7 +57,7 @@ void smugglingRun(KVMissionFactory& f) {
                    "ship.",
                    {f.contactFullName(), z1->getPlanetName(), r.package, r.ownName()}),
            2, true);
-    KVEMapZoneModel* z2 = r.zoneNear(r.rival);
+    KVEMapZoneModel* z2 = r.zoneNear(r.rival());
     r.segment(kDeliverSegment, "Secret Hand Off");
     r.step(107,
            T::fill("Spies await our arrival on %s. Given the current climate, %s security forces will be on high "
@@ -97,7 +75,7 @@ void oneWayShipper(KVMissionFactory& f) {
     KVEMapZoneModel* z1 = r.zoneNear(r.own);
     r.mission()->setMissionTitle("One-Way Shipper");
     r.mission()->setMissionDesc(T::fill("We must carry this %s safely and securely to the %s world of %s.",
-                                        {r.package, zoneFaction(z1), z1->getPlanetName()}));
+                                        {r.package, r.zoneFaction(z1), z1->getPlanetName()}));
     r.segment(kDeliverSegment, "Crate Run");
     r.step(104,
            T::fill("Well-connected allies of %s are waiting for us on %s.", {f.contactFullName(), z1->getPlanetName()}),
@@ -111,11 +89,11 @@ void returnShipping(KVMissionFactory& f) {
     r.mission()->setMissionTitle("Return Shipping");
     r.mission()->setMissionDesc(
         T::fill("We're headed out to pick up a %s from a friendly %s system of %s and return it safely to %s.",
-                {r.package, zoneFaction(z1), z1->getPlanetName(), f.contactFullName()}));
+                {r.package, r.zoneFaction(z1), z1->getPlanetName(), f.contactFullName()}));
     r.segment(kRetrieveSegment, "Pickup");
     r.step(100,
            T::fill("%s dignitaries are waiting for us on %s with the %s.",
-                   {zoneFaction(z1), z1->getPlanetName(), r.package}),
+                   {r.zoneFaction(z1), z1->getPlanetName(), r.package}),
            2, true);
     f.addRouteZone();
     r.segment(kDeliverSegment, "Return");
@@ -125,7 +103,7 @@ void returnShipping(KVMissionFactory& f) {
 void breakout(KVMissionFactory& f) {
     CargoRun r = startRun(f, 10, true);
     r.mission()->setMissionTitle(T::fill("%s Breakout", {r.package}));
-    KVEMapZoneModel* z1 = r.zoneNear(r.rival);
+    KVEMapZoneModel* z1 = r.zoneNear(r.rival());
     r.mission()->setMissionDesc(
         T::fill("%s is having a hard time getting a confidential %s off the %s world of %s. That is where we come "
                 "in.",
@@ -156,7 +134,7 @@ void clandestineSwitch(KVMissionFactory& f) {
     r.step(105,
            T::fill("Once we touch down on %s, we will need to deceive friendly %s security to reach %s's waiting "
                    "agents.",
-                   {z2->getPlanetName(), zoneFaction(z2), f.contactFullName()}),
+                   {z2->getPlanetName(), r.zoneFaction(z2), f.contactFullName()}),
            1, false);
     r.mission()->setMissionDesc(
         T::fill("%s asks us to move something privately between two systems of the %s, kept secret even from the "
@@ -166,10 +144,10 @@ void clandestineSwitch(KVMissionFactory& f) {
 
 void opposedTransport(KVMissionFactory& f) {
     CargoRun r = startRun(f, 12, true);
-    KVEMapZoneModel* z1 = r.zoneNear(r.rival);
+    KVEMapZoneModel* z1 = r.zoneNear(r.rival());
     r.mission()->setMissionTitle("Opposed Transport");
     r.mission()->setMissionDesc(T::fill("We are to transport this %s safely past hostile %s security on %s.",
-                                        {r.package, zoneFaction(z1), z1->getPlanetName()}));
+                                        {r.package, r.zoneFaction(z1), z1->getPlanetName()}));
     r.segment(kDeliverSegment, "Delivery Run");
     r.step(107,
            T::fill("%s security will be tight, but we must get the %s to waiting agents on %s.",
@@ -180,12 +158,12 @@ void opposedTransport(KVMissionFactory& f) {
 
 void boldTransport(KVMissionFactory& f) {
     CargoRun r = startRun(f, 13, false);
-    KVEMapZoneModel* z1 = r.zoneNear(r.rival);
+    KVEMapZoneModel* z1 = r.zoneNear(r.rival());
     r.mission()->setMissionTitle("Bold Transport");
     r.mission()->setMissionDesc(
         T::fill("We are sanctioned to transport this legitimate cargo to some not-so-pleased recipients on the %s "
                 "world of %s.",
-                {zoneFaction(z1), z1->getPlanetName()}));
+                {r.zoneFaction(z1), z1->getPlanetName()}));
     r.segment(kDeliverSegment, "Delivery Date");
     r.step(106,
            T::fill("By lawful order, we will deliver the %s to %s dignitaries on %s, whether they like it or not.",
@@ -206,9 +184,9 @@ void polarizingDelivery(KVMissionFactory& f) {
     r.segment(kRetrieveSegment, "Pickup");
     r.step(100,
            T::fill("%s dignitaries are waiting for us on %s with the %s.",
-                   {zoneFaction(z1), z1->getPlanetName(), r.package}),
+                   {r.zoneFaction(z1), z1->getPlanetName(), r.package}),
            2, true);
-    KVEMapZoneModel* z2 = r.zoneNear(r.rival);
+    KVEMapZoneModel* z2 = r.zoneNear(r.rival());
     r.segment(kDeliverSegment, "Snubbing Drop");
     r.step(106,
            T::fill("No one on %s is going to be happy to receive the damaging evidence in the %s.",
