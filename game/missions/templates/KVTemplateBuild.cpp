@@ -5,6 +5,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameLabels.h"
 
@@ -42,6 +43,17 @@ void KVTemplateBuild::segment(int segmentType, const std::string& title, const s
 
 void KVTemplateBuild::step(int actionId, const std::string& title, int knows, bool share) {
     m_factory.addStep(actionId, title, "", knows, share, -1);
+}
+
+void KVTemplateBuild::step(int actionId, const std::string& title, const std::string& text, int knows, bool share,
+                           int against) {
+    m_factory.addStep(actionId, title, text, knows, share, against);
+}
+
+void KVTemplateBuild::setOpponent(int characterType) {
+    KVEGameMissionStepModel* last = m_factory.getStep();
+    last->setAltCount(characterType);
+    m_factory.getGameDb()->updateGameMissionStep(last);
 }
 
 void KVTemplateBuild::storeItem(int itemType, const std::string& name, const std::string& desc, int legal) {

@@ -27,6 +27,10 @@ public:
     void segment(int segmentType, const std::string& title, const std::string& text);
     // A step at the zone appended last, with an empty text.
     void step(int actionId, const std::string& title, int knows, bool share);
+    // A step with its text and against-faction (-1: the zone's faction).
+    void step(int actionId, const std::string& title, const std::string& text, int knows, bool share, int against);
+    // The opponent's character type on the step added last, written back.
+    void setOpponent(int characterType);
     // An item for the contact's faction against the rival, aboard from the
     // start; the caller draws its legal value.
     void storeItem(int itemType, const std::string& name, const std::string& desc, int legal);
