@@ -73,12 +73,12 @@ TEST_F(PrisonerTemplatesTest, EachMissionBuildsItsSegmentsStepsPlacesAndPrisoner
 TEST_F(PrisonerTemplatesTest, TheExchangeCarriesAPoliticalPrisonerAndTheTransportAPoolWord) {
     const std::set<std::string> words = {"Criminal", "Convict", "Prisoner", "Outlaw"};
     for (int seed = 1; seed <= 6; ++seed) {
-        const int exchange = buildTemplate(552, seed * 7919);
+        const int exchange = buildTemplate(552, spreadSeed(seed));
         EXPECT_EQ(texts("SELECT itemName FROM GameMissionItem WHERE missionId = " + std::to_string(exchange) + ";")
                       .at(0)
                       .rfind("Political Prisoner ", 0),
                   0u);
-        const int transport = buildTemplate(550, seed * 7919);
+        const int transport = buildTemplate(550, spreadSeed(seed));
         const std::string title = missionText("missionTitle", transport);
         ASSERT_GT(title.size(), 10u);
         EXPECT_EQ(title.substr(title.size() - 10), " Transport");

@@ -1,6 +1,7 @@
 #include "game/missions/templates/KVMissionTemplateTable.h"
 
 #include "game/missions/KVMissionFactory.h"
+#include "game/missions/templates/KVBountyTemplates.h"
 #include "game/missions/templates/KVCargoRunTemplates.h"
 #include "game/missions/templates/KVEspionageTemplates.h"
 #include "game/missions/templates/KVHuntTemplates.h"
@@ -25,14 +26,14 @@ void buildDiplomaticTour(KVMissionFactory& factory, int) {
 
 // By type range. The families of blockades (300-307), rebel supply
 // and xeno hunts (320, 340, 341), surface exploration (400-414), salvage
-// (440-446), diplomacy (500-508), bounties (580-585),
+// (440-446), diplomacy (500-508),
 // stockpiles (600-611, 640), trade deliveries (620-629, 641, 642) and
 // intelligence (700-718) join this table with their builders.
 const TemplateFamily kTemplateFamilies[] = {
     {7, 14, KVCargoRunTemplates::build},    {20, 27, KVPassengerTemplates::build},
     {40, 40, buildWildernessConspiracy},    {100, 106, KVHuntTemplates::build},
     {124, 124, buildDiplomaticTour},        {200, 207, KVEspionageTemplates::build},
-    {550, 553, KVPrisonerTemplates::build},
+    {550, 553, KVPrisonerTemplates::build}, {580, 585, KVBountyTemplates::build},
 };
 
 }  // namespace

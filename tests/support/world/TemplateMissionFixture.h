@@ -4,6 +4,7 @@
 // Header only: binaries that use it link game_missions and game_world.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ protected:
         }
         return zones;
     }
+    // The game's generator can give the same parity at a fixed draw for
+    // small neighbouring seeds; tests that need both sides of a coin spread
+    // their seeds with this.
+    static int spreadSeed(int n) { return static_cast<int>((static_cast<uint32_t>(n) * 2654435761u) >> 1); }
     int zoneFaction(int zoneId) { return map->getGameDb()->readMapZone(zoneId)->getFactionId(); }
 
     int own = 0;
