@@ -35,18 +35,13 @@ constexpr int kHuntItemPool = 2;
 // one coin (none for a code name), then the hunt's zone. The mission type
 // and the item, where a hunt has one, come first.
 struct HuntBuild : KVTemplateBuild {
-    HuntBuild(KVMissionFactory& f, int opponentType, bool codeName, const std::string& huntItem = "")
-        : KVTemplateBuild(f), item(huntItem), opponent(opponentType) {
+    HuntBuild(KVMissionFactory& f, int opponentType, bool codeName) : KVTemplateBuild(f), opponent(opponentType) {
         role = characterTypeName(opponentType);
-        if (codeName) {
-            name = f.flavourWord(kCodeNamePool, 0, 0);
-        } else {
-            name = randomFamilyName(rival());
-            female = randomCoin();
-        }
+        if (codeName) name = f.flavourWord(kCodeNamePool, 0, 0);
+        if (!codeName) name = randomFamilyName(rival());
+        if (!codeName) female = randomCoin();
         z1 = zoneNear(contactFaction());
     }
-    std::string item;
     int opponent;
     std::string role;
     std::string name;
@@ -158,7 +153,7 @@ void spyChase(KVMissionFactory& f) {
 void smugglerSnatch(KVMissionFactory& f) {
     f.getMission()->setMissionType(104);
     const std::string item = f.flavourWord(kHuntItemPool, 0, 0);
-    HuntBuild h(f, kSmuggler, false, item);
+    HuntBuild h(f, kSmuggler, false);
     h.describe("Smuggler Snatch",
                T::fill("The %s %s mocks %s security on %s with illicit cargo, and it is hurting the business of the "
                        "%s.",
