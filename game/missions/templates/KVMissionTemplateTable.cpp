@@ -1,6 +1,13 @@
 #include "game/missions/templates/KVMissionTemplateTable.h"
 
 #include "game/missions/KVMissionFactory.h"
+#include "game/missions/templates/KVBountyTemplates.h"
+#include "game/missions/templates/KVCargoRunTemplates.h"
+#include "game/missions/templates/KVEspionageTemplates.h"
+#include "game/missions/templates/KVHuntTemplates.h"
+#include "game/missions/templates/KVPassengerTemplates.h"
+#include "game/missions/templates/KVPrisonerTemplates.h"
+#include "game/missions/templates/KVXenoHuntTemplates.h"
 
 namespace {
 
@@ -18,16 +25,23 @@ void buildDiplomaticTour(KVMissionFactory& factory, int) {
     factory.buildDiplomaticTour();
 }
 
-// By type range. The families of cargo runs (7-14), passengers (20-27),
-// hunts (100-106), espionage (200-207), blockades (300-307), rebel supply
-// and xeno hunts (320, 340, 341), surface exploration (400-414), salvage
-// (440-446), diplomacy (500-508), prisoners (550-553), bounties (580-585),
-// stockpiles (600-611, 640), trade deliveries (620-629, 641, 642) and
-// intelligence (700-718) join this table with their builders.
+// By type range, one family a line. The families of blockades (300-307),
+// rebel supply (320), surface exploration (400-414), salvage (440-446),
+// diplomacy (500-508), stockpiles (600-611, 640), trade deliveries (620-629,
+// 641, 642) and intelligence (700-718) join this table with their builders.
+// clang-format off
 const TemplateFamily kTemplateFamilies[] = {
+    {7, 14, KVCargoRunTemplates::build},
+    {20, 27, KVPassengerTemplates::build},
     {40, 40, buildWildernessConspiracy},
+    {100, 106, KVHuntTemplates::build},
     {124, 124, buildDiplomaticTour},
+    {200, 207, KVEspionageTemplates::build},
+    {340, 341, KVXenoHuntTemplates::build},
+    {550, 553, KVPrisonerTemplates::build},
+    {580, 585, KVBountyTemplates::build},
 };
+// clang-format on
 
 }  // namespace
 

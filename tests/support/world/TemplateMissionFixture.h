@@ -1,0 +1,104 @@
+// A launched captain's broker and a rival faction, for building one generic
+// mission of a chosen type straight through the template table, on a mission
+// row stored as a generic request stores it, and reading back its rows.
+// Header only: binaries that use it link game_missions and game_world.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "db/KWGGameDb.h"
+#include "game/missions/KVMissionFactory.h"
+#include "game/missions/templates/KVMissionTemplateTable.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVGameTypes.h"
+#include "tests/support/world/MissionSaveFixture.h"
+
+class TemplateMissionFixture : public MissionSaveFixture {
+protected:
+    void SetUp() override {
+        MissionSaveFixture::SetUp();
+        changeSave(
+            "DELETE FROM GameMission; DELETE FROM GameMissionSegment; DELETE FROM GameMissionStep; "
+            "DELETE FROM GameMissionItem;");
+        own = civilZone()->getFactionId();
+        broker = addBroker(own);
+        for (int faction = 1; faction <= 9 && rival == 0; ++faction) {
+            if (faction != own) rival = faction;
+        }
+    }
+    // Builds the mission of the type as the template dispatch does; its _id.
+    int buildTemplate(int type, int seed) {
+        setRandomSeed(seed);
+        KVMissionFactory* maker = factory(broker, 0, 0);
+        maker->setForFactionId(own);
+        maker->setAgainstFactionId(rival);
+        KVEGameMissionModel* mission = KVEGameMissionModel::create();
+        mission->setContactId(broker);
+        mission->setMapZoneStartId(maker->getContact()->getMapZoneId());
+        mission->setAcceptState(KVMissionOffered);
+        mission->setFactionId(own);
+        mission->setId(static_cast<int>(map->getGameDb()->insertGameMission(mission)));
+        maker->setMission(mission);
+        KVMissionTemplateTable::Builder builder = KVMissionTemplateTable::builderFor(type);
+        EXPECT_NE(builder, nullptr) << type;
+        if (builder != nullptr) builder(*maker, type);
+        maker->settleHeldPayment();
+        map->getGameDb()->updateGameMission(mission);
+        return mission->getId();
+    }
+    // One column of the mission's rows of a table, in stored order, joined by commas.
+    std::string joined(const std::string& column, const std::string& table, int missionId) {
+        std::string all;
+        for (const std::string& value : texts("SELECT " + column + " FROM " + table +
+                                              " WHERE missionId = " + std::to_string(missionId) + " ORDER BY _id;")) {
+            all += (all.empty() ? "" : ",") + value;
+        }
+        return all;
+    }
+    std::string missionText(const std::string& column, int missionId) {
+        const std::vector<std::string> found =
+            texts("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
+        return found.empty() ? "" : found[0];
+    }
+    int missionNumber(const std::string& column, int missionId) {
+        return number("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
+    }
+    // Every text a player may read: title, description, step titles, items.
+    std::vector<std::string> playerTexts(int missionId) {
+        const std::string id = std::to_string(missionId);
+        std::vector<std::string> all;
+        for (const std::string& sql : {"SELECT missionTitle FROM GameMission WHERE _id = " + id + ";",
+                                       "SELECT missionDesc FROM GameMission WHERE _id = " + id + ";",
+                                       "SELECT stepTitle FROM GameMissionStep WHERE missionId = " + id + ";",
+                                       "SELECT itemName FROM GameMissionItem WHERE missionId = " + id + ";",
+                                       "SELECT itemDesc FROM GameMissionItem WHERE missionId = " + id + ";"}) {
+            for (const std::string& text : texts(sql)) all.push_back(text);
+        }
+        return all;
+    }
+    // The zones of the mission's steps, in stored order.
+    std::vector<int> stepZones(int missionId) {
+        std::vector<int> zones;
+        for (const std::string& zone : texts("SELECT mapZoneId FROM GameMissionStep WHERE missionId = " +
+                                             std::to_string(missionId) + " ORDER BY _id;")) {
+            zones.push_back(std::stoi(zone));
+        }
+        return zones;
+    }
+    // The game's generator can give the same parity at a fixed draw for
+    // small neighbouring seeds; tests that need both sides of a coin spread
+    // their seeds with this.
+    static int spreadSeed(int n) { return static_cast<int>((static_cast<uint32_t>(n) * 2654435761u) >> 1); }
+    int zoneFaction(int zoneId) { return map->getGameDb()->readMapZone(zoneId)->getFactionId(); }
+
+    int own = 0;
+    int broker = 0;
+    int rival = 0;
+};
