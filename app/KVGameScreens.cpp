@@ -10,11 +10,17 @@
 #include "engine/CCTransitionFade.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/combat/KVCombatRouter.h"
-#include "game/combat/KVCombatSystemMenu.h"
+#include "app/KVMenuManageGames.h"
+#include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/newgame/KVNewGame.h"
+#include "game/newgame/KVNewGameProfile.h"
+#include "game/scene/KVLoadingSceneRegionMap.h"
+#include "game/shipyard/KVZoneStarportNewCraft.h"
+#include "game/starport/KVZoneStarportComponents.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
@@ -75,14 +81,72 @@ engine::CCNode* makeCrewManifest(const KVScreenArgs& args) {
     return KVStatusCrewList::create(nullptr, args.regionMap);
 }
 
-// The combat screens' system menu, in place of the encounter or the fight.
-engine::CCNode* makeCombatMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
-    return KVEMenuBoxCombat::create(delegate, regionMap);
+// The combat screens' system menu, in place of the encounter or the fight
+// that asks for it (its delegate).
+engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVEMenuBoxDelegate*>(args.caller);
+    return delegate != nullptr ? KVEMenuBoxCombat::create(delegate, args.regionMap) : nullptr;
 }
 
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
+}
+
+// A crew member's detail from the crew manifest's card (args.id its place
+// in the list), which it reports back to.
+engine::CCNode* makeCrewDetail(const KVScreenArgs& args) {
+    auto* list = dynamic_cast<KVStatusCrewList*>(args.caller);
+    KVEGameCharacterModel* member = list != nullptr ? list->shownMember(args.id) : nullptr;
+    KVStatusCrewDetail* detail = member != nullptr ? KVStatusCrewDetail::create(member, args.regionMap) : nullptr;
+    if (detail != nullptr) {
+        detail->setCrewListDelegate(list);
+    }
+    return detail;
+}
+
+// The craft screen a craft bay of the components screen opens (args.id the
+// compartment): it takes that screen's ship and tells it when the craft change.
+engine::CCNode* makeNewCraft(const KVScreenArgs& args) {
+    auto* components = dynamic_cast<KVZoneStarportComponents*>(args.caller);
+    if (components == nullptr) {
+        return nullptr;
+    }
+    KVZoneStarportNewCraft* screen =
+        KVZoneStarportNewCraft::create(args.zoneDelegate, args.regionMap, components->getShipSprite(), args.id);
+    if (screen != nullptr) {
+        screen->setDeckCompsDelegate(components);
+    }
+    return screen;
+}
+
+// ---- The shell's screens before a game runs
+
+// The new-game wizard in a scene of its own.
+engine::CCNode* makeNewGame(const KVScreenArgs&) {
+    return KVNewGame::scene();
+}
+
+// The captain list the main menu lays over itself.
+engine::CCNode* makeCaptainList(const KVScreenArgs&) {
+    return KVMenuManageGames::create();
+}
+
+// The profile of the wizard's draft captain, in a scene of its own.
+engine::CCNode* makeNewGameProfile(const KVScreenArgs& args) {
+    auto* wizard = dynamic_cast<KVNewGame*>(args.caller);
+    engine::CCNode* profile = wizard != nullptr ? KVNewGameProfile::createScreen(wizard->getDraft()) : nullptr;
+    if (profile == nullptr) {
+        return nullptr;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(profile);
+    return scene;
+}
+
+// The loading scene of a captain's game (args.id), which shows itself.
+engine::CCNode* makeLoadingScene(const KVScreenArgs& args) {
+    return KVLoadingSceneRegionMap::open(args.id, args.mode);
 }
 
 }  // namespace
@@ -96,5 +160,11 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
-    KVCombatSystemMenu::install(makeCombatMenu);
+    KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
+    KVScreens::install(KVScreenId::NewCraft, makeNewCraft);
+    KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
 }
