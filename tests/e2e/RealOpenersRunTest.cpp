@@ -96,7 +96,10 @@ const OpenerCase kOpenerCases[] = {
 class RealOpenersRun : public LaunchedStageRun, public ::testing::WithParamInterface<OpenerCase> {
 protected:
     // The combat sheets come with the loading scene that opens every game.
-    RealOpenersRun() : LaunchedStageRun("openers-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {}
+    RealOpenersRun() : LaunchedStageRun("openers-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
+        // The checks read the node tree at the moment reached.
+        setAdvancePaintsLastFrameOnly(true);
+    }
 
     // A toast of a game screen (KVLayer) or of the registry on the scene.
     static bool hasToast(engine::CCNode* node) {
