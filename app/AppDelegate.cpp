@@ -5,7 +5,6 @@
 
 #include "app/DesignResolution.h"
 #include "app/KVGameScreens.h"
-#include "app/KVMenuManageGames.h"
 #include "app/KVMissionMakers.h"
 #include "app/KVOpponentMakers.h"
 #include "app/KWGMainMenu.h"
@@ -16,13 +15,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCSpriteFrameCache.h"
-#include "engine/CCTransitionFade.h"
 #include "game/cinema/KVCinemaCatalog.h"
-#include "game/newgame/KVNewGame.h"
-#include "game/shipyard/KVZoneStarportNewCraft.h"
-#include "game/starport/KVZoneStarportComponents.h"
-#include "game/newgame/KVNewGameProfile.h"
-#include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVSpineManager.h"
 #include "platform/AudioEngine.h"
@@ -54,21 +47,9 @@ constexpr float kAssumedDotsPerInch = 160;
 
 constexpr int kScaleNeverChosen = -1;
 
-constexpr float kScreenFadeSeconds = 0.18f;
-
 engine::CCNode* makeMainMenu() {
     return KWGMainMenu::create();
 }
-engine::CCLayer* makeNewGameScreen() {
-    return KVNewGame::create();
-}
-
-// The captain list's "new captain" leaves for the new-game wizard.
-void openNewGameWizard() {
-    engine::CCDirector::sharedDirector()->replaceScene(
-        engine::CCTransitionFade::create(kScreenFadeSeconds, KVNewGame::scene()));
-}
-
 // Crew figures of the running game's screens come from their skeleton manager.
 engine::CCNode* makeCreatureSkeleton(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory,
                                      int weapon1Id, int weapon2Id, const std::string& weapon1Png,
@@ -80,28 +61,11 @@ engine::CCNode* makeCreatureSkeleton(KVSpineManager* manager, int bodyKind, int 
                                            weapon2Png, weaponType);
 }
 
-// The craft screen a craft bay of the components screen opens.
-engine::CCNode* makeNewCraftScreen(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite,
-                                   int compartmentId, KVDeckCompsDelegate* deck) {
-    KVZoneStarportNewCraft* screen = KVZoneStarportNewCraft::create(zoneDelegate, regionMap, shipSprite, compartmentId);
-    if (screen != nullptr) {
-        screen->setDeckCompsDelegate(deck);
-    }
-    return screen;
-}
-
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
-    KWGMainMenu::setNewGameScreenFactory(makeNewGameScreen);
-    KWGMainMenu::setCaptainScreenFactory(&KVMenuManageGames::screenForMainMenu);
-    KVMenuManageGames::setNewCaptainHook(openNewGameWizard);
-    KVMenuManageGames::setLaunchHook(&KVLoadingSceneRegionMap::open);
     KVMapGameActivity::setCreatureSkeletonHook(makeCreatureSkeleton);
     KVMapGameActivity::setReports(&KVActivityLogReports::shared());
-    KVNewGame::setProfileScreenFactory(&KVNewGameProfile::createScreen);
-    KVNewGameProfile::setLoadingSceneHook(&KVLoadingSceneRegionMap::open);
-    KVZoneStarportComponents::setNewCraftScreenFactory(makeNewCraftScreen);
     KVCinemaCatalog::install();
     KVGameScreens::install();
     KVMissionMakers::install();

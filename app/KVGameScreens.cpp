@@ -10,13 +10,19 @@
 #include "engine/CCTransitionFade.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/combat/KVCombatRouter.h"
-#include "game/combat/KVCombatSystemMenu.h"
-#include "game/crewcombat/KVCombatCrew.h"
+#include "app/KVMenuManageGames.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/crew/KVStatusCrewDetail.h"
+#include "game/crewcombat/KVCombatCrew.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/newgame/KVNewGame.h"
+#include "game/newgame/KVNewGameProfile.h"
+#include "game/scene/KVLoadingSceneRegionMap.h"
+#include "game/shipyard/KVZoneStarportNewCraft.h"
+#include "game/starport/KVZoneStarportComponents.h"
 #include "game/status/KVStatusMain.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
@@ -83,9 +89,11 @@ engine::CCNode* makeCrewManifest(const KVScreenArgs& args) {
     return KVStatusCrewList::create(nullptr, args.regionMap);
 }
 
-// The combat screens' system menu, in place of the encounter or the fight.
-engine::CCNode* makeCombatMenu(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
-    return KVEMenuBoxCombat::create(delegate, regionMap);
+// The combat screens' system menu, in place of the encounter or the fight
+// that asks for it (its delegate).
+engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVEMenuBoxDelegate*>(args.caller);
+    return delegate != nullptr ? KVEMenuBoxCombat::create(delegate, args.regionMap) : nullptr;
 }
 
 // The crew fight, for the combat router that asks for it (the caller, whose
@@ -110,6 +118,62 @@ engine::CCNode* makeContactDetails(const KVScreenArgs& args) {
     return screen;
 }
 
+// A crew member's detail from the crew manifest's card (args.id its place
+// in the list), which it reports back to.
+engine::CCNode* makeCrewDetail(const KVScreenArgs& args) {
+    auto* list = dynamic_cast<KVStatusCrewList*>(args.caller);
+    KVEGameCharacterModel* member = list != nullptr ? list->shownMember(args.id) : nullptr;
+    KVStatusCrewDetail* detail = member != nullptr ? KVStatusCrewDetail::create(member, args.regionMap) : nullptr;
+    if (detail != nullptr) {
+        detail->setCrewListDelegate(list);
+    }
+    return detail;
+}
+
+// The craft screen a craft bay of the components screen opens (args.id the
+// compartment): it takes that screen's ship and tells it when the craft change.
+engine::CCNode* makeNewCraft(const KVScreenArgs& args) {
+    auto* components = dynamic_cast<KVZoneStarportComponents*>(args.caller);
+    if (components == nullptr) {
+        return nullptr;
+    }
+    KVZoneStarportNewCraft* screen =
+        KVZoneStarportNewCraft::create(args.zoneDelegate, args.regionMap, components->getShipSprite(), args.id);
+    if (screen != nullptr) {
+        screen->setDeckCompsDelegate(components);
+    }
+    return screen;
+}
+
+// ---- The shell's screens before a game runs
+
+// The new-game wizard in a scene of its own.
+engine::CCNode* makeNewGame(const KVScreenArgs&) {
+    return KVNewGame::scene();
+}
+
+// The captain list the main menu lays over itself.
+engine::CCNode* makeCaptainList(const KVScreenArgs&) {
+    return KVMenuManageGames::create();
+}
+
+// The profile of the wizard's draft captain, in a scene of its own.
+engine::CCNode* makeNewGameProfile(const KVScreenArgs& args) {
+    auto* wizard = dynamic_cast<KVNewGame*>(args.caller);
+    engine::CCNode* profile = wizard != nullptr ? KVNewGameProfile::createScreen(wizard->getDraft()) : nullptr;
+    if (profile == nullptr) {
+        return nullptr;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(profile);
+    return scene;
+}
+
+// The loading scene of a captain's game (args.id), which shows itself.
+engine::CCNode* makeLoadingScene(const KVScreenArgs& args) {
+    return KVLoadingSceneRegionMap::open(args.id, args.mode);
+}
+
 }  // namespace
 
 void KVGameScreens::install() {
@@ -124,5 +188,11 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
-    KVCombatSystemMenu::install(makeCombatMenu);
+    KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
+    KVScreens::install(KVScreenId::NewCraft, makeNewCraft);
+    KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
 }

@@ -16,6 +16,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGMapDb.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVSpineManager.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -73,9 +74,6 @@ constexpr float kSlotPanelShift = 375;
 constexpr float kDetailLineRoom = 340;
 // Room between the captain's portrait and the details pane.
 constexpr float kPortraitClearance = 20;
-
-KVMenuManageGames::LaunchHook s_launchHook = nullptr;
-KVMenuManageGames::NewCaptainHook s_newCaptainHook = nullptr;
 
 int listHeight(float screenHeight) {
     return std::max(402, static_cast<int>((screenHeight - 137) * 0.6f + 83));
@@ -146,13 +144,6 @@ const char* manageGamesStandAnimation(int weaponType) {
 
 // ---- Creation
 
-void KVMenuManageGames::setLaunchHook(LaunchHook hook) {
-    s_launchHook = hook;
-}
-void KVMenuManageGames::setNewCaptainHook(NewCaptainHook hook) {
-    s_newCaptainHook = hook;
-}
-
 KVMenuManageGames::KVMenuManageGames() = default;
 
 KVMenuManageGames::~KVMenuManageGames() {
@@ -172,10 +163,6 @@ KVMenuManageGames* KVMenuManageGames::create() {
     }
     delete screen;
     return nullptr;
-}
-
-engine::CCLayer* KVMenuManageGames::screenForMainMenu() {
-    return create();
 }
 
 bool KVMenuManageGames::init() {
@@ -757,9 +744,11 @@ void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*) {
         setInputEnabled(true);
         return;
     }
-    if (s_launchHook != nullptr) {
-        s_launchHook(captainId, mode);
-    }
+    KVScreenArgs args;
+    args.id = captainId;
+    args.mode = mode;
+    args.caller = this;
+    KVScreens::open(KVScreenId::LoadingScene, args);
 }
 
 void KVMenuManageGames::confirmDeleteCaptain(engine::CCObject*) {
@@ -799,9 +788,9 @@ void KVMenuManageGames::deleteSelectedCaptain() {
 void KVMenuManageGames::openNewCaptain(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
-    if (s_newCaptainHook != nullptr) {
-        s_newCaptainHook();
-    }
+    KVScreenArgs args;
+    args.caller = this;
+    KVScreens::open(KVScreenId::NewGame, args);
 }
 
 void KVMenuManageGames::copyMapSeed(engine::CCObject*) {

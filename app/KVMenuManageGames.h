@@ -37,19 +37,12 @@ class KVMenuManageGames : public KVLayer,
                           public engine::extension::CCTableViewDelegate,
                           public KVCoreGameActivity {
 public:
-    // The scenes that follow this screen do not exist in every build: the
-    // loading scene that opens a captain's game (mode 0 the region map, 1
-    // the game-over screen) and the new-game wizard. Until the game sets
-    // them, launching and New Captain only turn the screen's input off.
-    using LaunchHook = void (*)(int captainId, int mode);
-    using NewCaptainHook = void (*)();
-    static void setLaunchHook(LaunchHook hook);
-    static void setNewCaptainHook(NewCaptainHook hook);
+    // Launching opens the loading scene of a captain's game (the registry's
+    // KVScreenId::LoadingScene, mode 0 the region map, 1 the game-over
+    // screen); New Captain opens the new-game wizard (KVScreenId::NewGame).
 
-    // Creation: null when init fails. screenForMainMenu fits the main
-    // menu's screen factory.
+    // Creation: null when init fails.
     static KVMenuManageGames* create();
-    static engine::CCLayer* screenForMainMenu();
     bool init() override;
     ~KVMenuManageGames() override;
 

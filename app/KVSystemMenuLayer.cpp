@@ -34,18 +34,6 @@ void KVSystemMenuLayer::keyBackClicked() {
     resume(nullptr);
 }
 
-void KVSystemMenuLayer::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVSystemMenuLayer::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
 bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap) {
     setInputEnabled(false);
     try {

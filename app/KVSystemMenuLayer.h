@@ -15,6 +15,8 @@ class KVRegionMap;
 
 class KVSystemMenuLayer : public KVLayer {
 public:
+    KVSystemMenuLayer() { setTakesKeysWhileShown(true); }
+
     // Whom the menu reports to and the game it shows; neither retained.
     virtual KVEMenuBoxDelegate* getDelegate();
     virtual void setDelegate(KVEMenuBoxDelegate* delegate);
@@ -27,8 +29,6 @@ public:
     // Esc and back continue; keys are on while the menu is up.
     void keyReleased(int keyCode) override;
     void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     // Saves the running game before leaving it. On a database error the

@@ -10,6 +10,7 @@
 #include "app/MainMenuLinks.h"
 #include "app/KVStartupCheck.h"
 #include "app/StartupConfig.h"
+#include "game/map/KVScreens.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
@@ -49,8 +50,6 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-KWGMainMenu::ScreenFactory s_newGameScreenFactory = nullptr;
-KWGMainMenu::ScreenFactory s_captainScreenFactory = nullptr;
 std::string s_noteForNextMenu;  // why the game came back to the menu; empty for none
 
 const char* const kBackgroundImage = "tiles/Spacebox_1.jpg";
@@ -187,14 +186,6 @@ KWGMainMenu::~KWGMainMenu() {
     engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
     textures->removeTextureForKey(kBackgroundImage);
     textures->removeTextureForKey(kLogoImage);
-}
-
-void KWGMainMenu::setNewGameScreenFactory(ScreenFactory factory) {
-    s_newGameScreenFactory = factory;
-}
-
-void KWGMainMenu::setCaptainScreenFactory(ScreenFactory factory) {
-    s_captainScreenFactory = factory;
 }
 
 bool KWGMainMenu::init() {
@@ -595,22 +586,18 @@ void KWGMainMenu::openChildScreen(CCLayer* screen) {
 
 void KWGMainMenu::onNewGame(CCObject*) {
     playSfx1();
-    if (s_newGameScreenFactory == nullptr) {
-        return;
-    }
     setInputEnabled(false);
-    engine::CCScene* scene = engine::CCScene::create();
-    if (CCLayer* screen = s_newGameScreenFactory()) {
-        scene->addChildKeepZ(screen);
-    }
-    engine::CCDirector::sharedDirector()->replaceScene(
-        engine::CCTransitionFade::create(kMainMenuScreenFadeSeconds, scene));
+    KVScreenArgs args;
+    args.caller = this;
+    KVScreens::open(KVScreenId::NewGame, args);
 }
 
 void KWGMainMenu::onLoadGame(CCObject*) {
     playSfx1();
     setInputEnabled(false);
-    openChildScreen(s_captainScreenFactory != nullptr ? s_captainScreenFactory() : nullptr);
+    KVScreenArgs args;
+    args.caller = this;
+    openChildScreen(dynamic_cast<CCLayer*>(KVScreens::make(KVScreenId::CaptainList, args)));
 }
 
 void KWGMainMenu::onUnlocks(CCObject*) {

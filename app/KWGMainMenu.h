@@ -29,9 +29,6 @@ constexpr int kMainMenuChildScreenZ = 99;
 
 class KWGMainMenu : public KVLayer, public KVCoreGameActivity, public KVEOptionsDelegate {
 public:
-    // Makes the screen behind New Game or Load Game; null when there is none.
-    using ScreenFactory = engine::CCLayer* (*)();
-
     // Creation: a scene holding a new menu (the first scene, and where
     // quitting a game returns), or the menu alone.
     static engine::CCScene* scene();
@@ -40,11 +37,6 @@ public:
     static KWGMainMenu* create();
     ~KWGMainMenu() override;
     bool init() override;
-
-    // The new-game wizard and the captain list are reached through these;
-    // until they are set the buttons only play their tap.
-    static void setNewGameScreenFactory(ScreenFactory factory);
-    static void setCaptainScreenFactory(ScreenFactory factory);
 
     // Loads the sound options and applies them: volumes, mutes and the
     // title music.

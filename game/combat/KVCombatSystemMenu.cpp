@@ -1,22 +1,12 @@
 #include "game/combat/KVCombatSystemMenu.h"
 
-#include "ui/base/SceneFade.h"
-
-namespace {
-
-KVCombatSystemMenu::Maker s_combatMenuMaker = nullptr;  // null until the shell installs one
-
-}  // namespace
-
-void KVCombatSystemMenu::install(Maker maker) {
-    s_combatMenuMaker = maker;
-}
+#include "engine/CCNode.h"
+#include "game/map/KVScreens.h"
+#include "ui/base/KVEMenuBoxDelegate.h"
 
 bool KVCombatSystemMenu::open(KVEMenuBoxDelegate* delegate, KVRegionMap* regionMap) {
-    engine::CCNode* menu = s_combatMenuMaker != nullptr ? s_combatMenuMaker(delegate, regionMap) : nullptr;
-    if (menu == nullptr) {
-        return false;
-    }
-    replaceScreenWithFade(menu, kScreenPushFadeSeconds);
-    return true;
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.caller = dynamic_cast<engine::CCNode*>(delegate);
+    return KVScreens::open(KVScreenId::CombatSystemMenu, args);
 }

@@ -10,9 +10,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
-#include "engine/CCTransitionFade.h"
 #include "game/crew/KVCrewPanelFrame.h"
 #include "game/crew/KVStatusCrewEquip.h"
 #include "game/crew/KVStatusCrewListDelegate.h"
@@ -37,7 +35,6 @@ using engine::CCSize;
 
 namespace {
 
-constexpr float kDetailFade = 0.18f;
 constexpr int kDetailTitleTag = 14302;
 constexpr int kDetailRoleTag = 14303;
 constexpr int kDetailPointsTag = 14304;
@@ -77,20 +74,8 @@ KVStatusCrewDetail::~KVStatusCrewDetail() {
     }
 }
 
-bool KVStatusCrewDetail::openFromCrewList(KVEGameCharacterModel* member, KVRegionMap* regionMap,
-                                          KVStatusCrewListDelegate* list) {
-    KVStatusCrewDetail* detail = create(member, regionMap);
-    if (detail == nullptr) {
-        return false;
-    }
-    detail->setCrewListDelegate(list);
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(detail);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kDetailFade, scene));
-    return true;
-}
-
 bool KVStatusCrewDetail::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || member == nullptr || regionMap == nullptr) {
         return false;
     }
@@ -368,14 +353,4 @@ void KVStatusCrewDetail::nameChanged(const std::string& name) {
     if (auto* title = dynamic_cast<engine::CCLabelBMFont*>(m_stats->getChildByTag(kDetailTitleTag))) {
         title->setString(name.c_str());
     }
-}
-
-void KVStatusCrewDetail::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-}
-
-void KVStatusCrewDetail::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
 }

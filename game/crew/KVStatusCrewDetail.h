@@ -37,10 +37,6 @@ public:
     virtual bool init(KVEGameCharacterModel* member, KVRegionMap* regionMap);
     ~KVStatusCrewDetail() override;
 
-    // The crew manifest's card tap: pushes the member's detail in a new
-    // scene (fade 0.18 s). Answers whether it opened.
-    static bool openFromCrewList(KVEGameCharacterModel* member, KVRegionMap* regionMap, KVStatusCrewListDelegate* list);
-
     void setCrewListDelegate(KVStatusCrewListDelegate* delegate) { m_listDelegate = delegate; }
     KVEGameCharacterModel* getCrewMember() { return m_member; }
     int getOpenPanel() const { return m_openPanel; }
@@ -64,8 +60,6 @@ public:
     void nameChanged(const std::string& name) override;
 
     void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onDialogResult(int dialogId, int result) override;
 
 protected:

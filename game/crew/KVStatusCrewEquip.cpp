@@ -17,6 +17,7 @@
 #include "game/crew/KVStatusCrewDetailDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "models/KVEArmorModel.h"
 #include "models/KVECharacterTypeModel.h"
 #include "models/KVEEffectModel.h"
@@ -46,9 +47,6 @@ constexpr int kEquipDealerGroups = 100;
 constexpr int kEquipTitleTag = 100;
 const CCSize kEquipPanelSize(658, 250);
 
-KVStatusCrewEquip::ListOpener s_weaponListOpener = nullptr;
-KVStatusCrewEquip::ListOpener s_gearListOpener = nullptr;
-
 std::string equipFormat(const char* format, int a, int b) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, format, a, b);
@@ -65,14 +63,6 @@ struct KVStatusCrewEquip::SlotButton {
     const char* hoverTitle;  // null: no hover
     const char* hoverText;
 };
-
-void KVStatusCrewEquip::setWeaponListOpener(ListOpener opener) {
-    s_weaponListOpener = opener;
-}
-
-void KVStatusCrewEquip::setGearListOpener(ListOpener opener) {
-    s_gearListOpener = opener;
-}
 
 KVStatusCrewEquip* KVStatusCrewEquip::create(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
     auto* panel = new KVStatusCrewEquip();
@@ -397,6 +387,15 @@ void KVStatusCrewEquip::onSubScreenEvent(int code, int) {
 
 // Buttons -----------------------------------------------------------------------
 
+CCNode* KVStatusCrewEquip::makeList(KVScreenId id, int slot) {
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.id = m_member != nullptr ? m_member->getId() : -1;
+    args.mode = slot;
+    args.caller = this;
+    return KVScreens::make(id, args);
+}
+
 void KVStatusCrewEquip::openList(CCNode* list, bool weaponList) {
     if (list == nullptr) {
         engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
@@ -434,29 +433,25 @@ void KVStatusCrewEquip::changeArmor(engine::CCObject*) {
 void KVStatusCrewEquip::changePrimaryWeapon(engine::CCObject*) {
     refreshPanel(-1);
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
-    openList(s_weaponListOpener != nullptr ? s_weaponListOpener(m_member, 1, m_regionMap, m_delegate, this) : nullptr,
-             true);
+    openList(makeList(KVScreenId::CrewWeaponList, 1), true);
 }
 
 void KVStatusCrewEquip::changeSecondaryWeapon(engine::CCObject*) {
     refreshPanel(-1);
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
-    openList(s_weaponListOpener != nullptr ? s_weaponListOpener(m_member, 2, m_regionMap, m_delegate, this) : nullptr,
-             true);
+    openList(makeList(KVScreenId::CrewWeaponList, 2), true);
 }
 
 void KVStatusCrewEquip::changeGear1(engine::CCObject*) {
     refreshPanel(-1);
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
-    openList(s_gearListOpener != nullptr ? s_gearListOpener(m_member, 1, m_regionMap, m_delegate, this) : nullptr,
-             false);
+    openList(makeList(KVScreenId::CrewGearList, 1), false);
 }
 
 void KVStatusCrewEquip::changeGear2(engine::CCObject*) {
     refreshPanel(-1);
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
-    openList(s_gearListOpener != nullptr ? s_gearListOpener(m_member, 2, m_regionMap, m_delegate, this) : nullptr,
-             false);
+    openList(makeList(KVScreenId::CrewGearList, 2), false);
 }
 
 void KVStatusCrewEquip::returnToStash(int kind, int itemId) {

@@ -6,6 +6,7 @@
 // crew detail through its delegate.
 #pragma once
 
+#include "game/map/KVScreenId.h"
 #include "engine/CCGeometry.h"
 #include "game/crew/KVSubScreenOwner.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -30,13 +31,10 @@ constexpr int kKVEquipSlotGear2 = 5;
 
 class KVStatusCrewEquip : public KVLayer, public KVMapGameActivity, public KVSubScreenOwner {
 public:
-    // The weapon and gear lists belong to the crew detail's own screens; until
-    // they are built their change buttons open what an opener installs (mode
-    // 1 or 2), null meaning nothing. The list reports to owner and delegate.
-    using ListOpener = engine::CCNode* (*)(KVEGameCharacterModel* member, int mode, KVRegionMap* regionMap,
-                                           KVStatusCrewDetailDelegate* delegate, KVSubScreenOwner* owner);
-    static void setWeaponListOpener(ListOpener opener);
-    static void setGearListOpener(ListOpener opener);
+    // The weapon and gear lists open through the screen registry
+    // (KVScreenId::CrewWeaponList and CrewGearList, mode the slot 1 or 2, id
+    // the member's character id, this screen the caller: the list reports
+    // to it and to its delegate).
 
     static KVStatusCrewEquip* create(KVEGameCharacterModel* member, KVRegionMap* regionMap);
     virtual bool init(KVEGameCharacterModel* member, KVRegionMap* regionMap);
@@ -82,6 +80,8 @@ private:
     bool isLocked() const;
     void placeWide(engine::CCNode* panel, int slot);
     void buildCompactPanels();
+    // A weapon or gear list of the registry for one slot (1 or 2); null after its toast.
+    engine::CCNode* makeList(KVScreenId id, int slot);
     void openList(engine::CCNode* list, bool weaponList);
     // Puts an item back into the ship's stash: weapons and armor of the
     // dealers' groups only, gear always. kind 1 weapon, 2 armor, 3 gear.

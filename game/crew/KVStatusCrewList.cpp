@@ -20,12 +20,13 @@
 #include "game/crew/KVCrewAutoTrainer.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
-#include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
@@ -52,10 +53,8 @@ constexpr int kFilterMarkTag = 100;
 constexpr int kFilterOnTag = 1;
 constexpr int kShortcutBack = 6008;
 constexpr int kShortcutCargo = 6009;
-constexpr int kShortcutStatus = 6011;
-constexpr int kShortcutMap = 6044;
-
-KVStatusCrewList::DetailOpener s_detailOpener = &KVStatusCrewDetail::openFromCrewList;
+constexpr int kShortcutStatus = kLinkShipStatus;
+constexpr int kShortcutMap = kLinkMap;
 
 const char* const kManifestFilterRow1[] = {"btn_filter_all_normal", "btn_filter_leveling_normal",
                                            "btn_filter_injured_normal"};
@@ -118,8 +117,11 @@ KVStatusCrewList::~KVStatusCrewList() {
     engine::CCTextureCache::sharedTextureCache()->removeTexturesWithKeyContaining("characters/");
 }
 
-void KVStatusCrewList::setDetailOpener(DetailOpener opener) {
-    s_detailOpener = opener;
+KVEGameCharacterModel* KVStatusCrewList::shownMember(int index) {
+    if (m_shownCrew == nullptr || index < 0 || index >= static_cast<int>(m_shownCrew->count())) {
+        return nullptr;
+    }
+    return static_cast<KVEGameCharacterModel*>(m_shownCrew->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
 bool KVStatusCrewList::init(engine::CCObject*, KVRegionMap* regionMap) {
@@ -535,13 +537,12 @@ void KVStatusCrewList::itemTouched(KVEGridView* grid, engine::extension::CCTable
     if (index < 0 || index >= grid->getItemCount() || index >= static_cast<int>(m_shownCrew->count())) {
         return;
     }
-    auto* member = static_cast<KVEGameCharacterModel*>(m_shownCrew->objectAtIndex(static_cast<unsigned int>(index)));
-    if (s_detailOpener != nullptr) {
-        setInputEnabled(false);
-        if (!s_detailOpener(member, m_regionMap, this)) {
-            setInputEnabled(true);
-        }
-    }
+    setInputEnabled(false);
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.id = index;
+    args.caller = this;
+    KVScreens::open(KVScreenId::CrewDetail, args);
 }
 
 void KVStatusCrewList::scrollViewDidScroll(engine::extension::CCScrollView*) {}

@@ -73,11 +73,10 @@ public:
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 
-    // How a card tap opens the member's detail screen (KVStatusCrewDetail by
-    // default); null makes a tap show nothing. Answers whether it opened.
-    using DetailOpener = bool (*)(KVEGameCharacterModel* member, KVRegionMap* regionMap,
-                                  KVStatusCrewListDelegate* list);
-    static void setDetailOpener(DetailOpener opener);
+    // The member a card of the grid shows (its index); null past the end.
+    // A card tap opens that member's detail (KVScreenId::CrewDetail, the
+    // index as its id, this list as its caller).
+    KVEGameCharacterModel* shownMember(int index);
 
     // State.
     int getFilterCode() const { return m_filterCode; }

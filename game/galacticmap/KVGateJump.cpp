@@ -30,6 +30,7 @@
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVSpineManager.h"
 #include "models/GameRandom.h"
@@ -106,6 +107,7 @@ KVGateJump* KVGateJump::create(int direction, KVRegionMap* regionMap) {
 }
 
 bool KVGateJump::init(int direction, KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr || regionMap->getShipSprite() == nullptr) {
         return false;
     }
@@ -440,8 +442,8 @@ void KVGateJump::addButton(const char* captionPrefix, const std::string& title, 
         backer->setPosition(CCPoint(size.width / 2, -8));
         addChildWithZ(backer, kJumpMenuZ - 1);
     }
-    engine::CCMenuItemSprite* button =
-        menuButtonWithHover("btn_minigameblue3", this, selector, title, text, controller->shortcutName(6001), this);
+    engine::CCMenuItemSprite* button = menuButtonWithHover("btn_minigameblue3", this, selector, title, text,
+                                                           controller->shortcutName(kLinkTravel), this);
     if (button == nullptr) {
         return;
     }
@@ -489,22 +491,22 @@ void KVGateJump::onShipStatus(engine::CCObject*) {
 
 void KVGateJump::keyReleased(int keyCode) {
     switch (controller->shortcutOption(keyCode)) {
-    case 6001:
+    case kLinkTravel:
         if (jumped) {
             onContinue(nullptr);
         } else {
             performJump();
         }
         break;
-    case 6009:
+    case kLinkCargo:
         if (hud != nullptr) {
             hud->openCargoList();
         }
         break;
-    case 6011:
+    case kLinkShipStatus:
         controller->openStatusScreen();
         break;
-    case 6044:
+    case kLinkMap:
         returnToRootScene(nullptr);
         break;
     default:
@@ -519,14 +521,6 @@ void KVGateJump::keyBackClicked() {
 void KVGateJump::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     setInputEnabled(true);
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVGateJump::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 // ---- Effects of the ship's skeleton

@@ -77,7 +77,6 @@ public:
     void keyReleased(int keyCode) override;
     void keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void onShipStatus(engine::CCObject* sender);
 
     // ---- State (rows are retained by their setters)

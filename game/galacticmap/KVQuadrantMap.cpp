@@ -186,6 +186,7 @@ KVQuadrantMap* KVQuadrantMap::create(engine::CCObject*, KVRegionMap* regionMap) 
 }
 
 bool KVQuadrantMap::init(KVRegionMap* regionMap) {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr) {
         return false;
     }

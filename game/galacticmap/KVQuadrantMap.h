@@ -73,7 +73,8 @@ public:
     void consultOfficers(engine::CCObject* sender = nullptr);
     // Closes the open list overlay, or the officers' advice.
     void closeOverlay();
-    // Pushes the crew manifest from the installed factory; false without one.
+    // Pushes the crew manifest through the screen registry; false (after the
+    // registry's toast) when it did not open.
     bool openCrewList();
 
     // A toast at the foot of the window, however the map is moved and scaled.
@@ -116,7 +117,6 @@ public:
     void keyBackClicked() override;
     void onBack(engine::CCObject* sender = nullptr);
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
     // ---- Tile geometry of the loaded map
     engine::CCPoint tileAt(const engine::CCPoint& mapPoint);

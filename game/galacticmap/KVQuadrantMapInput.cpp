@@ -159,7 +159,7 @@ void KVQuadrantMap::addNavButtons(engine::CCNode* controls) {
         menu = engine::CCMenu::create(
             menuButtonWithHover("btn_main_status", this, menu_selector(KVQuadrantMap::onStatus), "Ship Status",
                                 "Review your ship, other ships you own in dry dock or Captain's Log.",
-                                controller->shortcutName(6011), hovers),
+                                controller->shortcutName(kLinkShipStatus), hovers),
             menuButtonWithHover("btn_main_map", this, menu_selector(KVLayer::returnToRootScene), mapTitle, mapText, "",
                                 hovers),
             orbit,
@@ -232,14 +232,6 @@ void KVQuadrantMap::onEnterTransitionDidFinish() {
         hud->refreshAll();
     }
     setInputEnabled(true);
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVQuadrantMap::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 // ---- Zoom and pan

@@ -5,25 +5,34 @@
 #pragma once
 
 enum class KVScreenId : int {
-    CombatRouter,  // a pending fight (encounter, mutiny, unrest, fight cards)
-    MissionRun,    // a mission step to be played out
-    GameOver,      // the captain's end
-    ShipStatus,    // the ship status screen
-    CargoList,     // the cargo hold
-    MissionList,   // current missions
-    RankList,      // faction politics
-    ContactList,   // known contacts
-    RumorList,     // era and known rumors
-    WorldList,     // the star atlas of a quadrant
-    GalacticMap,   // the quadrant map
-    CrewManifest,  // the crew list
-    GateJump,      // a jump through a gate
-    GameMenu,      // the system menu over the map
-    LoreLibrary,   // the shell's lore library over the map
-    Options,       // the shell's options over the map
-    SaveSlots,     // the shell's save slots over the map
-    NewCraft,      // a craft bay's new craft
-    CrewCombat,    // a crew fight in progress (made for the combat router)
-    ContactDetails,  // a contact at a landing zone
+    CombatRouter,      // a pending fight (encounter, mutiny, unrest, fight cards)
+    MissionRun,        // a mission step to be played out
+    GameOver,          // the captain's end
+    ShipStatus,        // the ship status screen
+    CargoList,         // the cargo hold
+    MissionList,       // current missions
+    RankList,          // faction politics
+    ContactList,       // known contacts
+    RumorList,         // era and known rumors
+    WorldList,         // the star atlas of a quadrant
+    GalacticMap,       // the quadrant map
+    CrewManifest,      // the crew list
+    GateJump,          // a jump through a gate
+    GameMenu,          // the system menu over the map
+    LoreLibrary,       // the shell's lore library over the map
+    Options,           // the shell's options over the map
+    SaveSlots,         // the shell's save slots over the map
+    NewCraft,          // a craft bay's new craft
+    NewGame,           // the new-game wizard, in the running scene's place
+    CaptainList,       // the saved captains (the main menu lays it over itself)
+    NewGameProfile,    // the wizard's captain profile, from its draft
+    LoadingScene,      // a captain's game loading (id the game, mode how it starts)
+    CrewDetail,        // a crew member's detail (id the member's place in the caller's list)
+    CrewWeaponList,    // a member's weapons to choose from (mode 1 primary, 2 secondary)
+    CrewGearList,      // a member's gear to choose from (mode 1 or 2, the slot)
+    CombatSystemMenu,  // the combat screens' system menu, in their place
+    Expedition,        // a surface expedition from the zone hub
+    CrewCombat,        // a crew fight in progress (made for the combat router)
+    ContactDetails,    // a contact's details (id the contact)
     Count
 };

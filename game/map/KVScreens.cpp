@@ -50,8 +50,17 @@ const ScreenNames kScreenNames[] = {
     {"options screen", "The options are not available here yet."},
     {"save-slot screen", "The save slots are not available here yet."},
     {"new craft screen", "This craft bay cannot be fitted yet."},
+    {"new-game wizard", "A new game cannot be started yet."},
+    {"captain list", "The saved captains cannot be shown yet."},
+    {"captain profile", "The captain's profile is not available yet."},
+    {"loading scene", "This game cannot be loaded yet."},
+    {"crew detail", "The crew member's details are not available yet."},
+    {"weapon list", "Weapons cannot be changed here yet."},
+    {"gear list", "Gear cannot be changed here yet."},
+    {"combat system menu", "The combat menu is not available yet."},
+    {"surface expedition", "Expeditions to the surface are not possible yet."},
     {"crew combat screen", "This boarding fight cannot be fought yet. It waits for you; carry on for now."},
-    {"contact details", "This contact cannot be met yet."},
+    {"contact details", "This contact's details are not available yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

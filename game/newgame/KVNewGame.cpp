@@ -20,6 +20,7 @@
 #include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
+#include "game/map/KVScreens.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameCell.h"
@@ -37,8 +38,6 @@ using engine::CCPoint;
 using engine::CCSize;
 
 namespace {
-
-KVNewGame::ProfileScreenFactory s_profileScreenFactory = nullptr;
 
 constexpr int kDeleteDialog = 9;
 constexpr float kFadeSeconds = 0.18f;
@@ -74,14 +73,6 @@ engine::CCMenu* leftAnchoredMenu(engine::CCArray* items, float padding, const CC
 }
 
 }  // namespace
-
-void KVNewGame::setProfileScreenFactory(ProfileScreenFactory factory) {
-    s_profileScreenFactory = factory;
-}
-
-KVNewGame::ProfileScreenFactory KVNewGame::getProfileScreenFactory() {
-    return s_profileScreenFactory;
-}
 
 KVNewGame* KVNewGame::create() {
     auto* screen = new KVNewGame();
@@ -428,17 +419,10 @@ void KVNewGame::buildDetailPane() {
 
 void KVNewGame::onLaunch(engine::CCObject*) {
     playSfx1();
-    if (s_profileScreenFactory == nullptr) {
-        return;
-    }
-    engine::CCNode* profile = s_profileScreenFactory(getDraft());
-    if (profile == nullptr) {
-        return;
-    }
     setInputEnabled(false);
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(profile);
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
+    KVScreenArgs args;
+    args.caller = this;
+    KVScreens::open(KVScreenId::NewGameProfile, args);
 }
 
 void KVNewGame::openEditor() {

@@ -31,12 +31,8 @@ class KVNewGame : public KVLayer,
                   public KVDataActivity,
                   public KVNewGameDelegate {
 public:
-    // Makes the captain profile screen that Launch Template opens with the
-    // record; the profile screen's layer registers it. Null: Launch only
-    // plays its tap.
-    using ProfileScreenFactory = engine::CCNode* (*)(KVEGameNewCharacterModel* record);
-    static void setProfileScreenFactory(ProfileScreenFactory factory);
-    static ProfileScreenFactory getProfileScreenFactory();
+    // Launch Template opens the captain profile screen of the draft
+    // (KVScreenId::NewGameProfile, this wizard as the caller).
 
     // Creation: the screen alone, or a new scene holding it (what New Game
     // puts on the stage through a 0.18 s fade).

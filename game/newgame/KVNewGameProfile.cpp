@@ -29,6 +29,7 @@
 #include "game/newgame/KVNewGameLaunch.h"
 #include "game/newgame/KVNewGameMapList.h"
 #include "game/newgame/KVNewGameStartingCrew.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVSpineManager.h"
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEMapModel.h"
@@ -54,8 +55,6 @@ namespace {
 constexpr float kProfileNameScale = 1.25f;
 constexpr int kProfileTitleTag = 14003;
 constexpr float kProfileBottomBarWidth = 532;
-
-KVNewGameProfile::LoadingSceneHook s_loadingSceneHook = nullptr;
 
 constexpr int kSubScreenZ = 100;
 constexpr int kKeyboardZ = 99;
@@ -108,10 +107,6 @@ bool isBlankCaptainName(const std::string& name) {
 }
 
 }  // namespace
-
-void KVNewGameProfile::setLoadingSceneHook(LoadingSceneHook hook) {
-    s_loadingSceneHook = hook;
-}
 
 KVNewGameProfile* KVNewGameProfile::create(KVEGameNewCharacterModel* captain) {
     auto* screen = new KVNewGameProfile();
@@ -757,10 +752,13 @@ void KVNewGameProfile::launchCaptain(engine::CCObject*) {
         showToast(result.message);
         return;
     }
-    if (s_loadingSceneHook != nullptr) {
-        setInputEnabled(false);
-        s_loadingSceneHook(result.gameId, 0);
-    }
+    // The launched game opens in its loading scene (mode 0: the region map).
+    setInputEnabled(false);
+    KVScreenArgs args;
+    args.id = result.gameId;
+    args.mode = 0;
+    args.caller = this;
+    KVScreens::open(KVScreenId::LoadingScene, args);
 }
 
 // Keys and the stage ----------------------------------------------------------------------

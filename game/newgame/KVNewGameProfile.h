@@ -56,11 +56,6 @@ class KVNewGameProfile : public KVLayer,
                          public KVETextInputDelegate,
                          public KVEOptionsDelegate {
 public:
-    // Opens the loading scene of a captain's game (mode 0: the region map).
-    using LoadingSceneHook = void (*)(int captainId, int mode);
-    // The app registers it at start-up; null: a launch ends on this screen.
-    static void setLoadingSceneHook(LoadingSceneHook hook);
-
     // Creation: the screen for the record (retained), or null.
     static KVNewGameProfile* create(KVEGameNewCharacterModel* captain);
     // The start screen's factory (KVNewGame::ProfileScreenFactory).

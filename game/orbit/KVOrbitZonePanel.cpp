@@ -12,6 +12,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/KVECharacterRankModel.h"
@@ -41,8 +42,8 @@ namespace {
 constexpr int kWildZone = 9;
 constexpr int kStationZone = 10;
 constexpr int kRuinedZoneRumor = 23;
-constexpr int kPrimaryHotkey = 6043;
-constexpr int kSecondaryHotkey = 6042;
+constexpr int kPrimaryHotkey = kLinkLandPrimary;
+constexpr int kSecondaryHotkey = kLinkLandSecondary;
 constexpr std::size_t kZoneNameLimit = 18;
 constexpr float kMarkerRowY = -285;
 constexpr float kRatingBarY = -155;

@@ -357,16 +357,16 @@ void KVWorldOrbit::keyReleased(int keyCode) {
     case kLinkBlockade:
         if (m_piracyOffered) startOrbitalOperation(3);
         break;
-    case 6015:
+    case kLinkCovertOps:
         if (m_covertOpsOffered) startOrbitalOperation(2);
         break;
-    case 6042:
+    case kLinkLandSecondary:
         landByHotkey(true);
         break;
-    case 6043:
+    case kLinkLandPrimary:
         landByHotkey(false);
         break;
-    case 6044:
+    case kLinkMap:
         returnToRootScene(this);
         break;
     default:

@@ -79,7 +79,7 @@ public:
                                 const std::string& bannerImage);
     void onInterruptionDelay();
 
-    // ---- What other screens provide (each ends here until they exist)
+    // ---- The doors to other screens (the registry's, the zone hub, the advice box)
     // Pushes the zone hub of the zone over this screen; false when none
     // could be pushed.
     virtual bool pushZoneHub(int zoneId);

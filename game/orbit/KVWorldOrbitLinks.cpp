@@ -3,9 +3,10 @@
 // scenes and the advice box lies over it; the operations menu, the mission
 // steps that ask for an operation and the orbit events (a waiting combat, a
 // story block due here, an interrupted operation, the officers' greeting)
-// are built here. The HUD bar, the combat router and the status lists are
-// one member each, so the screen that provides it plugs in here; until then
-// each notes in the log that it was asked and the orbit carries on without it.
+// are built here. The combat router, the status lists, the atlas, the
+// galactic map and the crew manifest open through the screen registry by
+// their link ids; one the game does not have yet answers with the
+// registry's toast and the orbit keeps its input.
 #include <string>
 
 #include "engine/CCActionInstantCallFunc.h"

@@ -620,7 +620,7 @@ void KVWorldOrbitOps::keyReleased(int keyCode) {
     case kLinkBlockade:
         if (opType != 3) switchToBlockade(nullptr);
         break;
-    case 6015:
+    case kLinkCovertOps:
         if (opType != 2) switchToSpy(nullptr);
         break;
     default:

@@ -18,8 +18,11 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/roller/KVLandingSheet.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
@@ -41,12 +44,34 @@ constexpr int kRollerOverlayZ = 100;
 constexpr int kRollerHudZ = 23;
 constexpr int kRollerBarkZ = 102;
 constexpr float kRollerFollowUpFade = 0.3f;
-// The hotkeys the screen answers besides 6001 (the lists the links open
-// belong to the status screens).
-constexpr int kRollerCargoHotkey = 6009;
-constexpr int kRollerStatusHotkey = 6011;
-constexpr int kRollerMapHotkey = 6044;
-constexpr int kRollerShortcutIds[] = {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6011, 6044};
+// The hotkeys the screen answers besides the draw: the links, the status
+// screen and the way back to the map.
+constexpr int kRollerShortcutIds[] = {kLinkTravel, kLinkMissions,   kLinkFactions,    kLinkContacts,
+                                      kLinkRumors, kLinkAtlas,      kLinkGalacticMap, kLinkCrewManifest,
+                                      kLinkCargo,  kLinkShipStatus, kLinkMap};
+constexpr int kRollerListMode = 4;  // the lists opened over a zone's screens
+
+// The registry's screen of each link of the roller; Count where it has none.
+KVScreenId rollerScreenOfLink(int linkId) {
+    switch (linkId) {
+    case kLinkMissions:
+        return KVScreenId::MissionList;
+    case kLinkFactions:
+        return KVScreenId::RankList;
+    case kLinkContacts:
+        return KVScreenId::ContactList;
+    case kLinkRumors:
+        return KVScreenId::RumorList;
+    case kLinkAtlas:
+        return KVScreenId::WorldList;
+    case kLinkGalacticMap:
+        return KVScreenId::GalacticMap;
+    case kLinkCrewManifest:
+        return KVScreenId::CrewManifest;
+    default:
+        return KVScreenId::Count;
+    }
+}
 
 CCScale9Sprite* rollerFrame(const CCSize& size, const CCPoint& origin, int tag) {
     CCScale9Sprite* frame = KWGInterfaceBuilder::frameWithInsets("textarea_bg6.png", engine::CCRect(210, 155, 5, 5));
@@ -412,16 +437,45 @@ void KVZoneBaseRoller::keyReleased(int keyCode) {
             proceed(this);
         }
         break;
-    case kRollerCargoHotkey:
+    case kLinkCargo:
         if (m_hud != nullptr) m_hud->openCargoList();
         break;
-    case kRollerStatusHotkey:
+    case kLinkShipStatus:
         m_map->openStatusScreen();
         break;
-    case kRollerMapHotkey:
+    case kLinkMap:
         returnToRootScene(this);
         break;
     default:
+        openLink(hotkey);
         break;
     }
+}
+
+void KVZoneBaseRoller::openLink(int linkId) {
+    const KVScreenId id = rollerScreenOfLink(linkId);
+    if (id == KVScreenId::Count || m_map == nullptr) {
+        return;
+    }
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.id = m_map->getCurrentQuadrant() != nullptr ? m_map->getCurrentQuadrant()->getId() : -1;
+    args.mode = kRollerListMode;
+    args.caller = this;
+    if (id == KVScreenId::GalacticMap || id == KVScreenId::CrewManifest) {
+        setInputEnabled(false);
+        KVScreens::open(id, args);
+        return;
+    }
+    // The lists lie over the screen and tell it when they close.
+    engine::CCNode* list = KVScreens::make(id, args);
+    if (list == nullptr) {
+        return;
+    }
+    addChildWithZ(list, kRollerOverlayZ);
+    for (CCNode* part :
+         {static_cast<CCNode*>(m_hud), static_cast<CCNode*>(m_panelLayer), static_cast<CCNode*>(m_upperLayer)}) {
+        if (part != nullptr) part->setVisible(false);
+    }
+    m_overlayOpen = true;
 }

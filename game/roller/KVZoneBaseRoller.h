@@ -148,6 +148,9 @@ public:
     void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
+    // A status list or the atlas laid over the screen, the galactic map or
+    // the crew manifest pushed, by the link id (KVLinkId) that opens it.
+    virtual void openLink(int linkId);
     // The HUD links that open the consult box and the ship's screens.
     void openConsult(engine::CCObject* sender);
     void onStatusButton(engine::CCObject* sender);

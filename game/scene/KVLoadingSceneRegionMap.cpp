@@ -65,16 +65,17 @@ engine::CCScene* KVLoadingSceneRegionMap::createScene() {
     return scene;
 }
 
-void KVLoadingSceneRegionMap::open(int gameId, int mode) {
+KVLoadingSceneRegionMap* KVLoadingSceneRegionMap::open(int gameId, int mode) {
     KVLoadingSceneRegionMap* layer = create();
     if (layer == nullptr) {
-        return;
+        return nullptr;
     }
     layer->setGameId(gameId);
     layer->setNextScreen(mode);
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(layer);
     engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kOpenFadeSeconds, scene));
+    return layer;
 }
 
 KVLoadingSceneRegionMap::~KVLoadingSceneRegionMap() {

@@ -27,8 +27,8 @@ public:
     // A scene holding a new loading scene with the defaults.
     static engine::CCScene* createScene();
     // Replaces the running scene with the loading scene of that game (0.5 s
-    // fade); mode 1 leads to its game-over screen. Fits the launch hooks.
-    static void open(int gameId, int mode);
+    // fade); mode 1 leads to its game-over screen. The layer shown, or null.
+    static KVLoadingSceneRegionMap* open(int gameId, int mode);
 
     bool init() override;
     ~KVLoadingSceneRegionMap() override;

@@ -148,6 +148,7 @@ void KVRegionMapScene::setSpineManager(KVSpineManager* manager) {
 }
 
 bool KVRegionMapScene::init() {
+    setTakesKeysWhileShown(true);
     if (!KVLayer::init() || !KVRegionMap::init()) {
         return false;
     }

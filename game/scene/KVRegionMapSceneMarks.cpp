@@ -231,8 +231,6 @@ void KVRegionMapScene::onEnterTransitionDidFinish() {
     resumeActionQueue();
     refreshHud();
     fadeOutMenuDim(0.4f);
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     clearTouches();
     if (isCaptainDead()) {
         queueMapAction(KVPendingMapAction::make(KVMapActionType::GameOver));
@@ -278,8 +276,6 @@ void KVRegionMapScene::onExitTransitionDidStart() {
     hideMapHover();
     pauseActionQueue();
     unscheduleUpdate();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 // ---- Refreshes

@@ -31,6 +31,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/starport/KVStarportShipPanel.h"
 #include "game/starport/KVStarportSlotGrid.h"
 #include "game/starport/KVZoneStarportComponentsCell.h"
@@ -60,7 +61,6 @@ namespace {
 
 constexpr int kComponentsCraftDialog = 9;
 
-KVZoneStarportComponents::NewCraftScreenFactory s_newCraftScreenFactory = nullptr;
 constexpr int kComponentsAdviceTopic = 6;
 constexpr int kComponentsAdviceZ = 102;
 constexpr int kComponentsGridGroup = 2;
@@ -677,21 +677,16 @@ void KVZoneStarportComponents::openReplaceComponent(int compartmentId) {
     pushScreenWithFade(screen);
 }
 
-void KVZoneStarportComponents::setNewCraftScreenFactory(NewCraftScreenFactory factory) {
-    s_newCraftScreenFactory = factory;
-}
-
 void KVZoneStarportComponents::openNewCraft(int compartmentId) {
     m_detailStale = true;
-    engine::CCNode* screen = s_newCraftScreenFactory != nullptr
-                                 ? s_newCraftScreenFactory(m_zoneDelegate, m_map, m_shipSprite, compartmentId, this)
-                                 : nullptr;
-    if (screen == nullptr) {
-        engine::CCLog("components screen: the craft screen for compartment %d is not available", compartmentId);
-        setInputEnabled(true);
-        return;
-    }
-    pushScreenWithFade(screen);
+    // The craft screen belongs to the shipyard; it takes the ship from this
+    // screen and tells it when the ship's craft change.
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.zoneDelegate = m_zoneDelegate;
+    args.id = compartmentId;
+    args.caller = this;
+    KVScreens::open(KVScreenId::NewCraft, args);
 }
 
 void KVZoneStarportComponents::openStatusScreen(engine::CCObject*) {

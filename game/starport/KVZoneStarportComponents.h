@@ -54,13 +54,6 @@ public:
     // Creation; zoneDelegate may be null (no upgrades), the others not.
     static KVZoneStarportComponents* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap,
                                             KVMapShipSprite* shipSprite);
-    // The craft screen a craft bay opens belongs to the shipyard above this
-    // layer: the app installs how it is made, once at launch; it tells the
-    // deck delegate when the ship's craft change. Null makes none.
-    using NewCraftScreenFactory = engine::CCNode* (*)(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap,
-                                                      KVMapShipSprite* shipSprite, int compartmentId,
-                                                      KVDeckCompsDelegate* deck);
-    static void setNewCraftScreenFactory(NewCraftScreenFactory factory);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite);
     ~KVZoneStarportComponents() override;
 

@@ -18,6 +18,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZoneArrival.h"
 #include "game/zone/KVZoneInfoPanel.h"
@@ -289,7 +290,7 @@ void KVZone::buildBookmarkButton() {
     engine::CCMenuItemSprite* item =
         menuItemFromFrame(frame.c_str(), this, menu_selector(KVZone::cycleBookmark), 1, true);
     item->attachHover(makeHover("Bookmark Zone", "Zore a Zone to locate it faster on the map and in the atlas.",
-                                map->shortcutName(6010)),
+                                map->shortcutName(kLinkBookmark)),
                       upperLayer);
     bookmarkButton = engine::CCMenu::create(item, nullptr);
     const CCSize size = getContentSize();

@@ -13,6 +13,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
@@ -107,7 +108,7 @@ void KVZone::buildZoneButtons() {
         auto addStash = [&](const char* frame) {
             stashTabButton = spriteButtonWithHover(frame, this, menu_selector(KVZone::toggleStashPanel), "Hidden Loot",
                                                    "Hide your valuable cargo on the surface and retrieve it later.",
-                                                   map->shortcutName(6019), upperLayer);
+                                                   map->shortcutName(kLinkStash), upperLayer);
             if (stash) addHexHighlight(stashTabButton, true);
             items->addObject(stashTabButton);
         };
@@ -115,7 +116,7 @@ void KVZone::buildZoneButtons() {
             items->addObject(spriteButtonWithHover(
                 frame, this, menu_selector(KVZone::tryExpedition), "Surface Expedition",
                 "Survey and search the surface of this hostile wilderness for riches, valuables or artifacts.",
-                compact ? "" : map->shortcutName(6020), upperLayer));
+                compact ? "" : map->shortcutName(kLinkExpedition), upperLayer));
         };
         if (compact) {
             addExplore("ui_table6_tab_explore_normal");

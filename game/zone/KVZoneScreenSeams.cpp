@@ -1,11 +1,12 @@
 // Where the zone hub makes the screens of the features around it: the spice
 // hall's clinic, spice leave, wages, recruiting and news screens, the stash
 // and black-market access (for now straight from a contact who offers it).
-// The link lists, the galactic map, the crew manifest and the mission run
-// come from the screen registry, which tells the player when one is not in
-// the game yet. The surface expedition, contact details and the rioters of
-// a street battle are noted in the log; nothing opens and the hub keeps
-// its touches.
+// The link lists, the galactic map, the crew manifest, the mission run, the
+// surface expedition and contact details come from the screen registry,
+// which tells the player when one is not in the game yet. The rioters of a
+// street battle are noted in the log: the combat router serves their
+// pending fight, and the crew fight that would read them says in its toast
+// that it cannot be fought yet.
 #include "engine/CCDirector.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/opponents/KVOpponentCrew.h"
@@ -30,10 +31,6 @@ using engine::CCNode;
 namespace {
 
 constexpr int kSeamsListMode = 4;  // the lists opened over the hub
-
-void seamsNotJoined(const char* what) {
-    engine::CCLog("zone hub: %s is asked for", what);
-}
 
 // The registry's arguments of a screen opened from the hub: the current
 // quadrant unless an id is given, the list mode of the hub, the hub as
@@ -93,8 +90,7 @@ CCNode* KVZone::createOverlayList(int kind) {
 }
 
 void KVZone::pushExplorationScene() {
-    seamsNotJoined("the surface expedition");
-    seamsKeepTouches();
+    KVScreens::open(KVScreenId::Expedition, seamsArgs(this, map, getZone() != nullptr ? getZone()->getId() : -1));
 }
 
 void KVZone::pushContactDetails(int contactId) {

@@ -344,34 +344,34 @@ void KVZone::keyReleased(int keyCode) {
         keepOnExit = true;
         map->openStatusScreen();
         break;
-    case 6016:
+    case kLinkRefuel:
         performShortcut(Task::Refuel, "Could not refuel.");
         break;
-    case 6017:
+    case kLinkSpiceLeave:
         performShortcut(Task::SpiceLeave, "Could not spice.");
         break;
-    case 6018:
+    case kLinkExchange:
         openExchange(nullptr);
         break;
-    case 6019:
+    case kLinkStash:
         if (wild) toggleStashPanel(nullptr);
         break;
-    case 6020:
+    case kLinkExpedition:
         if (wild) tryExpedition(nullptr);
         break;
-    case 6037:
+    case kLinkWages:
         performShortcut(Task::Wages, "Could not pay.");
         break;
-    case 6038:
+    case kLinkMedic:
         performShortcut(Task::Medic, "Could not doctor.");
         break;
-    case 6039:
+    case kLinkRepair:
         performShortcut(Task::Repair, "Could not repair.");
         break;
-    case 6040:
+    case kLinkAllTasks:
         performAllTasks(nullptr);
         break;
-    case 6044:
+    case kLinkMap:
         returnToRootScene(nullptr);
         break;
     default:

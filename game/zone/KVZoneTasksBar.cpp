@@ -16,6 +16,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVHoverLateZoneService.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZone.h"
 #include "ui/base/KVStyle.h"
@@ -267,7 +268,7 @@ void KVZone::addTaskButtons(bool fullForm) {
     CCMenuItemSprite* all = menuButtonWithHover(
         "btn_service_payall_large", this, menu_selector(KVZone::performAllTasks), "All Tasks",
         "Complete all landing zone tasks (refuel, repair, doctor, spice, pay wages) that we can afford.",
-        map->shortcutName(6040), tasksBar);
+        map->shortcutName(kLinkAllTasks), tasksBar);
     buttons->addChildWithZ(tasksMenuAt(all, fullForm ? CCPoint(cx - 360, top + 58) : CCPoint(cx - 312, 124)), 10);
     CCMenuItemSprite* news =
         menuButtonWithHover("btn_service_news_large", this, menu_selector(KVZone::toggleNewsPanel), "Quadrant News",
@@ -429,7 +430,7 @@ void KVZone::addExchangePanel(KVEZoneCrewResultModel* exchange, const std::strin
     headerItem->attachHover(makeHover("Exchange",
                                       "Buy low and sell high at the planetary exchanges by lining up successful "
                                       "trade routes between matched economies",
-                                      map->shortcutName(6018)),
+                                      map->shortcutName(kLinkExchange)),
                             tasksBar);
     const float headerHeight = headers[0]->getContentSize().height;
     panel->addChildWithZ(tasksMenuAt(headerItem, CCPoint(0.75f * kTaskW, bodyHeight + headerHeight / 2)), 2);

@@ -1,6 +1,7 @@
 // The main menu on a headless stage: what its creation readies (options and
 // title music, the cached configuration), which buttons it shows, the
 // captain-list key, child screens over it, links and the achievements button.
+#include "game/map/KVScreens.h"
 #include "app/KWGMainMenu.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ constexpr int kKeySpace = 32;
 // The child screens the captain factory handed out.
 std::vector<engine::CCLayer*> g_captainScreens;
 
-engine::CCLayer* makeCaptainScreen() {
+engine::CCNode* makeCaptainScreen(const KVScreenArgs&) {
     engine::CCLayer* screen = engine::CCLayer::create();
     g_captainScreens.push_back(screen);
     return screen;
@@ -107,10 +108,10 @@ protected:
     void SetUp() override {
         MainMenuFixture::SetUp();
         g_captainScreens.clear();
-        KWGMainMenu::setCaptainScreenFactory(makeCaptainScreen);
+        KVScreens::install(KVScreenId::CaptainList, makeCaptainScreen, KVScreens::Show::ByMaker);
     }
     void TearDown() override {
-        KWGMainMenu::setCaptainScreenFactory(nullptr);
+        KVScreens::uninstall(KVScreenId::CaptainList);
         MainMenuFixture::TearDown();
     }
 };

@@ -5,6 +5,7 @@
 // installed (as in the game today): each path must end with touches on, the
 // map free, a toast saying what could not happen and any pending fight kept
 // for when the router exists.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,12 +45,16 @@ constexpr int kDeadEndsDeadStatus = 5;
 constexpr int kDeadEndsSmugglerType = 3;
 
 class DeadEndsRun : public LaunchedStageRun {
+public:
+    // The stage's clock, for a check that expects the stage to fail.
+    void passSeconds(float seconds) { advance(seconds); }
+
 protected:
     DeadEndsRun() : LaunchedStageRun("deadends-") {}
 
     void SetUp() override {
-        KVScreens::uninstallAll();
         LaunchedStageRun::SetUp();
+        KVScreens::uninstallAll();
     }
 
     // A pending fight of the kind, as the encounter, the riot or a card writes it.
@@ -245,6 +250,32 @@ TEST_F(DeadEndsRun, ADeadCaptainsLoadingSceneLeadsOn) {
 }
 
 // The HUD's Factions button and its shortcut queue faction politics.
+// The watchdog of the stage: touches left off over the map with nothing to
+// bring them back fail the test, naming the screen.
+DeadEndsRun* g_lockedRun = nullptr;
+
+TEST_F(DeadEndsRun, InputLeftOffFailsTheStageNamingTheScreen) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    g_lockedRun = this;
+    director->getTouchDispatcher()->setDispatchEvents(false);
+    EXPECT_NONFATAL_FAILURE(g_lockedRun->passSeconds(11.0f), "KVRegionMapScene");
+    EXPECT_TRUE(watchdog().hasTripped());
+    director->getTouchDispatcher()->setDispatchEvents(true);
+    g_lockedRun = nullptr;
+}
+
+// A lock that something ends in time is none: touches off for nine seconds.
+TEST_F(DeadEndsRun, InputOffForLessThanTheLimitPassesTheWatchdog) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    director->getTouchDispatcher()->setDispatchEvents(false);
+    advance(9.0f);
+    director->getTouchDispatcher()->setDispatchEvents(true);
+    advance(3.0f);
+    EXPECT_FALSE(watchdog().hasTripped());
+}
+
 TEST_F(DeadEndsRun, FactionsSaysWhatCannotOpenYet) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "WizardScreenFixture.h"
+#include "game/map/KVScreens.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
@@ -55,8 +56,9 @@ struct LoadingCall {
 };
 std::vector<LoadingCall> s_loadingCalls;
 
-void recordLoading(int captainId, int mode) {
-    s_loadingCalls.push_back({captainId, mode});
+engine::CCNode* recordLoading(const KVScreenArgs& args) {
+    s_loadingCalls.push_back({args.id, args.mode});
+    return engine::CCNode::create();
 }
 
 class WizardNewGameProfile : public KVNewGameDelegate {
@@ -110,13 +112,13 @@ protected:
         FemaleHeads = 3;
         setRandomSeed(424242);
         s_loadingCalls.clear();
-        KVNewGameProfile::setLoadingSceneHook(&recordLoading);
+        KVScreens::install(KVScreenId::LoadingScene, recordLoading, KVScreens::Show::ByMaker);
         core.open();
         data.open(false);
     }
 
     void TearDown() override {
-        KVNewGameProfile::setLoadingSceneHook(nullptr);
+        KVScreens::uninstall(KVScreenId::LoadingScene);
         engine::CCUserDefault::sharedUserDefault()->setIntegerForKey("mod_key_faces", 0);
         engine::CCUserDefault::sharedUserDefault()->setIntegerForKey("mod_key_armors", 0);
         data.close();

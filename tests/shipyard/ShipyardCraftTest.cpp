@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/map/KVScreens.h"
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
@@ -245,16 +246,16 @@ TEST_F(ShipyardCraftTest, ACraftBayOfTheComponentsScreenOpensTheCraftScreenTheAp
     components->openNewCraft(hangar);
     advance(0.6f);
     EXPECT_EQ(runningScreen<KVZoneStarportNewCraft>(), nullptr) << "no factory installed: nothing opens";
-    KVZoneStarportComponents::setNewCraftScreenFactory([](KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap,
-                                                          KVMapShipSprite* ship, int compartmentId,
-                                                          KVDeckCompsDelegate* deck) -> engine::CCNode* {
-        KVZoneStarportNewCraft* made = KVZoneStarportNewCraft::create(zoneDelegate, regionMap, ship, compartmentId);
-        made->setDeckCompsDelegate(deck);
+    KVScreens::install(KVScreenId::NewCraft, [](const KVScreenArgs& args) -> engine::CCNode* {
+        auto* from = dynamic_cast<KVZoneStarportComponents*>(args.caller);
+        KVZoneStarportNewCraft* made =
+            KVZoneStarportNewCraft::create(args.zoneDelegate, args.regionMap, from->getShipSprite(), args.id);
+        made->setDeckCompsDelegate(from);
         return made;
     });
     components->openNewCraft(hangar);
     advance(0.6f);
-    KVZoneStarportComponents::setNewCraftScreenFactory(nullptr);
+    KVScreens::uninstall(KVScreenId::NewCraft);
     EXPECT_NE(runningScreen<KVZoneStarportNewCraft>(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "engine/CCDirector.h"
 #include "engine/CCKeyboardDispatcher.h"
@@ -179,6 +180,9 @@ engine::CCSize HeadlessStage::windowSize() const {
 void HeadlessStage::frame() {
     platform::FrameClock::advanceFrame();
     engine::CCDirector::sharedDirector()->mainLoop();
+    if (m_frameWatch) {
+        m_frameWatch(1.0f / platform::FrameClock::kFixedFramesPerSecond, m_lastInput);
+    }
 }
 
 void HeadlessStage::frames(int count) {
@@ -218,6 +222,7 @@ float HeadlessStage::viewY(float y) const {
 }
 
 void HeadlessStage::touchBegin(float x, float y, int id, int kind) {
+    m_lastInput = "a touch at " + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y));
     float vy = viewY(y);
     view->handleTouchesBegin(1, &id, &x, &vy, kind);
 }
@@ -248,6 +253,7 @@ void HeadlessStage::hover(float x, float y, int id) {
 }
 
 void HeadlessStage::keyDown(int keyCode) {
+    m_lastInput = "key " + std::to_string(keyCode);
     engine::CCDirector::sharedDirector()->getKeyboardDispatcher()->dispatchKeyboardEvent(keyCode, true);
 }
 
@@ -261,6 +267,7 @@ void HeadlessStage::pressKey(int keyCode) {
 }
 
 void HeadlessStage::backKey() {
+    m_lastInput = "the back key";
     engine::CCDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(engine::kTypeBackClicked);
 }
 

@@ -7,7 +7,9 @@
 // ::testing::Test and open the stage in SetUp or when a test asks.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeadlessView.h"
@@ -90,6 +92,11 @@ protected:
     // Whether touches are delivered at all (the global input switch).
     bool touchesDispatched() const;
 
+    // A look at the game after every frame: the frame's seconds and what the
+    // stage did last ("a touch at 120, 80", "key 27"). Empty: none.
+    using FrameWatch = std::function<void(float seconds, const std::string& lastInput)>;
+    void setFrameWatch(FrameWatch watch) { m_frameWatch = std::move(watch); }
+
     engine::CCDirector* director = nullptr;  // null while closed
     HeadlessView* view = nullptr;            // owned; null while closed
     engine::CCScene* scene = nullptr;        // from runEmptyScene; owned by the director
@@ -101,4 +108,6 @@ private:
     void framePaintedInAPixel();
 
     bool m_advancePaintsLastFrameOnly = false;  // off: advance paints every frame
+    FrameWatch m_frameWatch;                    // empty: nothing looks
+    std::string m_lastInput = "the start";      // what the stage delivered last
 };

@@ -98,7 +98,9 @@ void setRowText(CCNode* cell, int tag, const std::string& text, bool visible) {
 
 }  // namespace
 
-KVLayerCommandList::KVLayerCommandList() = default;
+KVLayerCommandList::KVLayerCommandList() {
+    setTakesKeysWhileShown(true);
+}
 
 KVLayerCommandList::~KVLayerCommandList() {
     CC_SAFE_RELEASE(m_talents);
@@ -426,19 +428,11 @@ void KVLayerCommandList::scrollInfoColumn(int keyCode) {
 
 void KVLayerCommandList::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     // Registers the table's touches again, after the transition's.
     if (m_tableView != nullptr) {
         m_tableView->setTouchEnabled(false);
         m_tableView->setTouchEnabled(true);
     }
-}
-
-void KVLayerCommandList::onExitTransitionDidStart() {
-    CCNode::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 // Fields ----------------------------------------------------------------------

@@ -63,7 +63,6 @@ public:
 
     // Engine hooks.
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     // Back closes an open dialog; otherwise it leads from another tab to the
     // orders, and from the orders off the screen.
     void keyBackClicked() override;

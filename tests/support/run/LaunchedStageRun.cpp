@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "app/KVGameScreens.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCTransitionFade.h"
+#include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
 #include "platform/Screenshot.h"
@@ -27,11 +29,31 @@ void LaunchedStageRun::SetUp() {
     std::vector<std::string> sheets = startSheets();
     sheets.insert(sheets.end(), extraSheets_.begin(), extraSheets_.end());
     ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
+    KVGameScreens::install();
+    watchFrames(true);
 }
 
 void LaunchedStageRun::TearDown() {
+    watchFrames(false);
     closeStage();
+    KVScreens::uninstallAll();
     engine::CCPoolManager::sharedPoolManager()->pop();
+}
+
+void LaunchedStageRun::watchFrames(bool on) {
+    watchdog_ = KVScriptWatchdog();
+    watchdogReported_ = false;
+    if (!on) {
+        setFrameWatch(nullptr);
+        return;
+    }
+    setFrameWatch([this](float seconds, const std::string& lastInput) {
+        watchdog_.check(seconds, lastInput);
+        if (watchdog_.hasTripped() && !watchdogReported_) {
+            watchdogReported_ = true;
+            ADD_FAILURE() << "the game locked: " << watchdog_.getReport();
+        }
+    });
 }
 
 KVRegionMapScene* LaunchedStageRun::runRegionMap(float settle) {

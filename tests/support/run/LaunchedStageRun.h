@@ -1,8 +1,12 @@
 // An end-to-end run in this process: a captain launched from the first
 // built-in template ("Wren Calder"), the real director on a headless stage
 // at the game's design size drawn into a 1024 x 576 window, the start-up
-// sheets (and any a run adds) loaded. Steps are kept as
-// e2e-<prefix><name>.png beside the game binary for a look by eye.
+// sheets (and any a run adds) loaded, the app's screens installed in the
+// screen registry as the game installs them. Steps are kept as
+// e2e-<prefix><name>.png beside the game binary for a look by eye. The
+// scripted runs' watchdog looks at every frame: touches left off, or the
+// region map left busy, for more than ten seconds of game time with nothing
+// running that will end it fails the test with the screen's name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KVScriptWatchdog.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "tests/support/HeadlessStage.h"
@@ -56,7 +61,14 @@ protected:
 
     int gameId = -1;  // the launched captain's game
 
+    // The watchdog of this run (a test that locks on purpose reads it).
+    const KVScriptWatchdog& watchdog() const { return watchdog_; }
+    // Starts the watchdog afresh, or stops it (a test that locks on purpose).
+    void watchFrames(bool on);
+
 private:
+    KVScriptWatchdog watchdog_;
+    bool watchdogReported_ = false;  // the one failure of a tripped watchdog is written
     std::string shotPrefix_;
     std::vector<std::string> extraSheets_;
 };

@@ -1,0 +1,176 @@
+// The openers that other tests replace with counters, each once through the
+// real thing: a new captain's game on the real region map scene in this
+// process, the app's screens installed as the game installs them. A screen
+// the game has opens and shows; one it does not have yet answers with the
+// registry's toast and leaves the player in control. The stage's watchdog
+// fails any opener that leaves input off.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/KVEMenuBox.h"
+#include "app/KVGameSaveSlotMenu.h"
+#include "app/KWGOptionsMenu.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionFade.h"
+#include "engine/CCTouchDispatcher.h"
+#include "game/atlas/KVWorldList.h"
+#include "game/crew/KVStatusCrewList.h"
+#include "game/galacticmap/KVQuadrantMap.h"
+#include "game/map/KVLinkId.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/shipyard/KVZoneStarportNewShip.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/zone/KVZone.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "platform/ToastView.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/roller/DrillRoller.h"
+#include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/zone/TownZone.h"
+#include "ui/base/KVLayer.h"
+
+namespace {
+
+// A contact no black market knows: the hub asks for the contact's details.
+constexpr int kOpenersPlainContact = 999999;
+
+// The hub's doors are its own (protected): reached here as its commands
+// reach them, through pointers to its members.
+struct HubDoors : KVZone {
+    static void components(KVZone* hub) { (hub->*(&HubDoors::pushComponentsScene))(); }
+    static void newShip(KVZone* hub) { (hub->*(&HubDoors::pushNewShipScene))(); }
+    static void dryDock(KVZone* hub) { (hub->*(&HubDoors::pushDryDockScene))(); }
+    static void expedition(KVZone* hub) { (hub->*(&HubDoors::pushExplorationScene))(); }
+    static void contactDetails(KVZone* hub, int id) { (hub->*(&HubDoors::pushContactDetails))(id); }
+    static void missionRun(KVZone* hub, int id) { (hub->*(&HubDoors::pushMissionRun))(id); }
+    static void crewManifest(KVZone* hub) { (hub->*(&HubDoors::pushCrewManifest))(); }
+};
+
+// One opener: where it is called (the hub or the map), the call, and the
+// screen it shows (null: a screen the game does not have yet).
+struct OpenerCase {
+    const char* name;
+    bool fromHub;
+    std::function<void(KVRegionMapScene* map, KVZone* hub)> open;
+    std::function<bool(engine::CCScene* running)> shows;
+};
+
+template <class T>
+std::function<bool(engine::CCScene*)> showsScreen() {
+    return [](engine::CCScene* running) { return running != nullptr && findDescendant<T>(running) != nullptr; };
+}
+
+const OpenerCase kOpenerCases[] = {
+    {"HubComponents", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::components(hub); },
+     showsScreen<KVZoneStarportComponents>()},
+    {"HubNewShip", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::newShip(hub); },
+     showsScreen<KVZoneStarportNewShip>()},
+    {"HubDryDock", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::dryDock(hub); },
+     showsScreen<KVZoneStarportDryDock>()},
+    {"HubExpedition", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::expedition(hub); }, nullptr},
+    {"HubContactDetails", true,
+     [](KVRegionMapScene*, KVZone* hub) { HubDoors::contactDetails(hub, kOpenersPlainContact); }, nullptr},
+    {"HubMissionRun", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::missionRun(hub, 1); }, nullptr},
+    {"HubCrewManifest", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::crewManifest(hub); },
+     showsScreen<KVStatusCrewList>()},
+    {"MapOptions", false, [](KVRegionMapScene* map, KVZone*) { map->openOptionsMenu(); },
+     showsScreen<KWGOptionsMenu>()},
+    {"MapSaveSlots", false, [](KVRegionMapScene* map, KVZone*) { map->openSaveSlots(); },
+     showsScreen<KVGameSaveSlotMenu>()},
+    {"MapGameMenu", false, [](KVRegionMapScene* map, KVZone*) { map->openGameMenu(); }, showsScreen<KVEMenuBox>()},
+    {"MapCrewList", false, [](KVRegionMapScene* map, KVZone*) { map->queueCrewList(); },
+     showsScreen<KVStatusCrewList>()},
+    {"MapGalacticMap", false, [](KVRegionMapScene* map, KVZone*) { map->queueGalacticMap(); },
+     showsScreen<KVQuadrantMap>()},
+    {"MapAtlas", false, [](KVRegionMapScene* map, KVZone*) { map->queueWorldList(); }, showsScreen<KVWorldList>()},
+    {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); }, nullptr},
+    {"MapMissionList", false, [](KVRegionMapScene* map, KVZone*) { map->openMissionList(); }, nullptr},
+    {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); }, nullptr},
+    {"MapStatusScreen", false, [](KVRegionMapScene* map, KVZone*) { map->openStatusScreen(); }, nullptr},
+};
+
+class RealOpenersRun : public LaunchedStageRun, public ::testing::WithParamInterface<OpenerCase> {
+protected:
+    // The combat sheets come with the loading scene that opens every game.
+    RealOpenersRun() : LaunchedStageRun("openers-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
+        // The checks read the node tree at the moment reached.
+        setAdvancePaintsLastFrameOnly(true);
+    }
+
+    // A toast of a game screen (KVLayer) or of the registry on the scene.
+    static bool hasToast(engine::CCNode* node) {
+        return node != nullptr && (node->getChildByTag(kKVToastTag) != nullptr ||
+                                   node->getChildByTag(platform::ToastView::kToastTag) != nullptr);
+    }
+
+    // The key the saved shortcuts bind to a link; -1 when none.
+    static int keyOf(KVRegionMapScene* map, int linkId) {
+        for (int code = 0; code < 400; ++code) {
+            if (map->shortcutOption(code) == linkId) return code;
+        }
+        return -1;
+    }
+
+    TemporaryHome home{"realopeners"};
+};
+
+TEST_P(RealOpenersRun, TheRealOpenerShowsItsScreenOrSaysWhyNot) {
+    const OpenerCase& c = GetParam();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    KVZone* hub = nullptr;
+    if (c.fromHub) {
+        const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+        ASSERT_GT(zoneId, 0);
+        hub = landAt(map, zoneId);
+        ASSERT_NE(hub, nullptr);
+    }
+    c.open(map, hub);
+    advance(1.5f);
+    engine::CCScene* running = director->getRunningScene();
+    if (c.shows) {
+        EXPECT_TRUE(c.shows(running)) << c.name << " did not show its screen";
+    } else {
+        engine::CCNode* caller = c.fromHub ? static_cast<engine::CCNode*>(hub) : map;
+        EXPECT_TRUE(hasToast(caller) || hasToast(running)) << c.name << " said nothing";
+        EXPECT_TRUE(touchesDispatched()) << c.name << " left touches off";
+    }
+    keepScreenshot(c.name);
+}
+
+// The card screens' link keys: the atlas lies over the screen, a list the
+// game does not have yet says so and the screen keeps its input.
+TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    ASSERT_NE(landAt(map, zoneId), nullptr);
+    DrillRoller* roller = DrillRoller::create(map);
+    ASSERT_NE(roller, nullptr);
+    engine::CCScene* rollerScene = engine::CCScene::create();
+    rollerScene->addChildKeepZ(roller);
+    director->pushScene(engine::CCTransitionFade::create(0.18f, rollerScene));
+    advance(1.5f);
+
+    pressKey(keyOf(map, kLinkMissions));
+    advance(0.5f);
+    EXPECT_TRUE(hasToast(roller) || hasToast(director->getRunningScene()));
+    EXPECT_TRUE(touchesDispatched());
+    EXPECT_FALSE(roller->isOverlayOpen());
+
+    pressKey(keyOf(map, kLinkAtlas));
+    advance(1.0f);
+    EXPECT_NE(findDescendant<KVWorldList>(roller), nullptr) << "the atlas lies over the card screen";
+    EXPECT_TRUE(roller->isOverlayOpen());
+    keepScreenshot("roller-atlas");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, RealOpenersRun, ::testing::ValuesIn(kOpenerCases),
+                         [](const ::testing::TestParamInfo<OpenerCase>& info) { return info.param.name; });
+
+}  // namespace
