@@ -17,6 +17,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCString.h"
 #include "game/combat/KVCombatSystemMenu.h"
+#include "game/map/KVScreens.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
@@ -170,7 +171,7 @@ TEST_F(CrewFightTest, ACaptainSparedByTheDefeatModeSurvivesWithoutARoll) {
     screen->release();
 }
 
-engine::CCNode* makeMenuStub(KVEMenuBoxDelegate*, KVRegionMap*) {
+engine::CCNode* makeMenuStub(const KVScreenArgs&) {
     engine::CCLayer* menu = engine::CCLayer::create();
     menu->setTag(4242);
     return menu;
@@ -180,26 +181,26 @@ TEST_F(CrewFightTest, EscapeOpensTheCombatSystemMenu) {
     addCrewFight(2, 2, 1);
     KVCombatCrew* screen = openCrewFight();
     ASSERT_NE(screen, nullptr);
-    KVCombatSystemMenu::install(makeMenuStub);
+    KVScreens::install(KVScreenId::CombatSystemMenu, makeMenuStub, KVScreens::Show::ReplaceWithFade);
     screen->setBusy(false);
     screen->keyBackClicked();
     advance(1.0f);
     engine::CCNode* top = topScreen();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getTag(), 4242) << "the combat system menu is in the fight's place";
-    KVCombatSystemMenu::install(nullptr);
+    KVScreens::uninstall(KVScreenId::CombatSystemMenu);
 }
 
 TEST_F(CrewFightTest, TheBackKeyWaitsWhileTheScreenIsBusy) {
     addCrewFight(2, 2, 1);
     KVCombatCrew* screen = openCrewFight();
     ASSERT_NE(screen, nullptr);
-    KVCombatSystemMenu::install(makeMenuStub);
+    KVScreens::install(KVScreenId::CombatSystemMenu, makeMenuStub, KVScreens::Show::ReplaceWithFade);
     screen->setBusy(true);
     screen->keyBackClicked();
     advance(1.0f);
     EXPECT_EQ(topScreen(), screen);
-    KVCombatSystemMenu::install(nullptr);
+    KVScreens::uninstall(KVScreenId::CombatSystemMenu);
 }
 
 }  // namespace

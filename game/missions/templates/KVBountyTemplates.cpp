@@ -16,7 +16,7 @@ namespace {
 using T = KVMissionText;
 
 constexpr int kFugitivePool = 16;
-constexpr int kWildernessFilter = 9;
+constexpr int kBountyWildernessFilter = 9;
 constexpr int kAssaultAction = 8;
 
 // A bounty's build: the capture coin, the fugitive's label and name and the
@@ -127,7 +127,7 @@ void wildernessBounty(KVMissionFactory& f) {
                   "destination.",
                   {b.name, z2->getPlanetName(), b.his(), b.name}),
           T::fill("the tell-tale wilderness charts %s bought before leaving port", {b.name}), 0, -1);
-    f.addZoneNearFaction(0, kWildernessFilter);
+    f.addZoneNearFaction(0, kBountyWildernessFilter);
     KVEMapZoneModel* z3 = f.lastRouteZone();
     b.add(1, "Wilderness Seek", 17,
           T::fill("%s are sprawling wilderness. It will take time to survey the area to pinpoint %s's location, but %s "
