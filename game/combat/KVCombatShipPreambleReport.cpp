@@ -60,7 +60,7 @@ public:
 
 private:
     void add(const std::string& text, const char* font) {
-        column->addNode(screen.label(text.c_str(), -1, font, width));
+        column->addCell(screen.label(text.c_str(), -1, font, width), -1);
     }
 
     KVLayer& screen;
@@ -170,12 +170,15 @@ void KVCombatShipPreamble::addComparison(KVELinearLayerColumns* layout, float wi
     ours->computeCombatPools(true);
     theirs->computeCombatPools(true);
     const double combatScale = getGameData()->getCombatScale();
-    const KVShipComparisonSizes sizes{width - 20, (width - 80) / 2, width - 20, static_cast<int>(width)};
+    const KVShipComparisonSizes sizes{(width - 80) / 2, width - 20, static_cast<int>(width)};
+    const KVComparisonRowMaker row = [this](const char* format, const char* icon, int mine, int enemy, float rowWidth,
+                                            bool dice) {
+        return comparisonTextArea(format, -1, kReportLineFont, 3, icon, mine, enemy, rowWidth, dice);
+    };
+    layout->addCell(captainComparisonRow(ours, theirs, width - 20, row), -1);
     addShipComparisonRows(
         layout, ours, theirs, true, sizes, [combatScale](int rating) { return static_cast<int>(rating * combatScale); },
-        [this](const char* format, const char* icon, int mine, int enemy, float rowWidth, bool dice) {
-            return comparisonTextArea(format, -1, kReportLineFont, 3, icon, mine, enemy, rowWidth, dice);
-        });
+        row);
 }
 
 void KVCombatShipPreamble::buildPolitics() {

@@ -92,6 +92,12 @@ bool KVZoneContactDetails::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regio
     addChildWithZ(m_hoverLayer, 1000);
     KVEGameStateModel* review = getGameDb()->readGameState(kDetailsReviewRecruitsState);
     m_reviewEachRecruit = review != nullptr && review->getId() != -1;
+    // A contact that is not in the save (gone since the tile was made) has
+    // no screen: the opener says so.
+    KVEGameContactModel* stored = getGameDb()->readGameContact(contactId);
+    if (stored == nullptr || stored->getId() == -1) {
+        return false;
+    }
     loadContact(contactId);
     layOut();
     m_barkBox = KVBarkBox::create(kDetailsAdviceTopic, regionMap);

@@ -248,12 +248,15 @@ void KVHoverLateBindShip::addDiceLines(KVELinearLayerColumns* layout, KVMapShipS
 
 void KVHoverLateBindShip::addComparisonRows(KVELinearLayerColumns* layout, KVMapShipSprite* ours,
                                             KVMapShipSprite* theirs, bool longRange) {
-    const KVShipComparisonSizes sizes{1000, 480, 880, 1040};
+    const KVShipComparisonSizes sizes{480, 880, 1040};
+    const KVComparisonRowMaker row = [this](const char* format, const char* icon, int mine, int enemy, float width,
+                                            bool dice) {
+        return addCompareRow(format, -1, kShipHoverWhiteFont, 3, icon, mine, enemy, width, dice);
+    };
+    layout->addNode(captainComparisonRow(ours, theirs, 1000, row));
     addShipComparisonRows(
         layout, ours, theirs, longRange, sizes, [this](int rating) { return static_cast<int>(rating * m_enemyScale); },
-        [this](const char* format, const char* icon, int mine, int enemy, float width, bool dice) {
-            return addCompareRow(format, -1, kShipHoverWhiteFont, 3, icon, mine, enemy, width, dice);
-        });
+        row);
 }
 
 void KVHoverLateBindShip::addEffects(KVELinearLayerColumns* layout, KVMapShipSprite* ship) {

@@ -15,19 +15,23 @@ int comparedEngine(KVMapShipSprite* ship, bool longRange) {
     return longRange ? engine->getShipSpeed() : engine->getShipAgile();
 }
 
+}  // namespace
+
 int captainLevel(KVMapShipSprite* ship) {
     return ship->getCaptain() != nullptr ? ship->getCaptain()->getLevel() : 0;
 }
 
-}  // namespace
+engine::CCNode* captainComparisonRow(KVMapShipSprite* ours, KVMapShipSprite* theirs, float width,
+                                     const KVComparisonRowMaker& row) {
+    return row("%sOur captain's level %s our enemy.", "icon_prop_xp.png", captainLevel(ours), captainLevel(theirs),
+               width, true);
+}
 
 void addShipComparisonRows(KVELinearLayerColumns* layout, KVMapShipSprite* ours, KVMapShipSprite* theirs,
                            bool longRange, const KVShipComparisonSizes& sizes, const KVEnemyRatingScale& scaled,
                            const KVComparisonRowMaker& row) {
     const int ourEngine = comparedEngine(ours, longRange);
     const int theirEngine = comparedEngine(theirs, longRange);
-    layout->addNode(row("%sOur captain's level %s our enemy.", "icon_prop_xp.png", captainLevel(ours),
-                        captainLevel(theirs), sizes.fullWidth, true));
     layout->setColumnsWidth(sizes.columnsWidth);
     layout->reset(2);
     const struct {

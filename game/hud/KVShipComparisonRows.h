@@ -1,5 +1,5 @@
 // The comparison of two ships a captain reads before a fight: the captains'
-// levels across the width; accuracy against defense, defense against
+// levels across the width (a row of its own); accuracy against defense, defense against
 // accuracy, range change, escape, engine speed and agility in two columns;
 // boarding across the width. The enemy's ratings pass through the caller's
 // scale (the difficulty's combat scale); engine values are compared as they
@@ -15,7 +15,6 @@ class KVELinearLayerColumns;
 class KVMapShipSprite;
 
 struct KVShipComparisonSizes {
-    float fullWidth;      // the captains' row
     float cellWidth;      // a row in one of the two columns
     float boardingWidth;  // the boarding row
     int columnsWidth;     // the two columns together
@@ -26,7 +25,10 @@ using KVComparisonRowMaker = std::function<engine::CCNode*(const char*, const ch
 // An enemy rating → the rating compared.
 using KVEnemyRatingScale = std::function<int(int)>;
 
-// Both ships' pools must be computed for the band first.
+// The captains' levels, the row above the others (the caller places it).
+engine::CCNode* captainComparisonRow(KVMapShipSprite* ours, KVMapShipSprite* theirs, float width,
+                                     const KVComparisonRowMaker& row);
+// The rows under it. Both ships' pools must be computed for the band first.
 void addShipComparisonRows(KVELinearLayerColumns* layout, KVMapShipSprite* ours, KVMapShipSprite* theirs,
                            bool longRange, const KVShipComparisonSizes& sizes, const KVEnemyRatingScale& scaled,
                            const KVComparisonRowMaker& row);

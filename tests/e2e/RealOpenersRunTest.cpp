@@ -21,6 +21,7 @@
 #include "game/map/KVLinkId.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/status/KVStatusMain.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
@@ -90,7 +91,8 @@ const OpenerCase kOpenerCases[] = {
     {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); }, nullptr},
     {"MapMissionList", false, [](KVRegionMapScene* map, KVZone*) { map->openMissionList(); }, nullptr},
     {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); }, nullptr},
-    {"MapStatusScreen", false, [](KVRegionMapScene* map, KVZone*) { map->openStatusScreen(); }, nullptr},
+    {"MapStatusScreen", false, [](KVRegionMapScene* map, KVZone*) { map->openStatusScreen(); },
+     showsScreen<KVStatusMain>()},
 };
 
 class RealOpenersRun : public LaunchedStageRun, public ::testing::WithParamInterface<OpenerCase> {

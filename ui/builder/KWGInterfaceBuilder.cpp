@@ -159,6 +159,9 @@ int layoutTextArea(CCNode* node, CCLabelBMFont* text, int backgroundIndex, float
     return height;
 }
 
+// Room for a comparison row's picture, from its place (53) to the text (105).
+constexpr float kComparePictureRoom = 46;
+
 void placeAreaIcon(CCNode* node, CCSprite* icon, float x, int height, int tag) {
     if (icon == nullptr) {
         return;
@@ -560,7 +563,14 @@ CCNode* KWGInterfaceBuilder::comparisonTextArea(const char* format, int tag, con
     CCNode* area = CCNode::create();
     CCLabelBMFont* made = label(text, tag, font, width - 88);
     CCSprite* picture = hasText(iconFrame) ? CCSprite::createWithSpriteFrameName(iconFrame) : nullptr;
-    const int minHeight = picture != nullptr ? static_cast<int>(picture->getContentSize().height + kIconPadding) : 0;
+    // The picture stands between the verdict icon and the text: a wider one
+    // is shrunk to the room there, never drawn over the text.
+    if (picture != nullptr && picture->getContentSize().width > kComparePictureRoom) {
+        picture->setScale(kComparePictureRoom / picture->getContentSize().width);
+    }
+    const int minHeight = picture != nullptr
+                              ? static_cast<int>(picture->getContentSize().height * picture->getScale() + kIconPadding)
+                              : 0;
     const int height = layoutTextArea(area, made, backgroundIndex, width, minHeight, 105);
     placeAreaIcon(area, CCSprite::createWithSpriteFrameName(verdict.icon), kIconLeft, height, kKWGTagCompareIcon);
     placeAreaIcon(area, picture, 53, height, kKWGTagAreaIcon);
