@@ -116,28 +116,10 @@ engine::CCSprite* quadrantMapArrow(float length, bool backward) {
 
 constexpr int kQuadrantMapListMode = 2;  // the lists opened over the galactic map
 
-// The registry's list of each link the map opens as an overlay.
-KVScreenId quadrantMapListOf(int optionId) {
-    switch (optionId) {
-    case kLinkMissions:
-        return KVScreenId::MissionList;
-    case kLinkFactions:
-        return KVScreenId::RankList;
-    case kLinkContacts:
-        return KVScreenId::ContactList;
-    case kLinkRumors:
-        return KVScreenId::RumorList;
-    case kLinkAtlas:
-        return KVScreenId::WorldList;
-    default:
-        return KVScreenId::Count;
-    }
-}
-
 }  // namespace
 
 KVLayerHalfTableBase* KVQuadrantMap::makeOverlay(int optionId, int quadrantId) {
-    const KVScreenId list = quadrantMapListOf(optionId);
+    const KVScreenId list = listScreenOfLink(optionId);
     if (list == KVScreenId::Count) {
         return nullptr;
     }

@@ -3,6 +3,8 @@
 // and the key table all name their links by these (the shortcut option ids).
 #pragma once
 
+#include "game/map/KVScreenId.h"
+
 enum KVLinkId : int {
     kLinkTravel = 6001,         // travel to the waypoint
     kLinkMissions = 6002,       // current missions
@@ -32,3 +34,22 @@ enum KVLinkId : int {
     kLinkLandPrimary = 6043,    // land on the orbit's first zone
     kLinkMap = 6044,            // back to the region map
 };
+
+// The list a link opens over the screen that has it (missions, factions,
+// contacts, rumors, the star atlas); Count for a link that opens no list.
+inline KVScreenId listScreenOfLink(int linkId) {
+    switch (linkId) {
+    case kLinkMissions:
+        return KVScreenId::MissionList;
+    case kLinkFactions:
+        return KVScreenId::RankList;
+    case kLinkContacts:
+        return KVScreenId::ContactList;
+    case kLinkRumors:
+        return KVScreenId::RumorList;
+    case kLinkAtlas:
+        return KVScreenId::WorldList;
+    default:
+        return KVScreenId::Count;
+    }
+}

@@ -51,25 +51,16 @@ constexpr int kRollerShortcutIds[] = {kLinkTravel, kLinkMissions,   kLinkFaction
                                       kLinkCargo,  kLinkShipStatus, kLinkMap};
 constexpr int kRollerListMode = 4;  // the lists opened over a zone's screens
 
-// The registry's screen of each link of the roller; Count where it has none.
+// The registry's screen of each link of the roller: its lists, the galactic
+// map and the crew manifest; Count where it has none.
 KVScreenId rollerScreenOfLink(int linkId) {
     switch (linkId) {
-    case kLinkMissions:
-        return KVScreenId::MissionList;
-    case kLinkFactions:
-        return KVScreenId::RankList;
-    case kLinkContacts:
-        return KVScreenId::ContactList;
-    case kLinkRumors:
-        return KVScreenId::RumorList;
-    case kLinkAtlas:
-        return KVScreenId::WorldList;
     case kLinkGalacticMap:
         return KVScreenId::GalacticMap;
     case kLinkCrewManifest:
         return KVScreenId::CrewManifest;
     default:
-        return KVScreenId::Count;
+        return listScreenOfLink(linkId);
     }
 }
 
