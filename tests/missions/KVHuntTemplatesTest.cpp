@@ -106,16 +106,7 @@ TEST_F(HuntTemplatesTest, TheSpyChaseNamesItsOpponentByACodeName) {
 
 TEST_F(HuntTemplatesTest, EveryHuntOverSeveralSeedsHasStepsAndNoPlaceholderLeft) {
     for (const HuntCase& c : kHuntCases) {
-        for (int seed = 1; seed <= 5; ++seed) {
-            SCOPED_TRACE(std::to_string(c.type) + " seed " + std::to_string(seed));
-            const int id = buildTemplate(c.type, seed);
-            EXPECT_EQ(count("GameMissionStep WHERE missionId = " + std::to_string(id) + " AND mapZoneId > 0"),
-                      c.endsAtHome ? 3 : 2);
-            for (const std::string& text : playerTexts(id)) {
-                EXPECT_FALSE(text.empty());
-                EXPECT_EQ(text.find('%'), std::string::npos) << text;
-            }
-        }
+        expectWholeOverSeeds(c.type, c.endsAtHome ? 3 : 2);
     }
 }
 

@@ -125,16 +125,7 @@ TEST_F(PassengerTemplatesTest, TheEscortsItemLegalValueSpansItsRange) {
 
 TEST_F(PassengerTemplatesTest, EveryMissionOverSeveralSeedsHasStepsAndNoPlaceholderLeft) {
     for (const PassengerCase& c : kPassengerCases) {
-        for (int seed = 1; seed <= 5; ++seed) {
-            SCOPED_TRACE(std::to_string(c.type) + " seed " + std::to_string(seed));
-            const int id = buildTemplate(c.type, seed);
-            EXPECT_EQ(count("GameMissionStep WHERE missionId = " + std::to_string(id) + " AND mapZoneId > 0"),
-                      static_cast<int>(c.places.size()));
-            for (const std::string& text : playerTexts(id)) {
-                EXPECT_FALSE(text.empty());
-                EXPECT_EQ(text.find('%'), std::string::npos) << text;
-            }
-        }
+        expectWholeOverSeeds(c.type, static_cast<int>(c.places.size()));
     }
 }
 

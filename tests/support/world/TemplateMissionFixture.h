@@ -83,6 +83,21 @@ protected:
         }
         return all;
     }
+    // One type built over seeds 1 to 5: each mission has its steps at real
+    // zones (placedSteps of them) and no text a player reads is empty or
+    // keeps a placeholder.
+    void expectWholeOverSeeds(int type, int placedSteps) {
+        for (int seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(std::to_string(type) + " seed " + std::to_string(seed));
+            const int id = buildTemplate(type, seed);
+            EXPECT_EQ(count("GameMissionStep WHERE missionId = " + std::to_string(id) + " AND mapZoneId > 0"),
+                      placedSteps);
+            for (const std::string& text : playerTexts(id)) {
+                EXPECT_FALSE(text.empty());
+                EXPECT_EQ(text.find('%'), std::string::npos) << text;
+            }
+        }
+    }
     // The zones of the mission's steps, in stored order.
     std::vector<int> stepZones(int missionId) {
         std::vector<int> zones;
