@@ -109,9 +109,9 @@ void KVOrbitalXenoEncounterResults::roviruShip(KVWorldOrbitOps& screen, KVEExplo
     KVRegionMap* map = screen.getOpsMap();
     // The encounter picks the roviru hull: 19998 the predator, 19997 the juggernaut.
     const int encounter = card->getCardCode() == 200 ? 19998 : 19997;
-    const int ship = KVOrbitalCardProcedures::createCombatShip(screen, kXenoEncounterRoviru, kXenoEncounterRoviru,
-                                                               map->getEncounterLevel(), map->isRumorEncounter(),
-                                                               encounter);
+    const int ship =
+        KVOrbitalCardProcedures::createCombatShip(screen, kXenoEncounterRoviru, kXenoEncounterRoviru,
+                                                  map->getEncounterLevel(), map->isRumorEncounter(), encounter);
     if (ship != -1) {
         screen.setPendingCombatId(map->createPendingCombat(ship, -5, kXenoEncounterRoviru, -1, false));
     }
