@@ -47,6 +47,7 @@ bool KVGameSaveSlotMenu::init(KVMapOverlayDelegate* overlayDelegate, KVRegionMap
     if (!CCLayer::init()) {
         return false;
     }
+    setTakesKeysWhileShown(true);
     setOverlayDelegate(overlayDelegate);
     setRegionMap(regionMap);
     openCoreDb();
@@ -175,18 +176,6 @@ void KVGameSaveSlotMenu::removeFromScreen() {
         m_overlayDelegate->overlayClosed();
     }
     removeFromParentAndCleanup(true);
-}
-
-void KVGameSaveSlotMenu::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVGameSaveSlotMenu::onExitTransitionDidStart() {
-    CCLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 engine::CCLayer* KVGameSaveSlotMenu::getContentLayer() {

@@ -45,8 +45,6 @@ public:
 
     // Engine hooks: the back key closes without the tap sound.
     void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVGameSaveSlotMenu();

@@ -220,6 +220,7 @@ bool KWGOptionsMenu::init() {
     if (!CCLayer::init()) {
         return false;
     }
+    setTakesKeysWhileShown(true);
     openCoreDb();
     openDataDb();
     loadPanelOptions();
@@ -606,16 +607,4 @@ void KWGOptionsMenu::close(bool notifyOwner) {
     }
     removeFromParent();
     release();
-}
-
-void KWGOptionsMenu::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KWGOptionsMenu::onExitTransitionDidStart() {
-    CCLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }

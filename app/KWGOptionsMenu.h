@@ -73,8 +73,6 @@ public:
 
     // Engine hooks.
     void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KWGOptionsMenu();

@@ -240,6 +240,18 @@ void CCLayer::onEnterTransitionDidFinish() {
         CCDirector::sharedDirector()->getAccelerometer()->setDelegate(this);
     }
     CCNode::onEnterTransitionDidFinish();
+    if (m_bTakesKeysWhileShown) {
+        setKeypadEnabled(true);
+        setKeyboardEnabled(true);
+    }
+}
+
+void CCLayer::onExitTransitionDidStart() {
+    CCNode::onExitTransitionDidStart();
+    if (m_bTakesKeysWhileShown) {
+        setKeypadEnabled(false);
+        setKeyboardEnabled(false);
+    }
 }
 
 void CCLayer::onExit() {

@@ -66,6 +66,11 @@ public:
     virtual void setKeyboardEnabled(bool enabled);  // registers at once, running or not
     virtual bool isKeypadEnabled();
     virtual void setKeypadEnabled(bool enabled);
+    // A layer that takes keys while shown switches this on once, when it is
+    // made: its keypad and keyboard go on when its entering transition ends
+    // and off when its leaving transition starts. Off by default.
+    void setTakesKeysWhileShown(bool takes) { m_bTakesKeysWhileShown = takes; }
+    bool takesKeysWhileShown() const { return m_bTakesKeysWhileShown; }
     void keyBackClicked() override;
     void keyMenuClicked() override;
     void keyPressed(int keyCode) override;
@@ -74,6 +79,7 @@ public:
     // Life cycle: registrations follow the stage.
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
     void onExit() override;
 
     // Queries.
@@ -86,6 +92,7 @@ protected:
     bool m_bKeypadEnabled;
 
 private:
+    bool m_bTakesKeysWhileShown = false;
     CCTouchScriptHandlerEntry* m_pScriptTouchHandlerEntry;  // retained; null = none
     CCScriptHandlerEntry* m_pScriptKeypadHandlerEntry;      // retained; null = none
     CCScriptHandlerEntry* m_pScriptAccelerateHandlerEntry;  // retained; null = none

@@ -94,22 +94,6 @@ void KVELayer::setInputEnabled(bool enabled) {
     setKeypadEnabled(enabled);
 }
 
-void KVELayer::onEnterTransitionDidFinish() {
-    CCLayer::onEnterTransitionDidFinish();
-    if (m_takesKeysWhileShown) {
-        setKeypadEnabled(true);
-        setKeyboardEnabled(true);
-    }
-}
-
-void KVELayer::onExitTransitionDidStart() {
-    CCLayer::onExitTransitionDidStart();
-    if (m_takesKeysWhileShown) {
-        setKeypadEnabled(false);
-        setKeyboardEnabled(false);
-    }
-}
-
 bool KVELayer::ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) {
     if (touch->isHover()) {
         return false;

@@ -40,14 +40,6 @@ public:
     // Switches the touches of the whole application and this layer's keys.
     virtual void setInputEnabled(bool enabled);
 
-    // A screen that takes keys while shown switches this on once, when it is
-    // made: its keypad and keyboard go on when its entering transition ends
-    // and off when its leaving transition starts. Off by default.
-    void setTakesKeysWhileShown(bool takes) { m_takesKeysWhileShown = takes; }
-    bool takesKeysWhileShown() const { return m_takesKeysWhileShown; }
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-
     // Dialogs. The three images are button picture prefixes; an id of 0
     // opens nothing. A screen answers in onDialogResult, which it may also
     // call itself to route its own buttons through the same switch.
@@ -141,7 +133,6 @@ private:
     // Moves the attached scroll view for a scroll key.
     void scrollForKey(int keyCode);
 
-    bool m_takesKeysWhileShown = false;                        // keys on while shown
     int m_dialogId = 0;                                        // 0 = no dialog
     engine::CCLayer* m_dialogNode = nullptr;                   // owned by its parent; null = none
     bool m_dialogAutoClose = true;                             // a result removes the dialog node

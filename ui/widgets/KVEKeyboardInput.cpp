@@ -160,6 +160,7 @@ KVEKeyboardInput::~KVEKeyboardInput() {
 
 bool KVEKeyboardInput::init() {
     if (!CCLayer::init()) return false;
+    setTakesKeysWhileShown(true);
     const CCSize size = getContentSize();
     if (!addBackdrop(size)) return false;
     for (const KeyRow& row : keyRows()) {
@@ -425,14 +426,10 @@ void KVEKeyboardInput::close(bool save) {
 
 void KVEKeyboardInput::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     engine::CCIMEDispatcher::sharedDispatcher()->attachDelegateWithIME(this);
 }
 
 void KVEKeyboardInput::onExitTransitionDidStart() {
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
     engine::CCIMEDispatcher::sharedDispatcher()->removeDelegate(this);
     m_systemKeyboardShown = false;
     CCLayer::onExitTransitionDidStart();
