@@ -68,6 +68,8 @@ public:
     // nothing.
     void performJump();
     void onJumpButton(engine::CCObject* sender);
+    // The result panel's sentence for a failed navigation test.
+    static std::string failureSentence(const KVGateJumpOutcome& outcome);
     void onContinue(engine::CCObject* sender);
     // The resolution alone: tests, talents, fuel, time and the move into the
     // new quadrant, without the effects on screen.

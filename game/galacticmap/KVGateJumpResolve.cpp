@@ -3,12 +3,17 @@
 // move into the new quadrant; then the result panel.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCSprite.h"
 #include "game/galacticmap/KVGateJump.h"
+
+#include <string>
+#include <vector>
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -189,14 +194,35 @@ int KVGateJump::failureConsequences(KVGateJumpOutcome& outcome) {
         }
         controller->checkCrewTraits(kResolveJumpAction, 0);
     }
-    resultRows.push_back(
-        {rowFormat(
-             "Failed Hyperwarp Navigation Skill test. The shredding powers of the hyperwarp have damaged our ship "
-             "and crew. Our travel has taken an additional %s, cost %d Fuel cost and our ship components have "
-             "suffered %d%% damage.",
-             formatDuration(outcome.extraTime, false), outcome.extraFuel, outcome.lastDamage),
-         "", kResolveRed});
+    resultRows.push_back({failureSentence(outcome), "", kResolveRed});
     return outcome.lastDamage;
+}
+
+// Names only what the failure cost: time, fuel beyond the briefing's, damage.
+std::string KVGateJump::failureSentence(const KVGateJumpOutcome& outcome) {
+    std::string text =
+        "Failed Hyperwarp Navigation Skill test. The shredding powers of the hyperwarp have damaged our ship and "
+        "crew.";
+    std::vector<std::string> travel;
+    if (outcome.extraTime > 0) {
+        travel.push_back(rowFormat("taken an additional %s", formatDuration(outcome.extraTime, false)));
+    }
+    if (outcome.extraFuel > 0) {
+        travel.push_back(rowFormat("cost %d more Fuel", outcome.extraFuel));
+    }
+    if (!travel.empty()) {
+        text += " Our travel has " + travel.front();
+        if (travel.size() > 1) {
+            text += " and " + travel.back();
+        }
+        text += outcome.lastDamage > 0 ? "," : ".";
+    }
+    if (outcome.lastDamage > 0) {
+        text += rowFormat(travel.empty() ? " Our ship components have suffered %d%% damage."
+                                         : " and our ship components have suffered %d%% damage.",
+                          outcome.lastDamage);
+    }
+    return text;
 }
 
 // A ready Hyperwarp Jump Talent cuts the fuel cost, never below 1.
