@@ -75,4 +75,29 @@ TEST_F(OrbitalAmbushRun, AnAmbushCardOpensThePreambleAgainstTheGeneratedShip) {
     keepScreenshot("ship-report");
 }
 
+// Once "Start Fight" shows, Back still leads on: the screen leaves for the
+// orbit and the fight stays pending for the router, never a dead key.
+TEST_F(OrbitalAmbushRun, BackAfterStartFightShowsLeavesTheOperationWithTheFightKept) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    KVWorldOrbit* orbit = enterStartOrbit(map);
+    ASSERT_NE(orbit, nullptr);
+    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(orbit, map, 1, -1);
+    ASSERT_NE(ops, nullptr);
+    engine::CCScene* opsScene = engine::CCScene::create();
+    opsScene->addChildKeepZ(ops);
+    engine::CCDirector::sharedDirector()->pushScene(opsScene);
+    advance(1.0f);
+    KVOrbitalCardProcedures::startShipCombat(*ops, kAmbushHunter, kAmbushFaction, kAmbushHostile);
+    const int combatId = ops->getPendingCombatId();
+    ASSERT_NE(combatId, -1);
+    ops->onDrawShown();
+    advance(0.5f);
+    backKey();
+    advance(2.0f);
+    EXPECT_EQ(runningScreen<KVWorldOrbitOps>(), nullptr) << "Back left the operation";
+    EXPECT_TRUE(touchesDispatched());
+    EXPECT_GE(map->getGameDb()->readGameCombatPendingMaxId(), combatId) << "the fight is kept";
+}
+
 }  // namespace
