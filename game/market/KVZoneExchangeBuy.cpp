@@ -110,6 +110,7 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
     engine::CCArray* rows = getGameDb()->readResourcesByResources(m_zoneDelegate->getZone()->getZoneType());
     refreshZoneEconomy(m_zoneDelegate, getGameDb(), getGameData()->getTurn());
     const KVExchangeContext context = tradeContext();
+    const KVCargoPurchase purchase(context);
     const int tradeLaw = context.law();
     const int illegalLaw = m_blackMarketLevel != 0 ? context.worldLaw() : tradeLaw;
     for (unsigned int i = 0; i < rows->count(); ++i) {
@@ -128,7 +129,10 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
             continue;
         }
         row->setExtraValue1(static_cast<int>(value));
-        row->setExtraValue2(priceLevelBuyFactor(static_cast<int>(value), resourceBasePrice(row->getId())));
+        // A good on sale lists what its first unit is charged; a good the
+        // zone wants shows its price at that level.
+        row->setExtraValue2(value > 0 ? purchase.firstUnitPrice(row->getId())
+                                      : priceLevelBuyFactor(static_cast<int>(value), resourceBasePrice(row->getId())));
         m_resourceRows->addObject(row);
     }
     m_selectedRow = -1;

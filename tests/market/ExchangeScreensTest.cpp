@@ -414,6 +414,28 @@ TEST_F(ExchangeScreensTest, ThePurchaseBoxShowsWhatIsChargedOrWhyNothingCanBeBou
     }
 }
 
+// The price a good is listed at is what its first unit is charged, whatever
+// the zone's economy does to the opening price.
+TEST_F(ExchangeScreensTest, AGoodsListedPriceIsWhatItsFirstUnitCosts) {
+    KVEMapZoneModel* here = landAt(zone, 0);
+    ASSERT_NE(here, nullptr);
+    here->setZoneType(5);
+    for (const int rating : {3, 8, 12, 20}) {
+        here->setEconRating(rating);
+        setMoney(20000);
+        KVZoneExchangeBuy* buy = openBuy(1);
+        ASSERT_NE(buy, nullptr);
+        const int row = buyRowOf(buy, kElectronics);
+        ASSERT_GE(row, 0);
+        auto* resource = static_cast<KVEResourcesByResourceModel*>(buy->getResourceRows()->objectAtIndex(row));
+        const int listed = resource->getExtraValue2();
+        buy->purchaseCargo(resource, 1);
+        EXPECT_EQ(20000 - money(), listed) << "economy rating " << rating;
+        buy->close(nullptr);
+        buy->removeFromParentAndCleanup(true);
+    }
+}
+
 // An empty hold is empty "again" only after a sale on the screen emptied it.
 TEST_F(ExchangeScreensTest, TheHoldIsEmptyAgainOnlyAfterASaleEmptiedIt) {
     KVZoneExchangeSell* sell = openSell();
