@@ -23,6 +23,7 @@
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/starport/KVZoneStarportComponents.h"
+#include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
@@ -83,6 +84,12 @@ engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
 // The ship status screen, pushed over whoever opens it.
 engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
+}
+
+// "In Memoriam" in the place of the map or the loading scene: it opens the
+// dead captain's files itself.
+engine::CCNode* makeGameOver(const KVScreenArgs& args) {
+    return KVStatusGameOver::create(args.id);
 }
 
 engine::CCNode* makeCrewManifest(const KVScreenArgs& args) {
@@ -185,6 +192,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
+    KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);

@@ -40,6 +40,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
+#include "rules/PortraitParts.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KVBottomBar.h"
@@ -81,47 +82,6 @@ int listHeight(float screenHeight) {
 
 std::string format(const char* pattern, const std::string& a, const std::string& b = "") {
     return engine::CCString::createWithFormat(pattern, a.c_str(), b.c_str())->getCString();
-}
-
-// The fields of an appearance string, with the defaults of a plain sabre
-// fighter when it has fewer than seven.
-struct Appearance {
-    int skin = 103;
-    int face = 102;
-    int weapon1 = 1;
-    int weaponType = 1;
-    int weapon2 = 0;
-    int accessory = 0;
-    std::string image1 = "weapon_blade_sabre";
-    std::string image2;
-};
-
-Appearance parseAppearance(const std::string& text) {
-    std::vector<std::string> tokens;
-    size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && text[at] == '-') {
-            ++at;
-        }
-        const size_t end = std::min(text.find('-', at), text.size());
-        if (end == at) {
-            break;
-        }
-        tokens.push_back(text.substr(at, end - at));
-        at = end;
-    }
-    Appearance looks;
-    if (tokens.size() >= 7) {
-        looks.skin = std::atoi(tokens[0].c_str());
-        looks.face = std::atoi(tokens[1].c_str());
-        looks.weapon1 = std::atoi(tokens[2].c_str());
-        looks.weaponType = std::atoi(tokens[3].c_str());
-        looks.weapon2 = std::atoi(tokens[4].c_str());
-        looks.accessory = std::atoi(tokens[5].c_str());
-        looks.image1 = tokens[6];
-        looks.image2 = tokens.size() >= 8 ? tokens[7] : "";
-    }
-    return looks;
 }
 
 // The looping stand of the captain's portrait, by weapon type.
@@ -593,7 +553,7 @@ void KVMenuManageGames::addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode*
 }
 
 engine::CCNode* KVMenuManageGames::buildPortrait(const std::string& appearance) {
-    const Appearance looks = parseAppearance(appearance);
+    const PortraitAppearance looks = parseAppearance(appearance);
     spine::SkeletonAnimation* figure =
         m_spineManager->createCreatureSkeleton(1, looks.skin, looks.face, looks.accessory, looks.weapon1, looks.weapon2,
                                                looks.image1, looks.image2, looks.weaponType);

@@ -34,3 +34,21 @@ int randomSkinAccessoryId(int outfitId, int headId, bool male);
 // separator); an empty second image leaves a trailing "-".
 std::string appearanceString(int uniformId, int faceId, int weapon1Id, int weaponType, int weapon2Id, int accessoryId,
                              const std::string& weapon1Image, const std::string& weapon2Image);
+
+// The fields of an appearance text, with the defaults of a plain sabre
+// fighter when it has fewer than seven.
+struct PortraitAppearance {
+    int skin = 103;  // below 100 a male body
+    int face = 102;
+    int weapon1 = 1;
+    int weaponType = 1;
+    int weapon2 = 0;
+    int accessory = 0;
+    std::string image1 = "weapon_blade_sabre";
+    std::string image2;
+};
+
+// Reads an appearance text: fields joined by "-", empty fields skipped, a
+// number that is not one read as 0. A "-" right after a separator and
+// before a digit is a minus sign, so negative values stored read back.
+PortraitAppearance parseAppearance(const std::string& text);

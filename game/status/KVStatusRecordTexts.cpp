@@ -156,3 +156,98 @@ const std::vector<KVStatusRecordTexts::ScoreCategory>& KVStatusRecordTexts::scor
     };
     return categories;
 }
+
+const std::vector<KVStatusRecordTexts::MemoirLine>& KVStatusRecordTexts::memoirLines() {
+    static const std::vector<MemoirLine> lines = {
+        {1, 1, "icon_prop_systemsize.png", "In my galactic travels, I visited %d new planets."},
+        {2, 2, "icon_prop_navigation.png", "I made %d Hyperwarp Jumps as my ship criss-crossed the Quadrants."},
+        {3, 1, "icon_prop_charisma.png", "During my career, I promoted %d Officers to positions of command."},
+        {4, 1, "icon_prop_population.png",
+         "From the Spice Halls across the Quadrants, I recruited %d new crew members."},
+        {44, 1, "icon_prop_population.png",
+         "During my command, the Crew have gained %d positive Traits while working aboard the ship."},
+        {45, 1, "icon_prop_population.png",
+         "During my command, the Crew have gained %d negative Traits while working aboard the ship."},
+        {5, 1, "icon_prop_danger.png", "Before my death, %d crew died under my command."},
+        {6, 2, "icon_prop_starport.png", "As a Captain, I owned %d Kelvari Ships."},
+        {8, 1, "icon_prop_missions.png", "In accordance with my promises, I successfully completed %d Missions."},
+        {7, 1, "icon_prop_missions.png", "On behalf of my Contacts, I accepted %d Missions."},
+        {9, 1, "icon_prop_missions.png", "I failed to meet my contractual obligations on %d Missions."},
+        {10, 1, "icon_prop_influence.png",
+         "Across the Syndicates, Great Houses and the Independents, I knew %d Contacts."},
+        {13, 2, "icon_prop_intel.png", "From listening posts in system orbit, I conducted %d Spying runs."},
+        {12, 2, "icon_prop_military.png",
+         "In defense of the Factions, I conducted %d Patrols of orbital shipping lanes."},
+        {14, 2, "icon_prop_systemsize.png",
+         "As the terror of the shipping lanes, I conducted %d Blockades of enemy planets."},
+        {11, 2, "icon_prop_reward.png",
+         "As an intrepid adventurer, I led %d expeditions onto the surface of inhospitable worlds."},
+        {28, 1, "icon_prop_intel.png", "I sold %d Intel containing espionage intelligence to my Contacts."},
+        {49, 1, "icon_prop_intel_science.png", "I sold %d Scientific Intel containing xeno secrets to my Contacts."},
+        {18, 1, "icon_prop_battle.png", "My enemies suffered crushing defeat in naval combat %d times."},
+        {15, 1, "icon_prop_battle.png",
+         "I commanded from the bridge during %d encounters with other ships in the void."},
+        {22, 1, "icon_prop_battle.png", "Victorious in naval combat, I looted %d units of cargo from defeated ships."},
+        {23, 1, "icon_prop_battle.png",
+         "Victorious in naval combat, I conscripted %d crew from enemy vessels to join my crew."},
+        {20, 1, "icon_prop_battle.png", "My crew has crushed the enemy soldiers in %d crew battles."},
+        {19, 1, "icon_prop_battle.png",
+         "On my orders, the crew has clashed with enemy forces in %d personnel combats."},
+        {25, 1, "icon_prop_credits.png", "As a merchant and a trader, I made %d profitable trades."},
+        {52, 1, "icon_prop_credits.png",
+         "As a merchant and a trader, I have made %d trades over $50,000 (but less than $500,000) in the legal "
+         "Exchange."},
+        {54, 1, "icon_prop_credits.png",
+         "As a merchant and a trader, I have made %d trades over $500,000 in the legal Exchange."},
+        {56, 1, "icon_prop_credits.png", "Our highest profit trade in the legal Exchange was %s."},
+        {26, 1, "icon_prop_morale.png", "My crew has risen up against me in mutiny %d times during my command."},
+        {33, 1, "icon_prop_morale.png", "During my cycles as Captain, members of the Crew quit %d times."},
+        {35, 1, "icon_prop_morale.png", "Under my command, we have slain %d enemy crew in ship combat or in melee."},
+        {32, 1, "icon_prop_stash.png", "My exploration of faraway worlds has uncovered the rarest artifacts %d times."},
+        {30, 1, "icon_prop_stash.png", "As a merchant trader, I sold the rarest trade goods %d times."},
+        {29, 1, "icon_prop_seen.png", "As a smuggler, I made %d profitable trades in illegal trade houses."},
+        {51, 1, "icon_prop_seen.png",
+         "As a smuggler, I have made %d trades over $50,000 (but less than $500,000) in value in illegal trade "
+         "houses."},
+        {53, 1, "icon_prop_seen.png",
+         "As a smuggler, I have made %d trades over $500,000 in value in illegal trade houses."},
+        {55, 1, "icon_prop_seen.png", "Our highest profit trade in the illegal Black Market was %s."},
+        {34, 1, "icon_prop_xeno.png", "In the void, we faced xeno craft %d times."},
+        {39, 1, "icon_prop_xeno.png", "We were victorious over %d xeno craft in ship battle."},
+        {40, 1, "icon_prop_xeno.png",
+         "Unable to defeat the horrors of the void, we lost %d battles to xeno in ship combat."},
+        {41, 1, "icon_prop_xeno.png", "We escaped %d xeno craft in the void, managing to avoid deadly confrontations."},
+        {31, 1, "icon_prop_xeno.png",
+         "In close hand to hand melee, our combat team faced the xeno in crew combat %d times."},
+        {37, 1, "icon_prop_xeno.png",
+         "By the strength of our resolve, hexshell and blades, we defeated xeno in crew combat %d times."},
+        {38, 1, "icon_prop_xeno.png",
+         "Faced with the indomitable strength of the xeno, %d crew combat teams died under xeno onslaught."},
+        {64, 1, "icon_prop_compare_toss.png",
+         "We struck blows in Solar War Conflicts and caused %d score as a faction warrior."},
+        {63, 1, "icon_prop_compare_toss.png",
+         "We changed the course of Spy War Conflicts by %d score as an intergalactic spy."},
+        {67, 1, "icon_prop_compare_toss.png",
+         "Acting out of the will of the Death Court, we struck blows in Duel of Assassins and  caused %d score as a "
+         "bounty hunter and assassin."},
+        {65, 1, "icon_prop_compare_toss.png",
+         "We supported stability and peace in the galaxy by adding %d score to faction Alliances."},
+        {66, 1, "icon_prop_compare_toss.png",
+         "We supported economic prosperity and open trade in the galaxy by adding %d score to Trade Alliances."},
+        {61, 1, "icon_prop_compare_toss.png",
+         "We changed the course of Trade Ban Conflicts by %d score as a merchant and a trader."},
+        {62, 1, "icon_prop_compare_toss.png",
+         "We changed the course of Trade War Conflicts by %d score as a merchant and a trader."},
+    };
+    return lines;
+}
+
+std::string KVStatusRecordTexts::memoirSentence(int scoreType, int value) {
+    for (const MemoirLine& line : memoirLines()) {
+        if (line.scoreType == scoreType) {
+            const bool money = scoreType == kBestIllegalTradeScore || scoreType == kBestLegalTradeScore;
+            return recordTextFormat(line.sentence, money ? formatMoney(value) : nullptr, value);
+        }
+    }
+    return std::string();
+}

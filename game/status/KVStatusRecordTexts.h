@@ -25,4 +25,18 @@ public:
     static std::string scoreSentence(int scoreType, int value);
     // The eleven categories in list order.
     static const std::vector<ScoreCategory>& scoreCategories();
+
+    // One line of the fallen captain's career summary: shown when the
+    // counter reaches its minimum.
+    struct MemoirLine {
+        int scoreType;
+        int minimum;
+        const char* icon;
+        const char* sentence;  // "%d" the value; "%s" the value as money
+    };
+    // The summary's lines in the order it shows them.
+    static const std::vector<MemoirLine>& memoirLines();
+    // A summary line's sentence with the counter's value; empty for a
+    // counter the summary does not show.
+    static std::string memoirSentence(int scoreType, int value);
 };

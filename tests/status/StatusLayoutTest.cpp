@@ -10,6 +10,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCaptainsLog.h"
+#include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusScoreList.h"
 #include "tests/status/StatusStage.h"
@@ -40,6 +41,18 @@ public:
         changeSave("INSERT INTO GameScore (scoreType, scoreValue) VALUES (56, 1234567), (1, 12)");
         return pushSettled(KVStatusScoreList::create(nullptr, map.get()));
     }
+    engine::CCNode* gameOver(int tab) {
+        changeSave(
+            "INSERT INTO GameScore (scoreType, scoreValue) VALUES (1, 12), (2, 40), (56, 1234567), (67, 88);"
+            "INSERT INTO CaptainsLog (gameTurn, logEntry, entryTypeId, regionId) VALUES "
+            "(1039, 'The captain fell in a boarding action.', 2, 1);"
+            "INSERT INTO CharacterAward (award_type_id, turnCreated) VALUES (1, 520)");
+        map->commitGame();
+        auto* screen = static_cast<KVStatusGameOver*>(pushSettled(KVStatusGameOver::create(gameId)));
+        if (screen != nullptr && tab == 1) screen->showLog(nullptr);
+        if (screen != nullptr && tab == 2) screen->showAwards(nullptr);
+        return screen;
+    }
     engine::CCNode* awards() {
         changeSave("INSERT INTO CharacterAward (award_type_id, turnCreated) VALUES (1, 520)");
         return pushSettled(KVStatusAwardList::create(nullptr, map.get()));
@@ -53,6 +66,9 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"CaptainsLogEmpty", [](StatusLayout& t) { return t.emptyLog(); }},
     {"Scores", [](StatusLayout& t) { return t.scores(); }},
     {"Awards", [](StatusLayout& t) { return t.awards(); }},
+    {"GameOverSummary", [](StatusLayout& t) { return t.gameOver(0); }},
+    {"GameOverLog", [](StatusLayout& t) { return t.gameOver(1); }},
+    {"GameOverAwards", [](StatusLayout& t) { return t.gameOver(2); }},
 };
 
 TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {

@@ -1431,3 +1431,44 @@ void KWGInterfaceBuilder::scrollByKey(int keyCode, engine::extension::CCScrollVi
         }
     }
 }
+
+// ---- text boxes -----------------------------------------------------------
+
+engine::CCNode* KWGInterfaceBuilder::textBox(const std::string& text, int tag, const char* font, int style,
+                                             const std::string& icon, float width) {
+    CCSprite* iconSprite = icon.empty() ? nullptr : CCSprite::createWithSpriteFrameName(icon.c_str());
+    float iconRoom = 0;
+    float iconHeight = 0;
+    if (iconSprite != nullptr) {
+        const float limit = std::min(width / 4, 75.0f);
+        const CCSize iconSize = iconSprite->getContentSize();
+        if (iconSize.height > limit && iconSize.height > 0) {
+            iconSprite->setScale(limit / iconSize.height);
+        }
+        iconHeight = iconSize.height * iconSprite->getScale();
+        iconRoom = iconSize.width * iconSprite->getScale() + 15;
+    }
+    const bool centred = style == 9;
+    CCLabelBMFont* line = label(text.c_str(), tag, font, width - iconRoom - 17);
+    const float height = std::max(line->getContentSize().height * line->getScaleY() + 20, iconHeight + 20);
+    CCNode* box = CCNode::create();
+    box->setContentSize(CCSize(width + 20, height));
+    const std::string frame =
+        centred ? std::string("ui_table7_headerrow.png") : "textarea_bg" + std::to_string(style) + ".png";
+    CCScale9Sprite* back = sizedSlice(frame.c_str(), CCSize(width + 15, height), CCPoint(5, 0));
+    box->addChild(back, 0, 100);
+    if (iconSprite != nullptr) {
+        iconSprite->setAnchorPoint(CCPoint(0, 0.5f));
+        iconSprite->setPosition(CCPoint(15, height / 2));
+        box->addChild(iconSprite, 5, 200);
+    }
+    if (centred) {
+        line->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        line->setPosition(CCPoint(5 + (width + 15) / 2, height / 2));
+    } else {
+        line->setAnchorPoint(CCPoint(0, 0.5f));
+        line->setPosition(CCPoint(iconRoom + 17, height / 2));
+    }
+    box->addChildWithZ(line, 1);
+    return box;
+}

@@ -193,6 +193,13 @@ public:
     void addCoverBackground(engine::CCSize size, engine::CCNode* parent, const char* imageFile, int tag);
     void addScreenBorders(engine::CCSize size, engine::CCNode* parent);
 
+    // A text in a boxed row: the nine-slice "textarea_bg<style>.png" (style 9
+    // the table header row, its text centred) behind the label wrapped at the
+    // width less the icon's room, with the icon (empty for none) at the left,
+    // at most min(width / 4, 75) points high. The node is as large as the box.
+    engine::CCNode* textBox(const std::string& text, int tag, const char* font, int style, const std::string& icon,
+                            float width);
+
     // Row backgrounds (tags 9986, 9987, 9990, 9991) and highlights.
     engine::CCNode* simpleRow(float width, float height, bool visible);
     engine::CCNode* simpleRowSelected(float width, float height, bool visible);
