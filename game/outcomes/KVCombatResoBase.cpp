@@ -148,6 +148,23 @@ void KVCombatResoBase::markOutcomeApplied() {
 // ---- Depart
 
 void KVCombatResoBase::depart() {
+    closeCombatRecords();
+    KVEGameCombatPendingModel* pending = getPending();
+    const int stepId = pending->getMissionStepId();
+    if (stepId == 0) {
+        navigateBack(true);
+        return;
+    }
+    setInputEnabled(false);
+    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(stepId);
+    if (step->getId() == -1) {
+        navigateBack(false);
+        return;
+    }
+    openMissionRun(stepId);
+}
+
+void KVCombatResoBase::closeCombatRecords() {
     setInputEnabled(false);
     KVEGameCombatPendingModel* pending = getPending();
     KWGGameDb* gameDb = getGameDb();
@@ -162,18 +179,6 @@ void KVCombatResoBase::depart() {
     gameMap->commitGame();
     gameMap->refreshCompartments();
     gameMap->rebuildShipJobs();
-    const int stepId = pending->getMissionStepId();
-    if (stepId == 0) {
-        navigateBack(true);
-        return;
-    }
-    setInputEnabled(false);
-    KVEGameMissionStepModel* step = gameDb->readGameMissionStep(stepId);
-    if (step->getId() == -1) {
-        navigateBack(false);
-        return;
-    }
-    openMissionRun(stepId);
 }
 
 void KVCombatResoBase::rollEndTraits(int combatState) {

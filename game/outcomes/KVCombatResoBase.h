@@ -47,6 +47,9 @@ public:
     // Ends the fight: deletes the pending row and what belongs to it, saves,
     // and pops back to the router or hands over to the mission run.
     virtual void depart();
+    // depart's records only: the row and what belongs to it deleted, the
+    // game saved; the screen stays where it is.
+    void closeCombatRecords();
 
     // ---- The mission step the fight belonged to (retained; null = none)
     virtual KVEGameMissionStepModel* getMissionStep();
