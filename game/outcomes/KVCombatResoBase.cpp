@@ -36,8 +36,9 @@ namespace {
 constexpr int kResoTraitsVictory = 90;
 constexpr int kResoTraitsDraw = 64;
 constexpr int kResoTraitsDefeat = 89;
-// resAltTypeId2 of a row whose outcome is in the save.
-constexpr int kResoOutcomeApplied = 90;
+// resAltTypeId2 of a row whose outcome is in the save (a screen may mark
+// later stages of its orders with higher values).
+constexpr int kResoOutcomeApplied = kKVOutcomeApplied;
 constexpr float kResoBlockDelay = 0.08f;
 constexpr int kResoMaxMaintenance = 100;
 constexpr int kResoAvoidRoll = 50;
@@ -135,7 +136,7 @@ void KVCombatResoBase::linkMissionLost() {
 // ---- Outcome applied once
 
 bool KVCombatResoBase::isOutcomeApplied() {
-    return getPending()->getResAltTypeId2() == kResoOutcomeApplied;
+    return getPending()->getResAltTypeId2() >= kResoOutcomeApplied;
 }
 
 void KVCombatResoBase::markOutcomeApplied() {

@@ -30,6 +30,9 @@ constexpr int kKVMissionShipBattleWon = 13;
 constexpr int kKVMissionCrewBattleWon = 14;
 constexpr int kKVMissionShipBattleLost = 15;
 constexpr int kKVMissionCrewBattleLost = 16;
+// The pending row's resAltTypeId2 once its result screen has applied the
+// outcome; a screen marks later stages of its orders above it.
+constexpr int kKVOutcomeApplied = 90;
 
 class KVCombatResoBase : public KVLayerCommandList, public KVZoneDelegate {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -268,8 +269,21 @@ void KVCombatResolutionBaseShip::showOrdersPane() {
     }
 }
 
-void KVCombatResolutionBaseShip::showDamageReport() {
+void KVCombatResolutionBaseShip::showDamageReport(bool withOurShip) {
     ShipResoColumn report(*this, getInnerSize().width - 40);
+    if (withOurShip) {
+        KVEGameShipModel* ship = ourShip()->getShip();
+        KVEGameCharacterModel* captain = ourShip()->getCaptain();
+        report.title("Our Ship");
+        report.line(rowFormat("The ship has %d of %d hull points remaining.", ship->getHull(), ship->getHullMax()));
+        if (captain != nullptr) {
+            report.line(rowFormat("The Captain is level %d and has %d of %d hit points.", captain->getLevel(),
+                                  captain->getHealth(), captain->getMaxHealth()));
+        }
+        engine::CCDictionary* crew = ourShip()->getCrew();
+        report.line(rowFormat("We carry %d units of cargo and have %d crew aboard.", ourShip()->getCargoTotal(),
+                              crew != nullptr ? static_cast<int>(crew->count()) : 0));
+    }
     engine::CCArray* compartments = ourShip()->getCompartments();
     const unsigned int count = compartments != nullptr ? compartments->count() : 0;
     report.title("Components Destroyed");
@@ -297,7 +311,7 @@ void KVCombatResolutionBaseShip::showDamageReport() {
     showInfoContent(report.layout());
 }
 
-void KVCombatResolutionBaseShip::showCrewReport() {
+void KVCombatResolutionBaseShip::showCrewReport(int crewXp, bool withLevels) {
     ShipResoColumn report(*this, getInnerSize().width - 40);
     report.title("Log Entries");
     engine::CCArray* logs = getGameDb()->readCaptainsLogs(getGameData()->getTurn());
@@ -305,6 +319,10 @@ void KVCombatResolutionBaseShip::showCrewReport() {
         report.line(static_cast<KVECaptainsLogModel*>(logs->objectAtIndex(i))->getLogEntry());
     }
     report.noneUnless(logs->count() > 0);
+    if (crewXp >= 0) {
+        report.title("Crew Experience");
+        report.line(rowFormat("Across the entire crew, %d experience points have been earned.", crewXp));
+    }
     report.title("Crew Injuries");
     bool shown = false;
     engine::CCDictionary* crew = ourShip()->getCrew();
@@ -313,7 +331,11 @@ void KVCombatResolutionBaseShip::showCrewReport() {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         const bool hurt = member->getHealth() <= kShipResoLow;
         const bool low = member->getSpirit() <= kShipResoLow;
-        const std::string shownName = member->getDisplayName();
+        std::string shownName = member->getDisplayName();
+        if (withLevels) {
+            shownName = rowFormat("%s, a level %d %s,", shownName.c_str(), member->getLevel(),
+                                  getDataDb()->readJobConfigName(member->getJobType(), false).c_str());
+        }
         const char* name = shownName.c_str();
         if (hurt && low) {
             report.line(rowFormat("%s is wounded and demoralized with %d HP and %d MP.", name, member->getHealth(),

@@ -58,10 +58,13 @@ protected:
     void buildShipPane(const std::string& resultText);
 
     // ---- Report tabs
-    // "Components Destroyed" and "Components Damaged" of our ship.
-    void showDamageReport();
-    // The captain's log of this turn and the crew's injuries.
-    void showCrewReport();
+    // "Components Destroyed" and "Components Damaged" of our ship; with
+    // withOurShip first our hull, captain, cargo and crew.
+    void showDamageReport(bool withOurShip);
+    // The captain's log of this turn and the crew's injuries; crewXp, when
+    // 0 or more, the experience earned; withLevels names each member's
+    // level and job.
+    void showCrewReport(int crewXp, bool withLevels);
     // The lines of the ship fight's log.
     void showCombatLog();
     // Shows the orders pane and the hovers (the first tab).

@@ -148,10 +148,10 @@ void KVCombatResolutionDefeat::buildTabPane(int mode) {
         showOrdersPane();
         break;
     case 2:
-        showDamageReport();
+        showDamageReport(false);
         break;
     case 3:
-        showCrewReport();
+        showCrewReport(-1, false);
         break;
     case 4:
         showCombatLog();

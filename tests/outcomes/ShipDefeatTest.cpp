@@ -70,10 +70,6 @@ public:
         shown<KVCombatResolutionDefeat>()->chooseCommand(0);
         advance(1.0f);
     }
-    int leftOfCombat() {
-        return committed("SELECT COUNT(*) FROM GameCombatPending;") +
-               committed(rowFormat("SELECT COUNT(*) FROM GameShip WHERE _id = %d;", enemyShipId));
-    }
 };
 
 struct DefeatCase {
