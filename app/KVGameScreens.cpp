@@ -19,6 +19,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
@@ -122,6 +123,13 @@ engine::CCNode* makeShipVictory(const KVScreenArgs& args) {
                : nullptr;
 }
 
+engine::CCNode* makeShipDraw(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDraw::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -208,6 +216,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
     KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);
+    KVScreens::install(KVScreenId::ShipDraw, makeShipDraw);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);

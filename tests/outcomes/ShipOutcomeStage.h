@@ -13,6 +13,7 @@
 #include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "engine/CCArray.h"
@@ -39,6 +40,10 @@ protected:
             auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
             return delegate != nullptr ? KVCombatResolutionDefeat::create(delegate, args.regionMap, args.mode)
                                        : nullptr;
+        });
+        KVScreens::install(KVScreenId::ShipDraw, [](const KVScreenArgs& args) -> engine::CCNode* {
+            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+            return delegate != nullptr ? KVCombatResolutionDraw::create(delegate, args.regionMap, args.mode) : nullptr;
         });
         KVScreens::install(KVScreenId::ShipVictory, [](const KVScreenArgs& args) -> engine::CCNode* {
             auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
