@@ -45,6 +45,7 @@ constexpr int kShipResoLow = 49;
 constexpr int kShipResoHudZ = 24;
 // The header box above the orders table.
 constexpr float kShipResoHeaderHeight = 125;
+constexpr float kShipResoPictureHeight = 72;
 
 void retainSwap(engine::CCObject* next, engine::CCObject*& held) {
     if (next == held) {
@@ -239,7 +240,9 @@ void KVCombatResolutionBaseShip::addPaneHeader() {
     if (type != nullptr) {
         engine::CCSprite* picture = engine::CCSprite::create(type->imagePath().c_str());
         if (picture != nullptr) {
-            picture->setScale(0.4f);
+            // The picture keeps above the enemy's names inside the box.
+            const float tall = picture->getContentSize().height;
+            picture->setScale(tall * 0.4f > kShipResoPictureHeight ? kShipResoPictureHeight / tall : 0.4f);
             picture->setFlipX(true);
             picture->setAnchorPoint(engine::CCPoint(1, 1));
             picture->setPosition(engine::CCPoint(w - 80, h - 20));

@@ -35,6 +35,8 @@ protected:
         map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
         installResultScreens();
     }
+    // The layout table's opening (the table puts the device in force).
+    void openAt(float width, float height) { openOutcomeGame(width, height, nullptr); }
     void installResultScreens() {
         KVScreens::install(KVScreenId::ShipDefeat, [](const KVScreenArgs& args) -> engine::CCNode* {
             auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
