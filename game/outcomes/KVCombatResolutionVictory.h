@@ -111,6 +111,8 @@ private:
     void addDebrisOrders();
     // The crew traits of action 86 on a ransom or destruction; the note.
     std::string crewConscienceNote(int peacemakerSpirit, int mercilessSpirit, bool ransom);
+    // Destroying a Roviru ship in the brood's era pushes the brood back.
+    void gutRoviruBrood();
     void applySalvageBay(int& earned);
     void applyJunkerTrait();
     void salvageXeno(int vulture, int vultureCount, const std::string& vultureName);

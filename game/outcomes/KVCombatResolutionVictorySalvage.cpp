@@ -15,7 +15,10 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameConflictModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVERegionModel.h"
 #include "models/KVEGameRecordModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -47,6 +50,17 @@ constexpr int kAllianceConflict = 5;
 constexpr int kXenoTraitsEvent = 19;
 constexpr int kIndieKillTraitsEvent = 76;
 constexpr int kScienceFaction = 50;
+constexpr int kRoviru = 51;
+constexpr int kBroodEra = 4;
+constexpr int kBroodQuarter = 9050;
+constexpr int kBroodHalf = 9051;
+constexpr int kBroodThreeQuarters = 9052;
+constexpr int kBroodLast = 9053;
+constexpr int kBroodLostShip = 9082;
+constexpr int kBroodProgress = 9012;
+constexpr int kBroodHalfQuest = 9004;
+constexpr int kBroodLastQuest = 9005;
+constexpr int kBroodEraEvent = 9035;
 
 const double kBayFactors[] = {0.0, 0.15, 0.25, 0.35, 0.49, 0.54};
 
@@ -143,9 +157,98 @@ void KVCombatResolutionVictory::destroyShip() {
                 rowFormat("For supporting the faction in their ongoing %s", conflictTypeName(conflictType)));
         }
     }
+    if (getEnemyRank()->getFactionId() == kRoviru && getPending()->getMissionStepId() < 1 &&
+        getGameMap()->getCurrentEra() == kBroodEra) {
+        gutRoviruBrood();
+    }
     reportRankLoss(change);
     storeOrderState();
     buildCommands();
+}
+
+// The brood's progress (state 9012) moves on by 1 to 4 with each Roviru ship
+// destroyed, and stalls at each quarter until its milestone is reached at
+// the command center.
+void KVCombatResolutionVictory::gutRoviruBrood() {
+    KWGGameDb* gameDb = getGameDb();
+    auto present = [gameDb](int state) { return gameDb->readGameState(state)->getId() != -1; };
+    const bool quarter = present(kBroodQuarter);
+    const bool half = present(kBroodHalf);
+    const bool threeQuarters = present(kBroodThreeQuarters);
+    const bool last = present(kBroodLast);
+    const bool lostShip = present(kBroodLostShip);
+    KVEGameStateModel* progress = gameDb->readGameState(kBroodProgress);
+    const int before = progress->getId() != -1 ? progress->getStateStatus() : 0;
+    const int drawn = randomFrom1(4);
+    std::string text;
+    const char* icon = "clist_result_warning.png";
+    int after = 0;
+    auto stall = [&](int shown, int reached) {
+        text = rowFormat(
+            "Our efforts to help against the roviru are stymied -- we must return to the command center "
+            "to receive new orders. The roviru brood score has been reduced by %d to %d/100.",
+            drawn, shown);
+        after = reached;
+    };
+    auto advanceTo = [&](int reached) {
+        after = reached;
+        text = rowFormat(
+            "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
+            "reduced by %d to %d/100.",
+            drawn, 100 - reached);
+        icon = "clist_result_missionsuccess.png";
+    };
+    if (lostShip && !last) {
+        text = rowFormat(
+            "All eyes turn to the fate of the lost Dadirer ship now; the roviru brood score stands at "
+            "%d/100.",
+            1);
+        after = 99;
+    } else {
+        const int next = before + drawn;
+        if (next < 25) {
+            advanceTo(next);
+        } else if (!quarter) {
+            stall(75, 25);
+        } else if (next < 50) {
+            advanceTo(next);
+        } else if (!half) {
+            gameDb->removeQuestState(kBroodHalfQuest);
+            gameDb->insertQuestState(kBroodHalfQuest);
+            stall(50, 50);
+        } else if (next < 75) {
+            advanceTo(next);
+        } else if (!threeQuarters) {
+            stall(25, 75);
+        } else if (next < 99) {
+            advanceTo(next);
+        } else if (!last) {
+            gameDb->removeQuestState(kBroodLastQuest);
+            gameDb->insertQuestState(kBroodLastQuest);
+            stall(1, 99);
+        } else {
+            advanceTo(next);
+        }
+    }
+    addReport("Gutting the Roviru Brood", text, icon);
+    gameDb->deleteGameState(kBroodProgress);
+    gameDb->insertGameState(kBroodProgress, after);
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    KVERegionModel* region = getGameMap()->getCurrentRegion();
+    entry->setRegionId(region != nullptr ? region->getId() : 0);
+    entry->setEntryTypeId(10);
+    entry->setGameTurn(getGameData()->getTurn());
+    entry->setLogEntry(
+        rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
+                  "has been reduced by %d to %d/100.",
+                  drawn, 100 - after));
+    gameDb->insertCaptainsLog(entry);
+    if (before / 10 != after / 10) {
+        const bool eraEvent = randomCoin();
+        if (eraEvent) {
+            getGameMap()->runEraEvent(kBroodEraEvent, 0);
+        }
+    }
 }
 
 // ---- Salvage

@@ -159,3 +159,20 @@ TEST_F(ShipVictoryTest, LootWithoutItsScreenLeavesTheOrdersUsable) {
     EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
     EXPECT_TRUE(offers("Leave"));
 }
+
+// Destroying a Roviru ship in the brood's era moves the brood's progress on,
+// but it stalls at a quarter until that milestone is reached.
+TEST_F(ShipVictoryTest, TheBroodStallsAtAQuarterWithoutItsMilestone) {
+    map->era = 4;
+    changeSave(
+        "DELETE FROM GameState WHERE stateType IN (9012, 9050); "
+        "INSERT INTO GameState (stateType, stateStatus) VALUES (9012, 24);");
+    openResult(kVictoryState, 2, 51, 51);
+    ASSERT_NE(victory(), nullptr);
+    ASSERT_TRUE(order("Destroy"));
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 9012;"), 25);
+    KVEGenericTableItem* row = rowTitled(victory(), "Gutting the Roviru Brood");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->getText().find("75/100"), std::string::npos);
+    EXPECT_NE(row->getText().find("stymied"), std::string::npos);
+}
