@@ -24,6 +24,8 @@ public:
     int era = 0;  // the era the story stands in
     void runRumorLifecycle() override { ++rumorLifecycles; }
     int getCurrentEra() override { return era; }
+    bool blocksMayPlay = false;  // story blocks' own requirements pass
+    bool blockRequirementsMet(KVEBlock2Model*) override { return blocksMayPlay; }
 };
 
 class CombatStage : public LaunchedGameStage<CombatRegionMap> {

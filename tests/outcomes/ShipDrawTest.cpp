@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "ShipOutcomeStage.h"
+#include "engine/CCMenu.h"
+#include "engine/CCScene.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVECharacterRankModel.h"
 
 namespace {
@@ -134,4 +137,29 @@ TEST_F(ShipDrawTest, AQuitAndContinuedDrawDoesNotRepeatItsOutcome) {
     EXPECT_EQ(rep(kEnemyFaction), repAfter);
     EXPECT_EQ(score(16), drawsAfter);
     EXPECT_TRUE(reports("Outcome Recorded"));
+}
+
+// A draw block held at opening that may no longer play when its moment
+// comes leaves no screen without orders: the panes and tabs come back.
+TEST_F(ShipDrawTest, ABlockThatCannotPlayLeavesTheOrdersShown) {
+    map->blocksMayPlay = true;
+    enemyShipId = addEnemyShip(kEnemyFaction, true);
+    const int pendingId = addPending(1, kDrawState, enemyShipId, 4, 0);
+    changeSave(rowFormat("UPDATE GameCombatPending SET resAltTypeId = 9, drawBlockId = 3 WHERE _id = %d;", pendingId));
+    KVCombatDelegate delegate;
+    delegate.setCombatId(pendingId);
+    delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
+    KVCombatResolutionDraw* screen = KVCombatResolutionDraw::create(&delegate, map.get(), 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->isPreBlockReady());
+    ASSERT_FALSE(screen->getOrdersPane()->isVisible());
+    // The block is gone by the time it would play.
+    delegate.getCombatPending()->setDrawBlockId(999999);
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(screen);
+    engine::CCDirector::sharedDirector()->pushScene(scene);
+    advance(0.5f);
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_TRUE(screen->getOrdersPane()->isVisible());
+    EXPECT_TRUE(screen->getTabMenu()->isVisible());
 }
