@@ -176,3 +176,22 @@ TEST_F(ShipVictoryTest, TheBroodStallsAtAQuarterWithoutItsMilestone) {
     EXPECT_NE(row->getText().find("75/100"), std::string::npos);
     EXPECT_NE(row->getText().find("stymied"), std::string::npos);
 }
+
+// The loot screen takes cargo through the victory screen's count of what is
+// left in the enemy hold: never more than is left, never below nothing.
+TEST_F(ShipVictoryTest, TakingEnemyCargoNeverTakesMoreThanIsLeft) {
+    openResult(kVictoryState, 2, kEnemyFaction, 5);
+    KVCombatResoVicDel* hold = victory();
+    ASSERT_NE(hold, nullptr);
+    hold->setEnemyCargoUnits(5);
+    const struct {
+        int asked;
+        int taken;
+        int left;
+    } steps[] = {{3, 3, 2}, {8, 2, 0}, {4, 0, 0}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(hold->takeEnemyCargo(step.asked), step.taken) << "asking " << step.asked;
+        EXPECT_EQ(hold->getEnemyCargoUnits(), step.left) << "asking " << step.asked;
+    }
+    EXPECT_FALSE(hold->hasEnemyCargo());
+}
