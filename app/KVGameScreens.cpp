@@ -18,6 +18,9 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDraw.h"
+#include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -110,6 +113,30 @@ engine::CCNode* makeCrewCombat(const KVScreenArgs& args) {
     return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
 }
 
+// The result screens of a ship fight, for the combat router that asks for
+// them (the caller, whose delegate holds the fight's row; mode the row's
+// resTypeId); the router shows them.
+engine::CCNode* makeShipDefeat(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDefeat::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
+engine::CCNode* makeShipVictory(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionVictory::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
+engine::CCNode* makeShipDraw(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDraw::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -195,6 +222,9 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
+    KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
+    KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);
+    KVScreens::install(KVScreenId::ShipDraw, makeShipDraw);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);

@@ -16,11 +16,16 @@ class CCNode;
 
 class KVCombatRouter;
 
-// The running game of the combat tests; it counts the rumor steps.
+// The running game of the combat tests; it counts the rumor steps and
+// stands in the era a case sets.
 class CombatRegionMap : public CrewServicesRegionMap {
 public:
     int rumorLifecycles = 0;
+    int era = 0;  // the era the story stands in
     void runRumorLifecycle() override { ++rumorLifecycles; }
+    int getCurrentEra() override { return era; }
+    bool blocksMayPlay = false;  // story blocks' own requirements pass
+    bool blockRequirementsMet(KVEBlock2Model*) override { return blocksMayPlay; }
 };
 
 class CombatStage : public LaunchedGameStage<CombatRegionMap> {
