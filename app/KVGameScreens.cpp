@@ -18,6 +18,11 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/zonekit/KVZoneDelegate.h"
+#include "db/KWGGameDb.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -108,6 +113,20 @@ engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
 }
 
+// A mission step (args.id) at the zone the player stands in: the zone
+// hub's, else the landed zone, else the step's own.
+engine::CCNode* makeMissionRun(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) {
+        return nullptr;
+    }
+    KVEMapZoneModel* hubZone = args.zoneDelegate != nullptr ? args.zoneDelegate->getZone() : nullptr;
+    int zoneId = hubZone != nullptr ? hubZone->getId() : args.regionMap->getLandedZoneId();
+    if (zoneId <= 0) {
+        zoneId = args.regionMap->getGameDb()->readGameMissionStep(args.id)->getMapZoneId();
+    }
+    return KVZoneMissionRun::create(zoneId, args.id, args.regionMap);
+}
+
 // A contact at a landing zone, in a scene of its own pushed with the hub's
 // 0.17 s fade.
 engine::CCNode* makeContactDetails(const KVScreenArgs& args) {
@@ -186,6 +205,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
