@@ -64,12 +64,9 @@ struct RunStoryContact {
     int factionId;
 };
 const RunStoryContact kRunStoryContacts[] = {
-    {-9003, "Oren Vastille", "Keeper of the Old Charts", 0},
-    {-8010, "Maren Ashgrove", "Envoy of the Accord", -1},
-    {-6100, "Tavi Rendal", "Commander of the Guard", 9},
-    {-6000, "Selka Morrow", "Broker of Quiet Deals", 0},
-    {-5000, "Jorin Halvek", "Arbiter of the Courts", 11},
-    {-4046, "Ysolde Crane", "Curator of Relics", 0},
+    {-9003, "Oren Vastille", "Keeper of the Old Charts", 0}, {-8010, "Maren Ashgrove", "Envoy of the Accord", -1},
+    {-6100, "Tavi Rendal", "Commander of the Guard", 9},     {-6000, "Selka Morrow", "Broker of Quiet Deals", 0},
+    {-5000, "Jorin Halvek", "Arbiter of the Courts", 11},    {-4046, "Ysolde Crane", "Curator of Relics", 0},
     {-4034, "Dax Ombrell", "Captain of Fortune", 0},
 };
 constexpr int kRunStoryFactionState = 8011;
@@ -240,8 +237,8 @@ std::string KVZoneMissionRun::resultText(unsigned int index) {
 
 void KVZoneMissionRun::addResultLine(const std::string& text, const std::string& iconFile,
                                      const std::string& fontFile) {
-    engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(iconFile.empty() ? kRunDefaultIcon
-                                                                                           : iconFile.c_str());
+    engine::CCSprite* icon =
+        engine::CCSprite::createWithSpriteFrameName(iconFile.empty() ? kRunDefaultIcon : iconFile.c_str());
     if (icon == nullptr) {
         icon = engine::CCSprite::createWithSpriteFrameName(kRunDefaultIcon);
     }
@@ -249,8 +246,7 @@ void KVZoneMissionRun::addResultLine(const std::string& text, const std::string&
         icon->setScale(std::min(kRunIconHeight / icon->getContentSize().height, 1.0f));
     }
     resultIcons->addObject(icon != nullptr ? static_cast<engine::CCObject*>(icon) : engine::CCSprite::create());
-    resultLines->addObject(
-        label(text.c_str(), -1, fontFile.c_str(), static_cast<float>(getResultLineWidth() - 55)));
+    resultLines->addObject(label(text.c_str(), -1, fontFile.c_str(), static_cast<float>(getResultLineWidth() - 55)));
 }
 
 void KVZoneMissionRun::showStepDescription(const std::string& extraText, const std::string& warning) {
@@ -268,8 +264,8 @@ void KVZoneMissionRun::showStepDescription(const std::string& extraText, const s
             text = rowFormat("We are here to welcome a new passenger, the %s, aboard our ship. %s",
                              missionSegment->getSegmentDesc().c_str(), text.c_str());
         } else {
-            text += runSegmentSentence(type, missionSegment->getSegmentDesc(), item->getItemName(),
-                                       item->getId() != -1);
+            text +=
+                runSegmentSentence(type, missionSegment->getSegmentDesc(), item->getItemName(), item->getId() != -1);
         }
     }
     std::string paymentLine;
@@ -295,8 +291,7 @@ void KVZoneMissionRun::showStepDescription(const std::string& extraText, const s
     if (!warning.empty()) {
         engine::CCLabelBMFont* caution = label(warning.c_str(), kRunDescriptionTag, kRunWarningFont, width);
         caution->setAnchorPoint(engine::CCPoint(0, 1));
-        caution->setPosition(
-            engine::CCPoint(20, paneSize.height - 8 - description->getContentSize().height - 16));
+        caution->setPosition(engine::CCPoint(20, paneSize.height - 8 - description->getContentSize().height - 16));
         pane->addChildWithZ(caution, 2);
     }
     if (!paymentLine.empty()) {
@@ -390,8 +385,7 @@ bool KVZoneMissionRun::blockCanRun(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
     return block != nullptr && block->getId() != -1 &&
-           blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank,
-                                 contact);
+           blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, contact);
 }
 
 void KVZoneMissionRun::pushBlock(int blockId) {

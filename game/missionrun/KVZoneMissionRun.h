@@ -196,33 +196,33 @@ private:
     // The score counter of a kind rises by one.
     void raiseScore(int scoreType);
 
-    KVRegionMap* regionMap = nullptr;                    // not retained; the running game
-    KVRegionMapHudEverywhere* hudBar = nullptr;          // a child of the screen; null before init
-    int nextStepId = -1;                                 // a step of the next segment; -1 none
-    bool missionComplete = true;                         // no segment of the mission is left
-    bool canLeave = true;                                // Continue may close the screen
-    bool segmentTextShown = false;                       // the step description is built
-    bool approachResolved = false;                       // an approach has been resolved
-    bool resultDeferred = false;                         // a story block plays before the end panel
-    bool autoResolve = false;                            // the step resolves without a choice
-    int crewXp = 0;                                      // experience per crew member of the save
-    double paymentFactor = 1.0;                          // lowered for an overdue mission
-    int combatChallengeBonus = 0;                        // added to the encounter level
-    engine::CCArray* resultIcons = nullptr;              // retained; CCSprite per line
-    engine::CCArray* resultLines = nullptr;              // retained; CCLabelBMFont per line
-    KVEMapZoneModel* zone = nullptr;                     // retained; the zone of the attempt
-    KVECharacterRankModel* zoneFactionRank = nullptr;    // retained; our standing there
-    KVEGameMissionStepModel* missionStep = nullptr;      // retained; the step
+    KVRegionMap* regionMap = nullptr;                      // not retained; the running game
+    KVRegionMapHudEverywhere* hudBar = nullptr;            // a child of the screen; null before init
+    int nextStepId = -1;                                   // a step of the next segment; -1 none
+    bool missionComplete = true;                           // no segment of the mission is left
+    bool canLeave = true;                                  // Continue may close the screen
+    bool segmentTextShown = false;                         // the step description is built
+    bool approachResolved = false;                         // an approach has been resolved
+    bool resultDeferred = false;                           // a story block plays before the end panel
+    bool autoResolve = false;                              // the step resolves without a choice
+    int crewXp = 0;                                        // experience per crew member of the save
+    double paymentFactor = 1.0;                            // lowered for an overdue mission
+    int combatChallengeBonus = 0;                          // added to the encounter level
+    engine::CCArray* resultIcons = nullptr;                // retained; CCSprite per line
+    engine::CCArray* resultLines = nullptr;                // retained; CCLabelBMFont per line
+    KVEMapZoneModel* zone = nullptr;                       // retained; the zone of the attempt
+    KVECharacterRankModel* zoneFactionRank = nullptr;      // retained; our standing there
+    KVEGameMissionStepModel* missionStep = nullptr;        // retained; the step
     KVEGameMissionSegmentModel* missionSegment = nullptr;  // retained; its segment
-    KVEGameMissionModel* mission = nullptr;              // retained; its mission
-    KVEGameContactModel* contact = nullptr;              // retained; the mission's contact
-    KVEGameContactModel* localContact = nullptr;         // retained; null until an approach asks
-    KVEGameMissionItemModel* missionItem = nullptr;      // retained; the mission's item; null before a resolution
-    bool combatLaunched = false;                         // a pending combat for the step is written
-    int paymentDue = 0;                                  // cached payment; 0 = not yet
-    bool friendlyLocale = false;                         // eases the save, spares the against Rep
-    KVMissionOutcome outcome;                            // of the current resolution
-    bool skillSaveRolled = false;                        // results of the last skill save
+    KVEGameMissionModel* mission = nullptr;                // retained; its mission
+    KVEGameContactModel* contact = nullptr;                // retained; the mission's contact
+    KVEGameContactModel* localContact = nullptr;           // retained; null until an approach asks
+    KVEGameMissionItemModel* missionItem = nullptr;        // retained; the mission's item; null before a resolution
+    bool combatLaunched = false;                           // a pending combat for the step is written
+    int paymentDue = 0;                                    // cached payment; 0 = not yet
+    bool friendlyLocale = false;                           // eases the save, spares the against Rep
+    KVMissionOutcome outcome;                              // of the current resolution
+    bool skillSaveRolled = false;                          // results of the last skill save
     bool skillSavePassed = false;
     int saveSkillId = 0;
     int saveAttributeDice = 0;

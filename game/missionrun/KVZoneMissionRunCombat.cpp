@@ -61,19 +61,23 @@ const CombatResult kCombatResults[] = {
     {15, "In the merciless twist of the void, we have lost a risky ship-on-ship battle!", "icon_prop_shipdanger.png",
      false},
     {16, "In the flash of seconds and steel, we have lost a deadly crew combat!", "icon_prop_shipdanger.png", false},
-    {18, "We have successfully completed our task of exploring the surface of this world.",
-     "icon_prop_explorer.png", true},
-    {19, "We have completed our Patrol assignment. Our vigilance has guarded the system's shipping lanes and "
-         "protected its commercial traffic.",
+    {18, "We have successfully completed our task of exploring the surface of this world.", "icon_prop_explorer.png",
+     true},
+    {19,
+     "We have completed our Patrol assignment. Our vigilance has guarded the system's shipping lanes and "
+     "protected its commercial traffic.",
      "icon_prop_checkmark.png", true},
-    {20, "We have completed our Blockade assignment. Our persistent siege of this system has hindered the local "
-         "forces significantly.",
+    {20,
+     "We have completed our Blockade assignment. Our persistent siege of this system has hindered the local "
+     "forces significantly.",
      "icon_prop_checkmark.png", true},
-    {21, "We have completed our Spy assignment. Our careful and secretive surveillance of this system has uncovered "
-         "the intel we sought.",
+    {21,
+     "We have completed our Spy assignment. Our careful and secretive surveillance of this system has uncovered "
+     "the intel we sought.",
      "icon_prop_checkmark.png", true},
-    {23, "We have completed our Salvage assignment. We've picked over the wreck until we found exactly what we were "
-         "seeking.",
+    {23,
+     "We have completed our Salvage assignment. We've picked over the wreck until we found exactly what we were "
+     "seeking.",
      "icon_prop_checkmark.png", true},
 };
 
@@ -209,10 +213,9 @@ void KVZoneMissionRun::launchRolledShipCombat(bool popAfter, int rangeOffset) {
         missionStep->setAgainstFactionId(aiType);
     }
     std::string captainName = missionStep->getStepDesc();
-    const int shipId = KVOpponentShip::createCombatShip(
-        getGameDb(), aiType, missionStep->getAgainstFactionId(),
-        regionMap->getEncounterLevel() + combatChallengeBonus, "", captainName,
-        regionMap->isRumorEncounter() ? 1 : 0, 0);
+    const int shipId = KVOpponentShip::createCombatShip(getGameDb(), aiType, missionStep->getAgainstFactionId(),
+                                                        regionMap->getEncounterLevel() + combatChallengeBonus, "",
+                                                        captainName, regionMap->isRumorEncounter() ? 1 : 0, 0);
     combatLaunched = true;
     KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
     pending->setCombatType(1);

@@ -51,10 +51,10 @@ struct CommandsSkillLook {
     int talentAction;
 };
 const CommandsSkillLook kCommandsSkillLooks[] = {
-    {5, "clist_skill_tactics.png", 5},        {6, "clist_skill_stealth.png", 25},
-    {10, "clist_skill_repair.png", 6},        {11, "clist_skill_eletronics.png", 3},
-    {13, "clist_skill_doctor.png", 8},        {14, "clist_skill_command.png", 7},
-    {15, "clist_skill_negotiation.png", 24},  {16, "clist_skill_intimidate.png", 9},
+    {5, "clist_skill_tactics.png", 5},       {6, "clist_skill_stealth.png", 25},
+    {10, "clist_skill_repair.png", 6},       {11, "clist_skill_eletronics.png", 3},
+    {13, "clist_skill_doctor.png", 8},       {14, "clist_skill_command.png", 7},
+    {15, "clist_skill_negotiation.png", 24}, {16, "clist_skill_intimidate.png", 9},
     {17, "clist_skill_explorer.png", 26},
 };
 
@@ -174,9 +174,10 @@ void KVZoneMissionRun::addConflictRow() {
         type == 5 || type == 6
             ? rowFormat("By completing this mission step, we will support both %s and %s in their %s.",
                         factionName(ours), factionName(conflict->opponentOf(ours)), typeName)
-            : rowFormat("By completing this mission step, we will take decisive action to support %s in their %s "
-                        "against %s.",
-                        factionName(ours), typeName, factionName(conflict->opponentOf(ours)));
+            : rowFormat(
+                  "By completing this mission step, we will take decisive action to support %s in their %s "
+                  "against %s.",
+                  factionName(ours), typeName, factionName(conflict->opponentOf(ours)));
     addOptionRow(typeName, text, "", -1, conflictTypeIcon(type));
 }
 
@@ -296,8 +297,8 @@ void KVZoneMissionRun::addGenericRowsOfKind(int action) {
         break;
     case 706:
     case 707:
-        addSkillRow("Among the Shadows",
-                    "We must stick to stealth and shadow. We must remain unseen and undetected.", 6, 2, 706);
+        addSkillRow("Among the Shadows", "We must stick to stealth and shadow. We must remain unseen and undetected.",
+                    6, 2, 706);
         if (action == 707) {
             addSkillRow("System Hack",
                         "We must infiltrate the faction systems here. Using exploits and tricks, we can discreetly "
@@ -366,15 +367,15 @@ void KVZoneMissionRun::addSkillRow(const std::string& title, const std::string& 
     if (look != nullptr) {
         skill = ship->getShipJobSkills()->skillBonus(skillId) +
                 (ship->getOfficerSkills() != nullptr ? ship->getOfficerSkills()->skillBonus(skillId) : 0);
-        KVETalentModel* talent = getGameDb()->readTalentUsableRandom(getGameData()->getTurn(), look->talentAction,
-                                                                     ship->getShip()->getId());
+        KVETalentModel* talent =
+            getGameDb()->readTalentUsableRandom(getGameData()->getTurn(), look->talentAction, ship->getShip()->getId());
         talentMarker = talent != nullptr && talent->getId() != -1 ? 1 : -1;
     }
     KVEGameCharacterModel* captain = ship->getCaptain();
     const int attribute = captain != nullptr ? captain->getAttribute(attributeId) : 0;
     addOptionRow(title, text,
-                 rowFormat("%s Skill (%d) + Captain's %s (%d)", skillName(skillId), skill,
-                           attributeName(attributeId), attribute),
+                 rowFormat("%s Skill (%d) + Captain's %s (%d)", skillName(skillId), skill, attributeName(attributeId),
+                           attribute),
                  optionId, look != nullptr ? look->icon : "clist_result_warning.png");
     static_cast<KVEGenericTableItem*>(getCommands()->lastObject())->setTalentId(talentMarker);
 }

@@ -70,9 +70,10 @@ private:
 // differ only in the wording of the charter lines).
 void panesStanding(PanesColumn& column, KVECharacterRankModel* rank, bool charter) {
     const char* faction = factionName(rank->getFactionId());
-    column.text(rowFormat("Our Reputation with this Zone's Faction can play a major role in how they respond to our "
-                          "presence. We're known as a %s to %s, with a Reputation of %d.",
-                          reputationTitle(rank->getRep()), faction, rank->getRep()));
+    column.text(
+        rowFormat("Our Reputation with this Zone's Faction can play a major role in how they respond to our "
+                  "presence. We're known as a %s to %s, with a Reputation of %d.",
+                  reputationTitle(rank->getRep()), faction, rank->getRep()));
     if (rank->getPermit() > 0) {
         column.text(rowFormat(charter ? "The Captain's Kelvari charter includes a Trade Permit with %s, and they "
                                         "consider us a %s, with a Permit of Rank %d."
@@ -93,8 +94,8 @@ void panesStanding(PanesColumn& column, KVECharacterRankModel* rank, bool charte
         column.text(charter ? rowFormat("The Captain's Kelvari charter includes a Military with %s, and they consider "
                                         "us a %s, with a Military Rank of %d.",
                                         faction, title, rank->getRank())
-                            : rowFormat("We are decorated with the Military Rank of %s (%d) within the %s navy.",
-                                        title, rank->getRank(), faction));
+                            : rowFormat("We are decorated with the Military Rank of %s (%d) within the %s navy.", title,
+                                        rank->getRank(), faction));
     }
 }
 
@@ -144,15 +145,18 @@ void KVZoneMissionRun::buildReputationPane() {
     const int forFaction = missionStep->getForFactionId();
     const int againstFaction = missionStep->getAgainstFactionId();
     if (forFaction == zoneFaction) {
-        column.text("Our mission benefits the Faction that controls this Zone. We should be safe here, but stay "
-                    "alert.");
+        column.text(
+            "Our mission benefits the Faction that controls this Zone. We should be safe here, but stay "
+            "alert.");
     }
     if (againstFaction == forFaction && againstFaction == zoneFaction) {
-        column.text("Our mission is internal business with the Faction that controls this Zone. We should be safe, "
-                    "but Palace intrigues are not out of the question. Stay sharp.");
+        column.text(
+            "Our mission is internal business with the Faction that controls this Zone. We should be safe, "
+            "but Palace intrigues are not out of the question. Stay sharp.");
     } else if (againstFaction == zoneFaction) {
-        column.text("Our mission is against the Faction that controls this Zone. We must be careful, our reputation "
-                    "with them could change quickly today.");
+        column.text(
+            "Our mission is against the Faction that controls this Zone. We must be careful, our reputation "
+            "with them could change quickly today.");
     } else {
         column.heading("Mission Reputation");
         panesStanding(column, regionMap->getCharacterRank(againstFaction), true);
@@ -178,8 +182,8 @@ void KVZoneMissionRun::buildRumorsPane() {
         KVEMapQuadrantModel* quadrant = regionMap->getCurrentQuadrant();
         column.heading(quadrantRumorName(quadrantRumor->getRumorType()));
         column.text(impact);
-        column.text(quadrantRumorText(quadrantRumor->getRumorType(),
-                                      quadrant != nullptr ? quadrant->getName().c_str() : ""));
+        column.text(
+            quadrantRumorText(quadrantRumor->getRumorType(), quadrant != nullptr ? quadrant->getName().c_str() : ""));
     }
     column.heading("Planet Rumors");
     KVERumorPlanetModel* planetRumor = gameDb->readRumorPlanet(zone->getPlanetId());
@@ -233,8 +237,8 @@ void KVZoneMissionRun::showEndPanel() {
         const char* title;
         const char* text;
     };
-    const PanesButton continueOnly = {"btn_minigameblue2", "btn_text_continue", 148,
-                                      menu_selector(KVZoneMissionRun::continueTapped), "", ""};
+    const PanesButton continueOnly = {
+        "btn_minigameblue2", "btn_text_continue", 148, menu_selector(KVZoneMissionRun::continueTapped), "", ""};
     const PanesButton pair[] = {
         {"btn_minigameblue2_left", "btn_text_continue", 148, menu_selector(KVZoneMissionRun::continueTapped), "", ""},
         {"btn_minigameblue2_right", "btn_text_waypoint", 72, menu_selector(KVZoneMissionRun::plotCourseTapped),

@@ -189,15 +189,18 @@ void KVZoneMissionRun::completeSegment() {
     const int left = missionSegment->getCounterMax() - missionSegment->getCounter();
     const int action = missionStep->getMissionActionId();
     const std::string line =
-        action == 9    ? rowFormat("We still must deliver %d cargo to this location to complete this step of our "
-                                   "mission assignment.",
-                                   left)
-        : action == 31 ? rowFormat("We still must deliver %d cargo to this faction holding to complete this step of "
-                                   "our mission assignment.",
-                                   left)
-                       : rowFormat("We have completed %d of %d required actions to complete this step of our mission "
-                                   "assignment.",
-                                   missionSegment->getCounter(), missionSegment->getCounterMax());
+        action == 9 ? rowFormat(
+                          "We still must deliver %d cargo to this location to complete this step of our "
+                          "mission assignment.",
+                          left)
+        : action == 31 ? rowFormat(
+                             "We still must deliver %d cargo to this faction holding to complete this step of "
+                             "our mission assignment.",
+                             left)
+                       : rowFormat(
+                             "We have completed %d of %d required actions to complete this step of our mission "
+                             "assignment.",
+                             missionSegment->getCounter(), missionSegment->getCounterMax());
     addResultLine(line, "icon_event_good.png", kProgressGoldFont);
 }
 
@@ -256,9 +259,10 @@ void KVZoneMissionRun::advancePlague() {
     KVEGameStateModel* state = gameDb->readGameState(kProgressPlagueState);
     const int old = state->getId() != -1 ? state->getStateStatus() : 0;
     const int score = std::min(old + gain, kProgressPlagueMax);
-    const std::string line = rowFormat("Our efforts to help in the fight against the crimson pox are paying off. The "
-                                       "plague score has advanced by %d to %d/100.",
-                                       score - std::min(old, kProgressPlagueMax), score);
+    const std::string line = rowFormat(
+        "Our efforts to help in the fight against the crimson pox are paying off. The "
+        "plague score has advanced by %d to %d/100.",
+        score - std::min(old, kProgressPlagueMax), score);
     addResultLine(line, "icon_prop_pox.png", kProgressGoldFont);
     gameDb->deleteGameState(kProgressPlagueState);
     gameDb->insertGameState(kProgressPlagueState, score);
@@ -290,9 +294,10 @@ void KVZoneMissionRun::advanceRoviru() {
         next = stored;
     };
     if (present(9082) && !present(9053)) {
-        addResultLine("All our attention must now turn to the fate of the lost ship; the roviru brood score stands at "
-                      "1 out of 100.",
-                      "icon_event_warning.png", kProgressRedFont);
+        addResultLine(
+            "All our attention must now turn to the fate of the lost ship; the roviru brood score stands at "
+            "1 out of 100.",
+            "icon_event_warning.png", kProgressRedFont);
         next = 99;
     } else if (next < 25) {
         progressShown = true;

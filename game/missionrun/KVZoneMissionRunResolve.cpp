@@ -48,19 +48,16 @@ constexpr int kResolveDoctorSkill = 13;
 // The plain approaches of step actions 1 to 5: their save and time.
 struct ResolvePlain {
     int option;
-    int skill;       // 0: no save
+    int skill;  // 0: no save
     int attribute;
-    int turns;       // added to the elapsed time before the save
+    int turns;  // added to the elapsed time before the save
     bool failsMission;
     bool negotiate;
     bool intimidate;
 };
 const ResolvePlain kResolvePlain[] = {
-    {1, 0, 0, 0, false, false, false},
-    {2, 14, 5, 2, false, true, false},
-    {3, 15, 5, 3, true, true, false},
-    {4, 16, 6, 2, true, false, true},
-    {5, 17, 4, 5, true, false, false},
+    {1, 0, 0, 0, false, false, false}, {2, 14, 5, 2, false, true, false}, {3, 15, 5, 3, true, true, false},
+    {4, 16, 6, 2, true, false, true},  {5, 17, 4, 5, true, false, false},
 };
 
 bool resolveIsPlagueMission(int type) {
@@ -159,9 +156,10 @@ void KVZoneMissionRun::resolvePlainMeeting(int optionId) {
             return;
         }
         if (optionId == 2) {
-            addResultLine("The diplomatic meeting at the Palace was tense and disagreeable. However, we were still "
-                          "able to force a resolution.",
-                          "", kResolveBodyFont);
+            addResultLine(
+                "The diplomatic meeting at the Palace was tense and disagreeable. However, we were still "
+                "able to force a resolution.",
+                "", kResolveBodyFont);
         }
         outcome.missionFailed = plain.failsMission;
         const int loss = halfPlusRandomHalf(4);
@@ -181,8 +179,7 @@ void KVZoneMissionRun::commonOutcome() {
         applyWinBlock();
     }
     if (outcome.startCrewCombat || outcome.shipCombatLaunched) {
-        if (outcome.startCrewCombat && !outcome.shipCombatLaunched && !outcome.crewCombatCreated &&
-            !combatLaunched) {
+        if (outcome.startCrewCombat && !outcome.shipCombatLaunched && !outcome.crewCombatCreated && !combatLaunched) {
             createCrewCombat();
         }
         if (outcome.closeAfterCombat) {
@@ -235,8 +232,7 @@ void KVZoneMissionRun::applyWinBlock() {
     }
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     const std::string type = block->getEventType();
-    const bool plainEvent =
-        type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
+    const bool plainEvent = type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
     const bool quietRecruit = type == "RecruitEvent" && block->getPreDialogId() == 0;
     const bool quietContact = type == "ContactEvent" && block->getPreDialogId() == 0;
     if (!plainEvent && !quietRecruit && !quietContact) {
@@ -307,9 +303,8 @@ void KVZoneMissionRun::settleCombat() {
         if (forFaction == againstFaction) {
             outcome.againstFactionRepChange = 0;
         } else {
-            KVECharacterRankModel* rank = zone->getFactionId() == againstFaction
-                                              ? zoneFactionRank
-                                              : regionMap->getCharacterRank(againstFaction);
+            KVECharacterRankModel* rank =
+                zone->getFactionId() == againstFaction ? zoneFactionRank : regionMap->getCharacterRank(againstFaction);
             rank->addReputation(outcome.againstFactionRepChange);
             getGameDb()->updateCharacterRank(rank);
         }
@@ -342,10 +337,10 @@ void KVZoneMissionRun::checkCrimsonPox() {
     }
     KVMapShipSprite* ship = regionMap->getShipSprite();
     const int crew = static_cast<int>(ship->getCrew()->count());
-    const int care = ship->getComponentSummary()->getMedicalRating() +
-                     (ship->getOfficerSkills() != nullptr ? ship->getOfficerSkills()->skillBonus(kResolveDoctorSkill)
-                                                          : 0) +
-                     ship->getShipJobSkills()->skillBonus(kResolveDoctorSkill);
+    const int care =
+        ship->getComponentSummary()->getMedicalRating() +
+        (ship->getOfficerSkills() != nullptr ? ship->getOfficerSkills()->skillBonus(kResolveDoctorSkill) : 0) +
+        ship->getShipJobSkills()->skillBonus(kResolveDoctorSkill);
     if (care < crew) {
         addResultLine(rowFormat("Without adequate medical equipment or expertise, it is likely that some of our crew "
                                 "have become infected with the crimson pox during this mission.To avoid this risk, "

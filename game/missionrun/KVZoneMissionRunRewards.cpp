@@ -75,9 +75,10 @@ void KVZoneMissionRun::failMission() {
     passTime();
     addElapsedTimeLine();
     if (retry) {
-        addResultLine("While we have failed in our attempt at this mission, all is not lost. If we can regroup and "
-                      "try again, we still may succeed.",
-                      "icon_prop_fail.png", kRewardsItalicFont);
+        addResultLine(
+            "While we have failed in our attempt at this mission, all is not lost. If we can regroup and "
+            "try again, we still may succeed.",
+            "icon_prop_fail.png", kRewardsItalicFont);
         const int action = missionStep->getMissionActionId();
         if (action == 15 || action == 16) {
             missionStep->setMissionActionId(action == 15 ? 7 : 8);
@@ -167,9 +168,9 @@ void KVZoneMissionRun::applySegmentType() {
         if (mission->getMissionType() <= 1000) {
             legal = randomBelow(4) + 4;
         }
-        addMissionItem(1, rowFormat("The %s is thoroughly sealed with coded markings.",
-                                    missionSegment->getSegmentDesc().c_str()),
-                       legal);
+        addMissionItem(
+            1, rowFormat("The %s is thoroughly sealed with coded markings.", missionSegment->getSegmentDesc().c_str()),
+            legal);
         addResultLine(rowFormat("The %s has been added to our cargo.", missionSegment->getSegmentDesc().c_str()),
                       "icon_prop_mission_package.png", kRewardsGoldFont);
         break;
@@ -190,9 +191,9 @@ void KVZoneMissionRun::applySegmentType() {
         break;
     case 6:
         addMissionItem(2, "", 0);
-        addResultLine(rowFormat("A passenger, %s, has taken a cabin on the ship.",
-                                missionSegment->getSegmentDesc().c_str()),
-                      "icon_prop_mission_passenger.png", kRewardsGoldFont);
+        addResultLine(
+            rowFormat("A passenger, %s, has taken a cabin on the ship.", missionSegment->getSegmentDesc().c_str()),
+            "icon_prop_mission_passenger.png", kRewardsGoldFont);
         boardPassenger();
         break;
     case 7:
@@ -267,9 +268,10 @@ void KVZoneMissionRun::boardPassenger() {
                       "icon_prop_unlock.png", kRewardsGoldFont);
     } else if (cabins >= passengers) {
         factor = 1.15f;
-        addResultLine("Boarding our passenger in the available luxury accommodations has increased our payment for "
-                      "the entire mission by 15%.",
-                      "icon_prop_unlock.png", kRewardsGoldFont);
+        addResultLine(
+            "Boarding our passenger in the available luxury accommodations has increased our payment for "
+            "the entire mission by 15%.",
+            "icon_prop_unlock.png", kRewardsGoldFont);
     }
     if (factor > 0) {
         gameDb->updateGameMissionStepIncreasePrice(mission->getId(), factor);
@@ -298,7 +300,8 @@ void KVZoneMissionRun::payStep() {
 
 void KVZoneMissionRun::applyScrupulous() {
     KVMapShipSprite* ship = regionMap->getShipSprite();
-    engine::CCArray* traits = getGameDb()->readGameCharacterTraitsByAction(kRewardsTraitAction, ship->getShip()->getId());
+    engine::CCArray* traits =
+        getGameDb()->readGameCharacterTraitsByAction(kRewardsTraitAction, ship->getShip()->getId());
     std::string names;
     int counted = 0;
     for (unsigned int i = 0; i < traits->count(); ++i) {

@@ -98,9 +98,9 @@ bool KVZoneMissionRun::rollSkillSave(int skillId, int attributeId, int oppositio
             addResultLine(rowFormat("We successfully passed an Influence + %s test.", attributeName(attributeId)),
                           "icon_prop_influence.png", kSaveGoldFont);
         } else {
-            addResultLine(rowFormat("We successfully passed a %s + %s test.", skillName(skillId),
-                                    attributeName(attributeId)),
-                          "icon_prop_checkmark.png", kSaveGoldFont);
+            addResultLine(
+                rowFormat("We successfully passed a %s + %s test.", skillName(skillId), attributeName(attributeId)),
+                "icon_prop_checkmark.png", kSaveGoldFont);
         }
         return true;
     }

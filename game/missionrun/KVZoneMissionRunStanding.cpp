@@ -151,18 +151,17 @@ void KVZoneMissionRun::moveConflict() {
         const int half = outcome.forFactionRepGain / 2;
         outcome.againstFactionRepChange = half;
         outcome.forFactionRepGain = half;
-        addResultLine(rowFormat("Our actions have strengthened the %s between %s and %s by +%d Conflict Score.",
-                                conflictTypeName(type), factionName(ours), factionName(conflict->opponentOf(ours)),
-                                impact),
-                      conflictTypeIcon(type), kStandingBlueFont);
+        addResultLine(
+            rowFormat("Our actions have strengthened the %s between %s and %s by +%d Conflict Score.",
+                      conflictTypeName(type), factionName(ours), factionName(conflict->opponentOf(ours)), impact),
+            conflictTypeIcon(type), kStandingBlueFont);
         return;
     }
     const int blow = halfPlusRandomHalf(6);
     outcome.againstFactionRepChange -= blow;
     addResultLine(rowFormat("We have struck a blow against %s, and our actions have added +%d to the Conflict Score "
                             "for %s in the ongoing %s.",
-                            factionName(conflict->opponentOf(ours)), impact, factionName(ours),
-                            conflictTypeName(type)),
+                            factionName(conflict->opponentOf(ours)), impact, factionName(ours), conflictTypeName(type)),
                   conflictTypeIcon(type), kStandingBlueFont);
 }
 
@@ -237,8 +236,8 @@ bool KVZoneMissionRun::applyMissionTalent(KVETalentModel* talent, bool& lossAppl
             outcome.againstFactionRepChange = -1;
         }
         note.log = rowFormat("Reduced our Reputation loss to %d", -outcome.againstFactionRepChange);
-        note.line = rowFormat("%s's %s Talent reduced our Reputation loss by %d.", name.c_str(), talentName.c_str(),
-                              reduction);
+        note.line =
+            rowFormat("%s's %s Talent reduced our Reputation loss by %d.", name.c_str(), talentName.c_str(), reduction);
         lossApplied = true;
         break;
     }
@@ -251,9 +250,8 @@ bool KVZoneMissionRun::applyMissionTalent(KVETalentModel* talent, bool& lossAppl
             return false;
         }
         const int gain = outcome.forFactionRepGain;
-        const int bonus =
-            type == 1 ? std::max(2, static_cast<int>(charisma / 100.0f * static_cast<float>(gain)))
-                      : std::max(2, static_cast<int>(gain * (skill + (craftVariant ? 20 : 10)) / 100.0));
+        const int bonus = type == 1 ? std::max(2, static_cast<int>(charisma / 100.0f * static_cast<float>(gain)))
+                                    : std::max(2, static_cast<int>(gain * (skill + (craftVariant ? 20 : 10)) / 100.0));
         outcome.forFactionRepGain += bonus;
         note.log = rowFormat("Extra +%d Rep gain for mission", bonus);
         note.line =
@@ -262,9 +260,10 @@ bool KVZoneMissionRun::applyMissionTalent(KVETalentModel* talent, bool& lossAppl
             const bool cost = randomCoin();
             if (cost) {
                 outcome.againstFactionRepChange -= 1;
-                note.line = rowFormat("%s's %s Talent increased our Reputation gain by %d but cost an additional -1 "
-                                      "Rep with %s.",
-                                      name.c_str(), talentName.c_str(), bonus, factionShortName(against));
+                note.line = rowFormat(
+                    "%s's %s Talent increased our Reputation gain by %d but cost an additional -1 "
+                    "Rep with %s.",
+                    name.c_str(), talentName.c_str(), bonus, factionShortName(against));
             }
         } else {
             otherApplied = true;
@@ -287,8 +286,8 @@ bool KVZoneMissionRun::applyMissionTalent(KVETalentModel* talent, bool& lossAppl
     case 18:
     case 19:
     case 31: {
-        const bool segmentFits = type == 18 ? (segmentType == 6 || segmentType == 7)
-                                            : (segmentType >= 4 && segmentType <= 7);
+        const bool segmentFits =
+            type == 18 ? (segmentType == 6 || segmentType == 7) : (segmentType >= 4 && segmentType <= 7);
         if (payment < 1 || !townZone || !segmentFits || (type == 31 && !pilots())) {
             return false;
         }
