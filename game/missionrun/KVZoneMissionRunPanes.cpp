@@ -46,6 +46,7 @@ constexpr int kPanesMenuTag = 9972;
 constexpr int kPanesMenuPriority = -1025;
 constexpr float kPanesLineFade = 0.25f;
 constexpr float kPanesIconLimit = 50;
+constexpr float kPanesButtonsHeight = 70;
 
 // A column of headings and texts as wide as the pane allows.
 class PanesColumn {
@@ -223,7 +224,7 @@ void KVZoneMissionRun::showEndPanel() {
     const bool single = getGameDb()->countGameMissionStep(mission->getId()) == 0 || missionComplete ||
                         nextStepId == -1 || outcome.startCrewCombat;
     engine::CCNode* buttons = engine::CCNode::create();
-    buttons->setContentSize(engine::CCSize(pane.width, 70));
+    buttons->setContentSize(engine::CCSize(pane.width, kPanesButtonsHeight));
     engine::CCSprite* bar = engine::CCSprite::createWithSpriteFrameName("ui_table9_menubar.png");
     bar->setScaleX((single ? 312 : 456) / bar->getContentSize().width);
     bar->setScaleY(58 / bar->getContentSize().height);
@@ -289,8 +290,15 @@ void KVZoneMissionRun::showEndPanel() {
         panesAppear(text, delay);
         column->addNode(row);
     }
-    column->addNode(buttons);
     showInfoContent(column);
+    // The buttons stay in sight under the lines, however many there are.
+    const engine::CCSize view(pane.width - 20, pane.height - 10 - kPanesButtonsHeight);
+    const engine::CCPoint panelAt = getPanel()->getPosition();
+    resetScrollView(
+        getInfoContent(), view, engine::CCSize(view.width, static_cast<float>(column->getTotalHeight())),
+        engine::CCPoint(getInnerOrigin().x + 10 + panelAt.x, getInnerOrigin().y + panelAt.y + kPanesButtonsHeight));
+    buttons->setPosition(engine::CCPoint(0, 6));
+    getTabPane()->addChildWithZ(buttons, 5);
     canLeave = true;
     if (hudBar != nullptr) {
         hudBar->buildCreditTray(3, getGameData()->getMoney());

@@ -29,6 +29,8 @@ protected:
     // Opens the game at a size and fixes the town zone: faction 2, the
     // given government and military ratings, a spice hall.
     void openRunGame(float width, float height, const char* deviceName);
+    // The same for the layout table, whose device is already in force.
+    void openAt(float width, float height) { openRunGame(width, height, nullptr); }
     // A mission of a type with one step per segment, each at the town zone,
     // for faction 2 against faction 3; only the first segment's step is
     // current. Answers the step ids in segment order.
