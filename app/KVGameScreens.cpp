@@ -119,10 +119,14 @@ engine::CCNode* makeMissionRun(const KVScreenArgs& args) {
     if (args.regionMap == nullptr) {
         return nullptr;
     }
+    KVEGameMissionStepModel* step = args.regionMap->getGameDb()->readGameMissionStep(args.id);
+    if (step->getId() == -1) {
+        return nullptr;  // a step that is gone has nothing to play; the registry says so
+    }
     KVEMapZoneModel* hubZone = args.zoneDelegate != nullptr ? args.zoneDelegate->getZone() : nullptr;
     int zoneId = hubZone != nullptr ? hubZone->getId() : args.regionMap->getLandedZoneId();
     if (zoneId <= 0) {
-        zoneId = args.regionMap->getGameDb()->readGameMissionStep(args.id)->getMapZoneId();
+        zoneId = step->getMapZoneId();
     }
     return KVZoneMissionRun::create(zoneId, args.id, args.regionMap);
 }
