@@ -13,6 +13,7 @@
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/RowText.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -155,6 +156,36 @@ TEST_F(MissionRunScreenTest, ABattleResultResolvesOnEntry) {
         EXPECT_EQ(committed(rowFormat("SELECT IFNULL(MAX(missionActionId), -1) FROM GameMissionStep WHERE _id = %d;",
                                       steps[0])),
                   row.actionAfter);
+        engine::CCDirector::sharedDirector()->popScene();
+        advance(0.3f);
+    }
+}
+
+// A row names the test its approach rolls, and the meeting row reads our
+// standing with the zone's faction.
+TEST_F(MissionRunScreenTest, TheOrdersNameTheirTestsAndOurStanding) {
+    struct RowLook {
+        int action;
+        int zoneRep;
+        const char* picture;
+        const char* names;  // in the row's text or its test
+    } const rows[] = {
+        {1, 25, "clist_result_spice_warn.png", "We could go directly to meet our contact"},
+        {1, 26, "clist_result_spice_good.png", "(26 Rep)"},
+        {2, 0, "clist_skill_command.png", "Command Skill"},
+        {3, 0, "clist_skill_negotiation.png", "Captain's Charisma"},
+        {4, 0, "clist_skill_intimidate.png", "Captain's Resilience"},
+    };
+    for (const RowLook& row : rows) {
+        SCOPED_TRACE(rowFormat("action %d rep %d", row.action, row.zoneRep));
+        map->getCharacterRank(2)->setRep(row.zoneRep);
+        const std::vector<int> steps = addMission(12, {{1, row.action, 100}});
+        KVZoneMissionRun* run = openRun(steps[0]);
+        ASSERT_NE(run, nullptr);
+        auto* first = static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(0));
+        EXPECT_EQ(first->getImageName(), row.picture);
+        EXPECT_NE((first->getText() + first->getCornerText()).find(row.names), std::string::npos)
+            << first->getText() << " / " << first->getCornerText();
         engine::CCDirector::sharedDirector()->popScene();
         advance(0.3f);
     }
