@@ -78,6 +78,10 @@ public:
     int getSaveSkillId() const { return saveSkillId; }
     int getSaveAttributeDice() const { return saveAttributeDice; }
     int getSaveSkillDice() const { return saveSkillDice; }
+    // The ship's-log entry of a failed approach (kind 2): the title says
+    // what failed, the text names the test the last save rolled, "Mission
+    // Test: Negotiate Skill and Charisma" (or "Contact's Influence and ...").
+    void postFailedTestLog(const std::string& title);
 
     // ---- Resolution: the option id of the chosen row (or, for a step that
     // resolves without a choice, its action).
@@ -225,6 +229,7 @@ private:
     bool skillSaveRolled = false;                          // results of the last skill save
     bool skillSavePassed = false;
     int saveSkillId = 0;
+    int saveAttributeId = 0;  // attribute of the last save; 0 = none rolled
     int saveAttributeDice = 0;
     int saveSkillDice = 0;
 };

@@ -107,6 +107,7 @@ void KVZoneMissionRun::resetOutcome() {
     skillSaveRolled = false;
     skillSavePassed = false;
     saveSkillId = 0;
+    saveAttributeId = 0;
     saveAttributeDice = 0;
     saveSkillDice = 0;
     KVEGameMissionItemModel* item = getGameDb()->readGameMissionItem(mission->getId());

@@ -17,6 +17,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
+#include "rules/KVEShipsLogModel.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ bool KVZoneMissionRun::rollSkillSave(int skillId, int attributeId, int oppositio
     }
     skillSaveRolled = true;
     saveSkillId = skillId;
+    saveAttributeId = attributeId;
     saveAttributeDice = ourStandard;
     saveSkillDice = skill;
     skillSavePassed = opposedDiceTest(ourStrong, ourStandard, theirStrong, theirStandard);
@@ -127,4 +129,17 @@ bool KVZoneMissionRun::rollSkillSave(int skillId, int attributeId, int oppositio
     addResultLine(rowFormat("We failed a %s + %s test.", skillName(skillId), attributeName(attributeId)),
                   "icon_event_warning.png", kSaveRedFont);
     return false;
+}
+
+void KVZoneMissionRun::postFailedTestLog(const std::string& title) {
+    // The label is made from the save that was rolled, so it always names
+    // the test the player failed.
+    const std::string test =
+        saveSkillId == -1
+            ? rowFormat("Mission Test: Contact's Influence and %s", attributeName(saveAttributeId))
+            : rowFormat("Mission Test: %s Skill and %s", skillName(saveSkillId), attributeName(saveAttributeId));
+    KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(getGameData()->getTurn(), title, 2, test);
+    if (entry != nullptr) {
+        regionMap->postLogEvent(entry, true);
+    }
 }

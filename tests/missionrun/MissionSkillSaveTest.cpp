@@ -16,6 +16,7 @@
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "rules/KVEShipsLogModel.h"
 
 namespace {
 
@@ -118,5 +119,31 @@ TEST_F(MissionSkillSaveTest, AReadyTalentRescuesAFailedSaveOfItsSkill) {
         EXPECT_EQ(committed(rowFormat("SELECT talentUsedTurn FROM GameTalent WHERE talentType = %d;",
                                       kSaveRepairTalent)) == turn,
                   row.rescued);
+    }
+}
+
+// The ship's log of a failed approach names the test that was rolled.
+TEST_F(MissionSkillSaveTest, AFailedApproachLogsTheTestItRolled) {
+    struct LogRow {
+        int skill;
+        int attribute;
+        const char* text;
+    } const rows[] = {
+        {15, 5, "Mission Test: Negotiate Skill and Charisma"},
+        {16, 1, "Mission Test: Intimidate Skill and Strength"},
+        {14, 5, "Mission Test: Command Skill and Charisma"},
+        {-1, 5, "Mission Test: Contact's Influence and Charisma"},
+    };
+    for (const LogRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        setRandomSeed(1);
+        run->rollSkillSave(row.skill, row.attribute, 100, 0);
+        const size_t postedBefore = map->hudEntries.size();
+        run->postFailedTestLog("Bribe fails to impress during mission");
+        ASSERT_EQ(map->hudEntries.size(), postedBefore + 1);
+        KVEShipsLogModel* entry = map->hudEntries.back();
+        EXPECT_EQ(entry->getEntryTypeId(), 2);
+        EXPECT_EQ(entry->getLogEntry(), "Bribe fails to impress during mission");
+        EXPECT_EQ(entry->getSubtitle(), row.text);
     }
 }
