@@ -21,6 +21,11 @@
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/zonekit/KVZoneDelegate.h"
+#include "db/KWGGameDb.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -142,6 +147,24 @@ engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
 }
 
+// A mission step (args.id) at the zone the player stands in: the zone
+// hub's, else the landed zone, else the step's own.
+engine::CCNode* makeMissionRun(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) {
+        return nullptr;
+    }
+    KVEGameMissionStepModel* step = args.regionMap->getGameDb()->readGameMissionStep(args.id);
+    if (step->getId() == -1) {
+        return nullptr;  // a step that is gone has nothing to play; the registry says so
+    }
+    KVEMapZoneModel* hubZone = args.zoneDelegate != nullptr ? args.zoneDelegate->getZone() : nullptr;
+    int zoneId = hubZone != nullptr ? hubZone->getId() : args.regionMap->getLandedZoneId();
+    if (zoneId <= 0) {
+        zoneId = step->getMapZoneId();
+    }
+    return KVZoneMissionRun::create(zoneId, args.id, args.regionMap);
+}
+
 // A contact at a landing zone, in a scene of its own pushed with the hub's
 // 0.17 s fade.
 engine::CCNode* makeContactDetails(const KVScreenArgs& args) {
@@ -221,6 +244,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
     KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);

@@ -18,14 +18,20 @@
 #include "game/atlas/KVWorldList.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
+#include "db/KWGGameDb.h"
 #include "game/map/KVLinkId.h"
+#include "game/missionrun/KVZoneMissionRun.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/status/KVStatusMain.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "platform/ToastView.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
@@ -50,6 +56,29 @@ struct HubDoors : KVZone {
     static void missionRun(KVZone* hub, int id) { (hub->*(&HubDoors::pushMissionRun))(id); }
     static void crewManifest(KVZone* hub) { (hub->*(&HubDoors::pushCrewManifest))(); }
 };
+
+// An accepted mission's current step at the hub's zone; answers its id.
+int addHubMissionStep(KVRegionMapScene* map, KVZone* hub) {
+    KWGGameDb* gameDb = map->getGameDb();
+    KVEGameMissionModel* mission = KVEGameMissionModel::create();
+    mission->setMissionType(12);
+    mission->setMissionTitle("A Quiet Word");
+    mission->setEndTurn(9999);
+    mission->setContactId(-9003);
+    const int missionId = static_cast<int>(gameDb->insertGameMission(mission));
+    KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
+    segment->setMissionId(missionId);
+    segment->setSegmentTypeId(1);
+    const int segmentId = static_cast<int>(gameDb->insertGameMissionSegment(segment));
+    KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
+    step->setMissionId(missionId);
+    step->setMissionSegmentId(segmentId);
+    step->setMissionActionId(2);
+    step->setMapZoneId(hub->getZone()->getId());
+    step->setCharacterKnows(2);
+    step->setStepTitle("Our contact waits at the palace.");
+    return static_cast<int>(gameDb->insertGameMissionStep(step));
+}
 
 // One opener: where it is called (the hub or the map), the call, and the
 // screen it shows (null: a screen the game does not have yet).
@@ -76,6 +105,9 @@ const OpenerCase kOpenerCases[] = {
     {"HubContactDetails", true,
      [](KVRegionMapScene*, KVZone* hub) { HubDoors::contactDetails(hub, kOpenersPlainContact); }, nullptr},
     {"HubMissionRun", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::missionRun(hub, 1); }, nullptr},
+    {"HubMissionStep", true,
+     [](KVRegionMapScene* map, KVZone* hub) { HubDoors::missionRun(hub, addHubMissionStep(map, hub)); },
+     showsScreen<KVZoneMissionRun>()},
     {"HubCrewManifest", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::crewManifest(hub); },
      showsScreen<KVStatusCrewList>()},
     {"MapOptions", false, [](KVRegionMapScene* map, KVZone*) { map->openOptionsMenu(); },

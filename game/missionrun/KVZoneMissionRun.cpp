@@ -1,0 +1,424 @@
+// The mission run's creation, step description, entry and exit, keys, the
+// end panel's buttons, result lines and the step's story blocks. The orders
+// are in KVZoneMissionRunCommands.cpp, the information tabs and end panel in
+// KVZoneMissionRunPanes.cpp, the skill save in KVZoneMissionRunSave.cpp,
+// the resolution in KVZoneMissionRunResolve.cpp and its outcomes in the
+// files named after them.
+#include "game/missionrun/KVZoneMissionRun.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "db/KWGDataBaseDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "engine/CCScene.h"
+#include "engine/CCSequence.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/story/KVBlockPlayer.h"
+#include "game/story/KVBlockRules.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "platform/GameAudio.h"
+#include "rules/GameFormat.h"
+#include "ui/base/SceneFade.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+constexpr int kRunHudZ = 23;
+constexpr int kRunDescriptionTag = 6640;
+constexpr int kRunCargoShortcut = 6009;
+constexpr float kRunLeaveFade = 0.2f;
+constexpr float kRunIconHeight = 50;
+const char* const kRunDefaultIcon = "icon_prop_dot.png";
+const char* const kRunDescriptionFont = "fonts/kvx_body_small_white.fnt";
+const char* const kRunWarningFont = "fonts/font_body_red.fnt";
+const char* const kRunPaymentFont = "fonts/kvx_body_yellow.fnt";
+const char* const kRunSheet = "sheets/combatbatch.plist";
+
+// The built-in story contacts of the story missions: their names, titles
+// and factions (-1: the faction the story has recorded in state 8011).
+struct RunStoryContact {
+    int id;
+    const char* name;
+    const char* title;
+    int factionId;
+};
+const RunStoryContact kRunStoryContacts[] = {
+    {-9003, "Oren Vastille", "Keeper of the Old Charts", 0}, {-8010, "Maren Ashgrove", "Envoy of the Accord", -1},
+    {-6100, "Tavi Rendal", "Commander of the Guard", 9},     {-6000, "Selka Morrow", "Broker of Quiet Deals", 0},
+    {-5000, "Jorin Halvek", "Arbiter of the Courts", 11},    {-4046, "Ysolde Crane", "Curator of Relics", 0},
+    {-4034, "Dax Ombrell", "Captain of Fortune", 0},
+};
+constexpr int kRunStoryFactionState = 8011;
+
+KVEGenericTableItem* runTab(const char* title, const char* text, const char* icon, int tab) {
+    KVEGenericTableItem* item = KVEGenericTableItem::create();
+    item->setTitle(title);
+    item->setText(text);
+    item->setImageName(icon);
+    item->setItemId(tab);
+    return item;
+}
+
+// The sentence a segment type adds to the step's title.
+std::string runSegmentSentence(int segmentType, const std::string& segmentDesc, const std::string& itemName,
+                               bool hasItem) {
+    switch (segmentType) {
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return "";
+    case 2:
+        return rowFormat(" We are here to retrieve the %s.", segmentDesc.c_str());
+    case 3:
+        return hasItem ? rowFormat(" We are here to deliver the %s.", itemName.c_str())
+                       : " We are here to deliver a package.";
+    case 4:
+        return rowFormat(" We are here to take custody of a prisoner, one %s.", segmentDesc.c_str());
+    case 5:
+        return hasItem ? rowFormat(" We are here to discharge the prisoner, %s, from our ship.", itemName.c_str())
+                       : " We are here to discharge the prisoner from our ship.";
+    case 7:
+        return hasItem ? rowFormat(" We are here to escort %s to this destination.", itemName.c_str())
+                       : " We are here to escort our ship's passenger to this destination.";
+    default:
+        return " WARNING: Unable to describe this segment type.";
+    }
+}
+
+template <class T>
+void runHold(T*& field, T* value) {
+    if (value != nullptr) {
+        value->retain();
+    }
+    if (field != nullptr) {
+        field->release();
+    }
+    field = value;
+}
+
+}  // namespace
+
+KVZoneMissionRun* KVZoneMissionRun::create(int zoneId, int missionStepId, KVRegionMap* map) {
+    auto* screen = new KVZoneMissionRun();
+    if (!screen->init(zoneId, missionStepId, map)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVZoneMissionRun::~KVZoneMissionRun() {
+    for (engine::CCObject* held :
+         std::vector<engine::CCObject*>{resultIcons, resultLines, zone, zoneFactionRank, missionStep, missionSegment,
+                                        mission, contact, localContact, missionItem}) {
+        if (held != nullptr) {
+            held->release();
+        }
+    }
+}
+
+bool KVZoneMissionRun::init(int zoneId, int missionStepId, KVRegionMap* map) {
+    if (!engine::CCLayer::init() || map == nullptr) {
+        return false;
+    }
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kRunSheet);
+    regionMap = map;
+    adoptGameState(map);
+    const engine::CCSize& size = getContentSize();
+    setMapTile(engine::CCPoint(size.width, size.height));
+    runHold(resultIcons, engine::CCArray::create());
+    runHold(resultLines, engine::CCArray::create());
+    readStepRows(zoneId, missionStepId);
+    readContact();
+    const int turn = getGameData()->getTurn();
+    if (mission->getEndTurn() < turn) {
+        const int weeksOverdue = (turn - mission->getEndTurn()) / 10;
+        paymentFactor = 1 - (50 + std::min(weeksOverdue, 25)) / 100.0;
+    }
+    addTabs();
+    initCommandList(rowFormat("ATTEMPT MISSION: %s", mission->getMissionTitle().c_str()));
+    setResultLineWidth(static_cast<int>(getInnerSize().width) - 20);
+    addHud();
+    buildCommands();
+    return true;
+}
+
+void KVZoneMissionRun::readStepRows(int zoneId, int missionStepId) {
+    KWGGameDb* gameDb = getGameDb();
+    runHold(zone, gameDb->readMapZone(zoneId));
+    runHold(zoneFactionRank, regionMap->getCharacterRank(zone->getFactionId()));
+    runHold(missionStep, gameDb->readGameMissionStep(missionStepId));
+    runHold(missionSegment, gameDb->readGameMissionSegment(missionStep->getMissionSegmentId()));
+    runHold(mission, gameDb->readGameMission(missionStep->getMissionId()));
+}
+
+void KVZoneMissionRun::readContact() {
+    const int contactId = mission->getContactId();
+    if (contactId >= 0) {
+        KVEGameContactModel* known = getGameDb()->readGameContact(contactId);
+        known->setTraits(getGameDb()->readGameContactTraits(known->getId(), 0));
+        runHold(contact, known);
+        return;
+    }
+    KVEGameContactModel* story = KVEGameContactModel::create();
+    story->setId(contactId);
+    story->setMapZoneId(-1);
+    for (const RunStoryContact& builtIn : kRunStoryContacts) {
+        if (builtIn.id != contactId) {
+            continue;
+        }
+        story->setDisplayName(builtIn.name);
+        story->setTypeName(builtIn.title);
+        int faction = builtIn.factionId;
+        if (faction < 0) {
+            KVEGameStateModel* state = getGameDb()->readGameState(kRunStoryFactionState);
+            faction = state->getId() != -1 ? state->getStateStatus() : 0;
+        }
+        story->setFactionId(faction);
+    }
+    runHold(contact, story);
+}
+
+void KVZoneMissionRun::addTabs() {
+    engine::CCArray* tabs = engine::CCArray::create();
+    tabs->addObject(
+        runTab("Give Orders", "Exactly how to carry out our risky mission is up to you, Captain", "btn_tab_orders", 1));
+    tabs->addObject(runTab("Reputation and Contacts", "Every action has repercussions", "btn_tab_reputation", 2));
+    tabs->addObject(runTab("Rumors and Conflicts", "Political events and rumored happenings may effect your decision",
+                           "btn_tab_politics", 3));
+    setTabs(tabs);
+}
+
+void KVZoneMissionRun::addHud() {
+    hudBar = KVRegionMapHudEverywhere::create();
+    if (hudBar == nullptr) {
+        return;
+    }
+    hudBar->setRegionMap(regionMap);
+    hudBar->setLayoutMode(3);
+    hudBar->buildStatusBar(0);
+    hudBar->buildCreditTray(3, getGameData()->getMoney());
+    addChildWithZ(hudBar, kRunHudZ);
+}
+
+std::string KVZoneMissionRun::resultText(unsigned int index) {
+    if (resultLines == nullptr || index >= resultLines->count()) {
+        return "";
+    }
+    auto* label = dynamic_cast<engine::CCLabelBMFont*>(resultLines->objectAtIndex(index));
+    return label != nullptr ? label->getString() : "";
+}
+
+void KVZoneMissionRun::addResultLine(const std::string& text, const std::string& iconFile,
+                                     const std::string& fontFile) {
+    engine::CCSprite* icon =
+        engine::CCSprite::createWithSpriteFrameName(iconFile.empty() ? kRunDefaultIcon : iconFile.c_str());
+    if (icon == nullptr) {
+        icon = engine::CCSprite::createWithSpriteFrameName(kRunDefaultIcon);
+    }
+    if (icon != nullptr && icon->getContentSize().height > 0) {
+        icon->setScale(std::min(kRunIconHeight / icon->getContentSize().height, 1.0f));
+    }
+    resultIcons->addObject(icon != nullptr ? static_cast<engine::CCObject*>(icon) : engine::CCSprite::create());
+    resultLines->addObject(label(text.c_str(), -1, fontFile.c_str(), static_cast<float>(getResultLineWidth() - 55)));
+}
+
+void KVZoneMissionRun::showStepDescription(const std::string& extraText, const std::string& warning) {
+    if (segmentTextShown) {
+        return;
+    }
+    segmentTextShown = true;
+    std::string text = missionStep->getStepTitle();
+    if (!extraText.empty()) {
+        text = rowFormat("%s %s", text.c_str(), extraText.c_str());
+    } else {
+        KVEGameMissionItemModel* item = getGameDb()->readGameMissionItem(mission->getId());
+        const int type = missionSegment->getSegmentTypeId();
+        if (type == 6) {
+            text = rowFormat("We are here to welcome a new passenger, the %s, aboard our ship. %s",
+                             missionSegment->getSegmentDesc().c_str(), text.c_str());
+        } else {
+            text +=
+                runSegmentSentence(type, missionSegment->getSegmentDesc(), item->getItemName(), item->getId() != -1);
+        }
+    }
+    std::string paymentLine;
+    const int payment = missionStep->getPayment();
+    if (mission->getMissionType() <= 1000 || payment != 0) {
+        const int due = static_cast<int>(paymentFactor * payment);
+        if (payment > 0 && paymentFactor != 1.0) {
+            paymentLine = rowFormat("If successful, we are only due %s as we have missed the mission's deadline.",
+                                    formatMoney(due));
+        } else if (payment > 0) {
+            paymentLine = rowFormat("If successful, we are due %s in payment.", formatMoney(due));
+        } else {
+            paymentLine = "Our payment is deferred until a later step in this mission.";
+        }
+    }
+    engine::CCNode* pane = getOrdersPane();
+    const engine::CCSize paneSize = getInnerSize();
+    const float width = paneSize.width - 40;
+    engine::CCLabelBMFont* description = label(text.c_str(), kRunDescriptionTag, kRunDescriptionFont, width);
+    description->setAnchorPoint(engine::CCPoint(0, 1));
+    description->setPosition(engine::CCPoint(20, paneSize.height - 8));
+    pane->addChildWithZ(description, 2);
+    if (!warning.empty()) {
+        engine::CCLabelBMFont* caution = label(warning.c_str(), kRunDescriptionTag, kRunWarningFont, width);
+        caution->setAnchorPoint(engine::CCPoint(0, 1));
+        caution->setPosition(engine::CCPoint(20, paneSize.height - 8 - description->getContentSize().height - 16));
+        pane->addChildWithZ(caution, 2);
+    }
+    if (!paymentLine.empty()) {
+        engine::CCLabelBMFont* due = label(paymentLine.c_str(), kRunDescriptionTag, kRunPaymentFont, width);
+        due->setAnchorPoint(engine::CCPoint(0.5f, 0));
+        due->setPosition(engine::CCPoint(paneSize.width * 0.5f, paneSize.height - 134));
+        pane->addChildWithZ(due, 2);
+    }
+}
+
+// ---- Keys, entry and exit
+
+void KVZoneMissionRun::keyReleased(int keyCode) {
+    if (regionMap->shortcutOption(keyCode) == kRunCargoShortcut && hudBar != nullptr) {
+        hudBar->openCargoList();
+        return;
+    }
+    KVLayerCommandList::keyReleased(keyCode);
+}
+
+void KVZoneMissionRun::onEnterTransitionDidFinish() {
+    KVLayerCommandList::onEnterTransitionDidFinish();
+    setKeypadEnabled(true);
+    setKeyboardEnabled(true);
+    if (resultDeferred && approachResolved) {
+        resultDeferred = false;
+        showEndPanel();
+        if (getGameDb()->countGameMissionStep(mission->getId()) == 0) {
+            getGameDb()->deleteGameMission(mission->getId());
+        }
+        regionMap->commitGame();
+        return;
+    }
+    if (!autoResolve) {
+        const int blockId = missionStep->getPreBlockId();
+        if (blockId >= 1 && isPreBlockReady() && !isPreBlockStarted()) {
+            runAction(engine::CCCallFunc::create(this, callfunc_selector(KVZoneMissionRun::playPreBlock)));
+            setPreBlockStarted(true);
+            return;
+        }
+        if (blockId >= 1 && (isPreBlockStarted() || !isPreBlockReady()) && !approachResolved) {
+            getOrdersPane()->setVisible(true);
+            getTabPane()->removeAllChildren(true);
+            getTabPane()->setVisible(true);
+            if (getTabMenu() != nullptr) {
+                getTabMenu()->setVisible(true);
+            }
+        }
+        return;
+    }
+    if (!approachResolved) {
+        resolveApproach(missionStep->getMissionActionId());
+    }
+}
+
+void KVZoneMissionRun::onExitTransitionDidStart() {
+    KVLayerCommandList::onExitTransitionDidStart();
+    setKeypadEnabled(false);
+    setKeyboardEnabled(false);
+}
+
+// ---- The end panel's buttons
+
+void KVZoneMissionRun::continueTapped(engine::CCObject* /*sender*/) {
+    if (!canLeave) {
+        return;
+    }
+    playSfx1();
+    setInputEnabled(false);
+    popSceneWithFade(engine::CCDirector::sharedDirector(), kRunLeaveFade);
+}
+
+void KVZoneMissionRun::plotCourseTapped(engine::CCObject* /*sender*/) {
+    KWGGameDb* gameDb = getGameDb();
+    KVEGameMissionStepModel* next = gameDb->readGameMissionStep(nextStepId);
+    if (next->getId() != -1 && next->getCharacterKnows() == 2) {
+        regionMap->planRouteToZone(next->getMapZoneId());
+        regionMap->navigateToWaypoint(false);
+    }
+    playSfx1();
+    setInputEnabled(false);
+    popSceneWithFade(engine::CCDirector::sharedDirector(), kRunLeaveFade);
+}
+
+// ---- Story blocks
+
+bool KVZoneMissionRun::blockCanRun(int blockId) {
+    if (blockId < 1) {
+        return false;
+    }
+    KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
+    KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
+    return block != nullptr && block->getId() != -1 &&
+           blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, contact);
+}
+
+void KVZoneMissionRun::pushBlock(int blockId) {
+    if (!blockCanRun(blockId)) {
+        if (resultDeferred) {
+            // The block cannot play after all: the end panel shows now.
+            onEnterTransitionDidFinish();
+        }
+        return;
+    }
+    KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
+    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, blockId, rank);
+    if (player == nullptr) {
+        return;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(player);
+    engine::CCDirector::sharedDirector()->pushScene(scene);
+}
+
+void KVZoneMissionRun::playLossBlock() {
+    pushBlock(missionStep->getLossBlockId());
+}
+
+void KVZoneMissionRun::playWinBlock() {
+    pushBlock(missionStep->getWinBlockId());
+}
+
+void KVZoneMissionRun::playPreBlock() {
+    if (!blockCanRun(missionStep->getPreBlockId())) {
+        setPreBlockReady(false);
+        onEnterTransitionDidFinish();  // the orders show at once
+        return;
+    }
+    pushBlock(missionStep->getPreBlockId());
+}

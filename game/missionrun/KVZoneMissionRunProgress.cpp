@@ -1,0 +1,378 @@
+// How a successful step moves its mission on: the stages of the success in
+// order, the count of a counted segment, the deletion of a finished segment,
+// the next segment's steps made current or the mission completed (with the
+// crimson-pox and roviru scores of the story missions), the time, the
+// ship's-log entry and an unfinished battle turned back into a battle.
+#include <algorithm>
+#include <string>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/map/KVRegionMap.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVERegionModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "rules/GameFormat.h"
+#include "rules/KVEShipsLogModel.h"
+
+namespace {
+
+const char* const kProgressGoldFont = "fonts/font_kvx_body_small_gold.fnt";
+const char* const kProgressRedFont = "fonts/font_body_red.fnt";
+const char* const kProgressItalicFont = "fonts/kvx_font_body_italics.fnt";
+constexpr int kProgressCompletedScore = 8;
+constexpr int kProgressPlagueState = 8020;
+constexpr int kProgressPlagueMax = 100;
+constexpr int kProgressRoviruState = 9012;
+constexpr int kProgressLogStory = 10;
+constexpr int kProgressStepLogKind = 3;
+
+const char* progressPhrase(int segmentType) {
+    switch (segmentType) {
+    case 2:
+        return "retrieve a package.";
+    case 3:
+        return "deliver a package.";
+    case 4:
+        return "pick up a prisoner.";
+    case 5:
+        return "drop off a prisoner.";
+    case 6:
+        return "pick up a passenger.";
+    case 7:
+        return "drop off our passenger.";
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return "move on to our next step.";
+    default:
+        return "do the next step (WARNING, not described)";
+    }
+}
+
+// The plague score a completed crimson-pox mission adds: randomFrom1(a) + b.
+bool progressPlagueGain(int type, int& a, int& b) {
+    switch (type) {
+    case 643:
+    case 644:
+    case 645:
+        a = 3, b = 8;
+        return true;
+    case 646:
+    case 651:
+        a = 3, b = 6;
+        return true;
+    case 647:
+        a = 3, b = 2;
+        return true;
+    case 648:
+        a = 3, b = 5;
+        return true;
+    case 649:
+        a = 6, b = 14;
+        return true;
+    case 650:
+        a = 3, b = 10;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The roviru brood reduction of a completed roviru mission.
+bool progressRoviruReduction(int type, int& a, int& b) {
+    switch (type) {
+    case 701:
+        a = 3, b = 4;
+        return true;
+    case 702:
+        a = 3, b = 5;
+        return true;
+    case 703:
+    case 704:
+        a = 3, b = 2;
+        return true;
+    case 705:
+    case 706:
+        a = 2, b = 1;
+        return true;
+    case 9031:
+    case 13025:
+    case 13026:
+        a = 16, b = 12;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A battle-result action turned back into the action to do again.
+int progressRetryAction(int action) {
+    switch (action) {
+    case 13:
+        return 7;
+    case 14:
+        return 8;
+    case 18:
+        return 17;
+    case 19:
+        return 10;
+    case 20:
+        return 12;
+    case 21:
+        return 11;
+    case 23:
+        return 22;
+    default:
+        return action;
+    }
+}
+
+}  // namespace
+
+void KVZoneMissionRun::succeedStep() {
+    regionMap->checkCrewTraits(11, 1);
+    cleanUpDeliverySegment();
+    applySegmentType();
+    completeSegment();
+    payStep();
+    if (outcome.stepCompleted) {
+        linkContacts();
+        moveConflict();
+        applyMissionTalents();
+    }
+    progressMission();
+    if (outcome.stepCompleted) {
+        changeStanding();
+    }
+    finishStep();
+}
+
+void KVZoneMissionRun::cleanUpDeliverySegment() {
+    if (!outcome.stepCompleted) {
+        return;
+    }
+    KWGGameDb* gameDb = getGameDb();
+    KVEGameMissionSegmentModel* before = gameDb->readGameMissionSegment(missionStep->getMissionSegmentId() - 1);
+    if (before->getId() != -1 && before->getSegmentTypeId() == 9) {
+        gameDb->deleteGameMissionStep(missionStep->getMissionId(), before->getId());
+        gameDb->deleteGameMissionSegment(before->getId());
+    }
+}
+
+void KVZoneMissionRun::completeSegment() {
+    KWGGameDb* gameDb = getGameDb();
+    const int type = missionSegment->getSegmentTypeId();
+    if (type == 8 || type == 12) {
+        if (!outcome.counterAdvanced) {
+            missionSegment->setCounter(missionSegment->getCounter() + 1);
+            gameDb->updateGameMissionSegment(missionSegment);
+        }
+        outcome.stepCompleted = missionSegment->getCounter() >= missionSegment->getCounterMax();
+    }
+    if (outcome.stepCompleted) {
+        gameDb->deleteGameMissionStep(mission->getId(), missionSegment->getId());
+        gameDb->deleteGameMissionSegment(missionSegment->getId());
+        return;
+    }
+    const int left = missionSegment->getCounterMax() - missionSegment->getCounter();
+    const int action = missionStep->getMissionActionId();
+    const std::string line =
+        action == 9 ? rowFormat(
+                          "We still must deliver %d cargo to this location to complete this step of our "
+                          "mission assignment.",
+                          left)
+        : action == 31 ? rowFormat(
+                             "We still must deliver %d cargo to this faction holding to complete this step of "
+                             "our mission assignment.",
+                             left)
+                       : rowFormat(
+                             "We have completed %d of %d required actions to complete this step of our mission "
+                             "assignment.",
+                             missionSegment->getCounter(), missionSegment->getCounterMax());
+    addResultLine(line, "icon_event_good.png", kProgressGoldFont);
+}
+
+void KVZoneMissionRun::progressMission() {
+    if (!outcome.stepCompleted) {
+        missionComplete = false;
+        nextStepId = -1;
+        return;
+    }
+    KWGGameDb* gameDb = getGameDb();
+    if (gameDb->countGameMissionSegment(mission->getId()) == 0) {
+        completeMission();
+        return;
+    }
+    missionComplete = false;
+    const int nextSegmentId = missionStep->getMissionSegmentId() + 1;
+    engine::CCArray* steps = gameDb->readGameMissionStepSegment(mission->getId(), nextSegmentId);
+    KVEGameMissionSegmentModel* nextSegment = gameDb->readGameMissionSegment(nextSegmentId);
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        nextStepId = step->getId();
+        if (i == 0) {
+            addResultLine(rowFormat("Our mission is not yet complete, now we must %s",
+                                    progressPhrase(nextSegment->getSegmentTypeId())),
+                          "icon_prop_missions.png", kProgressItalicFont);
+        }
+        step->setCharacterKnows(2);
+        gameDb->updateGameMissionStep(step);
+    }
+}
+
+void KVZoneMissionRun::completeMission() {
+    missionComplete = true;
+    nextStepId = -1;
+    advancePlague();
+    advanceRoviru();
+    KWGGameDb* gameDb = getGameDb();
+    gameDb->deleteGameMission(mission->getId());
+    addResultLine("We have completed our mission!", "icon_prop_checkmark.png", kProgressGoldFont);
+    raiseScore(kProgressCompletedScore);
+    const int amount = halfPlusRandomHalf(24);
+    regionMap->giveXpToRandomCrew(amount, 10);
+    outcome.crewXpGained += 10;
+}
+
+// The crimson-pox plague score is out of 100 and stops there.
+void KVZoneMissionRun::advancePlague() {
+    int a = 0;
+    int b = 0;
+    if (!progressPlagueGain(mission->getMissionType(), a, b)) {
+        return;
+    }
+    const int drawn = randomFrom1(a);
+    const int gain = drawn + b;
+    KWGGameDb* gameDb = getGameDb();
+    KVEGameStateModel* state = gameDb->readGameState(kProgressPlagueState);
+    const int old = state->getId() != -1 ? state->getStateStatus() : 0;
+    const int score = std::min(old + gain, kProgressPlagueMax);
+    const std::string line = rowFormat(
+        "Our efforts to help in the fight against the crimson pox are paying off. The "
+        "plague score has advanced by %d to %d/100.",
+        score - std::min(old, kProgressPlagueMax), score);
+    addResultLine(line, "icon_prop_pox.png", kProgressGoldFont);
+    gameDb->deleteGameState(kProgressPlagueState);
+    gameDb->insertGameState(kProgressPlagueState, score);
+    addCaptainsLog(line);
+}
+
+void KVZoneMissionRun::advanceRoviru() {
+    int a = 0;
+    int b = 0;
+    if (!progressRoviruReduction(mission->getMissionType(), a, b)) {
+        return;
+    }
+    KWGGameDb* gameDb = getGameDb();
+    const int drawn = randomFrom1(a);
+    const int reduction = drawn + b;
+    KVEGameStateModel* progress = gameDb->readGameState(kProgressRoviruState);
+    const int old = progress->getId() != -1 ? progress->getStateStatus() : 0;
+    auto present = [gameDb](int state) { return gameDb->readGameState(state)->getId() != -1; };
+    const char* const progressLine =
+        "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been reduced by %d "
+        "to %d/100.";
+    const char* const stymiedLine =
+        "Our efforts to help against the roviru are stymied -- we must return to the command center to receive new "
+        "orders. The roviru brood score has been reduced by %d to %d/100.";
+    int next = old + reduction;
+    bool progressShown = false;
+    auto stymied = [&](int shown, int stored) {
+        addResultLine(rowFormat(stymiedLine, reduction, shown), "icon_event_warning.png", kProgressRedFont);
+        next = stored;
+    };
+    if (present(9082) && !present(9053)) {
+        addResultLine(
+            "All our attention must now turn to the fate of the lost ship; the roviru brood score stands at "
+            "1 out of 100.",
+            "icon_event_warning.png", kProgressRedFont);
+        next = 99;
+    } else if (next < 25) {
+        progressShown = true;
+    } else if (!present(9050)) {
+        stymied(75, 25);
+    } else if (next < 50) {
+        progressShown = true;
+    } else if (!present(9051)) {
+        stymied(50, 50);
+        gameDb->removeQuestState(9004);
+        gameDb->insertQuestState(9004);
+    } else if (next < 75) {
+        progressShown = true;
+    } else if (!present(9052)) {
+        stymied(25, 75);
+    } else if (next < 99) {
+        progressShown = true;
+    } else if (!present(9053)) {
+        gameDb->removeQuestState(9005);
+        gameDb->insertQuestState(9005);
+        stymied(1, 99);
+    } else {
+        progressShown = true;
+    }
+    const std::string line = rowFormat(progressLine, reduction, 100 - next);
+    if (progressShown) {
+        addResultLine(line, "icon_prop_xeno.png", kProgressGoldFont);
+    }
+    if (old / 10 != next / 10) {
+        const bool era = randomCoin();
+        if (era) {
+            regionMap->runEraEvent(9035, 0);
+        }
+    }
+    gameDb->deleteGameState(kProgressRoviruState);
+    gameDb->insertGameState(kProgressRoviruState, next);
+    addCaptainsLog(line);
+}
+
+void KVZoneMissionRun::addCaptainsLog(const std::string& text) {
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setGameTurn(getGameData()->getTurn());
+    entry->setLogEntry(text);
+    entry->setEntryTypeId(kProgressLogStory);
+    KVERegionModel* region = regionMap->getCurrentRegion();
+    entry->setRegionId(region != nullptr ? region->getId() : 0);
+    getGameDb()->insertCaptainsLog(entry);
+}
+
+void KVZoneMissionRun::finishStep() {
+    KWGGameDb* gameDb = getGameDb();
+    passTime();
+    addElapsedTimeLine();
+    const int turn = getGameData()->getTurn();
+    const bool paid = outcome.stepCompleted && missionStep->getPayment() != 0;
+    KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(
+        turn,
+        outcome.stepCompleted ? "We completed this step of our mission"
+                              : "We have more work to do to complete this mission step",
+        kProgressStepLogKind,
+        paid ? rowFormat("Paid %s", formatMoney(outcome.paymentTotal)) : std::string("Payment deferred until later"));
+    entry->setXpCrew(outcome.crewXpGained);
+    regionMap->postLogEvent(entry, true);
+    const int type = missionSegment->getSegmentTypeId();
+    if (!outcome.stepCompleted && type == 8) {
+        const int again = progressRetryAction(missionStep->getMissionActionId());
+        missionStep->setMissionActionId(again);
+        gameDb->updateGameMissionStep(missionStep);
+    }
+    if (!outcome.stepCompleted && type == 12) {
+        gameDb->deleteGameMissionStep(missionStep->getId());
+    }
+    if (!resultDeferred) {
+        showEndPanel();
+        regionMap->commitGame();
+    }
+    regionMap->refreshMapMarks();
+}

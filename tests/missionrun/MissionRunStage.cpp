@@ -1,0 +1,102 @@
+#include "MissionRunStage.h"
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "tests/support/zone/TownZone.h"
+
+void MissionRunStage::openRunGame(float width, float height, const char* deviceName) {
+    ASSERT_NO_FATAL_FAILURE(openGame(width, height, deviceName));
+    // Our standing with every faction, as the scene loads it.
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    changeGalaxy(
+        rowFormat("UPDATE MapZone SET factionId = 2, govRating = 3, militaryRating = 4, dangerRating = 2 "
+                  "WHERE _id = %d;",
+                  zoneId));
+    KVEGameContactModel* giver = KVEGameContactModel::create();
+    giver->setContactId(1);
+    giver->setFactionId(2);
+    giver->setDisplayName("Ressa Vane");
+    giver->setInfluenceScore(20);
+    giver->setInfluenceScoreMax(100);
+    giver->setMapZoneId(zoneId);
+    giver->setCharacterKnows(1);
+    contactId = static_cast<int>(map->getGameDb()->insertGameContact(giver));
+}
+
+std::vector<int> MissionRunStage::addMission(int missionType, const std::vector<RunSegment>& segments) {
+    KWGGameDb* gameDb = map->getGameDb();
+    KVEGameMissionModel* mission = KVEGameMissionModel::create();
+    mission->setContactId(contactId);
+    mission->setFactionId(2);
+    mission->setMissionType(missionType);
+    mission->setMissionTitle("The Sealed Archive");
+    mission->setEndTurn(map->getGameData()->getTurn() + 200);
+    mission->setAcceptState(1);
+    missionId = static_cast<int>(gameDb->insertGameMission(mission));
+    std::vector<int> steps;
+    for (const RunSegment& part : segments) {
+        KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
+        segment->setMissionId(missionId);
+        segment->setSegmentTypeId(part.segmentType);
+        segment->setCounterMax(part.counterMax);
+        segment->setSegmentTitle("Part");
+        segment->setSegmentDesc(part.desc);
+        const int segmentId = static_cast<int>(gameDb->insertGameMissionSegment(segment));
+        KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
+        step->setMissionId(missionId);
+        step->setMissionSegmentId(segmentId);
+        step->setForContactId(contactId);
+        step->setForFactionId(2);
+        step->setAgainstFactionId(3);
+        step->setMissionActionId(part.action);
+        step->setPayment(part.payment);
+        step->setMapZoneId(zoneId);
+        step->setAltId(part.altId);
+        step->setAltCount(part.altCount);
+        step->setCharacterKnows(steps.empty() ? 2 : 1);
+        step->setStepTitle("We have come for the archive.");
+        steps.push_back(static_cast<int>(gameDb->insertGameMissionStep(step)));
+    }
+    map->commitGame();
+    return steps;
+}
+
+KVZoneMissionRun* MissionRunStage::openRun(int stepId) {
+    KVZoneMissionRun* run = KVZoneMissionRun::create(zoneId, stepId, map.get());
+    if (run == nullptr) {
+        return nullptr;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(run);
+    engine::CCDirector::sharedDirector()->pushScene(scene);
+    advance(0.5f);
+    return run;
+}
+
+engine::CCNode* MissionRunStage::topScreen() {
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (running == nullptr || running->getChildren() == nullptr || running->getChildren()->count() == 0) {
+        return nullptr;
+    }
+    return static_cast<engine::CCNode*>(running->getChildren()->objectAtIndex(0));
+}
+
+std::string MissionRunStage::resultTexts(KVZoneMissionRun* run) {
+    std::string all;
+    for (unsigned int i = 0; i < run->getResultLines()->count(); ++i) {
+        all += run->resultText(i) + "\n";
+    }
+    return all;
+}

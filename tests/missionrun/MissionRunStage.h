@@ -1,0 +1,49 @@
+// A launched captain's game on a headless stage with an accepted mission of
+// our own making in the save: its segments and steps at a town zone of the
+// quadrant whose ratings and faction the test fixes, a contact who gave it,
+// and the mission run opened for a step as the zone hub opens it (a scene
+// of its own pushed over the running one).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/map/CrewServicesRegionMap.h"
+#include "tests/support/map/LaunchedGameStage.h"
+
+class KVZoneMissionRun;
+
+// One segment of a test mission with its one step.
+struct RunSegment {
+    int segmentType;
+    int action;
+    int payment;
+    int counterMax = 0;
+    std::string desc = "sealed archive";
+    int altId = 0;
+    int altCount = -1;
+};
+
+class MissionRunStage : public LaunchedGameStage<CrewServicesRegionMap> {
+protected:
+    // Opens the game at a size and fixes the town zone: faction 2, the
+    // given government and military ratings, a spice hall.
+    void openRunGame(float width, float height, const char* deviceName);
+    // The same for the layout table, whose device is already in force.
+    void openAt(float width, float height) { openRunGame(width, height, nullptr); }
+    // A mission of a type with one step per segment, each at the town zone,
+    // for faction 2 against faction 3; only the first segment's step is
+    // current. Answers the step ids in segment order.
+    std::vector<int> addMission(int missionType, const std::vector<RunSegment>& segments);
+    // Pushes the mission run for a step and lets it appear; null when the
+    // screen could not be made.
+    KVZoneMissionRun* openRun(int stepId);
+    // The screen on top of the running scene.
+    engine::CCNode* topScreen();
+    // Every result line of the screen, in order, joined by new lines.
+    static std::string resultTexts(KVZoneMissionRun* run);
+
+    int zoneId = -1;
+    int missionId = -1;
+    int contactId = -1;
+};
