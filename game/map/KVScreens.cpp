@@ -33,7 +33,7 @@ struct ScreenNames {
 // In KVScreenId order.
 const ScreenNames kScreenNames[] = {
     {"combat router", "This fight cannot be fought yet. It waits for you; carry on for now."},
-    {"mission run", "This mission step cannot be played yet. It waits for you; carry on for now."},
+    {"mission run", "That mission step is no longer waiting for us."},
     {"game-over screen", "Your captain's story has ended."},
     {"ship status screen", "The ship status screen is not available yet."},
     {"cargo list", "The cargo list is not available yet."},

@@ -172,9 +172,9 @@ TEST_F(DeadEndsRun, AnOrbitWithAPendingFightStaysPlayable) {
     keepScreenshot("orbit-fight");
 }
 
-// A mission step done from orbit (the Mission Success card) asks for the
-// mission run at Proceed.
-TEST_F(DeadEndsRun, AnOrbitalMissionSuccessSaysTheRunIsNotThereYet) {
+// A Mission Success card whose step is gone from the save: Proceed says so
+// and the screen stays usable for another try.
+TEST_F(DeadEndsRun, AnOrbitalMissionSuccessForAStepThatIsGoneSaysSo) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     KVWorldOrbit* orbit = enterStartOrbit(map);
