@@ -18,6 +18,7 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/mutiny/KVShipMutiny.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -101,6 +102,13 @@ engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
 engine::CCNode* makeCrewCombat(const KVScreenArgs& args) {
     auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
     return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
+}
+
+// The mutiny on board, for the combat router that asks for it (the caller,
+// whose combat delegate holds the mutiny's row); the router shows it.
+engine::CCNode* makeMutiny(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr ? KVShipMutiny::create(delegate, args.regionMap) : nullptr;
 }
 
 // Every pending fight opens through the combat router.
@@ -187,6 +195,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
+    KVScreens::install(KVScreenId::Mutiny, makeMutiny);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);

@@ -222,8 +222,15 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         args.caller = this;
         return KVScreens::make(KVScreenId::CrewCombat, args);
     }
+    case KVCombatScreen::Mutiny: {
+        KVScreenArgs args;
+        args.regionMap = regionMap;
+        args.id = getCombatId();
+        args.caller = this;
+        return KVScreens::make(KVScreenId::Mutiny, args);
+    }
     default:
-        return nullptr;  // the result, crew and mutiny screens come with their own work
+        return nullptr;  // the result and crew screens come with their own work
     }
 }
 
