@@ -19,6 +19,9 @@
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/mutiny/KVShipMutiny.h"
+#include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDraw.h"
+#include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -102,6 +105,30 @@ engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
 engine::CCNode* makeCrewCombat(const KVScreenArgs& args) {
     auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
     return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
+}
+
+// The result screens of a ship fight, for the combat router that asks for
+// them (the caller, whose delegate holds the fight's row; mode the row's
+// resTypeId); the router shows them.
+engine::CCNode* makeShipDefeat(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDefeat::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
+engine::CCNode* makeShipVictory(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionVictory::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
+engine::CCNode* makeShipDraw(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDraw::create(delegate, args.regionMap, args.mode)
+               : nullptr;
 }
 
 // The mutiny on board, for the combat router that asks for it (the caller,
@@ -195,6 +222,9 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
+    KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
+    KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);
+    KVScreens::install(KVScreenId::ShipDraw, makeShipDraw);
     KVScreens::install(KVScreenId::Mutiny, makeMutiny);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);

@@ -1,0 +1,356 @@
+// The victory screen's creation, win block, reputation by the kind of
+// captain beaten, tabs, keys, leaving and the sub-screens' interface. The
+// orders list and the orders are in KVCombatResolutionVictoryOrders.cpp.
+#include "game/outcomes/KVCombatResolutionVictory.h"
+
+#include "db/KWGDataBaseDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/story/KVBlockRules.h"
+#include "models/GameRandom.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/RowText.h"
+#include "rules/GameLabels.h"
+#include "rules/GameValues.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+constexpr int kVictoryScore = 18;
+constexpr int kVictoryXenoScore = 39;
+constexpr int kBlockSetsFate = 555;
+constexpr int kBlockSetsEnding = 556;
+constexpr int kBlockSetsEndingToo = 5335;
+constexpr int kBlockScoredBlock = 133;
+constexpr int kBlockScore = 121;
+// resAltTypeId2 once the ship has been ransomed or salvaged.
+constexpr int kVictoryShipDealtWith = kKVOutcomeApplied + 1;
+
+// The reputation a victory costs with the beaten captain's faction, by his
+// kind: against the quadrant's dominant faction and against another.
+struct TargetLoss {
+    int dominantDraw;  // H of this
+    bool dominantHalf;
+    const char* dominantReason;
+    int otherDraw;
+    bool otherHalf;  // H, else R
+    const char* otherReason;
+};
+
+const TargetLoss kTargetLosses[] = {
+    {10, true, "For interfering with a lawful hunter of the quadrant's dominant faction", 6, true,
+     "For interfering with a lawful hunter of the faction"},
+    {6, true, "For damaging the illicit traders supporting the quadrant's dominant faction", 3, false,
+     "For damaging the illicit traders supporting the faction"},
+    {6, true, "For hampering a pirate who raided the enemies of the quadrant's dominant faction", 3, false,
+     "For hampering a pirate who raided the enemies of the faction"},
+    {12, true, "For attacking the military of the quadrant's dominant faction", 6, true,
+     "For attacking the military of the faction"},
+    {12, true, "For attacking the trading lanes of the quadrant's dominant faction", 6, true,
+     "For attacking the trading lanes of the faction"},
+    {8, true, "For assailing an explorer traveling under the banner of the quadrant's dominant faction", 4, true,
+     "For assailing an explorer traveling under the banner of the faction"},
+    {8, true, "For interfering with a spy of the banner of the quadrant's dominant faction", 4, true,
+     "For interfering with a spy of the banner of the faction"},
+    {10, true, "For refusing to yield to an overbearing zealot of the quadrant's dominant faction", 6, true,
+     "For refusing to yield to an overbearing zealot of the faction"},
+};
+
+bool countsReputation(int faction) {
+    return faction != 0 && !isXenoFaction(faction);
+}
+
+}  // namespace
+
+KVCombatResolutionVictory* KVCombatResolutionVictory::create(KVCombatDelegate* delegate, KVRegionMap* map,
+                                                             int resTypeId) {
+    auto* screen = new KVCombatResolutionVictory();
+    if (!screen->initWithCombat(delegate, map, resTypeId)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVCombatResolutionVictory::~KVCombatResolutionVictory() {
+    if (reportRows != nullptr) {
+        reportRows->release();
+    }
+}
+
+bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId) {
+    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_victory", resTypeId)) {
+        return false;
+    }
+    KVEGameCombatPendingModel* pending = getPending();
+    const bool applied = isOutcomeApplied();
+    shipDealtWith = pending->getResAltTypeId2() == kVictoryShipDealtWith;
+    reportRows = engine::CCArray::create();
+    reportRows->retain();
+    setTabs(engine::CCArray::create());
+    addTabs();
+    initCommandList("VICTORY IN BATTLE, CAPTAIN!");
+    setTalents(engine::CCArray::create());
+    addHud();
+    if (!applied) {
+        const int eachFirst = halfPlusRandomHalf(24);
+        crewXpTotal += map->giveXpToRandomCrew(eachFirst, 5);
+        const int eachSecond = halfPlusRandomHalf(12);
+        crewXpTotal += map->giveXpToRandomCrew(eachSecond, 6);
+    }
+    loadEnemyShip();
+    if (!applied) {
+        if (pending->getWinBlockId() > 0) {
+            applyWinBlock();
+        }
+        if (!isXenoFaction(enemyFactionId())) {
+            applyTargetReputation();
+        }
+    }
+    buildCommands();
+    if (!applied) {
+        holdForBlock(pending->getWinBlockId(), getEnemyRank());
+        if (pending->getMissionStepId() > 0) {
+            linkMissionWon();
+        }
+        countScore(kVictoryScore);
+        if (isXenoFaction(getEnemyRank()->getFactionId())) {
+            countScore(kVictoryXenoScore);
+        }
+    }
+    setEnemyCargoUnits(getGameDb()->sumShipCargo(getEnemyShip()->getShip()->getId()));
+    if (!applied) {
+        markOutcomeApplied();
+    }
+    return true;
+}
+
+void KVCombatResolutionVictory::addTabs() {
+    engine::CCArray* tabs = getTabs();
+    tabs->addObject(tabItem("Give Orders", "In the emptiness of space, only you know your mind", "btn_tab_orders", 1));
+    tabs->addObject(tabItem("Combat Log", "Battle report of the last 30 actions", "btn_tab_combatlog", 4));
+    tabs->addObject(tabItem("Ship Report", "Every action has repercussions", "btn_tab_shipreport", 2));
+    tabs->addObject(tabItem("Crew Report", "Every battle has consequences", "btn_tab_crew", 3));
+}
+
+// A win block that may play can settle the beaten ship's fate and how the
+// fight is told to have ended.
+void KVCombatResolutionVictory::applyWinBlock() {
+    KVEGameCombatPendingModel* pending = getPending();
+    KVEBlock2Model* block = getDataDb()->readBlock2(pending->getWinBlockId());
+    if (block == nullptr || block->getId() == -1 ||
+        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), getGameMap(),
+                               getEnemyRank(), nullptr)) {
+        return;
+    }
+    if (block->getPostCode1() == kBlockSetsFate) {
+        pending->setResTypeId(block->getPostCodeArg1());
+        if (block->getPostCodeArg1() == 1 && block->getPostCode2() != kBlockSetsEnding) {
+            pending->setResAltTypeId(1);
+        }
+        if (block->getId() == kBlockScoredBlock) {
+            countScore(kBlockScore);
+        }
+    }
+    if (block->getPostCode2() == kBlockSetsEnding || block->getPostCode2() == kBlockSetsEndingToo) {
+        if (block->getPostCode1() == kBlockSetsFate || block->getPostCodeArg2() != 6) {
+            pending->setResAltTypeId(block->getPostCodeArg2());
+            if (block->getPostCodeArg2() == 10 || block->getPostCodeArg2() == 1) {
+                pending->setResTypeId(KVVictoryDebris);
+            }
+        } else if (pending->getResTypeId() != KVVictoryDebris) {
+            pending->setResAltTypeId(6);
+        }
+    }
+}
+
+void KVCombatResolutionVictory::applyTargetReputation() {
+    const int type = getPending()->getAiType();
+    if (type < 1 || type > 8) {
+        return;
+    }
+    const TargetLoss& loss = kTargetLosses[type - 1];
+    KVEMapQuadrantModel* quadrant = getGameMap()->getCurrentQuadrant();
+    const bool dominant = quadrant != nullptr && quadrant->getFactionId() == enemyFactionId();
+    if (dominant) {
+        const int amount = halfPlusRandomHalf(loss.dominantDraw);
+        reportReputationLoss(getEnemyRank(), amount, loss.dominantReason);
+        return;
+    }
+    const int amount = loss.otherHalf ? halfPlusRandomHalf(loss.otherDraw) : randomFrom1(loss.otherDraw);
+    reportReputationLoss(getEnemyRank(), amount, loss.otherReason);
+    if (type == 2) {
+        const int gain = randomFrom1(3);
+        reportReputationGain(getQuadrantRank(), gain,
+                             "For persecuting a foreign Smuggler who was running illegal cargo");
+    } else if (type == 3) {
+        const int gain = randomFrom1(4);
+        reportReputationGain(getQuadrantRank(), gain,
+                             "For defeating a foreign Pirate who was raiding local shipping lanes");
+    }
+}
+
+// ---- Reputation
+
+void KVCombatResolutionVictory::reportReputationLoss(KVECharacterRankModel* rank, int amount,
+                                                     const std::string& reason) {
+    if (!countsReputation(rank->getFactionId())) {
+        return;
+    }
+    KVECharacterRankModel* change = rank->applyReputationLoss(amount);
+    reputationBalance -= amount;
+    getGameDb()->updateCharacterRank(rank);
+    addReport(
+        "Reputation Lost",
+        rowFormat("%s, we lost %d Reputation with %s.", reason.c_str(), amount, factionShortName(rank->getFactionId())),
+        "clist_result_reploss.png");
+    reportRankLoss(change);
+}
+
+void KVCombatResolutionVictory::reportReputationGain(KVECharacterRankModel* rank, int amount,
+                                                     const std::string& reason) {
+    if (!countsReputation(rank->getFactionId())) {
+        return;
+    }
+    rank->addReputation(amount);
+    getGameDb()->updateCharacterRank(rank);
+    addReport("Reputation Gained",
+              rowFormat("%s, we gained %d Reputation with %s.", reason.c_str(), amount,
+                        factionShortName(rank->getFactionId())),
+              "clist_result_repgain.png");
+}
+
+void KVCombatResolutionVictory::reportRankLoss(KVECharacterRankModel* change) {
+    if (change == nullptr) {
+        return;
+    }
+    const char* format = change->getRank() == -1     ? "We lost one Military Rank with %s."
+                         : change->getPermit() == -1 ? "We lost one level of Trade Permit with %s."
+                         : change->getEdict() == -1  ? "We lost one level of Death Warrant with %s."
+                                                     : nullptr;
+    if (format != nullptr) {
+        addReport("Reputation Lost", rowFormat(format, factionShortName(change->getFactionId())),
+                  "clist_result_reploss.png");
+    }
+}
+
+// ---- The sub-screens' interface
+
+void KVCombatResolutionVictory::refreshCommands() {
+    buildCommands();
+}
+
+void KVCombatResolutionVictory::addReportRow(KVEGenericTableItem* row) {
+    reportRows->addObject(row);
+    buildCommands();
+}
+
+void KVCombatResolutionVictory::loseEnemyReputation(int amount) {
+    KVECharacterRankModel* rank = getEnemyRank();
+    if (!countsReputation(rank->getFactionId())) {
+        return;
+    }
+    rank->applyReputationLoss(amount);
+    reputationBalance -= amount;
+    getGameDb()->updateCharacterRank(rank);
+    addReport("Reputation Lost",
+              rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
+              "clist_result_reploss.png");
+}
+
+void KVCombatResolutionVictory::gainEnemyReputation(int amount) {
+    KVECharacterRankModel* rank = getEnemyRank();
+    if (!countsReputation(rank->getFactionId())) {
+        return;
+    }
+    rank->addReputation(amount);
+    getGameDb()->updateCharacterRank(rank);
+    addReport("Reputation Gained",
+              rowFormat("We gained %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
+              "clist_result_repgain.png");
+}
+
+int KVCombatResolutionVictory::takeEnemyCargo(int units) {
+    const int left = getEnemyCargoUnits();
+    if (left >= units) {
+        setEnemyCargoUnits(left - units);
+        return units;
+    }
+    setEnemyCargoUnits(0);
+    return left;
+}
+
+void KVCombatResolutionVictory::addReport(const std::string& title, const std::string& text, const std::string& icon) {
+    reportRows->addObject(resultRow(title, text, icon));
+}
+
+// ---- Tabs, keys and leaving
+
+void KVCombatResolutionVictory::buildTabPane(int mode) {
+    switch (mode) {
+    case 1:
+        showOrdersPane();
+        break;
+    case 2:
+        showDamageReport(true);
+        break;
+    case 3:
+        showCrewReport(crewXpTotal, true);
+        break;
+    case 4:
+        showCombatLog();
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCombatResolutionVictory::useTalent(int /*row*/, KVETalentModel* /*talent*/) {}
+
+void KVCombatResolutionVictory::onEnterTransitionDidFinish() {
+    KVLayerCommandList::onEnterTransitionDidFinish();
+    setKeyboardEnabled(true);
+    setKeypadEnabled(true);
+    enterWithBlock(getPending()->getWinBlockId());
+}
+
+void KVCombatResolutionVictory::onExitTransitionDidStart() {
+    KVLayerCommandList::onExitTransitionDidStart();
+    setKeyboardEnabled(false);
+    setKeypadEnabled(false);
+}
+
+void KVCombatResolutionVictory::playBlockNow() {
+    playHeldBlock(getPending()->getWinBlockId(), getEnemyRank());
+}
+
+void KVCombatResolutionVictory::keyBackClicked() {
+    depart();
+}
+
+void KVCombatResolutionVictory::depart() {
+    setInputEnabled(false);
+    getGameMap()->runRumorLifecycle();
+    getGameMap()->runRumorLifecycle();
+    KVCombatResoBase::depart();
+}
+
+bool KVCombatResolutionVictory::isXenoOpponent() {
+    return isXenoFaction(getPending()->getAiType());
+}
+
+void KVCombatResolutionVictory::storeOrderState() {
+    KVEGameCombatPendingModel* pending = getPending();
+    pending->setResAltTypeId2(shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied);
+    getGameDb()->updateGameCombatPending(pending);
+    getGameMap()->commitGame();
+}

@@ -1,0 +1,134 @@
+// The screen after a won ship fight. It credits the crew with experience,
+// plays the fight's win block, charges or rewards reputation by the kind of
+// captain beaten, counts the victory, and then offers the victor's orders
+// over the disabled enemy ship: take her fuel, loot her cargo, conscript her
+// crew, ransom her, destroy her and salvage the wreck, or leave. The loot
+// and conscript screens open over it and answer through KVCombatResoVicDel.
+#pragma once
+
+#include <string>
+
+#include "game/outcomes/KVCombatResoVicDel.h"
+#include "game/outcomes/KVCombatResolutionBaseShip.h"
+
+namespace engine {
+class CCArray;
+}  // namespace engine
+
+class KVCombatDelegate;
+class KVECharacterRankModel;
+class KVEGenericTableItem;
+class KVRegionMap;
+
+// The fate of the beaten ship (the pending row's resTypeId on this screen).
+enum KVVictoryShipFate {
+    KVVictoryDebris = 1,
+    KVVictoryDisabled = 2,
+    KVVictoryRansomed = 4,
+    KVVictoryParted = 5,
+    KVVictoryPrize = 6,
+};
+
+// The orders' codes.
+enum KVVictoryOrder {
+    KVVictoryLeave = 1,
+    KVVictoryLoot = 2,
+    KVVictoryConscript = 3,
+    KVVictoryRansom = 4,
+    KVVictoryDestroy = 5,
+    KVVictorySalvage = 6,
+    KVVictoryTakeFuel = 7,
+};
+
+class KVCombatResolutionVictory : public KVCombatResolutionBaseShip, public KVCombatResoVicDel {
+public:
+    // ---- Creation
+    static KVCombatResolutionVictory* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
+    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
+    ~KVCombatResolutionVictory() override;
+
+    // ---- State
+    // Result rows the orders added, shown after the orders (retained).
+    engine::CCArray* getReportRows() { return reportRows; }
+    bool isShipDealtWith() { return shipDealtWith; }
+    int getValueBonusPercent() { return valueBonusPercent; }
+    void setValueBonusPercent(int percent) { valueBonusPercent = percent; }
+    int getRewardBonusPercent() { return rewardBonusPercent; }
+    void setRewardBonusPercent(int percent) { rewardBonusPercent = percent; }
+    int getRansomPaid() { return ransomPaid; }
+    int getCrewXpTotal() { return crewXpTotal; }
+    // The reputation lost with the enemy on this screen, 0 or below.
+    int getReputationBalance() { return reputationBalance; }
+    // The result text above the orders.
+    const std::string& getResultText() { return resultText; }
+
+    // ---- The sub-screens' interface
+    void refreshCommands() override;
+    void addReportRow(KVEGenericTableItem* row) override;
+    void loseEnemyReputation(int amount) override;
+    void gainEnemyReputation(int amount) override;
+    int takeEnemyCargo(int units) override;
+
+    // ---- The command list's hooks
+    void buildTabPane(int mode) override;
+    void buildCommands() override;
+    void useTalent(int row, KVETalentModel* talent) override;
+    void chooseCommand(int row) override;
+
+    // ---- Engine and input hooks
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void keyBackClicked() override;
+
+    // Leaves: two steps of the world's rumors, then the fight ends.
+    void depart() override;
+
+    // ---- The orders
+    void stealFuel();
+    void ransomShip();
+    void destroyShip();
+    void salvageShip();
+    // The loot and conscript screens, over this one.
+    void openCargoScreen();
+    void openConscriptScreen();
+
+    // ---- Reputation, each stored at once with its result row
+    void reportReputationLoss(KVECharacterRankModel* rank, int amount, const std::string& reason);
+    void reportReputationGain(KVECharacterRankModel* rank, int amount, const std::string& reason);
+    // The row of a lost military rank, permit or edict level; none without.
+    void reportRankLoss(KVECharacterRankModel* change);
+
+protected:
+    KVCombatResolutionVictory() = default;
+    void playBlockNow() override;
+
+private:
+    void addTabs();
+    void applyWinBlock();
+    void applyTargetReputation();
+    // Orders list parts.
+    void addDisabledEnemyOrders();
+    void addDebrisOrders();
+    // The crew traits of action 86 on a ransom or destruction; the note.
+    std::string crewConscienceNote(int peacemakerSpirit, int mercilessSpirit, bool ransom);
+    void applySalvageBay(int& earned);
+    void applyJunkerTrait();
+    void salvageXeno(int vulture, int vultureCount, const std::string& vultureName);
+    void salvageOther(int vulture, int vultureCount, const std::string& vultureName);
+    int enemyComponentValue(double share);
+    void addReport(const std::string& title, const std::string& text, const std::string& icon);
+    void addMoney(int amount);
+    // The orders' state kept in the pending row, so a game continued on
+    // this screen does not repeat them.
+    void storeOrderState();
+    bool isXenoOpponent();
+
+    engine::CCArray* reportRows = nullptr;  // retained; KVEGenericTableItem result rows
+    std::string resultText;                 // the text above the orders
+    bool shipDealtWith = false;             // ransomed or salvaged
+    int valueBonusPercent = 0;              // added to ransom and salvage credits
+    int rewardBonusPercent = 0;             // added to destruction and salvage rewards
+    int ransomPaid = 0;                     // credits of the ransom; 0 before one
+    int crewXpTotal = 0;                    // experience given on this screen
+    int reputationBalance = 0;              // reputation lost with the enemy, 0 or below
+};

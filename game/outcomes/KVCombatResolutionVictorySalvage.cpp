@@ -1,0 +1,395 @@
+// The victory screen's Destroy and Salvage orders, with the salvage bay and
+// the captain's Junker trait.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/outcomes/KVCombatResolutionVictory.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameConflictModel.h"
+#include "models/KVEGameRecordModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
+#include "rules/RumorTexts.h"
+#include "rules/GameValues.h"
+
+namespace {
+
+constexpr int kWreckSalvageAction = 75;
+constexpr int kVulture = 70;
+constexpr int kVultureCap = 30;
+constexpr int kXenoHuntAction = 106;
+constexpr int kDreadLegacyTrait = 197;
+constexpr int kJunker = 186;
+constexpr int kSalvageBayType = 24;
+constexpr int kWorkingBelow = 60;
+constexpr int kOtherSalvageCap = 31500;
+constexpr int kXenoCreditCap = 99750;
+constexpr int kZudor = 11;
+constexpr int kAllianceConflict = 5;
+constexpr int kXenoTraitsEvent = 19;
+constexpr int kIndieKillTraitsEvent = 76;
+constexpr int kScienceFaction = 50;
+
+const double kBayFactors[] = {0.0, 0.15, 0.25, 0.35, 0.49, 0.54};
+
+// The conflict in which the enemies of a beaten captain's kind reward us.
+int rewardingConflict(int captainType) {
+    switch (captainType) {
+    case 5:
+    case 2:
+    case 3:
+        return 2;
+    case 4:
+    case 1:
+    case 7:
+    case 8:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+// ---- Destroy
+
+void KVCombatResolutionVictory::destroyShip() {
+    KWGGameDb* gameDb = getGameDb();
+    const int faction = enemyFactionId();
+    const int loss = halfPlusRandomHalf(24);
+    KVECharacterRankModel* change = getEnemyRank()->applyReputationLoss(loss);
+    if (faction != 0) {
+        reputationBalance -= loss;
+        gameDb->updateCharacterRank(getEnemyRank());
+    }
+    std::string note;
+    if (!isXenoFaction(faction)) {
+        note = crewConscienceNote(-10, 10, false);
+    }
+    getPending()->setResTypeId(KVVictoryDebris);
+    const int each = halfPlusRandomHalf(12);
+    crewXpTotal += getGameMap()->giveXpToRandomCrew(each, 5);
+    if (isXenoFaction(faction)) {
+        const int more = halfPlusRandomHalf(24);
+        crewXpTotal += getGameMap()->giveXpToRandomCrew(more, 15);
+        addReport("Ship Destroyed",
+                  rowFormat("Our guns blaze with righteous fury, annihilating the xeno ship. Vengeance is ours and we "
+                            "gained %d Experience across the crew. %s",
+                            crewXpTotal, note.c_str()),
+                  "clist_result_destroy.png");
+        getGameMap()->checkCrewTraits(kXenoTraitsEvent, 1);
+    } else if (faction != 0) {
+        addReport("Ship Destroyed",
+                  rowFormat("We open fire on the helpless ship, destroying her and killing her crew. %d Reputation "
+                            "lost but gained %d Experience across the crew. %s",
+                            loss, crewXpTotal, note.c_str()),
+                  "clist_result_destroy.png");
+    } else {
+        const int morale = getGameMap()->loseSpiritRandomCrew(10, 10);
+        getGameMap()->checkCrewTraits(kIndieKillTraitsEvent, 0);
+        addReport("Ship Destroyed",
+                  rowFormat("We open fire on the helpless ship, destroying her and killing her crew. %d Morale lost "
+                            "but gained %d Experience across the crew. %s",
+                            morale, crewXpTotal, note.c_str()),
+                  "clist_result_destroy.png");
+        const bool heard = randomCoin();
+        if (heard) {
+            const int zudorLoss = halfPlusRandomHalf(6);
+            KVECharacterRankModel* zudor = getGameMap()->getCharacterRank(kZudor);
+            zudor->applyReputationLoss(zudorLoss);
+            gameDb->updateCharacterRank(zudor);
+            addReport("Zudor Network",
+                      rowFormat("We destroyed an indie ship and while they have no faction to defend or support them, "
+                                "the Zudor are sure to hear of our act. %d Zudor Reputation lost.",
+                                zudorLoss),
+                      "clist_result_destroy.png");
+        }
+    }
+    engine::CCArray* allies = gameDb->readGameConflicts(faction, kAllianceConflict);
+    for (unsigned int i = 0; i < allies->count(); ++i) {
+        const int ally = static_cast<KVEGameConflictModel*>(allies->objectAtIndex(i))->opponentOf(faction);
+        const int allyLoss = halfPlusRandomHalf(10);
+        reportReputationLoss(getGameMap()->getCharacterRank(ally), allyLoss,
+                             rowFormat("Our actions echo through the %s and %s Alliance", factionShortName(faction),
+                                       factionShortName(ally)));
+    }
+    const int conflictType = rewardingConflict(getPending()->getAiType());
+    if (conflictType != 0) {
+        engine::CCArray* conflicts = gameDb->readGameConflicts(faction, conflictType);
+        for (unsigned int i = 0; i < conflicts->count(); ++i) {
+            const int other = static_cast<KVEGameConflictModel*>(conflicts->objectAtIndex(i))->opponentOf(faction);
+            const int drawn = halfPlusRandomHalf(8);
+            const int gain = static_cast<int>((1 + rewardBonusPercent / 100.0) * drawn);
+            reportReputationGain(
+                getGameMap()->getCharacterRank(other), gain,
+                rowFormat("For supporting the faction in their ongoing %s", conflictTypeName(conflictType)));
+        }
+    }
+    reportRankLoss(change);
+    storeOrderState();
+    buildCommands();
+}
+
+// ---- Salvage
+
+void KVCombatResolutionVictory::salvageShip() {
+    engine::CCArray* traits =
+        getGameDb()->readGameCharacterTraitsByAction(kWreckSalvageAction, ourShip()->getShip()->getId());
+    int vulture = 0;
+    int vultureCount = 0;
+    std::string vultureName;
+    for (unsigned int i = 0; i < traits->count(); ++i) {
+        auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
+        if (trait->getTraitId() != kVulture) {
+            continue;
+        }
+        vulture = std::min(vulture + 10, kVultureCap);
+        ++vultureCount;
+        KVEGameCharacterModel* member = ourShip()->findCrewMember(trait->getGameCharacterId());
+        vultureName = member != nullptr ? member->getDisplayName() : vultureName;
+    }
+    if (isXenoFaction(enemyFactionId())) {
+        salvageXeno(vulture, vultureCount, vultureName);
+    } else {
+        salvageOther(vulture, vultureCount, vultureName);
+    }
+    applyJunkerTrait();
+    storeOrderState();
+    buildCommands();
+}
+
+void KVCombatResolutionVictory::salvageXeno(int vulture, int vultureCount, const std::string& vultureName) {
+    KWGGameDb* gameDb = getGameDb();
+    KVRegionMap* map = getGameMap();
+    const int turn = getGameData()->getTurn();
+    double mult = 1;
+    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kXenoHuntAction, ourShip()->getShip()->getId());
+    KVEGameCharacterModel* hunter =
+        talent->getId() != -1 ? ourShip()->findCrewMember(talent->getGameCharacterId()) : nullptr;
+    if (hunter != nullptr) {
+        const int skill = hunter->getSkillByKey(talent->getSkillType());
+        if (talent->getResultType() == 1) {
+            mult = 1.3 + (skill + 30) / 100.0;
+            addReport(talent->getTalentName(),
+                      rowFormat("As a known and famed xeno hunter, our Experience, Reputation and credit bonus for "
+                                "destroying this xeno ship has been increased by %d%%.",
+                                skill + 30),
+                      talent->getPngPath());
+            gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+        } else if (talent->getResultType() == 22) {
+            const int drawn = randomFrom1(skill);
+            const int intel = std::max(drawn, 10);
+            KVEGameRecordModel* record = KVEGameRecordModel::create();
+            record->setTurnCreated(turn);
+            record->setRecordCount(intel);
+            record->setFactionId(kScienceFaction);
+            gameDb->insertGameRecord(record);
+            addReport("Scientific Intel Recorded",
+                      rowFormat("%s's %s Talent has captured %d Scientific Intel from the enemy's dissected corpses.",
+                                hunter->getDisplayName().c_str(), talent->getTalentName().c_str(), intel),
+                      talent->getPngPath());
+        }
+    }
+    const int rumor = map->getQuadrantRumorType();
+    const bool infested = rumor == 3 || rumor == 8 || rumor == 9;
+    map->checkCrewTraits(kXenoTraitsEvent, 1);
+    const int drawnRep = halfPlusRandomHalf(24);
+    int rep = static_cast<int>(mult * drawnRep * (1 + rewardBonusPercent / 100.0));
+    if (infested) {
+        const int extra = halfPlusRandomHalf(6);
+        rep = extra + rep;
+        map->checkCrewTraits(kXenoTraitsEvent, 1);
+    }
+    KVECharacterRankModel* local = getQuadrantRank();
+    local->addReputation(rep);
+    if (local->getFactionId() != 0) {
+        gameDb->updateCharacterRank(local);
+    }
+    KVEGameCharacterModel* captain = ourShip()->getCaptain();
+    if (captain != nullptr && captain->hasTrait(kDreadLegacyTrait)) {
+        const int dread = halfPlusRandomHalf(6);
+        std::set<int> seen;
+        std::string names;
+        engine::CCDictionary* planets = map->getRegionPlanets();
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(planets, element) {
+            const int planetFaction = static_cast<KVEMapPlanetModel*>(element->getObject())->getFactionId();
+            if (planetFaction == 0 || !seen.insert(planetFaction).second) {
+                continue;
+            }
+            KVECharacterRankModel* rank = map->getCharacterRank(planetFaction);
+            rank->addReputation(static_cast<int>(mult * dread));
+            gameDb->updateCharacterRank(rank);
+            names += rowFormat("%s, ", factionShortName(planetFaction));
+        }
+        const int drawnXp = halfPlusRandomHalf(24);
+        const int captainXp =
+            map->giveCrewXp(captain->getId(), static_cast<int>(getGameData()->getXpScale() * drawnXp));
+        if (!names.empty()) {
+            names.resize(names.size() - 2);
+            addReport(
+                "Dread Legacy",
+                rowFormat("Our Kelvari's Charter is soaked in xeno blood and fear and fame go before %s. We have "
+                          "gained %d Rep with %s and the Captain has gained %d additional personal XP.",
+                          captain->getDisplayName().c_str(), static_cast<int>(mult * dread), names.c_str(), captainXp),
+                "clist_result_repgain.png");
+        }
+    }
+    shipDealtWith = true;
+    const int value = enemyComponentValue(0.1);
+    const int bonus = valueBonusPercent + (vultureCount > 0 ? vulture : 0);
+    const int drawnCrewXp = halfPlusRandomHalf(24);
+    crewXpTotal += map->giveXpToRandomCrew(static_cast<int>(mult * drawnCrewXp), static_cast<int>(mult * 10));
+    int credits = static_cast<int>((1 + rewardBonusPercent / 100.0) * static_cast<int>((1 + bonus / 100.0) * value));
+    if (infested) {
+        credits = static_cast<int>(credits * 1.25);
+    }
+    credits = std::min(credits, kXenoCreditCap);
+    if (infested) {
+        const int drawnMore = halfPlusRandomHalf(24);
+        crewXpTotal += map->giveXpToRandomCrew(static_cast<int>(mult * drawnMore), static_cast<int>(mult * 5));
+    }
+    int earned = static_cast<int>(mult * credits);
+    const char* infestNote = infested ? "Due to the xeno infestation in this quadrant, we have gained extra "
+                                        "Reputation and salvage credits for eradicating this threat."
+                                      : "";
+    const std::string money = formatMoney(earned);
+    const char* localName = factionName(local->getFactionId());
+    std::string text;
+    if (vultureCount == 0) {
+        text = rowFormat("We earned %s in salvage and gained %d Reputation with %s. %s", money.c_str(), rep, localName,
+                         infestNote);
+    } else if (vultureCount == 1) {
+        text = rowFormat(
+            "We earned %s in salvage and gained %d Reputation with %s. %s's Vulture Trait added +%d%% in "
+            "value. %s",
+            money.c_str(), rep, localName, vultureName.c_str(), vulture, infestNote);
+    } else {
+        text = rowFormat(
+            "We earned %s in salvage and gained %d Reputation with %s. %d Vulture crew added +%d%% in "
+            "value. %s",
+            money.c_str(), rep, localName, vultureCount, vulture, infestNote);
+    }
+    addReport("Ship Salvaged", text, "clist_result_salvage.png");
+    applySalvageBay(earned);
+    addMoney(earned);
+    gameDb->updateGameDataPosition(getGameData());
+}
+
+void KVCombatResolutionVictory::salvageOther(int vulture, int vultureCount, const std::string& vultureName) {
+    KWGGameDb* gameDb = getGameDb();
+    const int faction = enemyFactionId();
+    const int loss = halfPlusRandomHalf(12);
+    KVECharacterRankModel* change = getEnemyRank()->applyReputationLoss(loss);
+    reputationBalance -= loss;
+    if (faction != 0) {
+        gameDb->updateCharacterRank(getEnemyRank());
+    }
+    const int shownLoss = faction != 0 ? loss : 0;
+    shipDealtWith = true;
+    const int value = enemyComponentValue(0.085);
+    const int bonus = valueBonusPercent + (vultureCount > 0 ? vulture : 0);
+    const int each = halfPlusRandomHalf(12);
+    crewXpTotal += getGameMap()->giveXpToRandomCrew(each, 5);
+    int earned = static_cast<int>((1 + rewardBonusPercent / 100.0) *
+                                  static_cast<int>((1 + bonus / 100.0) * std::min(value, kOtherSalvageCap)));
+    const char* suffix = value > kOtherSalvageCap ? " (max value)" : "";
+    const std::string money = formatMoney(earned);
+    std::string text;
+    if (vultureCount == 0 && faction != 0) {
+        text = rowFormat("We earned %s in salvage%s and lost %d Reputation.", money.c_str(), suffix, shownLoss);
+    } else if (vultureCount == 0) {
+        text = rowFormat(
+            "We earned %s in salvage%s. As indies, these spacers have no one to grieve for them or "
+            "avenge their deaths. We have lost no Reputation.",
+            money.c_str(), suffix);
+    } else if (vultureCount == 1) {
+        text = rowFormat("We earned %s in salvage%s and lost %d Reputation. %s's Vulture Trait added %d%% in value.",
+                         money.c_str(), suffix, shownLoss, vultureName.c_str(), vulture);
+    } else {
+        text = rowFormat(
+            "We earned %s in salvage%s and lost %d Reputation. The %d crew with the Vulture Trait added "
+            "%d%% in value.",
+            money.c_str(), suffix, shownLoss, vultureCount, vulture);
+    }
+    addReport("Ship Salvaged", text, "clist_result_salvage.png");
+    applySalvageBay(earned);
+    addMoney(earned);
+    gameDb->updateGameDataPosition(getGameData());
+    reportRankLoss(change);
+}
+
+void KVCombatResolutionVictory::applySalvageBay(int& earned) {
+    KVEShipComponentModel* bay =
+        getGameDb()->readShipComponentForExplorer(ourShip()->getShip()->getId(), kWorkingBelow, kSalvageBayType);
+    if (bay->getId() == -1) {
+        return;
+    }
+    const int grade = bay->getSkExplorer();
+    const double factor = grade >= 1 && grade <= 5 ? kBayFactors[grade] : 0.0;
+    const int extra = static_cast<int>(factor * earned);
+    const int wear = halfPlusRandomHalf(25);
+    if (KVEShipDeckCompartmentModel* room = getGameMap()->findCompartment(bay->getId())) {
+        room->addDamage(wear);
+        getGameDb()->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
+    }
+    addReport("Salvage Bay Activated",
+              rowFormat("We earned %s in bonus salvage from our salvage ship components. The activated component took "
+                        "%d%% damage and may need repairs.",
+                        formatMoney(extra), wear),
+              "clist_result_salvage.png");
+    earned += extra;
+}
+
+void KVCombatResolutionVictory::applyJunkerTrait() {
+    KVEGameCharacterModel* captain = ourShip()->getCaptain();
+    if (captain == nullptr || !captain->hasTrait(kJunker)) {
+        return;
+    }
+    const int skill = captain->getSkillByKey("SKILLS_REPAIR");
+    engine::CCArray* rooms = ourShip()->getCompartments();
+    int repaired = 0;
+    int total = 0;
+    std::string list;
+    for (unsigned int i = 0; rooms != nullptr && i < rooms->count() && repaired < 2; ++i) {
+        auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
+        if (room->getComponentDamage() < 2) {
+            continue;
+        }
+        const int amount = room->repairDamage(skill);
+        getGameDb()->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
+        list += rowFormat("%s by %d%%, ", room->getComponentName().c_str(), amount);
+        total += amount;
+        ++repaired;
+    }
+    const std::string name = captain->getDisplayName();
+    if (repaired > 0) {
+        list.resize(list.size() - 2);
+        addReport("Junker Trait Repairs",
+                  rowFormat("%s's Junker Trait repaired %d%% of damage with the scrap (%s).", name.c_str(), total,
+                            list.c_str()),
+                  "clist_result_salvage.png");
+    } else {
+        addReport("Junker Trait",
+                  rowFormat("There are no damaged components for %s's Junker Trait to repair.", name.c_str()),
+                  "clist_result_salvage.png");
+    }
+}

@@ -1,0 +1,137 @@
+// The draw screen: the outcome a hostility and captain kind call for, and
+// the rows of the save each kind of parting leaves, against tables.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ShipOutcomeStage.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+
+namespace {
+
+constexpr int kDrawState = 3;
+
+struct OutcomeCase {
+    int hostility;
+    int aiType;
+    bool ownFactionShip;
+    KVDrawOutcome outcome;
+};
+
+class ShipDrawTest : public ShipOutcomeStage {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1280, 800, nullptr));
+        setRandomSeed(13);
+    }
+
+public:
+    using ShipOutcomeStage::map;
+
+    KVCombatResolutionDraw* draw() { return shown<KVCombatResolutionDraw>(); }
+    bool reports(const std::string& title) { return rowTitled(draw(), title) != nullptr; }
+    int rep(int faction) {
+        return committed(rowFormat("SELECT rep FROM CharacterRank WHERE factionId = %d;", faction));
+    }
+    int score(int type) {
+        return committed(rowFormat("SELECT IFNULL((SELECT scoreValue FROM GameScore WHERE scoreType = %d), 0);", type));
+    }
+    // A parting with a faction's ship: its captain's kind, hostility, end
+    // reason and the combat turns fought.
+    void openDraw(int faction, int aiType, int hostility, int endReason, int turns) {
+        openResult(kDrawState, 0, faction, aiType, [&](int enemyShip) {
+            changeSave(
+                rowFormat("UPDATE GameCombatPending SET hostilityIndex = %d, resAltTypeId = %d, "
+                          "combatTurn = %d WHERE combatShipId = %d;",
+                          hostility, endReason, turns, enemyShip));
+        });
+    }
+};
+
+struct DrawCase {
+    const char* name;
+    int faction;
+    int aiType;
+    int hostility;
+    int endReason;
+    int turns;
+    std::function<void(ShipDrawTest&, int repBefore, int drawsBefore)> check;
+};
+
+}  // namespace
+
+TEST(DrawOutcomeRules, HostilityAndCaptainKindChooseTheOutcome) {
+    const OutcomeCase cases[] = {
+        {-5, 3, false, KVDrawOutcome::Hostile}, {-3, 5, false, KVDrawOutcome::Hostile},
+        {-3, 4, false, KVDrawOutcome::Wary},    {-2, 2, false, KVDrawOutcome::Wary},
+        {-1, 7, false, KVDrawOutcome::Wary},    {-1, 6, false, KVDrawOutcome::Neutral},
+        {0, 4, false, KVDrawOutcome::Wary},     {0, 5, false, KVDrawOutcome::Neutral},
+        {1, 4, true, KVDrawOutcome::Friendly},  {1, 4, false, KVDrawOutcome::Neutral},
+        {1, 5, true, KVDrawOutcome::Neutral},   {3, 2, false, KVDrawOutcome::Neutral},
+        {5, 6, false, KVDrawOutcome::Friendly}, {6, 6, false, KVDrawOutcome::None},
+    };
+    for (const OutcomeCase& c : cases) {
+        EXPECT_EQ(KVCombatResolutionDraw::outcomeFor(c.hostility, c.aiType, c.ownFactionShip), c.outcome)
+            << "hostility " << c.hostility << ", captain kind " << c.aiType;
+    }
+}
+
+TEST_F(ShipDrawTest, EachPartingLeavesItsRows) {
+    const std::vector<DrawCase> cases = {
+        {"a hostile pirate costs nothing", kEnemyFaction, 3, -5, 9, 2,
+         [](ShipDrawTest& t, int repBefore, int drawsBefore) {
+             EXPECT_EQ(t.rep(kEnemyFaction), repBefore);
+             EXPECT_FALSE(t.reports("Reputation Lost"));
+             EXPECT_FALSE(t.reports("Crew Experience"));
+             EXPECT_EQ(t.score(16), drawsBefore + 1);
+             EXPECT_EQ(t.draw()->partingSentence(),
+                       "Both our ship and the Rezaz Syndicate Pirate gave orders to depart.");
+         }},
+        {"a hostile officer costs reputation", kEnemyFaction, 4, -4, 8, 10,
+         [](ShipDrawTest& t, int repBefore, int) {
+             EXPECT_LT(t.rep(kEnemyFaction), repBefore);
+             EXPECT_TRUE(t.reports("Reputation Lost"));
+             EXPECT_TRUE(t.reports("Crew Experience"));
+         }},
+        {"a friendly acknowledgment earns reputation", kEnemyFaction, 4, 3, 12, 0,
+         [](ShipDrawTest& t, int repBefore, int) {
+             EXPECT_GT(t.rep(kEnemyFaction), repBefore);
+             EXPECT_TRUE(t.reports("Reputation Gained"));
+         }},
+        {"a xeno draw counts twice and teaches the crew", 50, 50, -5, 8, 4,
+         [](ShipDrawTest& t, int, int drawsBefore) {
+             EXPECT_EQ(t.score(16), drawsBefore + 1);
+             EXPECT_EQ(t.score(41), 1);
+             EXPECT_TRUE(t.reports("Crew Experience"));
+         }},
+    };
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int repBefore = rep(kEnemyFaction);
+        const int drawsBefore = score(16);
+        openDraw(c.faction, c.aiType, c.hostility, c.endReason, c.turns);
+        ASSERT_NE(draw(), nullptr);
+        c.check(*this, repBefore, drawsBefore);
+        ASSERT_TRUE(choose(draw(), "Continue"));
+        advance(1.0f);
+        EXPECT_EQ(leftOfCombat(), 0);
+        backToMap();
+    }
+}
+
+// The draw's reputation is stored with the row's mark: a game left on the
+// draw screen and continued does not charge it again.
+TEST_F(ShipDrawTest, AQuitAndContinuedDrawDoesNotRepeatItsOutcome) {
+    openDraw(kEnemyFaction, 4, -4, 9, 3);
+    ASSERT_NE(draw(), nullptr);
+    const int repAfter = rep(kEnemyFaction);
+    const int drawsAfter = score(16);
+    reopenRouter();
+    ASSERT_NE(draw(), nullptr);
+    EXPECT_EQ(rep(kEnemyFaction), repAfter);
+    EXPECT_EQ(score(16), drawsAfter);
+    EXPECT_TRUE(reports("Outcome Recorded"));
+}

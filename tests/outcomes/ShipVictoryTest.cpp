@@ -1,0 +1,161 @@
+// The victory screen's orders against a table: each case writes a won ship
+// fight over a launched captain's game, lets the router open the victory
+// screen, carries out orders and checks the rows of the save they leave
+// and the orders the list still offers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ShipOutcomeStage.h"
+#include "engine/CCTouchDispatcher.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameShipModel.h"
+
+namespace {
+
+constexpr int kVictoryState = 2;
+
+class ShipVictoryTest : public ShipOutcomeStage {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1280, 800, nullptr));
+        setRandomSeed(9);
+    }
+
+public:
+    using ShipOutcomeStage::committed;
+    using ShipOutcomeStage::map;
+
+    KVCombatResolutionVictory* victory() { return shown<KVCombatResolutionVictory>(); }
+    bool offers(const std::string& title) {
+        KVEGenericTableItem* row = rowTitled(victory(), title);
+        return row != nullptr && row->getDisabled() == 0;
+    }
+    bool reports(const std::string& title) {
+        KVEGenericTableItem* row = rowTitled(victory(), title);
+        return row != nullptr && row->getDisabled() != 0;
+    }
+    bool order(const std::string& title) { return choose(victory(), title); }
+    int money() { return committed("SELECT money FROM GameData;"); }
+    int shipColumn(int shipId, const char* column) {
+        return committed(rowFormat("SELECT %s FROM GameShip WHERE _id = %d;", column, shipId));
+    }
+    int rep(int faction) {
+        return committed(rowFormat("SELECT rep FROM CharacterRank WHERE factionId = %d;", faction));
+    }
+    // Our tanks 10 short of full, the enemy's holding 50.
+    void setFuel(int enemyShip) {
+        KVEGameShipModel* ours = map->getShipSprite()->getShip();
+        ours->setFuelMax(std::max(ours->getFuelMax(), 40));
+        ours->setFuel(ours->getFuelMax() - 10);
+        changeSave(rowFormat("UPDATE GameShip SET fuel = 50 WHERE _id = %d;", enemyShip));
+    }
+};
+
+struct VictoryCase {
+    const char* name;
+    int faction;
+    int aiType;
+    std::function<void(ShipVictoryTest&, int enemyShip)> prepare;
+    std::function<void(ShipVictoryTest&, int enemyShip, int moneyBefore)> play;
+};
+
+}  // namespace
+
+TEST_F(ShipVictoryTest, EachOrderLeavesItsRows) {
+    const std::vector<VictoryCase> cases = {
+        {"ransom pays the faction's price", kEnemyFaction, 5, nullptr,
+         [](ShipVictoryTest& t, int, int moneyBefore) {
+             ASSERT_TRUE(t.order("Ransom"));
+             EXPECT_EQ(t.money(), moneyBefore + t.victory()->getRansomPaid());
+             EXPECT_TRUE(t.reports("Ship Ransomed"));
+             EXPECT_FALSE(t.offers("Ransom"));
+             EXPECT_FALSE(t.offers("Destroy"));
+             EXPECT_TRUE(t.offers("Leave"));
+         }},
+        {"destroy, then salvage once", kEnemyFaction, 4, nullptr,
+         [](ShipVictoryTest& t, int, int moneyBefore) {
+             ASSERT_TRUE(t.order("Destroy"));
+             EXPECT_TRUE(t.reports("Ship Destroyed"));
+             ASSERT_TRUE(t.order("Salvage"));
+             EXPECT_TRUE(t.reports("Ship Salvaged"));
+             EXPECT_GE(t.money(), moneyBefore);
+             EXPECT_FALSE(t.offers("Salvage"));
+         }},
+        {"take fuel tops off our tanks", kEnemyFaction, 3,
+         [](ShipVictoryTest& t, int enemyShip) { t.setFuel(enemyShip); },
+         [](ShipVictoryTest& t, int enemyShip, int) {
+             ASSERT_TRUE(t.order("Take Fuel"));
+             KVEGameShipModel* ours = t.map->getShipSprite()->getShip();
+             EXPECT_EQ(t.shipColumn(ours->getId(), "fuel"), ours->getFuelMax());
+             EXPECT_EQ(t.shipColumn(enemyShip, "fuel"), 40);
+             EXPECT_TRUE(t.reports("Fuel Stolen"));
+             EXPECT_FALSE(t.offers("Take Fuel"));
+         }},
+        {"an indie ship cannot be ransomed", 0, 5, nullptr,
+         [](ShipVictoryTest& t, int, int) {
+             EXPECT_FALSE(t.offers("Ransom"));
+             EXPECT_TRUE(t.offers("Destroy"));
+         }},
+        {"a xeno opponent offers neither fuel, crew nor ransom", 50, 50,
+         [](ShipVictoryTest& t, int enemyShip) { t.setFuel(enemyShip); },
+         [](ShipVictoryTest& t, int, int) {
+             EXPECT_FALSE(t.offers("Take Fuel"));
+             EXPECT_FALSE(t.offers("Conscript Crew"));
+             EXPECT_FALSE(t.offers("Ransom"));
+             EXPECT_TRUE(t.offers("Destroy"));
+         }},
+    };
+    for (const VictoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int moneyBefore = money();
+        openResult(kVictoryState, 2, c.faction, c.aiType, [&](int enemyShip) {
+            if (c.prepare) {
+                c.prepare(*this, enemyShip);
+            }
+        });
+        ASSERT_NE(victory(), nullptr);
+        c.play(*this, enemyShipId, moneyBefore);
+        ASSERT_TRUE(order("Leave"));
+        advance(1.0f);
+        EXPECT_EQ(leftOfCombat(), 0);
+        backToMap();
+    }
+}
+
+// The victory's reputation, experience and a ransom are stored with the
+// row's mark: a game left on the screen and continued repeats none of them.
+TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
+    openResult(kVictoryState, 2, kEnemyFaction, 4);
+    ASSERT_NE(victory(), nullptr);
+    ASSERT_TRUE(order("Ransom"));
+    const int moneyAfter = money();
+    const int repAfter = rep(kEnemyFaction);
+    reopenRouter();
+    ASSERT_NE(victory(), nullptr);
+    EXPECT_EQ(money(), moneyAfter);
+    EXPECT_EQ(rep(kEnemyFaction), repAfter);
+    EXPECT_FALSE(offers("Ransom"));
+    EXPECT_EQ(victory()->getCrewXpTotal(), 0);
+}
+
+// The loot and conscript screens are not in this build's registry yet: the
+// orders say so and leave the victory screen usable.
+TEST_F(ShipVictoryTest, LootWithoutItsScreenLeavesTheOrdersUsable) {
+    openResult(kVictoryState, 2, kEnemyFaction, 3, [this](int enemyShip) {
+        changeSave(
+            rowFormat("INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, "
+                      "cargoCost) VALUES (%d, 1, 1, 20, 200);",
+                      enemyShip));
+    });
+    ASSERT_NE(victory(), nullptr);
+    ASSERT_TRUE(order("Loot Cargo"));
+    advance(0.5f);
+    EXPECT_EQ(victory(), shown<KVCombatResolutionVictory>());
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_TRUE(offers("Leave"));
+}
