@@ -22,6 +22,7 @@
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -131,6 +132,15 @@ engine::CCNode* makeShipDraw(const KVScreenArgs& args) {
                : nullptr;
 }
 
+// The beaten ship's crew to conscript, over the victory screen that asks
+// for it (the caller), which it reports to.
+engine::CCNode* makeVictoryConscript(const KVScreenArgs& args) {
+    auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
+    return victory != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionVictoryEnslave::create(victory->getCombatDelegate(), args.regionMap, victory)
+               : nullptr;
+}
+
 // The mutiny on board, for the combat router that asks for it (the caller,
 // whose combat delegate holds the mutiny's row); the router shows it.
 engine::CCNode* makeMutiny(const KVScreenArgs& args) {
@@ -226,6 +236,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);
     KVScreens::install(KVScreenId::ShipDraw, makeShipDraw);
     KVScreens::install(KVScreenId::Mutiny, makeMutiny);
+    KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
