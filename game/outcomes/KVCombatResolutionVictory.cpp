@@ -314,7 +314,6 @@ void KVCombatResolutionVictory::buildTabPane(int mode) {
     }
 }
 
-
 void KVCombatResolutionVictory::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
     setKeyboardEnabled(true);
