@@ -1,5 +1,6 @@
 #include "MutinyStage.h"
 
+#include "app/KVGameScreens.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -54,7 +55,7 @@ std::string growCrewSql(int shipId, int size) {
 }  // namespace
 
 void MutinyStage::TearDown() {
-    KVScreens::uninstall(KVScreenId::Mutiny);
+    KVScreens::uninstallAll();
     LaunchedGameStage<CrewServicesRegionMap>::TearDown();
 }
 
@@ -65,10 +66,8 @@ void MutinyStage::openMutinyGame(float width, float height, const char* deviceNa
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
     map->setCrewCombatLogStyles(engine::CCArray::create());
-    KVScreens::install(KVScreenId::Mutiny, [](const KVScreenArgs& args) -> engine::CCNode* {
-        auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-        return delegate != nullptr ? KVShipMutiny::create(delegate, args.regionMap) : nullptr;
-    });
+    // The game's own makers, the mutiny screen's among them.
+    KVGameScreens::install();
 }
 
 void MutinyStage::growCrew(int crewSize) {

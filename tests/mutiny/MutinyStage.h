@@ -1,8 +1,8 @@
 // A launched captain's game on a headless stage with a mutiny on board: a
 // crew grown to a given size (copies of a plain crewman), each member's
 // morale, pay and traits set in the running game, a mutiny row in the save,
-// the mutiny screen's maker installed as the app installs it, and the combat
-// router pushed as the map pushes it.
+// the game's screen makers installed by the app's own installer, and the
+// combat router pushed as the map pushes it.
 #pragma once
 
 #include <string>
