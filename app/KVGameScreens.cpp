@@ -18,6 +18,7 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/mutiny/KVShipMutiny.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
@@ -26,6 +27,7 @@
 #include "db/KWGGameDb.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -142,6 +144,22 @@ engine::CCNode* makeShipDraw(const KVScreenArgs& args) {
                : nullptr;
 }
 
+// The beaten ship's crew to conscript, over the victory screen that asks
+// for it (the caller), which it reports to.
+engine::CCNode* makeVictoryConscript(const KVScreenArgs& args) {
+    auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
+    return victory != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionVictoryEnslave::create(victory->getCombatDelegate(), args.regionMap, victory)
+               : nullptr;
+}
+
+// The mutiny on board, for the combat router that asks for it (the caller,
+// whose combat delegate holds the mutiny's row); the router shows it.
+engine::CCNode* makeMutiny(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr ? KVShipMutiny::create(delegate, args.regionMap) : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -249,6 +267,8 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
     KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);
     KVScreens::install(KVScreenId::ShipDraw, makeShipDraw);
+    KVScreens::install(KVScreenId::Mutiny, makeMutiny);
+    KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);

@@ -222,6 +222,13 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         args.caller = this;
         return KVScreens::make(KVScreenId::CrewCombat, args);
     }
+    case KVCombatScreen::Mutiny: {
+        KVScreenArgs args;
+        args.regionMap = regionMap;
+        args.id = getCombatId();
+        args.caller = this;
+        return KVScreens::make(KVScreenId::Mutiny, args);
+    }
     case KVCombatScreen::ShipDefeat:
     case KVCombatScreen::ShipVictory:
     case KVCombatScreen::ShipDraw: {
@@ -236,7 +243,7 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         return KVScreens::make(id, args);
     }
     default:
-        return nullptr;  // the result, crew and mutiny screens come with their own work
+        return nullptr;  // the result and crew screens come with their own work
     }
 }
 

@@ -39,5 +39,6 @@ enum class KVScreenId : int {
     ShipDraw,          // a ship fight that ended without a winner (made for the combat router)
     VictoryCargo,      // the beaten ship's hold to loot, over the victory screen (its caller)
     VictoryConscript,  // the beaten ship's crew to conscript, over the victory screen (its caller)
+    Mutiny,            // a mutiny on board (made for the combat router)
     Count
 };

@@ -314,8 +314,6 @@ void KVCombatResolutionVictory::buildTabPane(int mode) {
     }
 }
 
-void KVCombatResolutionVictory::useTalent(int /*row*/, KVETalentModel* /*talent*/) {}
-
 void KVCombatResolutionVictory::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
     setKeyboardEnabled(true);

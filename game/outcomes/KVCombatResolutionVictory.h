@@ -124,6 +124,22 @@ private:
     // this screen does not repeat them.
     void storeOrderState();
     bool isXenoOpponent();
+    // The crew's talents on this screen (KVCombatResolutionVictoryTalents.cpp).
+    void addTalentRows();
+    void appendTalents(int actionType);
+    void finishTalent(KVETalentModel* talent, bool rowAdded, bool cooldown);
+    void repairHull(KVETalentModel* talent);
+    void searchHiddenCargo(KVETalentModel* talent);
+    void approachHonourably(KVETalentModel* talent);
+    void bombWreck(KVETalentModel* talent);
+    void recoverXenoArtifacts(KVETalentModel* talent);
+    void raiseLowMorale(KVETalentModel* talent);
+    void healWounded(KVETalentModel* talent);
+    void repairComponents(KVETalentModel* talent);
+    void repairForSalvage(KVETalentModel* talent);
+    void repairWeapons(KVETalentModel* talent);
+    void interrogateCrew(KVETalentModel* talent);
+    void repairSmallCraft(KVETalentModel* talent);
 
     engine::CCArray* reportRows = nullptr;  // retained; KVEGenericTableItem result rows
     std::string resultText;                 // the text above the orders
@@ -133,4 +149,6 @@ private:
     int ransomPaid = 0;                     // credits of the ransom; 0 before one
     int crewXpTotal = 0;                    // experience given on this screen
     int reputationBalance = 0;              // reputation lost with the enemy, 0 or below
+    int searchCount = 0;                    // searches of the enemy hold by the hidden-cargo talent
+    bool intelTaken = false;                // the prisoners have been interrogated
 };

@@ -106,6 +106,7 @@ void KVCombatResolutionVictory::buildCommands() {
         addDebrisOrders();
         break;
     }
+    addTalentRows();
     if (crewXpTotal > 0) {
         rows->addObject(
             resultRow("Crew Experience",

@@ -109,7 +109,9 @@ TEST_F(CrewCatalogueTest, NamedRowsHaveTheirMeaning) {
         {"morale and leader strikes",
          "SELECT _id FROM Talent WHERE (_id = 423 AND resultType != 18) OR "
          "(_id = 363 AND resultType != 25)"},
-        {"mutiny talents", "SELECT _id FROM Talent WHERE _id IN (82, 326) AND (actionType != 42 OR jobType != 34)"},
+        {"mutiny talents",
+         "SELECT _id FROM Talent WHERE (_id IN (82, 326) AND (actionType != 42 OR jobType != 34 OR resultType != 8)) "
+         "OR (_id = 546 AND (actionType != 42 OR resultType != 18))"},
         {"granted by job",
          "SELECT _id FROM Talent WHERE (_id = 129 AND jobType != 32) OR (_id = 339 AND jobType != 7)"},
         {"heal over time",
