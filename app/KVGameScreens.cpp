@@ -14,6 +14,7 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crewcombat/KVCombatCrew.h"
+#include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
@@ -103,6 +104,14 @@ engine::CCNode* makeCrewCombat(const KVScreenArgs& args) {
     return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
 }
 
+// The choice of the combat team before a crew fight, for the combat router
+// that asks for it; the router shows it.
+engine::CCNode* makeCrewSelect(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrewSelect::create(delegate, args.regionMap)
+                                                            : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -187,6 +196,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
+    KVScreens::install(KVScreenId::CrewSelect, makeCrewSelect);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);

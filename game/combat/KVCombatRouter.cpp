@@ -222,6 +222,13 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         args.caller = this;
         return KVScreens::make(KVScreenId::CrewCombat, args);
     }
+    case KVCombatScreen::CrewSelect: {
+        KVScreenArgs args;
+        args.regionMap = regionMap;
+        args.id = getCombatId();
+        args.caller = this;
+        return KVScreens::make(KVScreenId::CrewSelect, args);
+    }
     default:
         return nullptr;  // the result, crew and mutiny screens come with their own work
     }

@@ -34,5 +34,6 @@ enum class KVScreenId : int {
     Expedition,        // a surface expedition from the zone hub
     CrewCombat,        // a crew fight in progress (made for the combat router)
     ContactDetails,    // a contact's details (id the contact)
+    CrewSelect,        // the combat team's choice before a crew fight (made for the combat router)
     Count
 };

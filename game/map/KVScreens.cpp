@@ -61,6 +61,7 @@ const ScreenNames kScreenNames[] = {
     {"surface expedition", "Expeditions to the surface are not possible yet."},
     {"crew combat screen", "This boarding fight cannot be fought yet. It waits for you; carry on for now."},
     {"contact details", "This contact's details are not available yet."},
+    {"crew selection", "The combat team cannot be chosen yet. The fight waits for you; carry on for now."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");
