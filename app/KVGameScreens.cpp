@@ -19,6 +19,7 @@
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -112,6 +113,16 @@ engine::CCNode* makeCrewSelect(const KVScreenArgs& args) {
                                                             : nullptr;
 }
 
+// The result screens of a ship fight, for the combat router that asks for
+// them (the caller, whose delegate holds the fight's row; mode the row's
+// resTypeId); the router shows them.
+engine::CCNode* makeShipDefeat(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDefeat::create(delegate, args.regionMap, args.mode)
+               : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -197,6 +208,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::CrewSelect, makeCrewSelect);
+    KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);

@@ -229,6 +229,19 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         args.caller = this;
         return KVScreens::make(KVScreenId::CrewSelect, args);
     }
+    case KVCombatScreen::ShipDefeat:
+    case KVCombatScreen::ShipVictory:
+    case KVCombatScreen::ShipDraw: {
+        KVScreenArgs args;
+        args.regionMap = regionMap;
+        args.id = getCombatId();
+        args.mode = resTypeId;
+        args.caller = this;
+        const KVScreenId id = screen == KVCombatScreen::ShipDefeat    ? KVScreenId::ShipDefeat
+                              : screen == KVCombatScreen::ShipVictory ? KVScreenId::ShipVictory
+                                                                      : KVScreenId::ShipDraw;
+        return KVScreens::make(id, args);
+    }
     default:
         return nullptr;  // the result, crew and mutiny screens come with their own work
     }

@@ -34,6 +34,11 @@ enum class KVScreenId : int {
     Expedition,        // a surface expedition from the zone hub
     CrewCombat,        // a crew fight in progress (made for the combat router)
     ContactDetails,    // a contact's details (id the contact)
+    ShipDefeat,        // a lost or surrendered ship fight's result (made for the combat router)
+    ShipVictory,       // a won ship fight's result and orders (made for the combat router)
+    ShipDraw,          // a ship fight that ended without a winner (made for the combat router)
+    VictoryCargo,      // the beaten ship's hold to loot, over the victory screen (its caller)
+    VictoryConscript,  // the beaten ship's crew to conscript, over the victory screen (its caller)
     CrewSelect,        // the combat team's choice before a crew fight (made for the combat router)
     Count
 };

@@ -61,6 +61,11 @@ const ScreenNames kScreenNames[] = {
     {"surface expedition", "Expeditions to the surface are not possible yet."},
     {"crew combat screen", "This boarding fight cannot be fought yet. It waits for you; carry on for now."},
     {"contact details", "This contact's details are not available yet."},
+    {"defeat screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
+    {"victory screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
+    {"draw screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
+    {"victory cargo screen", "The enemy's hold cannot be looted yet."},
+    {"conscript crew screen", "The enemy's crew cannot be conscripted yet."},
     {"crew selection", "The combat team cannot be chosen yet. The fight waits for you; carry on for now."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),

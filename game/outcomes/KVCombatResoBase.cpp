@@ -1,0 +1,369 @@
+#include "game/outcomes/KVCombatResoBase.h"
+
+#include "db/KWGDataBaseDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
+#include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCMenu.h"
+#include "engine/CCScene.h"
+#include "engine/CCSequence.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
+#include "game/story/KVBlockPlayer.h"
+#include "game/story/KVBlockRules.h"
+#include "models/GameRandom.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
+#include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "platform/NativeInterface.h"
+#include "ui/base/SceneFade.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+constexpr int kResoTraitsVictory = 90;
+constexpr int kResoTraitsDraw = 64;
+constexpr int kResoTraitsDefeat = 89;
+// resAltTypeId2 of a row whose outcome is in the save.
+constexpr int kResoOutcomeApplied = 90;
+constexpr float kResoBlockDelay = 0.08f;
+constexpr int kResoMaxMaintenance = 100;
+constexpr int kResoAvoidRoll = 50;
+constexpr float kResoMissionRunFade = 0.5f;
+
+}  // namespace
+
+KVCombatResoBase::~KVCombatResoBase() {
+    if (missionStep != nullptr) {
+        missionStep->release();
+    }
+}
+
+KVCombatDelegate* KVCombatResoBase::getCombatDelegate() {
+    return combatDelegate;
+}
+
+void KVCombatResoBase::setCombatDelegate(KVCombatDelegate* delegate) {
+    combatDelegate = delegate;
+}
+
+KVEGameCombatPendingModel* KVCombatResoBase::getPending() {
+    KVCombatDelegate* delegate = getCombatDelegate();
+    return delegate != nullptr ? delegate->getCombatPending() : nullptr;
+}
+
+KVEGameMissionStepModel* KVCombatResoBase::getMissionStep() {
+    return missionStep;
+}
+
+void KVCombatResoBase::setMissionStep(KVEGameMissionStepModel* step) {
+    if (step == missionStep) {
+        return;
+    }
+    if (step != nullptr) {
+        step->retain();
+    }
+    if (missionStep != nullptr) {
+        missionStep->release();
+    }
+    missionStep = step;
+}
+
+bool KVCombatResoBase::openResult(KVCombatDelegate* delegate, KVRegionMap* map, const char* analyticsEvent,
+                                  int resTypeId) {
+    if (delegate == nullptr || map == nullptr || delegate->getCombatPending() == nullptr) {
+        return false;
+    }
+    KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+    const int level = captain != nullptr ? captain->getLevel() : 0;
+    KVXGameDataModel* gameData = map->getGameData();
+    NativeInterface().logEvent(
+        analyticsEvent,
+        rowFormat("%d,%d,%d,%d", level, gameData->getDifficult(), resTypeId, gameData->getTurn()).c_str());
+    const engine::CCSize& size = getContentSize();
+    setMapTile(engine::CCPoint(size.width, size.height));
+    setCombatDelegate(delegate);
+    gameMap = map;
+    adoptGameState(map);
+    return true;
+}
+
+// ---- Mission link
+
+int KVCombatResoBase::battleOutcomeAction(int actionId, bool won) {
+    if (actionId == kKVMissionShipBattle) {
+        return won ? kKVMissionShipBattleWon : kKVMissionShipBattleLost;
+    }
+    if (actionId == kKVMissionCrewBattle) {
+        return won ? kKVMissionCrewBattleWon : kKVMissionCrewBattleLost;
+    }
+    return actionId;
+}
+
+void KVCombatResoBase::linkMissionWon() {
+    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getPending()->getMissionStepId());
+    setMissionStep(step);
+    if (step->getId() == -1) {
+        return;
+    }
+    step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), true));
+    getGameDb()->updateGameMissionStep(step);
+}
+
+void KVCombatResoBase::linkMissionLost() {
+    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getPending()->getMissionStepId());
+    setMissionStep(step);
+    if (step->getId() == -1) {
+        return;
+    }
+    step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), false));
+    getGameDb()->updateGameMissionStep(step);
+}
+
+// ---- Outcome applied once
+
+bool KVCombatResoBase::isOutcomeApplied() {
+    return getPending()->getResAltTypeId2() == kResoOutcomeApplied;
+}
+
+void KVCombatResoBase::markOutcomeApplied() {
+    KVEGameCombatPendingModel* pending = getPending();
+    pending->setResAltTypeId2(kResoOutcomeApplied);
+    getGameDb()->updateGameCombatPending(pending);
+    gameMap->commitGame();
+}
+
+// ---- Depart
+
+void KVCombatResoBase::depart() {
+    closeCombatRecords();
+    KVEGameCombatPendingModel* pending = getPending();
+    const int stepId = pending->getMissionStepId();
+    if (stepId == 0) {
+        navigateBack(true);
+        return;
+    }
+    setInputEnabled(false);
+    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(stepId);
+    if (step->getId() == -1) {
+        navigateBack(false);
+        return;
+    }
+    openMissionRun(stepId);
+}
+
+void KVCombatResoBase::closeCombatRecords() {
+    setInputEnabled(false);
+    KVEGameCombatPendingModel* pending = getPending();
+    KWGGameDb* gameDb = getGameDb();
+    gameDb->deleteGameCombatPending(getCombatDelegate()->getCombatId());
+    if (pending->getCombatType() == KVCombatTypeCrew) {
+        gameDb->deleteGameCombatCharacterAll(pending->getId());
+        gameDb->deleteCharacterEffect();
+    } else if (pending->getCombatType() == KVCombatTypeShip) {
+        cleanUpShipFight(pending);
+    }
+    getGameDb()->updateGameDataPosition(getGameData());
+    gameMap->commitGame();
+    gameMap->refreshCompartments();
+    gameMap->rebuildShipJobs();
+}
+
+void KVCombatResoBase::rollEndTraits(int combatState) {
+    switch (combatState) {
+    case KVCombatStateVictory:
+        gameMap->checkCrewTraits(kResoTraitsVictory, 1);
+        gameMap->checkCrewTraits(kResoTraitsVictory, 0);
+        break;
+    case KVCombatStateDraw:
+        gameMap->checkCrewTraits(kResoTraitsDraw, 0);
+        break;
+    case KVCombatStateDefeat:
+    case KVCombatStateSurrender:
+        gameMap->checkCrewTraits(kResoTraitsDefeat, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCombatResoBase::cleanUpShipFight(KVEGameCombatPendingModel* pending) {
+    KWGGameDb* gameDb = getGameDb();
+    rollEndTraits(pending->getCombatState());
+    gameDb->deleteGameShip(pending->getCombatShipId());
+    gameDb->deleteGameShipEffect();
+    gameDb->deleteGameSmallCraftEffect();
+    KVMapShipSprite* ourShip = gameMap->getShipSprite();
+    wearLaunchedCrafts(gameDb, ourShip);
+    gameDb->resetGameSmallCraftCombat(ourShip->getShip()->getId());
+}
+
+void KVCombatResoBase::wearLaunchedCrafts(KWGGameDb* gameDb, KVMapShipSprite* ourShip) {
+    engine::CCArray* crafts = gameDb->readGameSmallCrafts(ourShip->getShip()->getId());
+    for (unsigned int i = 0; i < crafts->count(); ++i) {
+        auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
+        if (craft->getCraftLaunched() != 1) {
+            continue;
+        }
+        KVEGameCharacterModel* pilot = ourShip->findCrewMember(craft->getGameCharacterId());
+        bool gains = true;
+        if (pilot != nullptr) {
+            const int roll = randomFrom1(kResoAvoidRoll);
+            const int avoid = pilot->getEffectSum() != nullptr ? pilot->getEffectSum()->getMaintPointAvoid() : 0;
+            gains = roll >= avoid;
+        }
+        if (gains) {
+            const int points = craft->getCraftMaintenance() + 1;
+            craft->setCraftMaintenance(points < kResoMaxMaintenance ? points : kResoMaxMaintenance);
+            gameDb->updateGameSmallCraft(craft);
+        }
+    }
+}
+
+// The mission run takes the result screen's place; the router stays beneath
+// and serves the next fight when the run closes. Without a mission run the
+// screen pops back to the router like any other.
+void KVCombatResoBase::openMissionRun(int missionStepId) {
+    KVScreenArgs args;
+    args.regionMap = gameMap;
+    args.id = missionStepId;
+    args.caller = this;
+    args.zoneDelegate = getCombatDelegate()->getHostZone();
+    engine::CCNode* run = KVScreens::make(KVScreenId::MissionRun, args);
+    if (run == nullptr) {
+        navigateBack(false);
+        return;
+    }
+    replaceScreenWithFade(run, kResoMissionRunFade);
+}
+
+// ---- Zone host
+
+void KVCombatResoBase::addHudEvent(KVEShipsLogModel* /*entry*/) {}
+
+void KVCombatResoBase::onSubScreenClosed() {}
+
+void KVCombatResoBase::onSubScreenOpened(engine::CCNode* /*screen*/) {}
+
+void KVCombatResoBase::refreshZoneHeader() {}
+
+bool KVCombatResoBase::startPendingCombat() {
+    return false;
+}
+
+std::string KVCombatResoBase::zoneBackgroundPath() {
+    return std::string();
+}
+
+// ---- Rows
+
+namespace {
+
+KVEGenericTableItem* resoRow(const std::string& title, const std::string& text, const std::string& icon, bool enabled) {
+    KVEGenericTableItem* row = KVEGenericTableItem::create();
+    row->setItemId(kKVPlainCommand);
+    row->setType(1);
+    row->setRefId(-1);
+    row->setTitle(title);
+    row->setText(text);
+    row->setImageName(icon);
+    row->setDisabled(enabled ? 0 : 1);
+    return row;
+}
+
+}  // namespace
+
+KVEGenericTableItem* KVCombatResoBase::orderRow(const std::string& title, const std::string& text,
+                                                const std::string& icon) {
+    return resoRow(title, text, icon, true);
+}
+
+KVEGenericTableItem* KVCombatResoBase::resultRow(const std::string& title, const std::string& text,
+                                                 const std::string& icon) {
+    return resoRow(title, text, icon, false);
+}
+
+KVEGenericTableItem* KVCombatResoBase::tabItem(const char* title, const char* subtitle, const char* image, int mode) {
+    KVEGenericTableItem* item = KVEGenericTableItem::create();
+    item->setTitle(title);
+    item->setText(subtitle);
+    item->setImageName(image);
+    item->setItemId(mode);
+    return item;
+}
+
+// ---- Story blocks
+
+bool KVCombatResoBase::holdForBlock(int blockId, KVECharacterRankModel* rank) {
+    if (blockId <= 0) {
+        return false;
+    }
+    KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
+    if (block == nullptr || block->getId() == -1 ||
+        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), gameMap, rank, nullptr)) {
+        return false;
+    }
+    setPreBlockReady(true);
+    getOrdersPane()->setVisible(false);
+    getTabPane()->removeAllChildren(true);
+    getTabPane()->setVisible(false);
+    if (getTabMenu() != nullptr) {
+        getTabMenu()->setVisible(false);
+    }
+    return true;
+}
+
+bool KVCombatResoBase::playHeldBlock(int blockId, KVECharacterRankModel* rank) {
+    KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
+    KVBlockPlayer* player = nullptr;
+    if (block != nullptr && block->getId() != -1 &&
+        blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), gameMap, rank, nullptr)) {
+        player = KVBlockPlayer::create(gameMap, gameMap, block->getId(), rank);
+    }
+    if (player == nullptr) {
+        showPanesAgain();  // the orders show at once
+        return false;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(player);
+    engine::CCDirector::sharedDirector()->pushScene(scene);
+    return true;
+}
+
+void KVCombatResoBase::showPanesAgain() {
+    getOrdersPane()->setVisible(true);
+    getTabPane()->removeAllChildren(true);
+    getTabPane()->setVisible(true);
+    if (getTabMenu() != nullptr) {
+        getTabMenu()->setVisible(true);
+    }
+}
+
+void KVCombatResoBase::enterWithBlock(int blockId) {
+    if (blockId > 0 && isPreBlockReady() && !isPreBlockStarted()) {
+        setPreBlockStarted(true);
+        runAction(engine::CCSequence::createWithTwoActions(
+            engine::CCDelayTime::create(kResoBlockDelay),
+            engine::CCCallFunc::create(this, callfunc_selector(KVCombatResoBase::playBlockNow))));
+        return;
+    }
+    if (blockId > 0 && isPreBlockStarted()) {
+        showPanesAgain();
+    }
+}
+
+void KVCombatResoBase::playBlockNow() {
+    showPanesAgain();
+}

@@ -1,0 +1,126 @@
+// The base of every screen that ends a fight: the ship victory, defeat and
+// draw screens and the two crew-fight result screens. Each is an orders
+// screen that reports what the fight won or cost as disabled result rows,
+// offers its orders, and leaves through depart(), which deletes the pending
+// fight with what belongs to it, saves, and goes back to the combat router
+// (or on to the mission run when the fight was a mission's battle step).
+// It is also a zone host that hosts nothing, so story blocks can play over
+// it. The combat router opens these screens; the router stays beneath.
+#pragma once
+
+#include <string>
+
+#include "game/zonekit/KVZoneDelegate.h"
+#include "ui/base/KVLayerCommandList.h"
+
+class KVCombatDelegate;
+class KVECharacterRankModel;
+class KVEGameCombatPendingModel;
+class KVEGameMissionStepModel;
+class KVEGenericTableItem;
+class KVEShipsLogModel;
+class KVMapShipSprite;
+class KVRegionMap;
+class KWGGameDb;
+
+// Mission actions a battle step carries, before and after its fight.
+constexpr int kKVMissionShipBattle = 7;
+constexpr int kKVMissionCrewBattle = 8;
+constexpr int kKVMissionShipBattleWon = 13;
+constexpr int kKVMissionCrewBattleWon = 14;
+constexpr int kKVMissionShipBattleLost = 15;
+constexpr int kKVMissionCrewBattleLost = 16;
+
+class KVCombatResoBase : public KVLayerCommandList, public KVZoneDelegate {
+public:
+    ~KVCombatResoBase() override;
+
+    // ---- The fight served
+    // The router's delegate (not retained); null before the init.
+    virtual KVCombatDelegate* getCombatDelegate();
+    virtual void setCombatDelegate(KVCombatDelegate* delegate);
+    // The delegate's pending row; null without a delegate.
+    KVEGameCombatPendingModel* getPending();
+    // The running game the screen was opened for.
+    KVRegionMap* getGameMap() { return gameMap; }
+
+    // Ends the fight: deletes the pending row and what belongs to it, saves,
+    // and pops back to the router or hands over to the mission run.
+    virtual void depart();
+    // depart's records only: the row and what belongs to it deleted, the
+    // game saved; the screen stays where it is.
+    void closeCombatRecords();
+
+    // ---- The mission step the fight belonged to (retained; null = none)
+    virtual KVEGameMissionStepModel* getMissionStep();
+    virtual void setMissionStep(KVEGameMissionStepModel* step);
+    // Marks the step's battle as won (7 → 13, 8 → 14) or lost (7 → 15,
+    // 8 → 16) and stores the step; a missing step is left alone.
+    void linkMissionWon();
+    void linkMissionLost();
+    // The action a battle step gets after its fight.
+    static int battleOutcomeAction(int actionId, bool won);
+
+    // ---- A zone host that hosts nothing
+    void addHudEvent(KVEShipsLogModel* entry) override;
+    void onSubScreenClosed() override;
+    void onSubScreenOpened(engine::CCNode* screen) override;
+    void refreshZoneHeader() override;
+    bool startPendingCombat() override;
+    std::string zoneBackgroundPath() override;
+
+    // ---- Rows
+    // An order the captain may choose (item id 1, enabled).
+    static KVEGenericTableItem* orderRow(const std::string& title, const std::string& text, const std::string& icon);
+    // A row that only reports (item id 1, disabled).
+    static KVEGenericTableItem* resultRow(const std::string& title, const std::string& text, const std::string& icon);
+    // A tab: title, subtitle, button image prefix and the pane's mode.
+    static KVEGenericTableItem* tabItem(const char* title, const char* subtitle, const char* image, int mode);
+
+    // ---- Applying the outcome once
+    // A result screen applies the fight's outcome when it opens. The row is
+    // marked in the same save as the outcome, so a game left on the result
+    // screen and continued shows the screen again without applying it twice.
+    bool isOutcomeApplied();
+    // Marks the row, stores it and commits the game with the outcome.
+    void markOutcomeApplied();
+
+    // ---- Clean-up steps of depart, open for the fights that end elsewhere
+    // Each launched craft may gain a maintenance point: without its pilot
+    // aboard always, with him when a roll of 1 to 50 reaches his avoidance.
+    static void wearLaunchedCrafts(KWGGameDb* gameDb, KVMapShipSprite* ourShip);
+
+protected:
+    KVCombatResoBase() = default;
+
+    // The opening steps every result screen shares after its layer init:
+    // the analytics event, the delegate, and the running game taken over
+    // from the region map. False when the delegate has no row.
+    bool openResult(KVCombatDelegate* delegate, KVRegionMap* map, const char* analyticsEvent, int resTypeId);
+
+    // A story block (win, loss or draw) that may play over the screen: when
+    // it exists and its preconditions pass, the panes are hidden until it has
+    // played and true is answered.
+    bool holdForBlock(int blockId, KVECharacterRankModel* rank);
+    // Plays such a block in a scene pushed over the screen; false (panes
+    // shown again) when it no longer may play.
+    bool playHeldBlock(int blockId, KVECharacterRankModel* rank);
+    // The panes and tab menu back after the block's scene has popped.
+    void showPanesAgain();
+    // Runs on entry: the first time after a held block, the block plays
+    // 0.08 s later (playBlockNow); on later entries the panes come back.
+    void enterWithBlock(int blockId);
+    // The screen's own block start, run by enterWithBlock's delay.
+    virtual void playBlockNow();
+
+    // The crew-trait roll of a ship fight's end, by the row's state.
+    void rollEndTraits(int combatState);
+
+private:
+    void cleanUpShipFight(KVEGameCombatPendingModel* pending);
+    void openMissionRun(int missionStepId);
+
+    KVCombatDelegate* combatDelegate = nullptr;      // not retained; the router's; null before the init
+    KVEGameMissionStepModel* missionStep = nullptr;  // retained; null = not a mission fight
+    KVRegionMap* gameMap = nullptr;                  // not retained; the running game
+};

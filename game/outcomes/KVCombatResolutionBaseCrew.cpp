@@ -1,0 +1,1 @@
+#include "game/outcomes/KVCombatResolutionBaseCrew.h"

@@ -1,0 +1,80 @@
+// The base of the three result screens of a ship fight (victory, defeat or
+// surrender, draw). It holds the beaten or parted enemy ship as a sprite
+// that is never drawn, the captain's standing with its faction and with the
+// faction of the current quadrant, and builds what the three screens share:
+// the header of the orders pane (the two factions' banners, the enemy ship
+// and the result text) and the report tabs (ship damage, crew, combat log).
+#pragma once
+
+#include <string>
+
+#include "game/outcomes/KVCombatResoBase.h"
+
+class KVECharacterRankModel;
+class KVELinearLayer;
+class KVMapShipSprite;
+class KVRegionMapHudEverywhere;
+
+// Tags in the orders pane of a ship result screen.
+constexpr int kKVResoResultTextTag = 6640;
+constexpr int kKVResoQuadrantBannerTag = 6641;
+constexpr int kKVResoEnemyBannerTag = 6642;
+constexpr int kKVResoEnemyShipTag = 6643;
+constexpr int kKVResoEnemyNamesTag = 6644;
+constexpr int kKVResoRepTag = 6645;
+constexpr int kKVResoLeftBoxTag = 6651;
+constexpr int kKVResoRightBoxTag = 6652;
+
+class KVCombatResolutionBaseShip : public KVCombatResoBase {
+public:
+    ~KVCombatResolutionBaseShip() override;
+
+    // ---- The enemy (each retained; a setter releases the old one)
+    virtual KVMapShipSprite* getEnemyShip();
+    virtual void setEnemyShip(KVMapShipSprite* ship);
+    virtual KVECharacterRankModel* getEnemyRank();
+    virtual void setEnemyRank(KVECharacterRankModel* rank);
+    // The captain's standing with the current quadrant's faction.
+    virtual KVECharacterRankModel* getQuadrantRank();
+    virtual void setQuadrantRank(KVECharacterRankModel* rank);
+
+    // The player's ship.
+    KVMapShipSprite* ourShip();
+    // The enemy ship's faction (0 without a row).
+    int enemyFactionId();
+
+protected:
+    KVCombatResolutionBaseShip() = default;
+
+    // Reads the enemy ship of the pending row, its faction's rank and the
+    // quadrant's rank.
+    virtual void loadEnemyShip();
+    // The status bar and credit tray above the panel.
+    void addHud();
+
+    // ---- The orders pane
+    // The credit tray, the result text, the rows (the command array as it
+    // stands) and the header with both factions and the enemy ship.
+    void buildShipPane(const std::string& resultText);
+
+    // ---- Report tabs
+    // "Components Destroyed" and "Components Damaged" of our ship.
+    void showDamageReport();
+    // The captain's log of this turn and the crew's injuries.
+    void showCrewReport();
+    // The lines of the ship fight's log.
+    void showCombatLog();
+    // Shows the orders pane and the hovers (the first tab).
+    void showOrdersPane();
+
+    // One step of a score counter, stored and offered to the awards.
+    void countScore(int scoreType);
+
+private:
+    void addPaneHeader();
+
+    KVMapShipSprite* enemyShip = nullptr;           // retained; null before loading
+    KVECharacterRankModel* enemyRank = nullptr;     // retained; null before loading
+    KVECharacterRankModel* quadrantRank = nullptr;  // retained; null before loading
+    KVRegionMapHudEverywhere* hudBar = nullptr;     // a child of the screen; null without one
+};
