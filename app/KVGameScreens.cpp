@@ -20,6 +20,8 @@
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDefeatCrew.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -123,6 +125,22 @@ engine::CCNode* makeShipDefeat(const KVScreenArgs& args) {
                : nullptr;
 }
 
+// The result screens of a crew fight, for the combat router that asks for
+// them; the router shows them.
+engine::CCNode* makeCrewDefeat(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionDefeatCrew::create(delegate, args.regionMap)
+               : nullptr;
+}
+
+engine::CCNode* makeCrewVictory(const KVScreenArgs& args) {
+    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+    return delegate != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionVictoryCrew::create(delegate, args.regionMap)
+               : nullptr;
+}
+
 // Every pending fight opens through the combat router.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
@@ -208,6 +226,8 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
     KVScreens::install(KVScreenId::CrewSelect, makeCrewSelect);
+    KVScreens::install(KVScreenId::CrewDefeat, makeCrewDefeat);
+    KVScreens::install(KVScreenId::CrewVictory, makeCrewVictory);
     KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);

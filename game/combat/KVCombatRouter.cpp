@@ -229,6 +229,15 @@ engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeI
         args.caller = this;
         return KVScreens::make(KVScreenId::CrewSelect, args);
     }
+    case KVCombatScreen::CrewDefeat:
+    case KVCombatScreen::CrewVictory: {
+        KVScreenArgs args;
+        args.regionMap = regionMap;
+        args.id = getCombatId();
+        args.caller = this;
+        return KVScreens::make(screen == KVCombatScreen::CrewDefeat ? KVScreenId::CrewDefeat : KVScreenId::CrewVictory,
+                               args);
+    }
     case KVCombatScreen::ShipDefeat:
     case KVCombatScreen::ShipVictory:
     case KVCombatScreen::ShipDraw: {

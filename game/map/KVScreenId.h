@@ -40,5 +40,7 @@ enum class KVScreenId : int {
     VictoryCargo,      // the beaten ship's hold to loot, over the victory screen (its caller)
     VictoryConscript,  // the beaten ship's crew to conscript, over the victory screen (its caller)
     CrewSelect,        // the combat team's choice before a crew fight (made for the combat router)
+    CrewDefeat,        // a lost crew fight's result (made for the combat router)
+    CrewVictory,       // a won crew fight's result and orders (made for the combat router)
     Count
 };
