@@ -161,6 +161,9 @@ TEST_F(CrewSelectTest, UnarmedFightersAgainstAnAiEightEnemyAreNoted) {
         screen->toggleRowMember(0);
         ASSERT_TRUE(screen->startCombat());
         EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 2232;"), c.flag) << "AI " << c.aiType;
+        // The selection fades out and the router opens the fight before
+        // the next case starts over from the map.
+        advance(1.5f);
         engine::CCDirector::sharedDirector()->popToRootScene();
         advance(0.5f);
     }
