@@ -375,10 +375,14 @@ void KVCombatCrewSelect::refreshSlotCard(int slot, KVEGameCharacterModel* member
     card->addChild(morale, 1, kCrewSelectMoraleTag);
 }
 
+// Unpinned, the detail pane lies where the cards stand: the cards go with
+// their tap areas so no card shows through the pane.
 void KVCombatCrewSelect::setTapAreasVisible(bool visible) {
     for (int slot = 0; slot < KVCrewSelectRules::kTeamSize; ++slot) {
-        if (CCNode* menu = getChildByTag(kCrewSelectTapMenuTag + slot)) {
-            menu->setVisible(visible);
+        for (int tag : {kCrewSelectTapMenuTag + slot, kCrewSelectCardTag + slot}) {
+            if (CCNode* node = getChildByTag(tag)) {
+                node->setVisible(visible);
+            }
         }
     }
 }

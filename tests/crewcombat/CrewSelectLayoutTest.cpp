@@ -1,8 +1,8 @@
 // The layout check (tests/support/LayoutCheck.h) over the crew selection at
 // the desktop, phone and tablet design sizes: opened by the combat router,
-// once as it comes up and once with two members on their cards. Its texts
-// must stay apart, inside the window and their boxes; a picture of each is
-// kept for a look by eye.
+// once as it comes up, once with two members on their cards and once with
+// the selected member's detail pane. Its texts must stay apart, inside the
+// window and their boxes; a picture of each is kept for a look by eye.
 #include <string>
 #include <vector>
 
@@ -48,6 +48,10 @@ TEST_P(CrewSelectLayoutTest, TheScreenKeepsItsTextsApart) {
     screen->toggleRowMember(1);
     advance(1.0f);
     checkAndShoot(screen, "team");
+    // Unpinned, the selected member's detail pane takes the cards' place.
+    screen->onPinTapped(nullptr);
+    advance(1.5f);
+    checkAndShoot(screen, "pane");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewSelectLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), selectSizeName);
