@@ -14,6 +14,7 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crewcombat/KVCombatCrew.h"
+#include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
@@ -28,6 +29,8 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
+#include "game/outcomes/KVCombatResolutionDefeatCrew.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
@@ -113,35 +116,20 @@ engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
     return delegate != nullptr ? KVEMenuBoxCombat::create(delegate, args.regionMap) : nullptr;
 }
 
-// The crew fight, for the combat router that asks for it (the caller, whose
-// combat delegate holds the fight's row); the router shows it.
-engine::CCNode* makeCrewCombat(const KVScreenArgs& args) {
+// A screen the combat router asks for (the caller), made with the router's
+// combat delegate; the router shows it.
+template <class Screen>
+engine::CCNode* makeForRouter(const KVScreenArgs& args) {
     auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr ? KVCombatCrew::create(delegate, args.regionMap) : nullptr;
+    return delegate != nullptr && args.regionMap != nullptr ? Screen::create(delegate, args.regionMap) : nullptr;
 }
 
-// The result screens of a ship fight, for the combat router that asks for
-// them (the caller, whose delegate holds the fight's row; mode the row's
-// resTypeId); the router shows them.
-engine::CCNode* makeShipDefeat(const KVScreenArgs& args) {
+// A ship fight's result screen, with the row's outcome code (args.mode).
+template <class Screen>
+engine::CCNode* makeResultForRouter(const KVScreenArgs& args) {
     auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr
-               ? KVCombatResolutionDefeat::create(delegate, args.regionMap, args.mode)
-               : nullptr;
-}
-
-engine::CCNode* makeShipVictory(const KVScreenArgs& args) {
-    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr
-               ? KVCombatResolutionVictory::create(delegate, args.regionMap, args.mode)
-               : nullptr;
-}
-
-engine::CCNode* makeShipDraw(const KVScreenArgs& args) {
-    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr
-               ? KVCombatResolutionDraw::create(delegate, args.regionMap, args.mode)
-               : nullptr;
+    return delegate != nullptr && args.regionMap != nullptr ? Screen::create(delegate, args.regionMap, args.mode)
+                                                            : nullptr;
 }
 
 // The beaten ship's crew to conscript, over the victory screen that asks
@@ -151,13 +139,6 @@ engine::CCNode* makeVictoryConscript(const KVScreenArgs& args) {
     return victory != nullptr && args.regionMap != nullptr
                ? KVCombatResolutionVictoryEnslave::create(victory->getCombatDelegate(), args.regionMap, victory)
                : nullptr;
-}
-
-// The mutiny on board, for the combat router that asks for it (the caller,
-// whose combat delegate holds the mutiny's row); the router shows it.
-engine::CCNode* makeMutiny(const KVScreenArgs& args) {
-    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr ? KVShipMutiny::create(delegate, args.regionMap) : nullptr;
 }
 
 // Every pending fight opens through the combat router.
@@ -263,11 +244,14 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
-    KVScreens::install(KVScreenId::CrewCombat, makeCrewCombat);
-    KVScreens::install(KVScreenId::ShipDefeat, makeShipDefeat);
-    KVScreens::install(KVScreenId::ShipVictory, makeShipVictory);
-    KVScreens::install(KVScreenId::ShipDraw, makeShipDraw);
-    KVScreens::install(KVScreenId::Mutiny, makeMutiny);
+    KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
+    KVScreens::install(KVScreenId::CrewSelect, makeForRouter<KVCombatCrewSelect>);
+    KVScreens::install(KVScreenId::CrewDefeat, makeForRouter<KVCombatResolutionDefeatCrew>);
+    KVScreens::install(KVScreenId::CrewVictory, makeForRouter<KVCombatResolutionVictoryCrew>);
+    KVScreens::install(KVScreenId::ShipDefeat, makeResultForRouter<KVCombatResolutionDefeat>);
+    KVScreens::install(KVScreenId::ShipVictory, makeResultForRouter<KVCombatResolutionVictory>);
+    KVScreens::install(KVScreenId::ShipDraw, makeResultForRouter<KVCombatResolutionDraw>);
+    KVScreens::install(KVScreenId::Mutiny, makeForRouter<KVShipMutiny>);
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);

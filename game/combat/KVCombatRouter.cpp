@@ -209,42 +209,58 @@ void KVCombatRouter::dispatchPendingCombat() {
     }
 }
 
-engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeId) {
+namespace {
+
+// The registry's screen of each route opened by id; Count for none.
+KVScreenId registryScreenOf(KVCombatScreen screen) {
     switch (screen) {
-    case KVCombatScreen::ShipPreamble:
-        return KVCombatShipPreamble::create(this, regionMap, resTypeId);
-    case KVCombatScreen::ShipCombat:
-        return KVCombatShip::create(this, regionMap);
-    case KVCombatScreen::CrewCombat: {
-        KVScreenArgs args;
-        args.regionMap = regionMap;
-        args.id = getCombatId();
-        args.caller = this;
-        return KVScreens::make(KVScreenId::CrewCombat, args);
-    }
-    case KVCombatScreen::Mutiny: {
-        KVScreenArgs args;
-        args.regionMap = regionMap;
-        args.id = getCombatId();
-        args.caller = this;
-        return KVScreens::make(KVScreenId::Mutiny, args);
-    }
+    case KVCombatScreen::CrewCombat:
+        return KVScreenId::CrewCombat;
+    case KVCombatScreen::CrewSelect:
+        return KVScreenId::CrewSelect;
+    case KVCombatScreen::CrewDefeat:
+        return KVScreenId::CrewDefeat;
+    case KVCombatScreen::CrewVictory:
+        return KVScreenId::CrewVictory;
+    case KVCombatScreen::Mutiny:
+        return KVScreenId::Mutiny;
     case KVCombatScreen::ShipDefeat:
+        return KVScreenId::ShipDefeat;
     case KVCombatScreen::ShipVictory:
-    case KVCombatScreen::ShipDraw: {
-        KVScreenArgs args;
-        args.regionMap = regionMap;
-        args.id = getCombatId();
-        args.mode = resTypeId;
-        args.caller = this;
-        const KVScreenId id = screen == KVCombatScreen::ShipDefeat    ? KVScreenId::ShipDefeat
-                              : screen == KVCombatScreen::ShipVictory ? KVScreenId::ShipVictory
-                                                                      : KVScreenId::ShipDraw;
-        return KVScreens::make(id, args);
-    }
+        return KVScreenId::ShipVictory;
+    case KVCombatScreen::ShipDraw:
+        return KVScreenId::ShipDraw;
     default:
-        return nullptr;  // the result and crew screens come with their own work
+        return KVScreenId::Count;
     }
+}
+
+bool isShipResult(KVCombatScreen screen) {
+    return screen == KVCombatScreen::ShipDefeat || screen == KVCombatScreen::ShipVictory ||
+           screen == KVCombatScreen::ShipDraw;
+}
+
+}  // namespace
+
+engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeId) {
+    if (screen == KVCombatScreen::ShipPreamble) {
+        return KVCombatShipPreamble::create(this, regionMap, resTypeId);
+    }
+    if (screen == KVCombatScreen::ShipCombat) {
+        return KVCombatShip::create(this, regionMap);
+    }
+    const KVScreenId id = registryScreenOf(screen);
+    if (id == KVScreenId::Count) {
+        return nullptr;
+    }
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.id = getCombatId();
+    args.caller = this;
+    if (isShipResult(screen)) {
+        args.mode = resTypeId;
+    }
+    return KVScreens::make(id, args);
 }
 
 void KVCombatRouter::playRouteMusic(KVCombatMusic music) {

@@ -40,5 +40,8 @@ enum class KVScreenId : int {
     VictoryCargo,      // the beaten ship's hold to loot, over the victory screen (its caller)
     VictoryConscript,  // the beaten ship's crew to conscript, over the victory screen (its caller)
     Mutiny,            // a mutiny on board (made for the combat router)
+    CrewSelect,        // the combat team's choice before a crew fight (made for the combat router)
+    CrewDefeat,        // a lost crew fight's result (made for the combat router)
+    CrewVictory,       // a won crew fight's result and orders (made for the combat router)
     Count
 };

@@ -67,6 +67,9 @@ const ScreenNames kScreenNames[] = {
     {"victory cargo screen", "The enemy's hold cannot be looted yet."},
     {"conscript crew screen", "The enemy's crew cannot be conscripted yet."},
     {"mutiny screen", "This mutiny cannot be dealt with yet. It waits for you; carry on for now."},
+    {"crew selection", "The combat team cannot be chosen yet. The fight waits for you; carry on for now."},
+    {"crew defeat screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
+    {"crew victory screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

@@ -1,0 +1,62 @@
+// The screen after a lost crew fight: a boarding party beaten aboard an
+// enemy ship, a defence of our own ship that failed, or a lost fight on the
+// ground. As it opens it counts the defeat, and when boarders beat us on our
+// own ship applies what they did (a sabotaged compartment, crippling dread,
+// a stolen hold). Three tabs: the results with the single order Depart, the
+// crew combat log and the crew report. The combat router opens it for a
+// crew fight in state 1.
+#pragma once
+
+#include <string>
+
+#include "game/outcomes/KVCombatResolutionBaseCrew.h"
+
+namespace engine {
+class CCArray;
+}  // namespace engine
+
+class KVCombatDelegate;
+class KVRegionMap;
+
+// Tag of the orders pane's summary text.
+constexpr int kCrewDefeatTextTag = 6640;
+// resAltTypeId of a defeat whose boarders stole our hold.
+constexpr int kCrewDefeatCargoStolen = 1001;
+
+class KVCombatResolutionDefeatCrew : public KVCombatResolutionBaseCrew {
+public:
+    // ---- Creation
+    static KVCombatResolutionDefeatCrew* create(KVCombatDelegate* delegate, KVRegionMap* map);
+    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map);
+    ~KVCombatResolutionDefeatCrew() override;
+
+    // ---- The result rows (retained; listed under Depart)
+    virtual engine::CCArray* getResultRows() { return resultRows; }
+    virtual void setResultRows(engine::CCArray* rows);
+    // The sentence above the rows.
+    std::string summaryText();
+
+    // ---- The command list's hooks
+    void buildTabPane(int mode) override;
+    void buildCommands() override;
+    void useTalent(int row, KVETalentModel* talent) override;
+    void chooseCommand(int row) override;
+
+    // ---- Leaving: a ground fight's enemies go with it
+    void depart() override;
+    void keyBackClicked() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+
+protected:
+    KVCombatResolutionDefeatCrew() = default;
+    void playBlockNow() override;
+
+private:
+    void applyOutcome();
+    void applyBoarders();
+    void countScore(int scoreType);
+    bool boardedOurShip();
+
+    engine::CCArray* resultRows = nullptr;  // retained; null before the init
+};

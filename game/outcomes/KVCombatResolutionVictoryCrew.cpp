@@ -1,0 +1,651 @@
+// The crew victory screen's creation, pay, rewards, tabs and plain orders.
+// The talent orders are in KVCombatResolutionVictoryCrewTalents.cpp.
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
+
+#include <algorithm>
+#include <map>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/outcomes/KVCrewResoReport.h"
+#include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameScoreModel.h"
+#include "models/KVEGameShipEffectModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERegionModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEStashCargoModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "rules/EffectDescriptions.h"
+#include "rules/GameLabels.h"
+#include "rules/GameValues.h"
+#include "ui/base/KVStyle.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+using engine::CCArray;
+
+namespace {
+
+constexpr int kVictoryOurSide = -1;
+constexpr int kVictoryTraitEvent = 78;
+constexpr int kVictoryTraitLimit = 5;
+constexpr int kVictorySpiritFloor = 35;
+constexpr int kVictoryScore = 20;
+constexpr int kVictoryXenoScore = 37;
+constexpr int kVictoryStashScore = 43;
+constexpr int kVictoryWilderness = 9;
+constexpr int kVictoryBoardingTalents = 77;
+constexpr int kVictoryXenoBoardingTalents = 121;
+constexpr int kVictoryTalents = 78;
+constexpr int kVictoryXenoTalents = 123;
+constexpr int kVictoryDreadEffect = 55;
+constexpr int kVictoryDreadTurns = 4;
+constexpr int kVictoryBonusEffect = 18;
+constexpr int kVictoryBonusTurns = 3;
+constexpr int kVictoryVandalTrait = 66;
+constexpr int kVictoryVandalCap = 4;
+constexpr int kVictoryMaxDamage = 100;
+constexpr int kVictoryMaxLevelConfig = 1;
+// Roviru brood progress.
+constexpr int kBroodProgressState = 9012;
+constexpr int kBroodFaction = 51;
+constexpr int kBroodEra = 4;
+constexpr int kBroodStoryShipFlag = 9082;
+constexpr int kBroodEraEvent = 9035;
+constexpr int kBroodLogEntryType = 10;
+
+bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
+    if (a->getResultType() != b->getResultType()) {
+        return a->getResultType() < b->getResultType();
+    }
+    return a->getTalentType() > b->getTalentType();
+}
+
+}  // namespace
+
+// Creation ---------------------------------------------------------------------
+
+KVCombatResolutionVictoryCrew* KVCombatResolutionVictoryCrew::create(KVCombatDelegate* delegate, KVRegionMap* map) {
+    auto* screen = new KVCombatResolutionVictoryCrew();
+    if (!screen->initWithCombat(delegate, map)) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+KVCombatResolutionVictoryCrew::~KVCombatResolutionVictoryCrew() {
+    setReportRows(nullptr);
+    setFighters(nullptr);
+}
+
+void KVCombatResolutionVictoryCrew::setReportRows(CCArray* rows) {
+    if (rows == reportRows) return;
+    if (rows != nullptr) rows->retain();
+    if (reportRows != nullptr) reportRows->release();
+    reportRows = rows;
+}
+
+void KVCombatResolutionVictoryCrew::setFighters(CCArray* list) {
+    if (list == fighters) return;
+    if (list != nullptr) list->retain();
+    if (fighters != nullptr) fighters->release();
+    fighters = list;
+}
+
+bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
+    const int shipId = delegate != nullptr && delegate->getCombatPending() != nullptr
+                           ? delegate->getCombatPending()->getCombatShipId()
+                           : 0;
+    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_crewcom_victory", shipId)) {
+        return false;
+    }
+    KVEGameCombatPendingModel* pending = getPending();
+    const bool applied = isOutcomeApplied();
+    if (pending->getMissionStepId() > 0 && !applied) {
+        linkMissionWon();
+    }
+    setFighters(getGameDb()->readGameCharactersByCombat(delegate->getCombatId()));
+    setReportRows(CCArray::create());
+    setTalents(CCArray::create());
+    setTabs(CCArray::create());
+    getTabs()->addObject(
+        tabItem("Give Orders", "In the emptiness of space, only you know your mind", "btn_tab_orders", 1));
+    getTabs()->addObject(tabItem("Combat Log", "Battle report of the last set of actions", "btn_tab_combatlog", 4));
+    getTabs()->addObject(tabItem("Crew Report", "Every battle has consequences", "btn_tab_crew", 2));
+    if (applied) {
+        addReport("Outcome Recorded", "The spoils of this victory were recorded before we last left the bridge.",
+                  "clist_result_success.png");
+    } else {
+        payFighters();
+        countScore(kVictoryScore);
+        if (isXenoFaction(pending->getCombatFactionId())) {
+            countScore(kVictoryXenoScore);
+        }
+        grantReward(pending->getResAltTypeId());
+        const int win = pending->getWinBlockId();
+        if (pending->getCompartmentId() < 1 && pending->getCombatFactionId() == kBroodFaction &&
+            pending->getMissionStepId() < 1 && map->getCurrentEra() == kBroodEra && win != 9098 && win != 9092 &&
+            win != 9093) {
+            advanceBroodProgress();
+        }
+    }
+    initCommandList("VICTORY IN BATTLE, CAPTAIN!");
+    buildCommands();
+    holdForBlock(pending->getWinBlockId(), KVECharacterRankModel::create());
+    if (!applied) {
+        markOutcomeApplied();
+    }
+    return true;
+}
+
+void KVCombatResolutionVictoryCrew::countScore(int scoreType) {
+    KWGGameDb* gameDb = getGameDb();
+    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
+    score->setScoreValue(score->getScoreValue() + 1);
+    gameDb->updateGameScore(score);
+    getGameMap()->checkAwards(score);
+}
+
+// Every card of the crew report shows that fighter's own amount, which
+// differs from fighter to fighter against the xeno.
+void KVCombatResolutionVictoryCrew::payFighters() {
+    KVEGameCombatPendingModel* pending = getPending();
+    KVRegionMap* map = getGameMap();
+    const bool xeno = isXenoFaction(pending->getCombatFactionId());
+    bool traitsChecked = false;
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
+        if (fighter->getCharacterPlayerId() != kVictoryOurSide) continue;
+        const int id = fighter->getGameCharacterId();
+        int amount = KVCrewResoReport::crewCombatExperience(pending->getCombatTurn());
+        if (xeno) {
+            const int times = randomFrom1(3);
+            amount *= times;
+        }
+        if (!traitsChecked && getGameDb()->countGameCharacterTraits(id) <= kVictoryTraitLimit) {
+            map->checkCrewTraits(map->getShipSprite()->findCrewMember(id), kVictoryTraitEvent, 1);
+            traitsChecked = true;
+        }
+        fighterXp = amount;
+        fighterXps.push_back(amount);
+        totalXp += map->giveCrewXp(id, amount);
+        ++survivorCount;
+        if (fighter->getSpirit() < kVictorySpiritFloor) {
+            map->raiseCrewSpirit(id, kVictorySpiritFloor - fighter->getSpirit(), false);
+        }
+    }
+}
+
+// Rewards ---------------------------------------------------------------------
+
+void KVCombatResolutionVictoryCrew::addStashBatch(int zoneId, int count, int faction, int type) {
+    KVEStashCargoModel* batch = KVEStashCargoModel::create();
+    batch->setMapZoneId(zoneId);
+    batch->setCargoTypeId(type);
+    batch->setCargoFactionId(faction);
+    batch->setCargoCount(count);
+    batch->setCargoCost(0);
+    batch->setCreatedTurn(getGameData()->getTurn());
+    getGameDb()->insertStashCargo(batch);
+}
+
+void KVCombatResolutionVictoryCrew::grantReward(int code) {
+    if (code < 1002 || code > 1005) {
+        return;
+    }
+    KVEMapZoneModel* zone = getGameMap()->pickZoneByFactionDistance(0, kVictoryWilderness, 1, -1);
+    if (zone == nullptr) {
+        return;
+    }
+    const int zoneId = zone->getId();
+    const char* zoneName = zone->getName().c_str();
+    const char* icon = "clist_result_stashcargo.png";
+    if (code == 1002) {
+        const int count = randomFrom1(8) + 6;
+        const int type = 50 + randomFrom1(10);
+        addStashBatch(zoneId, count, 0, type);
+        addReport("Cargo Location Stolen!",
+                  rowFormat("We've successfully defeated the pirates and we have the location of their Stash hidden "
+                            "on the surface of %s which contains %d %s.",
+                            zoneName, count, resourceName(type)),
+                  icon);
+        countScore(kVictoryStashScore);
+    } else if (code == 1003) {
+        const int a = randomFrom1(8);
+        const int b = randomFrom1(10);
+        const int firstType = 50 + randomFrom1(10);
+        addStashBatch(zoneId, a + 9, 0, firstType);
+        const int secondType = 50 + randomFrom1(10);
+        addStashBatch(zoneId, b + 7, 0, secondType);
+        addReport("Cargo Location Stolen!",
+                  rowFormat("We've successfully defeated the Pirates and we have the location of their Stash hidden "
+                            "on the surface of %s which contains %d %s and %d %s.",
+                            zoneName, a + 9, resourceName(firstType), b + 7, resourceName(secondType)),
+                  icon);
+        countScore(kVictoryStashScore);
+    } else {
+        const bool daruru = code == 1004;
+        const int count = halfPlusRandomHalf(10) + 2;
+        const int type = daruru ? 51 : 61;
+        addStashBatch(zoneId, count, daruru ? 50 : 51, type);
+        addReport(daruru ? "Daruru Location Traced!" : "Roviru Location Traced!",
+                  rowFormat(daruru ? "We've successfully defeated the Daruru and we have traced their source, a spore "
+                                     "hidden on the surface of %s which contains %d %s."
+                                   : "We've successfully defeated the Roviru and we have traced their source, a spore "
+                                     "hidden on the surface of %s which contains %d %s.",
+                            zoneName, count, resourceName(type)),
+                  icon);
+    }
+}
+
+void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
+    KWGGameDb* gameDb = getGameDb();
+    auto present = [gameDb](int type) { return gameDb->readGameState(type)->getId() >= 1; };
+    const bool flag50 = present(9050);
+    const bool flag51 = present(9051);
+    const bool flag52 = present(9052);
+    const bool flag53 = present(9053);
+    const bool storyShip = present(kBroodStoryShipFlag);
+    const int z = randomFrom1(2);
+    KVEGameStateModel* progressRow = gameDb->readGameState(kBroodProgressState);
+    const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
+    std::string icon = "clist_result_warning.png";
+    std::string text;
+    int c = p + z;
+    auto success = [&]() {
+        text = rowFormat(
+            "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
+            "reduced by %d to %d/100.",
+            z, 100 - c);
+        icon = "clist_result_missionsuccess.png";
+    };
+    auto stymied = [&](int score) {
+        text = rowFormat(
+            "Our efforts to help against the roviru are stymied -- we must return to the command center "
+            "to receive new orders. The roviru brood score has been reduced by %d to %d/100.",
+            z, score);
+    };
+    if (storyShip && !flag53) {
+        text = rowFormat(
+            "The brood is broken, and all eyes now turn to the fate of the Dadirer ship Veil of Embers, "
+            "lost beyond the rim. The roviru brood score is %d/100.",
+            1);
+        c = 99;
+    } else if (c < 25) {
+        success();
+    } else if (!flag50) {
+        stymied(75);
+        c = 25;
+    } else if (c < 50) {
+        success();
+    } else if (!flag51) {
+        stymied(50);
+        gameDb->removeQuestState(9004);
+        gameDb->insertQuestState(9004);
+        c = 50;
+    } else if (c < 75) {
+        success();
+    } else if (!flag52) {
+        stymied(25);
+        c = 75;
+    } else if (c < 99) {
+        success();
+    } else if (!flag53) {
+        gameDb->removeQuestState(9005);
+        gameDb->insertQuestState(9005);
+        stymied(1);
+        c = 99;
+    } else {
+        success();
+    }
+    addReport("Gutting the Roviru Brood", text, icon);
+    gameDb->deleteGameState(kBroodProgressState);
+    gameDb->insertGameState(kBroodProgressState, c);
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setGameTurn(getGameData()->getTurn());
+    entry->setEntryTypeId(kBroodLogEntryType);
+    KVERegionModel* region = getGameMap()->getCurrentRegion();
+    entry->setRegionId(region != nullptr ? region->getId() : 0);
+    entry->setLogEntry(
+        rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
+                  "has been reduced by %d to %d/100.",
+                  z, 100 - c));
+    gameDb->insertCaptainsLog(entry);
+    if (p / 10 != c / 10) {
+        const bool coin = randomCoin();
+        if (coin) {
+            getGameMap()->runEraEvent(kBroodEraEvent, 0);
+        }
+    }
+}
+
+// Orders ------------------------------------------------------------------------
+
+bool KVCombatResolutionVictoryCrew::isBoarding() {
+    const int shipId = getPending()->getCombatShipId();
+    return shipId >= 1 && shipId != getGameMap()->getShipSprite()->getShip()->getId();
+}
+
+void KVCombatResolutionVictoryCrew::addReport(const std::string& title, const std::string& text,
+                                              const std::string& icon) {
+    reportRows->addObject(resultRow(title, text, icon));
+}
+
+void KVCombatResolutionVictoryCrew::collectTalents(bool boarding, bool xeno) {
+    KWGGameDb* gameDb = getGameDb();
+    const int turn = getGameData()->getTurn();
+    const int ourShipId = getGameMap()->getShipSprite()->getShip()->getId();
+    CCArray* talents = getTalents();
+    std::vector<int> actions;
+    if (boarding) {
+        actions.push_back(kVictoryBoardingTalents);
+        if (xeno) actions.push_back(kVictoryXenoBoardingTalents);
+    }
+    actions.push_back(kVictoryTalents);
+    if (xeno) actions.push_back(kVictoryXenoTalents);
+    if (boarding && getPending()->getCombatRange() > 1) {
+        for (unsigned int i = 0; i < fighters->count(); ++i) {
+            const int id = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i))->getGameCharacterId();
+            for (int action : actions) {
+                talents->addObjectsFromArray(gameDb->readSingleGameCharacterTalentsByAction(turn, id, action));
+            }
+        }
+        return;
+    }
+    for (int action : actions) {
+        talents->addObjectsFromArray(gameDb->readTalentsUsableByAction(turn, action, ourShipId));
+    }
+}
+
+// A craft talent is offered only to a member who flies a craft of its type;
+// one whose owner has left the crew flies none.
+void KVCombatResolutionVictoryCrew::dropUnflownCraftTalents() {
+    CCArray* talents = getTalents();
+    KVMapShipSprite* ship = getGameMap()->getShipSprite();
+    for (unsigned int i = talents->count(); i-- > 0;) {
+        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
+        if (talent->getReqCraftType() <= 0) continue;
+        KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
+        const bool flies =
+            owner != nullptr && getGameDb()->readGameSmallCraftTypeByPilot(
+                                    owner->getGameShipId(), owner->getGameCharacterId()) == talent->getReqCraftType();
+        if (!flies) {
+            talents->removeObjectAtIndex(i);
+        }
+    }
+}
+
+std::vector<int> KVCombatResolutionVictoryCrew::keepOneTalentPerType() {
+    CCArray* talents = getTalents();
+    std::vector<KVETalentModel*> sorted;
+    for (unsigned int i = 0; i < talents->count(); ++i) {
+        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
+        talent->retain();
+        sorted.push_back(talent);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), sameOrder);
+    talents->removeAllObjects();
+    for (KVETalentModel* talent : sorted) {
+        talents->addObject(talent);
+        talent->release();
+    }
+    std::map<int, int> counted;
+    for (unsigned int i = talents->count(); i-- > 0;) {
+        const int type = static_cast<KVETalentModel*>(talents->objectAtIndex(i))->getTalentType();
+        if (counted[type]++ > 0) {
+            talents->fastRemoveObjectAtIndex(i);
+        }
+    }
+    std::vector<int> counts;
+    for (unsigned int i = 0; i < talents->count(); ++i) {
+        counts.push_back(counted[static_cast<KVETalentModel*>(talents->objectAtIndex(i))->getTalentType()]);
+    }
+    return counts;
+}
+
+void KVCombatResolutionVictoryCrew::buildCommands() {
+    CCArray* rows = getCommands();
+    rows->removeAllObjects();
+    getTalents()->removeAllObjects();
+    getOrdersPane()->removeChildByTag(kCrewVictoryTextTag, true);
+    KVEGameCombatPendingModel* pending = getPending();
+    const bool boarding = isBoarding();
+    const bool xeno = isXenoFaction(pending->getCombatFactionId());
+    rows->addObject(orderRow("Depart",
+                             boarding ? "Our boarding party has been victorious and must retreat to our ship after "
+                                        "striking our follow-up blow."
+                                      : "With our enemy destroyed, we can depart after reviewing the results of the "
+                                        "battle.",
+                             "clist_result_leave.png"));
+    if (totalXp > 0) {
+        rows->addObject(
+            resultRow("Crew Experience",
+                      rowFormat("The victorious members of our fighting crew gained %d Experience in total.", totalXp),
+                      "clist_result_gainxp.png"));
+    }
+    const bool aftermath = !boarding || ordersUsed <= 1;
+    if (boarding && ordersUsed <= 1 && !sabotaged) {
+        KVEShipDeckCompartmentModel* room = getGameDb()->readShipDeckCompartment(pending->getCompartmentId());
+        const std::string text =
+            room != nullptr && room->getId() >= 1
+                ? rowFormat(
+                      "The enemy's %s is near enough to strike. The component is %d%% Damaged and our sabotage "
+                      "could cause 30-80%% Damage.",
+                      room->getComponentName().c_str(), room->getComponentDamage())
+                : "Attacking the ship component which is near the point where we scored our victory will cause "
+                  "30-80% damage and may disable the component.";
+        KVEGenericTableItem* row = orderRow("Sabotage Enemy Ship", text, "clist_result_sabotage.png");
+        row->setItemId(KVCrewVictorySabotage);
+        rows->addObject(row);
+    }
+    if (boarding && ordersUsed <= 1 && !crewPanicked) {
+        KVEShipEffectModel* dread = getDataDb()->readShipEffect(kVictoryDreadEffect);
+        KVEGenericTableItem* row = orderRow("Panic Enemy Crew",
+                                            rowFormat("Terrified enemy crew suffers %s for 4 Turns",
+                                                      dread != nullptr ? shipEffectDescription(*dread) : ""),
+                                            "clist_result_cripplecrew.png");
+        row->setItemId(KVCrewVictoryPanic);
+        rows->addObject(row);
+    }
+    collectTalents(boarding, xeno);
+    dropUnflownCraftTalents();
+    talentCounts = keepOneTalentPerType();
+    CCArray* talents = getTalents();
+    for (unsigned int i = 0; aftermath && i < talents->count(); ++i) {
+        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
+        if (xeno && (talent->getResultType() == 22 || talent->getResultType() == 18)) continue;
+        KVEShipEffectModel* none = KVEShipEffectModel::create();
+        const std::string text = talentEffectText(talent, none, getDataDb()->readShipEffect(talent->getTargetEffect()));
+        KVEGenericTableItem* row = orderRow(talent->getTalentName(), text, talent->getPngPath());
+        row->setItemId(kCrewVictoryTalentRow);
+        row->setRefId(static_cast<int>(i));
+        row->setCount(talentCounts[i]);
+        rows->addObject(row);
+    }
+    rows->addObjectsFromArray(reportRows);
+    addSummary(boarding);
+    setCommandCount(static_cast<int>(rows->count()));
+    getTableView()->reloadData();
+    setTableTopOffset(static_cast<int>(getTableView()->getContentOffset().y));
+}
+
+void KVCombatResolutionVictoryCrew::addSummary(bool boarding) {
+    const int shipId = getPending()->getCombatShipId();
+    std::string text;
+    if (shipId >= 1 && !boarding) {
+        text =
+            "Our combat crew fought a pitched battle in defense of our ship and were able to defeat the hostile "
+            "boarding party.";
+    } else if (shipId != 0) {
+        text =
+            "Our combat crew launched a devastating boarding assault and were victorious over the enemy defense. "
+            "We may choose up to 2 boarding aftermath effects, such as sabotaging their ship, panicking their crew "
+            "or using a Boarding Talent from our combat crew.";
+    } else {
+        text = "Our crew fought bravely and were victorious in battle.";
+    }
+    text += rowFormat("\nOf the enemy, none survived. Our squad has %d still standing.", survivorCount);
+    const engine::CCSize size = getInnerSize();
+    engine::CCLabelBMFont* label =
+        this->label(text.c_str(), kCrewVictoryTextTag, kKVFontBodySmallWhite, std::max(size.width - 300, 120.0f));
+    label->setAnchorPoint(engine::CCPoint(0, 1));
+    label->setPosition(engine::CCPoint(100, size.height - 8));
+    getOrdersPane()->addChild(label, 2, kCrewVictoryTextTag);
+}
+
+void KVCombatResolutionVictoryCrew::chooseCommand(int row) {
+    auto* item = static_cast<KVEGenericTableItem*>(getCommands()->objectAtIndex(static_cast<unsigned int>(row)));
+    if (item->getDisabled() != 0) {
+        return;
+    }
+    switch (item->getItemId()) {
+    case KVCrewVictoryDepart:
+        depart();
+        break;
+    case KVCrewVictorySabotage:
+        sabotageEnemyShip();
+        break;
+    case KVCrewVictoryPanic:
+        panicEnemyCrew();
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCombatResolutionVictoryCrew::useTalent(int row, KVETalentModel* talent) {
+    resolveTalentOrder(row, talent);
+}
+
+void KVCombatResolutionVictoryCrew::sabotageEnemyShip() {
+    ++ordersUsed;
+    sabotaged = true;
+    KVEGameCombatPendingModel* pending = getPending();
+    KWGGameDb* gameDb = getGameDb();
+    KVEShipDeckCompartmentModel* room =
+        pending->getCompartmentId() > 0 ? gameDb->readShipDeckCompartment(pending->getCompartmentId()) : nullptr;
+    if (room != nullptr && room->getId() >= 1) {
+        const int old = room->getComponentDamage();
+        const int roll = randomFrom1(50);
+        int damage = old + roll + 30;
+        int vandals = 0;
+        std::string vandalText;
+        for (unsigned int i = 0; i < fighters->count(); ++i) {
+            auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
+            CCArray* traits = gameDb->readSingleGameCharacterTraitsByAction(77, fighter->getGameCharacterId());
+            for (unsigned int t = 0; traits != nullptr && t < traits->count(); ++t) {
+                auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(t));
+                if (trait->getTraitId() != kVictoryVandalTrait || vandals >= kVictoryVandalCap) continue;
+                damage += 10;
+                ++vandals;
+                vandalText = rowFormat("%s's Vandal Trait added +10%% Damage.", fighter->getDisplayName().c_str());
+            }
+        }
+        if (vandals >= 2) {
+            vandalText = rowFormat("%d Vandal crew members increased damage by +%d%% Damage.", vandals, vandals * 10);
+        }
+        room->setComponentDamage(std::min(damage, kVictoryMaxDamage));
+        gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
+        addReport("Ship Sabotaged!",
+                  rowFormat("The boarding team strikes! The %s was %d%% Damaged and our sabotage leaves it %d%% "
+                            "Damaged. %s",
+                            room->getComponentName().c_str(), old, room->getComponentDamage(), vandalText.c_str()),
+                  "clist_result_sabotage.png");
+    }
+    buildCommands();
+}
+
+void KVCombatResolutionVictoryCrew::panicEnemyCrew() {
+    ++ordersUsed;
+    crewPanicked = true;
+    KVEGameCombatPendingModel* pending = getPending();
+    KVEGameShipEffectModel* dread = KVEGameShipEffectModel::create();
+    dread->setGameShipId(pending->getCombatShipId());
+    dread->setEffectType(kVictoryDreadEffect);
+    dread->setActiveTurns(kVictoryDreadTurns);
+    getGameDb()->insertGameShipEffect(dread);
+    KVEShipEffectModel* dreadEffect = getDataDb()->readShipEffect(kVictoryDreadEffect);
+    std::string text = dreadEffect != nullptr ? dreadEffect->getEffectName() : "";
+    const bool bonus = randomCoin();
+    if (bonus) {
+        KVEGameShipEffectModel* extra = KVEGameShipEffectModel::create();
+        extra->setGameShipId(pending->getCombatShipId());
+        extra->setEffectType(kVictoryBonusEffect);
+        extra->setActiveTurns(kVictoryBonusTurns);
+        getGameDb()->insertGameShipEffect(extra);
+        KVEShipEffectModel* bonusEffect = getDataDb()->readShipEffect(kVictoryBonusEffect);
+        text += " and a bonus debuff: " + (bonusEffect != nullptr ? bonusEffect->getEffectName() : std::string());
+    }
+    addReport("Crippling Dread!", rowFormat("Enemy ship and crew are now suffering from %s.", text.c_str()),
+              "clist_result_cripplecrew.png");
+    buildCommands();
+}
+
+// Tabs, keys and leaving -------------------------------------------------------------
+
+void KVCombatResolutionVictoryCrew::buildTabPane(int mode) {
+    const float width = getInnerSize().width - 20;
+    switch (mode) {
+    case 1:
+        getOrdersPane()->setVisible(true);
+        break;
+    case 2:
+        KVCrewResoReport::showReportTab(
+            *this, KVCrewResoReport::crewReport(*this, *this, getGameMap()->getShipSprite(), fighters,
+                                                "All crew members survived the battle.", "Victorious Crew", fighterXps,
+                                                getGameMap()->getConfigValue(kVictoryMaxLevelConfig), width));
+        break;
+    case 4:
+        KVCrewResoReport::showReportTab(*this, KVCrewResoReport::combatLog(*this, getGameMap(), width));
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCombatResolutionVictoryCrew::depart() {
+    setInputEnabled(false);
+    KVCrewResoReport::removeGroundEnemies(getGameDb(), getPending());
+    KVCombatResoBase::depart();
+}
+
+void KVCombatResolutionVictoryCrew::keyBackClicked() {
+    depart();
+}
+
+void KVCombatResolutionVictoryCrew::onEnterTransitionDidFinish() {
+    KVLayerCommandList::onEnterTransitionDidFinish();
+    setKeyboardEnabled(true);
+    setKeypadEnabled(true);
+    enterWithBlock(getPending()->getWinBlockId());
+}
+
+void KVCombatResolutionVictoryCrew::onExitTransitionDidStart() {
+    KVLayerCommandList::onExitTransitionDidStart();
+    setKeyboardEnabled(false);
+    setKeypadEnabled(false);
+}
+
+void KVCombatResolutionVictoryCrew::playBlockNow() {
+    setInputEnabled(false);
+    const int faction = KVCrewResoReport::blockFaction(getGameMap(), getGameDb(), getPending()->getCombatFactionId());
+    playHeldBlock(getPending()->getWinBlockId(), getGameMap()->getCharacterRank(faction));
+}

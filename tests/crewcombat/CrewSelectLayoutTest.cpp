@@ -1,0 +1,59 @@
+// The layout check (tests/support/LayoutCheck.h) over the crew selection at
+// the desktop, phone and tablet design sizes: opened by the combat router,
+// once as it comes up, once with two members on their cards and once with
+// the selected member's detail pane. Its texts must stay apart, inside the
+// window and their boxes; a picture of each is kept for a look by eye.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CrewSelectStage.h"
+#include "models/GameRandom.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
+
+namespace {
+
+class CrewSelectLayoutTest : public CrewSelectStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {
+        const layoutcheck::DesignSize& size = GetParam();
+        ASSERT_NO_FATAL_FAILURE(openSelectGame(size.width, size.height, size.name));
+    }
+
+    void checkAndShoot(engine::CCNode* screen, const std::string& name) {
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        EXPECT_TRUE(faults.empty()) << name << " at " << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+        const layoutcheck::DesignSize& design = GetParam();
+        const std::string shot =
+            std::string(KELVARI_SCREENSHOT_DIR) + "/crewselect_" + name + "_" + design.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
+            frames(1);
+        })) << shot;
+    }
+};
+
+std::string selectSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+TEST_P(CrewSelectLayoutTest, TheScreenKeepsItsTextsApart) {
+    setRandomSeed(5);
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    advance(1.0f);
+    checkAndShoot(screen, "start");
+    screen->toggleRowMember(0);
+    screen->toggleRowMember(1);
+    advance(1.0f);
+    checkAndShoot(screen, "team");
+    // Unpinned, the selected member's detail pane takes the cards' place.
+    screen->onPinTapped(nullptr);
+    advance(1.5f);
+    checkAndShoot(screen, "pane");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CrewSelectLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), selectSizeName);
+
+}  // namespace

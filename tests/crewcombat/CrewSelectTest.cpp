@@ -1,0 +1,196 @@
+// The choice of the combat team on a launched captain's game: the combat
+// router opens it for a crew fight with none of our fighters yet; the
+// team chosen goes into the fight as our fighter rows, an understaffed one
+// filled at random and only the chosen remembered; the last team comes
+// back; the Dadirer never stands down; unarmed fighters against an enemy
+// of AI 8 are noted; and a crew too small to fill four places, or with no
+// one at all, never holds the screen.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CrewSelectStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreens.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/RowText.h"
+
+namespace {
+
+class CrewSelectTest : public CrewSelectStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openSelectGame(1742, 980, nullptr)); }
+};
+
+TEST_F(CrewSelectTest, TheChosenTeamGoesIntoTheFightAndIsRemembered) {
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->getRowCount(), 3);
+    std::vector<int> chosen;
+    for (int row = 0; row < 3; ++row) {
+        screen->toggleRowMember(row);
+    }
+    for (int slot = 0; slot < 4; ++slot) {
+        if (KVEGameCharacterModel* member = screen->memberInSlot(slot)) {
+            chosen.push_back(member->getGameCharacterId());
+            EXPECT_EQ(member->getSlot(), slot);
+        }
+    }
+    ASSERT_EQ(chosen.size(), 3u);
+    const unsigned int fighters = std::min(4u, crew()->count());
+    ASSERT_TRUE(screen->startCombat());
+    advance(1.5f);
+    EXPECT_EQ(ourFighterRows(), static_cast<int>(fighters));
+    // Only the chosen three are remembered, each under its slot.
+    int remembered = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        KVEGameCharacterModel* member = nullptr;
+        for (KVEGameCharacterModel* m : crewMembers()) {
+            if (m->getSlot() == slot) member = m;
+        }
+        const int state = rememberedSlot(slot);
+        if (state != -99) {
+            ++remembered;
+            ASSERT_NE(member, nullptr);
+            EXPECT_EQ(state, member->getGameCharacterId());
+        }
+    }
+    EXPECT_EQ(remembered, 3);
+    // The router found our fighters and opened the fight.
+    EXPECT_NE(dynamic_cast<KVCombatCrew*>(topScreen()), nullptr);
+}
+
+TEST_F(CrewSelectTest, TheLastTeamComesBackForMembersStillAboard) {
+    std::vector<KVEGameCharacterModel*> members = crewMembers();
+    ASSERT_GE(members.size(), 2u);
+    changeSave(rowFormat("INSERT INTO GameState (stateType, stateStatus) VALUES (80, %d), (82, 99999), (83, %d);",
+                         members[1]->getGameCharacterId(), members[0]->getGameCharacterId()));
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->memberInSlot(0), nullptr);
+    EXPECT_EQ(screen->memberInSlot(0)->getGameCharacterId(), members[1]->getGameCharacterId());
+    EXPECT_EQ(screen->memberInSlot(1), nullptr);
+    EXPECT_EQ(screen->memberInSlot(2), nullptr);  // left the crew
+    ASSERT_NE(screen->memberInSlot(3), nullptr);
+    EXPECT_EQ(screen->memberInSlot(3)->getGameCharacterId(), members[0]->getGameCharacterId());
+}
+
+TEST_F(CrewSelectTest, TheDadirerStartsInFrontAndNeverStandsDown) {
+    std::vector<KVEGameCharacterModel*> members = crewMembers();
+    ASSERT_GE(members.size(), 2u);
+    members[1]->setCharacterId(7);
+    // The restore puts someone else in slot 1 first; the Dadirer displaces him.
+    changeSave(
+        rowFormat("INSERT INTO GameState (stateType, stateStatus) VALUES (80, %d);", members[0]->getGameCharacterId()));
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->memberInSlot(0), members[1]);
+    EXPECT_EQ(members[0]->getSlot(), -1);
+    // A card tap and an assignment over it change nothing.
+    screen->clearSlot(0);
+    EXPECT_EQ(screen->memberInSlot(0), members[1]);
+    EXPECT_EQ(members[1]->getSlot(), 0);
+    // The arrows still move him.
+    screen->moveMember(0, 1);
+    EXPECT_EQ(screen->memberInSlot(1), members[1]);
+    EXPECT_EQ(screen->memberInSlot(0), nullptr);
+    EXPECT_EQ(members[1]->getSlot(), 1);
+}
+
+TEST_F(CrewSelectTest, TheArrowsSwapNeighboursAndStopAtTheEnds) {
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->getRowCount(), 2);
+    screen->toggleRowMember(0);
+    screen->toggleRowMember(1);
+    std::vector<int> taken;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (screen->memberInSlot(slot) != nullptr) taken.push_back(slot);
+    }
+    ASSERT_EQ(taken.size(), 2u);
+    KVEGameCharacterModel* first = screen->memberInSlot(taken[0]);
+    KVEGameCharacterModel* second = screen->memberInSlot(taken[1]);
+    // Walk the first to the front, then past it: nothing more happens.
+    for (int i = 0; i < 5; ++i) {
+        screen->moveMember(first->getSlot(), -1);
+    }
+    EXPECT_EQ(first->getSlot(), 0);
+    EXPECT_EQ(screen->memberInSlot(0), first);
+    // Swapping with a neighbour moves both.
+    if (second->getSlot() != 1) {
+        screen->moveMember(second->getSlot(), -(second->getSlot() - 1));
+    }
+    const int secondSlot = second->getSlot();
+    ASSERT_GE(secondSlot, 1);
+    screen->moveMember(secondSlot, -1);
+    if (secondSlot == 1) {
+        EXPECT_EQ(screen->memberInSlot(0), second);
+        EXPECT_EQ(screen->memberInSlot(1), first);
+        EXPECT_EQ(first->getSlot(), 1);
+    }
+    screen->moveMember(3, 1);  // past the back: nothing
+    EXPECT_EQ(screen->getCombatTeam()->count(), 2u);
+}
+
+struct UnarmedCase {
+    int aiType;
+    int flag;  // GameState 2232 afterwards; -99 absent
+};
+
+TEST_F(CrewSelectTest, UnarmedFightersAgainstAnAiEightEnemyAreNoted) {
+    const UnarmedCase cases[] = {{8, 1}, {1, -99}};
+    for (const UnarmedCase& c : cases) {
+        changeSave(
+            "DELETE FROM GameState WHERE stateType = 2232; DELETE FROM GameCombatCharacter;"
+            "DELETE FROM GameCombatPending;");
+        for (KVEGameCharacterModel* member : crewMembers()) {
+            for (int skill : {1, 2, 3}) {
+                member->setStoredSkill(skill, 0);
+            }
+        }
+        KVCombatCrewSelect* screen = openSelection(c.aiType);
+        ASSERT_NE(screen, nullptr) << "AI " << c.aiType;
+        screen->toggleRowMember(0);
+        ASSERT_TRUE(screen->startCombat());
+        EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 2232;"), c.flag) << "AI " << c.aiType;
+        // The selection fades out and the router opens the fight before
+        // the next case starts over from the map.
+        advance(1.5f);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.5f);
+    }
+}
+
+TEST_F(CrewSelectTest, ACrewOfTwoSendsTwoAndTheRandomFillEnds) {
+    ASSERT_GE(crew()->count(), 2u);
+    keepCrew(2);
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->startCombat());
+    EXPECT_EQ(ourFighterRows(), 2);
+    // Nobody chosen, so nobody is remembered.
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType BETWEEN 80 AND 83;"), 0);
+}
+
+TEST_F(CrewSelectTest, NoOneAboardStartsNothing) {
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    // Everyone leaves the crew while the screen is up.
+    screen->retain();
+    crew()->removeAllObjects();
+    EXPECT_FALSE(screen->startCombat());
+    EXPECT_EQ(ourFighterRows(), 0);
+    advance(0.5f);
+    EXPECT_EQ(topScreen(), screen);
+    screen->release();
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The crew result screens on the combat tests' stage: the registry makes
+// them for the combat router as the app installs them; a crew fight's
+// pending row is written in the state a case asks for, with our first
+// members and a party of raiders as its fighters, and the router pushed over
+// the map serves it. Header only.
+#pragma once
+
+#include <string>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreens.h"
+#include "game/outcomes/KVCombatResolutionDefeatCrew.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
+#include "models/KVEGameShipModel.h"
+#include "models/RowText.h"
+#include "tests/combat/CombatStage.h"
+#include "tests/support/map/CrewFightRows.h"
+
+class CrewOutcomeStage : public CombatStage {
+public:
+    // Where the fight was fought.
+    enum Where { Ground, BoardedEnemy, BoardedOurs };
+
+protected:
+    void openCrewOutcomeGame(float width, float height, const char* deviceName) {
+        ASSERT_NO_FATAL_FAILURE(openCombatGame(width, height, deviceName));
+        map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+        KVScreens::install(KVScreenId::CrewDefeat, [](const KVScreenArgs& args) -> engine::CCNode* {
+            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+            return delegate != nullptr ? KVCombatResolutionDefeatCrew::create(delegate, args.regionMap) : nullptr;
+        });
+        KVScreens::install(KVScreenId::CrewVictory, [](const KVScreenArgs& args) -> engine::CCNode* {
+            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+            return delegate != nullptr ? KVCombatResolutionVictoryCrew::create(delegate, args.regionMap) : nullptr;
+        });
+    }
+    void TearDown() override {
+        KVScreens::uninstallAll();
+        CombatStage::TearDown();
+    }
+
+    int ourShipId() { return map->getShipSprite()->getShip()->getId(); }
+
+    // A crew fight in a state (1 lost, 2 won) of `turns` turns against a
+    // faction, with `ours` of our members and `raiders` raiders standing;
+    // the raiders belong to the enemy ship when there is one. Answers the
+    // row's id; the router is not pushed yet.
+    int addCrewResult(int state, Where where, int turns, int faction, int ours, int raiders) {
+        int shipId = 0;
+        if (where == BoardedEnemy) {
+            enemyShipId = addEnemyShip(faction, false);
+            shipId = enemyShipId;
+        } else if (where == BoardedOurs) {
+            shipId = ourShipId();
+        }
+        const int id = addPending(2, state, shipId, 1, -3);
+        changeSave(rowFormat("UPDATE GameCombatPending SET combatTurn = %d, combatFactionId = %d WHERE _id = %d;",
+                             turns, faction, id));
+        changeSave(crewfight::ourFightersSql(id, ourShipId(), ours));
+        changeSave(crewfight::enemyFightersSql(id, ourShipId(), raiders));
+        if (where == BoardedEnemy) {
+            changeSave(
+                rowFormat("UPDATE GameCharacter SET gameShipId = %d WHERE displayName LIKE 'Raider %%';", enemyShipId));
+        }
+        return id;
+    }
+    void setPendingColumn(int id, const char* column, int value) {
+        changeSave(rowFormat("UPDATE GameCombatPending SET %s = %d WHERE _id = %d;", column, value, id));
+    }
+    int raidersLeft() { return committed("SELECT COUNT(*) FROM GameCharacter WHERE displayName LIKE 'Raider %';"); }
+    // The texts of the screen's rows, orders first.
+    static std::string rowTexts(KVLayerCommandList* screen);
+
+    template <class Screen>
+    Screen* shown() {
+        return dynamic_cast<Screen*>(topScreen());
+    }
+
+    int enemyShipId = -1;
+};
+
+#include "ui/lists/KVEGenericTableItem.h"
+
+inline std::string CrewOutcomeStage::rowTexts(KVLayerCommandList* screen) {
+    std::string texts;
+    engine::CCArray* rows = screen->getCommands();
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+        texts += row->getTitle() + ": " + row->getText() + "\n";
+    }
+    return texts;
+}

@@ -1,0 +1,308 @@
+// The crew result screens on a launched captain's game, opened by the
+// combat router: each defeat and victory against a table of rows after
+// (scores, sabotage, dread, the hold, experience and morale, the orders on
+// offer), what Depart leaves (nothing of the fight, no raider of a ground
+// fight), every crew card with its own fighter's experience, and the
+// talent orders that act on the enemy crew and ship.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CrewOutcomeStage.h"
+#include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "game/map/KVRegionMap.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVETalentModel.h"
+
+namespace {
+
+// The strings of the labels under node that begin with prefix, in tree order.
+void collectTexts(engine::CCNode* node, const std::string& prefix, std::vector<std::string>& out) {
+    if (node == nullptr) return;
+    if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
+        const std::string text = label->getString();
+        if (text.rfind(prefix, 0) == 0) out.push_back(text);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectTexts(static_cast<engine::CCNode*>(children->objectAtIndex(i)), prefix, out);
+    }
+}
+
+class CrewOutcomeTest : public CrewOutcomeStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCrewOutcomeGame(1742, 980, nullptr)); }
+
+    int score(int type) {
+        return committed(rowFormat("SELECT COALESCE(MAX(scoreValue), 0) FROM GameScore WHERE scoreType = %d;", type));
+    }
+    int experienceOf(int characterId) {
+        return committed(rowFormat("SELECT experience FROM Character WHERE _id = %d;", characterId));
+    }
+    std::vector<int> ourFighters(int pendingId) {
+        std::vector<int> ids;
+        for (int slot = 0; slot < 4; ++slot) {
+            const int id =
+                committed(rowFormat("SELECT gameCharacterId FROM GameCombatCharacter WHERE "
+                                    "gameCombatPendingId = %d AND characterPlayerId = -1 AND slot = %d;",
+                                    pendingId, slot));
+            if (id != -99) ids.push_back(id);
+        }
+        return ids;
+    }
+};
+
+struct CrewDefeatCase {
+    const char* name;
+    CrewOutcomeStage::Where where;
+    int stolen;          // resAltTypeId
+    const char* ending;  // of the summary
+    int dread;           // effect 55 rows on our ship afterwards
+    bool sabotaged;      // the fought-over compartment damaged
+    bool holdEmptied;
+};
+
+TEST_F(CrewOutcomeTest, EachDefeatLeavesItsRows) {
+    const CrewDefeatCase cases[] = {
+        {"ground", Ground, 0, "in battle.", 0, false, false},
+        {"boarding the enemy", BoardedEnemy, 0, "while boarding an enemy ship.", 0, false, false},
+        {"boarded", BoardedOurs, 0, "in defense of our ship against a hostile boarding party.", 1, true, false},
+        {"boarded and robbed", BoardedOurs, 1001, "in defense of our ship against a hostile boarding party.", 1, true,
+         true},
+    };
+    for (const CrewDefeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        changeSave("DELETE FROM GameShipEffect; UPDATE ShipDeckCompartment SET componentDamage = 0;");
+        changeSave(
+            rowFormat("INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
+                      "VALUES (%d, 51, 0, 5, 10);",
+                      ourShipId()));
+        const int room =
+            committed(rowFormat("SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId = %d;", ourShipId()));
+        const int lossesBefore = score(21);
+        const int id = addCrewResult(1, c.where, 3, 2, 2, 2);
+        setPendingColumn(id, "resAltTypeId", c.stolen);
+        setPendingColumn(id, "compartmentId", room);
+        pushRouter();
+        auto* screen = shown<KVCombatResolutionDefeatCrew>();
+        ASSERT_NE(screen, nullptr);
+        const std::string summary = screen->summaryText();
+        EXPECT_EQ(summary.substr(summary.size() - std::string(c.ending).size()), c.ending);
+        EXPECT_EQ(score(21), lossesBefore + 1);
+        EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d AND effectType = 55;",
+                                      ourShipId())),
+                  c.dread);
+        const int damage =
+            committed(rowFormat("SELECT componentDamage FROM ShipDeckCompartment WHERE _id = %d;", room));
+        if (c.sabotaged) {
+            EXPECT_GE(damage, 31);
+            EXPECT_LE(damage, 80);
+        } else {
+            EXPECT_EQ(damage, 0);
+        }
+        EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM ShipCargo WHERE gameShipId = %d;", ourShipId())) == 0,
+                  c.holdEmptied);
+        screen->depart();
+        advance(0.5f);
+        EXPECT_EQ(pendingColumn(id, "_id"), -99);
+        EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCombatPendingId = %d;", id)),
+                  0);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.3f);
+    }
+}
+
+TEST_F(CrewOutcomeTest, AGroundFightLeavesNoRaiderBehind) {
+    for (int state : {1, 2}) {
+        const int id = addCrewResult(state, Ground, 2, 2, 2, 2);
+        ASSERT_EQ(raidersLeft(), 2);
+        pushRouter();
+        auto* screen = dynamic_cast<KVCombatResoBase*>(topScreen());
+        ASSERT_NE(screen, nullptr) << "state " << state;
+        screen->depart();
+        advance(0.5f);
+        EXPECT_EQ(pendingColumn(id, "_id"), -99);
+        EXPECT_EQ(raidersLeft(), 0) << "state " << state;
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.3f);
+    }
+}
+
+TEST_F(CrewOutcomeTest, AVictoryPaysEachFighterForTheFightsLength) {
+    struct CrewPayCase {
+        int turns;
+        int xp;
+    };
+    const CrewPayCase cases[] = {{3, 31}, {1, 35}, {9, 9}, {0, 5}, {10, 5}};
+    for (const CrewPayCase& c : cases) {
+        const int id = addCrewResult(2, Ground, c.turns, 2, 2, 0);
+        const std::vector<int> fighters = ourFighters(id);
+        ASSERT_EQ(fighters.size(), 2u);
+        std::vector<int> before;
+        for (int fighter : fighters) before.push_back(experienceOf(fighter));
+        const int wins = score(20);
+        pushRouter();
+        auto* screen = shown<KVCombatResolutionVictoryCrew>();
+        ASSERT_NE(screen, nullptr);
+        for (size_t i = 0; i < fighters.size(); ++i) {
+            EXPECT_EQ(experienceOf(fighters[i]) - before[i], c.xp) << c.turns << " turns";
+        }
+        EXPECT_EQ(screen->getSurvivorCount(), 2);
+        EXPECT_EQ(screen->getTotalXp(), 2 * c.xp);
+        EXPECT_EQ(score(20), wins + 1);
+        screen->depart();
+        advance(0.5f);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.3f);
+    }
+}
+
+TEST_F(CrewOutcomeTest, EveryCrewCardShowsItsOwnFightersExperience) {
+    // Against the xeno each fighter's amount is rolled apart; find a seed
+    // where the two differ, so a card showing another's amount is caught.
+    for (int seed = 1; seed < 40; ++seed) {
+        setRandomSeed(seed);
+        const int id = addCrewResult(2, Ground, 3, 50, 2, 0);
+        const std::vector<int> fighters = ourFighters(id);
+        ASSERT_EQ(fighters.size(), 2u);
+        std::vector<int> before;
+        for (int fighter : fighters) before.push_back(experienceOf(fighter));
+        pushRouter();
+        auto* screen = shown<KVCombatResolutionVictoryCrew>();
+        ASSERT_NE(screen, nullptr);
+        std::vector<int> gained;
+        for (size_t i = 0; i < fighters.size(); ++i) gained.push_back(experienceOf(fighters[i]) - before[i]);
+        const bool differ = gained[0] != gained[1];
+        if (differ) {
+            // The crew report's cards, in the fighters' order.
+            screen->onTabTapped(screen->getTabMenu()->getChildByTag(2));
+            std::vector<std::string> shown;
+            collectTexts(screen->getInfoContent(), "Gained +", shown);
+            std::vector<std::string> expected;
+            for (int xp : gained) expected.push_back(rowFormat("Gained +%d XP", xp));
+            EXPECT_EQ(shown, expected);
+        }
+        screen->depart();
+        advance(0.5f);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.3f);
+        if (differ) return;
+    }
+    FAIL() << "no seed rolled two different amounts";
+}
+
+struct CrewOrdersCase {
+    const char* name;
+    CrewOutcomeStage::Where where;
+    std::vector<int> given;            // plain orders chosen in turn (2 sabotage, 3 panic)
+    std::vector<std::string> offered;  // titles of the enabled orders afterwards
+};
+
+TEST_F(CrewOutcomeTest, BoardingOrdersAreOfferedWhileFewerThanTwoWereGiven) {
+    const CrewOrdersCase cases[] = {
+        {"defence", BoardedOurs, {}, {"Depart"}},
+        {"ground", Ground, {}, {"Depart"}},
+        {"boarding", BoardedEnemy, {}, {"Depart", "Sabotage Enemy Ship", "Panic Enemy Crew"}},
+        {"after sabotage", BoardedEnemy, {2}, {"Depart", "Panic Enemy Crew"}},
+        {"after both", BoardedEnemy, {2, 3}, {"Depart"}},
+    };
+    for (const CrewOrdersCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        addCrewResult(2, c.where, 3, 2, 2, 0);
+        pushRouter();
+        auto* screen = shown<KVCombatResolutionVictoryCrew>();
+        ASSERT_NE(screen, nullptr);
+        for (int order : c.given) {
+            if (order == 2) screen->sabotageEnemyShip();
+            if (order == 3) screen->panicEnemyCrew();
+        }
+        EXPECT_EQ(screen->getOrdersUsed(), static_cast<int>(c.given.size()));
+        std::vector<std::string> offered;
+        engine::CCArray* rows = screen->getCommands();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+            if (row->getDisabled() == 0) offered.push_back(row->getTitle());
+        }
+        EXPECT_EQ(offered, c.offered);
+        if (!c.given.empty()) {
+            EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d AND effectType = "
+                                          "55;",
+                                          enemyShipId)),
+                      c.given.size() > 1 ? 1 : 0);
+        }
+        screen->depart();
+        advance(0.5f);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.3f);
+    }
+}
+
+KVETalentModel* crewTalentOf(int resultType, int ownerId) {
+    KVETalentModel* talent = KVETalentModel::create();
+    talent->setTalentName("Test Strike");
+    talent->setPngPath("talent_test");
+    talent->setResultType(resultType);
+    talent->setSkillType("SKILLS_MELEE");
+    talent->setGameCharacterId(ownerId);
+    talent->setGameTalentId(-1);
+    talent->setTargets(1);
+    return talent;
+}
+
+TEST_F(CrewOutcomeTest, AFallenEnemyIsCountedOnce) {
+    // One raider aboard the beaten ship, at 1 health: four wounding picks
+    // can kill him only once.
+    const int id = addCrewResult(2, BoardedEnemy, 3, 2, 2, 1);
+    changeSave(
+        rowFormat("UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM GameCharacter "
+                  "WHERE gameShipId = %d);",
+                  enemyShipId));
+    changeSave(
+        rowFormat("DELETE FROM GameCombatCharacter WHERE gameCombatPendingId = %d AND characterPlayerId = 1;", id));
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    const int captain = map->getShipSprite()->getCaptain()->getGameCharacterId();
+    screen->resolveTalentOrder(0, crewTalentOf(19, captain));
+    const std::string texts = rowTexts(screen);
+    EXPECT_NE(texts.find("and killing 1."), std::string::npos) << texts;
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = %d;", enemyShipId)), 0);
+    EXPECT_EQ(screen->getOrdersUsed(), 1);
+}
+
+struct CrewRefusalCase {
+    int resultType;
+    const char* title;  // of the refusal row
+};
+
+TEST_F(CrewOutcomeTest, ATalentWithNothingToActOnGivesItsOrderBack) {
+    const CrewRefusalCase cases[] = {
+        {21, "No Weapons to Target"},
+        {25, "No Targets in Sight"},
+        {31, "No Craft to Target"},
+        {27, "No 40% Damaged Components"},
+    };
+    addCrewResult(2, BoardedEnemy, 3, 2, 2, 0);
+    changeSave(rowFormat("UPDATE ShipDeckCompartment SET componentDamage = 100 WHERE gameShipId = %d;", enemyShipId));
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    const int captain = map->getShipSprite()->getCaptain()->getGameCharacterId();
+    for (const CrewRefusalCase& c : cases) {
+        screen->resolveTalentOrder(0, crewTalentOf(c.resultType, captain));
+        EXPECT_EQ(screen->getOrdersUsed(), 0) << c.resultType;
+        EXPECT_NE(rowTexts(screen).find(std::string(c.title) + ":"), std::string::npos) << c.resultType;
+    }
+    // The extra order works once: the second is refused and changes nothing.
+    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    EXPECT_EQ(screen->getOrdersUsed(), -1);
+    EXPECT_TRUE(screen->isSaboteurUsed());
+    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    EXPECT_EQ(screen->getOrdersUsed(), -1);
+}
+
+}  // namespace
