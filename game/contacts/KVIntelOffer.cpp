@@ -68,7 +68,8 @@ void KVIntelOffer::addExplanation(const Record& row, bool scientific) {
     KVEGameRecordModel* record = row.record;
     const int contactFaction = m_contact->getFactionId();
     const int faction = record->getFactionId();
-    const char* name = m_contact->getDisplayName().c_str();
+    const std::string nameText = m_contact->getDisplayName();
+    const char* name = nameText.c_str();
     KVEGameConflictModel* conflict = row.conflict;
     const bool present = conflict != nullptr && conflict->getId() != -1;
     if (scientific) {

@@ -96,7 +96,8 @@ int KVIntelSale::captainTraitPrice(const Offer& offer, bool scientific, std::vec
     KVEGameCharacterModel* captain = m_map->getShipSprite()->getCaptain();
     int total = m_total;
     if (captain == nullptr) return total;
-    const char* name = captain->getDisplayName().c_str();
+    const std::string nameText = captain->getDisplayName();
+    const char* name = nameText.c_str();
     std::string text;
     if (scientific && captain->hasTrait(kSaleTheoretician)) {
         total = static_cast<int>(static_cast<float>(total) * 1.15f);

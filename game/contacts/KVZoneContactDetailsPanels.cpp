@@ -230,7 +230,8 @@ KVELinearLayer* KVZoneContactDetails::showSellIntelPanel(int kind) {
     const float w = static_cast<float>(m_panelWidth);
     const bool science = kind == 2;
     setPaneTitle(science ? "Sell Scientific Intel" : "Sell Intel");
-    const char* name = m_contact->getDisplayName().c_str();
+    const std::string nameText = m_contact->getDisplayName();
+    const char* name = nameText.c_str();
     const char* faction = factionName(m_contact->getFactionId());
     const std::string title = m_contact->title();
     KVELinearLayer* panel = KVELinearLayer::create();
