@@ -163,7 +163,7 @@ void KVZoneContactDataList::layOut() {
     m_paneSize = CCSize(r - 48, h - 154);
     m_paneOrigin = CCPoint(m + 48, 103);
     engine::CCLabelBMFont* title = label(m_intelKind == 1 ? "INTEL" : "SCIENTIFIC INTEL", -1, kKVFontModalTitle, 0);
-    title->setPosition(CCPoint(24 + m / 2.0f, h - 40));
+    title->setPosition(CCPoint(24 + m / 2.0f, h - 58));
     addChildWithZ(title, 2);
     m_tableView = makeTableView(this, m_tableSize, this);
     m_tableView->setPosition(m_tableOrigin);

@@ -46,6 +46,7 @@ constexpr int kOfferMode = 4;
 constexpr int kOfferMenuPriority = -1002;
 constexpr int kOfferTablePriority = -512;
 constexpr int kOfferStoryBanner = 901;
+constexpr float kOfferNoteWidth = 170;
 // Tags of a row cell's parts.
 enum OfferCellTag : int {
     kOfferCellTitle = 101,
@@ -308,15 +309,19 @@ void KVZoneContactMissionOffer::fillCell(engine::extension::CCTableViewCell* cel
 void KVZoneContactMissionOffer::addPlanRoutesNote(engine::extension::CCTableViewCell* cell) {
     engine::CCNode* note = engine::CCNode::create();
     note->addChildKeepZ(KVContactPaneRow::make(*this, "Plan Routes on \nGalactic Map", kKVFontBodySmallWhite,
-                                               "icon_prop_icon_contact_mission.png", 200));
+                                               "icon_prop_icon_contact_mission.png", kOfferNoteWidth));
     engine::CCMenuItemSprite* button = menuButtonWithHover(
         "btn_preview_map", this, menu_selector(KVZoneContactMissionOffer::openGalacticMap), "Plot Galactic Routes",
         "View the galactic map to check the hyperwarp gates and routes of your offered and "
         "accepted missions.",
         "", this);
+    // The button keeps to the row's right, clear of the note.
+    const float room = kOfferTableWidth - kOfferNoteWidth - 40;
+    const float width = button->getContentSize().width;
+    if (width > room) button->setScale(room / width);
     engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);
     menu->setTouchPriority(-1025);
-    menu->setPosition(CCPoint(260, 26));
+    menu->setPosition(CCPoint(kOfferNoteWidth + 10 + room / 2, 24));
     note->addChildKeepZ(menu);
     note->setPosition(CCPoint(12, 38));
     cell->addChild(note, 1, kOfferCellNote);

@@ -83,18 +83,20 @@ TEST_P(ContactIntelSaleTest, ASaleWritesItsRowsAndCommits) {
     // talent ready; no records but the one for sale.
     changeSave("DELETE FROM GameConflict; DELETE FROM GameRecord; DELETE FROM GameContactLink;");
     changeSave(rowFormat("UPDATE GameTalent SET talentUsedTurn = %d;", turn));
-    changeSave(rowFormat("INSERT INTO GameConflict (factionId, factionId2, turnStarted, turnEnding, conflictType, "
-                         "factionScore, factionScore2, regionId, gameContactId, factionScorePlayer, "
-                         "factionScore2Player, blockId) VALUES (%d, %d, %d, %d, 2, 10, 12, 1, 0, 0, 0, 0);",
-                         faction, other, turn - 20, turn + 500));
+    changeSave(
+        rowFormat("INSERT INTO GameConflict (factionId, factionId2, turnStarted, turnEnding, conflictType, "
+                  "factionScore, factionScore2, regionId, gameContactId, factionScorePlayer, "
+                  "factionScore2Player, blockId) VALUES (%d, %d, %d, %d, 2, 10, 12, 1, 0, 0, 0, 0);",
+                  faction, other, turn - 20, turn + 500));
     const int conflictId = committed("SELECT max(_id) FROM GameConflict;");
-    changeSave(rowFormat("INSERT INTO GameRecord (factionId, planetId, conflictId, recordCount, turnCreated) VALUES "
-                         "(%d, 1, %d, %d, %d);",
-                         sale.science ? 50 : other, sale.ofTheConflict ? conflictId : 0, sale.units, turn));
+    changeSave(
+        rowFormat("INSERT INTO GameRecord (factionId, planetId, conflictId, recordCount, turnCreated) VALUES "
+                  "(%d, 1, %d, %d, %d);",
+                  sale.science ? 50 : other, sale.ofTheConflict ? conflictId : 0, sale.units, turn));
     const int recordId = committed("SELECT max(_id) FROM GameRecord;");
     const int money = map->getGameData()->getMoney();
-    const int score = committed(rowFormat("SELECT coalesce(max(scoreValue), 0) FROM GameScore WHERE scoreType = %d;",
-                                          sale.scoreType));
+    const int score = committed(
+        rowFormat("SELECT coalesce(max(scoreValue), 0) FROM GameScore WHERE scoreType = %d;", sale.scoreType));
 
     KVZoneContactDataList* list =
         openSale(contactId, sale.science ? KVContactServiceSellScience : KVContactServiceSellIntel);
