@@ -233,7 +233,9 @@ void KVZoneContactDataList::sellRecord(engine::CCObject*) {
     m_recordPlanets->removeObjectAtIndex(static_cast<unsigned int>(row));
     m_rowCount = static_cast<int>(m_records->count());
     m_selectedRow = -1;
-    reloadKeepingOffset();
+    // The list is one row shorter: it starts again from its top.
+    m_tableView->reloadData();
+    m_tableTopOffset = static_cast<int>(m_tableView->getContentOffset().y);
     m_influencePercent = 100;
     if (m_hud != nullptr) m_hud->buildCreditTray(0, getGameData()->getMoney());
 }

@@ -17,6 +17,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "game/map/KVMapShipSprite.h"
+#include "ui/lists/KVEGridView.h"
 #include "models/KVEGameCharacterModel.h"
 #include "game/contacts/KVContactMissionTopics.h"
 #include "game/contacts/KVContactOfferRows.h"
@@ -67,6 +68,18 @@ public:
     ContactOfferSeeds seeds{*this};
     KVZoneContactDetails* details = nullptr;
 };
+
+TEST_F(ContactMissionOffersTest, TheBackKeyClosesTheOffersAndHandsTheContactItsControlsBack) {
+    const int contactId = seedContact({74, 5, 40});
+    KVZoneContactMissionOffer* offers = openOffers(contactId);
+    ASSERT_NE(offers, nullptr);
+    EXPECT_FALSE(details->getServiceGrid()->isTouchEnabled());
+    offers->keyBackClicked();
+    advance(0.3f);
+    EXPECT_EQ(details->getChildByTag(kKVMissionOfferTag), nullptr);
+    EXPECT_TRUE(details->getServiceGrid()->isTouchEnabled());
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getRunningScene()->getChildren()->containsObject(details));
+}
 
 // ---- Offers of a seeded contact
 
