@@ -121,6 +121,21 @@ TEST_P(ContactIntelSaleTest, ASaleWritesItsRowsAndCommits) {
     EXPECT_EQ(committed(rowFormat("SELECT rep FROM CharacterRank WHERE factionId = %d;", faction)), sale.factionRep);
 }
 
+TEST_F(ContactIntelSaleTest, EscapeLeavesTheSaleForTheContact) {
+    const int contactId = seedContact({74, 5, 40});
+    changeSave(
+        "DELETE FROM GameRecord; INSERT INTO GameRecord (factionId, planetId, conflictId, recordCount, "
+        "turnCreated) VALUES (3, 1, 0, 1, 1);");
+    KVZoneContactDataList* list = openSale(contactId, KVContactServiceSellIntel);
+    ASSERT_NE(list, nullptr);
+    list->keyBackClicked();
+    advance(0.6f);
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(running->getChildren()->containsObject(details));
+    EXPECT_EQ(committed("SELECT count(*) FROM GameRecord;"), 1) << "leaving sells nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sales, ContactIntelSaleTest, ::testing::ValuesIn(kSales),
                          [](const ::testing::TestParamInfo<SaleCase>& info) { return info.param.name; });
 
