@@ -17,15 +17,15 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
+#include "game/contacts/KVContactOfferRows.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
+#include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionItemModel.h"
-#include "models/KVEGameMissionModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -47,8 +47,6 @@ constexpr int kDetailsAdviceTopic = 7;
 constexpr int kDetailsReviewRecruitsState = 141;
 constexpr float kDetailsHeaderWidth = 450;
 constexpr float kDetailsCompactHeight = 820;
-constexpr float kDetailsStaleShare = 0.4f;
-constexpr int kDetailsStoryMissionType = 1000;
 
 CCScale9Sprite* detailsSlice(const char* frame, const engine::CCRect& insets, const CCSize& size, const CCPoint& anchor,
                              const CCPoint& position) {
@@ -161,27 +159,8 @@ void KVZoneContactDetails::loadContact(int contactId) {
     }
     contact->buildProfile(gameDb->readGameContactTraits(contactId, 0));
     m_effectiveRep = contact->computeEffectiveRep(m_factionRank->getRep());
-    withdrawStaleOffers();
+    KVContactOfferRows::withdrawStale(getGameDb(), m_contact->getId(), getGameData()->getTurn());
     m_offeredMissionCount = gameDb->countGameMissionsPendingIncludeStory(contactId);
-}
-
-// Offers past 40 percent of their time are withdrawn, last first.
-void KVZoneContactDetails::withdrawStaleOffers() {
-    KWGGameDb* gameDb = getGameDb();
-    engine::CCArray* offers = gameDb->readGameMissionsPending(m_contact->getId());
-    const int turn = getGameData()->getTurn();
-    for (int i = offers != nullptr ? static_cast<int>(offers->count()) - 1 : -1; i >= 0; --i) {
-        auto* mission = static_cast<KVEGameMissionModel*>(offers->objectAtIndex(i));
-        const int span = mission->getEndTurn() - mission->getCreatedTurn();
-        const int gone = turn - mission->getCreatedTurn();
-        // A mission without a time window is stale as soon as its turn has passed.
-        const bool stale =
-            span != 0 ? static_cast<float>(gone) / static_cast<float>(span) > kDetailsStaleShare : gone > 0;
-        if (!stale || mission->getMissionType() >= kDetailsStoryMissionType) continue;
-        gameDb->deleteGameMission(mission->getId());
-        KVEGameMissionItemModel* item = gameDb->readGameMissionItem(mission->getId());
-        if (item != nullptr && item->getId() != -1) gameDb->deleteGameMissionItem(item->getId());
-    }
 }
 
 // ---- Layout and header
@@ -378,6 +357,12 @@ void KVZoneContactDetails::openShipStatus(engine::CCObject*) {
 void KVZoneContactDetails::closeOverlay() {
     if (!m_overlayOpen) return;
     m_overlayOpen = false;
+    if (engine::CCNode* offers = getChildByTag(kKVMissionOfferTag)) {
+        // The offers may be closing from inside their own call.
+        offers->retain();
+        offers->autorelease();
+        offers->removeFromParent();
+    }
     showFloatingNav();
     m_closeMenu->setVisible(true);
     if (m_serviceGrid != nullptr) m_serviceGrid->setTouchEnabled(true);

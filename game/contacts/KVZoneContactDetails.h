@@ -139,6 +139,10 @@ public:
     void onChildAction(int type, int value) override { onChildEvent(type, value); }
     // The black market's access game, sponsored by the contact.
     virtual void openBlackMarketAccess();
+    // The contact's mission offers, laid over the screen.
+    virtual void openMissionOffers();
+    // The intel sale (kind 1 intel, 2 scientific intel), in a scene of its own.
+    virtual void openIntelSale(int kind);
     virtual void openEquipmentPurchase();
     virtual void openEquipmentSale();
 
@@ -179,7 +183,6 @@ private:
     void buildHeaderFigures(engine::CCNode* header, float top);
     void pulseFigure(engine::CCLabelBMFont* label, float fadeIn, float delay);
     void rebuildCreditTray();
-    void withdrawStaleOffers();
     // Pane and grid (KVZoneContactDetailsPane.cpp)
     void buildPane();
     engine::CCNode* makeTileCell(const KVContactTile& tile, const engine::CCSize& size);
@@ -191,6 +194,7 @@ private:
     KVELinearLayer* showKnownDetails();
     KVELinearLayer* showDiscountPanel();
     KVELinearLayer* showEquipmentPanel();
+    KVELinearLayer* showSellIntelPanel(int kind);
     void addKnownTraits(KVELinearLayer* panel, float width);
     void addKnownLinks(KVELinearLayer* panel, float width);
     engine::CCNode* headingRow(const std::string& text, float width);

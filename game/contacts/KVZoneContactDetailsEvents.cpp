@@ -21,7 +21,9 @@
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
 #include "game/contacts/KVContactTraitDiscovery.h"
+#include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetailDelegate.h"
 #include "game/map/KVMapShipSprite.h"
@@ -140,6 +142,12 @@ void KVZoneContactDetails::performService(int service, int argument) {
     case KVContactServiceEquipmentSell:
         openEquipmentSale();
         break;
+    case KVContactServiceSellIntel:
+        openIntelSale(1);
+        return;
+    case KVContactServiceSellScience:
+        openIntelSale(2);
+        return;
     default:
         notYetToast(std::string("The ") + specialServiceName(service));
         break;
@@ -294,6 +302,55 @@ void KVZoneContactDetails::openEquipmentList(int mode) {
     onChildScreenOpened(list);
     eventsTouches(true);
     closeServicePanel();
+}
+
+// ---- Mission offers and intel sales
+
+void KVZoneContactDetails::openMissionOffers() {
+    eventsTouches(false);
+    KVZoneContactMissionOffer* offers = KVZoneContactMissionOffer::create(m_contact->getId(), m_map);
+    if (offers == nullptr) {
+        engine::CCLog("contact details: the mission offers of contact %d could not be built", m_contact->getId());
+        eventsTouches(true);
+        notYetToast("The mission offers");
+        return;
+    }
+    offers->setOverlayDelegate(this);
+    offers->setTag(kKVMissionOfferTag);
+    offers->setZoneDelegate(m_zoneDelegate);
+    offers->setContactDetails(this);
+    addChildWithZ(offers, kEventsListZ);
+    m_overlayOpen = true;
+    hideFloatingNav();
+    m_closeMenu->setVisible(false);
+    if (m_serviceGrid != nullptr) m_serviceGrid->setTouchEnabled(false);
+    // A dark backdrop under the offers swallows the taps meant for the screen.
+    const CCSize win = getContentSize();
+    engine::extension::CCScale9Sprite* shade =
+        KVEInterfaceBuilder::frameWithInsets("block2.png", engine::CCRect(8, 8, 16, 16));
+    shade->setContentSize(win);
+    shade->setOpacity(kEventsBackdropOpacity);
+    engine::CCMenuItemSprite* blocker = engine::CCMenuItemSprite::create(shade, nullptr, nullptr, nullptr, nullptr);
+    engine::CCMenu* backdrop = engine::CCMenu::create(blocker, nullptr);
+    backdrop->setPosition(CCPoint(win.width / 2, win.height / 2));
+    offers->addChildWithZ(backdrop, -1);
+    m_map->refreshMapMarks();
+    eventsTouches(true);
+    closeServicePanel();
+}
+
+void KVZoneContactDetails::openIntelSale(int kind) {
+    eventsTouches(false);
+    KVZoneContactDataList* sale = KVZoneContactDataList::create(m_contact->getId(), m_map, kind);
+    if (sale == nullptr) {
+        engine::CCLog("contact details: the intel sale of contact %d could not be built", m_contact->getId());
+        eventsTouches(true);
+        notYetToast("The intel sale");
+        return;
+    }
+    sale->setParentScreen(this);
+    closeServicePanel();
+    pushScreenWithFade(sale, kEventsBlockFade);
 }
 
 // ---- The black market

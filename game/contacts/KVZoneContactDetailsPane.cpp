@@ -226,7 +226,7 @@ void KVZoneContactDetails::setPaneTitle(const std::string& text) {
 
 bool KVZoneContactDetails::showServicePanel(int service) {
     if (service == KVContactServiceMissions) {
-        notYetToast("The mission offers");
+        openMissionOffers();
         return false;
     }
     if (service == KVContactServiceStory) {
@@ -265,15 +265,17 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceEdict:
     case KVContactServiceRank:
     case KVContactServicePermit:
-    case KVContactServiceRecruit:
     case KVContactServiceSellIntel:
+        return showSellIntelPanel(1);
+    case KVContactServiceSellScience:
+        return showSellIntelPanel(2);
+    case KVContactServiceRecruit:
     case KVContactServicePardon:
     case KVContactServiceIntroductions:
     case KVContactServiceRareGoods:
     case KVContactServiceTraitConditioning:
     case KVContactServiceSalvageRumors:
     case KVContactServiceEconomicRumors:
-    case KVContactServiceSellScience:
     case KVContactServiceRecruitmentRumors: {
         // Each of these has its own panel, not in the game yet.
         std::string name = specialServiceName(service);

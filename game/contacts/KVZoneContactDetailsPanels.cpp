@@ -224,6 +224,55 @@ KVELinearLayer* KVZoneContactDetails::showDiscountPanel() {
 
 // ---- Equipment
 
+// ---- Selling intel: kind 1 intel records, 2 scientific intel.
+
+KVELinearLayer* KVZoneContactDetails::showSellIntelPanel(int kind) {
+    const float w = static_cast<float>(m_panelWidth);
+    const bool science = kind == 2;
+    setPaneTitle(science ? "Sell Scientific Intel" : "Sell Intel");
+    const std::string nameText = m_contact->getDisplayName();
+    const char* name = nameText.c_str();
+    const char* faction = factionName(m_contact->getFactionId());
+    const std::string title = m_contact->title();
+    KVELinearLayer* panel = KVELinearLayer::create();
+    if (!science) {
+        panel->addNode(
+            bodyRow("Intelligence data has great value in the political, economic, military and personal "
+                    "sphere. We can both help our friends and harm our enemies by selling Intel Records.",
+                    w));
+        panel->addNode(bodyRow(rowFormat("By selling secrets to %s, we can earn Credits as well as build positive "
+                                         "Reputation with both the %s and %s. Intel that is directly related to %s's "
+                                         "Conflicts will be most valuable, but also any Intel related to %s's linked "
+                                         "Contacts will also carry great weight. ",
+                                         name, title.c_str(), faction, faction, name),
+                               w));
+        const bool held = getGameDb()->countGameRecord() > 0;
+        panel->addNode(showOfferSheet(held ? KVContactServiceSellIntel : -KVContactServiceSellIntel, 0, 0, 0, 0,
+                                      held ? "Sell Intel" : "No Intel to Sell",
+                                      held ? "" : "We have no Intel Records to sell at this time.", 0, 0));
+        return panel;
+    }
+    panel->addNode(
+        bodyRow("Scientific research and field analysis have great value in the research and advancement "
+                "of a faction's technologies both on the ground and in the void.",
+                w));
+    panel->addNode(bodyRow(rowFormat("By selling research discoveries and possible avenues of study to %s, we can earn "
+                                     "a hefty reward in Credits as well as build positive Reputation with both the %s "
+                                     "and %s.",
+                                     name, title.c_str(), faction),
+                           w));
+    panel->addNode(
+        bodyRow("However, the sale of Scientific Intel -- which is so regularly distilled from xeno "
+                "encounters -- has negative ripple effects through all active Conflicts and may cause "
+                "further damage to other Contacts and Factions based on the buyer's Traits.",
+                w));
+    const bool held = getGameDb()->countGameRecordScientific() > 0;
+    panel->addNode(showOfferSheet(held ? KVContactServiceSellScience : -KVContactServiceSellScience, 0, 0, 0, 0,
+                                  held ? "Sell Scientific Intel" : "No Scientific Intel to Sell",
+                                  held ? "" : "We have no Scientific Intel to sell at this time.", 0, 0));
+    return panel;
+}
+
 KVELinearLayer* KVZoneContactDetails::showEquipmentPanel() {
     const int kind = m_contact->getOfferService();
     const std::string kindName = specialServiceName(kind);

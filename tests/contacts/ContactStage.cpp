@@ -11,6 +11,7 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVScreens.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameConflictModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -30,6 +31,10 @@ engine::CCNode* stageMakeContact(const KVScreenArgs& args) {
 }
 
 }  // namespace
+
+void ContactStageMap::addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) {
+    conflictScores.push_back({conflict->getId(), factionId, points});
+}
 
 ContactStage::ContactStage() = default;
 

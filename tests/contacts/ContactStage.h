@@ -6,8 +6,10 @@
 // opened through the screen registry the way the app installs it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,15 @@ class ContactStageMap : public CrewServicesRegionMap {
 public:
     int getCurrentEra() override { return era; }
     bool blockRequirementsMet(KVEBlock2Model*) override { return true; }
+    // The route planner's answer when the test sets one (0: plan for real).
+    int planRoute(int quadrantId, int worldId, int start) override {
+        return routeAnswer != 0 ? routeAnswer : CrewServicesRegionMap::planRoute(quadrantId, worldId, start);
+    }
+    // Conflict points scored, as (conflict, faction, points).
+    void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) override;
     int era = 0;
+    int routeAnswer = 0;
+    std::vector<std::array<int, 3>> conflictScores;
 };
 
 // A contact to seed: its type (Contact row), Personal Rep and influence.

@@ -1,0 +1,94 @@
+// The layout check (tests/support/LayoutTable.h) over a contact's mission
+// offers and intel sale at the desktop, phone and tablet design sizes: the
+// offers with the "Discuss New Missions" pane, an offer's steps, the intel
+// sale with a record's offer and the Record of Sale.
+#include <gtest/gtest.h>
+
+#include "ContactOfferSeeds.h"
+#include "ContactStage.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/contacts/KVContactService.h"
+#include "game/contacts/KVZoneContactDataList.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "game/contacts/KVZoneContactMissionOffer.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "tests/support/LayoutTable.h"
+
+namespace {
+
+class ContactOffersLayoutTest : public layoutcheck::ScreenTableTest<ContactStage, ContactOffersLayoutTest> {
+public:
+    // A contact with two offers, its offers open on the row.
+    engine::CCNode* offersAt(int row) {
+        changeSave("UPDATE GameData SET turn = 400;");
+        map->getGameData()->setTurn(400);
+        const int contactId = seedContact({74, 12, 40});
+        SeededOffer offer;
+        offer.title = "Deliver the Sealed Case to the Archivist";
+        offer.stepZones = {zoneId};
+        seeds.seedOffer(contactId, offer);
+        offer.title = "Passenger to the Frontier";
+        offer.requiresGuest = 1;
+        seeds.seedOffer(contactId, offer);
+        KVZoneContactDetails* details = openContact(contactId);
+        if (details == nullptr) return nullptr;
+        details->getFactionRank()->setRep(0);
+        details->showServicePanel(KVContactServiceMissions);
+        auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+        if (offers == nullptr) return nullptr;
+        if (row != 0) {
+            offers->setSelectedRow(row);
+            offers->runPaneCommand(2);
+        }
+        advance(0.5f);
+        return details;
+    }
+    // The intel sale with two records, the first one's offer shown (or sold).
+    engine::CCNode* intelSale(bool sell) {
+        const int contactId = seedContact({74, 12, 40});
+        const int turn = map->getGameData()->getTurn();
+        changeSave("DELETE FROM GameRecord;");
+        changeSave(
+            rowFormat("INSERT INTO GameRecord (factionId, planetId, conflictId, recordCount, turnCreated) "
+                      "VALUES (3, 1, 0, 4, %d), (5, 2, 0, 1, %d);",
+                      turn, turn - 30));
+        KVZoneContactDetails* details = openContact(contactId);
+        if (details == nullptr) return nullptr;
+        details->getFactionRank()->setRep(0);
+        if (!details->showServicePanel(KVContactServiceSellIntel)) return nullptr;
+        details->performService(KVContactServiceSellIntel, 0);
+        advance(0.6f);
+        engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+        engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+        KVZoneContactDataList* list = nullptr;
+        for (unsigned int i = 0; children != nullptr && i < children->count() && list == nullptr; ++i) {
+            list = dynamic_cast<KVZoneContactDataList*>(children->objectAtIndex(i));
+        }
+        if (list == nullptr) return nullptr;
+        list->onRowTouched(0);
+        if (sell) list->sellRecord(nullptr);
+        return list;
+    }
+
+    ContactOfferSeeds seeds{*this};
+};
+
+const layoutcheck::TableScreen<ContactOffersLayoutTest> kOfferScreens[] = {
+    {"MissionOffers", [](ContactOffersLayoutTest& t) { return t.offersAt(0); }},
+    {"OfferSteps", [](ContactOffersLayoutTest& t) { return t.offersAt(2); }},
+    {"IntelOffer", [](ContactOffersLayoutTest& t) { return t.intelSale(false); }},
+    {"RecordOfSale", [](ContactOffersLayoutTest& t) { return t.intelSale(true); }},
+};
+
+TEST_P(ContactOffersLayoutTest, TextStaysInsideItsBoxes) {
+    checkScreenLayout(KELVARI_SCREENSHOT_DIR "/contact_offers");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ContactOffersLayoutTest, layoutcheck::screenTable(kOfferScreens),
+                         layoutcheck::TableScreenName());
+
+}  // namespace
