@@ -14,6 +14,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
+#include "game/outcomes/KVRoviruBroodIds.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterRankModel.h"
@@ -46,8 +47,8 @@ constexpr int kVictoryOurSide = -1;
 constexpr int kVictoryTraitEvent = 78;
 constexpr int kVictoryTraitLimit = 5;
 constexpr int kVictorySpiritFloor = 35;
-constexpr int kVictoryScore = 20;
-constexpr int kVictoryXenoScore = 37;
+constexpr int kCrewVictoryScore = 20;
+constexpr int kCrewVictoryXenoScore = 37;
 constexpr int kVictoryStashScore = 43;
 constexpr int kVictoryWilderness = 9;
 constexpr int kVictoryBoardingTalents = 77;
@@ -63,11 +64,6 @@ constexpr int kVictoryVandalCap = 4;
 constexpr int kVictoryMaxDamage = 100;
 constexpr int kVictoryMaxLevelConfig = 1;
 // Roviru brood progress.
-constexpr int kBroodProgressState = 9012;
-constexpr int kBroodFaction = 51;
-constexpr int kBroodEra = 4;
-constexpr int kBroodStoryShipFlag = 9082;
-constexpr int kBroodEraEvent = 9035;
 constexpr int kBroodLogEntryType = 10;
 
 bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
@@ -135,9 +131,9 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
                   "clist_result_success.png");
     } else {
         payFighters();
-        countScore(kVictoryScore);
+        countScore(kCrewVictoryScore);
         if (isXenoFaction(pending->getCombatFactionId())) {
-            countScore(kVictoryXenoScore);
+            countScore(kCrewVictoryXenoScore);
         }
         grantReward(pending->getResAltTypeId());
         const int win = pending->getWinBlockId();
@@ -263,7 +259,7 @@ void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
     const bool flag51 = present(9051);
     const bool flag52 = present(9052);
     const bool flag53 = present(9053);
-    const bool storyShip = present(kBroodStoryShipFlag);
+    const bool storyShip = present(kBroodLostShipState);
     const int z = randomFrom1(2);
     KVEGameStateModel* progressRow = gameDb->readGameState(kBroodProgressState);
     const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;

@@ -10,6 +10,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/outcomes/KVRoviruBroodIds.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -51,16 +52,12 @@ constexpr int kXenoTraitsEvent = 19;
 constexpr int kIndieKillTraitsEvent = 76;
 constexpr int kScienceFaction = 50;
 constexpr int kRoviru = 51;
-constexpr int kBroodEra = 4;
 constexpr int kBroodQuarter = 9050;
 constexpr int kBroodHalf = 9051;
 constexpr int kBroodThreeQuarters = 9052;
 constexpr int kBroodLast = 9053;
-constexpr int kBroodLostShip = 9082;
-constexpr int kBroodProgress = 9012;
 constexpr int kBroodHalfQuest = 9004;
 constexpr int kBroodLastQuest = 9005;
-constexpr int kBroodEraEvent = 9035;
 
 const double kBayFactors[] = {0.0, 0.15, 0.25, 0.35, 0.49, 0.54};
 
@@ -176,8 +173,8 @@ void KVCombatResolutionVictory::gutRoviruBrood() {
     const bool half = present(kBroodHalf);
     const bool threeQuarters = present(kBroodThreeQuarters);
     const bool last = present(kBroodLast);
-    const bool lostShip = present(kBroodLostShip);
-    KVEGameStateModel* progress = gameDb->readGameState(kBroodProgress);
+    const bool lostShip = present(kBroodLostShipState);
+    KVEGameStateModel* progress = gameDb->readGameState(kBroodProgressState);
     const int before = progress->getId() != -1 ? progress->getStateStatus() : 0;
     const int drawn = randomFrom1(4);
     std::string text;
@@ -231,8 +228,8 @@ void KVCombatResolutionVictory::gutRoviruBrood() {
         }
     }
     addReport("Gutting the Roviru Brood", text, icon);
-    gameDb->deleteGameState(kBroodProgress);
-    gameDb->insertGameState(kBroodProgress, after);
+    gameDb->deleteGameState(kBroodProgressState);
+    gameDb->insertGameState(kBroodProgressState, after);
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     KVERegionModel* region = getGameMap()->getCurrentRegion();
     entry->setRegionId(region != nullptr ? region->getId() : 0);
