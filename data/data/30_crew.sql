@@ -1007,6 +1007,14 @@ INSERT INTO Talent (_id, talentType, talentLevel, useMinPos, useMaxPos, targetTy
   (670, 670, 1, 0, 3, 'ENEMY_SHIP', 1, 0, 3, 'SKILLS_PILOT', -2, 12, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 37, 4, 0, 2, 'talent_boarding_shuttle', '', '', '', 'Small craft: boarding shuttle', 'Boarding Shuttle'),
   (671, 671, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_PILOT', -2, 12, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 17, 4, 0, 2, 'talent_repair_shuttle', '', '', '', 'Small craft: repair shuttle', 'Repair Shuttle');
 
+-- Flight plans: the orders a pilot flies a launched craft by, the second
+-- level of the small-craft talent whose order they give.
+INSERT INTO Talent (_id, talentType, talentLevel, useMinPos, useMaxPos, targetType, targets, minPos, maxPos, skillType, actionType, resultType, reqCraftType, talentAccuracy, weapon, targetEffect, targetDuration, effect, duration, posChange, targetPosChange, heals, healsType, jobType, jobLevel, sfx, cooldown, pngPath, projectilePngPath, partEffect, partEffect2, talentName2, talentName) VALUES
+  (1301, 471, 2, 1, 5, 'ENEMY_CRAFT', 1, 0, 3, 'SKILLS_PILOT', 113, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 36, 1, 0, 0, 'talent_dogfight', '', '', '', 'Flight plan: hunt enemy craft until the fuel runs low', 'Hunter Patrol'),
+  (1302, 477, 2, 1, 5, 'ENEMY_CRAFT', 1, 0, 3, 'SKILLS_PILOT', 113, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 36, 3, 0, 0, 'talent_missile_intercept', '', '', '', 'Flight plan: screen our ship against missiles and craft', 'Interceptor Screen'),
+  (1303, 458, 2, 1, 5, 'ENEMY_SHIP', 1, 0, 3, 'SKILLS_PILOT', 113, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 35, 2, 0, 0, 'talent_bombing_run', '', '', '', 'Flight plan: close in, make one attack run and fall back', 'Strike Plan'),
+  (1304, 670, 2, 1, 5, 'ENEMY_SHIP', 1, 0, 3, 'SKILLS_PILOT', 113, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 37, 4, 0, 0, 'talent_boarding_shuttle', '', '', '', 'Flight plan: close in and put a boarding party aboard', 'Boarding Assault');
+
 -- Encounters, victories, boarding and mutiny.
 INSERT INTO Talent (_id, talentType, talentLevel, useMinPos, useMaxPos, targetType, targets, minPos, maxPos, skillType, actionType, resultType, reqCraftType, talentAccuracy, weapon, targetEffect, targetDuration, effect, duration, posChange, targetPosChange, heals, healsType, jobType, jobLevel, sfx, cooldown, pngPath, projectilePngPath, partEffect, partEffect2, talentName2, talentName) VALUES
   (50, 50, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 32, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 13, 3, 0, 20, 'talent_money_permit', '', '', '', 'Lowers the cost of a trade permit', 'Permit Broker'),
