@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "db/KWGDataDb.h"
+#include "db/KVEOptionDefaults.h"
+#include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
+#include "models/KVEOptionModel.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
@@ -60,6 +63,7 @@ constexpr int kShipStatusShortcut = 6032;
 constexpr int kWeaponsShortcut = 6035;
 constexpr int kRepeatShortcut = 6042;
 constexpr int kTalentsShortcut = 6036;
+constexpr int kCombatKeyGroup = 2;
 constexpr int kFightFirstItemShortcut = 6021;
 constexpr int kFightAdvanceShortcut = 6034;
 constexpr int kFightRetreatShortcut = 6043;
@@ -129,6 +133,7 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     ourCraft->retain();
     enemyCraft = engine::CCArray::createWithCapacity(4);
     enemyCraft->retain();
+    readCombatKeys();
     buildBoard();
     restoreLaunchedCraft(ourShip, ourCraft);
     restoreLaunchedCraft(enemyShip, enemyCraft);
@@ -146,6 +151,22 @@ void KVCombatShip::takeGameState(KVRegionMap* map) {
     const CCSize& size = getContentSize();
     setMapTile(CCPoint(size.width, size.height));
     margin = isCompactLayout(-1) ? 10 : 30;
+}
+
+// The combat keys: the defaults, then the player's own choices.
+void KVCombatShip::readCombatKeys() {
+    engine::CCDictionary* options = engine::CCDictionary::create();
+    buildOptionDefaults(kCombatKeyGroup, options);
+    if (getCoreDb() != nullptr) {
+        getCoreDb()->readOptions(kCombatKeyGroup, options);
+    }
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(options, element) {
+        auto* option = static_cast<KVEOptionModel*>(element->getObject());
+        if (option->getOptionGroup() == kCombatKeyGroup) {
+            combatKeys[option->getOptionValue()] = option->getOptionKey();
+        }
+    }
 }
 
 // The order grid and the enemy's plan list the same weapon objects the
@@ -753,7 +774,8 @@ void KVCombatShip::keyReleased(int keyCode) {
             pageOrderGridDown();
         }
     }
-    const int option = regionMap->shortcutOption(keyCode);
+    const auto found = combatKeys.find(keyCode);
+    const int option = found != combatKeys.end() ? found->second : 0;
     if (option >= kFightFirstItemShortcut && option <= kFightFirstItemShortcut + 9) {
         chooseGridItem(option - kFightFirstItemShortcut);
         return;

@@ -177,6 +177,8 @@ public:
     bool rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode);
     void showRangeArrow(KVMapShipSprite* ship, int kind, bool success, bool delayed);
     void resolveBoarding(const KVShipCombatAction& action);
+    // The enemy's boarding party, written under the crew-combat row.
+    void fillBoardingParty(int pendingId, int enemyShipId);
     int getLastRollOurs() const { return lastRoll[0]; }
     int getLastRollTheirs() const { return lastRoll[1]; }
 
@@ -323,6 +325,7 @@ private:
     void dispatchRule(const KVShipCombatAction& action);
     void dispatchCraftRule(const KVShipCombatAction& action);
     void gatherWeapons(KVMapShipSprite* ship);
+    void readCombatKeys();
     void chooseGridItem(int index);
     void reloadCraftEffects(engine::CCArray* crafts);
     void queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, engine::CCArray* ownCraft,
@@ -364,7 +367,6 @@ private:
                         int theirs);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
     void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
-    void fillBoardingParty(int pendingId, int enemyShipId);
     bool planTalent(int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
@@ -405,6 +407,7 @@ private:
     std::vector<KVShipCombatAction> enemyFireOrders;   // code 32 entries of the enemy's orders
     KVETalentModel* ourTalent = nullptr;               // retained; our talent of the turn
     KVETalentModel* enemyTalent = nullptr;             // retained; the enemy's talent of the turn
+    std::map<int, int> combatKeys;                     // key code to combat option id
     KVShipTurnOrders ourOrders;                        // our ship's range, boarding and craft marks this turn
     KVShipTurnOrders enemyOrders;                      // the enemy's
     engine::CCArray* talentList = nullptr;             // retained; the acting ship's talents this turn
