@@ -1,6 +1,7 @@
 // The layout check (tests/support/LayoutCheck.h) over the combat layer's
 // screens at the desktop, phone and tablet design sizes: the encounter
-// preamble on each of its tabs and the ship combat screen at its first turn,
+// preamble on each of its tabs and the ship combat screen at its first turn
+// with each of its order grids and the flight-plan dialog,
 // each opened by the combat router on a launched captain's game. Their texts
 // must stay apart, inside the window and inside their boxes.
 #include <functional>
@@ -14,7 +15,11 @@
 #include "engine/CCMenu.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "db/KWGGameDb.h"
+#include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameShipModel.h"
+#include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace {
@@ -37,6 +42,35 @@ public:
             frames(3);
         }
         return preamble;
+    }
+    // The fight with our ship's small craft in its bay, its grid in a mode;
+    // with flightPlans, the first craft's flight-plan dialog open.
+    engine::CCNode* shipCombatGrid(int mode, bool flightPlans) {
+        const int ship = map->getShipSprite()->getShip()->getId();
+        const int pilotRow = committed(rowFormat("SELECT MIN(_id) FROM GameCharacter WHERE gameShipId = %d;", ship));
+        const int pilot = committed(rowFormat("SELECT gameCharacterId FROM GameCharacter WHERE _id = %d;", pilotRow));
+        changeSave(
+            rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
+                      "ext2, ext3) VALUES (%d, 471, 2, -100, 0, 0, 0), (%d, 37, 1, -100, 0, 0, 0);"
+                      "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, "
+                      "craftDamage, actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, "
+                      "craftZoneId, craftSlot, craftSide, combatTalentId) VALUES (0, 1, 0, 20, 0, %d, %d, 5, 0, "
+                      "0, 0, 0, 0), (0, 11, 0, 0, 0, %d, 0, 5, 0, 0, 0, 0, 0);",
+                      pilotRow, pilotRow, ship, pilot, ship));
+        map->getShipSprite()->setWorkingSpecialCompartments(1);
+        map->getShipSprite()->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ship));
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            fight->refreshTalentList();
+            fight->setOrderMode(mode);
+            if (flightPlans) {
+                fight->placeOrder(0);
+            }
+            frames(2);
+        }
+        changeSave("DELETE FROM GameSmallCraft; DELETE FROM GameTalent WHERE talentUsedTurn = -100;");
+        map->getShipSprite()->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ship));
+        return fight;
     }
     engine::CCNode* shipCombat() {
         setRandomSeed(21);
@@ -64,6 +98,9 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Encounter preamble, ship report", [](CombatLayoutTest& test) { return test.preambleOnTab(2); }},
         {"Encounter preamble, rumors and conflicts", [](CombatLayoutTest& test) { return test.preambleOnTab(3); }},
         {"Ship combat, first turn", [](CombatLayoutTest& test) { return test.shipCombat(); }},
+        {"Ship combat, talents", [](CombatLayoutTest& test) { return test.shipCombatGrid(2, false); }},
+        {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
+        {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
     };
     for (const CombatScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);

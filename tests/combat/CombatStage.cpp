@@ -116,6 +116,7 @@ KVCombatShip* ShipFightStage::buildFight(int enemyHull) {
     if (enemyHull >= 0) {
         changeSave(rowFormat("UPDATE GameShip SET hull = %d WHERE _id = %d;", enemyHull, enemyShipId));
     }
+    prepareEnemy(enemyShipId);
     pendingId = addPending(1, 0, enemyShipId, aiType, hostility);
     delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
     delegate.setCombatId(pendingId);

@@ -56,6 +56,8 @@ protected:
     // Pops and runs actions until one of the type has run; false when the
     // queues ran dry first (or after many steps).
     bool runUntil(int type);
+    // Called with the new enemy ship's id before its fight is built.
+    virtual void prepareEnemy(int shipId) { (void)shipId; }
 
     KVCombatDelegate delegate;
     KVCombatShip* fight = nullptr;  // retained; null before buildFight

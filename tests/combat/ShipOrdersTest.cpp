@@ -513,3 +513,144 @@ TEST_F(ShipOrdersTest, ALaunchWithNoFreeSlotStaysInTheBay) {
 }
 
 }  // namespace
+
+// ---- A seeded fight with small craft and a boarding
+
+// One entry of the fight: its action, the craft it concerns (craft type, 0
+// none), the outcome it carries (a hit 1, a miss -1; 0 for others), and the
+// range and both hulls after it.
+struct CraftFightStep {
+    int turn;
+    int action;
+    int craftType;
+    int result;
+    int range;
+    int ourHull;
+    int enemyHull;
+    bool operator==(const CraftFightStep& o) const {
+        return turn == o.turn && action == o.action && craftType == o.craftType && result == o.result &&
+               range == o.range && ourHull == o.ourHull && enemyHull == o.enemyHull;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const CraftFightStep& s) {
+    return out << "{" << s.turn << ", " << s.action << ", " << s.craftType << ", " << s.result << ", " << s.range
+               << ", " << s.ourHull << ", " << s.enemyHull << "}";
+}
+
+class SeededCraftFightTest : public ShipOrdersTest {
+protected:
+    // The enemy flies an interdictor on a hunter patrol and has a crew big
+    // enough to fight off a boarding.
+    void prepareEnemy(int shipId) override {
+        // Its hands, doubled: each but the captain has a twin of its own.
+        changeSave(rowFormat(
+            "CREATE TEMP TABLE TwinRow AS SELECT * FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1;"
+            "CREATE TEMP TABLE TwinMember AS SELECT * FROM Character WHERE _id IN "
+            "(SELECT gameCharacterId FROM TwinRow);"
+            "UPDATE TwinRow SET _id = _id + 5000, gameCharacterId = gameCharacterId + 5000;"
+            "UPDATE TwinMember SET _id = _id + 5000;"
+            "INSERT INTO Character SELECT * FROM TwinMember; INSERT INTO GameCharacter SELECT * FROM TwinRow;"
+            "DROP TABLE TwinRow; DROP TABLE TwinMember;",
+            shipId));
+        const std::vector<std::pair<int, int>> crew = crewIds(shipId);
+        giveTalent(crew[0].first, 471, 2);
+        addCraft(shipId, kInterdictor, crew[0].second, false, 0, 0);
+    }
+    // Ours: a bomber on a strike plan and a boarding shuttle.
+    void prepareOurs() {
+        const std::vector<std::pair<int, int>> crew = crewIds(ourShipId());
+        giveTalent(crew[0].first, 458, 2);
+        giveTalent(crew[1].first, 670, 2);
+        addCraft(ourShipId(), kBomber, crew[0].second, false, 0, 0);
+        addCraft(ourShipId(), kShuttle, crew[1].second, false, 0, 0);
+        readOurCraft();
+    }
+    void launchEveryCraft() {
+        fight->setOrderMode(3);
+        engine::CCArray* crafts = fight->orderItems(3);
+        for (unsigned int i = 0; i < crafts->count(); ++i) {
+            auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
+            if (craft->getCraftLaunched() == 1) {
+                continue;
+            }
+            KVEGameCharacterModel* pilot = fight->getOurShip()->findCrewMember(craft->getGameCharacterId());
+            engine::CCArray* plans = map->getGameDb()->readSingleGameCharacterTalentsByAction(0, pilot->getId(), 113);
+            fight->itemTouched(fight->getOrderGrid(), nullptr, static_cast<int>(i));
+            ASSERT_EQ(fight->getSelectedCraftSlot(), static_cast<int>(i));
+            engine::CCMenuItemSprite* button = engine::CCMenuItemSprite::createWithTwoImages(
+                engine::CCSprite::create(), engine::CCSprite::create(), nullptr, nullptr);
+            button->setUserObject(plans->objectAtIndex(0));
+            fight->confirmLaunch(button);
+        }
+    }
+    void fireInBand() {
+        fight->setOrderMode(1);
+        engine::CCArray* weapons = fight->orderItems(1);
+        for (unsigned int i = 0; i < weapons->count(); ++i) {
+            auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i));
+            if (!weapon->getFired() &&
+                std::abs(weapon->getRange() - delegate.getCombatPending()->getCombatRange()) < 2) {
+                fight->placeOrder(static_cast<int>(i));
+            }
+        }
+    }
+    static int craftTypeOf(const KVShipCombatAction& action) {
+        KVCombatCraftSprite* craft = action.craft != nullptr ? action.craft : action.targetCraft;
+        return craft != nullptr ? craft->getSmallCraft()->getCraftTypeId() : 0;
+    }
+};
+
+const std::set<int> kCraftActions = {9, 11, 13, 17, 18, 21, 22, 24, 34};
+
+// Seed 808: all three craft launch in the first turn; in the second our
+// shuttle's run fails but leaves its boarding order, our bomber's run hits,
+// our guns miss the enemy interdictor and the enemy's miss our shuttle, and
+// the boarding roll of the turn's end puts our party aboard.
+const std::vector<CraftFightStep> kCraftFight = {
+    {1, 18, 2, 0, 5, 320, 320}, {1, 18, 3, 0, 5, 320, 320}, {1, 18, 1, 0, 5, 320, 320}, {2, 17, 3, -1, 5, 320, 313},
+    {2, 13, 2, 1, 5, 320, 286}, {2, 9, 1, -1, 5, 320, 286}, {2, 9, 3, -1, 5, 320, 286}, {2, 34, 0, 0, 5, 320, 286},
+};
+
+TEST_F(SeededCraftFightTest, CraftFlyFightAndBoardAsTheTableSays) {
+    prepareOurs();
+    hostility = -3;
+    ASSERT_NE(buildFight(-1), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    setRandomSeed(808);
+    std::srand(808);
+    KVEGameCombatPendingModel* row = delegate.getCombatPending();
+    std::vector<CraftFightStep> steps;
+    bool boarded = false;
+    for (int turn = 1; turn <= 12 && !boarded && !fight->hasEnded(); ++turn) {
+        if (turn == 1) {
+            launchEveryCraft();
+        }
+        fireInBand();
+        fight->sendOrders();
+        KVShipCombatAction action;
+        for (int i = 0; i < 500 && fight->getQueues().popAction(action); ++i) {
+            fight->dispatchAction(action);
+            if (kCraftActions.count(action.type) > 0) {
+                const bool outcome = action.type == 9 || action.type == 11 || action.type == 13 || action.type == 17;
+                steps.push_back({turn, action.type, craftTypeOf(action), outcome ? action.value1 : 0,
+                                 row->getCombatRange(), fight->getOurShip()->getShip()->getHull(),
+                                 fight->getEnemyShip()->getShip()->getHull()});
+            }
+            boarded = boarded || action.type == KVShipActionBoarding;
+            if (action.type == KVShipActionStartTurn || boarded) {
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(steps, kCraftFight);
+    ASSERT_TRUE(boarded);
+    // The crew fight's row lies over the ship fight's, with the enemy's party.
+    const int crewRow = committed("SELECT MAX(_id) FROM GameCombatPending WHERE combatType = 2;");
+    EXPECT_GT(crewRow, pendingId);
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCombatPendingId = %d AND "
+                                  "characterPlayerId = 1;",
+                                  crewRow)),
+              4);
+    EXPECT_EQ(pendingColumn(pendingId, "combatState"), 0);
+}
