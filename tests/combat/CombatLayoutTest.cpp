@@ -4,6 +4,7 @@
 // with each of its order grids and the flight-plan dialog,
 // each opened by the combat router on a launched captain's game. Their texts
 // must stay apart, inside the window and inside their boxes.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -108,6 +110,14 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
+        const layoutcheck::DesignSize& design = GetParam();
+        std::string file = screen.name;
+        std::replace_if(
+            file.begin(), file.end(), [](char c) { return c == ' ' || c == ','; }, '_');
+        const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/combat_" + file + "_" + design.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
+            frames(1);
+        })) << shot;
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
         changeSave("DELETE FROM GameCombatPending;");
