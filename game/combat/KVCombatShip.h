@@ -184,6 +184,9 @@ public:
 
     // ---- The enemy's plan (code 46)
     void planEnemyTurn();
+    // The same plan for either ship (the enemy's, or ours in a fight of two
+    // planned ships).
+    void planTurn(KVMapShipSprite* ship);
 
     // ---- The order grid
     int getOrderMode() const { return orderMode; }
@@ -367,7 +370,7 @@ private:
                         int theirs);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
     void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
-    bool planTalent(int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
+    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
     void placeWeaponOrder(int index);

@@ -95,51 +95,59 @@ int crewCount(KVMapShipSprite* ship) {
 }  // namespace
 
 void KVCombatShip::planEnemyTurn() {
+    planTurn(enemyShip);
+    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+}
+
+// The plan of one ship's turn against the other; the enemy's each turn (a
+// fight of two planned ships plays our side by it too).
+void KVCombatShip::planTurn(KVMapShipSprite* ship) {
+    KVMapShipSprite* other = ship == ourShip ? enemyShip : ourShip;
     KVEGameCombatPendingModel* row = pending();
-    KVShipTurnOrders& orders = enemyOrders;
+    KVShipTurnOrders& orders = ordersOf(ship);
     if (row->getHostilityIndex() >= -1) {
         orders.rangeMove = 1;
-        queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
         return;
     }
     orders.rangeMove = 0;
     orders.boardingOrder = 0;
-    setChosenTalent(enemyShip, nullptr);
-    const PlanCounts counts = countPlan(enemyShip, getDataDb());
+    setChosenTalent(ship, nullptr);
+    const PlanCounts counts = countPlan(ship, getDataDb());
     const int ai = row->getAiType();
     const bool boardingMinded =
-        counts.boarders >= 4 && crewCount(enemyShip) > crewCount(ourShip) / 2 &&
+        counts.boarders >= 4 && crewCount(ship) > crewCount(other) / 2 &&
         (ai == 1 || ai == 2 || ai == 3 || ai == 4 || ai == 7 || ai == 8 || ai == 50 || ai == 51);
-    KVEGameShipModel* ship = enemyShip->getShip();
+    KVEGameShipModel* shipRow = ship->getShip();
     const bool fleeing =
         ai == 2 || ai == 5 || ai == 6 ||
-        ((ai == 1 || ai == 3 || ai == 4 || ai == 7 || ai == 8) && ship->getHull() < ship->getHullMax() / 4);
-    const int moveCost = enemyShip->getEngine() != nullptr ? enemyShip->getEngine()->getMoveCost() : 0;
+        ((ai == 1 || ai == 3 || ai == 4 || ai == 7 || ai == 8) && shipRow->getHull() < shipRow->getHullMax() / 4);
+    const int moveCost = ship->getEngine() != nullptr ? ship->getEngine()->getMoveCost() : 0;
     if (fleeing) {
         orders.rangeMove = 1;
-        enemyShip->spendActionPoints(moveCost);
+        ship->spendActionPoints(moveCost);
     }
     const int r = row->getCombatRange();
     int a = 0;
     int rVotes = boardingMinded ? 1 : 0;
     int m = 0;
     int fired = 0;
-    engine::CCArray* weapons = enemyShip->getWeapons();
+    engine::CCArray* weapons = ship->getWeapons();
     const unsigned int weaponCount = weapons != nullptr ? weapons->count() : 0;
     auto fire = [&](KVEShipWeaponModel* weapon) {
         // A weapon fires once a turn, however its order came.
-        if (weapon->getFired() || !enemyShip->spendActionPoints(weapon->getAp())) {
+        if (weapon->getFired() || !ship->spendActionPoints(weapon->getAp())) {
             return;
         }
         ++fired;
         weapon->setFired(true);
         KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-        order.actorShip = enemyShip;
-        order.targetShip = ourShip;
+        order.actorShip = ship;
+        order.targetShip = other;
         order.weapon = weapon;
         order.value3 = 1;
-        order.value4 = -1;
-        enemyFireOrders.push_back(order);
+        order.value4 = ship == ourShip ? 1 : -1;
+        (ship == ourShip ? playerFireOrders : enemyFireOrders).push_back(order);
+        weaponsOrdered += ship == ourShip ? 1 : 0;
     };
     for (unsigned int i = 0; i < weaponCount; ++i) {
         auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i));
@@ -148,7 +156,7 @@ void KVCombatShip::planEnemyTurn() {
         }
         const int t = weapon->getRange();
         const int d = std::abs(r - t);
-        const bool engages = weaponCanEngageCraft(weapon, enemyShip);
+        const bool engages = weaponCanEngageCraft(weapon, ship);
         if (d >= 2 && !engages) {
             (r > t ? a : rVotes) += 1;
         } else if (d < 2 && t != r) {
@@ -167,7 +175,7 @@ void KVCombatShip::planEnemyTurn() {
         if (!decided) {
             decided = randomCoin() && (aTotal > 2 || rTotal >= 3);
         }
-        if (decided && orders.rangeMove == 0 && enemyShip->hasActionPoints(moveCost)) {
+        if (decided && orders.rangeMove == 0 && ship->hasActionPoints(moveCost)) {
             if (r == 1 && counts.boarders >= 4) {
                 orders.boardingOrder = 1;
             } else if (rTotal > aTotal) {
@@ -175,16 +183,16 @@ void KVCombatShip::planEnemyTurn() {
             } else {
                 orders.rangeMove = fleeing && r < 5 ? 1 : (r >= 2 ? -1 : 0);
             }
-            enemyShip->spendActionPoints(moveCost);
+            ship->spendActionPoints(moveCost);
         }
     }
-    if (enemyShip->getEffectTotals()->getTargetRule() % 100 <= 9) {
-        int launched = countLaunchedCraft(1);
+    if (ship->getEffectTotals()->getTargetRule() % 100 <= 9) {
+        int launched = countLaunchedCraft(ship->getShip()->getShipPlayerId());
         const int turn = getGameData() != nullptr ? getGameData()->getTurn() : 0;
-        engine::CCArray* crafts = enemyShip->getSmallCraft();
+        engine::CCArray* crafts = ship->getSmallCraft();
         for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
             auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
-            if (launched >= kPlanMostCraft || !enemyShip->hasActionPoints(kPlanLaunchCost)) {
+            if (launched >= kPlanMostCraft || !ship->hasActionPoints(kPlanLaunchCost)) {
                 break;
             }
             if (craft->getLaunching() || craft->getCraftLaunched() == 1 || craft->getGameCharacterId() < 1) {
@@ -193,7 +201,7 @@ void KVCombatShip::planEnemyTurn() {
             if (craft->getCraftTypeId() == kPlanShuttle && !boardingMinded) {
                 continue;
             }
-            KVEGameCharacterModel* pilot = enemyShip->findCrewMember(craft->getGameCharacterId());
+            KVEGameCharacterModel* pilot = ship->findCrewMember(craft->getGameCharacterId());
             engine::CCArray* plans = pilot != nullptr ? getGameDb()->readSingleGameCharacterTalentsByAction(
                                                             turn, pilot->getId(), kPlanFlightPlanTalents)
                                                       : nullptr;
@@ -205,7 +213,7 @@ void KVCombatShip::planEnemyTurn() {
                 }
                 craft->setLaunching(true);
                 craft->setCombatTalentId(plan->getGameTalentId());
-                enemyShip->spendActionPoints(kPlanLaunchCost);
+                ship->spendActionPoints(kPlanLaunchCost);
                 ++launched;
                 break;
             }
@@ -216,12 +224,11 @@ void KVCombatShip::planEnemyTurn() {
         if (weapon->getComponentDamage() > kPlanWorkingDamage || weapon->getFired()) {
             continue;
         }
-        if (std::abs(r - weapon->getRange()) < 2 || weaponCanEngageCraft(weapon, enemyShip)) {
+        if (std::abs(r - weapon->getRange()) < 2 || weaponCanEngageCraft(weapon, ship)) {
             fire(weapon);
         }
     }
-    planTalent(r, aTotal, rTotal, fired, boardingMinded, fleeing);
-    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+    planTalent(ship, r, aTotal, rTotal, fired, boardingMinded, fleeing);
 }
 
 bool KVCombatShip::weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
@@ -231,22 +238,23 @@ bool KVCombatShip::weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSpr
 
 // The talent of the enemy's turn: every usable talent gets a weight by what
 // the enemy needs now, and one is rolled.
-bool KVCombatShip::planTalent(int range, int a, int r, int fired, bool boardingMinded, bool fleeing) {
+bool KVCombatShip::planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded,
+                              bool fleeing) {
     const int turn = getGameData() != nullptr ? getGameData()->getTurn() : 0;
-    const int shipId = enemyShip->getShip()->getId();
+    const int shipId = ship->getShip()->getId();
     engine::CCArray* talents = getGameDb()->readTalentsUsableByAction(turn, kPlanShipTalents, shipId);
     const unsigned int count = talents != nullptr ? talents->count() : 0;
-    const PlanCounts counts = countPlan(enemyShip, getDataDb());
+    const PlanCounts counts = countPlan(ship, getDataDb());
     const int combatTurn = pending()->getCombatTurn();
-    const bool ourCraftOut = ourCraft->count() > 0;
-    const bool theirCraftOut = enemyCraft->count() > 0;
+    const bool otherCraftOut = otherCraftListOf(ship)->count() > 0;
+    const bool ownCraftOut = craftListOf(ship)->count() > 0;
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
     for (unsigned int i = 0; i < count; ++i) {
         auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
         if (talent->getUseMinPos() > range || range > talent->getUseMaxPos()) {
             continue;
         }
-        if (talent->getReqCraftType() >= 1 && !fliesLaunchedCraft(enemyShip, talentUser(enemyShip, talent))) {
+        if (talent->getReqCraftType() >= 1 && !fliesLaunchedCraft(ship, talentUser(ship, talent))) {
             continue;
         }
         int weight = 0;
@@ -255,9 +263,9 @@ bool KVCombatShip::planTalent(int range, int a, int r, int fired, bool boardingM
         const std::string skill = talent->getSkillType();
         const int result = talent->getResultType();
         if (target == "ENEMY_CRAFT") {
-            weight = ourCraftOut ? 20 : 0;
+            weight = otherCraftOut ? 20 : 0;
         } else if (target == "FRIEND_CRAFT") {
-            weight = theirCraftOut ? 20 : 0;
+            weight = ownCraftOut ? 20 : 0;
         } else {
             switch (talent->getTalentType()) {
             case 41:
@@ -266,7 +274,7 @@ bool KVCombatShip::planTalent(int range, int a, int r, int fired, bool boardingM
                 }
                 break;
             case 44:
-                if (enemyOrders.rangeMove == -1 && !(!boardingMinded && r >= a) && !fleeing && a + r >= 4) {
+                if (ordersOf(ship).rangeMove == -1 && !(!boardingMinded && r >= a) && !fleeing && a + r >= 4) {
                     weight = boardingMinded ? 120 : 110;
                 }
                 break;
@@ -318,6 +326,6 @@ bool KVCombatShip::planTalent(int range, int a, int r, int fired, bool boardingM
     if (picked < 1) {
         return false;
     }
-    setChosenTalent(enemyShip, static_cast<KVETalentModel*>(talents->objectAtIndex(picked - 1)));
+    setChosenTalent(ship, static_cast<KVETalentModel*>(talents->objectAtIndex(picked - 1)));
     return true;
 }
