@@ -213,7 +213,8 @@ void KVCombatShip::landCraft(const KVShipCombatAction& action) {
     }
     KVEGameSmallCraftModel* row = craft->getSmallCraft();
     if (owner == ourShip) {
-        regionMap->giveCrewXp(row->getGameCharacterId(), halfPlusRandomHalf(24));
+        const int xp = halfPlusRandomHalf(24);
+        regionMap->giveCrewXp(row->getGameCharacterId(), xp);
         const std::string text = rowFormat("%s lands successfully back in its hangar.", row->getCraftName().c_str());
         showShipCallout(owner, row->topImagePath(), text, "");
         addLogLine(text);

@@ -629,9 +629,13 @@ void KVCombatShip::attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other
 
 void KVCombatShip::showRangeArrow(KVMapShipSprite* ship, int kind, bool success, bool delayed) {
     playEffect(26, false);
-    const std::string name = kind == 2 ? rowFormat("ui_combat_arrow_boarding_%s.png", success ? "success" : "fail")
-                                       : rowFormat("ui_combat_arrow_%s.png", success ? "success" : "fail");
-    engine::CCSprite* arrow = engine::CCSprite::createWithSpriteFrameName(name.c_str());
+    const char* name = nullptr;
+    if (kind == 2) {
+        name = success ? "ui_combat_arrow_boarding_success.png" : "ui_combat_arrow_boarding_fail.png";
+    } else {
+        name = success ? "ui_combat_arrow_success.png" : "ui_combat_arrow_fail.png";
+    }
+    engine::CCSprite* arrow = engine::CCSprite::createWithSpriteFrameName(name);
     if (arrow == nullptr) {
         return;
     }

@@ -53,7 +53,7 @@ public:
         const int pilot = committed(rowFormat("SELECT gameCharacterId FROM GameCharacter WHERE _id = %d;", pilotRow));
         changeSave(
             rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
-                      "ext2, ext3) VALUES (%d, 471, 2, -100, 0, 0, 0), (%d, 37, 1, -100, 0, 0, 0);"
+                      "ext2, ext3) VALUES (%d, 471, 1, -100, 0, 0, 0), (%d, 37, 1, -100, 0, 0, 0);"
                       "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, "
                       "craftDamage, actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, "
                       "craftZoneId, craftSlot, craftSide, combatTalentId) VALUES (0, 1, 0, 20, 0, %d, %d, 5, 0, "

@@ -302,7 +302,7 @@ TEST_F(ShipOrdersTest, ATalentOutOfRangeIsHighlightedNotChosen) {
 
 TEST_F(ShipOrdersTest, ACraftLaunchIsPlacedByATapAndItsFlightPlan) {
     const std::vector<std::pair<int, int>> crew = crewIds(ourShipId());
-    giveTalent(crew[0].first, 471, 2);  // Hunter Patrol, for an interdictor
+    giveTalent(crew[0].first, 471, 1);  // the Dogfight plan, for an interdictor
     addCraft(ourShipId(), kInterdictor, crew[0].second, false, 0, 0);
     readOurCraft();
     ASSERT_NE(startTurn(3), nullptr);
@@ -330,7 +330,7 @@ TEST_F(ShipOrdersTest, ACraftLaunchIsPlacedByATapAndItsFlightPlan) {
 // Four craft out is the most a carrier flies, however many got out.
 TEST_F(ShipOrdersTest, NoLaunchWhileFourOrMoreCraftFly) {
     const std::vector<std::pair<int, int>> crew = crewIds(ourShipId());
-    giveTalent(crew[0].first, 471, 2);
+    giveTalent(crew[0].first, 471, 1);
     for (int slot = 1; slot <= 5; ++slot) {
         addCraft(ourShipId(), kInterdictor, crew[0].second, true, slot, -1);
     }
@@ -540,7 +540,7 @@ std::ostream& operator<<(std::ostream& out, const CraftFightStep& s) {
 
 class SeededCraftFightTest : public ShipOrdersTest {
 protected:
-    // The enemy flies an interdictor on a hunter patrol and has a crew big
+    // The enemy flies an interdictor on a dogfight plan and has a crew big
     // enough to fight off a boarding.
     void prepareEnemy(int shipId) override {
         // Its hands, doubled: each but the captain has a twin of its own.
@@ -554,14 +554,14 @@ protected:
             "DROP TABLE TwinRow; DROP TABLE TwinMember;",
             shipId));
         const std::vector<std::pair<int, int>> crew = crewIds(shipId);
-        giveTalent(crew[0].first, 471, 2);
+        giveTalent(crew[0].first, 471, 1);
         addCraft(shipId, kInterdictor, crew[0].second, false, 0, 0);
     }
-    // Ours: a bomber on a strike plan and a boarding shuttle.
+    // Ours: a bomber on a bombing run and a boarding shuttle.
     void prepareOurs() {
         const std::vector<std::pair<int, int>> crew = crewIds(ourShipId());
-        giveTalent(crew[0].first, 458, 2);
-        giveTalent(crew[1].first, 670, 2);
+        giveTalent(crew[0].first, 458, 1);
+        giveTalent(crew[1].first, 670, 1);
         addCraft(ourShipId(), kBomber, crew[0].second, false, 0, 0);
         addCraft(ourShipId(), kShuttle, crew[1].second, false, 0, 0);
         readOurCraft();
