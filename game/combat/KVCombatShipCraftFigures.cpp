@@ -557,6 +557,7 @@ void KVCombatShip::showBoardingCraftArrow(KVCombatCraftSprite* craft, bool succe
 }
 
 void KVCombatShip::removeExplodedCraft(KVCombatCraftSprite* craft) {
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
     craft->removeAllChildren(true);
     craft->removeFromParentAndCleanup(true);
 }
