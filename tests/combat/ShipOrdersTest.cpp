@@ -91,6 +91,18 @@ protected:
             crew->removeObjectForIntKey(keys[i]);
         }
     }
+    // A ship's hands, doubled: each but the captain gets a twin of its own.
+    void doubleCrew(int shipId) {
+        changeSave(rowFormat(
+            "CREATE TEMP TABLE TwinRow AS SELECT * FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1;"
+            "CREATE TEMP TABLE TwinMember AS SELECT * FROM Character WHERE _id IN "
+            "(SELECT gameCharacterId FROM TwinRow);"
+            "UPDATE TwinRow SET _id = _id + 5000, gameCharacterId = gameCharacterId + 5000;"
+            "UPDATE TwinMember SET _id = _id + 5000;"
+            "INSERT INTO Character SELECT * FROM TwinMember; INSERT INTO GameCharacter SELECT * FROM TwinRow;"
+            "DROP TABLE TwinRow; DROP TABLE TwinMember;",
+            shipId));
+    }
     KVCombatShip* startTurn(int range) {
         if (buildFight(-1) == nullptr || !runUntil(KVShipActionStartTurn)) {
             return nullptr;
@@ -543,16 +555,7 @@ protected:
     // The enemy flies an interdictor on a dogfight plan and has a crew big
     // enough to fight off a boarding.
     void prepareEnemy(int shipId) override {
-        // Its hands, doubled: each but the captain has a twin of its own.
-        changeSave(rowFormat(
-            "CREATE TEMP TABLE TwinRow AS SELECT * FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1;"
-            "CREATE TEMP TABLE TwinMember AS SELECT * FROM Character WHERE _id IN "
-            "(SELECT gameCharacterId FROM TwinRow);"
-            "UPDATE TwinRow SET _id = _id + 5000, gameCharacterId = gameCharacterId + 5000;"
-            "UPDATE TwinMember SET _id = _id + 5000;"
-            "INSERT INTO Character SELECT * FROM TwinMember; INSERT INTO GameCharacter SELECT * FROM TwinRow;"
-            "DROP TABLE TwinRow; DROP TABLE TwinMember;",
-            shipId));
+        doubleCrew(shipId);
         const std::vector<std::pair<int, int>> crew = crewIds(shipId);
         giveTalent(crew[0].first, 471, 1);
         addCraft(shipId, kInterdictor, crew[0].second, false, 0, 0);
@@ -653,4 +656,27 @@ TEST_F(SeededCraftFightTest, CraftFlyFightAndBoardAsTheTableSays) {
                                   crewRow)),
               4);
     EXPECT_EQ(pendingColumn(pendingId, "combatState"), 0);
+}
+
+// A boarding on the stage: the fight leaves and the router serves the crew
+// fight's row, which lies over the ship fight's.
+TEST_F(ShipOrdersTest, ABoardingLeavesTheFightForTheCrewFightsRow) {
+    const int ship = addEnemyShip(2, true);
+    doubleCrew(ship);
+    const int shipRow = addPending(1, 0, ship, 1, -3);
+    pushRouter();
+    auto* onStage = dynamic_cast<KVCombatShip*>(topScreen());
+    ASSERT_NE(onStage, nullptr);
+    KVShipCombatAction boarding = KVShipCombatAction::make(KVShipActionBoarding, 0);
+    boarding.actorShip = onStage->getOurShip();
+    boarding.targetShip = onStage->getEnemyShip();
+    onStage->dispatchAction(boarding);
+    advance(1.0f);
+    EXPECT_EQ(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);
+    const int crewRow = committed("SELECT MAX(_id) FROM GameCombatPending;");
+    EXPECT_GT(crewRow, shipRow);
+    EXPECT_EQ(pendingColumn(crewRow, "combatType"), 2);
+    EXPECT_EQ(pendingColumn(crewRow, "combatShipId"), ship);
+    EXPECT_EQ(pendingColumn(shipRow, "combatTurn"), 1);
+    EXPECT_EQ(pendingColumn(shipRow, "combatState"), 0);
 }
