@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "db/KWGDataDb.h"
+#include "db/KVEOptionDefaults.h"
+#include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
+#include "models/KVEOptionModel.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
@@ -39,6 +42,10 @@
 #include "platform/base/CCLog.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "ui/lists/KVEGridView.h"
+#include "game/story/KVSpineManager.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -56,6 +63,10 @@ constexpr int kShipStatusShortcut = 6032;
 constexpr int kWeaponsShortcut = 6035;
 constexpr int kRepeatShortcut = 6042;
 constexpr int kTalentsShortcut = 6036;
+constexpr int kCombatKeyGroup = 2;
+constexpr int kFightFirstItemShortcut = 6021;
+constexpr int kFightAdvanceShortcut = 6034;
+constexpr int kFightRetreatShortcut = 6043;
 
 bool isEnding(int type) {
     return type >= KVShipActionVictory && type <= KVShipActionDrawScreen;
@@ -79,6 +90,12 @@ KVCombatShip::~KVCombatShip() {
             list->release();
         }
     }
+    for (engine::CCObject* held :
+         {static_cast<engine::CCObject*>(talentList), static_cast<engine::CCObject*>(spines)}) {
+        if (held != nullptr) {
+            held->release();
+        }
+    }
     for (KVETalentModel* talent : {ourTalent, enemyTalent}) {
         if (talent != nullptr) {
             talent->release();
@@ -100,15 +117,23 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
         return false;
     }
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipCombatSheet);
+    // The crew's talent buttons.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/crewcombatbatch.plist");
     delegate = combatDelegate;
     takeGameState(map);
     ourShip = map->getShipSprite();
     actingShip = ourShip;
     loadEnemyShip();
+    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
+        gatherWeapons(ship);
+    }
+    talentList = engine::CCArray::create();
+    talentList->retain();
     ourCraft = engine::CCArray::createWithCapacity(4);
     ourCraft->retain();
     enemyCraft = engine::CCArray::createWithCapacity(4);
     enemyCraft->retain();
+    readCombatKeys();
     buildBoard();
     restoreLaunchedCraft(ourShip, ourCraft);
     restoreLaunchedCraft(enemyShip, enemyCraft);
@@ -126,6 +151,37 @@ void KVCombatShip::takeGameState(KVRegionMap* map) {
     const CCSize& size = getContentSize();
     setMapTile(CCPoint(size.width, size.height));
     margin = isCompactLayout(-1) ? 10 : 30;
+}
+
+// The combat keys: the defaults, then the player's own choices.
+void KVCombatShip::readCombatKeys() {
+    engine::CCDictionary* options = engine::CCDictionary::create();
+    buildOptionDefaults(kCombatKeyGroup, options);
+    if (getCoreDb() != nullptr) {
+        getCoreDb()->readOptions(kCombatKeyGroup, options);
+    }
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(options, element) {
+        auto* option = static_cast<KVEOptionModel*>(element->getObject());
+        if (option->getOptionGroup() == kCombatKeyGroup) {
+            combatKeys[option->getOptionValue()] = option->getOptionKey();
+        }
+    }
+}
+
+// The order grid and the enemy's plan list the same weapon objects the
+// compartments hold, so an order placed on one is seen by the other.
+void KVCombatShip::gatherWeapons(KVMapShipSprite* ship) {
+    engine::CCArray* weapons = engine::CCArray::create();
+    engine::CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (KVEShipWeaponModel* weapon = compartment->getWeapon()) {
+            weapon->setComponentDamage(compartment->getComponentDamage());
+            weapons->addObject(weapon);
+        }
+    }
+    ship->setWeapons(weapons);
 }
 
 KVEGameCombatPendingModel* KVCombatShip::pending() {
@@ -166,12 +222,14 @@ void KVCombatShip::buildBoard() {
         std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
     const float rise = isCompactLayout(-1) ? 140.0f : 180.0f;
     const float frameY = rise - 10 * shipScale;
+    layoutScale = shipScale;
     addSideFrames(shipScale, frameY);
     addShipPicture(ourShip, false, shipScale, frameY);
     addShipPicture(enemyShip, true, shipScale, frameY);
     addFooter();
     addCommandButtons();
     addLabels();
+    buildOrderGrid();
 }
 
 void KVCombatShip::addSideFrames(float shipScale, float frameY) {
@@ -335,7 +393,13 @@ void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
         resolveComponentDamage();
         break;
     case KVShipActionEnemyOrders:
-        queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+        planEnemyTurn();
+        break;
+    case KVShipActionResolveRange:
+        resolveRangeOrders();
+        break;
+    case KVShipActionBoarding:
+        resolveBoarding(action);
         break;
     case KVShipActionVictory:
     case KVShipActionDefeat:
@@ -389,14 +453,53 @@ void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
     case KVShipActionBoardingRunEffect:
         resolveBoardingRunTalent(action);
         break;
+    default:
+        dispatchCraftRule(action);
+        break;
+    }
+}
+
+// The handlers of the small craft's flights and attacks.
+void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
+    switch (action.type) {
+    case KVShipActionCraftAttack:
+        fireAtCraft(action);
+        break;
+    case KVShipActionCraftAttackDamage:
+        applyShipHitOnCraft(action);
+        break;
+    case KVShipActionDogfightRun:
+        resolveDogfight(action);
+        break;
+    case KVShipActionDogfightDamage:
+        applyDogfightDamage(action);
+        break;
+    case KVShipActionAttackRun:
+        resolveAttackRun(action);
+        break;
+    case KVShipActionAttackRunDamage:
+        applyAttackRunDamage(action);
+        break;
+    case KVShipActionBoardingRun:
+        resolveBoardingRun(action);
+        break;
     case KVShipActionCraftLaunch:
-        // Launches come with the craft's own rules; the entry's new craft
-        // is let go rather than kept by nobody.
-        engine::CCLog("Ship combat: the launch of craft %d waits for its rules",
-                      action.targetCraft != nullptr ? action.targetCraft->getSmallCraft()->getId() : -1);
-        if (action.targetCraft != nullptr) {
-            action.targetCraft->release();
-        }
+        launchCraft(action);
+        break;
+    case KVShipActionCraftLaunched:
+        applyLaunchTalent(action);
+        break;
+    case KVShipActionCraftReturn:
+        queueCraftLanding(action);
+        break;
+    case KVShipActionCraftLands:
+        landCraft(action);
+        break;
+    case KVShipActionCraftCloses:
+        closeOnEnemyShip(action, true);
+        break;
+    case KVShipActionCraftHolds:
+        closeOnEnemyShip(action, false);
         break;
     case KVShipActionSaveCraft:
     case KVShipActionSaveCraftAgain:
@@ -412,6 +515,14 @@ void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
 void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     weaponsOrdered = 0;
     actingShip = ourShip;
+    ourOrders = KVShipTurnOrders();
+    enemyOrders = KVShipTurnOrders();
+    playerFireOrders.clear();
+    selectedOrder = -1;
+    selectedWeapon = -1;
+    selectedCraft = -1;
+    lastOrderedWeapon = nullptr;
+    noActionConfirmed = false;
     setChosenTalent(ourShip, nullptr);
     setChosenTalent(enemyShip, nullptr);
     ourDamageStack = 0;
@@ -424,6 +535,10 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
         for (KVEShipWeaponModel* weapon : workingWeapons(ship)) {
             weapon->setFired(false);
         }
+        engine::CCArray* weapons = ship->getWeapons();
+        for (unsigned int i = 0; weapons != nullptr && i < weapons->count(); ++i) {
+            static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i))->setFired(false);
+        }
     }
     KVEGameCombatPendingModel* row = pending();
     if (action.value1 == 1) {
@@ -435,8 +550,10 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
         applyShipEffects(ourShip);
         applyShipEffects(enemyShip);
     }
+    reloadCraftEffects(ourCraft);
+    reloadCraftEffects(enemyCraft);
+    refreshTalentList();
     showTurnTitle();
-    orderMode = 1;
     if (row->getCombatTurn() == 0) {
         showCombatToast("STARTING COMBAT", "First Round of Combat Starts Now!");
     } else {
@@ -446,6 +563,8 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     if (engine::CCNode* orders = boardLayer->getChildByTag(2004)) {
         orders->setVisible(true);
     }
+    refreshRangeButtons(true);
+    setOrderMode(1);
     refreshReactorLabels();
     setInputEnabled(true);
 }
@@ -528,7 +647,28 @@ void KVCombatShip::showNotYet(const char* what) {
 }
 
 bool KVCombatShip::nothingOrdered() {
-    return weaponsOrdered == 0;
+    bool launching = false;
+    engine::CCArray* crafts = ourShip->getSmallCraft();
+    for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
+        launching = launching || static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i))->getLaunching();
+    }
+    return weaponsOrdered == 0 && !launching && ourOrders.rangeMove == 0 && ourOrders.boardingOrder != 1 &&
+           getChosenTalent(ourShip) == nullptr;
+}
+
+// The craft's effects as the save holds them at the turn's start.
+void KVCombatShip::reloadCraftEffects(engine::CCArray* crafts) {
+    for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
+        auto* craft = dynamic_cast<KVCombatCraftSprite*>(crafts->objectAtIndex(i));
+        if (craft == nullptr) {
+            return;
+        }
+        craft->resetEffects();
+        engine::CCArray* effects = getGameDb()->readSmallCraftEffects(craft->getSmallCraft()->getId());
+        for (unsigned int j = 0; effects != nullptr && j < effects->count(); ++j) {
+            craft->addEffect(static_cast<KVEShipEffectModel*>(effects->objectAtIndex(j)));
+        }
+    }
 }
 
 // ---- Buttons
@@ -568,8 +708,7 @@ void KVCombatShip::onConsult(engine::CCObject*) {
 
 void KVCombatShip::showWeaponsPanel(engine::CCObject*) {
     playSfx1();
-    orderMode = 1;
-    showNotYet("Weapons fire");
+    setOrderMode(1);
 }
 
 void KVCombatShip::repeatFiringOrders(engine::CCObject*) {
@@ -581,14 +720,12 @@ void KVCombatShip::repeatFiringOrders(engine::CCObject*) {
 
 void KVCombatShip::showTalentsPanel(engine::CCObject*) {
     playSfx1();
-    orderMode = 2;
-    showNotYet("A talent");
+    setOrderMode(2);
 }
 
 void KVCombatShip::showFightersPanel(engine::CCObject*) {
     playSfx1();
-    orderMode = 3;
-    showNotYet("Small craft");
+    setOrderMode(3);
 }
 
 // ---- Engine and input hooks
@@ -627,7 +764,43 @@ void KVCombatShip::keyBackClicked() {
 }
 
 void KVCombatShip::keyReleased(int keyCode) {
-    switch (regionMap->shortcutOption(keyCode)) {
+    if (busy || !queues.isEmpty()) {
+        return;  // the turn is being resolved
+    }
+    if (keyCode == 287 || keyCode == 288) {
+        if (keyCode == 287) {
+            pageOrderGridUp();
+        } else {
+            pageOrderGridDown();
+        }
+    }
+    const auto found = combatKeys.find(keyCode);
+    const int option = found != combatKeys.end() ? found->second : 0;
+    if (option >= kFightFirstItemShortcut && option <= kFightFirstItemShortcut + 9) {
+        chooseGridItem(option - kFightFirstItemShortcut);
+        return;
+    }
+    switch (option) {
+    case kFightAdvanceShortcut:
+        if (pending()->getCombatRange() == 1) {
+            if (ourOrders.boardingOrder == 1) {
+                orderMaintainRange(nullptr);
+            } else {
+                orderBoard(nullptr);
+            }
+        } else if (ourOrders.rangeMove == -1) {
+            orderMaintainRange(nullptr);
+        } else {
+            orderAdvance(nullptr);
+        }
+        break;
+    case kFightRetreatShortcut:
+        if (ourOrders.rangeMove == 1) {
+            orderMaintainRange(nullptr);
+        } else {
+            orderRetreat(nullptr);
+        }
+        break;
     case kEndTurnShortcut:
         onEndTurn(nullptr);
         break;
@@ -652,3 +825,15 @@ void KVCombatShip::keyReleased(int keyCode) {
 }
 
 void KVCombatShip::menuBoxClosed() {}
+
+// A number key places the order of that grid item, as a tap on it does.
+void KVCombatShip::chooseGridItem(int index) {
+    if (orderGrid == nullptr || !orderGrid->isVisible() || orderMode == 3) {
+        return;
+    }
+    engine::CCArray* items = orderItems(orderMode);
+    if (items == nullptr || index >= static_cast<int>(items->count())) {
+        return;
+    }
+    placeOrder(index);
+}

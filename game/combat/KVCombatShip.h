@@ -19,6 +19,8 @@
 
 #include "game/combat/KVShipCombatQueues.h"
 #include "rules/activity/KVMapGameActivity.h"
+#include "ui/lists/KVEGridViewDataSource.h"
+#include "ui/lists/KVEGridViewDelegate.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "engine/CCGeometry.h"
 #include "ui/base/KVLayer.h"
@@ -46,7 +48,27 @@ constexpr int kCombatEnemyReactorTag = 5007;
 constexpr int kCombatTurnTitleTag = 5008;
 constexpr int kCombatDamageNumberTag = 5009;
 
-class KVCombatShip : public KVLayer, public KVMapGameActivity, public KVEMenuBoxDelegate {
+class KVEGameSmallCraftModel;
+class KVEGridView;
+class KVSpineManager;
+namespace spine {
+class SkeletonAnimation;
+}  // namespace spine
+
+// What a ship ordered for the turn besides fire and talent: the range move
+// (-1 advance, +1 retreat, 0 none), the boarding order (1 board, else none)
+// and whether one of its craft got aboard the enemy this turn.
+struct KVShipTurnOrders {
+    int rangeMove = 0;
+    int boardingOrder = 0;
+    bool craftBoarded = false;
+};
+
+class KVCombatShip : public KVLayer,
+                     public KVMapGameActivity,
+                     public KVEMenuBoxDelegate,
+                     public KVEGridViewDataSource,
+                     public KVEGridViewDelegate {
 public:
     // ---- Creation
     static KVCombatShip* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);
@@ -96,6 +118,7 @@ public:
     void fireWeapon(KVShipCombatAction action);
     void applyWeaponDamage(const KVShipCombatAction& action);
     void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
+    int rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target);
     void showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical);
     void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text);
     // A ship's explosion, once a fight; a craft's explosion.
@@ -127,6 +150,116 @@ public:
     void refreshShipSystems(KVMapShipSprite* ship);
     void addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft);
     void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
+
+    // ---- Range, boarding and talent orders
+    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return ship == ourShip ? ourOrders : enemyOrders; }
+    // The crew member holding a talent (null when not aboard), and whether
+    // a member pilots a launched craft.
+    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
+    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member);
+    // The usable talents of the acting ship's crew this turn, one per type.
+    void refreshTalentList();
+    engine::CCArray* getTalentList() { return talentList; }
+    static bool compareTalents(KVETalentModel* a, KVETalentModel* b, int range);
+    static bool compareWeapons(KVEShipWeaponModel* a, KVEShipWeaponModel* b, int range);
+    // The acting ship's weapons sorted for the weapons grid.
+    void sortWeapons();
+    void refreshRangeButtons(bool visible);
+    void orderAdvance(engine::CCObject* sender);
+    void orderRetreat(engine::CCObject* sender);
+    void orderBoard(engine::CCObject* sender);
+    void orderMaintainRange(engine::CCObject* sender);
+    void clearOrderSelection(bool reload);
+    void sendOrders();
+
+    // ---- Range and boarding resolution (codes 5 and 34)
+    void resolveRangeOrders();
+    bool rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode);
+    void showRangeArrow(KVMapShipSprite* ship, int kind, bool success, bool delayed);
+    void resolveBoarding(const KVShipCombatAction& action);
+    // The enemy's boarding party, written under the crew-combat row.
+    void fillBoardingParty(int pendingId, int enemyShipId);
+    int getLastRollOurs() const { return lastRoll[0]; }
+    int getLastRollTheirs() const { return lastRoll[1]; }
+
+    // ---- The enemy's plan (code 46)
+    void planEnemyTurn();
+    // The same plan for either ship (the enemy's, or ours in a fight of two
+    // planned ships).
+    void planTurn(KVMapShipSprite* ship);
+
+    // ---- The order grid
+    int getOrderMode() const { return orderMode; }
+    void setOrderMode(int mode);
+    KVEGridView* getOrderGrid() { return orderGrid; }
+    int getSelectedOrder() const { return selectedOrder; }
+    int getSelectedTalent() const { return selectedTalent; }
+    int getSelectedCraftSlot() const { return selectedCraft; }
+    int getOrdersGiven() const { return weaponsOrdered; }
+    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const { return playerFireOrders; }
+    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const { return enemyFireOrders; }
+    // The items of a grid mode: weapons, talents or small craft.
+    engine::CCArray* orderItems(int mode);
+    void placeOrder(int index);
+    void showFlightPlans(KVEGameSmallCraftModel* craft);
+    void confirmLaunch(engine::CCObject* button);
+    void clearChosenOrder(bool reload);
+    void refreshOrderGrid(bool keepScroll);
+    void pageOrderGridUp();
+    void pageOrderGridDown();
+    void closePopup(engine::CCObject* sender);
+    void showOrderHover(int index, const engine::CCPoint& point);
+    void hideOrderHover();
+    void pinOrderHover(int index);
+    engine::CCNode* orderGridCell(KVEGridView* grid, int index, engine::CCNode* cell);
+    // Grid data source and delegate.
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::CCNode* itemForIndex(KVEGridView* grid, int index, engine::CCNode* node) override;
+    void itemTouched(KVEGridView* grid, engine::extension::CCTableViewCell* cell, int index) override;
+    void itemAltTouched(KVEGridView* grid, engine::extension::CCTableViewCell* cell, int index) override;
+    void itemPressed(KVEGridView* grid, engine::extension::CCTableViewCell* cell, int index,
+                     const engine::CCPoint& point) override;
+    void itemReleased(KVEGridView* grid, engine::extension::CCTableViewCell* cell) override;
+    void scrollViewDidScroll(engine::extension::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::extension::CCScrollView* view) override;
+
+    // ---- Attacks on small craft (codes 8 to 13, 16)
+    void fireAtCraft(KVShipCombatAction action);
+    void applyShipHitOnCraft(const KVShipCombatAction& action);
+    void resolveDogfight(KVShipCombatAction action);
+    void applyDogfightDamage(const KVShipCombatAction& action);
+    void resolveAttackRun(KVShipCombatAction action);
+    void applyAttackRunDamage(const KVShipCombatAction& action);
+    void resolveBoardingRun(KVShipCombatAction action);
+
+    // ---- Craft launch, landing and movement (codes 18 to 24)
+    void launchCraft(KVShipCombatAction action);
+    void applyLaunchTalent(const KVShipCombatAction& action);
+    void queueCraftLanding(KVShipCombatAction action);
+    void landCraft(const KVShipCombatAction& action);
+    void closeOnEnemyShip(KVShipCombatAction action, bool callout);
+    // A free slot 1 to 8 at the position, -1 when all are taken.
+    int findFreeCraftSlot(KVCombatCraftSprite* craft, int position);
+    void moveCraftToSlot(KVCombatCraftSprite* craft, int slot, int position);
+    // Where a craft's slot lies on the screen (slot 0: the ship's bay).
+    engine::CCPoint craftSlotPosition(int slot, int position);
+
+    // ---- Craft figures and animations
+    spine::SkeletonAnimation* createCraftSpine(KVCombatCraftSprite* craft);
+    void addCraftEngineFlame(engine::CCNode* skeleton);
+    void animateCraftLaunch(KVCombatCraftSprite* craft);
+    void animateCraftDocking(KVCombatCraftSprite* craft);
+    void animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target, bool hit);
+    void animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
+    void animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
+    void animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraftSprite* craft, KVEShipWeaponModel* weapon,
+                            bool hit);
+    void showBoardingCraftArrow(KVCombatCraftSprite* craft, bool success);
+    void removeExplodedCraft(KVCombatCraftSprite* craft);
+    void onCraftButtonTapped(engine::CCObject* sender);
+    void playSoundCallback(engine::CCNode* node, void* sound);
+    void rebuildPilotEffects(KVEGameCharacterModel* pilot);
+    float getLayoutScale() const { return layoutScale; }
 
     // ---- Buttons
     void onEndTurn(engine::CCObject* sender);
@@ -193,6 +326,11 @@ private:
     // already queued: a fight ends once.
     void queueEnding(int type, int reason);
     void dispatchRule(const KVShipCombatAction& action);
+    void dispatchCraftRule(const KVShipCombatAction& action);
+    void gatherWeapons(KVMapShipSprite* ship);
+    void readCombatKeys();
+    void chooseGridItem(int index);
+    void reloadCraftEffects(engine::CCArray* crafts);
     void queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, engine::CCArray* ownCraft,
                      engine::CCArray* otherCraft);
     void queueFireOrders(std::vector<KVShipCombatAction>& orders, KVMapShipSprite* own, engine::CCArray* targets,
@@ -222,6 +360,33 @@ private:
     void refreshReactorLabels();
     void showTurnTitle();
     void showCombatToast(const std::string& title, const std::string& text);
+    // Steps shared by the order and craft rules.
+    void dropPursuitTalent();
+    void refundRangeOrders(KVMapShipSprite* ship);
+    bool payForRangeOrder(KVMapShipSprite* ship);
+    void showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
+                         const std::string& subtext);
+    void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode, bool success, int ours,
+                        int theirs);
+    void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
+    void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
+    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
+    bool refuseTalent(KVETalentModel* talent);
+    bool refuseCraft(KVEGameSmallCraftModel* craft);
+    void placeWeaponOrder(int index);
+    void placeTalentOrder(int index);
+    void placeCraftOrder(int index);
+    void buildOrderGrid();
+    engine::CCNode* buildOrderCard(int index);
+    void useScaledPause(float seconds);
+    KVEGameCharacterModel* pilotOf(KVCombatCraftSprite* craft);
+    void saveCraft(KVCombatCraftSprite* craft);
+    void showMissAt(const engine::CCPoint& where);
+    int craftHitDamage(int physical, int radiation, int voidDamage);
+    void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
+    void finishCraftHit(KVCombatCraftSprite* target, int total, bool critical);
+    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship);
+    float speedFactor();
     void showNotYet(const char* what);
     bool nothingOrdered();
 
@@ -245,6 +410,22 @@ private:
     std::vector<KVShipCombatAction> enemyFireOrders;   // code 32 entries of the enemy's orders
     KVETalentModel* ourTalent = nullptr;               // retained; our talent of the turn
     KVETalentModel* enemyTalent = nullptr;             // retained; the enemy's talent of the turn
+    std::map<int, int> combatKeys;                     // key code to combat option id
+    KVShipTurnOrders ourOrders;                        // our ship's range, boarding and craft marks this turn
+    KVShipTurnOrders enemyOrders;                      // the enemy's
+    engine::CCArray* talentList = nullptr;             // retained; the acting ship's talents this turn
+    KVEGridView* orderGrid = nullptr;                  // child of boardLayer; the order panel's grid
+    engine::CCNode* orderCard = nullptr;               // child of boardLayer; the open info card, null = none
+    KVSpineManager* spines = nullptr;                  // retained; the craft skeletons' cache
+    KVEShipWeaponModel* lastOrderedWeapon = nullptr;   // not retained; our weapon ordered last, null = none
+    int selectedOrder = -1;                            // highlighted weapon index, -1 = none
+    int selectedWeapon = -1;                           // last tapped weapon index, -1 = none
+    int selectedTalent = -1;                           // highlighted talent index, -1 = none
+    int selectedCraft = -1;                            // craft whose flight plan is chosen, -1 = none
+    int orderPage = 1;                                 // the grid's page, from 1
+    int rangeAtStart = 0;                              // combat range when the range orders resolve
+    int lastRoll[2] = {0, 0};                          // the last range or boarding roll: actor, opponent
+    float layoutScale = 1;                             // the screen's scale of distances
     int weaponsOrdered = 0;                            // weapons ordered this turn
     int orderMode = 1;                                 // 1 weapons, 2 talents, 3 fighters
     int margin = 30;                                   // 10 in the compact layout

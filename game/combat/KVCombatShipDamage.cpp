@@ -401,6 +401,7 @@ void KVCombatShip::removeCraft(KVCombatCraftSprite* craft) {
     if (owner->getSmallCraft() != nullptr) {
         owner->getSmallCraft()->removeObject(row);
     }
+    removeExplodedCraft(craft);
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         list->removeObject(craft);
     }

@@ -116,20 +116,11 @@ void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
 void KVCombatShip::refreshShipSystems(KVMapShipSprite* ship) {
     const int shipId = ship->getShip()->getId();
     ship->setComponentSummary(getGameDb()->readShipComponentSummary(shipId, kSummaryDamageLimit));
-    engine::CCArray* fresh = getGameDb()->readShipWeapons(shipId);
-    if (ship->getWeapons() == nullptr || ship->getWeapons()->count() == 0) {
-        ship->setWeapons(fresh);
-        return;
-    }
-    engine::CCArray* held = ship->getWeapons();
-    for (unsigned int i = 0; i < held->count(); ++i) {
-        auto* weapon = static_cast<KVEShipWeaponModel*>(held->objectAtIndex(i));
-        for (unsigned int j = 0; fresh != nullptr && j < fresh->count(); ++j) {
-            auto* match = static_cast<KVEShipWeaponModel*>(fresh->objectAtIndex(j));
-            if (match->getId() == weapon->getId()) {
-                weapon->setComponentDamage(match->getComponentDamage());
-                break;
-            }
+    engine::CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (KVEShipWeaponModel* weapon = compartment->getWeapon()) {
+            weapon->setComponentDamage(compartment->getComponentDamage());
         }
     }
 }

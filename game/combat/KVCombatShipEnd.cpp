@@ -128,7 +128,7 @@ void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
 
 // Explosions at the ship's engine and four hit points; each takes its
 // picture, delay and size from the game's generator.
-void KVCombatShip::explodeShip(KVMapShipSprite* ship) {
+void KVCombatShip::explodeShip([[maybe_unused]] KVMapShipSprite* ship) {
     if (shipExploded) {
         return;
     }

@@ -172,13 +172,19 @@ void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
     }
     if (damage.hull >= 1) {
         pending()->changeHostility(-2);
+        rollCripple(weapon, target);
     }
-    if (weapon->getEffectChance() < 1 || damage.hull < 1) {
-        return;
+}
+
+// A hit that got through may cripple: a chance by the weapon, then the
+// turns and the effect its attack type gives. The id given, or 0.
+int KVCombatShip::rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target) {
+    if (weapon->getEffectChance() < 1) {
+        return 0;
     }
     const int chance = randomFrom1(100);
     if (chance >= weapon->getEffectChance()) {
-        return;
+        return 0;
     }
     const int roll = randomFrom1(weapon->getAp());
     const int turns = roll + 2;
@@ -196,6 +202,7 @@ void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
     const int chosen = KVShipWeaponFire::chooseCripple(candidates, count > 0, has[0], has[1], has[2]);
     grantShipEffect(chosen, turns, target);
     addLogLine(rowFormat("(!!) %s", KVShipWeaponFire::crippleText(chosen)));
+    return chosen;
 }
 
 // In fast combat the numbers of one turn stack 30 points apart over a ship.

@@ -368,6 +368,9 @@ void KVCombatShip::resolveAntiCraftTalent(const KVShipCombatAction& action) {
 
 void KVCombatShip::resolveBoardingRunTalent(const KVShipCombatAction& action) {
     KVCombatCraftSprite* craft = action.craft;
+    if (craft != nullptr) {
+        showBoardingCraftArrow(craft, action.value1 == 1);
+    }
     KVETalentModel* talent = craft != nullptr ? craft->getTalent() : nullptr;
     if (talent == nullptr) {
         return;

@@ -1,8 +1,10 @@
 // The layout check (tests/support/LayoutCheck.h) over the combat layer's
 // screens at the desktop, phone and tablet design sizes: the encounter
-// preamble on each of its tabs and the ship combat screen at its first turn,
+// preamble on each of its tabs and the ship combat screen at its first turn
+// with each of its order grids and the flight-plan dialog,
 // each opened by the combat router on a launched captain's game. Their texts
 // must stay apart, inside the window and inside their boxes.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,8 +16,13 @@
 #include "engine/CCMenu.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "db/KWGGameDb.h"
+#include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameShipModel.h"
+#include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -37,6 +44,35 @@ public:
             frames(3);
         }
         return preamble;
+    }
+    // The fight with our ship's small craft in its bay, its grid in a mode;
+    // with flightPlans, the first craft's flight-plan dialog open.
+    engine::CCNode* shipCombatGrid(int mode, bool flightPlans) {
+        const int ship = map->getShipSprite()->getShip()->getId();
+        const int pilotRow = committed(rowFormat("SELECT MIN(_id) FROM GameCharacter WHERE gameShipId = %d;", ship));
+        const int pilot = committed(rowFormat("SELECT gameCharacterId FROM GameCharacter WHERE _id = %d;", pilotRow));
+        changeSave(
+            rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
+                      "ext2, ext3) VALUES (%d, 471, 1, -100, 0, 0, 0), (%d, 37, 1, -100, 0, 0, 0);"
+                      "INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, "
+                      "craftDamage, actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, "
+                      "craftZoneId, craftSlot, craftSide, combatTalentId) VALUES (0, 1, 0, 20, 0, %d, %d, 5, 0, "
+                      "0, 0, 0, 0), (0, 11, 0, 0, 0, %d, 0, 5, 0, 0, 0, 0, 0);",
+                      pilotRow, pilotRow, ship, pilot, ship));
+        map->getShipSprite()->setWorkingSpecialCompartments(1);
+        map->getShipSprite()->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ship));
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            fight->refreshTalentList();
+            fight->setOrderMode(mode);
+            if (flightPlans) {
+                fight->placeOrder(0);
+            }
+            frames(2);
+        }
+        changeSave("DELETE FROM GameSmallCraft; DELETE FROM GameTalent WHERE talentUsedTurn = -100;");
+        map->getShipSprite()->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ship));
+        return fight;
     }
     engine::CCNode* shipCombat() {
         setRandomSeed(21);
@@ -64,6 +100,9 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Encounter preamble, ship report", [](CombatLayoutTest& test) { return test.preambleOnTab(2); }},
         {"Encounter preamble, rumors and conflicts", [](CombatLayoutTest& test) { return test.preambleOnTab(3); }},
         {"Ship combat, first turn", [](CombatLayoutTest& test) { return test.shipCombat(); }},
+        {"Ship combat, talents", [](CombatLayoutTest& test) { return test.shipCombatGrid(2, false); }},
+        {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
+        {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
     };
     for (const CombatScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);
@@ -71,6 +110,14 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
+        const layoutcheck::DesignSize& design = GetParam();
+        std::string file = screen.name;
+        std::replace_if(
+            file.begin(), file.end(), [](char c) { return c == ' ' || c == ','; }, '_');
+        const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/combat_" + file + "_" + design.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
+            frames(1);
+        })) << shot;
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
         changeSave("DELETE FROM GameCombatPending;");

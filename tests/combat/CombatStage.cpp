@@ -5,6 +5,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVCombatShip.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
@@ -96,4 +97,43 @@ engine::CCNode* CombatStage::topScreen() {
 
 int CombatStage::pendingColumn(int pendingId, const std::string& column) {
     return committed(rowFormat("SELECT %s FROM GameCombatPending WHERE _id = %d;", column.c_str(), pendingId));
+}
+
+void ShipFightStage::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr));
+}
+
+void ShipFightStage::TearDown() {
+    if (fight != nullptr) {
+        fight->cleanup();
+        fight->release();
+    }
+    CombatStage::TearDown();
+}
+
+KVCombatShip* ShipFightStage::buildFight(int enemyHull) {
+    enemyShipId = addEnemyShip(2, true);
+    if (enemyHull >= 0) {
+        changeSave(rowFormat("UPDATE GameShip SET hull = %d WHERE _id = %d;", enemyHull, enemyShipId));
+    }
+    prepareEnemy(enemyShipId);
+    pendingId = addPending(1, 0, enemyShipId, aiType, hostility);
+    delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
+    delegate.setCombatId(pendingId);
+    fight = KVCombatShip::create(&delegate, map.get());
+    if (fight != nullptr) {
+        fight->retain();
+    }
+    return fight;
+}
+
+bool ShipFightStage::runUntil(int type) {
+    KVShipCombatAction action;
+    for (int step = 0; step < 200 && fight->getQueues().popAction(action); ++step) {
+        fight->dispatchAction(action);
+        if (action.type == type) {
+            return true;
+        }
+    }
+    return false;
 }

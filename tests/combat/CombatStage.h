@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/map/CrewServicesRegionMap.h"
+#include "game/combat/KVCombatDelegate.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class CCNode;
 }  // namespace engine
 
 class KVCombatRouter;
+class KVCombatShip;
 
 // The running game of the combat tests; it counts the rumor steps and
 // stands in the era a case sets.
@@ -44,4 +46,28 @@ protected:
     engine::CCNode* topScreen();
     // A column of a pending row in the committed save; -99 when it is gone.
     int pendingColumn(int pendingId, const std::string& column);
+};
+
+// A ship fight of a new pending row built off the stage, so that only the
+// test pops and runs its actions.
+class ShipFightStage : public CombatStage {
+protected:
+    void SetUp() override;
+    // The director cleans up a screen it pops; this one was never shown.
+    void TearDown() override;
+    // A fight against a new enemy ship fitted out like ours and manned by a
+    // copy of our crew; a negative hull keeps its own.
+    KVCombatShip* buildFight(int enemyHull);
+    // Pops and runs actions until one of the type has run; false when the
+    // queues ran dry first (or after many steps).
+    bool runUntil(int type);
+    // Called with the new enemy ship's id before its fight is built.
+    virtual void prepareEnemy(int shipId) { (void)shipId; }
+
+    KVCombatDelegate delegate;
+    KVCombatShip* fight = nullptr;  // retained; null before buildFight
+    int pendingId = -1;
+    int enemyShipId = -1;
+    int aiType = 1;      // of the new pending row
+    int hostility = -1;  // of the new pending row
 };

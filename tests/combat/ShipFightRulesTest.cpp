@@ -95,7 +95,8 @@ protected:
 
     KVCombatShip* buildFight() {
         const int ship = addEnemyShip(2, true);
-        pendingId = addPending(1, 0, ship, 1, -1);
+        // A hostile enemy fights rather than withdraw.
+        pendingId = addPending(1, 0, ship, 1, -3);
         delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
         delegate.setCombatId(pendingId);
         fight = KVCombatShip::create(&delegate, map.get());
@@ -517,9 +518,10 @@ TEST_F(ShipFightRulesTest, OurCaptainsFatalWoundLosesTheFightEvenWhenSpared) {
 }
 
 // A craft ordered to launch comes out first, from the follow-up queue, before
-// a talent at 1000; its launch waits for the craft's rules and lets the new
-// craft go (the sanitizer's leak check sees it).
-TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftIsLetGo) {
+// a talent at 1000; its launch puts it on our side, and the launch's own
+// consequence follows before the talent (the sanitizer's leak check sees
+// that the new craft is kept only by its side).
+TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftJoinsItsSide) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
@@ -540,10 +542,14 @@ TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftIsLetGo) {
     ASSERT_NE(first.targetCraft, nullptr);
     EXPECT_EQ(first.targetCraft->getSmallCraft(), row);
     fight->dispatchAction(first);
+    ASSERT_EQ(fight->getOurCraft()->count(), 1u);
     KVShipCombatAction second;
     ASSERT_TRUE(fight->getQueues().popAction(second));
-    EXPECT_EQ(second.type, KVShipActionCrewTalentAnnounce);
-    EXPECT_EQ(second.priority, 1000);
+    EXPECT_EQ(second.type, KVShipActionCraftLaunched);
+    KVShipCombatAction third;
+    ASSERT_TRUE(fight->getQueues().popAction(third));
+    EXPECT_EQ(third.type, KVShipActionCrewTalentAnnounce);
+    EXPECT_EQ(third.priority, 1000);
     rows->removeObject(row);
 }
 

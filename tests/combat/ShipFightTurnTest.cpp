@@ -17,50 +17,13 @@
 
 namespace {
 
-class ShipFightTurnTest : public CombatStage {
+class ShipFightTurnTest : public ShipFightStage {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
-    // The director cleans up a screen it pops; this one was never shown.
-    void TearDown() override {
-        if (fight != nullptr) {
-            fight->cleanup();
-            fight->release();
-        }
-        CombatStage::TearDown();
+    // A hostile enemy stays in the fight rather than withdraw.
+    void SetUp() override {
+        hostility = -3;
+        ShipFightStage::SetUp();
     }
-
-    // The fight of a new pending row, built off the stage so that only the
-    // test pops its actions.
-    KVCombatShip* buildFight(int enemyHull) {
-        const int ship = addEnemyShip(2, true);
-        if (enemyHull >= 0) {
-            changeSave(rowFormat("UPDATE GameShip SET hull = %d WHERE _id = %d;", enemyHull, ship));
-        }
-        pendingId = addPending(1, 0, ship, 1, -1);
-        delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
-        delegate.setCombatId(pendingId);
-        fight = KVCombatShip::create(&delegate, map.get());
-        if (fight != nullptr) {
-            fight->retain();
-        }
-        return fight;
-    }
-    // Pops and runs actions until one of the type has run; false when the
-    // queues ran dry first.
-    bool runUntil(int type) {
-        KVShipCombatAction action;
-        for (int step = 0; step < 50 && fight->getQueues().popAction(action); ++step) {
-            fight->dispatchAction(action);
-            if (action.type == type) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    KVCombatDelegate delegate;
-    KVCombatShip* fight = nullptr;  // retained; null before buildFight
-    int pendingId = -1;
 };
 
 TEST_F(ShipFightTurnTest, ATurnWithoutOrdersRunsToTheNextTurn) {
@@ -73,8 +36,12 @@ TEST_F(ShipFightTurnTest, ATurnWithoutOrdersRunsToTheNextTurn) {
     EXPECT_EQ(pendingColumn(pendingId, "combatState"), 0);
     engine::CCArray* log = map->getShipCombatLog();
     ASSERT_GE(log->count(), 1u);
-    EXPECT_EQ(std::string(static_cast<engine::CCString*>(log->lastObject())->getCString()),
-              "== Processing Orders for Turn 1 ==");
+    bool processed = false;
+    for (unsigned int i = 0; i < log->count(); ++i) {
+        processed = processed || std::string(static_cast<engine::CCString*>(log->objectAtIndex(i))->getCString()) ==
+                                     "== Processing Orders for Turn 1 ==";
+    }
+    EXPECT_TRUE(processed);
 }
 
 TEST_F(ShipFightTurnTest, AFightEndsOnce) {

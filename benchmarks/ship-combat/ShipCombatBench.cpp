@@ -1,0 +1,225 @@
+// ship_combat_bench: one whole ship fight between the launched captain's
+// ship and a twin of it, both sides' turns planned by the enemy's plan,
+// resolved action by action without drawing a frame, from a seed:
+//   ship_combat_bench --seed N [--turns N]
+// prints one tab-separated line: ROW, seed, turns played, actions run, how
+// it ended (victory, defeat, draw, boarded or open), CPU ms of the fight and
+// CPU ms per turn. Goal: a 30-turn fight in under 50 ms of CPU.
+// scripts/bench-ship-combat runs seeds in fresh player homes and sums up.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "BenchClock.h"
+#include "BenchFrames.h"
+#include "BenchScreens.h"
+#include "app/AppDelegate.h"
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEJobModel.h"
+#include "models/KVGameTypes.h"
+#include "models/RowText.h"
+#include "platform/CCEGLView.h"
+#include "platform/base/FrameClock.h"
+#include "tests/support/NodeSearch.h"
+
+namespace {
+
+constexpr int kDefaultTurns = 30;
+constexpr int kActionLimit = 4000;
+
+struct BenchOptions {
+    int seed = 1;
+    int turns = kDefaultTurns;
+};
+
+bool parseOptions(int argc, char** argv, BenchOptions* options) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--seed") == 0) {
+            options->seed = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--turns") == 0) {
+            options->turns = std::atoi(argv[i + 1]);
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1 && options->turns > 0;
+}
+
+// A hostile twin of our ship: the same hull and compartments, a copy of our
+// crew aboard (kept by the same crew member ids); its id.
+int addTwinShip(KVRegionMap* map) {
+    KWGGameDb* gameDb = map->getGameDb();
+    KVEGameShipModel* own = map->getShipSprite()->getShip();
+    KVEGameShipModel* twin = KVEGameShipModel::create();
+    twin->setDisplayName("Grey Talon");
+    twin->setShipTypeId(own->getShipTypeId());
+    twin->setShipPlayerId(1);
+    twin->setFactionId(2);
+    twin->setHull(own->getHullMax());
+    twin->setHullMax(own->getHullMax());
+    const int id = static_cast<int>(gameDb->insertGameShip(twin));
+    // The copy goes in through a second connection, as the save's own
+    // transaction is committed first.
+    const std::string copy = rowFormat(
+        "CREATE TEMP TABLE Fit AS SELECT * FROM ShipDeckCompartment WHERE gameShipId = %d;"
+        "UPDATE Fit SET _id = _id + (SELECT MAX(_id) FROM ShipDeckCompartment), gameShipId = %d;"
+        "INSERT INTO ShipDeckCompartment SELECT * FROM Fit; DROP TABLE Fit;"
+        "CREATE TEMP TABLE Twin AS SELECT * FROM GameCharacter WHERE gameShipId = %d;"
+        "UPDATE Twin SET _id = _id + (SELECT MAX(_id) FROM GameCharacter), gameShipId = %d;"
+        "UPDATE Twin SET skPilot = 10, skShipOps = 10 WHERE crewTypeId = 1;"
+        "INSERT INTO GameCharacter SELECT * FROM Twin; DROP TABLE Twin;",
+        own->getId(), id, own->getId(), id);
+    gameDb->commitTransaction();
+    CppSQLite3DB save;
+    save.open(KWGGameDb::gameDbPath(gameDb->getGameId()));
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    save.execute(copy.c_str());
+    save.close();
+    gameDb->beginTransaction();
+    return id;
+}
+
+int addPending(KVRegionMap* map, int shipId) {
+    KVEGameCombatPendingModel* row = KVEGameCombatPendingModel::create();
+    row->setCombatType(KVCombatTypeShip);
+    row->setCombatState(KVCombatStateFighting);
+    row->setCombatShipId(shipId);
+    row->setCombatRange(3);
+    row->setAiType(1);
+    row->setHostilityIndex(-5);
+    return static_cast<int>(map->getGameDb()->insertGameCombatPending(row));
+}
+
+struct FightResult {
+    int turns = 0;
+    int actions = 0;
+    const char* end = "open";
+    double cpuMs = 0;
+};
+
+const char* endName(int type) {
+    switch (type) {
+    case KVShipActionVictory:
+        return "victory";
+    case KVShipActionDefeat:
+        return "defeat";
+    case KVShipActionDraw:
+        return "draw";
+    case KVShipActionBoarding:
+        return "boarded";
+    default:
+        return nullptr;
+    }
+}
+
+// Both ships plan each turn; the actions run as the screen's pump runs
+// them, without its 0.22 s interval and without frames.
+FightResult runFight(KVCombatShip* fight, int turnLimit) {
+    FightResult result;
+    const BenchClock clock;
+    KVShipCombatAction action;
+    while (result.turns < turnLimit && !fight->hasEnded() && result.actions < kActionLimit) {
+        bool turnStarted = false;
+        while (!turnStarted && fight->getQueues().popAction(action)) {
+            fight->dispatchAction(action);
+            ++result.actions;
+            turnStarted = action.type == KVShipActionStartTurn;
+            if (const char* end = endName(action.type)) {
+                result.end = end;
+            }
+            if (action.type == KVShipActionBoarding) {
+                result.cpuMs = clock.cpuMs();
+                return result;
+            }
+        }
+        if (!turnStarted) {
+            break;
+        }
+        if (fight->hasEnded()) {
+            break;
+        }
+        ++result.turns;
+        fight->setBusy(false);
+        fight->planTurn(fight->getOurShip());
+        fight->sendOrders();
+    }
+    // What the last turn queued runs out, the ending among it.
+    while (fight->getQueues().popAction(action) && result.actions < kActionLimit) {
+        fight->dispatchAction(action);
+        ++result.actions;
+        if (const char* end = endName(action.type)) {
+            result.end = end;
+        }
+    }
+    result.cpuMs = clock.cpuMs();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchOptions options;
+    if (!parseOptions(argc, argv, &options)) {
+        std::fprintf(stderr, "usage: ship_combat_bench [--seed N] [--turns N]\n");
+        return 2;
+    }
+    platform::FrameClock::setFixedStep(true);
+    engine::CCEGLView::Config config;
+    config.headless = true;
+    engine::CCEGLView::setConfig(config);
+    AppDelegate app;
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "ship_combat_bench: the game did not start\n");
+        return 1;
+    }
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    runBenchFrames(view, 2);
+    if (!BenchScreens::show("region map")) {
+        std::fprintf(stderr, "ship_combat_bench: no region map\n");
+        return 1;
+    }
+    const std::vector<KVRegionMapScene*> maps =
+        childrenOf<KVRegionMapScene>(engine::CCDirector::sharedDirector()->getRunningScene());
+    if (maps.empty()) {
+        std::fprintf(stderr, "ship_combat_bench: no region map\n");
+        return 1;
+    }
+    KVRegionMap* map = maps.front();
+    // The launched crew has no piloting or ship operations of its own; both
+    // ships get enough to stay in the fight.
+    map->getShipSprite()->getShipJobSkills()->setSkPilot(10);
+    map->getShipSprite()->getShipJobSkills()->setSkShipOps(10);
+    const int pendingId = addPending(map, addTwinShip(map));
+    KVCombatDelegate delegate;
+    delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
+    delegate.setCombatId(pendingId);
+    setRandomSeed(options.seed);
+    std::srand(static_cast<unsigned int>(options.seed));
+    KVCombatShip* fight = KVCombatShip::create(&delegate, map);
+    if (fight == nullptr) {
+        std::fprintf(stderr, "ship_combat_bench: the fight could not be built\n");
+        return 1;
+    }
+    fight->retain();
+    const FightResult result = runFight(fight, options.turns);
+    std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\n", options.seed, result.turns, result.actions, result.end,
+                result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0);
+    fight->cleanup();
+    fight->release();
+    map->getGameDb()->rollbackTransaction();
+    return 0;
+}
