@@ -131,6 +131,7 @@ bool KVCombatRouter::init(engine::CCObject* /*reserved*/, KVRegionMap* map) {
         return false;
     }
     regionMap = map;
+    setTakesKeysWhileShown(true);
     adoptGameState(map);
     return true;
 }
@@ -155,17 +156,9 @@ void KVCombatRouter::onEnter() {
 
 void KVCombatRouter::onEnterTransitionDidFinish() {
     engine::CCLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(kRouterDispatchDelay),
         engine::CCCallFunc::create(this, callfunc_selector(KVCombatRouter::dispatchPendingCombat))));
-}
-
-void KVCombatRouter::onExitTransitionDidStart() {
-    engine::CCNode::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVCombatRouter::keyBackClicked() {}

@@ -68,7 +68,6 @@ public:
     // ---- Engine hooks
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     // The back key cannot leave the router.
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;

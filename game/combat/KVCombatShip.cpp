@@ -116,6 +116,7 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
         combatDelegate->getCombatPending() == nullptr || map->getShipSprite() == nullptr) {
         return false;
     }
+    setTakesKeysWhileShown(true);
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipCombatSheet);
     // The crew's talent buttons.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/crewcombatbatch.plist");
@@ -739,18 +740,6 @@ void KVCombatShip::onEnter() {
 void KVCombatShip::onExit() {
     unscheduleUpdate();
     KVLayer::onExit();
-}
-
-void KVCombatShip::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVCombatShip::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 void KVCombatShip::keyBackClicked() {

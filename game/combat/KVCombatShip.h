@@ -274,8 +274,6 @@ public:
     // ---- Engine and input hooks
     void onEnter() override;
     void onExit() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;

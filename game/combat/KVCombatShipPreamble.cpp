@@ -546,8 +546,6 @@ bool KVCombatShipPreamble::hasOrder(int order) {
 
 void KVCombatShipPreamble::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     const int blockId = pending()->getPreBlockId();
     if (blockId > 0 && !isPreBlockStarted() && isPreBlockReady()) {
         runAction(engine::CCSequence::createWithTwoActions(
@@ -564,12 +562,6 @@ void KVCombatShipPreamble::onEnterTransitionDidFinish() {
             getTabMenu()->setVisible(true);
         }
     }
-}
-
-void KVCombatShipPreamble::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVCombatShipPreamble::playPreBlock() {

@@ -60,7 +60,6 @@ public:
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;

@@ -314,8 +314,6 @@ void KVZoneMissionRun::keyReleased(int keyCode) {
 
 void KVZoneMissionRun::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     if (resultDeferred && approachResolved) {
         resultDeferred = false;
         showEndPanel();
@@ -345,12 +343,6 @@ void KVZoneMissionRun::onEnterTransitionDidFinish() {
     if (!approachResolved) {
         resolveApproach(missionStep->getMissionActionId());
     }
-}
-
-void KVZoneMissionRun::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
 
 // ---- The end panel's buttons

@@ -123,7 +123,6 @@ public:
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyReleased(int keyCode) override;
 
 protected:

@@ -383,18 +383,6 @@ engine::CCNode* KVShipMutiny::crewRow(KVEGameCharacterModel* member, bool mutine
 
 // ---- Transitions
 
-void KVShipMutiny::onEnterTransitionDidFinish() {
-    KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVShipMutiny::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
 // ---- Fields
 
 int KVShipMutiny::getDemand() {

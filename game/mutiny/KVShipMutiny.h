@@ -69,9 +69,6 @@ public:
     void useTalent(int row, KVETalentModel* talent) override;
     void chooseCommand(int row) override;
 
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-
     // ---- The orders
     void endMutiny();
     void fightMutineers();

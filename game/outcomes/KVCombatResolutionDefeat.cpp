@@ -197,15 +197,7 @@ bool KVCombatResolutionDefeat::isLethal() {
 
 void KVCombatResolutionDefeat::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     enterWithBlock(getPending()->getLossBlockId());
-}
-
-void KVCombatResolutionDefeat::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVCombatResolutionDefeat::playBlockNow() {

@@ -49,7 +49,6 @@ public:
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
     // The retreat shortcut departs too.
     void keyReleased(int keyCode) override;

@@ -221,15 +221,7 @@ void KVCombatResolutionDefeatCrew::keyBackClicked() {
 
 void KVCombatResolutionDefeatCrew::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     enterWithBlock(getPending()->getLossBlockId());
-}
-
-void KVCombatResolutionDefeatCrew::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVCombatResolutionDefeatCrew::playBlockNow() {

@@ -46,7 +46,6 @@ public:
     void depart() override;
     void keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVCombatResolutionDefeatCrew() = default;

@@ -316,15 +316,7 @@ void KVCombatResolutionDraw::chooseCommand(int row) {
 
 void KVCombatResolutionDraw::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     enterWithBlock(getPending()->getDrawBlockId());
-}
-
-void KVCombatResolutionDraw::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVCombatResolutionDraw::playBlockNow() {

@@ -45,7 +45,6 @@ public:
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     // On the orders tab the back key departs; elsewhere it shows the orders.
     void keyBackClicked() override;
     // The retreat shortcut departs from any tab; no other key acts here.

@@ -316,15 +316,7 @@ void KVCombatResolutionVictory::buildTabPane(int mode) {
 
 void KVCombatResolutionVictory::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     enterWithBlock(getPending()->getWinBlockId());
-}
-
-void KVCombatResolutionVictory::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVCombatResolutionVictory::playBlockNow() {

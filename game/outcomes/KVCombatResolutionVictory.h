@@ -77,7 +77,6 @@ public:
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
     void keyBackClicked() override;
 
     // Leaves: two steps of the world's rumors, then the fight ends.

@@ -629,15 +629,7 @@ void KVCombatResolutionVictoryCrew::keyBackClicked() {
 
 void KVCombatResolutionVictoryCrew::onEnterTransitionDidFinish() {
     KVLayerCommandList::onEnterTransitionDidFinish();
-    setKeyboardEnabled(true);
-    setKeypadEnabled(true);
     enterWithBlock(getPending()->getWinBlockId());
-}
-
-void KVCombatResolutionVictoryCrew::onExitTransitionDidStart() {
-    KVLayerCommandList::onExitTransitionDidStart();
-    setKeyboardEnabled(false);
-    setKeypadEnabled(false);
 }
 
 void KVCombatResolutionVictoryCrew::playBlockNow() {

@@ -88,7 +88,6 @@ public:
     void depart() override;
     void keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
 protected:
     KVCombatResolutionVictoryCrew() = default;

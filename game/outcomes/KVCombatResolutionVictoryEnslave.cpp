@@ -488,18 +488,6 @@ void KVCombatResolutionVictoryEnslave::keyReleased(int keyCode) {
     scrollByKey(keyCode, gridView, static_cast<float>(scrollTop), -1);
 }
 
-void KVCombatResolutionVictoryEnslave::onEnterTransitionDidFinish() {
-    KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
-}
-
-void KVCombatResolutionVictoryEnslave::onExitTransitionDidStart() {
-    KVLayer::onExitTransitionDidStart();
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
-}
-
 void KVCombatResolutionVictoryEnslave::openShipStatus(engine::CCObject*) {
     if (regionMap != nullptr) {
         regionMap->openStatusScreen();

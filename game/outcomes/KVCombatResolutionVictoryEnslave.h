@@ -63,8 +63,6 @@ public:
     void onDialogResult(int dialogId, int result) override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
 
     // Presses the shown member at index (the confirmed dialog's work);
     // false when the ship has no berth or there is no such member.
