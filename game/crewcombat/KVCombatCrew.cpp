@@ -28,6 +28,7 @@
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/story/KVSpineManager.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEOptionModel.h"
@@ -44,6 +45,7 @@ namespace {
 
 const char* const kCrewSheet = "sheets/crewcombatbatch.plist";
 const char* const kShipSheet = "sheets/combatbatch.plist";
+const char* const kCrewEffectsSheet = "sheets/crewcombateffects.plist";
 const char* const kCrewBackground = "planets/crewcombat_bg_1.jpg";
 constexpr int kCrewHoverZ = 1000;
 constexpr int kCrewUiZ = 19;
@@ -79,7 +81,7 @@ KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map)
 KVCombatCrew::~KVCombatCrew() {
     for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
              logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, talentCache,
-             talentWeapons, talentEffects, shownTalents, moveTalent}) {
+             extraTalents, talentWeapons, talentEffects, shownTalents, moveTalent, popupNode, spineManager}) {
         if (owned != nullptr) {
             owned->release();
         }
@@ -107,6 +109,9 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     combatDelegate = delegate;
     regionMap = map;
     adoptGameState(map);
+    for (int option = kFirstTalentShortcut; option <= kAutoShortcut; ++option) {
+        keyNameByShortcut[option] = map->shortcutName(option);
+    }
     logLabels = retained(engine::CCArray::create());
     pendingLogLines = retained(engine::CCArray::create());
     pendingLogStyles = retained(engine::CCArray::create());
@@ -114,11 +119,16 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     enemyFighters = retained(engine::CCDictionary::create());
     fighters = retained(engine::CCArray::create());
     talentCache = retained(engine::CCArray::create());
+    extraTalents = retained(engine::CCArray::create());
     talentWeapons = retained(engine::CCDictionary::create());
     talentEffects = retained(engine::CCDictionary::create());
     shownTalents = retained(engine::CCArray::create());
     hoverLayer = KVXHoverLayer::create();
     addChildWithZ(hoverLayer, kCrewHoverZ);
+    spineManager = retained(KVSpineManager::create());
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kCrewEffectsSheet);
+    effectsLayer = engine::CCNode::create();
+    addChildWithZ(effectsLayer, kCrewUiZ);
     uiLayer = engine::CCLayer::create();
     computeGeometry();
     buildBackground();
@@ -126,6 +136,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     buildFooter();
     buildOptionButtons();
     addChildWithZ(uiLayer, kCrewUiZ);
+    buildTalentGrid();
     loadFighters();
     buildTargetSelectors();
     const CCSize size = getContentSize();
@@ -226,6 +237,16 @@ void KVCombatCrew::buildFooter() {
     footer->setAnchorPoint(CCPoint(0.5f, 0));
     footer->setPosition(CCPoint(size.width / 2, 0));
     uiLayer->addChildWithZ(footer, 1);
+    const float height = footer->getContentSize().height;
+    talentNameLabel = engine::CCLabelBMFont::createWithWidth("", kKVFontModalTitle, 220);
+    talentNameLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    talentNameLabel->setPosition(CCPoint(size.width / 2 - static_cast<float>(width / 2 - 337), height - 31));
+    talentNameLabel->setScale(0.9f);
+    uiLayer->addChildWithZ(talentNameLabel, 10);
+}
+
+int KVCombatCrew::footerSpan() {
+    return footerWidth(getContentSize().width, 1000);
 }
 
 void KVCombatCrew::buildOptionButtons() {
@@ -291,7 +312,7 @@ void KVCombatCrew::buildTargetSelectors() {
             CCPoint at = positionForSlot(side, slot);
             at.y += cellSize.height / 2 - 22;
             menu->setPosition(at);
-            menu->setVisible(false);
+            item->setOpacity(0);  // lit while a talent is being aimed
             uiLayer->addChild(menu, 15, 100 + tag);
         }
     }
@@ -523,28 +544,32 @@ void KVCombatCrew::keyReleased(int keyCode) {
     if (busy) {
         return;
     }
-    if (keyCode == kPageUpKey || keyCode == kPageDownKey) {
-        return;  // one page holds every talent a fighter carries into a fight
+    if (keyCode == kPageUpKey) {
+        pageTalentsUp(nullptr);
+        return;
+    }
+    if (keyCode == kPageDownKey) {
+        pageTalentsDown(nullptr);
+        return;
     }
     const int shortcut = regionMap->shortcutOption(keyCode);
     if (shortcut >= kFirstTalentShortcut && shortcut <= kLastTalentShortcut) {
         const int index = shortcut - kFirstTalentShortcut;
-        if (index < static_cast<int>(shownTalents->count())) {
+        if (index < talentCount) {
             chooseTalent(index);
         }
         return;
     }
     if (shortcut >= kFirstAimShortcut && shortcut <= kLastAimShortcut) {
-        if (selectedTalent == nullptr) {
+        KVETalentModel* talent = getSelectedTalent();
+        if (selectedTalentIndex == -1 || talent == nullptr) {
             return;
         }
         const int n = shortcut - kFirstAimShortcut;
-        const bool friendly = friendlyTalent(selectedTalent);
+        const bool friendly = friendlyTalent(talent);
         const int side = friendly ? kCrewSideOurs : kCrewSideEnemy;
         const int slot = friendly ? n : 3 - n;
-        const int tag = kCrewSelectorFirstTag + (friendly ? slot : 4 + slot);
-        engine::CCNode* selector = uiLayer->getChildByTag(100 + tag);
-        if (selector != nullptr && selector->isVisible()) {
+        if (isCellLit(side, slot)) {
             chooseTarget(side, slot);
         }
         return;
