@@ -40,7 +40,7 @@ struct AiCase {
     int bestSlot;         // its best slot
     bool selfEffectOn;    // it already has the self talent's effect
     bool neighbourPinned;
-    bool neighbourWounded;  // the enemy next to it is down to a third of its health
+    bool neighbourWounded;          // the enemy next to it is down to a third of its health
     std::set<std::string> choices;  // "type talent side/slot" over the seeds
 };
 
@@ -110,8 +110,9 @@ protected:
 
     std::string describe(const KVCrewCombatAction& entry) {
         std::string talentName = entry.talent != nullptr ? entry.talent->getTalentName() : "-";
-        std::string where = entry.target != nullptr ? rowFormat("%d/%d", entry.target->getSide(), entry.target->getSlot())
-                                                    : std::string("none");
+        std::string where = entry.target != nullptr
+                                ? rowFormat("%d/%d", entry.target->getSide(), entry.target->getSlot())
+                                : std::string("none");
         return rowFormat("%d %s %s", entry.type, talentName.c_str(), where.c_str());
     }
 
@@ -119,8 +120,9 @@ protected:
     void closeFight() {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
-        changeSave("DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
-                   "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
+        changeSave(
+            "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
+            "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
     }
 
     // Every choice the computer makes for the case's actor over a dozen seeds.
@@ -165,27 +167,97 @@ protected:
 
 TEST_F(CrewCombatAiTest, TheComputersChoicesForSeededStates) {
     const std::vector<AiCase> cases = {
-        {"a rear aim reaches the one foe left", 1, 2, 0, kPistol, "rearshot", 0, false, false, false,
+        {"a rear aim reaches the one foe left",
+         1,
+         2,
+         0,
+         kPistol,
+         "rearshot",
+         0,
+         false,
+         false,
+         false,
          {"5 rearshot -1/0"}},
-        {"a sniper at the front beside a friend holds its fire", 2, 2, 0, kSniperRifle, "heavy,stims", 0, false,
-         false, false, {"7 stims 1/0"}},
-        {"a sniper at the front alone fires", 2, 1, 0, kSniperRifle, "heavy", 0, false, false, false,
+        {"a sniper at the front beside a friend holds its fire",
+         2,
+         2,
+         0,
+         kSniperRifle,
+         "heavy,stims",
+         0,
+         false,
+         false,
+         false,
+         {"7 stims 1/0"}},
+        {"a sniper at the front alone fires",
+         2,
+         1,
+         0,
+         kSniperRifle,
+         "heavy",
+         0,
+         false,
+         false,
+         false,
          {"5 heavy -1/0", "5 heavy -1/1"}},
-        {"a sniper makes no area attack", 1, 1, 0, kSniperRifle, "heavyaoe", 0, false, false, false,
-         {"12 - none"}},
+        {"a sniper makes no area attack", 1, 1, 0, kSniperRifle, "heavyaoe", 0, false, false, false, {"12 - none"}},
         {"a snubber at the back never fires", 1, 4, 3, kSnubber, "heavy", 3, false, false, false, {"12 - none"}},
-        {"a fighter off its best slot steps toward it", 1, 2, 0, kPistol, "", 1, false, false, false,
-         {"1 - 1/1"}},
+        {"a fighter off its best slot steps toward it", 1, 2, 0, kPistol, "", 1, false, false, false, {"1 - 1/1"}},
         {"a pinned neighbour blocks the step", 1, 2, 0, kPistol, "", 1, false, true, false, {"12 - none"}},
-        {"a self talent is chosen while its effect is off", 1, 2, 0, kSnubber, "self", 0, false, false, false,
+        {"a self talent is chosen while its effect is off",
+         1,
+         2,
+         0,
+         kSnubber,
+         "self",
+         0,
+         false,
+         false,
+         false,
          {"7 self 1/0"}},
-        {"a self talent is not chosen again while its effect lasts", 1, 2, 0, kSnubber, "self", 0, true, false,
-         false, {"12 - none"}},
-        {"attacks listed after a job attack are left out", 1, 2, 0, kPistol, "job,shot", 0, false, false, false,
+        {"a self talent is not chosen again while its effect lasts",
+         1,
+         2,
+         0,
+         kSnubber,
+         "self",
+         0,
+         true,
+         false,
+         false,
+         {"12 - none"}},
+        {"attacks listed after a job attack are left out",
+         1,
+         2,
+         0,
+         kPistol,
+         "job,shot",
+         0,
+         false,
+         false,
+         false,
          {"5 job -1/0"}},
-        {"attacks listed before a job attack stay", 1, 2, 0, kPistol, "shot,job", 0, false, false, false,
+        {"attacks listed before a job attack stay",
+         1,
+         2,
+         0,
+         kPistol,
+         "shot,job",
+         0,
+         false,
+         false,
+         false,
          {"5 job -1/0", "5 shot -1/0"}},
-        {"a heal goes to the friend with the least health", 1, 2, 0, kSnubber, "heal", 0, false, false, true,
+        {"a heal goes to the friend with the least health",
+         1,
+         2,
+         0,
+         kSnubber,
+         "heal",
+         0,
+         false,
+         false,
+         true,
          {"7 heal 1/1"}},
     };
     for (const AiCase& c : cases) {
