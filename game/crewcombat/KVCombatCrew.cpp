@@ -6,6 +6,7 @@
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "db/KVEOptionDefaults.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -35,6 +36,7 @@
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "rules/CombatWords.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -65,6 +67,7 @@ constexpr int kFirstAimShortcut = 6045;
 constexpr int kLastAimShortcut = 6048;
 constexpr int kFastShortcut = 6049;
 constexpr int kAutoShortcut = 6050;
+constexpr int kCombatShortcutGroup = 2;
 
 }  // namespace
 
@@ -109,9 +112,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     combatDelegate = delegate;
     regionMap = map;
     adoptGameState(map);
-    for (int option = kFirstTalentShortcut; option <= kAutoShortcut; ++option) {
-        keyNameByShortcut[option] = map->shortcutName(option);
-    }
+    readShortcuts();
     logLabels = retained(engine::CCArray::create());
     pendingLogLines = retained(engine::CCArray::create());
     pendingLogStyles = retained(engine::CCArray::create());
@@ -152,6 +153,28 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     }
     playEffect(4, false);
     return true;
+}
+
+// The combat shortcuts: the default rows of their group under the stored ones.
+void KVCombatCrew::readShortcuts() {
+    engine::CCDictionary* rows = engine::CCDictionary::create();
+    buildOptionDefaults(kOptionDefaultsCombatShortcuts, rows);
+    if (KVXCoreDb* core = getCoreDb()) {
+        core->readOptions(kCombatShortcutGroup, rows);
+    }
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(rows, element) {
+        auto* row = static_cast<KVEOptionModel*>(element->getObject());
+        if (row->getOptionGroup() == kCombatShortcutGroup) {
+            shortcutByKey[row->getOptionValue()] = row->getOptionKey();
+            keyNameByShortcut[row->getOptionKey()] = hotkeyName(row->getOptionValue());
+        }
+    }
+}
+
+std::string KVCombatCrew::shortcutKeyName(int shortcut) const {
+    const auto found = keyNameByShortcut.find(shortcut);
+    return found != keyNameByShortcut.end() ? found->second : std::string();
 }
 
 KVEGameCombatPendingModel* KVCombatCrew::pending() {
@@ -238,7 +261,7 @@ void KVCombatCrew::buildFooter() {
     footer->setPosition(CCPoint(size.width / 2, 0));
     uiLayer->addChildWithZ(footer, 1);
     const float height = footer->getContentSize().height;
-    talentNameLabel = engine::CCLabelBMFont::createWithWidth("", kKVFontModalTitle, 220);
+    talentNameLabel = engine::CCLabelBMFont::create("", kKVFontModalTitle);
     talentNameLabel->setAnchorPoint(CCPoint(0.5f, 0));
     talentNameLabel->setPosition(CCPoint(size.width / 2 - static_cast<float>(width / 2 - 337), height - 31));
     talentNameLabel->setScale(0.9f);
@@ -258,10 +281,10 @@ void KVCombatCrew::buildOptionButtons() {
         "btn_combatlopt_auto", this, menu_selector(KVCombatCrew::toggleAutoCombat), "Auto-Combat",
         "Allow the AI to run your team; beware using this on close battle as you may be disappointed. Toggle off to "
         "take control again",
-        regionMap->shortcutName(kAutoShortcut), hoverLayer);
-    engine::CCMenuItemSprite* fastButton = menuButtonWithHover(
-        "btn_combatlopt_fast", this, menu_selector(KVCombatCrew::toggleFastCombat), "Fast Combat",
-        "Skip animations and SFX for faster combat", regionMap->shortcutName(kFastShortcut), hoverLayer);
+        shortcutKeyName(kAutoShortcut), hoverLayer);
+    engine::CCMenuItemSprite* fastButton =
+        menuButtonWithHover("btn_combatlopt_fast", this, menu_selector(KVCombatCrew::toggleFastCombat), "Fast Combat",
+                            "Skip animations and SFX for faster combat", shortcutKeyName(kFastShortcut), hoverLayer);
     autoButton->setScale(kCrewOptionScale);
     fastButton->setScale(kCrewOptionScale);
     engine::CCMenu* options = engine::CCMenu::create(autoButton, fastButton, nullptr);
@@ -270,11 +293,10 @@ void KVCombatCrew::buildOptionButtons() {
     uiLayer->addChild(options, 10, kCrewOptionMenuTag);
     engine::CCMenu* info = engine::CCMenu::create(
         menuButtonWithHover("btn_combatlog", this, menu_selector(KVCombatCrew::toggleLogPanel), "View Combat Log",
-                            "Detailed blow-by-blow of every action in combat",
-                            regionMap->shortcutName(kCombatLogShortcut), hoverLayer),
-        menuButtonWithHover("btn_combatstatus", this, menu_selector(KVCombatCrew::openShipStatus), "Ship Status",
-                            "Detailed view of ship and crew status", regionMap->shortcutName(kShipStatusShortcut),
+                            "Detailed blow-by-blow of every action in combat", shortcutKeyName(kCombatLogShortcut),
                             hoverLayer),
+        menuButtonWithHover("btn_combatstatus", this, menu_selector(KVCombatCrew::openShipStatus), "Ship Status",
+                            "Detailed view of ship and crew status", shortcutKeyName(kShipStatusShortcut), hoverLayer),
         nullptr);
     for (unsigned int i = 0; i < info->getChildrenCount(); ++i) {
         static_cast<engine::CCNode*>(info->getChildren()->objectAtIndex(i))->setScale(kCrewOptionScale);
@@ -552,7 +574,8 @@ void KVCombatCrew::keyReleased(int keyCode) {
         pageTalentsDown(nullptr);
         return;
     }
-    const int shortcut = regionMap->shortcutOption(keyCode);
+    const auto bound = shortcutByKey.find(keyCode);
+    const int shortcut = bound != shortcutByKey.end() ? bound->second : 0;
     if (shortcut >= kFirstTalentShortcut && shortcut <= kLastTalentShortcut) {
         const int index = shortcut - kFirstTalentShortcut;
         if (index < talentCount) {

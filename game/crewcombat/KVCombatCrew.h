@@ -227,6 +227,8 @@ protected:
 
 private:
     // Steps of init.
+    void readShortcuts();
+    std::string shortcutKeyName(int shortcut) const;
     void computeGeometry();
     void buildBackground();
     void buildLogPanel();
