@@ -108,9 +108,11 @@ bool playFight(KVRegionMapScene* map, int seed, FightCost* cost) {
     cost->wallMs = clock.wallMs();
     const bool ended = entry.type == KVCrewActionVictory || entry.type == KVCrewActionDefeat;
     // The next fight starts from the map again, without this one's rows.
-    map->getGameDb()->executeChange("DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending;");
-    map->commitGame();
     engine::CCDirector::sharedDirector()->popToRootScene();
+    runBenchFrames(engine::CCEGLView::existingView(), 2);
+    map->commitGame();
+    changeSave(map, "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
+                    "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
     runBenchFrames(engine::CCEGLView::existingView(), 2);
     return ended;
 }

@@ -4,9 +4,13 @@
 // router as the map opens it.
 #pragma once
 
+#include <string>
+
 class KVCombatCrew;
 class KVRegionMap;
 
+// Runs SQL on the running game's save beside the game's own connection.
+void changeSave(KVRegionMap* map, const std::string& sql);
 // Writes the fight's rows and pushes the router; false when the rows could
 // not be written.
 bool startCrewFight(KVRegionMap* map, int ours, int enemies);

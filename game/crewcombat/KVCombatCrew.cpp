@@ -334,8 +334,8 @@ void KVCombatCrew::buildTargetSelectors() {
             CCPoint at = positionForSlot(side, slot);
             at.y += cellSize.height / 2 - 22;
             menu->setPosition(at);
-            item->setOpacity(0);  // lit while a talent is being aimed
             uiLayer->addChild(menu, 15, 100 + tag);
+            lightCell(side, slot, false);  // lit while a talent is being aimed
         }
     }
 }

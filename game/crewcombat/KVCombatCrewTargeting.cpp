@@ -81,6 +81,12 @@ engine::CCMenuItemSprite* KVCombatCrew::targetCell(int side, int slot) {
 void KVCombatCrew::lightCell(int side, int slot, bool lit) {
     if (engine::CCMenuItemSprite* cell = targetCell(side, slot)) {
         cell->setOpacity(lit ? 255 : 0);
+        // A dark cell still takes taps, but its pictures are not drawn.
+        for (engine::CCNode* image : {cell->getNormalImage(), cell->getSelectedImage(), cell->getDisabledImage()}) {
+            if (image != nullptr) {
+                image->setVisible(lit);
+            }
+        }
     }
 }
 
