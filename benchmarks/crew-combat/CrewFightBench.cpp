@@ -111,8 +111,9 @@ bool playFight(KVRegionMapScene* map, int seed, FightCost* cost) {
     engine::CCDirector::sharedDirector()->popToRootScene();
     runBenchFrames(engine::CCEGLView::existingView(), 2);
     map->commitGame();
-    changeSave(map, "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
-                    "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
+    changeSave(map,
+               "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
+               "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
     runBenchFrames(engine::CCEGLView::existingView(), 2);
     return ended;
 }
