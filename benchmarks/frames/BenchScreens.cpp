@@ -1,6 +1,7 @@
 #include "BenchScreens.h"
 
 #include "BenchFrames.h"
+#include "benchmarks/crew-combat/CrewFightSetup.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -191,11 +192,27 @@ bool showExchange() {
     return hub->getOpenPanel() == KVZonePanelExchange;
 }
 
+// A three-against-three crew fight on the launched captain's map, opened by
+// the combat router as the map opens it; measured as it plays.
+bool showCrewCombat() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr || !startCrewFight(map, 3, 3)) {
+        return false;
+    }
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    for (int frame = 0; frame < kEnterFrameLimit && runningCrewFight() == nullptr; ++frame) {
+        runBenchFrames(view, 1);
+    }
+    return runningCrewFight() != nullptr;
+}
+
 // Frames to let pass before measuring beyond the usual warm-up: the map's
 // quadrant banner holds 2.4 s after its entry.
 constexpr int kRegionMapSettleFrames = 180;
 // The officers' greeting in orbit stays 5.45 s after the orbit's entry.
 constexpr int kOrbitSettleFrames = 300;
+// The crew fight holds 3 s after its entry before the first turn.
+constexpr int kCrewCombatSettleFrames = 240;
 
 struct BenchScreen {
     const char* name;
@@ -246,6 +263,7 @@ const BenchScreen kBenchScreens[] = {
     {"orbit", [] { return runHomeOrbit() != nullptr; }, kOrbitSettleFrames},
     {"zone hub", [] { return runHomeZoneHub() != nullptr; }},
     {"exchange", showExchange},
+    {"crew combat", showCrewCombat, kCrewCombatSettleFrames},
 };
 
 }  // namespace

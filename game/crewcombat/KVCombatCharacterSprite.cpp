@@ -5,9 +5,14 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "models/KVEArmorModel.h"
+#include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEWeaponModel.h"
 #include "models/RowText.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/base/KVStyle.h"
 #include "ui/builder/KVEInterfaceBuilder.h"
 
@@ -17,19 +22,34 @@ using engine::CCSize;
 namespace {
 
 constexpr int kFigureStatBoxTag = 1000;
-constexpr float kFigurePortraitShare = 0.55f;  // of the cell's height, above the stat box
-constexpr float kFigureStatShare = 0.4f;       // of the cell's height, the stat box
+constexpr float kFigureStatShare = 0.4f;  // of the cell's height, the stat box under the feet
+constexpr float kFigureRoomShare = 0.9f;  // of the cell's height, the portrait's room
+constexpr int kFigureStatRows = 5;
+const char* const kFigureGrayFont = "fonts/font_kvx_body_gray.fnt";
+
+// The stun level whose animation stands for a stun total.
+int stunLevel(int stunned) {
+    if (stunned >= 100) {
+        return 100;
+    }
+    if (stunned >= 75) {
+        return 75;
+    }
+    return stunned >= 50 ? 50 : 25;
+}
 
 }  // namespace
 
-KVCombatCharacterSprite* KVCombatCharacterSprite::create(KVEGameCharacterModel* member, const CCSize& cellSize) {
-    auto* figure = new KVCombatCharacterSprite();
-    if (!figure->initWithMember(member, cellSize)) {
-        delete figure;
+KVCombatCharacterSprite* KVCombatCharacterSprite::create(KVEGameCharacterModel* member, const CCSize& cellSize,
+                                                         float figureScale, float statHeight,
+                                                         spine::SkeletonAnimation* figure) {
+    auto* sprite = new KVCombatCharacterSprite();
+    if (!sprite->initWithMember(member, cellSize, figureScale, statHeight, figure)) {
+        delete sprite;
         return nullptr;
     }
-    figure->autorelease();
-    return figure;
+    sprite->autorelease();
+    return sprite;
 }
 
 KVCombatCharacterSprite::~KVCombatCharacterSprite() {
@@ -38,7 +58,8 @@ KVCombatCharacterSprite::~KVCombatCharacterSprite() {
     }
 }
 
-bool KVCombatCharacterSprite::initWithMember(KVEGameCharacterModel* fighter, const CCSize& cellSize) {
+bool KVCombatCharacterSprite::initWithMember(KVEGameCharacterModel* fighter, const CCSize& cellSize, float figureScale,
+                                             float statHeight, spine::SkeletonAnimation* skeleton) {
     if (fighter == nullptr || !engine::CCNode::init()) {
         return false;
     }
@@ -46,8 +67,13 @@ bool KVCombatCharacterSprite::initWithMember(KVEGameCharacterModel* fighter, con
     member->retain();
     setContentSize(cellSize);
     setAnchorPoint(CCPoint(0.5f, 0));
-    addPortrait(cellSize);
-    addStatBox(cellSize);
+    figure = skeleton;
+    if (figure != nullptr) {
+        addSkeleton(figureScale);
+    } else {
+        addPortrait(cellSize);
+    }
+    addStatBox(cellSize, figureScale, statHeight);
     refreshStats();
     return true;
 }
@@ -60,7 +86,37 @@ int KVCombatCharacterSprite::getSlot() const {
     return member->getSlot();
 }
 
-// Our fighters face right, toward the enemy; the enemy's face left.
+float KVCombatCharacterSprite::baseScaleOf(const KVEGameCharacterModel* fighter) {
+    switch (fighter->getCharacterId()) {
+    case 3:
+    case 4:
+    case 7:
+        return 0.32f;
+    case 5:
+        return 0.42f;
+    default:
+        return fighter->getCrewSkinId() % 1000 < 101 ? 0.5f : 0.46f;
+    }
+}
+
+// Our fighters are mirrored to face right, toward the enemy; the enemy's
+// face left as drawn. Kinds 7 keep their size on every screen, machines
+// too on the enemy's side.
+void KVCombatCharacterSprite::addSkeleton(float figureScale) {
+    const int kind = member->getCharacterId();
+    const bool enemy = getSide() == 1;
+    float scale = baseScaleOf(member);
+    if (kind != 7 && !(enemy && kind == 5)) {
+        scale *= figureScale;
+    }
+    figure->setScaleX(enemy ? scale : -scale);
+    figure->setScaleY(scale);
+    figure->setPosition(CCPoint(getContentSize().width / 2, 0));
+    figure->setOpacity(255);
+    addChildWithZ(figure, 1);
+    animate(0, member->standAnimationName(), true);
+}
+
 void KVCombatCharacterSprite::addPortrait(const CCSize& cellSize) {
     engine::CCSprite* portrait = member->buildPortrait(1, nullptr);
     if (portrait == nullptr) {
@@ -74,41 +130,69 @@ void KVCombatCharacterSprite::addPortrait(const CCSize& cellSize) {
         const CCSize& layer = static_cast<engine::CCNode*>(layers->objectAtIndex(i))->getContentSize();
         art = CCSize(std::max(art.width, layer.width), std::max(art.height, layer.height));
     }
-    const float room = cellSize.height * kFigurePortraitShare;
+    const float room = cellSize.height * kFigureRoomShare;
     const float fit =
         art.width > 0 && art.height > 0 ? std::min(cellSize.width * 0.9f / art.width, room / art.height) : 1.0f;
     portrait->setScaleX(getSide() == 1 ? fit : -fit);
     portrait->setScaleY(fit);
     portrait->setAnchorPoint(CCPoint(0.5f, 0));
-    portrait->setPosition(CCPoint(cellSize.width / 2, cellSize.height * (1 - kFigurePortraitShare)));
+    portrait->setPosition(CCPoint(cellSize.width / 2, 0));
     addChildWithZ(portrait, 1);
 }
 
-void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize) {
-    const float width = cellSize.width * 0.9f;
-    const float height = cellSize.height * kFigureStatShare;
+// The stat box hangs under the feet: name, health, morale, then the
+// initiative, deflection and piercing numbers beside their icons.
+void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize, float figureScale, float statHeight) {
+    const float width = std::max(cellSize.width * 0.9f, 150 * figureScale);
+    const float height = std::min(cellSize.height * kFigureStatShare, statHeight);
     engine::extension::CCScale9Sprite* box =
         KVEInterfaceBuilder::frameWithInsets("ui_combat_crew_statbox.png", engine::CCRect(12, 12, 196, 136));
     box->setContentSize(CCSize(width, height));
-    box->setAnchorPoint(CCPoint(0.5f, 0));
-    box->setPosition(CCPoint(cellSize.width / 2, 0));
+    box->setAnchorPoint(CCPoint(0.5f, 1));
+    box->setPosition(CCPoint(cellSize.width / 2, -9));
     addChild(box, 2, kFigureStatBoxTag);
-    const float inner = width - 16;
+    rowHeight = (height - 12) / kFigureStatRows;
+    rowWidth = width - 16;
     engine::CCLabelBMFont* name =
         engine::CCLabelBMFont::create(member->getDisplayName().c_str(), kKVFontBodySmallWhite);
     healthLabel = engine::CCLabelBMFont::create("HP", kKVFontBodySmallWhite);
     moraleLabel = engine::CCLabelBMFont::create("Morale", kKVFontBodySmallBlue);
-    initiativeLabel = engine::CCLabelBMFont::create("Initiative", kKVFontBodySmallGold);
-    engine::CCLabelBMFont* rows[] = {name, healthLabel, moraleLabel, initiativeLabel};
-    rowHeight = (height - 12) / 4;
-    rowWidth = inner;
     float y = height - 6;
-    for (engine::CCLabelBMFont* row : rows) {
+    for (engine::CCLabelBMFont* row : {name, healthLabel, moraleLabel}) {
         row->setAnchorPoint(CCPoint(0, 1));
         row->setPosition(CCPoint(8, y));
         box->addChildWithZ(row, 1);
         fitRow(row);
         y -= rowHeight;
+    }
+    initiativeIcon = engine::CCSprite::createWithSpriteFrameName("icon_prop_init.png");
+    initiativeLabel = engine::CCLabelBMFont::create("0", kFigureGrayFont);
+    deflectionLabel = engine::CCLabelBMFont::create("0%", kFigureGrayFont);
+    piercingLabel = engine::CCLabelBMFont::create("0%", kFigureGrayFont);
+    struct Stat {
+        const char* icon;
+        engine::CCLabelBMFont* value;
+        int tag;
+        float x;
+        float y;
+    };
+    const float half = rowWidth / 2;
+    const Stat stats[] = {
+        {nullptr, initiativeLabel, kFigureInitiativeTag, 8, y},
+        {"icon_prop_deflect.png", deflectionLabel, kFigureDeflectionTag, 8, y - rowHeight},
+        {"icon_prop_pierce.png", piercingLabel, kFigurePiercingTag, 8 + half, y - rowHeight},
+    };
+    for (const Stat& stat : stats) {
+        engine::CCSprite* icon =
+            stat.icon != nullptr ? engine::CCSprite::createWithSpriteFrameName(stat.icon) : initiativeIcon;
+        const float iconScale = icon->getContentSize().height > 0 ? rowHeight / icon->getContentSize().height : 1;
+        icon->setScale(iconScale);
+        icon->setAnchorPoint(CCPoint(0, 0.5f));
+        icon->setPosition(CCPoint(stat.x, stat.y - rowHeight / 2));
+        box->addChild(icon, 1, stat.icon == nullptr ? kFigureInitiativeIconTag : 0);
+        stat.value->setAnchorPoint(CCPoint(0, 0.5f));
+        stat.value->setPosition(CCPoint(stat.x + rowHeight + 4, stat.y - rowHeight / 2));
+        box->addChild(stat.value, 1, stat.tag);
     }
 }
 
@@ -129,18 +213,111 @@ void KVCombatCharacterSprite::fitRow(engine::CCLabelBMFont* row) {
 void KVCombatCharacterSprite::refreshStats() {
     healthLabel->setString(rowFormat("HP %d/%d", member->getHealth(), member->getMaxHealth()).c_str());
     moraleLabel->setString(rowFormat("Morale %d/%d", member->getSpirit(), member->getMaxSpirit()).c_str());
+    initiativeLabel->setOpacity(255);
+    initiativeIcon->setOpacity(255);
     if (member->getInitScore() >= 1) {
-        initiativeLabel->setString(rowFormat("Initiative %d", member->getInitScore()).c_str());
+        initiativeLabel->setString(rowFormat("%d", member->getInitScore()).c_str());
     } else if (member->getInitiativePenalty()) {
         initiativeLabel->setString("Penalty!");
+        if (engine::CCSpriteFrame* penalty =
+                engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_prop_init_penalty.png")) {
+            initiativeIcon->setDisplayFrame(penalty);
+        }
     } else {
-        initiativeLabel->setString("Initiative 0");
+        initiativeLabel->setString("0");
+        initiativeLabel->setOpacity(155);
+        initiativeIcon->setOpacity(155);
     }
-    for (engine::CCLabelBMFont* row : {healthLabel, moraleLabel, initiativeLabel}) {
+    const KVEEffectModel* sum = member->getEffectSum();
+    const KVEArmorModel* armour = member->getArmor();
+    const KVEWeaponModel* weapon = member->getWeapon1();
+    const int deflection = (armour != nullptr ? armour->getHardness() : 0) + (sum != nullptr ? sum->getHardBonus() : 0);
+    const int piercing = (weapon != nullptr ? weapon->getPenetration() : 0) + (sum != nullptr ? sum->getPenBonus() : 0);
+    deflectionLabel->setString(rowFormat("%d%%", deflection).c_str());
+    piercingLabel->setString(rowFormat("%d%%", piercing).c_str());
+    for (engine::CCLabelBMFont* row : {healthLabel, moraleLabel}) {
         fitRow(row);
+    }
+    for (engine::CCLabelBMFont* value : {initiativeLabel, deflectionLabel, piercingLabel}) {
+        value->setScale(1.0f);
+        const float room = rowWidth / 2 - rowHeight - 8;
+        const CCSize& size = value->getContentSize();
+        float fit = size.height > rowHeight ? rowHeight / size.height : 1.0f;
+        if (size.width * fit > room && size.width > 0) {
+            fit = room / size.width;
+        }
+        value->setScale(fit);
     }
 }
 
 CCPoint KVCombatCharacterSprite::overHead() {
     return CCPoint(getPosition().x, getPosition().y + getContentSize().height * 0.78f);
+}
+
+bool KVCombatCharacterSprite::hasEffect(int effectId) const {
+    engine::CCArray* effects = member->getEffects();
+    for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
+        if (static_cast<KVEEffectModel*>(effects->objectAtIndex(i))->getId() == effectId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string KVCombatCharacterSprite::weaponClassText() const {
+    const KVEWeaponModel* weapon = member->getWeapon1();
+    switch (weapon != nullptr ? weapon->getWeaponType() : 0) {
+    case 1:
+        return "Blades";
+    case 2:
+        return "MG";
+    case 3:
+        return "Pistol";
+    default:
+        return "";
+    }
+}
+
+// ---- Effect animations
+
+void KVCombatCharacterSprite::animate(int track, const std::string& name, bool loop) {
+    if (figure != nullptr) {
+        figure->setAnimation(track, name.c_str(), loop);
+    }
+}
+
+void KVCombatCharacterSprite::loopEffect(bool& shown, bool active, int track, const char* name) {
+    if (!shown && active) {
+        shown = true;
+        animate(track, rowFormat("Effect %s Run", name), true);
+    } else if (shown && !active) {
+        shown = false;
+        animate(track, rowFormat("Effect %s End", name), false);
+    }
+}
+
+void KVCombatCharacterSprite::playEffectLoops(bool stealthed) {
+    const KVEEffectModel* sum = member->getEffectSum();
+    if (sum == nullptr) {
+        return;
+    }
+    loopEffect(pinnedShown, sum->getPinned() >= 1, 5, "Pinned");
+    loopEffect(poisonShown, sum->getPoison() != 0, 6, "Poison");
+    loopEffect(bleedShown, sum->getBleed() != 0, 10, "Bleed");
+    loopEffect(stealthShown, stealthed, 7, "Stealth");
+    playStun(sum->getStunned());
+}
+
+void KVCombatCharacterSprite::playStun(int stunned) {
+    if (stunned > 0) {
+        const int level = stunLevel(stunned);
+        if (stunLevelShown == 0 || stunLevelShown == level) {
+            animate(8, "Effect Stunned Run", true);
+        }
+        animate(9, rowFormat("Effect Stunned %d%s", level, getSide() == -1 ? " Player" : ""), false);
+        stunLevelShown = level;
+    } else if (stunLevelShown >= 1) {
+        stunLevelShown = 0;
+        animate(8, "Effect Stunned End", false);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "db/KVEOptionDefaults.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -28,12 +29,14 @@
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/story/KVSpineManager.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEOptionModel.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "rules/CombatWords.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -44,6 +47,7 @@ namespace {
 
 const char* const kCrewSheet = "sheets/crewcombatbatch.plist";
 const char* const kShipSheet = "sheets/combatbatch.plist";
+const char* const kCrewEffectsSheet = "sheets/crewcombateffects.plist";
 const char* const kCrewBackground = "planets/crewcombat_bg_1.jpg";
 constexpr int kCrewHoverZ = 1000;
 constexpr int kCrewUiZ = 19;
@@ -63,6 +67,7 @@ constexpr int kFirstAimShortcut = 6045;
 constexpr int kLastAimShortcut = 6048;
 constexpr int kFastShortcut = 6049;
 constexpr int kAutoShortcut = 6050;
+constexpr int kCombatShortcutGroup = 2;
 
 }  // namespace
 
@@ -79,7 +84,7 @@ KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map)
 KVCombatCrew::~KVCombatCrew() {
     for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
              logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, talentCache,
-             talentWeapons, talentEffects, shownTalents, moveTalent}) {
+             extraTalents, talentWeapons, talentEffects, shownTalents, moveTalent, popupNode, spineManager}) {
         if (owned != nullptr) {
             owned->release();
         }
@@ -107,6 +112,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     combatDelegate = delegate;
     regionMap = map;
     adoptGameState(map);
+    readShortcuts();
     logLabels = retained(engine::CCArray::create());
     pendingLogLines = retained(engine::CCArray::create());
     pendingLogStyles = retained(engine::CCArray::create());
@@ -114,11 +120,16 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     enemyFighters = retained(engine::CCDictionary::create());
     fighters = retained(engine::CCArray::create());
     talentCache = retained(engine::CCArray::create());
+    extraTalents = retained(engine::CCArray::create());
     talentWeapons = retained(engine::CCDictionary::create());
     talentEffects = retained(engine::CCDictionary::create());
     shownTalents = retained(engine::CCArray::create());
     hoverLayer = KVXHoverLayer::create();
     addChildWithZ(hoverLayer, kCrewHoverZ);
+    spineManager = retained(KVSpineManager::create());
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kCrewEffectsSheet);
+    effectsLayer = engine::CCNode::create();
+    addChildWithZ(effectsLayer, kCrewUiZ);
     uiLayer = engine::CCLayer::create();
     computeGeometry();
     buildBackground();
@@ -126,6 +137,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     buildFooter();
     buildOptionButtons();
     addChildWithZ(uiLayer, kCrewUiZ);
+    buildTalentGrid();
     loadFighters();
     buildTargetSelectors();
     const CCSize size = getContentSize();
@@ -141,6 +153,28 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     }
     playEffect(4, false);
     return true;
+}
+
+// The combat shortcuts: the default rows of their group under the stored ones.
+void KVCombatCrew::readShortcuts() {
+    engine::CCDictionary* rows = engine::CCDictionary::create();
+    buildOptionDefaults(kOptionDefaultsCombatShortcuts, rows);
+    if (KVXCoreDb* core = getCoreDb()) {
+        core->readOptions(kCombatShortcutGroup, rows);
+    }
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(rows, element) {
+        auto* row = static_cast<KVEOptionModel*>(element->getObject());
+        if (row->getOptionGroup() == kCombatShortcutGroup) {
+            shortcutByKey[row->getOptionValue()] = row->getOptionKey();
+            keyNameByShortcut[row->getOptionKey()] = hotkeyName(row->getOptionValue());
+        }
+    }
+}
+
+std::string KVCombatCrew::shortcutKeyName(int shortcut) const {
+    const auto found = keyNameByShortcut.find(shortcut);
+    return found != keyNameByShortcut.end() ? found->second : std::string();
 }
 
 KVEGameCombatPendingModel* KVCombatCrew::pending() {
@@ -226,6 +260,16 @@ void KVCombatCrew::buildFooter() {
     footer->setAnchorPoint(CCPoint(0.5f, 0));
     footer->setPosition(CCPoint(size.width / 2, 0));
     uiLayer->addChildWithZ(footer, 1);
+    const float height = footer->getContentSize().height;
+    talentNameLabel = engine::CCLabelBMFont::create("", kKVFontModalTitle);
+    talentNameLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    talentNameLabel->setPosition(CCPoint(size.width / 2 - static_cast<float>(width / 2 - 337), height - 31));
+    talentNameLabel->setScale(0.9f);
+    uiLayer->addChildWithZ(talentNameLabel, 10);
+}
+
+int KVCombatCrew::footerSpan() {
+    return footerWidth(getContentSize().width, 1000);
 }
 
 void KVCombatCrew::buildOptionButtons() {
@@ -237,10 +281,10 @@ void KVCombatCrew::buildOptionButtons() {
         "btn_combatlopt_auto", this, menu_selector(KVCombatCrew::toggleAutoCombat), "Auto-Combat",
         "Allow the AI to run your team; beware using this on close battle as you may be disappointed. Toggle off to "
         "take control again",
-        regionMap->shortcutName(kAutoShortcut), hoverLayer);
-    engine::CCMenuItemSprite* fastButton = menuButtonWithHover(
-        "btn_combatlopt_fast", this, menu_selector(KVCombatCrew::toggleFastCombat), "Fast Combat",
-        "Skip animations and SFX for faster combat", regionMap->shortcutName(kFastShortcut), hoverLayer);
+        shortcutKeyName(kAutoShortcut), hoverLayer);
+    engine::CCMenuItemSprite* fastButton =
+        menuButtonWithHover("btn_combatlopt_fast", this, menu_selector(KVCombatCrew::toggleFastCombat), "Fast Combat",
+                            "Skip animations and SFX for faster combat", shortcutKeyName(kFastShortcut), hoverLayer);
     autoButton->setScale(kCrewOptionScale);
     fastButton->setScale(kCrewOptionScale);
     engine::CCMenu* options = engine::CCMenu::create(autoButton, fastButton, nullptr);
@@ -249,11 +293,10 @@ void KVCombatCrew::buildOptionButtons() {
     uiLayer->addChild(options, 10, kCrewOptionMenuTag);
     engine::CCMenu* info = engine::CCMenu::create(
         menuButtonWithHover("btn_combatlog", this, menu_selector(KVCombatCrew::toggleLogPanel), "View Combat Log",
-                            "Detailed blow-by-blow of every action in combat",
-                            regionMap->shortcutName(kCombatLogShortcut), hoverLayer),
-        menuButtonWithHover("btn_combatstatus", this, menu_selector(KVCombatCrew::openShipStatus), "Ship Status",
-                            "Detailed view of ship and crew status", regionMap->shortcutName(kShipStatusShortcut),
+                            "Detailed blow-by-blow of every action in combat", shortcutKeyName(kCombatLogShortcut),
                             hoverLayer),
+        menuButtonWithHover("btn_combatstatus", this, menu_selector(KVCombatCrew::openShipStatus), "Ship Status",
+                            "Detailed view of ship and crew status", shortcutKeyName(kShipStatusShortcut), hoverLayer),
         nullptr);
     for (unsigned int i = 0; i < info->getChildrenCount(); ++i) {
         static_cast<engine::CCNode*>(info->getChildren()->objectAtIndex(i))->setScale(kCrewOptionScale);
@@ -291,8 +334,8 @@ void KVCombatCrew::buildTargetSelectors() {
             CCPoint at = positionForSlot(side, slot);
             at.y += cellSize.height / 2 - 22;
             menu->setPosition(at);
-            menu->setVisible(false);
             uiLayer->addChild(menu, 15, 100 + tag);
+            lightCell(side, slot, false);  // lit while a talent is being aimed
         }
     }
 }
@@ -523,28 +566,33 @@ void KVCombatCrew::keyReleased(int keyCode) {
     if (busy) {
         return;
     }
-    if (keyCode == kPageUpKey || keyCode == kPageDownKey) {
-        return;  // one page holds every talent a fighter carries into a fight
+    if (keyCode == kPageUpKey) {
+        pageTalentsUp(nullptr);
+        return;
     }
-    const int shortcut = regionMap->shortcutOption(keyCode);
+    if (keyCode == kPageDownKey) {
+        pageTalentsDown(nullptr);
+        return;
+    }
+    const auto bound = shortcutByKey.find(keyCode);
+    const int shortcut = bound != shortcutByKey.end() ? bound->second : 0;
     if (shortcut >= kFirstTalentShortcut && shortcut <= kLastTalentShortcut) {
         const int index = shortcut - kFirstTalentShortcut;
-        if (index < static_cast<int>(shownTalents->count())) {
+        if (index < talentCount) {
             chooseTalent(index);
         }
         return;
     }
     if (shortcut >= kFirstAimShortcut && shortcut <= kLastAimShortcut) {
-        if (selectedTalent == nullptr) {
+        KVETalentModel* talent = getSelectedTalent();
+        if (selectedTalentIndex == -1 || talent == nullptr) {
             return;
         }
         const int n = shortcut - kFirstAimShortcut;
-        const bool friendly = friendlyTalent(selectedTalent);
+        const bool friendly = friendlyTalent(talent);
         const int side = friendly ? kCrewSideOurs : kCrewSideEnemy;
         const int slot = friendly ? n : 3 - n;
-        const int tag = kCrewSelectorFirstTag + (friendly ? slot : 4 + slot);
-        engine::CCNode* selector = uiLayer->getChildByTag(100 + tag);
-        if (selector != nullptr && selector->isVisible()) {
+        if (isCellLit(side, slot)) {
             chooseTarget(side, slot);
         }
         return;

@@ -16,6 +16,8 @@
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/KVLayer.h"
+#include "ui/lists/KVEGridViewDataSource.h"
+#include "ui/lists/KVEGridViewDelegate.h"
 
 namespace engine {
 class CCArray;
@@ -23,6 +25,7 @@ class CCDictionary;
 class CCLabelBMFont;
 class CCLayer;
 class CCMenu;
+class CCMenuItemSprite;
 class CCObject;
 }  // namespace engine
 
@@ -34,6 +37,7 @@ class KVETalentModel;
 class KVEWeaponModel;
 class KVEEffectModel;
 class KVRegionMap;
+class KVSpineManager;
 class KVXHoverLayer;
 
 // Tags of the screen's nodes that tests and handlers find again.
@@ -47,8 +51,14 @@ constexpr int kCrewToastTextTag = 21001;
 constexpr int kCrewToastBackTag = 21002;
 // Target selectors: our slots 0-3 are tags 1-4, the enemy's 5-8.
 constexpr int kCrewSelectorFirstTag = 1;
+// An effect whose stealth bonus is exactly this puts its bearer in Stealth Mode.
+constexpr int kCrewStealthMark = 10;
 
-class KVCombatCrew : public KVLayer, public KVMapGameActivity, public KVEMenuBoxDelegate {
+class KVCombatCrew : public KVLayer,
+                     public KVMapGameActivity,
+                     public KVEGridViewDataSource,
+                     public KVEGridViewDelegate,
+                     public KVEMenuBoxDelegate {
 public:
     // ---- Creation
     static KVCombatCrew* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);
@@ -97,18 +107,43 @@ public:
     // Rebuilds a fighter's effect list and sum from its rows.
     void reloadCharacterEffects(KVCombatCharacterSprite* fighter);
 
+    // ---- The computer's side and the automatic talents
+    // Queues at most one automatic talent a side (ours first).
+    void queueProcTalents();
+    // The first fighter on the field of that crew member; null when none.
+    KVCombatCharacterSprite* fighterByCharacterId(int gameCharacterId);
+    // Turn order: the higher initiative first, then the higher Resilience.
+    static bool compareInitiative(KVCombatCharacterSprite* a, KVCombatCharacterSprite* b);
+    // The lower morale, and the lower share of health, first.
+    static bool compareMorale(KVCombatCharacterSprite* a, KVCombatCharacterSprite* b);
+    static bool compareHealthFraction(KVCombatCharacterSprite* a, KVCombatCharacterSprite* b);
+    // Whether a slot of a side lies in [lo, hi], the range slid forward on a
+    // line of fewer than four fighters.
+    bool inWindow(int lo, int hi, int side, int slot);
+    bool isStealthed(KVCombatCharacterSprite* fighter);
+
     // ---- Input and options
     void toggleFastCombat(engine::CCObject* sender);
     void toggleAutoCombat(engine::CCObject* sender);
     void openShipStatus(engine::CCObject* sender);
     void toggleLogPanel(engine::CCObject* sender);
     void askSurrender(engine::CCObject* sender);
-    void onTalentTapped(engine::CCObject* sender);
     void onTargetTapped(engine::CCObject* sender);
-    // Chooses talent i of the acting fighter (as a tap on its button).
+    // Chooses talent i of the talent grid (as a tap on its item); a second
+    // choice of the same item lets it go.
     void chooseTalent(int index);
-    // Aims the chosen talent at a position (as a tap on its selector).
+    // The tap on the target cell of a side's slot, lit or not.
     void chooseTarget(int side, int slot);
+    // Lights the cells the acting fighter may move to.
+    void showMoveCells();
+    void clearTalentSelection();
+    void showFighterHover(KVCombatCharacterSprite* fighter, int side);
+    void pageTalentsUp(engine::CCObject* sender);
+    void pageTalentsDown(engine::CCObject* sender);
+    // Removes a popup of that kind when it is the open one (false), else
+    // opens the tap catcher for a new one (true).
+    bool togglePopup(int kind, int cleanup);
+    void closePopup(engine::CCObject* sender);
     void onDialogResult(int dialogId, int result) override;
     void keyReleased(int keyCode) override;
     void keyBackClicked() override;
@@ -116,6 +151,38 @@ public:
     void showCombatToast(const std::string& title, const std::string& text);
     // Touches back on after a surrender's pause.
     void enableInput();
+
+    // ---- Talent grid, info panel and effects display
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::CCNode* itemForIndex(KVEGridView* grid, int index, engine::CCNode* node) override;
+    void itemTouched(KVEGridView* grid, engine::extension::CCTableViewCell* cell, int index) override;
+    void itemAltTouched(KVEGridView* grid, engine::extension::CCTableViewCell* cell, int index) override;
+    void itemPressed(KVEGridView* grid, engine::extension::CCTableViewCell* cell, int index,
+                     const engine::CCPoint& point) override;
+    void itemReleased(KVEGridView* grid, engine::extension::CCTableViewCell* cell) override;
+    void scrollViewDidScroll(engine::extension::CCScrollView* view) override;
+    void scrollViewDidZoom(engine::extension::CCScrollView* view) override;
+    void reloadTalentGrid(bool keepOffset);
+    // A new info panel of a talent for a fighter, not yet added anywhere.
+    engine::CCNode* buildTalentInfo(KVETalentModel* talent, KVCombatCharacterSprite* fighter);
+    void onTalentPressed(int index, const engine::CCPoint& point);
+    void onTalentAltPressed(int index);
+    void hideTalentInfo();
+    // The looping effect animations, effect icons and stat box numbers.
+    void refreshEffectsPanel(KVCombatCharacterSprite* fighter);
+
+    // ---- Skeleton events
+    // What a fighter's skeleton event draws and plays.
+    void onFigureEvent(KVCombatCharacterSprite* fighter, const std::string& eventName);
+    // The attacker's attack animation, with the attack remembered for its events.
+    void playAttackAnimation(KVCombatCharacterSprite* attacker, KVETalentModel* talent,
+                             KVCombatCharacterSprite* target);
+    engine::CCNode* getEffectsLayer() { return effectsLayer; }
+    // The last sound an attack event asked for (0 none), and the frames of
+    // the last blood splash and explosion drawn.
+    int getLastAttackSound() const { return lastAttackSound; }
+    const std::string& getLastBloodPrefix() const { return lastBloodPrefix; }
+    const std::string& getLastExplosionPrefix() const { return lastExplosionPrefix; }
 
     // ---- Log
     void queueLogLine(const std::string& text, int style);
@@ -137,7 +204,18 @@ public:
     int fighterCount(int side);
     engine::CCArray* getFighters() { return fighters; }
     KVCombatCharacterSprite* getCurrentFighter() { return currentFighter; }
-    KVETalentModel* getSelectedTalent() { return selectedTalent; }
+    // The acting fighter's chosen talent; null none.
+    KVETalentModel* getSelectedTalent();
+    int getSelectedTalentIndex() const { return selectedTalentIndex; }
+    engine::CCArray* getShownTalents() { return shownTalents; }
+    KVEGridView* getTalentGrid() { return talentGrid; }
+    int getTalentPage() const { return talentPage; }
+    engine::CCNode* getPopupNode() { return popupNode; }
+    engine::CCLabelBMFont* getTalentNameLabel() { return talentNameLabel; }
+    int getOpenPopupKind() const { return openPopupKind; }
+    // The target cell of a side's slot, and whether it is lit.
+    engine::CCMenuItemSprite* targetCell(int side, int slot);
+    bool isCellLit(int side, int slot);
     // Where a fighter of a side stands (its feet).
     engine::CCPoint positionForSlot(int side, int slot);
     const engine::CCSize& getCellSize() const { return cellSize; }
@@ -149,6 +227,8 @@ protected:
 
 private:
     // Steps of init.
+    void readShortcuts();
+    std::string shortcutKeyName(int shortcut) const;
     void computeGeometry();
     void buildBackground();
     void buildLogPanel();
@@ -207,11 +287,52 @@ private:
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
     void surrenderCasualties();
 
+    // The computer's choices.
+    KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
+    bool aiMayAttackWith(KVCombatCharacterSprite* actor, KVETalentModel* talent, int slot);
+    KVCombatCharacterSprite* aiFriendTarget(KVETalentModel* talent, int side);
+    KVCombatCharacterSprite* aiEnemyTarget(KVCombatCharacterSprite* actor, KVETalentModel* talent, int slot,
+                                           bool& jobFlag);
+    void pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
+    bool aiStepTowardBestSlot(KVCombatCharacterSprite* actor);
+    bool queueProcTalent(KVETalentModel* talent, int side);
+    bool procFriendReady(KVETalentModel* talent, KVCombatCharacterSprite* owner);
+    KVCombatCharacterSprite* procEnemyTarget(KVETalentModel* talent, KVCombatCharacterSprite* owner);
+
     // Player's turn.
     void showTalentButtons(KVCombatCharacterSprite* fighter);
-    void clearTalentSelection();
-    void showSelectors(bool friendly);
+    void emptyTalentGrid();
     bool friendlyTalent(KVETalentModel* talent) const;
+    void lightCell(int side, int slot, bool lit);
+    void darkenCells();
+    bool talentChoiceAllowed(KVCombatCharacterSprite* actor, KVETalentModel* talent);
+    void lightTalentCells(KVETalentModel* talent, KVCombatCharacterSprite* actor);
+    bool attackAllowed(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
+    void pushAimedAction(int type, KVCombatCharacterSprite* actor, KVCombatCharacterSprite* target,
+                         KVETalentModel* talent, int slot, int side);
+    void passScale(KVCombatCharacterSprite* figure, float change);
+
+    // Skeleton events.
+    void listenToFigure(KVCombatCharacterSprite* fighter);
+    engine::CCPoint figureBonePoint(KVCombatCharacterSprite* fighter, const char* boneName, float stretchX,
+                                    float* rotation);
+    void playAttackSound(int fallback, float delay);
+    void playLastAttackSound();
+    void playGrenadeSound();
+    void showMuzzleFlash(KVCombatCharacterSprite* fighter, int kind);
+    void showBloodSplash(KVCombatCharacterSprite* fighter);
+    void throwGrenade(KVCombatCharacterSprite* fighter);
+
+    // Talent grid and panels.
+    void buildTalentGrid();
+    int footerSpan();
+    void drawMiniRangefinder(engine::CCNode* item, KVETalentModel* talent);
+    int talentPages();
+    void showTalentPage();
+    engine::CCNode* iconRow(const char* iconFrame, const std::string& text);
+    void setPopupNode(engine::CCNode* node);
+    void addTapCatcher(int z);
+    void placeEffectIcons(KVCombatCharacterSprite* fighter);
 
     // Presentation.
     void floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise);
@@ -233,11 +354,29 @@ private:
     engine::CCDictionary* enemyFighters = nullptr;      // retained; figures by slot
     engine::CCArray* fighters = nullptr;                // retained; every figure in initiative order
     engine::CCArray* talentCache = nullptr;             // retained; talents read for the fight, kept alive
+    engine::CCArray* extraTalents = nullptr;            // retained; talents queued or made during the fight
     engine::CCDictionary* talentWeapons = nullptr;      // retained; weapon of a talent by its address
     engine::CCDictionary* talentEffects = nullptr;      // retained; effect of a talent by its address
     engine::CCArray* shownTalents = nullptr;            // retained; the acting player fighter's talents
     KVCombatCharacterSprite* currentFighter = nullptr;  // not retained; whose turn it is; null none
-    KVETalentModel* selectedTalent = nullptr;           // not retained; chosen by the player; null none
+    KVSpineManager* spineManager = nullptr;             // retained; the fighters' skeleton data
+    engine::CCNode* effectsLayer = nullptr;             // child; flashes, blood and grenades
+    KVETalentModel* attackTalent = nullptr;             // not retained; the attack's talent; null none
+    KVEWeaponModel* attackWeapon = nullptr;             // not retained; its weapon; null none
+    engine::CCPoint attackPoint;                        // the attack's target point
+    int lastAttackSound = 0;                            // 0 none
+    std::string lastBloodPrefix;                        // empty none
+    std::string lastExplosionPrefix;                    // empty none
+    KVEGridView* talentGrid = nullptr;                  // child of uiLayer; the acting fighter's talents
+    engine::CCLabelBMFont* pageLabel = nullptr;         // child of uiLayer; "%d/%d" of the pager
+    engine::CCLabelBMFont* talentNameLabel = nullptr;   // child of uiLayer; the chosen talent's cost
+    engine::CCNode* popupNode = nullptr;                // retained; the talent info panel shown; null none
+    std::map<int, std::string> keyNameByShortcut;       // shortcut option id to its key's name
+    int talentCount = 0;                                // talents in the grid
+    int selectedTalentIndex = -1;                       // chosen grid item; -1 none
+    int talentGridOffsetY = 0;                          // the grid's offset after its last reload
+    int talentPage = 1;                                 // the pager's page
+    int openPopupKind = 0;                              // 0 none, 1 talent text, 4 fighter hover
     KVETalentModel* moveTalent = nullptr;               // retained; the "Move" pseudo-talent of the player's turns
     KVCrewCombatQueues queues;                          // the two queues and the pump's timer
     std::map<int, int> shortcutByKey;                   // key code to combat shortcut option

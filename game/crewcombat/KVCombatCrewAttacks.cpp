@@ -198,15 +198,12 @@ void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
     KVEWeaponModel* weapon = weaponFor(entry.actor, entry.talent);
     KVCrewCombatAction next = entry;
     next.firstId = rollHit(entry.actor, entry.talent, entry.target);
+    if (!fast()) {
+        playAttackAnimation(entry.actor, entry.talent, entry.target);
+    }
     next.type = KVCrewActionResolveAttack;
     pushAction(KVCrewCombatQueues::Main, next);
-    showSelectors(false);
-    for (engine::CCNode* node : {uiLayer->getChildByTag(105), uiLayer->getChildByTag(106), uiLayer->getChildByTag(107),
-                                 uiLayer->getChildByTag(108)}) {
-        if (node != nullptr) {
-            node->setVisible(false);
-        }
-    }
+    darkenCells();
     const int type = weapon->getWeaponType();
     if (type == 1 || type == 6) {
         holdQueue(0.4f, 0.2f);
@@ -548,58 +545,4 @@ int KVCombatCrew::dealMoraleDamage(KVCombatCharacterSprite* fighter, int amount)
     member->loseSpirit(amount, GameCrewDice::shared());
     fighter->refreshStats();
     return before - member->getSpirit();
-}
-
-// ---- Moves (1, 2)
-
-void KVCombatCrew::startMove(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* mover = entry.actor;
-    if (mover == nullptr || mover->getParent() == nullptr) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-        return;
-    }
-    const float seconds = fast() ? 0.2f : 0.6f;
-    if (entry.target != nullptr) {
-        entry.target->runAction(engine::CCMoveTo::create(seconds, positionForSlot(entry.side, mover->getSlot())));
-    }
-    mover->runAction(engine::CCMoveTo::create(seconds, positionForSlot(entry.side, entry.slot)));
-    if (entry.secondId != kCrewFreeAction) {
-        const int configured = regionMap->getConfigValue(102);
-        reduceInitiative(mover, configured >= 1 ? configured : mover->getMember()->getInitScore());
-    }
-    KVCrewCombatAction finish = entry;
-    finish.type = KVCrewActionFinishMove;
-    pushAction(KVCrewCombatQueues::Urgent, finish);
-}
-
-void KVCombatCrew::finishMove(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* mover = entry.actor;
-    KVCombatCharacterSprite* partner = entry.target;
-    engine::CCDictionary* line = entry.side == kCrewSideOurs    ? ourFighters
-                                 : entry.side == kCrewSideEnemy ? enemyFighters
-                                                                : nullptr;
-    if (line != nullptr && mover != nullptr) {
-        const int oldSlot = mover->getSlot();
-        mover->retain();
-        line->removeObjectForIntKey(oldSlot);
-        if (partner != nullptr) {
-            partner->retain();
-            line->removeObjectForIntKey(partner->getSlot());
-            partner->getMember()->setSlot(oldSlot);
-            line->setObjectForIntKey(partner, oldSlot);
-            partner->setZOrder(oldSlot + 13);
-            partner->release();
-        }
-        line->setObjectForIntKey(mover, entry.slot);
-        mover->getMember()->setSlot(entry.slot);
-        mover->setZOrder(entry.slot + 13);
-        mover->release();
-    }
-    for (KVCombatCharacterSprite* figure : {mover, partner}) {
-        if (figure != nullptr) {
-            saveSlot(figure);
-            figure->refreshStats();
-        }
-    }
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
 }

@@ -29,6 +29,7 @@
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameCrewDice.h"
 #include "ui/base/KVStyle.h"
@@ -144,7 +145,7 @@ void KVCombatCrew::endBusy() {
 
 int KVCombatCrew::reduceInitiative(KVCombatCharacterSprite* fighter, int amount) {
     fighter->getMember()->spendInitiative(amount);
-    fighter->refreshStats();
+    refreshEffectsPanel(fighter);
     return amount;
 }
 
@@ -211,7 +212,7 @@ void KVCombatCrew::reloadCharacterEffects(KVCombatCharacterSprite* fighter) {
             member->addEffect(static_cast<KVEEffectModel*>(rows->objectAtIndex(i)));
         }
     }
-    fighter->refreshStats();
+    refreshEffectsPanel(fighter);
 }
 
 void KVCombatCrew::loadFighters() {
@@ -276,7 +277,12 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
     if (pending()->getCombatTurn() == 1) {
         member->setInitiativePenalty(false);
     }
-    KVCombatCharacterSprite* figure = KVCombatCharacterSprite::create(member, cellSize);
+    auto* skeleton = dynamic_cast<spine::SkeletonAnimation*>(createCharacterSprite(member, spineManager));
+    // The stat box hangs between the feet and the footer.
+    const float statRoom = positionForSlot(kCrewSideOurs, 0).y - static_cast<float>(groundY) - 15;
+    KVCombatCharacterSprite* figure =
+        KVCombatCharacterSprite::create(member, cellSize, figureScale, statRoom, skeleton);
+    listenToFigure(figure);
     reloadCharacterEffects(figure);
     (enemy ? enemyFighters : ourFighters)->setObjectForIntKey(figure, slot);
     figure->setPosition(positionForSlot(member->getCharacterPlayerId(), slot));
@@ -299,6 +305,7 @@ void KVCombatCrew::rollFirstInitiative() {
         saveSlot(figure);
     }
     regionMap->commitGame();
+    queueProcTalents();
 }
 
 // Higher initiative first; on equal initiative the higher Resilience.
@@ -308,12 +315,7 @@ void KVCombatCrew::sortFighters() {
         order.push_back(fighters->objectAtIndex(i));
     }
     std::sort(order.begin(), order.end(), [](engine::CCObject* a, engine::CCObject* b) {
-        KVEGameCharacterModel* first = figureMember(a);
-        KVEGameCharacterModel* second = figureMember(b);
-        if (first->getInitScore() != second->getInitScore()) {
-            return first->getInitScore() > second->getInitScore();
-        }
-        return first->getAttResilience() > second->getAttResilience();
+        return compareInitiative(static_cast<KVCombatCharacterSprite*>(a), static_cast<KVCombatCharacterSprite*>(b));
     });
     engine::CCArray* sorted = engine::CCArray::create();
     for (engine::CCObject* figure : order) {
@@ -437,6 +439,7 @@ void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
         holdQueue(0.4f, 0.15f);
     }
     clearTalentSelection();
+    emptyTalentGrid();
     sortFighters();
     auto* first = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(0));
     if (first->getMember()->getInitScore() < 1) {
@@ -506,6 +509,7 @@ void KVCombatCrew::endOfTurn() {
             reloadCharacterEffects(figure);
         }
     }
+    queueProcTalents();
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionStartTurn));
 }
 
@@ -582,84 +586,4 @@ void KVCombatCrew::actNow(KVCombatCharacterSprite* fighter) {
         showTalentButtons(fighter);
     }
     setInputEnabled(true);
-}
-
-// ---- The computer's turn (15)
-
-namespace {
-
-// The window [lo, hi] on a line of n fighters.
-void clampWindow(int& lo, int& hi, int n) {
-    if (n < 4) {
-        hi = std::min(hi, n - 1);
-        lo = std::min(lo, hi);
-    }
-}
-
-bool weaponSkill(const std::string& skill) {
-    return skill == "SKILLS_MELEE" || skill == "SKILLS_LIGHT_FIREARMS" || skill == "SKILLS_GRENADES" ||
-           skill == "SKILLS_HEAVY_FIREARMS";
-}
-
-}  // namespace
-
-// The computer attacks the nearest fighter in reach of its first usable
-// attack; without one it doses itself with the basic stims, and without
-// those it waits.
-void KVCombatCrew::runAiTurn(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
-    if (actor == nullptr || actor->getParent() == nullptr) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-        return;
-    }
-    KVEGameCharacterModel* member = actor->getMember();
-    const int side = actor->getSide();
-    const int slot = member->getSlot();
-    const int ownCount = fighterCount(side);
-    const int foeCount = fighterCount(-side);
-    engine::CCArray* talents = member->getTalents();
-    KVETalentModel* fallback = nullptr;
-    for (unsigned int i = 0; talents != nullptr && i < talents->count(); ++i) {
-        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
-        int useLo = talent->getUseMinPos();
-        int useHi = talent->getUseMaxPos();
-        clampWindow(useLo, useHi, ownCount);
-        if (talent->getResultType() == 32 || slot < useLo || slot > useHi) {
-            continue;
-        }
-        if (talent->getTargetType() == "TARGET_SELF" || talent->getTargetType() == "FRIEND_CREW") {
-            if (talent->getTalentType() == kStimsTalentId) {
-                fallback = talent;
-            }
-            continue;
-        }
-        int lo = talent->getMinPos();
-        int hi = talent->getMaxPos();
-        clampWindow(lo, hi, foeCount);
-        for (int target = lo; target <= hi; ++target) {
-            if (KVCombatCharacterSprite* foe = fighterAt(-side, target)) {
-                KVCrewCombatAction attack = KVCrewCombatAction::bare(
-                    weaponSkill(talent->getSkillType()) ? KVCrewActionBeginAttack : KVCrewActionBeginMoraleTalent);
-                attack.actor = actor;
-                attack.target = foe;
-                attack.talent = talent;
-                attack.slot = slot;
-                attack.side = -side;
-                pushAction(KVCrewCombatQueues::Main, attack);
-                return;
-            }
-        }
-    }
-    if (fallback != nullptr && member->getInitScore() >= 1 && member->getHealth() < member->getMaxHealth()) {
-        KVCrewCombatAction stims = KVCrewCombatAction::bare(KVCrewActionBeginFriendlyTalent);
-        stims.actor = actor;
-        stims.target = actor;
-        stims.talent = fallback;
-        stims.slot = slot;
-        stims.side = side;
-        pushAction(KVCrewCombatQueues::Main, stims);
-        return;
-    }
-    spendTurnInitiative(actor, kWaitConfig);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
 }

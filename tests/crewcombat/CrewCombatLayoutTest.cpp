@@ -2,8 +2,9 @@
 // screen at the desktop, phone and tablet design sizes: opened by the
 // combat router for a three-against-three fight, once as it comes up and
 // once on our first fighter's turn with its talents and the log panel
-// shown. Its texts must stay apart, inside the window and their boxes; a
-// picture of each is kept for a look by eye.
+// shown, and once with a talent aimed and a talent's info panel open. Its
+// texts must stay apart, inside the window and their boxes; a picture of
+// each is kept for a look by eye.
 #include <string>
 #include <vector>
 
@@ -60,6 +61,13 @@ TEST_P(CrewCombatLayoutTest, TheScreenKeepsItsTextsApart) {
     screen->toggleLogPanel(nullptr);
     advance(0.5f);
     checkAndShoot(screen, "turn");
+    // A talent chosen by its key, its cells lit and its cost shown, and the
+    // info panel of another pressed in the grid.
+    screen->toggleLogPanel(nullptr);
+    pressKey('2');
+    screen->onTalentPressed(1, engine::CCPoint(screen->getContentSize().width / 3, 160));
+    advance(0.5f);
+    checkAndShoot(screen, "aim");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewCombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewSizeName);

@@ -4,6 +4,7 @@
 // seed giving the same fight; a captain killed in a crew fight ending the
 // game with the captain's rows kept; and the back key's way to the combat
 // system menu.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ protected:
             committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = %d;", shipId()));
         addCrewFight(2, 2, 1);
         setRandomSeed(seed);
+        std::srand(static_cast<unsigned>(seed));  // the engine's own picks among fighters
         map->setCrewCombatFast(true);
         KVCombatCrew* screen = openCrewFight();
         EXPECT_NE(screen, nullptr);

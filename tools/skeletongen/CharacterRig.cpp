@@ -84,6 +84,42 @@ void addBones(SkeletonWriter& skeleton) {
     skeleton.addBone("arm_l", "torso", kShoulderLeft.x, kShoulderLeft.y);
     skeleton.addBone("hand_l", "arm_l", kHandLeft.x, kHandLeft.y);
     skeleton.addBone("weapon2", "hand_l", kHandLeft.x, kHandLeft.y);
+    // Where crew combat draws muzzle flashes, throws grenades from and
+    // splashes blood.
+    skeleton.addBone("Firepoint Pistol", "weapon", kGrip.x + 110, kGrip.y + 22);
+    skeleton.addBone("Firepoint Rifle", "weapon", kGrip.x + 230, kGrip.y + 18);
+    skeleton.addBone("Weapon - Grenade", "hand_l", kHandLeft.x, kHandLeft.y + 10);
+    skeleton.addBone("Torso_mesh_bone3", "torso", kNeck.x, kNeck.y - 90);
+}
+
+// The events crew combat listens to, at the moment each move fires, strikes,
+// throws or bleeds.
+void addCombatEvents(SkeletonWriter& skeleton) {
+    for (const char* name : {"Pistol Fire", "Plasma Fire", "MG Fire", "Snubber Fire", "Sniper Fire", "Grenade Bang",
+                             "Blade Chop", "Bleed"}) {
+        skeleton.addEvent(name);
+    }
+}
+
+// Effects on a fighter, on their own tracks over its stand: the loops sway
+// the whole figure from its root (which no move of the stand or the attacks
+// keys), the stun levels give it one jolt, and the ends leave it as it was.
+void addEffectLoops(SkeletonWriter& skeleton) {
+    using K = SkeletonWriter;
+    const std::pair<const char*, double> loops[] = {
+        {"Pinned", -3}, {"Poison", 2}, {"Bleed", -2}, {"Stealth", 1.5}, {"Stunned", 4}};
+    for (const auto& [name, lean] : loops) {
+        auto& run = skeleton.addAnimation(std::string("Effect ") + name + " Run", 1.2);
+        run.rotate["root"] = K::outAndBack(0.6, 1.2, lean);
+        skeleton.addAnimation(std::string("Effect ") + name + " End", 0.2);
+    }
+    for (int level : {25, 50, 75, 100}) {
+        for (const char* side : {"", " Player"}) {
+            auto& jolt = skeleton.addAnimation("Effect Stunned " + std::to_string(level) + side, 0.5);
+            const double grow = 1 + level / 1000.0;
+            jolt.scale["root"] = {{0, 1, 1}, {0.25, grow, grow}, {0.5, 1, 1}};
+        }
+    }
 }
 
 // Slots back to front, each with the region "Unity Skin" shows in it.
@@ -215,19 +251,26 @@ void addCombatMoves(SkeletonWriter& skeleton) {
     auto& thrust = addMove(skeleton, "Attack Blade 3", 0.6, kOneHandedArm);
     thrust.translate["torso"] = K::outAndBack(0.25, 0.6, 30);
     thrust.rotate["forearm_r"] = K::outAndBack(0.25, 0.6, -15);
+    slash.events = {{0.35, "Blade Chop"}};
+    thrust.events = {{0.25, "Blade Chop"}};
     auto& shot = addMove(skeleton, "Attack Pistol", 0.4, kOneHandedArm);
     shot.rotate["arm_r"] = {{0, 0, 0}, {0.06, 8, 0}, {0.3, 0, 0}, {0.4, 0, 0}};
+    shot.events = {{0.06, "Pistol Fire"}};
     auto& twoShots = addMove(skeleton, "Attack Pistol2", 0.7, kOneHandedArm);
     twoShots.rotate["arm_r"] = {{0, 0, 0}, {0.06, 8, 0}, {0.3, 0, 0}, {0.36, 8, 0}, {0.7, 0, 0}};
+    twoShots.events = {{0.06, "Pistol Fire"}, {0.36, "Pistol Fire"}};
     auto& burst = addMove(skeleton, "Attack weapon_lmg", 0.6, kTwoHandedArm);
     burst.translate["torso"] = {{0, 0, 0},   {0.05, -4, 0}, {0.15, 0, 0}, {0.2, -4, 0},
                                 {0.3, 0, 0}, {0.35, -4, 0}, {0.6, 0, 0}};
+    burst.events = {{0.05, "MG Fire"}};
     auto& sniper = addMove(skeleton, "Attack Sniper", 0.7, kTwoHandedArm);
     sniper.translate["torso"] = K::outAndBack(0.08, 0.7, -8);
     sniper.rotate["arm_r"] = K::outAndBack(0.08, 0.7, 5);
+    sniper.events = {{0.08, "Sniper Fire"}};
     auto& snubber = addMove(skeleton, "Attack Snubber", 0.6, kTwoHandedArm);
     snubber.translate["torso"] = K::outAndBack(0.06, 0.6, -12);
     snubber.rotate["arm_r"] = K::outAndBack(0.06, 0.6, 10);
+    snubber.events = {{0.06, "Snubber Fire"}};
     const std::pair<const char*, double> throws[] = {{"Attack Grenade weapon_sabre", kOneHandedArm},
                                                      {"Attack Grenade weapon_pistol", kOneHandedArm},
                                                      {"Attack Grenade weapon_lmg", kTwoHandedArm}};
@@ -235,6 +278,7 @@ void addCombatMoves(SkeletonWriter& skeleton) {
         auto& toss = addMove(skeleton, name, 0.9, farArm);
         toss.rotate["arm_l"] = {{0, farArm, 0}, {0.3, 150, 0}, {0.5, -20, 0}, {0.9, farArm, 0}};
         toss.translate["torso"] = K::outAndBack(0.5, 0.9, 10);
+        toss.events = {{0.5, "Grenade Bang"}};
     }
     const std::pair<const char*, double> families[] = {{"1H", kOneHandedArm}, {"2H", kTwoHandedArm}};
     for (const auto& [family, farArm] : families) {
@@ -244,6 +288,7 @@ void addCombatMoves(SkeletonWriter& skeleton) {
         auto& hit = addMove(skeleton, (std::string("Hit Generic ") + family).c_str(), 0.4, farArm);
         hit.translate["torso"] = K::outAndBack(0.1, 0.4, -12);
         hit.rotate["head"] = K::outAndBack(0.1, 0.4, 10);
+        hit.events = {{0.05, "Bleed"}};
         auto& miss = addMove(skeleton, (std::string("Miss Generic ") + family).c_str(), 0.6, farArm);
         miss.translate["torso"] = K::outAndBack(0.25, 0.6, -20, -6);
     }
@@ -261,6 +306,8 @@ void addSetup(SkeletonWriter& skeleton, const std::string& name, std::vector<con
 }
 
 void addAnimations(SkeletonWriter& skeleton) {
+    addCombatEvents(skeleton);
+    addEffectLoops(skeleton);
     addStand(skeleton, "Stand weapon_lmg", kTwoHandedArm, 0);
     addStand(skeleton, "Stand weapon_sniper", kTwoHandedArm, 0);
     addStand(skeleton, "Stand weapon_snubber", kTwoHandedArm, 0);

@@ -107,6 +107,9 @@ std::vector<SkeletonWriter::Key> there(double peak, double duration, double x, d
 }
 
 void addAnimations(SkeletonWriter& skeleton) {
+    for (const char* name : {"Pistol Fire", "Bleed"}) {
+        skeleton.addEvent(name);
+    }
     auto& stand = skeleton.addAnimation("Stand", 2);
     stand.translate["body"] = there(1, 2, 0, 4);
     stand.rotate["head"] = there(1, 2, 3);
@@ -127,6 +130,7 @@ void addAnimations(SkeletonWriter& skeleton) {
     auto& pistol = skeleton.addAnimation("Attack Pistol", 0.5);
     pistol.rotate["arm"] = there(0.1, 0.5, 12);
     pistol.translate["body"] = there(0.1, 0.5, -6);
+    pistol.events = {{0.1, "Pistol Fire"}};
     auto& roar = skeleton.addAnimation("Roar", 1);
     roar.rotate["head"] = there(0.4, 1, 20);
     roar.scale["body"] = {{0, 1, 1}, {0.4, 1.08, 1.08}, {1, 1, 1}};
@@ -138,6 +142,7 @@ void addAnimations(SkeletonWriter& skeleton) {
         auto& hit = skeleton.addAnimation(name, 0.4);
         hit.translate["body"] = there(0.1, 0.4, -15);
         hit.rotate["body"] = there(0.1, 0.4, 6);
+        hit.events = {{0.05, "Bleed"}};
     }
     auto& death = skeleton.addAnimation("Death Stance2", 0.8);
     death.rotate["body"] = {{0, 0, 0}, {0.8, 80, 0}};
@@ -156,6 +161,10 @@ bool writeAtlas(const std::string& folder, const AtlasPlan& atlasPlan, std::stri
         skeleton.addBone("tail", "body", plan.tail.x, plan.tail.y);
         skeleton.addBone("head", "body", plan.head.x, plan.head.y);
         skeleton.addBone("arm", "body", plan.arm.x, plan.arm.y);
+        // Where crew combat splashes a xeno's blood and draws its shots.
+        skeleton.addBone("xeno bleed bone", "body", plan.body.x, plan.body.y + 20);
+        skeleton.addBone("Torso_mesh_bone3", "body", plan.body.x, plan.body.y);
+        skeleton.addBone("Firepoint Pistol", "arm", plan.arm.x + 60, plan.arm.y);
         for (const PartSlot& part : kParts) skeleton.addSlot(part.slot, part.bone, part.slot);
         for (const Skin& skin : creature.skins) {
             for (const PartSlot& part : kParts) {

@@ -1,0 +1,161 @@
+// crew_combat_bench: whole crew fights of the computer against itself, on a
+// captain launched as the tests launch one, headless: three of our members
+// against three raiders, auto and fast combat on, every queued action served
+// at once (no waits) to the declared end. Prints one line a fight (seed,
+// actions, CPU ms, wall ms) and the medians:
+//   crew_combat_bench [FIGHTS]
+// scripts/bench-crew-combat builds and runs it in a fresh player home.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CrewFightSetup.h"
+#include "app/AppDelegate.h"
+#include "benchmarks/frames/BenchClock.h"
+#include "benchmarks/frames/BenchFrames.h"
+#include "db/KVEDbKeys.h"
+#include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCDirector.h"
+#include "engine/CCTransitionScene.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/GameRandom.h"
+#include "platform/CCEGLView.h"
+#include "platform/base/FrameClock.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+
+namespace {
+
+constexpr int kDefaultFights = 10;
+constexpr int kFrameLimit = 1200;
+constexpr int kActionLimit = 20000;
+
+struct FightCost {
+    int seed = 0;
+    int actions = 0;
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+template <class Found>
+bool runFramesUntil(Found found) {
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    for (int frame = 0; frame < kFrameLimit && !found(); ++frame) {
+        runBenchFrames(view, 1);
+    }
+    return found();
+}
+
+// The region map of a captain launched from the first template, without
+// the opening story.
+KVRegionMapScene* launchedMap() {
+    KVXCoreDb core;
+    KWGDataDb data;
+    core.open();
+    data.open(false);
+    const int gameId = launchFirstTemplateCaptain(core, data, "Wren Calder");
+    data.close();
+    core.close();
+    if (gameId <= 0) {
+        return nullptr;
+    }
+    CppSQLite3DB save;
+    save.open(KWGGameDb::gameDbPath(gameId));
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    save.execute("DELETE FROM GameBlock WHERE turn = -1;");
+    save.close();
+    engine::CCDirector::sharedDirector()->replaceScene(KVRegionMapScene::scene());
+    KVRegionMapScene* map = nullptr;
+    runFramesUntil([&map] {
+        engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+        if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
+            return false;
+        }
+        const std::vector<KVRegionMapScene*> found = childrenOf<KVRegionMapScene>(scene);
+        map = found.empty() ? nullptr : found.front();
+        return map != nullptr;
+    });
+    return map;
+}
+
+bool playFight(KVRegionMapScene* map, int seed, FightCost* cost) {
+    setRandomSeed(seed);
+    std::srand(static_cast<unsigned>(seed));
+    map->setCrewCombatFast(true);
+    if (!startCrewFight(map, 3, 3) || !runFramesUntil([] { return runningCrewFight() != nullptr; })) {
+        return false;
+    }
+    KVCombatCrew* screen = runningCrewFight();
+    screen->toggleAutoCombat(nullptr);
+    cost->seed = seed;
+    const BenchClock clock;
+    KVCrewCombatAction entry;
+    while (cost->actions < kActionLimit && screen->getQueues().popAction(entry) && entry.type != KVCrewActionVictory &&
+           entry.type != KVCrewActionDefeat) {
+        screen->dispatchAction(entry);
+        ++cost->actions;
+    }
+    cost->cpuMs = clock.cpuMs();
+    cost->wallMs = clock.wallMs();
+    const bool ended = entry.type == KVCrewActionVictory || entry.type == KVCrewActionDefeat;
+    // The next fight starts from the map again, without this one's rows.
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    runBenchFrames(engine::CCEGLView::existingView(), 2);
+    map->commitGame();
+    changeSave(map,
+               "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
+               "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
+    runBenchFrames(engine::CCEGLView::existingView(), 2);
+    return ended;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int fights = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultFights;
+    platform::FrameClock::setFixedStep(true);
+    engine::CCEGLView::Config config;
+    config.headless = true;
+    engine::CCEGLView::setConfig(config);
+    AppDelegate app;
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "crew_combat_bench: the game did not start\n");
+        return 1;
+    }
+    runBenchFrames(engine::CCEGLView::existingView(), 2);
+    KVRegionMapScene* map = launchedMap();
+    if (map == nullptr) {
+        std::fprintf(stderr, "crew_combat_bench: the region map did not come\n");
+        return 1;
+    }
+    std::vector<double> cpu;
+    std::vector<double> perAction;
+    std::printf("seed\tactions\tCPU ms\twall ms\n");
+    for (int i = 0; i < fights; ++i) {
+        FightCost cost;
+        if (!playFight(map, 1000 + i, &cost)) {
+            std::fprintf(stderr, "crew_combat_bench: fight %d did not reach its end\n", 1000 + i);
+            return 1;
+        }
+        std::printf("%d\t%d\t%.2f\t%.2f\n", cost.seed, cost.actions, cost.cpuMs, cost.wallMs);
+        cpu.push_back(cost.cpuMs);
+        perAction.push_back(cost.cpuMs * 1000.0 / std::max(cost.actions, 1));
+    }
+    std::printf("median: %.2f CPU ms a fight, %.1f CPU us an action\n", median(cpu), median(perAction));
+    std::fflush(stdout);
+    _exit(0);
+}

@@ -1,0 +1,60 @@
+#include "CrewFightSetup.h"
+
+#include <string>
+#include <vector>
+
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionScene.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/crewcombat/KVCombatCrew.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECoreDataModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/map/CrewFightRows.h"
+
+void changeSave(KVRegionMap* map, const std::string& sql) {
+    map->getGameDb()->commitTransaction();
+    CppSQLite3DB save;
+    save.open(KWGGameDb::gameDbPath(map->getCoreData()->getId()));
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    save.execute(sql.c_str());
+    save.close();
+    map->getGameDb()->beginTransaction();
+}
+
+bool startCrewFight(KVRegionMap* map, int ours, int enemies) {
+    KWGGameDb* gameDb = map->getGameDb();
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    pending->setCombatType(2);
+    pending->setCombatState(0);
+    pending->setCombatShipId(0);
+    pending->setAiType(1);
+    pending->setCombatFactionId(2);
+    const int pendingId = static_cast<int>(gameDb->insertGameCombatPending(pending));
+    const int shipId = map->getShipSprite()->getShip()->getId();
+    if (pendingId <= 0) {
+        return false;
+    }
+    map->commitGame();
+    changeSave(map, crewfight::ourFightersSql(pendingId, shipId, ours) +
+                        crewfight::enemyFightersSql(pendingId, shipId, enemies));
+    engine::CCDirector::sharedDirector()->pushScene(KVCombatRouter::createScene(nullptr, map));
+    return true;
+}
+
+KVCombatCrew* runningCrewFight() {
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
+        return nullptr;
+    }
+    const std::vector<KVCombatCrew*> screens = childrenOf<KVCombatCrew>(scene);
+    return screens.empty() ? nullptr : screens.front();
+}

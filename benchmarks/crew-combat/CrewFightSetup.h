@@ -1,0 +1,18 @@
+// A crew fight set up on the running region map as an encounter sets one
+// up, for the benchmarks: the pending crew row and both parties in the
+// save (our first members against copies of them), opened by the combat
+// router as the map opens it.
+#pragma once
+
+#include <string>
+
+class KVCombatCrew;
+class KVRegionMap;
+
+// Runs SQL on the running game's save beside the game's own connection.
+void changeSave(KVRegionMap* map, const std::string& sql);
+// Writes the fight's rows and pushes the router; false when the rows could
+// not be written.
+bool startCrewFight(KVRegionMap* map, int ours, int enemies);
+// The running crew combat screen once the fade into it is over; null before.
+KVCombatCrew* runningCrewFight();
