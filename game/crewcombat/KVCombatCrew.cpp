@@ -107,6 +107,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
         map->getShipSprite() == nullptr) {
         return false;
     }
+    setTakesKeysWhileShown(true);
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kCrewSheet);
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipSheet);
     combatDelegate = delegate;
@@ -644,8 +645,6 @@ void KVCombatCrew::onExit() {
 
 void KVCombatCrew::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
-    setKeypadEnabled(true);
-    setKeyboardEnabled(true);
     holdQueue(3.0f, 0.6f);
 }
 
@@ -653,6 +652,4 @@ void KVCombatCrew::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
     busy = true;
     hoverLayer->setVisible(false);
-    setKeypadEnabled(false);
-    setKeyboardEnabled(false);
 }
