@@ -17,6 +17,7 @@
 #include "game/status/KVStatusGameOver.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/run/LaunchedStageRun.h"
 
@@ -42,6 +43,8 @@ void dieOverTheMap(KVRegionMapScene* map, bool popToRoot) {
 const DeathRoad kDeathRoads[] = {
     {"AFatalWoundAboard",
      [](KVRegionMapScene* map, int) {
+         // With death on, a captain's fatal wound is never a knock-out.
+         map->getGameData()->setDefeatMode(2);
          KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
          captain->setHealth(-50);
          map->resolveCrewFatality(captain);
@@ -69,7 +72,7 @@ TEST_P(GameOverRun, EndsInMemoriamWithTheDeathStored) {
     advance(6.0f);
     EXPECT_NE(runningScreen<KVStatusGameOver>(), nullptr) << GetParam().name;
     EXPECT_TRUE(touchesDispatched());
-    EXPECT_EQ(saved("SELECT status FROM GameCharacter WHERE _id = 1"), 5) << "the captain is dead in the save";
+    EXPECT_EQ(saved("SELECT status FROM Character WHERE _id = 1"), 5) << "the captain is dead in the save";
     KVXCoreDb core;
     ASSERT_EQ(core.open(), 1);
     KVECoreDataModel* summary = core.readCoreData();
