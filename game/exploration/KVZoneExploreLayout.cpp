@@ -147,10 +147,10 @@ void KVZoneExplore::buildStashMenu() {
     engine::CCMenu* menu = nullptr;
     if (isCompactLayout(15)) {
         engine::CCMenuItemSprite* explore = spriteButtonWithHover(
-            "ui_table6_tab_explore_highlight.png", this, nullptr, "Surface Expedition",
+            "ui_table6_tab_explore_highlight", this, nullptr, "Surface Expedition",
             "Survey and search the surface of this hostile wilderness for riches, valuables or artifacts.", "", this);
         m_stashButton = spriteButtonWithHover(
-            "ui_table6_tab_stash_normal.png", this, menu_selector(KVZoneExplore::openStash), "Hidden Loot",
+            "ui_table6_tab_stash_normal", this, menu_selector(KVZoneExplore::openStash), "Hidden Loot",
             "Hide your valuable cargo on the surface and retrieve it later.", "", this);
         menu = engine::CCMenu::create(explore, m_stashButton, nullptr);
         menu->alignItemsHorizontallyWithPadding(4);
