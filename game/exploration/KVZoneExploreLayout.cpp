@@ -31,6 +31,7 @@ constexpr float kExploreFactorLine = 30;
 constexpr float kExploreFactorHeader = 28;
 constexpr float kExploreFactorInset = 30;
 constexpr float kExploreCompactFactorWidth = 780;
+constexpr float kExploreFactorLeftmost = 60;
 constexpr int kExploreStashMenuTag = 3004;
 constexpr int kExploreStashMenuZ = 100;
 constexpr int kExploreBackdropTag = 20001;
@@ -131,8 +132,9 @@ void KVZoneExplore::buildFactorPanel() {
         const CCPoint origin = getLeftPanelOrigin();
         const float room = getPanelSize().height - 2 * kExploreFactorInset;
         if (height > room && room > 0) panel->setScale(room / height);
-        panel->setPosition(
-            CCPoint(origin.x + kExploreFactorInset, origin.y + getPanelSize().height - kExploreFactorInset));
+        // Clear of the floating navigation along the left edge.
+        const float x = std::max(origin.x + kExploreFactorInset, kExploreFactorLeftmost);
+        panel->setPosition(CCPoint(x, origin.y + getPanelSize().height - kExploreFactorInset));
         getPanelLayer()->addChildWithZ(panel, 2);
     }
     setFactorsPanel(panel);
