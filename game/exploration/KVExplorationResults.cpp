@@ -6,6 +6,7 @@
 #include "game/exploration/KVExplorationDraw.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "models/KVEExplorerResultModel.h"
+#include "rules/GameLabels.h"
 
 namespace {
 
@@ -18,6 +19,43 @@ bool resultsListed(const int (&codes)[N], int code) {
     return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
 }
 
+struct ResultsStyle {
+    const char* picture;  // null: the resource's
+    const char* font;
+};
+
+ResultsStyle resultsStyle(KVExploreLineStyle style) {
+    switch (style) {
+    case KVExploreLineStyle::Narrative:
+        return {"icon_event_good.png", "fonts/kvx_font_body_italics.fnt"};
+    case KVExploreLineStyle::Trouble:
+        return {"icon_event_warning.png", "fonts/kvx_font_body_italics.fnt"};
+    case KVExploreLineStyle::Harm:
+        return {"icon_event_warning.png", "fonts/font_body_red.fnt"};
+    case KVExploreLineStyle::Combat:
+        return {"icon_prop_battle.png", "fonts/font_body_red.fnt"};
+    case KVExploreLineStyle::Bonus:
+        return {"icon_event_good.png", "fonts/font_kvx_body_small_gold.fnt"};
+    case KVExploreLineStyle::Deposit:
+        return {nullptr, "fonts/font_kvx_body_small_gold.fnt"};
+    case KVExploreLineStyle::StashDetail:
+        return {nullptr, "fonts/kvx_font_body.fnt"};
+    case KVExploreLineStyle::StashFound:
+        return {"icon_prop_stash.png", "fonts/font_kvx_body_small_gold.fnt"};
+    case KVExploreLineStyle::Intel:
+        return {"icon_event_rumor.png", "fonts/font_kvx_body_small_gold.fnt"};
+    case KVExploreLineStyle::Trait:
+        return {"icon_prop_trait.png", "fonts/kvx_body_small_blue.fnt"};
+    case KVExploreLineStyle::Experience:
+        return {"icon_prop_xp.png", "fonts/kvx_font_body_italics.fnt"};
+    case KVExploreLineStyle::Outlaw:
+        return {"icon_prop_explorer.png", "fonts/kvx_body_small_white.fnt"};
+    case KVExploreLineStyle::Spoils:
+    default:
+        return {"icon_prop_icon_contact_utr.png", "fonts/kvx_body_small_white.fnt"};
+    }
+}
+
 }  // namespace
 
 bool KVExplorationResults::digsForReward(int code) {
@@ -28,8 +66,26 @@ bool KVExplorationResults::hasRewardEnding(int code) {
     return digsForReward(code) || resultsListed(kResultsOtherRewards, code);
 }
 
-void KVExplorationResults::resolve(KVZoneExplore&, KVExplorationDraw& draw) {
+void KVExplorationResults::line(KVZoneExplore& screen, KVExploreLineStyle style, const std::string& text,
+                                int resource) {
+    const ResultsStyle look = resultsStyle(style);
+    screen.addResultLine(text, look.picture != nullptr ? look.picture : resourceIcon(resource), look.font);
+}
+
+int KVExplorationResults::rewarded(const KVExplorationDraw& draw, int amount) {
+    return static_cast<int>(static_cast<float>(amount) * draw.rewardFactor);
+}
+
+int KVExplorationResults::rewardedAndDug(const KVExplorationDraw& draw, int amount) {
+    return static_cast<int>(static_cast<float>(amount) * draw.rewardFactor * draw.digFactor);
+}
+
+void KVExplorationResults::resolve(KVZoneExplore& screen, KVExplorationDraw& draw) {
     const int code = draw.card->getCardCode();
+    // Every card's own steps, then the switches its ending reads.
+    const bool resolved =
+        resolveResourceCard(screen, draw) || resolveFightCard(screen, draw) || resolveDangerCard(screen, draw);
+    (void)resolved;
     draw.rewardEnding = hasRewardEnding(code);
     draw.scroungerLines = draw.rewardEnding;
     draw.diggermindLines = digsForReward(code);

@@ -80,6 +80,18 @@ public:
     // A fitting ship component improves the drawn card's outcome and wears.
     void applyComponentBonus(KVEExplorerResultModel* card, KVExplorationOutcome& outcome);
 
+    // ---- Services of the card results (KVZoneExploreServices.cpp)
+    // A new stash row of the units on the zone (never the ship's hold).
+    void depositStash(int units, int cargoTypeId, int cargoFactionId, int mapZoneId);
+    // A pending crew fight against a party of the crew kind; a party
+    // faction of kRandomPartyFaction is a random map faction read after the
+    // pending row is stored. Raises score counters 19 and 50.
+    void startFight(int crewKind, int combatFaction, int partyFaction, int aiType, int level);
+    void countScore(int scoreType);
+    // The crew's chance of a trait; the line when one was gained.
+    void traitGainCheck(bool positive);
+    int zoneId();
+
     // ---- What the decks and the catalogue read
     KVExplorationDeckInputs deckInputs();
     KVExplorationCardContext cardContext();
@@ -88,6 +100,7 @@ public:
 
     static constexpr int kPendingType = 1;
     static constexpr int kOpType = 4;
+    static constexpr int kRandomPartyFaction = -1000;
 
 protected:
     KVZoneExplore();
@@ -111,7 +124,6 @@ private:
     int chooseSlot();
     void readDrawTraits(KVExplorationDraw& draw);
     void readRewardTalent(KVExplorationDraw& draw);
-    void countScore(int scoreType);
     void closeRewardEnding(KVExplorationDraw& draw);
     void addBonusLines(KVExplorationDraw& draw);
     void raiseWaitingStep(KVExplorationDraw& draw);

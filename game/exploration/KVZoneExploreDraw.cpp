@@ -218,13 +218,6 @@ void KVZoneExplore::readRewardTalent(KVExplorationDraw& draw) {
     }
 }
 
-void KVZoneExplore::countScore(int scoreType) {
-    KVEGameScoreModel* score = getGameDb()->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    getGameDb()->updateGameScore(score);
-    getRollerMap()->checkAwards(score);
-}
-
 void KVZoneExplore::closeRewardEnding(KVExplorationDraw& draw) {
     KVETalentModel* talent = draw.getAppliedTalent();
     if (talent == nullptr) return;

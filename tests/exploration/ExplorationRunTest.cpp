@@ -18,6 +18,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameExplorerPendingModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
@@ -51,16 +52,30 @@ TEST_F(ExplorationRun, TheHubSendsAnExpeditionThatDrawsOneCard) {
     const int runsBefore = state->getExplorerRuns();
     keepScreenshot("1-hub");
 
+    // A hand of finds, as a first visit would have dealt it, so that no
+    // fight waits when the player goes back.
+    KVEGameExplorerPendingModel* hand = KVEGameExplorerPendingModel::create();
+    hand->setMapZoneId(zoneId);
+    hand->setPendingType(KVZoneExplore::kPendingType);
+    hand->setTurnExpires(map->getGameData()->getTurn() + 400);
+    hand->setSlot1Id(1);
+    hand->setSlot2Id(21);
+    hand->setSlot3Id(3);
+    hand->setSlot4Id(22);
+    hand->setSlot5Id(4);
+    map->getGameDb()->insertGameExplorerPending(hand);
+    map->commitGame();
     hub->tryExpedition(nullptr);
     advance(1.5f);
     auto* exploration = runningScreen<KVZoneExplore>();
     ASSERT_NE(exploration, nullptr) << "the hub opens the exploration screen";
     EXPECT_NE(director->getRunningScene(), hubScene);
     EXPECT_EQ(exploration->getHand()->count(), 5u);
+    EXPECT_EQ(exploration->storedCode(2), 21);
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameExplorerPending WHERE pendingType = 1 AND mapZoneId = " +
                     std::to_string(zoneId)),
               1)
-        << "the dealt hand is stored";
+        << "the stored hand is shown";
     keepScreenshot("2-hand");
 
     const int turnBefore = map->getGameData()->getTurn();
