@@ -28,6 +28,8 @@ constexpr int kRoviruFaction = 51;
 constexpr int kResourceArtifactScore = 32;
 constexpr int kWildernessZoneType = 9;
 constexpr int kOffworldDistance = 3;
+// The raw resource pick of a planet type that has none.
+constexpr int kResourceNone = 0;
 
 enum class Cargo { Raw, Refined, Daruru, Roviru };
 
@@ -117,8 +119,11 @@ void resolveSimpleDeposit(KVZoneExplore& screen, KVExplorationDraw& draw, const 
     const int units =
         card.dig ? Results::rewardedAndDug(draw, draw.outcome.amount) : Results::rewarded(draw, draw.outcome.amount);
     const int type = cargoType(screen, card.cargo);
-    screen.depositStash(units, type, cargoFaction(card.cargo), screen.zoneId());
-    Results::line(screen, Style::Deposit, rowFormat(kDepositLine, units, resourceName(type)), type);
+    // A planet with no raw resources of its own yields nothing to stash.
+    if (type != kResourceNone) {
+        screen.depositStash(units, type, cargoFaction(card.cargo), screen.zoneId());
+        Results::line(screen, Style::Deposit, rowFormat(kDepositLine, units, resourceName(type)), type);
+    }
     if (card.artifactScore) screen.countScore(kResourceArtifactScore);
     if (card.traitCheck) screen.traitGainCheck(true);
 }
@@ -155,6 +160,7 @@ int depositBatch(KVZoneExplore& screen, KVExplorationDraw& draw, int amount, Car
     screen.applyComponentBonus(draw.card, batch);
     const int count = units != nullptr ? units(draw, batch.amount) : batch.amount;
     const int type = cargoType(screen, cargo);
+    if (type == kResourceNone) return 0;
     screen.depositStash(count, type, 0, mapZoneId);
     Results::line(screen, Style::StashDetail, rowFormat(format, count, resourceName(type)), type);
     return count;

@@ -83,8 +83,9 @@ int KVExplorationResults::rewardedAndDug(const KVExplorationDraw& draw, int amou
 void KVExplorationResults::resolve(KVZoneExplore& screen, KVExplorationDraw& draw) {
     const int code = draw.card->getCardCode();
     // Every card's own steps, then the switches its ending reads.
-    const bool resolved =
-        resolveResourceCard(screen, draw) || resolveFightCard(screen, draw) || resolveDangerCard(screen, draw);
+    const bool resolved = resolveResourceCard(screen, draw) || resolveFightCard(screen, draw) ||
+                          resolveDangerCard(screen, draw) || resolveIntelCard(screen, draw) ||
+                          resolveBoonCard(screen, draw);
     (void)resolved;
     draw.rewardEnding = hasRewardEnding(code);
     draw.scroungerLines = draw.rewardEnding;

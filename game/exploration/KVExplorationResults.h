@@ -47,4 +47,6 @@ public:
     static bool resolveResourceCard(KVZoneExplore& screen, KVExplorationDraw& draw);
     static bool resolveFightCard(KVZoneExplore& screen, KVExplorationDraw& draw);
     static bool resolveDangerCard(KVZoneExplore& screen, KVExplorationDraw& draw);
+    static bool resolveIntelCard(KVZoneExplore& screen, KVExplorationDraw& draw);
+    static bool resolveBoonCard(KVZoneExplore& screen, KVExplorationDraw& draw);
 };

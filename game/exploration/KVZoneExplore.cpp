@@ -173,7 +173,8 @@ void KVZoneExplore::readWaitingStep() {
     setMissionStepWaiting(true);
     setMissionStepId(step->getId());
     int bonus = std::max(step->getAltId(), 0);
-    KVMapShipSprite* ship = getRollerMap()->getShipSprite();
+    // Read before the table is set up, so through the activity's map.
+    KVMapShipSprite* ship = static_cast<KVRegionMap*>(getRegionMap())->getShipSprite();
     if (ship != nullptr && ship->getCaptain() != nullptr && ship->getCaptain()->hasTrait(kExploreOverkeenTrait)) {
         bonus += kExploreOverkeenBonus;
     }

@@ -24,6 +24,7 @@ struct ResultCase {
     const char* firstLine;  // the start of the card's first line; "" none of its own
     int stashRows;          // new StashCargo rows anywhere
     bool fight;
+    int records = 0;  // new GameRecord rows
 };
 
 void PrintTo(const ResultCase& c, std::ostream* out) {
@@ -63,13 +64,31 @@ const ResultCase kResultCases[] = {
     {20, "Hours stretch into days", 0, false},
     {46, "Sucked into some ancient rift", 0, false},
     {34, "", 0, false},
+    {14, "", 0, false},
+    {52, "", 0, false},
+    {15, "", 0, false},
+    {54, "", 0, false},
+    {17, "", 0, false, 1},
+    {18, "", 0, false, 1},
+    {51, "An ancient vault on the world's surface", 0, false, 1},
+    {49, "Our field instruments were only able", 0, false, 1},
+    {50, "Whoever once occupied the abandoned lab", 0, false, 1},
+    {16, "Our sweep turned up some signs of wreckage", 0, false},
+    {23, "Our sweep turned up some signs of wreckage", 0, false},
+    {35, "Repaired ", 0, false},
+    {27, "An unexpected revelation in the wilderness", 0, false},
+    {47, "A deep spiritual awakening", 0, false},
+    {36, "Our expedition stumbled upon", 0, false},
+    {48, "A deserted settlement on the world's surface", 0, false},
+    {32, "The mouldering wreck of a scout ship", 0, false},
+    {53, "The ancient hidden vault reveals", 0, false},
 };
 
 class ExplorationResult : public ExplorationStage, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ExplorationResult, ADrawnCardWritesItsRowsAndLinesAndCloses) {
     const ResultCase& c = GetParam();
-    changeSave("DELETE FROM StashCargo; DELETE FROM GameCombatPending;");
+    changeSave("DELETE FROM StashCargo; DELETE FROM GameCombatPending; DELETE FROM GameRecord;");
     storeHand({c.code, c.code, c.code, c.code, c.code});
     KVZoneExplore* screen = openExploration(31);
     ASSERT_NE(screen, nullptr);
@@ -87,6 +106,7 @@ TEST_P(ExplorationResult, ADrawnCardWritesItsRowsAndLinesAndCloses) {
     EXPECT_EQ(committed("SELECT COUNT(*) FROM StashCargo;"), c.stashRows);
     EXPECT_EQ(committed("SELECT COUNT(*) FROM StashCargo WHERE cargoCount < 1;"), 0) << "no empty stash rows";
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameCombatPending;"), c.fight ? 1 : 0);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameRecord;"), c.records);
     EXPECT_EQ(screen->getPendingCombatId() != -1, c.fight);
     if (c.fight) {
         EXPECT_EQ(committed("SELECT combatType FROM GameCombatPending;"), 2);
@@ -123,6 +143,39 @@ TEST_F(ExplorationResults, AFightCardLeavesOnePendingCombatThatTheRouterOpens) {
     advance(0.5f);
     EXPECT_EQ(routers, 1);
     KVScreens::uninstall(KVScreenId::CombatRouter);
+}
+
+TEST_F(ExplorationResults, MissionSuccessCompletesTheWaitingStepAndLeadsToTheMissionRun) {
+    changeSave(
+        "INSERT INTO GameMission (_id) VALUES (900); INSERT INTO GameMissionStep (_id, missionId, "
+        "missionSegmentId, missionActionId, mapZoneId, altId, characterKnows, stepTitle, stepDesc) VALUES "
+        "(901, 900, 0, 17, " +
+        std::to_string(zoneId) + ", 40, 2, 'Survey', 'Search the ridges');");
+    storeHand({19, 19, 19, 19, 19});
+    KVZoneExplore* screen = openExploration(8);
+    ASSERT_TRUE(screen->isMissionStepWaiting());
+    EXPECT_EQ(screen->getMissionCardChance(), 40);
+    const int runs = hub.getZoneState()->getExplorerRuns();
+    screen->drawCard(nullptr);
+    EXPECT_EQ(screen->getSuccessStepId(), 901);
+    EXPECT_EQ(committed("SELECT missionActionId FROM GameMissionStep WHERE _id = 901;"), 18);
+    EXPECT_EQ(committed("SELECT altId FROM GameMissionStep WHERE _id = 901;"), 40) << "no +3 for Mission Success";
+    EXPECT_EQ(hub.getZoneState()->getExplorerRuns(), runs) << "a waiting step uses up no expedition";
+    EXPECT_FALSE(screen->getStashButton()->isEnabled());
+    advance(9.0f);
+    auto* mission = findDescendant<engine::CCMenuItemSprite>(screen->getMissionButton());
+    ASSERT_NE(mission, nullptr);
+    EXPECT_TRUE(mission->isEnabled()) << "Mission Success leads on";
+}
+
+TEST_F(ExplorationResults, APlanetWithoutRawResourcesStashesNothing) {
+    changeSave("DELETE FROM StashCargo;");
+    storeHand({1, 1, 1, 1, 1});
+    KVZoneExplore* screen = openExploration(8);
+    hub.getPlanet()->setType(13);
+    screen->drawCard(nullptr);
+    EXPECT_TRUE(screen->isCardDrawn());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM StashCargo;"), 0) << "no row of cargo type 0";
 }
 
 TEST_F(ExplorationResults, FactorsMultiplyInSinglePrecision) {
