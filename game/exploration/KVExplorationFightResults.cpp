@@ -11,6 +11,7 @@
 #include "game/exploration/KVExplorationResults.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/map/KVRegionMap.h"
+#include "game/missions/KVMissionFactory.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVEExplorerResultModel.h"
@@ -29,6 +30,9 @@ using Results = KVExplorationResults;
 constexpr int kFightXenoScore = 31;
 constexpr int kFightArtifactScore = 32;
 constexpr int kFightRuinsState = 4201;
+constexpr int kFightRuinsMission = 4200;
+constexpr int kFightRuinsRequest = 4;
+constexpr int kFightRuinsBlock = 4201;
 
 enum class Enemy { Xeno, Pirates, Scavengers, Vozezeri, Roviru };
 
@@ -140,6 +144,34 @@ void resolveLivingSpore(KVZoneExplore& screen, KVExplorationDraw& draw, bool rov
     fight(screen, roviru ? Enemy::Roviru : Enemy::Xeno);
 }
 
+// Xeno Ruins: while the pirates' dig is still unknown, the Pirate Dig story
+// mission is added here, accepted, and its story block plays after the card.
+void resolveXenoRuins(KVZoneExplore& screen) {
+    const char* story = "icon_prop_icon_contact_story.png";
+    const char* white = "fonts/kvx_body_small_white.fnt";
+    if (screen.getGameDb()->readGameState(kFightRuinsState)->getId() != -1) {
+        screen.addResultLine("It was a mirage, it was nothing.", story, white);
+        return;
+    }
+    const char* blue = "fonts/kvx_body_small_blue.fnt";
+    screen.addResultLine("Our expedition scouts have located a large dig site which is occupied by a pirate band.",
+                         "icon_contact_mission.png", blue);
+    screen.addResultLine("The pirates have uncovered a sprawling xeno ruin and are digging there.",
+                         "icon_prop_xeno.png", blue);
+    screen.addResultLine(rowFormat("A new story mission 'Pirate Dig' has been added here in the %s. If we wish to "
+                                   "interrupt, attack or parlay with the Pirates, we should continue that mission.",
+                                   screen.getZoneDelegate()->getZone()->getName().c_str()),
+                         story, white);
+    KVMissionFactory* factory = KVMissionFactory::create(screen.getZoneDelegate(), -1, kFightRuinsRequest,
+                                                         kFightRuinsMission, screen.getRollerMap());
+    const int mission = factory != nullptr ? factory->generateMission() : 0;
+    if (mission > 0) {
+        screen.getGameDb()->updateGameMissionAcceptState(mission, 0);
+        screen.getGameDb()->updateGameMissionStepAccepted(mission);
+    }
+    screen.setFollowUpBlockId(kFightRuinsBlock);
+}
+
 }  // namespace
 
 bool KVExplorationResults::resolveFightCard(KVZoneExplore& screen, KVExplorationDraw& draw) {
@@ -166,6 +198,9 @@ bool KVExplorationResults::resolveFightCard(KVZoneExplore& screen, KVExploration
         return true;
     case 42:
         resolveLivingSpore(screen, draw, true);
+        return true;
+    case 40:
+        resolveXenoRuins(screen);
         return true;
     default:
         return false;

@@ -168,6 +168,27 @@ TEST_F(ExplorationResults, MissionSuccessCompletesTheWaitingStepAndLeadsToTheMis
     EXPECT_TRUE(mission->isEnabled()) << "Mission Success leads on";
 }
 
+TEST_F(ExplorationResults, XenoRuinsAddTheAcceptedStoryMissionUntilTheDigIsKnown) {
+    changeSave("DELETE FROM GameMission; DELETE FROM GameState WHERE stateType = 4201;");
+    storeHand({40, 40, 40, 40, 40});
+    KVZoneExplore* screen = openExploration(8);
+    screen->drawCard(nullptr);
+    // The factory builds the Pirate Dig once its story arc is in the game;
+    // whatever it stores is accepted at once.
+    EXPECT_LE(committed("SELECT COUNT(*) FROM GameMission;"), 1);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameMission WHERE acceptState != 0;"), 0) << "accepted at once";
+    EXPECT_EQ(screen->getResultLines().front().text.rfind("Our expedition scouts have located", 0), 0u);
+    EXPECT_EQ(screen->getFollowUpBlockId(), 4201) << "the dig's story block plays after the card";
+    EXPECT_EQ(screen->getPendingCombatId(), -1);
+
+    changeSave("DELETE FROM GameMission; INSERT INTO GameState (stateType) VALUES (4201);");
+    storeHand({40, 40, 40, 40, 40});
+    KVZoneExplore* again = openExploration(9);
+    again->drawCard(nullptr);
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameMission;"), 0);
+    EXPECT_EQ(again->getResultLines().front().text, "It was a mirage, it was nothing.");
+}
+
 TEST_F(ExplorationResults, APlanetWithoutRawResourcesStashesNothing) {
     changeSave("DELETE FROM StashCargo;");
     storeHand({1, 1, 1, 1, 1});
