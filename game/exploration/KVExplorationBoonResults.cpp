@@ -90,7 +90,8 @@ void resolveFuelDepot(KVZoneExplore& screen, KVExplorationDraw& draw) {
 void resolveShipRepairs(KVZoneExplore& screen) {
     KVEGameShipModel* ship = screen.getRollerMap()->getShipSprite()->getShip();
     const int half = (ship->getHullMax() - ship->getHull()) / 2;
-    const int rep = halfPlusRandomHalf(half) + randomFrom1(half);
+    const int rebuilt = halfPlusRandomHalf(half);
+    const int rep = rebuilt + randomFrom1(half);
     ship->setHull(std::min(ship->getHull() + rep, ship->getHullMax()));
     Results::line(screen, Style::Narrative,
                   rowFormat("Repaired %d hull damage on %s.", rep, ship->getDisplayName().c_str()));
@@ -124,7 +125,8 @@ void resolveShipRepairs(KVZoneExplore& screen) {
 void resolveRevelation(KVZoneExplore& screen, KVExplorationDraw& draw, bool wild) {
     const int grade = std::abs(draw.card->getGradeValue());
     const int picks = wild ? std::max(randomFrom1(grade + 15), 12) : std::max(grade + randomFrom1(15), 1) + 10;
-    const int total = screen.getRollerMap()->giveXpToRandomCrew(halfPlusRandomHalf(wild ? 72 : 24), picks);
+    const int each = halfPlusRandomHalf(wild ? 72 : 24);
+    const int total = screen.getRollerMap()->giveXpToRandomCrew(each, picks);
     draw.outcome.duration += randomFrom1(6);
     Results::line(screen, Style::Experience,
                   rowFormat(wild ? "A deep spiritual awakening shakes the crew to the core. %d Experience has been "

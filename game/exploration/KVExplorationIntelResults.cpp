@@ -68,7 +68,8 @@ void resolveRumors(KVZoneExplore& screen, KVExplorationDraw& draw, bool several)
         Results::line(screen, Style::Intel, rowFormat(kIntelRumorLine, rumorText(learnRumor(screen)).c_str()));
     }
     const int picks = std::max(std::abs(draw.card->getGradeValue()) + randomFrom1(15), 1) + 10;
-    const int total = screen.getRollerMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), picks);
+    const int each = halfPlusRandomHalf(24);
+    const int total = screen.getRollerMap()->giveXpToRandomCrew(each, picks);
     draw.outcome.duration += randomFrom1(6);
     Results::line(screen, Style::Experience,
                   rowFormat("An unexpected revelation in the wilderness has increased the crew's acumen. %d "
@@ -187,7 +188,8 @@ void resolveCacheOfSecrets(KVZoneExplore& screen, KVExplorationDraw& draw) {
     Results::line(screen, Style::Intel, rowFormat(kIntelMovementsLine, draw.outcome.records, factionName(faction)));
     storeRecord(screen, record);
     const int picks = std::max(std::abs(draw.card->getGradeValue()) + randomFrom1(15), 1) + 10;
-    const int total = screen.getRollerMap()->giveXpToRandomCrew(halfPlusRandomHalf(24), picks);
+    const int each = halfPlusRandomHalf(24);
+    const int total = screen.getRollerMap()->giveXpToRandomCrew(each, picks);
     draw.outcome.duration += randomFrom1(6);
     Results::line(screen, Style::Experience,
                   rowFormat("An unexpected revelation in the vault has had a major impact on some of the Crew. %d "

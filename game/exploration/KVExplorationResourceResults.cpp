@@ -173,11 +173,14 @@ void resolveSmugglersCache(KVZoneExplore& screen, KVExplorationDraw& draw) {
                   "began immediately.");
     const char* looted = "We have looted %d units of %s.";
     const int zone = screen.zoneId();
-    int total = depositBatch(screen, draw, randomFrom1(14) + 8, Cargo::Refined, Results::rewarded, zone, looted);
+    const int first = randomFrom1(14) + 8;
+    int total = depositBatch(screen, draw, first, Cargo::Refined, Results::rewarded, zone, looted);
     draw.outcome.duration += randomFrom1(4);
-    total += depositBatch(screen, draw, randomFrom1(18) + 10, Cargo::Refined, Results::rewarded, zone, looted);
+    const int second = randomFrom1(18) + 10;
+    total += depositBatch(screen, draw, second, Cargo::Refined, Results::rewarded, zone, looted);
     draw.outcome.duration += randomFrom1(4);
-    total += depositBatch(screen, draw, randomFrom1(18) + 12, Cargo::Raw, Results::rewardedAndDug, zone, looted);
+    const int third = randomFrom1(18) + 12;
+    total += depositBatch(screen, draw, third, Cargo::Raw, Results::rewardedAndDug, zone, looted);
     draw.outcome.duration += randomFrom1(4);
     screen.addResultLine(
         rowFormat("We have deposited %d units of cargo in a Stash hidden on the surface of this world.", total),
@@ -206,11 +209,15 @@ void resolveOffworldFind(KVZoneExplore& screen, KVExplorationDraw& draw, bool st
     int total = 0;
     if (stash) {
         const char* detail = "The intel record indicates there are %d units of %s in the stash.";
-        total += depositBatch(screen, draw, randomFrom1(8) + 6, Cargo::Refined, nullptr, zone->getId(), detail);
-        total += depositBatch(screen, draw, randomFrom1(8) + 8, Cargo::Refined, nullptr, zone->getId(), detail);
-        total += depositBatch(screen, draw, randomFrom1(14) + 14, Cargo::Raw, nullptr, zone->getId(), detail);
+        const int first = randomFrom1(8) + 6;
+        total += depositBatch(screen, draw, first, Cargo::Refined, nullptr, zone->getId(), detail);
+        const int second = randomFrom1(8) + 8;
+        total += depositBatch(screen, draw, second, Cargo::Refined, nullptr, zone->getId(), detail);
+        const int third = randomFrom1(14) + 14;
+        total += depositBatch(screen, draw, third, Cargo::Raw, nullptr, zone->getId(), detail);
     } else {
-        total += depositBatch(screen, draw, randomFrom1(20) + 20, Cargo::Raw, nullptr, zone->getId(),
+        const int seam = randomFrom1(20) + 20;
+        total += depositBatch(screen, draw, seam, Cargo::Raw, nullptr, zone->getId(),
                               "The survey record indicates there are %d units of %s easily mined from the surface.");
     }
     Results::line(screen, Style::StashFound, rowFormat(kStashFoundLine, zone->getName().c_str(), total));

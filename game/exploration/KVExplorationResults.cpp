@@ -83,10 +83,12 @@ int KVExplorationResults::rewardedAndDug(const KVExplorationDraw& draw, int amou
 void KVExplorationResults::resolve(KVZoneExplore& screen, KVExplorationDraw& draw) {
     const int code = draw.card->getCardCode();
     // Every card's own steps, then the switches its ending reads.
-    const bool resolved = resolveResourceCard(screen, draw) || resolveFightCard(screen, draw) ||
-                          resolveDangerCard(screen, draw) || resolveIntelCard(screen, draw) ||
-                          resolveBoonCard(screen, draw);
-    (void)resolved;
+    using Resolver = bool (*)(KVZoneExplore&, KVExplorationDraw&);
+    const Resolver resolvers[] = {&resolveResourceCard, &resolveFightCard, &resolveDangerCard, &resolveIntelCard,
+                                  &resolveBoonCard};
+    for (Resolver resolver : resolvers) {
+        if (resolver(screen, draw)) break;
+    }
     draw.rewardEnding = hasRewardEnding(code);
     draw.scroungerLines = draw.rewardEnding;
     draw.diggermindLines = digsForReward(code);
