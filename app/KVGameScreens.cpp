@@ -15,6 +15,7 @@
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/exploration/KVZoneExplore.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVRegionMap.h"
@@ -174,6 +175,11 @@ engine::CCNode* makeContactDetails(const KVScreenArgs& args) {
     return screen;
 }
 
+// A surface expedition from the zone hub of a wilderness.
+engine::CCNode* makeExpedition(const KVScreenArgs& args) {
+    return KVZoneExplore::create(args.zoneDelegate, args.regionMap);
+}
+
 // A crew member's detail from the crew manifest's card (args.id its place
 // in the list), which it reports back to.
 engine::CCNode* makeCrewDetail(const KVScreenArgs& args) {
@@ -254,6 +260,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::Mutiny, makeForRouter<KVShipMutiny>);
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::Expedition, makeExpedition);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
     KVScreens::install(KVScreenId::NewCraft, makeNewCraft);

@@ -90,7 +90,11 @@ CCNode* KVZone::createOverlayList(int kind) {
 }
 
 void KVZone::pushExplorationScene() {
-    KVScreens::open(KVScreenId::Expedition, seamsArgs(this, map, getZone() != nullptr ? getZone()->getId() : -1));
+    if (!KVScreens::open(KVScreenId::Expedition,
+                         seamsArgs(this, map, getZone() != nullptr ? getZone()->getId() : -1))) {
+        seamsKeepTouches();
+        setInputEnabled(true);
+    }
 }
 
 void KVZone::pushContactDetails(int contactId) {
