@@ -80,6 +80,11 @@ bool CrewFightStage::playToEnd(KVCombatCrew* screen, float seconds) {
         advance(0.5f);
         ended = screen->hasEnded() && topScreen() != screen;
     }
+    if (ended) {
+        // The hand-over's fade runs to its end before the case goes on: a
+        // stage closed under a running transition keeps its scenes.
+        advance(1.0f);
+    }
     screen->release();
     return ended;
 }
