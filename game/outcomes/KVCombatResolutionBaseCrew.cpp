@@ -1,1 +1,26 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
+
+#include "game/map/KVRegionMap.h"
+#include "game/outcomes/KVCrewResoReport.h"
+#include "models/KVEGameCombatPendingModel.h"
+
+void KVCombatResolutionBaseCrew::depart() {
+    setInputEnabled(false);
+    KVCrewResoReport::removeGroundEnemies(getGameDb(), getPending());
+    KVCombatResoBase::depart();
+}
+
+void KVCombatResolutionBaseCrew::keyBackClicked() {
+    depart();
+}
+
+void KVCombatResolutionBaseCrew::onEnterTransitionDidFinish() {
+    KVLayerCommandList::onEnterTransitionDidFinish();
+    enterWithBlock(resultBlockId());
+}
+
+void KVCombatResolutionBaseCrew::playBlockNow() {
+    setInputEnabled(false);
+    const int faction = KVCrewResoReport::blockFaction(getGameMap(), getGameDb(), getPending()->getCombatFactionId());
+    playHeldBlock(resultBlockId(), getGameMap()->getCharacterRank(faction));
+}

@@ -1,10 +1,19 @@
-// The base of the two result screens of a crew fight (victory and defeat).
-// It adds nothing to the result screens' base; it names their kind.
+// The base of the two result screens of a crew fight (victory and defeat):
+// each plays its own story block when it is first shown, and leaving takes
+// a ground fight's raiders with the row.
 #pragma once
 
 #include "game/outcomes/KVCombatResoBase.h"
 
 class KVCombatResolutionBaseCrew : public KVCombatResoBase {
+public:
+    void depart() override;
+    void keyBackClicked() override;
+    void onEnterTransitionDidFinish() override;
+
 protected:
     KVCombatResolutionBaseCrew() = default;
+    // The pending row's block this result plays (the loss or the win block).
+    virtual int resultBlockId() = 0;
+    void playBlockNow() override;
 };

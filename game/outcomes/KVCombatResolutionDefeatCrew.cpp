@@ -209,23 +209,6 @@ void KVCombatResolutionDefeatCrew::chooseCommand(int row) {
     }
 }
 
-void KVCombatResolutionDefeatCrew::depart() {
-    setInputEnabled(false);
-    KVCrewResoReport::removeGroundEnemies(getGameDb(), getPending());
-    KVCombatResoBase::depart();
-}
-
-void KVCombatResolutionDefeatCrew::keyBackClicked() {
-    depart();
-}
-
-void KVCombatResolutionDefeatCrew::onEnterTransitionDidFinish() {
-    KVLayerCommandList::onEnterTransitionDidFinish();
-    enterWithBlock(getPending()->getLossBlockId());
-}
-
-void KVCombatResolutionDefeatCrew::playBlockNow() {
-    setInputEnabled(false);
-    const int faction = KVCrewResoReport::blockFaction(getGameMap(), getGameDb(), getPending()->getCombatFactionId());
-    playHeldBlock(getPending()->getLossBlockId(), getGameMap()->getCharacterRank(faction));
+int KVCombatResolutionDefeatCrew::resultBlockId() {
+    return getPending()->getLossBlockId();
 }

@@ -42,14 +42,9 @@ public:
     void useTalent(int row, KVETalentModel* talent) override;
     void chooseCommand(int row) override;
 
-    // ---- Leaving: a ground fight's enemies go with it
-    void depart() override;
-    void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-
 protected:
     KVCombatResolutionDefeatCrew() = default;
-    void playBlockNow() override;
+    int resultBlockId() override;
 
 private:
     void applyOutcome();

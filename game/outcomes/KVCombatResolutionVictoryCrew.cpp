@@ -617,23 +617,6 @@ void KVCombatResolutionVictoryCrew::buildTabPane(int mode) {
     }
 }
 
-void KVCombatResolutionVictoryCrew::depart() {
-    setInputEnabled(false);
-    KVCrewResoReport::removeGroundEnemies(getGameDb(), getPending());
-    KVCombatResoBase::depart();
-}
-
-void KVCombatResolutionVictoryCrew::keyBackClicked() {
-    depart();
-}
-
-void KVCombatResolutionVictoryCrew::onEnterTransitionDidFinish() {
-    KVLayerCommandList::onEnterTransitionDidFinish();
-    enterWithBlock(getPending()->getWinBlockId());
-}
-
-void KVCombatResolutionVictoryCrew::playBlockNow() {
-    setInputEnabled(false);
-    const int faction = KVCrewResoReport::blockFaction(getGameMap(), getGameDb(), getPending()->getCombatFactionId());
-    playHeldBlock(getPending()->getWinBlockId(), getGameMap()->getCharacterRank(faction));
+int KVCombatResolutionVictoryCrew::resultBlockId() {
+    return getPending()->getWinBlockId();
 }

@@ -84,14 +84,9 @@ public:
     // A talent order, by the talent's result type (the row is not used).
     void resolveTalentOrder(int row, KVETalentModel* talent);
 
-    // ---- Leaving
-    void depart() override;
-    void keyBackClicked() override;
-    void onEnterTransitionDidFinish() override;
-
 protected:
     KVCombatResolutionVictoryCrew() = default;
-    void playBlockNow() override;
+    int resultBlockId() override;
 
 private:
     // Init steps.

@@ -41,20 +41,29 @@ protected:
         return runningScreen<KVWorldOrbit>();
     }
 
+    // The start world's first orbital operation, pushed as the orbit pushes
+    // it; null when the orbit or the operation cannot be built.
+    KVWorldOrbitOps* openOperation(KVRegionMapScene* map) {
+        KVWorldOrbit* orbit = enterStartOrbit(map);
+        KVWorldOrbitOps* ops = orbit != nullptr ? KVWorldOrbitOps::create(orbit, map, 1, -1) : nullptr;
+        if (ops == nullptr) {
+            return nullptr;
+        }
+        engine::CCScene* opsScene = engine::CCScene::create();
+        opsScene->addChildKeepZ(ops);
+        engine::CCDirector::sharedDirector()->pushScene(opsScene);
+        advance(1.0f);
+        return ops;
+    }
+
     TemporaryHome home{"ambush"};
 };
 
 TEST_F(OrbitalAmbushRun, AnAmbushCardOpensThePreambleAgainstTheGeneratedShip) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    KVWorldOrbit* orbit = enterStartOrbit(map);
-    ASSERT_NE(orbit, nullptr);
-    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(orbit, map, 1, -1);
+    KVWorldOrbitOps* ops = openOperation(map);
     ASSERT_NE(ops, nullptr);
-    engine::CCScene* opsScene = engine::CCScene::create();
-    opsScene->addChildKeepZ(ops);
-    engine::CCDirector::sharedDirector()->pushScene(opsScene);
-    advance(1.0f);
 
     KVOrbitalCardProcedures::startShipCombat(*ops, kAmbushHunter, kAmbushFaction, kAmbushHostile);
     ASSERT_NE(ops->getPendingCombatId(), -1) << "the card wrote the fight";
@@ -80,14 +89,8 @@ TEST_F(OrbitalAmbushRun, AnAmbushCardOpensThePreambleAgainstTheGeneratedShip) {
 TEST_F(OrbitalAmbushRun, BackAfterStartFightShowsLeavesTheOperationWithTheFightKept) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    KVWorldOrbit* orbit = enterStartOrbit(map);
-    ASSERT_NE(orbit, nullptr);
-    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(orbit, map, 1, -1);
+    KVWorldOrbitOps* ops = openOperation(map);
     ASSERT_NE(ops, nullptr);
-    engine::CCScene* opsScene = engine::CCScene::create();
-    opsScene->addChildKeepZ(ops);
-    engine::CCDirector::sharedDirector()->pushScene(opsScene);
-    advance(1.0f);
     KVOrbitalCardProcedures::startShipCombat(*ops, kAmbushHunter, kAmbushFaction, kAmbushHostile);
     const int combatId = ops->getPendingCombatId();
     ASSERT_NE(combatId, -1);

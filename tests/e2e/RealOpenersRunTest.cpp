@@ -17,6 +17,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/crew/KVStatusCrewList.h"
+#include "game/exploration/KVZoneExplore.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVLinkId.h"
@@ -101,7 +102,8 @@ const OpenerCase kOpenerCases[] = {
      showsScreen<KVZoneStarportNewShip>()},
     {"HubDryDock", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::dryDock(hub); },
      showsScreen<KVZoneStarportDryDock>()},
-    {"HubExpedition", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::expedition(hub); }, nullptr},
+    {"HubExpedition", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::expedition(hub); },
+     showsScreen<KVZoneExplore>()},
     {"HubContactDetails", true,
      [](KVRegionMapScene*, KVZone* hub) { HubDoors::contactDetails(hub, kOpenersPlainContact); }, nullptr},
     {"HubMissionRun", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::missionRun(hub, 1); }, nullptr},
