@@ -138,7 +138,12 @@ void resolveLostTime(KVZoneExplore& screen, KVExplorationDraw& draw, bool dilati
     draw.outcome.duration += (dilation ? 12 : 2) * randomFrom1(d) + 12;
     Results::line(screen, Style::Harm,
                   dilation ? "Members of the crew are horribly demoralized." : "Members of the crew are demoralized.");
-    const int loss = dilation ? randomBelow(10) + 10 : randomBelow(5) + 5;
+    int loss = 0;
+    if (dilation) {
+        loss = randomBelow(10) + 10;
+    } else {
+        loss = randomBelow(5) + 5;
+    }
     screen.getRollerMap()->loseSpiritRandomCrew(loss, dilation ? 24 : 12);
     screen.traitGainCheck(false);
     if (dilation) screen.traitGainCheck(false);

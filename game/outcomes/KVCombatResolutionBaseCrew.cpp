@@ -1,8 +1,17 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 
+#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
 #include "models/KVEGameCombatPendingModel.h"
+
+bool KVCombatResolutionBaseCrew::openCrewResult(KVCombatDelegate* delegate, KVRegionMap* map,
+                                                const char* analyticsEvent) {
+    const int shipId = delegate != nullptr && delegate->getCombatPending() != nullptr
+                           ? delegate->getCombatPending()->getCombatShipId()
+                           : 0;
+    return engine::CCLayer::init() && openResult(delegate, map, analyticsEvent, shipId);
+}
 
 void KVCombatResolutionBaseCrew::depart() {
     setInputEnabled(false);

@@ -55,10 +55,7 @@ void KVCombatResolutionDefeatCrew::setResultRows(engine::CCArray* rows) {
 }
 
 bool KVCombatResolutionDefeatCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
-    const int shipId = delegate != nullptr && delegate->getCombatPending() != nullptr
-                           ? delegate->getCombatPending()->getCombatShipId()
-                           : 0;
-    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_crewcom_defeat", shipId)) {
+    if (!openCrewResult(delegate, map, "qo_event_crewcom_defeat")) {
         return false;
     }
     KVEGameCombatPendingModel* pending = getPending();

@@ -107,10 +107,7 @@ void KVCombatResolutionVictoryCrew::setFighters(CCArray* list) {
 }
 
 bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
-    const int shipId = delegate != nullptr && delegate->getCombatPending() != nullptr
-                           ? delegate->getCombatPending()->getCombatShipId()
-                           : 0;
-    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_crewcom_victory", shipId)) {
+    if (!openCrewResult(delegate, map, "qo_event_crewcom_victory")) {
         return false;
     }
     KVEGameCombatPendingModel* pending = getPending();
