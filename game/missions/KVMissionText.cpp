@@ -1,9 +1,10 @@
 #include "game/missions/KVMissionText.h"
 
-#include <vector>
-
 std::string KVMissionText::fill(const std::string& format, std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
+    return fill(format, std::vector<std::string>(args));
+}
+
+std::string KVMissionText::fill(const std::string& format, const std::vector<std::string>& values) {
     std::string text;
     text.reserve(format.size() + 32);
     size_t next = 0;

@@ -6,10 +6,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class KVMissionText {
 public:
     // Missing arguments fill in as empty text; surplus arguments are unused.
     static std::string fill(const std::string& format, std::initializer_list<std::string> args);
+    // The same with the words gathered at run time.
+    static std::string fill(const std::string& format, const std::vector<std::string>& values);
     static std::string number(int value) { return std::to_string(value); }
 };

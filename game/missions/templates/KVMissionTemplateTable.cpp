@@ -5,8 +5,11 @@
 #include "game/missions/templates/KVCargoRunTemplates.h"
 #include "game/missions/templates/KVEspionageTemplates.h"
 #include "game/missions/templates/KVHuntTemplates.h"
+#include "game/missions/templates/KVIntelTemplates.h"
 #include "game/missions/templates/KVPassengerTemplates.h"
 #include "game/missions/templates/KVPrisonerTemplates.h"
+#include "game/missions/templates/KVStockpileTemplates.h"
+#include "game/missions/templates/KVTradeDeliveryTemplates.h"
 #include "game/missions/templates/KVXenoHuntTemplates.h"
 
 namespace {
@@ -40,6 +43,14 @@ const TemplateFamily kTemplateFamilies[] = {
     {340, 341, KVXenoHuntTemplates::build},
     {550, 553, KVPrisonerTemplates::build},
     {580, 585, KVBountyTemplates::build},
+    {600, 604, KVStockpileTemplates::build},
+    {606, 611, KVStockpileTemplates::build},
+    {620, 629, KVTradeDeliveryTemplates::build},
+    {640, 640, KVStockpileTemplates::build},
+    {641, 642, KVTradeDeliveryTemplates::build},
+    {700, 706, KVIntelTemplates::build},
+    {710, 712, KVIntelTemplates::build},
+    {714, 718, KVIntelTemplates::build},
 };
 // clang-format on
 

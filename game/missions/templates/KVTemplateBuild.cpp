@@ -2,6 +2,7 @@
 
 #include "db/KWGGameDb.h"
 #include "game/missions/KVMissionFactory.h"
+#include "game/missions/KVMissionText.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -71,4 +72,11 @@ void KVTemplateBuild::storeItem(int itemType, const std::string& name, const std
 
 std::string KVTemplateBuild::zoneFaction(KVEMapZoneModel* zone) {
     return factionName(zone->getFactionId());
+}
+
+std::string KVTemplateBuild::procureSentence(int units, int good, const std::string& supply) {
+    return KVMissionText::fill(
+        "We must procure the %d units of %s, which are %s We must find them at a low price to best profit from this "
+        "mission.",
+        {KVMissionText::number(units), resourceName(good), supply});
 }

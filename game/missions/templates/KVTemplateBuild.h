@@ -36,6 +36,9 @@ public:
     void storeItem(int itemType, const std::string& name, const std::string& desc, int legal);
 
     static std::string zoneFaction(KVEMapZoneModel* zone);
+    // The opening of a cargo step: the units and the good to buy, where it is
+    // supplied ("supplied by ...") and the advice to buy it cheap.
+    static std::string procureSentence(int units, int good, const std::string& supply);
 
 private:
     KVMissionFactory& m_factory;
