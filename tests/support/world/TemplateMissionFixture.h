@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ protected:
         mission->setFactionId(own);
         mission->setId(static_cast<int>(map->getGameDb()->insertGameMission(mission)));
         maker->setMission(mission);
+        if (prepare) prepare(*maker);
         KVMissionTemplateTable::Builder builder = KVMissionTemplateTable::builderFor(type);
         EXPECT_NE(builder, nullptr) << type;
         if (builder != nullptr) builder(*maker, type);
@@ -113,6 +115,9 @@ protected:
     static int spreadSeed(int n) { return static_cast<int>((static_cast<uint32_t>(n) * 2654435761u) >> 1); }
     int zoneFaction(int zoneId) { return map->getGameDb()->readMapZone(zoneId)->getFactionId(); }
 
+    // Run on the factory just before the template builds (a conflict, a
+    // contact's pay factor); empty for none.
+    std::function<void(KVMissionFactory&)> prepare;
     int own = 0;
     int broker = 0;
     int rival = 0;
