@@ -46,8 +46,16 @@ const IntelCase kIntelCases[] = {
     {712, "Solar War Recon", "8", "705", "-2", false, kConflictRecords, {}, 0, 0},
     {714, "Ear to the Void", "8", "703", "-2", true, kAnyRecord, {}, 0, 0},
     {715, "", "8", "703", "-2", false, kRivalRecords, {}, 0, 0},
-    {716, "Political Retribution", "8,4,5", "703,206,200", "-2,0,0", false, kRivalRecords, {kIntelRival, kIntelHome},
-     0, 1},
+    {716,
+     "Political Retribution",
+     "8,4,5",
+     "703,206,200",
+     "-2,0,0",
+     false,
+     kRivalRecords,
+     {kIntelRival, kIntelHome},
+     0,
+     1},
     {717, "", "8", "703", "-2", false, kRivalRecords, {}, 0, 0},
     {718, "Threat Seeker", "8,1,1", "703,11,400", "-2,0,0", false, kRivalRecords, {kIntelRival, kIntelHome}, 0, 0},
 };
@@ -195,8 +203,8 @@ TEST_F(IntelTemplatesTest, ThePayGrowsWithTheRecordsByTheFamilysRate) {
         // the base of 16000.
         const double base = widePay / std::max(wideRecords / 8.0, 1.0);
         const int scientific = buildTemplate(700, s);
-        EXPECT_NEAR(gathering("payment", scientific) / std::max(records(scientific) / 2.5, 1.0),
-                    base * 22000 / 16000, base * 0.002);
+        EXPECT_NEAR(gathering("payment", scientific) / std::max(records(scientific) / 2.5, 1.0), base * 22000 / 16000,
+                    base * 0.002);
         const int conflict = buildTemplate(712, s);
         EXPECT_NEAR(gathering("payment", conflict) / std::max(records(conflict) / 2.5, 1.0), base * 26000 / 16000,
                     base * 0.002);

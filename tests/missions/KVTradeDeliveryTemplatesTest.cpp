@@ -124,9 +124,9 @@ TEST_F(TradeDeliveryTemplatesTest, EachRankDeliversAGoodOfItsPermitWhereItSays) 
             // With no hold to fill the pay factor is 0.95 plus the rank's.
             EXPECT_EQ(stepNumber("payment", id),
                       static_cast<int>((0.95f + c.rankFactor) * static_cast<float>(units * resourceBasePrice(good))));
-            EXPECT_EQ(texts("SELECT segmentDesc FROM GameMissionSegment WHERE missionId = " + std::to_string(id) + ";")
-                          .at(0),
-                      resourceName(good));
+            EXPECT_EQ(
+                texts("SELECT segmentDesc FROM GameMissionSegment WHERE missionId = " + std::to_string(id) + ";").at(0),
+                resourceName(good));
             const std::string title = stepTitle(id);
             EXPECT_EQ(title.rfind("We must procure the " + std::to_string(units) + " units of " + resourceName(good) +
                                       ", which are supplied by ",
@@ -156,9 +156,9 @@ TEST_F(TradeDeliveryTemplatesTest, TheLoadGrowsToFillALargeHoldAndThePayWithIt) 
         int maxUnits;
     };
     const HoldCase holds[] = {
-        {620, 17, 17, 40},    // no more than the load: nothing changes
-        {623, 30, 26, 29},    // a part fills it
-        {620, 1000, 42, 100}, // at most two and a half times the load
+        {620, 17, 17, 40},     // no more than the load: nothing changes
+        {623, 30, 26, 29},     // a part fills it
+        {620, 1000, 42, 100},  // at most two and a half times the load
         {624, 1000, 35, 40},
     };
     for (const HoldCase& h : holds) {
@@ -230,6 +230,16 @@ TEST_F(TradeDeliveryTemplatesTest, MedicinesGoToAWorldThatDoesNotMakeThem) {
                 EXPECT_NE(stepTitle(id).find("which are  We must"), std::string::npos);
             }
         }
+    }
+}
+
+TEST_F(TradeDeliveryTemplatesTest, AWorldThatWantsNoGoodOfTheRankIsOfferedNoDelivery) {
+    // A law stricter than every good's: the picker keeps nothing.
+    changeGalaxy("UPDATE MapZone SET lawType = 99 WHERE _id = " + std::to_string(civilZone()->getId()) + ";");
+    for (int type : {620, 624}) {
+        const int id = buildTemplate(type, 4);
+        EXPECT_EQ(count("GameMissionStep WHERE missionId = " + std::to_string(id)), 0) << type;
+        EXPECT_EQ(count("GameMissionSegment WHERE missionId = " + std::to_string(id)), 0) << type;
     }
 }
 

@@ -291,7 +291,8 @@ void targetedIntel(KVMissionFactory& f, int type) {
     IntelBuild b(f, type, kTargeted);
     // 715 and 717 have no title of their own: they take the family's, so no
     // offer reaches the board untitled.
-    if (type == 711 || type == 715 || type == 717) b.mission()->setMissionTitle(T::fill("%s Secrets", {b.rivalShort()}));
+    if (type == 711 || type == 715 || type == 717)
+        b.mission()->setMissionTitle(T::fill("%s Secrets", {b.rivalShort()}));
     if (type == 716) b.mission()->setMissionTitle("Political Retribution");
     if (type == 718) b.mission()->setMissionTitle("Threat Seeker");
     b.mission()->setMissionDesc(T::fill(
