@@ -28,10 +28,10 @@ void buildDiplomaticTour(KVMissionFactory& factory, int) {
     factory.buildDiplomaticTour();
 }
 
-// By type range, one family a line. The families of blockades (300-307),
-// rebel supply (320), surface exploration (400-414), salvage (440-446),
-// diplomacy (500-508), stockpiles (600-611, 640), trade deliveries (620-629,
-// 641, 642) and intelligence (700-718) join this table with their builders.
+// By type range, one family a line; the gaps (605, 612-619, 707-709, 713)
+// get the default template. The families of blockades (300-307), rebel
+// supply (320), surface exploration (400-414), salvage (440-446) and
+// diplomacy (500-508) join this table with their builders.
 // clang-format off
 const TemplateFamily kTemplateFamilies[] = {
     {7, 14, KVCargoRunTemplates::build},
