@@ -14,7 +14,6 @@
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/CharacterNames.h"
@@ -120,10 +119,7 @@ struct IntelBuild : KVTemplateBuild {
     void gather(const std::string& segmentTitle, const std::string& sentence, int altId) {
         factory().addSegment(kGatherSegment, segmentTitle, "", 0);
         factory().addStep(family.action, sentence, "", 2, false, factory().getAgainstFactionId());
-        KVEGameMissionSegmentModel* segment = factory().getSegment();
-        segment->setCounterMax(records);
-        segment->setCounter(0);
-        factory().getGameDb()->updateGameMissionSegment(segment);
+        countLastSegment(records);
         KVEGameMissionStepModel* step = factory().getStep();
         const float multiplier = std::max(static_cast<float>(records) / family.payDivisor, 1.0f);
         step->setPayment(static_cast<int>(multiplier * static_cast<float>(step->getPayment())));

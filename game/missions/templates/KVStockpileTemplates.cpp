@@ -10,7 +10,6 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
@@ -226,10 +225,7 @@ struct StockpileBuild : KVTemplateBuild {
         factory().addSegment(kStashSegment, def.segmentTitles[load], resourceName(good), 0);
         factory().addStep(kStashAction, stashSentence(units, load, zone), "", load == 0 ? 2 : 1, false,
                           twoLoads ? contactFaction() : -1);
-        KVEGameMissionSegmentModel* segment = factory().getSegment();
-        segment->setCounterMax(units);
-        segment->setCounter(0);
-        factory().getGameDb()->updateGameMissionSegment(segment);
+        countLastSegment(units);
         KVEGameMissionStepModel* step = factory().getStep();
         step->setAltId(good);
         const int bonus = static_cast<int>(static_cast<float>(price * units) * def.bonus.factor) + def.bonus.extra;

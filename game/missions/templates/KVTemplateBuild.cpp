@@ -6,6 +6,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameLabels.h"
@@ -49,6 +50,13 @@ void KVTemplateBuild::step(int actionId, const std::string& title, int knows, bo
 void KVTemplateBuild::step(int actionId, const std::string& title, const std::string& text, int knows, bool share,
                            int against) {
     m_factory.addStep(actionId, title, text, knows, share, against);
+}
+
+void KVTemplateBuild::countLastSegment(int counterMax) {
+    KVEGameMissionSegmentModel* last = m_factory.getSegment();
+    last->setCounterMax(counterMax);
+    last->setCounter(0);
+    m_factory.getGameDb()->updateGameMissionSegment(last);
 }
 
 void KVTemplateBuild::setOpponent(int characterType) {

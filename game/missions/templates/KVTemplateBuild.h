@@ -29,6 +29,8 @@ public:
     void step(int actionId, const std::string& title, int knows, bool share);
     // A step with its text and against-faction (-1: the zone's faction).
     void step(int actionId, const std::string& title, const std::string& text, int knows, bool share, int against);
+    // The counter of the segment added last, from 0 up to counterMax, written back.
+    void countLastSegment(int counterMax);
     // The opponent's character type on the step added last, written back.
     void setOpponent(int characterType);
     // An item for the contact's faction against the rival, aboard from the

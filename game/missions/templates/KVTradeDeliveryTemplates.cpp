@@ -12,7 +12,6 @@
 #include "game/missions/templates/KVTemplateBuild.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
@@ -74,10 +73,7 @@ struct DeliveryBuild : KVTemplateBuild {
                                   T::fill(" %s's agents will be waiting here on %s to receive the scheduled delivery.",
                                           {factory().contactFullName(), zone->getName()});
         factory().addStep(kDeliveryAction, title, "", 2, false, -1);
-        KVEGameMissionSegmentModel* segment = factory().getSegment();
-        segment->setCounterMax(units);
-        segment->setCounter(0);
-        factory().getGameDb()->updateGameMissionSegment(segment);
+        countLastSegment(units);
         KVEGameMissionStepModel* step = factory().getStep();
         step->setAltId(good);
         const int bonus = static_cast<int>(bonusFactor * static_cast<float>(units * price));
