@@ -258,10 +258,14 @@ void KVStockpileTemplates::build(KVMissionFactory& factory, int missionType) {
     b.mission()->setMissionDesc(b.description());
     if (!twoLoads) {
         b.addLoad(firstUnits, 0, b.firstZone);
-    } else {
-        b.addLoad(firstUnits, 0, b.wildZone());
-        const int secondUnits = b.drawUnits();
-        b.addLoad(secondUnits, 1, b.wildZone());
+        // The hoards take longer to gather: more legs, a later end turn.
+        factory.setLegCount(factory.getLegCount() + def->extraLegs);
+        return;
     }
-    factory.setLegCount(factory.getLegCount() + def->extraLegs);
+    // Each zone of a two-load stockpile is picked just before its load.
+    KVEMapZoneModel* first = b.wildZone();
+    b.addLoad(firstUnits, 0, first);
+    const int secondUnits = b.drawUnits();
+    KVEMapZoneModel* second = b.wildZone();
+    b.addLoad(secondUnits, 1, second);
 }
