@@ -12,12 +12,6 @@ constexpr unsigned int kQuadsBridged = 8;
 // More runs than this and one call for every quad is cheaper.
 constexpr size_t kMostRuns = 24;
 
-bool quadMeets(const ccV3F_C4B_T2F_Quad& quad, const CCRect& rect) {
-    const CCRect bounds = CCQuadRuns::boundsOf(quad);
-    return bounds.getMaxX() >= rect.getMinX() && bounds.getMinX() <= rect.getMaxX() &&
-           bounds.getMaxY() >= rect.getMinY() && bounds.getMinY() <= rect.getMaxY();
-}
-
 }  // namespace
 
 CCRect CCQuadRuns::boundsOf(const ccV3F_C4B_T2F_Quad& quad) {
@@ -31,17 +25,36 @@ CCRect CCQuadRuns::boundsOf(const ccV3F_C4B_T2F_Quad& quad) {
     return CCRect(left, bottom, right - left, top - bottom);
 }
 
+bool CCQuadRuns::meets(const CCRect& bounds, const CCRect& rect) {
+    return bounds.getMaxX() >= rect.getMinX() && bounds.getMinX() <= rect.getMaxX() &&
+           bounds.getMaxY() >= rect.getMinY() && bounds.getMinY() <= rect.getMaxY();
+}
+
+// Quads come in ascending order.
+void CCQuadRuns::add(unsigned int quad) {
+    if (!m_runs.empty() && quad - m_runs.back().end <= kQuadsBridged) {
+        m_runs.back().end = quad + 1;
+    } else {
+        m_runs.push_back(Run{quad, quad + 1});
+    }
+}
+
 bool CCQuadRuns::find(const ccV3F_C4B_T2F_Quad* quads, unsigned int total, const CCRect& rect) {
     m_runs.clear();
     for (unsigned int i = 0; i < total; ++i) {
-        if (!quadMeets(quads[i], rect)) {
-            continue;
+        if (meets(boundsOf(quads[i]), rect)) {
+            add(i);
         }
-        if (!m_runs.empty() && i - m_runs.back().end <= kQuadsBridged) {
-            m_runs.back().end = i + 1;
-        } else {
-            m_runs.push_back(Run{i, i + 1});
-        }
+    }
+    return m_runs.size() <= kMostRuns;
+}
+
+bool CCQuadRuns::find(const CCQuadIndex& index, const CCRect& rect) {
+    m_runs.clear();
+    m_found.clear();
+    index.meeting(rect, m_found);
+    for (unsigned int quad : m_found) {
+        add(quad);
     }
     return m_runs.size() <= kMostRuns;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/CCGeometry.h"
+#include "engine/CCQuadIndex.h"
 #include "engine/ccTypes.h"
 
 namespace engine {
@@ -22,12 +23,19 @@ public:
     // quads' own space). False when there are so many that one call for
     // every quad is cheaper.
     bool find(const ccV3F_C4B_T2F_Quad* quads, unsigned int total, const CCRect& rect);
+    // The same runs for the quads an index holds, at the cost of what meets.
+    bool find(const CCQuadIndex& index, const CCRect& rect);
     // The upright rectangle around a quad's four corners.
     static CCRect boundsOf(const ccV3F_C4B_T2F_Quad& quad);
+    // True when a quad's bounds meet the rectangle, edges included.
+    static bool meets(const CCRect& bounds, const CCRect& rect);
     const std::vector<Run>& runs() const { return m_runs; }
 
 private:
-    std::vector<Run> m_runs;  // kept between frames
+    void add(unsigned int quad);
+
+    std::vector<Run> m_runs;            // kept between frames
+    std::vector<unsigned int> m_found;  // the index's answer, kept likewise
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ namespace {
 
 constexpr size_t kQuadBytes = sizeof(ccV3F_C4B_T2F_Quad);
 constexpr size_t kIndexBytesPerQuad = 6 * sizeof(GLushort);
+// Smaller batches are walked whole for every part of a frame.
+constexpr unsigned int kQuadsWorthIndexing = 64;
 constexpr GLsizei kAtlasVertexStride = sizeof(ccV3F_C4B_T2F);
 
 static_assert(sizeof(ccV3F_C4B_T2F) == 24, "a vertex is 24 bytes");
@@ -71,7 +73,7 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
     } else {
         setupVBO();
     }
-    m_bDirty = true;
+    quadsChanged();
     return true;
 }
 
@@ -160,12 +162,18 @@ void CCTextureAtlas::setTexture(CCTexture2D* texture) {
 }
 
 ccV3F_C4B_T2F_Quad* CCTextureAtlas::getQuads() {
-    m_bDirty = true;
+    quadsChanged();
     return m_pQuads;
 }
 
 void CCTextureAtlas::setQuads(ccV3F_C4B_T2F_Quad* quads) {
     m_pQuads = quads;
+    ++m_uQuadsVersion;
+}
+
+void CCTextureAtlas::quadsChanged() {
+    m_bDirty = true;
+    ++m_uQuadsVersion;
 }
 
 // Changing quads -----------------------------------------------------------------------
@@ -178,7 +186,7 @@ void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int ind
     }
     m_uTotalQuads = std::max(index + 1, m_uTotalQuads);
     m_pQuads[index] = *quad;
-    m_bDirty = true;
+    quadsChanged();
 }
 
 void CCTextureAtlas::insertQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int index) {
@@ -191,7 +199,7 @@ void CCTextureAtlas::insertQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int ind
         std::memmove(&m_pQuads[index + 1], &m_pQuads[index], moved * kQuadBytes);
     }
     m_pQuads[index] = *quad;
-    m_bDirty = true;
+    quadsChanged();
 }
 
 void CCTextureAtlas::removeQuadAtIndex(unsigned int index) {
@@ -203,11 +211,12 @@ void CCTextureAtlas::removeQuadAtIndex(unsigned int index) {
         std::memmove(&m_pQuads[index], &m_pQuads[index + 1], moved * kQuadBytes);
     }
     --m_uTotalQuads;
-    m_bDirty = true;
+    quadsChanged();
 }
 
 void CCTextureAtlas::removeAllQuads() {
     m_uTotalQuads = 0;
+    ++m_uQuadsVersion;
 }
 
 bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
@@ -243,7 +252,7 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
     }
     setupIndices();
     mapBuffers();
-    m_bDirty = true;
+    quadsChanged();
     return true;
 }
 
@@ -275,7 +284,7 @@ void CCTextureAtlas::uploadQuads(unsigned int count) {
 
 void CCTextureAtlas::drawQuadsMeeting(const CCRect& rect) {
     const unsigned int total = std::min(m_uTotalQuads, m_uCapacity);
-    if (!m_runs.find(m_pQuads, total, rect)) {
+    if (!findRuns(rect, total)) {
         drawQuads();
         return;
     }
@@ -288,6 +297,24 @@ void CCTextureAtlas::drawQuadsMeeting(const CCRect& rect) {
     for (const CCQuadRuns::Run& run : m_runs.runs()) {
         drawNumberOfQuads(run.end - run.start, run.start);
     }
+}
+
+// A batch asked for several parts of one frame gets its quads indexed once:
+// the first question after a change is answered by a walk over every quad,
+// the second builds the index that answers the rest.
+bool CCTextureAtlas::findRuns(const CCRect& rect, unsigned int total) {
+    if (total < kQuadsWorthIndexing) {
+        return m_runs.find(m_pQuads, total, rect);
+    }
+    if (m_uIndexedVersion != m_uQuadsVersion || m_quadIndex.total() != total) {
+        if (m_uAskedVersion != m_uQuadsVersion) {
+            m_uAskedVersion = m_uQuadsVersion;
+            return m_runs.find(m_pQuads, total, rect);
+        }
+        m_quadIndex.rebuild(m_pQuads, total);
+        m_uIndexedVersion = m_uQuadsVersion;
+    }
+    return m_runs.find(m_quadIndex, rect);
 }
 
 void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start) {

@@ -61,16 +61,22 @@ private:
     void mapBuffers();
     void uploadQuads(unsigned int count);
     void bindVertexAttributes();
+    void quadsChanged();
+    bool findRuns(const CCRect& rect, unsigned int total);
 
-    CCQuadRuns m_runs;             // drawQuadsMeeting's
-    GLushort* m_pIndices;          // 6 per quad of capacity; null = none
-    GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
-    GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none
-    bool m_bDirty;                 // quads changed since the last upload
-    unsigned int m_uTotalQuads;    // quads in use
-    unsigned int m_uCapacity;      // quads allocated
-    CCTexture2D* m_pTexture;       // retained; null = none
-    ccV3F_C4B_T2F_Quad* m_pQuads;  // capacity long; null = none
+    CCQuadRuns m_runs;                   // drawQuadsMeeting's
+    CCQuadIndex m_quadIndex;             // built when a frame asks for several parts
+    unsigned int m_uQuadsVersion = 1;    // counts changes to the quads
+    unsigned int m_uIndexedVersion = 0;  // the version the index holds
+    unsigned int m_uAskedVersion = 0;    // the version last walked
+    GLushort* m_pIndices;                // 6 per quad of capacity; null = none
+    GLuint m_uVAOname;                   // vertex-array object; 0 = none (plain path)
+    GLuint m_pBuffersVBO[2];             // vertex buffer, index buffer; 0 = none
+    bool m_bDirty;                       // quads changed since the last upload
+    unsigned int m_uTotalQuads;          // quads in use
+    unsigned int m_uCapacity;            // quads allocated
+    CCTexture2D* m_pTexture;             // retained; null = none
+    ccV3F_C4B_T2F_Quad* m_pQuads;        // capacity long; null = none
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "BenchScreens.h"
 
+#include <cmath>
+
 #include "BenchFrames.h"
 #include "benchmarks/crew-combat/CrewFightSetup.h"
 #include "db/KVEDbKeys.h"
@@ -13,6 +15,8 @@
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
+#include "game/galacticmap/KVQuadrantMap.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/map/KVRegionMap.h"
 #include "game/newgame/KVCaptainTemplate.h"
@@ -206,6 +210,38 @@ bool showCrewCombat() {
     return runningCrewFight() != nullptr;
 }
 
+// The galactic map, opened from the region map as its shortcut opens it.
+bool showGalacticMap() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    map->queueMapAction(KVPendingMapAction::make(KVMapActionType::OpenGalacticMap));
+    return awaitScreen<KVQuadrantMap>() != nullptr;
+}
+
+// The region map while the ship flies: a course set to the farthest tile
+// of the map along the ship's row, as a tap on it sets one.
+bool showVoyage() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr || map->getShipSprite() == nullptr) {
+        return false;
+    }
+    const auto row = static_cast<float>(map->getShipSprite()->getTileY());
+    const auto column = static_cast<float>(map->getShipSprite()->getTileX());
+    float farthest = column;
+    for (float x = 0; map->containsTile(engine::CCPoint(x, row)); ++x) {
+        if (std::abs(x - column) > std::abs(farthest - column)) {
+            farthest = x;
+        }
+    }
+    if (farthest == column) {
+        return false;
+    }
+    map->moveShip(engine::CCPoint(farthest, row));
+    return true;
+}
+
 // Frames to let pass before measuring beyond the usual warm-up: the map's
 // quadrant banner holds 2.4 s after its entry.
 constexpr int kRegionMapSettleFrames = 180;
@@ -264,6 +300,8 @@ const BenchScreen kBenchScreens[] = {
     {"zone hub", [] { return runHomeZoneHub() != nullptr; }},
     {"exchange", showExchange},
     {"crew combat", showCrewCombat, kCrewCombatSettleFrames},
+    {"galactic map", showGalacticMap},
+    {"voyage", showVoyage},
 };
 
 }  // namespace

@@ -169,6 +169,10 @@ BandResult decodePlainPngBands(const unsigned char* data, size_t length, CCImage
         return result;
     }
     png_set_read_fn(png, &reader, readPngBytes);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC is still checked; the stream's own sum adds nothing to it.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     if (!isPlainPng(png, info)) {
         result = BandResult::kNotPlain;

@@ -180,6 +180,43 @@ TEST_P(CCTextureAtlasDrawTest, AResizedAtlasDrawsItsNewQuads) {
     EXPECT_TRUE(near(target.pixel(3, 1), {0, 255, 0, 255})) << target.pixel(3, 1);
 }
 
+// A batch asked for several parts of a frame answers from its index; quads
+// changed afterwards, by a call or through the array, are found where they
+// are now.
+TEST_F(CCTextureAtlasTest, QuadsMovedAfterTheBatchWasIndexedDrawWhereTheyAreNow) {
+    constexpr unsigned int kQuads = 100;
+    CCTextureAtlas* atlas = makeAtlas(kQuads);
+    for (unsigned int i = 0; i < kQuads; ++i) {
+        const ccV3F_C4B_T2F_Quad away =
+            quad(20.0f + static_cast<float>(i), 20, 21.0f + static_cast<float>(i), 21, engine::ccc4(0, 0, 255, 255));
+        atlas->updateQuad(&away, i);
+    }
+    RenderTarget target(8, 8);
+    engine::CCGLProgram* program = engine::CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionColor");
+    auto drawPart = [&](const engine::CCRect& part) {
+        program->use();
+        program->setUniformsForBuiltins();
+        engine::ccGLBlendFunc(GL_ONE, GL_ZERO);
+        engine::ccGLEnableVertexAttribs(engine::kCCVertexAttribFlag_Position | engine::kCCVertexAttribFlag_Color);
+        atlas->drawQuadsMeeting(part);
+    };
+    // Two parts of one frame: the second builds the index.
+    drawPart(engine::CCRect(0, 0, 2, 2));
+    drawPart(engine::CCRect(5, 5, 2, 2));
+    EXPECT_EQ(target.pixel(5, 5).a, 0);
+
+    const ccV3F_C4B_T2F_Quad red = quad(5, 5, 7, 7, engine::ccc4(255, 0, 0, 255));
+    atlas->updateQuad(&red, 3);
+    drawPart(engine::CCRect(0, 0, 2, 2));
+    drawPart(engine::CCRect(5, 5, 2, 2));
+    EXPECT_TRUE(near(target.pixel(5, 5), {255, 0, 0, 255})) << target.pixel(5, 5);
+
+    atlas->getQuads()[7] = quad(1, 1, 3, 3, engine::ccc4(0, 255, 0, 255));
+    drawPart(engine::CCRect(5, 5, 2, 2));
+    drawPart(engine::CCRect(1, 1, 2, 2));
+    EXPECT_TRUE(near(target.pixel(1, 1), {0, 255, 0, 255})) << target.pixel(1, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(GLPaths, CCTextureAtlasDrawTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "PlainPath" : "ExtensionPath";

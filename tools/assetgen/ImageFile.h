@@ -17,6 +17,7 @@ public:
     static bool makeParent(const std::string& path, std::string& error);
 
 private:
+    static bool savePng(cairo_surface_t* surface, const std::string& path);
     static bool saveJpeg(cairo_surface_t* surface, const std::string& path, std::string& error);
 };
 
