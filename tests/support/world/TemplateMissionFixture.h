@@ -36,7 +36,8 @@ protected:
     // Builds the mission of the type as the template dispatch does; its _id.
     int buildTemplate(int type, int seed) {
         setRandomSeed(seed);
-        KVMissionFactory* maker = factory(broker, 0, 0);
+        KVMissionFactory* maker = factory(broker, requestKind, requestId);
+        maker->setTier(tier);
         maker->setForFactionId(own);
         maker->setAgainstFactionId(rival);
         KVEGameMissionModel* mission = KVEGameMissionModel::create();
@@ -116,4 +117,8 @@ protected:
     int own = 0;
     int broker = 0;
     int rival = 0;
+    // The request the factory is made for (kind 0: none) and its tier.
+    int requestKind = 0;
+    int requestId = 0;
+    int tier = 0;
 };
