@@ -1,12 +1,14 @@
 #include "game/missions/templates/KVMissionTemplateTable.h"
 
 #include "game/missions/KVMissionFactory.h"
+#include "game/missions/templates/KVBlockadeTemplates.h"
 #include "game/missions/templates/KVBountyTemplates.h"
 #include "game/missions/templates/KVCargoRunTemplates.h"
 #include "game/missions/templates/KVEspionageTemplates.h"
 #include "game/missions/templates/KVHuntTemplates.h"
 #include "game/missions/templates/KVPassengerTemplates.h"
 #include "game/missions/templates/KVPrisonerTemplates.h"
+#include "game/missions/templates/KVRebelSupplyTemplates.h"
 #include "game/missions/templates/KVXenoHuntTemplates.h"
 
 namespace {
@@ -37,6 +39,8 @@ const TemplateFamily kTemplateFamilies[] = {
     {100, 106, KVHuntTemplates::build},
     {124, 124, buildDiplomaticTour},
     {200, 207, KVEspionageTemplates::build},
+    {300, 307, KVBlockadeTemplates::build},
+    {320, 320, KVRebelSupplyTemplates::build},
     {340, 341, KVXenoHuntTemplates::build},
     {550, 553, KVPrisonerTemplates::build},
     {580, 585, KVBountyTemplates::build},
