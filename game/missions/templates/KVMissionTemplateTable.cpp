@@ -9,6 +9,7 @@
 #include "game/missions/templates/KVPassengerTemplates.h"
 #include "game/missions/templates/KVPrisonerTemplates.h"
 #include "game/missions/templates/KVRebelSupplyTemplates.h"
+#include "game/missions/templates/KVSalvageTemplates.h"
 #include "game/missions/templates/KVSurfaceExplorationTemplates.h"
 #include "game/missions/templates/KVXenoHuntTemplates.h"
 
@@ -44,6 +45,7 @@ const TemplateFamily kTemplateFamilies[] = {
     {320, 320, KVRebelSupplyTemplates::build},
     {340, 341, KVXenoHuntTemplates::build},
     {400, 414, KVSurfaceExplorationTemplates::build},
+    {440, 446, KVSalvageTemplates::build},
     {550, 553, KVPrisonerTemplates::build},
     {580, 585, KVBountyTemplates::build},
 };
