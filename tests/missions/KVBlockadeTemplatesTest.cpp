@@ -26,6 +26,7 @@ struct BlockadeCase {
     const char* against;   // R the rival, O the contact's faction, per step
     const char* requires;  // requiresGuest, requiresPrisoner, requiresPackage
     const char* role;      // the first segment's text starts with it; "" none
+    const char* pays;      // per step: 0 passed on, + paid
     std::vector<BlockadePlace> places;
 };
 
@@ -39,8 +40,19 @@ const BlockadeCase kBlockadeCases[] = {
      "RR",
      "0,0,0",
      "Commander",
+     "0+",
      {kBlockadeAtRival, kBlockadeAtRival}},
-    {301, "Economic Squeeze", "8", "12,12", "-2,-2", "-1,-1", "RR", "0,0,0", "", {kBlockadeAtRival, kBlockadeAtRival}},
+    {301,
+     "Economic Squeeze",
+     "8",
+     "12,12",
+     "-2,-2",
+     "-1,-1",
+     "RR",
+     "0,0,0",
+     "",
+     "++",
+     {kBlockadeAtRival, kBlockadeAtRival}},
     {302,
      "Prisoner of War",
      "9,4,5",
@@ -50,6 +62,7 @@ const BlockadeCase kBlockadeCases[] = {
      "RRR",
      "0,1,0",
      "Commander",
+     "00+",
      {kBlockadeAtRival, kBlockadeAtRival, kBlockadeAtHome}},
     {303,
      "Trader in Chains",
@@ -60,6 +73,7 @@ const BlockadeCase kBlockadeCases[] = {
      "RRR",
      "0,1,0",
      "Merchant",
+     "00+",
      {kBlockadeAtRival, kBlockadeAtRival, kBlockadeAtHome}},
     {304,
      "Unexpected Counteragent",
@@ -70,6 +84,7 @@ const BlockadeCase kBlockadeCases[] = {
      "RRO",
      "0,1,0",
      "Spy",
+     "00+",
      {kBlockadeAtRival, kBlockadeAtRival, kBlockadeAtHome}},
     {305,
      "Roving Corsair",
@@ -80,6 +95,7 @@ const BlockadeCase kBlockadeCases[] = {
      "RRR",
      "0,0,0",
      "",
+     "+++",
      {kBlockadeAtRival, kBlockadeAtRival, kBlockadeAtRival}},
     {306,
      "Snagging a Blockade Runner",
@@ -90,6 +106,7 @@ const BlockadeCase kBlockadeCases[] = {
      "RRR",
      "0,0,1",
      "Smuggler",
+     "00+",
      {kBlockadeAtRival, kBlockadeAtRival, kBlockadeAtHome}},
     {307,
      "Between Prison Worlds",
@@ -100,6 +117,7 @@ const BlockadeCase kBlockadeCases[] = {
      "RRO",
      "1,0,0",
      "Bounty Hunter",
+     "00+",
      {kBlockadeAtRival, kBlockadeAtRival, kBlockadeAtOwn}},
 };
 
@@ -120,6 +138,7 @@ TEST_F(BlockadeTemplatesTest, EachBlockadeBuildsItsSegmentsStepsPlacesAndOpponen
         EXPECT_EQ(joined("missionActionId", "GameMissionStep", id), c.actions);
         EXPECT_EQ(joined("characterKnows", "GameMissionStep", id), c.knows);
         EXPECT_EQ(joined("altCount", "GameMissionStep", id), c.altCounts);
+        EXPECT_EQ(payMarks(id), c.pays);
         const std::string requires = std::to_string(missionNumber("requiresGuest", id)) + "," +
                                      std::to_string(missionNumber("requiresPrisoner", id)) + "," +
                                      std::to_string(missionNumber("requiresPackage", id));

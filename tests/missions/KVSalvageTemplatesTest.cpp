@@ -24,17 +24,18 @@ struct SalvageCase {
     const char* actions;
     const char* knows;  // stored negated while offered
     const char* altCounts;
-    int siteSteps;  // the steps at the site; the rest lie at the start zone
+    const char* pays;  // per step: 0 passed on, + paid
+    int siteSteps;     // the steps at the site; the rest lie at the start zone
 };
 
 const SalvageCase kSalvageCases[] = {
-    {440, "Competitive Scavs", "9,1", "22,8", "-2,-1", "-1,3", 2},
-    {441, "Salvage Run", "8", "22", "-2", "-1", 1},
-    {442, "Salvage Seekers", "2,3", "22,105", "-2,-1", "-1,-1", 1},
-    {443, "Undercover Military Interference", "9,1,9,1", "22,8,22,8", "-2,-1,0,0", "-1,1,-1,5", 4},
-    {444, "Pirate Clan", "9,1,9,1", "22,8,22,8", "-2,-1,0,0", "-1,6,-1,5", 4},
-    {445, "Outlaw Wreckage", "9,4,5", "22,8,200", "-2,0,0", "-1,5,-1", 2},
-    {446, "Extended Salvage", "8,1", "22,1", "-2,-1", "-1,-1", 1},
+    {440, "Competitive Scavs", "9,1", "22,8", "-2,-1", "-1,3", "0+", 2},
+    {441, "Salvage Run", "8", "22", "-2", "-1", "+", 1},
+    {442, "Salvage Seekers", "2,3", "22,105", "-2,-1", "-1,-1", "0+", 1},
+    {443, "Undercover Military Interference", "9,1,9,1", "22,8,22,8", "-2,-1,0,0", "-1,1,-1,5", "0+0+", 4},
+    {444, "Pirate Clan", "9,1,9,1", "22,8,22,8", "-2,-1,0,0", "-1,6,-1,5", "0+0+", 4},
+    {445, "Outlaw Wreckage", "9,4,5", "22,8,200", "-2,0,0", "-1,5,-1", "0++", 2},
+    {446, "Extended Salvage", "8,1", "22,1", "-2,-1", "-1,-1", "++", 1},
 };
 
 class SalvageTemplatesTest : public TemplateMissionFixture {
@@ -86,6 +87,7 @@ TEST_F(SalvageTemplatesTest, EachSalvageBuildsItsSegmentsStepsAndPlacesAtTheWrec
         EXPECT_EQ(joined("missionActionId", "GameMissionStep", id), c.actions);
         EXPECT_EQ(joined("characterKnows", "GameMissionStep", id), c.knows);
         EXPECT_EQ(joined("altCount", "GameMissionStep", id), c.altCounts);
+        EXPECT_EQ(payMarks(id), c.pays);
         const std::vector<int> zones = stepZones(id);
         for (size_t i = 0; i < zones.size(); ++i) {
             EXPECT_EQ(zones[i], static_cast<int>(i) < c.siteSteps ? site : missionNumber("mapZoneStartId", id)) << i;

@@ -25,37 +25,40 @@ struct SurfaceCase {
     const char* actions;
     const char* knows;  // stored negated while offered
     const char* altCounts;
+    const char* pays;  // per step: 0 passed on, + paid
     std::vector<SurfacePlace> places;
 };
 
 // At tier 1, where the surveys make exactly two stops.
 const SurfaceCase kSurfaceCases[] = {
-    {400, "Recover *", "2,3", "17,104", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtHome}},
-    {401, "Quiet Reclamation", "2,3", "17,105", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtHome}},
-    {402, "* Search and Return", "6,7", "17,124", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtHome}},
+    {400, "Recover *", "2,3", "17,104", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtHome}},
+    {401, "Quiet Reclamation", "2,3", "17,105", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtHome}},
+    {402, "* Search and Return", "6,7", "17,124", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtHome}},
     {403,
      "Run to Ground",
      "9,4,5",
      "17,8,200",
      "-2,-1,-1",
      "-1,-1,-1",
+     "0++",
      {kSurfaceAtWild, kSurfaceAtWild, kSurfaceAtHome}},
-    {404, "* Unearthed", "2,3", "17,107", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtRival}},
-    {405, "Extensive Survey", "8", "17", "-2", "-1", {kSurfaceAtWild}},
-    {406, "Forgotten Secrets", "1,1", "17,17", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtWild}},
-    {407, "Stubborn Corsair", "9,1", "17,7", "-2,-1", "-1,3", {kSurfaceAtWild, kSurfaceAtWild}},
-    {408, "Wilderness Hunt", "9,1", "17,8", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtWild}},
-    {409, "Wake the Cell", "6,7", "17,127", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtRival}},
-    {410, "Survey Tour", "1,1", "17,17", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtWild}},
-    {411, "* Flora Hunt", "2,3", "17,104", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtHome}},
+    {404, "* Unearthed", "2,3", "17,107", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtRival}},
+    {405, "Extensive Survey", "8", "17", "-2", "-1", "+", {kSurfaceAtWild}},
+    {406, "Forgotten Secrets", "1,1", "17,17", "-2,-1", "-1,-1", "++", {kSurfaceAtWild, kSurfaceAtWild}},
+    {407, "Stubborn Corsair", "9,1", "17,7", "-2,-1", "-1,3", "0+", {kSurfaceAtWild, kSurfaceAtWild}},
+    {408, "Wilderness Hunt", "9,1", "17,8", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtWild}},
+    {409, "Wake the Cell", "6,7", "17,127", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtRival}},
+    {410, "Survey Tour", "1,1", "17,17", "-2,-1", "-1,-1", "++", {kSurfaceAtWild, kSurfaceAtWild}},
+    {411, "* Flora Hunt", "2,3", "17,104", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtHome}},
     {412,
      "Clues to a Cure",
      "2,2,3",
      "17,17,100",
      "-2,-1,-1",
      "-1,-1,-1",
+     "00+",
      {kSurfaceAtWild, kSurfaceAtWild, kSurfaceAtHome}},
-    {414, "Research Protection", "8,7", "17,124", "-2,-1", "-1,-1", {kSurfaceAtWild, kSurfaceAtHome}},
+    {414, "Research Protection", "8,7", "17,124", "-2,-1", "-1,-1", "0+", {kSurfaceAtWild, kSurfaceAtHome}},
 };
 
 class SurfaceExplorationTemplatesTest : public TemplateMissionFixture {
@@ -113,6 +116,7 @@ TEST_F(SurfaceExplorationTemplatesTest, EachExplorationBuildsItsSegmentsStepsAnd
         EXPECT_EQ(joined("missionActionId", "GameMissionStep", id), c.actions);
         EXPECT_EQ(joined("characterKnows", "GameMissionStep", id), c.knows);
         EXPECT_EQ(joined("altCount", "GameMissionStep", id), c.altCounts);
+        EXPECT_EQ(payMarks(id), c.pays);
         expectPlaces(id, c.places);
         const bool escortsAGuest = c.type == 402 || c.type == 409 || c.type == 414;
         EXPECT_EQ(missionNumber("requiresGuest", id), escortsAGuest ? 1 : 0);
@@ -165,12 +169,13 @@ TEST_F(SurfaceExplorationTemplatesTest, TheLostExpeditionMeetsOneOfThreeFates) {
         const char* actions;
         const char* knows;
         const char* altCounts;
+        const char* pays;
         const char* report;
     };
     const Fate fates[] = {
-        {"1,1,1", "17,17,1", "-2,0,0", "-1,-1,-1", "Unfortunate News"},
-        {"1,9,1,1", "17,17,8,1", "-2,0,0,0", "-1,-1,2,-1", "Bloodstained Return"},
-        {"1,9,1,1", "17,17,8,1", "-2,0,0,0", "-1,-1,4,-1", "Bloodstained Return"},
+        {"1,1,1", "17,17,1", "-2,0,0", "-1,-1,-1", "00+", "Unfortunate News"},
+        {"1,9,1,1", "17,17,8,1", "-2,0,0,0", "-1,-1,2,-1", "00++", "Bloodstained Return"},
+        {"1,9,1,1", "17,17,8,1", "-2,0,0,0", "-1,-1,4,-1", "00++", "Bloodstained Return"},
     };
     std::set<int> seen;
     for (int seed = 1; seed <= 12; ++seed) {
@@ -184,6 +189,7 @@ TEST_F(SurfaceExplorationTemplatesTest, TheLostExpeditionMeetsOneOfThreeFates) {
         EXPECT_EQ(joined("missionActionId", "GameMissionStep", id), fate.actions);
         EXPECT_EQ(joined("characterKnows", "GameMissionStep", id), fate.knows);
         EXPECT_EQ(joined("altCount", "GameMissionStep", id), fate.altCounts);
+        EXPECT_EQ(payMarks(id), fate.pays);
         EXPECT_EQ(column("SELECT segmentTitle FROM GameMissionSegment", id).back(), fate.report);
         const std::vector<int> zones = stepZones(id);
         EXPECT_EQ(zones.back(), missionNumber("mapZoneStartId", id));

@@ -99,6 +99,17 @@ protected:
             }
         }
     }
+    // The steps' payments in stored order, one mark each: '0' for none (a
+    // share passed on), '+' for a payment, '-' for a debt.
+    std::string payMarks(int missionId) {
+        std::string marks;
+        for (const std::string& pay : texts("SELECT payment FROM GameMissionStep WHERE missionId = " +
+                                            std::to_string(missionId) + " ORDER BY _id;")) {
+            const int amount = std::stoi(pay);
+            marks += amount == 0 ? '0' : amount > 0 ? '+' : '-';
+        }
+        return marks;
+    }
     // The zones of the mission's steps, in stored order.
     std::vector<int> stepZones(int missionId) {
         std::vector<int> zones;
