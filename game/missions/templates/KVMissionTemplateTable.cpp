@@ -4,6 +4,7 @@
 #include "game/missions/templates/KVBlockadeTemplates.h"
 #include "game/missions/templates/KVBountyTemplates.h"
 #include "game/missions/templates/KVCargoRunTemplates.h"
+#include "game/missions/templates/KVDiplomacyTemplates.h"
 #include "game/missions/templates/KVEspionageTemplates.h"
 #include "game/missions/templates/KVHuntTemplates.h"
 #include "game/missions/templates/KVPassengerTemplates.h"
@@ -46,6 +47,8 @@ const TemplateFamily kTemplateFamilies[] = {
     {340, 341, KVXenoHuntTemplates::build},
     {400, 414, KVSurfaceExplorationTemplates::build},
     {440, 446, KVSalvageTemplates::build},
+    {500, 501, KVDiplomacyTemplates::build},
+    {503, 508, KVDiplomacyTemplates::build},
     {550, 553, KVPrisonerTemplates::build},
     {580, 585, KVBountyTemplates::build},
 };
