@@ -133,8 +133,8 @@ void searchAndReturn(KVMissionFactory& f) {
     KVEMapZoneModel* z1 = b.wildZone();
     const std::string agentName = agent + " " + b.name;
     b.describe(T::fill("%s Search and Return", {agent}),
-               T::fill("A sleeper agent of %s, a %s, hides on the untamed surface of %s. We must find the agent and "
-                       "bring %s home.",
+               T::fill("An agent of %s, a %s by trade, hides on the untamed surface of %s. We must find the agent "
+                       "and bring %s home.",
                        {f.contactFullName(), agent, z1->getPlanetName(), b.him()}));
     b.row(6, "Hidden Cell", agentName, kSurfaceAction,
           T::fill("We must survey and scan the surface until we find where %s %s has been living.", {agent, b.name}),
@@ -303,8 +303,8 @@ void floraHunt(KVMissionFactory& f) {
     const std::string terrain = f.flavourWord(kSurfaceTerrainPool, worldType, 0);
     const std::string sample = terrain + " " + flora;
     b.describe(T::fill("%s Flora Hunt", {capitalised(terrain)}),
-               T::fill("%s wants samples of a flora that grows among the %s of the %s world %s: the %s %s. %s pays "
-                       "well for living specimens.",
+               T::fill("%s wants samples of a flora that grows among the %s of the %s %s: the %s %s. %s pays well "
+                       "for living specimens.",
                        {f.contactFullName(), terrain, worldTypeName(worldType), z1->getPlanetName(), rarity, flora,
                         f.contactDisplayName()}));
     b.row(2, "Living Sample", sample, kSurfaceAction,
