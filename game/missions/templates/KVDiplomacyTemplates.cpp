@@ -206,7 +206,10 @@ void palaceEnvoy(KVMissionFactory& f) {
     const std::string startFaction = b.zoneFaction(start);
     const int palace = own >= 1 && own <= 9 ? own : kCoalitionHeadquarters;
     f.addStoryZone(palace, own);
-    if (f.lastRouteZone()->getZoneStoryId() == startStory) f.addStoryZone(neighbourPalace(palace), own);
+    if (f.lastRouteZone()->getZoneStoryId() == startStory) {
+        const int neighbour = neighbourPalace(palace);
+        f.addStoryZone(neighbour, own);
+    }
     KVEMapZoneModel* court = f.lastRouteZone();
     const std::string possessive = b.contactIsMale() ? "his" : "her";
     b.describe(concord ? T::fill("%s wants more influence at the palace, and %s envoy to %s can improve the ties "
