@@ -13,6 +13,7 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/support/world/TemplateMissionFixture.h"
 
 namespace {
@@ -139,6 +140,27 @@ TEST_F(SalvageTemplatesTest, TheLongHaulMakesThreeOrFourRunsAndTheSalvageRunTwo)
     }
     EXPECT_TRUE(seen[3]);
     EXPECT_TRUE(seen[4]);
+}
+
+// A broker asked about the rumored wreck offers a salvage mission there,
+// generated as a player's request is: stored, offered and placed at the site.
+TEST_F(SalvageTemplatesTest, ABrokerAskedAboutAWreckOffersASalvageThere) {
+    rumorOnAPlanet(9);
+    const int site = siteZone();
+    for (int seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        setRandomSeed(spreadSeed(seed));
+        const int id = generate(broker, KVMissionRequestPlanetRumor, planet);
+        ASSERT_GT(id, 0);
+        const int type = missionNumber("missionType", id);
+        EXPECT_GE(type, 440);
+        EXPECT_LE(type, 446);
+        EXPECT_EQ(missionNumber("acceptState", id), KVMissionOffered);
+        EXPECT_EQ(stepZones(id).at(0), site);
+        EXPECT_LT(missionNumber("endTurn", id), 99999);
+        EXPECT_GT(missionNumber("endTurn", id), map->getGameData()->getTurn());
+        for (const std::string& text : playerTexts(id)) EXPECT_EQ(text.find('%'), std::string::npos) << text;
+    }
 }
 
 // A wreck over a planet that has lost its zones: the steps fall on the start
