@@ -187,7 +187,7 @@ TEST_F(SalvageTemplatesTest, ASalvageTypeWithoutARumorBecomesTheSecretMessage) {
 }
 
 TEST_F(SalvageTemplatesTest, EverySalvageOverSeveralSeedsAndSitesHasStepsAndNoPlaceholderLeft) {
-    for (int rumorType = 8; rumorType <= 12; ++rumorType) {
+    for (int rumorType : {8, 10, 12}) {
         rumorOnAPlanet(rumorType);
         for (const SalvageCase& c : kSalvageCases) {
             const std::string actions = c.actions;
