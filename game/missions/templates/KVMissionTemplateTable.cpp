@@ -1,8 +1,10 @@
 #include "game/missions/templates/KVMissionTemplateTable.h"
 
 #include "game/missions/KVMissionFactory.h"
+#include "game/missions/templates/KVBlockadeTemplates.h"
 #include "game/missions/templates/KVBountyTemplates.h"
 #include "game/missions/templates/KVCargoRunTemplates.h"
+#include "game/missions/templates/KVDiplomacyTemplates.h"
 #include "game/missions/templates/KVEspionageTemplates.h"
 #include "game/missions/templates/KVHuntTemplates.h"
 #include "game/missions/templates/KVIntelTemplates.h"
@@ -10,6 +12,9 @@
 #include "game/missions/templates/KVPrisonerTemplates.h"
 #include "game/missions/templates/KVStockpileTemplates.h"
 #include "game/missions/templates/KVTradeDeliveryTemplates.h"
+#include "game/missions/templates/KVRebelSupplyTemplates.h"
+#include "game/missions/templates/KVSalvageTemplates.h"
+#include "game/missions/templates/KVSurfaceExplorationTemplates.h"
 #include "game/missions/templates/KVXenoHuntTemplates.h"
 
 namespace {
@@ -28,10 +33,8 @@ void buildDiplomaticTour(KVMissionFactory& factory, int) {
     factory.buildDiplomaticTour();
 }
 
-// By type range, one family a line; the gaps (605, 612-619, 707-709, 713)
-// get the default template. The families of blockades (300-307), rebel
-// supply (320), surface exploration (400-414), salvage (440-446) and
-// diplomacy (500-508) join this table with their builders.
+// By type range, one family a line; the gaps (502, 605, 612-619, 707-709,
+// 713) get the default template.
 // clang-format off
 const TemplateFamily kTemplateFamilies[] = {
     {7, 14, KVCargoRunTemplates::build},
@@ -40,7 +43,13 @@ const TemplateFamily kTemplateFamilies[] = {
     {100, 106, KVHuntTemplates::build},
     {124, 124, buildDiplomaticTour},
     {200, 207, KVEspionageTemplates::build},
+    {300, 307, KVBlockadeTemplates::build},
+    {320, 320, KVRebelSupplyTemplates::build},
     {340, 341, KVXenoHuntTemplates::build},
+    {400, 414, KVSurfaceExplorationTemplates::build},
+    {440, 446, KVSalvageTemplates::build},
+    {500, 501, KVDiplomacyTemplates::build},
+    {503, 508, KVDiplomacyTemplates::build},
     {550, 553, KVPrisonerTemplates::build},
     {580, 585, KVBountyTemplates::build},
     {600, 604, KVStockpileTemplates::build},

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kNoWildernessZone = -9;
+constexpr int kWildernessZone = 9;
+constexpr int kNoFaction = 0;
 
 }  // namespace
 
@@ -34,6 +36,11 @@ KVEMapZoneModel* KVTemplateBuild::zoneNear(int faction) {
     return m_factory.lastRouteZone();
 }
 
+KVEMapZoneModel* KVTemplateBuild::wildZone() {
+    m_factory.addZoneNearFaction(kNoFaction, kWildernessZone);
+    return m_factory.lastRouteZone();
+}
+
 KVEMapZoneModel* KVTemplateBuild::homeZone() {
     m_factory.addRouteZone();
     return m_factory.lastRouteZone();
@@ -41,6 +48,13 @@ KVEMapZoneModel* KVTemplateBuild::homeZone() {
 
 void KVTemplateBuild::segment(int segmentType, const std::string& title, const std::string& text) {
     m_factory.addSegment(segmentType, title, text, 0);
+}
+
+void KVTemplateBuild::countTo(int counterMax) {
+    KVEGameMissionSegmentModel* last = m_factory.getSegment();
+    last->setCounterMax(counterMax);
+    last->setCounter(0);
+    m_factory.getGameDb()->updateGameMissionSegment(last);
 }
 
 void KVTemplateBuild::step(int actionId, const std::string& title, int knows, bool share) {

@@ -22,9 +22,13 @@ public:
 
     // Appends a zone of the faction that is not a wilderness zone; the zone.
     KVEMapZoneModel* zoneNear(int faction);
+    // Appends a wilderness zone of no faction; the zone.
+    KVEMapZoneModel* wildZone();
     // Appends the start zone again for a return leg; the zone.
     KVEMapZoneModel* homeZone();
     void segment(int segmentType, const std::string& title, const std::string& text);
+    // Gives the segment added last a counter to reach from 0, written back.
+    void countTo(int counterMax);
     // A step at the zone appended last, with an empty text.
     void step(int actionId, const std::string& title, int knows, bool share);
     // A step with its text and against-faction (-1: the zone's faction).

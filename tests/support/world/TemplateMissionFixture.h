@@ -37,7 +37,8 @@ protected:
     // Builds the mission of the type as the template dispatch does; its _id.
     int buildTemplate(int type, int seed) {
         setRandomSeed(seed);
-        KVMissionFactory* maker = factory(broker, 0, 0);
+        KVMissionFactory* maker = factory(broker, requestKind, requestId);
+        maker->setTier(tier);
         maker->setForFactionId(own);
         maker->setAgainstFactionId(rival);
         KVEGameMissionModel* mission = KVEGameMissionModel::create();
@@ -100,6 +101,17 @@ protected:
             }
         }
     }
+    // The steps' payments in stored order, one mark each: '0' for none (a
+    // share passed on), '+' for a payment, '-' for a debt.
+    std::string payMarks(int missionId) {
+        std::string marks;
+        for (const std::string& pay : texts("SELECT payment FROM GameMissionStep WHERE missionId = " +
+                                            std::to_string(missionId) + " ORDER BY _id;")) {
+            const int amount = std::stoi(pay);
+            marks += amount == 0 ? '0' : amount > 0 ? '+' : '-';
+        }
+        return marks;
+    }
     // The zones of the mission's steps, in stored order.
     std::vector<int> stepZones(int missionId) {
         std::vector<int> zones;
@@ -121,4 +133,8 @@ protected:
     int own = 0;
     int broker = 0;
     int rival = 0;
+    // The request the factory is made for (kind 0: none) and its tier.
+    int requestKind = 0;
+    int requestId = 0;
+    int tier = 0;
 };
