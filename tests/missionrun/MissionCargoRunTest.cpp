@@ -35,9 +35,10 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openRunGame(1024, 768, nullptr)); }
     int shipId() { return map->getShipSprite()->getShip()->getId(); }
     int unitsAboard() {
-        return committed(rowFormat("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = %d AND "
-                                   "cargoTypeId = %d;",
-                                   shipId(), kCargoRunGoods));
+        return committed(
+            rowFormat("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = %d AND "
+                      "cargoTypeId = %d;",
+                      shipId(), kCargoRunGoods));
     }
 };
 
