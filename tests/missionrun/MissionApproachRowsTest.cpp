@@ -4,6 +4,7 @@
 // what we hold, opens the mission run for a step of the action and reads
 // the rows the kind's builder lists (option ids in order and the words the
 // player reads).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
@@ -278,6 +280,23 @@ TEST_F(MissionApproachRowsTest, AConfrontedCaptainIsOfferedHalfThePayment) {
         SCOPED_TRACE(row.payment);
         checkRows({{300, {3, 3, 0}, {500, 501, 503}, {"Preemptive Strike", "Retreat or Die", row.bribe}}}, row.payment);
     }
+}
+
+// A ready Flash Charge joins the confrontation's rows after the strike, and
+// the screen offers it.
+TEST_F(MissionApproachRowsTest, AConfrontationOffersAReadyFlashCharge) {
+    changeSave(
+        rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
+                  "ext2, ext3) VALUES (%d, 399, 1, -1000, 0, 0, 0);",
+                  map->getShipSprite()->getCaptain()->getId()));
+    setPlace({3, 3, 0});
+    KVZoneMissionRun* run = openRun(addStep(300, kApproachPayment));
+    ASSERT_NE(run, nullptr);
+    const std::vector<int> offered = offeredOptions(run);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), 33), offered.end());
+    ASSERT_NO_FATAL_FAILURE(listBuilderRows(run));
+    EXPECT_EQ(offeredOptions(run), (std::vector<int>{500, 33, 501, 503}));
+    EXPECT_NE(orderTexts(run).find("Flash Charge"), std::string::npos);
 }
 
 // ---- Deliveries
