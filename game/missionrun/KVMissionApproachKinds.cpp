@@ -101,5 +101,5 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
 }
 
 bool KVMissionApproachKinds::stepKindBuilt(KVMissionStepKind kind) {
-    return kind == KVMissionStepKind::Generic;
+    return kind == KVMissionStepKind::Generic || kind == KVMissionStepKind::Builder;
 }

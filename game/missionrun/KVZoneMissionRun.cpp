@@ -45,6 +45,7 @@
 namespace {
 
 constexpr int kRunHudZ = 23;
+constexpr int kRunRowHeight = 140;
 constexpr int kRunDescriptionTag = 6640;
 constexpr int kRunCargoShortcut = 6009;
 constexpr float kRunLeaveFade = 0.2f;
@@ -165,6 +166,8 @@ bool KVZoneMissionRun::init(int zoneId, int missionStepId, KVRegionMap* map) {
     initCommandList(rowFormat("ATTEMPT MISSION: %s", mission->getMissionTitle().c_str()));
     setResultLineWidth(static_cast<int>(getInnerSize().width) - 20);
     addHud();
+    // An approach's text may take three lines above its test line.
+    setRowHeight(kRunRowHeight);
     buildCommands();
     return true;
 }

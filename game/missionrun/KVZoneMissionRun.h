@@ -62,6 +62,8 @@ public:
     KVEGameMissionModel* getMission() { return mission; }
     KVEGameContactModel* getContact() { return contact; }
     KVEGameContactModel* getLocalContact() { return localContact; }
+    // The approach builders keep the local contact their rows name.
+    void setLocalContact(KVEGameContactModel* contact);
     // The outcome of the last resolution.
     const KVMissionOutcome& getOutcome() const { return outcome; }
     // The texts of the result lines, in order (for the end panel's readers).

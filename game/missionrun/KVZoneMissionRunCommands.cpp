@@ -10,6 +10,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/missionrun/KVMissionApproachBuilders.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/story/KVBlockRules.h"
@@ -95,7 +96,9 @@ void KVZoneMissionRun::buildCommands() {
         }
         const KVMissionStepKind kind = KVMissionApproachKinds::stepKind(action);
         if (KVMissionApproachKinds::stepKindBuilt(kind)) {
-            addGenericRows(action);
+            if (kind != KVMissionStepKind::Builder || !KVMissionApproachBuilders::build(*this, action)) {
+                addGenericRows(action);
+            }
             removeUnbuiltRows();
         } else {
             showStepDescription("", kCommandsNotYet);
@@ -338,7 +341,10 @@ void KVZoneMissionRun::removeUnbuiltRows() {
             offered = true;
         }
     }
-    if (removed && !offered) {
+    if (removed && !offered && segmentTextShown) {
+        // The step's own sentence is already shown; a row says it instead.
+        addOptionRow("No Way Yet", kCommandsNotYet, "", -1, "clist_result_warning.png");
+    } else if (removed && !offered) {
         showStepDescription("", kCommandsNotYet);
     }
 }
@@ -397,8 +403,20 @@ void KVZoneMissionRun::addTalentRows() {
     }
 }
 
+void KVZoneMissionRun::setLocalContact(KVEGameContactModel* local) {
+    if (local != nullptr) {
+        local->retain();
+    }
+    if (localContact != nullptr) {
+        localContact->release();
+    }
+    localContact = local;
+}
+
 KVEGameContactModel* KVZoneMissionRun::findLocalContact() {
+    // The empty pick reads as "no contact" (_id -1), like a missing row.
     KVEGameContactModel* pick = KVEGameContactModel::create();
+    pick->setId(-1);
     engine::CCArray* known = getGameDb()->readGameContactsKnownByZone(zone->getId());
     for (unsigned int i = 0; i < known->count(); ++i) {
         auto* candidate = static_cast<KVEGameContactModel*>(known->objectAtIndex(i));

@@ -1,14 +1,19 @@
 // The layout check (tests/support/LayoutCheck.h) over the mission run at
 // the desktop, phone and tablet design sizes: its orders, its two
-// information tabs, a step it cannot attempt yet, and the end panel with
+// information tabs, a step it cannot attempt yet, the rows a step kind's
+// builder lists (the longest texts and test lines), and the end panel with
 // Continue alone and with Plot Course. No two labels overlap, none leaves
 // the window, none escapes its panel, button or row; each state leaves a
 // screenshot in the build's screenshots folder.
 #include <gtest/gtest.h>
 
 #include "MissionRunStage.h"
+#include "engine/CCArray.h"
 #include "engine/CCMenu.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/missionrun/KVMissionApproachBuilders.h"
 #include "game/missionrun/KVZoneMissionRun.h"
+#include "models/KVEGameMissionStepModel.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutTable.h"
 
@@ -25,6 +30,20 @@ public:
         KVZoneMissionRun* run = orders(2);
         if (run != nullptr) {
             run->onTabTapped(run->getTabMenu()->getChildByTag(tab));
+            frames(3);
+        }
+        return run;
+    }
+    // Every row the builder of the step's kind lists, at a zone with a
+    // spice hall, a palace and an exchange.
+    engine::CCNode* builderRows(int action) {
+        setZoneRatings(3, 5, 4);
+        KVZoneMissionRun* run = orders(action);
+        if (run != nullptr) {
+            run->setCommands(engine::CCArray::create());
+            KVMissionApproachBuilders::build(*run, run->getMissionStep()->getMissionActionId());
+            run->setCommandCount(static_cast<int>(run->getCommands()->count()));
+            run->getTableView()->reloadData();
             frames(3);
         }
         return run;
@@ -50,6 +69,9 @@ const MissionRunScreenRow kMissionRunScreens[] = {
     {"MissionRunReputation", [](MissionRunLayout& s) { return s.onTab(2); }},
     {"MissionRunRumors", [](MissionRunLayout& s) { return s.onTab(3); }},
     {"MissionRunNotYet", [](MissionRunLayout& s) { return static_cast<engine::CCNode*>(s.orders(9)); }},
+    {"MissionRunPassengerRows", [](MissionRunLayout& s) { return s.builderRows(127); }},
+    {"MissionRunPrisonerRows", [](MissionRunLayout& s) { return s.builderRows(205); }},
+    {"MissionRunKindNotYet", [](MissionRunLayout& s) { return static_cast<engine::CCNode*>(s.orders(101)); }},
     {"MissionRunEndPlotCourse", [](MissionRunLayout& s) { return s.ended(false); }},
     {"MissionRunEndContinue", [](MissionRunLayout& s) { return s.ended(true); }},
 };

@@ -3,6 +3,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEGameContactModel.h"
@@ -13,6 +14,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/support/zone/TownZone.h"
+#include "ui/lists/KVEGenericTableItem.h"
 
 void MissionRunStage::openRunGame(float width, float height, const char* deviceName) {
     ASSERT_NO_FATAL_FAILURE(openGame(width, height, deviceName));
@@ -99,4 +101,38 @@ std::string MissionRunStage::resultTexts(KVZoneMissionRun* run) {
         all += run->resultText(i) + "\n";
     }
     return all;
+}
+
+std::vector<int> MissionRunStage::offeredOptions(KVZoneMissionRun* run) {
+    std::vector<int> ids;
+    for (unsigned int i = 0; i < run->getCommands()->count(); ++i) {
+        ids.push_back(static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(i))->getType());
+    }
+    return ids;
+}
+
+std::string MissionRunStage::orderTexts(KVZoneMissionRun* run) {
+    std::string all;
+    for (unsigned int i = 0; i < run->getCommands()->count(); ++i) {
+        auto* row = static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(i));
+        all += row->getTitle() + " | " + row->getText() + " | " + row->getCornerText() + "\n";
+    }
+    return all;
+}
+
+std::string MissionRunStage::descriptionText(KVZoneMissionRun* run) {
+    std::string all;
+    engine::CCArray* children = run->getOrdersPane()->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* node = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (node->getTag() == 6640) {
+            all += std::string(static_cast<engine::CCLabelBMFont*>(node)->getString()) + "\n";
+        }
+    }
+    return all;
+}
+
+void MissionRunStage::setZoneRatings(int spice, int gov, int econ) {
+    changeGalaxy(rowFormat("UPDATE MapZone SET spiceRating = %d, govRating = %d, econRating = %d WHERE _id = %d;",
+                           spice, gov, econ, zoneId));
 }

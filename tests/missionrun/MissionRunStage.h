@@ -42,6 +42,14 @@ protected:
     engine::CCNode* topScreen();
     // Every result line of the screen, in order, joined by new lines.
     static std::string resultTexts(KVZoneMissionRun* run);
+    // The option ids of the screen's order rows, in order.
+    static std::vector<int> offeredOptions(KVZoneMissionRun* run);
+    // Title, text and test line of every order row, one row a line.
+    static std::string orderTexts(KVZoneMissionRun* run);
+    // The step description on the orders pane (text, warning, payment).
+    static std::string descriptionText(KVZoneMissionRun* run);
+    // Fixes the town zone's spice hall, palace and exchange ratings.
+    void setZoneRatings(int spice, int gov, int econ);
 
     int zoneId = -1;
     int missionId = -1;
