@@ -93,7 +93,11 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
     switch (caseFamily(optionId)) {
     case KVMissionCaseFamily::None:
     case KVMissionCaseFamily::PlainMeeting:
+    case KVMissionCaseFamily::Meeting:
     case KVMissionCaseFamily::Battle:
+    case KVMissionCaseFamily::CargoDelivery:
+    case KVMissionCaseFamily::Wilderness:
+    case KVMissionCaseFamily::StandOff:
         return true;
     default:
         return false;

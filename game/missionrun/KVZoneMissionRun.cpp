@@ -144,6 +144,10 @@ KVZoneMissionRun::~KVZoneMissionRun() {
     }
 }
 
+void KVZoneMissionRun::setLocalContact(KVEGameContactModel* value) {
+    runHold(localContact, value);
+}
+
 bool KVZoneMissionRun::init(int zoneId, int missionStepId, KVRegionMap* map) {
     if (!engine::CCLayer::init() || map == nullptr) {
         return false;

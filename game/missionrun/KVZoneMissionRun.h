@@ -62,10 +62,16 @@ public:
     KVEGameMissionModel* getMission() { return mission; }
     KVEGameContactModel* getContact() { return contact; }
     KVEGameContactModel* getLocalContact() { return localContact; }
-    // The approach builders keep the local contact their rows name.
-    void setLocalContact(KVEGameContactModel* contact);
+    // The contact an influence approach leans on (retained; null clears it).
+    void setLocalContact(KVEGameContactModel* localContact);
     // The outcome of the last resolution.
     const KVMissionOutcome& getOutcome() const { return outcome; }
+    // ---- What the outcome families of the approaches work on: the outcome
+    // of the current resolution, the mission's item (null before the first
+    // resolution) and the running game.
+    KVMissionOutcome& editOutcome() { return outcome; }
+    KVEGameMissionItemModel* getMissionItem() { return missionItem; }
+    KVRegionMap* getMissionMap() { return regionMap; }
     // The texts of the result lines, in order (for the end panel's readers).
     std::string resultText(unsigned int index);
 

@@ -403,16 +403,6 @@ void KVZoneMissionRun::addTalentRows() {
     }
 }
 
-void KVZoneMissionRun::setLocalContact(KVEGameContactModel* local) {
-    if (local != nullptr) {
-        local->retain();
-    }
-    if (localContact != nullptr) {
-        localContact->release();
-    }
-    localContact = local;
-}
-
 KVEGameContactModel* KVZoneMissionRun::findLocalContact() {
     // The empty pick reads as "no contact" (_id -1), like a missing row.
     KVEGameContactModel* pick = KVEGameContactModel::create();

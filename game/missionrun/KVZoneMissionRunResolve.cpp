@@ -15,6 +15,10 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionCargoOutcomes.h"
+#include "game/missionrun/KVMissionMeetingOutcomes.h"
+#include "game/missionrun/KVMissionStandOffOutcomes.h"
+#include "game/missionrun/KVMissionWildernessOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/opponents/KVOpponentCrew.h"
 #include "game/story/KVBlockRules.h"
@@ -127,6 +131,17 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return true;
     case KVMissionCaseFamily::Battle:
         return resolveBattle(optionId);
+    case KVMissionCaseFamily::Meeting:
+        KVMissionMeetingOutcomes(*this).resolve(optionId);
+        return true;
+    case KVMissionCaseFamily::CargoDelivery:
+        KVMissionCargoOutcomes(*this).resolve(optionId);
+        return true;
+    case KVMissionCaseFamily::Wilderness:
+        KVMissionWildernessOutcomes(*this).resolve(optionId);
+        return true;
+    case KVMissionCaseFamily::StandOff:
+        return KVMissionStandOffOutcomes(*this).resolve(optionId);
     default:
         return true;  // no case: a completed step with the setup's values
     }

@@ -48,14 +48,15 @@ public:
         }
         return run;
     }
-    // The end panel after the step; lastStep, the mission's only step.
-    engine::CCNode* ended(bool lastStep) {
+    // The end panel after the step, resolved by the option; lastStep, the
+    // mission's only step.
+    engine::CCNode* ended(bool lastStep, int option = 2) {
         const std::vector<int> steps =
             lastStep ? addMission(12, {{3, 2, 1200}}) : addMission(12, {{2, 2, 1200}, {3, 1, 800, 0, "crate"}});
         KVZoneMissionRun* run = openRun(steps[0]);
         if (run != nullptr) {
             setRandomSeed(6);
-            run->resolveApproach(2);
+            run->resolveApproach(option);
             advance(4.0f);
         }
         return run;
@@ -74,6 +75,8 @@ const MissionRunScreenRow kMissionRunScreens[] = {
     {"MissionRunKindNotYet", [](MissionRunLayout& s) { return static_cast<engine::CCNode*>(s.orders(101)); }},
     {"MissionRunEndPlotCourse", [](MissionRunLayout& s) { return s.ended(false); }},
     {"MissionRunEndContinue", [](MissionRunLayout& s) { return s.ended(true); }},
+    // The long paragraphs of a palace visit with a hostile diplomat.
+    {"MissionRunEndPalace", [](MissionRunLayout& s) { return s.ended(true, 58); }},
 };
 
 TEST_P(MissionRunLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {

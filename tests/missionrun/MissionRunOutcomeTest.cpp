@@ -14,7 +14,6 @@
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEJobModel.h"
 #include "models/RowText.h"
 #include "rules/KVEShipsLogModel.h"
@@ -26,23 +25,6 @@ constexpr int kOutcomePlagueState = 8020;
 class MissionRunOutcomeTest : public MissionRunStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openRunGame(1024, 768, nullptr)); }
-
-    // Opens the run for a step, resolves the option and answers the screen.
-    KVZoneMissionRun* resolve(int stepId, int option) {
-        KVZoneMissionRun* run = openRun(stepId);
-        if (run != nullptr) {
-            run->resolveApproach(option);
-            advance(0.5f);
-        }
-        return run;
-    }
-    void addItem(int type, const char* name) {
-        KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
-        item->setMissionId(missionId);
-        item->setItemType(type);
-        item->setItemName(name);
-        map->getGameDb()->insertGameMissionItem(item);
-    }
     int count(const std::string& sql) { return committed(sql); }
 };
 

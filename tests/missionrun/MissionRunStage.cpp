@@ -5,14 +5,20 @@
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/missionrun/KVZoneMissionRun.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEJobModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "rules/KVEShipsLogModel.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -135,4 +141,63 @@ std::string MissionRunStage::descriptionText(KVZoneMissionRun* run) {
 void MissionRunStage::setZoneRatings(int spice, int gov, int econ) {
     changeGalaxy(rowFormat("UPDATE MapZone SET spiceRating = %d, govRating = %d, econRating = %d WHERE _id = %d;",
                            spice, gov, econ, zoneId));
+}
+
+KVZoneMissionRun* MissionRunStage::resolve(int stepId, int option) {
+    KVZoneMissionRun* run = openRun(stepId);
+    if (run != nullptr) {
+        run->resolveApproach(option);
+        advance(0.5f);
+    }
+    return run;
+}
+
+void MissionRunStage::closeTop() {
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.3f);
+}
+
+void MissionRunStage::addItem(int type, const char* name) {
+    KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+    item->setMissionId(missionId);
+    item->setItemType(type);
+    item->setItemName(name);
+    map->getGameDb()->insertGameMissionItem(item);
+}
+
+void MissionRunStage::rigSaves(bool pass) {
+    const int skill = pass ? 60 : 0;
+    KVMapShipSprite* ship = map->getShipSprite();
+    for (KVEJobModel* skills : {ship->getShipJobSkills(), ship->getOfficerSkills()}) {
+        if (skills == nullptr) {
+            continue;
+        }
+        const int value = skills == ship->getShipJobSkills() ? skill : 0;
+        skills->setSkTactics(value);
+        skills->setSkStealth(value);
+        skills->setSkElectronics(value);
+        skills->setSkCommand(value);
+        skills->setSkNegotiate(value);
+        skills->setSkIntimidate(value);
+        skills->setSkExplorer(value);
+    }
+    KVEGameCharacterModel* captain = ship->getCaptain();
+    const int attribute = pass ? 10 : 0;
+    captain->setAttStrength(attribute);
+    captain->setAttQuickness(attribute);
+    captain->setAttFortitude(attribute);
+    captain->setAttWisdom(attribute);
+    captain->setAttCharisma(attribute);
+    captain->setAttResilience(attribute);
+    map->getCurrentRegion()->setMinLevel(20);
+    changeSave("UPDATE GameTalent SET talentUsedTurn = 999999;");
+}
+
+KVEShipsLogModel* MissionRunStage::findLog(size_t from, const std::string& title) {
+    for (size_t i = from; i < map->hudEntries.size(); ++i) {
+        if (map->hudEntries[i]->getLogEntry() == title) {
+            return map->hudEntries[i];
+        }
+    }
+    return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "tests/support/map/CrewServicesRegionMap.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
+class KVEShipsLogModel;
 class KVZoneMissionRun;
 
 // One segment of a test mission with its one step.
@@ -40,6 +41,20 @@ protected:
     KVZoneMissionRun* openRun(int stepId);
     // The screen on top of the running scene.
     engine::CCNode* topScreen();
+    // Opens the run for a step, resolves the option and answers the screen.
+    KVZoneMissionRun* resolve(int stepId, int option);
+    // Pops the screen on top and lets the one below appear.
+    void closeTop();
+    // The mission's package (1), passenger (2) or prisoner (3).
+    void addItem(int type, const char* name);
+    // Decides every skill save before it is rolled: the crew's skills of
+    // the mission saves and the captain's attributes far above or at
+    // nothing, against a region whose level gives the opposition many
+    // dice; no crew talent is ready to rescue a save or to change the Rep.
+    void rigSaves(bool pass);
+    // The ship's-log entry of a title posted since the first `from`
+    // entries; null when there is none.
+    KVEShipsLogModel* findLog(size_t from, const std::string& title);
     // Every result line of the screen, in order, joined by new lines.
     static std::string resultTexts(KVZoneMissionRun* run);
     // The option ids of the screen's order rows, in order.
