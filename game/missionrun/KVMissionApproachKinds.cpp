@@ -94,6 +94,7 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
     case KVMissionCaseFamily::None:
     case KVMissionCaseFamily::PlainMeeting:
     case KVMissionCaseFamily::Battle:
+    case KVMissionCaseFamily::Diplomatic:
         return true;
     default:
         return false;

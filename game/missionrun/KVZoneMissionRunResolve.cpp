@@ -15,6 +15,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionDiplomaticOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/opponents/KVOpponentCrew.h"
 #include "game/story/KVBlockRules.h"
@@ -81,11 +82,14 @@ void KVZoneMissionRun::resolveApproach(int optionId) {
         setInputEnabled(true);
         return;
     }
-    resetOutcome();
-    if (!runCase(optionId)) {
-        return;
+    if (startCase(optionId)) {
+        commonOutcome();
     }
-    commonOutcome();
+}
+
+bool KVZoneMissionRun::startCase(int optionId) {
+    resetOutcome();
+    return runCase(optionId);
 }
 
 void KVZoneMissionRun::resetOutcome() {
@@ -127,6 +131,8 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return true;
     case KVMissionCaseFamily::Battle:
         return resolveBattle(optionId);
+    case KVMissionCaseFamily::Diplomatic:
+        return KVMissionDiplomaticOutcomes::resolve(*this, optionId);
     default:
         return true;  // no case: a completed step with the setup's values
     }

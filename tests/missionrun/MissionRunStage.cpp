@@ -1,11 +1,14 @@
 #include "MissionRunStage.h"
 
+#include "ForcedSaveRun.h"
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
@@ -74,7 +77,40 @@ std::vector<int> MissionRunStage::addMission(int missionType, const std::vector<
 }
 
 KVZoneMissionRun* MissionRunStage::openRun(int stepId) {
-    KVZoneMissionRun* run = KVZoneMissionRun::create(zoneId, stepId, map.get());
+    return pushRun(KVZoneMissionRun::create(zoneId, stepId, map.get()));
+}
+
+ForcedSaveRun* MissionRunStage::openForcedRun(int stepId, bool passes) {
+    ForcedSaveRun* run = ForcedSaveRun::create(zoneId, stepId, map.get());
+    if (run != nullptr) {
+        run->passes = passes;
+    }
+    return static_cast<ForcedSaveRun*>(pushRun(run));
+}
+
+ForcedSaveRun* MissionRunStage::openCase(int missionType, const std::vector<RunSegment>& segments, int option,
+                                         bool passes, const std::string& itemName) {
+    const std::vector<int> steps = addMission(missionType, segments);
+    if (!itemName.empty()) {
+        KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+        item->setMissionId(missionId);
+        item->setItemType(2);
+        item->setItemName(itemName);
+        map->getGameDb()->insertGameMissionItem(item);
+    }
+    ForcedSaveRun* run = openForcedRun(steps[0], passes);
+    if (run != nullptr) {
+        run->startCase(option);
+    }
+    return run;
+}
+
+void MissionRunStage::closeRun() {
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.3f);
+}
+
+KVZoneMissionRun* MissionRunStage::pushRun(KVZoneMissionRun* run) {
     if (run == nullptr) {
         return nullptr;
     }

@@ -11,6 +11,7 @@
 #include "tests/support/map/CrewServicesRegionMap.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
+class ForcedSaveRun;
 class KVZoneMissionRun;
 
 // One segment of a test mission with its one step.
@@ -38,6 +39,18 @@ protected:
     // Pushes the mission run for a step and lets it appear; null when the
     // screen could not be made.
     KVZoneMissionRun* openRun(int stepId);
+    // The same with a skill save that passes or fails as told.
+    ForcedSaveRun* openForcedRun(int stepId, bool passes);
+    // A mission of a type with a mission item (none when the name is
+    // empty), its first step's run opened with a save that passes or fails
+    // as told, and the option's case alone resolved on it (no common
+    // outcome). Null when the screen could not be made.
+    ForcedSaveRun* openCase(int missionType, const std::vector<RunSegment>& segments, int option, bool passes,
+                            const std::string& itemName = "");
+    // Pops the run's scene.
+    void closeRun();
+    // Pushes a made run in a scene of its own and lets it appear.
+    KVZoneMissionRun* pushRun(KVZoneMissionRun* run);
     // The screen on top of the running scene.
     engine::CCNode* topScreen();
     // Every result line of the screen, in order, joined by new lines.
