@@ -95,6 +95,8 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
     case KVMissionCaseFamily::PlainMeeting:
     case KVMissionCaseFamily::Battle:
     case KVMissionCaseFamily::Diplomatic:
+    case KVMissionCaseFamily::IntelDelivery:
+    case KVMissionCaseFamily::TrailFinding:
         return true;
     default:
         return false;

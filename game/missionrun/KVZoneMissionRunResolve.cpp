@@ -16,6 +16,8 @@
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionDiplomaticOutcomes.h"
+#include "game/missionrun/KVMissionIntelOutcomes.h"
+#include "game/missionrun/KVMissionTrailOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/opponents/KVOpponentCrew.h"
 #include "game/story/KVBlockRules.h"
@@ -133,6 +135,10 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return resolveBattle(optionId);
     case KVMissionCaseFamily::Diplomatic:
         return KVMissionDiplomaticOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::IntelDelivery:
+        return KVMissionIntelOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::TrailFinding:
+        return KVMissionTrailOutcomes::resolve(*this, optionId);
     default:
         return true;  // no case: a completed step with the setup's values
     }

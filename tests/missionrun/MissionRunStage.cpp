@@ -68,6 +68,8 @@ std::vector<int> MissionRunStage::addMission(int missionType, const std::vector<
         step->setMapZoneId(zoneId);
         step->setAltId(part.altId);
         step->setAltCount(part.altCount);
+        step->setStepDesc(part.stepDesc);
+        step->setWinBlockId(part.winBlockId);
         step->setCharacterKnows(steps.empty() ? 2 : 1);
         step->setStepTitle("We have come for the archive.");
         steps.push_back(static_cast<int>(gameDb->insertGameMissionStep(step)));

@@ -23,6 +23,8 @@ struct RunSegment {
     std::string desc = "sealed archive";
     int altId = 0;
     int altCount = -1;
+    const char* stepDesc = "";
+    int winBlockId = 0;
 };
 
 class MissionRunStage : public LaunchedGameStage<CrewServicesRegionMap> {
