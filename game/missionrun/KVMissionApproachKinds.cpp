@@ -97,6 +97,11 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
     case KVMissionCaseFamily::Diplomatic:
     case KVMissionCaseFamily::IntelDelivery:
     case KVMissionCaseFamily::TrailFinding:
+    case KVMissionCaseFamily::StoryStep:
+    case KVMissionCaseFamily::Bunker:
+    case KVMissionCaseFamily::HandOff:
+    case KVMissionCaseFamily::TrailCourt:
+    case KVMissionCaseFamily::Raid:
         return true;
     default:
         return false;

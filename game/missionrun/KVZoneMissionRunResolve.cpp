@@ -15,8 +15,13 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionBunkerOutcomes.h"
+#include "game/missionrun/KVMissionCourtOutcomes.h"
 #include "game/missionrun/KVMissionDiplomaticOutcomes.h"
+#include "game/missionrun/KVMissionHandOffOutcomes.h"
 #include "game/missionrun/KVMissionIntelOutcomes.h"
+#include "game/missionrun/KVMissionRaidOutcomes.h"
+#include "game/missionrun/KVMissionStoryOutcomes.h"
 #include "game/missionrun/KVMissionTrailOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/opponents/KVOpponentCrew.h"
@@ -139,6 +144,16 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return KVMissionIntelOutcomes::resolve(*this, optionId);
     case KVMissionCaseFamily::TrailFinding:
         return KVMissionTrailOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::StoryStep:
+        return KVMissionStoryOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::Bunker:
+        return KVMissionBunkerOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::HandOff:
+        return KVMissionHandOffOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::TrailCourt:
+        return KVMissionCourtOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::Raid:
+        return KVMissionRaidOutcomes::resolve(*this, optionId);
     default:
         return true;  // no case: a completed step with the setup's values
     }
