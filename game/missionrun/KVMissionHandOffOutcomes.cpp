@@ -218,8 +218,9 @@ void HandOffCase::installEnvoy() {
     KVEMapZoneModel* landed = gameDb->readMapZone(landedId);
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setGameTurn(run.getGameData()->getTurn());
-    entry->setLogEntry(rowFormat("We have helped install %s %s at %s to support the aims of the coalition.", title,
-                                 name.c_str(), landed->getName().c_str()));
+    const std::string who = *title != '\0' ? rowFormat("%s %s", title, name.c_str()) : name;
+    entry->setLogEntry(rowFormat("We have helped install %s at %s to support the aims of the coalition.", who.c_str(),
+                                 landed->getName().c_str()));
     entry->setEntryTypeId(21);
     gameDb->insertCaptainsLog(entry);
     const int contactId = map->createContact(contactType, 12, landedId, name, gender);

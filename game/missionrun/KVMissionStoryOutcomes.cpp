@@ -172,7 +172,7 @@ void storyArena(KVZoneMissionRun& run, const StoryArena& arena) {
     KVEGameContactModel* contact = nullptr;
     if (arena.option == 2215) {
         contact = storyLocalContact(run);
-        if (contact->getId() == -1) {
+        if (contact->getId() < 1) {
             StorySteps::handOver(outcome, false, false, false);
             return;
         }

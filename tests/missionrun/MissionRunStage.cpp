@@ -102,6 +102,7 @@ ForcedSaveRun* MissionRunStage::openCase(int missionType, const std::vector<RunS
     }
     ForcedSaveRun* run = openForcedRun(steps[0], passes);
     if (run != nullptr) {
+        run->setFriendlyLocale(friendlyCases);
         run->startCase(option);
     }
     return run;
@@ -110,6 +111,18 @@ ForcedSaveRun* MissionRunStage::openCase(int missionType, const std::vector<RunS
 void MissionRunStage::closeRun() {
     engine::CCDirector::sharedDirector()->popScene();
     advance(0.3f);
+}
+
+void MissionRunStage::leaveRun(KVZoneMissionRun* run) {
+    advance(0.3f);
+    if (topScreen() == run) {
+        closeRun();
+    }
+}
+
+int MissionRunStage::pendingSince(int lastId, int type, int stepId) {
+    return committed(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE _id > %d AND combatType = %d%s;", lastId,
+                               type, stepId != 0 ? rowFormat(" AND missionStepId = %d", stepId).c_str() : ""));
 }
 
 KVZoneMissionRun* MissionRunStage::pushRun(KVZoneMissionRun* run) {

@@ -51,6 +51,13 @@ protected:
                             const std::string& itemName = "");
     // Pops the run's scene.
     void closeRun();
+    // Lets a run that may have closed itself go: pops its scene when it is
+    // still on top.
+    void leaveRun(KVZoneMissionRun* run);
+    // Pending combats written since the id given, of a type (1 ship, 2 crew);
+    // linked counts only those linked to the step.
+    int pendingSince(int lastId, int type, int stepId = 0);
+    int lastPendingId() { return committed("SELECT IFNULL(MAX(_id), 0) FROM GameCombatPending;"); }
     // Pushes a made run in a scene of its own and lets it appear.
     KVZoneMissionRun* pushRun(KVZoneMissionRun* run);
     // The screen on top of the running scene.
@@ -58,6 +65,7 @@ protected:
     // Every result line of the screen, in order, joined by new lines.
     static std::string resultTexts(KVZoneMissionRun* run);
 
+    bool friendlyCases = false;  // openCase's runs ease the save and spare the setup's Rep loss
     int zoneId = -1;
     int missionId = -1;
     int contactId = -1;
