@@ -10,7 +10,9 @@
 #include "ForcedSaveRun.h"
 #include "MissionRunStage.h"
 #include "engine/CCArray.h"
+#include "db/KWGDataDb.h"
 #include "models/GameRandom.h"
+#include "models/KVEBlockCrewCombatModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -27,8 +29,16 @@ protected:
     ForcedSaveRun* open(int option, bool passes, int missionType = 5400) {
         return openCase(missionType, {{1, 5405, 1200}}, option, passes);
     }
-    // The faction of the newest pending fight.
-    int newestFightFaction() { return committed("SELECT combatFactionId FROM GameCombatPending ORDER BY _id DESC;"); }
+    // The newest pending fight is the encounter's: its faction and crew (the
+    // step's enemy when the game has no row for it).
+    void expectNewestFightIs(int encounter) {
+        KVEBlockCrewCombatModel* block = map->getDataDb()->readBlockCrewCombat(encounter);
+        const bool known = block->getId() != -1;
+        EXPECT_EQ(committed("SELECT combatFactionId FROM GameCombatPending ORDER BY _id DESC;"),
+                  known ? normalizeFactionId(block->getFactionId()) : 3);
+        EXPECT_EQ(committed("SELECT aiType FROM GameCombatPending ORDER BY _id DESC;"),
+                  known ? block->getCrewTypeId() : 2);
+    }
 };
 
 }  // namespace
@@ -41,15 +51,15 @@ TEST_F(RaidOutcomeTest, TheLandingFieldRaidMeetsTheDefendersItEarned) {
         bool passes;
         int skill;
         int attribute;
-        int faction;  // of the fight: the surprised defenders' own, or (alarmed) the step's enemy
+        int encounter;
         int alarms;
         bool stealth;
         const char* line;
     } const rows[] = {
-        {5407, true, 11, 2, normalizeFactionId(-1), 0, false, "Heavy jamming knocked out their outer sensors"},
-        {5407, false, 11, 2, 3, 1, false, "caught on to our interference immediately"},
-        {5408, true, 6, 4, normalizeFactionId(-1), 0, true, "Intermittent patrols allowed our small team"},
-        {5408, false, 6, 4, 3, 1, true, "a unseen spotter gave away our approach"},
+        {5407, true, 11, 2, 15, 0, false, "Heavy jamming knocked out their outer sensors"},
+        {5407, false, 11, 2, 14, 1, false, "caught on to our interference immediately"},
+        {5408, true, 6, 4, 15, 0, true, "Intermittent patrols allowed our small team"},
+        {5408, false, 6, 4, 14, 1, true, "a unseen spotter gave away our approach"},
     };
     for (const RaidRow& row : rows) {
         SCOPED_TRACE(rowFormat("option %d passes %d", row.option, row.passes));
@@ -67,7 +77,7 @@ TEST_F(RaidOutcomeTest, TheLandingFieldRaidMeetsTheDefendersItEarned) {
         EXPECT_TRUE(run->saves[0].before.crewCombatCreated);
         EXPECT_EQ(pendingSince(before, 2), 1);
         EXPECT_EQ(pendingSince(before, 2, run->getMissionStep()->getId()), 0);
-        EXPECT_EQ(newestFightFaction(), row.faction);
+        expectNewestFightIs(row.encounter);
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 5422;"), row.alarms);
         const KVMissionOutcome& after = run->getOutcome();
         EXPECT_EQ(after.usedStealth, row.stealth);
@@ -97,7 +107,7 @@ TEST_F(RaidOutcomeTest, TheFrontalAssaultAlwaysMeetsTheAlarmedDefenders) {
         ASSERT_NE(run, nullptr);
         EXPECT_TRUE(run->saves.empty());
         EXPECT_EQ(pendingSince(before, 2), 1);
-        EXPECT_EQ(newestFightFaction(), 3);
+        expectNewestFightIs(14);
         EXPECT_TRUE(run->getOutcome().crewCombatCreated);
         const std::string lines = resultTexts(run);
         sawReady = sawReady || lines.find("they are ready for us!") != std::string::npos;
