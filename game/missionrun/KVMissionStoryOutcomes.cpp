@@ -55,7 +55,8 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
         return;
     }
     int cost = 50000;
-    if (run.rollSkillSave(StorySteps::Negotiate, StorySteps::Charisma, halfPlusRandomHalf(20), 0)) {
+    const int opposition = halfPlusRandomHalf(20);
+    if (run.rollSkillSave(StorySteps::Negotiate, StorySteps::Charisma, opposition, 0)) {
         KVEGameCharacterModel* captain = run.getRunMap()->getShipSprite()->getCaptain();
         const float charisma = static_cast<float>(captain != nullptr ? captain->getAttribute(StorySteps::Charisma) : 0);
         cost = static_cast<int>(50000.0f - 5000.0f * (1.0f - charisma / 100.0f));
