@@ -9,9 +9,11 @@
 #include "ForcedSaveRun.h"
 #include "MissionRunStage.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEShipComponentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -181,6 +183,42 @@ TEST_F(BunkerOutcomeTest, TheVaultFightsStayApartFromTheStep) {
                   fightsBefore + 1);
         EXPECT_NE(resultTexts(run).find(row.line), std::string::npos) << resultTexts(run);
         EXPECT_EQ(topScreen(), run);
+        closeRun();
+    }
+}
+
+// The medic leaves the nerve toxin's victim with 3 x the ship's medical
+// rating + the medic's Doctor skill + 20 health: one above loses the
+// difference, one below loses 1, one at it loses nothing.
+TEST_F(BunkerOutcomeTest, TheMedicsPatientIsBroughtDownToWhatTheCareCovers) {
+    struct CareRow {
+        int offset;  // the crew's health against what the care covers
+        int loss;    // the victim's loss
+    } const rows[] = {{7, 7}, {-5, 1}, {0, 0}};
+    KVMapShipSprite* ship = map->getShipSprite();
+    ship->getComponentSummary()->setMedicalRating(2);
+    KVEGameCharacterModel* medic = ship->findCrewMember(ship->getCaptain()->getId());
+    const int covered = 3 * 2 + (medic != nullptr ? medic->getSkillByKey("SKILLS_DOCTOR") : 0) + 20;
+    engine::CCDictionary* crew = ship->getCrew();
+    for (const CareRow& row : rows) {
+        SCOPED_TRACE(row.offset);
+        readyMedic(true);
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(crew, element) {
+            static_cast<KVEGameCharacterModel*>(element->getObject())->setHealth(covered + row.offset);
+        }
+        ForcedSaveRun* run = open(2036, true);
+        ASSERT_NE(run, nullptr);
+        ASSERT_NE(resultTexts(run).find("Without the life-saving talents of"), std::string::npos);
+        int hurt = 0;
+        CCDICT_FOREACH(crew, element) {
+            const int health = static_cast<KVEGameCharacterModel*>(element->getObject())->getHealth();
+            if (health != covered + row.offset) {
+                ++hurt;
+                EXPECT_EQ(health, covered + row.offset - row.loss);
+            }
+        }
+        EXPECT_EQ(hurt, row.loss != 0 ? 1 : 0);
         closeRun();
     }
 }
