@@ -98,6 +98,14 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
     case KVMissionCaseFamily::CargoDelivery:
     case KVMissionCaseFamily::Wilderness:
     case KVMissionCaseFamily::StandOff:
+    case KVMissionCaseFamily::Diplomatic:
+    case KVMissionCaseFamily::IntelDelivery:
+    case KVMissionCaseFamily::TrailFinding:
+    case KVMissionCaseFamily::StoryStep:
+    case KVMissionCaseFamily::Bunker:
+    case KVMissionCaseFamily::HandOff:
+    case KVMissionCaseFamily::TrailCourt:
+    case KVMissionCaseFamily::Raid:
         return true;
     default:
         return false;

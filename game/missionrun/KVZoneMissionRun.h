@@ -94,6 +94,12 @@ public:
     // ---- Resolution: the option id of the chosen row (or, for a step that
     // resolves without a choice, its action).
     void resolveApproach(int optionId);
+    // The setup and the option's case alone; false when the case has left
+    // the screen and the common outcome must not run.
+    bool startCase(int optionId);
+
+    // A pending combat of the step was written outside the launchers.
+    void markCombatLaunched() { combatLaunched = true; }
 
     // ---- Orders
     void showStepDescription(const std::string& extraText, const std::string& warning);

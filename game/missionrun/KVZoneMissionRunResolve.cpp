@@ -19,6 +19,14 @@
 #include "game/missionrun/KVMissionMeetingOutcomes.h"
 #include "game/missionrun/KVMissionStandOffOutcomes.h"
 #include "game/missionrun/KVMissionWildernessOutcomes.h"
+#include "game/missionrun/KVMissionBunkerOutcomes.h"
+#include "game/missionrun/KVMissionCourtOutcomes.h"
+#include "game/missionrun/KVMissionDiplomaticOutcomes.h"
+#include "game/missionrun/KVMissionHandOffOutcomes.h"
+#include "game/missionrun/KVMissionIntelOutcomes.h"
+#include "game/missionrun/KVMissionRaidOutcomes.h"
+#include "game/missionrun/KVMissionStoryOutcomes.h"
+#include "game/missionrun/KVMissionTrailOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/opponents/KVOpponentCrew.h"
 #include "game/story/KVBlockRules.h"
@@ -85,11 +93,14 @@ void KVZoneMissionRun::resolveApproach(int optionId) {
         setInputEnabled(true);
         return;
     }
-    resetOutcome();
-    if (!runCase(optionId)) {
-        return;
+    if (startCase(optionId)) {
+        commonOutcome();
     }
-    commonOutcome();
+}
+
+bool KVZoneMissionRun::startCase(int optionId) {
+    resetOutcome();
+    return runCase(optionId);
 }
 
 void KVZoneMissionRun::resetOutcome() {
@@ -142,6 +153,22 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return true;
     case KVMissionCaseFamily::StandOff:
         return KVMissionStandOffOutcomes(*this).resolve(optionId);
+    case KVMissionCaseFamily::Diplomatic:
+        return KVMissionDiplomaticOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::IntelDelivery:
+        return KVMissionIntelOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::TrailFinding:
+        return KVMissionTrailOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::StoryStep:
+        return KVMissionStoryOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::Bunker:
+        return KVMissionBunkerOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::HandOff:
+        return KVMissionHandOffOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::TrailCourt:
+        return KVMissionCourtOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::Raid:
+        return KVMissionRaidOutcomes::resolve(*this, optionId);
     default:
         return true;  // no case: a completed step with the setup's values
     }

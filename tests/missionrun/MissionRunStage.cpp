@@ -1,5 +1,7 @@
 #include "MissionRunStage.h"
 
+#include "ForcedSaveRun.h"
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -73,6 +75,8 @@ std::vector<int> MissionRunStage::addMission(int missionType, const std::vector<
         step->setMapZoneId(zoneId);
         step->setAltId(part.altId);
         step->setAltCount(part.altCount);
+        step->setStepDesc(part.stepDesc);
+        step->setWinBlockId(part.winBlockId);
         step->setCharacterKnows(steps.empty() ? 2 : 1);
         step->setStepTitle("We have come for the archive.");
         steps.push_back(static_cast<int>(gameDb->insertGameMissionStep(step)));
@@ -82,7 +86,53 @@ std::vector<int> MissionRunStage::addMission(int missionType, const std::vector<
 }
 
 KVZoneMissionRun* MissionRunStage::openRun(int stepId) {
-    KVZoneMissionRun* run = KVZoneMissionRun::create(zoneId, stepId, map.get());
+    return pushRun(KVZoneMissionRun::create(zoneId, stepId, map.get()));
+}
+
+ForcedSaveRun* MissionRunStage::openForcedRun(int stepId, bool passes) {
+    ForcedSaveRun* run = ForcedSaveRun::create(zoneId, stepId, map.get());
+    if (run != nullptr) {
+        run->passes = passes;
+    }
+    return static_cast<ForcedSaveRun*>(pushRun(run));
+}
+
+ForcedSaveRun* MissionRunStage::openCase(int missionType, const std::vector<RunSegment>& segments, int option,
+                                         bool passes, const std::string& itemName) {
+    const std::vector<int> steps = addMission(missionType, segments);
+    if (!itemName.empty()) {
+        KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+        item->setMissionId(missionId);
+        item->setItemType(2);
+        item->setItemName(itemName);
+        map->getGameDb()->insertGameMissionItem(item);
+    }
+    ForcedSaveRun* run = openForcedRun(steps[0], passes);
+    if (run != nullptr) {
+        run->setFriendlyLocale(friendlyCases);
+        run->startCase(option);
+    }
+    return run;
+}
+
+void MissionRunStage::closeRun() {
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.3f);
+}
+
+void MissionRunStage::leaveRun(KVZoneMissionRun* run) {
+    advance(0.3f);
+    if (topScreen() == run) {
+        closeRun();
+    }
+}
+
+int MissionRunStage::pendingSince(int lastId, int type, int stepId) {
+    return committed(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE _id > %d AND combatType = %d%s;", lastId,
+                               type, stepId != 0 ? rowFormat(" AND missionStepId = %d", stepId).c_str() : ""));
+}
+
+KVZoneMissionRun* MissionRunStage::pushRun(KVZoneMissionRun* run) {
     if (run == nullptr) {
         return nullptr;
     }

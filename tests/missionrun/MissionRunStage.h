@@ -12,6 +12,7 @@
 #include "tests/support/map/LaunchedGameStage.h"
 
 class KVEShipsLogModel;
+class ForcedSaveRun;
 class KVZoneMissionRun;
 
 // One segment of a test mission with its one step.
@@ -23,6 +24,8 @@ struct RunSegment {
     std::string desc = "sealed archive";
     int altId = 0;
     int altCount = -1;
+    const char* stepDesc = "";
+    int winBlockId = 0;
 };
 
 class MissionRunStage : public LaunchedGameStage<CrewServicesRegionMap> {
@@ -39,6 +42,25 @@ protected:
     // Pushes the mission run for a step and lets it appear; null when the
     // screen could not be made.
     KVZoneMissionRun* openRun(int stepId);
+    // The same with a skill save that passes or fails as told.
+    ForcedSaveRun* openForcedRun(int stepId, bool passes);
+    // A mission of a type with a mission item (none when the name is
+    // empty), its first step's run opened with a save that passes or fails
+    // as told, and the option's case alone resolved on it (no common
+    // outcome). Null when the screen could not be made.
+    ForcedSaveRun* openCase(int missionType, const std::vector<RunSegment>& segments, int option, bool passes,
+                            const std::string& itemName = "");
+    // Pops the run's scene.
+    void closeRun();
+    // Lets a run that may have closed itself go: pops its scene when it is
+    // still on top.
+    void leaveRun(KVZoneMissionRun* run);
+    // Pending combats written since the id given, of a type (1 ship, 2 crew);
+    // linked counts only those linked to the step.
+    int pendingSince(int lastId, int type, int stepId = 0);
+    int lastPendingId() { return committed("SELECT IFNULL(MAX(_id), 0) FROM GameCombatPending;"); }
+    // Pushes a made run in a scene of its own and lets it appear.
+    KVZoneMissionRun* pushRun(KVZoneMissionRun* run);
     // The screen on top of the running scene.
     engine::CCNode* topScreen();
     // Opens the run for a step, resolves the option and answers the screen.
@@ -66,6 +88,7 @@ protected:
     // Fixes the town zone's spice hall, palace and exchange ratings.
     void setZoneRatings(int spice, int gov, int econ);
 
+    bool friendlyCases = false;  // openCase's runs ease the save and spare the setup's Rep loss
     int zoneId = -1;
     int missionId = -1;
     int contactId = -1;

@@ -1,0 +1,270 @@
+#include "game/missionrun/KVMissionStoryOutcomes.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/missionrun/KVMissionCaseSteps.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/RowText.h"
+#include "rules/GameFormat.h"
+
+namespace {
+
+using StorySteps = KVMissionCaseSteps;
+
+const char* const kStoryCredits = "icon_prop_credits.png";
+const char* const kStoryGood = "icon_event_good.png";
+const char* const kStoryPirateCaptain = "Captain Murro Vask";
+
+// A launch of a story fight: encounter, close the screen, link the step.
+struct StoryLaunch {
+    int encounter;
+    bool closeScreen;
+    bool linkStep;
+};
+
+void storyLaunchAll(KVZoneMissionRun& run, std::initializer_list<StoryLaunch> launches) {
+    for (const StoryLaunch& launch : launches) {
+        run.launchCrewCombat(launch.encounter, launch.closeScreen, launch.linkStep);
+    }
+}
+
+// The prince takes a bribe to drop the warrant (1101) or pays for the
+// merchant's betrayal (1102).
+void storyBargain(KVZoneMissionRun& run, bool bribe) {
+    KVMissionOutcome& outcome = run.editOutcome();
+    KVEGameMissionStepModel* step = run.getMissionStep();
+    if (!bribe) {
+        run.addResultLine(
+            "Prince Aurek is pleased with our pragmatism. We are to persuade Dovan Sels to come aboard, hand him over "
+            "in orbit to the prince's bounty hunter, Vessa Krall, and earn a pay of 30,000 credits.",
+            kStoryCredits, StorySteps::BodyFont);
+        run.addResultLine("We should return to Ilsa Renn and work on tricking Dovan Sels into coming aboard our ship.",
+                          kStoryGood, StorySteps::GoldFont);
+        step->setWinBlockId(119);
+        const int gain = halfPlusRandomHalf(12);
+        outcome.againstFactionRepChange = gain;
+        StorySteps::handOver(outcome, false, false, false);
+        return;
+    }
+    int cost = 50000;
+    const int opposition = halfPlusRandomHalf(20);
+    if (run.rollSkillSave(StorySteps::Negotiate, StorySteps::Charisma, opposition, 0)) {
+        KVEGameCharacterModel* captain = run.getMissionMap()->getShipSprite()->getCaptain();
+        const float charisma = static_cast<float>(captain != nullptr ? captain->getAttribute(StorySteps::Charisma) : 0);
+        cost = static_cast<int>(50000.0f - 5000.0f * (1.0f - charisma / 100.0f));
+    }
+    run.addResultLine(rowFormat("Prince Aurek drove a hard bargain, but he needs the credits: the final cost of the "
+                                "bribe is %s. In return he calls off his bounty hunter and drops the death warrant "
+                                "against Dovan Sels.",
+                                formatMoney(cost)),
+                      kStoryCredits, StorySteps::BodyFont);
+    run.addResultLine("We should return to Dovan Sels and Ilsa Renn with the good news.", kStoryGood,
+                      StorySteps::GoldFont);
+    outcome.moneyDelta = -cost;
+    StorySteps::loseRep(outcome, 10);
+    step->setWinBlockId(118);
+    StorySteps::handOver(outcome, false, true, false);
+}
+
+// The pirate compound: the common outcome creates the fight and closes.
+void storyStormCompound(KVZoneMissionRun& run) {
+    KVMissionOutcome& outcome = run.editOutcome();
+    run.addResultLine(
+        "Exploiting the pirates' lax security, our strike teams are near the main compound before the fighting "
+        "starts.",
+        "", StorySteps::BodyFont);
+    StorySteps::loseRep(outcome, 8);
+    outcome.startCrewCombat = true;
+    outcome.crewEnemyType = 2;
+    outcome.crewEnemyName = kStoryPirateCaptain;
+    outcome.crewEnemyFactionId = run.getZone()->getFactionId();
+    StorySteps::handOver(outcome, false, false, false);
+    outcome.elapsedTurns = 1;
+    outcome.closeAfterCombat = true;
+}
+
+// Scripted battles the case creates itself; the common outcome follows.
+void storyBattles(KVZoneMissionRun& run, int optionId) {
+    KVMissionOutcome& outcome = run.editOutcome();
+    if (optionId == 3105) {
+        run.addResultLine(
+            "With weapons hot, our combat team storms the private rooms where Baron Teodric is spicing. He is no "
+            "threat, but his bodyguards are on high alert.",
+            "icon_event_warning.png", StorySteps::RedFont);
+        outcome.startCrewCombat = true;
+        storyLaunchAll(run, {{38, true, true}});
+    } else if (optionId == 3213) {
+        storyLaunchAll(run, {{44, true, true}});
+    } else {
+        storyLaunchAll(run, {{42, true, true}, {43, false, false}});
+    }
+    StorySteps::handOver(outcome, false, false, false);
+    outcome.startCrewCombat = true;
+    outcome.crewCombatCreated = true;
+    outcome.elapsedTurns = 1;
+    if (optionId == 3105) {
+        outcome.againstFactionRepChange -= 10;
+    }
+}
+
+// The pit-fighting arena during the spice festival (2215 to 2218).
+struct StoryArena {
+    int option;
+    int skill;
+    int attribute;
+    const char* passLine;
+    const char* failLine;
+    const char* failTitle;
+    bool intimidate;
+    bool negotiate;
+    bool stealth;
+};
+const StoryArena kStoryArenas[] = {
+    {2215, StorySteps::ContactInfluence, StorySteps::Charisma, nullptr,
+     "At first it seems our contact's Influence shook the security team ...",
+     "Negotiation at checkpoint failed during mission", false, true, false},
+    {2216, StorySteps::Stealth, StorySteps::Quickness,
+     "Revelry has a way of catching the eye and not letting it go. The security forces are too busy watching the "
+     "carnival atmosphere of the spice festival to spot our movements.",
+     "At first it seems we slipped past the security team ...", "Failed attempt to reach pit fighting arena", false,
+     false, true},
+    {2217, StorySteps::Negotiate, StorySteps::Charisma,
+     "The security detail is eager for credits to spend during the raging spice festival and were more than happy to "
+     "take our lucrative bribe.",
+     "At first the bribe attempt seems to work ...", "Failed attempt to reach pit fighting arena", false, true, false},
+    {2218, StorySteps::Intimidate, StorySteps::Strength,
+     "One sudden outburst of violence can shut down a large section of the spice hall for the day and ruin the "
+     "festivities. Eager to avoid the mess on his hands, the security officer backs down and lets us pass.",
+     "At first it seems we cowed the security officer ...", "Failed attempt to reach pit fighting arena", true, false,
+     false},
+};
+
+KVEGameContactModel* storyLocalContact(KVZoneMissionRun& run) {
+    KVEGameContactModel* contact = run.getLocalContact();
+    return contact != nullptr ? contact : run.findLocalContact();
+}
+
+bool storyRollArena(KVZoneMissionRun& run, const StoryArena& arena, KVEGameContactModel* contact) {
+    const KVEMapZoneModel* zone = run.getZone();
+    const int rating = StorySteps::larger(zone->getMilitaryRating(), zone->getGovRating());
+    switch (arena.option) {
+    case 2215:
+        return run.rollSkillSave(arena.skill, arena.attribute, zone->getMilitaryRating(), contact->getInfluenceScore());
+    case 2217: {
+        const bool passed = run.rollSkillSave(arena.skill, arena.attribute, rating / 2, 0);
+        run.editOutcome().moneyDelta = -8000;
+        return passed;
+    }
+    default:
+        return run.rollSkillSave(arena.skill, arena.attribute, rating, 0);
+    }
+}
+
+void storyArena(KVZoneMissionRun& run, const StoryArena& arena) {
+    KVMissionOutcome& outcome = run.editOutcome();
+    KVEGameContactModel* contact = nullptr;
+    if (arena.option == 2215) {
+        contact = storyLocalContact(run);
+        if (contact->getId() < 1) {
+            StorySteps::handOver(outcome, false, false, false);
+            return;
+        }
+    }
+    if (storyRollArena(run, arena, contact)) {
+        if (contact != nullptr) {
+            run.addResultLine(rowFormat("%s is well respected here and the security detail backs off and lets you "
+                                        "through without the regular checks.",
+                                        contact->fullName().c_str()),
+                              "", StorySteps::BodyFont);
+            run.addResultLine(rowFormat("The %s bids you to visit again.", contact->title().c_str()), "",
+                              StorySteps::BodyFont);
+        } else {
+            run.addResultLine(arena.passLine, "", StorySteps::BodyFont);
+        }
+    } else {
+        outcome.missionFailed = true;
+        StorySteps::loseRep(outcome, 4);
+        run.addResultLine(arena.failLine, "", StorySteps::BodyFont);
+        run.addResultLine("And then as we approach the arena, security forces descend on the location.", "",
+                          StorySteps::BodyFont);
+        run.postFailedTestLog(arena.failTitle);
+    }
+    StorySteps::handOver(outcome, arena.intimidate, arena.negotiate, arena.stealth);
+}
+
+// The corruption case against the merchant Oskar Bellamont (4053).
+void storyCorruptionCase(KVZoneMissionRun& run) {
+    KVMissionOutcome& outcome = run.editOutcome();
+    const KVEMapZoneModel* zone = run.getZone();
+    const int rating = StorySteps::larger(zone->getEconRating(), zone->getGovRating());
+    if (run.rollSkillSave(StorySteps::Negotiate, StorySteps::Charisma, rating, 0)) {
+        run.addResultLine(
+            "Our portfolio of evidence holds unassailable proof of Oskar Bellamont's corruption. The one or two "
+            "officials who try to slow things down cannot stop the proceedings without showing that he pays them.",
+            "", StorySteps::BodyFont);
+        run.addResultLine(
+            "A trade minister assures us that a case will be brought against Oskar Bellamont that will strip him of "
+            "his titles and wealth.",
+            "", StorySteps::BodyFont);
+        outcome.elapsedTurns = 3;
+    } else {
+        outcome.elapsedTurns = 5;
+        run.addResultLine(
+            "As soon as we shared the evidence it was clear we had misstepped. The officials brushed it aside and "
+            "questioned the legality and intent of our actions. Oskar Bellamont's influence is stronger than we "
+            "thought.",
+            "", StorySteps::BodyFont);
+        outcome.missionFailed = true;
+        StorySteps::loseRep(outcome, 4);
+        run.postFailedTestLog("Failed attempt to lead a case against Oskar Bellamont");
+    }
+    StorySteps::handOver(outcome, false, true, false);
+}
+
+}  // namespace
+
+bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
+    switch (optionId) {
+    case 1101:
+    case 1102:
+        storyBargain(run, optionId == 1101);
+        return true;
+    case 1103:
+        run.launchShipCombat(4, true, 0);
+        return false;
+    case 1203:
+        storyStormCompound(run);
+        return true;
+    case 1302:
+        storyLaunchAll(run, {{7, false, true}, {6, false, false}, {5, true, false}});
+        return false;
+    case 2002:
+        StorySteps::handOver(run.editOutcome(), false, false, false);
+        storyLaunchAll(run, {{12, false, true}, {11, true, false}});
+        return false;
+    case 3105:
+    case 3213:
+    case 3214:
+        storyBattles(run, optionId);
+        return true;
+    case 4053:
+        storyCorruptionCase(run);
+        return true;
+    default:
+        break;
+    }
+    for (const StoryArena& arena : kStoryArenas) {
+        if (arena.option == optionId) {
+            storyArena(run, arena);
+        }
+    }
+    return true;
+}
