@@ -321,7 +321,7 @@ struct DeliveryRow {
 };
 
 // One intel record: faction, conflict, records, turn made.
-struct IntelRecord {
+struct HeldIntelRecord {
     int faction;
     int conflict;
     int count;
@@ -332,7 +332,7 @@ struct IntelRow {
     int action;
     int altId;
     int required;
-    std::vector<IntelRecord> records;
+    std::vector<HeldIntelRecord> records;
     int option;
     const char* title;
     std::vector<const char*> words;
@@ -484,7 +484,7 @@ TEST_F(MissionDeliveryRowsTest, IntelDeliveriesCountRecordsMadeSinceTheMission) 
     for (const IntelRow& row : rows) {
         SCOPED_TRACE(rowFormat("action %d altId %d", row.action, row.altId));
         clearHoldings();
-        for (const IntelRecord& kept : row.records) {
+        for (const HeldIntelRecord& kept : row.records) {
             KVEGameRecordModel* record = KVEGameRecordModel::create();
             record->setFactionId(kept.faction);
             record->setConflictId(kept.conflict);

@@ -49,11 +49,11 @@ TEST_F(MissionRunScreenTest, EachStepOffersItsApproachesAndAlwaysAWayOut) {
         std::vector<int> offered;
         bool notYet;  // the step says it cannot be attempted yet
     } const rows[] = {
-        {1, {1, 30}, false}, {2, {2, 30}, false}, {4, {4, 30}, false},
-        {7, {7, 30}, false}, {8, {8, 30}, false}, {9, {30}, true},  // a delivery: its approaches come with their kind
-        {700, {30}, true},                                          // trail-finding
-        {2027, {30}, true},                                         // a story step
-        {6, {6, 30}, false},                                        // no approach of its own: Decisive Action
+        {1, {1, 30}, false}, {2, {2, 30}, false}, {4, {4, 30}, false}, {7, {7, 30}, false},
+        {8, {8, 30}, false}, {9, {9, 30}, false},  // a delivery: its approaches come with their kind
+        {700, {30}, true},                         // trail-finding
+        {2027, {30}, true},                        // a story step
+        {6, {6, 30}, false},                       // no approach of its own: Decisive Action
     };
     for (const OrdersRow& row : rows) {
         SCOPED_TRACE(row.action);
