@@ -1,8 +1,13 @@
 #include "game/missions/story/KVStoryMissionTable.h"
 
+#include "game/missions/story/KVCadonyaMissions.h"
 #include "game/missions/story/KVDefenderMissions.h"
+#include "game/missions/story/KVEvidenceStockpileMissions.h"
 #include "game/missions/story/KVOrbitalDeliveryMissions.h"
+#include "game/missions/story/KVPitFightMissions.h"
 #include "game/missions/story/KVPlagueStoryMissions.h"
+#include "game/missions/story/KVSmugglerCorsairMissions.h"
+#include "game/missions/story/KVStoryArcMissions.h"
 #include "game/missions/story/KVUnderworldMissions.h"
 #include "game/missions/story/KVXenoCultHuntMissions.h"
 
@@ -49,6 +54,32 @@ const StoryDefinition kStoryDefinitions[] = {
     {900, &KVUnderworldMissions::buildEconomicOrchestration},
     {901, &KVUnderworldMissions::buildRivalSnuff},
     {902, &KVUnderworldMissions::buildMountainOfSpice},
+    {1100, &KVStoryArcMissions::buildHunterChallenge},
+    {1101, &KVStoryArcMissions::buildLifeBargain},
+    {1200, &KVStoryArcMissions::buildPirateHunt},
+    {1201, &KVStoryArcMissions::buildExplorerHeritage},
+    {1300, &KVStoryArcMissions::buildPrisonerHandOver},
+    {1301, &KVStoryArcMissions::buildPrisonerHandOver},
+    {1304, &KVStoryArcMissions::buildCaughtAndReleased},
+    {1305, &KVStoryArcMissions::buildPrisonerHandOver},
+    {1306, &KVStoryArcMissions::buildFreedMan},
+    {1307, &KVStoryArcMissions::buildBloodySecrets},
+    {2001, &KVStoryArcMissions::buildRabbleCrusher},
+    {2022, &KVEvidenceStockpileMissions::buildPrisonCampPlea},
+    {2023, &KVEvidenceStockpileMissions::buildBunkerRaid},
+    {2024, &KVEvidenceStockpileMissions::buildBunkerRaid},
+    {2082, &KVEvidenceStockpileMissions::buildOceanOfVudka},
+    {2210, &KVPitFightMissions::build},
+    {2211, &KVPitFightMissions::build},
+    {2212, &KVPitFightMissions::build},
+    {2213, &KVPitFightMissions::build},
+    {3201, &KVCadonyaMissions::buildColonyRuins},
+    {3202, &KVCadonyaMissions::buildTrackingTheSpirit},
+    {3203, &KVCadonyaMissions::buildExpeditionInterrupted},
+    {4036, &KVSmugglerCorsairMissions::buildSmugglersFlight},
+    {4041, &KVSmugglerCorsairMissions::buildVengefulCorsair},
+    {4045, &KVSmugglerCorsairMissions::buildVengeanceBait},
+    {4200, &KVSmugglerCorsairMissions::buildPirateDig},
 };
 
 }  // namespace
