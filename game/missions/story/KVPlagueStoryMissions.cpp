@@ -18,7 +18,6 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
 #include "models/KVEShipComponentModel.h"
-#include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -80,10 +79,9 @@ void createDoctor(B& b) {
     doctor->setMissionGoalId(8014);
     doctor->setMissionGoalType(4);
     const int zoneId = doctorZoneId(b, b.contactFaction());
-    if (zoneId == -1) {
-        engine::CCLog("The plague doctor has no zone to live in; not created.");
-        return;
-    }
+    // A galaxy without a zone for her has no doctor; her missions then end
+    // near the contact's faction instead.
+    if (zoneId == -1) return;
     doctor->setMapZoneId(zoneId);
     doctor->setId(static_cast<int>(b.db()->insertGameContact(doctor)));
     b.contactBlock(doctor->getId(), 8025, -1);
