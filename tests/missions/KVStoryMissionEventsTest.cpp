@@ -84,11 +84,12 @@ TEST_F(StoryMissionEventsTest, StoryBlocksAskForTheirMissionsForTheirContacts) {
     };
     const int explorer = addStoryContact(201, 0);
     const int merchant = addStoryContact(4042, 5);
+    // The coalition's envoy may already be in the save; the block asks her.
+    if (count("GameContact WHERE storyContactId = 6000") == 0) addStoryContact(6000, 12);
+    const int coalition = number("SELECT _id FROM GameContact WHERE storyContactId = 6000 ORDER BY _id LIMIT 1;");
     const BlockCase cases[] = {
-        {1201, 201, explorer, "0:2,0"},
-        {4036, 0, -4034, "0:2"},
-        {4045, 0, -4046, "0:2,1,1,0"},
-        {4041, 4042, merchant, "1:-2,-1,-1"},
+        {1201, 201, explorer, "0:2,0"},       {4036, 0, -4034, "0:2"},           {4045, 0, -4046, "0:2,1,1,0"},
+        {4041, 4042, merchant, "1:-2,-1,-1"}, {650, 6000, coalition, "1:-2,-1"},
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.eventId);
