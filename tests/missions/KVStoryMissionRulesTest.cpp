@@ -43,11 +43,17 @@ protected:
     }
 };
 
-struct DeliveryCase {
-    int id;
-    std::set<int> goods;
+// A good a delivery may ask for, with the units its column of the table
+// gives (the half-plus-random-half term, the draw and the ten).
+struct DeliveryGood {
+    int good;
     int minUnits;
     int maxUnits;
+};
+
+struct DeliveryCase {
+    int id;
+    std::vector<DeliveryGood> goods;
     int bonus;
 };
 
@@ -55,12 +61,12 @@ struct DeliveryCase {
 
 TEST_F(StoryRulesTest, OrbitalDeliveriesAskForTheirGoodsAtTheOrbitalAndPayTheirBonus) {
     const DeliveryCase cases[] = {
-        {630, {40, 18, 24, 44, 46}, 16, 60, 100000},
-        {631, {22, 21, 27, 37, 43}, 17, 50, 80000},
+        {630, {{40, 17, 30}, {18, 32, 60}, {24, 27, 50}, {44, 16, 24}, {46, 16, 24}}, 100000},
+        {631, {{22, 27, 50}, {21, 27, 50}, {27, 27, 50}, {37, 17, 30}, {43, 17, 40}}, 80000},
     };
     const int orbital = otherCivilZone();
     for (const DeliveryCase& c : cases) {
-        for (int seed = 1; seed <= 6; ++seed) {
+        for (int seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(std::to_string(c.id) + " seed " + std::to_string(seed));
             setRandomSeed(seed);
             KVMissionFactory* maker = factory(broker, KVMissionRequestFixed, c.id);
@@ -70,9 +76,13 @@ TEST_F(StoryRulesTest, OrbitalDeliveriesAskForTheirGoodsAtTheOrbitalAndPayTheirB
             ASSERT_GT(id, 0);
             const int good = stepNumber("altId", id, 0);
             const int units = numbers("counterMax", "GameMissionSegment", id).at(0);
-            EXPECT_EQ(c.goods.count(good), 1u) << good;
-            EXPECT_GE(units, c.minUnits);
-            EXPECT_LE(units, c.maxUnits);
+            const DeliveryGood* asked = nullptr;
+            for (const DeliveryGood& g : c.goods) {
+                if (g.good == good) asked = &g;
+            }
+            ASSERT_NE(asked, nullptr) << good;
+            EXPECT_GE(units, asked->minUnits) << good;
+            EXPECT_LE(units, asked->maxUnits) << good;
             EXPECT_EQ(stepNumber("payment", id, 0),
                       static_cast<int>(2.5f * static_cast<float>(resourceBasePrice(good)) * static_cast<float>(units)) +
                           c.bonus);
