@@ -92,6 +92,7 @@ bool KVBlockPlayer::canPlayEvent(KVEBlock2Model* block) {
     const std::string type = block->getEventType();
     const int eventId = block->getEventId();
     if (type == "CrewCombatEvent") return KVBlockCrewCombat::canRequest();
+    if (type == "MissionEvent" || type == "MissionConfigEvent") return KVBlockMissionRequest::canRequest();
     if (isUnplayableEvent(type)) return false;
     if (type == "CinemaEvent" && isKnownCinematic(eventId)) return KVCinemaFactory::canMake(eventId);
     return true;

@@ -13,6 +13,7 @@
 #include "game/story/KVBlockMissionRequest.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockZoneHost.h"
+#include "models/KVEBlock2Model.h"
 #include "models/KVEGameContactModel.h"
 
 namespace {
@@ -139,4 +140,17 @@ TEST_F(KVBlockMissionRequestTest, TheBlockPlayerHandsAMissionBlockOnAndAppliesIt
     EXPECT_EQ(missionsAsked[0].id, 1201);
     EXPECT_EQ(engine.appliedBlocks, std::vector<int>{920});
     EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
+}
+
+// A zone passes over the blocks it cannot play; a mission block is playable
+// as soon as the mission factory is installed.
+TEST_F(KVBlockMissionRequestTest, AMissionBlockIsPlayableOnceTheFactoryIsInstalled) {
+    KVEBlock2Model* block = KVEBlock2Model::create();
+    block->setEventId(1201);
+    for (const char* type : {"MissionEvent", "MissionConfigEvent"}) {
+        block->setEventType(type);
+        EXPECT_TRUE(KVBlockPlayer::canPlayEvent(block)) << type;
+    }
+    KVBlockMissionRequest::installMissionMaker(nullptr);
+    EXPECT_FALSE(KVBlockPlayer::canPlayEvent(block));
 }

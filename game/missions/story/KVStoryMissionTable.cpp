@@ -1,5 +1,16 @@
 #include "game/missions/story/KVStoryMissionTable.h"
 
+#include "game/missions/story/KVCadonyaMissions.h"
+#include "game/missions/story/KVDefenderMissions.h"
+#include "game/missions/story/KVEvidenceStockpileMissions.h"
+#include "game/missions/story/KVOrbitalDeliveryMissions.h"
+#include "game/missions/story/KVPitFightMissions.h"
+#include "game/missions/story/KVPlagueStoryMissions.h"
+#include "game/missions/story/KVSmugglerCorsairMissions.h"
+#include "game/missions/story/KVStoryArcMissions.h"
+#include "game/missions/story/KVUnderworldMissions.h"
+#include "game/missions/story/KVXenoCultHuntMissions.h"
+
 namespace {
 
 struct StoryDefinition {
@@ -11,7 +22,64 @@ struct StoryDefinition {
 // plague arc 643-651, defenders 660-671, xeno and cult hunts 701-706, the
 // underworld 900-902, the story arcs 1100-2001, and so on).
 const StoryDefinition kStoryDefinitions[] = {
-    {0, nullptr},
+    {630, &KVOrbitalDeliveryMissions::buildHighYield},
+    {631, &KVOrbitalDeliveryMissions::buildDisasterRelief},
+    {643, &KVPlagueStoryMissions::buildPrisonImmunity},
+    {644, &KVPlagueStoryMissions::buildPoxJumper},
+    {645, &KVPlagueStoryMissions::buildPlagueCorpse},
+    {646, &KVPlagueStoryMissions::buildSeekingFlora},
+    {647, &KVPlagueStoryMissions::buildMedicalMarauder},
+    {648, &KVPlagueStoryMissions::buildExpeditionAstray},
+    {649, &KVPlagueStoryMissions::buildHuntingStrains},
+    {650, &KVPlagueStoryMissions::buildIronicImmunity},
+    {651, &KVPlagueStoryMissions::buildMedicalDrop},
+    {660, &KVDefenderMissions::buildReserved},
+    {661, &KVDefenderMissions::buildOrbitalWatchdog},
+    {662, &KVDefenderMissions::buildReserved},
+    {663, &KVDefenderMissions::buildReserved},
+    {664, &KVDefenderMissions::buildReserved},
+    {665, &KVDefenderMissions::buildMobileDefender},
+    {666, &KVDefenderMissions::buildCorsairChampion},
+    {667, &KVDefenderMissions::buildReserved},
+    {668, &KVDefenderMissions::buildReserved},
+    {669, &KVDefenderMissions::buildReserved},
+    {670, &KVDefenderMissions::buildReserved},
+    {671, &KVDefenderMissions::buildReserved},
+    {701, &KVXenoCultHuntMissions::buildSporeHunt},
+    {702, &KVXenoCultHuntMissions::buildExterminationSweep},
+    {703, &KVXenoCultHuntMissions::buildShipHunt},
+    {704, &KVXenoCultHuntMissions::buildShipHunt},
+    {705, &KVXenoCultHuntMissions::buildWildsHideaway},
+    {706, &KVXenoCultHuntMissions::buildUncoverTheCell},
+    {900, &KVUnderworldMissions::buildEconomicOrchestration},
+    {901, &KVUnderworldMissions::buildRivalSnuff},
+    {902, &KVUnderworldMissions::buildMountainOfSpice},
+    {1100, &KVStoryArcMissions::buildHunterChallenge},
+    {1101, &KVStoryArcMissions::buildLifeBargain},
+    {1200, &KVStoryArcMissions::buildPirateHunt},
+    {1201, &KVStoryArcMissions::buildExplorerHeritage},
+    {1300, &KVStoryArcMissions::buildPrisonerHandOver},
+    {1301, &KVStoryArcMissions::buildPrisonerHandOver},
+    {1304, &KVStoryArcMissions::buildCaughtAndReleased},
+    {1305, &KVStoryArcMissions::buildPrisonerHandOver},
+    {1306, &KVStoryArcMissions::buildFreedMan},
+    {1307, &KVStoryArcMissions::buildBloodySecrets},
+    {2001, &KVStoryArcMissions::buildRabbleCrusher},
+    {2022, &KVEvidenceStockpileMissions::buildPrisonCampPlea},
+    {2023, &KVEvidenceStockpileMissions::buildBunkerRaid},
+    {2024, &KVEvidenceStockpileMissions::buildBunkerRaid},
+    {2082, &KVEvidenceStockpileMissions::buildOceanOfVudka},
+    {2210, &KVPitFightMissions::build},
+    {2211, &KVPitFightMissions::build},
+    {2212, &KVPitFightMissions::build},
+    {2213, &KVPitFightMissions::build},
+    {3201, &KVCadonyaMissions::buildColonyRuins},
+    {3202, &KVCadonyaMissions::buildTrackingTheSpirit},
+    {3203, &KVCadonyaMissions::buildExpeditionInterrupted},
+    {4036, &KVSmugglerCorsairMissions::buildSmugglersFlight},
+    {4041, &KVSmugglerCorsairMissions::buildVengefulCorsair},
+    {4045, &KVSmugglerCorsairMissions::buildVengeanceBait},
+    {4200, &KVSmugglerCorsairMissions::buildPirateDig},
 };
 
 }  // namespace

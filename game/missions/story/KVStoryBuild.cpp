@@ -1,0 +1,217 @@
+#include "game/missions/story/KVStoryBuild.h"
+
+#include <cctype>
+
+#include "db/KWGGameDb.h"
+#include "game/missions/KVMissionFactory.h"
+#include "game/missions/KVMissionText.h"
+#include "models/KVEGameBlockContactModel.h"
+#include "models/KVEGameBlockPlanetModel.h"
+#include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapZoneModel.h"
+
+KVEGameMissionModel* KVStoryBuild::mission() const {
+    return m_factory.getMission();
+}
+
+KVEGameContactModel* KVStoryBuild::contact() const {
+    return m_factory.getContact();
+}
+
+KWGGameDb* KVStoryBuild::db() const {
+    return m_factory.getGameDb();
+}
+
+int KVStoryBuild::contactFaction() const {
+    return contact()->getFactionId();
+}
+
+int KVStoryBuild::turn() const {
+    return m_factory.currentTurn();
+}
+
+void KVStoryBuild::storeType(int type) {
+    mission()->setMissionType(type);
+}
+
+void KVStoryBuild::title(const std::string& text) {
+    mission()->setMissionTitle(text);
+}
+
+void KVStoryBuild::text(const std::string& format, std::initializer_list<std::string> args) {
+    mission()->setMissionDesc(KVMissionText::fill(format, args));
+}
+
+void KVStoryBuild::endIn(int turns) {
+    mission()->setEndTurn(turn() + turns);
+}
+
+void KVStoryBuild::rollEnd() {
+    mission()->setEndTurn(m_factory.rollEndTurn());
+}
+
+KVEMapZoneModel* KVStoryBuild::near(int faction, int zoneTypeFilter) {
+    m_factory.addZoneNearFaction(faction, zoneTypeFilter);
+    return last();
+}
+
+KVEMapZoneModel* KVStoryBuild::wild() {
+    return near(0, kWilderness);
+}
+
+KVEMapZoneModel* KVStoryBuild::home() {
+    m_factory.addRouteZone();
+    return last();
+}
+
+KVEMapZoneModel* KVStoryBuild::storyZone(int zoneStoryId, int fallbackFaction) {
+    m_factory.addStoryZone(zoneStoryId, fallbackFaction);
+    return last();
+}
+
+KVEMapZoneModel* KVStoryBuild::contactZone(int storyContactId, int fallbackFaction) {
+    m_factory.addContactZone(storyContactId, fallbackFaction);
+    return last();
+}
+
+KVEMapZoneModel* KVStoryBuild::last() const {
+    return m_factory.lastRouteZone();
+}
+
+void KVStoryBuild::segment(int segmentType, const std::string& title, const std::string& text) {
+    m_factory.addSegment(segmentType, title, text, 0);
+}
+
+void KVStoryBuild::countSegment(int counterMax) {
+    KVEGameMissionSegmentModel* segment = m_factory.getSegment();
+    segment->setCounterMax(counterMax);
+    segment->setCounter(0);
+    db()->updateGameMissionSegment(segment);
+}
+
+void KVStoryBuild::step(int actionId, const std::string& title, const std::string& text, int knows, bool share,
+                        int against) {
+    m_factory.addStep(actionId, title, text, knows, share, against);
+}
+
+KVStoryBuild::StepEdit::StepEdit(KVStoryBuild& build) : m_build(build), m_step(build.factory().getStep()) {}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::altId(int value) {
+    m_step->setAltId(value);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::altCount(int value) {
+    m_step->setAltCount(value);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::preBlock(int blockId) {
+    m_step->setPreBlockId(blockId);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::winBlock(int blockId) {
+    m_step->setWinBlockId(blockId);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::lossBlock(int blockId) {
+    m_step->setLossBlockId(blockId);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::payment(int value) {
+    m_step->setPayment(value);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::addPayment(int value) {
+    m_step->setPayment(m_step->getPayment() + value);
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::scalePayment(float factor) {
+    m_step->setPayment(static_cast<int>(static_cast<float>(m_step->getPayment()) * factor));
+    return *this;
+}
+
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::forFaction(int factionId) {
+    m_step->setForFactionId(factionId);
+    return *this;
+}
+
+int KVStoryBuild::StepEdit::currentPayment() const {
+    return m_step->getPayment();
+}
+
+void KVStoryBuild::StepEdit::write() {
+    m_build.db()->updateGameMissionStep(m_step);
+}
+
+void KVStoryBuild::item(int itemType, const std::string& name, const std::string& desc, int legal, int faction,
+                        int againstFaction) {
+    KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+    item->setMissionId(mission()->getId());
+    item->setItemType(itemType);
+    item->setItemName(name);
+    item->setItemDesc(desc);
+    item->setLegal(legal);
+    item->setPermit(0);
+    item->setFactionId(faction);
+    item->setAgainstFactionId(againstFaction);
+    db()->insertGameMissionItem(item);
+}
+
+void KVStoryBuild::zoneBlock(int mapZoneId, int blockId, int turn) {
+    KVEGameBlockZoneModel* block = KVEGameBlockZoneModel::create();
+    block->setMapZoneId(mapZoneId);
+    block->setBlockId(blockId);
+    block->setTurn(turn);
+    db()->insertGameBlockZone(block);
+}
+
+void KVStoryBuild::planetBlock(int mapPlanetId, int blockId, int turn) {
+    KVEGameBlockPlanetModel* block = KVEGameBlockPlanetModel::create();
+    block->setMapPlanetId(mapPlanetId);
+    block->setBlockId(blockId);
+    block->setTurn(turn);
+    db()->insertGameBlockPlanet(block);
+}
+
+void KVStoryBuild::contactBlock(int gameContactId, int blockId, int turn) {
+    KVEGameBlockContactModel* block = KVEGameBlockContactModel::create();
+    block->setGameContactId(gameContactId);
+    block->setBlockId(blockId);
+    block->setTurn(turn);
+    db()->insertGameBlockContact(block);
+}
+
+bool KVStoryBuild::hasState(int stateType) const {
+    return db()->readGameState(stateType)->getId() != -1;
+}
+
+void KVStoryBuild::replaceState(int stateType, int status) {
+    db()->deleteGameState(stateType);
+    db()->insertGameState(stateType, status);
+}
+
+std::string KVStoryBuild::inSentence(std::string supply) {
+    if (!supply.empty()) supply[0] = 's';
+    return supply;
+}
+
+std::string KVStoryBuild::pair(const std::string& first, const std::string& second) {
+    return first + " " + second;
+}
+
+std::string KVStoryBuild::upperFirst(std::string word) {
+    if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return word;
+}

@@ -1,0 +1,101 @@
+// The story's own requests for fixed missions, with the mission factory
+// installed as the game installs it at launch: era events that replace the
+// warden's missions by their rescues, and story blocks that ask for the
+// explorer's heritage, the smuggler's flight and the corsair's vendetta;
+// each leaves its mission in the save, accepted where the story says so.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/map/KVRegionMap.h"
+#include "game/missions/KVMissionFactory.h"
+#include "game/story/KVBlockMissionRequest.h"
+#include "game/world/era/KVEraRequests.h"
+#include "models/KVGameTypes.h"
+#include "tests/support/world/StoryMissionFixture.h"
+
+namespace {
+
+int makeEraMission(KVRegionMap& map, int contactId, int missionId) {
+    return KVMissionFactory::create(nullptr, contactId, KVMissionRequestFixed, missionId, &map)->generateMission();
+}
+
+int makeBlockMission(KVRegionMapBase* regionMap, KVBlockZoneHost*, int contactId, int requestKind, int id) {
+    auto* map = dynamic_cast<KVRegionMap*>(regionMap);
+    return KVMissionFactory::create(nullptr, contactId, requestKind, id, map)->generateMission();
+}
+
+class StoryMissionEventsTest : public StoryMissionFixture {
+protected:
+    void SetUp() override {
+        StoryMissionFixture::SetUp();
+        KVEraRequests::installMissionMaker(&makeEraMission);
+        KVBlockMissionRequest::installMissionMaker(&makeBlockMission);
+    }
+    void TearDown() override {
+        KVEraRequests::installMissionMaker(nullptr);
+        KVBlockMissionRequest::installMissionMaker(nullptr);
+        StoryMissionFixture::TearDown();
+    }
+    // The accept state of the one mission of the type and its steps'
+    // knowledge, "state:knows,knows"; empty when there is no such mission.
+    std::string acceptedAs(int type) {
+        const std::string where = "missionType = " + std::to_string(type);
+        if (count("GameMission WHERE " + where) != 1) return "";
+        const int id = number("SELECT _id FROM GameMission WHERE " + where + ";");
+        return std::to_string(missionNumber("acceptState", id)) + ":" + joined("characterKnows", "GameMissionStep", id);
+    }
+    int contactOf(int type) {
+        return number("SELECT contactId FROM GameMission WHERE missionType = " + std::to_string(type) + ";");
+    }
+};
+
+}  // namespace
+
+TEST_F(StoryMissionEventsTest, TheWardensFallReplacesHisTransportByTwoAcceptedRescues) {
+    const int handler = addStoryContact(301, 2);
+    addStoryContact(302, 6);
+    setRandomSeed(17);
+    ASSERT_GT(makeEraMission(*map, broker, 1300), 0);
+    map->runEraEvent(307, 0);
+    EXPECT_EQ(count("GameMission WHERE missionType = 1300"), 0);
+    EXPECT_EQ(acceptedAs(1304), "0:2");
+    EXPECT_EQ(contactOf(1304), -6100);
+    EXPECT_EQ(acceptedAs(1307), "0:2,0");
+    EXPECT_EQ(contactOf(1307), handler);
+}
+
+TEST_F(StoryMissionEventsTest, TheSteelSongsBetrayalFreesTheTrooper) {
+    const int handler = addStoryContact(301, 2);
+    setRandomSeed(18);
+    ASSERT_GT(makeEraMission(*map, broker, 1301), 0);
+    map->runEraEvent(314, 0);
+    EXPECT_EQ(count("GameMission WHERE missionType = 1301"), 0);
+    EXPECT_EQ(acceptedAs(1306), "0:2");
+    EXPECT_EQ(contactOf(1306), handler);
+}
+
+TEST_F(StoryMissionEventsTest, StoryBlocksAskForTheirMissionsForTheirContacts) {
+    struct BlockCase {
+        int eventId;
+        int contactStoryId;  // 0: a built-in contact
+        int contactId;       // the built-in contact's id
+        const char* expected;
+    };
+    const int explorer = addStoryContact(201, 0);
+    const int merchant = addStoryContact(4042, 5);
+    // The coalition's envoy may already be in the save; the block asks her.
+    if (count("GameContact WHERE storyContactId = 6000") == 0) addStoryContact(6000, 12);
+    const int coalition = number("SELECT _id FROM GameContact WHERE storyContactId = 6000 ORDER BY _id LIMIT 1;");
+    const BlockCase cases[] = {
+        {1201, 201, explorer, "0:2,0"},       {4036, 0, -4034, "0:2"},           {4045, 0, -4046, "0:2,1,1,0"},
+        {4041, 4042, merchant, "1:-2,-1,-1"}, {650, 6000, coalition, "1:-2,-1"},
+    };
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        setRandomSeed(c.eventId);
+        EXPECT_GT(KVBlockMissionRequest::requestFixedMission(map.get(), nullptr, nullptr, c.eventId), 0);
+        EXPECT_EQ(acceptedAs(c.eventId), c.expected);
+        EXPECT_EQ(contactOf(c.eventId), c.contactId);
+    }
+}

@@ -1,0 +1,98 @@
+// A launched captain's broker asking for fixed story missions, with the
+// rumored quadrant the defender missions need, and readers of the rows a
+// story mission stored. Header only: binaries that use it link
+// game_missions and game_world.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/missions/KVMissionFactory.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVGameTypes.h"
+#include "tests/support/world/MissionSaveFixture.h"
+
+class StoryMissionFixture : public MissionSaveFixture {
+protected:
+    void SetUp() override {
+        MissionSaveFixture::SetUp();
+        changeSave(
+            "DELETE FROM GameMission; DELETE FROM GameMissionSegment; DELETE FROM GameMissionStep; "
+            "DELETE FROM GameMissionItem; DELETE FROM GameState; DELETE FROM QuestState;");
+        changeSave("INSERT INTO RumorQuadrant (regionId, rumorType, turnStarted, turnEnding, characterKnows) VALUES (" +
+                   std::to_string(map->getCurrentQuadrant()->getRegionId()) + ", 7, 0, 99999, 1);");
+        KVEMapZoneModel* zone = civilZone();
+        own = zone->getFactionId();
+        homeZone = zone->getId();
+        broker = addBroker(own);
+    }
+    // The broker's request for the fixed mission, with the contact's pay
+    // factor when one is given (0: the steps earn only what the mission
+    // adds to them); the mission's _id, 0 when none was offered. The
+    // factory is kept in lastMaker for its route.
+    int buildStory(int missionId, int seed, float payFactor = -1.0f) {
+        setRandomSeed(seed);
+        KVMissionFactory* maker = factory(broker, KVMissionRequestFixed, missionId);
+        if (payFactor >= 0.0f) maker->getContact()->setMissionPaymentFactor(payFactor);
+        keep(maker);
+        return maker->generateMission();
+    }
+    void keep(KVMissionFactory* maker) {
+        maker->retain();
+        if (lastMaker != nullptr) lastMaker->release();
+        lastMaker = maker;
+    }
+    void TearDown() override {
+        if (lastMaker != nullptr) lastMaker->release();
+        MissionSaveFixture::TearDown();
+    }
+    // One column of the mission's rows of a table, in stored order, joined by commas.
+    std::string joined(const std::string& column, const std::string& table, int missionId) {
+        std::string all;
+        for (const std::string& value : texts("SELECT " + column + " FROM " + table +
+                                              " WHERE missionId = " + std::to_string(missionId) + " ORDER BY _id;")) {
+            all += (all.empty() ? "" : ",") + value;
+        }
+        return all;
+    }
+    std::vector<int> numbers(const std::string& column, const std::string& table, int missionId) {
+        std::vector<int> values;
+        for (const std::string& value : texts("SELECT " + column + " FROM " + table +
+                                              " WHERE missionId = " + std::to_string(missionId) + " ORDER BY _id;")) {
+            values.push_back(std::stoi(value));
+        }
+        return values;
+    }
+    std::string missionText(const std::string& column, int missionId) {
+        const std::vector<std::string> found =
+            texts("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
+        return found.empty() ? "" : found[0];
+    }
+    int missionNumber(const std::string& column, int missionId) {
+        return number("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
+    }
+    // Every text a player may read: title, description, step titles, items.
+    std::vector<std::string> playerTexts(int missionId) {
+        const std::string id = std::to_string(missionId);
+        std::vector<std::string> all;
+        for (const std::string& sql : {"SELECT missionTitle FROM GameMission WHERE _id = " + id + ";",
+                                       "SELECT missionDesc FROM GameMission WHERE _id = " + id + ";",
+                                       "SELECT stepTitle FROM GameMissionStep WHERE missionId = " + id + ";",
+                                       "SELECT itemName FROM GameMissionItem WHERE missionId = " + id + ";",
+                                       "SELECT itemDesc FROM GameMissionItem WHERE missionId = " + id + ";"}) {
+            for (const std::string& text : texts(sql)) all.push_back(text);
+        }
+        return all;
+    }
+    int zoneOfStep(int missionId, int index) { return numbers("mapZoneId", "GameMissionStep", missionId).at(index); }
+    // A story contact of the id in a civil zone of the faction; its _id.
+    int addStoryContact(int storyId, int faction) { return addContact(homeZone, faction, 20, 0, 1, storyId); }
+
+    KVMissionFactory* lastMaker = nullptr;
+    int own = 0;
+    int homeZone = 0;
+    int broker = 0;
+};
