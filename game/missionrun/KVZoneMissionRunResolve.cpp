@@ -67,8 +67,9 @@ struct ResolvePlain {
     bool negotiate;
     bool intimidate;
 };
+// The public meeting rolls Command, which no Rep-loss talent answers to.
 const ResolvePlain kResolvePlain[] = {
-    {1, 0, 0, 0, false, false, false}, {2, 14, 5, 2, false, true, false}, {3, 15, 5, 3, true, true, false},
+    {1, 0, 0, 0, false, false, false}, {2, 14, 5, 2, false, false, false}, {3, 15, 5, 3, true, true, false},
     {4, 16, 6, 2, true, false, true},  {5, 17, 4, 5, true, false, false},
 };
 

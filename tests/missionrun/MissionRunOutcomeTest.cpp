@@ -103,10 +103,12 @@ TEST_F(MissionRunOutcomeTest, ACompletedMissionStaysCompletedAfterQuitAndContinu
 TEST_F(MissionRunOutcomeTest, ARepLossTalentAnswersOnlyToItsOwnSkill) {
     struct TalentRow {
         int talentType;  // 629 Negotiate, 630 Intimidate
-        int option;      // 3 Negotiate + Charisma, 4 Intimidate + Resilience
+        int option;      // 2 Command + Charisma, 3 Negotiate + Charisma, 4 Intimidate + Resilience
         bool applies;
-    } const rows[] = {{629, 3, true}, {629, 4, false}, {630, 4, true}, {630, 3, false}};
+    } const rows[] = {{629, 3, true},  {629, 4, false}, {630, 4, true},
+                      {630, 3, false}, {629, 2, false}, {630, 2, false}};
     KVMapShipSprite* ship = map->getShipSprite();
+    ship->getShipJobSkills()->setSkCommand(40);
     ship->getShipJobSkills()->setSkNegotiate(40);
     ship->getShipJobSkills()->setSkIntimidate(40);
     const int captainId = ship->getCaptain()->getId();
