@@ -13,6 +13,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -374,6 +375,8 @@ TEST_F(VictoryCargoTest, BackReturnsToTheVictoryWithoutTheEmptiedOrder) {
     EXPECT_EQ(rowTitled(victory, "Loot Cargo"), nullptr);
     EXPECT_NE(rowTitled(victory, "Leave"), nullptr);
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameCombatPending;"), 1) << "the fight goes on";
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/outcomes_LootedVictory.png";
+    EXPECT_TRUE(writeStageScreenshot(shot, 1600, 980, [this] { frames(1); })) << shot;
 }
 
 }  // namespace
