@@ -211,6 +211,11 @@ TEST_F(VictoryCargoTest, EachHoldTakesNoMoreThanItsRoom) {
     move(screen, kCargoBiomass, 6);
     EXPECT_EQ(holdOf(ourShipId()),
               (std::vector<CargoBatch>{{kCargoElectronics, 1, 10, 100}, {kCargoBiomass, kCargoTheirs, 6, 60}}));
+    // Each counter stands under its own hold's header: ours on the left.
+    EXPECT_STREQ(screen->getOurHoldCounter()->getString(), rowFormat("%d/%d", ourCapacity(), ourCapacity()).c_str());
+    EXPECT_STREQ(screen->getEnemyHoldCounter()->getString(), rowFormat("14/%d", enemyCapacity()).c_str());
+    EXPECT_LT(screen->getOurHoldCounter()->getPositionX(), screen->getContentSize().width / 2);
+    EXPECT_GT(screen->getEnemyHoldCounter()->getPositionX(), screen->getContentSize().width / 2);
     screen->touchRow(rowOf(screen, kCargoBiomass));
     EXPECT_EQ(screen->getMoveAmount(), 0);
     screen->setMoveAmount(3);
