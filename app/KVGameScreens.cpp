@@ -29,6 +29,7 @@
 #include "db/KWGGameDb.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "game/outcomes/KVCombatResolutionVictoryCargo.h"
 #include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/outcomes/KVCombatResolutionDefeatCrew.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
@@ -131,6 +132,15 @@ engine::CCNode* makeResultForRouter(const KVScreenArgs& args) {
     auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
     return delegate != nullptr && args.regionMap != nullptr ? Screen::create(delegate, args.regionMap, args.mode)
                                                             : nullptr;
+}
+
+// The beaten ship's hold to loot, over the victory screen that asks for it
+// (the caller), which it reports to.
+engine::CCNode* makeVictoryCargo(const KVScreenArgs& args) {
+    auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
+    return victory != nullptr && args.regionMap != nullptr
+               ? KVCombatResolutionVictoryCargo::create(victory->getCombatDelegate(), args.regionMap, victory)
+               : nullptr;
 }
 
 // The beaten ship's crew to conscript, over the victory screen that asks
@@ -258,6 +268,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::ShipVictory, makeResultForRouter<KVCombatResolutionVictory>);
     KVScreens::install(KVScreenId::ShipDraw, makeResultForRouter<KVCombatResolutionDraw>);
     KVScreens::install(KVScreenId::Mutiny, makeForRouter<KVShipMutiny>);
+    KVScreens::install(KVScreenId::VictoryCargo, makeVictoryCargo);
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::Expedition, makeExpedition);

@@ -1662,3 +1662,12 @@ INSERT INTO Gear (_id, level, gearType, effectId, cost, factionId, groupId, pngP
   (62, 5, 1, 1315, 2040, 0, 900, 'gear_warlord_s_targeting_eye.png', 'Warlord''s Targeting Eye'),
   (89, 4, 2, 1321, 1360, 0, 900, 'gear_hunter_s_deflector.png', 'Hunter''s Deflector'),
   (119, 5, 3, 1331, 2120, 0, 900, 'gear_signal_warden_lattice.png', 'Signal Warden Lattice');
+
+-- After a won ship fight: the prize claims argued before a faction court while a conflict runs.
+INSERT INTO Talent (_id, talentType, talentLevel, useMinPos, useMaxPos, targetType, targets, minPos, maxPos, skillType, actionType, resultType, reqCraftType, talentAccuracy, weapon, targetEffect, targetDuration, effect, duration, posChange, targetPosChange, heals, healsType, jobType, jobLevel, sfx, cooldown, pngPath, projectilePngPath, partEffect, partEffect2, talentName2, talentName) VALUES
+  (359, 359, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 97, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 21, 8, 0, 30, 'talent_salvage_claim', '', '', '', 'Claim the beaten ship under a letter of marque', 'Letter of Marque'),
+  (360, 360, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 97, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 21, 8, 0, 30, 'talent_salvage_claim', '', '', '', 'Argue a prize claim with the court''s own counsel', 'Admiralty Counsel'),
+  (361, 361, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 97, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 21, 8, 0, 30, 'talent_salvage_claim', '', '', '', 'A claim so lawful the enemy cannot object', 'Lawful Prize'),
+  (497, 497, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 97, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 21, 8, 0, 30, 'talent_salvage_claim', '', '', '', 'Claim the hulk by the old salvage rights', 'Salvage Rights'),
+  (510, 510, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_COMMAND', 97, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 21, 8, 0, 30, 'talent_salvage_claim', '', '', '', 'Put a prize crew aboard and sail her to court', 'Prize Crew'),
+  (704, 704, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_INTIMIDATE', 97, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 21, 8, 0, 30, 'talent_salvage_claim', '', '', '', 'Seize the ship first and argue later', 'Corsair''s Claim');

@@ -84,7 +84,8 @@ KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map)
 KVCombatCrew::~KVCombatCrew() {
     for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
              logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, talentCache,
-             extraTalents, talentWeapons, talentEffects, shownTalents, moveTalent, popupNode, spineManager}) {
+             extraTalents, talentWeapons, talentEffects, particlePool, shownTalents, moveTalent, popupNode,
+             spineManager}) {
         if (owned != nullptr) {
             owned->release();
         }

@@ -75,6 +75,9 @@ public:
     void endBusy();
     // Lowers a fighter's initiative and redraws it; answers the amount.
     int reduceInitiative(KVCombatCharacterSprite* fighter, int amount);
+    // A particle system of the file (from its pool) at a place of the
+    // screen, turned by rotation degrees; nothing when the file is missing.
+    void playParticle(const std::string& file, const engine::CCPoint& position, int z, float scale, float rotation);
 
     // ---- Action handlers (by code)
     void startMove(const KVCrewCombatAction& entry);              // 1
@@ -285,6 +288,7 @@ private:
     void takeOffField(KVCombatCharacterSprite* figure);
     void clearEndEffects();
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
+    void runBannerStreak(const char* frame, float y, float scale, float seconds, float rate, bool leftToRight);
     void surrenderCasualties();
 
     // The computer's choices.
@@ -357,6 +361,7 @@ private:
     engine::CCArray* extraTalents = nullptr;            // retained; talents queued or made during the fight
     engine::CCDictionary* talentWeapons = nullptr;      // retained; weapon of a talent by its address
     engine::CCDictionary* talentEffects = nullptr;      // retained; effect of a talent by its address
+    engine::CCDictionary* particlePool = nullptr;       // retained; CCArray of particle systems by file name
     engine::CCArray* shownTalents = nullptr;            // retained; the acting player fighter's talents
     KVCombatCharacterSprite* currentFighter = nullptr;  // not retained; whose turn it is; null none
     KVSpineManager* spineManager = nullptr;             // retained; the fighters' skeleton data

@@ -7,6 +7,7 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCActionEase.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
 #include "engine/CCActionInstantCallFunc.h"
@@ -16,7 +17,10 @@
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
+#include "engine/CCActionMove.h"
 #include "engine/CCSequence.h"
+#include "engine/CCSpawn.h"
+#include "engine/CCSprite.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/crewcombat/CrewCombatRolls.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
@@ -38,6 +42,7 @@
 #include "rules/GameValues.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KWGTextWriterWidget.h"
 
 using engine::CCPoint;
 
@@ -288,21 +293,61 @@ void KVCombatCrew::showDefeatResult() {
     navigateBack(false);
 }
 
+// The end banner: the title typed out, the subtitle fading in and out, two
+// streaks crossing the screen (the warning streaks for a loss) and two
+// particle bursts from the edges.
 void KVCombatCrew::showEndBanner(int kind, const std::string& title, const std::string& subtitle) {
-    const engine::CCSize size = getContentSize();
-    engine::CCLabelBMFont* titleLabel = engine::CCLabelBMFont::create(
-        title.c_str(), kind == KVCrewActionVictory ? kKVFontNumbersBold : kKVFontNumbersRed);
-    titleLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    titleLabel->setScale(1.5f);
-    titleLabel->setPosition(CCPoint(size.width / 2, size.height - 246));
-    addChildWithZ(titleLabel, 100);
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const float H = getContentSize().height;
+    const float centre = window.width / 2;
+    if (KWGTextWriterWidget* writer = KWGTextWriterWidget::create(window, KWGTextWriterWidget::kFontTableTitle)) {
+        writer->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        writer->setPosition(CCPoint(centre, H - 246));
+        writer->setScale(1.5f);
+        addChildWithZ(writer, 100);
+        writer->writeText(title);
+    }
     engine::CCLabelBMFont* subtitleLabel = engine::CCLabelBMFont::create(subtitle.c_str(), kKVFontModalTitle);
     subtitleLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     subtitleLabel->setScale(1.15f);
     subtitleLabel->setOpacity(0);
-    subtitleLabel->setPosition(CCPoint(size.width / 2, size.height - 196));
+    subtitleLabel->setPosition(CCPoint(centre, H - 196));
     addChildWithZ(subtitleLabel, 100);
     subtitleLabel->runAction(
         engine::CCSequence::create(engine::CCFadeIn::create(0.25f), engine::CCDelayTime::create(3.7f),
                                    engine::CCFadeOut::create(0.3f), engine::CCRemoveSelf::create(true), nullptr));
+    const bool lost = kind == KVCrewActionDefeat;
+    const char* streak = lost ? "animation_warning1.png" : "animation_welcome1.png";
+    runBannerStreak(streak, H - 146, 1.0f, 1.0f, 0.5f, true);
+    runBannerStreak(streak, H - 111, 0.8f, 1.2f, 0.8f, false);
+    const char* particles = lost ? "peffs/peffect_combat_welcome.plist" : "peffs/peffect_quad_welcome.plist";
+    playParticle(particles, CCPoint(-100, H - 196), 100, 0.8f, 0);
+    playParticle(particles, CCPoint(window.width + 100, H - 196), 100, 0.8f, 180);
+}
+
+// One streak of the end banner: in from one side to the middle and out at
+// the other, fading in and out on the way.
+void KVCombatCrew::runBannerStreak(const char* frame, float y, float scale, float seconds, float rate,
+                                   bool leftToRight) {
+    engine::CCSprite* sprite = engine::CCSprite::createWithSpriteFrameName(frame);
+    if (sprite == nullptr) {
+        return;
+    }
+    const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
+    const float offLeft = -330;
+    const float offRight = width + 330;
+    sprite->setAnchorPoint(CCPoint(0, 0.5f));
+    sprite->setOpacity(0);
+    sprite->setScale(scale);
+    sprite->setPosition(CCPoint(leftToRight ? offLeft : offRight, y));
+    addChildWithZ(sprite, 98);
+    auto* fade = engine::CCSequence::create(engine::CCFadeIn::create(0.15f), engine::CCDelayTime::create(1.9f),
+                                            engine::CCFadeOut::create(0.15f), nullptr);
+    auto* move = engine::CCSequence::create(
+        engine::CCEaseIn::create(engine::CCMoveTo::create(seconds, CCPoint(width / 2, y)), rate),
+        engine::CCEaseOut::create(engine::CCMoveTo::create(seconds, CCPoint(leftToRight ? offRight : offLeft, y)),
+                                  rate),
+        nullptr);
+    sprite->runAction(engine::CCSequence::createWithTwoActions(engine::CCSpawn::createWithTwoActions(fade, move),
+                                                               engine::CCRemoveSelf::create(true)));
 }

@@ -11,9 +11,13 @@
 #include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCParticleSystemQuad.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
+#include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/crewcombat/CrewCombatRolls.h"
@@ -21,10 +25,15 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/story/KVBlockPlayer.h"
+#include "game/story/KVBlockRules.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
@@ -416,10 +425,74 @@ void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
 
 // ---- Story block (20)
 
-// A story block set to open a fight is kept for the story's own screens;
-// the fight goes on with what is queued.
+// The pending row's pre-combat block, on the first turn: an "Event" block
+// takes effect at once, any other plays over the fight in a scene of its
+// own. A block that is missing or whose conditions fail does nothing. The
+// pump goes on with what is queued either way.
 void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
-    engine::CCLog("Crew combat %d: opening block %d is not played here", combatDelegate->getCombatId(), entry.firstId);
+    KVEBlock2Model* block = getDataDb()->readBlock2(entry.firstId);
+    if (block == nullptr || block->getId() == -1) {
+        return;
+    }
+    KVEMapQuadrantModel* quadrant = regionMap->getCurrentQuadrant();
+    KVECharacterRankModel* rank = regionMap->getCharacterRank(quadrant != nullptr ? quadrant->getFactionId() : 0);
+    if (!blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr)) {
+        return;
+    }
+    if (block->getEventType() == "Event") {
+        applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr);
+        return;
+    }
+    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, block->getId(), rank);
+    if (player == nullptr) {
+        return;
+    }
+    engine::CCScene* scene = engine::CCScene::create();
+    scene->addChildKeepZ(player);
+    engine::CCDirector::sharedDirector()->pushScene(scene);
+}
+
+// ---- Particles
+
+// Finished systems stay in the pool of their file and are restarted rather
+// than made again.
+void KVCombatCrew::playParticle(const std::string& file, const CCPoint& position, int z, float scale, float rotation) {
+    if (!engine::CCFileUtils::sharedFileUtils()->isFileExist(
+            engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(file.c_str()))) {
+        return;
+    }
+    if (particlePool == nullptr) {
+        particlePool = engine::CCDictionary::create();
+        particlePool->retain();
+    }
+    auto* pool = dynamic_cast<engine::CCArray*>(particlePool->objectForKey(file));
+    engine::CCParticleSystemQuad* system = nullptr;
+    for (unsigned int i = 0; pool != nullptr && i < pool->count(); ++i) {
+        auto* candidate = static_cast<engine::CCParticleSystemQuad*>(pool->objectAtIndex(i));
+        if (candidate->getParent() == nullptr) {
+            system = candidate;
+            system->resetEmitter();
+            system->scheduleUpdate();
+            break;
+        }
+    }
+    if (system == nullptr) {
+        system = engine::CCParticleSystemQuad::create(file.c_str());
+        if (system == nullptr) {
+            return;
+        }
+        if (pool == nullptr) {
+            pool = engine::CCArray::create();
+            particlePool->setObject(pool, file);
+        }
+        pool->addObject(system);
+    }
+    system->setPosition(position);
+    system->setPositionType(engine::kCCPositionTypeRelative);
+    system->setAutoRemoveOnFinish(true);
+    system->setScale(scale);
+    system->setRotation(rotation);
+    addChildWithZ(system, z);
 }
 
 // ---- Turn effects (12)

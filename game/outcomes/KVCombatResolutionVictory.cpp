@@ -108,6 +108,11 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
         crewXpTotal += map->giveXpToRandomCrew(eachSecond, 6);
     }
     loadEnemyShip();
+    // A prize claimed before the game was left is ours: the fight's end
+    // must not delete her.
+    if (pending->getResTypeId() == KVVictoryPrize) {
+        pending->setCombatShipId(0);
+    }
     if (!applied) {
         if (pending->getWinBlockId() > 0) {
             applyWinBlock();

@@ -17,7 +17,9 @@ class CCArray;
 
 class KVCombatDelegate;
 class KVECharacterRankModel;
+class KVEGameConflictModel;
 class KVEGenericTableItem;
+class KVEMapZoneModel;
 class KVRegionMap;
 
 // The fate of the beaten ship (the pending row's resTypeId on this screen).
@@ -97,6 +99,13 @@ public:
     // The row of a lost military rank, permit or edict level; none without.
     void reportRankLoss(KVECharacterRankModel* change);
 
+    // ---- Prize claims (KVCombatResolutionVictoryPrize.cpp)
+    // Fills a prize-claim talent's terms for a conflict: the court's fee
+    // from the ship's cost, the court (the rank's faction) and the
+    // reputation risked.
+    void prepareCourtClaim(KVECharacterRankModel* rank, KVETalentModel* talent, int cost,
+                           KVEGameConflictModel* conflict);
+
 protected:
     KVCombatResolutionVictory() = default;
     void playBlockNow() override;
@@ -139,6 +148,12 @@ private:
     void repairWeapons(KVETalentModel* talent);
     void interrogateCrew(KVETalentModel* talent);
     void repairSmallCraft(KVETalentModel* talent);
+    // Prize claims.
+    void addPrizeClaims();
+    void claimPrize(KVETalentModel* talent);
+    void takePrizeShip(KVEMapZoneModel* zone);
+    void scorePrizeInConflict(KVEGameConflictModel* conflict, int court);
+    void chargeCourtReputation(KVETalentModel* talent, int court, int fee);
 
     engine::CCArray* reportRows = nullptr;  // retained; KVEGenericTableItem result rows
     std::string resultText;                 // the text above the orders

@@ -2,8 +2,8 @@
 // state offers, one row per talent type, and what each talent does when
 // chosen (repairs, searching the enemy hold, an honourable approach,
 // bombing the wreck, xeno artifacts, morale, healing, interrogation, small
-// craft repairs). A talent that finds nothing to do says so and keeps its
-// cooldown free.
+// craft repairs; the prize claims live in KVCombatResolutionVictoryPrize.cpp).
+// A talent that finds nothing to do says so and keeps its cooldown free.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -63,6 +63,7 @@ enum VictoryTalentResult {
     kRepairs = 20,
     kWeaponRepairs = 21,
     kInterrogation = 22,
+    kPrizeClaim = 28,
     kSmallCraftRepair = 31,
 };
 
@@ -107,6 +108,7 @@ void KVCombatResolutionVictory::addTalentRows() {
         } else if (type == 1 || type == 3 || type == 4 || type == 7 || type == 8) {
             appendTalents(kCaptiveTalentAction);
         }
+        addPrizeClaims();
         appendTalents(kDisabledTalentAction);
     } else if (fate != KVVictoryRansomed && fate != KVVictoryParted && fate != KVVictoryPrize && !shipDealtWith) {
         appendTalents(kSalvageTalentAction);
@@ -189,6 +191,9 @@ void KVCombatResolutionVictory::useTalent(int /*row*/, KVETalentModel* talent) {
         break;
     case kInterrogation:
         interrogateCrew(talent);
+        break;
+    case kPrizeClaim:
+        claimPrize(talent);
         break;
     case kSmallCraftRepair:
         repairSmallCraft(talent);

@@ -21,6 +21,8 @@ class KVCombatRouter;
 class CrewFightRegionMap : public CrewServicesRegionMap {
 public:
     std::map<int, int> configValues;  // id -> value in place of the game data's
+    bool blocksMayPlay = false;       // the story's own conditions on a block
+    bool blockRequirementsMet(KVEBlock2Model*) override { return blocksMayPlay; }
     int getConfigValue(int configId) override {
         const auto found = configValues.find(configId);
         return found != configValues.end() ? found->second : CrewServicesRegionMap::getConfigValue(configId);

@@ -19,6 +19,10 @@
 #include "engine/CCString.h"
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/map/KVScreens.h"
+#include "engine/CCParticleSystemQuad.h"
+#include "engine/CCSprite.h"
+#include "game/story/KVBlockPlayer.h"
+#include "ui/widgets/KWGTextWriterWidget.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
@@ -203,6 +207,78 @@ TEST_F(CrewFightTest, TheBackKeyWaitsWhileTheScreenIsBusy) {
     advance(1.0f);
     EXPECT_EQ(topScreen(), screen);
     KVScreens::uninstall(KVScreenId::CombatSystemMenu);
+}
+
+// The pending row's pre-combat block plays on the first turn: an "Event"
+// block takes effect at once and the fight goes on; another kind plays in
+// the block player over the fight; a block that does not exist does nothing.
+TEST_F(CrewFightTest, TheOpeningBlockPlaysOnTheFirstTurn) {
+    struct Case {
+        int blockId;
+        bool playerOnTop;
+        int stateSet;  // the game state the block sets: 1 set, 0 not
+    };
+    // 2048 is an "Event" block that sets game state 93.
+    const Case cases[] = {{2048, false, 1}, {1, true, 0}, {987654, false, 0}};
+    map->blocksMayPlay = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blockId);
+        changeSave("DELETE FROM GameState WHERE stateType = 93;");
+        addCrewFight(2, 2, 1);
+        changeSave(rowFormat("UPDATE GameCombatPending SET preBlockId = %d, combatTurn = 1 WHERE _id = %d;", c.blockId,
+                             pendingId));
+        map->setCrewCombatFast(true);
+        KVCombatCrew* screen = openCrewFight();
+        ASSERT_NE(screen, nullptr);
+        // The block waits its turn in the queue behind the first turn's start.
+        bool player = false;
+        for (int step = 0; step < 20 && !player; ++step) {
+            advance(0.5f);
+            player = dynamic_cast<KVBlockPlayer*>(topScreen()) != nullptr;
+        }
+        EXPECT_EQ(player, c.playerOnTop);
+        if (!c.playerOnTop) {
+            EXPECT_EQ(topScreen(), screen) << "the fight goes on";
+        }
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 93;"), c.stateSet);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.5f);
+        changeSave("DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter;");
+    }
+}
+
+// The end banner: the title typed out, two streaks crossing and two
+// particle bursts from the edges, when a fight played by the computer ends.
+TEST_F(CrewFightTest, TheEndBannerTypesItsTitleWithStreaksAndBursts) {
+    addCrewFight(2, 2, 1);
+    setRandomSeed(7);
+    std::srand(7u);
+    map->setCrewCombatFast(true);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->retain();
+    screen->toggleAutoCombat(nullptr);
+    std::string typed;
+    int streaks = 0;
+    int bursts = 0;
+    for (int step = 0; step < 12000 && typed.empty(); ++step) {
+        advance(0.1f);
+        engine::CCArray* children = screen->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+            if (auto* writer = dynamic_cast<KWGTextWriterWidget*>(child)) typed = writer->getText();
+            streaks += child->getZOrder() == 98 && dynamic_cast<engine::CCSprite*>(child) != nullptr;
+            bursts += dynamic_cast<engine::CCParticleSystemQuad*>(child) != nullptr;
+        }
+        if (typed.empty()) {
+            streaks = 0;
+            bursts = 0;
+        }
+    }
+    screen->release();
+    EXPECT_TRUE(typed == "Victory!" || typed == "Defeated!") << typed;
+    EXPECT_EQ(streaks, 2);
+    EXPECT_EQ(bursts, 2);
 }
 
 }  // namespace

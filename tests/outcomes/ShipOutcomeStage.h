@@ -20,6 +20,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVECoreGameModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/combat/CombatStage.h"
@@ -108,6 +109,19 @@ protected:
             auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
             if (row->getTitle() == title && row->getDisabled() == 0) {
                 screen->chooseCommand(static_cast<int>(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    // Uses the talent row of a title as a tap would; false without it.
+    static bool useTalentRow(KVCombatResolutionVictory* screen, const std::string& title) {
+        engine::CCArray* rows = screen->getCommands();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+            if (row->getTitle() == title && row->getItemId() == 2) {
+                screen->useTalent(static_cast<int>(i), static_cast<KVETalentModel*>(screen->getTalents()->objectAtIndex(
+                                                           static_cast<unsigned int>(row->getRefId()))));
                 return true;
             }
         }

@@ -143,8 +143,8 @@ TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
     EXPECT_EQ(victory()->getCrewXpTotal(), 0);
 }
 
-// The loot and conscript screens are not in this build's registry yet: the
-// orders say so and leave the victory screen usable.
+// A registry without the loot screen (this stage installs only the result
+// screens): the order says so and leaves the victory screen usable.
 TEST_F(ShipVictoryTest, LootWithoutItsScreenLeavesTheOrdersUsable) {
     openResult(kVictoryState, 2, kEnemyFaction, 3, [this](int enemyShip) {
         changeSave(

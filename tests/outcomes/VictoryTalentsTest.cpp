@@ -43,19 +43,6 @@ protected:
         return static_cast<KVEGameCharacterModel*>(map->getShipSprite()->getCrew()->objectForIntKey(
             static_cast<engine::CCInteger*>(keys->objectAtIndex(static_cast<unsigned int>(i)))->getValue()));
     }
-    // Uses the talent row of a title as a tap would; false without it.
-    static bool useTalentRow(KVCombatResolutionVictory* screen, const std::string& title) {
-        engine::CCArray* rows = screen->getCommands();
-        for (unsigned int i = 0; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            if (row->getTitle() == title && row->getItemId() == 2) {
-                screen->useTalent(static_cast<int>(i), static_cast<KVETalentModel*>(screen->getTalents()->objectAtIndex(
-                                                           static_cast<unsigned int>(row->getRefId()))));
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(VictoryTalentsTest, AHullRepairIsWrittenToTheSave) {
