@@ -66,11 +66,18 @@ void cargoSetFrame(engine::CCNode* node, const char* name) {
     if (sprite != nullptr && frame != nullptr) sprite->setDisplayFrame(frame);
 }
 
-void cargoSetText(engine::CCNode* cell, int tag, const std::string& text, bool visible = true) {
-    if (auto* made = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag))) {
-        made->setString(text.c_str());
-        made->setVisible(visible);
-    }
+// Sets a cell's text, shrunk to fit room x height when given.
+void cargoSetText(engine::CCNode* cell, int tag, const std::string& text, bool visible = true, float room = 0,
+                  float height = 0) {
+    auto* made = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag));
+    if (made == nullptr) return;
+    made->setString(text.c_str());
+    made->setVisible(visible);
+    if (room <= 0) return;
+    const CCSize size = made->getContentSize();
+    float scale = size.width > room ? room / size.width : 1.0f;
+    if (height > 0 && size.height * scale > height) scale = height / size.height;
+    made->setScale(scale);
 }
 
 }  // namespace
@@ -533,9 +540,10 @@ engine::extension::CCTableViewCell* KVStatusCargoList::newCell() {
         cell->addChildWithZ(made, 1);
     };
     const float nameWidth = static_cast<float>(std::max(m_firstColumnWidth, 60));
-    text(kKVCargoNameTag, kKVFontModalTitle, CCPoint(0, 0), CCPoint(62, 26), nameWidth);
-    text(kKVCargoStashTitleTag, kKVFontTableTitle, CCPoint(0, 0), CCPoint(70, 32), w - 120);
-    text(kKVCargoUnitsTag, kKVFontYellow, CCPoint(0, 0), CCPoint(72, 9), 0);
+    (void)nameWidth;
+    text(kKVCargoNameTag, kKVFontModalTitle, CCPoint(0, 0), CCPoint(62, 28), 0);
+    text(kKVCargoStashTitleTag, kKVFontTableTitle, CCPoint(0, 0), CCPoint(70, 32), 0);
+    text(kKVCargoUnitsTag, kKVFontYellow, CCPoint(0, 0), CCPoint(72, 4), 0);
     text(kKVCargoAverageTag, kKVFontBodySmallWhite, CCPoint(0.5f, 0), CCPoint(m_priceColumnX, 36), 0);
     text(kKVCargoMaxTag, kKVFontBodySmallBlue, CCPoint(0.5f, 0), CCPoint(m_priceColumnX, 6), 0);
     text(kKVCargoDemand1Tag, kKVFontBodySmallBlue, CCPoint(0.5f, 0), CCPoint(m_demandColumnX, 36), 0);
@@ -562,10 +570,12 @@ void KVStatusCargoList::fillCell(engine::extension::CCTableViewCell* cell, int i
     cargoSetFrame(banner, factionBannerImage(row->getCargoFactionId()));
     banner->setVisible(type >= kCargoFirstFactionGood);
     if (header) {
-        cargoSetText(cell, kKVCargoStashTitleTag, stashTitleAt(index));
+        const float room = static_cast<float>(m_legalColumnX - 40 - 70);
+        cargoSetText(cell, kKVCargoStashTitleTag, stashTitleAt(index), true, room, 26);
         cargoSetText(cell, kKVCargoUnitsTag,
                      row->getCargoCost() == 0 ? std::string("Click to plot course in local quadrant")
-                                              : rowFormat("Click to plot course %d jumps away", row->getCargoCost()));
+                                              : rowFormat("Click to plot course %d jumps away", row->getCargoCost()),
+                     true, room, 24);
         cargoSetText(cell, kKVCargoNameTag, "", false);
         cargoSetText(cell, kKVCargoAverageTag, "", false);
         cargoSetText(cell, kKVCargoMaxTag, "", false);
@@ -574,15 +584,19 @@ void KVStatusCargoList::fillCell(engine::extension::CCTableViewCell* cell, int i
         const int average = row->getScreenValue1();
         const int top = static_cast<int>(static_cast<float>(average) * 1.8f);
         cargoSetText(cell, kKVCargoStashTitleTag, "", false);
-        cargoSetText(cell, kKVCargoNameTag, resourceName(type));
+        const float room = static_cast<float>(std::max(m_firstColumnWidth, 60));
+        cargoSetText(cell, kKVCargoNameTag, resourceName(type), true, room, 30);
         cargoSetText(cell, kKVCargoUnitsTag,
-                     rowFormat(row->getCargoCount() < 2 ? "%d unit" : "%d units", row->getCargoCount()));
+                     rowFormat(row->getCargoCount() < 2 ? "%d unit" : "%d units", row->getCargoCount()), true, room,
+                     24);
         cargoSetText(cell, kKVCargoAverageTag, rowFormat("%s avg", formatMoney(average)));
         cargoSetText(cell, kKVCargoMaxTag, rowFormat("%s max", formatMoney(top)));
         cargoSetText(cell, kKVCargoLegalTag, rowFormat("[%d]", row->getLegal()));
     }
     const int demand1 = header ? 0 : row->getScreenValue2();
     const int demand2 = header ? 0 : row->getScreenValue3();
-    cargoSetText(cell, kKVCargoDemand1Tag, demand1 != 0 ? zoneTypeName(demand1) : "");
-    cargoSetText(cell, kKVCargoDemand2Tag, demand2 != 0 ? zoneTypeName(demand2) : "");
+    // The demand names share their column with the legality value.
+    const float demandRoom = static_cast<float>(std::max(2 * (m_legalColumnX - 120 - m_demandColumnX), 60));
+    cargoSetText(cell, kKVCargoDemand1Tag, demand1 != 0 ? zoneTypeName(demand1) : "", true, demandRoom);
+    cargoSetText(cell, kKVCargoDemand2Tag, demand2 != 0 ? zoneTypeName(demand2) : "", true, demandRoom);
 }

@@ -111,6 +111,7 @@ void KVStatusCargoList::showDetailPane(int index) {
     block->addChildKeepZ(m_unitsLabel);
     engine::CCLabelBMFont* title = label(m_tab == 2 ? "DUMP STASHED CARGO?" : "DUMP CARGO?", 100, kKVFontModalTitle, 0);
     title->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    KVEInterfaceBuilder::fitLabelToWidth(title, dw);
     title->setPosition(CCPoint(dw / 2, 81));
     block->addChildKeepZ(title);
     pane->addNode(block);

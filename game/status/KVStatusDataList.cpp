@@ -307,6 +307,9 @@ void KVStatusDataList::fillCell(engine::extension::CCTableViewCell* cell, int in
     setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kKVIntelBannerTag)),
                    rowFormat("small_banner_%d.png", faction).c_str(), true);
     intelSetText(cell, kKVIntelTitleTag, intelTitle(faction, factionShortName(faction)));
+    // The title keeps clear of the price column.
+    KVEInterfaceBuilder::fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kKVIntelTitleTag)),
+                                         static_cast<float>(m_priceColumnX - 50 - 62));
     intelSetText(cell, kKVIntelUnitsTag,
                  rowFormat(record->getRecordCount() < 2 ? "%d unit" : "%d units", record->getRecordCount()));
     if (!m_compact) {

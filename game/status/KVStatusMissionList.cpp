@@ -444,11 +444,11 @@ engine::extension::CCTableViewCell* KVStatusMissionList::tableCellAtIndex(engine
         cell->addChildWithZ(title, 1);
         engine::CCNode* deadline = labelPair("Deadline:", "", kMissionsDeadlineTag, 0, w - 60);
         deadline->setAnchorPoint(CCPoint(0, 1));
-        deadline->setPosition(CCPoint(-4, h - 45 - deadline->getContentSize().height));
+        deadline->setPosition(CCPoint(-4, h - 36 - deadline->getContentSize().height));
         cell->addChild(deadline, 1, kMissionsDeadlineTag);
         engine::CCLabelBMFont* distance = label("", kMissionsDistanceTag, kKVFontTableTitle, 0);
         distance->setAnchorPoint(CCPoint(1, 0));
-        distance->setPosition(CCPoint(w - 50, 8));
+        distance->setPosition(CCPoint(w - 50, 6));
         cell->addChildWithZ(distance, 1);
     }
     KVEGenericTableItem* row = rowAt(static_cast<int>(index));
@@ -479,6 +479,13 @@ engine::extension::CCTableViewCell* KVStatusMissionList::tableCellAtIndex(engine
     }
     updateLabelPair(cell->getChildByTag(kMissionsDeadlineTag), caption, value);
     missionsSetText(cell, kMissionsDistanceTag, distanceText(*row));
+    // The distance line keeps below the deadline line and clear of the icon.
+    if (auto* distance = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMissionsDistanceTag))) {
+        const CCSize size = distance->getContentSize();
+        float scale = size.width > w - 70 ? (w - 70) / size.width : 1.0f;
+        if (size.height * scale > 26) scale = 26 / size.height;
+        distance->setScale(scale);
+    }
     return cell;
 }
 
@@ -496,7 +503,7 @@ KVELinearLayer* KVStatusMissionList::buildDetailPane(int index) {
     if (row == nullptr) return nullptr;
     dropPaneLists();
     auto* map = static_cast<KVRegionMap*>(getRegionMap());
-    const float width = getDetailContentSize().width;
+    const float width = getDetailContentSize().width - 30;
     if (rowKind(*row) == kRowQuest) {
         m_questStepList = KVStatusQuestStepList::create(row->getItemId(), map);
         if (m_questStepList == nullptr) return nullptr;

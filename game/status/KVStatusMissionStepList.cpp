@@ -203,7 +203,7 @@ KVELinearLayer* KVStatusMissionStepList::buildContent(float width) {
     m_firstCurrentStep = -1;
     m_totalJumps = 0;
     KVELinearLayer* pane = KVELinearLayer::create();
-    pane->setSpacing(2);
+    pane->setSpacing(6);
     addHeader(pane, width);
     addCaptions(pane, width);
     if (m_mission->getAcceptState() == 1) addPendingOffer(pane, width);

@@ -70,7 +70,7 @@ void KVStatusQuestStepList::addText(KVELinearLayer* pane, const std::string& tex
 KVELinearLayer* KVStatusQuestStepList::buildContent(float e) {
     m_texts.clear();
     KVELinearLayer* pane = KVELinearLayer::create();
-    pane->setSpacing(2);
+    pane->setSpacing(6);
     addText(pane, m_quest->getTitle(), kKVFontModalTitle, 2, nullptr, e);
     auto caption = [this, pane, e](const char* name, const std::string& value) {
         m_texts.push_back(std::string(name) + " " + value);
