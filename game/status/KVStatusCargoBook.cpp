@@ -18,6 +18,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/roller/KVLandingSheet.h"
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusDataList.h"
 #include "game/status/KVStatusMain.h"
@@ -92,6 +93,8 @@ bool KVStatusCargoBook::initBook(KVRegionMap* regionMap) {
     setContentSize(engine::CCDirector::sharedDirector()->getWinSize());
     m_regionMap = regionMap;
     adoptGameState(regionMap);
+    // The demand head and the vent holder are drawn on the landing zone's sheet.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kKVLandingSheet);
     m_paneLayer = engine::CCLayer::create();
     m_paneLayer->retain();
     return true;
