@@ -25,6 +25,7 @@
 #include "models/KVXGameDataModel.h"
 #include "engine/extensions/CCTableView.h"
 #include "tests/status/StatusStage.h"
+#include "ui/base/KVLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -275,6 +276,22 @@ TEST_F(MissionListTest, AnswersOtherThanYesAndPromisesKeepTheMission) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
     }
+}
+
+TEST_F(MissionListTest, PlottingToNoPlaceSaysSoInsteadOfCountingJumps) {
+    changeSave("INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1)");
+    addMission(12, "Ferry the Envoy's Letters", 0, 3, 0, {{hereZone, 2, 1000}});
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRowCount(), 2);
+    auto toast = [list]() {
+        auto* label = dynamic_cast<engine::CCLabelBMFont*>(list->getChildByTag(kKVToastTag));
+        return label != nullptr ? std::string(label->getString()) : std::string("<none>");
+    };
+    list->onRowAction(1);  // the objective: no place to go
+    EXPECT_EQ(toast(), "No course to this personal objective can be plotted.");
+    list->onRowAction(0);  // the mission's step lies in this quadrant
+    EXPECT_EQ(toast(), "Plotted route within quadrant to next mission step.");
 }
 
 TEST_F(MissionListTest, DismissingAnObjectiveRemovesItsQuestState) {
