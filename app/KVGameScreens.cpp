@@ -102,9 +102,15 @@ engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
 }
 
-// The cargo hold, in a scene the HUD's cargo tray pushes or puts in place.
+// The cargo hold, in a scene the HUD's cargo tray pushes or puts in place;
+// over the galactic map a stash's course also marks its quadrant there.
 engine::CCNode* makeCargoList(const KVScreenArgs& args) {
-    return args.regionMap != nullptr ? KVStatusCargoList::create(nullptr, args.regionMap) : nullptr;
+    KVStatusCargoList* cargo = args.regionMap != nullptr ? KVStatusCargoList::create(nullptr, args.regionMap) : nullptr;
+    if (auto* galaxy = dynamic_cast<KVQuadrantMap*>(args.caller); cargo != nullptr && galaxy != nullptr) {
+        cargo->setOverlayDelegate(galaxy);
+        cargo->setOverGalacticMap(true);
+    }
+    return cargo;
 }
 
 // The missions list over the screen that opens it (mode 1 the region map,
