@@ -100,7 +100,8 @@ engine::CCNode* KVStatusMissionItemList::itemForIndex(KVEGridView*, int index, e
         node->addChildKeepZ(rowBackground(w, h));
         node->addChildKeepZ(rowHighlight(w, h, false));
         engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(itemIcon(item->getItemType()));
-        icon->setPosition(CCPoint(50, h / 2));
+        icon->setScale(0.75f);  // clear of the texts that start at 86
+        icon->setPosition(CCPoint(46, h / 2));
         node->addChild(icon, 1, kKVMissionItemIconTag);
         engine::CCLabelBMFont* name = titleLabel("", kKVMissionItemNameTag, w - 110);
         name->setPosition(CCPoint(86, h - 60));
