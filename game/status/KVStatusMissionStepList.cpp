@@ -21,6 +21,9 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEJobModel.h"
+#include "models/KVEShipComponentModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -280,7 +283,31 @@ void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
                                menu_selector(KVStatusMissionStepList::onPlotToContactTapped), 1, 4));
 }
 
+void KVStatusMissionStepList::addPlagueNote(KVELinearLayer* pane, float e) {
+    const int type = m_mission->getMissionType();
+    if (type != 643 && type != 644 && type != 645 && type != 649 && type != 650) return;
+    KVMapShipSprite* ship = static_cast<KVRegionMap*>(getRegionMap())->getShipSprite();
+    KVEJobModel* crewJobs = ship->getShipJobSkills();
+    KVEJobModel* officerJobs = ship->getOfficerSkills();
+    const int cover = ship->getComponentSummary()->getMedicalRating() +
+                      (crewJobs != nullptr ? crewJobs->getSkDoctor() : 0) +
+                      (officerJobs != nullptr ? officerJobs->getSkDoctor() : 0);
+    const int crew = getGameDb()->countGameCharacterCrewByShip(ship->getShip()->getId());
+    addText(pane,
+            rowFormat(cover < crew ? "Our ship lacks the medical equipment and expertise to protect our crew. At each "
+                                     "mission step, crew will be at risk of gaining the Pox Infected Trait. To avoid "
+                                     "this risk, our Medical Rating + Doctor Skill must equal or exceed our crew "
+                                     "count of %d."
+                                   : "Our ship has sufficient medical equipment and expertise to protect our crew "
+                                     "from any chance of crimson pox infection while completing this mission. To stay "
+                                     "safe, our Medical Rating + Doctor Skill must equal or exceed our crew count of "
+                                     "%d.",
+                      crew),
+            kKVFontBodySmallBlue, 3, "icon_prop_pox.png", e);
+}
+
 void KVStatusMissionStepList::addNotes(KVELinearLayer* pane, float e) {
+    addPlagueNote(pane, e);
     KWGGameDb* db = getGameDb();
     const int g = m_againstContactId;
     if (g < 1 && m_mission->getGameConflictId() > 0) {

@@ -74,6 +74,7 @@ private:
     void addHeader(KVELinearLayer* pane, float e);
     void addCaptions(KVELinearLayer* pane, float e);
     void addPendingOffer(KVELinearLayer* pane, float e);
+    void addPlagueNote(KVELinearLayer* pane, float e);
     void addNotes(KVELinearLayer* pane, float e);
     void addSegments(KVELinearLayer* pane, float e);
     void addStep(KVELinearLayer* pane, float e, int k, int j, KVEGameMissionStepModel* step, int& largest, int& first,

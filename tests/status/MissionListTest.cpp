@@ -21,7 +21,10 @@
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVEJobModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "game/map/KVMapShipSprite.h"
 #include "models/KVXGameDataModel.h"
 #include "engine/extensions/CCTableView.h"
 #include "tests/status/StatusStage.h"
@@ -275,6 +278,40 @@ TEST_F(MissionListTest, AnswersOtherThanYesAndPromisesKeepTheMission) {
         EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE _id = " + std::to_string(id)), 1) << c.type;
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
+    }
+}
+
+TEST_F(MissionListTest, APlagueMissionWeighsTheShipsMedicineAgainstTheCrew) {
+    const int crew = map->getGameDb()->countGameCharacterCrewByShip(shipId());
+    ASSERT_GT(crew, 0);
+    const struct {
+        int type;
+        const char* note;  // null: no note
+    } cases[] = {{643, "Our ship lacks the medical equipment"},
+                 {650, "Our ship lacks the medical equipment"},
+                 {646, nullptr},
+                 {12, nullptr}};
+    for (const auto& c : cases) {
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
+        const int id = addMission(c.type, "Crimson Pox Relief", 0, 3, 0, {{hereZone, 2, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+        ASSERT_NE(steps, nullptr);
+        // Nothing aboard heals: no medical bay, no doctor.
+        map->getShipSprite()->setShipJobSkills(KVEJobModel::create());
+        map->getShipSprite()->setOfficerSkills(KVEJobModel::create());
+        map->getShipSprite()->getComponentSummary()->setMedicalRating(0);
+        steps->buildContent(800);
+        const std::vector<std::string>& texts = steps->paneTexts();
+        const bool noted = std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("Medical Rating + Doctor Skill") != std::string::npos;
+        });
+        EXPECT_EQ(noted, c.note != nullptr) << c.type;
+        if (c.note != nullptr) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&c, crew](const std::string& text) {
+                return text.rfind(c.note, 0) == 0 &&
+                       text.find("crew count of " + std::to_string(crew)) != std::string::npos;
+            })) << c.type;
+        }
     }
 }
 
