@@ -257,6 +257,9 @@ void KVStatusMissionStepList::addCaptions(KVELinearLayer* pane, float e) {
                                               m_mission->getRequiresEdict(), factionShortName(faction)));
         }
     }
+    // Contacts of the mission kinds 1, 8, 11 and 15 pay no rank bonus.
+    const int kind = m_contact->getOfferMission();
+    if (kind == 1 || kind == 8 || kind == 11 || kind == 15) return;
     const int rank = static_cast<KVRegionMap*>(getRegionMap())->getCharacterRank(faction)->getRank();
     if (rank != 0) {
         caption("Bonus:", rowFormat("Price includes a %d%% bonus for your rank of %s (%d Rank) with %s", 2 * rank,

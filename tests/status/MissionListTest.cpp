@@ -85,13 +85,13 @@ protected:
         }
         return id;
     }
-    int addContact(int faction, int rep) {
+    int addContact(int faction, int rep, int type = 2) {
         changeSave(
             "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
             "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
-            "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES (2, 1, " +
-            std::to_string(faction) + ", 1, 'Tova Renn', 10, 100, " + std::to_string(hereZone) + ", " +
-            std::to_string(rep) + ", 1, 0, 0, 0, 0, 0, 0, 0)");
+            "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES (" +
+            std::to_string(type) + ", 1, " + std::to_string(faction) + ", 1, 'Tova Renn', 10, 100, " +
+            std::to_string(hereZone) + ", " + std::to_string(rep) + ", 1, 0, 0, 0, 0, 0, 0, 0)");
         return saved("SELECT max(_id) FROM GameContact");
     }
     KVStatusMissionList* pushList() {
@@ -312,6 +312,30 @@ TEST_F(MissionListTest, APlagueMissionWeighsTheShipsMedicineAgainstTheCrew) {
                        text.find("crew count of " + std::to_string(crew)) != std::string::npos;
             })) << c.type;
         }
+    }
+}
+
+TEST_F(MissionListTest, AnOfferNamesTheRankBonusUnlessItsContactPaysNone) {
+    // Contact type 1 (a broker) gives missions of kind 1, which pay no rank
+    // bonus; type 2 (an arms dealer) gives kind 2.
+    const struct {
+        int contactType;
+        bool offersBonus;
+    } cases[] = {{1, false}, {2, true}};
+    for (const auto& c : cases) {
+        const int contact = addContact(3, 40, c.contactType);
+        const int id = addMission(12, "Ferry the Envoy's Letters", 1, 3, contact, {{hereZone, -2, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+        ASSERT_NE(steps, nullptr);
+        steps->buildContent(800);
+        const std::vector<std::string>& texts = steps->paneTexts();
+        const bool offered = std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("Willing to offer a 2% bonus per Military Rank") != std::string::npos;
+        });
+        EXPECT_EQ(offered, c.offersBonus) << c.contactType;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.rfind("Pending Mission for ", 0) == 0;
+        })) << "an offer seen in the list sends the captain to its contact";
     }
 }
 
