@@ -38,8 +38,10 @@
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/starport/KVZoneStarportComponents.h"
+#include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
+#include "game/status/KVStatusMissionList.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
@@ -99,6 +101,26 @@ engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
 // The ship status screen, pushed over whoever opens it.
 engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
+}
+
+// The cargo hold, in a scene the HUD's cargo tray pushes or puts in place;
+// over the galactic map a stash's course also marks its quadrant there.
+engine::CCNode* makeCargoList(const KVScreenArgs& args) {
+    KVStatusCargoList* cargo = args.regionMap != nullptr ? KVStatusCargoList::create(nullptr, args.regionMap) : nullptr;
+    if (auto* galaxy = dynamic_cast<KVQuadrantMap*>(args.caller); cargo != nullptr && galaxy != nullptr) {
+        cargo->setOverlayDelegate(galaxy);
+        cargo->setOverGalacticMap(true);
+    }
+    return cargo;
+}
+
+// The missions list over the screen that opens it (mode 1 the region map,
+// 2 the galactic map, 4 the others), reporting its closing to that screen.
+engine::CCNode* makeMissionList(const KVScreenArgs& args) {
+    const int mode = args.mode != -1 ? args.mode : 1;
+    return args.regionMap != nullptr
+               ? KVStatusMissionList::create(mode, args.regionMap, dynamic_cast<KVMapOverlayDelegate*>(args.caller))
+               : nullptr;
 }
 
 // "In Memoriam" in the place of the map or the loading scene: it opens the
@@ -279,4 +301,6 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::CargoList, makeCargoList);
+    KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);
 }

@@ -335,6 +335,7 @@ private:
     void jumpGate(KVPendingMapAction& action);
     // Shows the Zore atlas of the action's quadrant in the HUD's overlay panel.
     void openWorldList(KVPendingMapAction& action);
+    void openHudList(KVScreenId id);
     void openGalacticMap();
     void startMutinyCombat(KVPendingMapAction& action);
     void spaceEncounter(KVPendingMapAction& action);

@@ -428,7 +428,7 @@ void KVRegionMapScene::openRumorList() {
 }
 
 void KVRegionMapScene::openMissionList() {
-    KVScreens::open(KVScreenId::MissionList, screenArgs(nullptr));
+    openHudList(KVScreenId::MissionList);
 }
 
 void KVRegionMapScene::openContactList() {

@@ -4,6 +4,7 @@
 #include "game/hud/KVRegionMapHud.h"
 #include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
 
 void KVRegionMapScene::openWorldList(KVPendingMapAction& action) {
@@ -24,4 +25,20 @@ void KVRegionMapScene::openShellScreen(KVScreenId id) {
     if (hud != nullptr) {
         hud->openShellScreen(id);
     }
+}
+
+// A list the HUD lays over the map in its overlay panel (mode 1), reporting
+// to the map; one without a maker yet says so through the registry.
+void KVRegionMapScene::openHudList(KVScreenId id) {
+    if (hud == nullptr || hud->isOverlayOpen()) {
+        return;
+    }
+    KVScreenArgs args = screenArgs(nullptr);
+    args.mode = 1;
+    args.id = getCurrentQuadrant() != nullptr ? getCurrentQuadrant()->getId() : -1;
+    auto* list = dynamic_cast<KVLayerHalfTableBase*>(KVScreens::make(id, args));
+    if (list == nullptr) {
+        return;
+    }
+    hud->addOverlay(list, static_cast<int>(list->getTableFrameSize().width), kHudTabList);
 }

@@ -19,12 +19,16 @@
 #include "game/crew/KVStatusCrewList.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/galacticmap/KVQuadrantMap.h"
+#include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVLinkId.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusMain.h"
+#include "game/status/KVStatusMissionList.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
@@ -123,8 +127,11 @@ const OpenerCase kOpenerCases[] = {
      showsScreen<KVQuadrantMap>()},
     {"MapAtlas", false, [](KVRegionMapScene* map, KVZone*) { map->queueWorldList(); }, showsScreen<KVWorldList>()},
     {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); }, nullptr},
-    {"MapMissionList", false, [](KVRegionMapScene* map, KVZone*) { map->openMissionList(); }, nullptr},
+    {"MapMissionList", false, [](KVRegionMapScene* map, KVZone*) { map->openMissionList(); },
+     showsScreen<KVStatusMissionList>()},
     {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); }, nullptr},
+    {"MapCargoList", false, [](KVRegionMapScene* map, KVZone*) { map->getHud()->getHudBar()->openCargoList(); },
+     showsScreen<KVStatusCargoList>()},
     {"MapStatusScreen", false, [](KVRegionMapScene* map, KVZone*) { map->openStatusScreen(); },
      showsScreen<KVStatusMain>()},
 };
@@ -178,8 +185,9 @@ TEST_P(RealOpenersRun, TheRealOpenerShowsItsScreenOrSaysWhyNot) {
     keepScreenshot(c.name);
 }
 
-// The card screens' link keys: the atlas lies over the screen, a list the
-// game does not have yet says so and the screen keeps its input.
+// The card screens' link keys: the atlas and the missions lie over the
+// screen, a list the game does not have yet says so and the screen keeps its
+// input.
 TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
@@ -194,6 +202,15 @@ TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
     advance(1.5f);
 
     pressKey(keyOf(map, kLinkMissions));
+    advance(0.5f);
+    auto* missions = findDescendant<KVStatusMissionList>(roller);
+    ASSERT_NE(missions, nullptr) << "the missions lie over the card screen";
+    EXPECT_TRUE(roller->isOverlayOpen());
+    missions->close();
+    advance(0.5f);
+    EXPECT_FALSE(roller->isOverlayOpen()) << "closing the list gives the screen back";
+
+    pressKey(keyOf(map, kLinkContacts));
     advance(0.5f);
     EXPECT_TRUE(hasToast(roller) || hasToast(director->getRunningScene()));
     EXPECT_TRUE(touchesDispatched());

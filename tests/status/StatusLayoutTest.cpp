@@ -9,10 +9,17 @@
 #include "engine/CCArray.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/status/KVStatusAwardList.h"
+#include "game/status/KVStatusCargoList.h"
+#include "game/status/KVStatusDataList.h"
 #include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
+#include "game/status/KVStatusMissionItemList.h"
+#include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusScoreList.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
 #include "tests/support/LayoutTable.h"
 
@@ -53,6 +60,79 @@ public:
         if (screen != nullptr && tab == 2) screen->showAwards(nullptr);
         return screen;
     }
+    // The holds' screens over a seeded hold, stashes, records and items.
+    int hereZone() {
+        engine::CCArray* zones = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        return static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getId();
+    }
+    engine::CCNode* cargo(int tab, bool pane) {
+        const std::string ship = std::to_string(shipId());
+        const std::string zone = std::to_string(hereZone());
+        changeSave(
+            "DELETE FROM ShipCargo; INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, "
+            "cargoCost) VALUES (" +
+            ship + ", 17, 2, 4, 1200), (" + ship + ", 1, 0, 10, 100), (" + ship +
+            ", 38, 3, 1, 500); DELETE FROM StashCargo; INSERT INTO StashCargo (mapZoneId, cargoTypeId, "
+            "cargoFactionId, cargoCount, cargoCost, createdTurn) VALUES (" +
+            zone + ", 35, 5, 2, 1000, 1);");
+        auto* screen = static_cast<KVStatusCargoList*>(pushSettled(KVStatusCargoList::create(nullptr, map.get())));
+        if (screen != nullptr && tab == 2) screen->showCaches();
+        if (screen != nullptr && pane) screen->onRowTapped(tab == 2 ? 1 : 0);
+        return screen;
+    }
+    engine::CCNode* intel(bool pane) {
+        changeSave(
+            "DELETE FROM GameRecord; INSERT INTO GameConflict (factionId, factionId2, turnStarted, turnEnding, "
+            "conflictType, factionScore, factionScore2, regionId, gameContactId, factionScorePlayer, "
+            "factionScore2Player, blockId) VALUES (3, 5, 500, 2000, 1, 12, 5, 1, 0, 0, 0, 0); "
+            "INSERT INTO GameRecord (factionId, planetId, conflictId, recordCount, turnCreated) VALUES "
+            "(3, 1, (SELECT max(_id) FROM GameConflict), 2, 600), (50, 1, 0, 1, 590), (4, 1, 0, 3, 580);");
+        auto* screen = static_cast<KVStatusDataList*>(pushSettled(KVStatusDataList::create(nullptr, map.get())));
+        if (screen != nullptr && pane) screen->onRowTapped(0);
+        return screen;
+    }
+    engine::CCNode* missionCargo() {
+        changeSave(
+            "DELETE FROM GameMission; DELETE FROM GameMissionItem; INSERT INTO GameMission (contactId, "
+            "factionId, createdTurn, endTurn, mapZoneStartId, missionType, acceptState, gameConflictId, "
+            "missionTitle, missionDesc, requiresEdict, requiresRank, requiresGuest, requiresPrisoner, "
+            "requiresPackage, rumorId, rumorType, medicalRequired) VALUES (0, 3, 1, 9999, 0, 12, 0, 0, "
+            "'Ferry the Envoy', 'x', 0, 0, 1, 0, 0, 0, 0, 0); INSERT INTO GameMissionItem (missionId, "
+            "itemType, itemName, itemDesc, legal, permit, factionId, againstFactionId) VALUES "
+            "((SELECT max(_id) FROM GameMission), 2, 'Envoy Sarit Vel', 'A Coalition envoy bound for the "
+            "Senate.', 10, 0, 3, 5), ((SELECT max(_id) FROM GameMission), 1, 'Sealed Letters', 'Letters "
+            "under the envoy''s seal.', 10, 0, 3, 3);");
+        return pushSettled(KVStatusMissionItemList::create(nullptr, map.get()));
+    }
+    engine::CCNode* missions(bool quest) {
+        const std::string zone = std::to_string(hereZone());
+        const std::string turn = std::to_string(map->getGameData()->getTurn());
+        changeSave(
+            "DELETE FROM GameMission; DELETE FROM GameMissionSegment; DELETE FROM GameMissionStep; "
+            "DELETE FROM QuestState; INSERT INTO GameMission (contactId, factionId, createdTurn, endTurn, "
+            "mapZoneStartId, missionType, acceptState, gameConflictId, missionTitle, missionDesc, "
+            "requiresEdict, requiresRank, requiresGuest, requiresPrisoner, requiresPackage, rumorId, "
+            "rumorType, medicalRequired) VALUES (0, 3, " +
+            turn + ", " + turn + " + 30, " + zone +
+            ", 12, 0, 0, "
+            "'Ferry the Envoy''s Letters to Vask', 'Carry the letters to the envoy before the Senate sits.', "
+            "0, 0, 1, 0, 0, 0, 0, 0); INSERT INTO GameMissionSegment (missionId, counter, counterMax, "
+            "segmentTypeId, segmentTitle, segmentDesc) VALUES ((SELECT max(_id) FROM GameMission), 0, 0, 6, "
+            "'Pick up the Envoy', ''); INSERT INTO GameMissionStep (missionId, missionSegmentId, "
+            "forContactId, againstContactId, forFactionId, againstFactionId, missionActionId, payment, "
+            "mapZoneId, counterValue, altId, altCount, characterKnows, stepTitle, stepDesc, winBlockId, "
+            "lossBlockId, preBlockId) VALUES ((SELECT max(_id) FROM GameMission), (SELECT max(_id) FROM "
+            "GameMissionSegment), 0, 0, 3, 5, 3, 1200, " +
+            zone +
+            ", 0, 0, 0, 2, 'Meet the envoy at the "
+            "landing.', '', 0, 0, 0); INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1);");
+        auto* list = static_cast<KVStatusMissionList*>(pushSettled(KVStatusMissionList::create(4, map.get(), nullptr)));
+        if (list != nullptr && quest) {
+            list->setSelectedRow(1);
+            list->runPaneCommand(2);
+        }
+        return list;
+    }
     engine::CCNode* awards() {
         changeSave("INSERT INTO CharacterAward (award_type_id, turnCreated) VALUES (1, 520)");
         return pushSettled(KVStatusAwardList::create(nullptr, map.get()));
@@ -69,6 +149,14 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"GameOverSummary", [](StatusLayout& t) { return t.gameOver(0); }},
     {"GameOverLog", [](StatusLayout& t) { return t.gameOver(1); }},
     {"GameOverAwards", [](StatusLayout& t) { return t.gameOver(2); }},
+    {"CargoHold", [](StatusLayout& t) { return t.cargo(1, false); }},
+    {"CargoPane", [](StatusLayout& t) { return t.cargo(1, true); }},
+    {"CacheLocations", [](StatusLayout& t) { return t.cargo(2, true); }},
+    {"IntelRecords", [](StatusLayout& t) { return t.intel(false); }},
+    {"IntelPane", [](StatusLayout& t) { return t.intel(true); }},
+    {"MissionCargo", [](StatusLayout& t) { return t.missionCargo(); }},
+    {"Missions", [](StatusLayout& t) { return t.missions(false); }},
+    {"MissionsQuest", [](StatusLayout& t) { return t.missions(true); }},
 };
 
 TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {

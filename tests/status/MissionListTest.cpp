@@ -1,0 +1,377 @@
+// The missions list over a launched captain: the rows of a seeded save
+// under each filter, their cells' texts, the steps pane, and abandoning: only
+// after the warning's yes, with its Rep costs by mission type, kept after the
+// game is quit and continued; story promises cannot be abandoned.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "game/map/KVRegionMap.h"
+#include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusMissionStepList.h"
+#include "game/status/KVStatusQuestStepList.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEJobModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVXGameDataModel.h"
+#include "engine/extensions/CCTableView.h"
+#include "tests/status/StatusStage.h"
+#include "ui/base/KVLayer.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+// A step of a seeded mission: its zone, what the captain knows, its pay.
+struct SeedStep {
+    int zone;
+    int knows;
+    int payment;
+};
+
+class MissionListTest : public StatusStage {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openAt(1742, 980));
+        changeSave(
+            "DELETE FROM GameMission; DELETE FROM GameMissionSegment; DELETE FROM GameMissionStep; "
+            "DELETE FROM QuestState;");
+        engine::CCArray* zones = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        hereZone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getId();
+        turn = map->getGameData()->getTurn();
+    }
+
+    int addMission(int type, const std::string& title, int accept, int faction, int contact,
+                   const std::vector<SeedStep>& steps) {
+        KWGGameDb* db = map->getGameDb();
+        KVEGameMissionModel* mission = KVEGameMissionModel::create();
+        mission->setMissionType(type);
+        mission->setMissionTitle(title);
+        mission->setMissionDesc("Carry the letters to the envoy before the Senate sits.");
+        mission->setAcceptState(accept);
+        mission->setFactionId(faction);
+        mission->setContactId(contact);
+        mission->setMapZoneStartId(hereZone);
+        mission->setCreatedTurn(turn);
+        mission->setEndTurn(turn + 30);
+        const int id = static_cast<int>(db->insertGameMission(mission));
+        KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
+        segment->setMissionId(id);
+        segment->setSegmentTypeId(1);
+        segment->setSegmentTitle("Deliver the Letters");
+        const int segmentId = static_cast<int>(db->insertGameMissionSegment(segment));
+        for (const SeedStep& seed : steps) {
+            KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
+            step->setMissionId(id);
+            step->setMissionSegmentId(segmentId);
+            step->setMissionActionId(2);
+            step->setMapZoneId(seed.zone);
+            step->setCharacterKnows(seed.knows);
+            step->setPayment(seed.payment);
+            step->setAgainstFactionId(5);
+            step->setStepTitle("Meet the envoy at the landing.");
+            db->insertGameMissionStep(step);
+        }
+        return id;
+    }
+    int addContact(int faction, int rep, int type = 2) {
+        changeSave(
+            "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+            "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+            "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES (" +
+            std::to_string(type) + ", 1, " + std::to_string(faction) + ", 1, 'Tova Renn', 10, 100, " +
+            std::to_string(hereZone) + ", " + std::to_string(rep) + ", 1, 0, 0, 0, 0, 0, 0, 0)");
+        return saved("SELECT max(_id) FROM GameContact");
+    }
+    KVStatusMissionList* pushList() {
+        KVStatusMissionList* list = KVStatusMissionList::create(4, map.get(), nullptr);
+        if (list != nullptr) pushSettled(list);
+        return list;
+    }
+    static std::vector<std::string> titles(KVStatusMissionList* list) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list->getRowCount(); ++i) shown.push_back(list->rowAt(i)->getTitle());
+        return shown;
+    }
+    static void choose(KVStatusMissionList* list, std::initializer_list<int> keys) {
+        engine::CCDictionary* active = list->getActiveFilters();
+        active->removeAllObjects();
+        for (int key : keys) active->setObjectForIntKey(engine::CCInteger::create(key), key);
+        list->reloadRows(false, true);
+    }
+
+    int hereZone = -1;
+    int turn = 0;
+};
+
+TEST_F(MissionListTest, RowsOfASeededSaveFollowTheFilters) {
+    addMission(12, "Ferry the Envoy's Letters", 0, 3, 0, {{hereZone, 2, 1000}, {hereZone, 1, 1350}});
+    addMission(901, "Court Errand", 1, 4, 0, {{hereZone, -2, 500}});
+    changeSave("INSERT INTO QuestState (stateType, gameTurn) VALUES (302, " + std::to_string(turn + 5) + ")");
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    using L = KVStatusMissionList;
+    const struct {
+        std::initializer_list<int> filters;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {{}, {"Ferry the Envoy's Letters", "The Broker's Ledger"}},
+        {{L::kFilterPending}, {"* Court Errand"}},
+        {{L::kFilterActive, L::kFilterPending}, {"Ferry the Envoy's Letters", "* Court Errand", "The Broker's Ledger"}},
+        {{L::kFilterStory}, {"* Court Errand", "The Broker's Ledger"}},
+        {{L::kFilterLocal}, {"Ferry the Envoy's Letters", "* Court Errand"}},
+        {{L::kFilterLocal, L::kFilterActive}, {"Ferry the Envoy's Letters"}},
+    };
+    list->setSortKey(L::kSortType);
+    for (const auto& c : cases) {
+        choose(list, c.filters);
+        std::vector<std::string> shown = titles(list);
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> expected = c.titles;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.filters.size() << " filters";
+    }
+    choose(list, {});
+    // Missions come before objectives when sorted by type.
+    EXPECT_EQ(titles(list), (std::vector<std::string>{"Ferry the Envoy's Letters", "The Broker's Ledger"}));
+    const KVEGenericTableItem* letters = list->rowAt(0);
+    const std::string distance = KVStatusMissionList::distanceText(*letters);
+    EXPECT_NE(distance.find("; Total $2,350"), std::string::npos) << distance;
+    EXPECT_TRUE(distance.rfind("Local", 0) == 0 || distance.find(" AU;") != std::string::npos) << distance;
+    EXPECT_EQ(KVStatusMissionList::distanceText(*list->rowAt(1)), "1 AU") << "an objective without a place";
+    EXPECT_TRUE(showsLabelText(list->getTableView(), "Objective:"));
+}
+
+TEST_F(MissionListTest, CellTextsCutLongTitlesAndCountJumps) {
+    EXPECT_EQ(KVStatusMissionList::shownTitle("Twenty-nine characters long!!"), "Twenty-nine characters long!...");
+    EXPECT_EQ(KVStatusMissionList::shownTitle("Exactly twenty-eight chars.."), "Exactly twenty-eight chars..");
+    const struct {
+        int distance;
+        int payment;
+        const char* text;
+    } cases[] = {
+        {-7, 0, "7 AU"}, {0, 0, "Local"}, {1, 0, "1 Jump"}, {3, 0, "3 Jumps"}, {0, 2350, "Local; Total $2,350"}};
+    for (const auto& c : cases) {
+        KVEGenericTableItem* row = KVEGenericTableItem::create();
+        row->setValue5(c.distance);
+        row->setValue6(c.payment);
+        EXPECT_EQ(KVStatusMissionList::distanceText(*row), c.text);
+    }
+}
+
+TEST_F(MissionListTest, AMissionWhoseStepsCannotBeReadIsKept) {
+    // A step with no place drops out of the joined step query.
+    const int lost = addMission(12, "Lost Errand", 0, 3, 0, {{0, 2, 100}});
+    addMission(12, "Plain Errand", 0, 3, 0, {{hereZone, 2, 100}});
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(titles(list), (std::vector<std::string>{"Plain Errand"}));
+    EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE _id = " + std::to_string(lost)), 1);
+}
+
+TEST_F(MissionListTest, TheStepsPaneShowsDeadlinePaymentAndCourseButtons) {
+    const int contact = addContact(3, 40);
+    addMission(12, "Ferry the Envoy's Letters", 0, 3, contact, {{hereZone, 2, 1000}, {hereZone, 1, 1350}});
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    list->runPaneCommand(2);
+    KVStatusMissionStepList* steps = list->getStepList();
+    ASSERT_NE(steps, nullptr);
+    const std::vector<std::string>& texts = steps->paneTexts();
+    auto has = [&texts](const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Contact: ")) << "the contact row";
+    EXPECT_TRUE(has("Tova Renn"));
+    EXPECT_TRUE(has("Deadline:"));
+    EXPECT_TRUE(has("1. Deliver the Letters"));
+    EXPECT_TRUE(has("1.1. Meet the envoy at the landing."));
+    EXPECT_TRUE(has("Pays $1,000, no Hyperwarp jumps"));
+    EXPECT_EQ(steps->getFirstCurrentStep(), 0);
+    EXPECT_EQ(steps->getOpposingFaction(), 5);
+    EXPECT_EQ(KVStatusMissionStepList::jumpsText(3, 0, true, "Vask"), ", 3 or 0 Hyperwarp jumps to Vask");
+    EXPECT_EQ(KVStatusMissionStepList::jumpsText(2, 2, false, "Vask"), ", 2 Hyperwarp jumps to Vask");
+    EXPECT_EQ(KVStatusMissionStepList::jumpsText(1, 1, false, "Vask"), ", 1 Hyperwarp jump to Vask");
+}
+
+TEST_F(MissionListTest, AbandoningWaitsForTheWarningAndCostsRepByTypeAfterQuitAndContinue) {
+    // Up to type 1000 a mission is a contact's and the warning names the
+    // Rep it costs; above, a personal objective costs none.
+    const struct {
+        int type;
+        const char* title;
+        bool costsRep;
+    } cases[] = {
+        {12, "Abandon Mission?", true}, {1000, "Abandon Mission?", true}, {1001, "Abandon Personal Objective?", false}};
+    int abandoned = 0;
+    for (const auto& c : cases) {
+        const int contact = addContact(3, 40);
+        // The scene keeps the captain's ranks as it opens the game.
+        map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+        KVECharacterRankModel* rank = map->getCharacterRank(3);
+        rank->setRep(500);
+        map->getGameDb()->updateCharacterRank(rank);
+        map->commitGame();
+        const int rankBefore = saved("SELECT rep FROM CharacterRank WHERE factionId = 3");
+        const int id = addMission(c.type, "Ferry the Envoy's Letters", 0, 3, contact, {{hereZone, 2, 1000}});
+        KVStatusMissionList* list = pushList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->getRowCount(), 1);
+        list->setSelectedRow(0);
+        EXPECT_EQ(list->abandonWarning(*list->rowAt(0)).title, c.title);
+        list->runPaneCommand(3);
+        ASSERT_NE(list->getDialogNode(), nullptr) << c.type << ": a warning first";
+        EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE _id = " + std::to_string(id)), 1);
+        list->onDialogYes(nullptr);
+        ++abandoned;
+        EXPECT_EQ(list->getRowCount(), 0);
+
+        // Quit (the game saves) and continue.
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+        map->commitGame();
+        map.reset();
+        ASSERT_NO_FATAL_FAILURE(openController());
+        EXPECT_EQ(saved("SELECT count(*) FROM GameMission WHERE _id = " + std::to_string(id)), 0) << c.type;
+        EXPECT_EQ(saved("SELECT count(*) FROM GameMissionStep WHERE missionId = " + std::to_string(id)), 0);
+        EXPECT_EQ(saved("SELECT scoreValue FROM GameScore WHERE scoreType = 24"), abandoned);
+        const int contactLoss = 40 - saved("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contact));
+        const int rankAfter = saved("SELECT rep FROM CharacterRank WHERE factionId = 3");
+        if (c.costsRep) {
+            EXPECT_GE(contactLoss, 5) << c.type;
+            EXPECT_LE(contactLoss, 10) << c.type;
+            EXPECT_LT(rankAfter, rankBefore) << c.type;
+        } else {
+            EXPECT_EQ(contactLoss, 0) << c.type;
+            EXPECT_EQ(rankAfter, rankBefore) << c.type;
+        }
+    }
+}
+
+TEST_F(MissionListTest, AnswersOtherThanYesAndPromisesKeepTheMission) {
+    const struct {
+        int type;
+        bool refusal;
+        int answer;  // 2 no, -1 cancel, 1 yes
+    } cases[] = {{12, false, 2}, {12, false, -1}, {5000, true, 1}, {5001, true, 1}};
+    for (const auto& c : cases) {
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
+        const int id = addMission(c.type, "A Promise Kept", 0, 3, 0, {{hereZone, 2, 1000}});
+        KVStatusMissionList* list = pushList();
+        ASSERT_NE(list, nullptr);
+        list->setSelectedRow(0);
+        EXPECT_EQ(!list->abandonWarning(*list->rowAt(0)).canAbandon, c.refusal) << c.type;
+        list->runPaneCommand(3);
+        list->onDialogResult(kKVMissionAbandonDialog, c.answer);
+        EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE _id = " + std::to_string(id)), 1) << c.type;
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+    }
+}
+
+TEST_F(MissionListTest, APlagueMissionWeighsTheShipsMedicineAgainstTheCrew) {
+    const int crew = map->getGameDb()->countGameCharacterCrewByShip(shipId());
+    ASSERT_GT(crew, 0);
+    const struct {
+        int type;
+        const char* note;  // null: no note
+    } cases[] = {{643, "Our ship lacks the medical equipment"},
+                 {650, "Our ship lacks the medical equipment"},
+                 {646, nullptr},
+                 {12, nullptr}};
+    for (const auto& c : cases) {
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
+        const int id = addMission(c.type, "Crimson Pox Relief", 0, 3, 0, {{hereZone, 2, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+        ASSERT_NE(steps, nullptr);
+        // Nothing aboard heals: no medical bay, no doctor.
+        map->getShipSprite()->setShipJobSkills(KVEJobModel::create());
+        map->getShipSprite()->setOfficerSkills(KVEJobModel::create());
+        map->getShipSprite()->getComponentSummary()->setMedicalRating(0);
+        steps->buildContent(800);
+        const std::vector<std::string>& texts = steps->paneTexts();
+        const bool noted = std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("Medical Rating + Doctor Skill") != std::string::npos;
+        });
+        EXPECT_EQ(noted, c.note != nullptr) << c.type;
+        if (c.note != nullptr) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&c, crew](const std::string& text) {
+                return text.rfind(c.note, 0) == 0 &&
+                       text.find("crew count of " + std::to_string(crew)) != std::string::npos;
+            })) << c.type;
+        }
+    }
+}
+
+TEST_F(MissionListTest, AnOfferNamesTheRankBonusUnlessItsContactPaysNone) {
+    // Contact type 1 (a broker) gives missions of kind 1, which pay no rank
+    // bonus; type 2 (an arms dealer) gives kind 2.
+    const struct {
+        int contactType;
+        bool offersBonus;
+    } cases[] = {{1, false}, {2, true}};
+    for (const auto& c : cases) {
+        const int contact = addContact(3, 40, c.contactType);
+        const int id = addMission(12, "Ferry the Envoy's Letters", 1, 3, contact, {{hereZone, -2, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+        ASSERT_NE(steps, nullptr);
+        steps->buildContent(800);
+        const std::vector<std::string>& texts = steps->paneTexts();
+        const bool offered = std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("Willing to offer a 2% bonus per Military Rank") != std::string::npos;
+        });
+        EXPECT_EQ(offered, c.offersBonus) << c.contactType;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.rfind("Pending Mission for ", 0) == 0;
+        })) << "an offer seen in the list sends the captain to its contact";
+    }
+}
+
+TEST_F(MissionListTest, PlottingToNoPlaceSaysSoInsteadOfCountingJumps) {
+    changeSave("INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1)");
+    addMission(12, "Ferry the Envoy's Letters", 0, 3, 0, {{hereZone, 2, 1000}});
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRowCount(), 2);
+    auto toast = [list]() {
+        auto* label = dynamic_cast<engine::CCLabelBMFont*>(list->getChildByTag(kKVToastTag));
+        return label != nullptr ? std::string(label->getString()) : std::string("<none>");
+    };
+    list->onRowAction(1);  // the objective: no place to go
+    EXPECT_EQ(toast(), "No course to this personal objective can be plotted.");
+    list->onRowAction(0);  // the mission's step lies in this quadrant
+    EXPECT_EQ(toast(), "Plotted route within quadrant to next mission step.");
+}
+
+TEST_F(MissionListTest, DismissingAnObjectiveRemovesItsQuestState) {
+    changeSave("INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1)");
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRowCount(), 1);
+    list->setSelectedRow(0);
+    EXPECT_EQ(list->abandonWarning(*list->rowAt(0)).title, "Dismiss Narrative Objective?");
+    list->runPaneCommand(2);
+    ASSERT_NE(list->getQuestStepList(), nullptr);
+    const std::vector<std::string>& texts = list->getQuestStepList()->paneTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Deadline: Unknown"), texts.end());
+    list->setSelectedRow(0);
+    list->runPaneCommand(3);
+    list->onDialogYes(nullptr);
+    EXPECT_EQ(committed("SELECT count(*) FROM QuestState WHERE stateType = 302"), 0);
+    EXPECT_EQ(list->getRowCount(), 0);
+    EXPECT_EQ(KVStatusQuestStepList::deadlineText(9, 10), "Very Soon");
+}
+
+}  // namespace
