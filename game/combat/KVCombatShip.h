@@ -27,6 +27,7 @@
 
 namespace engine {
 class CCArray;
+class CCFiniteTimeAction;
 class CCLabelBMFont;
 class CCLayer;
 class CCObject;
@@ -41,6 +42,8 @@ class KVETalentModel;
 class KVMapShipSprite;
 class KVRegionMap;
 class KVXHoverLayer;
+class KVEShipDeckCompartmentModel;
+class KWGTextWriterWidget;
 
 // Tags of the screen's labels.
 constexpr int kCombatOurReactorTag = 5006;
@@ -54,6 +57,24 @@ class KVSpineManager;
 namespace spine {
 class SkeletonAnimation;
 }  // namespace spine
+
+// What a ship's status panel shows at the turn's start: armour and shield
+// as the percentage of damage they soak, the engine's health in percent,
+// speed in place of agility at ranges 4 and 5.
+struct KVCombatStatusValues {
+    int hull = 0;
+    int hullMax = 0;
+    int morale = 0;
+    int armorPercent = 0;
+    int shieldPercent = 0;
+    bool hasEngine = false;  // false: "Dead Engine"
+    int enginePercent = 0;
+    int agility = 0;
+    int speed = 0;
+    bool showsSpeed = false;
+    int reactor = 0;
+    int reactorMax = 0;
+};
 
 // What a ship ordered for the turn besides fire and talent: the range move
 // (-1 advance, +1 retreat, 0 none), the boarding order (1 board, else none)
@@ -278,6 +299,24 @@ public:
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;
     void menuBoxClosed() override;
+    void onExitTransitionDidStart() override;
+    void onEnterTransitionDidFinish() override;
+    // The speed key: normal or fast combat, stored as game option 20.
+    void toggleCombatSpeed();
+
+    // ---- Panels: status panels, turn counter, reactor labels and toast
+    void refreshStatusPanels();
+    KVCombatStatusValues statusValues(KVMapShipSprite* ship);
+    void updateTurnLabel();
+    void refreshReactorLabels();
+    void updateReactorLabel(KVMapShipSprite* ship);
+    // The text line's fade, which the caller may wait on.
+    engine::CCFiniteTimeAction* showCombatToast(const std::string& title, const std::string& text);
+    engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
+    engine::CCNode* getEnemyStatusPanel() { return enemyStatusPanel; }
+    int getOrderPage() const { return orderPage; }
+    // The ship's engine compartment; null when it has none.
+    static KVEShipDeckCompartmentModel* engineCompartment(KVMapShipSprite* ship);
 
     // ---- Queries
     KVMapShipSprite* getEnemyShip() { return enemyShip; }
@@ -355,9 +394,11 @@ private:
     engine::CCPoint shipPoint(KVMapShipSprite* ship);
     engine::CCArray* otherCraftListOf(KVMapShipSprite* ship);
     void showResultScreen();
-    void refreshReactorLabels();
-    void showTurnTitle();
-    void showCombatToast(const std::string& title, const std::string& text);
+    void fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel, const engine::CCPoint* at);
+    std::string reactorText(KVMapShipSprite* ship);
+    void addStatusPanels();
+    int orderPageCount();
+    void showOrderPage();
     // Steps shared by the order and craft rules.
     void dropPursuitTalent();
     void refundRangeOrders(KVMapShipSprite* ship);
@@ -401,6 +442,13 @@ private:
     KVXHoverLayer* hoverLayer = nullptr;               // child of the screen; hidden while an action animates
     engine::CCLabelBMFont* reactorLabel = nullptr;     // child of boardLayer
     engine::CCLabelBMFont* headline = nullptr;         // child of boardLayer
+    engine::CCLabelBMFont* orderNameLabel = nullptr;   // child of boardLayer; the acting ship's name
+    engine::CCLabelBMFont* orderCountLabel = nullptr;  // child of boardLayer; "(n)" fire orders
+    engine::CCLabelBMFont* pageLabel = nullptr;        // child of boardLayer; the grid's "page/pages"
+    engine::CCNode* ourStatusPanel = nullptr;          // child of boardLayer; top left
+    engine::CCNode* enemyStatusPanel = nullptr;        // child of boardLayer; top right
+    engine::CCNode* overlay = nullptr;                 // child of the screen at z 19: shots, marks, toast
+    KWGTextWriterWidget* turnWriter = nullptr;         // child of the screen; null before the first turn
     KVShipCombatQueues queues;                         // the main and follow-up queues and the pump's timer
     std::vector<int> lastFiredWeaponIds;               // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                   // our weapons whose shot was queued this turn
