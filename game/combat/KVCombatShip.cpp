@@ -821,17 +821,10 @@ void KVCombatShip::menuBoxClosed() {}
 // once and outlives the fight.
 void KVCombatShip::toggleCombatSpeed() {
     engine::CCDictionary* options = regionMap->getOptions();
-    if (options == nullptr) {
-        return;
-    }
-    auto* row = dynamic_cast<KVEOptionModel*>(options->objectForIntKey(kShipCombatSpeedOption));
+    auto* row =
+        options != nullptr ? dynamic_cast<KVEOptionModel*>(options->objectForIntKey(kShipCombatSpeedOption)) : nullptr;
     if (row == nullptr) {
-        row = KVEOptionModel::create();
-        row->setId(-1);
-        row->setOptionKey(kShipCombatSpeedOption);
-        row->setOptionValue(0);
-        row->setOptionGroup(0);
-        options->setObjectForIntKey(row, kShipCombatSpeedOption);
+        return;  // the map loads its options, defaults first, before any fight
     }
     if (row->getOptionValue() == 1) {
         row->setOptionValue(0);

@@ -313,6 +313,9 @@ public:
     // The text line's fade, which the caller may wait on.
     engine::CCFiniteTimeAction* showCombatToast(const std::string& title, const std::string& text);
     engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
+    KVXHoverLayer* getHoverLayer() { return hoverLayer; }
+    engine::CCLayer* getBoardLayer() { return boardLayer; }
+    std::string getOrderCountText();
     engine::CCNode* getEnemyStatusPanel() { return enemyStatusPanel; }
     int getOrderPage() const { return orderPage; }
     // The ship's engine compartment; null when it has none.

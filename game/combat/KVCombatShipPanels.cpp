@@ -272,6 +272,10 @@ void KVCombatShip::refreshReactorLabels() {
     orderCountLabel->setString(weaponsOrdered >= 1 ? rowFormat("(%d)", weaponsOrdered).c_str() : "");
 }
 
+std::string KVCombatShip::getOrderCountText() {
+    return orderCountLabel != nullptr ? orderCountLabel->getString() : "";
+}
+
 void KVCombatShip::updateReactorLabel(KVMapShipSprite* ship) {
     reactorLabel->setString(reactorText(actingShip).c_str());
     reactorLabel->setVisible(true);
