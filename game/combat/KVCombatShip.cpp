@@ -44,6 +44,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
 #include "game/story/KVSpineManager.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 
@@ -55,6 +56,7 @@ namespace {
 const char* const kShipCombatSheet = "sheets/combatbatch.plist";
 constexpr int kBoardZ = 99;
 constexpr int kOverlayZ = 19;
+constexpr int kShipZ = 6;
 constexpr int kShipCombatHoverZ = 1000;
 constexpr int kNoActionDialog = 1;
 constexpr unsigned int kLogLimit = 61;
@@ -93,8 +95,8 @@ KVCombatShip::~KVCombatShip() {
             list->release();
         }
     }
-    for (engine::CCObject* held :
-         {static_cast<engine::CCObject*>(talentList), static_cast<engine::CCObject*>(spines)}) {
+    for (engine::CCObject* held : {static_cast<engine::CCObject*>(talentList), static_cast<engine::CCObject*>(spines),
+                                   static_cast<engine::CCObject*>(particlePool)}) {
         if (held != nullptr) {
             held->release();
         }
@@ -229,9 +231,9 @@ void KVCombatShip::buildBoard() {
     const float rise = isCompactLayout(-1) ? 140.0f : 180.0f;
     const float frameY = rise - 10 * shipScale;
     layoutScale = shipScale;
+    this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
-    addShipPicture(ourShip, false, shipScale, frameY);
-    addShipPicture(enemyShip, true, shipScale, frameY);
+    addShipSkeletons(frameY);
     addFooter();
     addCommandButtons();
     addLabels();
@@ -253,8 +255,25 @@ void KVCombatShip::addSideFrames(float shipScale, float frameY) {
     }
 }
 
-// The ship type's picture stands in its side's frame until the ships'
-// skeletons fly there.
+// Each ship's skeleton stands in the middle of its side's frame; a ship
+// whose skeleton cannot be read shows its type's picture there.
+void KVCombatShip::addShipSkeletons(float frameY) {
+    const CCSize size = getContentSize();
+    const float frameWidth = 720 * shipScale;
+    const float middleY = frameY + 210 * shipScale;
+    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
+        const bool enemy = ship == enemyShip;
+        spine::SkeletonAnimation* skeleton = createShipSpine(ship);
+        if (skeleton == nullptr) {
+            addShipPicture(ship, enemy, shipScale, frameY);
+            continue;
+        }
+        skeleton->setPosition(CCPoint(enemy ? size.width - frameWidth / 2 : frameWidth / 2, middleY));
+        addChildWithZ(skeleton, kShipZ);
+        (enemy ? enemySkeleton : ourSkeleton) = skeleton;
+    }
+}
+
 void KVCombatShip::addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY) {
     if (ship->getShipType() == nullptr) {
         return;
@@ -635,6 +654,9 @@ void KVCombatShip::addLogLine(const std::string& text) {
 
 // Our ship stands in the left half, the enemy in the right.
 CCPoint KVCombatShip::shipPoint(KVMapShipSprite* ship) {
+    if (spine::SkeletonAnimation* skeleton = shipSkeletonOf(ship)) {
+        return skeleton->getPosition();
+    }
     const CCSize& size = getContentSize();
     return CCPoint(ship == ourShip ? size.width / 4 : size.width * 3 / 4, size.height / 2);
 }
