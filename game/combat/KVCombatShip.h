@@ -354,6 +354,9 @@ public:
     engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     engine::CCLayer* getBoardLayer() { return boardLayer; }
+    // Shots, blast marks and the toast's backdrop.
+    engine::CCNode* getOverlay() { return overlay; }
+    KVEGameCombatPendingModel* getCombatPendingRow() { return pending(); }
     std::string getOrderCountText();
     engine::CCNode* getEnemyStatusPanel() { return enemyStatusPanel; }
     int getOrderPage() const { return orderPage; }

@@ -46,7 +46,9 @@ constexpr int kToastTextTag = 21001;
 constexpr int kToastBackdropTag = 21002;
 constexpr int kToastZ = 98;
 constexpr int kPanelEngineComponent = 3;
-constexpr int kSpeedRangeFrom = 4;  // ranges 4 and 5 show speed in place of agility
+constexpr int kSpeedRangeFrom = 4;
+constexpr float kStatusIconScale =
+    0.5f;  // our icon pictures are drawn at twice the rows' height  // ranges 4 and 5 show speed in place of agility
 
 // One entry of a status panel: its picture, its line and its hover.
 struct StatusEntry {
@@ -183,11 +185,11 @@ void KVCombatShip::fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel,
         engine::CCNode* holder = engine::CCNode::create();
         panel->addChildKeepZ(holder);
         if (i == 4 && !values.hasEngine) {
-            addIconLabel("Dead Engine", -1, "icon_prop_engine.png", holder, at[i], false, 1);
+            addIconLabel("Dead Engine", -1, "icon_prop_engine.png", holder, at[i], false, kStatusIconScale);
             continue;
         }
         const StatusEntry& entry = entries[i];
-        addIconLabel(entry.text, kStatusLabelTag, entry.icon, holder, at[i], false, 1);
+        addIconLabel(entry.text, kStatusLabelTag, entry.icon, holder, at[i], false, kStatusIconScale);
         engine::CCNode* icon = holder->getChildByTag(kStatusLabelTag + 1);
         KVHover* hover = KVHover::create(entry.title, entry.body, "", kStatusHoverGroup, entry.subheader);
         if (icon != nullptr && hover != nullptr) {
