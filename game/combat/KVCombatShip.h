@@ -335,6 +335,7 @@ public:
     engine::CCPoint boneScreenPoint(spine::SkeletonAnimation* skeleton, spine::spBone* bone);
     engine::CCPoint randomHitPoint(KVMapShipSprite* ship);
     float getShipScale() const { return shipScale; }
+    engine::CCDictionary* getParticlePool() { return particlePool; }
 
     // ---- Shot animations, run by the firing events of a ship's skeleton
     void animateGunShots(spine::spBone* gun1, spine::spBone* gun2, spine::SkeletonAnimation* skeleton);
