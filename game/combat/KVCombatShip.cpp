@@ -764,6 +764,9 @@ void KVCombatShip::onExit() {
 }
 
 void KVCombatShip::keyBackClicked() {
+    if (busy || !queues.isEmpty()) {
+        return;  // the turn is being resolved
+    }
     if (getDialogNode() != nullptr) {
         KVLayer::keyBackClicked();
         return;

@@ -191,4 +191,17 @@ TEST_F(ShipCombatPanelsTest, TheSpeedKeyStoresFastCombat) {
     EXPECT_EQ(map->isShipCombatFast(), startsFast);
 }
 
+// The back key waits, as every key does, until the turn's actions are done.
+TEST_F(ShipCombatPanelsTest, TheBackKeyWaitsForTheTurnsActions) {
+    ASSERT_NE(startFight(3), nullptr);
+    fight->keyReleased(13);  // End Turn with nothing ordered asks first
+    ASSERT_NE(fight->getDialogNode(), nullptr);
+    fight->setBusy(true);
+    fight->keyBackClicked();
+    EXPECT_NE(fight->getDialogNode(), nullptr);
+    fight->setBusy(false);
+    fight->keyBackClicked();
+    EXPECT_EQ(fight->getDialogNode(), nullptr);
+}
+
 }  // namespace
