@@ -234,6 +234,7 @@ void KVCombatShip::buildBoard() {
     this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
     addShipSkeletons(frameY);
+    addRangeDisplay();
     addFooter();
     addCommandButtons();
     addLabels();

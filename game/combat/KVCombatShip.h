@@ -336,6 +336,7 @@ public:
     engine::CCPoint randomHitPoint(KVMapShipSprite* ship);
     float getShipScale() const { return shipScale; }
     engine::CCDictionary* getParticlePool() { return particlePool; }
+    KWGTextWriterWidget* getTurnWriter() { return turnWriter; }
 
     // ---- Shot animations, run by the firing events of a ship's skeleton
     void animateGunShots(spine::spBone* gun1, spine::spBone* gun2, spine::SkeletonAnimation* skeleton);
@@ -444,6 +445,8 @@ private:
     std::string reactorText(KVMapShipSprite* ship);
     void addStatusPanels();
     void addShipSkeletons(float frameY);
+    void addRangeDisplay();
+    KVSpineManager* spineManager();
     void addExhaust(spine::SkeletonAnimation* skeleton, const char* file, float scale, float rotation, int tag);
     void startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSprite* attacker);
     // Parts of the shot animations.

@@ -40,7 +40,7 @@ namespace {
 constexpr int kStatusHoverGroup = 1;
 constexpr int kStatusLabelTag = 7200;
 constexpr int kEnemyTitleTag = 1101;
-constexpr int kRangeDisplayTag = 20000;
+constexpr int kRangeNodeTag = 20000;
 constexpr int kToastTitleTag = 21000;
 constexpr int kToastTextTag = 21001;
 constexpr int kToastBackdropTag = 21002;
@@ -243,7 +243,7 @@ void KVCombatShip::updateTurnLabel() {
         addChildWithZ(turnWriter, kToastZ);
     }
     turnWriter->writeText(rowFormat("Turn %d", pending()->getCombatTurn() + 1));
-    if (auto* range = dynamic_cast<spine::SkeletonAnimation*>(getChildByTag(kRangeDisplayTag))) {
+    if (auto* range = dynamic_cast<spine::SkeletonAnimation*>(getChildByTag(kRangeNodeTag))) {
         range->setAnimation(0, rowFormat("R%d", pending()->getCombatRange()).c_str(), false);
     }
 }

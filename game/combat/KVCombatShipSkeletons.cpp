@@ -31,6 +31,10 @@ constexpr int kSkeletonEngineComponent = 3;
 constexpr int kEnemySide = 1;
 const char* const kBlueExhaust = "peffs/peff_engine_blue.plist";
 const char* const kRedExhaust = "peffs/peff_engine_red.plist";
+constexpr int kRangeDisplayTag = 20000;
+constexpr int kRangeDisplayZ = 22;
+const char* const kRangeSkeleton = "sprites/combat_range.json";
+const char* const kRangeAtlas = "sprites/combat_range.txt";
 const char* const kDyingExhaust = "peffs/peffect_kvx_engine_barf.plist";
 
 bool engineDamaged(KVMapShipSprite* ship) {
@@ -50,11 +54,16 @@ bool atOrigin(float x, float y) {
 
 }  // namespace
 
-spine::SkeletonAnimation* KVCombatShip::createShipSpine(KVMapShipSprite* ship) {
+KVSpineManager* KVCombatShip::spineManager() {
     if (spines == nullptr) {
         spines = KVSpineManager::create();
         spines->retain();
     }
+    return spines;
+}
+
+spine::SkeletonAnimation* KVCombatShip::createShipSpine(KVMapShipSprite* ship) {
+    spineManager();
     spine::SkeletonAnimation* skeleton = spines->loadSkeleton(ship->skeletonFileName(), ship->atlasFileName());
     if (skeleton == nullptr || ship->getShipType() == nullptr) {
         return skeleton;
@@ -83,6 +92,18 @@ spine::SkeletonAnimation* KVCombatShip::createShipSpine(KVMapShipSprite* ship) {
     });
     skeleton->setAnimation(0, rowFormat("Setup %s", ship->getShipType()->getSkinGroup().c_str()).c_str(), false);
     return skeleton;
+}
+
+// The range display under the turn counter; each turn start plays the
+// animation of the range.
+void KVCombatShip::addRangeDisplay() {
+    spine::SkeletonAnimation* range = spineManager()->loadSkeleton(kRangeSkeleton, kRangeAtlas);
+    if (range == nullptr) {
+        return;
+    }
+    const engine::CCSize& size = getContentSize();
+    range->setPosition(CCPoint(size.width / 2, size.height - 100));
+    addChild(range, kRangeDisplayZ, kRangeDisplayTag);
 }
 
 spine::SkeletonAnimation* KVCombatShip::shipSkeletonOf(KVMapShipSprite* ship) {

@@ -24,7 +24,11 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/spAnimation.h"
+#include "platform/skeleton/spTrackEntry.h"
 #include "rules/GameValues.h"
+#include "ui/widgets/KWGTextWriterWidget.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "models/RowText.h"
 
@@ -202,6 +206,21 @@ TEST_F(ShipCombatPanelsTest, TheBackKeyWaitsForTheTurnsActions) {
     fight->setBusy(false);
     fight->keyBackClicked();
     EXPECT_EQ(fight->getDialogNode(), nullptr);
+}
+
+// The turn writer types the turn and the range display stands on the range.
+TEST_F(ShipCombatPanelsTest, TheTurnLabelShowsTheTurnAndTheRange) {
+    ASSERT_NE(startFight(4), nullptr);
+    auto* range = dynamic_cast<spine::SkeletonAnimation*>(fight->getChildByTag(20000));
+    ASSERT_NE(range, nullptr);
+    for (int shown : {4, 2, 5}) {
+        delegate.getCombatPending()->setCombatRange(shown);
+        delegate.getCombatPending()->setCombatTurn(shown);
+        fight->updateTurnLabel();
+        ASSERT_NE(range->getCurrent(0), nullptr);
+        EXPECT_EQ(range->getCurrent(0)->animation->getName(), rowFormat("R%d", shown));
+        EXPECT_EQ(fight->getTurnWriter()->getText(), rowFormat("Turn %d", shown + 1));
+    }
 }
 
 }  // namespace
