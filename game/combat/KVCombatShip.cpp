@@ -41,6 +41,7 @@
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
 #include "game/story/KVSpineManager.h"
@@ -125,6 +126,13 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipCombatSheet);
     // The crew's talent buttons.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/crewcombatbatch.plist");
+    // The status panels' icons: their sheet is read now rather than at the
+    // first turn's start.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_prop_hull.png");
+    // The fonts of the turn's floating numbers and notes, likewise.
+    for (const char* font : {kKWGFontNumbers, kKVFontNumbersRed}) {
+        engine::CCLabelBMFont::create("", font);
+    }
     delegate = combatDelegate;
     takeGameState(map);
     ourShip = map->getShipSprite();
