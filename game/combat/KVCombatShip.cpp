@@ -91,6 +91,11 @@ KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap
 }
 
 KVCombatShip::~KVCombatShip() {
+    for (auto& row : shipEffectRows) {
+        if (row.second != nullptr) {
+            row.second->release();
+        }
+    }
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         if (list != nullptr) {
             list->release();

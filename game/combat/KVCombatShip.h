@@ -40,6 +40,7 @@ class KVCombatCraftSprite;
 class KVCombatDelegate;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
+class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
 class KVMapShipSprite;
@@ -432,6 +433,7 @@ private:
     int purgeEffects(KVMapShipSprite* ship, int category);
     void startCooldown(KVETalentModel* talent);
     void addCaptainTraitEffects(KVMapShipSprite* ship);
+    KVEShipEffectModel* shipEffectRow(int effectId);
     void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
     bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
                        KVEGameCharacterModel* owner);
@@ -530,6 +532,7 @@ private:
     KVShotContext shot;                                 // the shot being drawn
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
+    std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
     KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
