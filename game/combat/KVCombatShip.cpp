@@ -730,7 +730,7 @@ void KVCombatShip::onDialogResult(int dialogId, int result) {
 
 void KVCombatShip::onCombatLog(engine::CCObject*) {
     playSfx1();
-    showNotYet("The combat log");
+    showCombatLog();
 }
 
 void KVCombatShip::onShipStatus(engine::CCObject*) {
@@ -785,6 +785,10 @@ void KVCombatShip::keyBackClicked() {
         KVLayer::keyBackClicked();
         return;
     }
+    if (isCombatLogOpen()) {
+        closePopup(nullptr);
+        return;
+    }
     if (!KVCombatSystemMenu::open(this, regionMap)) {
         showToast("The fight must be seen through: give your orders and End Turn.");
     }
@@ -794,7 +798,9 @@ void KVCombatShip::keyReleased(int keyCode) {
     if (busy || !queues.isEmpty()) {
         return;  // the turn is being resolved
     }
-    if (keyCode == 287 || keyCode == 288) {
+    if ((keyCode == 287 || keyCode == 288) && isCombatLogOpen()) {
+        scrollCombatLog(keyCode);
+    } else if (keyCode == 287 || keyCode == 288) {
         if (keyCode == 287) {
             pageOrderGridUp();
         } else {

@@ -303,6 +303,11 @@ public:
     // ---- Buttons
     void onEndTurn(engine::CCObject* sender);
     void onCombatLog(engine::CCObject* sender);
+    // The combat log popup (popup kind 2); the toast "No log entries to
+    // report, Captain!" when the log is empty.
+    void showCombatLog();
+    bool isCombatLogOpen() const;
+    void scrollCombatLog(int keyCode);
     void onShipStatus(engine::CCObject* sender);
     void onConsult(engine::CCObject* sender);
     void showWeaponsPanel(engine::CCObject* sender);
@@ -448,6 +453,7 @@ private:
     void addStatusPanels();
     void addShipSkeletons(float frameY);
     void addRangeDisplay();
+    void forgetCombatLog();
     KVSpineManager* spineManager();
     void addExhaust(spine::SkeletonAnimation* skeleton, const char* file, float scale, float rotation, int tag);
     void startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSprite* attacker);
@@ -532,6 +538,8 @@ private:
     KVShotContext shot;                                 // the shot being drawn
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
+    int popupKind = 0;                                  // 0 none, 2 the combat log
+    engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
     KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn

@@ -656,6 +656,7 @@ void KVCombatShip::confirmLaunch(engine::CCObject* sender) {
 
 void KVCombatShip::closePopup(engine::CCObject*) {
     playEffect(78, false);
+    forgetCombatLog();
     hoverLayer->removeHoverGroup(2);
     boardLayer->removeChildByTag(kPopupTag, true);
     boardLayer->removeChildByTag(kDismissTag, true);

@@ -29,6 +29,7 @@
 #include "platform/skeleton/spTrackEntry.h"
 #include "rules/GameValues.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "models/RowText.h"
 
@@ -221,6 +222,43 @@ TEST_F(ShipCombatPanelsTest, TheTurnLabelShowsTheTurnAndTheRange) {
         EXPECT_EQ(range->getCurrent(0)->animation->getName(), rowFormat("R%d", shown));
         EXPECT_EQ(fight->getTurnWriter()->getText(), rowFormat("Turn %d", shown + 1));
     }
+}
+
+// The log opens by its key over the fight's lines, scrolls 25 points a
+// scroll key between its ends, and the back key closes it.
+TEST_F(ShipCombatPanelsTest, TheCombatLogOpensScrollsAndClosesByKeys) {
+    ASSERT_NE(startFight(3), nullptr);
+    map->getShipCombatLog()->removeAllObjects();
+    fight->keyReleased(76);
+    EXPECT_FALSE(fight->isCombatLogOpen()) << "an empty log opens nothing";
+    for (int i = 0; i < 60; ++i) {
+        fight->addLogLine(rowFormat("* line %d of the fight", i));
+    }
+    fight->keyReleased(76);
+    ASSERT_TRUE(fight->isCombatLogOpen());
+    CCScrollViewHover* view = fight->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const float top = view->minContainerOffset().y;
+    ASSERT_LT(top, -50) << "sixty lines overflow the view";
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top) << "the log opens on its first lines";
+    const struct {
+        int key;
+        float offset;
+    } presses[] = {{287, top}, {288, top + 25}, {288, top + 50}, {287, top + 25}};
+    for (const auto& press : presses) {
+        fight->keyReleased(press.key);
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, press.offset) << "key " << press.key;
+    }
+    for (int i = 0; i < 200; ++i) {
+        fight->keyReleased(288);
+    }
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, 0) << "the last lines are the bottom end";
+    const int page = fight->getOrderPage();
+    fight->keyBackClicked();
+    EXPECT_FALSE(fight->isCombatLogOpen());
+    EXPECT_EQ(fight->getScrollView(), nullptr);
+    EXPECT_EQ(fight->getBoardLayer()->getChildByTag(5011), nullptr);
+    EXPECT_EQ(fight->getOrderPage(), page) << "the log's scrolling left the grid alone";
 }
 
 }  // namespace
