@@ -4,6 +4,11 @@
 
 #include "BenchFrames.h"
 #include "benchmarks/crew-combat/CrewFightSetup.h"
+#include "benchmarks/ship-combat/ShipFightSetup.h"
+#include "game/combat/KVCombatShip.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEJobModel.h"
+#include "game/map/KVMapShipSprite.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -106,6 +111,10 @@ bool showOverEditor(engine::CCNode* (*make)(KVNewGameDelegate*)) {
 
 // Frames let run while a row walks into its screen before giving up.
 constexpr int kEnterFrameLimit = 1200;
+// The ship fight's first turn starts 0.22 s after it opens; its orders are
+// given once it has; at range 2 every weapon of the twins may fire.
+constexpr int kShipCombatOrdersFrames = 30;
+constexpr int kShipCombatBenchRange = 2;
 
 // The running scene's screen of that class, once the fade into it is over;
 // null before.
@@ -210,6 +219,32 @@ bool showCrewCombat() {
     return runningCrewFight() != nullptr;
 }
 
+// A ship fight against a twin of our ship on the launched captain's map,
+// opened by the combat router; both ships' orders for the first turn are
+// given as it opens, so the turn's shots fly while it is measured.
+bool showShipCombat() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    map->getShipSprite()->getShipJobSkills()->setSkPilot(10);
+    map->getShipSprite()->getShipJobSkills()->setSkShipOps(10);
+    startShipFight(map);
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    for (int frame = 0; frame < kEnterFrameLimit && runningShipFight() == nullptr; ++frame) {
+        runBenchFrames(view, 1);
+    }
+    KVCombatShip* fight = runningShipFight();
+    if (fight == nullptr) {
+        return false;
+    }
+    runBenchFrames(view, kShipCombatOrdersFrames);
+    fight->getCombatPendingRow()->setCombatRange(kShipCombatBenchRange);
+    fight->planTurn(fight->getOurShip());
+    fight->sendOrders();
+    return true;
+}
+
 // The galactic map, opened from the region map as its shortcut opens it.
 bool showGalacticMap() {
     KVRegionMapScene* map = runLaunchedGame();
@@ -300,6 +335,7 @@ const BenchScreen kBenchScreens[] = {
     {"zone hub", [] { return runHomeZoneHub() != nullptr; }},
     {"exchange", showExchange},
     {"crew combat", showCrewCombat, kCrewCombatSettleFrames},
+    {"ship combat", showShipCombat},
     {"galactic map", showGalacticMap},
     {"voyage", showVoyage},
 };

@@ -14,6 +14,7 @@
 #include "BenchClock.h"
 #include "BenchFrames.h"
 #include "BenchScreens.h"
+#include "ShipFightSetup.h"
 #include "app/AppDelegate.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
@@ -56,52 +57,6 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
         }
     }
     return argc % 2 == 1 && options->turns > 0;
-}
-
-// A hostile twin of our ship: the same hull and compartments, a copy of our
-// crew aboard (kept by the same crew member ids); its id.
-int addTwinShip(KVRegionMap* map) {
-    KWGGameDb* gameDb = map->getGameDb();
-    KVEGameShipModel* own = map->getShipSprite()->getShip();
-    KVEGameShipModel* twin = KVEGameShipModel::create();
-    twin->setDisplayName("Grey Talon");
-    twin->setShipTypeId(own->getShipTypeId());
-    twin->setShipPlayerId(1);
-    twin->setFactionId(2);
-    twin->setHull(own->getHullMax());
-    twin->setHullMax(own->getHullMax());
-    const int id = static_cast<int>(gameDb->insertGameShip(twin));
-    // The copy goes in through a second connection, as the save's own
-    // transaction is committed first.
-    const std::string copy = rowFormat(
-        "CREATE TEMP TABLE Fit AS SELECT * FROM ShipDeckCompartment WHERE gameShipId = %d;"
-        "UPDATE Fit SET _id = _id + (SELECT MAX(_id) FROM ShipDeckCompartment), gameShipId = %d;"
-        "INSERT INTO ShipDeckCompartment SELECT * FROM Fit; DROP TABLE Fit;"
-        "CREATE TEMP TABLE Twin AS SELECT * FROM GameCharacter WHERE gameShipId = %d;"
-        "UPDATE Twin SET _id = _id + (SELECT MAX(_id) FROM GameCharacter), gameShipId = %d;"
-        "UPDATE Twin SET skPilot = 10, skShipOps = 10 WHERE crewTypeId = 1;"
-        "INSERT INTO GameCharacter SELECT * FROM Twin; DROP TABLE Twin;",
-        own->getId(), id, own->getId(), id);
-    gameDb->commitTransaction();
-    CppSQLite3DB save;
-    save.open(KWGGameDb::gameDbPath(gameDb->getGameId()));
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
-    save.execute(copy.c_str());
-    save.close();
-    gameDb->beginTransaction();
-    return id;
-}
-
-int addPending(KVRegionMap* map, int shipId) {
-    KVEGameCombatPendingModel* row = KVEGameCombatPendingModel::create();
-    row->setCombatType(KVCombatTypeShip);
-    row->setCombatState(KVCombatStateFighting);
-    row->setCombatShipId(shipId);
-    row->setCombatRange(3);
-    row->setAiType(1);
-    row->setHostilityIndex(-5);
-    return static_cast<int>(map->getGameDb()->insertGameCombatPending(row));
 }
 
 struct FightResult {
@@ -203,7 +158,7 @@ int main(int argc, char** argv) {
     // ships get enough to stay in the fight.
     map->getShipSprite()->getShipJobSkills()->setSkPilot(10);
     map->getShipSprite()->getShipJobSkills()->setSkShipOps(10);
-    const int pendingId = addPending(map, addTwinShip(map));
+    const int pendingId = addShipPending(map, addTwinShip(map));
     KVCombatDelegate delegate;
     delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
     delegate.setCombatId(pendingId);

@@ -41,9 +41,11 @@
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
 #include "game/story/KVSpineManager.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 
@@ -54,6 +56,8 @@ namespace {
 
 const char* const kShipCombatSheet = "sheets/combatbatch.plist";
 constexpr int kBoardZ = 99;
+constexpr int kOverlayZ = 19;
+constexpr int kShipZ = 6;
 constexpr int kShipCombatHoverZ = 1000;
 constexpr int kNoActionDialog = 1;
 constexpr unsigned int kLogLimit = 61;
@@ -67,6 +71,8 @@ constexpr int kCombatKeyGroup = 2;
 constexpr int kFightFirstItemShortcut = 6021;
 constexpr int kFightAdvanceShortcut = 6034;
 constexpr int kFightRetreatShortcut = 6043;
+constexpr int kFightSpeedShortcut = 6049;
+constexpr int kShipCombatSpeedOption = 20;
 
 bool isEnding(int type) {
     return type >= KVShipActionVictory && type <= KVShipActionDrawScreen;
@@ -85,13 +91,18 @@ KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap
 }
 
 KVCombatShip::~KVCombatShip() {
+    for (auto& row : shipEffectRows) {
+        if (row.second != nullptr) {
+            row.second->release();
+        }
+    }
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         if (list != nullptr) {
             list->release();
         }
     }
-    for (engine::CCObject* held :
-         {static_cast<engine::CCObject*>(talentList), static_cast<engine::CCObject*>(spines)}) {
+    for (engine::CCObject* held : {static_cast<engine::CCObject*>(talentList), static_cast<engine::CCObject*>(spines),
+                                   static_cast<engine::CCObject*>(particlePool)}) {
         if (held != nullptr) {
             held->release();
         }
@@ -120,6 +131,13 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipCombatSheet);
     // The crew's talent buttons.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/crewcombatbatch.plist");
+    // The status panels' icons: their sheet is read now rather than at the
+    // first turn's start.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_prop_hull.png");
+    // The fonts of the turn's floating numbers and notes, likewise.
+    for (const char* font : {kKWGFontNumbers, kKVFontNumbersRed}) {
+        engine::CCLabelBMFont::create("", font);
+    }
     delegate = combatDelegate;
     takeGameState(map);
     ourShip = map->getShipSprite();
@@ -216,6 +234,8 @@ void KVCombatShip::buildBoard() {
     addChildWithZ(boardLayer, kBoardZ);
     hoverLayer = KVXHoverLayer::create();
     addChildWithZ(hoverLayer, kShipCombatHoverZ);
+    overlay = engine::CCNode::create();
+    addChildWithZ(overlay, kOverlayZ);
     KVERegionModel* region = regionMap->getCurrentRegion();
     const int variant = region != nullptr ? region->getId() % 2 : 0;
     addCoverBackground(size, this, rowFormat("tiles/Spacebox_%d.jpg", variant).c_str(), -1);
@@ -224,9 +244,10 @@ void KVCombatShip::buildBoard() {
     const float rise = isCompactLayout(-1) ? 140.0f : 180.0f;
     const float frameY = rise - 10 * shipScale;
     layoutScale = shipScale;
+    this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
-    addShipPicture(ourShip, false, shipScale, frameY);
-    addShipPicture(enemyShip, true, shipScale, frameY);
+    addShipSkeletons(frameY);
+    addRangeDisplay();
     addFooter();
     addCommandButtons();
     addLabels();
@@ -248,8 +269,25 @@ void KVCombatShip::addSideFrames(float shipScale, float frameY) {
     }
 }
 
-// The ship type's picture stands in its side's frame until the ships'
-// skeletons fly there.
+// Each ship's skeleton stands in the middle of its side's frame; a ship
+// whose skeleton cannot be read shows its type's picture there.
+void KVCombatShip::addShipSkeletons(float frameY) {
+    const CCSize size = getContentSize();
+    const float frameWidth = 720 * shipScale;
+    const float middleY = frameY + 210 * shipScale;
+    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
+        const bool enemy = ship == enemyShip;
+        spine::SkeletonAnimation* skeleton = createShipSpine(ship);
+        if (skeleton == nullptr) {
+            addShipPicture(ship, enemy, shipScale, frameY);
+            continue;
+        }
+        skeleton->setPosition(CCPoint(enemy ? size.width - frameWidth / 2 : frameWidth / 2, middleY));
+        addChildWithZ(skeleton, kShipZ);
+        (enemy ? enemySkeleton : ourSkeleton) = skeleton;
+    }
+}
+
 void KVCombatShip::addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY) {
     if (ship->getShipType() == nullptr) {
         return;
@@ -334,29 +372,48 @@ void KVCombatShip::addCommandButtons() {
 
 void KVCombatShip::addLabels() {
     const CCSize size = getContentSize();
-    const float sideWidth = size.width / 2 - 2 * margin - 20;
-    reactorLabel = label("", -1, kKWGFontTitle, 0);
-    reactorLabel->setAnchorPoint(CCPoint(0.5f, 0));
-    reactorLabel->setPosition(CCPoint(size.width / 2, 104));
+    reactorLabel = label("", -1, kKWGFontSmallBlue, 0);
+    reactorLabel->setAnchorPoint(CCPoint(1, 0));
+    reactorLabel->setPosition(CCPoint(size.width / 2 + 280, 214));
     boardLayer->addChildWithZ(reactorLabel, 22);
+    orderNameLabel = label("", -1, kKWGFontSmallWhite, 0);
+    orderNameLabel->setAnchorPoint(CCPoint(0, 0));
+    orderNameLabel->setPosition(CCPoint(size.width / 2 - 280, 214));
+    boardLayer->addChildWithZ(orderNameLabel, 22);
     headline = label("", 1502, kKWGFontTitle, 0);
     headline->setAnchorPoint(CCPoint(0.5f, 0));
     headline->setPosition(CCPoint(size.width / 2, size.height * 0.78f));
     headline->setVisible(false);
     boardLayer->addChildWithZ(headline, 24);
-    engine::CCLabelBMFont* ours = label("", kCombatOurReactorTag, kKWGFontSmallWhite, sideWidth);
-    ours->setAnchorPoint(CCPoint(0, 1));
-    ours->setPosition(CCPoint(static_cast<float>(margin), size.height - 60));
-    boardLayer->addChildWithZ(ours, 22);
-    engine::CCLabelBMFont* theirs = label("", kCombatEnemyReactorTag, kKWGFontSmallWhite, sideWidth);
-    theirs->setAnchorPoint(CCPoint(1, 1));
-    theirs->setPosition(CCPoint(size.width - static_cast<float>(margin), size.height - 60));
-    boardLayer->addChildWithZ(theirs, 22);
-    engine::CCLabelBMFont* title = label("", kCombatTurnTitleTag, kKWGFontNumbers, 0);
-    title->setAnchorPoint(CCPoint(0.5f, 1));
-    title->setPosition(CCPoint(size.width / 2, size.height - 19));
+    pageLabel = label("", -1, kKWGFontSmallBlue, 0);
+    pageLabel->setAnchorPoint(CCPoint(0, 0.5f));
+    pageLabel->setPosition(CCPoint(size.width / 2 + 285, 66));
+    boardLayer->addChildWithZ(pageLabel, 22);
+    orderCountLabel = label("", -1, kKWGFontSmallWhite, 0);
+    orderCountLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    if (auto* orders = dynamic_cast<engine::CCMenu*>(boardLayer->getChildByTag(2004))) {
+        auto* weapons = static_cast<engine::CCNode*>(orders->getChildren()->objectAtIndex(0));
+        const CCSize button = weapons->getContentSize();
+        orderCountLabel->setPosition(CCPoint(button.width - 8, button.height - 14));
+        weapons->addChildWithZ(orderCountLabel, 5);
+    }
+    engine::CCLabelBMFont* title = label("", 1101, kKWGFontSmallWhite, 0);
+    title->setAnchorPoint(CCPoint(1, 1));
+    title->setPosition(CCPoint(size.width - margin - 64, size.height - 44));
     boardLayer->addChildWithZ(title, 22);
+    addStatusPanels();
     refreshReactorLabels();
+}
+
+// Our panel under our reactor label, the enemy's under theirs.
+void KVCombatShip::addStatusPanels() {
+    const CCSize size = getContentSize();
+    ourStatusPanel = engine::CCNode::create();
+    ourStatusPanel->setPosition(CCPoint(2.0f * margin, size.height - 180));
+    boardLayer->addChildWithZ(ourStatusPanel, 20);
+    enemyStatusPanel = engine::CCNode::create();
+    enemyStatusPanel->setPosition(CCPoint(size.width - 2.0f * margin - 340, size.height - 180));
+    boardLayer->addChildWithZ(enemyStatusPanel, 20);
 }
 
 // ---- The turn cycle
@@ -554,7 +611,9 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     reloadCraftEffects(ourCraft);
     reloadCraftEffects(enemyCraft);
     refreshTalentList();
-    showTurnTitle();
+    refreshStatusPanels();
+    updateTurnLabel();
+    updateReactorLabel(actingShip);
     if (row->getCombatTurn() == 0) {
         showCombatToast("STARTING COMBAT", "First Round of Combat Starts Now!");
     } else {
@@ -609,38 +668,14 @@ void KVCombatShip::addLogLine(const std::string& text) {
 
 // Our ship stands in the left half, the enemy in the right.
 CCPoint KVCombatShip::shipPoint(KVMapShipSprite* ship) {
+    if (spine::SkeletonAnimation* skeleton = shipSkeletonOf(ship)) {
+        return skeleton->getPosition();
+    }
     const CCSize& size = getContentSize();
     return CCPoint(ship == ourShip ? size.width / 4 : size.width * 3 / 4, size.height / 2);
 }
 
-// ---- Labels and notes
-
-void KVCombatShip::refreshReactorLabels() {
-    auto text = [](KVMapShipSprite* ship) {
-        const std::string name = ship->getShip()->getDisplayName();
-        const int points = ship->getActionPoints();
-        return rowFormat("%s with %d/%d Reactor Pts", name.c_str(), points,
-                         ship->getEngine() != nullptr ? ship->getEngine()->getActionPoints() : 0);
-    };
-    if (auto* ours = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kCombatOurReactorTag))) {
-        ours->setString(text(ourShip).c_str());
-    }
-    if (auto* theirs = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kCombatEnemyReactorTag))) {
-        theirs->setString(text(enemyShip).c_str());
-    }
-}
-
-void KVCombatShip::showTurnTitle() {
-    if (auto* title = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kCombatTurnTitleTag))) {
-        title->setString(rowFormat("Turn %d", pending()->getCombatTurn() + 1).c_str());
-    }
-}
-
-// Above the order buttons, where the turn's news does not hide them.
-void KVCombatShip::showCombatToast(const std::string& title, const std::string& text) {
-    const CCSize& size = getContentSize();
-    showToastAt(text.empty() ? title : title + ": " + text, CCPoint(size.width / 2, size.height - 120));
-}
+// ---- Notes
 
 void KVCombatShip::showNotYet(const char* what) {
     showToast(rowFormat("%s cannot be ordered yet.", what));
@@ -695,7 +730,7 @@ void KVCombatShip::onDialogResult(int dialogId, int result) {
 
 void KVCombatShip::onCombatLog(engine::CCObject*) {
     playSfx1();
-    showNotYet("The combat log");
+    showCombatLog();
 }
 
 void KVCombatShip::onShipStatus(engine::CCObject*) {
@@ -743,8 +778,15 @@ void KVCombatShip::onExit() {
 }
 
 void KVCombatShip::keyBackClicked() {
+    if (busy || !queues.isEmpty()) {
+        return;  // the turn is being resolved
+    }
     if (getDialogNode() != nullptr) {
         KVLayer::keyBackClicked();
+        return;
+    }
+    if (isCombatLogOpen()) {
+        closePopup(nullptr);
         return;
     }
     if (!KVCombatSystemMenu::open(this, regionMap)) {
@@ -756,7 +798,9 @@ void KVCombatShip::keyReleased(int keyCode) {
     if (busy || !queues.isEmpty()) {
         return;  // the turn is being resolved
     }
-    if (keyCode == 287 || keyCode == 288) {
+    if ((keyCode == 287 || keyCode == 288) && isCombatLogOpen()) {
+        scrollCombatLog(keyCode);
+    } else if (keyCode == 287 || keyCode == 288) {
         if (keyCode == 287) {
             pageOrderGridUp();
         } else {
@@ -808,12 +852,54 @@ void KVCombatShip::keyReleased(int keyCode) {
     case kTalentsShortcut:
         showTalentsPanel(nullptr);
         break;
+    case kFightSpeedShortcut:
+        toggleCombatSpeed();
+        break;
     default:
         break;
     }
 }
 
 void KVCombatShip::menuBoxClosed() {}
+
+// Fast combat only changes how the fight is shown; the choice is stored at
+// once and outlives the fight.
+void KVCombatShip::toggleCombatSpeed() {
+    engine::CCDictionary* options = regionMap->getOptions();
+    auto* row =
+        options != nullptr ? dynamic_cast<KVEOptionModel*>(options->objectForIntKey(kShipCombatSpeedOption)) : nullptr;
+    if (row == nullptr) {
+        return;  // the map loads its options, defaults first, before any fight
+    }
+    if (row->getOptionValue() == 1) {
+        row->setOptionValue(0);
+        showCombatToast("Normal Speed Combat", "Combat speed is reduced");
+    } else {
+        row->setOptionValue(1);
+        showCombatToast("Fast Speed Combat", "Combat speed is increased");
+    }
+    if (getCoreDb() != nullptr) {
+        if (row->getId() == -1) {
+            row->setId(static_cast<int>(getCoreDb()->insertOption(row)));
+        } else {
+            getCoreDb()->updateOption(row);
+        }
+    }
+    regionMap->applyOptions();
+}
+
+// Covered by another scene, the screen holds still until shown again.
+void KVCombatShip::onExitTransitionDidStart() {
+    KVLayer::onExitTransitionDidStart();
+    busy = true;
+    hoverLayer->setVisible(false);
+}
+
+void KVCombatShip::onEnterTransitionDidFinish() {
+    KVLayer::onEnterTransitionDidFinish();
+    busy = false;
+    hoverLayer->setVisible(true);
+}
 
 // A number key places the order of that grid item, as a tap on it does.
 void KVCombatShip::chooseGridItem(int index) {

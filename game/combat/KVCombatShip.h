@@ -27,6 +27,10 @@
 
 namespace engine {
 class CCArray;
+class CCDictionary;
+class CCParticleSystem;
+class CCSprite;
+class CCFiniteTimeAction;
 class CCLabelBMFont;
 class CCLayer;
 class CCObject;
@@ -36,11 +40,14 @@ class KVCombatCraftSprite;
 class KVCombatDelegate;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
+class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
 class KVMapShipSprite;
 class KVRegionMap;
 class KVXHoverLayer;
+class KVEShipDeckCompartmentModel;
+class KWGTextWriterWidget;
 
 // Tags of the screen's labels.
 constexpr int kCombatOurReactorTag = 5006;
@@ -53,7 +60,39 @@ class KVEGridView;
 class KVSpineManager;
 namespace spine {
 class SkeletonAnimation;
+struct spBone;
 }  // namespace spine
+
+// What a ship's status panel shows at the turn's start: armour and shield
+// as the percentage of damage they soak, the engine's health in percent,
+// speed in place of agility at ranges 4 and 5.
+struct KVCombatStatusValues {
+    int hull = 0;
+    int hullMax = 0;
+    int morale = 0;
+    int armorPercent = 0;
+    int shieldPercent = 0;
+    bool hasEngine = false;  // false: "Dead Engine"
+    int enginePercent = 0;
+    int agility = 0;
+    int speed = 0;
+    bool showsSpeed = false;
+    int reactor = 0;
+    int reactorMax = 0;
+};
+
+// The shot being drawn: who fired what at whom (a ship, or a craft when
+// target is null) and how it went (1 hit, -1 miss, -2 intercepted by the
+// interceptor). The fire handler sets it before the firing animation.
+struct KVShotContext {
+    KVMapShipSprite* firing = nullptr;
+    KVMapShipSprite* target = nullptr;
+    KVCombatCraftSprite* targetCraft = nullptr;
+    KVEShipWeaponModel* weapon = nullptr;
+    int result = 0;
+    int critical = 0;
+    KVCombatCraftSprite* interceptor = nullptr;
+};
 
 // What a ship ordered for the turn besides fire and talent: the range move
 // (-1 advance, +1 retreat, 0 none), the boarding order (1 board, else none)
@@ -264,6 +303,11 @@ public:
     // ---- Buttons
     void onEndTurn(engine::CCObject* sender);
     void onCombatLog(engine::CCObject* sender);
+    // The combat log popup (popup kind 2); the toast "No log entries to
+    // report, Captain!" when the log is empty.
+    void showCombatLog();
+    bool isCombatLogOpen() const;
+    void scrollCombatLog(int keyCode);
     void onShipStatus(engine::CCObject* sender);
     void onConsult(engine::CCObject* sender);
     void showWeaponsPanel(engine::CCObject* sender);
@@ -278,6 +322,54 @@ public:
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;
     void menuBoxClosed() override;
+    void onExitTransitionDidStart() override;
+    void onEnterTransitionDidFinish() override;
+    // The speed key: normal or fast combat, stored as game option 20.
+    void toggleCombatSpeed();
+
+    // ---- Ship skeletons and shared effects
+    spine::SkeletonAnimation* createShipSpine(KVMapShipSprite* ship);
+    // The skeleton of our ship or the enemy's; null when none was built.
+    spine::SkeletonAnimation* shipSkeletonOf(KVMapShipSprite* ship);
+    void addEngineEffects(spine::SkeletonAnimation* skeleton, bool damaged);
+    // Action callbacks; side 1 is the enemy ship, any other ours.
+    void showEngineDamaged(engine::CCNode* node, void* side);
+    void showEngineDead(engine::CCNode* node, void* side);
+    // A pooled particle system of the file, ready to be placed and added.
+    engine::CCParticleSystem* obtainParticleEffect(const char* file, float scale);
+    void playParticleEffect(float scale, float rotation, const char* file, const engine::CCPoint& position, int zOrder);
+    engine::CCPoint boneScreenPoint(spine::SkeletonAnimation* skeleton, spine::spBone* bone);
+    engine::CCPoint randomHitPoint(KVMapShipSprite* ship);
+    float getShipScale() const { return shipScale; }
+    engine::CCDictionary* getParticlePool() { return particlePool; }
+    KWGTextWriterWidget* getTurnWriter() { return turnWriter; }
+
+    // ---- Shot animations, run by the firing events of a ship's skeleton
+    void animateGunShots(spine::spBone* gun1, spine::spBone* gun2, spine::SkeletonAnimation* skeleton);
+    void animateTorpedoShots(spine::spBone* torp1, spine::spBone* torp2, spine::SkeletonAnimation* skeleton);
+    // Action callback of a shot node: impact code 1 to 8.
+    void showShotImpact(engine::CCNode* shotNode, void* code);
+    KVShotContext& getShotContext() { return shot; }
+
+    // ---- Panels: status panels, turn counter, reactor labels and toast
+    void refreshStatusPanels();
+    KVCombatStatusValues statusValues(KVMapShipSprite* ship);
+    void updateTurnLabel();
+    void refreshReactorLabels();
+    void updateReactorLabel(KVMapShipSprite* ship);
+    // The text line's fade, which the caller may wait on.
+    engine::CCFiniteTimeAction* showCombatToast(const std::string& title, const std::string& text);
+    engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
+    KVXHoverLayer* getHoverLayer() { return hoverLayer; }
+    engine::CCLayer* getBoardLayer() { return boardLayer; }
+    // Shots, blast marks and the toast's backdrop.
+    engine::CCNode* getOverlay() { return overlay; }
+    KVEGameCombatPendingModel* getCombatPendingRow() { return pending(); }
+    std::string getOrderCountText();
+    engine::CCNode* getEnemyStatusPanel() { return enemyStatusPanel; }
+    int getOrderPage() const { return orderPage; }
+    // The ship's engine compartment; null when it has none.
+    static KVEShipDeckCompartmentModel* engineCompartment(KVMapShipSprite* ship);
 
     // ---- Queries
     KVMapShipSprite* getEnemyShip() { return enemyShip; }
@@ -346,6 +438,7 @@ private:
     int purgeEffects(KVMapShipSprite* ship, int category);
     void startCooldown(KVETalentModel* talent);
     void addCaptainTraitEffects(KVMapShipSprite* ship);
+    KVEShipEffectModel* shipEffectRow(int effectId);
     void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
     bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
                        KVEGameCharacterModel* owner);
@@ -355,9 +448,40 @@ private:
     engine::CCPoint shipPoint(KVMapShipSprite* ship);
     engine::CCArray* otherCraftListOf(KVMapShipSprite* ship);
     void showResultScreen();
-    void refreshReactorLabels();
-    void showTurnTitle();
-    void showCombatToast(const std::string& title, const std::string& text);
+    void fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel, const engine::CCPoint* at);
+    std::string reactorText(KVMapShipSprite* ship);
+    void addStatusPanels();
+    void addShipSkeletons(float frameY);
+    void addRangeDisplay();
+    void forgetCombatLog();
+    KVSpineManager* spineManager();
+    void addExhaust(spine::SkeletonAnimation* skeleton, const char* file, float scale, float rotation, int tag);
+    void startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSprite* attacker);
+    // Parts of the shot animations.
+    float shotDirection();
+    engine::CCPoint shotTarget(bool commonMiss, bool jitter);
+    float shipWidthScaled();
+    float shipHeightScaled();
+    void playFireSound(int kind);
+    void playHitSoundAfter(float seconds, int sound);
+    void shakeTarget(float seconds);
+    void blastMark(const engine::CCPoint& at, float seconds, float size);
+    engine::CCSprite* frameSeries(const char* prefix, int first, int last, int loops, float frameDelay,
+                                  float startDelay, float fade);
+    engine::CCSprite* frameBurst(const char* prefix, int first, int last, int loops, float frameDelay, float startDelay,
+                                 float fade, const engine::CCPoint& at, int z);
+    void shootBeam(spine::spBone* gun, spine::SkeletonAnimation* skeleton, bool railgun);
+    void lanceFlashes(const engine::CCPoint& start, const engine::CCPoint& target, float angle);
+    void railgunSpirals(const engine::CCPoint& start, const engine::CCPoint& target, float angle);
+    void shootPlasma(spine::spBone* gun, spine::SkeletonAnimation* skeleton);
+    void shootDriver(spine::spBone* gun, spine::SkeletonAnimation* skeleton);
+    void shootBullets(spine::spBone* gun, spine::SkeletonAnimation* skeleton);
+    void shootMissiles(spine::spBone* gun, spine::SkeletonAnimation* skeleton);
+    void launchMissile(const engine::CCPoint& from, const engine::CCPoint& target, float t, float flight, float d,
+                       int r20, int r60a, int r60b);
+    void runInterception(const engine::CCPoint& point, const engine::CCPoint* shots, int count, float later);
+    int orderPageCount();
+    void showOrderPage();
     // Steps shared by the order and craft rules.
     void dropPursuitTalent();
     void refundRangeOrders(KVMapShipSprite* ship);
@@ -390,50 +514,66 @@ private:
 
     KVEGameCombatPendingModel* pending();
 
-    KVRegionMap* regionMap = nullptr;                  // not retained; the running game
-    KVCombatDelegate* delegate = nullptr;              // not retained; the router's
-    KVMapShipSprite* ourShip = nullptr;                // not retained; the region map's
-    KVMapShipSprite* enemyShip = nullptr;              // retained; loaded by init
-    KVMapShipSprite* actingShip = nullptr;             // not retained; whose orders are given or resolved
-    engine::CCArray* ourCraft = nullptr;               // retained; our launched craft
-    engine::CCArray* enemyCraft = nullptr;             // retained; the enemy's launched craft
-    engine::CCLayer* boardLayer = nullptr;             // child of the screen; panels, bars and menus
-    KVXHoverLayer* hoverLayer = nullptr;               // child of the screen; hidden while an action animates
-    engine::CCLabelBMFont* reactorLabel = nullptr;     // child of boardLayer
-    engine::CCLabelBMFont* headline = nullptr;         // child of boardLayer
-    KVShipCombatQueues queues;                         // the main and follow-up queues and the pump's timer
-    std::vector<int> lastFiredWeaponIds;               // our weapons ordered last turn
-    std::vector<int> firedWeaponIds;                   // our weapons whose shot was queued this turn
-    std::vector<KVShipCombatAction> playerFireOrders;  // code 32 entries of our orders
-    std::vector<KVShipCombatAction> enemyFireOrders;   // code 32 entries of the enemy's orders
-    KVETalentModel* ourTalent = nullptr;               // retained; our talent of the turn
-    KVETalentModel* enemyTalent = nullptr;             // retained; the enemy's talent of the turn
-    std::map<int, int> combatKeys;                     // key code to combat option id
-    KVShipTurnOrders ourOrders;                        // our ship's range, boarding and craft marks this turn
-    KVShipTurnOrders enemyOrders;                      // the enemy's
-    engine::CCArray* talentList = nullptr;             // retained; the acting ship's talents this turn
-    KVEGridView* orderGrid = nullptr;                  // child of boardLayer; the order panel's grid
-    engine::CCNode* orderCard = nullptr;               // child of boardLayer; the open info card, null = none
-    KVSpineManager* spines = nullptr;                  // retained; the craft skeletons' cache
-    KVEShipWeaponModel* lastOrderedWeapon = nullptr;   // not retained; our weapon ordered last, null = none
-    int selectedOrder = -1;                            // highlighted weapon index, -1 = none
-    int selectedWeapon = -1;                           // last tapped weapon index, -1 = none
-    int selectedTalent = -1;                           // highlighted talent index, -1 = none
-    int selectedCraft = -1;                            // craft whose flight plan is chosen, -1 = none
-    int orderPage = 1;                                 // the grid's page, from 1
-    int rangeAtStart = 0;                              // combat range when the range orders resolve
-    int lastRoll[2] = {0, 0};                          // the last range or boarding roll: actor, opponent
-    float layoutScale = 1;                             // the screen's scale of distances
-    int weaponsOrdered = 0;                            // weapons ordered this turn
-    int orderMode = 1;                                 // 1 weapons, 2 talents, 3 fighters
-    int margin = 30;                                   // 10 in the compact layout
-    bool noActionConfirmed = false;                    // "Take No Action?" answered yes
-    bool busy = false;                                 // an action animates; the pump waits
-    bool queuedEnding = false;                         // an ending waits in the queue
-    bool ended = false;                                // the fight's one ending has run
-    bool shipExploded = false;                         // a ship's explosion has run
-    int ourDamageStack = 0;                            // fast combat: next number's rise over our ship
-    int enemyDamageStack = 0;                          // the same over the enemy ship
-    int ourIconCount = 0;                              // effect icons drawn for our ship
-    int enemyIconCount = 0;                            // effect icons drawn for the enemy ship
+    KVRegionMap* regionMap = nullptr;                   // not retained; the running game
+    KVCombatDelegate* delegate = nullptr;               // not retained; the router's
+    KVMapShipSprite* ourShip = nullptr;                 // not retained; the region map's
+    KVMapShipSprite* enemyShip = nullptr;               // retained; loaded by init
+    KVMapShipSprite* actingShip = nullptr;              // not retained; whose orders are given or resolved
+    engine::CCArray* ourCraft = nullptr;                // retained; our launched craft
+    engine::CCArray* enemyCraft = nullptr;              // retained; the enemy's launched craft
+    engine::CCLayer* boardLayer = nullptr;              // child of the screen; panels, bars and menus
+    KVXHoverLayer* hoverLayer = nullptr;                // child of the screen; hidden while an action animates
+    engine::CCLabelBMFont* reactorLabel = nullptr;      // child of boardLayer
+    engine::CCLabelBMFont* headline = nullptr;          // child of boardLayer
+    engine::CCLabelBMFont* orderNameLabel = nullptr;    // child of boardLayer; the acting ship's name
+    engine::CCLabelBMFont* orderCountLabel = nullptr;   // child of boardLayer; "(n)" fire orders
+    engine::CCLabelBMFont* pageLabel = nullptr;         // child of boardLayer; the grid's "page/pages"
+    engine::CCNode* ourStatusPanel = nullptr;           // child of boardLayer; top left
+    engine::CCNode* enemyStatusPanel = nullptr;         // child of boardLayer; top right
+    engine::CCNode* overlay = nullptr;                  // child of the screen at z 19: shots, marks, toast
+    KWGTextWriterWidget* turnWriter = nullptr;          // child of the screen; null before the first turn
+    spine::SkeletonAnimation* ourSkeleton = nullptr;    // child of the screen; null when unreadable
+    spine::SkeletonAnimation* enemySkeleton = nullptr;  // child of the screen; null when unreadable
+    engine::CCDictionary* particlePool = nullptr;       // retained; particle file to its systems
+    KVShotContext shot;                                 // the shot being drawn
+    engine::CCPoint impactPoint;                        // where the last beam struck
+    float shipScale = 1;                                // the ship skeletons' scale
+    int popupKind = 0;                                  // 0 none, 2 the combat log
+    engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
+    std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
+    KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
+    std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
+    std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
+    std::vector<KVShipCombatAction> playerFireOrders;   // code 32 entries of our orders
+    std::vector<KVShipCombatAction> enemyFireOrders;    // code 32 entries of the enemy's orders
+    KVETalentModel* ourTalent = nullptr;                // retained; our talent of the turn
+    KVETalentModel* enemyTalent = nullptr;              // retained; the enemy's talent of the turn
+    std::map<int, int> combatKeys;                      // key code to combat option id
+    KVShipTurnOrders ourOrders;                         // our ship's range, boarding and craft marks this turn
+    KVShipTurnOrders enemyOrders;                       // the enemy's
+    engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
+    KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid
+    engine::CCNode* orderCard = nullptr;                // child of boardLayer; the open info card, null = none
+    KVSpineManager* spines = nullptr;                   // retained; the craft skeletons' cache
+    KVEShipWeaponModel* lastOrderedWeapon = nullptr;    // not retained; our weapon ordered last, null = none
+    int selectedOrder = -1;                             // highlighted weapon index, -1 = none
+    int selectedWeapon = -1;                            // last tapped weapon index, -1 = none
+    int selectedTalent = -1;                            // highlighted talent index, -1 = none
+    int selectedCraft = -1;                             // craft whose flight plan is chosen, -1 = none
+    int orderPage = 1;                                  // the grid's page, from 1
+    int rangeAtStart = 0;                               // combat range when the range orders resolve
+    int lastRoll[2] = {0, 0};                           // the last range or boarding roll: actor, opponent
+    float layoutScale = 1;                              // the screen's scale of distances
+    int weaponsOrdered = 0;                             // weapons ordered this turn
+    int orderMode = 1;                                  // 1 weapons, 2 talents, 3 fighters
+    int margin = 30;                                    // 10 in the compact layout
+    bool noActionConfirmed = false;                     // "Take No Action?" answered yes
+    bool busy = false;                                  // an action animates; the pump waits
+    bool queuedEnding = false;                          // an ending waits in the queue
+    bool ended = false;                                 // the fight's one ending has run
+    bool shipExploded = false;                          // a ship's explosion has run
+    int ourDamageStack = 0;                             // fast combat: next number's rise over our ship
+    int enemyDamageStack = 0;                           // the same over the enemy ship
+    int ourIconCount = 0;                               // effect icons drawn for our ship
+    int enemyIconCount = 0;                             // effect icons drawn for the enemy ship
 };

@@ -48,13 +48,28 @@ void KVCombatShip::applyShipEffects(KVMapShipSprite* ship) {
         if (c->getComponentDamage() > kWorkingDamage || c->getShipEffectId() <= 0) {
             continue;
         }
-        KVEShipEffectModel* effect = getDataDb()->readShipEffect(c->getShipEffectId());
+        KVEShipEffectModel* effect = shipEffectRow(c->getShipEffectId());
         if (effect != nullptr && effect->getId() > 0) {
             ship->addShipEffect(effect);
         }
     }
     addCaptainTraitEffects(ship);
     drawShipEffectIcons(ship);
+}
+
+// The data rows of the components' and traits' effects, read once a fight:
+// every turn start adds them again, and nothing changes them on the way.
+KVEShipEffectModel* KVCombatShip::shipEffectRow(int effectId) {
+    const auto known = shipEffectRows.find(effectId);
+    if (known != shipEffectRows.end()) {
+        return known->second;
+    }
+    KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
+    if (effect != nullptr) {
+        effect->retain();
+    }
+    shipEffectRows[effectId] = effect;
+    return effect;
 }
 
 void KVCombatShip::addCaptainTraitEffects(KVMapShipSprite* ship) {
@@ -65,7 +80,7 @@ void KVCombatShip::addCaptainTraitEffects(KVMapShipSprite* ship) {
         if (trait->getCharacterEffectId() >= 0) {
             continue;
         }
-        KVEShipEffectModel* effect = getDataDb()->readShipEffect(-trait->getCharacterEffectId());
+        KVEShipEffectModel* effect = shipEffectRow(-trait->getCharacterEffectId());
         if (effect != nullptr && effect->getId() > 0) {
             ship->addShipEffect(effect);
         }

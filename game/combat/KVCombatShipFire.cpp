@@ -31,6 +31,7 @@
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KVCombatCraftSprite.h"
 
@@ -43,6 +44,7 @@ constexpr int kMissResult = -1;
 constexpr int kInterceptedResult = -2;
 constexpr int kHuntingStep = 8;
 constexpr float kShotPause = 0.75f;
+constexpr int kTorpedoWeapon = 7;
 constexpr int kDamageStackStep = 30;
 constexpr int kDamageNumberZ = 22;
 
@@ -127,8 +129,23 @@ void KVCombatShip::fireWeapon(KVShipCombatAction action) {
         addLogLine(rowFormat("* %s fired %s but missed %s (%d vs %d)", a.c_str(), w.c_str(), t.c_str(), k, d));
     }
     action.value2 = KVShipWeaponFire::rollCritical(weapon, attacker->getEffectTotals());
+    shot = KVShotContext{attacker, target, nullptr, weapon, action.value1, action.value2, interceptor};
+    startFiringAnimation(weapon, attacker);
     queueFollowUp(action);
     pauseFor(kShotPause);
+}
+
+// The shots themselves are drawn at the animation's firing event.
+void KVCombatShip::startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSprite* attacker) {
+    spine::SkeletonAnimation* skeleton = shipSkeletonOf(attacker);
+    if (skeleton == nullptr) {
+        return;
+    }
+    const char* animation = "Fire Guns";
+    if (weapon->getWeaponType() == kTorpedoWeapon) {
+        animation = regionMap->isShipCombatFast() ? "Fire Torp Fast" : "Fire Torp";
+    }
+    skeleton->setAnimation(0, animation, false);
 }
 
 void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {

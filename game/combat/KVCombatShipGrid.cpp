@@ -142,6 +142,18 @@ void KVCombatShip::setOrderMode(int mode) {
         refreshOrderGrid(false);
     }
     orderPage = 1;
+    showOrderPage();
+}
+
+int KVCombatShip::orderPageCount() {
+    const int items = orderGrid != nullptr ? orderGrid->getItemCount() : 0;
+    return std::max(1, (items + kGridColumns - 1) / kGridColumns);
+}
+
+void KVCombatShip::showOrderPage() {
+    if (pageLabel != nullptr) {
+        pageLabel->setString(rowFormat("%d/%d", orderPage, orderPageCount()).c_str());
+    }
 }
 
 void KVCombatShip::refreshOrderGrid(bool keepScroll) {
@@ -163,6 +175,7 @@ void KVCombatShip::pageOrderGridUp() {
     }
     scrollByKey(287, orderGrid, orderGrid->minContainerOffset().y, kItemHeight);
     orderPage = std::max(orderPage - 1, 1);
+    showOrderPage();
 }
 
 void KVCombatShip::pageOrderGridDown() {
@@ -170,8 +183,8 @@ void KVCombatShip::pageOrderGridDown() {
         return;
     }
     scrollByKey(288, orderGrid, orderGrid->minContainerOffset().y, kItemHeight);
-    const int pages = std::max(1, (orderGrid->getItemCount() + kGridColumns - 1) / kGridColumns);
-    orderPage = std::min(orderPage + 1, pages);
+    orderPage = std::min(orderPage + 1, orderPageCount());
+    showOrderPage();
 }
 
 CCSize KVCombatShip::cellSizeForTable(engine::extension::CCTableView* table) {
@@ -643,6 +656,7 @@ void KVCombatShip::confirmLaunch(engine::CCObject* sender) {
 
 void KVCombatShip::closePopup(engine::CCObject*) {
     playEffect(78, false);
+    forgetCombatLog();
     hoverLayer->removeHoverGroup(2);
     boardLayer->removeChildByTag(kPopupTag, true);
     boardLayer->removeChildByTag(kDismissTag, true);

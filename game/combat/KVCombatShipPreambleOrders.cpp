@@ -21,6 +21,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"

@@ -81,6 +81,21 @@ public:
         advance(1.0f);
         return dynamic_cast<KVCombatShip*>(topScreen());
     }
+    // The fight with its combat log open over a few turns' lines.
+    engine::CCNode* shipCombatLog() {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            for (int i = 0; i < 30; ++i) {
+                fight->addLogLine(
+                    rowFormat("* Grey Talon fired Autocannon Battery %d and hit Vesta Corvette (%d vs "
+                              "%d), and the line runs on to wrap inside the log's width",
+                              i, i % 7, i % 5));
+            }
+            fight->showCombatLog();
+            frames(2);
+        }
+        return fight;
+    }
 };
 
 struct CombatScreen {
@@ -103,6 +118,7 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Ship combat, talents", [](CombatLayoutTest& test) { return test.shipCombatGrid(2, false); }},
         {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
         {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
+        {"Ship combat, combat log", [](CombatLayoutTest& test) { return test.shipCombatLog(); }},
     };
     for (const CombatScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);

@@ -28,6 +28,12 @@ public:
     int getCurrentEra() override { return era; }
     bool blocksMayPlay = false;  // story blocks' own requirements pass
     bool blockRequirementsMet(KVEBlock2Model*) override { return blocksMayPlay; }
+    // The game's settings as the map reads them, with the fights' pace.
+    void applyOptions() override {
+        loadOptions(getCoreDb(), 0);
+        setShipCombatFast(getOption(20) == 1);
+        setCrewCombatFast(getOption(19) == 1);
+    }
 };
 
 class CombatStage : public LaunchedGameStage<CombatRegionMap> {

@@ -111,6 +111,84 @@ void addStand(SkeletonWriter& skeleton) {
     stand.translate["ship"] = SkeletonWriter::outAndBack(kStand / 2, kStand, 0, 3);
 }
 
+// ---- The ship fight's poses of the region map's ship
+
+constexpr double kCombatSize = 1.8;  // the fight draws hulls this much larger
+constexpr double kFireGuns = 0.5;
+constexpr double kFireTorp = 0.7;
+constexpr double kFireTorpFast = 0.4;
+
+// Where the fight's bones sit on a hull, as shares of its half length and
+// half height (nose towards +x): guns on the back, torpedo tubes under the
+// bow, four points that shots strike.
+struct CombatJoint {
+    const char* bone;
+    double x, y;
+};
+const CombatJoint kCombatJoints[] = {
+    {"Gun1", 0.30, 0.45},  {"Gun2", 0.05, 0.50},   {"Torp1", 0.40, -0.35}, {"Torp2", 0.20, -0.45},
+    {"Hit1", -0.35, 0.15}, {"Hit2", -0.05, -0.10}, {"Hit3", 0.25, 0.10},   {"Hit4", 0.05, 0.30},
+};
+
+Joint combatJoint(const HullLook& look, const CombatJoint& joint) {
+    return {joint.x * look.length / 2, joint.y * look.height / 2};
+}
+
+void addCombatBones(SkeletonWriter& skeleton, const HullLook& universal) {
+    for (const CombatJoint& joint : kCombatJoints) {
+        const Joint at = combatJoint(universal, joint);
+        skeleton.addBone(joint.bone, "ship", at.x, at.y);
+    }
+}
+
+// "Setup <size group>": the fight's set-up of every hull of the group, the
+// hull turned to face the left (the enemy's side) and drawn larger; the
+// screen mirrors our ship back. Ends on "Setup Complete" like the others.
+void addCombatSetup(SkeletonWriter& skeleton, const std::string& group, const HullLook& look) {
+    auto& setup = skeleton.addAnimation("Setup " + group, kSetup);
+    setup.scale["ship"] = {{0, -kCombatSize, kCombatSize}, {kSetup, -kCombatSize, kCombatSize}};
+    const Joint engine = look.engine(0), nose = look.nose();
+    setup.translate["Engine"] = held(engine.x - skeleton.boneX("Engine"), engine.y - skeleton.boneY("Engine"));
+    setup.translate["bone2"] = held(nose.x - skeleton.boneX("bone2"), nose.y - skeleton.boneY("bone2"));
+    const double scale = look.engineScale();
+    setup.scale["Engine"] = {{0, scale, scale}, {kSetup, scale, scale}};
+    for (const CombatJoint& joint : kCombatJoints) {
+        const Joint at = combatJoint(look, joint);
+        setup.translate[joint.bone] = held(at.x - skeleton.boneX(joint.bone), at.y - skeleton.boneY(joint.bone));
+    }
+    setup.attachments["Hull"] = {{0, "Hull"}};
+    setup.attachments["Glow"] = {{0, "Glow"}};
+    if (look.engines() > 1) {
+        const Joint second = look.engine(1);
+        setup.translate["Engine 2"] = held(second.x, second.y);
+        setup.scale["Engine 2"] = {{0, scale, scale}, {kSetup, scale, scale}};
+        setup.attachments["Glow 2"] = {{0, "Glow 2"}};
+    } else {
+        setup.translate["Engine 2"] = held(0, 0);
+        setup.attachments["Glow 2"] = {{0, ""}};
+    }
+    setup.events.emplace_back(kSetup, "Setup Complete");
+}
+
+// The firing animations: the hull kicks back and the event tells the
+// screen when the shots leave.
+void addFiring(SkeletonWriter& skeleton) {
+    skeleton.addEvent("Fire Guns");
+    skeleton.addEvent("Fire Torp");
+    const struct {
+        const char* name;
+        double duration, eventAt;
+        const char* event;
+    } firings[] = {{"Fire Guns", kFireGuns, 0.1, "Fire Guns"},
+                   {"Fire Torp", kFireTorp, 0.2, "Fire Torp"},
+                   {"Fire Torp Fast", kFireTorpFast, 0.1, "Fire Torp"}};
+    for (const auto& firing : firings) {
+        auto& animation = skeleton.addAnimation(firing.name, firing.duration);
+        animation.translate["ship"] = SkeletonWriter::outAndBack(firing.eventAt + 0.05, firing.duration, 5, 0);
+        animation.events.emplace_back(firing.eventAt, firing.event);
+    }
+}
+
 // What sets the two ship skeletons apart: their files, whether "Setup"
 // glides the hull in, and the animations they add.
 struct HullRigKind {
@@ -118,6 +196,7 @@ struct HullRigKind {
     const char* note;
     bool glide;
     void (*addAnimations)(SkeletonWriter&);
+    bool combat;  // also the ship fight's bones, set-ups by size group and firing
 };
 
 // The bones, glows and hull pictures both skeletons share, with a skin and a
@@ -133,6 +212,7 @@ bool writeHullRig(const std::string& folder, const std::vector<ShipTypeRow>& hul
     skeleton.addBone("Engine", "ship", universal.engine(0).x, universal.engine(0).y);
     skeleton.addBone("Engine 2", "ship", 0, 0);
     skeleton.addBone("bone2", "ship", universal.nose().x, universal.nose().y);
+    if (kind.combat) addCombatBones(skeleton, universal);
     // Glows behind the hull; only hulls with two engines show the second.
     skeleton.addSlot("Glow 2", "Engine 2", "");
     skeleton.addSlot("Glow", "Engine", "Glow");
@@ -156,6 +236,14 @@ bool writeHullRig(const std::string& folder, const std::vector<ShipTypeRow>& hul
         addSetup(skeleton, hull.skinName, look, kind.glide);
     }
     kind.addAnimations(skeleton);
+    if (kind.combat) {
+        std::set<std::string> groups;
+        for (const ShipTypeRow& hull : hulls) {
+            if (hull.skinGroup.empty() || !groups.insert(hull.skinGroup).second) continue;
+            addCombatSetup(skeleton, hull.skinGroup, ApproachArt::lookOf(hull));
+        }
+        addFiring(skeleton);
+    }
     const std::string name = kind.name;
     return atlas.write(folder, name, kind.note, error) && skeleton.write(folder + "/" + name + ".json", error);
 }
@@ -165,12 +253,15 @@ bool writeHullRig(const std::string& folder, const std::vector<ShipTypeRow>& hul
 bool ApproachRig::write(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error) {
     return writeHullRig(
         folder, hulls,
-        {"ship_approach", "Every hull type seen from the side; drawn by tools/skeletongen.", true, addJump}, error);
+        {"ship_approach", "Every hull type seen from the side; drawn by tools/skeletongen.", true, addJump, false},
+        error);
 }
 
 bool ApproachRig::writeCarrier(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error) {
     return writeHullRig(
         folder, hulls,
-        {"ship_carrier", "Every hull type as the region map carries it; drawn by tools/skeletongen.", false, addStand},
+        {"ship_carrier",
+         "Every hull type as the region map carries it and the ship fight shows it; drawn by tools/skeletongen.", false,
+         addStand, true},
         error);
 }

@@ -22,6 +22,9 @@ public:
     static bool write(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error);
     // Writes ship_carrier.json, ship_carrier.txt and its page: the region
     // map's ship, with the same hulls, skins and bones, set up in place
-    // (still ending on "Setup Complete") and idling in "Stand".
+    // (still ending on "Setup Complete") and idling in "Stand"; the ship
+    // fight's bones ("Gun1", "Gun2", "Torp1", "Torp2", "Hit1" to "Hit4"), its
+    // "Setup <size group>" and its firing animations "Fire Guns", "Fire Torp"
+    // and "Fire Torp Fast" with their events.
     static bool writeCarrier(const std::string& folder, const std::vector<ShipTypeRow>& hulls, std::string* error);
 };

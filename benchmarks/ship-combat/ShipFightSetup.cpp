@@ -1,0 +1,81 @@
+#include "ShipFightSetup.h"
+
+#include <string>
+#include <vector>
+
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
+#include "engine/CCTransitionScene.h"
+#include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVGameTypes.h"
+#include "models/RowText.h"
+#include "tests/support/NodeSearch.h"
+
+// A hostile twin of our ship: the same hull and compartments, a copy of our
+// crew aboard (kept by the same crew member ids); its id.
+int addTwinShip(KVRegionMap* map) {
+    KWGGameDb* gameDb = map->getGameDb();
+    KVEGameShipModel* own = map->getShipSprite()->getShip();
+    KVEGameShipModel* twin = KVEGameShipModel::create();
+    twin->setDisplayName("Grey Talon");
+    twin->setShipTypeId(own->getShipTypeId());
+    twin->setShipPlayerId(1);
+    twin->setFactionId(2);
+    twin->setHull(own->getHullMax());
+    twin->setHullMax(own->getHullMax());
+    const int id = static_cast<int>(gameDb->insertGameShip(twin));
+    // The copy goes in through a second connection, as the save's own
+    // transaction is committed first.
+    const std::string copy = rowFormat(
+        "CREATE TEMP TABLE Fit AS SELECT * FROM ShipDeckCompartment WHERE gameShipId = %d;"
+        "UPDATE Fit SET _id = _id + (SELECT MAX(_id) FROM ShipDeckCompartment), gameShipId = %d;"
+        "INSERT INTO ShipDeckCompartment SELECT * FROM Fit; DROP TABLE Fit;"
+        "CREATE TEMP TABLE Twin AS SELECT * FROM GameCharacter WHERE gameShipId = %d;"
+        "UPDATE Twin SET _id = _id + (SELECT MAX(_id) FROM GameCharacter), gameShipId = %d;"
+        "UPDATE Twin SET skPilot = 10, skShipOps = 10 WHERE crewTypeId = 1;"
+        "INSERT INTO GameCharacter SELECT * FROM Twin; DROP TABLE Twin;",
+        own->getId(), id, own->getId(), id);
+    gameDb->commitTransaction();
+    CppSQLite3DB save;
+    save.open(KWGGameDb::gameDbPath(gameDb->getGameId()));
+    const std::string key = KVEDbKeys::save();
+    save.setKey(key.data(), static_cast<int>(key.size()));
+    save.execute(copy.c_str());
+    save.close();
+    gameDb->beginTransaction();
+    return id;
+}
+
+int addShipPending(KVRegionMap* map, int shipId) {
+    KVEGameCombatPendingModel* row = KVEGameCombatPendingModel::create();
+    row->setCombatType(KVCombatTypeShip);
+    row->setCombatState(KVCombatStateFighting);
+    row->setCombatShipId(shipId);
+    row->setCombatRange(3);
+    row->setAiType(1);
+    row->setHostilityIndex(-5);
+    return static_cast<int>(map->getGameDb()->insertGameCombatPending(row));
+}
+
+void startShipFight(KVRegionMap* map) {
+    addShipPending(map, addTwinShip(map));
+    map->commitGame();
+    engine::CCDirector::sharedDirector()->pushScene(KVCombatRouter::createScene(nullptr, map));
+}
+
+KVCombatShip* runningShipFight() {
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
+        return nullptr;
+    }
+    const std::vector<KVCombatShip*> screens = childrenOf<KVCombatShip>(scene);
+    return screens.empty() ? nullptr : screens.front();
+}

@@ -1,0 +1,17 @@
+// A ship fight set up on the running region map as an encounter sets one
+// up, for the benchmarks: a hostile twin of our ship in the save (the same
+// hull, compartments and crew) and its pending row at range 3.
+#pragma once
+
+class KVCombatShip;
+class KVRegionMap;
+
+// The twin's GameShip id.
+int addTwinShip(KVRegionMap* map);
+// A pending ship fight against the ship, in progress; its id.
+int addShipPending(KVRegionMap* map, int shipId);
+// Writes the fight's rows and pushes the combat router, which opens the
+// fight as the map opens it.
+void startShipFight(KVRegionMap* map);
+// The running ship combat screen once the fade into it is over; null before.
+KVCombatShip* runningShipFight();

@@ -1,0 +1,154 @@
+// The ship fight's skeletons on a launched captain's game: the engines light
+// when the set-up ends (red on a damaged engine, one exhaust on a hull with
+// one engine), a damaged engine shown twice still has one exhaust, the
+// particle pool reuses what has finished, hits land on the hull's hit
+// points, and each weapon kind starts its firing animation.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CombatStage.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCNode.h"
+#include "engine/CCParticleSystem.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/GameRandom.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipWeaponModel.h"
+#include "models/RowText.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/spAnimation.h"
+#include "platform/skeleton/spTrackEntry.h"
+
+namespace {
+
+const char* const kBlue = "peffs/peff_engine_blue.plist";
+const char* const kRed = "peffs/peff_engine_red.plist";
+
+class ShipCombatSkeletonTest : public ShipFightStage {
+protected:
+    // The set-up animation played to its end, as frames would play it.
+    static void finishSetup(spine::SkeletonAnimation* skeleton) { skeleton->update(1.1f); }
+    static int childrenTagged(engine::CCNode* node, int tag) {
+        int count = 0;
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            count += static_cast<engine::CCNode*>(children->objectAtIndex(i))->getTag() == tag ? 1 : 0;
+        }
+        return count;
+    }
+    // Whether the node came from the pool of that particle file.
+    bool pooledFrom(engine::CCNode* node, const char* file) {
+        engine::CCDictionary* pool = fight->getParticlePool();
+        auto* systems = pool != nullptr ? dynamic_cast<engine::CCArray*>(pool->objectForKey(file)) : nullptr;
+        return node != nullptr && systems != nullptr && systems->containsObject(node);
+    }
+};
+
+TEST_F(ShipCombatSkeletonTest, TheEnginesLightWhenTheSetUpEnds) {
+    KVEShipDeckCompartmentModel* engine = KVCombatShip::engineCompartment(map->getShipSprite());
+    ASSERT_NE(engine, nullptr);
+    engine->setComponentDamage(15);
+    ASSERT_NE(buildFight(-1), nullptr);
+    spine::SkeletonAnimation* ours = fight->shipSkeletonOf(fight->getOurShip());
+    spine::SkeletonAnimation* theirs = fight->shipSkeletonOf(fight->getEnemyShip());
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(ours->getChildByTag(9000), nullptr) << "no exhaust before the set-up ends";
+    finishSetup(ours);
+    finishSetup(theirs);
+    EXPECT_TRUE(pooledFrom(ours->getChildByTag(9000), kRed));
+    EXPECT_TRUE(pooledFrom(theirs->getChildByTag(9000), kBlue));
+    // Our small hull has one engine: its second bone stays at the origin.
+    EXPECT_EQ(ours->getChildByTag(9001), nullptr);
+    engine->setComponentDamage(0);
+}
+
+TEST_F(ShipCombatSkeletonTest, ADamagedEngineShownTwiceKeepsOneExhaust) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    spine::SkeletonAnimation* theirs = fight->shipSkeletonOf(fight->getEnemyShip());
+    ASSERT_NE(theirs, nullptr);
+    finishSetup(theirs);
+    for (int shown = 0; shown < 2; ++shown) {
+        fight->showEngineDamaged(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    }
+    EXPECT_EQ(childrenTagged(theirs, 9000), 1);
+    EXPECT_TRUE(pooledFrom(theirs->getChildByTag(9000), kRed));
+    // A dying engine adds its smoke and keeps the exhaust.
+    const int before = static_cast<int>(theirs->getChildrenCount());
+    fight->showEngineDead(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    EXPECT_EQ(static_cast<int>(theirs->getChildrenCount()), before + 1);
+    EXPECT_EQ(childrenTagged(theirs, 9000), 1);
+}
+
+TEST_F(ShipCombatSkeletonTest, ThePoolReusesAFinishedSystemOnly) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    engine::CCNode* holder = engine::CCNode::create();
+    engine::CCParticleSystem* first = fight->obtainParticleEffect(kBlue, 1);
+    holder->addChildWithZ(first, 0);
+    engine::CCParticleSystem* second = fight->obtainParticleEffect(kBlue, 0.5f);
+    EXPECT_NE(first, second) << "the first is still playing";
+    EXPECT_FLOAT_EQ(second->getScale(), 0.5f);
+    holder->addChildWithZ(second, 0);
+    first->removeFromParentAndCleanup(true);
+    EXPECT_EQ(fight->obtainParticleEffect(kBlue, 1), first);
+    holder->removeAllChildren(true);
+}
+
+TEST_F(ShipCombatSkeletonTest, HitsLandOnTheHullsHitPoints) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    spine::SkeletonAnimation* theirs = fight->shipSkeletonOf(enemy);
+    ASSERT_NE(theirs, nullptr);
+    finishSetup(theirs);
+    setRandomSeed(7);
+    for (int draw = 0; draw < 8; ++draw) {
+        const engine::CCPoint at = fight->randomHitPoint(enemy);
+        bool onAHitPoint = false;
+        for (int i = 1; i <= 4; ++i) {
+            const engine::CCPoint bone =
+                fight->boneScreenPoint(theirs, theirs->findBone(rowFormat("Hit%d", i).c_str()));
+            onAHitPoint = onAHitPoint || (bone.x == at.x && bone.y == at.y);
+        }
+        EXPECT_TRUE(onAHitPoint) << at.x << ", " << at.y;
+        // On the enemy's hull, right of the screen's middle.
+        EXPECT_GT(at.x, fight->getContentSize().width / 2);
+    }
+}
+
+TEST_F(ShipCombatSkeletonTest, EachWeaponKindStartsItsFiringAnimation) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVMapShipSprite* ours = fight->getOurShip();
+    engine::CCArray* weapons = ours->getWeapons();
+    ASSERT_TRUE(weapons != nullptr && weapons->count() > 0);
+    auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(0));
+    const int kind = weapon->getWeaponType();
+    const struct {
+        int weaponType;
+        bool fast;
+        const char* animation;
+    } cases[] = {{1, false, "Fire Guns"}, {6, true, "Fire Guns"}, {7, false, "Fire Torp"}, {7, true, "Fire Torp Fast"}};
+    for (const auto& c : cases) {
+        map->setShipCombatFast(c.fast);
+        weapon->setWeaponType(c.weaponType);
+        KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 10);
+        fire.actorShip = ours;
+        fire.targetShip = fight->getEnemyShip();
+        fire.weapon = weapon;
+        fight->dispatchAction(fire);
+        spine::spTrackEntry* playing = fight->shipSkeletonOf(ours)->getCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->animation->getName(), c.animation) << "type " << c.weaponType << " fast " << c.fast;
+        EXPECT_EQ(fight->getShotContext().weapon, weapon);
+        EXPECT_EQ(fight->getShotContext().firing, ours);
+        fight->setBusy(false);
+    }
+    weapon->setWeaponType(kind);
+    map->setShipCombatFast(false);
+}
+
+}  // namespace
