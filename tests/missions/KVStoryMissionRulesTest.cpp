@@ -19,6 +19,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
 #include "tests/support/world/StoryMissionFixture.h"
 
 namespace {
