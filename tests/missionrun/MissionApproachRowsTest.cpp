@@ -645,3 +645,39 @@ TEST_F(MissionApproachRowsTest, StoryStepsHardenTheFightOrBarTheWayOut) {
         closeRun();
     }
 }
+
+// With a life-saving talent ready, the bunker's dismantling rows promise
+// that it will spare one of the wounded.
+TEST_F(MissionApproachRowsTest, AReadyLifeSaverChangesTheWoundSentences) {
+    constexpr int kRowsLifeSaver = 542;
+    changeSave(
+        rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
+                  "ext2, ext3) VALUES (%d, %d, 1, -1000, 0, 0, 0);",
+                  map->getShipSprite()->getCaptain()->getId(), kRowsLifeSaver));
+    const struct {
+        int action;
+        int flag;
+        const char* sentence;
+    } rows[] = {
+        {2027, 0, "Our readied Life Saving Talent could also prevent one of these deadly wounds."},
+        {2027, 2121, "Our readied Life Saving Talent could also prevent this deadly wound."},
+        {2028, 0, "and our readied Life Saving Talent will prevent another."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(rowFormat("action %d flag %d", row.action, row.flag));
+        setPlace({0, 3, 0});
+        if (row.flag != 0) {
+            map->getGameDb()->insertGameState(row.flag, 1);
+        }
+        KVZoneMissionRun* run = openRun(addStep(row.action, kApproachPayment));
+        ASSERT_NE(run, nullptr);
+        const std::string texts = orderTexts(run);
+        EXPECT_NE(texts.find(row.sentence), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("If we had"), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("if we had"), std::string::npos) << texts;
+        closeRun();
+        if (row.flag != 0) {
+            map->getGameDb()->deleteGameState(row.flag);
+        }
+    }
+}
