@@ -620,6 +620,8 @@ TEST_F(MissionApproachRowsTest, StoryAndTrailStepsOfferTheirRowsInOrder) {
         const std::string description = descriptionText(run);
         EXPECT_NE(description.find(row.sentence), std::string::npos) << description;
         EXPECT_EQ(description.find("We have no way to attempt this step yet."), std::string::npos);
+        ASSERT_FALSE(description.empty());
+        EXPECT_NE(description.front(), ' ') << description;
         closeRun();
         if (row.flag != 0) {
             map->getGameDb()->deleteGameState(row.flag);
