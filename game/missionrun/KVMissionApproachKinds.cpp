@@ -113,5 +113,5 @@ bool KVMissionApproachKinds::caseBuilt(int optionId) {
 }
 
 bool KVMissionApproachKinds::stepKindBuilt(KVMissionStepKind kind) {
-    return kind == KVMissionStepKind::Generic || kind == KVMissionStepKind::Builder;
+    return kind == KVMissionStepKind::Generic || kind == KVMissionStepKind::Builder || kind == KVMissionStepKind::Story;
 }

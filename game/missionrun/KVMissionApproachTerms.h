@@ -13,7 +13,17 @@ class KVZoneMissionRun;
 
 // The skills and captain's attributes an approach row tests.
 namespace KVApproachTest {
-enum Skill { Tactics = 5, Stealth = 6, Electronics = 11, Command = 14, Negotiate = 15, Intimidate = 16 };
+enum Skill {
+    Tactics = 5,
+    Stealth = 6,
+    Repair = 10,
+    Electronics = 11,
+    Navigation = 12,
+    Doctor = 13,
+    Command = 14,
+    Negotiate = 15,
+    Intimidate = 16
+};
 enum Attribute { Strength = 1, Quickness = 2, Fortitude = 3, Wisdom = 4, Charisma = 5, Resilience = 6 };
 }  // namespace KVApproachTest
 
@@ -27,6 +37,13 @@ constexpr const char* RepLoss = "clist_result_reploss.png";
 constexpr const char* Wait = "clist_result_wait.png";
 constexpr const char* CrewCombat = "clist_result_crewcombat.png";
 }  // namespace KVApproachIcon
+
+// The words of a fight in the void, shared by every ship-battle row.
+namespace KVApproachText {
+constexpr const char* VoidBattle =
+    "This battle will be won and lost in the void, where my skill as a commander, my ship, and my crew will be "
+    "pitted against our enemy.";
+}  // namespace KVApproachText
 
 class KVMissionApproachTerms {
 public:

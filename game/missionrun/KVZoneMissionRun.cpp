@@ -275,6 +275,8 @@ void KVZoneMissionRun::showStepDescription(const std::string& extraText, const s
                 runSegmentSentence(type, missionSegment->getSegmentDesc(), item->getItemName(), item->getId() != -1);
         }
     }
+    // A step whose title is cleared starts with the segment's sentence.
+    text.erase(0, text.find_first_not_of(' '));
     std::string paymentLine;
     const int payment = missionStep->getPayment();
     if (mission->getMissionType() <= 1000 || payment != 0) {

@@ -51,6 +51,10 @@ public:
     int getCrewXp() const { return crewXp; }
     double getPaymentFactor() const { return paymentFactor; }
     int getCombatChallengeBonus() const { return combatChallengeBonus; }
+    // A story step makes its fight harder.
+    void raiseCombatChallengeBonus(int by) { combatChallengeBonus += by; }
+    // A last stand takes away the way out until its end panel is built.
+    void setCanLeave(bool on) { canLeave = on; }
     bool isCombatLaunched() const { return combatLaunched; }
     void setFriendlyLocale(bool on) { friendlyLocale = on; }
     engine::CCArray* getResultLines() { return resultLines; }
@@ -157,6 +161,8 @@ private:
     void addGenericRows(int action);
     void addBattleSteps(int action);
     void addGenericRowsOfKind(int action);
+    void addEscortDoctorRows();
+    void addTrailRows(int action);
     void removeUnbuiltRows();
     // The information tabs.
     void buildReputationPane();

@@ -12,6 +12,8 @@
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionApproachBuilders.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionApproachTerms.h"
+#include "game/missionrun/KVMissionStoryStepRows.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
@@ -68,10 +70,6 @@ const CommandsSkillLook* commandsLookOf(int skill) {
     return nullptr;
 }
 
-const char* const kCommandsVoidBattle =
-    "This battle will be won and lost in the void, where my skill as a commander, my ship, and my crew will be "
-    "pitted against our enemy.";
-
 // The sentence of a step whose orders the game cannot give yet.
 const char* const kCommandsNotYet =
     "We have no way to attempt this step yet. It will wait for us here; we can return to try another day.";
@@ -96,7 +94,10 @@ void KVZoneMissionRun::buildCommands() {
         }
         const KVMissionStepKind kind = KVMissionApproachKinds::stepKind(action);
         if (KVMissionApproachKinds::stepKindBuilt(kind)) {
-            if (kind != KVMissionStepKind::Builder || !KVMissionApproachBuilders::build(*this, action)) {
+            const bool own = kind == KVMissionStepKind::Builder ? KVMissionApproachBuilders::build(*this, action)
+                             : kind == KVMissionStepKind::Story ? KVMissionStoryStepRows::build(*this, action)
+                                                                : false;
+            if (!own) {
                 addGenericRows(action);
             }
             removeUnbuiltRows();
@@ -270,7 +271,7 @@ void KVZoneMissionRun::addGenericRows(int action) {
 
 void KVZoneMissionRun::addBattleSteps(int action) {
     if (action == 7) {
-        addOptionRow("To Battle!", kCommandsVoidBattle, "", 7, "clist_result_attack.png");
+        addOptionRow("To Battle!", KVApproachText::VoidBattle, "", 7, "clist_result_attack.png");
         addTalentRows();
         return;
     }
@@ -310,17 +311,78 @@ void KVZoneMissionRun::addGenericRowsOfKind(int action) {
         }
         break;
     case 304:
+        addEscortDoctorRows();
+        break;
     case 700:
     case 701:
     case 702:
-        // Their approaches all lead to kinds of outcomes still to come.
-        showStepDescription("", kCommandsNotYet);
+        addTrailRows(action);
         break;
     default:
         addOptionRow("Decisive Action", "This mission step has not had any actions defined.", "", action,
                      "clist_result_warning.png");
         break;
     }
+}
+
+void KVZoneMissionRun::addEscortDoctorRows() {
+    const std::string doctor = KVMissionApproachTerms(*this).itemName();
+    addOptionRow("Escort at a Distance",
+                 rowFormat("%s is an accomplished doctor and medical expert. We will escort our passenger safely at a "
+                           "distance but nothing more. This low risk option will reduce our pay and Reputation gain.",
+                           doctor.c_str()),
+                 "", 308, "clist_result_reploss.png");
+    addSkillRow("Assist Doctor",
+                rowFormat("We will accompany %s in search of infected patients and our experts will join in the "
+                          "medical work. If we succeed in helping, we could increase our pay by 15%%, but a failure "
+                          "will increase our risk of infection.",
+                          doctor.c_str()),
+                KVApproachTest::Doctor, KVApproachTest::Wisdom, 309);
+}
+
+// The searches for a trail: in the underworld (700), or at the spice hall
+// and the starport of a faction holding (701, 702).
+void KVZoneMissionRun::addTrailRows(int action) {
+    using namespace KVApproachTest;
+    if (action == 700) {
+        addSkillRow("Broken Fingers",
+                    "A few spacers will talk once we have broken enough fingers, though the locals will not think "
+                    "well of us for it.",
+                    Intimidate, Fortitude, 724);
+        addSkillRow("Sizzling Wires", "We will tap into the local crime networks and listen for whatever they know.",
+                    Electronics, Wisdom, 725);
+        addSkillRow("One More Shadow",
+                    "We will slip into the gangs as one more shadow among them, though if we are found out it will "
+                    "come to a fight.",
+                    Stealth, Quickness, 723);
+        return;
+    }
+    const KVMissionApproachTerms terms(*this);
+    const std::string quarry = terms.segmentDesc();
+    const std::string bribe = rowFormat(
+        "%s passed through this faction holding and someone must remember. By asking the right questions and being "
+        "willing to pay to play, we will eventually pick up the trail. These bribes might cost us %s.",
+        quarry.c_str(), terms.fee(0.25f).c_str());
+    const std::string force = rowFormat(
+        "Sometimes the spacers and entertainers in the spice hall are resistant to talk, so we will just have to "
+        "force the issue. Intimidating our way to the answer will cost us some local Rep, but we'll figure out where "
+        "%s went.",
+        quarry.c_str());
+    const std::string records = rowFormat(
+        "A starport keeps tight records about every spacer that passes through a faction holding. We can find traces "
+        "of %s's trail in the record systems but if we are caught snooping we may have a violent firefight on our "
+        "hands with security.",
+        quarry.c_str());
+    if (action == 701) {
+        addSkillRow("Dockmaster Bribe", bribe, Negotiate, Wisdom, 728);
+        addSkillRow("Unchallenged Authority", force, Command, Charisma, 727);
+        addSkillRow("Stellar Charting", records, Navigation, Resilience, 726);
+        addSkillRow("Ship's Manifest", records, Electronics, Wisdom, 729);
+        return;
+    }
+    addSkillRow("Kickback", bribe, Negotiate, Charisma, 720);
+    addSkillRow("Rough 'em Up", force, Intimidate, Strength, 721);
+    addSkillRow("Starport Records", records, Electronics, Wisdom, 722);
 }
 
 // Rows whose outcome the game cannot resolve yet are not offered; a step

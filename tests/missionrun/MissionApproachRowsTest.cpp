@@ -522,3 +522,164 @@ TEST_F(MissionApproachRowsTest, TheScreenOffersOnlyWhatItCanResolve) {
         closeRun();
     }
 }
+
+namespace {
+
+// One story step: the place, a story flag set in the save (0 none), the
+// option ids the screen offers in order, words its rows show and a sentence
+// its description (or red warning) shows.
+struct StoryStepRow {
+    int action;
+    ApproachPlace place;
+    int flag;
+    std::vector<int> options;
+    std::vector<const char*> words;
+    const char* sentence = "";
+};
+
+}  // namespace
+
+// The generic trail and escort steps, and every story step: the rows each
+// offers, with the conditions that change them (our money, a story flag, a
+// contact of ours at the zone).
+TEST_F(MissionApproachRowsTest, StoryAndTrailStepsOfferTheirRowsInOrder) {
+    const StoryStepRow rows[] = {
+        {304, {0, 3, 0}, 0, {308, 309, 30}, {"Archivist Tal is an accomplished doctor", "pay by 15%,", "Doctor Skill"}},
+        {701,
+         {0, 3, 0},
+         0,
+         {728, 727, 726, 729, 30},
+         {"Lady Oro passed through", "might cost us $250.", "where Lady Oro went", "Navigation Skill (0)"}},
+        {702, {0, 3, 0}, 0, {720, 721, 722, 30}, {"Kickback", "Intimidate Skill", "traces of Lady Oro's trail"}},
+        {1101, {0, 3, 0, 49999}, 0, {-1, 1102, 30}, {"Lacking Funds", "$50,000", "Swift Betrayal", "$30,000"}},
+        {1101, {0, 3, 0, 50000}, 0, {1101, 1102, 30}, {"Expensive Negotiation", "Negotiate Skill"}},
+        {1103, {0, 3, 0}, 0, {1103, 30}, {"won and lost in the void"}},
+        {1202, {0, 3, 0}, 0, {1203, 500, 30}, {"Night Attack", "Orbital Surprise"}},
+        {2026, {0, 3, 0}, 0, {2026, 2032, 30}, {"bonus of $100 "}, "The prisoner sits in our hold"},
+        {2027,
+         {0, 3, 0},
+         0,
+         {2036, 2035, 30},
+         {"Repair Skill", "If we had a Life Saving Talent ready it could prevent one of these deadly wounds."},
+         "Up to 2 crew or officers will suffer deadly wounds."},
+        {2027,
+         {0, 3, 0},
+         2121,
+         {2036, 2035, 30},
+         {"If we had a Life Saving Talent ready it could prevent this deadly wound."},
+         "One crew or officer will suffer a deadly wound."},
+        {2028,
+         {0, 3, 0},
+         0,
+         {2034, 2033, 30},
+         {"and if we had a Life Saving Talent ready it would prevent another."},
+         "Up to three crew or officers will suffer deadly wounds."},
+        {2029, {0, 3, 0}, 0, {2038, 30}, {"Inside Job"}},
+        {2029, {0, 3, 0}, 2121, {2037, 30}, {"Inside Job"}},
+        {2214,
+         {0, 3, 0, kApproachRich, true},
+         0,
+         {2215, 2216, 2217, 2218, 30},
+         {"Ressa Vane's Influence (20) + Captain's Charisma", "illustrious local contact, Ressa Vane",
+          "bribe of $8,000."}},
+        {2214, {0, 3, 0}, 0, {2216, 2217, 2218, 30}, {"Sheer Bravado"}},
+        {2231, {0, 3, 0}, 0, {51, 30}, {"Spice Hall Celebration"}, "We have returned in victory."},
+        {2232, {0, 3, 0}, 0, {66, 30}, {}, "champions of the spice festival tournament"},
+        {3213, {0, 3, 0}, 0, {3213}, {"ambushing enemy"}},
+        {4052, {0, 3, 0}, 0, {4053, 4054, 30}, {"Legal Arguments", "Command Skill"}},
+        {4201, {0, 3, 0}, 0, {4203, 4202, 30}, {"Clear the Ruins!"}},
+        {4206, {0, 3, 0}, 0, {4205, 30}, {"Into the Vault!"}, "pirates still hold"},
+        {4206, {0, 3, 0}, 4202, {4204, 30}, {"Into the Vault!"}, "The pirates are gone"},
+        {5005, {0, 3, 0}, 0, {301, 300, 30}, {"escort Archivist Tal safely", "meeting in the Spice Hall"}},
+        {5005, {0, 5, 0}, 0, {301, 300, 30}, {"to the Palace and join"}},
+        {5101, {0, 3, 0}, 0, {5103, 5104, 5105, 30}, {"might cost us $250."}},
+        {5102, {0, 3, 0}, 0, {5107, 5106, 30}, {"Quiet and Quick"}},
+        {5121, {0, 3, 0}, 0, {5122, 5123, 5124, 30}, {"Intimidate Staff"}},
+        {5318, {0, 3, 0}, 0, {5320, 5321, 30}, {"Starport Security"}},
+        {5318, {0, 3, 0}, 5308, {5322, 5323, 30}, {"Throw the Witness", "Tactics Skill"}},
+        {5406, {0, 3, 0}, 0, {5409, 5407, 5408, 30}, {"Sensor Jamming"}},
+        {6022, {0, 3, 0}, 0, {6022, 30}, {"Welcoming Feast"}},
+        {6603, {0, 3, 0}, 0, {6603, 30}, {"won and lost in the void"}},
+        {8019, {0, 3, 0}, 0, {8021, 30}, {"with Lady Oro in chains"}},
+        {9033, {0, 3, 0}, 0, {9033}, {"To the Death!"}},
+    };
+    for (const StoryStepRow& row : rows) {
+        SCOPED_TRACE(
+            rowFormat("action %d gov %d money %d flag %d", row.action, row.place.gov, row.place.money, row.flag));
+        setPlace(row.place);
+        if (row.flag != 0) {
+            map->getGameDb()->insertGameState(row.flag, 1);
+        }
+        KVZoneMissionRun* run = openRun(addStep(row.action, kApproachPayment));
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(offeredOptions(run), row.options);
+        const std::string texts = orderTexts(run);
+        for (const char* word : row.words) {
+            EXPECT_NE(texts.find(word), std::string::npos) << word << "\n" << texts;
+        }
+        const std::string description = descriptionText(run);
+        EXPECT_NE(description.find(row.sentence), std::string::npos) << description;
+        EXPECT_EQ(description.find("We have no way to attempt this step yet."), std::string::npos);
+        ASSERT_FALSE(description.empty());
+        EXPECT_NE(description.front(), ' ') << description;
+        closeRun();
+        if (row.flag != 0) {
+            map->getGameDb()->deleteGameState(row.flag);
+        }
+    }
+}
+
+// A story fight in the dark raises the challenge of the encounter; a last
+// stand takes away the way out.
+TEST_F(MissionApproachRowsTest, StoryStepsHardenTheFightOrBarTheWayOut) {
+    const struct {
+        int action;
+        int bonus;
+        bool canLeave;
+    } rows[] = {{1202, 2, true}, {9033, 0, false}, {1302, 0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.action);
+        setPlace({0, 3, 0});
+        KVZoneMissionRun* run = openRun(addStep(row.action, kApproachPayment));
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->getCombatChallengeBonus(), row.bonus);
+        EXPECT_EQ(run->getCanLeave(), row.canLeave);
+        closeRun();
+    }
+}
+
+// With a life-saving talent ready, the bunker's dismantling rows promise
+// that it will spare one of the wounded.
+TEST_F(MissionApproachRowsTest, AReadyLifeSaverChangesTheWoundSentences) {
+    constexpr int kRowsLifeSaver = 542;
+    changeSave(
+        rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
+                  "ext2, ext3) VALUES (%d, %d, 1, -1000, 0, 0, 0);",
+                  map->getShipSprite()->getCaptain()->getId(), kRowsLifeSaver));
+    const struct {
+        int action;
+        int flag;
+        const char* sentence;
+    } rows[] = {
+        {2027, 0, "Our readied Life Saving Talent could also prevent one of these deadly wounds."},
+        {2027, 2121, "Our readied Life Saving Talent could also prevent this deadly wound."},
+        {2028, 0, "and our readied Life Saving Talent will prevent another."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(rowFormat("action %d flag %d", row.action, row.flag));
+        setPlace({0, 3, 0});
+        if (row.flag != 0) {
+            map->getGameDb()->insertGameState(row.flag, 1);
+        }
+        KVZoneMissionRun* run = openRun(addStep(row.action, kApproachPayment));
+        ASSERT_NE(run, nullptr);
+        const std::string texts = orderTexts(run);
+        EXPECT_NE(texts.find(row.sentence), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("If we had"), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("if we had"), std::string::npos) << texts;
+        closeRun();
+        if (row.flag != 0) {
+            map->getGameDb()->deleteGameState(row.flag);
+        }
+    }
+}

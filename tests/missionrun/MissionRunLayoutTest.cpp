@@ -72,6 +72,8 @@ const MissionRunScreenRow kMissionRunScreens[] = {
     {"MissionRunNotYet", [](MissionRunLayout& s) { return static_cast<engine::CCNode*>(s.orders(9)); }},
     {"MissionRunPassengerRows", [](MissionRunLayout& s) { return s.builderRows(127); }},
     {"MissionRunPrisonerRows", [](MissionRunLayout& s) { return s.builderRows(205); }},
+    // A story step: its red warning of wounds and the talent sentence of its rows.
+    {"MissionRunStoryRows", [](MissionRunLayout& s) { return static_cast<engine::CCNode*>(s.orders(2027)); }},
     {"MissionRunKindNotYet", [](MissionRunLayout& s) { return static_cast<engine::CCNode*>(s.orders(101)); }},
     {"MissionRunEndPlotCourse", [](MissionRunLayout& s) { return s.ended(false); }},
     {"MissionRunEndContinue", [](MissionRunLayout& s) { return s.ended(true); }},

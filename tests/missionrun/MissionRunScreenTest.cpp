@@ -49,11 +49,18 @@ TEST_F(MissionRunScreenTest, EachStepOffersItsApproachesAndAlwaysAWayOut) {
         std::vector<int> offered;
         bool notYet;  // the step says it cannot be attempted yet
     } const rows[] = {
-        {1, {1, 30}, false}, {2, {2, 30}, false}, {4, {4, 30}, false}, {7, {7, 30}, false},
-        {8, {8, 30}, false}, {9, {9, 30}, false},  // a delivery: its approaches come with their kind
-        {700, {30}, true},                         // trail-finding
-        {2027, {30}, true},                        // a story step
-        {6, {6, 30}, false},                       // no approach of its own: Decisive Action
+        {1, {1, 30}, false},
+        {2, {2, 30}, false},
+        {4, {4, 30}, false},
+        {7, {7, 30}, false},
+        {8, {8, 30}, false},
+        {9, {9, 30}, false},                     // a delivery: its approaches come with their kind
+        {304, {308, 309, 30}, false},            // a doctor escorted
+        {700, {724, 725, 723, 30}, false},       // trail-finding in the underworld
+        {701, {728, 727, 726, 729, 30}, false},  // ... at a faction holding
+        {702, {720, 721, 722, 30}, false},
+        {2027, {2036, 2035, 30}, false},  // a story step
+        {6, {6, 30}, false},              // no approach of its own: Decisive Action
     };
     for (const OrdersRow& row : rows) {
         SCOPED_TRACE(row.action);
