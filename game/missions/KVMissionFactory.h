@@ -78,6 +78,8 @@ public:
 
     // ---- Segments, steps and payments
     void addSegment(int segmentType, const std::string& title, const std::string& text, int counterMax);
+    // The segment added last counts to counterMax from 0, stored at once.
+    void countSegment(int counterMax);
     void addStep(int actionId, const std::string& title, const std::string& text, int knows, bool share,
                  int againstFaction);
     void priceStep(KVEGameMissionStepModel* step, int jumps);

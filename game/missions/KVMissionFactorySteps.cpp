@@ -104,6 +104,15 @@ void KVMissionFactory::addSegment(int segmentType, const std::string& title, con
     }
 }
 
+void KVMissionFactory::countSegment(int counterMax) {
+    if (m_segment == nullptr) {
+        return;
+    }
+    m_segment->setCounterMax(counterMax);
+    m_segment->setCounter(0);
+    getGameDb()->updateGameMissionSegment(m_segment);
+}
+
 void KVMissionFactory::addStep(int actionId, const std::string& title, const std::string& text, int knows, bool share,
                                int againstFaction) {
     KVEMapZoneModel* zone = lastRouteZone();

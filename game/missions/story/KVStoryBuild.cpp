@@ -89,10 +89,7 @@ void KVStoryBuild::segment(int segmentType, const std::string& title, const std:
 }
 
 void KVStoryBuild::countSegment(int counterMax) {
-    KVEGameMissionSegmentModel* segment = m_factory.getSegment();
-    segment->setCounterMax(counterMax);
-    segment->setCounter(0);
-    db()->updateGameMissionSegment(segment);
+    m_factory.countSegment(counterMax);
 }
 
 void KVStoryBuild::step(int actionId, const std::string& title, const std::string& text, int knows, bool share,

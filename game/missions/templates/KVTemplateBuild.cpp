@@ -51,10 +51,7 @@ void KVTemplateBuild::segment(int segmentType, const std::string& title, const s
 }
 
 void KVTemplateBuild::countTo(int counterMax) {
-    KVEGameMissionSegmentModel* last = m_factory.getSegment();
-    last->setCounterMax(counterMax);
-    last->setCounter(0);
-    m_factory.getGameDb()->updateGameMissionSegment(last);
+    m_factory.countSegment(counterMax);
 }
 
 void KVTemplateBuild::step(int actionId, const std::string& title, int knows, bool share) {

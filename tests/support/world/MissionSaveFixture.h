@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
@@ -40,6 +41,36 @@ protected:
     // A broker of the faction in a civil zone of the quadrant on screen.
     int addBroker(int factionId) { return addContact(civilZone()->getId(), factionId, 20, 0); }
 
+    // One column of the mission's rows of a table, in stored order, joined by commas.
+    std::string joined(const std::string& column, const std::string& table, int missionId) {
+        std::string all;
+        for (const std::string& value : texts("SELECT " + column + " FROM " + table +
+                                              " WHERE missionId = " + std::to_string(missionId) + " ORDER BY _id;")) {
+            all += (all.empty() ? "" : ",") + value;
+        }
+        return all;
+    }
+    std::string missionText(const std::string& column, int missionId) {
+        const std::vector<std::string> found =
+            texts("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
+        return found.empty() ? "" : found[0];
+    }
+    int missionNumber(const std::string& column, int missionId) {
+        return number("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
+    }
+    // Every text a player may read: title, description, step titles, items.
+    std::vector<std::string> playerTexts(int missionId) {
+        const std::string id = std::to_string(missionId);
+        std::vector<std::string> all;
+        for (const std::string& sql : {"SELECT missionTitle FROM GameMission WHERE _id = " + id + ";",
+                                       "SELECT missionDesc FROM GameMission WHERE _id = " + id + ";",
+                                       "SELECT stepTitle FROM GameMissionStep WHERE missionId = " + id + ";",
+                                       "SELECT itemName FROM GameMissionItem WHERE missionId = " + id + ";",
+                                       "SELECT itemDesc FROM GameMissionItem WHERE missionId = " + id + ";"}) {
+            for (const std::string& text : texts(sql)) all.push_back(text);
+        }
+        return all;
+    }
     // The mission's committed rows as one text: the mission, its segments,
     // steps and items in stored order, every column.
     std::string missionRows(int missionId) {

@@ -49,15 +49,6 @@ protected:
         if (lastMaker != nullptr) lastMaker->release();
         MissionSaveFixture::TearDown();
     }
-    // One column of the mission's rows of a table, in stored order, joined by commas.
-    std::string joined(const std::string& column, const std::string& table, int missionId) {
-        std::string all;
-        for (const std::string& value : texts("SELECT " + column + " FROM " + table +
-                                              " WHERE missionId = " + std::to_string(missionId) + " ORDER BY _id;")) {
-            all += (all.empty() ? "" : ",") + value;
-        }
-        return all;
-    }
     std::vector<int> numbers(const std::string& column, const std::string& table, int missionId) {
         std::vector<int> values;
         for (const std::string& value : texts("SELECT " + column + " FROM " + table +
@@ -65,27 +56,6 @@ protected:
             values.push_back(std::stoi(value));
         }
         return values;
-    }
-    std::string missionText(const std::string& column, int missionId) {
-        const std::vector<std::string> found =
-            texts("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
-        return found.empty() ? "" : found[0];
-    }
-    int missionNumber(const std::string& column, int missionId) {
-        return number("SELECT " + column + " FROM GameMission WHERE _id = " + std::to_string(missionId) + ";");
-    }
-    // Every text a player may read: title, description, step titles, items.
-    std::vector<std::string> playerTexts(int missionId) {
-        const std::string id = std::to_string(missionId);
-        std::vector<std::string> all;
-        for (const std::string& sql : {"SELECT missionTitle FROM GameMission WHERE _id = " + id + ";",
-                                       "SELECT missionDesc FROM GameMission WHERE _id = " + id + ";",
-                                       "SELECT stepTitle FROM GameMissionStep WHERE missionId = " + id + ";",
-                                       "SELECT itemName FROM GameMissionItem WHERE missionId = " + id + ";",
-                                       "SELECT itemDesc FROM GameMissionItem WHERE missionId = " + id + ";"}) {
-            for (const std::string& text : texts(sql)) all.push_back(text);
-        }
-        return all;
     }
     int zoneOfStep(int missionId, int index) { return numbers("mapZoneId", "GameMissionStep", missionId).at(index); }
     // A story contact of the id in a civil zone of the faction; its _id.
