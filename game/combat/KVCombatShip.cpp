@@ -21,6 +21,7 @@
 #include "engine/CCString.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShipLoader.h"
 #include "game/combat/KVCombatSystemMenu.h"
@@ -59,6 +60,7 @@ constexpr int kBoardZ = 99;
 constexpr int kOverlayZ = 19;
 constexpr int kShipZ = 6;
 constexpr int kShipCombatHoverZ = 1000;
+constexpr int kConsultBoxZ = 102;
 constexpr int kNoActionDialog = 1;
 constexpr unsigned int kLogLimit = 61;
 constexpr int kEndTurnShortcut = 6031;
@@ -234,6 +236,7 @@ void KVCombatShip::buildBoard() {
     addChildWithZ(boardLayer, kBoardZ);
     hoverLayer = KVXHoverLayer::create();
     addChildWithZ(hoverLayer, kShipCombatHoverZ);
+    addConsultBox();
     overlay = engine::CCNode::create();
     addChildWithZ(overlay, kOverlayZ);
     KVERegionModel* region = regionMap->getCurrentRegion();
@@ -252,6 +255,17 @@ void KVCombatShip::buildBoard() {
     addCommandButtons();
     addLabels();
     buildOrderGrid();
+}
+
+// The box hears Escape and the space bar through the screen, so that one
+// key press never closes the advice and opens the system menu as well.
+void KVCombatShip::addConsultBox() {
+    consultBox = KVBarkBox::create(kKVAdviceTopicShipCombat, regionMap);
+    if (consultBox == nullptr) {
+        return;
+    }
+    consultBox->setTakesKeysWhileShown(false);
+    boardLayer->addChildWithZ(consultBox, kConsultBoxZ);
 }
 
 void KVCombatShip::addSideFrames(float shipScale, float frameY) {
@@ -737,9 +751,20 @@ void KVCombatShip::onShipStatus(engine::CCObject*) {
     regionMap->openStatusScreen();
 }
 
+// Each consult teaches the next lesson not yet given in this game and
+// opens the order tab its highlights fall on.
 void KVCombatShip::onConsult(engine::CCObject*) {
+    if (consultBox == nullptr) {
+        showNotYet("Officers' advice");
+        return;
+    }
+    consultBox->hideBarks();
     playSfx1();
-    showNotYet("Officers' advice");
+    const int tab = consultBox->showTopic(kKVAdviceTopicShipCombat);
+    if (tab >= 1 && tab <= 3) {
+        setOrderMode(tab);
+    }
+    consultBox->startPages();
 }
 
 void KVCombatShip::showWeaponsPanel(engine::CCObject*) {
@@ -778,6 +803,10 @@ void KVCombatShip::onExit() {
 }
 
 void KVCombatShip::keyBackClicked() {
+    if (consultBox != nullptr && consultBox->isOpen()) {
+        consultBox->keyBackClicked();
+        return;
+    }
     if (busy || !queues.isEmpty()) {
         return;  // the turn is being resolved
     }
@@ -795,6 +824,10 @@ void KVCombatShip::keyBackClicked() {
 }
 
 void KVCombatShip::keyReleased(int keyCode) {
+    if (consultBox != nullptr && consultBox->isOpen()) {
+        consultBox->keyReleased(keyCode);
+        return;
+    }
     if (busy || !queues.isEmpty()) {
         return;  // the turn is being resolved
     }

@@ -36,6 +36,7 @@ class CCLayer;
 class CCObject;
 }  // namespace engine
 
+class KVBarkBox;
 class KVCombatCraftSprite;
 class KVCombatDelegate;
 class KVEGameCharacterModel;
@@ -291,6 +292,7 @@ public:
     void animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target, bool hit);
     void animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
     void animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
+    void drawShipShotAtCraft(const KVShipCombatAction& action, KVCombatCraftSprite* craft);
     void animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraftSprite* craft, KVEShipWeaponModel* weapon,
                             bool hit);
     void showBoardingCraftArrow(KVCombatCraftSprite* craft, bool success);
@@ -362,6 +364,8 @@ public:
     engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     engine::CCLayer* getBoardLayer() { return boardLayer; }
+    // The officers' advice box (null when it could not be made).
+    KVBarkBox* getConsultBox() { return consultBox; }
     // Shots, blast marks and the toast's backdrop.
     engine::CCNode* getOverlay() { return overlay; }
     KVEGameCombatPendingModel* getCombatPendingRow() { return pending(); }
@@ -398,6 +402,7 @@ private:
     void takeGameState(KVRegionMap* map);
     void loadEnemyShip();
     void buildBoard();
+    void addConsultBox();
     void addSideFrames(float shipScale, float frameY);
     void addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY);
     void addFooter();
@@ -431,6 +436,7 @@ private:
     std::string jobName(KVEGameCharacterModel* member);
     void woundCrew(KVMapShipSprite* ship, int rolls, int health, int morale);
     void spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
+    void queueEngineEffects(KVMapShipSprite* ship, bool failing);
     void surviveWound(KVMapShipSprite* ship, KVEGameCharacterModel* member);
     bool deathSave(KVEGameCharacterModel* member);
     void removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* member);
@@ -456,6 +462,8 @@ private:
     void forgetCombatLog();
     KVSpineManager* spineManager();
     void addExhaust(spine::SkeletonAnimation* skeleton, const char* file, float scale, float rotation, int tag);
+    // Takes the exhaust (tags 9000 and 9001) off a ship's skeleton.
+    void removeExhaust(spine::SkeletonAnimation* skeleton);
     void startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSprite* attacker);
     // Parts of the shot animations.
     float shotDirection();
@@ -523,6 +531,7 @@ private:
     engine::CCArray* enemyCraft = nullptr;              // retained; the enemy's launched craft
     engine::CCLayer* boardLayer = nullptr;              // child of the screen; panels, bars and menus
     KVXHoverLayer* hoverLayer = nullptr;                // child of the screen; hidden while an action animates
+    KVBarkBox* consultBox = nullptr;                    // child of boardLayer; gets its keys from the screen
     engine::CCLabelBMFont* reactorLabel = nullptr;      // child of boardLayer
     engine::CCLabelBMFont* headline = nullptr;          // child of boardLayer
     engine::CCLabelBMFont* orderNameLabel = nullptr;    // child of boardLayer; the acting ship's name

@@ -42,6 +42,11 @@ constexpr int kGunnerySkill = 9;
 constexpr int kElectronicsSkill = 11;
 constexpr int kBombWeapon = 9;
 constexpr int kRocketWeapon = 10;
+constexpr int kLanceWeapon = 2;
+constexpr int kPlasmaWeapon = 3;
+constexpr int kRailgunWeapon = 4;
+constexpr int kGravityWeapon = 5;
+constexpr int kTorpedoShipWeapon = 7;
 
 int twiceLowerSkill(int a, int b) {
     return 2 * std::min(a, b);
@@ -175,11 +180,32 @@ void KVCombatShip::fireAtCraft(KVShipCombatAction action) {
     }
     const int critical = randomFrom1(100);
     action.value2 = critical < weapon->getCritChance() + firing->getEffectTotals()->getCritBonus() ? 1 : 0;
-    animateShotAtCraft(firing, craft, weapon, action.value1 == 1);
+    drawShipShotAtCraft(action, craft);
     queueFollowUp(action);
     showShipCallout(firing, rowFormat("%s.png", weapon->getPngPath().c_str()),
                     rowFormat("Firing %s at %s!!", weapon->getWeaponName().c_str(), craftName.c_str()), "");
     pauseFor(kCraftShotPause);
+}
+
+// Lances, plasma cannons, railguns and torpedoes fire through the ship's
+// skeleton, whose firing event draws the shot at the craft's slot; a
+// gravity driver shows nothing; the rest have a drawing of their own.
+void KVCombatShip::drawShipShotAtCraft(const KVShipCombatAction& action, KVCombatCraftSprite* craft) {
+    KVEShipWeaponModel* weapon = action.weapon;
+    switch (weapon->getWeaponType()) {
+    case kLanceWeapon:
+    case kPlasmaWeapon:
+    case kRailgunWeapon:
+    case kTorpedoShipWeapon:
+        shot = KVShotContext{action.actorShip, nullptr, craft, weapon, action.value1, action.value2, nullptr};
+        startFiringAnimation(weapon, action.actorShip);
+        break;
+    case kGravityWeapon:
+        break;
+    default:
+        animateShotAtCraft(action.actorShip, craft, weapon, action.value1 == 1);
+        break;
+    }
 }
 
 // ---- Code 9: the damage of that shot

@@ -3,12 +3,16 @@
 // the death saves and what a death or a fatal wound writes; and the crew of
 // a destroyed small craft.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCArray.h"
+#include "engine/CCDelayTime.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCSequence.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipLoader.h"
@@ -32,6 +36,7 @@
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "platform/GameAudio.h"
 #include "rules/GameCrewDice.h"
 #include "rules/GameValues.h"
 #include "ui/widgets/KVCombatCraftSprite.h"
@@ -47,6 +52,8 @@ constexpr int kLivingSpace = 5;
 constexpr int kLaunchBay = 7;
 constexpr int kHyperwarp = 9;
 constexpr int kHeavyDamage = 60;
+constexpr int kEngineFailing = 30;
+constexpr float kEngineEffectDelay = 0.25f;
 constexpr int kComponentTalent = 49;
 constexpr int kCraftLossTalent = 109;
 constexpr int kRestoringTalent = 19;
@@ -118,6 +125,18 @@ void KVCombatShip::applyComponentDamage(KVMapShipSprite* ship, int points) {
     }
 }
 
+// A hit engine sputters a moment later; one knocked past failing also turns
+// its exhaust red.
+void KVCombatShip::queueEngineEffects(KVMapShipSprite* ship, bool failing) {
+    void* side = reinterpret_cast<void*>(static_cast<intptr_t>(ship->getShip()->getShipPlayerId()));
+    engine::CCFiniteTimeAction* dying =
+        engine::CCCallFuncND::create(this, callfuncND_selector(KVCombatShip::showEngineDead), side);
+    engine::CCFiniteTimeAction* damaged =
+        failing ? engine::CCCallFuncND::create(this, callfuncND_selector(KVCombatShip::showEngineDamaged), side)
+                : nullptr;
+    runAction(engine::CCSequence::create(engine::CCDelayTime::create(kEngineEffectDelay), dying, damaged, nullptr));
+}
+
 void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale,
                                          bool& heavy) {
     KVEShipTypeModel* type = ship->getShipType();
@@ -172,11 +191,14 @@ void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int&
                                      c->getComponentName().c_str(), damage));
                 damage = 0;
             } else if (ours) {
+                queueEngineEffects(ship, false);
+                playSfx38Alt();
                 health += 4;
                 if (pending()->getCombatTurn() <= 3) {
                     damage = std::min(damage, 25);
                 }
             } else {
+                queueEngineEffects(ship, false);
                 health += 5;
                 damage += 2;
             }
@@ -193,6 +215,7 @@ void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int&
             break;
         }
         const int mass = c->getMass();
+        const int before = c->getComponentDamage();
         if (damage != 0) {
             if (budget < std::abs(mass)) {
                 const int share = KVShipComponentDamage::partialDamage(static_cast<int>(budget), mass, damage);
@@ -206,6 +229,9 @@ void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int&
                                      c->getComponentName().c_str(), damage));
                 health += 17;
             }
+        }
+        if (c->getComponentType() == kEngine && before < kEngineFailing && c->getComponentDamage() > kEngineFailing) {
+            queueEngineEffects(ship, true);
         }
         budget -= mass;
         getGameDb()->updateShipDeckCompartmentDamage(c->getId(), c->getComponentDamage());

@@ -49,6 +49,9 @@ bool KVCombatShip::checkCombatEnd() {
     if (end.hullRuptured) {
         explodeShip(end.victory ? enemyShip : ourShip);
     }
+    if (end.engineDead) {
+        removeExhaust(shipSkeletonOf(end.victory ? enemyShip : ourShip));
+    }
     queueEnding(end.victory ? KVShipActionVictory : KVShipActionDefeat, end.reason);
     return true;
 }
@@ -128,11 +131,12 @@ void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
 
 // Explosions at the ship's engine and four hit points; each takes its
 // picture, delay and size from the game's generator.
-void KVCombatShip::explodeShip([[maybe_unused]] KVMapShipSprite* ship) {
+void KVCombatShip::explodeShip(KVMapShipSprite* ship) {
     if (shipExploded) {
         return;
     }
     shipExploded = true;
+    removeExhaust(shipSkeletonOf(ship));
     explosionDraws(kShipExplosionPoints);
 }
 

@@ -139,9 +139,16 @@ void KVCombatShip::showEngineDamaged(engine::CCNode*, void* side) {
     if (skeleton == nullptr) {
         return;
     }
+    removeExhaust(skeleton);
+    addExhaust(skeleton, kRedExhaust, 1, 90, kExhaustTag);
+}
+
+void KVCombatShip::removeExhaust(spine::SkeletonAnimation* skeleton) {
+    if (skeleton == nullptr) {
+        return;
+    }
     skeleton->removeChildByTag(kExhaustTag, true);
     skeleton->removeChildByTag(kSecondExhaustTag, true);
-    addExhaust(skeleton, kRedExhaust, 1, 90, kExhaustTag);
 }
 
 void KVCombatShip::showEngineDead(engine::CCNode*, void* side) {

@@ -81,6 +81,15 @@ public:
         advance(1.0f);
         return dynamic_cast<KVCombatShip*>(topScreen());
     }
+    // The fight with the officers' first lesson playing.
+    engine::CCNode* shipCombatAdvice() {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            fight->onConsult(nullptr);
+            advance(1.0f);
+        }
+        return fight;
+    }
     // The fight with its combat log open over a few turns' lines.
     engine::CCNode* shipCombatLog() {
         auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
@@ -119,6 +128,7 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
         {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
         {"Ship combat, combat log", [](CombatLayoutTest& test) { return test.shipCombatLog(); }},
+        {"Ship combat, officers advice", [](CombatLayoutTest& test) { return test.shipCombatAdvice(); }},
     };
     for (const CombatScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);

@@ -14,6 +14,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCLabelBMFont.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/KWGTextWriterWidget.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "ui/base/KVLayer.h"
 #include "models/RowText.h"
 
 namespace {
@@ -259,6 +261,31 @@ TEST_F(ShipCombatPanelsTest, TheCombatLogOpensScrollsAndClosesByKeys) {
     EXPECT_EQ(fight->getScrollView(), nullptr);
     EXPECT_EQ(fight->getBoardLayer()->getChildByTag(5011), nullptr);
     EXPECT_EQ(fight->getOrderPage(), page) << "the log's scrolling left the grid alone";
+}
+
+// Each consult plays the officers' next lesson in the advice box and opens
+// the order tab it speaks of; Escape closes the box and nothing else. Once
+// all six are taught a consult shows nothing.
+TEST_F(ShipCombatPanelsTest, ConsultOfficersTeachesTheNextLessonOnItsTab) {
+    ASSERT_NE(startFight(3), nullptr);
+    KVBarkBox* box = fight->getConsultBox();
+    ASSERT_NE(box, nullptr);
+    fight->showTalentsPanel(nullptr);
+    // Turns, victory and range keep the tab; weapons, talents and craft
+    // open their own.
+    const int modes[] = {2, 2, 2, 1, 2, 3};
+    for (int lesson = 0; lesson < 6; ++lesson) {
+        fight->onConsult(nullptr);
+        EXPECT_TRUE(box->isOpen()) << "lesson " << lesson + 1;
+        EXPECT_EQ(box->getTopic(), kKVAdviceTopicShipCombat);
+        EXPECT_EQ(fight->getOrderMode(), modes[lesson]) << "lesson " << lesson + 1;
+        fight->keyBackClicked();
+        EXPECT_FALSE(box->isOpen()) << "lesson " << lesson + 1;
+        EXPECT_EQ(fight->getChildByTag(kKVToastTag), nullptr) << "Escape only closed the advice";
+    }
+    fight->onConsult(nullptr);
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_EQ(fight->getChildByTag(kKVToastTag), nullptr);
 }
 
 }  // namespace

@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "CombatStage.h"
+#include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCParticleSystem.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/RowText.h"
@@ -27,6 +31,7 @@ namespace {
 
 const char* const kBlue = "peffs/peff_engine_blue.plist";
 const char* const kRed = "peffs/peff_engine_red.plist";
+const char* const kDying = "peffs/peffect_kvx_engine_barf.plist";
 
 class ShipCombatSkeletonTest : public ShipFightStage {
 protected:
@@ -45,6 +50,35 @@ protected:
         engine::CCDictionary* pool = fight->getParticlePool();
         auto* systems = pool != nullptr ? dynamic_cast<engine::CCArray*>(pool->objectForKey(file)) : nullptr;
         return node != nullptr && systems != nullptr && systems->containsObject(node);
+    }
+    int childrenFrom(engine::CCNode* node, const char* file) {
+        int count = 0;
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            count += pooledFrom(static_cast<engine::CCNode*>(children->objectAtIndex(i)), file) ? 1 : 0;
+        }
+        return count;
+    }
+    // Leaves the ship its engine only and spends a pool of hits on it.
+    KVEShipDeckCompartmentModel* hitEngineOnly(KVMapShipSprite* ship, int damageBefore) {
+        KVEShipDeckCompartmentModel* engine = KVCombatShip::engineCompartment(ship);
+        if (engine == nullptr) {
+            return nullptr;
+        }
+        engine->setComponentDamage(damageBefore);
+        engine::CCArray* only = engine::CCArray::create();
+        only->addObject(engine);
+        ship->setCompartments(only);
+        setRandomSeed(11);
+        fight->applyComponentDamage(ship, 400);
+        return engine;
+    }
+    // Runs the screen's own actions for that long.
+    void playActions(float seconds) {
+        engine::CCActionManager* actions = engine::CCDirector::sharedDirector()->getActionManager();
+        actions->resumeTarget(fight);
+        actions->update(0);  // an interval action's first step starts its clock
+        actions->update(seconds);
     }
 };
 
@@ -149,6 +183,66 @@ TEST_F(ShipCombatSkeletonTest, EachWeaponKindStartsItsFiringAnimation) {
     }
     weapon->setWeaponType(kind);
     map->setShipCombatFast(false);
+}
+
+// A hit on the enemy's engine that takes it past 30% sputters a quarter of
+// a second later and turns its exhaust red; nothing shows before that.
+TEST_F(ShipCombatSkeletonTest, AnEngineHitPastFailingSputtersAndTurnsRed) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    spine::SkeletonAnimation* theirs = fight->shipSkeletonOf(fight->getEnemyShip());
+    ASSERT_NE(theirs, nullptr);
+    finishSetup(theirs);
+    KVEShipDeckCompartmentModel* engine = hitEngineOnly(fight->getEnemyShip(), 29);
+    ASSERT_NE(engine, nullptr);
+    ASSERT_GT(engine->getComponentDamage(), 30);
+    playActions(0.2f);
+    EXPECT_TRUE(pooledFrom(theirs->getChildByTag(9000), kBlue)) << "not before a quarter second";
+    EXPECT_EQ(childrenFrom(theirs, kDying), 0);
+    playActions(0.1f);
+    EXPECT_EQ(childrenTagged(theirs, 9000), 1);
+    EXPECT_TRUE(pooledFrom(theirs->getChildByTag(9000), kRed));
+    // The hit itself and the failing engine each sputter.
+    EXPECT_EQ(childrenFrom(theirs, kDying), 2);
+}
+
+// In the first turns our engine takes at most 25%: it sputters but its
+// exhaust stays as it was.
+TEST_F(ShipCombatSkeletonTest, OurEngineHitEarlySputtersWithoutFailing) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    spine::SkeletonAnimation* ours = fight->shipSkeletonOf(fight->getOurShip());
+    ASSERT_NE(ours, nullptr);
+    finishSetup(ours);
+    KVEShipDeckCompartmentModel* engine = hitEngineOnly(fight->getOurShip(), 0);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_GT(engine->getComponentDamage(), 0);
+    EXPECT_LE(engine->getComponentDamage(), 25);
+    playActions(0.3f);
+    EXPECT_TRUE(pooledFrom(ours->getChildByTag(9000), kBlue));
+    EXPECT_EQ(childrenFrom(ours, kDying), 1);
+    engine->setComponentDamage(0);
+}
+
+// A ship whose engine is gone or whose hull breaks loses its exhaust when
+// the end is found; the winner keeps its own.
+TEST_F(ShipCombatSkeletonTest, TheLosersExhaustGoesOutAtTheEnd) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    KVMapShipSprite* ours = fight->getOurShip();
+    spine::SkeletonAnimation* theirs = fight->shipSkeletonOf(enemy);
+    spine::SkeletonAnimation* ourSkeleton = fight->shipSkeletonOf(ours);
+    ASSERT_TRUE(theirs != nullptr && ourSkeleton != nullptr);
+    finishSetup(theirs);
+    finishSetup(ourSkeleton);
+    ASSERT_NE(theirs->getChildByTag(9000), nullptr);
+    enemy->getComponentSummary()->setShipEngineId(0);
+    ASSERT_TRUE(fight->checkCombatEnd());
+    EXPECT_EQ(theirs->getChildByTag(9000), nullptr);
+    EXPECT_EQ(theirs->getChildByTag(9001), nullptr);
+    EXPECT_NE(ourSkeleton->getChildByTag(9000), nullptr);
+    // Our hull breaking blows the ship up, exhaust and all.
+    ours->getShip()->setHull(0);
+    fight->explodeShip(ours);
+    EXPECT_EQ(ourSkeleton->getChildByTag(9000), nullptr);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@
 #include "models/KVETalentModel.h"
 #include "ui/widgets/KVCombatCraftSprite.h"
 #include "models/RowText.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/spAnimation.h"
+#include "platform/skeleton/spTrackEntry.h"
 
 namespace {
 
@@ -411,6 +414,58 @@ TEST_F(ShipFightRulesTest, ADestroyedEnemyCraftTakesItsPilot) {
     EXPECT_EQ(enemy->findCrewMember(pilotId), nullptr);
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameCharacterId = %d;", pilotId)), 0);
     EXPECT_EQ(committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;"), killed == -99 ? 1 : killed + 1);
+}
+
+// Our weapon at an enemy craft: lances, plasma cannons, railguns and
+// torpedoes fire through the ship's skeleton with the craft as the shot's
+// target, a gravity driver shows nothing, the rest draw their own shot.
+TEST_F(ShipFightRulesTest, AShotAtACraftFiresThroughTheSkeletonByKind) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    KVMapShipSprite* ours = fight->getOurShip();
+    spine::SkeletonAnimation* skeleton = fight->shipSkeletonOf(ours);
+    ASSERT_NE(skeleton, nullptr);
+    engine::CCArray* weapons = ours->getWeapons();
+    ASSERT_TRUE(weapons != nullptr && weapons->count() > 0);
+    auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(0));
+    const int kind = weapon->getWeaponType();
+    KVCombatCraftSprite* craft = addCraft(fight->getEnemyCraft(), 951, 1, 1, 2, 471);
+    craft->getSmallCraft()->setCraftSlot(2);
+    const struct {
+        int weaponType;
+        const char* animation;  // null: the skeleton stays still
+    } cases[] = {{2, "Fire Guns"}, {3, "Fire Guns"}, {4, "Fire Guns"}, {7, "Fire Torp"},
+                 {5, nullptr},     {1, nullptr},     {6, nullptr}};
+    for (const auto& c : cases) {
+        weapon->setWeaponType(c.weaponType);
+        skeleton->clearTracks();
+        fight->getShotContext() = KVShotContext{};
+        KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionCraftAttack, 10);
+        fire.actorShip = ours;
+        fire.targetShip = fight->getEnemyShip();
+        fire.targetCraft = craft;
+        fire.value1 = 951;
+        fire.weapon = weapon;
+        fight->dispatchAction(fire);
+        spine::spTrackEntry* playing = skeleton->getCurrent(0);
+        if (c.animation == nullptr) {
+            EXPECT_EQ(playing, nullptr) << "type " << c.weaponType;
+            EXPECT_EQ(fight->getShotContext().targetCraft, nullptr) << "type " << c.weaponType;
+        } else {
+            ASSERT_NE(playing, nullptr) << "type " << c.weaponType;
+            EXPECT_EQ(playing->animation->getName(), c.animation) << "type " << c.weaponType;
+            const KVShotContext& shot = fight->getShotContext();
+            EXPECT_EQ(shot.firing, ours);
+            EXPECT_EQ(shot.target, nullptr);
+            EXPECT_EQ(shot.targetCraft, craft);
+            EXPECT_EQ(shot.weapon, weapon);
+            // The firing event draws the shot at the craft's slot.
+            skeleton->update(1.5f);
+        }
+        fight->setBusy(false);
+        drainTypes();
+    }
+    weapon->setWeaponType(kind);
 }
 
 // In fast combat a turn's damage numbers over a ship stack 30 points apart;
