@@ -484,30 +484,6 @@ void KVStatusCargoList::plotRouteToStash(KVEShipCargoModel* header) {
 
 // ---- The table
 
-engine::extension::CCScrollView* KVStatusCargoList::pagedView() {
-    return m_tableView;
-}
-
-CCSize KVStatusCargoList::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_rowWidth), static_cast<float>(m_rowHeight));
-}
-
-unsigned int KVStatusCargoList::numberOfCellsInTableView(engine::extension::CCTableView*) {
-    return static_cast<unsigned int>(std::max(m_rowCount, 0));
-}
-
-void KVStatusCargoList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
-    if (cell != nullptr) onRowTapped(static_cast<int>(cell->getIdx()));
-}
-
-engine::extension::CCTableViewCell* KVStatusCargoList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                        unsigned int index) {
-    engine::extension::CCTableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) cell = newCell();
-    fillCell(cell, static_cast<int>(index));
-    return cell;
-}
-
 engine::extension::CCTableViewCell* KVStatusCargoList::newCell() {
     engine::extension::CCTableViewCell* cell = engine::extension::CCTableViewCell::create();
     const float w = static_cast<float>(m_rowWidth);

@@ -11,10 +11,8 @@
 
 #include <map>
 
-#include "engine/extensions/CCTableViewDataSource.h"
 #include "engine/extensions/CCControl.h"
-#include "engine/extensions/CCTableViewDelegate.h"
-#include "game/status/KVStatusCargoBook.h"
+#include "game/status/KVStatusTableBook.h"
 
 namespace engine {
 class CCArray;
@@ -48,9 +46,7 @@ constexpr int kKVCargoLegalIconTag = 300;
 // The dialog that asks before cargo is vented.
 constexpr int kKVCargoDumpDialog = 1;
 
-class KVStatusCargoList : public KVStatusCargoBook,
-                          public engine::extension::CCTableViewDataSource,
-                          public engine::extension::CCTableViewDelegate {
+class KVStatusCargoList : public KVStatusTableBook {
 public:
     // The hold's filters and sort keys.
     enum Filter { kFilterAll = 1, kFilterPermit = 2, kFilterRestricted = 3 };
@@ -66,7 +62,6 @@ public:
     int getTab() const { return m_tab; }
     int getFilter() const { return m_filter; }
     int getSortKey() const { return m_sortKey; }
-    int getRowCount() const { return m_rowCount; }
     int getSelectedRow() const { return m_selectedRow; }
     int getDumpUnits() const { return m_dumpUnits; }
     // The row at an index (batches and stash headers); null outside.
@@ -76,7 +71,6 @@ public:
     engine::CCLabelBMFont* getEmptyLabel() { return m_emptyLabel; }
     engine::CCLabelBMFont* getUnitsLabel() { return m_unitsLabel; }
     engine::CCLabelBMFont* getValueLabel() { return m_valueLabel; }
-    engine::extension::CCTableView* getTableView() { return m_tableView; }
     // The resource row of a good (found by its id; null when unknown).
     KVEResourcesByResourceModel* resourceOf(int resourceId);
 
@@ -94,7 +88,7 @@ public:
     void reloadRows();
 
     // ---- Rows
-    void onRowTapped(int index);
+    void onRowTapped(int index) override;
     void setOverlayDelegate(KVMapOverlayDelegate* delegate) { m_overlayDelegate = delegate; }
     void setOverGalacticMap(bool over) { m_overGalacticMap = over; }
 
@@ -111,16 +105,8 @@ public:
     // The two zone types (1 to 10) that want a good most; 0 = none.
     static std::pair<int, int> demandZones(const KVEResourcesByResourceModel& resource);
 
-    // ---- The table
-    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
-    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
-                                                         unsigned int index) override;
-    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
-
 protected:
-    KVStatusCargoList() = default;
-    engine::extension::CCScrollView* pagedView() override;
+    KVStatusCargoList() : KVStatusTableBook(60) {}
     float pagedTopOffset() override { return static_cast<float>(m_scrollOffsetY); }
 
 private:
@@ -136,8 +122,8 @@ private:
     void reloadKeepingOffset();
     void plotRouteToStash(KVEShipCargoModel* header);
     void ventSelected();
-    engine::extension::CCTableViewCell* newCell();
-    void fillCell(engine::extension::CCTableViewCell* cell, int index);
+    engine::extension::CCTableViewCell* newCell() override;
+    void fillCell(engine::extension::CCTableViewCell* cell, int index) override;
 
     int m_tab = 1;  // 1 hold, 2 stashes
     int m_filter = kFilterAll;
@@ -155,13 +141,10 @@ private:
     std::map<int, KVEResourcesByResourceModel*> m_resourceById;  // into m_resources
     engine::CCArray* m_stashZones = nullptr;                     // retained; one zone per stash header
     engine::CCArray* m_rows = nullptr;                           // retained; the shown rows
-    int m_rowCount = 0;
-    int m_selectedRow = -1;  // -1 = none
-    int m_rowWidth = 0;
-    int m_rowHeight = 60;
-    engine::CCLabelBMFont* m_unitsLabel = nullptr;      // in the pane; null while closed
-    engine::CCLabelBMFont* m_valueLabel = nullptr;      // in the pane; null while closed
-    int m_dumpUnits = 0;                                // 0 while the pane is closed
-    KVMapOverlayDelegate* m_overlayDelegate = nullptr;  // the galactic map's; null = none
+    int m_selectedRow = -1;                                      // -1 = none
+    engine::CCLabelBMFont* m_unitsLabel = nullptr;               // in the pane; null while closed
+    engine::CCLabelBMFont* m_valueLabel = nullptr;               // in the pane; null while closed
+    int m_dumpUnits = 0;                                         // 0 while the pane is closed
+    KVMapOverlayDelegate* m_overlayDelegate = nullptr;           // the galactic map's; null = none
     bool m_overGalacticMap = false;
 };

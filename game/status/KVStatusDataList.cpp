@@ -237,26 +237,6 @@ engine::CCNode* KVStatusDataList::conflictPanel(int index, float width) {
 
 // ---- The table
 
-CCSize KVStatusDataList::cellSizeForTable(engine::extension::CCTableView*) {
-    return CCSize(static_cast<float>(m_rowWidth), static_cast<float>(m_rowHeight));
-}
-
-unsigned int KVStatusDataList::numberOfCellsInTableView(engine::extension::CCTableView*) {
-    return static_cast<unsigned int>(std::max(m_rowCount, 0));
-}
-
-void KVStatusDataList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
-    if (cell != nullptr) onRowTapped(static_cast<int>(cell->getIdx()));
-}
-
-engine::extension::CCTableViewCell* KVStatusDataList::tableCellAtIndex(engine::extension::CCTableView* table,
-                                                                       unsigned int index) {
-    engine::extension::CCTableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) cell = newCell();
-    fillCell(cell, static_cast<int>(index));
-    return cell;
-}
-
 engine::extension::CCTableViewCell* KVStatusDataList::newCell() {
     engine::extension::CCTableViewCell* cell = engine::extension::CCTableViewCell::create();
     const float w = static_cast<float>(m_rowWidth);

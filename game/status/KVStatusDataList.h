@@ -5,9 +5,7 @@
 // buy them elsewhere. A tab of the holds (KVStatusCargoBook).
 #pragma once
 
-#include "engine/extensions/CCTableViewDataSource.h"
-#include "engine/extensions/CCTableViewDelegate.h"
-#include "game/status/KVStatusCargoBook.h"
+#include "game/status/KVStatusTableBook.h"
 
 namespace engine {
 class CCArray;
@@ -31,9 +29,7 @@ constexpr int kKVIntelMaxTag = 301;
 constexpr int kKVIntelVersusTag = 310;
 constexpr int kKVIntelNoConflictTag = 400;
 
-class KVStatusDataList : public KVStatusCargoBook,
-                         public engine::extension::CCTableViewDataSource,
-                         public engine::extension::CCTableViewDelegate {
+class KVStatusDataList : public KVStatusTableBook {
 public:
     // Creation: the first argument is not read; null when init fails.
     static KVStatusDataList* create(engine::CCObject* unused, KVRegionMap* regionMap);
@@ -42,47 +38,34 @@ public:
     Tab ownTab() const override { return Tab::Intel; }
 
     // ---- Queries
-    int getRowCount() const { return m_rowCount; }
     int getSelectedRow() const { return m_selectedRow; }
     engine::CCArray* getRecords() { return m_records; }
     engine::CCLabelBMFont* getEmptyLabel() { return m_emptyLabel; }
-    engine::extension::CCTableView* getTableView() { return m_tableView; }
 
     // ---- Rows
     void reloadRows();
     // Selects a record and opens its pane, or closes it when selected.
-    void onRowTapped(int index);
+    void onRowTapped(int index) override;
     void closeDetailPane();
     void showDetailPane(int index);
     // "%s is winning by %d pts" or the tie.
     static std::string leaderText(const KVEGameConflictModel& conflict);
 
-    // ---- The table
-    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
-    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
-                                                         unsigned int index) override;
-    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
-
 protected:
-    KVStatusDataList() = default;
-    engine::extension::CCScrollView* pagedView() override { return m_tableView; }
+    KVStatusDataList() : KVStatusTableBook(100) {}
     float pagedTopOffset() override { return static_cast<float>(m_scrollOffsetY); }
 
 private:
     engine::CCNode* conflictPanel(int index, float width);
-    engine::extension::CCTableViewCell* newCell();
-    void fillCell(engine::extension::CCTableViewCell* cell, int index);
+    engine::extension::CCTableViewCell* newCell() override;
+    void fillCell(engine::extension::CCTableViewCell* cell, int index) override;
 
     KVXHoverLayer* m_hoverLayer = nullptr;  // child at z 1000
     engine::CCLabelBMFont* m_emptyLabel = nullptr;
     engine::CCArray* m_records = nullptr;    // retained KVEGameRecordModel rows, newest first
     engine::CCArray* m_conflicts = nullptr;  // retained; one per record (id -1: none or ended)
     engine::CCArray* m_origins = nullptr;    // retained; the planet of each record
-    int m_rowCount = 0;
-    int m_selectedRow = -1;  // -1 = none
-    int m_rowWidth = 0;
-    int m_rowHeight = 100;
+    int m_selectedRow = -1;                  // -1 = none
     int m_scrollOffsetY = 0;
     int m_priceColumnX = 0;
     int m_originColumnX = 0;
