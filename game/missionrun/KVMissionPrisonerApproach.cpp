@@ -120,15 +120,11 @@ void KVMissionPrisonerApproach::buildPrisonerSmuggleApproaches() {
                                       prisoner.c_str()),
                             "");
     if (terms.spiceHall()) {
-        if (!terms.wellKnown() && terms.canPay(0.25f)) {
-            run.addSkillRow("Uphill Bribe",
-                            rowFormat("In the early morning, we could bribe the unsympathetic security officer on "
-                                      "duty to allow us to slip our chained prisoner out of the controlled district. "
-                                      "Such a transgression will require a larger sum. %s will be enough.",
-                                      terms.fee(0.25f).c_str()),
-                            KVApproachTest::Negotiate, KVApproachTest::Charisma, 208);
-        }
-        addSympatheticBribe();
+        addSpiceHallBribes(
+            rowFormat("In the early morning, we could bribe the unsympathetic security officer on "
+                      "duty to allow us to slip our chained prisoner out of the controlled district. "
+                      "Such a transgression will require a larger sum. %s will be enough.",
+                      terms.fee(0.25f).c_str()));
     }
     if (terms.palace()) {
         run.addSkillRow("Forged Papers",
@@ -231,16 +227,12 @@ void KVMissionPrisonerApproach::addExtractionRows() {
                                       prisoner.c_str()),
                             "");
     if (terms.spiceHall()) {
-        if (!terms.wellKnown() && terms.canPay(0.25f)) {
-            run.addSkillRow("Uphill Bribe",
-                            rowFormat("In the early morning, we could bribe the unsympathetic security officer on "
-                                      "duty to allow us to slip our chained prisoner into the controlled district. "
-                                      "We'll need further bribes along the way, and a large sum of %s would be "
-                                      "required.",
-                                      terms.fee(0.25f).c_str()),
-                            KVApproachTest::Negotiate, KVApproachTest::Charisma, 208);
-        }
-        addSympatheticBribe();
+        addSpiceHallBribes(
+            rowFormat("In the early morning, we could bribe the unsympathetic security officer on "
+                      "duty to allow us to slip our chained prisoner into the controlled district. "
+                      "We'll need further bribes along the way, and a large sum of %s would be "
+                      "required.",
+                      terms.fee(0.25f).c_str()));
     }
     if (terms.exchange()) {
         run.addSkillRow("Secretive Cargo",
@@ -288,6 +280,16 @@ void KVMissionPrisonerApproach::buildLawfulCustodyApproaches() {
                                "for weeks.",
                                item.c_str()),
                      "", 401, KVApproachIcon::Wait);
+}
+
+// At the spice hall: the costly bribe where we are not known, the friendly
+// one where we are.
+void KVMissionPrisonerApproach::addSpiceHallBribes(const std::string& uphillText) {
+    if (!terms.wellKnown() && terms.canPay(0.25f)) {
+        terms.screen().addSkillRow("Uphill Bribe", uphillText, KVApproachTest::Negotiate, KVApproachTest::Charisma,
+                                   208);
+    }
+    addSympatheticBribe();
 }
 
 void KVMissionPrisonerApproach::addSympatheticBribe() {

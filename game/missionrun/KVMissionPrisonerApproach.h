@@ -39,6 +39,7 @@ private:
     };
     void addCustodyRows(const CustodyTexts& texts);
     // The bribe of the friendly guards: share 0.1 for 201 and 205.
+    void addSpiceHallBribes(const std::string& uphillText);
     void addSympatheticBribe();
     // The agents' wait of 201 and 203.
     void addLocalAgentsRow();
