@@ -416,7 +416,9 @@ private:
     void declareDefeat(const KVShipCombatAction& action);
     void declareDraw(const KVShipCombatAction& action);
     void applyWinBlock(KVEGameCombatPendingModel* row);
-    void explosionDraws(int points);
+    void shakeAndFade(spine::SkeletonAnimation* skeleton, float fade);
+    void explosionBursts(spine::SkeletonAnimation* skeleton, const char* const* bones, int count, float timeFactor);
+    spine::SkeletonAnimation* prepareCraftExplosion(KVCombatCraftSprite* craft, float f);
     // Queues a victory or defeat with its end reason unless an ending is
     // already queued: a fight ends once.
     void queueEnding(int type, int reason);

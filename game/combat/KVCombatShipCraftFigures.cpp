@@ -556,6 +556,24 @@ void KVCombatShip::showBoardingCraftArrow(KVCombatCraftSprite* craft, bool succe
     craft->addChildWithZ(arrow, 3);
 }
 
+// A craft about to explode: no more hovers, drawn over its neighbours, its
+// flame out and its button faded. Its skeleton, or null.
+spine::SkeletonAnimation* KVCombatShip::prepareCraftExplosion(KVCombatCraftSprite* craft, float f) {
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    if (craft->getParent() != nullptr) {
+        craft->getParent()->reorderChild(craft, kCraftZ);
+    }
+    if (engine::CCMenuItemSprite* button = buttonOf(craft)) {
+        button->runAction(
+            engine::CCSequence::createWithTwoActions(craftWait(0.1f * f), engine::CCFadeOut::create(0.1f * f)));
+    }
+    spine::SkeletonAnimation* skeleton = skeletonOf(craft);
+    if (skeleton != nullptr) {
+        skeleton->removeChildByTag(kEngineFlameTag, true);
+    }
+    return skeleton;
+}
+
 void KVCombatShip::removeExplodedCraft(KVCombatCraftSprite* craft) {
     hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
     craft->removeAllChildren(true);

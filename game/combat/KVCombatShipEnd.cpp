@@ -20,6 +20,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/GameRandom.h"
 #include "models/KVGameTypes.h"
+#include "ui/base/CCShake.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -32,6 +33,7 @@ constexpr int kHullRuptured = 1;
 constexpr int kWinBlockReason = 10;
 constexpr int kShipExplosionPoints = 5;   // Engine, Hit1 to Hit4
 constexpr int kCraftExplosionPoints = 3;  // Engine, Hit1, Hit2
+constexpr int kExplosionZ = 18;
 
 }  // namespace
 
@@ -129,34 +131,57 @@ void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
     queueAction(KVShipCombatAction::make(KVShipActionDrawScreen, 0));
 }
 
-// Explosions at the ship's engine and four hit points; each takes its
-// picture, delay and size from the game's generator.
+// Explosions at the ship's engine and four hit points while the skeleton
+// shakes and fades; each takes its picture, delay and size from the game's
+// generator.
 void KVCombatShip::explodeShip(KVMapShipSprite* ship) {
     if (shipExploded) {
         return;
     }
     shipExploded = true;
-    removeExhaust(shipSkeletonOf(ship));
-    explosionDraws(kShipExplosionPoints);
+    spine::SkeletonAnimation* skeleton = shipSkeletonOf(ship);
+    removeExhaust(skeleton);
+    shakeAndFade(skeleton, 0.25f);
+    static const char* const kShipPoints[] = {"Engine", "Hit1", "Hit2", "Hit3", "Hit4"};
+    explosionBursts(skeleton, kShipPoints, kShipExplosionPoints, 1.0f);
 }
 
+// A destroyed craft: shaken and faded, with three explosions.
 void KVCombatShip::explodeCraft(KVCombatCraftSprite* craft) {
-    (void)craft;
-    explosionDraws(kCraftExplosionPoints);
+    const float f = speedFactor();
+    spine::SkeletonAnimation* skeleton = prepareCraftExplosion(craft, f);
+    shakeAndFade(skeleton, 0.25f * f);
+    static const char* const kCraftPoints[] = {"Engine", "Hit1", "Hit2"};
+    explosionBursts(skeleton, kCraftPoints, kCraftExplosionPoints, f);
 }
 
-// One explosion a point: the picture (a coin), the delay and the size. The
-// explosions are drawn with the ships' and craft's skeletons; their draws
-// are taken here all the same, so that what follows in the fight rolls the
-// same numbers.
-void KVCombatShip::explosionDraws(int points) {
-    for (int i = 0; i < points; ++i) {
+void KVCombatShip::shakeAndFade(spine::SkeletonAnimation* skeleton, float fade) {
+    if (skeleton == nullptr) {
+        return;
+    }
+    skeleton->runAction(engine::CCSequence::createWithTwoActions(CCShake::createWithStrength(2.5f, 10, 10),
+                                                                 engine::CCFadeOut::create(fade)));
+}
+
+// One explosion a point: the picture (a coin), the delay and the size, drawn
+// in that order whether or not the skeleton or its bone is there, so that
+// what follows in the fight rolls the same numbers.
+void KVCombatShip::explosionBursts(spine::SkeletonAnimation* skeleton, const char* const* bones, int count,
+                                   float timeFactor) {
+    for (int i = 0; i < count; ++i) {
         const bool big = randomCoin();
         const int delay = randomBelow(10);
         const int size = randomBelow(10);
-        (void)big;
-        (void)delay;
-        (void)size;
+        spine::spBone* bone = skeleton != nullptr ? skeleton->findBone(bones[i]) : nullptr;
+        if (bone == nullptr) {
+            continue;
+        }
+        const float start = timeFactor * static_cast<float>(delay) * 0.1f;
+        engine::CCSprite* burst = frameBurst(big ? "frame_explo00" : "sprite_explobig_frame00", 0, 31, 1, 0.1f, start,
+                                             0.1f, boneScreenPoint(skeleton, bone), kExplosionZ);
+        if (burst != nullptr) {
+            burst->setScale(1.0f + static_cast<float>(size) * 0.1f);
+        }
     }
 }
 

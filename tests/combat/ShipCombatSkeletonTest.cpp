@@ -4,6 +4,7 @@
 // particle pool reuses what has finished, hits land on the hull's hit
 // points, and each weapon kind starts its firing animation.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,37 @@ TEST_F(ShipCombatSkeletonTest, TheLosersExhaustGoesOutAtTheEnd) {
     ours->getShip()->setHull(0);
     fight->explodeShip(ours);
     EXPECT_EQ(ourSkeleton->getChildByTag(9000), nullptr);
+}
+
+// A ship blown up shows an explosion at its engine and at each hit point,
+// shakes and fades out; a second explosion of the fight shows nothing more.
+TEST_F(ShipCombatSkeletonTest, AShipBlowsUpOnceWithABurstAtEachOfItsPoints) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    KVMapShipSprite* enemy = fight->getEnemyShip();
+    spine::SkeletonAnimation* theirs = fight->shipSkeletonOf(enemy);
+    ASSERT_NE(theirs, nullptr);
+    finishSetup(theirs);
+    std::vector<engine::CCPoint> points;
+    for (const char* name : {"Engine", "Hit1", "Hit2", "Hit3", "Hit4"}) {
+        if (spine::spBone* bone = theirs->findBone(name)) points.push_back(fight->boneScreenPoint(theirs, bone));
+    }
+    ASSERT_GE(points.size(), 3u);
+    const unsigned int before = fight->getOverlay()->getChildrenCount();
+    fight->explodeShip(enemy);
+    engine::CCArray* drawn = fight->getOverlay()->getChildren();
+    ASSERT_EQ(drawn->count(), before + points.size());
+    for (unsigned int i = before; i < drawn->count(); ++i) {
+        auto* burst = static_cast<engine::CCNode*>(drawn->objectAtIndex(i));
+        EXPECT_FLOAT_EQ(burst->getPositionX(), points[i - before].x);
+        EXPECT_FLOAT_EQ(burst->getPositionY(), points[i - before].y);
+        EXPECT_GE(burst->getScale(), 1.0f);
+        EXPECT_LT(burst->getScale(), 1.91f);
+    }
+    fight->explodeShip(enemy);
+    EXPECT_EQ(fight->getOverlay()->getChildrenCount(), before + points.size());
+    engine::CCDirector::sharedDirector()->getActionManager()->resumeTarget(theirs);
+    playActions(3.0f);
+    EXPECT_EQ(theirs->getOpacity(), 0);
 }
 
 }  // namespace
