@@ -5,7 +5,18 @@
 #include "BenchFrames.h"
 #include "benchmarks/crew-combat/CrewFightSetup.h"
 #include "benchmarks/ship-combat/ShipFightSetup.h"
+#include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/status/KVStatusCargoList.h"
+#include "game/status/KVStatusMain.h"
+#include "game/status/KVStatusMissionList.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEJobModel.h"
 #include "game/map/KVMapShipSprite.h"
@@ -47,6 +58,7 @@
 #include "platform/CCEGLView.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/launch/MissionStepAtZone.h"
 
 namespace {
 
@@ -116,7 +128,8 @@ constexpr int kEnterFrameLimit = 1200;
 constexpr int kShipCombatOrdersFrames = 30;
 constexpr int kShipCombatBenchRange = 2;
 
-// The running scene's screen of that class, once the fade into it is over;
+// The running scene's screen of that class (the first found, at any depth:
+// a list over the HUD is one), once the fade into it is over;
 // null before.
 template <class Screen>
 Screen* runningScreen() {
@@ -124,8 +137,7 @@ Screen* runningScreen() {
     if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
         return nullptr;
     }
-    const std::vector<Screen*> screens = childrenOf<Screen>(scene);
-    return screens.empty() ? nullptr : screens.front();
+    return findDescendant<Screen>(scene);
 }
 
 // Runs frames as the display link runs them until a screen of that class
@@ -141,6 +153,9 @@ Screen* awaitScreen() {
     }
     return runningScreen<Screen>();
 }
+
+// The map of the last captain launched, which the screens over it run on.
+KVRegionMapScene* launchedMap = nullptr;
 
 // A captain launched from the first template (as the captain profile
 // launches it) on the region map, without the opening story over it; the
@@ -162,7 +177,8 @@ KVRegionMapScene* runLaunchedGame() {
     save.setKey(key.data(), static_cast<int>(key.size()));
     save.execute("DELETE FROM GameBlock WHERE turn = -1;");
     save.close();
-    return showScene(KVRegionMapScene::scene()) ? awaitScreen<KVRegionMapScene>() : nullptr;
+    launchedMap = showScene(KVRegionMapScene::scene()) ? awaitScreen<KVRegionMapScene>() : nullptr;
+    return launchedMap;
 }
 
 // The orbit of the home world, entered as the map enters it when the player
@@ -277,6 +293,68 @@ bool showVoyage() {
     return true;
 }
 
+// A screen of the registry opened from the hub of the home world's first
+// zone as the hub opens it, for the id the picker finds there.
+template <class Screen>
+bool openFromHub(KVScreenId id, int (*pickId)(KVRegionMap* map, KVZone* hub)) {
+    KVZone* hub = runHomeZoneHub();
+    if (hub == nullptr || hub->getZone() == nullptr || launchedMap == nullptr) {
+        return false;
+    }
+    KVRegionMap* game = launchedMap;
+    KVScreenArgs args;
+    args.regionMap = game;
+    args.zoneDelegate = hub;
+    args.caller = hub;
+    args.id = pickId(game, hub);
+    return args.id > 0 && KVScreens::open(id, args) && awaitScreen<Screen>() != nullptr;
+}
+
+// The first contact of the hub's zone, as its tile opens it.
+bool showContactDetails() {
+    return openFromHub<KVZoneContactDetails>(KVScreenId::ContactDetails, [](KVRegionMap* game, KVZone* hub) {
+        engine::CCArray* contacts = game->getGameDb()->readGameContactsByZone(hub->getZone()->getId());
+        return contacts != nullptr && contacts->count() > 0
+                   ? static_cast<KVEGameContactModel*>(contacts->objectAtIndex(0))->getId()
+                   : -1;
+    });
+}
+
+// An accepted mission's step waiting at the hub's zone, as its tile opens it.
+bool showMissionRun() {
+    return openFromHub<KVZoneMissionRun>(KVScreenId::MissionRun, [](KVRegionMap* game, KVZone* hub) {
+        return addMissionStepAtZone(game->getGameDb(), hub->getZone()->getId());
+    });
+}
+
+// A hostile twin of our ship met in space: the encounter's preamble, opened
+// by the combat router as the map opens it.
+bool showPreamble() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    const int pendingId = addShipPending(map, addTwinShip(map));
+    KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
+    row->setCombatState(KVCombatStateEncounter);
+    map->getGameDb()->updateGameCombatPending(row);
+    map->commitGame();
+    engine::CCDirector::sharedDirector()->pushScene(KVCombatRouter::createScene(nullptr, map));
+    return awaitScreen<KVCombatShipPreamble>() != nullptr;
+}
+
+// A status screen of the HUD's links, opened over the region map.
+template <class Screen>
+bool showStatus(KVScreenId id) {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    KVScreenArgs args;
+    args.regionMap = map;
+    return KVScreens::open(id, args) && awaitScreen<Screen>() != nullptr;
+}
+
 // Frames to let pass before measuring beyond the usual warm-up: the map's
 // quadrant banner holds 2.4 s after its entry.
 constexpr int kRegionMapSettleFrames = 180;
@@ -338,6 +416,19 @@ const BenchScreen kBenchScreens[] = {
     {"ship combat", showShipCombat},
     {"galactic map", showGalacticMap},
     {"voyage", showVoyage},
+    {"contact details", showContactDetails},
+    {"mission run", showMissionRun},
+    {"preamble", showPreamble},
+    {"ship status", [] { return showStatus<KVStatusMain>(KVScreenId::ShipStatus); }},
+    {"cargo list", [] { return showStatus<KVStatusCargoList>(KVScreenId::CargoList); }},
+    {"mission list",
+     [] {
+         KVRegionMapScene* map = runLaunchedGame();
+         if (map == nullptr) return false;
+         runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
+         map->openMissionList();
+         return awaitScreen<KVStatusMissionList>() != nullptr;
+     }},
 };
 
 }  // namespace

@@ -32,13 +32,11 @@
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
-#include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionSegmentModel.h"
-#include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "platform/ToastView.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/launch/MissionStepAtZone.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/roller/DrillRoller.h"
 #include "tests/support/run/LaunchedStageRun.h"
@@ -61,29 +59,6 @@ struct HubDoors : KVZone {
     static void missionRun(KVZone* hub, int id) { (hub->*(&HubDoors::pushMissionRun))(id); }
     static void crewManifest(KVZone* hub) { (hub->*(&HubDoors::pushCrewManifest))(); }
 };
-
-// An accepted mission's current step at the hub's zone; answers its id.
-int addHubMissionStep(KVRegionMapScene* map, KVZone* hub) {
-    KWGGameDb* gameDb = map->getGameDb();
-    KVEGameMissionModel* mission = KVEGameMissionModel::create();
-    mission->setMissionType(12);
-    mission->setMissionTitle("A Quiet Word");
-    mission->setEndTurn(9999);
-    mission->setContactId(-9003);
-    const int missionId = static_cast<int>(gameDb->insertGameMission(mission));
-    KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
-    segment->setMissionId(missionId);
-    segment->setSegmentTypeId(1);
-    const int segmentId = static_cast<int>(gameDb->insertGameMissionSegment(segment));
-    KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
-    step->setMissionId(missionId);
-    step->setMissionSegmentId(segmentId);
-    step->setMissionActionId(2);
-    step->setMapZoneId(hub->getZone()->getId());
-    step->setCharacterKnows(2);
-    step->setStepTitle("Our contact waits at the palace.");
-    return static_cast<int>(gameDb->insertGameMissionStep(step));
-}
 
 // One opener: where it is called (the hub or the map), the call, and the
 // screen it shows (null: a screen the game does not have yet).
@@ -112,7 +87,9 @@ const OpenerCase kOpenerCases[] = {
      [](KVRegionMapScene*, KVZone* hub) { HubDoors::contactDetails(hub, kOpenersPlainContact); }, nullptr},
     {"HubMissionRun", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::missionRun(hub, 1); }, nullptr},
     {"HubMissionStep", true,
-     [](KVRegionMapScene* map, KVZone* hub) { HubDoors::missionRun(hub, addHubMissionStep(map, hub)); },
+     [](KVRegionMapScene* map, KVZone* hub) {
+         HubDoors::missionRun(hub, addMissionStepAtZone(map->getGameDb(), hub->getZone()->getId()));
+     },
      showsScreen<KVZoneMissionRun>()},
     {"HubCrewManifest", true, [](KVRegionMapScene*, KVZone* hub) { HubDoors::crewManifest(hub); },
      showsScreen<KVStatusCrewList>()},

@@ -1,0 +1,9 @@
+// An accepted mission whose current step waits at a zone, written straight
+// into a running save: what a contact's accepted offer leaves behind, for
+// the runs and benchmarks that open the mission run from a hub.
+#pragma once
+
+class KWGGameDb;
+
+// The step's id.
+int addMissionStepAtZone(KWGGameDb* gameDb, int zoneId);
