@@ -13,18 +13,22 @@
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
+#include "engine/CCActionScale.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCRepeatForever.h"
 #include "engine/CCSequence.h"
+#include "engine/CCSizeTo.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCString.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/advice/KVHoverCrew.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
@@ -318,28 +322,53 @@ void KVCombatCrew::buildOptionButtons() {
     refreshFastButton();
 }
 
+// The eight target cells (ours to be helped, theirs to be attacked), each
+// pulsing, with the hover of the fighter it stands for; then the frame that
+// marks whose turn it is.
 void KVCombatCrew::buildTargetSelectors() {
     for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
         for (int slot = 0; slot < 4; ++slot) {
-            const char* frame =
-                side == kCrewSideOurs ? "ui_selector_largeitems_buff.png" : "ui_selector_largeitems_attack.png";
-            auto makeImage = [&]() {
-                engine::extension::CCScale9Sprite* image = frameWithInsets(frame, engine::CCRect(20, 20, 68, 68));
-                image->setContentSize(cellSize);
-                return image;
-            };
-            engine::CCMenuItemSprite* item = engine::CCMenuItemSprite::create(
-                makeImage(), makeImage(), makeImage(), this, menu_selector(KVCombatCrew::onTargetTapped));
-            const int tag = kCrewSelectorFirstTag + (side == kCrewSideOurs ? slot : 4 + slot);
-            item->setTag(tag);
-            engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
-            CCPoint at = positionForSlot(side, slot);
-            at.y += cellSize.height / 2 - 22;
-            menu->setPosition(at);
-            uiLayer->addChild(menu, 15, 100 + tag);
-            lightCell(side, slot, false);  // lit while a talent is being aimed
+            buildTargetSelector(side, slot);
         }
     }
+    currentMarker = frameWithInsets("ui_combat_selector_current.png", engine::CCRect(40, 40, 8, 8));
+    currentMarker->setContentSize(cellSize);
+    currentMarker->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    currentMarker->setPosition(
+        CCPoint(getContentSize().width / 2, positionForSlot(kCrewSideEnemy, 0).y + cellSize.height / 3));
+    currentMarker->setOpacity(0);
+    currentMarker->runAction(engine::CCRepeatForever::create(engine::CCSequence::createWithTwoActions(
+        engine::CCSizeTo::create(1.2f, cellSize.width - 40, cellSize.height - 40),
+        engine::CCSizeTo::create(1.0f, cellSize.width, cellSize.height))));
+    uiLayer->addChildWithZ(currentMarker, kCurrentMarkerZ);
+}
+
+void KVCombatCrew::buildTargetSelector(int side, int slot) {
+    const char* frame = side == kCrewSideOurs ? "ui_selector_largeitems_buff.png" : "ui_selector_largeitems_attack.png";
+    auto makeImage = [&](bool pulses, GLubyte opacity) {
+        engine::extension::CCScale9Sprite* image = frameWithInsets(frame, engine::CCRect(20, 20, 68, 68));
+        image->setContentSize(cellSize);
+        image->setOpacity(opacity);
+        if (pulses) {
+            image->runAction(engine::CCRepeatForever::create(engine::CCSequence::create(
+                engine::CCScaleTo::createXY(0.75f, 1.0f, 0.95f), engine::CCDelayTime::create(0.1f),
+                engine::CCScaleTo::createXY(0.75f, 1.0f, 1.0f), nullptr)));
+        }
+        return image;
+    };
+    engine::CCMenuItemSprite* item =
+        engine::CCMenuItemSprite::create(makeImage(true, 255), makeImage(true, 128), makeImage(false, 128), this,
+                                         menu_selector(KVCombatCrew::onTargetTapped));
+    const int tag = kCrewSelectorFirstTag + (side == kCrewSideOurs ? slot : 4 + slot);
+    item->setTag(tag);
+    engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+    CCPoint at = positionForSlot(side, slot);
+    at.y += cellSize.height / 2 - 22;
+    menu->setPosition(at);
+    uiLayer->addChild(menu, 15, 100 + tag);
+    hoverLayer->addHover(
+        item, KVHoverCrew::create(side == kCrewSideOurs ? ourFighters : enemyFighters, slot, keyNameByShortcut));
+    lightCell(side, slot, false);  // lit while a talent is being aimed
 }
 
 // ---- Log

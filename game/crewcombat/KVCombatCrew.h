@@ -27,6 +27,9 @@ class CCLayer;
 class CCMenu;
 class CCMenuItemSprite;
 class CCObject;
+namespace extension {
+class CCScale9Sprite;
+}  // namespace extension
 }  // namespace engine
 
 class KVCombatCharacterSprite;
@@ -51,6 +54,7 @@ constexpr int kCrewToastTextTag = 21001;
 constexpr int kCrewToastBackTag = 21002;
 // Target selectors: our slots 0-3 are tags 1-4, the enemy's 5-8.
 constexpr int kCrewSelectorFirstTag = 1;
+constexpr int kCurrentMarkerZ = 14;
 // An effect whose stealth bonus is exactly this puts its bearer in Stealth Mode.
 constexpr int kCrewStealthMark = 10;
 
@@ -207,6 +211,7 @@ public:
     int fighterCount(int side);
     engine::CCArray* getFighters() { return fighters; }
     KVCombatCharacterSprite* getCurrentFighter() { return currentFighter; }
+    engine::extension::CCScale9Sprite* getCurrentMarker() { return currentMarker; }
     // The acting fighter's chosen talent; null none.
     KVETalentModel* getSelectedTalent();
     int getSelectedTalentIndex() const { return selectedTalentIndex; }
@@ -222,6 +227,7 @@ public:
     // Where a fighter of a side stands (its feet).
     engine::CCPoint positionForSlot(int side, int slot);
     const engine::CCSize& getCellSize() const { return cellSize; }
+    KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     // True once the fight's end has been declared.
     bool hasEnded() const { return ended; }
 
@@ -238,6 +244,7 @@ private:
     void buildFooter();
     void buildOptionButtons();
     void buildTargetSelectors();
+    void buildTargetSelector(int side, int slot);
     void loadFighters();
     KVCombatCharacterSprite* loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel);
     int enemyEquipmentLevel();
@@ -253,6 +260,7 @@ private:
     bool bleedAtTurn(KVCombatCharacterSprite* fighter);
     bool stunAtTurn(KVCombatCharacterSprite* fighter);
     bool moraleAtTurn(KVCombatCharacterSprite* fighter);
+    void markCurrentFighter(KVCombatCharacterSprite* fighter);
     void actNow(KVCombatCharacterSprite* fighter);
     void fellAtTurn(KVCombatCharacterSprite* fighter);
     void spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId);
@@ -364,34 +372,36 @@ private:
     engine::CCDictionary* particlePool = nullptr;       // retained; CCArray of particle systems by file name
     engine::CCArray* shownTalents = nullptr;            // retained; the acting player fighter's talents
     KVCombatCharacterSprite* currentFighter = nullptr;  // not retained; whose turn it is; null none
-    KVSpineManager* spineManager = nullptr;             // retained; the fighters' skeleton data
-    engine::CCNode* effectsLayer = nullptr;             // child; flashes, blood and grenades
-    KVETalentModel* attackTalent = nullptr;             // not retained; the attack's talent; null none
-    KVEWeaponModel* attackWeapon = nullptr;             // not retained; its weapon; null none
-    engine::CCPoint attackPoint;                        // the attack's target point
-    int lastAttackSound = 0;                            // 0 none
-    std::string lastBloodPrefix;                        // empty none
-    std::string lastExplosionPrefix;                    // empty none
-    KVEGridView* talentGrid = nullptr;                  // child of uiLayer; the acting fighter's talents
-    engine::CCLabelBMFont* pageLabel = nullptr;         // child of uiLayer; "%d/%d" of the pager
-    engine::CCLabelBMFont* talentNameLabel = nullptr;   // child of uiLayer; the chosen talent's cost
-    engine::CCNode* popupNode = nullptr;                // retained; the talent info panel shown; null none
-    std::map<int, std::string> keyNameByShortcut;       // shortcut option id to its key's name
-    int talentCount = 0;                                // talents in the grid
-    int selectedTalentIndex = -1;                       // chosen grid item; -1 none
-    int talentGridOffsetY = 0;                          // the grid's offset after its last reload
-    int talentPage = 1;                                 // the pager's page
-    int openPopupKind = 0;                              // 0 none, 1 talent text, 4 fighter hover
-    KVETalentModel* moveTalent = nullptr;               // retained; the "Move" pseudo-talent of the player's turns
-    KVCrewCombatQueues queues;                          // the two queues and the pump's timer
-    std::map<int, int> shortcutByKey;                   // key code to combat shortcut option
-    engine::CCSize cellSize;                            // one fighter's place
-    float figureScale = 1.0f;                           // below 1 on a compact screen
-    int groundY = 211;                                  // fighters stand above it
-    int logHeight = 0;                                  // height of the labels on the log panel
-    int counterChain = 0;                               // counters answered since the last paid attack
-    bool autoCombat = false;                            // the computer plays our side
-    bool turnFlag = false;                              // the first turn effects have run
-    bool busy = false;                                  // input ignored, queues not served
-    bool ended = false;                                 // victory or defeat declared
+    engine::extension::CCScale9Sprite* currentMarker =
+        nullptr;                                       // child of the interface; the frame over whose turn it is
+    KVSpineManager* spineManager = nullptr;            // retained; the fighters' skeleton data
+    engine::CCNode* effectsLayer = nullptr;            // child; flashes, blood and grenades
+    KVETalentModel* attackTalent = nullptr;            // not retained; the attack's talent; null none
+    KVEWeaponModel* attackWeapon = nullptr;            // not retained; its weapon; null none
+    engine::CCPoint attackPoint;                       // the attack's target point
+    int lastAttackSound = 0;                           // 0 none
+    std::string lastBloodPrefix;                       // empty none
+    std::string lastExplosionPrefix;                   // empty none
+    KVEGridView* talentGrid = nullptr;                 // child of uiLayer; the acting fighter's talents
+    engine::CCLabelBMFont* pageLabel = nullptr;        // child of uiLayer; "%d/%d" of the pager
+    engine::CCLabelBMFont* talentNameLabel = nullptr;  // child of uiLayer; the chosen talent's cost
+    engine::CCNode* popupNode = nullptr;               // retained; the talent info panel shown; null none
+    std::map<int, std::string> keyNameByShortcut;      // shortcut option id to its key's name
+    int talentCount = 0;                               // talents in the grid
+    int selectedTalentIndex = -1;                      // chosen grid item; -1 none
+    int talentGridOffsetY = 0;                         // the grid's offset after its last reload
+    int talentPage = 1;                                // the pager's page
+    int openPopupKind = 0;                             // 0 none, 1 talent text, 4 fighter hover
+    KVETalentModel* moveTalent = nullptr;              // retained; the "Move" pseudo-talent of the player's turns
+    KVCrewCombatQueues queues;                         // the two queues and the pump's timer
+    std::map<int, int> shortcutByKey;                  // key code to combat shortcut option
+    engine::CCSize cellSize;                           // one fighter's place
+    float figureScale = 1.0f;                          // below 1 on a compact screen
+    int groundY = 211;                                 // fighters stand above it
+    int logHeight = 0;                                 // height of the labels on the log panel
+    int counterChain = 0;                              // counters answered since the last paid attack
+    bool autoCombat = false;                           // the computer plays our side
+    bool turnFlag = false;                             // the first turn effects have run
+    bool busy = false;                                 // input ignored, queues not served
+    bool ended = false;                                // victory or defeat declared
 };

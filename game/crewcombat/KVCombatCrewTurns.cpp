@@ -7,6 +7,7 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCActionFade.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
@@ -19,6 +20,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
+#include "engine/CCSpawn.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/crewcombat/CrewCombatRolls.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
@@ -649,8 +651,21 @@ bool KVCombatCrew::moraleAtTurn(KVCombatCharacterSprite* fighter) {
     return true;
 }
 
+// The marker's pulse stops; it shows over the fighter whose turn it is.
+void KVCombatCrew::markCurrentFighter(KVCombatCharacterSprite* fighter) {
+    if (currentMarker == nullptr) {
+        return;
+    }
+    CCPoint at = positionForSlot(fighter->getSide(), fighter->getSlot());
+    at.y += cellSize.height / 3;
+    currentMarker->stopAllActions();
+    currentMarker->runAction(engine::CCSpawn::createWithTwoActions(engine::CCFadeIn::create(fast() ? 0.1f : 0.5f),
+                                                                   engine::CCMoveTo::create(fast() ? 0.1f : 0.4f, at)));
+}
+
 void KVCombatCrew::actNow(KVCombatCharacterSprite* fighter) {
     currentFighter = fighter;
+    markCurrentFighter(fighter);
     if (fighter->getSide() == kCrewSideEnemy || autoCombat) {
         KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
         ai.actor = fighter;

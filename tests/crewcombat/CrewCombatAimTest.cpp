@@ -15,6 +15,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
@@ -26,6 +28,8 @@
 #include "platform/skeleton/spAnimation.h"
 #include "platform/skeleton/spTrackEntry.h"
 #include "tests/support/NodeSearch.h"
+#include "rules/path/KVEArray.h"
+#include "ui/hovers/KVXHoverLayer.h"
 
 namespace {
 
@@ -159,6 +163,33 @@ TEST_F(CrewCombatAimTest, ATalentChoiceIsCheckedAndLightsItsCells) {
             "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
             "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
     }
+}
+
+// Each target cell pulses and carries the hover of the fighter standing
+// there; the frame of whose turn it is shows over the acting fighter.
+TEST_F(CrewCombatAimTest, TheCellsPulseWithTheirFightersHoversAndTheActingFighterIsMarked) {
+    KVCombatCrew* screen =
+        ourTurn(2, 2, kPistolWeapon, {makeTalent("Aim", "ENEMY_CREW", "SKILLS_LIGHT_FIREARMS", 0, 3)});
+    ASSERT_NE(screen, nullptr);
+    engine::CCArray* targets = screen->getHoverLayer()->getTargets();
+    frames(30);
+    for (int side : {-1, 1}) {
+        for (int slot = 0; slot < 4; ++slot) {
+            engine::CCMenuItemSprite* cell = screen->targetCell(side, slot);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(targets->containsObject(cell)) << side << " " << slot;
+            EXPECT_LT(cell->getNormalImage()->getScaleY(), 1.0f);
+            EXPECT_LT(cell->getSelectedImage()->getScaleY(), 1.0f);
+            EXPECT_EQ(cell->getDisabledImage()->getScaleY(), 1.0f);
+        }
+    }
+    frames(30);
+    engine::extension::CCScale9Sprite* marker = screen->getCurrentMarker();
+    ASSERT_NE(marker, nullptr);
+    const engine::CCPoint slot = screen->positionForSlot(-1, 0);
+    EXPECT_FLOAT_EQ(marker->getPositionX(), slot.x);
+    EXPECT_FLOAT_EQ(marker->getPositionY(), slot.y + screen->getCellSize().height / 3);
+    EXPECT_EQ(marker->getOpacity(), 255);
 }
 
 TEST_F(CrewCombatAimTest, ASecondTapLetsTheTalentGo) {
