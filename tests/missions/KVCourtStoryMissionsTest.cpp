@@ -1,0 +1,184 @@
+// The story missions of the goltha lab, the Rezaz traitor, the arbiter and
+// the prince's court case: each id's rows (segments, steps, zones, blocks,
+// fixed payments, items, end turns), the zones the arcs remember between
+// missions, the court's factions, the stash runs, the embassies' story
+// contacts, and the story's requests that leave these missions in the save.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "db/KWGGameDb.h"
+#include "game/map/KVRegionMap.h"
+#include "game/missions/KVMissionFactory.h"
+#include "game/story/KVBlockMissionRequest.h"
+#include "game/world/era/KVEraRequests.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVGameTypes.h"
+#include "rules/GameFormat.h"
+#include "tests/support/world/StoryMissionFixture.h"
+
+namespace {
+
+class CourtStoryMissionsTest : public StoryMissionFixture {
+protected:
+    void SetUp() override {
+        StoryMissionFixture::SetUp();
+        captain = map->getShipSprite()->getCaptain()->getFactionId();
+        patron = storyContact(5001, captain);
+        int other = 0;
+        for (int faction = 1; faction <= 9 && other == 0; ++faction) {
+            if (faction != captain) other = faction;
+        }
+        rivalHouse = storyContact(5004, other);
+        rival = contactField(rivalHouse, "factionId");
+    }
+    // The save's story contact of the id, added when the new game made none.
+    int storyContact(int storyId, int faction) {
+        const int found = map->getGameDb()->lookupGameContactByStoryId(storyId);
+        return found != 0 ? found : addStoryContact(storyId, faction);
+    }
+    // Whether the mission's steps lie where the letters say: H at the start
+    // zone, P at the patron's (story contact 5001), R at the rival house's
+    // (5004), and steps of one letter A to G at one zone (other letters may
+    // meet).
+    ::testing::AssertionResult zonesMatch(int missionId, const std::string& letters) {
+        const std::vector<int> zones = numbers("mapZoneId", "GameMissionStep", missionId);
+        if (letters.size() != zones.size() * 2 - 1) return ::testing::AssertionFailure() << "step count";
+        int byLetter[26] = {};
+        for (size_t i = 0; i < zones.size(); ++i) {
+            const char letter = letters[i * 2];
+            const int expected = letter == 'H'   ? homeZone
+                                 : letter == 'P' ? contactField(patron, "mapZoneId")
+                                 : letter == 'R' ? contactField(rivalHouse, "mapZoneId")
+                                                 : byLetter[letter - 'A'];
+            if (expected != 0 && zones[i] != expected) {
+                return ::testing::AssertionFailure() << "step " << i << " at zone " << zones[i] << ", not " << letter;
+            }
+            if (letter >= 'A' && letter <= 'G') byLetter[letter - 'A'] = zones[i];
+        }
+        return ::testing::AssertionSuccess();
+    }
+    int zoneNumber(const std::string& column, int zoneId) {
+        return number("SELECT " + column + " FROM MapZone WHERE _id = " + std::to_string(zoneId) + ";");
+    }
+    std::string stepColumn(const std::string& column, int missionId) {
+        return joined(column, "GameMissionStep", missionId);
+    }
+
+    int captain = 0;
+    int rival = 0;
+    int patron = 0;
+    int rivalHouse = 0;
+};
+
+struct CourtShape {
+    int id;
+    const char* title;
+    const char* segments;
+    const char* actions;
+    const char* knows;  // as offered: negated
+    const char* zones;  // as zonesMatch reads them
+    const char* winBlocks;
+    const char* lossBlocks;
+    const char* preBlocks;
+    const char* payments;  // with a pay factor of 0: only what the mission fixes or adds
+    const char* items;     // item types
+    int endsIn;            // turns from now; 0 when the deadline is rolled
+};
+
+// clang-format off
+const CourtShape kCourtShapes[] = {
+    {3101, "Rat in the Tech", "3,8,1", "107,11,1", "-2,0,0", "A,B,H", "3108,3110,3111", "3109,0,0", "0,0,0",
+     "25000,25000,0", "1", 0},
+    {3102, "Loved Ones Lost", "1,1,9,4,5", "11,11,12,7,205", "-2,-1,-1,-1,-1", "A,B,B,B,H",
+     "3120,3121,0,3123,3124", "0,0,0,3125,3126", "0,0,0,0,0", "25000,25000,0,75000,150000", "", 0},
+    {3103, "Security Compromised", "6,8,1,7", "120,10,3105,124", "-2,-1,-1,-1", "A,B,B,H", "3128,3127,3130,3132",
+     "0,0,3131,0", "0,0,3129,0", "0,0,25000,75000", "", 0},
+    {3153, "Last Words", "8,11,13", "11,11,400", "-2,0,0", "A,B,H", "3153,3154,3155", "0,0,0", "0,0,0", "0,0,0", "",
+     0},
+    {3156, "Ultrawraith Orbital", "9,1,9,1,13", "22,7,22,8,1", "-2,0,0,0,0", "A,A,A,A,H", "0,3177,0,0,3181",
+     "0,3182,0,0,0", "3176,0,0,3178,0", "0,0,0,0,0", "", 0},
+    {5000, "Arbiter Escort", "7", "124", "-2", "P", "0", "0", "0", "10000", "2", 400},
+    {5001, "Arbiter Neutrality", "1,1,7", "5002,5005,11,5006", "-2,0,0,-1", "R,A,A,H", "5046,5047,5048,5049",
+     "0,0,0,0", "5045,0,0,0", "6000,6000,10000,12000", "2", 1040},
+    {5101, "Chasing Suspicion", "1,1,9,1,1", "5101,5102,12,8,17,8,5108", "-2,-2,0,0,0,0,0", "A,B,B,C,D,D,H",
+     "5120,5121,5123,5122,0,5124,5125", "5118,5118,0,5118,0,5126,0", "0,0,0,5127,0,0,0", "0,0,0,0,0,0,0", "", 1560},
+    {5110, "Crimson Summit", "1,8,8,1", "107,9,9,17", "-2,0,0,0", "A,B,C,D", "5180,0,0,5181", "5184,0,0,0", "0,0,0,0",
+     "0,*,*,0", "1", 1560},
+    {5112, "Prime Pilgrimage", "11,11", "301,2", "-2,-1", "A,H", "5085,5092", "5091,5091", "0,0", "0,0", "", 0},
+    {5113, "Internal Pressure", "11,7", "302,2", "-2,-1", "A,H", "5086,5093", "5091,5091", "0,0", "0,0", "2", 0},
+    {5114, "Admissible Evidence", "2,3,6,7", "100,106,120,126", "-2,-1,0,0", "A,R,B,R", "0,5087,0,5088",
+     "0,5094,0,5094", "0,0,0,0", "0,0,0,0", "", 0},
+    {5115, "Mounting Pressure", "11,11,11,7", "302,302,302,302,124", "-2,-1,-1,-1,-1", "A,B,C,D,H",
+     "5089,0,0,0,5090", "5091,0,0,0,5091", "0,0,0,0,0", "0,0,0,0,0", "2", 1560},
+    {5120, "Conspiracy in Motion", "1,1,1,1", "11,11,5121,12,400", "-2,0,0,0,0", "A,A,A,B,P",
+     "5139,5140,5141,5144,5146", "0,0,5145,0,0", "0,0,0,0,0", "0,0,0,0,0", "", 1560},
+    {5201, "Running Guns", "8,8", "9,9", "-2,-1", "A,B", "5237,5239", "0,0", "0,5238", "*,*", "", 1024},
+};
+// clang-format on
+
+// The payments as the table writes them: '*' for a stash run's pay, which
+// its own test checks.
+std::string paymentPattern(const std::string& payments, const std::string& expected) {
+    std::string pattern;
+    size_t from = 0;
+    size_t want = 0;
+    while (from <= payments.size()) {
+        const size_t end = std::min(payments.find(',', from), payments.size());
+        const size_t wantEnd = std::min(expected.find(',', want), expected.size());
+        if (!pattern.empty()) pattern += ",";
+        const bool star = want < expected.size() && expected.substr(want, wantEnd - want) == "*";
+        pattern += star ? "*" : payments.substr(from, end - from);
+        from = end + 1;
+        want = wantEnd + 1;
+    }
+    return pattern;
+}
+
+}  // namespace
+
+TEST_F(CourtStoryMissionsTest, EachMissionStoresItsSegmentsStepsZonesAndBlocks) {
+    for (const CourtShape& shape : kCourtShapes) {
+        for (int seed : {5, 71}) {
+            SCOPED_TRACE(std::to_string(shape.id) + " seed " + std::to_string(seed));
+            changeSave("DELETE FROM GameState;");
+            const int id = buildStory(shape.id, seed, 0.0f);
+            ASSERT_GT(id, 0);
+            EXPECT_EQ(missionNumber("missionType", id), shape.id);
+            EXPECT_EQ(missionNumber("acceptState", id), 1);
+            EXPECT_EQ(missionText("missionTitle", id), shape.title);
+            EXPECT_EQ(joined("segmentTypeId", "GameMissionSegment", id), shape.segments);
+            EXPECT_EQ(stepColumn("missionActionId", id), shape.actions);
+            EXPECT_EQ(stepColumn("characterKnows", id), shape.knows);
+            EXPECT_TRUE(zonesMatch(id, shape.zones));
+            EXPECT_EQ(stepColumn("winBlockId", id), shape.winBlocks);
+            EXPECT_EQ(stepColumn("lossBlockId", id), shape.lossBlocks);
+            EXPECT_EQ(stepColumn("preBlockId", id), shape.preBlocks);
+            EXPECT_EQ(paymentPattern(stepColumn("payment", id), shape.payments), shape.payments);
+            EXPECT_EQ(joined("itemType", "GameMissionItem", id), shape.items);
+            if (shape.endsIn > 0) {
+                EXPECT_EQ(missionNumber("endTurn", id), now() + shape.endsIn);
+            } else {
+                EXPECT_GT(missionNumber("endTurn", id), now());
+            }
+        }
+    }
+}
+
+TEST_F(CourtStoryMissionsTest, NoTextAPlayerReadsIsEmptyOrKeepsAPlaceholder) {
+    for (const CourtShape& shape : kCourtShapes) {
+        for (int seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(std::to_string(shape.id) + " seed " + std::to_string(seed));
+            const int id = buildStory(shape.id, seed);
+            ASSERT_GT(id, 0);
+            EXPECT_EQ(count("GameMissionStep WHERE missionId = " + std::to_string(id) + " AND mapZoneId <= 0"), 0);
+            for (const std::string& text : playerTexts(id)) {
+                EXPECT_FALSE(text.empty());
+                EXPECT_EQ(text.find('%'), std::string::npos) << text;
+            }
+        }
+    }
+}
