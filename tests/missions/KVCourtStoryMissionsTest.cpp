@@ -14,6 +14,8 @@
 #include "game/story/KVBlockMissionRequest.h"
 #include "game/world/era/KVEraRequests.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
@@ -61,8 +63,12 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-    int zoneNumber(const std::string& column, int zoneId) {
-        return number("SELECT " + column + " FROM MapZone WHERE _id = " + std::to_string(zoneId) + ";");
+    KVEMapZoneModel* zoneRow(int zoneId) { return map->getGameDb()->readMapZone(zoneId); }
+    // The faction of the quadrant the zone lies in.
+    int quadrantFaction(int zoneId) {
+        KWGGameDb* db = map->getGameDb();
+        const int region = db->readMapPlanetById(zoneRow(zoneId)->getPlanetId())->getRegionId();
+        return db->readMapQuadrantByRegion(region)->getFactionId();
     }
     std::string stepColumn(const std::string& column, int missionId) {
         return joined(column, "GameMissionStep", missionId);
@@ -181,4 +187,227 @@ TEST_F(CourtStoryMissionsTest, NoTextAPlayerReadsIsEmptyOrKeepsAPlaceholder) {
             }
         }
     }
+}
+
+TEST_F(CourtStoryMissionsTest, TheLabAndTheRelayAreRememberedForTheMissionsAfter) {
+    setTurn(1500);
+    const int scouting = buildStory(3101, 11);
+    ASSERT_GT(scouting, 0);
+    const int lab = zoneOfStep(scouting, 1);
+    EXPECT_EQ(flag(3101), lab);
+    for (int later : {3102, 3103}) {
+        SCOPED_TRACE(later);
+        const int id = buildStory(later, 12);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(zoneOfStep(id, 1), lab);
+        EXPECT_EQ(zoneOfStep(id, 2), lab);
+    }
+    const int relay = buildStory(3153, 13);
+    ASSERT_GT(relay, 0);
+    EXPECT_EQ(flag(3131), zoneOfStep(relay, 0));
+}
+
+TEST_F(CourtStoryMissionsTest, WithoutARememberedZoneTheStepsGoToTheOpposingFaction) {
+    struct Case {
+        int id;
+        int step;     // the first step at the remembered zone
+        int faction;  // -1: the rival house's
+    };
+    const Case cases[] = {{3102, 1, 1}, {3103, 1, 1}, {5001, 1, -1}, {5120, 0, -1}};
+    for (const Case& c : cases) {
+        for (int seed : {3, 29}) {
+            SCOPED_TRACE(std::to_string(c.id) + " seed " + std::to_string(seed));
+            const int id = buildStory(c.id, seed);
+            ASSERT_GT(id, 0);
+            const int zone = zoneOfStep(id, c.step);
+            EXPECT_EQ(zoneRow(zone)->getFactionId(), c.faction == -1 ? rival : c.faction);
+            EXPECT_NE(zoneRow(zone)->getZoneType(), 9);
+        }
+    }
+}
+
+TEST_F(CourtStoryMissionsTest, TheOrbitalsWreckCarriesARumorAndABlockUntilTheMissionEnds) {
+    const int id = buildStory(3156, 8);
+    ASSERT_GT(id, 0);
+    const int planet = zoneRow(zoneOfStep(id, 0))->getPlanetId();
+    const int endTurn = missionNumber("endTurn", id);
+    const std::string where = "RumorPlanet WHERE mapPlanetId = " + std::to_string(planet);
+    EXPECT_EQ(count(where), 1);
+    EXPECT_EQ(count(where + " AND rumorType = 10 AND characterKnows = 1 AND turnStarted = " + std::to_string(now()) +
+                    " AND turnEnding = " + std::to_string(endTurn)),
+              1);
+    EXPECT_EQ(count("GameBlockZone WHERE mapZoneId = -1 AND blockId = 3183 AND turn = " + std::to_string(endTurn)), 1);
+    // Built again on the same world, the old rumor gives way to the new one.
+    changeSave("UPDATE RumorPlanet SET rumorType = 3 WHERE mapPlanetId = " + std::to_string(planet) + ";");
+    for (int seed = 9; seed < 40 && count(where) == 1; ++seed) {
+        const int again = buildStory(3156, seed);
+        if (zoneRow(zoneOfStep(again, 0))->getPlanetId() != planet) continue;
+        EXPECT_EQ(count(where), 1);
+        EXPECT_EQ(count(where + " AND rumorType = 10"), 1);
+        break;
+    }
+}
+
+TEST_F(CourtStoryMissionsTest, TheCourtWorksForTheCaptainsFactionAgainstTheRivalHouse) {
+    struct Case {
+        int id;
+        int forFaction;       // -1: the captain's
+        const char* against;  // each step's against faction: c the captain's, r the rival's, z the Zudor's, . any
+    };
+    const Case cases[] = {
+        {5000, -1, "c"},       {5001, -1, "r,r,r,c"}, {5101, -1, "z,z,z,z,z,z,z"}, {5112, -1, "r,r"},
+        {5113, -1, "r,r"},     {5114, -1, ".,.,.,."}, {5115, -1, ".,.,.,.,."},     {5120, -1, ".,.,.,.,."},
+        {5110, 11, ".,.,.,."}, {5201, 11, ".,."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int id = buildStory(c.id, 21);
+        ASSERT_GT(id, 0);
+        const int expectedFor = c.forFaction == -1 ? captain : c.forFaction;
+        const std::vector<int> factions = numbers("againstFactionId", "GameMissionStep", id);
+        for (size_t i = 0; i < factions.size(); ++i) {
+            const char want = c.against[i * 2];
+            const int wanted = want == 'c' ? captain : want == 'r' ? rival : want == 'z' ? 11 : factions[i];
+            EXPECT_EQ(factions[i], wanted) << "step " << i;
+        }
+        for (int faction : numbers("forFactionId", "GameMissionStep", id)) EXPECT_EQ(faction, expectedFor);
+    }
+}
+
+TEST_F(CourtStoryMissionsTest, StashRunsAskForTheirGoodsAndPayForThem) {
+    struct Run {
+        int id;
+        int step;
+        int good;
+        int minUnits;
+        int maxUnits;
+        int extraPay;
+    };
+    const Run runs[] = {
+        {5110, 1, 33, 17, 22, 0}, {5110, 2, 26, 16, 20, 0}, {5201, 0, 37, 12, 16, 15000}, {5201, 1, 40, 10, 12, 15000}};
+    for (const Run& run : runs) {
+        for (int seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(std::to_string(run.id) + " step " + std::to_string(run.step) + " seed " +
+                         std::to_string(seed));
+            const int id = buildStory(run.id, seed * 7919, 0.0f);
+            ASSERT_GT(id, 0);
+            const int segment = numbers("missionSegmentId", "GameMissionStep", id).at(run.step);
+            const int units =
+                number("SELECT counterMax FROM GameMissionSegment WHERE _id = " + std::to_string(segment) + ";");
+            EXPECT_GE(units, run.minUnits);
+            EXPECT_LE(units, run.maxUnits);
+            EXPECT_EQ(number("SELECT counter FROM GameMissionSegment WHERE _id = " + std::to_string(segment) + ";"), 0);
+            EXPECT_EQ(numbers("altId", "GameMissionStep", id).at(run.step), run.good);
+            const int worth = static_cast<int>(static_cast<float>(resourceBasePrice(run.good) * units) * 0.95f);
+            EXPECT_EQ(numbers("payment", "GameMissionStep", id).at(run.step), worth + run.extraPay);
+            const int zone = zoneOfStep(id, run.step);
+            EXPECT_EQ(zoneRow(zone)->getZoneType(), 9);
+            const int quadrant = quadrantFaction(zone);
+            EXPECT_EQ(numbers("againstFactionId", "GameMissionStep", id).at(run.step), quadrant == 11 ? 0 : quadrant);
+        }
+    }
+}
+
+TEST_F(CourtStoryMissionsTest, FixedRewardsAreWhatTheStepsPayEvenAfterAShare) {
+    struct Case {
+        int id;
+        const char* payments;
+    };
+    const Case cases[] = {{5000, "10000"}, {5001, "6000,6000,10000,12000"}};
+    for (const Case& c : cases) {
+        for (int seed : {4, 40}) {
+            SCOPED_TRACE(std::to_string(c.id) + " seed " + std::to_string(seed));
+            const int id = buildStory(c.id, seed);
+            ASSERT_GT(id, 0);
+            EXPECT_EQ(joined("payment", "GameMissionStep", id), c.payments);
+        }
+    }
+}
+
+TEST_F(CourtStoryMissionsTest, AnEmbassyMakesOnlyTheMissingStoryContact) {
+    struct Case {
+        int id;
+        bool rivalSide;  // the story contact of the rival's faction, else the captain's
+    };
+    for (const Case& c : {Case{5112, false}, Case{5113, true}}) {
+        SCOPED_TRACE(c.id);
+        const int faction = c.rivalSide ? rival : captain;
+        if (faction < 2 || faction > 9) continue;
+        // The other eight story contacts stay; this one is gone.
+        for (int storyId = 1; storyId <= 9; ++storyId) {
+            if (count("GameContact WHERE storyContactId = " + std::to_string(storyId)) == 0) {
+                addStoryContact(storyId, storyId);
+            }
+        }
+        changeSave("DELETE FROM GameContact WHERE storyContactId = " + std::to_string(faction) + ";");
+        const int id = buildStory(c.id, 31);
+        ASSERT_GT(id, 0);
+        for (int storyId = 1; storyId <= 9; ++storyId) {
+            EXPECT_EQ(count("GameContact WHERE storyContactId = " + std::to_string(storyId)), 1) << storyId;
+        }
+        KVEGameContactModel* envoy = map->getGameDb()->readGameContactByStoryId(faction);
+        EXPECT_EQ(envoy->getFactionId(), faction);
+        EXPECT_EQ(texts("SELECT segmentTitle FROM GameMissionSegment WHERE missionId = " + std::to_string(id) +
+                        " ORDER BY _id LIMIT 1;")
+                      .at(0),
+                  envoy->title());
+        const int palace = map->getGameDb()->lookupMapZoneByStoryId(faction);
+        if (palace > 0) EXPECT_EQ(zoneOfStep(id, 0), palace);
+    }
+}
+
+namespace {
+
+int makeCourtEraMission(KVRegionMap& map, int contactId, int missionId) {
+    return KVMissionFactory::create(nullptr, contactId, KVMissionRequestFixed, missionId, &map)->generateMission();
+}
+
+int makeCourtBlockMission(KVRegionMapBase* regionMap, KVBlockZoneHost*, int contactId, int requestKind, int id) {
+    auto* map = dynamic_cast<KVRegionMap*>(regionMap);
+    return KVMissionFactory::create(nullptr, contactId, requestKind, id, map)->generateMission();
+}
+
+}  // namespace
+
+TEST_F(CourtStoryMissionsTest, TheStorysRequestsLeaveTheseMissionsInTheSave) {
+    KVEraRequests::installMissionMaker(&makeCourtEraMission);
+    KVBlockMissionRequest::installMissionMaker(&makeCourtBlockMission);
+    const int arbiter = storyContact(6000, 10);
+    const int collector = storyContact(3100, 3);
+    const int informant = storyContact(3150, 2);
+    struct Request {
+        bool block;  // a story block's mission event, else an era event
+        int code;
+        int missionType;
+        int contactId;
+        const char* expected;  // accept state: the steps' knowledge
+    };
+    const Request requests[] = {
+        {false, 5001, 5000, arbiter, "1:-2"},
+        {false, 5002, 5000, patron, "0:2"},
+        {false, 3104, 3102, collector, "1:-2,-1,-1,-1,-1"},
+        {false, 3103, 3103, collector, "1:-2,-1,-1,-1"},
+        {true, 3156, 3156, informant, "1:-2,0,0,0,0"},
+        {true, 5110, 5110, patron, "1:-2,0,0,0"},
+        {true, 5201, 5201, -5000, "0:2,1"},
+    };
+    for (const Request& r : requests) {
+        SCOPED_TRACE(std::to_string(r.code) + " asks for " + std::to_string(r.missionType));
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
+        setRandomSeed(r.code);
+        if (r.block) {
+            EXPECT_GT(KVBlockMissionRequest::requestFixedMission(map.get(), nullptr, nullptr, r.code), 0);
+        } else {
+            map->runEraEvent(r.code, 0);
+        }
+        const std::string where = "GameMission WHERE missionType = " + std::to_string(r.missionType);
+        ASSERT_EQ(count(where), 1);
+        const int id = number("SELECT _id FROM " + where + ";");
+        EXPECT_EQ(
+            std::to_string(missionNumber("acceptState", id)) + ":" + joined("characterKnows", "GameMissionStep", id),
+            r.expected);
+        EXPECT_EQ(missionNumber("contactId", id), r.contactId);
+    }
+    KVEraRequests::installMissionMaker(nullptr);
+    KVBlockMissionRequest::installMissionMaker(nullptr);
 }
