@@ -411,3 +411,25 @@ TEST_F(CourtStoryMissionsTest, TheStorysRequestsLeaveTheseMissionsInTheSave) {
     KVEraRequests::installMissionMaker(nullptr);
     KVBlockMissionRequest::installMissionMaker(nullptr);
 }
+
+TEST_F(CourtStoryMissionsTest, ThePatronsCourtGoalSetsEveryStepAgainstTheRivalHouse) {
+    struct Case {
+        int missionType;
+        int doneState;  // the flags of the other three are set
+    };
+    for (const Case& c : {Case{5112, 5063}, Case{5113, 5064}, Case{5114, 5065}, Case{5115, 5066}}) {
+        SCOPED_TRACE(c.missionType);
+        changeSave("DELETE FROM GameState; DELETE FROM GameMission;");
+        for (int state = 5063; state <= 5066; ++state) {
+            if (state != c.doneState) map->getGameDb()->insertGameState(state, 1);
+        }
+        changeSave("UPDATE GameContact SET missionGoalId = 5010, missionGoalType = 4 WHERE _id = " +
+                   std::to_string(patron) + ";");
+        setRandomSeed(c.missionType);
+        const int id = generate(patron, KVMissionRequestTrait, 0);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(missionNumber("missionType", id), c.missionType);
+        EXPECT_EQ(flag(c.doneState), 1);
+        for (int against : numbers("againstContactId", "GameMissionStep", id)) EXPECT_EQ(against, rivalHouse);
+    }
+}
