@@ -18,9 +18,6 @@ namespace {
 using T = KVMissionText;
 using B = KVStoryBuild;
 
-constexpr int kPatronStoryId = 5001;
-constexpr int kRivalHouseStoryId = 5004;
-constexpr int kWreckZoneState = 5030;
 constexpr int kZudor = 11;
 constexpr int kDadirerOrder = 10;
 constexpr int kEmbassyLossBlock = 5091;
@@ -28,11 +25,6 @@ constexpr const char* kArbiter = "Arbiter Ysolde Quill";
 constexpr const char* kArbiterDesc =
     "An ancient and mysterious Duduz, the Arbiter has a sharp tongue and steely demeanor.";
 constexpr const char* kNegotiator = "Negotiator";
-
-// The rival house: story contact 5004, an empty row when the save has none.
-KVEGameContactModel* rivalHouse(B& b) {
-    return b.db()->readGameContact(b.db()->lookupGameContactByStoryId(kRivalHouseStoryId));
-}
 
 void arbiterItem(B& b, int faction, int againstFaction) {
     b.item(2, kArbiter, kArbiterDesc, 11, faction, againstFaction);
@@ -97,7 +89,7 @@ void KVArbiterCourtMissions::buildArbiterEscort(KVMissionFactory& factory) {
     factory.setAgainstFactionId(captain);
     b.endIn(400);
     b.storeType(5000);
-    KVEMapZoneModel* z1 = b.contactZone(kPatronStoryId, captain);
+    KVEMapZoneModel* z1 = b.contactZone(B::kCourtPatronStoryId, captain);
     b.title("Arbiter Escort");
     b.text("The Arbiter has important business on %s and will pay well for direct passage.", {z1->getPlanetName()});
     b.segment(7, "At the Prince's Court", kArbiter);
@@ -112,13 +104,11 @@ void KVArbiterCourtMissions::buildArbiterEscort(KVMissionFactory& factory) {
 
 void KVArbiterCourtMissions::buildArbiterNeutrality(KVMissionFactory& factory) {
     B b(factory);
-    KVEGameContactModel* rival = rivalHouse(b);
-    factory.setForFactionId(b.captainFaction());
-    factory.setAgainstFactionId(rival->getFactionId());
+    b.takeCourtSides();
     const int against = factory.getAgainstFactionId();
     b.endIn(1040);
     b.storeType(5001);
-    KVEMapZoneModel* z1 = b.contactZone(kRivalHouseStoryId, rival->getFactionId());
+    KVEMapZoneModel* z1 = b.contactZone(B::kRivalHouseStoryId, against);
     b.title("Arbiter Neutrality");
     b.text(
         "The prince needs us to escort the Arbiter to %s. He hopes she will intervene for his daughter, since his "
@@ -132,7 +122,7 @@ void KVArbiterCourtMissions::buildArbiterNeutrality(KVMissionFactory& factory) {
                 {factionName(against), z1->getPlanetName()}),
         "", 2, true, against);
     b.editStep().preBlock(5045).winBlock(5046).fixedPayment(6000).write();
-    KVEMapZoneModel* z2 = b.rememberedZone(kWreckZoneState);
+    KVEMapZoneModel* z2 = b.rememberedZone(B::kWreckZoneState);
     b.segment(1, "Orbital Wreckage", kArbiter);
     b.step(5005,
            T::fill("The Arbiter must review the further evidence held in the data records of %s, around which the "
@@ -153,7 +143,7 @@ void KVArbiterCourtMissions::buildArbiterNeutrality(KVMissionFactory& factory) {
                    {z3->getPlanetName()}),
            "", 1, true, factory.getForFactionId());
     b.editStep().fixedPayment(12000).winBlock(5049).write();
-    arbiterItem(b, factory.getForFactionId(), rival->getFactionId());
+    arbiterItem(b, factory.getForFactionId(), against);
 }
 
 void KVArbiterCourtMissions::buildChasingSuspicion(KVMissionFactory& factory) {
@@ -255,9 +245,7 @@ void KVArbiterCourtMissions::buildCrimsonSummit(KVMissionFactory& factory) {
 void KVArbiterCourtMissions::buildEmbassy(KVMissionFactory& factory) {
     B b(factory);
     const Embassy& e = factory.getMissionId() == 5113 ? kPressure : kPilgrimage;
-    KVEGameContactModel* rival = rivalHouse(b);
-    factory.setForFactionId(b.captainFaction());
-    factory.setAgainstFactionId(rival->getFactionId());
+    b.takeCourtSides();
     const int against = factory.getAgainstFactionId();
     const int faction = e.type == 5113 ? against : factory.getForFactionId();
     int storyId = b.db()->lookupGameContactByStoryId(faction);

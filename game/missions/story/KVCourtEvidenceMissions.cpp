@@ -18,9 +18,6 @@ namespace {
 using T = KVMissionText;
 using B = KVStoryBuild;
 
-constexpr int kCourtPatronStoryId = 5001;
-constexpr int kCourtRivalStoryId = 5004;
-constexpr int kWreckState = 5030;
 constexpr int kRebels = 11;
 constexpr int kCourtLossBlock = 5094;
 constexpr int kTourLossBlock = 5091;
@@ -28,20 +25,12 @@ constexpr const char* kAdvocate = "Advocate";
 constexpr const char* kAdvocateFamily = "Marrow";
 constexpr const char* kNegotiatorWord = "Negotiator";
 
-// The court case sets the captain's faction against the rival house's.
-void takeCourtSides(B& b) {
-    KWGGameDb* db = b.db();
-    const int rivalFaction = db->readGameContact(db->lookupGameContactByStoryId(kCourtRivalStoryId))->getFactionId();
-    b.factory().setForFactionId(b.captainFaction());
-    b.factory().setAgainstFactionId(rivalFaction);
-}
-
 }  // namespace
 
 void KVCourtEvidenceMissions::buildAdmissibleEvidence(KVMissionFactory& factory) {
     B b(factory);
     b.storeType(5114);
-    takeCourtSides(b);
+    b.takeCourtSides();
     const int own = factory.getForFactionId();
     const int rival = factory.getAgainstFactionId();
     const std::string advocate = B::pair(kAdvocate, kAdvocateFamily);
@@ -53,7 +42,7 @@ void KVCourtEvidenceMissions::buildAdmissibleEvidence(KVMissionFactory& factory)
     KVEMapZoneModel* z1 = b.near(own, B::kNoWilderness);
     b.step(100, T::fill("The prepared evidence waits for us at %s. We pick it up.", {z1->getName()}), "", 2, false, -1);
     b.segment(3, "First Delivery", "Data Cube");
-    KVEMapZoneModel* z2 = b.contactZone(kCourtRivalStoryId, rival);
+    KVEMapZoneModel* z2 = b.contactZone(B::kRivalHouseStoryId, rival);
     b.step(106,
            T::fill("The court at %s waits for the evidence, and after the deadline it will proceed without it.",
                    {z2->getName()}),
@@ -67,7 +56,7 @@ void KVCourtEvidenceMissions::buildAdmissibleEvidence(KVMissionFactory& factory)
                    {factionShortName(rival), kAdvocate, kAdvocateFamily, z3->getName()}),
            "", 0, false, -1);
     b.segment(7, "Daily Court", advocate);
-    KVEMapZoneModel* z4 = b.contactZone(kCourtRivalStoryId, rival);
+    KVEMapZoneModel* z4 = b.contactZone(B::kRivalHouseStoryId, rival);
     b.step(
         126,
         T::fill("Once %s %s reaches the court grounds at %s, he is safe.", {kAdvocate, kAdvocateFamily, z4->getName()}),
@@ -79,7 +68,7 @@ void KVCourtEvidenceMissions::buildAdmissibleEvidence(KVMissionFactory& factory)
 void KVCourtEvidenceMissions::buildMountingPressure(KVMissionFactory& factory) {
     B b(factory);
     b.storeType(5115);
-    takeCourtSides(b);
+    b.takeCourtSides();
     const int rival = factory.getAgainstFactionId();
     const std::string family = randomFamilyName(b.contactFaction());
     const std::string negotiator = B::pair(kNegotiatorWord, family);
@@ -129,14 +118,14 @@ void KVCourtEvidenceMissions::buildMountingPressure(KVMissionFactory& factory) {
 void KVCourtEvidenceMissions::buildConspiracyInMotion(KVMissionFactory& factory) {
     B b(factory);
     b.storeType(5120);
-    takeCourtSides(b);
+    b.takeCourtSides();
     b.endIn(1560);
     b.title("Conspiracy in Motion");
     b.text(
         "Our sponsor suspects that the rival princess destroyed the orbital herself, to hide its research or its "
         "chief scientist.");
     b.segment(1, "Spying at the Wreck");
-    KVEMapZoneModel* z1 = b.rememberedZone(kWreckState);
+    KVEMapZoneModel* z1 = b.rememberedZone(B::kWreckZoneState);
     b.step(11, T::fill("We spy in orbit over %s, where the orbital was destroyed.", {z1->getPlanetName()}),
            "Old routing satellite gives a lead", 2, false, -1);
     b.editStep().winBlock(5139).write();
@@ -158,7 +147,7 @@ void KVCourtEvidenceMissions::buildConspiracyInMotion(KVMissionFactory& factory)
            "", 0, false, -1);
     b.editStep().winBlock(5144).write();
     b.segment(1, "Conspiracy Confirmed");
-    b.contactZone(kCourtPatronStoryId, factory.getForFactionId());
+    b.contactZone(B::kCourtPatronStoryId, factory.getForFactionId());
     b.step(400, "The conspiracy is confirmed. We share our findings with our sponsor.", "", 0, false, -1);
     b.editStep().winBlock(5146).write();
 }

@@ -49,6 +49,16 @@ int KVStoryBuild::captainFaction() const {
     return captain != nullptr ? captain->getFactionId() : 0;
 }
 
+KVEGameContactModel* KVStoryBuild::rivalHouse() const {
+    return db()->readGameContact(db()->lookupGameContactByStoryId(kRivalHouseStoryId));
+}
+
+void KVStoryBuild::takeCourtSides() {
+    const int rivalFaction = rivalHouse()->getFactionId();
+    m_factory.setForFactionId(captainFaction());
+    m_factory.setAgainstFactionId(rivalFaction);
+}
+
 void KVStoryBuild::storeType(int type) {
     mission()->setMissionType(type);
 }

@@ -21,6 +21,12 @@ public:
     static constexpr int kNoWilderness = -9;
     static constexpr int kWilderness = 9;
     static constexpr int kPirateType = 3;
+    // The prince's court: its patron (story contact 5001), the rival house
+    // (story contact 5004) and the flag that remembers the wrecked
+    // orbital's zone.
+    static constexpr int kCourtPatronStoryId = 5001;
+    static constexpr int kRivalHouseStoryId = 5004;
+    static constexpr int kWreckZoneState = 5030;
 
     explicit KVStoryBuild(KVMissionFactory& factory) : m_factory(factory) {}
 
@@ -33,6 +39,10 @@ public:
     int turn() const;
     // The faction of the captain of the player's ship; 0 without one.
     int captainFaction() const;
+    // The rival house's contact; an empty row (_id -1) when the save has none.
+    KVEGameContactModel* rivalHouse() const;
+    // The court case's sides: for the captain's faction, against the rival house's.
+    void takeCourtSides();
 
     // ---- The mission row
     void storeType(int type);
