@@ -3,18 +3,25 @@
 #include <cctype>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/map/KVRegionMap.h"
 #include "game/missions/KVMissionFactory.h"
 #include "game/missions/KVMissionText.h"
+#include "models/GameRandom.h"
 #include "models/KVEGameBlockContactModel.h"
 #include "models/KVEGameBlockPlanetModel.h"
 #include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
 
 KVEGameMissionModel* KVStoryBuild::mission() const {
     return m_factory.getMission();
@@ -34,6 +41,22 @@ int KVStoryBuild::contactFaction() const {
 
 int KVStoryBuild::turn() const {
     return m_factory.currentTurn();
+}
+
+int KVStoryBuild::captainFaction() const {
+    KVMapShipSprite* ship = m_factory.getMap()->getShipSprite();
+    KVEGameCharacterModel* captain = ship != nullptr ? ship->getCaptain() : nullptr;
+    return captain != nullptr ? captain->getFactionId() : 0;
+}
+
+KVEGameContactModel* KVStoryBuild::rivalHouse() const {
+    return db()->readGameContact(db()->lookupGameContactByStoryId(kRivalHouseStoryId));
+}
+
+void KVStoryBuild::takeCourtSides() {
+    const int rivalFaction = rivalHouse()->getFactionId();
+    m_factory.setForFactionId(captainFaction());
+    m_factory.setAgainstFactionId(rivalFaction);
 }
 
 void KVStoryBuild::storeType(int type) {
@@ -84,6 +107,19 @@ KVEMapZoneModel* KVStoryBuild::last() const {
     return m_factory.lastRouteZone();
 }
 
+KVEMapZoneModel* KVStoryBuild::rememberedZone(int stateType, bool aboveZero) {
+    const int zoneId = db()->readGameState(stateType)->getStateStatus();
+    KVEMapZoneModel* zone = db()->readMapZone(zoneId);
+    const bool found = aboveZero ? zone->getId() > 0 : zone->getId() != -1;
+    if (found) {
+        m_factory.fillZoneNames(zone);
+    } else {
+        zone = m_factory.pickZoneNearFaction(m_factory.getAgainstFactionId(), kNoWilderness);
+    }
+    m_factory.getRouteZones()->addObject(zone);
+    return zone;
+}
+
 void KVStoryBuild::segment(int segmentType, const std::string& title, const std::string& text) {
     m_factory.addSegment(segmentType, title, text, 0);
 }
@@ -129,6 +165,13 @@ KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::payment(int value) {
     return *this;
 }
 
+KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::fixedPayment(int value) {
+    m_step->setPayment(value);
+    m_build.factory().setHeldPayment(0);
+    m_build.factory().setHeldPaymentSegmentId(-1);
+    return *this;
+}
+
 KVStoryBuild::StepEdit& KVStoryBuild::StepEdit::addPayment(int value) {
     m_step->setPayment(m_step->getPayment() + value);
     return *this;
@@ -150,6 +193,23 @@ int KVStoryBuild::StepEdit::currentPayment() const {
 
 void KVStoryBuild::StepEdit::write() {
     m_build.db()->updateGameMissionStep(m_step);
+}
+
+int KVStoryBuild::stashRun(const StashRun& run) {
+    const int half = halfPlusRandomHalf(run.half);
+    const int units = half + run.extra;
+    const std::string name = resourceName(run.resource);
+    const int price = resourceBasePrice(run.resource);
+    const std::string supply =
+        inSentence(KVMissionFactory::resourceSupplyText(db()->readResourcesByResource(run.resource)));
+    KVEMapZoneModel* zone = wild();
+    int against = db()->readMapQuadrant(zone->getQuadId())->getFactionId();
+    if (against == m_factory.getForFactionId()) against = 0;
+    segment(8, run.segment, name);
+    step(9, KVMissionText::fill(run.title, {KVMissionText::number(units), name, supply, zone->getName()}), "",
+         run.knows, false, against);
+    countSegment(units);
+    return static_cast<int>(static_cast<float>(price * units) * 0.95f);
 }
 
 void KVStoryBuild::item(int itemType, const std::string& name, const std::string& desc, int legal, int faction,

@@ -21,6 +21,12 @@ public:
     static constexpr int kNoWilderness = -9;
     static constexpr int kWilderness = 9;
     static constexpr int kPirateType = 3;
+    // The prince's court: its patron (story contact 5001), the rival house
+    // (story contact 5004) and the flag that remembers the wrecked
+    // orbital's zone.
+    static constexpr int kCourtPatronStoryId = 5001;
+    static constexpr int kRivalHouseStoryId = 5004;
+    static constexpr int kWreckZoneState = 5030;
 
     explicit KVStoryBuild(KVMissionFactory& factory) : m_factory(factory) {}
 
@@ -31,6 +37,12 @@ public:
     KWGGameDb* db() const;
     int contactFaction() const;
     int turn() const;
+    // The faction of the captain of the player's ship; 0 without one.
+    int captainFaction() const;
+    // The rival house's contact; an empty row (_id -1) when the save has none.
+    KVEGameContactModel* rivalHouse() const;
+    // The court case's sides: for the captain's faction, against the rival house's.
+    void takeCourtSides();
 
     // ---- The mission row
     void storeType(int type);
@@ -48,6 +60,11 @@ public:
     KVEMapZoneModel* storyZone(int zoneStoryId, int fallbackFaction);
     KVEMapZoneModel* contactZone(int storyContactId, int fallbackFaction);
     KVEMapZoneModel* last() const;
+    // The zone whose id the GameState row of the type keeps, appended without
+    // counting its jumps; a zone of the faction worked against (no
+    // wilderness) when the save holds no such zone. With aboveZero only a
+    // remembered id above 0 counts as found.
+    KVEMapZoneModel* rememberedZone(int stateType, bool aboveZero = false);
 
     // ---- Segments and steps
     void segment(int segmentType, const std::string& title, const std::string& text = "");
@@ -65,6 +82,9 @@ public:
         StepEdit& winBlock(int blockId);
         StepEdit& lossBlock(int blockId);
         StepEdit& payment(int value);
+        // A fixed reward: it replaces the computed payment and whatever
+        // share the build still holds back for a later step.
+        StepEdit& fixedPayment(int value);
         StepEdit& addPayment(int value);
         // The stored payment times the factor in single precision, truncated.
         StepEdit& scalePayment(float factor);
@@ -77,6 +97,21 @@ public:
         KVEGameMissionStepModel* m_step;
     };
     StepEdit editStep() { return StepEdit(*this); }
+
+    // A stash run: n units of a resource bought at exchanges and stashed at
+    // a wilderness zone near faction 0, in a counted segment of its own. The
+    // step is against the zone's quadrant faction (0 when that is the
+    // mission's own). Answers the goods' worth, trunc(price x n x 0.95) in
+    // single precision; the caller adds it to the step with its blocks.
+    struct StashRun {
+        int half;  // n = halfPlusRandomHalf(half) + extra
+        int extra;
+        int resource;
+        const char* segment;
+        const char* title;  // 1 n, 2 the resource, 3 its supply text, 4 the zone name
+        int knows;
+    };
+    int stashRun(const StashRun& run);
 
     // ---- Items and story rows
     void item(int itemType, const std::string& name, const std::string& desc, int legal, int faction,

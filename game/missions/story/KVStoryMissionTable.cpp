@@ -1,8 +1,11 @@
 #include "game/missions/story/KVStoryMissionTable.h"
 
+#include "game/missions/story/KVArbiterCourtMissions.h"
 #include "game/missions/story/KVCadonyaMissions.h"
+#include "game/missions/story/KVCourtEvidenceMissions.h"
 #include "game/missions/story/KVDefenderMissions.h"
 #include "game/missions/story/KVEvidenceStockpileMissions.h"
+#include "game/missions/story/KVGolthaRezazMissions.h"
 #include "game/missions/story/KVOrbitalDeliveryMissions.h"
 #include "game/missions/story/KVPitFightMissions.h"
 #include "game/missions/story/KVPlagueStoryMissions.h"
@@ -73,6 +76,11 @@ const StoryDefinition kStoryDefinitions[] = {
     {2211, &KVPitFightMissions::build},
     {2212, &KVPitFightMissions::build},
     {2213, &KVPitFightMissions::build},
+    {3101, &KVGolthaRezazMissions::buildRatInTheTech},
+    {3102, &KVGolthaRezazMissions::buildLovedOnesLost},
+    {3103, &KVGolthaRezazMissions::buildSecurityCompromised},
+    {3153, &KVGolthaRezazMissions::buildLastWords},
+    {3156, &KVGolthaRezazMissions::buildUltrawraithOrbital},
     {3201, &KVCadonyaMissions::buildColonyRuins},
     {3202, &KVCadonyaMissions::buildTrackingTheSpirit},
     {3203, &KVCadonyaMissions::buildExpeditionInterrupted},
@@ -80,6 +88,16 @@ const StoryDefinition kStoryDefinitions[] = {
     {4041, &KVSmugglerCorsairMissions::buildVengefulCorsair},
     {4045, &KVSmugglerCorsairMissions::buildVengeanceBait},
     {4200, &KVSmugglerCorsairMissions::buildPirateDig},
+    {5000, &KVArbiterCourtMissions::buildArbiterEscort},
+    {5001, &KVArbiterCourtMissions::buildArbiterNeutrality},
+    {5101, &KVArbiterCourtMissions::buildChasingSuspicion},
+    {5110, &KVArbiterCourtMissions::buildCrimsonSummit},
+    {5112, &KVArbiterCourtMissions::buildEmbassy},
+    {5113, &KVArbiterCourtMissions::buildEmbassy},
+    {5114, &KVCourtEvidenceMissions::buildAdmissibleEvidence},
+    {5115, &KVCourtEvidenceMissions::buildMountingPressure},
+    {5120, &KVCourtEvidenceMissions::buildConspiracyInMotion},
+    {5201, &KVCourtEvidenceMissions::buildRunningGuns},
 };
 
 }  // namespace
