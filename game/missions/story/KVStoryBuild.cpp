@@ -3,11 +3,14 @@
 #include <cctype>
 
 #include "db/KWGGameDb.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
 #include "game/missions/KVMissionFactory.h"
 #include "game/missions/KVMissionText.h"
 #include "models/KVEGameBlockContactModel.h"
 #include "models/KVEGameBlockPlanetModel.h"
 #include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -34,6 +37,18 @@ int KVStoryBuild::contactFaction() const {
 
 int KVStoryBuild::turn() const {
     return m_factory.currentTurn();
+}
+
+int KVStoryBuild::captainFaction() const {
+    KVMapShipSprite* ship = m_factory.getMap()->getShipSprite();
+    if (ship == nullptr || ship->getCaptain() == nullptr) return 0;
+    return ship->getCaptain()->getFactionId();
+}
+
+void KVStoryBuild::courtFactions() {
+    m_factory.setForFactionId(captainFaction());
+    const int rivalId = db()->lookupGameContactByStoryId(kRivalHouseStoryId);
+    m_factory.setAgainstFactionId(db()->readGameContact(rivalId)->getFactionId());
 }
 
 void KVStoryBuild::storeType(int type) {
@@ -77,6 +92,19 @@ KVEMapZoneModel* KVStoryBuild::storyZone(int zoneStoryId, int fallbackFaction) {
 
 KVEMapZoneModel* KVStoryBuild::contactZone(int storyContactId, int fallbackFaction) {
     m_factory.addContactZone(storyContactId, fallbackFaction);
+    return last();
+}
+
+KVEMapZoneModel* KVStoryBuild::remembered(int stateType) {
+    KVEMapZoneModel* zone = db()->readMapZone(db()->readGameState(stateType)->getStateStatus());
+    if (zone->getId() != -1) {
+        m_factory.fillZoneNames(zone);
+    } else {
+        zone = m_factory.pickZoneNearFaction(m_factory.getAgainstFactionId(), kNoWilderness);
+    }
+    const int legs = m_factory.getLegCount();
+    m_factory.appendRouteZone(zone);
+    m_factory.setLegCount(legs);
     return last();
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr int kNoWilderness = -9;
     static constexpr int kWilderness = 9;
     static constexpr int kPirateType = 3;
+    // The story contact of the rival house in the court arcs.
+    static constexpr int kRivalHouseStoryId = 5004;
 
     explicit KVStoryBuild(KVMissionFactory& factory) : m_factory(factory) {}
 
@@ -31,6 +33,12 @@ public:
     KWGGameDb* db() const;
     int contactFaction() const;
     int turn() const;
+
+    // ---- Run values
+    // The court's sides: for the captain's faction, against the faction of
+    // the rival house's story contact.
+    void courtFactions();
+    int captainFaction() const;
 
     // ---- The mission row
     void storeType(int type);
@@ -47,6 +55,9 @@ public:
     KVEMapZoneModel* home();
     KVEMapZoneModel* storyZone(int zoneStoryId, int fallbackFaction);
     KVEMapZoneModel* contactZone(int storyContactId, int fallbackFaction);
+    // The zone whose _id a GameState row of the type keeps, or one near the
+    // faction worked against when it names none; its jumps are not counted.
+    KVEMapZoneModel* remembered(int stateType);
     KVEMapZoneModel* last() const;
 
     // ---- Segments and steps
