@@ -103,21 +103,13 @@ int cargoSpace(KVMissionFactory& factory) {
     return ship->getComponentSummary()->getHoldsCargo();
 }
 
-// The units the buyers pay for: a roomy hold carries more than the stash,
-// up to three quarters more.
-int paidUnits(int units, int cargoSpace) {
-    if (units >= cargoSpace) return units;
-    const float f = std::min(static_cast<float>(cargoSpace) / static_cast<float>(units) * 0.9f, 1.75f);
-    return f > 1.0f ? static_cast<int>(f * static_cast<float>(units)) : units;
-}
-
 void stashPass(B& b, int pass) {
     KVMissionFactory& factory = b.factory();
     const int resource = stashResource();
     KVEMapZoneModel* stash = b.near(0, B::kWilderness);
     const int units = randomFrom1(20) + 20;
     const std::string good = resourceName(resource);
-    const int paid = paidUnits(units, cargoSpace(factory));
+    const int paid = KVPirateClientMissions::paidUnits(units, cargoSpace(factory));
     const int price = resourceBasePrice(resource);
     b.segment(11, good + " Pickup", good);
     b.step(32,
@@ -186,6 +178,12 @@ void raiseToFloor(B::StepEdit& edit, int floor, int spread) {
 }
 
 }  // namespace
+
+int KVPirateClientMissions::paidUnits(int units, int cargoSpace) {
+    if (units >= cargoSpace) return units;
+    const float f = std::min(static_cast<float>(cargoSpace) / static_cast<float>(units) * 0.9f, 1.75f);
+    return f > 1.0f ? static_cast<int>(f * static_cast<float>(units)) : units;
+}
 
 void KVPirateClientMissions::buildPiratesBehindEveryZore(KVMissionFactory& factory) {
     B b(factory);

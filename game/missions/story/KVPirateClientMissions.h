@@ -16,4 +16,8 @@ public:
     // 9010 and 9013.
     static void buildXenoSearch(KVMissionFactory& factory);
     static void buildVuvedozeDown(KVMissionFactory& factory);
+
+    // The units of a stash the buyers pay for: a hold roomier than the stash
+    // lets the crew bring more of the good, up to three quarters more.
+    static int paidUnits(int units, int cargoSpace);
 };
