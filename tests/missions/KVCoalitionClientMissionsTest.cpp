@@ -302,3 +302,29 @@ TEST_F(CoalitionClientMissionsTest, TheLostWarshipsTalesPayOnlyForTheCaptainsHer
     const int lastSeen = map->getGameDb()->lookupMapZoneByStoryId(13015);
     if (lastSeen > 0) EXPECT_EQ(zones[0], lastSeen);
 }
+
+TEST_F(CoalitionClientMissionsTest, ACoalitionContactsGoalOffersItsToursWhole) {
+    struct Goal {
+        int goal;
+        std::set<int> missions;
+    };
+    const Goal goals[] = {{6022, {6020, 6021}}, {10020, {10021, 10022, 10023}}};
+    for (const Goal& g : goals) {
+        changeSave("UPDATE GameContact SET missionGoalId = " + std::to_string(g.goal) +
+                   " WHERE _id = " + std::to_string(broker) + ";");
+        std::set<int> seen;
+        for (int seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(std::to_string(g.goal) + " seed " + std::to_string(seed));
+            // Each offer counts toward the arc's end; these stay below it.
+            changeSave("DELETE FROM GameState WHERE stateType IN (6083, 10053);");
+            setRandomSeed(seed * 101);
+            const int id = generate(broker, KVMissionRequestFixed, -1);
+            ASSERT_GT(id, 0);
+            const int type = missionNumber("missionType", id);
+            EXPECT_EQ(g.missions.count(type), 1u) << type;
+            seen.insert(type);
+            EXPECT_EQ(count("GameMissionItem WHERE missionId = " + std::to_string(id) + " AND itemType = 2"), 1);
+        }
+        EXPECT_EQ(seen, g.missions);
+    }
+}
