@@ -99,3 +99,66 @@ TEST_F(StoryMissionEventsTest, StoryBlocksAskForTheirMissionsForTheirContacts) {
         EXPECT_EQ(contactOf(c.eventId), c.contactId);
     }
 }
+
+TEST_F(StoryMissionEventsTest, TheCourtAndClientBlocksAskForTheirMissions) {
+    struct BlockCase {
+        int eventId;
+        int storedType;
+        int contactId;  // 0: the court's sponsor
+        const char* expected;
+    };
+    if (count("GameContact WHERE storyContactId = 5001") == 0) addStoryContact(5001, own);
+    if (count("GameContact WHERE storyContactId = 5004") == 0) addStoryContact(5004, own % 9 + 1);
+    const int sponsor = number("SELECT _id FROM GameContact WHERE storyContactId = 5001 ORDER BY _id LIMIT 1;");
+    const BlockCase cases[] = {
+        {5311, 5311, 0, "1:-2"},         {5317, 5317, 0, "0:2,1,1,0"}, {5402, 5402, 0, "1:-2,0,0,0"},
+        {5404, 5403, 0, "1:-2,0,0,0,0"}, {8009, 8009, -4, "0:2"},      {9004, 9004, -9003, "0:2"},
+    };
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        setRandomSeed(c.eventId);
+        EXPECT_GT(KVBlockMissionRequest::requestFixedMission(map.get(), nullptr, nullptr, c.eventId), 0);
+        EXPECT_EQ(acceptedAs(c.storedType), c.expected);
+        EXPECT_EQ(contactOf(c.storedType), c.contactId == 0 ? sponsor : c.contactId);
+    }
+    // The brood's last report goes to the player's own contact, accepted.
+    setRandomSeed(9032);
+    EXPECT_GT(
+        KVBlockMissionRequest::requestFixedMission(map.get(), nullptr, map->getGameDb()->readGameContact(broker), 9032),
+        0);
+    EXPECT_EQ(acceptedAs(9031), "0:2,0,0,0,0,0,0,0");
+    EXPECT_EQ(contactOf(9031), broker);
+}
+
+TEST_F(StoryMissionEventsTest, EraEventsOfferTheDeathCourtAndTheBroodsLocalMissions) {
+    if (count("GameContact WHERE storyContactId = 5001") == 0) addStoryContact(5001, own);
+    if (count("GameContact WHERE storyContactId = 5004") == 0) addStoryContact(5004, own % 9 + 1);
+    const int sponsor = number("SELECT _id FROM GameContact WHERE storyContactId = 5001 ORDER BY _id LIMIT 1;");
+    setRandomSeed(5310);
+    map->runEraEvent(5310, 0);
+    EXPECT_EQ(acceptedAs(5310), "1:-2,0,0");
+    EXPECT_EQ(contactOf(5310), sponsor);
+    setRandomSeed(5334);
+    map->runEraEvent(5334, 0);
+    ASSERT_EQ(count("GameContact WHERE storyContactId = 5003"), 1);
+    EXPECT_EQ(acceptedAs(5316), "1:-2");
+    EXPECT_EQ(contactOf(5316), number("SELECT _id FROM GameContact WHERE storyContactId = 5003;"));
+
+    map->setLandedZoneId(homeZone);
+    struct LocalCase {
+        int eventId;
+        int mission;
+        int storyId;
+        const char* expected;
+    };
+    const LocalCase locals[] = {
+        {9007, 9008, 9006, "1:-2,-1,0,0,0,0,0,0"}, {9009, 9010, 9009, "1:-2,0"}, {9012, 9013, 9012, "1:-2,0,0"}};
+    for (const LocalCase& c : locals) {
+        SCOPED_TRACE(c.eventId);
+        setRandomSeed(c.eventId);
+        map->runEraEvent(c.eventId, 0);
+        EXPECT_EQ(acceptedAs(c.mission), c.expected);
+        EXPECT_EQ(contactOf(c.mission),
+                  number("SELECT _id FROM GameContact WHERE storyContactId = " + std::to_string(c.storyId) + ";"));
+    }
+}

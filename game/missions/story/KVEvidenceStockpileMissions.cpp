@@ -32,16 +32,7 @@ std::string prisonerLabel() {
 // The prisoner's new cell, or a zone of the faction worked against when no
 // cell was ever chosen; appended without counting its jumps.
 KVEMapZoneModel* prisonerZone(B& b) {
-    KVMissionFactory& factory = b.factory();
-    const int zoneId = b.db()->readGameState(kCellState)->getStateStatus();
-    KVEMapZoneModel* zone = b.db()->readMapZone(zoneId);
-    if (zone->getId() != -1) {
-        factory.fillZoneNames(zone);
-    } else {
-        zone = factory.pickZoneNearFaction(factory.getAgainstFactionId(), B::kNoWilderness);
-    }
-    factory.getRouteZones()->addObject(zone);
-    return zone;
+    return b.rememberedZone(kCellState);
 }
 
 struct BunkerRaid {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missions/KVMissionFactory.h"
 #include "game/missions/KVMissionText.h"
@@ -116,7 +116,9 @@ KVEMapZoneModel* KVStoryBuild::rememberedZone(int stateType, bool aboveZero) {
     } else {
         zone = m_factory.pickZoneNearFaction(m_factory.getAgainstFactionId(), kNoWilderness);
     }
-    m_factory.getRouteZones()->addObject(zone);
+    const int legs = m_factory.getLegCount();
+    m_factory.appendRouteZone(zone);
+    m_factory.setLegCount(legs);
     return zone;
 }
 

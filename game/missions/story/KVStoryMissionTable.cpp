@@ -6,7 +6,13 @@
 #include "game/missions/story/KVDefenderMissions.h"
 #include "game/missions/story/KVEvidenceStockpileMissions.h"
 #include "game/missions/story/KVGolthaRezazMissions.h"
+#include "game/missions/story/KVCoalitionMissions.h"
+#include "game/missions/story/KVDeathCourtMissions.h"
+#include "game/missions/story/KVDefenderMissions.h"
+#include "game/missions/story/KVEvidenceStockpileMissions.h"
+#include "game/missions/story/KVHiddenLabMissions.h"
 #include "game/missions/story/KVOrbitalDeliveryMissions.h"
+#include "game/missions/story/KVPirateClientMissions.h"
 #include "game/missions/story/KVPitFightMissions.h"
 #include "game/missions/story/KVPlagueStoryMissions.h"
 #include "game/missions/story/KVSmugglerCorsairMissions.h"
@@ -98,6 +104,32 @@ const StoryDefinition kStoryDefinitions[] = {
     {5115, &KVCourtEvidenceMissions::buildMountingPressure},
     {5120, &KVCourtEvidenceMissions::buildConspiracyInMotion},
     {5201, &KVCourtEvidenceMissions::buildRunningGuns},
+    {5310, &KVDeathCourtMissions::buildDelayedSettlement},
+    {5311, &KVDeathCourtMissions::buildMoreThanMeetsTheEye},
+    {5312, &KVDeathCourtMissions::buildWitnessProtection},
+    {5313, &KVDeathCourtMissions::buildUnderGuard},
+    {5314, &KVDeathCourtMissions::buildDeathCourtPetition},
+    {5315, &KVDeathCourtMissions::buildWarrantAmbush},
+    {5316, &KVDeathCourtMissions::buildVanishingAct},
+    {5317, &KVDeathCourtMissions::buildWarrantAmbush},
+    {5402, &KVHiddenLabMissions::buildPullingTheThread},
+    {5403, &KVHiddenLabMissions::buildUndisclosedLocation},
+    {5404, &KVHiddenLabMissions::buildUndisclosedLocation},
+    {6020, &KVCoalitionMissions::buildSeatingTour},
+    {6021, &KVCoalitionMissions::buildSeatingTour},
+    {6025, &KVCoalitionMissions::buildDadirerMissive},
+    {6026, &KVCoalitionMissions::buildFalseTrail},
+    {6105, &KVCoalitionMissions::buildDuduzGuidance},
+    {6602, &KVPirateClientMissions::buildPiratesBehindEveryZore},
+    {8009, &KVPirateClientMissions::buildClientFlight},
+    {9004, &KVPirateClientMissions::buildClientFlight},
+    {9008, &KVPirateClientMissions::buildStockpiledForRiches},
+    {9010, &KVPirateClientMissions::buildXenoSearch},
+    {9013, &KVPirateClientMissions::buildXenoSearch},
+    {9031, &KVPirateClientMissions::buildVuvedozeDown},
+    {10021, &KVCoalitionMissions::buildNegotiatorTour},
+    {10022, &KVCoalitionMissions::buildNegotiatorTour},
+    {10023, &KVCoalitionMissions::buildSeatingTour},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/missions/KVMissionFactory.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
@@ -56,6 +58,21 @@ protected:
             values.push_back(std::stoi(value));
         }
         return values;
+    }
+    // One story id built over seeds 1 to 5: each build is offered with its
+    // steps at real zones, and no text a player reads is empty or keeps a
+    // placeholder.
+    void expectWholeOverSeeds(int missionId) {
+        for (int seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(std::to_string(missionId) + " seed " + std::to_string(seed));
+            const int id = buildStory(missionId, seed);
+            ASSERT_GT(id, 0);
+            EXPECT_EQ(count("GameMissionStep WHERE missionId = " + std::to_string(id) + " AND mapZoneId <= 0"), 0);
+            for (const std::string& text : playerTexts(id)) {
+                EXPECT_FALSE(text.empty());
+                EXPECT_EQ(text.find('%'), std::string::npos) << text;
+            }
+        }
     }
     int zoneOfStep(int missionId, int index) { return numbers("mapZoneId", "GameMissionStep", missionId).at(index); }
     // A story contact of the id in a civil zone of the faction; its _id.
