@@ -227,6 +227,10 @@ void KVCombatCrew::buildBackground() {
         const float rise = isCompactLayout(-1) ? 113.74999f : 175.0f;
         picture->setPosition(CCPoint(0, static_cast<float>(groundY) + rise));
         picture->setScale(size.width / picture->getContentSize().width);
+        // An opaque picture: drawn without blending it looks the same and
+        // hides the grid beneath it, so the fighters' moving parts redraw
+        // one layer instead of two.
+        picture->setBlendFunc(engine::ccBlendFunc{GL_ONE, GL_ZERO});
         addChildWithZ(picture, -1);
     }
 }
