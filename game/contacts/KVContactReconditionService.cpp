@@ -203,9 +203,9 @@ KVELinearLayer* KVZoneContactDetails::showReconditionPanel() {
         textArea("Removing a Trait will free up a slot for a new Trait mutation based on our choices and "
                  "actions. Removing a Trait does not guarantee that Trait may not return in a subsequent "
                  "mutation.",
-                 -1, kKVFontBodySmallGold, 0, "", w));
+                 -1, kKVFontBodySmallGold, 3, "", w));
     const bool outbreak = getGameDb()->readGameState(kClinicOutbreakState)->getId() != -1;
-    panel->addNode(textArea(Clinic::listLine(kind, outbreak), -1, kKVFontBodySmallWhite, 0, "", w));
+    panel->addNode(textArea(Clinic::listLine(kind, outbreak), -1, kKVFontBodySmallWhite, 3, "", w));
     const std::string refused = Clinic::refusal(*m_contact, m_effectiveRep);
     if (!refused.empty()) {
         panel->addNode(
@@ -240,7 +240,7 @@ KVELinearLayer* KVZoneContactDetails::showReconditionPanel() {
     }
     if (!listed) {
         panel->addNode(textArea("No members of our crew have Traits that can be reconditioned.", -1,
-                                kKVFontBodySmallBlue, 0, "", w));
+                                kKVFontBodySmallBlue, 3, "", w));
     }
     return panel;
 }
