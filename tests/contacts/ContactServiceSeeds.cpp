@@ -39,18 +39,20 @@ int ContactServiceSeeds::seedLinkedContact(int from, int linkScore, int contactR
     seed.contactRep = contactRep;
     const int contactId = m_stage.seedContact(seed);
     m_stage.changeSave(rowFormat("UPDATE GameContact SET characterKnows = 0 WHERE _id = %d;", contactId));
-    m_stage.changeSave(rowFormat("INSERT INTO GameContactLink (gameContactId1, gameContactId2, linkTypeId, "
-                                 "characterKnows, createdTurn, linkScore) VALUES (%d, %d, 1, 1, 1, %d);",
-                                 from, contactId, linkScore));
+    m_stage.changeSave(
+        rowFormat("INSERT INTO GameContactLink (gameContactId1, gameContactId2, linkTypeId, "
+                  "characterKnows, createdTurn, linkScore) VALUES (%d, %d, 1, 1, 1, %d);",
+                  from, contactId, linkScore));
     return contactId;
 }
 
 int ContactServiceSeeds::giveCaptainTrait(int traitId) {
     KVEGameCharacterModel* captain = m_stage.map->getShipSprite()->getCaptain();
     KWGGameDb* db = m_stage.map->getGameDb();
-    m_stage.changeSave(rowFormat("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, "
-                                 "optionId) VALUES (%d, %d, 1, 0);",
-                                 captain->getId(), traitId));
+    m_stage.changeSave(
+        rowFormat("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, "
+                  "optionId) VALUES (%d, %d, 1, 0);",
+                  captain->getId(), traitId));
     captain->setTraits(db->readGameCharacterTraits(captain->getId()));
     return m_stage.committed("SELECT max(_id) FROM GameCharacterTrait;");
 }

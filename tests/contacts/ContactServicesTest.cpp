@@ -177,8 +177,8 @@ TEST(ContactIntroductionRules, DiscountsCapAndNeverPayTheCaptain) {
         int talent;
         bool smooth, shrewd;
         int percent;
-    } rows[] = {{65, true, false, 75}, {65, false, false, 65}, {0, false, true, 25}, {65, true, true, 75},
-                {0, true, false, 15},  {20, false, true, 45}};
+    } rows[] = {{65, true, false, 75}, {65, false, false, 65}, {0, false, true, 25},
+                {65, true, true, 75},  {0, true, false, 15},   {20, false, true, 45}};
     for (const auto& row : rows) {
         EXPECT_EQ(KVContactIntroductionService::discountPercent(row.talent, row.smooth, row.shrewd), row.percent)
             << row.talent << " " << row.smooth << " " << row.shrewd;
@@ -191,9 +191,9 @@ TEST(ContactIntroductionRules, DiscountsCapAndNeverPayTheCaptain) {
 
 struct IntroCase {
     const char* name;
-    int captainTrait;  // 0 none
-    int startRepBonus; // over the candidate's own, at level 1 of the service
-    int discount;      // percent off the shown price
+    int captainTrait;   // 0 none
+    int startRepBonus;  // over the candidate's own, at level 1 of the service
+    int discount;       // percent off the shown price
 };
 
 class ContactIntroductionTest : public ContactServicesTest, public ::testing::WithParamInterface<IntroCase> {};
