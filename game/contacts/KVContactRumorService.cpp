@@ -7,6 +7,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -203,7 +204,9 @@ void KVZoneContactDetails::showRumorResult(const std::string& text, int planetId
     pane->addNode(textArea(lasts, -1, kKVFontBodySmallBlue, 3, "icon_prop_duration.png", w));
     engine::CCNode* bar = engine::CCNode::create();
     bar->setContentSize(CCSize(w, 70));
-    if (engine::CCSprite* back = engine::CCSprite::createWithSpriteFrameName("ui_table9_menubar.png")) {
+    if (engine::extension::CCScale9Sprite* back =
+            KVEInterfaceBuilder::frameWithInsets("ui_table9_menubar.png", engine::CCRect(10, 10, 180, 28))) {
+        back->setContentSize(CCSize(456, 58));
         back->setPosition(CCPoint(w / 2, 35));
         bar->addChildKeepZ(back);
     }
@@ -226,8 +229,9 @@ void KVZoneContactDetails::showRumorResult(const std::string& text, int planetId
         for (const auto& face : faces) {
             engine::CCSprite* caption = engine::CCSprite::createWithSpriteFrameName(face.frame.c_str());
             if (face.image == nullptr || caption == nullptr) continue;
-            caption->setPosition(
-                CCPoint(face.image->getContentSize().width / 2, face.image->getContentSize().height / 2));
+            const CCSize room = face.image->getContentSize();
+            caption->setScale(std::min(1.0f, (room.width - 24) / caption->getContentSize().width));
+            caption->setPosition(CCPoint(room.width / 2, room.height / 2));
             face.image->addChildKeepZ(caption);
         }
     }

@@ -389,18 +389,17 @@ engine::CCNode* KVZoneContactDetails::finishOfferSheet(engine::CCNode* sheet, en
                                                        const std::string& title, int itemId, float lift) {
     const float w = static_cast<float>(m_panelWidth);
     const int kind = std::abs(service);
-    float h = 0;
+    // Black market: the permit grade the contact guarantees, under the explanation
+    float h = service == KVContactServiceBlackMarket ? addPermitGradeLine(sheet, lift + 160) : 0;
     if (!text.empty()) {
         const bool portraitRoom = service == KVContactServiceTraitConditioning;
         engine::CCNode* explanation =
             textArea(text, -1, kKVFontBodySmallWhite, 10, panelsExplanationIcon(kind, service > 0, credits),
                      portraitRoom ? w - 210 : w - 120);
-        explanation->setPosition(CCPoint(portraitRoom ? 138 : 48, lift + 160));
+        explanation->setPosition(CCPoint(portraitRoom ? 138 : 48, lift + 160 + h));
         sheet->addChildWithZ(explanation, 2);
-        h = explanation->getContentSize().height;
+        h += explanation->getContentSize().height;
     }
-    // Black market: the permit grade the contact guarantees
-    if (service == KVContactServiceBlackMarket) h += addPermitGradeLine(sheet, lift + 160 + h);
     const float d = h + lift;
     frame->setContentSize(CCSize(w, d + 150));
     engine::CCLabelBMFont* heading = label(title.c_str(), -1, kKVFontModalTitle, 0);

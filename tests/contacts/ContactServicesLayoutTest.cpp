@@ -10,22 +10,24 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVXGameDataModel.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "tests/support/LayoutTable.h"
 
 namespace {
 
 class ContactServicesLayoutTest : public layoutcheck::ScreenTableTest<ContactStage, ContactServicesLayoutTest> {
 public:
-    // The contact's screen with money to spend and no faction standing, after
-    // the seeding, with the service's panel open.
+    // The contact's screen with money to spend, no faction standing and the
+    // rows seeded, with the service's panel open.
     engine::CCNode* serviceOf(const SeededContact& seed, int service,
                               const std::function<void(ContactServicesLayoutTest&, int contactId)>& seedRows) {
         const int contactId = seedContact(seed);
+        KVZoneContactDetails* screen = openContact(contactId);
+        if (screen == nullptr) return nullptr;
+        // After the landing, which learns the zone's own rumors.
         if (seedRows) seedRows(*this, contactId);
         map->getGameData()->setMoney(60000);
         map->getGameData()->setTurn(100);
-        KVZoneContactDetails* screen = openContact(contactId);
-        if (screen == nullptr) return nullptr;
         screen->getFactionRank()->setRep(0);
         screen->buildServiceList();
         if (!screen->showServicePanel(service)) return nullptr;
@@ -73,6 +75,15 @@ const layoutcheck::TableScreen<ContactServicesLayoutTest> kServiceScreens[] = {
     {"RareGoods",
      [](ContactServicesLayoutTest& t) {
          return t.serviceOf({29, 40, 60}, KVContactServiceRareGoods, nullptr);
+     }},
+    {"RareGoodsSlider",
+     [](ContactServicesLayoutTest& t) -> engine::CCNode* {
+         auto* screen =
+             static_cast<KVZoneContactDetails*>(t.serviceOf({29, 40, 60}, KVContactServiceRareGoods, nullptr));
+         if (screen == nullptr || screen->getScrollView() == nullptr) return nullptr;
+         screen->getScrollView()->setContentOffset(engine::CCPoint(0, 0), false);  // the sheet at the bottom
+         t.advance(0.2f);
+         return screen;
      }},
     {"BlackMarket",
      [](ContactServicesLayoutTest& t) {
