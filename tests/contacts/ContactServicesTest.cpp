@@ -149,6 +149,20 @@ TEST_F(ContactServicesTest, WithEveryRumorKnownNothingIsSoldWhateverAsks) {
     EXPECT_EQ(contactValue("contactRep"), 40);
 }
 
+TEST_F(ContactServicesTest, ALongGoneRumorIsExtendedFromItsOldEndAndSaidToExpireSoon) {
+    KVZoneContactDetails* screen = openServices({9, 40, 60});
+    ASSERT_NE(screen, nullptr);
+    seeds.knowEveryRumor();
+    const int rumorId = seeds.seedPlanetRumor(10, -1000);
+    game()->setTurn(500);
+    game()->setMoney(100000);
+    screen->performService(KVContactServiceSalvageRumors, 0);
+    const int end = committed(rowFormat("SELECT turnEnding FROM RumorPlanet WHERE _id = %d;", rumorId));
+    EXPECT_GE(end, -600);
+    EXPECT_LE(end, -401);
+    EXPECT_TRUE(showsLabelText(screen->getPanel(), "It is estimated that the Rumor will expire very soon."));
+}
+
 TEST_F(ContactServicesTest, ARumorPurchaseTheContactWouldRefuseChargesNothing) {
     KVZoneContactDetails* screen = openServices({9, 2, 60});  // too little Personal Rep
     ASSERT_NE(screen, nullptr);
