@@ -75,6 +75,7 @@ KVZoneContactDetails::~KVZoneContactDetails() {
     if (m_contact != nullptr) m_contact->release();
     if (m_factionRank != nullptr) m_factionRank->release();
     if (m_panelContainer != nullptr) m_panelContainer->release();
+    if (m_readyTalent != nullptr) m_readyTalent->release();
 }
 
 bool KVZoneContactDetails::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, int contactId) {

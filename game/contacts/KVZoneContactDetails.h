@@ -43,6 +43,7 @@ class KVContactStoryHooks;
 class KVContactServiceLevels;
 class KVECharacterRankModel;
 class KVEGameContactModel;
+class KVETalentModel;
 class KVEGridView;
 class KVELinearLayer;
 class KVRegionMap;
@@ -146,6 +147,25 @@ public:
     virtual void openEquipmentPurchase();
     virtual void openEquipmentSale();
 
+    // ---- Rumors, introductions, trait reconditioning, rare goods and the
+    // black market: each service's panel and purchase (KVContactRumorService,
+    // KVContactIntroductionService, KVContactReconditionService,
+    // KVContactRareGoodsService, KVContactBlackMarketService).
+    virtual KVELinearLayer* showRumorPanel(int service);
+    virtual void buyRumor(int service);
+    virtual KVELinearLayer* showIntroductionsPanel();
+    virtual void buyIntroduction(int candidateId);
+    virtual KVELinearLayer* showReconditionPanel();
+    virtual void reconditionTrait(int traitRowId);
+    virtual KVELinearLayer* showRareGoodsPanel();
+    virtual void buyRareGoods();
+    virtual KVELinearLayer* showBlackMarketPanel();
+    void onUnitsSliderChanged(engine::CCObject* slider, unsigned int event);
+    void onPlotRouteTapped(engine::CCObject* sender);
+    int getPurchaseUnits() const { return m_purchaseUnits; }
+    int getPurchaseUnitPrice() const { return m_purchaseUnitPrice; }
+    KVETalentModel* getReadyTalent() const { return m_readyTalent; }
+
     // ---- Overlays
     void overlayClosed() override { closeOverlay(); }
     void overlayChanged() override {}
@@ -213,6 +233,17 @@ private:
     void contactSays(const std::string& text);
     void notYetToast(const std::string& what);
     KVContactStoryHooks storyHooks() const;
+    // Rumors, introductions, trait reconditioning, rare goods, black market
+    void setReadyTalent(KVETalentModel* talent);
+    void showRumorResult(const std::string& text, int planetId, int turnEnding);
+    engine::CCNode* showUnitsOfferSheet(int service, int unitPrice, int personalRepCost, int effectiveRepRequired,
+                                        int influenceRequired, const std::string& title, const std::string& text);
+    engine::CCNode* finishOfferSheet(engine::CCNode* sheet, engine::extension::CCScale9Sprite* frame, int service,
+                                     int credits, const std::string& text, const std::string& title, int itemId,
+                                     float lift);
+    void addBearerPortrait(engine::CCNode* sheet, int traitRowId);
+    std::string introductionWhereText(KVEGameContactModel* candidate);
+    float addPermitGradeLine(engine::CCNode* sheet, float y);
 
     KVZoneDelegate* m_zoneDelegate = nullptr;        // the host zone; not retained
     KVRegionMap* m_map = nullptr;                    // the running game; not retained
@@ -256,4 +287,12 @@ private:
     engine::CCLabelBMFont* m_influenceLabel = nullptr;
     engine::CCLabelBMFont* m_paneTitleLabel = nullptr;
     engine::extension::CCScale9Sprite* m_paneTitleBox = nullptr;
+    // Rumors, introductions, trait reconditioning, rare goods, black market
+    KVETalentModel* m_readyTalent = nullptr;  // retained; the talent the shown panel found; null none
+    int m_purchaseUnits = 0;                  // the rare goods' units chosen on the slider
+    int m_purchaseResourceId = -1;            // the rare resource offered; -1 none
+    int m_purchaseUnitPrice = 0;
+    std::string m_purchaseGoodsName;
+    engine::CCLabelBMFont* m_unitsLabel = nullptr;       // in the shown slider sheet; null none
+    engine::CCLabelBMFont* m_totalPriceLabel = nullptr;  // in the shown slider sheet; null none
 };

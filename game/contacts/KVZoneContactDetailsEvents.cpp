@@ -15,7 +15,6 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
-#include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
@@ -147,6 +146,24 @@ void KVZoneContactDetails::performService(int service, int argument) {
         return;
     case KVContactServiceSellScience:
         openIntelSale(2);
+        return;
+    // Rumors, introductions, trait reconditioning, rare goods, black market
+    case KVContactServiceBlackMarket:
+        openBlackMarketAccess();
+        return;
+    case KVContactServiceIntroductions:
+        buyIntroduction(argument);
+        return;
+    case KVContactServiceRareGoods:
+        buyRareGoods();
+        return;
+    case KVContactServiceTraitConditioning:
+        reconditionTrait(argument);
+        return;
+    case KVContactServiceSalvageRumors:
+    case KVContactServiceEconomicRumors:
+    case KVContactServiceRecruitmentRumors:
+        buyRumor(service);
         return;
     default:
         notYetToast(std::string("The ") + specialServiceName(service));
@@ -356,7 +373,7 @@ void KVZoneContactDetails::openIntelSale(int kind) {
 // ---- The black market
 
 void KVZoneContactDetails::openBlackMarketAccess() {
-    const int level = KVBlackMarketSponsor::offeredServiceLevel(getGameDb(), m_contact->getId());
+    const int level = levels().currentLevel(KVContactServiceBlackMarket);
     KVZoneMarketOps* screen = level > 0 && m_zoneDelegate != nullptr
                                   ? KVZoneMarketOps::create(m_zoneDelegate, m_contact->getId(), level, m_map)
                                   : nullptr;

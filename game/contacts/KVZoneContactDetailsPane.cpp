@@ -257,11 +257,19 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceWingGear:
         m_contact->setOfferService(service);
         return showEquipmentPanel();
+    // Rumors, introductions, trait reconditioning, rare goods, black market
     case KVContactServiceBlackMarket:
-        // The market's own panel is not in the game yet: the access game
-        // opens at once.
-        openBlackMarketAccess();
-        return nullptr;
+        return showBlackMarketPanel();
+    case KVContactServiceIntroductions:
+        return showIntroductionsPanel();
+    case KVContactServiceRareGoods:
+        return showRareGoodsPanel();
+    case KVContactServiceTraitConditioning:
+        return showReconditionPanel();
+    case KVContactServiceSalvageRumors:
+    case KVContactServiceEconomicRumors:
+    case KVContactServiceRecruitmentRumors:
+        return showRumorPanel(service);
     case KVContactServiceEdict:
     case KVContactServiceRank:
     case KVContactServicePermit:
@@ -270,13 +278,7 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceSellScience:
         return showSellIntelPanel(2);
     case KVContactServiceRecruit:
-    case KVContactServicePardon:
-    case KVContactServiceIntroductions:
-    case KVContactServiceRareGoods:
-    case KVContactServiceTraitConditioning:
-    case KVContactServiceSalvageRumors:
-    case KVContactServiceEconomicRumors:
-    case KVContactServiceRecruitmentRumors: {
+    case KVContactServicePardon: {
         // Each of these has its own panel, not in the game yet.
         std::string name = specialServiceName(service);
         for (const KVContactTile& tile : m_tiles) {

@@ -75,6 +75,9 @@ const char* panelsButtonWord(int service, bool second) {
     case KVContactServiceSellIntel:
     case KVContactServiceSellScience:
         return "sell";
+    // Black market
+    case KVContactServiceBlackMarket:
+        return "continue";
     default:
         return "purchase";
     }
@@ -333,6 +336,10 @@ engine::CCNode* KVZoneContactDetails::showOfferSheet(int service, int credits, i
                                                      int secondTag) {
     const float w = static_cast<float>(m_panelWidth);
     const int kind = std::abs(service);
+    // Rare goods: the units slider variant
+    if (kind == KVContactServiceRareGoods)
+        return showUnitsOfferSheet(service, credits, personalRepCost, effectiveRepRequired, influenceRequired, title,
+                                   text);
     engine::CCNode* sheet = engine::CCNode::create();
     engine::extension::CCScale9Sprite* frame =
         KVEInterfaceBuilder::frameWithInsets("textarea_bg11.png", engine::CCRect(20, 20, 24, 24));
@@ -346,23 +353,6 @@ engine::CCNode* KVZoneContactDetails::showOfferSheet(int service, int credits, i
         panelsFadeIn(offer, 0.2f, 0.2f);
     }
     addOfferCostRow(sheet, kind, credits, personalRepCost, effectiveRepRequired, influenceRequired, 118);
-    float h = 0;
-    if (!text.empty()) {
-        const bool portraitRoom = service == KVContactServiceTraitConditioning;
-        engine::CCNode* explanation =
-            textArea(text, -1, kKVFontBodySmallWhite, 10, panelsExplanationIcon(kind, service > 0, credits),
-                     portraitRoom ? w - 210 : w - 120);
-        explanation->setPosition(CCPoint(portraitRoom ? 138 : 48, 160));
-        sheet->addChildWithZ(explanation, 2);
-        h = explanation->getContentSize().height;
-    }
-    frame->setContentSize(CCSize(w, h + 150));
-    engine::CCLabelBMFont* heading = label(title.c_str(), -1, kKVFontModalTitle, 0);
-    KVEInterfaceBuilder::fitLabelToWidth(heading, w - 40);
-    heading->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    heading->setPosition(CCPoint(w / 2, h + 196));
-    sheet->addChildWithZ(heading, 2);
-    panelsFadeIn(heading, 0, 0.3f);
     auto button = [&](const char* prefix, int tag, bool second) {
         engine::CCMenuItemSprite* item =
             menuItem(prefix, this, menu_selector(KVZoneContactDetails::onServiceButton), tag > 0 ? tag : -1, tag >= 1);
@@ -389,7 +379,38 @@ engine::CCNode* KVZoneContactDetails::showOfferSheet(int service, int credits, i
     menu->setPosition(CCPoint(w / 2, 23));
     menu->setTouchPriority(-1025);
     sheet->addChildWithZ(menu, 3);
-    sheet->setContentSize(CCSize(w, h + 220));
+    return finishOfferSheet(sheet, frame, service, credits, text, title, itemId, 0);
+}
+
+// The sheet's explanation, its title over it and the frame around both;
+// lift raises them over the slider of the units variant.
+engine::CCNode* KVZoneContactDetails::finishOfferSheet(engine::CCNode* sheet, engine::extension::CCScale9Sprite* frame,
+                                                       int service, int credits, const std::string& text,
+                                                       const std::string& title, int itemId, float lift) {
+    const float w = static_cast<float>(m_panelWidth);
+    const int kind = std::abs(service);
+    // Black market: the permit grade the contact guarantees, under the explanation
+    float h = service == KVContactServiceBlackMarket ? addPermitGradeLine(sheet, lift + 160) : 0;
+    if (!text.empty()) {
+        const bool portraitRoom = service == KVContactServiceTraitConditioning;
+        engine::CCNode* explanation =
+            textArea(text, -1, kKVFontBodySmallWhite, 10, panelsExplanationIcon(kind, service > 0, credits),
+                     portraitRoom ? w - 210 : w - 120);
+        explanation->setPosition(CCPoint(portraitRoom ? 138 : 48, lift + 160 + h));
+        sheet->addChildWithZ(explanation, 2);
+        h += explanation->getContentSize().height;
+    }
+    const float d = h + lift;
+    frame->setContentSize(CCSize(w, d + 150));
+    engine::CCLabelBMFont* heading = label(title.c_str(), -1, kKVFontModalTitle, 0);
+    KVEInterfaceBuilder::fitLabelToWidth(heading, w - 40);
+    heading->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    heading->setPosition(CCPoint(w / 2, d + 196));
+    sheet->addChildWithZ(heading, 2);
+    panelsFadeIn(heading, 0, 0.3f);
+    // Trait reconditioning: the bearer's portrait beside the explanation
+    if (service == KVContactServiceTraitConditioning) addBearerPortrait(sheet, itemId);
+    sheet->setContentSize(CCSize(w, d + 220));
     return sheet;
 }
 
@@ -402,6 +423,7 @@ void KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int 
                              kind == KVContactServiceSellIntel || kind == KVContactServiceSellScience;
     std::string money = formatMoney(credits);
     money = credits == 0 && dashForFree ? "-" : money.substr(1);
+    if (kind == KVContactServiceRareGoods) money += "/u";  // rare goods: the price of a unit
     auto figure = [](int value) { return value == 0 ? std::string("-") : rowFormat("%d", value); };
     const struct {
         std::string value;

@@ -352,7 +352,10 @@ TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOp
     ASSERT_NE(screen, nullptr);
     const std::vector<int> kinds = detailsKinds(screen);
     ASSERT_NE(std::find(kinds.begin(), kinds.end(), KVContactServiceBlackMarket), kinds.end());
-    EXPECT_FALSE(screen->showServicePanel(KVContactServiceBlackMarket));
+    screen->getFactionRank()->setRep(20);  // the trading house's first level
+    screen->buildServiceList();
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceBlackMarket));
+    screen->performService(KVContactServiceBlackMarket, 0);
     advance(0.5f);
     ASSERT_NE(detailsOnStage<KVZoneMarketOps>(), nullptr);
     // The attempt wins access at level 2 and the captain comes back.
