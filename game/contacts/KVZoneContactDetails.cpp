@@ -27,6 +27,7 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -75,6 +76,13 @@ KVZoneContactDetails::~KVZoneContactDetails() {
     if (m_contact != nullptr) m_contact->release();
     if (m_factionRank != nullptr) m_factionRank->release();
     if (m_panelContainer != nullptr) m_panelContainer->release();
+    setReadyTalent(nullptr);
+}
+
+void KVZoneContactDetails::setReadyTalent(KVETalentModel* talent) {
+    if (talent != nullptr) talent->retain();
+    if (m_readyTalent != nullptr) m_readyTalent->release();
+    m_readyTalent = talent;
 }
 
 bool KVZoneContactDetails::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, int contactId) {

@@ -45,6 +45,7 @@ class KVECharacterRankModel;
 class KVEGameContactModel;
 class KVEGridView;
 class KVELinearLayer;
+class KVETalentModel;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
@@ -130,6 +131,15 @@ public:
     virtual void payForService(int service, int creditDiscountPercent, int repDiscountPercent, int extraCredits);
     // Starts a story block for the contact when it may run now.
     virtual void openStoryBlock(int blockId);
+
+    // ---- Military rank, edict, trade permit, pardon and recruit services
+    friend class KVContactGradeService;
+    friend class KVContactPardonService;
+    friend class KVContactRecruitService;
+    KVETalentModel* getReadyTalent() const { return m_readyTalent; }
+    void setReadyTalent(KVETalentModel* talent);
+    int getNewRecruitId() const { return m_newRecruitId; }
+    bool getReviewEachRecruit() const { return m_reviewEachRecruit; }
 
     // ---- Child screens
     virtual void onChildScreenOpened(engine::CCNode* screen);
@@ -256,4 +266,7 @@ private:
     engine::CCLabelBMFont* m_influenceLabel = nullptr;
     engine::CCLabelBMFont* m_paneTitleLabel = nullptr;
     engine::extension::CCScale9Sprite* m_paneTitleBox = nullptr;
+    // Military rank, edict, trade permit, pardon and recruit services
+    KVETalentModel* m_readyTalent = nullptr;  // retained; the talent a panel found; null none
+    int m_newRecruitId = -1;                  // the recruit under review; -1 none
 };

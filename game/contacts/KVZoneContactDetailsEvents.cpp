@@ -17,6 +17,7 @@
 #include "game/advice/KVBarkBox.h"
 #include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/contacts/KVContactGradeService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -108,6 +109,8 @@ void KVZoneContactDetails::onServiceButton(engine::CCObject* sender) {
 // A level the captain cannot buy now is refused whatever asks for it: the
 // panel's disabled button is not the only way in.
 bool KVZoneContactDetails::refusedService(int service) {
+    // Military rank, edict, trade permit, pardon and recruit services
+    if (KVContactGradeService::handles(service)) return KVContactGradeService(*this).refuse(service);
     const KVContactServiceLevels standing = levels();
     int kind = service;
     int state = KVLevelReady;
@@ -136,6 +139,12 @@ void KVZoneContactDetails::performService(int service, int argument) {
     (void)argument;
     if (refusedService(service)) return;
     switch (service) {
+    // Military rank, edict, trade permit, pardon and recruit services
+    case KVContactServiceEdict:
+    case KVContactServiceRank:
+    case KVContactServicePermit:
+        KVContactGradeService(*this).buy(service);
+        break;
     case KVContactServiceEquipmentBuy:
         openEquipmentPurchase();
         break;
@@ -155,14 +164,6 @@ void KVZoneContactDetails::performService(int service, int argument) {
     buildServiceList();
 }
 
-// A discount of more than 100 percent charges nothing; it never pays the
-// captain.
-static int eventsDiscounted(int amount, int percent) {
-    if (percent < 1) return amount;
-    const float left = static_cast<float>(amount) * (1.0f - static_cast<float>(percent) / 100.0f);
-    return std::max(static_cast<int>(left), 0);
-}
-
 void KVZoneContactDetails::payForService(int service, int creditDiscountPercent, int repDiscountPercent,
                                          int extraCredits) {
     const KVContactServiceLevels standing = levels();
@@ -175,8 +176,8 @@ void KVZoneContactDetails::payForService(int service, int creditDiscountPercent,
     } else if (service == KVContactServiceIntroductions) {
         charged = std::max(cost, extraCredits);
     }
-    charged = eventsDiscounted(charged, creditDiscountPercent);
-    repCost = eventsDiscounted(repCost, repDiscountPercent);
+    charged = KVContactServiceLevels::discounted(charged, creditDiscountPercent);
+    repCost = KVContactServiceLevels::discounted(repCost, repDiscountPercent);
     const int money = getGameData()->getMoney() - charged;
     getGameData()->setMoney(money > 0 ? money : 0);
     m_contact->setContactRep(m_contact->getContactRep() - repCost);

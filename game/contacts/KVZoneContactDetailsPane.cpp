@@ -19,6 +19,7 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "game/contacts/KVContactGradeService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -262,9 +263,11 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
         // opens at once.
         openBlackMarketAccess();
         return nullptr;
+    // Military rank, edict, trade permit, pardon and recruit services
     case KVContactServiceEdict:
     case KVContactServiceRank:
     case KVContactServicePermit:
+        return KVContactGradeService(*this).showPanel(service);
     case KVContactServiceSellIntel:
         return showSellIntelPanel(1);
     case KVContactServiceSellScience:

@@ -70,6 +70,16 @@ void ContactStage::closeGame() {
     engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
+void ContactStage::continueGame() {
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    frames(2);
+    hub = nullptr;
+    map.reset();
+    map = std::make_unique<ContactStageMap>();
+    map->openLikeTheScene();
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+}
+
 int ContactStage::seedContact(const SeededContact& seed) {
     KVEMapZoneModel* zone = map->getGameDb()->readMapZone(zoneId);
     char sql[700];

@@ -74,6 +74,9 @@ public:
     // Runs a change on the save between two of the game's transactions.
     void changeSave(const std::string& sql);
     void closeGame();
+    // Quits the running game without saving and continues it as a player
+    // would: what was not committed is gone; the hub is closed.
+    void continueGame();
 
     TemporaryHome home{"contacts"};
     int zoneId = -1;
