@@ -18,6 +18,7 @@
 #include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVContactGradeService.h"
+#include "game/contacts/KVContactPardonService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -136,7 +137,6 @@ bool KVZoneContactDetails::refusedService(int service) {
 }
 
 void KVZoneContactDetails::performService(int service, int argument) {
-    (void)argument;
     if (refusedService(service)) return;
     switch (service) {
     // Military rank, edict, trade permit, pardon and recruit services
@@ -144,6 +144,10 @@ void KVZoneContactDetails::performService(int service, int argument) {
     case KVContactServiceRank:
     case KVContactServicePermit:
         KVContactGradeService(*this).buy(service);
+        break;
+    case KVContactServicePardon:
+    case KVContactServiceUniversalPardon:
+        KVContactPardonService(*this).buy(service, argument);
         break;
     case KVContactServiceEquipmentBuy:
         openEquipmentPurchase();

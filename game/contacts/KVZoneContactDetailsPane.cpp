@@ -20,14 +20,17 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/contacts/KVContactGradeService.h"
+#include "game/contacts/KVContactPardonService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVRegionMap.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapResourceQuadrantModel.h"
+#include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/ContactServiceTexts.h"
 #include "ui/base/KVStyle.h"
@@ -268,12 +271,13 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceRank:
     case KVContactServicePermit:
         return KVContactGradeService(*this).showPanel(service);
+    case KVContactServicePardon:
+        return KVContactPardonService(*this).showPanel();
     case KVContactServiceSellIntel:
         return showSellIntelPanel(1);
     case KVContactServiceSellScience:
         return showSellIntelPanel(2);
     case KVContactServiceRecruit:
-    case KVContactServicePardon:
     case KVContactServiceIntroductions:
     case KVContactServiceRareGoods:
     case KVContactServiceTraitConditioning:

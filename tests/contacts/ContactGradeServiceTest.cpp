@@ -52,11 +52,8 @@ public:
         rank->setRank(service == KVContactServiceRank ? before.held : 0);
         rank->setEdict(service == KVContactServiceEdict ? before.held : 0);
         rank->setPermit(service == KVContactServicePermit ? before.held : 0);
-        map->getGameData()->setMoney(before.money);
-        map->getGameData()->setTurn(before.turn);
-        map->getGameDb()->updateGameDataPosition(map->getGameData());
         map->getGameDb()->updateCharacterRank(rank);
-        map->commitGame();
+        setMoneyAndTurn(before.money, before.turn);
         screen->refreshHeader(false);
         return screen;
     }
@@ -68,25 +65,6 @@ public:
         return committed(rowFormat("SELECT %s FROM CharacterRank WHERE factionId = %d;", column,
                                    map->getGameDb()->readMapZone(zoneId)->getFactionId()));
     }
-    int savedMoney() { return committed("SELECT money FROM GameData;"); }
-    int savedTurn() { return committed("SELECT turn FROM GameData;"); }
-    int savedContactRep() {
-        return committed(rowFormat("SELECT contactRep FROM GameContact WHERE _id = %d;", contactId));
-    }
-    int lastLogType() { return committed("SELECT entryTypeId FROM CaptainsLog ORDER BY _id DESC LIMIT 1;"); }
-
-    // The captain with a ready talent whose skill (Negotiate) is exactly
-    // skill; the talent's GameTalent _id.
-    int readyTalent(int talentType, int skill) {
-        KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
-        captain->setSkNegotiate(captain->getSkNegotiate() + skill - captain->getSkillByKey("SKILLS_NEGOTIATE"));
-        changeSave(
-            rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
-                      "VALUES (%d, %d, 1, -1000);",
-                      captain->getGameCharacterId(), talentType));
-        return committed("SELECT max(_id) FROM GameTalent;");
-    }
-
     int contactId = -1;
 };
 
@@ -132,7 +110,7 @@ TEST_P(ContactGradePurchaseTest, APurchaseCommitsItsRowsOrIsRefusedWhenItRuns) {
     screen->performService(c.service, 0);
     EXPECT_EQ(grade(c.service), c.gradeAfter);
     EXPECT_EQ(savedMoney(), c.moneyAfter);
-    EXPECT_EQ(savedContactRep(), c.contactRepAfter);
+    EXPECT_EQ(savedContactRep(contactId), c.contactRepAfter);
     EXPECT_EQ(savedTurn(), c.turnAfter);
     if (c.logType == -1) {
         EXPECT_EQ(committed("SELECT count(*) FROM CaptainsLog;"), logBefore);
@@ -202,7 +180,7 @@ TEST_F(ContactGradeServiceTest, APermitTalentShowsThePersonalRepItBurns) {
     EXPECT_EQ(offer.repCost, 4);
     EXPECT_NE(offer.talentText.find("reduced the Personal Rep Cost by 2."), std::string::npos) << offer.talentText;
     screen->performService(KVContactServicePermit, 0);
-    EXPECT_EQ(savedContactRep(), 56);
+    EXPECT_EQ(savedContactRep(contactId), 56);
     EXPECT_EQ(savedMoney(), 90000 - offer.price);
 }
 

@@ -9,8 +9,10 @@
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -78,6 +80,25 @@ void ContactStage::continueGame() {
     map = std::make_unique<ContactStageMap>();
     map->openLikeTheScene();
     map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+}
+
+int ContactStage::savedContactRep(int contactId) {
+    return committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";");
+}
+
+void ContactStage::setMoneyAndTurn(int money, int turn) {
+    map->getGameData()->setMoney(money);
+    map->getGameData()->setTurn(turn);
+    map->getGameDb()->updateGameDataPosition(map->getGameData());
+    map->commitGame();
+}
+
+int ContactStage::readyTalent(int talentType, int skill) {
+    KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+    captain->setSkNegotiate(captain->getSkNegotiate() + skill - captain->getSkillByKey("SKILLS_NEGOTIATE"));
+    changeSave("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) VALUES (" +
+               std::to_string(captain->getGameCharacterId()) + ", " + std::to_string(talentType) + ", 1, -1000);");
+    return committed("SELECT max(_id) FROM GameTalent;");
 }
 
 int ContactStage::seedContact(const SeededContact& seed) {

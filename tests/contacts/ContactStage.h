@@ -74,6 +74,16 @@ public:
     // Runs a change on the save between two of the game's transactions.
     void changeSave(const std::string& sql);
     void closeGame();
+    // Figures of the committed save.
+    int savedMoney() { return committed("SELECT money FROM GameData;"); }
+    int savedTurn() { return committed("SELECT turn FROM GameData;"); }
+    int savedContactRep(int contactId);
+    int lastLogType() { return committed("SELECT entryTypeId FROM CaptainsLog ORDER BY _id DESC LIMIT 1;"); }
+    // Money and turn of the running game, written and committed.
+    void setMoneyAndTurn(int money, int turn);
+    // A ready talent (Talent _id of level 1) of the captain, whose Negotiate
+    // is made exactly skill; the talent's GameTalent _id.
+    int readyTalent(int talentType, int skill);
     // Quits the running game without saving and continues it as a player
     // would: what was not committed is gone; the hub is closed.
     void continueGame();
