@@ -174,7 +174,8 @@ INSERT INTO CharacterLevel (_id, xp, level, skill, job, talent, levelType) VALUE
 
 -- Jobs. Group 1: crew jobs a recruit can hold (option1: 1 marks a fighting
 -- specialist who joins one level higher; option2: the faction whose recruits
--- get bonus attributes; option3: the base job). Group 3: the natural jobs of
+-- get bonus attributes; option3: the base job; option4: the licence that
+-- lifts its recruits, 1 military, 2 trade, 3 bounty). Group 3: the natural jobs of
 -- creatures and machines. Group 2: professions of a captain (option1 and
 -- option2: starting traits; option3: the crew job it builds on; option4:
 -- the home the crew grew up in; option6:
@@ -185,36 +186,36 @@ INSERT INTO JobConfig (_id, groupId, option1, option2, option3, option4, option5
   (2, 1, 0, 0, 2, 0, 0, 2, 0, 'icon_job_crewman.png', 'Crewman', 'Spacer', 'A dependable spacer who turns a hand to anything.', ''),
   (3, 1, 0, 4, 3, 0, 0, 3, 0, 'icon_job_electronics.png', 'Electronics Tech', 'Systems Tech', 'Runs sensors, jammers and the ship''s computers.', ''),
   (4, 1, 0, 2, 4, 0, 0, 4, 0, 'icon_job_gunner.png', 'Gunner', 'Gun Chief', 'Lays the ship''s guns on target.', ''),
-  (5, 1, 0, 2, 5, 0, 0, 5, 0, 'icon_job_marine.png', 'Marine', 'Trooper', 'Shipboard soldier trained for boarding actions.', ''),
+  (5, 1, 0, 2, 5, 1, 0, 5, 0, 'icon_job_marine.png', 'Marine', 'Trooper', 'Shipboard soldier trained for boarding actions.', ''),
   (6, 1, 0, 7, 6, 0, 0, 6, 0, 'icon_job_brawler.png', 'Brawler', 'Bruiser', 'Wades into the front line with fists and blades.', ''),
-  (7, 1, 0, 8, 7, 0, 0, 7, 0, 'icon_job_sniper.png', 'Sniper', 'Marksman', 'Picks off targets from the back of the line.', ''),
+  (7, 1, 0, 8, 7, 3, 0, 7, 0, 'icon_job_sniper.png', 'Sniper', 'Marksman', 'Picks off targets from the back of the line.', ''),
   (8, 1, 1, 3, 8, 0, 0, 8, 0, 'icon_job_breacher.png', 'Breacher', 'Door Kicker', 'First through the hatch in any boarding.', ''),
   (9, 1, 0, 5, 9, 0, 0, 9, 0, 'icon_job_skirmisher.png', 'Skirmisher', 'Raider', 'Fast fighter who harries the enemy front.', ''),
-  (10, 1, 1, 8, 10, 0, 0, 10, 0, 'icon_job_duelist.png', 'Duelist', 'Swordsman', 'A blade fighter of speed and precision.', ''),
-  (11, 1, 1, 1, 11, 0, 0, 11, 0, 'icon_job_gunslinger.png', 'Gunslinger', 'Pistoleer', 'Fights close with a pistol in each hand.', ''),
+  (10, 1, 1, 8, 10, 1, 0, 10, 0, 'icon_job_duelist.png', 'Duelist', 'Swordsman', 'A blade fighter of speed and precision.', ''),
+  (11, 1, 1, 1, 11, 1, 0, 11, 0, 'icon_job_gunslinger.png', 'Gunslinger', 'Pistoleer', 'Fights close with a pistol in each hand.', ''),
   (12, 1, 0, 9, 12, 0, 0, 12, 0, 'icon_job_doctor.png', 'Doctor', 'Ship''s Surgeon', 'Patches up the crew after every fight.', ''),
   (13, 1, 0, 7, 13, 0, 0, 13, 0, 'icon_job_quartermaster.png', 'Quartermaster', 'Purser', 'Keeps the stores, the pay and the peace.', ''),
   (14, 1, 0, 5, 14, 0, 0, 14, 0, 'icon_job_scout.png', 'Scout', 'Ranger', 'Goes first onto every unknown world.', ''),
-  (15, 1, 1, 3, 15, 0, 0, 15, 0, 'icon_job_enforcer.png', 'Enforcer', 'Heavy', 'Muscle that holds the front and scares the rest.', ''),
+  (15, 1, 1, 3, 15, 1, 0, 15, 0, 'icon_job_enforcer.png', 'Enforcer', 'Heavy', 'Muscle that holds the front and scares the rest.', ''),
   (16, 1, 0, 8, 16, 0, 0, 16, 0, 'icon_job_navigator.png', 'Navigator', 'Astrogator', 'Plots jumps and finds the way through the void.', ''),
   (17, 1, 0, 5, 17, 0, 0, 17, 0, 'icon_job_mechanic.png', 'Mechanic', 'Grease Monkey', 'Keeps engines and small craft running.', ''),
   (18, 1, 0, 4, 18, 0, 0, 18, 0, 'icon_job_scientist.png', 'Scientist', 'Researcher', 'Studies worlds, samples and xeno remains.', ''),
-  (19, 1, 0, 1, 19, 0, 0, 19, 0, 'icon_job_infiltrator.png', 'Infiltrator', 'Agent', 'Slips past guards and into secured systems.', ''),
+  (19, 1, 0, 1, 19, 3, 0, 19, 0, 'icon_job_infiltrator.png', 'Infiltrator', 'Agent', 'Slips past guards and into secured systems.', ''),
   (20, 1, 0, 9, 20, 0, 0, 20, 0, 'icon_job_chaplain.png', 'Chaplain', 'Confessor', 'Tends to the spirit of a weary crew.', ''),
   (21, 1, 0, 6, 21, 0, 0, 21, 0, 'icon_job_scavenger.png', 'Scavenger', 'Salvager', 'Strips wrecks for anything worth selling.', ''),
   (22, 1, 0, 6, 22, 0, 0, 22, 0, 'icon_job_rigger.png', 'Rigger', 'Hull Tech', 'Works the hull in vacuum and keeps it whole.', ''),
-  (23, 1, 0, 1, 23, 0, 0, 23, 0, 'icon_job_liaison.png', 'Liaison', 'Envoy', 'Speaks for the ship with officials and factions.', ''),
+  (23, 1, 0, 1, 23, 2, 0, 23, 0, 'icon_job_liaison.png', 'Liaison', 'Envoy', 'Speaks for the ship with officials and factions.', ''),
   (24, 1, 0, 8, 24, 0, 0, 24, 0, 'icon_job_pilot.png', 'Pilot', 'Helmsman', 'Flies the ship and dodges fire.', ''),
-  (25, 1, 3, 2, 25, 0, 0, 25, 0, 'icon_job_shocktrooper.png', 'Shock Trooper', 'Assault Trooper', 'Heavy assault fighter who leads every breach.', ''),
-  (26, 1, 0, 1, 26, 0, 0, 26, 0, 'icon_job_fixer.png', 'Fixer', 'Handler', 'Knows a man who knows a man, and fixes the rest.', ''),
-  (27, 1, 0, 7, 27, 0, 0, 27, 0, 'icon_job_trader.png', 'Trader', 'Factor', 'Finds the margin in every cargo.', ''),
+  (25, 1, 3, 2, 25, 1, 0, 25, 0, 'icon_job_shocktrooper.png', 'Shock Trooper', 'Assault Trooper', 'Heavy assault fighter who leads every breach.', ''),
+  (26, 1, 0, 1, 26, 2, 0, 26, 0, 'icon_job_fixer.png', 'Fixer', 'Handler', 'Knows a man who knows a man, and fixes the rest.', ''),
+  (27, 1, 0, 7, 27, 2, 0, 27, 0, 'icon_job_trader.png', 'Trader', 'Factor', 'Finds the margin in every cargo.', ''),
   (28, 1, 0, 9, 28, 0, 0, 28, 0, 'icon_job_medic.png', 'Medic', 'Corpsman', 'Keeps fighters on their feet in combat.', ''),
-  (29, 1, 1, 5, 29, 0, 0, 29, 0, 'icon_job_xenohunter.png', 'Xeno Hunter', 'Tracker', 'Tracks and kills xeno broods for bounty.', ''),
+  (29, 1, 1, 5, 29, 3, 0, 29, 0, 'icon_job_xenohunter.png', 'Xeno Hunter', 'Tracker', 'Tracks and kills xeno broods for bounty.', ''),
   (30, 1, 1, 3, 30, 0, 0, 30, 0, 'icon_job_commando.png', 'Commando', 'Raider Chief', 'Strikes hard, strikes first and is gone.', ''),
   (31, 1, 0, 5, 31, 0, 0, 31, 0, 'icon_job_pathfinder.png', 'Pathfinder', 'Wayfinder', 'Finds a way through hostile ground unseen.', ''),
   (32, 1, 1, 2, 32, 0, 0, 32, 0, 'icon_job_grenadier.png', 'Grenadier', 'Bombardier', 'Clears rooms with grenades and heavy fire.', ''),
   (33, 1, 0, 6, 33, 0, 0, 33, 0, 'icon_job_engineer.png', 'Engineer', 'Chief Engineer', 'Holds the ship together under fire.', ''),
-  (34, 1, 0, 4, 34, 0, 0, 34, 0, 'icon_job_masteratarms.png', 'Master-at-Arms', 'Provost', 'Keeps discipline aboard and leads the ship''s defence.', ''),
+  (34, 1, 0, 4, 34, 1, 0, 34, 0, 'icon_job_masteratarms.png', 'Master-at-Arms', 'Provost', 'Keeps discipline aboard and leads the ship''s defence.', ''),
   (35, 1, 2, 8, 35, 0, 0, 35, 0, 'icon_job_bomberpilot.png', 'Bomber Pilot', 'Strike Pilot', 'Flies bombers against enemy capital ships.', ''),
   (36, 1, 2, 8, 36, 0, 0, 36, 0, 'icon_job_interceptorpilot.png', 'Interceptor Pilot', 'Fighter Ace', 'Flies interceptors against enemy craft.', ''),
   (37, 1, 1, 3, 37, 0, 0, 37, 0, 'icon_job_boarder.png', 'Boarding Specialist', 'Boarder', 'Leads the charge across the boarding tube.', ''),

@@ -18,6 +18,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/contacts/KVContactOfferRows.h"
+#include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
@@ -414,7 +415,11 @@ void KVZoneContactDetails::keyReleased(int keyCode) {
     }
 }
 
-void KVZoneContactDetails::onDialogResult(int, int) {}
+void KVZoneContactDetails::onDialogResult(int dialogId, int result) {
+    // Military rank, edict, trade permit, pardon and recruit services
+    if (dialogId == kKVContactRecruitReviewDialog) KVContactRecruitService(*this).onReviewResult(result);
+    m_newRecruitId = -1;
+}
 
 // ---- Life cycle
 

@@ -140,6 +140,7 @@ public:
     void setReadyTalent(KVETalentModel* talent);
     int getNewRecruitId() const { return m_newRecruitId; }
     bool getReviewEachRecruit() const { return m_reviewEachRecruit; }
+    void onReviewOptionTapped(engine::CCObject* sender);
 
     // ---- Child screens
     virtual void onChildScreenOpened(engine::CCNode* screen);

@@ -19,6 +19,7 @@
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVContactGradeService.h"
 #include "game/contacts/KVContactPardonService.h"
+#include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -112,6 +113,7 @@ void KVZoneContactDetails::onServiceButton(engine::CCObject* sender) {
 bool KVZoneContactDetails::refusedService(int service) {
     // Military rank, edict, trade permit, pardon and recruit services
     if (KVContactGradeService::handles(service)) return KVContactGradeService(*this).refuse(service);
+    if (KVContactRecruitService::handles(service)) return false;  // the recruit checks its own offer
     const KVContactServiceLevels standing = levels();
     int kind = service;
     int state = KVLevelReady;
@@ -148,6 +150,12 @@ void KVZoneContactDetails::performService(int service, int argument) {
     case KVContactServicePardon:
     case KVContactServiceUniversalPardon:
         KVContactPardonService(*this).buy(service, argument);
+        break;
+    case KVContactServiceRecruit:
+    case KVContactServiceRecruitOfficer:
+    case KVContactServiceSecondRecruit:
+    case KVContactServiceSecondRecruitOfficer:
+        KVContactRecruitService(*this).recruit(service);
         break;
     case KVContactServiceEquipmentBuy:
         openEquipmentPurchase();

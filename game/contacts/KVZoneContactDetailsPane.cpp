@@ -21,6 +21,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/contacts/KVContactGradeService.h"
 #include "game/contacts/KVContactPardonService.h"
+#include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -273,11 +274,12 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
         return KVContactGradeService(*this).showPanel(service);
     case KVContactServicePardon:
         return KVContactPardonService(*this).showPanel();
+    case KVContactServiceRecruit:
+        return KVContactRecruitService(*this).showPanel();
     case KVContactServiceSellIntel:
         return showSellIntelPanel(1);
     case KVContactServiceSellScience:
         return showSellIntelPanel(2);
-    case KVContactServiceRecruit:
     case KVContactServiceIntroductions:
     case KVContactServiceRareGoods:
     case KVContactServiceTraitConditioning:

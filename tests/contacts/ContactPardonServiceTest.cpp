@@ -105,7 +105,9 @@ TEST_P(ContactPardonPurchaseTest, APardonWithTheContactsFactionCommitsOrIsRefuse
     EXPECT_EQ(savedTurn(), 10);  // a pardon with the contact's faction takes no time
     const bool bought = c.moneyAfter != c.before.money;
     EXPECT_EQ(logs(), logsBefore + (bought ? 1 : 0));
-    if (bought) EXPECT_EQ(lastLogType(), 12);
+    if (bought) {
+        EXPECT_EQ(lastLogType(), 12);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pardons, ContactPardonPurchaseTest, ::testing::ValuesIn(kPardonCases),

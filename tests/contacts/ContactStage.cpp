@@ -4,6 +4,7 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCPoolManager.h"
@@ -99,6 +100,28 @@ int ContactStage::readyTalent(int talentType, int skill) {
     changeSave("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) VALUES (" +
                std::to_string(captain->getGameCharacterId()) + ", " + std::to_string(talentType) + ", 1, -1000);");
     return committed("SELECT max(_id) FROM GameTalent;");
+}
+
+void ContactStage::freeBerths(int bunks, int cabins) {
+    KVMapShipSprite* ship = map->getShipSprite();
+    const int captain = ship->getCaptain()->getGameCharacterId();
+    std::vector<int> leaving;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        const bool officer = member->getCrewTypeId() <= 2;
+        if (member->getGameCharacterId() == captain) continue;
+        int& left = officer ? cabins : bunks;
+        if (left < 1) continue;
+        --left;
+        leaving.push_back(member->getGameCharacterId());
+    }
+    for (const int id : leaving) {
+        map->getGameDb()->deleteGameCharacter(id);
+        ship->getCrew()->removeObjectForIntKey(id);
+    }
+    map->rebuildShipJobs();
+    map->commitGame();
 }
 
 int ContactStage::seedContact(const SeededContact& seed) {
