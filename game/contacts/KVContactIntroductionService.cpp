@@ -105,12 +105,6 @@ bool KVContactIntroductionService::isShrewd(KVEGameCharacterModel* captain) {
 
 // ---- The screen's side
 
-void KVZoneContactDetails::setReadyTalent(KVETalentModel* talent) {
-    if (talent != nullptr) talent->retain();
-    if (m_readyTalent != nullptr) m_readyTalent->release();
-    m_readyTalent = talent;
-}
-
 KVELinearLayer* KVZoneContactDetails::showIntroductionsPanel() {
     using Intro = KVContactIntroductionService;
     const float w = static_cast<float>(m_panelWidth);

@@ -26,6 +26,12 @@ int KVContactServiceLevels::maxLevel(int kind) {
     return contactServiceLevelCount(kind);
 }
 
+int KVContactServiceLevels::discounted(int amount, int percent) {
+    if (percent < 1) return amount;
+    const float left = static_cast<float>(amount) * (1.0f - static_cast<float>(percent) / 100.0f);
+    return std::max(static_cast<int>(left), 0);
+}
+
 int KVContactServiceLevels::creditCost(int kind, int level) const {
     return m_standing.contact->scalePrice(contactServicePrice(kind, level));
 }

@@ -32,6 +32,10 @@ public:
     int requiredEffectiveRep(int kind, int level) const;
     int requiredInfluence(int kind, int level) const;
 
+    // A price or cost less a discount in percent, in single precision as
+    // the game charges it; more than 100 percent charges nothing.
+    static int discounted(int amount, int percent);
+
     // ---- States
     int levelState(int kind, int level) const;
     // The grade held for edicts, ranks and permits; for the other kinds the

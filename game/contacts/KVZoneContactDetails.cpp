@@ -18,6 +18,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/contacts/KVContactOfferRows.h"
+#include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
@@ -27,6 +28,7 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -75,7 +77,13 @@ KVZoneContactDetails::~KVZoneContactDetails() {
     if (m_contact != nullptr) m_contact->release();
     if (m_factionRank != nullptr) m_factionRank->release();
     if (m_panelContainer != nullptr) m_panelContainer->release();
+    setReadyTalent(nullptr);
+}
+
+void KVZoneContactDetails::setReadyTalent(KVETalentModel* talent) {
+    if (talent != nullptr) talent->retain();
     if (m_readyTalent != nullptr) m_readyTalent->release();
+    m_readyTalent = talent;
 }
 
 bool KVZoneContactDetails::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, int contactId) {
@@ -407,7 +415,11 @@ void KVZoneContactDetails::keyReleased(int keyCode) {
     }
 }
 
-void KVZoneContactDetails::onDialogResult(int, int) {}
+void KVZoneContactDetails::onDialogResult(int dialogId, int result) {
+    // Military rank, edict, trade permit, pardon and recruit services
+    if (dialogId == kKVContactRecruitReviewDialog) KVContactRecruitService(*this).onReviewResult(result);
+    m_newRecruitId = -1;
+}
 
 // ---- Life cycle
 

@@ -46,6 +46,7 @@ class KVEGameContactModel;
 class KVETalentModel;
 class KVEGridView;
 class KVELinearLayer;
+class KVETalentModel;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
@@ -132,6 +133,16 @@ public:
     // Starts a story block for the contact when it may run now.
     virtual void openStoryBlock(int blockId);
 
+    // ---- Military rank, edict, trade permit, pardon and recruit services
+    friend class KVContactGradeService;
+    friend class KVContactPardonService;
+    friend class KVContactRecruitService;
+    KVETalentModel* getReadyTalent() const { return m_readyTalent; }
+    void setReadyTalent(KVETalentModel* talent);
+    int getNewRecruitId() const { return m_newRecruitId; }
+    bool getReviewEachRecruit() const { return m_reviewEachRecruit; }
+    void onReviewOptionTapped(engine::CCObject* sender);
+
     // ---- Child screens
     virtual void onChildScreenOpened(engine::CCNode* screen);
     virtual void onChildScreenClosed();
@@ -164,7 +175,6 @@ public:
     void onPlotRouteTapped(engine::CCObject* sender);
     int getPurchaseUnits() const { return m_purchaseUnits; }
     int getPurchaseUnitPrice() const { return m_purchaseUnitPrice; }
-    KVETalentModel* getReadyTalent() const { return m_readyTalent; }
 
     // ---- Overlays
     void overlayClosed() override { closeOverlay(); }
@@ -234,7 +244,6 @@ private:
     void notYetToast(const std::string& what);
     KVContactStoryHooks storyHooks() const;
     // Rumors, introductions, trait reconditioning, rare goods, black market
-    void setReadyTalent(KVETalentModel* talent);
     void showRumorResult(const std::string& text, int planetId, int turnEnding);
     engine::CCNode* showUnitsOfferSheet(int service, int unitPrice, int personalRepCost, int effectiveRepRequired,
                                         int influenceRequired, const std::string& title, const std::string& text);
@@ -287,12 +296,14 @@ private:
     engine::CCLabelBMFont* m_influenceLabel = nullptr;
     engine::CCLabelBMFont* m_paneTitleLabel = nullptr;
     engine::extension::CCScale9Sprite* m_paneTitleBox = nullptr;
-    // Rumors, introductions, trait reconditioning, rare goods, black market
     KVETalentModel* m_readyTalent = nullptr;  // retained; the talent the shown panel found; null none
+    // Rumors, introductions, trait reconditioning, rare goods, black market
     int m_purchaseUnits = 0;                  // the rare goods' units chosen on the slider
     int m_purchaseResourceId = -1;            // the rare resource offered; -1 none
     int m_purchaseUnitPrice = 0;
     std::string m_purchaseGoodsName;
     engine::CCLabelBMFont* m_unitsLabel = nullptr;       // in the shown slider sheet; null none
     engine::CCLabelBMFont* m_totalPriceLabel = nullptr;  // in the shown slider sheet; null none
+    // Military rank, edict, trade permit, pardon and recruit services
+    int m_newRecruitId = -1;  // the recruit under review; -1 none
 };

@@ -16,6 +16,9 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/contacts/KVContactGradeService.h"
+#include "game/contacts/KVContactPardonService.h"
+#include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
@@ -107,6 +110,9 @@ void KVZoneContactDetails::onServiceButton(engine::CCObject* sender) {
 // A level the captain cannot buy now is refused whatever asks for it: the
 // panel's disabled button is not the only way in.
 bool KVZoneContactDetails::refusedService(int service) {
+    // Military rank, edict, trade permit, pardon and recruit services
+    if (KVContactGradeService::handles(service)) return KVContactGradeService(*this).refuse(service);
+    if (KVContactRecruitService::handles(service)) return false;  // the recruit checks its own offer
     const KVContactServiceLevels standing = levels();
     int kind = service;
     int state = KVLevelReady;
@@ -132,9 +138,24 @@ bool KVZoneContactDetails::refusedService(int service) {
 }
 
 void KVZoneContactDetails::performService(int service, int argument) {
-    (void)argument;
     if (refusedService(service)) return;
     switch (service) {
+    // Military rank, edict, trade permit, pardon and recruit services
+    case KVContactServiceEdict:
+    case KVContactServiceRank:
+    case KVContactServicePermit:
+        KVContactGradeService(*this).buy(service);
+        break;
+    case KVContactServicePardon:
+    case KVContactServiceUniversalPardon:
+        KVContactPardonService(*this).buy(service, argument);
+        break;
+    case KVContactServiceRecruit:
+    case KVContactServiceRecruitOfficer:
+    case KVContactServiceSecondRecruit:
+    case KVContactServiceSecondRecruitOfficer:
+        KVContactRecruitService(*this).recruit(service);
+        break;
     case KVContactServiceEquipmentBuy:
         openEquipmentPurchase();
         break;
@@ -172,14 +193,6 @@ void KVZoneContactDetails::performService(int service, int argument) {
     buildServiceList();
 }
 
-// A discount of more than 100 percent charges nothing; it never pays the
-// captain.
-static int eventsDiscounted(int amount, int percent) {
-    if (percent < 1) return amount;
-    const float left = static_cast<float>(amount) * (1.0f - static_cast<float>(percent) / 100.0f);
-    return std::max(static_cast<int>(left), 0);
-}
-
 void KVZoneContactDetails::payForService(int service, int creditDiscountPercent, int repDiscountPercent,
                                          int extraCredits) {
     const KVContactServiceLevels standing = levels();
@@ -192,8 +205,8 @@ void KVZoneContactDetails::payForService(int service, int creditDiscountPercent,
     } else if (service == KVContactServiceIntroductions) {
         charged = std::max(cost, extraCredits);
     }
-    charged = eventsDiscounted(charged, creditDiscountPercent);
-    repCost = eventsDiscounted(repCost, repDiscountPercent);
+    charged = KVContactServiceLevels::discounted(charged, creditDiscountPercent);
+    repCost = KVContactServiceLevels::discounted(repCost, repDiscountPercent);
     const int money = getGameData()->getMoney() - charged;
     getGameData()->setMoney(money > 0 ? money : 0);
     m_contact->setContactRep(m_contact->getContactRep() - repCost);

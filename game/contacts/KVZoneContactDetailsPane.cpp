@@ -19,14 +19,19 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "game/contacts/KVContactGradeService.h"
+#include "game/contacts/KVContactPardonService.h"
+#include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVRegionMap.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapResourceQuadrantModel.h"
+#include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/ContactServiceTexts.h"
 #include "ui/base/KVStyle.h"
@@ -270,23 +275,19 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceEconomicRumors:
     case KVContactServiceRecruitmentRumors:
         return showRumorPanel(service);
+    // Military rank, edict, trade permit, pardon and recruit services
     case KVContactServiceEdict:
     case KVContactServiceRank:
     case KVContactServicePermit:
+        return KVContactGradeService(*this).showPanel(service);
+    case KVContactServicePardon:
+        return KVContactPardonService(*this).showPanel();
+    case KVContactServiceRecruit:
+        return KVContactRecruitService(*this).showPanel();
     case KVContactServiceSellIntel:
         return showSellIntelPanel(1);
     case KVContactServiceSellScience:
         return showSellIntelPanel(2);
-    case KVContactServiceRecruit:
-    case KVContactServicePardon: {
-        // Each of these has its own panel, not in the game yet.
-        std::string name = specialServiceName(service);
-        for (const KVContactTile& tile : m_tiles) {
-            if (tile.kind == service) name = tile.title;
-        }
-        notYetToast("The " + name + " service");
-        return nullptr;
-    }
     default:
         return KVELinearLayer::create();
     }

@@ -25,7 +25,6 @@
 #include "game/zoneservices/KVZoneRecruitOffers.h"
 #include "game/zoneservices/KVZoneRecruitReview.h"
 #include "game/zoneservices/KVZoneSpiceHallBaseCell.h"
-#include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -39,7 +38,6 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
-#include "platform/NativeInterface.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "rules/GameLabels.h"
 #include "rules/StandingTexts.h"
@@ -58,7 +56,6 @@ namespace {
 
 constexpr int kRecruitReviewState = 141;
 constexpr int kRecruitEarliestTurn = 35;
-constexpr int kRecruitLogType = 8;
 constexpr int kRecruitMenuTag = 400;
 constexpr int kRecruitButtonTag = 1;
 constexpr int kRecruitTouchPriority = -1025;
@@ -595,33 +592,10 @@ void KVZoneRecruit::onDialogResult(int dialogId, int result) {
 }
 
 void KVZoneRecruit::dismissRecruit() {
-    KVMapShipSprite* ship = regionMap->getShipSprite();
-    KVEGameCharacterModel* member = ship->findCrewMember(reviewCrewId);
     KVEGenericTableItem* offer = offerAt(reviewRow);
-    if (member == nullptr) return;
-    member->retain();
-    char arguments[96];
-    std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", member->getJobType(), member->getLevel(),
-                  member->getFactionId(), getGameData()->getTurn());
-    NativeInterface().logEvent("qo_event_dismiss_crew", arguments);
-    KVECaptainsLogModel* log = KVECaptainsLogModel::create();
-    log->setRegionId(regionMap->getCurrentRegion() != nullptr ? regionMap->getCurrentRegion()->getId() : -1);
-    log->setEntryTypeId(kRecruitLogType);
-    log->setGameTurn(getGameData()->getTurn());
-    const KVEMapQuadrantModel* quadrant = regionMap->getCurrentQuadrant();
-    log->setLogEntry(CCString::createWithFormat("Dismissed %s %s (level %d %s) while in %s.",
-                                                roleName(member->getCrewTypeId()), member->getDisplayName().c_str(),
-                                                member->getLevel(),
-                                                getDataDb()->readJobConfigName(member->getJobType(), false).c_str(),
-                                                quadrant != nullptr ? quadrant->getName().c_str() : "")
-                         ->getCString());
-    getGameDb()->insertCaptainsLog(log);
-    const int id = member->getGameCharacterId();
-    regionMap->recoverCrewGear(id);
-    getGameDb()->deleteGameCharacter(id);
-    ship->getCrew()->removeObjectForIntKey(id);
-    member->release();
-    regionMap->rebuildShipJobs();
+    if (!KVZoneRecruitReview::dismiss(*regionMap, *getGameDb(), *getDataDb(), reviewCrewId, getGameData()->getTurn())) {
+        return;
+    }
     freeBunks = countFreeBunks();
     if (offer != nullptr) offer->setCount(std::max(offer->getCount() - 1, 0));
     selectedRow = -1;

@@ -1,13 +1,23 @@
 #include "game/zoneservices/KVZoneRecruitReview.h"
 
+#include <cstdio>
+
 #include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCString.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
 #include "game/starport/KVStarportPaneLine.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEJobModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVERegionModel.h"
+#include "platform/NativeInterface.h"
+#include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -62,6 +72,8 @@ const ReviewSkill kReviewSkills[] = {
      [](const KVEJobModel& j) { return j.getSkStealth(); }},
 };
 
+// The captain's log entry type of a dismissal.
+constexpr int kReviewLogType = 8;
 constexpr int kReviewSkillCount = static_cast<int>(sizeof kReviewSkills / sizeof kReviewSkills[0]);
 
 }  // namespace
@@ -151,4 +163,33 @@ KVELinearLayerColumns* KVZoneRecruitReview::build(KWGInterfaceBuilder& builder, 
                       "available recruits in the spice hall.",
                       -1, kKWGFontRed, width));
     return layout;
+}
+
+bool KVZoneRecruitReview::dismiss(KVRegionMap& map, KWGGameDb& gameDb, KWGDataDb& dataDb, int characterId, int turn) {
+    KVMapShipSprite* ship = map.getShipSprite();
+    KVEGameCharacterModel* member = ship != nullptr ? ship->findCrewMember(characterId) : nullptr;
+    if (member == nullptr) return false;
+    member->retain();
+    char arguments[96];
+    std::snprintf(arguments, sizeof arguments, "%d,%d,%d,%d", member->getJobType(), member->getLevel(),
+                  member->getFactionId(), turn);
+    NativeInterface().logEvent("qo_event_dismiss_crew", arguments);
+    KVECaptainsLogModel* log = KVECaptainsLogModel::create();
+    log->setRegionId(map.getCurrentRegion() != nullptr ? map.getCurrentRegion()->getId() : -1);
+    log->setEntryTypeId(kReviewLogType);
+    log->setGameTurn(turn);
+    const KVEMapQuadrantModel* quadrant = map.getCurrentQuadrant();
+    log->setLogEntry(engine::CCString::createWithFormat("Dismissed %s %s (level %d %s) while in %s.",
+                                                        roleName(member->getCrewTypeId()),
+                                                        member->getDisplayName().c_str(), member->getLevel(),
+                                                        dataDb.readJobConfigName(member->getJobType(), false).c_str(),
+                                                        quadrant != nullptr ? quadrant->getName().c_str() : "")
+                         ->getCString());
+    gameDb.insertCaptainsLog(log);
+    map.recoverCrewGear(characterId);
+    gameDb.deleteGameCharacter(characterId);
+    ship->getCrew()->removeObjectForIntKey(characterId);
+    member->release();
+    map.rebuildShipJobs();
+    return true;
 }

@@ -8,7 +8,9 @@
 
 class KVEGameCharacterModel;
 class KVELinearLayerColumns;
+class KVRegionMap;
 class KWGDataDb;
+class KWGGameDb;
 class KWGInterfaceBuilder;
 
 class KVZoneRecruitReview {
@@ -20,4 +22,9 @@ public:
     static std::string skillLine(int skillIndex, int own, int job);
     // The line about traits not yet known; "" when none.
     static std::string unknownTraitsLine(KVEGameCharacterModel* member, int unknown);
+    // Sends a new recruit away: the analytics event, the captain's log line,
+    // the recruit's better gear to the ship's stores, the character's rows
+    // deleted and the ship's jobs rebuilt. Nothing is refunded or committed.
+    // False when no crew member has the id.
+    static bool dismiss(KVRegionMap& map, KWGGameDb& gameDb, KWGDataDb& dataDb, int characterId, int turn);
 };

@@ -1,6 +1,7 @@
 // The layout check (tests/support/LayoutTable.h) over the contact details
 // screen at the desktop, phone and tablet design sizes: the services grid,
-// the Known Details panel, an armor dealer's offer and a discount's track.
+// the Known Details panel, an armor dealer's offer, a discount's track, the
+// grades an envoy sells, the pardons and recruiting.
 #include <gtest/gtest.h>
 
 #include "ContactStage.h"
@@ -47,6 +48,30 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
     {"DiscountTrack",
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({1, 12, 40}, KVContactServiceDiscount);
+     }},
+    {"RankOffer",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({22, 60, 90}, KVContactServiceRank);
+     }},
+    {"EdictRefused",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({22, 2, 90}, KVContactServiceEdict);
+     }},
+    {"PermitOffer",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({22, 60, 90}, KVContactServicePermit);
+     }},
+    {"Pardon",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({6, 40, 60}, KVContactServicePardon);
+     }},
+    {"UniversalPardon",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({36, 40, 60}, KVContactServicePardon);
+     }},
+    {"Recruit",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({32, 35, 30}, KVContactServiceRecruit);
      }},
 };
 

@@ -4,13 +4,16 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -68,6 +71,57 @@ void ContactStage::closeGame() {
     map.reset();
     platform::Device::setCurrent(nullptr);
     engine::CCPoolManager::sharedPoolManager()->pop();
+}
+
+void ContactStage::continueGame() {
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    frames(2);
+    hub = nullptr;
+    map.reset();
+    map = std::make_unique<ContactStageMap>();
+    map->openLikeTheScene();
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+}
+
+int ContactStage::savedContactRep(int contactId) {
+    return committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";");
+}
+
+void ContactStage::setMoneyAndTurn(int money, int turn) {
+    map->getGameData()->setMoney(money);
+    map->getGameData()->setTurn(turn);
+    map->getGameDb()->updateGameDataPosition(map->getGameData());
+    map->commitGame();
+}
+
+int ContactStage::readyTalent(int talentType, int skill) {
+    KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+    captain->setSkNegotiate(captain->getSkNegotiate() + skill - captain->getSkillByKey("SKILLS_NEGOTIATE"));
+    changeSave("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) VALUES (" +
+               std::to_string(captain->getGameCharacterId()) + ", " + std::to_string(talentType) + ", 1, -1000);");
+    return committed("SELECT max(_id) FROM GameTalent;");
+}
+
+void ContactStage::freeBerths(int bunks, int cabins) {
+    KVMapShipSprite* ship = map->getShipSprite();
+    const int captain = ship->getCaptain()->getGameCharacterId();
+    std::vector<int> leaving;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        const bool officer = member->getCrewTypeId() <= 2;
+        if (member->getGameCharacterId() == captain) continue;
+        int& left = officer ? cabins : bunks;
+        if (left < 1) continue;
+        --left;
+        leaving.push_back(member->getGameCharacterId());
+    }
+    for (const int id : leaving) {
+        map->getGameDb()->deleteGameCharacter(id);
+        ship->getCrew()->removeObjectForIntKey(id);
+    }
+    map->rebuildShipJobs();
+    map->commitGame();
 }
 
 int ContactStage::seedContact(const SeededContact& seed) {

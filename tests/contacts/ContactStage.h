@@ -25,6 +25,8 @@ class KVZoneContactDetails;
 class ContactStageMap : public CrewServicesRegionMap {
 public:
     int getCurrentEra() override { return era; }
+    // The eras' level bonus for recruits when the test sets one (-1: the game's).
+    int eraProgressScore() override { return eraBonus >= 0 ? eraBonus : CrewServicesRegionMap::eraProgressScore(); }
     bool blockRequirementsMet(KVEBlock2Model*) override { return true; }
     // The route planner's answer when the test sets one (0: plan for real).
     int planRoute(int quadrantId, int worldId, int start) override {
@@ -33,6 +35,7 @@ public:
     // Conflict points scored, as (conflict, faction, points).
     void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) override;
     int era = 0;
+    int eraBonus = -1;
     int routeAnswer = 0;
     std::vector<std::array<int, 3>> conflictScores;
 };
@@ -74,6 +77,22 @@ public:
     // Runs a change on the save between two of the game's transactions.
     void changeSave(const std::string& sql);
     void closeGame();
+    // Figures of the committed save.
+    int savedMoney() { return committed("SELECT money FROM GameData;"); }
+    int savedTurn() { return committed("SELECT turn FROM GameData;"); }
+    int savedContactRep(int contactId);
+    int lastLogType() { return committed("SELECT entryTypeId FROM CaptainsLog ORDER BY _id DESC LIMIT 1;"); }
+    // Money and turn of the running game, written and committed.
+    void setMoneyAndTurn(int money, int turn);
+    // A ready talent (Talent _id of level 1) of the captain, whose Negotiate
+    // is made exactly skill; the talent's GameTalent _id.
+    int readyTalent(int talentType, int skill);
+    // Sends crew members (crew type above 2) and officers other than the
+    // captain off the ship, committed, to free bunks and cabins.
+    void freeBerths(int bunks, int cabins);
+    // Quits the running game without saving and continues it as a player
+    // would: what was not committed is gone; the hub is closed.
+    void continueGame();
 
     TemporaryHome home{"contacts"};
     int zoneId = -1;
