@@ -42,6 +42,7 @@
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusRankList.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
@@ -121,6 +122,15 @@ engine::CCNode* makeMissionList(const KVScreenArgs& args) {
     return args.regionMap != nullptr
                ? KVStatusMissionList::create(mode, args.regionMap, dynamic_cast<KVMapOverlayDelegate*>(args.caller))
                : nullptr;
+}
+
+// Faction politics over the screen that opens it (mode as the missions
+// list), which learns of its closing.
+engine::CCNode* makeRankList(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) return nullptr;
+    KVStatusRankList* list = KVStatusRankList::create(args.mode != -1 ? args.mode : 1, args.id, args.regionMap);
+    if (list != nullptr) list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+    return list;
 }
 
 // "In Memoriam" in the place of the map or the loading scene: it opens the
@@ -303,4 +313,5 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::RankList, makeRankList, KVScreens::Show::ByMaker);
 }
