@@ -43,6 +43,7 @@
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
@@ -129,6 +130,15 @@ engine::CCNode* makeMissionList(const KVScreenArgs& args) {
 engine::CCNode* makeRankList(const KVScreenArgs& args) {
     if (args.regionMap == nullptr) return nullptr;
     KVStatusRankList* list = KVStatusRankList::create(args.mode != -1 ? args.mode : 1, args.id, args.regionMap);
+    if (list != nullptr) list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+    return list;
+}
+
+// The known rumors over the screen that opens it (mode as the missions
+// list), which learns of its closing.
+engine::CCNode* makeRumorList(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) return nullptr;
+    KVStatusRumorList* list = KVStatusRumorList::create(args.mode != -1 ? args.mode : 1, args.regionMap);
     if (list != nullptr) list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
     return list;
 }
@@ -314,4 +324,5 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::RankList, makeRankList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::RumorList, makeRumorList, KVScreens::Show::ByMaker);
 }
