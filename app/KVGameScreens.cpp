@@ -42,6 +42,7 @@
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusRankList.h"
 #include "game/status/KVStatusRumorList.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
@@ -140,6 +141,19 @@ engine::CCNode* makeRumorList(const KVScreenArgs& args) {
     if (args.regionMap == nullptr) return nullptr;
     KVStatusRumorList* list = KVStatusRumorList::create(args.mode != -1 ? args.mode : 1, args.regionMap);
     if (list != nullptr) list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+    return list;
+}
+
+// The known contacts over the screen that opens it (mode as the missions
+// list), which learns of its closing; over the zone hub its pane can lead
+// to a contact of that zone.
+engine::CCNode* makeContactList(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) return nullptr;
+    KVStatusContactList* list = KVStatusContactList::create(args.mode != -1 ? args.mode : 1, args.regionMap);
+    if (list != nullptr) {
+        list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+        list->setZoneDelegate(args.zoneDelegate);
+    }
     return list;
 }
 
@@ -325,4 +339,5 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::RankList, makeRankList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::RumorList, makeRumorList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::ContactList, makeContactList, KVScreens::Show::ByMaker);
 }

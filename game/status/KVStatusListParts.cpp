@@ -79,6 +79,16 @@ engine::CCNode* KVStatusListParts::holder(engine::CCMenu* menu, float width, flo
 
 engine::CCNode* KVStatusListParts::routeBar(KVLayerHalfTableBase& list, float width, float height,
                                             const std::string& what) {
+    const engine::SEL_MenuHandler act = menu_selector(KVLayerHalfTableBase::onActionItem);
+    return buttonBar(list, width, height,
+                     {{"btn_minigameblue2_left", "btn_text_waypoint", 148, act, 1, "Plot Course",
+                       rowFormat("Prepare a course to this %s's location", what.c_str())},
+                      {"btn_minigameblue2_right", "btn_text_navigate", 72, act, 4, "Plot and Navigate Now",
+                       rowFormat("Immediately prepare and execute on a course to this %s's location", what.c_str())}});
+}
+
+engine::CCNode* KVStatusListParts::buttonBar(KVLayerHalfTableBase& list, float width, float height,
+                                             std::initializer_list<BarButton> buttons) {
     engine::CCNode* node = engine::CCNode::create();
     node->setContentSize(CCSize(width, height));
     if (engine::extension::CCScale9Sprite* bar =
@@ -87,24 +97,10 @@ engine::CCNode* KVStatusListParts::routeBar(KVLayerHalfTableBase& list, float wi
         bar->setPosition(CCPoint(width / 2, 26));
         node->addChildKeepZ(bar);
     }
-    const struct {
-        const char* prefix;
-        const char* picture;
-        float pictureX;
-        int command;
-        const char* title;
-        std::string text;
-    } buttons[] = {
-        {"btn_minigameblue2_left", "btn_text_waypoint", 148, 1, "Plot Course",
-         rowFormat("Prepare a course to this %s's location", what.c_str())},
-        {"btn_minigameblue2_right", "btn_text_navigate", 72, 4, "Plot and Navigate Now",
-         rowFormat("Immediately prepare and execute on a course to this %s's location", what.c_str())},
-    };
     engine::CCArray* items = engine::CCArray::create();
-    for (const auto& button : buttons) {
+    for (const BarButton& button : buttons) {
         engine::CCMenuItemSprite* item =
-            list.menuButtonWithHover(button.prefix, &list, menu_selector(KVLayerHalfTableBase::onActionItem),
-                                     button.title, button.text, "", &list);
+            list.menuButtonWithHover(button.prefix, &list, button.selector, button.title, button.text, "", &list);
         item->setUserObject(engine::CCInteger::create(button.command));
         const std::string picture(button.picture);
         const struct {

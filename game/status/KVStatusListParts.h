@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/CCMenuItem.h"
+
 namespace engine {
 class CCMenu;
 class CCNode;
@@ -33,6 +35,20 @@ public:
     static engine::CCMenu* sortRow(KVLayerHalfTableBase& list, std::initializer_list<Button> buttons);
     // A node of a size holding one menu at its centre.
     static engine::CCNode* holder(engine::CCMenu* menu, float width, float height);
+    // A button of a pane's bar: its left or right image prefix, the text
+    // picture on it and where, what it runs and carries, and its hover.
+    struct BarButton {
+        const char* prefix;
+        const char* picture;
+        float pictureX;
+        engine::SEL_MenuHandler selector;
+        int command;
+        std::string title;
+        std::string text;
+    };
+    // A pane's bar of one or two buttons on the menu bar image.
+    static engine::CCNode* buttonBar(KVLayerHalfTableBase& list, float width, float height,
+                                     std::initializer_list<BarButton> buttons);
     // The pane's bar of Plot Course (1) and Plot and Navigate Now (4), whose
     // hovers speak of "this <what>'s location".
     static engine::CCNode* routeBar(KVLayerHalfTableBase& list, float width, float height, const std::string& what);

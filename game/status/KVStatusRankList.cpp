@@ -127,17 +127,17 @@ bool KVStatusRankList::init(int mode, int context, KVRegionMap* regionMap) {
 
     engine::CCNode* actions = KVStatusListParts::actionNode(*this, mode == 1);
     engine::CCMenu* filters = KVStatusListParts::filterRow(
-        *this, {{"btn_table9_filter_all", 1}, {"btn_table9_filter_local", 2}}, 6, kRanksMenuPriority);
+        *this, {{"btn_table9_filter_all_normal", 1}, {"btn_table9_filter_local_normal", 2}}, 6, kRanksMenuPriority);
     engine::CCNode* filterNode = KVStatusListParts::holder(filters, 120, 60);
     engine::CCNode* sortNode = engine::CCNode::create();
     sortNode->setContentSize(CCSize(180, 110));
-    engine::CCMenu* top = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_distance", kSortId},
-                                                             {"btn_table9_sort_rep", kSortRep},
-                                                             {"btn_table9_sort_replow", kSortRepLow}});
+    engine::CCMenu* top = KVStatusListParts::sortRow(*this, {{"btn_table9_sort_distance_normal", kSortId},
+                                                             {"btn_table9_sort_rep_normal", kSortRep},
+                                                             {"btn_table9_sort_replow_normal", kSortRepLow}});
     top->setPosition(CCPoint(90, 55 + 34));
     sortNode->addChildKeepZ(top);
     engine::CCMenu* bottom = KVStatusListParts::sortRow(
-        *this, {{"btn_table9_sort_name_az", kSortName}, {"btn_table9_sort_type", kSortType}});
+        *this, {{"btn_table9_sort_name_az_normal", kSortName}, {"btn_table9_sort_type_normal", kSortType}});
     bottom->setPosition(CCPoint(90, 55 - 20));
     sortNode->addChildKeepZ(bottom);
     setDropdownContents(actions, filterNode, sortNode);
