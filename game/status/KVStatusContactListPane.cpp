@@ -119,10 +119,20 @@ KVELinearLayer* KVStatusContactList::buildDetailPane(int index) {
     engine::CCNode* header = textBox(c->getDisplayName(), -1, kKVFontModalTitle, 2, "", p);
     engine::CCLabelBMFont* who = label(rowFormat("%s %s", factionName(c->getFactionId()), c->title().c_str()).c_str(),
                                        -1, kKVFontModalTitle, 0);
-    who->setAnchorPoint(CCPoint(1, 0.5f));
-    who->setPosition(CCPoint(p - 40, 30));
-    header->addChildWithZ(who, 2);
-    pane->addCell(header, 1);
+    // Beside the name while there is room; on a narrow pane, under it.
+    const float nameWidth = label(c->getDisplayName().c_str(), -1, kKVFontModalTitle, 0)->getContentSize().width;
+    const float room = p - 40 - nameWidth - 60;
+    if (room >= 150) {
+        fitLabelToWidth(who, room);
+        who->setAnchorPoint(CCPoint(1, 0.5f));
+        who->setPosition(CCPoint(p - 40, 30));
+        header->addChildWithZ(who, 2);
+        pane->addCell(header, 1);
+    } else {
+        pane->addCell(header, 1);
+        fitLabelToWidth(who, p - 20);
+        pane->addCell(who, 1);
+    }
     pane->addCell(KVStatusListParts::routeBar(*this, p, kContactPaneBarHeight, "Contact"), 1);
     const engine::SEL_MenuHandler atlas = menu_selector(KVStatusContactList::onAtlasTapped);
     const engine::SEL_MenuHandler meet = menu_selector(KVStatusContactList::onMeetTapped);

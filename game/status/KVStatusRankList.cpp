@@ -315,7 +315,7 @@ engine::CCNode* KVStatusRankList::factionContainer(engine::extension::CCTableVie
     }
     engine::CCLabelBMFont* rep = label("", kRanksRepLine, kKVFontTableTitle, 0);
     rep->setAnchorPoint(CCPoint(0.5f, 1));
-    rep->setPosition(CCPoint(middle, h - 32));
+    rep->setPosition(CCPoint(middle, h - 40));
     box->addChildWithZ(rep, 2);
     const int column = (kRanksRowWidth - 90) / 3;
     const char* icons[] = {"icon_contact_rank.png", "icon_contact_permit.png", "icon_contact_edict.png"};
@@ -375,7 +375,7 @@ engine::CCNode* KVStatusRankList::conflictContainer(engine::extension::CCTableVi
     const int versusTags[] = {kRanksFirstVersus, kRanksSecondVersus};
     const float versusY[] = {90, 6};
     for (int k = 0; k < 2; ++k) {
-        const float top = h - 20 - 80 * k;
+        const float top = h - 20 - 76 * k;
         engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_prop_battle.png");
         icon->setAnchorPoint(CCPoint(0, 1));
         icon->setScale(0.6f);
@@ -387,7 +387,7 @@ engine::CCNode* KVStatusRankList::conflictContainer(engine::extension::CCTableVi
         box->addChildWithZ(name, 1);
         engine::CCLabelBMFont* standing = label("", standingTags[k], kKVFontBodySmallBlue, 300);
         standing->setAnchorPoint(CCPoint(0, 1));
-        standing->setPosition(CCPoint(90, top - 25));
+        standing->setPosition(CCPoint(90, top - 28));
         box->addChildWithZ(standing, 1);
         engine::CCNode* versus = engine::CCNode::create();
         versus->setScale(0.75f);
@@ -396,7 +396,7 @@ engine::CCNode* KVStatusRankList::conflictContainer(engine::extension::CCTableVi
     }
     engine::CCLabelBMFont* extra = label("", kRanksExtra, kKVFontTableTitle, 0);
     extra->setAnchorPoint(CCPoint(0.5f, 0));
-    extra->setPosition(CCPoint(w / 2, 12));
+    extra->setPosition(CCPoint(w / 2, 6));
     box->addChildWithZ(extra, 1);
     return box;
 }

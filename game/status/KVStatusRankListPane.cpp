@@ -2,6 +2,7 @@
 // reputation sentence, the faction's conflicts, the captain's charter
 // badges, the landing services refused at a low reputation, and the
 // faction's known contacts with their services.
+#include <algorithm>
 #include <vector>
 
 #include "db/KWGGameDb.h"
@@ -194,22 +195,26 @@ engine::CCNode* KVStatusRankList::conflictBlock(KVEGameConflictModel* conflict, 
                                                  "Two Factions each holding a strong position")
                  : standingText(*conflict);
     engine::CCNode* block = engine::CCNode::create();
+    // Stacked from the foot: who leads, how long, what it is, its name; a
+    // line that wraps pushes the ones above it up.
     engine::CCLabelBMFont* lead = label(headline.c_str(), -1, kKVFontTableTitle, w - 250);
-    lead->setAnchorPoint(CCPoint(0, 0.5f));
-    lead->setPosition(CCPoint(100, 30));
+    lead->setAnchorPoint(CCPoint(0, 0));
+    lead->setPosition(CCPoint(100, 8));
     block->addChildKeepZ(lead);
     const int age = getGameData()->getTurn() - conflict->getTurnStarted();
     engine::CCLabelBMFont* lasted =
         label(rowFormat("Has lasted %s", formatDuration(age, false)).c_str(), -1, kKVFontBodySmallBlue, w - 250);
-    lasted->setPosition(CCPoint(100, 52));
+    lasted->setAnchorPoint(CCPoint(0, 0));
+    lasted->setPosition(CCPoint(100, 12 + lead->getContentSize().height));
     block->addChildKeepZ(lasted);
     const std::string text = conflictTypeText(type, factionShortName(conflict->getFactionId()),
                                               factionShortName(conflict->getFactionId2()));
     engine::CCLabelBMFont* about = label(text.c_str(), -1, kKVFontBodySmallWhite, w - 250);
     about->setAnchorPoint(CCPoint(0, 0));
-    about->setPosition(CCPoint(100, 80));
+    const float aboutY = std::max(80.0f, lasted->getPositionY() + lasted->getContentSize().height + 6);
+    about->setPosition(CCPoint(100, aboutY));
     block->addChildKeepZ(about);
-    const int y1 = static_cast<int>(80 + about->getContentSize().height);
+    const int y1 = static_cast<int>(aboutY + about->getContentSize().height);
     engine::CCLabelBMFont* name = label(conflictTypeName(type), -1, kKVFontModalTitle, w);
     name->setAnchorPoint(CCPoint(0, 0));
     name->setPosition(CCPoint(100, static_cast<float>(y1)));

@@ -296,13 +296,13 @@ engine::extension::CCTableViewCell* KVStatusRumorList::tableCellAtIndex(engine::
         title->setAnchorPoint(CCPoint(0, 0));
         title->setPosition(CCPoint(64, 52));
         cell->addChildWithZ(title, 1);
-        engine::CCLabelBMFont* subtitle = label("", kRumorsSubtitleTag, kKVFontBodySmallBlue, w - 70);
+        engine::CCLabelBMFont* subtitle = label("", kRumorsSubtitleTag, kKVFontBodySmallBlue, 0);
         subtitle->setAnchorPoint(CCPoint(0, 1));
         subtitle->setPosition(CCPoint(70, 48));
         cell->addChildWithZ(subtitle, 1);
         engine::CCLabelBMFont* distance = label("", kRumorsDistanceTag, kKVFontTableTitle, w - 70);
         distance->setAnchorPoint(CCPoint(1, 0));
-        distance->setPosition(CCPoint(w - 10, 8));
+        distance->setPosition(CCPoint(w - 10, 4));
         cell->addChildWithZ(distance, 1);
     }
     KVEGenericTableItem* row = rowAt(static_cast<int>(index));
@@ -313,6 +313,8 @@ engine::extension::CCTableViewCell* KVStatusRumorList::tableCellAtIndex(engine::
     setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kRumorsIconTag)), rowIcon(*row), true);
     rumorsSetText(cell, kRumorsTitleTag, row->getTitle());
     rumorsSetText(cell, kRumorsSubtitleTag, row->getText());
+    // One line under the title, clear of the distance below it.
+    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kRumorsSubtitleTag)), w - 80);
     rumorsSetText(cell, kRumorsDistanceTag, distanceText(*row));
     return cell;
 }
