@@ -27,8 +27,11 @@
 #include "game/scene/KVRegionMapScene.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/status/KVStatusCargoList.h"
+#include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
@@ -126,10 +129,14 @@ const OpenerCase kOpenerCases[] = {
     {"MapGalacticMap", false, [](KVRegionMapScene* map, KVZone*) { map->queueGalacticMap(); },
      showsScreen<KVQuadrantMap>()},
     {"MapAtlas", false, [](KVRegionMapScene* map, KVZone*) { map->queueWorldList(); }, showsScreen<KVWorldList>()},
-    {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); }, nullptr},
+    {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); },
+     showsScreen<KVStatusContactList>()},
     {"MapMissionList", false, [](KVRegionMapScene* map, KVZone*) { map->openMissionList(); },
      showsScreen<KVStatusMissionList>()},
-    {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); }, nullptr},
+    {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); },
+     showsScreen<KVStatusRumorList>()},
+    {"MapRankList", false, [](KVRegionMapScene* map, KVZone*) { map->queueRankList(); },
+     showsScreen<KVStatusRankList>()},
     {"MapCargoList", false, [](KVRegionMapScene* map, KVZone*) { map->getHud()->getHudBar()->openCargoList(); },
      showsScreen<KVStatusCargoList>()},
     {"MapStatusScreen", false, [](KVRegionMapScene* map, KVZone*) { map->openStatusScreen(); },
@@ -185,10 +192,9 @@ TEST_P(RealOpenersRun, TheRealOpenerShowsItsScreenOrSaysWhyNot) {
     keepScreenshot(c.name);
 }
 
-// The card screens' link keys: the atlas and the missions lie over the
-// screen, a list the game does not have yet says so and the screen keeps its
-// input.
-TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
+// The card screens' link keys: the atlas, the missions and the contacts lie
+// over the screen, and closing one gives the screen back.
+TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheirListsOverTheScreen) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
@@ -212,8 +218,11 @@ TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
 
     pressKey(keyOf(map, kLinkContacts));
     advance(0.5f);
-    EXPECT_TRUE(hasToast(roller) || hasToast(director->getRunningScene()));
-    EXPECT_TRUE(touchesDispatched());
+    auto* contacts = findDescendant<KVStatusContactList>(roller);
+    ASSERT_NE(contacts, nullptr) << "the contacts lie over the card screen";
+    EXPECT_TRUE(roller->isOverlayOpen());
+    contacts->close();
+    advance(0.5f);
     EXPECT_FALSE(roller->isOverlayOpen());
 
     pressKey(keyOf(map, kLinkAtlas));
