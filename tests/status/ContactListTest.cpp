@@ -15,6 +15,10 @@
 #include "engine/CCInteger.h"
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusContactSearch.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenuItemSprite.h"
+#include "game/map/KVScreens.h"
+#include "ui/lists/KVMapOverlayDelegate.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -189,6 +193,41 @@ TEST_F(ContactListTest, ThePaneListsServicesAndLeadsToTheAtlas) {
     EXPECT_TRUE(shows("Sells Pardons"));
     EXPECT_TRUE(shows("Influence among the"));
     EXPECT_FALSE(list->canMeet(*list->contactAt(0))) << "the list does not lie over the contact's zone hub";
+}
+
+// A screen that hosts the list and counts the closings it hears of.
+class ContactsHost : public engine::CCLayer, public KVMapOverlayDelegate {
+public:
+    void overlayClosed() override { ++closed; }
+    void overlayChanged() override {}
+    int closed = 0;
+};
+
+TEST_F(ContactListTest, TheAtlasTakesTheListsPlaceOverTheSameHost) {
+    int askedQuadrant = -1;
+    KVScreens::install(
+        KVScreenId::WorldList,
+        [&askedQuadrant](const KVScreenArgs& args) {
+            askedQuadrant = args.id;
+            return static_cast<engine::CCNode*>(engine::CCLayer::create());
+        },
+        KVScreens::Show::ByMaker);
+    auto* host = new ContactsHost();
+    host->init();
+    host->autorelease();
+    pushSettled(host);
+    KVStatusContactList* list = KVStatusContactList::create(4, map.get());
+    ASSERT_NE(list, nullptr);
+    list->setOverlayDelegate(host);
+    host->addChild(list, 1000, 9992);
+    auto* button = engine::CCMenuItemSprite::create(engine::CCNode::create(), nullptr, nullptr, nullptr, nullptr);
+    button->setUserObject(engine::CCInteger::create(0));
+    list->onAtlasTapped(button);
+    EXPECT_EQ(askedQuadrant, map->getCurrentQuadrant()->getId()) << "the contact's quadrant";
+    EXPECT_EQ(findDescendant<KVStatusContactList>(host), nullptr) << "the list has left";
+    EXPECT_NE(host->getChildByTag(9992), nullptr) << "the atlas lies where the list lay";
+    EXPECT_EQ(host->closed, 0) << "the host stays in its overlay state until the atlas closes";
+    KVScreens::uninstall(KVScreenId::WorldList);
 }
 
 TEST(ContactListOrder, EverySortKeyOrdersContactsOneWayOnly) {
