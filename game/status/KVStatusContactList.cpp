@@ -317,7 +317,8 @@ bool KVStatusContactList::passesFilter(const KVEGameContactModel& c, int id) {
     if (id >= kContactsFirstStar && id <= kContactsLastStar) {
         return c.getIsStarred() == (id == kContactsLastStar ? 0 : id - kContactsFirstStar + 1);
     }
-    if (id >= kContactsFirstFaction && id <= kContactsLastFaction) return c.getFactionId() == id - kContactsFirstFaction;
+    if (id >= kContactsFirstFaction && id <= kContactsLastFaction)
+        return c.getFactionId() == id - kContactsFirstFaction;
     const int service = c.getOfferService();
     switch (id) {
     case kFilterLocal:
@@ -417,8 +418,7 @@ void KVStatusContactList::reloadRows(bool keepOffset, bool) {
         }
     }
     auto anyOf = [this](const KVEGameContactModel& c, const std::vector<int>& group) {
-        return group.empty() ||
-               std::any_of(group.begin(), group.end(), [&](int id) { return passesFilter(c, id); });
+        return group.empty() || std::any_of(group.begin(), group.end(), [&](int id) { return passesFilter(c, id); });
     };
     const std::string term = getSearchTerm();
     const KVStatusContactSearch search(term);
@@ -429,8 +429,7 @@ void KVStatusContactList::reloadRows(bool keepOffset, bool) {
         if (!anyOf(*c, stars) || !anyOf(*c, factions)) return false;
         return term.empty() || search.matches(c->getSearchText());
     };
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](KVEGameContactModel* c) { return !keeps(c); }),
-               rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](KVEGameContactModel* c) { return !keeps(c); }), rows.end());
     const int key = getSortKey();
     if (key == kSortType || key == kSortName || key == kSortDistance || key == kSortRep || key == kSortFaction ||
         key == kSortInfluence) {
@@ -508,8 +507,8 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
         plate->setAnchorPoint(CCPoint(0, 0));
         plate->setPosition(CCPoint(140, -20));
         cell->addChildWithZ(plate, 1);
-        engine::CCMenuItemSprite* star = menuItemFromFrame("zore_disabled", this,
-                                                           menu_selector(KVStatusContactList::onZoreTapped), -1, true);
+        engine::CCMenuItemSprite* star =
+            menuItemFromFrame("zore_disabled", this, menu_selector(KVStatusContactList::onZoreTapped), -1, true);
         star->setTag(kContactsStarItemTag);
         engine::CCMenu* menu = engine::CCMenu::create(star, nullptr);
         menu->setTouchPriority(kContactsStarPriority);
@@ -530,8 +529,7 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
     contactsSetText(cell, kContactsTitleTag,
                     rowFormat("%s %s", factionShortName(c->getFactionId()), c->title().c_str()));
     contactsSetText(cell, kContactsPersonalRepTag, rowFormat("%d", c->getContactRep()));
-    contactsSetText(cell, kContactsFactionRepTag,
-                    rowFormat("%d", map->getCharacterRank(c->getFactionId())->getRep()));
+    contactsSetText(cell, kContactsFactionRepTag, rowFormat("%d", map->getCharacterRank(c->getFactionId())->getRep()));
     contactsSetText(cell, kContactsFactionTag, factionShortName(c->getFactionId()));
     contactsSetText(cell, kContactsEffectiveRepTag, rowFormat("%d", c->getEffectiveRep()));
     for (int tag : {kContactsNameTag, kContactsTitleTag}) {

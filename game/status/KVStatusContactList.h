@@ -19,7 +19,14 @@ class KVStatusContactList : public KVLayerHalfTable {
 public:
     // Sort keys (any other keeps the read order) and the filters that are
     // not a service, star or faction.
-    enum SortKey { kSortType = 1, kSortName = 2, kSortDistance = 5, kSortRep = 6, kSortFaction = 7, kSortInfluence = 9 };
+    enum SortKey {
+        kSortType = 1,
+        kSortName = 2,
+        kSortDistance = 5,
+        kSortRep = 6,
+        kSortFaction = 7,
+        kSortInfluence = 9
+    };
     enum FilterKey { kFilterClear = 1, kFilterLocal = 2, kFilterPersonalRep = 43 };
 
     // ---- Creation: a mode (1 map, 2 galactic map, 4 other screens) and the
@@ -76,6 +83,6 @@ private:
     // The tile of the contact's world on its quadrant's map.
     engine::CCPoint worldTileOf(KVEGameContactModel* contact);
 
-    engine::CCArray* m_contacts = nullptr;       // retained; every known contact with its derived values
-    KVZoneDelegate* m_zoneDelegate = nullptr;    // not retained; null = not over a zone hub
+    engine::CCArray* m_contacts = nullptr;     // retained; every known contact with its derived values
+    KVZoneDelegate* m_zoneDelegate = nullptr;  // not retained; null = not over a zone hub
 };

@@ -50,25 +50,26 @@ struct ContactPaneService {
     std::string icon;
 };
 
-std::vector<ContactPaneService> contactPaneServices(const KVEGameContactModel& c, const KVEMapZoneModel& zone,
-                                                    int turn, KWGDataDb* dataDb) {
+std::vector<ContactPaneService> contactPaneServices(const KVEGameContactModel& c, const KVEMapZoneModel& zone, int turn,
+                                                    KWGDataDb* dataDb) {
     std::vector<ContactPaneService> out;
     const bool faction = c.getFactionId() != 0;
     if (c.getOfferMission() >= 1) {
         out.push_back({missionKindName(c.getOfferMission()), "icon_prop_icon_contact_mission.png"});
     }
     if (c.getOfferRank() >= 1 && faction) {
-        out.push_back({rowFormat("Military Rank (up to rank %d)",
-                                 std::min(c.getOfferRank(), 3 * zone.getMilitaryRating())),
-                       "icon_prop_icon_contact_rank.png"});
+        out.push_back(
+            {rowFormat("Military Rank (up to rank %d)", std::min(c.getOfferRank(), 3 * zone.getMilitaryRating())),
+             "icon_prop_icon_contact_rank.png"});
     }
     if (c.getOfferPermit() >= 1 && faction) {
-        out.push_back({rowFormat("Trade Permits (up to rank %d)", std::min(c.getOfferPermit(), 2 * zone.getEconRating())),
-                       "icon_prop_icon_contact_permit.png"});
+        out.push_back(
+            {rowFormat("Trade Permits (up to rank %d)", std::min(c.getOfferPermit(), 2 * zone.getEconRating())),
+             "icon_prop_icon_contact_permit.png"});
     }
     if (c.getOfferRecruit() >= 1 || c.getSecondRecruitKind() >= 1) {
-        out.push_back({rowFormat("%s Recruits", c.recruitKindsText(dataDb).c_str()),
-                       "icon_prop_icon_contact_recruit.png"});
+        out.push_back(
+            {rowFormat("%s Recruits", c.recruitKindsText(dataDb).c_str()), "icon_prop_icon_contact_recruit.png"});
     }
     if (c.getOfferEdict() >= 1 && faction) {
         out.push_back({rowFormat("Edicts (up to rank %d)", std::min(c.getOfferEdict(), 2 * zone.getMilitaryRating())),
@@ -117,8 +118,8 @@ KVELinearLayer* KVStatusContactList::buildDetailPane(int index) {
     KVELinearLayerColumns* pane = KVELinearLayerColumns::create();
     pane->setColumnsWidth(static_cast<int>(p));
     engine::CCNode* header = textBox(c->getDisplayName(), -1, kKVFontModalTitle, 2, "", p);
-    engine::CCLabelBMFont* who = label(rowFormat("%s %s", factionName(c->getFactionId()), c->title().c_str()).c_str(),
-                                       -1, kKVFontModalTitle, 0);
+    engine::CCLabelBMFont* who =
+        label(rowFormat("%s %s", factionName(c->getFactionId()), c->title().c_str()).c_str(), -1, kKVFontModalTitle, 0);
     // Beside the name while there is room; on a narrow pane, under it.
     const float nameWidth = label(c->getDisplayName().c_str(), -1, kKVFontModalTitle, 0)->getContentSize().width;
     const float room = p - 40 - nameWidth - 60;
@@ -158,10 +159,10 @@ KVELinearLayer* KVStatusContactList::buildDetailPane(int index) {
                           -1, kKVFontBodySmallWhite, 3, "icon_prop_influence.png", p - 30),
                   1);
     if (c->getInfluenceScoreMax() != c->getInfluenceScore()) {
-        pane->addCell(textBox(rowFormat("This Contact's highest obtained Influence score is %d.",
-                                        c->getInfluenceScoreMax()),
-                              -1, kKVFontBodySmallWhite, 3, "icon_prop_influence.png", p - 30),
-                      1);
+        pane->addCell(
+            textBox(rowFormat("This Contact's highest obtained Influence score is %d.", c->getInfluenceScoreMax()), -1,
+                    kKVFontBodySmallWhite, 3, "icon_prop_influence.png", p - 30),
+            1);
     }
     addTraits(pane, c, p);
     addLinks(pane, c, p);
@@ -249,11 +250,10 @@ void KVStatusContactList::addTraits(KVELinearLayer* layer, KVEGameContactModel* 
     }
     if (unknown == 0) return;
     const char* word = c->isMale() ? "man" : "woman";
-    const std::string text =
-        unknown == 1
-            ? rowFormat("%s has 1 Trait that is currently unknown. A %s of intrigue.", c->getDisplayName().c_str(), word)
-            : rowFormat("%s has %d Traits that are currently unknown. A %s of intrigue.", c->getDisplayName().c_str(),
-                        unknown, word);
+    const std::string text = unknown == 1 ? rowFormat("%s has 1 Trait that is currently unknown. A %s of intrigue.",
+                                                      c->getDisplayName().c_str(), word)
+                                          : rowFormat("%s has %d Traits that are currently unknown. A %s of intrigue.",
+                                                      c->getDisplayName().c_str(), unknown, word);
     pane->addCell(textBox(text, -1, kKVFontBodySmallWhite, 3, "icon_prop_rep.png", p - 20), 1);
 }
 
@@ -311,8 +311,8 @@ void KVStatusContactList::addMissions(KVELinearLayer* layer, KVEGameContactModel
         banner->setAnchorPoint(CCPoint(0, 1));
         banner->setPosition(CCPoint(10, 90));
         box->addChildKeepZ(banner);
-        getHoverLayer()->addHover(banner,
-                                  getHoverLayer()->makeFactionHover(map->getCharacterRank(mission->getFactionId()), map));
+        getHoverLayer()->addHover(
+            banner, getHoverLayer()->makeFactionHover(map->getCharacterRank(mission->getFactionId()), map));
         engine::CCLabelBMFont* title = label(mission->getMissionTitle().c_str(), -1, kKVFontBodySmallWhite, 0);
         title->setAnchorPoint(CCPoint(0, 1));
         title->setPosition(CCPoint(64, 90));
@@ -341,7 +341,8 @@ void KVStatusContactList::addMissions(KVELinearLayer* layer, KVEGameContactModel
 
 bool KVStatusContactList::canMeet(const KVEGameContactModel& contact) {
     auto* map = static_cast<KVRegionMap*>(getRegionMap());
-    return m_zoneDelegate != nullptr && contact.getMapZoneId() != -1 && map->getLandedZoneId() == contact.getMapZoneId();
+    return m_zoneDelegate != nullptr && contact.getMapZoneId() != -1 &&
+           map->getLandedZoneId() == contact.getMapZoneId();
 }
 
 void KVStatusContactList::onAtlasTapped(engine::CCObject* sender) {

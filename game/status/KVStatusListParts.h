@@ -30,8 +30,8 @@ public:
     static engine::CCNode* actionNode(KVLayerHalfTableBase& list, bool withNavigate);
     // A horizontal row of filter buttons (registered with the list) or of
     // sort buttons, centred on the middle of its width.
-    static engine::CCMenu* filterRow(KVLayerHalfTableBase& list, std::initializer_list<Button> buttons,
-                                     float spacing, int priority);
+    static engine::CCMenu* filterRow(KVLayerHalfTableBase& list, std::initializer_list<Button> buttons, float spacing,
+                                     int priority);
     static engine::CCMenu* sortRow(KVLayerHalfTableBase& list, std::initializer_list<Button> buttons);
     // A node of a size holding one menu at its centre.
     static engine::CCNode* holder(engine::CCMenu* menu, float width, float height);

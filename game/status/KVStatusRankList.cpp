@@ -349,8 +349,8 @@ void KVStatusRankList::fillFaction(engine::CCNode* box, const KVEGenericTableIte
             icon->setOpacity(held[k] != 0 ? 255 : 82);
         }
     }
-    ranksSetText(box, kRanksBadgeText, held[0] == 0 ? std::string("No Rank")
-                                                    : factionRankTitle(held[0], rankTitleStyle(faction)));
+    ranksSetText(box, kRanksBadgeText,
+                 held[0] == 0 ? std::string("No Rank") : factionRankTitle(held[0], rankTitleStyle(faction)));
     ranksSetText(box, kRanksBadgeText + 1, held[1] == 0 ? std::string("No Permit") : permitName(held[1]));
     ranksSetText(box, kRanksBadgeText + 2, held[2] == 0 ? std::string("No Edict") : hunterRankName(held[2], faction));
 }

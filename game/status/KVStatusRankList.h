@@ -86,8 +86,8 @@ private:
     void addRestrictions(KVELinearLayer* pane, KVECharacterRankModel* rank, float width);
     engine::CCNode* contactCard(KVEGameContactModel* contact, float width);
 
-    bool m_showHiddenFaction = false;         // GameState 18 present: faction 12 listed
-    int m_context = -1;                       // the host's quadrant; -1 none
-    engine::CCArray* m_conflicts = nullptr;   // retained; every GameConflict row
-    engine::CCArray* m_factions = nullptr;    // retained; the captain's ranks, rep high to low
+    bool m_showHiddenFaction = false;        // GameState 18 present: faction 12 listed
+    int m_context = -1;                      // the host's quadrant; -1 none
+    engine::CCArray* m_conflicts = nullptr;  // retained; every GameConflict row
+    engine::CCArray* m_factions = nullptr;   // retained; the captain's ranks, rep high to low
 };

@@ -65,12 +65,12 @@ struct RankPaneService {
 std::vector<RankPaneService> rankPaneServices(const KVEGameContactModel& p, KWGDataDb* dataDb) {
     std::vector<RankPaneService> services;
     if (p.getOfferBuyRumor() >= 1) {
-        services.push_back({contactServiceIcon(p.getOfferBuyRumor()), "Service",
-                            specialServiceName(p.getOfferBuyRumor())});
+        services.push_back(
+            {contactServiceIcon(p.getOfferBuyRumor()), "Service", specialServiceName(p.getOfferBuyRumor())});
     }
     if (p.getOfferDiscount() >= 1) {
-        services.push_back({"icon_prop_icon_contact_discount.png", "Discount",
-                            specialDiscountName(p.getOfferDiscount())});
+        services.push_back(
+            {"icon_prop_icon_contact_discount.png", "Discount", specialDiscountName(p.getOfferDiscount())});
     }
     if (p.getOfferPardon() == 1 || p.getOfferPardon() == 2) {
         services.push_back({"icon_prop_icon_contact_pardon.png",
@@ -84,12 +84,12 @@ std::vector<RankPaneService> rankPaneServices(const KVEGameContactModel& p, KWGD
         services.push_back({"icon_prop_icon_contact_intel.png", "Buy Intel", "Buys Data Records"});
     }
     if (p.getOfferService() == kRankPaneRareGoods && p.getRareGoodResource() != -1) {
-        services.push_back({contactServiceIcon(kRankPaneRareGoods), "Rare Trade Goods",
-                            rowFormat("%s (%s)", specialServiceName(kRankPaneRareGoods),
-                                      resourceName(p.getRareGoodResource()))});
+        services.push_back(
+            {contactServiceIcon(kRankPaneRareGoods), "Rare Trade Goods",
+             rowFormat("%s (%s)", specialServiceName(kRankPaneRareGoods), resourceName(p.getRareGoodResource()))});
     } else if (p.getOfferService() >= 1 && p.getOfferService() != kRankPaneRareGoods) {
-        services.push_back({contactServiceIcon(p.getOfferService()), "Service",
-                            specialServiceName(p.getOfferService())});
+        services.push_back(
+            {contactServiceIcon(p.getOfferService()), "Service", specialServiceName(p.getOfferService())});
     }
     if (p.getOfferEdict() >= 1) {
         services.push_back({"icon_prop_icon_contact_edict.png", "Edicts", "Sells Faction Death Warrants"});
@@ -207,8 +207,8 @@ engine::CCNode* KVStatusRankList::conflictBlock(KVEGameConflictModel* conflict, 
     lasted->setAnchorPoint(CCPoint(0, 0));
     lasted->setPosition(CCPoint(100, 12 + lead->getContentSize().height));
     block->addChildKeepZ(lasted);
-    const std::string text = conflictTypeText(type, factionShortName(conflict->getFactionId()),
-                                              factionShortName(conflict->getFactionId2()));
+    const std::string text =
+        conflictTypeText(type, factionShortName(conflict->getFactionId()), factionShortName(conflict->getFactionId2()));
     engine::CCLabelBMFont* about = label(text.c_str(), -1, kKVFontBodySmallWhite, w - 250);
     about->setAnchorPoint(CCPoint(0, 0));
     const float aboutY = std::max(80.0f, lasted->getPositionY() + lasted->getContentSize().height + 6);
@@ -238,7 +238,8 @@ engine::CCNode* KVStatusRankList::conflictBlock(KVEGameConflictModel* conflict, 
         for (const KVEEffectListLine& line : conflictEffectsList(type)) {
             lines->addObject(KVEGenericListItem::create(0, line.text, line.imageName));
         }
-        getHoverLayer()->addHover(back, KVHoverLateBindGenericArray::create(lines, conflictTypeName(type), "", text, 0));
+        getHoverLayer()->addHover(back,
+                                  KVHoverLateBindGenericArray::create(lines, conflictTypeName(type), "", text, 0));
     }
     return block;
 }
@@ -248,10 +249,10 @@ void KVStatusRankList::addBadges(KVELinearLayer* pane, KVECharacterRankModel* ra
     if (rank->getRank() <= 0 && rank->getEdict() <= 0 && rank->getPermit() < 1) return;
     pane->addNode(label("Charter Badges", -1, kKVFontTableTitle, w));
     if (rank->getRank() >= 1) {
-        pane->addNode(textBox(rowFormat("Within the %s, we have the standing and privilege of a %s (Rank %d).",
-                                        factionShortName(faction),
-                                        factionRankTitle(rank->getRank(), rankTitleStyle(faction)), rank->getRank()),
-                              -1, kKVFontBodySmallWhite, 3, "icon_contact_rank.png", w - 25));
+        pane->addNode(textBox(
+            rowFormat("Within the %s, we have the standing and privilege of a %s (Rank %d).", factionShortName(faction),
+                      factionRankTitle(rank->getRank(), rankTitleStyle(faction)), rank->getRank()),
+            -1, kKVFontBodySmallWhite, 3, "icon_contact_rank.png", w - 25));
     }
     if (rank->getPermit() >= 1) {
         pane->addNode(textBox(rowFormat("Our charter bears the stamp and Permit of a %s (Rank %d) for %s, which will "
@@ -260,12 +261,12 @@ void KVStatusRankList::addBadges(KVELinearLayer* pane, KVECharacterRankModel* ra
                               -1, kKVFontBodySmallWhite, 3, "icon_contact_permit.png", w - 25));
     }
     if (rank->getEdict() >= 1) {
-        pane->addNode(textBox(rowFormat("We carry the badge and Edict of a %s (Rank %d) of %s, and have the right to "
-                                        "mete out martial justice on their behalf, including executing on a death "
-                                        "warrant.",
-                                        hunterRankName(rank->getEdict(), faction), rank->getEdict(),
-                                        factionShortName(faction)),
-                              -1, kKVFontBodySmallWhite, 3, "icon_contact_edict.png", w - 25));
+        pane->addNode(
+            textBox(rowFormat("We carry the badge and Edict of a %s (Rank %d) of %s, and have the right to "
+                              "mete out martial justice on their behalf, including executing on a death "
+                              "warrant.",
+                              hunterRankName(rank->getEdict(), faction), rank->getEdict(), factionShortName(faction)),
+                    -1, kKVFontBodySmallWhite, 3, "icon_contact_edict.png", w - 25));
     }
     pane->addNode(rankPaneSpacer());
 }
@@ -322,8 +323,8 @@ engine::CCNode* KVStatusRankList::contactCard(KVEGameContactModel* contact, floa
     banner->setAnchorPoint(CCPoint(0, 1));
     banner->setPosition(CCPoint(10, 80 + c));
     card->addChildKeepZ(banner);
-    getHoverLayer()->addHover(
-        banner, getHoverLayer()->makeFactionHover(map->getCharacterRank(contact->getFactionId()), map));
+    getHoverLayer()->addHover(banner,
+                              getHoverLayer()->makeFactionHover(map->getCharacterRank(contact->getFactionId()), map));
     int n = 0;
     for (const RankPaneService& service : rankPaneServices(*contact, getDataDb())) {
         ++n;

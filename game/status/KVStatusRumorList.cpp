@@ -119,12 +119,12 @@ bool KVStatusRumorList::init(int mode, KVRegionMap* regionMap) {
             *this, {{"btn_table9_filter_all_normal", kFilterAll}, {"btn_table9_filter_local_normal", kFilterLocal}}, 6,
             kRumorsMenuPriority),
         120, 60);
-    engine::CCNode* sorts = KVStatusListParts::holder(
-        KVStatusListParts::sortRow(*this, {{"btn_table9_sort_type_normal", kSortType},
-                                           {"btn_table9_sort_distance_normal", kSortDistance},
-                                           {"btn_table9_sort_name_az_normal", kSortName},
-                                           {"btn_table9_sort_time_normal", kSortTime}}),
-        218, 60);
+    engine::CCNode* sorts =
+        KVStatusListParts::holder(KVStatusListParts::sortRow(*this, {{"btn_table9_sort_type_normal", kSortType},
+                                                                     {"btn_table9_sort_distance_normal", kSortDistance},
+                                                                     {"btn_table9_sort_name_az_normal", kSortName},
+                                                                     {"btn_table9_sort_time_normal", kSortTime}}),
+                                  218, 60);
     setDropdownContents(actions, filters, sorts);
     reloadRows(false, true);
     return true;

@@ -127,8 +127,7 @@ EraPage rumorPaneEra(KWGGameDb* db, int era, int turn) {
     case 11:
         return {"The Arbiter makes a second push to consolidate the union and to raise a force to enforce its law.",
                 {{"icon_prop_unlock.png", "The Coalition's standing grows."},
-                 {"icon_prop_influence_bad.png",
-                  "An anti-Coalition surge spreads, with Anti-Coalition Riots rumors."},
+                 {"icon_prop_influence_bad.png", "An anti-Coalition surge spreads, with Anti-Coalition Riots rumors."},
                  {"icon_prop_battle.png", "UDF Recruitment Drive rumors appear."},
                  {"icon_prop_rumor.png", "Mercenaries, Starport Boom and Tariffs rumors are more common."},
                  {"icon_prop_rumor.png", "Orbital Construction rumors and Pirate Fleets are more common."},
@@ -193,8 +192,8 @@ void KVStatusRumorList::addPlaceStory(KVELinearLayer* pane, const KVEGenericTabl
         KVEMapZoneModel* zone = db->readMapZone(row.getItemId());
         KVEMapPlanetModel* planet = db->readMapPlanetById(zone->getPlanetId());
         KVEMapQuadrantModel* quadrant = db->readMapQuadrantByRegion(planet->getRegionId());
-        pane->addNode(titleLabel(rowFormat("%s at %s", row.getTitle().c_str(), zone->getName().c_str()),
-                                 kRumorPaneTitleTag, w));
+        pane->addNode(
+            titleLabel(rowFormat("%s at %s", row.getTitle().c_str(), zone->getName().c_str()), kRumorPaneTitleTag, w));
         const char* where = rumorPaneWilderness(type) ? "Wilderness in %s system within %s quadrant"
                                                       : "Urban Zone in %s system within %s quadrant";
         pane->addNode(label(rowFormat(where, planet->getName().c_str(), quadrant->getName().c_str()).c_str(), -1,

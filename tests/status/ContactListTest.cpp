@@ -35,10 +35,10 @@ protected:
         hereZone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getId();
         changeSave("DELETE FROM GameContact; DELETE FROM GameContactTrait; DELETE FROM GameContactLink;");
         // type, faction, name, personal Rep, star.
-        addContact(2, 4, "Vessa Kord", 0, 1);         // arms dealer: black market
-        addContact(16, 4, "Odo Fenn", -8, 2);         // fence: market 1, no black market
-        addContact(7, 3, "Marl Tesh", 0, 0);          // guild factor: permits
-        addContact(22, 6, "\xC3\x89lise Varn", 5, 0); // Steel Song envoy: rank, permit, edict
+        addContact(2, 4, "Vessa Kord", 0, 1);                                 // arms dealer: black market
+        addContact(16, 4, "Odo Fenn", -8, 2);                                 // fence: market 1, no black market
+        addContact(7, 3, "Marl Tesh", 0, 0);                                  // guild factor: permits
+        addContact(22, 6, "\xC3\x89lise Varn", 5, 0);                         // Steel Song envoy: rank, permit, edict
         addContact(12, 0, "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", 0, 3);  // recruiter, Cyrillic name
     }
     void addContact(int type, int faction, const std::string& name, int rep, int star) {
@@ -84,15 +84,15 @@ TEST_F(ContactListTest, FiltersOfASeededSaveCombineByGroup) {
         V shown;
     } cases[] = {
         {{}, V{"Marl Tesh", "Odo Fenn", "Vessa Kord", kBoris, kElise}},
-        {{10, 11}, V{"Odo Fenn", "Vessa Kord"}},           // gold or red
-        {{10, 11, 34}, V{"Odo Fenn", "Vessa Kord"}},       // ... of Vidive
-        {{10, 11, 33}, V{}},                               // ... of Rychart
-        {{43}, V{"Odo Fenn", kElise}},                     // a Personal Rep either way
-        {{20}, V{"Vessa Kord"}},                           // black market needs market 2
-        {{16}, V{"Marl Tesh", kElise}},                    // permits
-        {{16, 17}, V{kElise}},                             // permits and rank
-        {{22}, V{kBoris}},                                 // recruits
-        {{30}, V{kBoris}},                                 // independents
+        {{10, 11}, V{"Odo Fenn", "Vessa Kord"}},                          // gold or red
+        {{10, 11, 34}, V{"Odo Fenn", "Vessa Kord"}},                      // ... of Vidive
+        {{10, 11, 33}, V{}},                                              // ... of Rychart
+        {{43}, V{"Odo Fenn", kElise}},                                    // a Personal Rep either way
+        {{20}, V{"Vessa Kord"}},                                          // black market needs market 2
+        {{16}, V{"Marl Tesh", kElise}},                                   // permits
+        {{16, 17}, V{kElise}},                                            // permits and rank
+        {{22}, V{kBoris}},                                                // recruits
+        {{30}, V{kBoris}},                                                // independents
         {{2}, V{"Marl Tesh", "Odo Fenn", "Vessa Kord", kBoris, kElise}},  // all live here
     };
     for (const auto& c : cases) {
@@ -112,14 +112,14 @@ TEST_F(ContactListTest, SearchMatchesATableOfQueries) {
         V shown;
     } cases[] = {
         {"black market", V{"Vessa Kord"}},
-        {"BLACK Market", V{"Vessa Kord"}},                        // capitals fold
-        {"vess", V{"Vessa Kord"}},                                // a prefix of a name
+        {"BLACK Market", V{"Vessa Kord"}},  // capitals fold
+        {"vess", V{"Vessa Kord"}},          // a prefix of a name
         {"black market or trade permits", V{"Marl Tesh", "Vessa Kord", kElise}},
         {"trade permit and rank", V{kElise}},
-        {"\xC3\x89lise", V{kElise}},                              // "Élise" as written
-        {"\xC3\xA9lise", V{}},                                    // "élise": accents do not fold
-        {"\xD0\x91\xD0\xBE\xD1\x80", V{kBoris}},                  // "Бор"
-        {"\xD0\xB1\xD0\xBE\xD1\x80", V{}},                        // "бор": Cyrillic does not fold
+        {"\xC3\x89lise", V{kElise}},              // "Élise" as written
+        {"\xC3\xA9lise", V{}},                    // "élise": accents do not fold
+        {"\xD0\x91\xD0\xBE\xD1\x80", V{kBoris}},  // "Бор"
+        {"\xD0\xB1\xD0\xBE\xD1\x80", V{}},        // "бор": Cyrillic does not fold
         {"nobody here", V{}},
     };
     for (const auto& c : cases) {
@@ -239,8 +239,11 @@ TEST(ContactListOrder, EverySortKeyOrdersContactsOneWayOnly) {
         int influence;
         int rep;
         int faction;
-    } contacts[] = {{1, "Ann", -1, 3, 10, 5, 1}, {2, "Anna", -1, 3, 10, 5, 1}, {3, "Anb", 2, -1, 10, 5, 2},
-                    {4, "Ann", -1, 3, 10, 5, 1}, {5, "B", 3, -1, 4, 0, 0}};
+    } contacts[] = {{1, "Ann", -1, 3, 10, 5, 1},
+                    {2, "Anna", -1, 3, 10, 5, 1},
+                    {3, "Anb", 2, -1, 10, 5, 2},
+                    {4, "Ann", -1, 3, 10, 5, 1},
+                    {5, "B", 3, -1, 4, 0, 0}};
     std::vector<KVEGameContactModel*> items;
     for (const auto& c : contacts) {
         KVEGameContactModel* model = KVEGameContactModel::create();

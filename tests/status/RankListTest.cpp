@@ -142,7 +142,7 @@ TEST(RankListSentences, ReputationPicksItsSentenceAtTheEdges) {
     const struct {
         int rep;
         const char* part;
-    } cases[] = {{11, "is impressed"}, {10, "hopes that"}, {1, "hopes that"},        {0, "no encounters"},
+    } cases[] = {{11, "is impressed"}, {10, "hopes that"},   {1, "hopes that"}, {0, "no encounters"},
                  {-1, "watching us"},  {-19, "watching us"}, {-20, "bad blood"}};
     for (const auto& c : cases) {
         EXPECT_NE(KVStatusRankList::reputationSentence(c.rep, 3).find(c.part), std::string::npos) << c.rep;

@@ -179,8 +179,11 @@ TEST(RumorListOrder, EverySortKeyOrdersRowsOneWayOnly) {
         int jumps;
         int au;
         const char* title;
-    } rows[] = {{3, 100, 0, 4, "Raid"},  {3, 100, 0, 4, "Raiders"}, {1, 50, 1, 0, "Rai"},
-                {-12, 0, 0, -1, "Era"}, {3, 100, 0, 4, "Raid"}};
+    } rows[] = {{3, 100, 0, 4, "Raid"},
+                {3, 100, 0, 4, "Raiders"},
+                {1, 50, 1, 0, "Rai"},
+                {-12, 0, 0, -1, "Era"},
+                {3, 100, 0, 4, "Raid"}};
     std::vector<KVEGenericTableItem*> items;
     int sequence = 0;
     for (const auto& r : rows) {
