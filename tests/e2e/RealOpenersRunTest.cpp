@@ -15,7 +15,10 @@
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenuItemSprite.h"
 #include "game/atlas/KVWorldList.h"
+#include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/galacticmap/KVQuadrantMap.h"
@@ -23,6 +26,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVLinkId.h"
+#include "game/map/KVScreens.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
@@ -35,6 +39,7 @@
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
@@ -230,6 +235,42 @@ TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheirListsOverTheScreen) {
     EXPECT_NE(findDescendant<KVWorldList>(roller), nullptr) << "the atlas lies over the card screen";
     EXPECT_TRUE(roller->isOverlayOpen());
     keepScreenshot("roller-atlas");
+}
+
+// The contacts over the hub of a contact's own zone lead to the contact in
+// person; the list gives the hub back as it goes.
+TEST_F(RealOpenersRun, TheContactsOverItsZoneLeadToTheContactInPerson) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    KVZone* hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    const int contactId = map->createContact(1, 0, zoneId, "Tova Renn", 0);
+    KVEGameContactModel* known = map->getGameDb()->readGameContact(contactId);
+    known->setCharacterKnows(1);
+    map->getGameDb()->updateGameContact(known);
+    KVScreenArgs args;
+    args.regionMap = map;
+    args.zoneDelegate = hub;
+    args.caller = hub;
+    args.mode = 4;
+    auto* list = dynamic_cast<KVStatusContactList*>(KVScreens::make(KVScreenId::ContactList, args));
+    ASSERT_NE(list, nullptr);
+    hub->addChild(list, 1000, 9992);
+    int row = -1;
+    for (int i = 0; i < list->getRowCount(); ++i) {
+        if (list->contactAt(i)->getId() == contactId) row = i;
+    }
+    ASSERT_NE(row, -1);
+    ASSERT_TRUE(list->canMeet(*list->contactAt(row)));
+    auto* button = engine::CCMenuItemSprite::create(engine::CCNode::create(), nullptr, nullptr, nullptr, nullptr);
+    button->setUserObject(engine::CCInteger::create(row));
+    list->onMeetTapped(button);
+    advance(1.5f);
+    EXPECT_NE(findDescendant<KVZoneContactDetails>(director->getRunningScene()), nullptr);
+    EXPECT_EQ(findDescendant<KVStatusContactList>(hub), nullptr);
+    keepScreenshot("contacts-meet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, RealOpenersRun, ::testing::ValuesIn(kOpenerCases),
