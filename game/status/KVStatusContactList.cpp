@@ -489,10 +489,10 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
             {kContactsFactionTag, kKVFontBodySmallBlue, 200, CCPoint(0.5f, 1), CCPoint(middle, 54)},
             {kContactsEffectiveRepTag, kKVFontBodyGold, 0, CCPoint(0.5f, 1), CCPoint(455, 79)},
         };
-        for (const auto& spec : labels) {
-            engine::CCLabelBMFont* text = label("", spec.tag, spec.font, spec.wrap);
-            text->setAnchorPoint(spec.anchor);
-            text->setPosition(spec.position);
+        for (const auto& place : labels) {
+            engine::CCLabelBMFont* text = label("", place.tag, place.font, place.wrap);
+            text->setAnchorPoint(place.anchor);
+            text->setPosition(place.position);
             cell->addChildWithZ(text, 3);
         }
         if (auto* faction = cell->getChildByTag(kContactsFactionTag)) faction->setScale(1.1f);
