@@ -42,6 +42,9 @@
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusContactList.h"
+#include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
@@ -121,6 +124,37 @@ engine::CCNode* makeMissionList(const KVScreenArgs& args) {
     return args.regionMap != nullptr
                ? KVStatusMissionList::create(mode, args.regionMap, dynamic_cast<KVMapOverlayDelegate*>(args.caller))
                : nullptr;
+}
+
+// Faction politics over the screen that opens it (mode as the missions
+// list), which learns of its closing.
+engine::CCNode* makeRankList(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) return nullptr;
+    KVStatusRankList* list = KVStatusRankList::create(args.mode != -1 ? args.mode : 1, args.id, args.regionMap);
+    if (list != nullptr) list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+    return list;
+}
+
+// The known rumors over the screen that opens it (mode as the missions
+// list), which learns of its closing.
+engine::CCNode* makeRumorList(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) return nullptr;
+    KVStatusRumorList* list = KVStatusRumorList::create(args.mode != -1 ? args.mode : 1, args.regionMap);
+    if (list != nullptr) list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+    return list;
+}
+
+// The known contacts over the screen that opens it (mode as the missions
+// list), which learns of its closing; over the zone hub its pane can lead
+// to a contact of that zone.
+engine::CCNode* makeContactList(const KVScreenArgs& args) {
+    if (args.regionMap == nullptr) return nullptr;
+    KVStatusContactList* list = KVStatusContactList::create(args.mode != -1 ? args.mode : 1, args.regionMap);
+    if (list != nullptr) {
+        list->setOverlayDelegate(dynamic_cast<KVMapOverlayDelegate*>(args.caller));
+        list->setZoneDelegate(args.zoneDelegate);
+    }
+    return list;
 }
 
 // "In Memoriam" in the place of the map or the loading scene: it opens the
@@ -303,4 +337,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::RankList, makeRankList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::RumorList, makeRumorList, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::ContactList, makeContactList, KVScreens::Show::ByMaker);
 }

@@ -424,7 +424,7 @@ void KVRegionMapScene::openStatusScreen() {
 }
 
 void KVRegionMapScene::openRumorList() {
-    KVScreens::open(KVScreenId::RumorList, screenArgs(nullptr));
+    openHudList(KVScreenId::RumorList);
 }
 
 void KVRegionMapScene::openMissionList() {
@@ -432,14 +432,11 @@ void KVRegionMapScene::openMissionList() {
 }
 
 void KVRegionMapScene::openContactList() {
-    KVScreens::open(KVScreenId::ContactList, screenArgs(nullptr));
+    openHudList(KVScreenId::ContactList);
 }
 
-void KVRegionMapScene::openRankList(KVPendingMapAction& action) {
-    KVScreenArgs args = screenArgs(nullptr);
-    args.id = action.param1;
-    args.mode = 1;
-    KVScreens::open(KVScreenId::RankList, args);
+void KVRegionMapScene::openRankList(KVPendingMapAction&) {
+    openHudList(KVScreenId::RankList);
 }
 
 // The lore library, options and save slots are the app shell's screens,

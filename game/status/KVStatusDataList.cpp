@@ -12,6 +12,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVRegionMap.h"
+#include "game/status/KVStatusListParts.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameRecordModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -113,15 +114,7 @@ void KVStatusDataList::reloadRows() {
 }
 
 std::string KVStatusDataList::leaderText(const KVEGameConflictModel& conflict) {
-    if (conflict.getFactionScore() > conflict.getFactionScore2()) {
-        return rowFormat("%s is winning by %d pts", factionShortName(conflict.getFactionId()),
-                         conflict.getFactionScore() - conflict.getFactionScore2());
-    }
-    if (conflict.getFactionScore2() > conflict.getFactionScore()) {
-        return rowFormat("%s is winning by %d pts", factionShortName(conflict.getFactionId2()),
-                         conflict.getFactionScore2() - conflict.getFactionScore());
-    }
-    return "Factions locked in a tie";
+    return KVStatusListParts::leaderText(conflict, "%s is winning by %d pts", "Factions locked in a tie");
 }
 
 // ---- Selection and the pane

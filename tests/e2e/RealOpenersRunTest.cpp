@@ -15,7 +15,10 @@
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCInteger.h"
+#include "engine/CCMenuItemSprite.h"
 #include "game/atlas/KVWorldList.h"
+#include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/galacticmap/KVQuadrantMap.h"
@@ -23,15 +26,20 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVLinkId.h"
+#include "game/map/KVScreens.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/status/KVStatusCargoList.h"
+#include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "platform/ToastView.h"
@@ -103,10 +111,14 @@ const OpenerCase kOpenerCases[] = {
     {"MapGalacticMap", false, [](KVRegionMapScene* map, KVZone*) { map->queueGalacticMap(); },
      showsScreen<KVQuadrantMap>()},
     {"MapAtlas", false, [](KVRegionMapScene* map, KVZone*) { map->queueWorldList(); }, showsScreen<KVWorldList>()},
-    {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); }, nullptr},
+    {"MapContactList", false, [](KVRegionMapScene* map, KVZone*) { map->openContactList(); },
+     showsScreen<KVStatusContactList>()},
     {"MapMissionList", false, [](KVRegionMapScene* map, KVZone*) { map->openMissionList(); },
      showsScreen<KVStatusMissionList>()},
-    {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); }, nullptr},
+    {"MapRumorList", false, [](KVRegionMapScene* map, KVZone*) { map->openRumorList(); },
+     showsScreen<KVStatusRumorList>()},
+    {"MapRankList", false, [](KVRegionMapScene* map, KVZone*) { map->queueRankList(); },
+     showsScreen<KVStatusRankList>()},
     {"MapCargoList", false, [](KVRegionMapScene* map, KVZone*) { map->getHud()->getHudBar()->openCargoList(); },
      showsScreen<KVStatusCargoList>()},
     {"MapStatusScreen", false, [](KVRegionMapScene* map, KVZone*) { map->openStatusScreen(); },
@@ -162,10 +174,9 @@ TEST_P(RealOpenersRun, TheRealOpenerShowsItsScreenOrSaysWhyNot) {
     keepScreenshot(c.name);
 }
 
-// The card screens' link keys: the atlas and the missions lie over the
-// screen, a list the game does not have yet says so and the screen keeps its
-// input.
-TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
+// The card screens' link keys: the atlas, the missions and the contacts lie
+// over the screen, and closing one gives the screen back.
+TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheirListsOverTheScreen) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
@@ -189,8 +200,11 @@ TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
 
     pressKey(keyOf(map, kLinkContacts));
     advance(0.5f);
-    EXPECT_TRUE(hasToast(roller) || hasToast(director->getRunningScene()));
-    EXPECT_TRUE(touchesDispatched());
+    auto* contacts = findDescendant<KVStatusContactList>(roller);
+    ASSERT_NE(contacts, nullptr) << "the contacts lie over the card screen";
+    EXPECT_TRUE(roller->isOverlayOpen());
+    contacts->close();
+    advance(0.5f);
     EXPECT_FALSE(roller->isOverlayOpen());
 
     pressKey(keyOf(map, kLinkAtlas));
@@ -198,6 +212,42 @@ TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheAtlasOrSayWhatIsNotThereYet) {
     EXPECT_NE(findDescendant<KVWorldList>(roller), nullptr) << "the atlas lies over the card screen";
     EXPECT_TRUE(roller->isOverlayOpen());
     keepScreenshot("roller-atlas");
+}
+
+// The contacts over the hub of a contact's own zone lead to the contact in
+// person; the list gives the hub back as it goes.
+TEST_F(RealOpenersRun, TheContactsOverItsZoneLeadToTheContactInPerson) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    KVZone* hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    const int contactId = map->createContact(1, 0, zoneId, "Tova Renn", 0);
+    KVEGameContactModel* known = map->getGameDb()->readGameContact(contactId);
+    known->setCharacterKnows(1);
+    map->getGameDb()->updateGameContact(known);
+    KVScreenArgs args;
+    args.regionMap = map;
+    args.zoneDelegate = hub;
+    args.caller = hub;
+    args.mode = 4;
+    auto* list = dynamic_cast<KVStatusContactList*>(KVScreens::make(KVScreenId::ContactList, args));
+    ASSERT_NE(list, nullptr);
+    hub->addChild(list, 1000, 9992);
+    int row = -1;
+    for (int i = 0; i < list->getRowCount(); ++i) {
+        if (list->contactAt(i)->getId() == contactId) row = i;
+    }
+    ASSERT_NE(row, -1);
+    ASSERT_TRUE(list->canMeet(*list->contactAt(row)));
+    auto* button = engine::CCMenuItemSprite::create(engine::CCNode::create(), nullptr, nullptr, nullptr, nullptr);
+    button->setUserObject(engine::CCInteger::create(row));
+    list->onMeetTapped(button);
+    advance(1.5f);
+    EXPECT_NE(findDescendant<KVZoneContactDetails>(director->getRunningScene()), nullptr);
+    EXPECT_EQ(findDescendant<KVStatusContactList>(hub), nullptr);
+    keepScreenshot("contacts-meet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, RealOpenersRun, ::testing::ValuesIn(kOpenerCases),

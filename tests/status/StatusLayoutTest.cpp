@@ -16,7 +16,11 @@
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionItemList.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusContactList.h"
+#include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
+#include "ui/lists/KVEGenericTableItem.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -133,6 +137,60 @@ public:
         }
         return list;
     }
+    // The world lists over a seeded save, each with a pane open.
+    engine::CCNode* factions() {
+        changeSave(
+            "DELETE FROM GameConflict; UPDATE CharacterRank SET rep = -35, rank = 2, permit = 1, edict = 1 WHERE "
+            "factionId = 3; INSERT INTO GameConflict (factionId, factionId2, turnStarted, turnEnding, conflictType, "
+            "factionScore, factionScore2, regionId, gameContactId, factionScorePlayer, factionScore2Player, blockId) "
+            "VALUES (3, 5, 1, 99999, 1, 3, 7, 1, 0, 0, 0, 0), (3, 4, 1, 99999, 5, 2, 2, 1, 0, 0, 0, 0), "
+            "(3, 6, 1, 99999, 2, 10, 1, 1, 0, 0, 0, 0);");
+        auto* list = static_cast<KVStatusRankList*>(
+            pushSettled(KVStatusRankList::create(4, map->getCurrentQuadrant()->getId(), map.get())));
+        for (int i = 0; list != nullptr && i < list->getRowCount(); ++i) {
+            if (list->rowAt(i)->getRefId() != 3) continue;
+            list->setSelectedRow(i);
+            list->runPaneCommand(2);
+            break;
+        }
+        return list;
+    }
+    engine::CCNode* rumors(bool era) {
+        const std::string zone = std::to_string(hereZone());
+        const std::string region = std::to_string(map->getCurrentQuadrant()->getRegionId());
+        changeSave(
+            "DELETE FROM RumorZone; DELETE FROM RumorQuadrant; INSERT INTO RumorZone (mapZoneId, rumorType, "
+            "turnStarted, turnEnding, characterKnows, characterIgnored, altId, altCount, gameContactId) VALUES (" +
+            zone + ", 13, 100, 99999, 1, 0, 0, 0, 0), (" + zone +
+            ", 1, 90, 99999, 1, 0, 0, 0, 0); INSERT INTO RumorQuadrant (regionId, rumorType, turnStarted, "
+            "turnEnding, characterKnows, characterIgnored, gameContactId) VALUES (" +
+            region + ", 3, 100, 99999, 1, 0, 0);");
+        auto* list = static_cast<KVStatusRumorList*>(pushSettled(KVStatusRumorList::create(4, map.get())));
+        if (list != nullptr && era) {
+            KVEGenericTableItem* row = KVEGenericTableItem::create();
+            row->setType(KVStatusRumorList::kRowEra);
+            row->setValue1(-12);
+            row->setTitle(KVStatusRumorList::eraTitle(12, 1));
+            row->setText("Galaxy Wide");
+            list->getRows()->insertObject(row, 0);
+            list->setRowCount(list->getRowCount() + 1);
+            list->setSelectedRow(0);
+            list->runPaneCommand(2);
+        }
+        return list;
+    }
+    engine::CCNode* contacts() {
+        const std::string zone = std::to_string(hereZone());
+        changeSave(
+            "DELETE FROM GameContact; INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, "
+            "displayName, influenceScore, influenceScoreMax, mapZoneId, contactRep, characterKnows, "
+            "characterWanted, contactUsedTurn, missionGoalId, missionGoalType, storyContactId, isStarred, "
+            "contactUsedTurnAlt) VALUES (22, 1, 6, 1, 'Elise Varn', 40, 55, " +
+            zone + ", 5, 1, 0, 0, 0, 0, 0, 1, 0), (2, 1, 4, 2, 'Vessa Kord', 10, 10, " + zone +
+            ", -8, 1, 0, 0, 0, 0, 0, 0, 0);");
+        auto* list = static_cast<KVStatusContactList*>(pushSettled(KVStatusContactList::create(4, map.get())));
+        return list;
+    }
     engine::CCNode* awards() {
         changeSave("INSERT INTO CharacterAward (award_type_id, turnCreated) VALUES (1, 520)");
         return pushSettled(KVStatusAwardList::create(nullptr, map.get()));
@@ -157,6 +215,10 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"MissionCargo", [](StatusLayout& t) { return t.missionCargo(); }},
     {"Missions", [](StatusLayout& t) { return t.missions(false); }},
     {"MissionsQuest", [](StatusLayout& t) { return t.missions(true); }},
+    {"Factions", [](StatusLayout& t) { return t.factions(); }},
+    {"Rumors", [](StatusLayout& t) { return t.rumors(false); }},
+    {"RumorsEra", [](StatusLayout& t) { return t.rumors(true); }},
+    {"Contacts", [](StatusLayout& t) { return t.contacts(); }},
 };
 
 TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {

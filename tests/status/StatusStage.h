@@ -9,12 +9,14 @@
 #include <string>
 
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameShipModel.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "tests/support/NodeSearch.h"
+#include "ui/base/KVLayer.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
@@ -37,6 +39,11 @@ protected:
         return findDescendant<T>(engine::CCDirector::sharedDirector()->getRunningScene());
     }
     int shipId() { return map->getShipSprite()->getShip()->getId(); }
+    // The toast a screen shows now; "<none>" without one.
+    static std::string toastOf(engine::CCNode* screen) {
+        auto* label = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVToastTag));
+        return label != nullptr ? label->getString() : "<none>";
+    }
     // The text of column 0 of the first row of a query on the committed save.
     std::string savedText(const std::string& sql) {
         map->commitGame();

@@ -1,0 +1,270 @@
+// "Known Contacts" over a launched captain: the rows of a seeded save under
+// a table of filters, the text search against a table of queries (case,
+// joined terms, names in other alphabets), the star mark kept in the save,
+// the sort rules' strict order, and a course that cannot be plotted saying
+// so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
+#include "game/status/KVStatusContactList.h"
+#include "game/status/KVStatusContactSearch.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenuItemSprite.h"
+#include "game/map/KVScreens.h"
+#include "ui/lists/KVMapOverlayDelegate.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "tests/status/StatusStage.h"
+#include "tests/support/StrictOrder.h"
+
+namespace {
+
+class ContactListTest : public StatusStage {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openAt(1742, 980));
+        engine::CCArray* zones = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        hereZone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getId();
+        changeSave("DELETE FROM GameContact; DELETE FROM GameContactTrait; DELETE FROM GameContactLink;");
+        // type, faction, name, personal Rep, star.
+        addContact(2, 4, "Vessa Kord", 0, 1);                                 // arms dealer: black market
+        addContact(16, 4, "Odo Fenn", -8, 2);                                 // fence: market 1, no black market
+        addContact(7, 3, "Marl Tesh", 0, 0);                                  // guild factor: permits
+        addContact(22, 6, "\xC3\x89lise Varn", 5, 0);                         // Steel Song envoy: rank, permit, edict
+        addContact(12, 0, "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", 0, 3);  // recruiter, Cyrillic name
+    }
+    void addContact(int type, int faction, const std::string& name, int rep, int star) {
+        changeSave(
+            "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+            "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+            "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES (" +
+            std::to_string(type) + ", 1, " + std::to_string(faction) + ", 1, '" + name + "', 10, 10, " +
+            std::to_string(hereZone) + ", " + std::to_string(rep) + ", 1, 0, 0, 0, 0, 0, " + std::to_string(star) +
+            ", 0)");
+    }
+    KVStatusContactList* pushList() {
+        KVStatusContactList* list = KVStatusContactList::create(4, map.get());
+        if (list != nullptr) pushSettled(list);
+        return list;
+    }
+    static std::vector<std::string> names(KVStatusContactList* list) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list->getRowCount(); ++i) shown.push_back(list->contactAt(i)->getDisplayName());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+    static void choose(KVStatusContactList* list, std::initializer_list<int> ids, const std::string& term) {
+        engine::CCDictionary* active = list->getActiveFilters();
+        active->removeAllObjects();
+        for (int id : ids) active->setObjectForIntKey(engine::CCInteger::create(id), id);
+        list->setSearchTerm(KVStatusContactSearch::lowered(term));
+        list->reloadRows(false, true);
+    }
+
+    int hereZone = -1;
+};
+
+const std::string kElise = "\xC3\x89lise Varn";
+const std::string kBoris = "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81";
+
+TEST_F(ContactListTest, FiltersOfASeededSaveCombineByGroup) {
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    using V = std::vector<std::string>;
+    const struct {
+        std::initializer_list<int> ids;
+        V shown;
+    } cases[] = {
+        {{}, V{"Marl Tesh", "Odo Fenn", "Vessa Kord", kBoris, kElise}},
+        {{10, 11}, V{"Odo Fenn", "Vessa Kord"}},                          // gold or red
+        {{10, 11, 34}, V{"Odo Fenn", "Vessa Kord"}},                      // ... of Vidive
+        {{10, 11, 33}, V{}},                                              // ... of Rychart
+        {{43}, V{"Odo Fenn", kElise}},                                    // a Personal Rep either way
+        {{20}, V{"Vessa Kord"}},                                          // black market needs market 2
+        {{16}, V{"Marl Tesh", kElise}},                                   // permits
+        {{16, 17}, V{kElise}},                                            // permits and rank
+        {{22}, V{kBoris}},                                                // recruits
+        {{30}, V{kBoris}},                                                // independents
+        {{2}, V{"Marl Tesh", "Odo Fenn", "Vessa Kord", kBoris, kElise}},  // all live here
+    };
+    for (const auto& c : cases) {
+        choose(list, c.ids, "");
+        V expected = c.shown;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names(list), expected) << "filters " << c.ids.size();
+    }
+}
+
+TEST_F(ContactListTest, SearchMatchesATableOfQueries) {
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    using V = std::vector<std::string>;
+    const struct {
+        const char* query;
+        V shown;
+    } cases[] = {
+        {"black market", V{"Vessa Kord"}},
+        {"BLACK Market", V{"Vessa Kord"}},  // capitals fold
+        {"vess", V{"Vessa Kord"}},          // a prefix of a name
+        {"black market or trade permits", V{"Marl Tesh", "Vessa Kord", kElise}},
+        {"trade permit and rank", V{kElise}},
+        {"\xC3\x89lise", V{kElise}},              // "Élise" as written
+        {"\xC3\xA9lise", V{}},                    // "élise": accents do not fold
+        {"\xD0\x91\xD0\xBE\xD1\x80", V{kBoris}},  // "Бор"
+        {"\xD0\xB1\xD0\xBE\xD1\x80", V{}},        // "бор": Cyrillic does not fold
+        {"nobody here", V{}},
+    };
+    for (const auto& c : cases) {
+        choose(list, {}, c.query);
+        V expected = c.shown;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names(list), expected) << c.query;
+    }
+}
+
+TEST(ContactSearchQueries, SplitAtTheFirstSeparatorAndMatchSubstrings) {
+    const std::string text = "spiceport arms dealer vessa kord vidive black market spy recruits";
+    const struct {
+        const char* query;
+        KVStatusContactSearch::Mode mode;
+        bool matches;
+    } cases[] = {
+        {"spy recruits", KVStatusContactSearch::Mode::Single, true},
+        {"Vidive OR Merchant", KVStatusContactSearch::Mode::Either, true},
+        {"merchant or guild", KVStatusContactSearch::Mode::Either, false},
+        {"black market and spy", KVStatusContactSearch::Mode::Both, true},
+        {"black market and rank", KVStatusContactSearch::Mode::Both, false},
+        {"rank or spy and vidive", KVStatusContactSearch::Mode::Either, false},  // "spy and vidive" is one term
+        {"armor", KVStatusContactSearch::Mode::Single, false},                   // "or" needs its blanks
+        {"arms and ", KVStatusContactSearch::Mode::Both, true},                  // an empty term asks nothing
+        {" or nobody", KVStatusContactSearch::Mode::Either, false},
+    };
+    for (const auto& c : cases) {
+        const KVStatusContactSearch search(c.query);
+        EXPECT_EQ(search.mode(), c.mode) << c.query;
+        EXPECT_EQ(search.matches(text), c.matches) << c.query;
+    }
+}
+
+TEST_F(ContactListTest, TheStarCyclesAndIsKeptInTheSave) {
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    choose(list, {}, "odo");
+    ASSERT_EQ(list->getRowCount(), 1);
+    list->cycleZore(0);
+    EXPECT_EQ(committed("SELECT isStarred FROM GameContact WHERE displayName = 'Odo Fenn'"), 3);
+    list->cycleZore(0);
+    list->cycleZore(0);
+    EXPECT_EQ(committed("SELECT isStarred FROM GameContact WHERE displayName = 'Odo Fenn'"), 0) << "green goes to none";
+}
+
+TEST_F(ContactListTest, ACourseThatCannotBePlottedSaysSo) {
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    list->onRowAction(0);
+    EXPECT_NE(toastOf(list).find("within Quadrant to Contact"), std::string::npos) << toastOf(list);
+    // A quadrant no gate leads to.
+    list->contactAt(0)->setQuadId(987654);
+    list->onRowAction(0);
+    EXPECT_EQ(toastOf(list), "No course to this Contact can be plotted from here.");
+}
+
+TEST_F(ContactListTest, ThePaneListsServicesAndLeadsToTheAtlas) {
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    choose(list, {}, "envoy");
+    ASSERT_EQ(list->getRowCount(), 1);
+    list->setSelectedRow(0);
+    list->runPaneCommand(2);
+    const std::vector<std::string> texts = labelTextsUnder(list);
+    auto shows = [&](const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(shows("Military Rank (up to rank"));
+    EXPECT_TRUE(shows("Sells Pardons"));
+    EXPECT_TRUE(shows("Influence among the"));
+    EXPECT_FALSE(list->canMeet(*list->contactAt(0))) << "the list does not lie over the contact's zone hub";
+}
+
+// A screen that hosts the list and counts the closings it hears of.
+class ContactsHost : public engine::CCLayer, public KVMapOverlayDelegate {
+public:
+    void overlayClosed() override { ++closed; }
+    void overlayChanged() override {}
+    int closed = 0;
+};
+
+TEST_F(ContactListTest, TheAtlasTakesTheListsPlaceOverTheSameHost) {
+    int askedQuadrant = -1;
+    KVScreens::install(
+        KVScreenId::WorldList,
+        [&askedQuadrant](const KVScreenArgs& args) {
+            askedQuadrant = args.id;
+            return static_cast<engine::CCNode*>(engine::CCLayer::create());
+        },
+        KVScreens::Show::ByMaker);
+    auto* host = new ContactsHost();
+    host->init();
+    host->autorelease();
+    pushSettled(host);
+    KVStatusContactList* list = KVStatusContactList::create(4, map.get());
+    ASSERT_NE(list, nullptr);
+    list->setOverlayDelegate(host);
+    host->addChild(list, 1000, 9992);
+    auto* button = engine::CCMenuItemSprite::create(engine::CCNode::create(), nullptr, nullptr, nullptr, nullptr);
+    button->setUserObject(engine::CCInteger::create(0));
+    list->onAtlasTapped(button);
+    EXPECT_EQ(askedQuadrant, map->getCurrentQuadrant()->getId()) << "the contact's quadrant";
+    EXPECT_EQ(findDescendant<KVStatusContactList>(host), nullptr) << "the list has left";
+    EXPECT_NE(host->getChildByTag(9992), nullptr) << "the atlas lies where the list lay";
+    EXPECT_EQ(host->closed, 0) << "the host stays in its overlay state until the atlas closes";
+    KVScreens::uninstall(KVScreenId::WorldList);
+}
+
+TEST(ContactListOrder, EverySortKeyOrdersContactsOneWayOnly) {
+    const struct {
+        int id;
+        const char* name;
+        int jumps;
+        int au;
+        int influence;
+        int rep;
+        int faction;
+    } contacts[] = {{1, "Ann", -1, 3, 10, 5, 1},
+                    {2, "Anna", -1, 3, 10, 5, 1},
+                    {3, "Anb", 2, -1, 10, 5, 2},
+                    {4, "Ann", -1, 3, 10, 5, 1},
+                    {5, "B", 3, -1, 4, 0, 0}};
+    std::vector<KVEGameContactModel*> items;
+    for (const auto& c : contacts) {
+        KVEGameContactModel* model = KVEGameContactModel::create();
+        model->setId(c.id);
+        model->setDisplayName(c.name);
+        model->setJumpsAway(c.jumps);
+        model->setDistanceInQuadrant(c.au);
+        model->setInfluenceScore(c.influence);
+        model->setInfluenceScoreMax(c.influence);
+        model->setEffectiveRep(c.rep);
+        model->setFactionId(c.faction);
+        items.push_back(model);
+    }
+    for (int key : {1, 2, 5, 6, 7, 9}) {
+        EXPECT_EQ(strictTotalOrderFault(items,
+                                        [key](KVEGameContactModel* a, KVEGameContactModel* b) {
+                                            return KVStatusContactList::rowBefore(key, *a, *b);
+                                        }),
+                  "")
+            << "sort key " << key;
+    }
+}
+
+}  // namespace
