@@ -18,6 +18,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "platform/ios/AppController.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -26,6 +27,24 @@
 namespace {
 
 constexpr float kScriptFrameSeconds = 1.0f / platform::FrameClock::kFixedFramesPerSecond;
+
+// A headless run at a fixed step is looked at through its screenshots and its
+// node tree only: the frames between screenshots run every update and every
+// draw call of the scene, but the software rasterizer fills one pixel of them
+// (the engine draws within the scissor box it finds, as it draws a damaged
+// part). A frame that takes a screenshot is drawn whole (asking for one
+// redraws the frame entirely).
+void paintOnlyScreenshots(engine::CCEGLView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    if (view->hasPendingScreenshot()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+}
 
 // Plays the script, and with --frames stops after the last frame, asking
 // for the screenshot on it. A scripted run is watched: a soft lock stops it.
@@ -48,6 +67,9 @@ void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPla
             view->requestScreenshot(options.screenshotPath);
         }
         player->playFrame(tick, view);
+        if (options.headless && options.fixedDt) {
+            paintOnlyScreenshots(view);
+        }
     });
 }
 

@@ -75,8 +75,8 @@ std::string randomSteps(uint32_t seed, int steps) {
 
 // Only a guard against a hung process: the run's own watchdog fails a soft
 // lock in game time, and a slow or loaded machine must not fail the test
-// (CTest stops an entry at 600 s).
-constexpr int kHangSeconds = 560;
+// (CTest stops these entries at 1,500 s).
+constexpr int kHangSeconds = 1450;
 
 class RandomInputRun : public ::testing::TestWithParam<RandomInputCase> {};
 
@@ -95,9 +95,9 @@ TEST_P(RandomInputRun, TheGameSurvivesAndNeverLocks) {
 }
 
 const RandomInputCase kRandomInputCases[] = {
-    {"Seed1", 1, 400},
-    {"Seed2", 2, 400},
-    {"Seed3", 3, 400},
+    {"Seed1", 1, 2000},
+    {"Seed2", 2, 2000},
+    {"Seed3", 3, 2000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputRun, ::testing::ValuesIn(kRandomInputCases),

@@ -19,10 +19,12 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/CCGeometry.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
+#include "tests/support/HeadlessStage.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -93,6 +95,11 @@ public:
         const TableScreen<Self>& screen = std::get<0>(this->GetParam());
         const DesignSize& size = std::get<1>(this->GetParam());
         ASSERT_NO_FATAL_FAILURE(open(size));
+        // The check reads the node tree and one picture of the settled
+        // screen, not the frames on the way there.
+        if constexpr (std::is_base_of<HeadlessStage, Stage>::value) {
+            this->setAdvancePaintsLastFrameOnly(true);
+        }
         engine::CCNode* built = screen.build(static_cast<Self&>(*this));
         ASSERT_NE(built, nullptr);
         this->advance(0.5f);

@@ -23,6 +23,9 @@ void LaunchedStageRun::SetUp() {
     gameId = launchFirstTemplateCaptain("Wren Calder");
     ASSERT_GT(gameId, 0);
     ASSERT_NO_FATAL_FAILURE(openStage(kShotWidth, kShotHeight, true));
+    // The runs look at the node tree, the save and the kept pictures of the
+    // moments reached, not at the frames between them.
+    setAdvancePaintsLastFrameOnly(true);
     view->setDesignResolutionSize(kRunWidth, kRunHeight, engine::kResolutionExactFit);
     director->updateWinSizeFromView();
     director->setProjection(engine::kCCDirectorProjection2D);
