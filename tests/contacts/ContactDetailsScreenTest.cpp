@@ -129,9 +129,9 @@ TEST_F(ContactDetailsTest, TheDealersListReportsAPurchaseThatBurnsTwoPersonalRep
     auto* list = dynamic_cast<KVStatusCrewArmorList*>(screen->getChildScreen());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getMode(), kKVEquipListBuy);
-    EXPECT_EQ(list->getReachLevel(), 4);  // level 1 held: armor up to level 4
+    EXPECT_EQ(list->getLevelLimit(), 4);  // level 1 held: armor up to level 4
     EXPECT_FALSE(screen->isPanelOpen());
-    screen->onSubScreenEvent(kKVArmorListBought, -1);
+    screen->onSubScreenEvent(kKVEquipListBought, -1);
     EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 18);
     list->keyBackClicked();
     advance(0.1f);
