@@ -248,14 +248,14 @@ void KVStatusCrewDetail::keyBackClicked() {
         return;
     }
     if (m_listDelegate != nullptr) {
-        m_listDelegate->refreshCrewList(true);
+        m_listDelegate->reloadCrewList(true);
     }
     engine::CCDirector::sharedDirector()->popScene();
 }
 
 // Delegate ----------------------------------------------------------------------
 
-void KVStatusCrewDetail::refreshPanels(int part) {
+void KVStatusCrewDetail::crewRecordsChanged(int part) {
     if (part != 1 && part != 3) {
         return;
     }
@@ -277,7 +277,7 @@ void KVStatusCrewDetail::equipmentChanged() {
         m_member->setMove2Id(stored->getMove2Id());
     }
     m_member->loadDataModels(*getDataDb());
-    refreshPanels(1);
+    crewRecordsChanged(1);
     writeCaptainAppearance();
 }
 
@@ -301,7 +301,7 @@ void KVStatusCrewDetail::writeCaptainAppearance() {
     getCoreDb()->updateGameSetup1(getCoreData()->getId(), look.c_str());
 }
 
-void KVStatusCrewDetail::offerCrewUniforms() {
+void KVStatusCrewDetail::askAssignUniforms() {
     showDialog(kDetailUniformsDialog, "btn_allcrew", "btn_byjob", "btn_cancel", "Assign Uniforms",
                "Do you want to order all other crew to wear this uniform and accessory set? Only crew members will be "
                "affected, your captain and officer must be assigned by hand.",
@@ -330,7 +330,7 @@ void KVStatusCrewDetail::assignUniforms(bool sameJobOnly) {
         getGameDb()->updateCharacterSkinFields(other);
     }
     if (m_listDelegate != nullptr) {
-        m_listDelegate->refreshCrewList(true);
+        m_listDelegate->reloadCrewList(true);
     }
     m_regionMap->rebuildShipJobs();
     getGameDb()->updateGameDataPosition(getGameData());
@@ -344,11 +344,11 @@ void KVStatusCrewDetail::showPanel(int panel) {
         m_subPanel = nullptr;
         m_stats->setVisible(true);
         setKeypadEnabled(true);
-        refreshPanels(1);
+        crewRecordsChanged(1);
     }
 }
 
-void KVStatusCrewDetail::nameChanged(const std::string& name) {
+void KVStatusCrewDetail::setDisplayedName(const std::string& name) {
     KVCrewPanelFrame::setTitle(m_stats, name, false);
     if (auto* title = dynamic_cast<engine::CCLabelBMFont*>(m_stats->getChildByTag(kDetailTitleTag))) {
         title->setString(name.c_str());

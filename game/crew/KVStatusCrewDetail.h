@@ -52,12 +52,12 @@ public:
     void onBackTapped(engine::CCObject* sender);
 
     // KVStatusCrewDetailDelegate.
-    void refreshPanels(int part) override;
+    void crewRecordsChanged(int part) override;
     void equipmentChanged() override;
     void appearanceChanged() override;
-    void offerCrewUniforms() override;
+    void askAssignUniforms() override;
     void showPanel(int panel) override;
-    void nameChanged(const std::string& name) override;
+    void setDisplayedName(const std::string& name) override;
 
     void keyBackClicked() override;
     void onDialogResult(int dialogId, int result) override;

@@ -386,7 +386,7 @@ TEST_F(CrewDetailPanelsTest, AssignedUniformsDressOnlyThePlainCrewTheyName) {
         const int captainSkin = captain()->getCrewSkinId();
         KVStatusCrewDetail* detail = KVStatusCrewDetail::create(hands[0], map.get());
         ASSERT_NE(detail, nullptr);
-        detail->offerCrewUniforms();
+        detail->askAssignUniforms();
         detail->onDialogResult(11, result);
         const bool allCrew = result == kKVEDialogYes;
         const bool dressed[] = {true, true, allCrew, false, false, false};
