@@ -69,7 +69,7 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     // Talents: free the captain's points and train the first trainable one.
     map->getGameDb()->deleteGameCharacterTalents(captain->getId());
     captain->setTalentCount(0);
-    detail->onTalentsTapped(nullptr);
+    detail->toggleTalentsPanel(nullptr);
     advance(0.5f);
     auto* talents = dynamic_cast<KVStatusTalentList*>(detail->getSubPanel());
     ASSERT_NE(talents, nullptr);
@@ -94,14 +94,14 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     advance(0.5f);
     EXPECT_EQ(detail->getSubPanel(), nullptr) << "Escape closes the talents panel";
 
-    detail->onJobsTapped(nullptr);
+    detail->toggleJobsPanel(nullptr);
     advance(0.5f);
     ASSERT_NE(dynamic_cast<KVStatusJobList*>(detail->getSubPanel()), nullptr);
     keepScreenshot("5-jobs");
     backKey();
     advance(0.5f);
 
-    detail->onEquipmentTapped(nullptr);
+    detail->toggleEquipmentPanel(nullptr);
     advance(0.5f);
     auto* equipment = dynamic_cast<KVStatusCrewEquip*>(detail->getSubPanel());
     ASSERT_NE(equipment, nullptr);
@@ -117,7 +117,7 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     advance(0.5f);
     EXPECT_EQ(detail->getSubPanel(), nullptr);
 
-    detail->onStudioTapped(nullptr);
+    detail->toggleStudioPanel(nullptr);
     advance(0.5f);
     ASSERT_NE(dynamic_cast<KVStatusCrewStudio*>(detail->getSubPanel()), nullptr);
     keepScreenshot("8-studio");
