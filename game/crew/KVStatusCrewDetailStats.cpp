@@ -144,11 +144,9 @@ void KVStatusCrewDetail::buildStatsPanel() {
 void KVStatusCrewDetail::buildLeftColumn(KVELinearLayerColumns* column) {
     const float inner = m_innerSize.width;
     KVECharacterLevelModel* level = m_member->getCurrentLevel();
-    column->addCell(head(KVCrewStatsSheet::levelHead(level != nullptr ? level->getLevel() : m_member->getLevel()), "",
-                         ""),
-                    1);
-    CCNode* hp = progressRowNode(KVCrewStatsSheet::barLabel("HP", m_member->getHealth(), m_member->getMaxHealth()),
-                                 20000, "", 1, static_cast<int>(inner - 120), true,
+    column->addCell(
+        head(KVCrewStatsSheet::levelHead(level != nullptr ? level->getLevel() : m_member->getLevel()), "", ""), 1);
+    CCNode* hp = progressRowNode("HP (", 20000, "", 1, static_cast<int>(inner - 120), true,
                                  static_cast<float>(m_member->getHealth()),
                                  static_cast<float>(std::max(m_member->getMaxHealth(), 1)));
     hover(hp, "Hit Points",
@@ -157,10 +155,9 @@ void KVStatusCrewDetail::buildLeftColumn(KVELinearLayerColumns* column) {
           "with low Hit Points is injured, nursing wounds, and may be near death if forced into combat or caught in "
           "an accident.");
     column->addCell(hp, 1);
-    CCNode* morale =
-        progressRowNode(KVCrewStatsSheet::barLabel("Morale", m_member->getSpirit(), m_member->getMaxSpirit()), 21000,
-                        "", 0, static_cast<int>(inner - 120), true, static_cast<float>(m_member->getSpirit()),
-                        static_cast<float>(std::max(m_member->getMaxSpirit(), 1)));
+    CCNode* morale = progressRowNode("Morale (", 21000, "", 0, static_cast<int>(inner - 120), true,
+                                     static_cast<float>(m_member->getSpirit()),
+                                     static_cast<float>(std::max(m_member->getMaxSpirit(), 1)));
     hover(morale, "Morale Points",
           "Morale is a measure of a Characters mental health and reserves. A character with high Morale is a happy, "
           "contributing member of the crew. A character with low Morale is unhappy and angry, considering abandoning "
@@ -271,11 +268,11 @@ void KVStatusCrewDetail::addTrainingRows(KVELinearLayer* column) {
     }
     column->addNode(training);
     const int jobsHeld = m_jobs != nullptr ? static_cast<int>(m_jobs->count()) : 0;
-    column->addNode(line(KVCrewStatsSheet::trainingText(m_member->getJobLevelTotal(), levelJobs,
-                                                        m_member->getTalentCount(), levelTalents,
-                                                        m_member->getCrewTypeId() == kStatsCrewType, jobsHeld,
-                                                        getDataDb()->readConfig(kStatsMostJobsConfig)),
-                         kKVFontTableTitle, inner));
+    column->addNode(
+        line(KVCrewStatsSheet::trainingText(m_member->getJobLevelTotal(), levelJobs, m_member->getTalentCount(),
+                                            levelTalents, m_member->getCrewTypeId() == kStatsCrewType, jobsHeld,
+                                            getDataDb()->readConfig(kStatsMostJobsConfig)),
+             kKVFontTableTitle, inner));
     const char* jobsTitle = "Train New Job";
     const char* jobsText =
         "Each Job a character has increases their Skills pools and the Talents from which you can select.";
@@ -326,17 +323,15 @@ void KVStatusCrewDetail::addPilotingRows(KVELinearLayer* column) {
          "Pool, gaining +2% Craft Hit Chance per point of Gunnery. If the wing specialist's Skill exceeds the "
          "craft's Skill Pool no additional bonuses are granted as the wing specialist would be better suited to a "
          "more advanced craft."},
-        {"Electronics", 25000, 30, m_member->getSkill(11), m_pilotedCraft->getSkElectronics(),
-         "Electronics Skill Pool",
+        {"Electronics", 25000, 30, m_member->getSkill(11), m_pilotedCraft->getSkElectronics(), "Electronics Skill Pool",
          "The wing specialist who pilots this craft can gain Electronics Skill bonuses up to the craft's Electronics "
          "Skill Pool, gaining +2% Craft Hit Chance or Boarding Chance per point of Electronics. If the wing "
          "specialist's Skill exceeds the craft's Skill Pool no additional bonuses are granted as the wing specialist "
          "would be better suited to a more advanced craft."},
     };
     for (const Pool& row : rows) {
-        CCNode* bar = progressRowNode(KVCrewStatsSheet::barLabel(row.name, row.skill, row.pool), row.tag, "", 0,
-                                      static_cast<int>(inner - 244), true, static_cast<float>(row.skill),
-                                      static_cast<float>(std::max(row.pool, 1)));
+        CCNode* bar = progressRowNode(std::string(row.name) + " (", row.tag, "", 0, static_cast<int>(inner - 244), true,
+                                      static_cast<float>(row.skill), static_cast<float>(std::max(row.pool, 1)));
         bar->setPosition(CCPoint(110, row.y));
         pools->addChildWithZ(bar, 0);
         hover(bar, row.title, row.text);
@@ -413,8 +408,8 @@ void KVStatusCrewDetail::addPromotionRows(KVELinearLayer* column) {
     const float inner = m_innerSize.width;
     KVEShipTypeModel* type = ship->getShipType();
     const int free = (type != nullptr ? type->getMaxOfficer() : 0) - officers;
-    column->addNode(line(KVCrewStatsSheet::promotionText(m_member->getDisplayName(), free, forbidden),
-                         kKWGFontSmallBlue, inner));
+    column->addNode(
+        line(KVCrewStatsSheet::promotionText(m_member->getDisplayName(), free, forbidden), kKWGFontSmallBlue, inner));
     if (!forbidden) {
         column->addNode(minigameButtonBar(
             "btn_text_promote", "Promote to Officer",
@@ -435,10 +430,10 @@ void KVStatusCrewDetail::addCombatRows(KVELinearLayer* column) {
     column->addNode(line(statsText("Weapon: %s", weapon != nullptr ? weapon->getWeaponName() : std::string()),
                          kKWGFontSmallWhite, inner));
     column->addNode(line(KVCrewStatsSheet::positionText(m_member->computeOptimalSlot()), kKWGFontSmallWhite, inner));
-    CCNode* initiative = textBox(KVCrewStatsSheet::initiativeText(m_member->getInitiativeMin(),
-                                                                   m_member->getInitiativeMax(),
-                                                                   m_member->getInitiativeBonus()),
-                                 -1, kKWGFontSmallWhite, 3, "icon_prop_init.png", inner - 34);
+    CCNode* initiative =
+        textBox(KVCrewStatsSheet::initiativeText(m_member->getInitiativeMin(), m_member->getInitiativeMax(),
+                                                 m_member->getInitiativeBonus()),
+                -1, kKWGFontSmallWhite, 3, "icon_prop_init.png", inner - 34);
     hover(initiative, "Crew Combat Initiative",
           "Initiative determines who acts first and how many actions you can take in a Turn of crew combat. "
           "Initiative range is an average of your Quickness and Wisdom Attributes plus any bonuses or penalties");

@@ -3,8 +3,9 @@
 // crew manifest, the trait list, the talent manifest with a section open,
 // the craft pilot screen pinned (its craft panel) and unpinned (the
 // selected member's talent pane), and the captain's detail with its panels:
-// talents (overview and a selected row), jobs, equipment, the armor list
-// and the appearance studio.
+// talents (overview and a selected row), jobs, equipment, the armor list,
+// the weapon and gear lists (a member's and a dealer's) and the appearance
+// studio.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewEquip.h"
+#include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusJobList.h"
 #include "game/crew/KVStatusTalentList.h"
@@ -99,6 +102,28 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
         {"ArmorList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         }},
+        {"WeaponList",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         }},
+        {"WeaponDealer",
+         [](CrewStage&, KVRegionMap* map) {
+             KVStatusCrewWeaponList* list = KVStatusCrewWeaponList::create(nullptr, kKVEquipListBuy, 100, map);
+             list->setLevelLimit(2);
+             list->loadItems();
+             return list;
+         }},
+        {"GearListEmpty",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewGearList::create(map->getShipSprite()->getCaptain()->getId(), kKVEquipListEquip, map);
+         }},
+        {"GearDealer",
+         [](CrewStage&, KVRegionMap* map) {
+             KVStatusCrewGearList* list = KVStatusCrewGearList::create(100, kKVEquipListBuy, map);
+             list->setLevelLimit(1);
+             list->loadItems();
+             return list;
          }},
         {"Studio",
          [](CrewStage&, KVRegionMap* map) {
