@@ -234,8 +234,7 @@ engine::CCNode* makeCrewWeaponList(const KVScreenArgs& args) {
     if (panel == nullptr) {
         return nullptr;
     }
-    KVStatusCrewWeaponList* list =
-        KVStatusCrewWeaponList::create(panel->getCrewMember(), args.mode, 0, args.regionMap);
+    KVStatusCrewWeaponList* list = KVStatusCrewWeaponList::create(panel->getCrewMember(), args.mode, 0, args.regionMap);
     if (list != nullptr) {
         list->setCrewDetailDelegate(panel->getDelegate());
         list->setOwner(panel);

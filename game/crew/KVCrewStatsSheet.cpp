@@ -45,14 +45,14 @@ const SheetSkill kSheetSkills[] = {
      "e-tech crew keeps the crew and ship safe from radiation storms, ionization and Void surges.",
      false, &KVEJobModel::getSkElectronics, &KVEGameCharacterModel::getSkElectronics},
     {"%2d Gunnery", "%2d (%d) Gunnery ", "Gunnery Skill",
-     "Primary skill for determining chance-to-hit with Ship Weapons in Ship Combat.", false,
-     &KVEJobModel::getSkGunnery, &KVEGameCharacterModel::getSkGunnery},
+     "Primary skill for determining chance-to-hit with Ship Weapons in Ship Combat.", false, &KVEJobModel::getSkGunnery,
+     &KVEGameCharacterModel::getSkGunnery},
     {"%2d Pistols", "%2d (%d) Pistols", "Pistols Skill",
-     "Primary skill for determining chance-to-hit with Pistols in Crew Combat.", true,
-     &KVEJobModel::getSkLightFirearms, &KVEGameCharacterModel::getSkLightFirearms},
+     "Primary skill for determining chance-to-hit with Pistols in Crew Combat.", true, &KVEJobModel::getSkLightFirearms,
+     &KVEGameCharacterModel::getSkLightFirearms},
     {"%2d Rifles", "%2d (%d) Rifles", "Rifles Skill",
-     "Primary skill for determining chance-to-hit with Rifles in Crew Combat.", true,
-     &KVEJobModel::getSkHeavyFirearms, &KVEGameCharacterModel::getSkHeavyFirearms},
+     "Primary skill for determining chance-to-hit with Rifles in Crew Combat.", true, &KVEJobModel::getSkHeavyFirearms,
+     &KVEGameCharacterModel::getSkHeavyFirearms},
     {"%2d Blades", "%2d (%d) Blades", "Blade Skills",
      "Primary skill for determining chance-to-hit with Blades in Crew Combat. Also, primary Skill for determining "
      "melee defense dice in Crew Combat.",
@@ -151,8 +151,7 @@ std::string KVCrewStatsSheet::hiddenTraitsText(const std::string& name, int face
         return sheetFormat("%s has 1 Trait that is currently unknown. A %s of intrigue.", name.c_str(), sex);
     }
     if (hidden > 1) {
-        return sheetFormat("%s has %d Traits that are currently unknown. A %s of intrigue.", name.c_str(), hidden,
-                           sex);
+        return sheetFormat("%s has %d Traits that are currently unknown. A %s of intrigue.", name.c_str(), hidden, sex);
     }
     return "";
 }
@@ -162,8 +161,8 @@ std::string KVCrewStatsSheet::trainingText(int jobRanks, int levelJobRanks, int 
     std::string text;
     if (jobRanks < levelJobRanks) {
         const int due = levelJobRanks - jobRanks;
-        text += due == 1 ? std::string("Ready to train +1 Job Rank. ")
-                         : sheetFormat("Ready to train +%d Job Ranks. ", due);
+        text +=
+            due == 1 ? std::string("Ready to train +1 Job Rank. ") : sheetFormat("Ready to train +%d Job Ranks. ", due);
         if (!plainCrew) {
             const int left = mostJobs - jobsHeld;
             if (left >= 2) {

@@ -46,7 +46,8 @@ bool KVStatusCrewArmorList::init(KVEGameCharacterModel* member, int mode, int st
     }
     Texts texts;
     texts.title = "Armor List";
-    texts.buyMessage = "We can purchase a single %s for %s. Once purchased, anyone will be able to equip it for battle. ";
+    texts.buyMessage =
+        "We can purchase a single %s for %s. Once purchased, anyone will be able to equip it for battle. ";
     if (mode == kKVEquipListEquip) {
         keepCrewMember(member);
         texts.title = "Equip Armor";

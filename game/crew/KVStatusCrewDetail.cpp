@@ -157,8 +157,8 @@ bool KVStatusCrewDetail::init(KVEGameCharacterModel* member, KVRegionMap* region
     m_frameLayer = engine::CCLayer::create();
     computeSizes();
     buildTables();
-    m_frameLayer->setPosition(CCPoint((size.width - m_panelSize.width) / 2,
-                                      (size.height - m_panelSize.height) / 2 - 10));
+    m_frameLayer->setPosition(
+        CCPoint((size.width - m_panelSize.width) / 2, (size.height - m_panelSize.height) / 2 - 10));
     addChildWithZ(m_frameLayer, 0);
     buildButtonBar();
     buildShaftOfLight();
@@ -192,8 +192,8 @@ void KVStatusCrewDetail::buildTable(float x, const std::string& title, int title
     table->addChildWithZ(KVCrewPanelFrame::framePiece("ui_table4_body.png", CCRect(145, 110, 10, 10),
                                                       CCSize(static_cast<float>(c), l - 124), CCPoint(0, 0)),
                          0);
-    CCNode* top = KVCrewPanelFrame::framePiece("ui_table4_top.png", CCRect(193, 30, 5, 10), CCSize(0, 0),
-                                               CCPoint(3, l - 154));
+    CCNode* top =
+        KVCrewPanelFrame::framePiece("ui_table4_top.png", CCRect(193, 30, 5, 10), CCSize(0, 0), CCPoint(3, l - 154));
     top->setContentSize(CCSize(static_cast<float>(c + 6), top->getContentSize().height));
     table->addChildWithZ(top, 0);
     engine::CCLabelBMFont* titleLabel = label(title.c_str(), titleTag, kKVFontTableTitle, 0);
@@ -202,9 +202,10 @@ void KVStatusCrewDetail::buildTable(float x, const std::string& title, int title
     }
     titleLabel->setPosition(CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 108));
     table->addChildWithZ(titleLabel, 5);
-    CCNode* box = KVCrewPanelFrame::framePiece("ui_table4_titlebox.png", CCRect(100, 30, 50, 10), CCSize(0, 0),
-                                               CCPoint(0, 0));
-    box->setContentSize(CCSize(std::max(titleLabel->getContentSize().width + 100, 273.0f), box->getContentSize().height));
+    CCNode* box =
+        KVCrewPanelFrame::framePiece("ui_table4_titlebox.png", CCRect(100, 30, 50, 10), CCSize(0, 0), CCPoint(0, 0));
+    box->setContentSize(
+        CCSize(std::max(titleLabel->getContentSize().width + 100, 273.0f), box->getContentSize().height));
     box->setAnchorPoint(CCPoint(0.5f, 0));
     box->setPosition(CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 144));
     table->addChildWithZ(box, 1);
@@ -220,9 +221,9 @@ void KVStatusCrewDetail::buildTables() {
     buildTable(5, "Stats", kKVCrewDetailStatsTitleTag);
     buildTable(static_cast<float>(5 + 2 * c), rankTitle(m_member->getCrewTypeId()), kKVCrewDetailRankTag);
     engine::CCMenuItemSprite* star = spriteButtonWithHover(
-        zoreMarkImage(m_member->getIsStarred()), this, menu_selector(KVStatusCrewDetail::toggleZore),
-        "Bookmark Crew", "Zore this character to locate them faster in the Crew list.",
-        m_regionMap->shortcutName(kDetailShortcutStar), m_hoverLayer);
+        zoreMarkImage(m_member->getIsStarred()), this, menu_selector(KVStatusCrewDetail::toggleZore), "Bookmark Crew",
+        "Zore this character to locate them faster in the Crew list.", m_regionMap->shortcutName(kDetailShortcutStar),
+        m_hoverLayer);
     star->setTag(kDetailStarTag);
     m_starMenu = engine::CCMenu::create(star, nullptr);
     m_starMenu->setPosition(CCPoint(m_innerSize.width + 2 * c + 32, l - 122));
@@ -259,8 +260,8 @@ void KVStatusCrewDetail::buildButtonBar() {
     const bool compact = isCompactLayout(-1);
     engine::CCArray* items = engine::CCArray::create();
     for (const BarButton& button : buttons) {
-        engine::CCMenuItemSprite* item =
-            spriteButtonWithHover(button.picture, this, button.selector, button.title, button.text, button.corner, this);
+        engine::CCMenuItemSprite* item = spriteButtonWithHover(button.picture, this, button.selector, button.title,
+                                                               button.text, button.corner, this);
         if (compact) {
             item->setScale(1.15f);
         }
@@ -369,8 +370,8 @@ void KVStatusCrewDetail::refreshHeader() {
     if (engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(bannerName.c_str())) {
         banner->setTag(kKVCrewDetailBannerTag);
         banner->setAnchorPoint(CCPoint(1, 0.5f));
-        const int offset = std::max(static_cast<int>(inner * 0.25f + 50),
-                                    static_cast<int>(name->getContentSize().width * 0.5f + 10));
+        const int offset =
+            std::max(static_cast<int>(inner * 0.25f + 50), static_cast<int>(name->getContentSize().width * 0.5f + 10));
         banner->setPosition(CCPoint(w / 2 - static_cast<float>(offset), 80));
         m_centreLayer->addChildWithZ(banner, 0);
     }
@@ -379,10 +380,9 @@ void KVStatusCrewDetail::refreshHeader() {
     const int maxLevel = getDataDb()->readConfig(kDetailMaxLevelConfig);
     const int level = m_member->getLevel();
     const int xp = m_member->getExperience();
-    const std::string levelText =
-        level < maxLevel && next != nullptr
-            ? detailText("Level %d (%d / %d XP)", level, xp, next->getXp())
-            : detailText("Level %d (Max Level, %d XP)", level, xp, 0);
+    const std::string levelText = level < maxLevel && next != nullptr
+                                      ? detailText("Level %d (%d / %d XP)", level, xp, next->getXp())
+                                      : detailText("Level %d (Max Level, %d XP)", level, xp, 0);
     engine::CCLabelBMFont* levelLabel = label(levelText.c_str(), kKVCrewDetailLevelTag, kKWGFontSmallBlue, 0);
     levelLabel->setAnchorPoint(CCPoint(0.5f, 0));
     levelLabel->setPosition(CCPoint(w / 2, 50));
@@ -647,8 +647,9 @@ void KVStatusCrewDetail::reloadPart(int part) {
                               static_cast<KVEShipDeckCompartmentModel*>(lockers->objectAtIndex(i))->getShipWeaponId());
         }
         engine::CCArray* held = m_member->getTalents();
-        engine::CCArray* talents =
-            m_regionMap->hasPendingCombat() && held != nullptr && held->count() > 0 ? held : game->readTalentsCombat(id);
+        engine::CCArray* talents = m_regionMap->hasPendingCombat() && held != nullptr && held->count() > 0
+                                       ? held
+                                       : game->readTalentsCombat(id);
         m_member->setTalents(talents);
         if (m_member->getWeapon1Id() == 0) {
             m_member->setWeapon1(data->readWeapon(-1));

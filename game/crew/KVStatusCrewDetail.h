@@ -163,16 +163,17 @@ private:
     void refuse(int dialogId, const std::string& title, const std::string& message);
     void confirm(int dialogId, const std::string& title, const std::string& message);
 
-    KVSpineManager* m_spineManager = nullptr;            // retained
-    engine::CCLayer* m_frameLayer = nullptr;             // child: frames and titles of both tables
-    engine::CCLayer* m_centreLayer = nullptr;            // child: banner, level and experience bar
-    engine::CCLayer* m_statsContent = nullptr;           // retained; content of the stats scroll view
-    KVXHoverLayer* m_hoverLayer = nullptr;               // child
-    engine::CCLabelBMFont* m_rankLabel = nullptr;        // in the frame layer: the right table's title
+    KVSpineManager* m_spineManager = nullptr;      // retained
+    engine::CCLayer* m_frameLayer = nullptr;       // child: frames and titles of both tables
+    engine::CCLayer* m_centreLayer = nullptr;      // child: banner, level and experience bar
+    engine::CCLayer* m_statsContent = nullptr;     // retained; content of the stats scroll view
+    KVXHoverLayer* m_hoverLayer = nullptr;         // child
+    engine::CCLabelBMFont* m_rankLabel = nullptr;  // in the frame layer: the right table's title
     engine::CCMenu* m_starMenu = nullptr;
-    engine::CCSprite* m_shaft = nullptr;                 // child; the light behind the figure                // in the frame layer; holds the star (tag 1)
-    engine::CCMenuItemSprite* m_jobsButton = nullptr;    // in the button bar
-    engine::CCMenuItemSprite* m_talentsButton = nullptr; // in the button bar
+    engine::CCSprite* m_shaft =
+        nullptr;  // child; the light behind the figure                // in the frame layer; holds the star (tag 1)
+    engine::CCMenuItemSprite* m_jobsButton = nullptr;     // in the button bar
+    engine::CCMenuItemSprite* m_talentsButton = nullptr;  // in the button bar
     engine::CCSize m_panelSize;
     engine::CCSize m_innerSize;
     engine::CCPoint m_leftInnerOrigin;
@@ -180,8 +181,8 @@ private:
     int m_currentPanel = kKVCrewDetailStats;  // KVCrewDetailPanel
     bool m_statsBuilt = false;
     bool m_needsRebuild = true;
-    bool m_reopen = false;  // the next panel command makes the panel anew
-    int m_combatLock = 0;   // 1: opened while a combat was pending
+    bool m_reopen = false;                               // the next panel command makes the panel anew
+    int m_combatLock = 0;                                // 1: opened while a combat was pending
     KVStatusCrewListDelegate* m_listDelegate = nullptr;  // not retained
     engine::CCNode* m_openPanel = nullptr;               // child; null = none
     KVEGameCharacterModel* m_member = nullptr;           // retained

@@ -149,10 +149,10 @@ void KVStatusCrewDetail::writeAppearance(int weapon1Id, int weapon2Id) {
     }
     KVEWeaponModel* first = m_member->getWeapon1();
     KVEWeaponModel* second = m_member->getWeapon2();
-    const std::string look = appearanceString(
-        m_member->getCrewSkinId(), m_member->getFaceId(), weapon1Id, first != nullptr ? first->getWeaponType() : 0,
-        weapon2Id, m_member->getSkinAccessoryId(), first != nullptr ? first->getPngPath() : "",
-        second != nullptr ? second->getPngPath() : "");
+    const std::string look =
+        appearanceString(m_member->getCrewSkinId(), m_member->getFaceId(), weapon1Id,
+                         first != nullptr ? first->getWeaponType() : 0, weapon2Id, m_member->getSkinAccessoryId(),
+                         first != nullptr ? first->getPngPath() : "", second != nullptr ? second->getPngPath() : "");
     getCoreDb()->updateGameSetup1(getCoreData()->getId(), look.c_str());
 }
 
@@ -218,9 +218,8 @@ void KVStatusCrewDetail::logCrewChange(const char* format) {
     char entry[512];
     const std::string job = getDataDb()->readJobConfigName(m_member->getJobType(), false);
     KVEMapQuadrantModel* quadrant = m_regionMap->getCurrentQuadrant();
-    std::snprintf(entry, sizeof entry, format, roleName(m_member->getCrewTypeId()),
-                  m_member->getDisplayName().c_str(), m_member->getLevel(), job.c_str(),
-                  quadrant != nullptr ? quadrant->getName().c_str() : "");
+    std::snprintf(entry, sizeof entry, format, roleName(m_member->getCrewTypeId()), m_member->getDisplayName().c_str(),
+                  m_member->getLevel(), job.c_str(), quadrant != nullptr ? quadrant->getName().c_str() : "");
     KVECaptainsLogModel* log = KVECaptainsLogModel::create();
     log->setGameTurn(getGameData()->getTurn());
     log->setEntryTypeId(kActionsLogEntryType);

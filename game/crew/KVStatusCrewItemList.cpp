@@ -133,8 +133,7 @@ engine::extension::CCTableViewCell* KVStatusCrewItemList::tableCellAtIndex(engin
     return cell;
 }
 
-void KVStatusCrewItemList::tableCellTouched(engine::extension::CCTableView*,
-                                            engine::extension::CCTableViewCell* cell) {
+void KVStatusCrewItemList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {
     touchItem(static_cast<int>(cell->getIdx()));
 }
 

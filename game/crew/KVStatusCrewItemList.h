@@ -148,7 +148,7 @@ private:
     float m_savedOffset = 0;                            // the table's offset for key scrolling
     engine::CCArray* m_items = nullptr;                 // retained
     int m_itemCount = 0;
-    int m_selectedIndex = -1;                           // -1 none
+    int m_selectedIndex = -1;  // -1 none
     Texts m_texts;
     KVEGameCharacterModel* m_member = nullptr;         // retained; equip modes
     KVStatusCrewDetailDelegate* m_delegate = nullptr;  // not retained

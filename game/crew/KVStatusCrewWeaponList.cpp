@@ -40,14 +40,14 @@ KVStatusCrewWeaponList* KVStatusCrewWeaponList::create(KVEGameCharacterModel* me
     return nullptr;
 }
 
-bool KVStatusCrewWeaponList::init(KVEGameCharacterModel* member, int mode, int stockGroupId,
-                                  KVRegionMap* regionMap) {
+bool KVStatusCrewWeaponList::init(KVEGameCharacterModel* member, int mode, int stockGroupId, KVRegionMap* regionMap) {
     const bool equipping = mode == kKVEquipListEquip || mode == kKVEquipListEquipSecond;
     if ((equipping && member == nullptr) || !initList(mode, regionMap)) {
         return false;
     }
     Texts texts;
-    texts.buyMessage = "We can purchase a single %s for %s. Once purchased, anyone will be able to equip it for battle. ";
+    texts.buyMessage =
+        "We can purchase a single %s for %s. Once purchased, anyone will be able to equip it for battle. ";
     if (equipping) {
         texts.title = mode == kKVEquipListEquip ? "Equip Primary Weapon" : "Equip Secondary Weapon";
         keepCrewMember(member);

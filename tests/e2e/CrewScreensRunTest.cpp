@@ -22,6 +22,8 @@
 #include "engine/CCScene.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetail.h"
+#include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crew/KVStatusCrewEquip.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusCrewStudio.h"
@@ -113,6 +115,22 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     backKey();
     advance(0.5f);
     EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the armor list first";
+    equipment->changePrimaryWeapon(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusCrewWeaponList*>(equipment->getOpenList()), nullptr)
+        << "the registry builds the weapon list for the panel";
+    keepScreenshot("7b-weapon-list");
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the weapon list";
+    equipment->changeGear1(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusCrewGearList*>(equipment->getOpenList()), nullptr)
+        << "the registry builds the gear list for the panel";
+    keepScreenshot("7c-gear-list");
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the gear list";
     backKey();
     advance(0.5f);
     EXPECT_EQ(detail->getSubPanel(), nullptr);
