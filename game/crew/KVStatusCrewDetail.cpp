@@ -364,7 +364,9 @@ void KVStatusCrewDetail::refreshHeader() {
                               "Rename Character", "Change the name and design of this character.", "", m_hoverLayer),
         nullptr);
     rename->setTag(kKVCrewDetailRenameTag);
-    rename->setPosition(CCPoint(w / 2, 94));
+    // Beside the name rather than over it.
+    const float nameHalf = name->getContentSize().width * 1.25f / 2;
+    rename->setPosition(CCPoint(w / 2 + nameHalf + 36, 94 + name->getContentSize().height * 1.25f / 2));
     addChildWithZ(rename, 0);
     const std::string bannerName = std::string("small_") + factionBannerImage(m_member->getFactionId());
     if (engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(bannerName.c_str())) {

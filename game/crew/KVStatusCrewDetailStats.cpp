@@ -355,7 +355,8 @@ void KVStatusCrewDetail::addJobRows(KVELinearLayer* column) {
         jobHead->addChildWithZ(rankLabel, 2);
         const std::string iconName = getDataDb()->readJobConfigIcon(job->getJobType());
         if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(iconName.c_str())) {
-            icon->setScale(0.75f);
+            // At most 36 points wide, clear of the rank.
+            icon->setScale(std::min(0.75f, 36.0f / std::max(icon->getContentSize().width, 1.0f)));
             icon->setPosition(CCPoint(inner - 40, 26));
             jobHead->addChildWithZ(icon, 2);
         }
