@@ -13,6 +13,9 @@
 #include "app/KVMenuManageGames.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewDetail.h"
+#include "game/crew/KVStatusCrewEquip.h"
+#include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/exploration/KVZoneExplore.h"
@@ -258,6 +261,36 @@ engine::CCNode* makeCrewDetail(const KVScreenArgs& args) {
     return detail;
 }
 
+// A member's weapon list for one hand (args.mode 1 or 2), opened by the
+// member's equipment panel (args.caller), which it reports to.
+engine::CCNode* makeCrewWeaponList(const KVScreenArgs& args) {
+    auto* panel = dynamic_cast<KVStatusCrewEquip*>(args.caller);
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    KVStatusCrewWeaponList* list = KVStatusCrewWeaponList::create(panel->getCrewMember(), args.mode, 0, args.regionMap);
+    if (list != nullptr) {
+        list->setCrewDetailDelegate(panel->getDelegate());
+        list->setOwner(panel);
+    }
+    return list;
+}
+
+// A member's gear list for one slot (args.mode 1 or 2, args.id the member's
+// row), opened by the member's equipment panel (args.caller).
+engine::CCNode* makeCrewGearList(const KVScreenArgs& args) {
+    auto* panel = dynamic_cast<KVStatusCrewEquip*>(args.caller);
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    KVStatusCrewGearList* list = KVStatusCrewGearList::create(args.id, args.mode, args.regionMap);
+    if (list != nullptr) {
+        list->setCrewDetailDelegate(panel->getDelegate());
+        list->setOwner(panel);
+    }
+    return list;
+}
+
 // The craft screen a craft bay of the components screen opens (args.id the
 // compartment): it takes that screen's ship and tells it when the craft change.
 engine::CCNode* makeNewCraft(const KVScreenArgs& args) {
@@ -330,6 +363,8 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::Expedition, makeExpedition);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
+    KVScreens::install(KVScreenId::CrewWeaponList, makeCrewWeaponList, KVScreens::Show::OverCaller, 1);
+    KVScreens::install(KVScreenId::CrewGearList, makeCrewGearList, KVScreens::Show::OverCaller, 1);
     KVScreens::install(KVScreenId::NewCraft, makeNewCraft);
     KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);

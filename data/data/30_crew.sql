@@ -1294,7 +1294,7 @@ INSERT INTO Trait (_id, traitName, traitDesc, characterEffectId, traitScore, act
   (137, 'Life-Spark', 'A spark of life that refuses to go out.', 0, 2, 49, 0, 12, 0),
   (138, 'Survivor', 'Has survived what killed others.', 0, 2, 49, 0, 12, 0),
   (139, 'Malcontent', 'Never satisfied; stirs up trouble.', 0, -2, 42, 0, 4, 0),
-  (140, 'Lucky', 'Luck follows this one.', 0, 2, 0, 0, 5, 0),
+  (140, 'Lucky', 'Luck follows this one.', 0, 2, 49, 0, 5, 0),
   (141, 'Calculating', 'Weighs every option.', 0, 1, 0, 0, 5, 0),
   (142, 'Problem Solver', 'Sees a way through any problem.', 0, 1, 43, 0, 5, 0),
   (143, 'Intrepid', 'Goes where others dare not.', 0, 2, 51, 0, 3, 0),

@@ -27,6 +27,8 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crew/KVStatusCrewArmorList.h"
+#include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crew/KVStatusCrewDetailDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/market/KVZoneExchangeBuy.h"
@@ -63,6 +65,22 @@ constexpr int kEventsBackdropOpacity = 212;
 
 void eventsTouches(bool on) {
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
+}
+
+// The crew list of the dealer's kind, in buy mode stocked from the dealer's
+// catalogue group.
+KVStatusCrewItemList* dealerList(int kind, int mode, KVRegionMap* map) {
+    const bool buying = mode == kKVEquipListBuy;
+    if (kind == KVContactServiceWeaponry) {
+        return KVStatusCrewWeaponList::create(nullptr, mode, buying ? kEventsDealerGroup : 0, map);
+    }
+    if (kind == KVContactServiceCombatArmor) {
+        return KVStatusCrewArmorList::create(nullptr, mode, buying ? kEventsDealerGroup : 0, map);
+    }
+    const int group = kind == KVContactServiceSpecialistGear ? 101
+                      : kind == KVContactServiceWingGear     ? 109
+                                                             : kEventsDealerGroup;
+    return KVStatusCrewGearList::create(buying ? group : -1, mode, map);
 }
 
 }  // namespace
@@ -300,21 +318,18 @@ void KVZoneContactDetails::openEquipmentSale() {
 void KVZoneContactDetails::openEquipmentList(int mode) {
     const int kind = m_contact->getOfferService();
     if (!isContactEquipmentService(kind)) return;
-    if (kind != KVContactServiceCombatArmor) {
-        notYetToast(std::string("The ") + specialServiceName(kind) + " dealer's list");
-        return;
-    }
     eventsTouches(false);
-    const bool buying = mode == kKVEquipListBuy;
-    KVStatusCrewArmorList* list = KVStatusCrewArmorList::create(nullptr, mode, buying ? kEventsDealerGroup : 0, m_map);
+    KVStatusCrewItemList* list = dealerList(kind, mode, m_map);
     if (list == nullptr) {
         engine::CCLog("contact details: the dealer's list of contact %d could not be built", m_contact->getId());
         eventsTouches(true);
         return;
     }
     list->setOwner(this);
-    if (buying) {
-        list->setReachLevel(levels().currentLevel(kind) + 3);
+    if (mode == kKVEquipListBuy) {
+        // Weapons and armor reach three levels past the dealer's tier, gear only the tier.
+        const bool gear = kind != KVContactServiceWeaponry && kind != KVContactServiceCombatArmor;
+        list->setLevelLimit(levels().currentLevel(kind) + (gear ? 0 : 3));
         list->loadItems();
     }
     list->setPosition(CCPoint(0, 40));

@@ -19,14 +19,14 @@ public:
 
     // Part 1 (stats) or 3 (talents, small craft, credits) changed; both
     // rebuild part 2 as well.
-    virtual void refreshPanels(int part) = 0;
+    virtual void crewRecordsChanged(int part) = 0;
     // The member's weapons, armor or gear changed in the save.
     virtual void equipmentChanged() = 0;
     // The member's looks changed: save them and rebuild the figure.
     virtual void appearanceChanged() = 0;
     // Ask whether the member's outfit goes to the rest of the crew.
-    virtual void offerCrewUniforms() = 0;
+    virtual void askAssignUniforms() = 0;
     // 1 returns the detail screen to its stats view.
     virtual void showPanel(int panel) = 0;
-    virtual void nameChanged(const std::string& name) = 0;
+    virtual void setDisplayedName(const std::string& name) = 0;
 };

@@ -424,7 +424,7 @@ void KVStatusCrewEquip::changeArmor(engine::CCObject*) {
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
     KVStatusCrewArmorList* list = KVStatusCrewArmorList::create(m_member, kKVEquipListEquip, 0, m_regionMap);
     if (list != nullptr) {
-        list->setDelegate(m_delegate);
+        list->setCrewDetailDelegate(m_delegate);
         list->setOwner(this);
     }
     openList(list, false);

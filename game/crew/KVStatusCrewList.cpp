@@ -140,7 +140,7 @@ bool KVStatusCrewList::init(engine::CCObject*, KVRegionMap* regionMap) {
     addAutoTrainButton();
     addDropdowns();
     addHeaderButtons();
-    refreshCrewList(false);
+    reloadCrewList(false);
     return true;
 }
 
@@ -398,7 +398,7 @@ void KVStatusCrewList::onFilterItem(engine::CCObject* sender) {
     }
     showFilterMarks();
     storeFilterCode();
-    refreshCrewList(false);
+    reloadCrewList(false);
     setInputEnabled(true);
 }
 
@@ -420,7 +420,7 @@ void KVStatusCrewList::onSortItem(engine::CCObject* sender) {
     }
     m_sortKind = kind;
     storeSortKind();
-    refreshCrewList(false);
+    reloadCrewList(false);
 }
 
 void KVStatusCrewList::storeSortKind() {
@@ -431,7 +431,7 @@ void KVStatusCrewList::storeSortKind() {
 
 // The list -----------------------------------------------------------------------
 
-void KVStatusCrewList::refreshCrewList(bool keepScroll) {
+void KVStatusCrewList::reloadCrewList(bool keepScroll) {
     KVMapShipSprite* ship = m_regionMap->getShipSprite();
     CCArray* crew = CCArray::create();
     engine::CCDictElement* element = nullptr;
@@ -482,7 +482,7 @@ void KVStatusCrewList::showEmptyLabel() {
     addChildWithZ(empty, 5);
 }
 
-KVEGameCharacterModel* KVStatusCrewList::nextCrewMember(int crewId) {
+KVEGameCharacterModel* KVStatusCrewList::crewMemberAfter(int crewId) {
     const unsigned int count = m_shownCrew->count();
     if (count == 0) {
         return nullptr;
@@ -495,7 +495,7 @@ KVEGameCharacterModel* KVStatusCrewList::nextCrewMember(int crewId) {
     return static_cast<KVEGameCharacterModel*>(m_shownCrew->objectAtIndex(0));
 }
 
-KVEGameCharacterModel* KVStatusCrewList::previousCrewMember(int crewId) {
+KVEGameCharacterModel* KVStatusCrewList::crewMemberBefore(int crewId) {
     const unsigned int count = m_shownCrew->count();
     if (count == 0) {
         return nullptr;
@@ -601,7 +601,7 @@ void KVStatusCrewList::runAutoTraining() {
     const int finished = trainer.train(m_shownCrew);
     ship->setCrewWithUnspentPoints(std::max(0, ship->getCrewWithUnspentPoints() - finished));
     m_regionMap->commitGame();
-    refreshCrewList(false);
+    reloadCrewList(false);
 }
 
 // Other screens --------------------------------------------------------------------
@@ -615,7 +615,7 @@ void KVStatusCrewList::openCrewManifest(engine::CCObject*) {
     }
     manifest->setFilterCode(m_filterCode);
     manifest->setSortKind(m_sortKind);
-    manifest->refreshCrewList(false);
+    manifest->reloadCrewList(false);
     replaceSceneWith(manifest);
 }
 
@@ -628,7 +628,7 @@ void KVStatusCrewList::openTraitList(engine::CCObject*) {
     }
     traits->setFilterCode(m_filterCode);
     traits->setSortKind(m_sortKind);
-    traits->refreshCrewList(false);
+    traits->reloadCrewList(false);
     replaceSceneWith(traits);
 }
 
@@ -657,7 +657,7 @@ void KVStatusCrewList::openCargoList(engine::CCObject*) {
 void KVStatusCrewList::onEnterTransitionDidFinish() {
     KVLayer::onEnterTransitionDidFinish();
     if (m_grid != nullptr) {
-        refreshCrewList(true);
+        reloadCrewList(true);
     }
 }
 

@@ -43,9 +43,9 @@ public:
     ~KVStatusCrewList() override;
 
     // The list: rebuilt from the ship's crew with the filters and the sort.
-    void refreshCrewList(bool keepScroll) override;
-    KVEGameCharacterModel* nextCrewMember(int crewId) override;
-    KVEGameCharacterModel* previousCrewMember(int crewId) override;
+    void reloadCrewList(bool keepScroll) override;
+    KVEGameCharacterModel* crewMemberAfter(int crewId) override;
+    KVEGameCharacterModel* crewMemberBefore(int crewId) override;
 
     // Grid.
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;

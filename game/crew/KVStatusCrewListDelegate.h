@@ -10,8 +10,8 @@ class KVStatusCrewListDelegate {
 public:
     virtual ~KVStatusCrewListDelegate() = default;
 
-    virtual void refreshCrewList(bool keepScroll) = 0;
+    virtual void reloadCrewList(bool keepScroll) = 0;
     // By the member's GameCharacter row id; wraps around the list.
-    virtual KVEGameCharacterModel* nextCrewMember(int crewId) = 0;
-    virtual KVEGameCharacterModel* previousCrewMember(int crewId) = 0;
+    virtual KVEGameCharacterModel* crewMemberAfter(int crewId) = 0;
+    virtual KVEGameCharacterModel* crewMemberBefore(int crewId) = 0;
 };

@@ -459,7 +459,7 @@ void KVStatusCrewStudio::randomizeName(engine::CCObject*) {
 
 void KVStatusCrewStudio::offerUniforms(engine::CCObject*) {
     if (m_delegate != nullptr) {
-        m_delegate->offerCrewUniforms();
+        m_delegate->askAssignUniforms();
     }
 }
 
@@ -496,7 +496,7 @@ void KVStatusCrewStudio::applyName(const std::string& name) {
     }
     replaceRenameButton();
     if (m_delegate != nullptr) {
-        m_delegate->nameChanged(name);
+        m_delegate->setDisplayedName(name);
     }
 }
 

@@ -382,7 +382,7 @@ void KVStatusJobList::trainJob(engine::CCObject*) {
     }
     reloadJobs();
     if (m_owner != nullptr) {
-        m_owner->refreshPanels(1);
+        m_owner->crewRecordsChanged(1);
     }
     m_regionMap->rebuildShipJobs();
     KVCrewPanelFrame::setTitle(m_frame, titleText(), true);

@@ -751,7 +751,7 @@ void KVStatusTalentList::onTrainTapped(engine::CCObject*) {
     m_member->setTalents(gameDb->readTalentsCombat(m_member->getId()));
     talent->setGameCharacterId(m_member->getId());
     if (m_owner != nullptr) {
-        m_owner->refreshPanels(3);
+        m_owner->crewRecordsChanged(3);
     }
     m_regionMap->commitGame();
     buildDetailPane(m_selectedRow);
@@ -809,7 +809,7 @@ void KVStatusTalentList::retrain() {
     }
     getGameDb()->updateGameDataPosition(gameData);
     if (m_owner != nullptr) {
-        m_owner->refreshPanels(3);
+        m_owner->crewRecordsChanged(3);
     }
     m_regionMap->commitGame();
     readRows(true);

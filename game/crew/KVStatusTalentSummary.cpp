@@ -338,7 +338,7 @@ void KVStatusTalentSummary::openCrewManifest(engine::CCObject*) {
         setInputEnabled(true);
         return;
     }
-    manifest->refreshCrewList(false);
+    manifest->reloadCrewList(false);
     replaceSummaryScene(manifest);
 }
 
@@ -349,7 +349,7 @@ void KVStatusTalentSummary::openTraitList(engine::CCObject*) {
         setInputEnabled(true);
         return;
     }
-    traits->refreshCrewList(false);
+    traits->reloadCrewList(false);
     replaceSummaryScene(traits);
 }
 

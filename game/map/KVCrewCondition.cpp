@@ -350,6 +350,14 @@ int KVCrewCondition::giveXpToRandomCrew(int amount, int picks) {
 // ---- Death's door
 
 int KVCrewCondition::crewTraitBonus(int characterId) {
+    return survivalChance(characterId, true);
+}
+
+int KVCrewCondition::deathSaveChance(int characterId) {
+    return survivalChance(characterId, false);
+}
+
+int KVCrewCondition::survivalChance(int characterId, bool mayUseUpLuck) {
     int chance = map.getGameData()->getBaseDeathChance();
     KVEGameCharacterModel* target = member(characterId);
     if (target == nullptr) {
@@ -379,11 +387,8 @@ int KVCrewCondition::crewTraitBonus(int characterId) {
             break;
         case kLuckyTrait:
             chance += 25;
-            if (map.getGameData()->getTurn() >= 1001 && randomBelow(100) <= 24) {
-                map.getGameDb()->deleteGameCharacterTrait(trait->getId());
-                while (KVEGameCharacterTraitModel* held = target->findTrait(kLuckyTrait)) {
-                    target->getTraits()->removeObject(held);
-                }
+            if (mayUseUpLuck) {
+                useUpLuck(target, trait);
             }
             break;
         default:
@@ -391,6 +396,21 @@ int KVCrewCondition::crewTraitBonus(int characterId) {
         }
     }
     return chance;
+}
+
+// Late in a career a brush with death may use the luck up.
+void KVCrewCondition::useUpLuck(KVEGameCharacterModel* target, KVEGameCharacterTraitModel* trait) {
+    if (map.getGameData()->getTurn() < 1001) {
+        return;
+    }
+    const int roll = randomBelow(100);
+    if (roll > 24) {
+        return;
+    }
+    map.getGameDb()->deleteGameCharacterTrait(trait->getId());
+    while (KVEGameCharacterTraitModel* held = target->findTrait(kLuckyTrait)) {
+        target->getTraits()->removeObject(held);
+    }
 }
 
 int KVCrewCondition::recoverItem(int itemId, int kind) {

@@ -9,6 +9,7 @@
 #pragma once
 
 class KVEGameCharacterModel;
+class KVEGameCharacterTraitModel;
 class KVEShipsLogModel;
 class KVMapShipSprite;
 class KVRegionMap;
@@ -37,8 +38,11 @@ public:
     // A dead member's special weapons, armor and gear go to the ship's store;
     // answers the items moved.
     int recoverCrewGear(int characterId);
-    // The survival chance in percent of a member at 0 health.
+    // The survival chance in percent of a member at 0 health, met now: late
+    // in a career it may use up the member's luck (trait 140).
     int crewTraitBonus(int characterId);
+    // The same chance only looked at: no draw, nothing changed.
+    int deathSaveChance(int characterId);
 
     // Spreads the experience of an award over the crew, then hands the entry
     // to the HUD's event list.
@@ -55,6 +59,8 @@ private:
     // A member knocked out instead of killed: back on its feet, stored.
     void reviveKnockedOut(KVEGameCharacterModel* member);
     int recoverItem(int itemId, int kind);
+    int survivalChance(int characterId, bool mayUseUpLuck);
+    void useUpLuck(KVEGameCharacterModel* target, KVEGameCharacterTraitModel* trait);
 
     KVRegionMap& map;
 };

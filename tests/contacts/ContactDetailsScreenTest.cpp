@@ -21,6 +21,8 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/crew/KVStatusCrewArmorList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
+#include "models/KVEWeaponModel.h"
 #include "game/market/KVZoneExchangeScreen.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/story/KVBlockPlayer.h"
@@ -129,9 +131,9 @@ TEST_F(ContactDetailsTest, TheDealersListReportsAPurchaseThatBurnsTwoPersonalRep
     auto* list = dynamic_cast<KVStatusCrewArmorList*>(screen->getChildScreen());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getMode(), kKVEquipListBuy);
-    EXPECT_EQ(list->getReachLevel(), 4);  // level 1 held: armor up to level 4
+    EXPECT_EQ(list->getLevelLimit(), 4);  // level 1 held: armor up to level 4
     EXPECT_FALSE(screen->isPanelOpen());
-    screen->onSubScreenEvent(kKVArmorListBought, -1);
+    screen->onSubScreenEvent(kKVEquipListBought, -1);
     EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 18);
     list->keyBackClicked();
     advance(0.1f);
@@ -370,6 +372,31 @@ TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOp
         exchangeShown = exchangeShown || dynamic_cast<KVZoneExchangeScreen*>(children->objectAtIndex(i)) != nullptr;
     }
     EXPECT_TRUE(exchangeShown);
+}
+
+TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndChargesForIt) {
+    const int contactId = seedContact({24, 20, 40});  // a fixer, who deals in weapons
+    KVZoneContactDetails* screen = openContact(contactId);
+    ASSERT_NE(screen, nullptr);
+    neutralFaction(screen);
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceWeaponry));
+    screen->performService(KVContactServiceEquipmentBuy, 0);
+    ASSERT_TRUE(screen->isEquipmentListOpen());
+    auto* list = dynamic_cast<KVStatusCrewWeaponList*>(screen->getChildScreen());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getMode(), kKVEquipListBuy);
+    EXPECT_EQ(list->getLevelLimit(), 4);  // level 1 held: weapons up to level 4
+    int pistol = -1;
+    for (int i = 0; i < list->getItemCount(); ++i) {
+        if (static_cast<KVEWeaponModel*>(list->getItems()->objectAtIndex(i))->getId() == 62) pistol = i;
+    }
+    ASSERT_GE(pistol, 0) << "the dealer stocks the $150 Service Pistol";
+    map->getGameData()->setMoney(1000);
+    list->touchItem(pistol);
+    list->onDialogResult(kKVEquipListBuyDialog, 1);
+    EXPECT_EQ(committed("SELECT money FROM GameData"), 850);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = 62"), 1);
+    EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 18);
 }
 
 }  // namespace

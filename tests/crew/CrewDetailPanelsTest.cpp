@@ -267,7 +267,7 @@ TEST_F(CrewDetailPanelsTest, EquippingArmorFromTheLockerWritesItAndAutoPutsItBac
     KVEGameCharacterModel* member = captain();
     KVStatusCrewDetail* detail = KVStatusCrewDetail::create(member, map.get());
     ASSERT_NO_FATAL_FAILURE(show(detail));
-    detail->onEquipmentTapped(nullptr);
+    detail->toggleEquipmentPanel(nullptr);
     auto* panel = dynamic_cast<KVStatusCrewEquip*>(detail->getSubPanel());
     ASSERT_NE(panel, nullptr);
     panel->changeArmor(nullptr);
@@ -325,7 +325,7 @@ TEST_F(CrewDetailPanelsTest, TheStudiosChoicesRoundTripThroughTheStoredAppearanc
     member->setSkinAccessoryId(0);
     KVStatusCrewDetail* detail = KVStatusCrewDetail::create(member, map.get());
     ASSERT_NO_FATAL_FAILURE(show(detail));
-    detail->onStudioTapped(nullptr);
+    detail->toggleStudioPanel(nullptr);
     auto* studio = dynamic_cast<KVStatusCrewStudio*>(detail->getSubPanel());
     ASSERT_NE(studio, nullptr);
     studio->nextFace(nullptr);
@@ -386,7 +386,7 @@ TEST_F(CrewDetailPanelsTest, AssignedUniformsDressOnlyThePlainCrewTheyName) {
         const int captainSkin = captain()->getCrewSkinId();
         KVStatusCrewDetail* detail = KVStatusCrewDetail::create(hands[0], map.get());
         ASSERT_NE(detail, nullptr);
-        detail->offerCrewUniforms();
+        detail->askAssignUniforms();
         detail->onDialogResult(11, result);
         const bool allCrew = result == kKVEDialogYes;
         const bool dressed[] = {true, true, allCrew, false, false, false};
@@ -420,16 +420,16 @@ TEST_F(CrewDetailPanelsTest, AStudioWithoutPicturesKeepsTheLooksItHas) {
 TEST_F(CrewDetailPanelsTest, ClosingAPanelReturnsTheDetailToItsStats) {
     KVStatusCrewDetail* detail = KVStatusCrewDetail::create(captain(), map.get());
     ASSERT_NO_FATAL_FAILURE(show(detail));
-    detail->onTalentsTapped(nullptr);
+    detail->toggleTalentsPanel(nullptr);
     ASSERT_NE(dynamic_cast<KVStatusTalentList*>(detail->getSubPanel()), nullptr);
     EXPECT_FALSE(detail->getStatsNode()->isVisible());
     static_cast<KVStatusTalentList*>(detail->getSubPanel())->keyBackClicked();
     EXPECT_EQ(detail->getSubPanel(), nullptr);
     EXPECT_EQ(detail->getOpenPanel(), kKVCrewDetailStats);
     EXPECT_TRUE(detail->getStatsNode()->isVisible());
-    detail->onJobsTapped(nullptr);
+    detail->toggleJobsPanel(nullptr);
     EXPECT_NE(dynamic_cast<KVStatusJobList*>(detail->getSubPanel()), nullptr);
-    detail->onJobsTapped(nullptr);
+    detail->toggleJobsPanel(nullptr);
     EXPECT_EQ(detail->getSubPanel(), nullptr);
 }
 

@@ -3,8 +3,9 @@
 // crew manifest, the trait list, the talent manifest with a section open,
 // the craft pilot screen pinned (its craft panel) and unpinned (the
 // selected member's talent pane), and the captain's detail with its panels:
-// talents (overview and a selected row), jobs, equipment, the armor list
-// and the appearance studio.
+// talents (overview and a selected row), jobs, equipment, the armor list,
+// the weapon and gear lists (a member's and a dealer's) and the appearance
+// studio.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewEquip.h"
+#include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusJobList.h"
 #include "game/crew/KVStatusTalentList.h"
@@ -28,6 +31,7 @@
 #include "game/crew/KVStatusTalentSummary.h"
 #include "models/KVEGameCharacterModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ struct CrewLayoutScreen {
     const char* name;
     // Builds the screen in its fixed state; answers the node to check.
     std::function<engine::CCNode*(CrewStage&, KVRegionMap*)> build;
+    bool screenshot = false;  // keep a picture of it under the build's screenshots
 };
 
 class CrewLayoutTest : public CrewStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
@@ -79,7 +84,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
         {"CrewDetail",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
-         }},
+         },
+         true},
         {"TalentList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map);
@@ -100,6 +106,32 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
          }},
+        {"WeaponList",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         },
+         true},
+        {"WeaponDealer",
+         [](CrewStage&, KVRegionMap* map) {
+             KVStatusCrewWeaponList* list = KVStatusCrewWeaponList::create(nullptr, kKVEquipListBuy, 100, map);
+             list->setLevelLimit(2);
+             list->loadItems();
+             return list;
+         },
+         true},
+        {"GearListEmpty",
+         [](CrewStage&, KVRegionMap* map) {
+             return KVStatusCrewGearList::create(map->getShipSprite()->getCaptain()->getId(), kKVEquipListEquip, map);
+         },
+         true},
+        {"GearDealer",
+         [](CrewStage&, KVRegionMap* map) {
+             KVStatusCrewGearList* list = KVStatusCrewGearList::create(100, kKVEquipListBuy, map);
+             list->setLevelLimit(1);
+             list->loadItems();
+             return list;
+         },
+         true},
         {"Studio",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map);
@@ -127,6 +159,13 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << entry.name << " shows no text";
         const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " " << entry.name << ":\n  " << ::testing::PrintToString(faults);
+        if (entry.screenshot) {
+            const std::string shot =
+                std::string(KELVARI_SCREENSHOT_DIR) + "/crew_" + entry.name + "_" + size.name + ".png";
+            EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+                frame();
+            })) << shot;
+        }
         screen->removeFromParent();
     }
 }

@@ -62,9 +62,9 @@ TEST_F(CrewScreensTest, TheManifestShowsTheWholeCrewSortedByJob) {
     // Paging wraps around the list.
     auto* first = static_cast<KVEGameCharacterModel*>(shown->objectAtIndex(0));
     auto* last = static_cast<KVEGameCharacterModel*>(shown->lastObject());
-    EXPECT_EQ(manifest->nextCrewMember(last->getId()), first);
-    EXPECT_EQ(manifest->previousCrewMember(first->getId()), last);
-    EXPECT_EQ(manifest->nextCrewMember(-7), first);
+    EXPECT_EQ(manifest->crewMemberAfter(last->getId()), first);
+    EXPECT_EQ(manifest->crewMemberBefore(first->getId()), last);
+    EXPECT_EQ(manifest->crewMemberAfter(-7), first);
 }
 
 TEST_F(CrewScreensTest, FiltersAndSortAreKeptInTheSaveAndReopenTheScreen) {

@@ -22,6 +22,8 @@
 #include "engine/CCScene.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetail.h"
+#include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crew/KVStatusCrewEquip.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusCrewStudio.h"
@@ -69,7 +71,7 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     // Talents: free the captain's points and train the first trainable one.
     map->getGameDb()->deleteGameCharacterTalents(captain->getId());
     captain->setTalentCount(0);
-    detail->onTalentsTapped(nullptr);
+    detail->toggleTalentsPanel(nullptr);
     advance(0.5f);
     auto* talents = dynamic_cast<KVStatusTalentList*>(detail->getSubPanel());
     ASSERT_NE(talents, nullptr);
@@ -94,14 +96,14 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     advance(0.5f);
     EXPECT_EQ(detail->getSubPanel(), nullptr) << "Escape closes the talents panel";
 
-    detail->onJobsTapped(nullptr);
+    detail->toggleJobsPanel(nullptr);
     advance(0.5f);
     ASSERT_NE(dynamic_cast<KVStatusJobList*>(detail->getSubPanel()), nullptr);
     keepScreenshot("5-jobs");
     backKey();
     advance(0.5f);
 
-    detail->onEquipmentTapped(nullptr);
+    detail->toggleEquipmentPanel(nullptr);
     advance(0.5f);
     auto* equipment = dynamic_cast<KVStatusCrewEquip*>(detail->getSubPanel());
     ASSERT_NE(equipment, nullptr);
@@ -113,11 +115,27 @@ TEST_F(CrewScreensRun, TheCaptainsDetailOpensItsPanelsAndKeepsATrainedTalent) {
     backKey();
     advance(0.5f);
     EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the armor list first";
+    equipment->changePrimaryWeapon(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusCrewWeaponList*>(equipment->getOpenList()), nullptr)
+        << "the registry builds the weapon list for the panel";
+    keepScreenshot("7b-weapon-list");
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the weapon list";
+    equipment->changeGear1(nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<KVStatusCrewGearList*>(equipment->getOpenList()), nullptr)
+        << "the registry builds the gear list for the panel";
+    keepScreenshot("7c-gear-list");
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(equipment->isListOpen()) << "Escape closes the gear list";
     backKey();
     advance(0.5f);
     EXPECT_EQ(detail->getSubPanel(), nullptr);
 
-    detail->onStudioTapped(nullptr);
+    detail->toggleStudioPanel(nullptr);
     advance(0.5f);
     ASSERT_NE(dynamic_cast<KVStatusCrewStudio*>(detail->getSubPanel()), nullptr);
     keepScreenshot("8-studio");

@@ -279,7 +279,7 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
     addCardLabel(*this, node, weapon->getWeaponName(), kNameLabel);
     addCardLabel(*this, node, levelText(weapon->getLevel()), kLevelLabel);
     CCNode* attack = addCardLabel(*this, node, attackDescription(*weapon), kTagSubtitle, kFontTableTitle, kWrapWidth,
-                                  CCPoint(329, 158), CCPoint(0.5f, 1));
+                                  CCPoint(329, 148), CCPoint(0.5f, 1));
     addUnavailable(*this, node, mode, weapon->getUsable());
     CCNode* damageIcon = addPicture(node, "icon_prop_dmg.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 110));
     addCardLabel(*this, node, weapon->damageText(), kTagStat1, kKWGFontSmallBlue, 0, CCPoint(57, 100), CCPoint(0, 0));
@@ -437,7 +437,7 @@ void KWGInterfaceBuilder::gearPanel(CCNode* node, KVEGearModel* gear, KVEEffectM
     addPicture(node, gear->getPngPath().c_str(), kCrewTagPicture, CCPoint(0.5f, 0), CCPoint(75, 10));
     addCardLabel(*this, node, gear->getGearName(), kNameLabel);
     addCardLabel(*this, node, levelText(gear->getLevel()), kLevelLabel);
-    addCardLabel(*this, node, gear->gearTypeName(), kTagSubtitle, kKWGFontSmallBlue, 508, CCPoint(379, 158),
+    addCardLabel(*this, node, gear->gearTypeName(), kTagSubtitle, kKWGFontSmallBlue, 508, CCPoint(379, 148),
                  CCPoint(0.5f, 1));
     addUnavailable(*this, node, mode, gear->getUsable());
     addCardLabel(*this, node, effectText, kTagStat1, kFontTableTitle, 408, CCPoint(160, 100), CCPoint(0, 0.5f));
