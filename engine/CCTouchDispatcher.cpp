@@ -1,11 +1,13 @@
 #include "engine/CCTouchDispatcher.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCNode.h"
 #include "engine/CCSet.h"
 #include "engine/CCStandardTouchHandler.h"
 #include "engine/CCTargetedTouchHandler.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDelegate.h"
+#include "engine/CCTouchReach.h"
 #include "engine/ccCArray.h"
 
 namespace engine {
@@ -24,6 +26,37 @@ void removeFirstHandlerOf(CCArray* array, CCTouchDelegate* delegate) {
             return;
         }
     }
+}
+
+CCNode* handlerNode(CCTouchHandler* handler) {
+    auto* node = dynamic_cast<CCNode*>(handler->getDelegate());
+    return node != nullptr && node->isRunning() ? node : nullptr;
+}
+
+// The handler of the topmost node drawn under the touch that would answer
+// it; null when none does.
+CCTargetedTouchHandler* topmostHit(CCArray* handlers, CCTouch* touch) {
+    CCTargetedTouchHandler* top = nullptr;
+    for (unsigned int i = 0; i < handlers->count(); ++i) {
+        auto* handler = static_cast<CCTargetedTouchHandler*>(handlers->objectAtIndex(i));
+        CCNode* node = handlerNode(handler);
+        if (node == nullptr || !handler->getDelegate()->hitsTouch(touch)) {
+            continue;
+        }
+        if (top == nullptr || CCTouchReach::isDrawnAbove(node, handlerNode(top))) {
+            top = handler;
+        }
+    }
+    return top;
+}
+
+// A handler whose node is drawn under the topmost answer (and does not hold
+// it) never sees the touch begin: the tap would fall through.
+bool isCoveredBy(CCTouchHandler* handler, CCTouchHandler* top) {
+    CCNode* node = handlerNode(handler);
+    CCNode* topNode = top != nullptr ? handlerNode(top) : nullptr;
+    return node != nullptr && topNode != nullptr && node != topNode && !CCTouchReach::isAncestor(node, topNode) &&
+           CCTouchReach::isDrawnAbove(topNode, node);
 }
 
 // Sends one claimed (or offered) touch to a targeted delegate; true when the
@@ -238,16 +271,30 @@ void CCTouchDispatcher::dispatchTargeted(CCSet* touches, CCSet* mutableTouches, 
                                          unsigned int phase) {
     for (CCSetIterator it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<CCTouch*>(*it);
+        CCTargetedTouchHandler* top = phase == CCTOUCHBEGAN ? topmostHit(m_pTargetedHandlers, touch) : nullptr;
         for (unsigned int i = 0; i < m_pTargetedHandlers->count(); ++i) {
             auto* handler = static_cast<CCTargetedTouchHandler*>(m_pTargetedHandlers->objectAtIndex(i));
             if (handler == nullptr) {
                 break;
             }
+            if (isCoveredBy(handler, top)) {
+                continue;
+            }
             if (offerTargeted(handler, touch, event, phase) && handler->isSwallowsTouches()) {
+                // A view that holds the topmost answer (a scroll view over
+                // its buttons) shares the touch with it.
+                if (top != nullptr && top != handler && handler->getDelegate()->sharesTouchWithContent() &&
+                    CCTouchReach::isAncestor(handlerNode(handler), handlerNode(top))) {
+                    offerTargeted(top, touch, event, phase);
+                }
                 if (needsMutableSet) {
                     mutableTouches->removeObject(touch);
                 }
-                break;
+                // Later phases go on to the one that shares the touch (only
+                // the handlers that hold a touch are sent its phases).
+                if (phase == CCTOUCHBEGAN) {
+                    break;
+                }
             }
         }
     }

@@ -2,6 +2,9 @@
 // handlers are offered each touch one by one in priority order (lower value
 // first; among equal priorities the one registered last) and may claim and
 // swallow it; standard handlers then get the set of touches nobody swallowed.
+// A touch begins only for what is drawn where it lands: a handler drawn under
+// the topmost one that would answer it (CCTouchDelegate::hitsTouch) is passed
+// over, and a view holding that topmost answer shares the touch with it.
 // Handlers may register and unregister during a dispatch: those changes are
 // queued and applied when it ends. Transitions switch dispatch off.
 #pragma once
