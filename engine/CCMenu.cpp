@@ -194,7 +194,11 @@ bool CCMenu::hasInvisibleAncestor() {
 }
 
 bool CCMenu::hitsTouch(CCTouch* touch) {
-    return !ignoresAlternate(touch) && m_bVisible && m_bEnabled && findItemAtTouch(touch) != nullptr;
+    if (ignoresAlternate(touch) || !m_bVisible || !m_bEnabled) {
+        return false;
+    }
+    CCMenuItem* item = findItemAtTouch(touch);
+    return item != nullptr && item->isShown();
 }
 
 void CCMenu::selectItem(CCMenuItem* item) {

@@ -1,5 +1,7 @@
 #include "engine/CCTouchDispatcher.h"
 
+#include <vector>
+
 #include "engine/CCArray.h"
 #include "engine/CCNode.h"
 #include "engine/CCSet.h"
@@ -33,30 +35,47 @@ CCNode* handlerNode(CCTouchHandler* handler) {
     return node != nullptr && node->isRunning() ? node : nullptr;
 }
 
-// The handler of the topmost node drawn under the touch that would answer
-// it; null when none does.
-CCTargetedTouchHandler* topmostHit(CCArray* handlers, CCTouch* touch) {
-    CCTargetedTouchHandler* top = nullptr;
+// The handlers whose nodes are drawn under the touch and would answer it.
+std::vector<CCTargetedTouchHandler*> handlersHit(CCArray* handlers, CCTouch* touch) {
+    std::vector<CCTargetedTouchHandler*> hit;
     for (unsigned int i = 0; i < handlers->count(); ++i) {
         auto* handler = static_cast<CCTargetedTouchHandler*>(handlers->objectAtIndex(i));
-        CCNode* node = handlerNode(handler);
-        if (node == nullptr || !handler->getDelegate()->hitsTouch(touch)) {
-            continue;
+        if (handlerNode(handler) != nullptr && handler->getDelegate()->hitsTouch(touch)) {
+            hit.push_back(handler);
         }
-        if (top == nullptr || CCTouchReach::isDrawnAbove(node, handlerNode(top))) {
+    }
+    return hit;
+}
+
+// The topmost of them; null when there is none.
+CCTargetedTouchHandler* topmostOf(const std::vector<CCTargetedTouchHandler*>& hit) {
+    CCTargetedTouchHandler* top = nullptr;
+    for (CCTargetedTouchHandler* handler : hit) {
+        if (top == nullptr || CCTouchReach::isDrawnAbove(handlerNode(handler), handlerNode(top))) {
             top = handler;
         }
     }
     return top;
 }
 
-// A handler whose node is drawn under the topmost answer (and does not hold
-// it) never sees the touch begin: the tap would fall through.
-bool isCoveredBy(CCTouchHandler* handler, CCTouchHandler* top) {
+// Among handlers of one priority the one drawn on top answers first: a
+// handler with another of its priority drawn over it at the touch (that it
+// does not hold) never sees the touch begin, or the tap would fall through.
+// Priorities set apart on purpose (a bar that answers ahead of a dialog's
+// backdrop) keep their order.
+bool isCoveredAt(CCTouchHandler* handler, const std::vector<CCTargetedTouchHandler*>& hit) {
     CCNode* node = handlerNode(handler);
-    CCNode* topNode = top != nullptr ? handlerNode(top) : nullptr;
-    return node != nullptr && topNode != nullptr && node != topNode && !CCTouchReach::isAncestor(node, topNode) &&
-           CCTouchReach::isDrawnAbove(topNode, node);
+    if (node == nullptr) {
+        return false;
+    }
+    for (CCTargetedTouchHandler* other : hit) {
+        CCNode* otherNode = handlerNode(other);
+        if (other != handler && other->getPriority() == handler->getPriority() &&
+            !CCTouchReach::isAncestor(node, otherNode) && CCTouchReach::isDrawnAbove(otherNode, node)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Sends one claimed (or offered) touch to a targeted delegate; true when the
@@ -271,13 +290,15 @@ void CCTouchDispatcher::dispatchTargeted(CCSet* touches, CCSet* mutableTouches, 
                                          unsigned int phase) {
     for (CCSetIterator it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<CCTouch*>(*it);
-        CCTargetedTouchHandler* top = phase == CCTOUCHBEGAN ? topmostHit(m_pTargetedHandlers, touch) : nullptr;
+        const std::vector<CCTargetedTouchHandler*> hit =
+            phase == CCTOUCHBEGAN ? handlersHit(m_pTargetedHandlers, touch) : std::vector<CCTargetedTouchHandler*>();
+        CCTargetedTouchHandler* top = topmostOf(hit);
         for (unsigned int i = 0; i < m_pTargetedHandlers->count(); ++i) {
             auto* handler = static_cast<CCTargetedTouchHandler*>(m_pTargetedHandlers->objectAtIndex(i));
             if (handler == nullptr) {
                 break;
             }
-            if (isCoveredBy(handler, top)) {
+            if (isCoveredAt(handler, hit)) {
                 continue;
             }
             if (offerTargeted(handler, touch, event, phase) && handler->isSwallowsTouches()) {

@@ -59,7 +59,8 @@ bool reachStrictlyInside(const engine::CCRect& box, const CCPoint& point) {
 CCMenuItem* reachTopButtonAt(const std::vector<CCMenuItem*>& buttons, const CCPoint& point) {
     CCMenuItem* top = nullptr;
     for (CCMenuItem* item : buttons) {
-        if (!engine::CCTouchReach::isDrawnAt(item, point) || !reachStrictlyInside(reachWorldBox(item), point)) {
+        if (!item->isShown() || !engine::CCTouchReach::isDrawnAt(item, point) ||
+            !reachStrictlyInside(reachWorldBox(item), point)) {
             continue;
         }
         if (top == nullptr || engine::CCTouchReach::isDrawnAbove(item, top)) {
@@ -134,6 +135,9 @@ std::vector<std::string> tapsPastTheTop(CCNode* root) {
     std::vector<CCMenuItem*> buttons;
     reachCollectButtons(scene, buttons);
     for (CCMenuItem* item : buttons) {
+        if (!item->isShown()) {
+            continue;
+        }
         const engine::CCRect box = reachWorldBox(item);
         const CCPoint centre((box.origin.x + box.size.width / 2), (box.origin.y + box.size.height / 2));
         CCMenuItem* top = reachTopButtonAt(buttons, centre);

@@ -1,5 +1,5 @@
-// Whether a tap reaches what a player sees: for every button (visible,
-// enabled menu item) drawn at the centre of its box, a finger put down
+// Whether a tap reaches what a player sees: for every button (a shown,
+// enabled menu item, not a clear tap catcher) drawn at the centre of its box, a finger put down
 // there through the director's touch dispatch must be taken by the topmost
 // button drawn at that point, never by one under it. The finger is lifted
 // as cancelled, so no button fires. The layout check's tables run it on
