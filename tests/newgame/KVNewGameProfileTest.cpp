@@ -17,6 +17,7 @@
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
@@ -537,7 +538,7 @@ TEST_F(ProfileTest, ANonLatinNameTypedAsTextIsStoredAndDrawnWhole) {
         frame();
         engine::CCNode* renameMenu = screen->getChildByTag(kKVProfileRenameMenuTag);
         ASSERT_NE(renameMenu, nullptr);
-        tap(worldCentre(static_cast<engine::CCNode*>(renameMenu->getChildren()->objectAtIndex(0))));
+        static_cast<engine::CCMenuItem*>(renameMenu->getChildren()->objectAtIndex(0))->activate();
         frames(2);
         ASSERT_TRUE(screen->isKeyboardOpen());
         KWGKeyboardInput* keyboard = wizardtest::findDescendant<KWGKeyboardInput>(screen);
