@@ -209,9 +209,12 @@ void CCMenu::selectItem(CCMenuItem* item) {
     }
 }
 
-bool CCMenu::wasDraggedAway(CCMenuItem* item) {
-    const CCPoint now = item->convertToWorldSpace(CCPoint(0, 0));
-    return std::fabs(now.x - m_tSelectedAt.x) > kCCMenuDragSlop || std::fabs(now.y - m_tSelectedAt.y) > kCCMenuDragSlop;
+bool CCMenu::wasDraggedAway(CCMenuItem* item, CCTouch* touch) {
+    auto moved = [](const CCPoint& from, const CCPoint& to) {
+        return std::fabs(to.x - from.x) > kCCMenuDragSlop || std::fabs(to.y - from.y) > kCCMenuDragSlop;
+    };
+    return moved(touch->getStartLocation(), touch->getLocation()) &&
+           moved(m_tSelectedAt, item->convertToWorldSpace(CCPoint(0, 0)));
 }
 
 void CCMenu::startHoldTimer() {
@@ -335,8 +338,9 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
         // The target may rebuild or leave the screen: the menu is settled first.
         CCMenuItem* item = m_pSelectedItem;
         item->unselected();
-        // A finger that scrolled the item's view along is a drag, not a tap.
-        if (!wasDraggedAway(item)) {
+        // A finger that moved on (and scrolled the item's view along) is a
+        // drag, not a tap.
+        if (!wasDraggedAway(item, touch)) {
             item->activate();
         }
     }

@@ -22,8 +22,8 @@ enum class CCMenuState {
 constexpr int kCCMenuTouchPriority = -128;
 // How long a touch must rest on an item before its hover shows.
 constexpr float kCCMenuHoverDelay = 0.35f;
-// How far (points) an item may move under a held finger, its view scrolled
-// along, and still take the release as a tap.
+// How far (points) a finger and the item under it may move, its view
+// scrolled along, and still take the release as a tap.
 constexpr float kCCMenuDragSlop = 10.0f;
 // Tag of the hold-timer action run on the menu.
 constexpr int kCCMenuHoverActionTag = 7525;
@@ -93,7 +93,8 @@ private:
     bool hasInvisibleAncestor();
     void startHoldTimer();
     void selectItem(CCMenuItem* item);
-    bool wasDraggedAway(CCMenuItem* item);
+    // The finger moved on and the item with it (its view scrolled along).
+    bool wasDraggedAway(CCMenuItem* item, CCTouch* touch);
 
     bool m_bEnabled;                // claims touches at all
     bool m_bAlternateTouchEnabled;  // handles alternate touches
