@@ -61,6 +61,10 @@ void CCEGLViewInputSink::deleteBackward() {
     CCIMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
 }
 
+bool CCEGLViewInputSink::wantsText() {
+    return CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate() != nullptr;
+}
+
 void CCEGLViewInputSink::keyboardShown(bool shown) {
     CCIMEKeyboardNotificationInfo info{};
     CCIMEDispatcher* ime = CCIMEDispatcher::sharedDispatcher();

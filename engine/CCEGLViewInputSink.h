@@ -27,6 +27,7 @@ public:
     void insertText(const char* utf8, int length) override;
     void deleteBackward() override;
     void keyboardShown(bool shown) override;
+    bool wantsText() override;
 
 private:
     CCEGLViewProtocol* m_pView;  // the view whose touches these are; not owned

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr unsigned short kNewline = '\n';
+constexpr unsigned short kReplacementCharacter = 0xFFFD;
 
 GLubyte scaledChannel(GLubyte value, GLubyte parent) {
     return static_cast<GLubyte>(value * parent / 255);
@@ -194,7 +195,21 @@ void CCLabelBMFont::setStringRelayout(const char* text, bool relayout) {
         units.assign(converted, converted + length);
         delete[] converted;
     }
+    substituteMissingGlyphs(units);
     setText(units, relayout);
+}
+
+void CCLabelBMFont::substituteMissingGlyphs(Text& units) const {
+    if (m_pConfiguration == nullptr) {
+        return;
+    }
+    const unsigned short replacement =
+        m_pConfiguration->fontDefForCharacter(kReplacementCharacter) != nullptr ? kReplacementCharacter : '?';
+    for (unsigned short& unit : units) {
+        if (unit != kNewline && unit >= 32 && m_pConfiguration->fontDefForCharacter(unit) == nullptr) {
+            unit = replacement;
+        }
+    }
 }
 
 void CCLabelBMFont::setStringUTF16(const unsigned short* text, bool relayout) {

@@ -83,6 +83,9 @@ private:
     using Text = std::vector<unsigned short>;
 
     void setText(const Text& text, bool relayout);
+    // A character the font lacks shows as the replacement glyph (U+FFFD,
+    // or "?" when the font lacks that too), never as a gap.
+    void substituteMissingGlyphs(Text& units) const;
     void createGlyphs();
     Text wrappedText();
     void alignLines();

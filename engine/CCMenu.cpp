@@ -1,5 +1,6 @@
 #include "engine/CCMenu.h"
 
+#include <cmath>
 #include <cstdarg>
 
 #include "engine/CCActionInstantCallFunc.h"
@@ -10,6 +11,7 @@
 #include "engine/CCSequence.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCTouchReach.h"
 
 namespace engine {
 
@@ -149,7 +151,7 @@ void CCMenu::registerWithTouchDispatcher() {
 
 CCMenuItem* CCMenu::findItemAtTouch(CCTouch* touch) {
     const CCPoint location = touch->getLocation();
-    if (m_pChildren == nullptr) {
+    if (m_pChildren == nullptr || !CCTouchReach::isDrawnAt(this, location)) {
         return nullptr;
     }
     for (unsigned int i = 0; i < m_pChildren->count(); ++i) {
@@ -191,11 +193,28 @@ bool CCMenu::hasInvisibleAncestor() {
     return false;
 }
 
+bool CCMenu::hitsTouch(CCTouch* touch) {
+    if (ignoresAlternate(touch) || !m_bVisible || !m_bEnabled) {
+        return false;
+    }
+    CCMenuItem* item = findItemAtTouch(touch);
+    return item != nullptr && item->isShown();
+}
+
 void CCMenu::selectItem(CCMenuItem* item) {
     m_pSelectedItem = item;
     if (item != nullptr) {
+        m_tSelectedAt = item->convertToWorldSpace(CCPoint(0, 0));
         item->selected();
     }
+}
+
+bool CCMenu::wasDraggedAway(CCMenuItem* item, CCTouch* touch) {
+    auto moved = [](const CCPoint& from, const CCPoint& to) {
+        return std::fabs(to.x - from.x) > kCCMenuDragSlop || std::fabs(to.y - from.y) > kCCMenuDragSlop;
+    };
+    return moved(touch->getStartLocation(), touch->getLocation()) &&
+           moved(m_tSelectedAt, item->convertToWorldSpace(CCPoint(0, 0)));
 }
 
 void CCMenu::startHoldTimer() {
@@ -240,12 +259,13 @@ bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
         return m_bClaimingHoverTouches;
     }
 
-    m_pSelectedItem = findItemAtTouch(touch);
-    if (m_pSelectedItem == nullptr) {
+    CCMenuItem* found = findItemAtTouch(touch);
+    if (found == nullptr) {
+        m_pSelectedItem = nullptr;
         return false;
     }
     m_eState = CCMenuState::TrackingTouch;
-    m_pSelectedItem->selected();
+    selectItem(found);
     if (m_bHoverPending) {
         return true;
     }
@@ -318,7 +338,11 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
         // The target may rebuild or leave the screen: the menu is settled first.
         CCMenuItem* item = m_pSelectedItem;
         item->unselected();
-        item->activate();
+        // A finger that moved on (and scrolled the item's view along) is a
+        // drag, not a tap.
+        if (!wasDraggedAway(item, touch)) {
+            item->activate();
+        }
     }
 }
 

@@ -22,6 +22,9 @@ enum class CCMenuState {
 constexpr int kCCMenuTouchPriority = -128;
 // How long a touch must rest on an item before its hover shows.
 constexpr float kCCMenuHoverDelay = 0.35f;
+// How far (points) a finger and the item under it may move, its view
+// scrolled along, and still take the release as a tap.
+constexpr float kCCMenuDragSlop = 10.0f;
 // Tag of the hold-timer action run on the menu.
 constexpr int kCCMenuHoverActionTag = 7525;
 // Padding of the alignment helpers without one.
@@ -53,6 +56,8 @@ public:
     void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
     void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
     void registerWithTouchDispatcher() override;
+    // An item of the menu, drawn under the touch, would take it.
+    bool hitsTouch(CCTouch* touch) override;
 
     // Switches and state.
     virtual bool isEnabled();
@@ -68,7 +73,8 @@ public:
     CCMenuState getState() const { return m_eState; }
     CCMenuItem* getSelectedItem() const { return m_pSelectedItem; }
 
-    // The first visible, enabled item whose box holds the touch; null = none.
+    // The first visible, enabled item whose box holds the touch where the
+    // menu is drawn (not clipped away); null = none.
     CCMenuItem* findItemAtTouch(CCTouch* touch);
     // The hold timer's end: shows the selected item's hover.
     void showHeldItemHover();
@@ -87,6 +93,8 @@ private:
     bool hasInvisibleAncestor();
     void startHoldTimer();
     void selectItem(CCMenuItem* item);
+    // The finger moved on and the item with it (its view scrolled along).
+    bool wasDraggedAway(CCMenuItem* item, CCTouch* touch);
 
     bool m_bEnabled;                // claims touches at all
     bool m_bAlternateTouchEnabled;  // handles alternate touches
@@ -95,6 +103,7 @@ private:
     bool m_bHoverPending;           // the hold timer runs
     CCMenuState m_eState;
     CCMenuItem* m_pSelectedItem;  // a child, not retained; null = none
+    CCPoint m_tSelectedAt;        // the selected item's world origin when chosen
 };
 
 }  // namespace engine

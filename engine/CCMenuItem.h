@@ -40,6 +40,9 @@ public:
     virtual bool isEnabled();
     virtual void setEnabled(bool enabled);
     virtual bool isSelected();
+    // Whether the item shows anything where it lies; a tap catcher drawn
+    // clear shows nothing and covers nothing.
+    virtual bool isShown() { return isVisible(); }
 
     // Hover popup (not owned: the parent it was added to owns it).
     virtual bool hasHover();

@@ -139,4 +139,10 @@ void CCMenuItemSprite::refreshImageVisibility() {
     setShown(m_pDisabledImage, showDisabled);
 }
 
+bool CCMenuItemSprite::isShown() {
+    CCNode* image = getNormalImage();
+    auto* tinted = dynamic_cast<CCRGBAProtocol*>(image);
+    return isVisible() && image != nullptr && image->isVisible() && (tinted == nullptr || tinted->getOpacity() > 0);
+}
+
 }  // namespace engine

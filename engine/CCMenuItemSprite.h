@@ -32,6 +32,8 @@ public:
     virtual void setDisabledImage(CCNode* image);
     // Shows the image the enabled state calls for.
     virtual void refreshImageVisibility();
+    // Shown while its normal image is drawn, not fully clear.
+    bool isShown() override;
 
 private:
     // Puts image in a selected or disabled slot as a child with that tag.

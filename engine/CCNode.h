@@ -77,6 +77,10 @@ public:
     // Visibility: an invisible node skips its whole subtree.
     virtual void setVisible(bool visible);
     virtual bool isVisible();
+    // Whether the node leaves its children undrawn at a point of the world
+    // (a clipping view, outside its frame): nothing of them answers a touch
+    // there.
+    virtual bool clipsChildrenAt(const CCPoint&) { return false; }
 
     // Rotation, in degrees clockwise.
     virtual void setRotation(float rotation);

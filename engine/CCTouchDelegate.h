@@ -19,6 +19,13 @@ public:
     virtual void ccTouchEnded(CCTouch*, CCEvent*) {}
     virtual void ccTouchCancelled(CCTouch*, CCEvent*) {}
 
+    // Whether something of the delegate's is drawn under the touch and
+    // would answer it: the dispatch gives a touch to the topmost of these.
+    virtual bool hitsTouch(CCTouch*) { return false; }
+    // Whether a touch the delegate claims also goes on to the topmost answer
+    // within it (a scroll view's buttons); false: the delegate keeps it.
+    virtual bool sharesTouchWithContent() { return false; }
+
     // Standard: every touch that nobody swallowed, as a set.
     virtual void ccTouchesBegan(CCSet*, CCEvent*) {}
     virtual void ccTouchesMoved(CCSet*, CCEvent*) {}

@@ -1,11 +1,15 @@
 #include "engine/CCTouchDispatcher.h"
 
+#include <vector>
+
 #include "engine/CCArray.h"
+#include "engine/CCNode.h"
 #include "engine/CCSet.h"
 #include "engine/CCStandardTouchHandler.h"
 #include "engine/CCTargetedTouchHandler.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDelegate.h"
+#include "engine/CCTouchReach.h"
 #include "engine/ccCArray.h"
 
 namespace engine {
@@ -24,6 +28,54 @@ void removeFirstHandlerOf(CCArray* array, CCTouchDelegate* delegate) {
             return;
         }
     }
+}
+
+CCNode* handlerNode(CCTouchHandler* handler) {
+    auto* node = dynamic_cast<CCNode*>(handler->getDelegate());
+    return node != nullptr && node->isRunning() ? node : nullptr;
+}
+
+// The handlers whose nodes are drawn under the touch and would answer it.
+std::vector<CCTargetedTouchHandler*> handlersHit(CCArray* handlers, CCTouch* touch) {
+    std::vector<CCTargetedTouchHandler*> hit;
+    for (unsigned int i = 0; i < handlers->count(); ++i) {
+        auto* handler = static_cast<CCTargetedTouchHandler*>(handlers->objectAtIndex(i));
+        if (handlerNode(handler) != nullptr && handler->getDelegate()->hitsTouch(touch)) {
+            hit.push_back(handler);
+        }
+    }
+    return hit;
+}
+
+// The topmost of them; null when there is none.
+CCTargetedTouchHandler* topmostOf(const std::vector<CCTargetedTouchHandler*>& hit) {
+    CCTargetedTouchHandler* top = nullptr;
+    for (CCTargetedTouchHandler* handler : hit) {
+        if (top == nullptr || CCTouchReach::isDrawnAbove(handlerNode(handler), handlerNode(top))) {
+            top = handler;
+        }
+    }
+    return top;
+}
+
+// Among handlers of one priority the one drawn on top answers first: a
+// handler with another of its priority drawn over it at the touch (that it
+// does not hold) never sees the touch begin, or the tap would fall through.
+// Priorities set apart on purpose (a bar that answers ahead of a dialog's
+// backdrop) keep their order.
+bool isCoveredAt(CCTouchHandler* handler, const std::vector<CCTargetedTouchHandler*>& hit) {
+    CCNode* node = handlerNode(handler);
+    if (node == nullptr) {
+        return false;
+    }
+    for (CCTargetedTouchHandler* other : hit) {
+        CCNode* otherNode = handlerNode(other);
+        if (other != handler && other->getPriority() == handler->getPriority() &&
+            !CCTouchReach::isAncestor(node, otherNode) && CCTouchReach::isDrawnAbove(otherNode, node)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Sends one claimed (or offered) touch to a targeted delegate; true when the
@@ -238,16 +290,32 @@ void CCTouchDispatcher::dispatchTargeted(CCSet* touches, CCSet* mutableTouches, 
                                          unsigned int phase) {
     for (CCSetIterator it = touches->begin(); it != touches->end(); ++it) {
         auto* touch = static_cast<CCTouch*>(*it);
+        const std::vector<CCTargetedTouchHandler*> hit =
+            phase == CCTOUCHBEGAN ? handlersHit(m_pTargetedHandlers, touch) : std::vector<CCTargetedTouchHandler*>();
+        CCTargetedTouchHandler* top = topmostOf(hit);
         for (unsigned int i = 0; i < m_pTargetedHandlers->count(); ++i) {
             auto* handler = static_cast<CCTargetedTouchHandler*>(m_pTargetedHandlers->objectAtIndex(i));
             if (handler == nullptr) {
                 break;
             }
+            if (isCoveredAt(handler, hit)) {
+                continue;
+            }
             if (offerTargeted(handler, touch, event, phase) && handler->isSwallowsTouches()) {
+                // A view that holds the topmost answer (a scroll view over
+                // its buttons) shares the touch with it.
+                if (top != nullptr && top != handler && handler->getDelegate()->sharesTouchWithContent() &&
+                    CCTouchReach::isAncestor(handlerNode(handler), handlerNode(top))) {
+                    offerTargeted(top, touch, event, phase);
+                }
                 if (needsMutableSet) {
                     mutableTouches->removeObject(touch);
                 }
-                break;
+                // Later phases go on to the one that shares the touch (only
+                // the handlers that hold a touch are sent its phases).
+                if (phase == CCTOUCHBEGAN) {
+                    break;
+                }
             }
         }
     }

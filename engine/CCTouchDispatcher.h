@@ -1,7 +1,11 @@
 // Routes touches from the GL view to the registered layers. Targeted
 // handlers are offered each touch one by one in priority order (lower value
-// first; among equal priorities the one registered last) and may claim and
-// swallow it; standard handlers then get the set of touches nobody swallowed.
+// first; among equal priorities the one registered last, unless drawn under
+// another, below) and may claim and swallow it; standard handlers then get
+// the set of touches nobody swallowed. Among equal priorities what is drawn on top where a touch lands answers
+// first: a handler drawn under another of its priority that would answer it
+// (CCTouchDelegate::hitsTouch) is passed over, and a view holding the topmost
+// answer (a scroll view over its buttons) shares the touch with it.
 // Handlers may register and unregister during a dispatch: those changes are
 // queued and applied when it ends. Transitions switch dispatch off.
 #pragma once

@@ -203,6 +203,19 @@ int CCEGLView::getDPI() const {
     return CCDevice::getDPI();
 }
 
+// A text field on a desktop takes typed text (any layout, pastes) while it
+// holds the text input, with the game's own keys and the mouse still live.
+void CCEGLView::syncTextInput() {
+    if (imeShown_ || !sink_) return;
+    const bool wanted = sink_->wantsText();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void CCEGLView::setIMEKeyboardState(bool show) {
     if (show == imeShown_) return;
     imeShown_ = show;
@@ -224,6 +237,7 @@ void CCEGLView::setIMEKeyboardState(bool show) {
 }
 
 bool CCEGLView::pollEvents() {
+    syncTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
     return !quitRequested_;
@@ -259,8 +273,10 @@ void CCEGLView::handleEvent(const SDL_Event& event) {
         handleKey(event, false);
         break;
     case SDL_TEXTINPUT:
-        // Only a text field that holds the keyboard takes typing.
-        if (sink_ && imeShown_) sink_->insertText(event.text.text, static_cast<int>(std::strlen(event.text.text)));
+        // Only a text field that holds the text input takes typing.
+        if (sink_ && (imeShown_ || sink_->wantsText())) {
+            sink_->insertText(event.text.text, static_cast<int>(std::strlen(event.text.text)));
+        }
         break;
     default:
         break;

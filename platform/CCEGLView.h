@@ -97,6 +97,8 @@ private:
     void handlePointerLeft();
     void handleWheel(const SDL_Event& event);
     void handleKey(const SDL_Event& event, bool down);
+    // SDL's text input runs while a text field holds it (see wantsText).
+    void syncTextInput();
     void windowToPixel(int windowX, int windowY, float* x, float* y) const;
     void refreshPixelSize();
 

@@ -7,6 +7,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCRGBAProtocol.h"
 #include "engine/CCTouch.h"
+#include "engine/CCTouchReach.h"
 #include "engine/CCTouchDispatcher.h"
 
 namespace engine {
@@ -166,6 +167,11 @@ void CCControl::removeTargetWithActionForControlEvents(CCObject* target, SEL_CCC
 
 CCPoint CCControl::getTouchLocation(CCTouch* touch) {
     return convertToNodeSpace(touch->getLocation());
+}
+
+bool CCControl::hitsTouch(CCTouch* touch) {
+    return isEnabled() && isTouchEnabled() && CCTouchReach::isDrawnAt(this, touch->getLocation()) &&
+           isTouchInside(touch);
 }
 
 bool CCControl::isTouchInside(CCTouch* touch) {

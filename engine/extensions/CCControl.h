@@ -58,6 +58,8 @@ public:
     // Touch geometry.
     virtual CCPoint getTouchLocation(CCTouch* touch);  // in the control's space
     virtual bool isTouchInside(CCTouch* touch);        // within the bounding box
+    // Enabled, drawn under the touch and holding it.
+    bool hitsTouch(CCTouch* touch) override;
 
 protected:
     // The list of one event, made and stored empty when missing.

@@ -15,6 +15,7 @@
 #include "engine/CCSequence.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCTouchReach.h"
 #include "engine/extensions/CCScrollViewDelegate.h"
 
 namespace engine {
@@ -411,6 +412,15 @@ bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent*) {
         m_bDragging = false;
     }
     return true;
+}
+
+bool CCScrollView::hitsTouch(CCTouch* touch) {
+    const CCPoint location = touch->getLocation();
+    return isTouchEnabled() && CCTouchReach::isDrawnAt(this, location) && getViewRect().containsPoint(location);
+}
+
+bool CCScrollView::clipsChildrenAt(const CCPoint& worldPoint) {
+    return m_bClippingToBounds && !getViewRect().containsPoint(worldPoint);
 }
 
 void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*) {

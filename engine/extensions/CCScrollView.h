@@ -84,6 +84,12 @@ public:
     void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
     void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
     void registerWithTouchDispatcher() override;
+    // The view's frame, where drawn, takes touches; its content is hidden
+    // outside the frame while it clips.
+    bool hitsTouch(CCTouch* touch) override;
+    bool clipsChildrenAt(const CCPoint& worldPoint) override;
+    // A tap on a button of the content reaches the button too.
+    bool sharesTouchWithContent() override { return true; }
     // Switching off also drops the touches being tracked.
     void setTouchEnabled(bool enabled) override;
 

@@ -72,6 +72,8 @@ public:
     void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
     void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
     void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
+    // The table answers taps on its cells itself (tableCellTouchedAt).
+    bool sharesTouchWithContent() override { return false; }
 
 protected:
     // Row starts along the scroll axis, from the data source's sizes.

@@ -23,11 +23,15 @@ public:
     virtual void keyPressed(int gameCode) = 0;
     virtual void keyReleased(int gameCode) = 0;
 
-    // Text typed while the system keyboard shows, as UTF-8, and its backspace.
+    // Text typed while the system keyboard shows or a text field wants text
+    // (wantsText), as UTF-8, and the system keyboard's backspace.
     virtual void insertText(const char* utf8, int length) = 0;
     virtual void deleteBackward() = 0;
     // The system keyboard was shown (true) or hidden (false).
     virtual void keyboardShown(bool shown) = 0;
+    // Whether a text field holds the text input (typed text is wanted with
+    // or without the system keyboard).
+    virtual bool wantsText() { return false; }
 };
 
 }  // namespace platform

@@ -73,6 +73,34 @@ TEST_F(CCLabelBMFontTest, EmptyTextHasNoSizeAndNoGlyph) {
     EXPECT_EQ(visibleGlyphs(shown), 0);
 }
 
+// With a replacement glyph (U+FFFD) in the font, a character the font lacks
+// draws as that glyph in its place, taking its room; the label's string
+// stays the text given.
+TEST_F(CCLabelBMFontTest, ACharacterTheFontLacksDrawsAsTheReplacementGlyph) {
+    std::string text = "info face=\"R\" padding=0,0,0,0\ncommon lineHeight=10 scaleW=64 scaleH=8 pages=1\n";
+    text += "page id=0 file=\"test.png\"\nchars count=2\n";
+    text += "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n";
+    text += "char id=65533 x=24 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n";
+    const std::string withReplacement = folder.write("fonts/replacing.fnt", textBytes(text));
+    const struct {
+        const char* text;
+        int glyphs;
+    } cases[] = {
+        {"A\xD0\x96"
+         "A",
+         3},                      // a Cyrillic letter between two A
+        {"AZ", 2},                // a Latin letter the font lacks
+        {"\xCE\xA9\xCE\xA9", 2},  // two Greek letters only
+    };
+    for (const auto& c : cases) {
+        CCLabelBMFont* shown = CCLabelBMFont::create(c.text, withReplacement.c_str());
+        ASSERT_NE(shown, nullptr) << c.text;
+        EXPECT_EQ(visibleGlyphs(shown), c.glyphs) << c.text;
+        EXPECT_FLOAT_EQ(shown->getContentSize().width, 8.0f * c.glyphs) << c.text;
+        EXPECT_STREQ(shown->getString(), c.text);
+    }
+}
+
 TEST_F(CCLabelBMFontTest, KerningPullsThePairTogether) {
     CCLabelBMFont* kerned = label("AB");
     CCLabelBMFont* plain = label("CB");

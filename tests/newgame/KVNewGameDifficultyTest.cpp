@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/extensions/CCScrollView.h"
+
 #include "WizardScreenFixture.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
@@ -198,6 +200,15 @@ TEST_F(DifficultyPickerTest, CustomizeOnHardStartsFromHardsSettingsAsCustom) {
 TEST_F(DifficultyPickerTest, StepperButtonsStopAtTheirBounds) {
     KVNewGameDifficulty* picker = open(0);
     record()->scalesToPercent();
+    // The steppers lie below the pane's fold: it is scrolled to show them,
+    // as a player would before tapping.
+    for (engine::CCNode* at = picker->stepperButton(KVNewGameDifficulty::kShipBoost, true); at != nullptr;
+         at = at->getParent()) {
+        if (auto* view = dynamic_cast<engine::extension::CCScrollView*>(at)) {
+            view->setContentOffset(view->getContentOffset() + engine::CCPoint(0, 120), false);
+            break;
+        }
+    }
     // Ship Boost from 20% up to its top of 50%, once more, then down to 0%.
     for (int press = 0; press < 4; ++press) {
         tapNode(picker->stepperButton(KVNewGameDifficulty::kShipBoost, true));

@@ -12,14 +12,18 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDirector.h"
+#include "engine/CCIMEDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/ccUTF8.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
@@ -514,6 +518,58 @@ TEST_F(ProfileTest, RenameTapOpensTheKeyboardAndItsSaveNamesTheCaptain) {
     EXPECT_FALSE(screen->isKeyboardOpen());
     EXPECT_EQ(screen->getCaptainName(), "Mara Voss");
     EXPECT_EQ(labelText(screen, kKVProfileNameTag), "Mara Voss");
+}
+
+// A name in other scripts, typed or pasted as text: the keyboard takes it
+// whole up to 25 characters (not bytes), Launch stores it byte for byte, and
+// the name line's font has a glyph for every character of it.
+TEST_F(ProfileTest, ANonLatinNameTypedAsTextIsStoredAndDrawnWhole) {
+    const struct {
+        std::vector<std::string> pieces;  // as the text events bring them
+        std::string stored;
+    } cases[] = {
+        {{"Жанна ", "Αλέξη", " Łukasz"}, "Жанна Αλέξη Łukasz"},
+        {{"Ярослав", "аЯрославаЯрославаЯрославаЯ"}, "ЯрославаЯрославаЯрославаЯ"},
+        {{"Zoë\x01 ", "\xC3", "Þór"}, "Zoë Þór"},
+    };
+    for (const auto& c : cases) {
+        KVNewGameProfile* screen = open();
+        ASSERT_NE(screen, nullptr);
+        frame();
+        engine::CCNode* renameMenu = screen->getChildByTag(kKVProfileRenameMenuTag);
+        ASSERT_NE(renameMenu, nullptr);
+        static_cast<engine::CCMenuItem*>(renameMenu->getChildren()->objectAtIndex(0))->activate();
+        frames(2);
+        ASSERT_TRUE(screen->isKeyboardOpen());
+        KWGKeyboardInput* keyboard = wizardtest::findDescendant<KWGKeyboardInput>(screen);
+        ASSERT_NE(keyboard, nullptr);
+        keyboard->setText("");
+        for (const std::string& piece : c.pieces) {
+            engine::CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(piece.c_str(),
+                                                                            static_cast<int>(piece.size()));
+        }
+        keyboard->keyPressed(13);
+        ASSERT_FALSE(screen->isKeyboardOpen());
+        EXPECT_EQ(screen->getCaptainName(), c.stored);
+        auto* nameLabel = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVProfileNameTag));
+        ASSERT_NE(nameLabel, nullptr);
+        EXPECT_EQ(std::string(nameLabel->getString()), c.stored);
+        engine::CCBMFontConfiguration* font = engine::CCBMFontConfiguration::create(nameLabel->getFontFile());
+        ASSERT_NE(font, nullptr);
+        int units = 0;
+        unsigned short* text = engine::utf8ToUtf16(c.stored.c_str(), &units);
+        ASSERT_NE(text, nullptr);
+        for (int i = 0; i < units; ++i) {
+            EXPECT_NE(font->fontDefForCharacter(text[i]), nullptr) << "no glyph for U+" << std::hex << text[i];
+        }
+        delete[] text;
+        screen->setFaction(1);
+        screen->launchCaptain(nullptr);
+        ASSERT_FALSE(s_loadingCalls.empty()) << toastTextNewGameProfile(screen);
+        EXPECT_EQ(core.readActiveGame()->getGame_title(), c.stored);
+        s_loadingCalls.clear();
+        screen->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(ProfileTest, EnterEndsAnInPlaceEditAndKeepsTheEditedName) {

@@ -16,6 +16,7 @@
 #include "engine/CCNodeRGBA.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
+#include "engine/extensions/CCScrollView.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/starport/KVStarportSlotGrid.h"
 #include "game/starport/KVZoneStarportRepComp.h"
@@ -212,4 +213,88 @@ TEST_F(StarportWideComponentsTest, RebuildingTheGridKeepsOneHoverPerTile) {
     }
     EXPECT_EQ(hovers, tiles);
     EXPECT_EQ(starportSlotTiles(screen).size(), tiles);
+}
+
+namespace {
+
+// The stats tab: the first item of the compact layout's tab bar, the menu
+// that stands at the foot of the screen.
+engine::CCMenuItem* starportStatsTab(KVZoneStarportComponents* screen) {
+    engine::CCMenuItem* tab = nullptr;
+    std::function<void(engine::CCNode*)> walk = [&](engine::CCNode* node) {
+        auto* menu = dynamic_cast<engine::CCMenu*>(node);
+        if (tab == nullptr && menu != nullptr && menu->getPositionY() == 38 && menu->getChildrenCount() == 2) {
+            tab = dynamic_cast<engine::CCMenuItem*>(menu->getChildren()->objectAtIndex(0));
+        }
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) walk(child);
+    };
+    walk(screen);
+    return tab;
+}
+
+engine::extension::CCScrollView* starportScrollViewOver(engine::CCNode* node) {
+    for (engine::CCNode* at = node; at != nullptr; at = at->getParent()) {
+        if (auto* view = dynamic_cast<engine::extension::CCScrollView*>(at)) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// On the compact layout the tab bar lies over the grid's scroll view, whose
+// tiles reach below its frame: a tap on the stats tab shows the stats and
+// opens no replacement, a tap beside the frame on a hidden tile opens
+// nothing, and a tap on a tile drawn in the frame opens it.
+TEST_F(StarportComponentsScreenTest, ATapReachesTheTabOverTheGridAndTheTileDrawnInIt) {
+    KVZoneStarportComponents* screen = openComponents(zone.get());
+    ASSERT_NE(screen, nullptr);
+    engine::CCMenuItem* tab = starportStatsTab(screen);
+    ASSERT_NE(tab, nullptr);
+    tap(worldCentre(tab));
+    advance(0.6f);
+    EXPECT_EQ(runningScreen<KVZoneStarportRepComp>(), nullptr) << "the tap fell through the tab bar";
+    EXPECT_TRUE(screen->isStatsShown());
+    screen->showComponentsTab(nullptr);
+    advance(0.6f);
+    ASSERT_FALSE(screen->isStatsShown());
+
+    const std::vector<engine::CCMenuItem*> tiles = starportSlotTiles(screen);
+    ASSERT_FALSE(tiles.empty());
+    engine::extension::CCScrollView* view = starportScrollViewOver(tiles[0]);
+    ASSERT_NE(view, nullptr);
+    const engine::CCRect viewFrame = view->getViewRect();
+    engine::CCMenuItem* hidden = nullptr;
+    engine::CCMenuItem* shown = nullptr;
+    for (engine::CCMenuItem* tile : tiles) {
+        const engine::CCPoint centre = worldCentre(tile);
+        if (viewFrame.containsPoint(centre)) {
+            shown = shown != nullptr ? shown : tile;
+        } else if (!tab->boundingBox().containsPoint(tab->getParent()->convertToNodeSpace(centre))) {
+            hidden = hidden != nullptr ? hidden : tile;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    if (hidden != nullptr) {
+        tap(worldCentre(hidden));
+        advance(0.6f);
+        EXPECT_EQ(runningScreen<KVZoneStarportRepComp>(), nullptr) << "a tile clipped out of the grid answered";
+    }
+    // A drag that starts on a tile scrolls the grid and opens nothing.
+    const engine::CCPoint start = worldCentre(shown);
+    touchBegin(start.x, start.y);
+    for (int step = 1; step <= 4; ++step) {
+        touchMove(start.x, start.y + 20.0f * step);
+        frame();
+    }
+    touchEnd(start.x, start.y + 80.0f);
+    advance(0.6f);
+    EXPECT_EQ(runningScreen<KVZoneStarportRepComp>(), nullptr) << "a drag over the grid opened a tile";
+    EXPECT_NE(worldCentre(shown).y, start.y) << "the drag scrolled the grid";
+    view->setContentOffset(
+        engine::CCPoint(view->getContentOffset().x, view->getContentOffset().y - (worldCentre(shown).y - start.y)),
+        false);
+    advance(0.6f);
+    tap(worldCentre(shown));
+    advance(0.6f);
+    EXPECT_NE(runningScreen<KVZoneStarportRepComp>(), nullptr) << "a tile drawn in the grid did not answer";
 }

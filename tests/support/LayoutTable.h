@@ -27,6 +27,7 @@
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
+#include "tests/support/TapReach.h"
 
 namespace engine {
 class CCNode;
@@ -63,13 +64,16 @@ struct TableScreenName {
 
 // Draws the next frame (drawFrame) into a picture of the size, kept as
 // <shotPrefix>_<screen>_<size>.png, and fails for every layout fault of node
-// in a window of the size.
+// in a window of the size and every tap that passes its topmost button.
 inline void keepPictureAndCheckLayout(const std::string& shotPrefix, const std::string& screen, const DesignSize& size,
                                       engine::CCNode* node, const std::function<void()>& drawFrame) {
     const std::string shot = shotPrefix + "_" + screen + "_" + size.name + ".png";
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), drawFrame))
         << shot;
     for (const std::string& fault : layoutFaults(node, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+    for (const std::string& fault : tapsPastTheTop(node)) {
         ADD_FAILURE() << fault;
     }
 }

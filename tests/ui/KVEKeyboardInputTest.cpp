@@ -3,6 +3,8 @@
 // cancel, and the touches it must not take as taps.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -179,6 +181,41 @@ TEST_F(KVEKeyboardInputTest, TypedTextKeepsItsCaseAndSkipsWhatTheKeysCannotType)
     EXPECT_EQ(text(), "Ab c");
     ime->dispatchDeleteBackward();
     EXPECT_EQ(text(), "Ab ");
+}
+
+// On a desktop a key comes as its key code and then, in the same frame, as
+// its text: one character. Text with no key (another script, a paste) types
+// whole; the limit counts characters, not bytes; delete takes a whole one.
+TEST_F(KVEKeyboardInputTest, TypedTextOfAnyScriptTypesOnceWithinTheLimit) {
+    engine::CCIMEDispatcher* ime = engine::CCIMEDispatcher::sharedDispatcher();
+    const struct {
+        int key;           // pressed first in the same frame; 0 = none
+        const char* text;  // the text event
+        const char* typed;
+    } cases[] = {
+        {'A', "a", "a"},
+        {kSpace, " ", " "},
+        {0, "Жук", "Жук"},
+        {0, "Ζωή Ørsted", "Ζωή Ørsted"},
+        {0, "bad\xE2\x82 end\x7F", "bad end"},
+        {0, "ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ", "ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ"},
+    };
+    for (const auto& c : cases) {
+        keyboard->setText("");
+        keyboard->setMaxLength(25);
+        if (c.key != 0) pressKey(c.key);
+        ime->dispatchInsertText(c.text, static_cast<int>(std::strlen(c.text)));
+        EXPECT_EQ(text(), c.typed) << c.text;
+    }
+    keyboard->setText("Łó");
+    pressKey(kBackspace);
+    EXPECT_EQ(text(), "Ł");
+    // A key's text in a later frame is a second character.
+    keyboard->setText("");
+    pressKey('A');
+    frame();
+    ime->dispatchInsertText("a", 1);
+    EXPECT_EQ(text(), "aa");
 }
 
 // With the system keyboard up every key comes twice, as text and as a key

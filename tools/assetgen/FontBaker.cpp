@@ -202,7 +202,7 @@ bool FontBaker::bake(const Params& p, const std::string& file, const std::string
     m.lineHeight = static_cast<int>(std::lround(ft.face->size->metrics.height / 64.0)) + p.integer("lineGap", 0);
 
     std::vector<Glyph> glyphs;
-    for (unsigned id = 32; id <= 255; ++id) {
+    for (unsigned id = 32; id <= kReplacementId; ++id) {
         if (!inRange(id)) continue;
         Glyph g;
         if (!renderGlyph(ft.face, id, m.outline, m.shadow, m.ascender + m.outline, g)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
@@ -33,6 +34,61 @@ struct KVEKeyboardInput::KeyRow {
 };
 
 namespace {
+
+bool keyboardIsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at text (at most available
+// bytes); 0 when it is broken (a stray or missing continuation byte, an
+// overlong or out-of-range form).
+int keyboardSequenceLength(const char* text, int available) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    int size = 0;
+    unsigned int codePoint = 0;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (size > available) {
+        return 0;
+    }
+    for (int i = 1; i < size; ++i) {
+        if (!keyboardIsContinuationByte(text[i])) {
+            return 0;
+        }
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    const unsigned int smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[size] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return 0;
+    }
+    return size;
+}
+
+// U+0080..U+009F: control characters with two-byte forms.
+bool keyboardIsC1Control(const char* text, int size) {
+    return size == 2 && static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+}
+
+// Characters, not bytes: every byte but the continuation bytes starts one.
+size_t keyboardCharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) {
+        if (!keyboardIsContinuationByte(c)) ++count;
+    }
+    return count;
+}
 
 // The keyboard swallows every tap that its keys leave.
 constexpr int kKeyboardTouchPriority = -1024;
@@ -341,9 +397,9 @@ void KVEKeyboardInput::onBackdropTapped(CCObject*) {}
 
 // Typing ---------------------------------------------------------------------
 
-// The text may grow to maxLength bytes and no further.
+// The text may grow to maxLength characters and no further.
 bool KVEKeyboardInput::hasRoom() {
-    const bool room = m_maxLength <= 0 || static_cast<int>(currentText().size()) < m_maxLength;
+    const bool room = m_maxLength <= 0 || static_cast<int>(keyboardCharacterCount(currentText())) < m_maxLength;
     if (!room) showLengthNote(true);
     return room;
 }
@@ -374,12 +430,19 @@ void KVEKeyboardInput::typeCharacter(char c) {
     setText(currentText() + c);
 }
 
+void KVEKeyboardInput::typeCharacter(const std::string& utf8) {
+    setText(currentText() + utf8);
+}
+
 void KVEKeyboardInput::pressSpecialKey(int kind) {
     switch (kind) {
     case kKeyDelete: {
         std::string text = currentText();
         if (!text.empty()) {
-            text.pop_back();
+            // A whole character goes, all its UTF-8 bytes.
+            size_t end = text.size() - 1;
+            while (end > 0 && keyboardIsContinuationByte(text[end])) --end;
+            text.erase(end);
             setText(text);
         }
         break;
@@ -451,26 +514,60 @@ void KVEKeyboardInput::keyPressed(int keyCode) {
     } else if (keyCode == kCodeBackspace) {
         pressSpecialKey(kKeyDelete);
     } else if (keyCode == kCodeSpace) {
+        rememberKeyEcho(' ');
         pressSpecialKey(kKeySpace);
     } else if (keyCode == kCodeShift) {
         // Set rather than toggled: a held shift key repeats.
         showCase(kShiftUpper);
     } else {
         if (keyCode >= kCodeNumPad0 && keyCode <= kCodeNumPad9) keyCode -= kCodeNumPad0 - '0';
-        if (characterFor(keyCode, m_shiftState) != 0) typeKeyCode(keyCode);
+        const char c = characterFor(keyCode, m_shiftState);
+        if (c != 0) {
+            rememberKeyEcho(c);
+            typeKeyCode(keyCode);
+        }
     }
 }
 
-// Typed text keeps its own case; only what the keys on screen can type is taken.
+void KVEKeyboardInput::rememberKeyEcho(char c) {
+    m_keyEcho = c;
+    m_keyEchoFrame = engine::CCDirector::sharedDirector()->getTotalFrames();
+}
+
+bool KVEKeyboardInput::isKeyEcho(char c) {
+    const bool echo =
+        m_keyEcho != 0 && m_keyEchoFrame == engine::CCDirector::sharedDirector()->getTotalFrames() &&
+        std::tolower(static_cast<unsigned char>(c)) == std::tolower(static_cast<unsigned char>(m_keyEcho));
+    m_keyEcho = 0;
+    return echo;
+}
+
+// Typed (or pasted) text keeps its own case. Of plain ASCII only what the
+// keys on screen can type is taken; letters of every other script are taken
+// whole, UTF-8 sequence by sequence; control characters and broken UTF-8 are
+// dropped.
 void KVEKeyboardInput::insertText(const char* text, int length) {
-    for (int i = 0; i < length; ++i) {
-        const char c = text[i];
-        const bool typable = std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || c == '-' || c == '.';
-        if (c == ' ') {
-            pressSpecialKey(kKeySpace);
-        } else if (typable && hasRoom()) {
-            typeCharacter(c);
+    int i = 0;
+    while (i < length) {
+        const int size = keyboardSequenceLength(text + i, length - i);
+        if (size == 0) {
+            ++i;
+            continue;
         }
+        const char c = text[i];
+        if (size == 1 && isKeyEcho(c)) {
+            // Typed already by its key.
+        } else if (size == 1) {
+            const bool typable = std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || c == '-' || c == '.';
+            if (c == ' ') {
+                pressSpecialKey(kKeySpace);
+            } else if (typable && hasRoom()) {
+                typeCharacter(c);
+            }
+        } else if (!keyboardIsC1Control(text + i, size) && hasRoom()) {
+            typeCharacter(std::string(text + i, size));
+        }
+        i += size;
     }
 }
 

@@ -45,7 +45,7 @@ public:
     virtual std::string getKeyFont();
     virtual std::string getTextFont();
 
-    // Longest text in bytes; -1 or 0 = no limit.
+    // Longest text in characters (not bytes); -1 or 0 = no limit.
     virtual int getMaxLength();
     virtual void setMaxLength(int maxLength);
 
@@ -106,6 +106,12 @@ private:
     // Typing, shared by the keys on screen and the real keyboard.
     void typeKeyCode(int code);
     void typeCharacter(char c);
+    // Types one character given as its UTF-8 bytes.
+    void typeCharacter(const std::string& utf8);
+    // Whether c of a text event repeats the key typed this frame (and
+    // forgets that key).
+    bool isKeyEcho(char c);
+    void rememberKeyEcho(char c);
     void pressSpecialKey(int kind);
     // Room for one more character; says where the text is typed when not.
     bool hasRoom();
@@ -119,4 +125,8 @@ private:
     engine::CCLabelBMFont* m_pTextLabel;    // child; null before init
     engine::CCMenuItemSprite* m_pShiftKey;  // the lower-case row's shift; null before init
     bool m_systemKeyboardShown;             // typed text then comes as text, not key codes
+    // The character a real key typed this frame: the same key's text event
+    // that follows it is its echo, not a second character. 0 = none.
+    char m_keyEcho = 0;
+    unsigned int m_keyEchoFrame = 0;  // the frame it was typed in
 };

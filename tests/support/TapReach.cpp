@@ -1,0 +1,155 @@
+#include "tests/support/TapReach.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCSet.h"
+#include "engine/CCTouch.h"
+#include "engine/CCTouchDispatcher.h"
+#include "engine/CCTouchReach.h"
+
+namespace layoutcheck {
+
+namespace {
+
+using engine::CCMenu;
+using engine::CCMenuItem;
+using engine::CCNode;
+using engine::CCPoint;
+
+// A button's box in world points (axis-aligned around its corners).
+engine::CCRect reachWorldBox(CCNode* item) {
+    const engine::CCSize& size = item->getContentSize();
+    const CCPoint a = item->convertToWorldSpace(CCPoint(0, 0));
+    const CCPoint b = item->convertToWorldSpace(CCPoint(size.width, size.height));
+    return engine::CCRect(std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+CCMenu* reachMenuOf(CCMenuItem* item) {
+    return dynamic_cast<CCMenu*>(item->getParent());
+}
+
+// Every button of a running, enabled menu under node.
+void reachCollectButtons(CCNode* node, std::vector<CCMenuItem*>& buttons) {
+    auto* item = dynamic_cast<CCMenuItem*>(node);
+    CCMenu* menu = item != nullptr ? reachMenuOf(item) : nullptr;
+    if (menu != nullptr && menu->isRunning() && menu->isEnabled() && menu->isTouchEnabled() && item->isEnabled() &&
+        item->getContentSize().width > 0 && item->getContentSize().height > 0) {
+        buttons.push_back(item);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        reachCollectButtons(static_cast<CCNode*>(children->objectAtIndex(i)), buttons);
+    }
+}
+
+// Whether point lies inside the box, off its edges (where two buttons meet
+// either may answer).
+bool reachStrictlyInside(const engine::CCRect& box, const CCPoint& point) {
+    return point.x > box.origin.x + 1 && point.x < box.origin.x + box.size.width - 1 && point.y > box.origin.y + 1 &&
+           point.y < box.origin.y + box.size.height - 1;
+}
+
+// The topmost of the buttons drawn at point; null when none is.
+CCMenuItem* reachTopButtonAt(const std::vector<CCMenuItem*>& buttons, const CCPoint& point) {
+    CCMenuItem* top = nullptr;
+    for (CCMenuItem* item : buttons) {
+        if (!item->isShown() || !engine::CCTouchReach::isDrawnAt(item, point) ||
+            !reachStrictlyInside(reachWorldBox(item), point)) {
+            continue;
+        }
+        if (top == nullptr || engine::CCTouchReach::isDrawnAbove(item, top)) {
+            top = item;
+        }
+    }
+    return top;
+}
+
+// The button a menu took the finger for, if any (but held before).
+CCMenuItem* reachTakenButton(const std::vector<CCMenuItem*>& buttons, CCMenuItem* heldBefore) {
+    for (CCMenuItem* item : buttons) {
+        CCMenu* menu = reachMenuOf(item);
+        if (item != heldBefore && menu->getState() == engine::CCMenuState::TrackingTouch &&
+            menu->getSelectedItem() == item) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::string reachName(CCMenuItem* item) {
+    std::string words;
+    std::function<void(CCNode*)> walk = [&](CCNode* node) {
+        if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
+            words += (words.empty() ? "" : " ") + std::string(label->getString());
+        }
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            walk(static_cast<CCNode*>(children->objectAtIndex(i)));
+        }
+    };
+    walk(item);
+    const engine::CCRect box = reachWorldBox(item);
+    const std::string at = "the button at " + std::to_string(static_cast<int>((box.origin.x + box.size.width / 2))) +
+                           ", " + std::to_string(static_cast<int>((box.origin.y + box.size.height / 2)));
+    return words.empty() ? at : at + " (\"" + words + "\")";
+}
+
+// Puts a finger down at point and lifts it as cancelled; answers the button
+// that held it in between.
+CCMenuItem* reachPressAt(const std::vector<CCMenuItem*>& buttons, const CCPoint& point) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCTouchDispatcher* dispatcher = director->getTouchDispatcher();
+    auto* touch = new engine::CCTouch();
+    touch->autorelease();
+    touch->setTouchInfo(4, 0, point.x, director->getWinSize().height - point.y);
+    auto* touches = new engine::CCSet();
+    touches->autorelease();
+    touches->addObject(touch);
+    const bool dispatching = dispatcher->isDispatchEvents();
+    dispatcher->setDispatchEvents(true);
+    CCMenuItem* heldBefore = reachTakenButton(buttons, nullptr);
+    dispatcher->touchesBegan(touches, nullptr);
+    CCMenuItem* taken = reachTakenButton(buttons, heldBefore);
+    dispatcher->touchesCancelled(touches, nullptr);
+    dispatcher->setDispatchEvents(dispatching);
+    return taken;
+}
+
+}  // namespace
+
+std::vector<std::string> tapsPastTheTop(CCNode* root) {
+    std::vector<std::string> faults;
+    if (root == nullptr || engine::CCDirector::sharedDirector()->getTouchDispatcher() == nullptr) {
+        return faults;
+    }
+    CCNode* scene = root;
+    while (scene->getParent() != nullptr) {
+        scene = scene->getParent();
+    }
+    std::vector<CCMenuItem*> buttons;
+    reachCollectButtons(scene, buttons);
+    for (CCMenuItem* item : buttons) {
+        if (!item->isShown()) {
+            continue;
+        }
+        const engine::CCRect box = reachWorldBox(item);
+        const CCPoint centre((box.origin.x + box.size.width / 2), (box.origin.y + box.size.height / 2));
+        CCMenuItem* top = reachTopButtonAt(buttons, centre);
+        if (top == nullptr) {
+            continue;
+        }
+        CCMenuItem* taken = reachPressAt(buttons, centre);
+        if (taken != nullptr && taken != top && engine::CCTouchReach::isDrawnAbove(top, taken)) {
+            faults.push_back("a tap on " + reachName(top) + " reaches " + reachName(taken) + " under it");
+        }
+    }
+    return faults;
+}
+
+}  // namespace layoutcheck

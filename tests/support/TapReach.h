@@ -1,0 +1,23 @@
+// Whether a tap reaches what a player sees: for every button (a shown,
+// enabled menu item, not a clear tap catcher) drawn at the centre of its box, a finger put down
+// there through the director's touch dispatch must be taken by the topmost
+// button drawn at that point, never by one under it. The finger is lifted
+// as cancelled, so no button fires. The layout check's tables run it on
+// every screen they build (LayoutTable.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class CCNode;
+}  // namespace engine
+
+namespace layoutcheck {
+
+// One line for each button under root's scene whose tap is taken by another
+// button ("a tap on <button> reaches <other> under it"); empty when every
+// tap reaches the top.
+std::vector<std::string> tapsPastTheTop(engine::CCNode* root);
+
+}  // namespace layoutcheck
