@@ -606,17 +606,23 @@ CCDirector::FramePlan CCDirector::planFrame() {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     whole.addValue(framebuffer);
-    auto frame = std::make_unique<CCFrameSignature>();
+    // The signature before last is walked again into, its lists' storage
+    // kept: a frame allocates nothing for its signature once warm.
+    std::unique_ptr<CCFrameSignature> frame =
+        m_pSpareFrame != nullptr ? std::move(m_pSpareFrame) : std::make_unique<CCFrameSignature>();
+    frame->reset();
     frame->addTree(m_pRunningScene);
     const bool known = m_bLastFrameKnown && !frame->isChanging() && whole.value() == m_uLastFrameWhole;
     m_bLastFrameKnown = !frame->isChanging();
     m_uLastFrameWhole = whole.value();
     if (!known) {
+        m_pSpareFrame = std::move(m_pLastFrame);
         m_pLastFrame = std::move(frame);
         return FramePlan::kEverything;
     }
     m_changed.clear();
     frame->damageSince(*m_pLastFrame, &m_changed);
+    m_pSpareFrame = std::move(m_pLastFrame);
     m_pLastFrame = std::move(frame);
     if (m_pDamage == nullptr) {
         m_pDamage = std::make_unique<CCDamageRegion>();

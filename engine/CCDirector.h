@@ -194,13 +194,14 @@ protected:
     char m_pszFPS[10];                          // statistics text buffer
     CCDirectorDelegate* m_pProjectionDelegate;  // custom projection; null = none
     bool m_bSkipsUnchangedFrames = false;
-    bool m_bLastFrameKnown = false;                  // m_pLastFrame is what is on screen
-    uint64_t m_uLastFrameWhole = 0;                  // what all its pixels depended on
-    std::unique_ptr<CCFrameSignature> m_pLastFrame;  // of the last frame drawn; null = none
-    std::unique_ptr<CCDamageRegion> m_pDamage;       // what the next frame redraws
-    std::vector<CCRect> m_changed;                   // damaged rectangles, world space (kept for reuse)
-    unsigned int m_uSkippedFrames = 0;               // frames left on screen since start
-    unsigned int m_uPartialFrames = 0;               // frames drawn in their damage only
+    bool m_bLastFrameKnown = false;                   // m_pLastFrame is what is on screen
+    uint64_t m_uLastFrameWhole = 0;                   // what all its pixels depended on
+    std::unique_ptr<CCFrameSignature> m_pLastFrame;   // of the last frame drawn; null = none
+    std::unique_ptr<CCFrameSignature> m_pSpareFrame;  // the one before, walked into next; null = none
+    std::unique_ptr<CCDamageRegion> m_pDamage;        // what the next frame redraws
+    std::vector<CCRect> m_changed;                    // damaged rectangles, world space (kept for reuse)
+    unsigned int m_uSkippedFrames = 0;                // frames left on screen since start
+    unsigned int m_uPartialFrames = 0;                // frames drawn in their damage only
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/CCFrameSignature.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/CCArray.h"
 #include "engine/CCNode.h"
@@ -196,26 +195,70 @@ void CCFrameSignature::addDamageOf(const Record& record, std::vector<CCRect>* re
     }
 }
 
+void CCFrameSignature::reset() {
+    std::vector<Record> records;
+    std::vector<CCRect> pieces;
+    std::vector<Cover> covers;
+    std::vector<std::pair<const CCNode*, size_t>> earlierByNode;
+    std::vector<unsigned char> matched;
+    records.swap(m_records);
+    pieces.swap(m_pieces);
+    covers.swap(m_covers);
+    earlierByNode.swap(m_earlierByNode);
+    matched.swap(m_matched);
+    *this = CCFrameSignature();
+    records.clear();
+    pieces.clear();
+    covers.clear();
+    m_records.swap(records);
+    m_pieces.swap(pieces);
+    m_covers.swap(covers);
+    m_earlierByNode.swap(earlierByNode);
+    m_matched.swap(matched);
+}
+
+const CCFrameSignature::Record* CCFrameSignature::earlierRecordOf(const CCFrameSignature& earlier, size_t index) const {
+    const CCNode* node = m_records[index].node;
+    if (index < earlier.m_records.size() && earlier.m_records[index].node == node && !m_matched[index]) {
+        m_matched[index] = 1;
+        return &earlier.m_records[index];
+    }
+    if (m_earlierByNode.empty()) {
+        for (size_t i = 0; i < earlier.m_records.size(); ++i) {
+            m_earlierByNode.emplace_back(earlier.m_records[i].node, i);
+        }
+        std::sort(m_earlierByNode.begin(), m_earlierByNode.end());
+    }
+    auto found = std::lower_bound(m_earlierByNode.begin(), m_earlierByNode.end(), std::make_pair(node, size_t{0}));
+    for (; found != m_earlierByNode.end() && found->first == node; ++found) {
+        if (!m_matched[found->second]) {
+            m_matched[found->second] = 1;
+            return &earlier.m_records[found->second];
+        }
+    }
+    return nullptr;
+}
+
+// Each node's record is matched with the earlier frame's record of the same
+// node (a node that draws twice is matched in drawing order); a new, changed
+// or gone record adds its damage.
 void CCFrameSignature::damageSince(const CCFrameSignature& earlier, std::vector<CCRect>* rects) const {
-    std::unordered_map<const CCNode*, const Record*> before;
-    before.reserve(earlier.m_records.size());
-    for (const Record& record : earlier.m_records) {
-        before[record.node] = &record;
-    }
-    for (const Record& record : m_records) {
-        const auto found = before.find(record.node);
-        if (found == before.end()) {
+    m_earlierByNode.clear();
+    m_matched.assign(earlier.m_records.size(), 0);
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const Record& record = m_records[i];
+        const Record* before = earlierRecordOf(earlier, i);
+        if (before == nullptr) {
             addDamageOf(record, rects);
-            continue;
-        }
-        if (found->second->hash != record.hash) {
+        } else if (before->hash != record.hash) {
             addDamageOf(record, rects);
-            earlier.addDamageOf(*found->second, rects);
+            earlier.addDamageOf(*before, rects);
         }
-        before.erase(found);
     }
-    for (const auto& gone : before) {
-        earlier.addDamageOf(*gone.second, rects);
+    for (size_t i = 0; i < earlier.m_records.size(); ++i) {
+        if (!m_matched[i]) {
+            earlier.addDamageOf(earlier.m_records[i], rects);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/CCAffineTransform.h"
@@ -53,6 +54,9 @@ public:
     // The node's subtree in drawing order. Each node learns where it paints
     // (CCNode::setPaintedRect).
     void addTree(CCNode* node);
+    // Back to a new signature's state, keeping the storage of its lists for
+    // the next frame's walk.
+    void reset();
 
     bool isChanging() const { return m_bChanging; }
     // The place in the drawing order (counted from 1) of the last node that
@@ -77,6 +81,9 @@ private:
         size_t pieceCount;
     };
     void addDamageOf(const Record& record, std::vector<CCRect>* rects) const;
+    // The earlier frame's record of the node, or null; a record of the same
+    // place in the drawing order is tried first, as most frames keep it.
+    const Record* earlierRecordOf(const CCFrameSignature& earlier, size_t index) const;
     void walk(CCNode* node, const CCAffineTransform& parentWorld, const CCRect& clip);
 
     struct Cover {
@@ -100,6 +107,10 @@ private:
     bool m_bPaintsAsDescendants = false;
     CCRect m_tChildClip;         // world space
     CCAffineTransform m_tWorld;  // of the node being walked
+    // Scratch of damageSince, kept to spare allocations from frame to frame:
+    // the earlier records by node, sorted, and which of them were matched.
+    mutable std::vector<std::pair<const CCNode*, size_t>> m_earlierByNode;
+    mutable std::vector<unsigned char> m_matched;
 };
 
 }  // namespace engine

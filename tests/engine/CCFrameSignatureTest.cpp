@@ -157,6 +157,49 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
     EXPECT_FLOAT_EQ(recoloured.getMaxY(), 100);
 }
 
+// A signature reset and walked again, as the director reuses the one before
+// last, is the one a new signature would be: the same value, the same
+// covers and the same damage, whatever the last walk left in it.
+TEST(CCFrameSignature, ASignatureResetAndWalkedAgainIsANewOnesTwin) {
+    engine::CCNode* root = engine::CCNode::create();
+    std::vector<CCLayerColor*> layers;
+    for (int i = 0; i < 5; ++i) {
+        CCLayerColor* layer = CCLayerColor::create(engine::ccc4(40 * i, 0, 255, 255), 20, 20);
+        layer->setPosition(CCPoint(30.0f * static_cast<float>(i), 0));
+        root->addChild(layer, i, 0);
+        layers.push_back(layer);
+    }
+    engine::CCFrameSignature before;
+    before.addTree(root);
+    engine::CCFrameSignature reused;
+    reused.addTree(root);
+    const std::vector<std::function<void()>> changes = {
+        [&] { layers[2]->setPosition(CCPoint(70, 40)); },
+        [&] { root->addChild(CCLayerColor::create(engine::ccc4(9, 9, 9, 255), 5, 5), -1, 0); },
+        [&] { layers[0]->removeFromParent(); },
+        [&] { layers[4]->setVisible(false); },
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        engine::CCFrameSignature fresh;
+        fresh.addTree(root);
+        reused.reset();
+        reused.addTree(root);
+        EXPECT_EQ(reused.value(), fresh.value()) << step;
+        std::vector<CCRect> freshDamage;
+        std::vector<CCRect> reusedDamage;
+        fresh.damageSince(before, &freshDamage);
+        reused.damageSince(before, &reusedDamage);
+        ASSERT_EQ(reusedDamage.size(), freshDamage.size()) << step;
+        EXPECT_GT(freshDamage.size(), 0u) << step;
+        for (size_t i = 0; i < freshDamage.size(); ++i) {
+            EXPECT_TRUE(reusedDamage[i].equals(freshDamage[i])) << step << " " << i;
+        }
+        const CCRect whole(0, 0, 200, 100);
+        EXPECT_EQ(reused.coverOf(whole), fresh.coverOf(whole)) << step;
+    }
+}
+
 // An 8 x 8 texture, half its texels half see-through so that blending
 // shows; autoreleased.
 engine::CCTexture2D* signatureTexture() {
