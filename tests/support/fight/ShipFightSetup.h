@@ -1,5 +1,5 @@
 // A ship fight set up on the running region map as an encounter sets one
-// up, for the benchmarks: a hostile twin of our ship in the save (the same
+// up, for the benchmarks and the end-to-end runs: a hostile twin of our ship in the save (the same
 // hull, compartments and crew) and its pending row at range 3.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "ShipFightSetup.h"
+#include "tests/support/fight/ShipFightSetup.h"
 
 #include <string>
 #include <vector>
