@@ -12,10 +12,12 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/KVMissionMakers.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
+#include "engine/CCInteger.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
 #include "engine/CCScene.h"
@@ -23,6 +25,9 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/contacts/KVContactService.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/hud/KVRegionMapHud.h"
@@ -36,7 +41,10 @@
 #include "game/status/KVStatusMissionList.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
+#include "game/zone/KVZone.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVGameTypes.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
@@ -45,6 +53,7 @@
 #include "tests/support/fight/ShipFightSetup.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/zone/TownZone.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -298,7 +307,7 @@ TEST_F(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
         continued = runningScreen<KVRegionMapScene>();
     }
     ASSERT_NE(continued, nullptr);
-    advance(2.0f);
+    advance(4.0f);  // the fade from the loading screen
     keepScreenshot("12-continued");
     continued->commitGame();
     const EveningSave again = readEvening();
@@ -307,6 +316,58 @@ TEST_F(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     EXPECT_EQ(again.crew, evening.crew);
     EXPECT_EQ(again.logLines, evening.logLines);
     EXPECT_GT(evening.logLines, 0);
+}
+
+// Landed at a town of the home quadrant: the first contact of a zone there
+// met through its tile, the contact's Known Details looked at, its mission
+// offers opened and the first offer accepted, the missions list showing it.
+TEST_F(CaptainEveningRun, AtTheHubAContactIsMetAndAnOfferAccepted) {
+    KVMissionMakers::install();  // as the game installs them at launch
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    engine::CCArray* contacts = map->getGameDb()->readGameContactsByZone(zoneId);
+    ASSERT_TRUE(contacts != nullptr && contacts->count() > 0) << "a contact in zone " << zoneId;
+    const int contactId = static_cast<KVEGameContactModel*>(contacts->objectAtIndex(0))->getId();
+    KVZone* hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    keepScreenshot("20-hub");
+
+    // The hub's contact tile carries the contact's id.
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(contactId));
+    hub->onContactTapped(tile);
+    auto* details = awaitScreen<KVZoneContactDetails>();
+    ASSERT_NE(details, nullptr) << topName();
+    advance(1.0f);
+    keepScreenshot("21-contact");
+    ASSERT_TRUE(details->showServicePanel(KVContactServiceKnownDetails));
+    advance(0.5f);
+    keepScreenshot("22-known-details");
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(details->isPanelOpen());
+
+    const int missionsBefore = saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0");
+    details->showServicePanel(KVContactServiceMissions);
+    advance(1.0f);
+    auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+    ASSERT_NE(offers, nullptr);
+    keepScreenshot("23-offers");
+    // The goal card's Discuss asks the contact for missions.
+    for (int request = 0; request < 4 && offers->offerAt(1) == nullptr; ++request) {
+        offers->requestTraitMission(nullptr);
+        advance(0.5f);
+    }
+    ASSERT_NE(offers->offerAt(1), nullptr) << offers->lastToast();
+    keepScreenshot("24-offered");
+    ASSERT_TRUE(offers->acceptOffer(1, false)) << offers->lastToast();
+    advance(1.0f);
+    keepScreenshot("25-accepted");
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0"), missionsBefore + 1);
+    EXPECT_TRUE(touchesDispatched());
 }
 
 }  // namespace
