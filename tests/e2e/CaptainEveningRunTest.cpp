@@ -53,6 +53,7 @@
 #include "tests/support/fight/ShipFightSetup.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/run/RoadMaps.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -69,11 +70,13 @@ struct StatusLook {
 constexpr int kEveningAdvanceKey = 'A';
 constexpr int kEveningEndTurnKey = 13;
 
-class CaptainEveningRun : public LaunchedStageRun {
+class CaptainEveningRun : public LaunchedStageRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     // The combat sheets come with the loading scene that opens every game.
     CaptainEveningRun() : LaunchedStageRun("evening-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
         // The checks read the node tree and the save at the moments reached.
+        setShotPrefix(std::string("evening-") + GetParam().name + "-");
+        launchMapId = GetParam().mapId;
         setAdvancePaintsLastFrameOnly(true);
     }
 
@@ -105,6 +108,22 @@ protected:
             advance(0.5f);
         }
         return nullptr;
+    }
+
+    // The first contact of a zone that the captain knows (known: true) or
+    // a story contact the captain does not know yet (false); -99 when none.
+    int contactOfZone(int zoneId, bool known) const {
+        const std::string zone = std::to_string(zoneId);
+        return saved(known ? "SELECT _id FROM GameContact WHERE mapZoneId = " + zone +
+                                 " AND (storyContactId <= 0 OR characterKnows > 0) ORDER BY _id LIMIT 1;"
+                           : "SELECT _id FROM GameContact WHERE mapZoneId = " + zone +
+                                 " AND storyContactId > 0 AND characterKnows = 0 ORDER BY _id LIMIT 1;");
+    }
+    // Taps the hub's tile of a contact (it carries the contact's id).
+    static void tapContactTile(KVZone* hub, int contactId) {
+        engine::CCNode* tile = engine::CCNode::create();
+        tile->setUserObject(engine::CCInteger::create(contactId));
+        hub->onContactTapped(tile);
     }
 
     // The row of the preamble's orders titled so; -1 when none.
@@ -230,7 +249,7 @@ protected:
     TemporaryHome home{"evening"};
 };
 
-TEST_F(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
+TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->setCrewCombatFast(true);
@@ -321,23 +340,19 @@ TEST_F(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
 // Landed at a town of the home quadrant: the first contact of a zone there
 // met through its tile, the contact's Known Details looked at, its mission
 // offers opened and the first offer accepted, the missions list showing it.
-TEST_F(CaptainEveningRun, AtTheHubAContactIsMetAndAnOfferAccepted) {
+TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAndAnOfferAccepted) {
     KVMissionMakers::install();  // as the game installs them at launch
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0);
-    engine::CCArray* contacts = map->getGameDb()->readGameContactsByZone(zoneId);
-    ASSERT_TRUE(contacts != nullptr && contacts->count() > 0) << "a contact in zone " << zoneId;
-    const int contactId = static_cast<KVEGameContactModel*>(contacts->objectAtIndex(0))->getId();
+    const int contactId = contactOfZone(zoneId, true);
+    ASSERT_GT(contactId, 0) << "a contact the captain knows in zone " << zoneId;
     KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
     keepScreenshot("20-hub");
 
-    // The hub's contact tile carries the contact's id.
-    engine::CCNode* tile = engine::CCNode::create();
-    tile->setUserObject(engine::CCInteger::create(contactId));
-    hub->onContactTapped(tile);
+    tapContactTile(hub, contactId);
     auto* details = awaitScreen<KVZoneContactDetails>();
     ASSERT_NE(details, nullptr) << topName();
     advance(1.0f);
@@ -369,5 +384,25 @@ TEST_F(CaptainEveningRun, AtTheHubAContactIsMetAndAnOfferAccepted) {
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0"), missionsBefore + 1);
     EXPECT_TRUE(touchesDispatched());
 }
+
+// A story contact the captain has not met yet turns the captain back at
+// its door: the hub is on top again and takes touches.
+TEST_P(CaptainEveningRun, AStoryContactNotYetMetLeadsBackToTheHub) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = saved(
+        "SELECT mapZoneId FROM GameContact WHERE storyContactId > 0 AND characterKnows = 0 AND mapZoneId > 0 "
+        "ORDER BY _id LIMIT 1;");
+    ASSERT_GT(zoneId, 0) << "a story contact not met yet";
+    KVZone* hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    tapContactTile(hub, contactOfZone(zoneId, false));
+    advance(3.0f);
+    keepScreenshot("26-story-contact-not-met");
+    EXPECT_EQ(topScreen(), hub) << topName();
+    EXPECT_TRUE(touchesDispatched());
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace

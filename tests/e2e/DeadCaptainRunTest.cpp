@@ -26,6 +26,7 @@
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/run/RoadMaps.h"
 #include "ui/base/KVLayer.h"
 
 namespace {
@@ -34,9 +35,11 @@ engine::CCNode* makeDeadCaptainMainMenu() {
     return KWGMainMenu::create();
 }
 
-class DeadCaptainRun : public LaunchedStageRun {
+class DeadCaptainRun : public LaunchedStageRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     DeadCaptainRun() : LaunchedStageRun("dead-captain-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
+        setShotPrefix(std::string("dead-captain-") + GetParam().name + "-");
+        launchMapId = GetParam().mapId;
         setAdvancePaintsLastFrameOnly(true);
     }
     void SetUp() override {
@@ -70,7 +73,7 @@ protected:
     TemporaryHome home{"dead-captain"};
 };
 
-TEST_F(DeadCaptainRun, ALostFightEndsInMemoriamAndTheMenuListsTheDeadBeforeANewCaptain) {
+TEST_P(DeadCaptainRun, ALostFightEndsInMemoriamAndTheMenuListsTheDeadBeforeANewCaptain) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->getGameData()->setDefeatMode(2);
@@ -128,5 +131,7 @@ TEST_F(DeadCaptainRun, ALostFightEndsInMemoriamAndTheMenuListsTheDeadBeforeANewC
     EXPECT_EQ(newMap->getCoreData()->getId(), newGameId);
     EXPECT_TRUE(touchesDispatched());
 }
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, DeadCaptainRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace
