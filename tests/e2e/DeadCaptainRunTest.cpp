@@ -20,6 +20,7 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/fight/CrewFightByKeys.h"
@@ -76,10 +77,18 @@ protected:
 TEST_P(DeadCaptainRun, ALostFightEndsInMemoriamAndTheMenuListsTheDeadBeforeANewCaptain) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
+    // Death on, and no luck at death's door.
     map->getGameData()->setDefeatMode(2);
+    map->getGameData()->setBaseDeathChance(-1000);
     map->setCrewCombatFast(true);
     map->commitGame();
     ASSERT_TRUE(startCrewFight(map, 4, 4));
+    // The captain stands in the first slot.
+    const int captainId = map->getShipSprite()->getCaptain()->getGameCharacterId();
+    changeSave(map, rowFormat("UPDATE GameCombatCharacter SET gameCharacterId = %d WHERE characterPlayerId = -1 "
+                              "AND slot = 0 AND NOT EXISTS (SELECT 1 FROM GameCombatCharacter WHERE "
+                              "characterPlayerId = -1 AND gameCharacterId = %d);",
+                              captainId, captainId));
     // Our crew comes to the fight at the end of its strength.
     engine::CCDictionary* crew = map->getShipSprite()->getCrew();
     engine::CCDictElement* element = nullptr;
