@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/KWGMainMenu.h"
+#include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
@@ -126,16 +127,21 @@ TEST_P(DeadCaptainRun, ALostFightEndsInMemoriamAndTheMenuListsTheDeadBeforeANewC
     }
     EXPECT_TRUE(listedDead) << "the captain list says the captain died";
 
-    const int newGameId = launchFirstTemplateCaptain("Ada Voss");
+    const int newGameId = launchFirstTemplateCaptain("Ada Voss", launchMapId);
     ASSERT_GT(newGameId, gameId);
     KVLoadingSceneRegionMap::open(newGameId, 0);
+    // The new captain's map once it is the screen on top.
     KVRegionMapScene* newMap = nullptr;
-    for (int wait = 0; wait < 30 && newMap == nullptr; ++wait) {
-        advance(1.0f);
-        newMap = runningScreen<KVRegionMapScene>();
+    for (int wait = 0; wait < 60 && newMap == nullptr; ++wait) {
+        advance(0.5f);
+        engine::CCScene* running = director->getRunningScene();
+        engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+        newMap = children != nullptr && children->count() > 0
+                     ? dynamic_cast<KVRegionMapScene*>(children->objectAtIndex(0))
+                     : nullptr;
     }
     ASSERT_NE(newMap, nullptr);
-    advance(2.0f);  // the fade from the loading screen
+    advance(2.0f);
     keepScreenshot("05-new-captain");
     EXPECT_EQ(newMap->getCoreData()->getId(), newGameId);
     EXPECT_TRUE(touchesDispatched());
