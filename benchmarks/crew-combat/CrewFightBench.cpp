@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CrewFightSetup.h"
+#include "tests/support/fight/CrewFightSetup.h"
 #include "app/AppDelegate.h"
 #include "benchmarks/frames/BenchClock.h"
 #include "benchmarks/frames/BenchFrames.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "BenchFrames.h"
-#include "benchmarks/crew-combat/CrewFightSetup.h"
-#include "benchmarks/ship-combat/ShipFightSetup.h"
+#include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/fight/ShipFightSetup.h"
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"

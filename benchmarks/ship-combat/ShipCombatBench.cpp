@@ -14,7 +14,7 @@
 #include "BenchClock.h"
 #include "BenchFrames.h"
 #include "BenchScreens.h"
-#include "ShipFightSetup.h"
+#include "tests/support/fight/ShipFightSetup.h"
 #include "app/AppDelegate.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"

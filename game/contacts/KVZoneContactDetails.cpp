@@ -7,6 +7,7 @@
 #include "engine/CCActionFade.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
+#include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
@@ -428,13 +429,22 @@ void KVZoneContactDetails::onEnterTransitionDidFinish() {
     if (m_serviceGrid != nullptr) buildServiceList();
     const int story = m_contact->getStoryContactId();
     if (story > 0 && (getGameDb()->lookupGameContactByStoryId(story) == 0 || m_contact->getCharacterKnows() == 0)) {
-        if (m_zoneDelegate != nullptr) m_zoneDelegate->onSubScreenClosed();
-        navigateBack(false);
+        // The way back starts on the next frame: a scene popped while the
+        // fade in still hands over never finishes its own fade.
+        setInputEnabled(false);
+        runAction(engine::CCSequence::createWithTwoActions(
+            engine::CCDelayTime::create(0),
+            engine::CCCallFunc::create(this, callfunc_selector(KVZoneContactDetails::leaveUnknownStoryContact))));
         return;
     }
     setInputEnabled(true);
     runEntryChecks();
     refreshHeader(true);
+}
+
+void KVZoneContactDetails::leaveUnknownStoryContact() {
+    if (m_zoneDelegate != nullptr) m_zoneDelegate->onSubScreenClosed();
+    navigateBack(false);
 }
 
 void KVZoneContactDetails::onExitTransitionDidStart() {

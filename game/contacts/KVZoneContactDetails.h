@@ -206,6 +206,8 @@ protected:
     KVZoneContactDetails() = default;
 
 private:
+    // A story contact the captain does not know yet leads back at once.
+    void leaveUnknownStoryContact();
     // Header (KVZoneContactDetailsHeader.cpp)
     void layOut();
     void buildHeader();

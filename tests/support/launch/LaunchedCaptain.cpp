@@ -13,7 +13,7 @@
 #include "rules/PortraitParts.h"
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
-                          const std::string& captainName) {
+                          const std::string& captainName, int mapId) {
     MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
     setRandomSeed(20261214);
     engine::CCArray* rows = core.readTemplates();
@@ -23,7 +23,10 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
         return false;
     }
     choices.captain = wizard.getDraft();
-    choices.map = core.readMap(1);
+    choices.map = core.readMap(mapId);
+    if (choices.map == nullptr) {
+        return false;
+    }
     choices.factionId = 1;
     choices.difficulty = difficultyPreset(4);
     choices.faceId = 3;
@@ -36,10 +39,10 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
     return true;
 }
 
-int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName) {
+int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId) {
     LaunchWizard wizard;
     KVNewGameLaunchChoices choices;
-    if (!firstTemplateChoices(core, data, wizard, choices, captainName)) {
+    if (!firstTemplateChoices(core, data, wizard, choices, captainName, mapId)) {
         return -1;
     }
     KVNewGameLaunch launch(core, data);
@@ -47,12 +50,12 @@ int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::stri
     return result.readyForLoadingScene ? result.gameId : -1;
 }
 
-int launchFirstTemplateCaptain(const std::string& captainName) {
+int launchFirstTemplateCaptain(const std::string& captainName, int mapId) {
     KVXCoreDb core;
     KWGDataDb data;
     core.open();
     data.open(false);
-    const int gameId = launchFirstTemplateCaptain(core, data, captainName);
+    const int gameId = launchFirstTemplateCaptain(core, data, captainName, mapId);
     data.close();
     core.close();
     return gameId;

@@ -20,16 +20,17 @@ public:
     void refreshTemplates(int) override {}
 };
 
-// Fills choices for the first template (galaxy 1, faction 1, difficulty
-// preset 4); false when the template cannot be read.
+// Fills choices for the first template (faction 1, difficulty preset 4) on
+// a packaged galaxy (1, the first, unless another is named); false when the
+// template or the galaxy cannot be read.
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
-                          const std::string& captainName);
+                          const std::string& captainName, int mapId = 1);
 
 // Launches that captain; the new game's id, or -1 when the launch failed.
-int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName);
+int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId = 1);
 // The same with the home's own core and game-data databases, opened for the
 // launch and closed again.
-int launchFirstTemplateCaptain(const std::string& captainName);
+int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1);
 
 // Opens the save of a launched game (its id) on a connection of its own,
 // with the save key, to read or change it as another program would.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/KVScriptWatchdog.h"
@@ -59,10 +60,14 @@ protected:
         return running != nullptr ? findDescendant<T>(running) : nullptr;
     }
 
-    int gameId = -1;  // the launched captain's game
+    int gameId = -1;      // the launched captain's game
+    int launchMapId = 1;  // the packaged galaxy the captain is launched on (set before SetUp)
 
     // The watchdog of this run (a test that locks on purpose reads it).
     const KVScriptWatchdog& watchdog() const { return watchdog_; }
+    // The prefix of the kept screenshots from here on (a parameterized run
+    // names its parameter).
+    void setShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }
     // Starts the watchdog afresh, or stops it (a test that locks on purpose).
     void watchFrames(bool on);
 

@@ -1,4 +1,4 @@
-#include "CrewFightSetup.h"
+#include "tests/support/fight/CrewFightSetup.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // A crew fight set up on the running region map as an encounter sets one
-// up, for the benchmarks: the pending crew row and both parties in the
+// up, for the benchmarks and the end-to-end runs: the pending crew row and both parties in the
 // save (our first members against copies of them), opened by the combat
 // router as the map opens it.
 #pragma once

@@ -1,4 +1,4 @@
-#include "ShipFightSetup.h"
+#include "tests/support/fight/ShipFightSetup.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/fight/CrewFightSetup.h"
 
 // A hostile twin of our ship: the same hull and compartments, a copy of our
 // crew aboard (kept by the same crew member ids); its id.
@@ -52,6 +53,36 @@ int addTwinShip(KVRegionMap* map) {
     save.close();
     gameDb->beginTransaction();
     return id;
+}
+
+void giveOwnCharacters(KVRegionMap* map, int shipId) {
+    changeSave(map, rowFormat("CREATE TEMP TABLE Shift AS SELECT (SELECT MAX(_id) FROM Character) AS ch;"
+                              "CREATE TEMP TABLE OwnChar AS SELECT * FROM Character WHERE _id IN "
+                              "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);"
+                              "UPDATE OwnChar SET _id = _id + (SELECT ch FROM Shift), health = 100, spirit = 100;"
+                              "INSERT INTO Character SELECT * FROM OwnChar;"
+                              "UPDATE GameCharacter SET gameCharacterId = gameCharacterId + (SELECT ch FROM Shift) "
+                              "WHERE gameShipId = %d;"
+                              "DROP TABLE OwnChar; DROP TABLE Shift;",
+                              shipId, shipId));
+}
+
+void addDeckhands(KVRegionMap* map, int shipId, int count) {
+    changeSave(map, rowFormat("CREATE TEMP TABLE Shift AS SELECT (SELECT MAX(_id) FROM Character) AS ch, "
+                              "(SELECT MAX(_id) FROM GameCharacter) AS gc;"
+                              "CREATE TEMP TABLE Hand AS SELECT * FROM GameCharacter WHERE gameShipId = %d "
+                              "ORDER BY _id LIMIT %d;"
+                              "CREATE TEMP TABLE HandChar AS SELECT * FROM Character WHERE _id IN "
+                              "(SELECT gameCharacterId FROM Hand);"
+                              "UPDATE HandChar SET _id = _id + (SELECT ch FROM Shift), health = 100, spirit = 100;"
+                              "UPDATE Hand SET _id = _id + (SELECT gc FROM Shift), "
+                              "gameCharacterId = gameCharacterId + (SELECT ch FROM Shift), crewTypeId = 3, "
+                              "storyCharacterId = 0, displayName = 'Deckhand ' || "
+                              "(SELECT COUNT(*) FROM Hand AS h WHERE h.rowid <= Hand.rowid);"
+                              "INSERT INTO Character SELECT * FROM HandChar;"
+                              "INSERT INTO GameCharacter SELECT * FROM Hand;"
+                              "DROP TABLE Hand; DROP TABLE HandChar; DROP TABLE Shift;",
+                              shipId, count));
 }
 
 int addShipPending(KVRegionMap* map, int shipId) {

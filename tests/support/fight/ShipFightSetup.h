@@ -1,0 +1,25 @@
+// A ship fight set up on the running region map as an encounter sets one
+// up, for the benchmarks and the end-to-end runs: a hostile twin of our ship in the save (the same
+// hull, compartments and crew) and its pending row at range 3.
+#pragma once
+
+class KVCombatShip;
+class KVRegionMap;
+
+// The twin's GameShip id.
+int addTwinShip(KVRegionMap* map);
+// The ship's crew under characters of their own: copies, at full health
+// and spirit, of the characters it shares with our crew (a twin's crew), so
+// that a fight aboard never meets the same character on both sides.
+void giveOwnCharacters(KVRegionMap* map, int shipId);
+// Hands enough for a boarding to meet: `count` plain crew (copies of the
+// ship's first members under new character ids, at full health and
+// spirit, named "Deckhand 1"...) join the ship's crew.
+void addDeckhands(KVRegionMap* map, int shipId, int count);
+// A pending ship fight against the ship, in progress; its id.
+int addShipPending(KVRegionMap* map, int shipId);
+// Writes the fight's rows and pushes the combat router, which opens the
+// fight as the map opens it.
+void startShipFight(KVRegionMap* map);
+// The running ship combat screen once the fade into it is over; null before.
+KVCombatShip* runningShipFight();
