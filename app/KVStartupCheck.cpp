@@ -302,23 +302,36 @@ bool KVStartupCheck::openStandIn(KVXCoreDb& core) {
 
 // Listed captains whose save is gone or does not read stay listed (their
 // slots may bring the game back); the player is told which. A save and the
-// list commit apart, so a kill between the two can leave the list's turn
-// behind or ahead of the save's: the save is the game, the list follows it.
+// list commit apart, so a kill between the two can leave the list's turn or
+// level behind or ahead of the save's (a level is written to the list as it
+// is reached, before the save commits it): the save is the game, the list
+// follows it.
 void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices) {
     engine::CCArray* games = core.readSavedGames();
     for (unsigned int i = 0; i < games->count(); ++i) {
         auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
         KVECoreDataModel* summary = readSaveSummary(KWGGameDb::gameDbPath(captain->getId()), captain->getId());
-        if (summary != nullptr && summary->getTurn() != captain->getTurn()) {
-            core.updateGameTurn(captain->getId(), summary->getTurn());
-            engine::CCLog("Captain %d was listed at turn %d; the save holds turn %d", captain->getId(),
-                          captain->getTurn(), summary->getTurn());
+        if (summary != nullptr) {
+            followTheSave(core, captain, summary);
         }
         if (summary == nullptr) {
             notices.push_back("The save of captain " + captain->getGame_title() +
                               " is missing or damaged. It was left as it is; a save slot can bring the game back "
                               "from the captain list.");
         }
+    }
+}
+
+void KVStartupCheck::followTheSave(KVXCoreDb& core, KVECoreDataModel* listed, KVECoreDataModel* saved) {
+    if (saved->getTurn() != listed->getTurn()) {
+        core.updateGameTurn(listed->getId(), saved->getTurn());
+        engine::CCLog("Captain %d was listed at turn %d; the save holds turn %d", listed->getId(), listed->getTurn(),
+                      saved->getTurn());
+    }
+    if (saved->getLevel() != listed->getLevel()) {
+        core.updateCaptainLevel(listed->getId(), saved->getLevel());
+        engine::CCLog("Captain %d was listed at level %d; the save holds level %d", listed->getId(), listed->getLevel(),
+                      saved->getLevel());
     }
 }
 

@@ -61,4 +61,5 @@ private:
     static bool openStandIn(KVXCoreDb& core);
     static void listCaptainsAgain(KVXCoreDb& core, Report& report);
     static void reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices);
+    static void followTheSave(KVXCoreDb& core, KVECoreDataModel* listed, KVECoreDataModel* saved);
 };
