@@ -10,6 +10,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGGameDbLite.h"
+#include "db/KWGMapDb.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
@@ -318,6 +319,25 @@ void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string
             notices.push_back("The save of captain " + captain->getGame_title() +
                               " is missing or damaged. It was left as it is; a save slot can bring the game back "
                               "from the captain list.");
+        }
+    }
+    reportDamagedGalaxies(games, notices);
+}
+
+// A galaxy file is shared by every captain of that galaxy: one sentence
+// for each that does not read, however many captains it holds.
+void KVStartupCheck::reportDamagedGalaxies(engine::CCArray* games, std::vector<std::string>& notices) {
+    std::vector<int> checked;
+    for (unsigned int i = 0; i < games->count(); ++i) {
+        const int mapId = static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getRegion_id();
+        if (std::find(checked.begin(), checked.end(), mapId) != checked.end()) {
+            continue;
+        }
+        checked.push_back(mapId);
+        if (!KWGMapDb::isPlayable(mapId)) {
+            notices.push_back("The galaxy file map_" + std::to_string(mapId) +
+                              ".db is missing or damaged, so its captains cannot be launched. It was left as it "
+                              "is.");
         }
     }
 }
