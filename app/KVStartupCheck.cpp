@@ -10,6 +10,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGGameDbLite.h"
+#include "db/KWGMapDb.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
@@ -302,23 +303,55 @@ bool KVStartupCheck::openStandIn(KVXCoreDb& core) {
 
 // Listed captains whose save is gone or does not read stay listed (their
 // slots may bring the game back); the player is told which. A save and the
-// list commit apart, so a kill between the two can leave the list's turn
-// behind or ahead of the save's: the save is the game, the list follows it.
+// list commit apart, so a kill between the two can leave the list's turn or
+// level behind or ahead of the save's (a level is written to the list as it
+// is reached, before the save commits it): the save is the game, the list
+// follows it.
 void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices) {
     engine::CCArray* games = core.readSavedGames();
     for (unsigned int i = 0; i < games->count(); ++i) {
         auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
         KVECoreDataModel* summary = readSaveSummary(KWGGameDb::gameDbPath(captain->getId()), captain->getId());
-        if (summary != nullptr && summary->getTurn() != captain->getTurn()) {
-            core.updateGameTurn(captain->getId(), summary->getTurn());
-            engine::CCLog("Captain %d was listed at turn %d; the save holds turn %d", captain->getId(),
-                          captain->getTurn(), summary->getTurn());
+        if (summary != nullptr) {
+            followTheSave(core, captain, summary);
         }
         if (summary == nullptr) {
             notices.push_back("The save of captain " + captain->getGame_title() +
                               " is missing or damaged. It was left as it is; a save slot can bring the game back "
                               "from the captain list.");
         }
+    }
+    reportDamagedGalaxies(games, notices);
+}
+
+// A galaxy file is shared by every captain of that galaxy: one sentence
+// for each that does not read, however many captains it holds.
+void KVStartupCheck::reportDamagedGalaxies(engine::CCArray* games, std::vector<std::string>& notices) {
+    std::vector<int> checked;
+    for (unsigned int i = 0; i < games->count(); ++i) {
+        const int mapId = static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getRegion_id();
+        if (std::find(checked.begin(), checked.end(), mapId) != checked.end()) {
+            continue;
+        }
+        checked.push_back(mapId);
+        if (!KWGMapDb::isPlayable(mapId)) {
+            notices.push_back("The galaxy file map_" + std::to_string(mapId) +
+                              ".db is missing or damaged, so its captains cannot be launched. It was left as it "
+                              "is.");
+        }
+    }
+}
+
+void KVStartupCheck::followTheSave(KVXCoreDb& core, KVECoreDataModel* listed, KVECoreDataModel* saved) {
+    if (saved->getTurn() != listed->getTurn()) {
+        core.updateGameTurn(listed->getId(), saved->getTurn());
+        engine::CCLog("Captain %d was listed at turn %d; the save holds turn %d", listed->getId(), listed->getTurn(),
+                      saved->getTurn());
+    }
+    if (saved->getLevel() != listed->getLevel()) {
+        core.updateCaptainLevel(listed->getId(), saved->getLevel());
+        engine::CCLog("Captain %d was listed at level %d; the save holds level %d", listed->getId(), listed->getLevel(),
+                      saved->getLevel());
     }
 }
 

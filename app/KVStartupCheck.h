@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class CCArray;
+}
 class KVECoreDataModel;
 class KVXCoreDb;
 
@@ -61,4 +64,6 @@ private:
     static bool openStandIn(KVXCoreDb& core);
     static void listCaptainsAgain(KVXCoreDb& core, Report& report);
     static void reportDamagedSaves(KVXCoreDb& core, std::vector<std::string>& notices);
+    static void reportDamagedGalaxies(engine::CCArray* games, std::vector<std::string>& notices);
+    static void followTheSave(KVXCoreDb& core, KVECoreDataModel* listed, KVECoreDataModel* saved);
 };

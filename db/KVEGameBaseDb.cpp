@@ -319,6 +319,11 @@ KVEGameDataModel* KVEGameBaseDb::readGameData(int rowId) {
     return readRow<KVEGameDataModel>(rows);
 }
 
+int KVEGameBaseDb::readGameDataTurn(int rowId) {
+    CppSQLite3FormattedSql sql;
+    return m_db->queryInt(sql.format("SELECT turn FROM GameData WHERE _id = %d;", rowId), -1);
+}
+
 int KVEGameBaseDb::updateGameDataPosition(KVEGameDataModel* model) {
     m_db->checkOpen();
     CppSQLite3Statement& update = m_positionUpdate;

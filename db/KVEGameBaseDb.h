@@ -79,6 +79,8 @@ public:
     // The game's main row; the updates write the row of the model's _id.
     virtual KVEGameDataModel* readGameData(int rowId);
     virtual int updateGameDataPosition(KVEGameDataModel* model);
+    // The turn the GameData row holds; -1 when there is no such row.
+    int readGameDataTurn(int rowId);
     virtual int updateGameDataScales(KVEGameDataModel* model);
     virtual int64_t insertGameData(KVEGameDataModel* model);
 

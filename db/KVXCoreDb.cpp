@@ -346,6 +346,13 @@ void KVXCoreDb::updateGameTurn(int gameId, int turn) {
     update.execute();
 }
 
+void KVXCoreDb::updateCaptainLevel(int gameId, int level) {
+    CppSQLite3Statement update = m_db->prepare("UPDATE CoreData SET level = ?1 WHERE _id = ?2;");
+    update.bindInt(1, level);
+    update.bindInt(2, gameId);
+    update.execute();
+}
+
 void KVXCoreDb::insertRecoveredCaptain(KVECoreDataModel* summary) {
     beginTransaction();
     try {

@@ -74,6 +74,8 @@ public:
     void insertRecoveredCaptain(KVECoreDataModel* summary);
     // The list's copy of a captain's turn, set from the captain's save.
     void updateGameTurn(int gameId, int turn);
+    // The captain's level as the captain list shows it.
+    void updateCaptainLevel(int gameId, int level);
 
 protected:
     int createTables() override;

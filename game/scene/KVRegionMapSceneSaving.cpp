@@ -50,12 +50,9 @@ constexpr float kMenuDimFadeSeconds = 0.3f;
 
 // ---- Save points
 
-// The save first, then the core's copy of its turn: the captain list never
-// shows a turn the save does not hold.
 void KVRegionMapScene::saveGame() {
     getGameDb()->updateGameDataPosition(getGameData());
     commitGame();
-    getCoreDb()->updateTurn(getGameData()->getTurn());
     NativeInterface().logEvent("qo_event_runturn");
 }
 
@@ -72,9 +69,20 @@ void KVRegionMapScene::saveLiveGame() {
 }
 
 // The save database is always inside a transaction while the map lives.
+// Every commit of the save (a voyage's save point, a purchase, a sale, an
+// orbital card) is followed by the captain list's copy of its turn, in that
+// order: a kill between the two leaves the list behind the save, and the
+// start sets the list from the save.
 void KVRegionMapScene::commitGame() {
     getGameDb()->commitTransaction();
     getGameDb()->beginTransaction();
+    if (getCoreDb() == nullptr || getGameData() == nullptr) {
+        return;
+    }
+    const int savedTurn = getGameDb()->readGameDataTurn(getGameData()->getId());
+    if (savedTurn >= 0) {
+        getCoreDb()->updateTurn(savedTurn);
+    }
 }
 
 // ---- Quadrant entry

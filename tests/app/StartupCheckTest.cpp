@@ -219,6 +219,7 @@ protected:
         writeSave(first, rows);
         rows.captain = "Doran Pike";
         rows.turn = 120;
+        rows.level = 9;
         writeSave(second, rows);
         writeFile(KVSaveSlots::slotPath(savePath(first), 1), fileBytes(savePath(first)));
     }
@@ -290,6 +291,11 @@ TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens) 
          "The save of captain",
          {}},
         {"save missing", [this] { fs::remove(savePath(first)); }, true, "The save of captain", {}},
+        {"galaxy truncated",
+         [this] { truncate(documents() + "map_1.db", 5000); },
+         true,
+         "The galaxy file map_1.db is missing or damaged",
+         {}},
         {"game data copy flipped", [this] { flipBytes(caches() + "data.db", 20000); }, true, "", {}},
         {"documents a file", [this] { replaceWithFile(documents()); }, false, "Kelvari cannot write to its folder", {}},
         {"caches a file", [this] { replaceWithFile(caches()); }, false, "The game's files could not be opened", {}},
@@ -370,27 +376,29 @@ TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes) {
 }
 
 // The save and the list commit apart: after a kill between the two, the
-// list shows the turn the save holds.
-TEST_F(DamagedFilesTest, TheListsTurnFollowsTheSaveAfterAKill) {
+// list shows the turn the save holds, and the level (the list takes a level
+// as it is reached, the save when it commits).
+TEST_F(DamagedFilesTest, TheListsTurnAndLevelFollowTheSaveAfterAKill) {
     writeCaptains();
     {
         KVXCoreDb core;
         core.open();
         core.updateGameTurn(first, 41);
+        core.updateCaptainLevel(second, 10);
         core.close();
     }
     KVStartupCheck::run();
     KVXCoreDb core;
     core.open();
     engine::CCArray* games = core.readSavedGames();
-    std::map<int, int> turns;
+    std::map<int, std::pair<int, int>> listed;
     for (unsigned int i = 0; i < games->count(); ++i) {
         auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
-        turns[captain->getId()] = captain->getTurn();
+        listed[captain->getId()] = {captain->getTurn(), captain->getLevel()};
     }
     core.close();
-    EXPECT_EQ(turns[first], 40);
-    EXPECT_EQ(turns[second], 120);
+    EXPECT_EQ(listed[first], std::make_pair(40, 3));
+    EXPECT_EQ(listed[second], std::make_pair(120, 9));
 }
 
 TEST_F(DamagedFilesTest, AnInterruptedRestoreIsSettledAtStart) {

@@ -14,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
+#include "models/KVECoreDataModel.h"
 #include "models/KVEGamePathStepModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -96,6 +99,31 @@ TEST_F(RegionMapSceneTest, TheSaveStaysInsideATransactionThatCommitGameCommits) 
     map->getGameData()->setMoney(before);
     map->getGameDb()->updateGameDataPosition(map->getGameData());
     EXPECT_EQ(committed("SELECT money FROM GameData;"), before + 321);
+}
+
+// A purchase, a sale or an orbital card commits the save on its own: the
+// captain list's turn follows each commit, and only what the save holds.
+TEST_F(RegionMapSceneTest, EveryCommitOfTheSaveCarriesItsTurnToTheCaptainList) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    auto listedTurn = [this] {
+        engine::CCArray* games = map->getCoreDb()->readSavedGames();
+        for (unsigned int i = 0; i < games->count(); ++i) {
+            auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
+            if (captain->getId() == gameId) {
+                return captain->getTurn();
+            }
+        }
+        return -99;
+    };
+    const int before = turn();
+    map->getGameData()->setTurn(before + 6);
+    map->getGameDb()->updateGameDataPosition(map->getGameData());
+    map->commitGame();
+    EXPECT_EQ(listedTurn(), before + 6);
+    // A turn the save has not committed is not listed.
+    map->getGameData()->setTurn(before + 9);
+    map->commitGame();
+    EXPECT_EQ(listedTurn(), before + 6);
 }
 
 TEST_F(RegionMapSceneTest, ALegStopsOnItsTileAndClearsTheReachedDestinationInTheSave) {
