@@ -84,21 +84,6 @@ struct ContactFilterButton {
     const char* text;
 };
 
-int contactsTitleOrder(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const signed char x = static_cast<signed char>(a[i]);
-        const signed char y = static_cast<signed char>(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
-void contactsSetText(engine::CCNode* cell, int tag, const std::string& text) {
-    if (auto* made = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag))) made->setString(text.c_str());
-}
-
 bool contactsRumorService(int service) {
     return service == 28 || service == 29 || service == 44;
 }
@@ -365,10 +350,10 @@ bool KVStatusContactList::passesFilter(const KVEGameContactModel& c, int id) {
 bool KVStatusContactList::rowBefore(int key, const KVEGameContactModel& a, const KVEGameContactModel& b) {
     switch (key) {
     case kSortType:
-        if (const int order = contactsTitleOrder(a.title(), b.title())) return order < 0;
+        if (const int order = KVStatusListParts::nameOrder(a.title(), b.title())) return order < 0;
         break;
     case kSortName:
-        if (const int order = contactsTitleOrder(a.getDisplayName(), b.getDisplayName())) return order < 0;
+        if (const int order = KVStatusListParts::nameOrder(a.getDisplayName(), b.getDisplayName())) return order < 0;
         break;
     case kSortDistance:
         if (a.getJumpsAway() != b.getJumpsAway()) return a.getJumpsAway() < b.getJumpsAway();
@@ -524,14 +509,15 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
     setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kContactsBannerTag)),
                    rowFormat("small_%s", factionBannerImage(c->getFactionId())).c_str(), true);
     auto* map = static_cast<KVRegionMap*>(getRegionMap());
-    contactsSetText(cell, kContactsDistanceTag, distanceText(*c));
-    contactsSetText(cell, kContactsNameTag, c->getDisplayName());
-    contactsSetText(cell, kContactsTitleTag,
-                    rowFormat("%s %s", factionShortName(c->getFactionId()), c->title().c_str()));
-    contactsSetText(cell, kContactsPersonalRepTag, rowFormat("%d", c->getContactRep()));
-    contactsSetText(cell, kContactsFactionRepTag, rowFormat("%d", map->getCharacterRank(c->getFactionId())->getRep()));
-    contactsSetText(cell, kContactsFactionTag, factionShortName(c->getFactionId()));
-    contactsSetText(cell, kContactsEffectiveRepTag, rowFormat("%d", c->getEffectiveRep()));
+    KVStatusListParts::setLabelText(cell, kContactsDistanceTag, distanceText(*c));
+    KVStatusListParts::setLabelText(cell, kContactsNameTag, c->getDisplayName());
+    KVStatusListParts::setLabelText(cell, kContactsTitleTag,
+                                    rowFormat("%s %s", factionShortName(c->getFactionId()), c->title().c_str()));
+    KVStatusListParts::setLabelText(cell, kContactsPersonalRepTag, rowFormat("%d", c->getContactRep()));
+    KVStatusListParts::setLabelText(cell, kContactsFactionRepTag,
+                                    rowFormat("%d", map->getCharacterRank(c->getFactionId())->getRep()));
+    KVStatusListParts::setLabelText(cell, kContactsFactionTag, factionShortName(c->getFactionId()));
+    KVStatusListParts::setLabelText(cell, kContactsEffectiveRepTag, rowFormat("%d", c->getEffectiveRep()));
     for (int tag : {kContactsNameTag, kContactsTitleTag}) {
         fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag)), w - 200);
     }

@@ -1,7 +1,10 @@
 #include "game/status/KVStatusListParts.h"
 
+#include <algorithm>
+
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
@@ -130,4 +133,19 @@ std::string KVStatusListParts::leaderText(const KVEGameConflictModel& conflict, 
     if (first > second) return rowFormat(leadFormat, factionShortName(conflict.getFactionId()), first - second);
     if (second > first) return rowFormat(leadFormat, factionShortName(conflict.getFactionId2()), second - first);
     return tieText;
+}
+
+int KVStatusListParts::nameOrder(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const signed char x = static_cast<signed char>(a[i]);
+        const signed char y = static_cast<signed char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+void KVStatusListParts::setLabelText(engine::CCNode* parent, int tag, const std::string& text) {
+    if (auto* made = dynamic_cast<engine::CCLabelBMFont*>(parent->getChildByTag(tag))) made->setString(text.c_str());
 }

@@ -55,4 +55,9 @@ public:
     // "<short name> is winning by <n> pts" for the side with more points, or
     // the tie text.
     static std::string leaderText(const KVEGameConflictModel& conflict, const char* leadFormat, const char* tieText);
+    // Names compared byte by byte as signed values, a name that begins
+    // another first: below 0, 0 or above 0.
+    static int nameOrder(const std::string& a, const std::string& b);
+    // Sets the text of the label child of that tag, when there is one.
+    static void setLabelText(engine::CCNode* parent, int tag, const std::string& text);
 };

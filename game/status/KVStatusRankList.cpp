@@ -74,23 +74,6 @@ KVEGenericTableItem* ranksRow(int kind, int index, int factionId) {
     return row;
 }
 
-// Names compare byte by byte as signed values; a name that is the start of
-// another comes first.
-int ranksNameOrder(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const signed char x = static_cast<signed char>(a[i]);
-        const signed char y = static_cast<signed char>(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
-void ranksSetText(engine::CCNode* parent, int tag, const std::string& text) {
-    if (auto* made = dynamic_cast<engine::CCLabelBMFont*>(parent->getChildByTag(tag))) made->setString(text.c_str());
-}
-
 }  // namespace
 
 KVStatusRankList::KVStatusRankList() {
@@ -197,7 +180,7 @@ bool KVStatusRankList::rowBefore(int key, const KVEGenericTableItem& a, const KV
         if (a.getValue3() != b.getValue3()) return a.getValue3() < b.getValue3();
         break;
     case kSortName:
-        if (const int order = ranksNameOrder(a.getTitle(), b.getTitle())) return order < 0;
+        if (const int order = KVStatusListParts::nameOrder(a.getTitle(), b.getTitle())) return order < 0;
         break;
     case kSortRep:
         if (a.getValue2() != b.getValue2()) return a.getValue2() > b.getValue2();
@@ -341,18 +324,22 @@ void KVStatusRankList::fillFaction(engine::CCNode* box, const KVEGenericTableIte
     if (engine::CCNode* chosen = box->getChildByTag(9987)) chosen->setVisible(selected);
     setSpriteImage(static_cast<engine::CCSprite*>(box->getChildByTag(kRanksBanner)),
                    rowFormat("banner_%d.png", faction).c_str(), true);
-    ranksSetText(box, kRanksTitle, rank->getFactionName());
-    ranksSetText(box, kRanksRepLine, rowFormat("%d Rep (%s)", rank->getRep(), reputationTitle(rank->getRep())));
+    KVStatusListParts::setLabelText(box, kRanksTitle, rank->getFactionName());
+    KVStatusListParts::setLabelText(box, kRanksRepLine,
+                                    rowFormat("%d Rep (%s)", rank->getRep(), reputationTitle(rank->getRep())));
     const int held[] = {rank->getRank(), rank->getPermit(), rank->getEdict()};
     for (int k = 0; k < 3; ++k) {
         if (auto* icon = dynamic_cast<engine::CCSprite*>(box->getChildByTag(kRanksBadgeIcon + k))) {
             icon->setOpacity(held[k] != 0 ? 255 : 82);
         }
     }
-    ranksSetText(box, kRanksBadgeText,
-                 held[0] == 0 ? std::string("No Rank") : factionRankTitle(held[0], rankTitleStyle(faction)));
-    ranksSetText(box, kRanksBadgeText + 1, held[1] == 0 ? std::string("No Permit") : permitName(held[1]));
-    ranksSetText(box, kRanksBadgeText + 2, held[2] == 0 ? std::string("No Edict") : hunterRankName(held[2], faction));
+    KVStatusListParts::setLabelText(
+        box, kRanksBadgeText,
+        held[0] == 0 ? std::string("No Rank") : factionRankTitle(held[0], rankTitleStyle(faction)));
+    KVStatusListParts::setLabelText(box, kRanksBadgeText + 1,
+                                    held[1] == 0 ? std::string("No Permit") : permitName(held[1]));
+    KVStatusListParts::setLabelText(box, kRanksBadgeText + 2,
+                                    held[2] == 0 ? std::string("No Edict") : hunterRankName(held[2], faction));
 }
 
 engine::CCNode* KVStatusRankList::conflictContainer(engine::extension::CCTableViewCell* cell) {
@@ -418,8 +405,8 @@ void KVStatusRankList::fillConflict(engine::CCNode* box, const KVEGenericTableIt
         if (conflict == nullptr) continue;
         const int type = conflict->getConflictType();
         setSpriteImage(static_cast<engine::CCSprite*>(box->getChildByTag(iconTags[k])), conflictTypeIcon(type), true);
-        ranksSetText(box, nameTags[k], conflictTypeName(type));
-        ranksSetText(box, standingTags[k], standingText(*conflict));
+        KVStatusListParts::setLabelText(box, nameTags[k], conflictTypeName(type));
+        KVStatusListParts::setLabelText(box, standingTags[k], standingText(*conflict));
         engine::CCNode* versus = box->getChildByTag(versusTags[k]);
         versus->removeAllChildren();
         const int other = conflict->opponentOf(faction);
@@ -428,9 +415,9 @@ void KVStatusRankList::fillConflict(engine::CCNode* box, const KVEGenericTableIt
     }
     engine::CCNode* extra = box->getChildByTag(kRanksExtra);
     extra->setVisible(summary.extra > 0);
-    ranksSetText(box, kRanksExtra,
-                 summary.extra == 1 ? std::string("+1 Additional Conflict")
-                                    : rowFormat("+%d Additional Conflicts", summary.extra));
+    KVStatusListParts::setLabelText(box, kRanksExtra,
+                                    summary.extra == 1 ? std::string("+1 Additional Conflict")
+                                                       : rowFormat("+%d Additional Conflicts", summary.extra));
 }
 
 // ---- Keys

@@ -73,21 +73,6 @@ int rumorSequence(const KVEGenericTableItem& row) {
     return row.getRefId();
 }
 
-int rumorsTitleOrder(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const signed char x = static_cast<signed char>(a[i]);
-        const signed char y = static_cast<signed char>(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
-void rumorsSetText(engine::CCNode* cell, int tag, const std::string& text) {
-    if (auto* made = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag))) made->setString(text.c_str());
-}
-
 }  // namespace
 
 KVStatusRumorList::KVStatusRumorList() {
@@ -249,7 +234,7 @@ bool KVStatusRumorList::rowBefore(int key, const KVEGenericTableItem& a, const K
         if (rumorType(a) != rumorType(b)) return rumorType(a) < rumorType(b);
         break;
     case kSortName:
-        if (const int order = rumorsTitleOrder(a.getTitle(), b.getTitle())) return order < 0;
+        if (const int order = KVStatusListParts::nameOrder(a.getTitle(), b.getTitle())) return order < 0;
         break;
     case kSortTime:
         if (rumorStart(a) != rumorStart(b)) return rumorStart(a) < rumorStart(b);
@@ -311,11 +296,11 @@ engine::extension::CCTableViewCell* KVStatusRumorList::tableCellAtIndex(engine::
     if (engine::CCNode* plain = cell->getChildByTag(9986)) plain->setVisible(!selected);
     if (engine::CCNode* chosen = cell->getChildByTag(9987)) chosen->setVisible(selected);
     setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kRumorsIconTag)), rowIcon(*row), true);
-    rumorsSetText(cell, kRumorsTitleTag, row->getTitle());
-    rumorsSetText(cell, kRumorsSubtitleTag, row->getText());
+    KVStatusListParts::setLabelText(cell, kRumorsTitleTag, row->getTitle());
+    KVStatusListParts::setLabelText(cell, kRumorsSubtitleTag, row->getText());
     // One line under the title, clear of the distance below it.
     fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kRumorsSubtitleTag)), w - 80);
-    rumorsSetText(cell, kRumorsDistanceTag, distanceText(*row));
+    KVStatusListParts::setLabelText(cell, kRumorsDistanceTag, distanceText(*row));
     return cell;
 }
 
