@@ -126,8 +126,8 @@ KVStatusCrewDetail::~KVStatusCrewDetail() {
         releaseHeld(held);
     }
     engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
-    textures->removeTextureForKey("spines/kvx_char_male_1.png");
-    textures->removeTextureForKey("spines/kvx_char_female_1.png");
+    textures->removeTextureForKey("charactersprites/kvx_char_male_1.png");
+    textures->removeTextureForKey("charactersprites/kvx_char_female_1.png");
 }
 
 bool KVStatusCrewDetail::init(KVEGameCharacterModel* member, KVRegionMap* regionMap) {
@@ -308,7 +308,7 @@ void KVStatusCrewDetail::startShaftOfLight() {
     for (int step = 0; step < 40; ++step) {
         // 21 up to 40, then back down to 21.
         const int frame = step < 20 ? 21 + step : 60 - step;
-        std::snprintf(name, sizeof name, "anim_shaftoflight00%d.png", frame);
+        std::snprintf(name, sizeof name, "anim_shaftoflight00%02d.png", frame);
         if (engine::CCSpriteFrame* found = frames->spriteFrameByName(name)) {
             animation->addSpriteFrame(found);
         }
