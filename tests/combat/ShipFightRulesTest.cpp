@@ -90,6 +90,13 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
     void TearDown() override {
         if (fight != nullptr) {
+            // The test's craft are not on the screen: their shaking and
+            // fading stay with the action manager until stopped here.
+            for (engine::CCArray* side : {fight->getOurCraft(), fight->getEnemyCraft()}) {
+                for (unsigned int i = 0; side != nullptr && i < side->count(); ++i) {
+                    static_cast<engine::CCNode*>(side->objectAtIndex(i))->cleanup();
+                }
+            }
             fight->cleanup();
             fight->release();
         }
