@@ -44,7 +44,8 @@ constexpr int kPaneCardPriority = -1024;
 constexpr int kPaneGoalStory = 4;
 constexpr float kPaneCardTop = 390;
 
-void paneRetainInto(engine::CCObject*& slot, engine::CCObject* value) {
+template <class Row>
+void paneRetainInto(Row*& slot, Row* value) {
     if (value != nullptr) value->retain();
     if (slot != nullptr) slot->release();
     slot = value;
@@ -99,10 +100,10 @@ void KVZoneContactMissionOffer::chooseTopics() {
     m_topicsChosen = true;
     const KVContactMissionTopics::Topics topics =
         KVContactMissionTopics::choose(getGameDb(), m_contact, getGameData()->getTurn());
-    paneRetainInto(reinterpret_cast<engine::CCObject*&>(m_trait), topics.trait);
-    paneRetainInto(reinterpret_cast<engine::CCObject*&>(m_conflict), topics.conflict);
-    paneRetainInto(reinterpret_cast<engine::CCObject*&>(m_planetRumor), topics.planetRumor);
-    paneRetainInto(reinterpret_cast<engine::CCObject*&>(m_linkedContact), topics.linkedContact);
+    paneRetainInto(m_trait, topics.trait);
+    paneRetainInto(m_conflict, topics.conflict);
+    paneRetainInto(m_planetRumor, topics.planetRumor);
+    paneRetainInto(m_linkedContact, topics.linkedContact);
 }
 
 void KVZoneContactMissionOffer::countMissions() {

@@ -262,7 +262,7 @@ void KVCombatCrewSelect::addSlotCard(int slot) {
     CCSprite* badge = CCSprite::createWithSpriteFrameName("contact_service_impossible.png");
     badge->setAnchorPoint(CCPoint(0.5f, 0.5f));
     const CCSize badgeSize = badge->getContentSize();
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%d", slot + 1);
     engine::CCLabelBMFont* numberLabel = label(number, -1, kKVFontModalTitle, 0);
     numberLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));

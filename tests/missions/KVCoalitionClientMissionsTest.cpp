@@ -166,7 +166,9 @@ TEST_F(CoalitionClientMissionsTest, ThePirateCampaignFightsTwoShipsThenTwoBasesF
     EXPECT_EQ(missionNumber("endTurn", id), now() + 1560);
     const std::vector<int> zones = numbers("mapZoneId", "GameMissionStep", id);
     for (size_t i = 0; i < zones.size(); ++i) {
-        if (i < 4) EXPECT_EQ(zone(zones[i])->getFactionId(), 7) << i;
+        if (i < 4) {
+            EXPECT_EQ(zone(zones[i])->getFactionId(), 7) << i;
+        }
         EXPECT_EQ(zone(zones[i])->getZoneType() == 9, i >= 4) << i;
     }
     // Paid well or not, the ground battles pay nothing themselves.
@@ -300,7 +302,9 @@ TEST_F(CoalitionClientMissionsTest, TheLostWarshipsTalesPayOnlyForTheCaptainsHer
     for (size_t i = 5; i < 8; ++i) EXPECT_EQ(zones[i], homeZone);
     for (size_t i = 2; i < 5; ++i) EXPECT_EQ(zones[i], zones[1]);
     const int lastSeen = map->getGameDb()->lookupMapZoneByStoryId(13015);
-    if (lastSeen > 0) EXPECT_EQ(zones[0], lastSeen);
+    if (lastSeen > 0) {
+        EXPECT_EQ(zones[0], lastSeen);
+    }
 }
 
 TEST_F(CoalitionClientMissionsTest, ACoalitionContactsGoalOffersItsToursWhole) {

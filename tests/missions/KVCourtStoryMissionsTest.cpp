@@ -352,7 +352,9 @@ TEST_F(CourtStoryMissionsTest, AnEmbassyMakesOnlyTheMissingStoryContact) {
                       .at(0),
                   envoy->title());
         const int palace = map->getGameDb()->lookupMapZoneByStoryId(faction);
-        if (palace > 0) EXPECT_EQ(zoneOfStep(id, 0), palace);
+        if (palace > 0) {
+            EXPECT_EQ(zoneOfStep(id, 0), palace);
+        }
     }
 }
 

@@ -80,7 +80,8 @@ bool ImageFile::savePng(cairo_surface_t* surface, const std::string& path) {
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    const bool alpha = !isOpaque(data, w, h, stride);
+    // Kept in memory: setjmp below may return a second time.
+    const volatile bool alpha = !isOpaque(data, w, h, stride);
     std::vector<unsigned char> row(static_cast<size_t>(w) * (alpha ? 4 : 3));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
