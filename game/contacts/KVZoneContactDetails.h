@@ -300,8 +300,8 @@ private:
     engine::extension::CCScale9Sprite* m_paneTitleBox = nullptr;
     KVETalentModel* m_readyTalent = nullptr;  // retained; the talent the shown panel found; null none
     // Rumors, introductions, trait reconditioning, rare goods, black market
-    int m_purchaseUnits = 0;                  // the rare goods' units chosen on the slider
-    int m_purchaseResourceId = -1;            // the rare resource offered; -1 none
+    int m_purchaseUnits = 0;        // the rare goods' units chosen on the slider
+    int m_purchaseResourceId = -1;  // the rare resource offered; -1 none
     int m_purchaseUnitPrice = 0;
     std::string m_purchaseGoodsName;
     engine::CCLabelBMFont* m_unitsLabel = nullptr;       // in the shown slider sheet; null none
