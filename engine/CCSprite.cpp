@@ -49,6 +49,13 @@ bool spriteQuadLeavesPixels(const ccV3F_C4B_T2F_Quad& quad, const ccBlendFunc& b
     return program == CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
 }
 
+// A blend that writes the source over the destination, with the default
+// shader (which discards nothing): the quad hides whatever lies under it.
+bool replacesPixels(const ccBlendFunc& blend, CCGLProgram* program) {
+    return blend.src == GL_ONE && blend.dst == GL_ZERO &&
+           program == CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+}
+
 float spriteContentScale() {
     return CCDirector::sharedDirector()->getContentScaleFactor();
 }
@@ -576,7 +583,13 @@ void CCSprite::addToFrameSignature(CCFrameSignature* signature) {
         signature->paints(CCRect());
         return;
     }
-    signature->paints(CCQuadRuns::boundsOf(m_sQuad));
+    const CCRect bounds = CCQuadRuns::boundsOf(m_sQuad);
+    if (replacesPixels(m_sBlendFunc, getShaderProgram())) {
+        // Unblended, every pixel of the quad is written over what lay there.
+        signature->coversOpaquely(bounds);
+        return;
+    }
+    signature->paints(bounds);
 }
 
 void CCSprite::draw() {

@@ -434,6 +434,42 @@ TEST_F(CCFrameSignatureTest, WhatAnOpaqueNodeHidesInAPartIsNotDrawn) {
     frame();
 }
 
+// A sprite drawn without blending (an opaque backdrop picture) writes every
+// pixel of its quad, so in a part it holds, what lies under it is left out;
+// blended, what lies under it still shows and is drawn.
+TEST_F(CCFrameSignatureTest, AnUnblendedSpriteHidesWhatLiesUnderIt) {
+    const struct {
+        engine::ccBlendFunc blend;
+        bool hides;
+    } cases[] = {{{GL_ONE, GL_ZERO}, true}, {{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.hides ? "unblended" : "blended");
+        engine::CCNode* stage = director->getRunningScene();
+        SignatureCountingSprite* under = countingSprite(CCPoint(250, 158));
+        stage->addChild(under, 2, 0);
+        SignatureCountingSprite* backdrop = countingSprite(CCPoint(250, 160));
+        backdrop->setScaleX(25);
+        backdrop->setScaleY(15);
+        backdrop->setBlendFunc(each.blend);
+        stage->addChild(backdrop, 3, 0);
+        CCLayerColor* mover = CCLayerColor::create(engine::ccc4(255, 255, 0, 255), 10, 10);
+        mover->setPosition(CCPoint(240, 150));
+        stage->addChild(mover, 4, 0);
+        frames(2);
+
+        const int underDraws = under->draws;
+        mover->setPosition(CCPoint(250, 155));
+        frame();
+        EXPECT_EQ(under->draws > underDraws, !each.hides) << "what lies under the backdrop";
+        expectSameAsWholeFrame();
+        for (engine::CCNode* node : {static_cast<engine::CCNode*>(under), static_cast<engine::CCNode*>(backdrop),
+                                     static_cast<engine::CCNode*>(mover)}) {
+            node->removeFromParent();
+        }
+        frames(2);
+    }
+}
+
 // A cover counts only for a part it holds with a point to spare, and only
 // while it stands upright.
 TEST(CCFrameSignature, ACoverCountsForAPartItHoldsWhileUpright) {
