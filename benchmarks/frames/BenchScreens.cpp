@@ -271,13 +271,13 @@ bool showGalacticMap() {
     return awaitScreen<KVQuadrantMap>() != nullptr;
 }
 
-// The region map while the ship flies: a course set to the farthest tile
-// of the map along the ship's row, as a tap on it sets one.
-bool showVoyage() {
-    KVRegionMapScene* map = runLaunchedGame();
-    if (map == nullptr || map->getShipSprite() == nullptr) {
-        return false;
-    }
+// Frames to let pass before measuring beyond the usual warm-up: the map's
+// quadrant banner holds 2.4 s after its entry.
+constexpr int kRegionMapSettleFrames = 180;
+
+// The farthest tile of the map along the ship's row, or the ship's own
+// tile when the row has no other.
+engine::CCPoint farthestTileOnShipRow(KVRegionMapScene* map) {
     const auto row = static_cast<float>(map->getShipSprite()->getTileY());
     const auto column = static_cast<float>(map->getShipSprite()->getTileX());
     float farthest = column;
@@ -286,11 +286,52 @@ bool showVoyage() {
             farthest = x;
         }
     }
-    if (farthest == column) {
+    return engine::CCPoint(farthest, row);
+}
+
+// Sets a course to the farthest tile of the ship's row, as a tap on it sets
+// one; false when there is none.
+bool setCourseAcrossMap(KVRegionMapScene* map) {
+    if (map == nullptr || map->getShipSprite() == nullptr) {
         return false;
     }
-    map->moveShip(engine::CCPoint(farthest, row));
+    const engine::CCPoint target = farthestTileOnShipRow(map);
+    if (static_cast<int>(target.x) == map->getShipSprite()->getTileX()) {
+        return false;
+    }
+    map->moveShip(target);
     return true;
+}
+
+// The region map while the ship flies: once the quadrant's banner has
+// gone, a course set to the farthest tile of the map along the ship's row.
+bool showVoyage() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
+    return setCourseAcrossMap(map);
+}
+
+// Frames the ship rests after a leg before the next course is set: the
+// arrival's actions run first, as they would for a player.
+constexpr int kVoyageRestFrames = 30;
+
+// A long voyage: once the ship has stopped and rested with the map on top,
+// a course back across the map.
+void keepVoyageGoing() {
+    static int restingFrames = 0;
+    KVRegionMapScene* map = launchedMap;
+    if (map == nullptr || map->getShipSprite() == nullptr || map->getShipSprite()->isMoving() ||
+        runningScreen<KVRegionMapScene>() != map) {
+        restingFrames = 0;
+        return;
+    }
+    if (++restingFrames >= kVoyageRestFrames) {
+        restingFrames = 0;
+        setCourseAcrossMap(map);
+    }
 }
 
 // A screen of the registry opened from the hub of the home world's first
@@ -355,9 +396,6 @@ bool showStatus(KVScreenId id) {
     return KVScreens::open(id, args) && awaitScreen<Screen>() != nullptr;
 }
 
-// Frames to let pass before measuring beyond the usual warm-up: the map's
-// quadrant banner holds 2.4 s after its entry.
-constexpr int kRegionMapSettleFrames = 180;
 // The officers' greeting in orbit stays 5.45 s after the orbit's entry.
 constexpr int kOrbitSettleFrames = 300;
 // The crew fight holds 3 s after its entry before the first turn.
@@ -367,6 +405,7 @@ struct BenchScreen {
     const char* name;
     bool (*show)();
     int settleFrames = 0;
+    void (*keepGoing)() = nullptr;
 };
 
 const BenchScreen kBenchScreens[] = {
@@ -415,7 +454,7 @@ const BenchScreen kBenchScreens[] = {
     {"crew combat", showCrewCombat, kCrewCombatSettleFrames},
     {"ship combat", showShipCombat},
     {"galactic map", showGalacticMap},
-    {"voyage", showVoyage},
+    {"voyage", showVoyage, 0, keepVoyageGoing},
     {"contact details", showContactDetails},
     {"mission run", showMissionRun},
     {"preamble", showPreamble},
@@ -457,4 +496,12 @@ bool BenchScreens::show(const std::string& name) {
         }
     }
     return false;
+}
+
+void BenchScreens::keepGoing(const std::string& name) {
+    for (const BenchScreen& screen : kBenchScreens) {
+        if (name == screen.name && screen.keepGoing != nullptr) {
+            screen.keepGoing();
+        }
+    }
 }

@@ -18,4 +18,7 @@ public:
     static bool show(const std::string& name);
     // Frames the named screen needs to settle beyond the usual warm-up.
     static int settleFrames(const std::string& name);
+    // What the named row does after each measured frame to stay in its
+    // state (the voyage sets a new course once the ship has stopped).
+    static void keepGoing(const std::string& name);
 };

@@ -4,11 +4,15 @@
 // quads. One screen per process, so each peak is that screen's own:
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
+//                [--frame-times] [--screenshot FILE]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
 // --breakdown it first prints, for each node of the screen's upper levels,
 // the CPU a frame saved by hiding it (PART, depth, class, children, ms).
+// With --frame-times it then prints the measured frames' longest wall and
+// CPU times (LONGEST) and each frame over 50 ms of wall time (SLOW, its
+// index, wall ms, CPU ms); --screenshot writes the last measured frame.
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -16,6 +20,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +41,7 @@
 #include "engine/CCScene.h"
 #include "models/GameRandom.h"
 #include "platform/CCEGLView.h"
+#include "platform/Screenshot.h"
 #include "platform/base/FrameClock.h"
 
 namespace {
@@ -51,6 +57,8 @@ struct BenchOptions {
     int frames = kDefaultFrames;
     int warmUp = kDefaultWarmUp;
     bool breakdown = false;
+    bool frameTimes = false;
+    std::string screenshot;  // empty: none
 };
 
 bool parseOptions(int argc, char** argv, BenchOptions* options) {
@@ -66,6 +74,10 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->breakdown = true;
         } else if (std::strcmp(argv[i], "--warmup") == 0 && hasValue) {
             options->warmUp = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--frame-times") == 0) {
+            options->frameTimes = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
+            options->screenshot = argv[++i];
         } else {
             return false;
         }
@@ -73,10 +85,30 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
     return options->list || (!options->screen.empty() && options->frames > 0 && options->warmUp >= 0);
 }
 
-double cpuMsPerFrame(engine::CCEGLView* view, int frames) {
+// A measured frame's wall and CPU time.
+struct FrameTime {
+    double wallMs;
+    double cpuMs;
+};
+
+// Runs the measured frames one by one, each timed, the row kept in its
+// state after each.
+std::vector<FrameTime> runTimedFrames(engine::CCEGLView* view, const std::string& screen, int frames) {
+    std::vector<FrameTime> times;
+    times.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const BenchClock clock;
+        runBenchFrames(view, 1);
+        times.push_back({clock.wallMs(), clock.cpuMs()});
+        BenchScreens::keepGoing(screen);
+    }
+    return times;
+}
+
+double cpuMsPerFrame(engine::CCEGLView* view, const std::string& screen, int frames) {
     glFinish();
     const BenchClock clock;
-    runBenchFrames(view, frames);
+    runTimedFrames(view, screen, frames);
     glFinish();
     return clock.cpuMs() / frames;
 }
@@ -88,6 +120,7 @@ void collectParts(engine::CCNode* node, int depth, std::vector<std::pair<engine:
     if (node == nullptr || !node->isVisible() || depth > kBreakdownDepth) {
         return;
     }
+    node->retain();  // the screen may drop it while the breakdown runs
     parts->emplace_back(node, depth);
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -95,18 +128,39 @@ void collectParts(engine::CCNode* node, int depth, std::vector<std::pair<engine:
     }
 }
 
-void printBreakdown(engine::CCEGLView* view, int frames) {
+void printBreakdown(engine::CCEGLView* view, const std::string& screen, int frames) {
     std::vector<std::pair<engine::CCNode*, int>> parts;
     collectParts(engine::CCDirector::sharedDirector()->getRunningScene(), 0, &parts);
-    const double whole = cpuMsPerFrame(view, frames);
+    const double whole = cpuMsPerFrame(view, screen, frames);
     std::printf("PART\twhole frame\t%.2f\n", whole);
     for (const auto& [node, depth] : parts) {
         node->setVisible(false);
-        const double without = cpuMsPerFrame(view, frames);
+        const double without = cpuMsPerFrame(view, screen, frames);
         node->setVisible(true);
         engine::CCArray* children = node->getChildren();
         std::printf("PART\t%*s%s\t%u children\t%.2f\n", depth * 2, "", typeid(*node).name(),
                     children != nullptr ? children->count() : 0U, whole - without);
+    }
+    for (const auto& part : parts) {
+        part.first->release();
+    }
+}
+
+// A frame this long is a visible stall.
+constexpr double kSlowFrameMs = 50.0;
+
+void printFrameTimes(const std::vector<FrameTime>& times) {
+    double longestWall = 0;
+    double longestCpu = 0;
+    for (const FrameTime& time : times) {
+        longestWall = std::max(longestWall, time.wallMs);
+        longestCpu = std::max(longestCpu, time.cpuMs);
+    }
+    std::printf("LONGEST\twall %.1f ms\tCPU %.1f ms\n", longestWall, longestCpu);
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (times[i].wallMs > kSlowFrameMs) {
+            std::printf("SLOW\t%zu\t%.1f\t%.1f\n", i, times[i].wallMs, times[i].cpuMs);
+        }
     }
 }
 
@@ -135,7 +189,7 @@ int measureScreen(const BenchOptions& options) {
     }
     runBenchFrames(view, options.warmUp + BenchScreens::settleFrames(options.screen));
     if (options.breakdown) {
-        printBreakdown(view, options.frames);
+        printBreakdown(view, options.screen, options.frames);
     }
     const std::vector<PixelRect> quads = QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
 
@@ -145,13 +199,17 @@ int measureScreen(const BenchOptions& options) {
     const unsigned int partBefore = director->getPartialFrames();
     glFinish();
     const BenchClock clock;
-    runBenchFrames(view, options.frames);
+    const std::vector<FrameTime> times = runTimedFrames(view, options.screen, options.frames);
     glFinish();
     const unsigned int kept = director->getSkippedFrames() - keptBefore;
     const unsigned int part = director->getPartialFrames() - partBefore;
     const double cpuMs = clock.cpuMs() / options.frames;
     const double wallMs = clock.wallMs() / options.frames;
     const double peakMb = peakResidentMb();
+    if (!options.screenshot.empty() &&
+        !platform::Screenshot::captureFramebuffer(options.screenshot, view->getFrameWidth(), view->getFrameHeight())) {
+        std::fprintf(stderr, "frames_bench: cannot write %s\n", options.screenshot.c_str());
+    }
 
     const float width = static_cast<float>(view->getFrameWidth());
     const float height = static_cast<float>(view->getFrameHeight());
@@ -161,6 +219,9 @@ int measureScreen(const BenchOptions& options) {
     std::printf("ROW\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.0f\t%u/%u/%u\n", options.screen.c_str(), quads.size(),
                 QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb,
                 options.frames - kept - part, part, kept);
+    if (options.frameTimes) {
+        printFrameTimes(times);
+    }
     std::fflush(stdout);
     // The measurement is written; the game's own shutdown is not measured.
     _exit(0);
@@ -171,7 +232,9 @@ int measureScreen(const BenchOptions& options) {
 int main(int argc, char** argv) {
     BenchOptions options;
     if (!parseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n");
+        std::fprintf(stderr,
+                     "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
+                     "                    [--frame-times] [--screenshot FILE]\n");
         return 2;
     }
     if (options.list) {
