@@ -1,6 +1,7 @@
 #include "engine/CCFrameSignature.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/CCArray.h"
 #include "engine/CCNode.h"
@@ -9,19 +10,36 @@ namespace engine {
 
 namespace {
 
-constexpr uint64_t kFnvPrime = 1099511628211ULL;
+constexpr uint64_t kHashBasis = 1469598103934665603ULL;
+constexpr uint64_t kHashMultiplier = 0xbf58476d1ce4e5b9ULL;
 
-uint64_t fnvAdd(uint64_t hash, const void* bytes, size_t size) {
+// One word into the hash. For a given hash so far the step is one to one in
+// the word, so two byte strings that differ in a single word never give the
+// same hash.
+uint64_t mixWord(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * kHashMultiplier;
+    return hash ^ (hash >> 31);
+}
+
+// Eight bytes at a time; the last few padded with zeros and their count.
+uint64_t hashAdd(uint64_t hash, const void* bytes, size_t size) {
     const auto* data = static_cast<const unsigned char*>(bytes);
-    for (size_t i = 0; i < size; ++i) {
-        hash = (hash ^ data[i]) * kFnvPrime;
+    for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), data += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, data, sizeof word);
+        hash = mixWord(hash, word);
+    }
+    if (size > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, data, size);
+        hash = mixWord(hash, word ^ (static_cast<uint64_t>(size) << 56));
     }
     return hash;
 }
 
 template <class T>
-uint64_t fnvAddValue(uint64_t hash, const T& value) {
-    return fnvAdd(hash, &value, sizeof value);
+uint64_t hashAddValue(uint64_t hash, const T& value) {
+    return hashAdd(hash, &value, sizeof value);
 }
 
 // The smallest rectangle holding both; an empty one holds nothing.
@@ -54,9 +72,14 @@ const CCRect kUnclipped(-1e9f, -1e9f, 2e9f, 2e9f);
 
 }  // namespace
 
+// The bytes go into the record being built only; a record's hash joins the
+// whole frame's when the walk moves on to the next node.
 void CCFrameSignature::add(const void* bytes, size_t size) {
-    m_uHash = fnvAdd(m_uHash, bytes, size);
-    m_uNodeHash = fnvAdd(m_uNodeHash, bytes, size);
+    m_uNodeHash = hashAdd(m_uNodeHash, bytes, size);
+}
+
+uint64_t CCFrameSignature::value() const {
+    return mixWord(m_uHash, m_uNodeHash);
 }
 
 void CCFrameSignature::paints(const CCRect& local) {
@@ -112,7 +135,8 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     }
     m_tWorld = CCAffineTransformConcat(node->nodeToParentTransform(), parentWorld);
     const CCAffineTransform world = m_tWorld;
-    m_uNodeHash = 1469598103934665603ULL;
+    m_uHash = mixWord(m_uHash, m_uNodeHash);
+    m_uNodeHash = kHashBasis;
     m_bPaints = false;
     m_tPaintRect = CCRect();
     m_bCovers = false;
@@ -129,7 +153,7 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     const CCRect cover = covers ? overlapOfRects(m_tCoverRect, clip) : CCRect();
     if (m_bPaints) {
         // Its place in the drawing order is part of its picture.
-        m_uNodeHash = fnvAddValue(m_uNodeHash, m_records.size());
+        m_uNodeHash = hashAddValue(m_uNodeHash, m_records.size());
         for (size_t i = m_uFirstPiece; i < m_pieces.size(); ++i) {
             m_pieces[i] = overlapOfRects(m_pieces[i], clip);
         }

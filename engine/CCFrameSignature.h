@@ -64,7 +64,7 @@ public:
     // when none does. Nothing
     // drawn before it shows in that part.
     size_t coverOf(const CCRect& part) const;
-    uint64_t value() const { return m_uHash; }
+    uint64_t value() const;
     // What differs from an earlier frame's signature, in world (design)
     // coordinates; empty when nothing does.
     CCRect damageSince(const CCFrameSignature& earlier) const;
@@ -91,7 +91,7 @@ private:
         CCRect rect;   // world space, clipped
     };
 
-    uint64_t m_uHash = 1469598103934665603ULL;  // FNV-1a offset basis
+    uint64_t m_uHash = 1469598103934665603ULL;  // the records walked before the one being built
     bool m_bChanging = false;
     std::vector<Record> m_records;  // drawing nodes, in drawing order
     uint64_t m_uNodeHash = 0;       // the record being built

@@ -95,20 +95,35 @@ bool decodeJpegInto(const unsigned char* data, size_t length, std::vector<unsign
     return trap.warnings == 0;
 }
 
-// Premultiplies RGBA pixels in place, rounding to nearest.
+void premultiplyPixel(unsigned char* pixel) {
+    const unsigned a = pixel[3];
+    for (size_t c = 0; c < 3; ++c) {
+        pixel[c] = static_cast<unsigned char>((pixel[c] * a + 127) / 255);
+    }
+}
+
+// Premultiplies RGBA pixels in place, rounding to nearest. Sheets are mostly
+// opaque art and empty space: four pixels all opaque are left as they are,
+// four all clear become zero (as the formula makes them), and only the
+// others are worked pixel by pixel.
 void premultiplyRgba(unsigned char* pixels, size_t bytes) {
-    for (size_t i = 0; i + 3 < bytes; i += 4) {
-        unsigned a = pixels[i + 3];
-        // Sheets are mostly opaque art and empty space: both come out as
-        // the formula below gives them, without the arithmetic.
-        if (a == 255) continue;
-        if (a == 0) {
-            pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+    constexpr size_t kGroup = 16;  // four pixels
+    size_t i = 0;
+    for (; i + kGroup <= bytes; i += kGroup) {
+        unsigned char* group = pixels + i;
+        const unsigned all = group[3] & group[7] & group[11] & group[15];
+        const unsigned any = group[3] | group[7] | group[11] | group[15];
+        if (all == 255) continue;
+        if (any == 0) {
+            std::memset(group, 0, kGroup);
             continue;
         }
-        for (size_t c = 0; c < 3; ++c) {
-            pixels[i + c] = static_cast<unsigned char>((pixels[i + c] * a + 127) / 255);
+        for (size_t p = 0; p < kGroup; p += 4) {
+            premultiplyPixel(group + p);
         }
+    }
+    for (; i + 3 < bytes; i += 4) {
+        premultiplyPixel(pixels + i);
     }
 }
 

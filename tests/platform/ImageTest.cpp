@@ -109,6 +109,37 @@ TEST(Image, PngWithAlphaIsPremultiplied) {
     EXPECT_EQ(Bytes(image.getData(), image.getData() + 4), (Bytes{100, 50, 25, 128}));
 }
 
+// Runs of opaque and clear pixels take a shortcut: every mix of them, of
+// half-covered pixels and of a row's odd last pixels comes out as the
+// formula gives it, the colour of a clear pixel included.
+TEST(Image, RunsOfOpaqueAndClearPixelsArePremultipliedAsTheFormulaSays) {
+    const std::vector<std::vector<unsigned char>> alphaGroups = {
+        {255, 255, 255, 255}, {0, 0, 0, 0},       {255, 255, 255, 0}, {0, 0, 0, 255},
+        {0, 255, 0, 255},     {128, 128, 1, 254}, {255, 0, 255, 0},   {7, 255, 255, 255},
+    };
+    Bytes src;
+    for (const std::vector<unsigned char>& group : alphaGroups) {
+        for (unsigned char alpha : group) {
+            src.insert(src.end(), {200, static_cast<unsigned char>(src.size() % 251), 9, alpha});
+        }
+    }
+    for (unsigned char alpha : {255, 0, 77}) {  // three pixels past the last group of four
+        src.insert(src.end(), {90, 180, 255, alpha});
+    }
+    const int width = static_cast<int>(src.size() / 4);
+    CCImage image;
+    ASSERT_TRUE(decode(&image, encodePng(src, width, 1, PNG_FORMAT_RGBA), CCImage::kFmtPng));
+    ASSERT_EQ(image.getDataLen(), static_cast<int>(src.size()));
+    const unsigned char* d = image.getData();
+    for (size_t i = 0; i < src.size(); i += 4) {
+        const unsigned a = src[i + 3];
+        for (size_t c = 0; c < 3; ++c) {
+            EXPECT_EQ(d[i + c], (src[i + c] * a + 127) / 255) << "byte " << i + c;
+        }
+        EXPECT_EQ(d[i + 3], a) << "pixel " << i / 4;
+    }
+}
+
 TEST(Image, OpaqueSourcesKeepTheirColours) {
     Bytes rgba = rgbaPattern();
     Bytes rgb;
