@@ -33,6 +33,7 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "platform/CCEGLView.h"
+#include "platform/GameAudio.h"
 #include "platform/base/FrameClock.h"
 #include "tests/support/NodeSearch.h"
 
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     KVRegionMap* map = maps.front();
+    // The map's common sounds, as its loading screen reads them before it.
+    preloadMapEffects();
     // The launched crew has no piloting or ship operations of its own; both
     // ships get enough to stay in the fight.
     map->getShipSprite()->getShipJobSkills()->setSkPilot(10);
