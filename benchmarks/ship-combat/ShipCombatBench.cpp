@@ -3,13 +3,15 @@
 // resolved action by action without drawing a frame, from a seed:
 //   ship_combat_bench --seed N [--turns N]
 // prints one tab-separated line: ROW, seed, turns played, actions run, how
-// it ended (victory, defeat, draw, boarded or open), CPU ms of the fight and
-// CPU ms per turn. Goal: a 30-turn fight in under 50 ms of CPU.
+// it ended (victory, defeat, draw, boarded or open), CPU ms of the fight,
+// CPU ms per turn and the kernel's part of the fight's CPU ms. Goal: a 30-turn fight in under 50 ms of CPU.
 // scripts/bench-ship-combat runs seeds in fresh player homes and sums up.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "BenchClock.h"
 #include "BenchFrames.h"
@@ -33,6 +35,7 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "platform/CCEGLView.h"
+#include "platform/GameAudio.h"
 #include "platform/base/FrameClock.h"
 #include "tests/support/NodeSearch.h"
 
@@ -64,7 +67,15 @@ struct FightResult {
     int actions = 0;
     const char* end = "open";
     double cpuMs = 0;
+    double systemMs = 0;  // of cpuMs, the kernel's (the save's writes)
 };
+
+// The process's CPU time spent in the kernel so far.
+double systemCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
+}
 
 const char* endName(int type) {
     switch (type) {
@@ -86,6 +97,7 @@ const char* endName(int type) {
 FightResult runFight(KVCombatShip* fight, int turnLimit) {
     FightResult result;
     const BenchClock clock;
+    const double systemStart = systemCpuMs();
     KVShipCombatAction action;
     while (result.turns < turnLimit && !fight->hasEnded() && result.actions < kActionLimit) {
         bool turnStarted = false;
@@ -98,6 +110,7 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
             }
             if (action.type == KVShipActionBoarding) {
                 result.cpuMs = clock.cpuMs();
+                result.systemMs = systemCpuMs() - systemStart;
                 return result;
             }
         }
@@ -121,6 +134,7 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
         }
     }
     result.cpuMs = clock.cpuMs();
+    result.systemMs = systemCpuMs() - systemStart;
     return result;
 }
 
@@ -154,6 +168,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     KVRegionMap* map = maps.front();
+    // The map's common sounds, as its loading screen reads them before it.
+    preloadMapEffects();
     // The launched crew has no piloting or ship operations of its own; both
     // ships get enough to stay in the fight.
     map->getShipSprite()->getShipJobSkills()->setSkPilot(10);
@@ -171,8 +187,8 @@ int main(int argc, char** argv) {
     }
     fight->retain();
     const FightResult result = runFight(fight, options.turns);
-    std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\n", options.seed, result.turns, result.actions, result.end,
-                result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0);
+    std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\t%.2f\n", options.seed, result.turns, result.actions, result.end,
+                result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0, result.systemMs);
     fight->cleanup();
     fight->release();
     map->getGameDb()->rollbackTransaction();

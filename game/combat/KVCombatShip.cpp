@@ -136,8 +136,9 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     // The status panels' icons: their sheet is read now rather than at the
     // first turn's start.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_prop_hull.png");
-    // The fonts of the turn's floating numbers and notes, likewise.
-    for (const char* font : {kKWGFontNumbers, kKVFontNumbersRed}) {
+    // The fonts of the turn's floating numbers and notes and of the order
+    // grid's counts, likewise.
+    for (const char* font : {kKWGFontNumbers, kKVFontNumbersRed, kKVFontBodyGold}) {
         engine::CCLabelBMFont::create("", font);
     }
     delegate = combatDelegate;

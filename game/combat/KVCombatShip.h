@@ -457,6 +457,8 @@ private:
     engine::CCArray* otherCraftListOf(KVMapShipSprite* ship);
     void showResultScreen();
     void fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel, const engine::CCPoint* at);
+    static bool statusEntryShows(engine::CCNode* holder, const std::string& text);
+    void showReactorLabel(int tag, const std::string& text, const engine::CCPoint& anchor, const engine::CCPoint& at);
     std::string reactorText(KVMapShipSprite* ship);
     void addStatusPanels();
     void addShipSkeletons(float frameY);

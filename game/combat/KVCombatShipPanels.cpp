@@ -166,9 +166,11 @@ void KVCombatShip::refreshStatusPanels() {
     KVEGameCharacterModel* captain = enemyShip->getCaptain();
     auto* title = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(kEnemyTitleTag));
     if (captain != nullptr && title != nullptr) {
-        title->setString(rowFormat("%s (Level %d, %d Hostility)", captain->getDisplayName().c_str(),
-                                   captain->getLevel(), pending()->getHostilityIndex())
-                             .c_str());
+        const std::string text = rowFormat("%s (Level %d, %d Hostility)", captain->getDisplayName().c_str(),
+                                           captain->getLevel(), pending()->getHostilityIndex());
+        if (text != title->getString()) {
+            title->setString(text.c_str());
+        }
     }
 }
 
@@ -176,26 +178,53 @@ void KVCombatShip::fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel,
     if (panel == nullptr) {
         return;
     }
-    panel->removeAllChildren(true);
     const KVCombatStatusValues values = statusValues(ship);
     const std::vector<StatusEntry> entries = statusEntries(values);
+    engine::CCArray* held = panel->getChildren();
+    if (held == nullptr || held->count() != entries.size()) {
+        panel->removeAllChildren(true);
+        held = nullptr;
+    }
     for (size_t i = 0; i < entries.size(); ++i) {
         // Each entry in a node of its own: the builder replaces a tagged
-        // label and icon of the same parent.
-        engine::CCNode* holder = engine::CCNode::create();
-        panel->addChildKeepZ(holder);
-        if (i == 4 && !values.hasEngine) {
-            addIconLabel("Dead Engine", -1, "icon_prop_engine.png", holder, at[i], false, kStatusIconScale);
+        // label and icon of the same parent. An entry whose line is the
+        // same as last turn's keeps its label and icon.
+        engine::CCNode* holder = held != nullptr ? static_cast<engine::CCNode*>(held->objectAtIndex(i)) : nullptr;
+        if (holder == nullptr) {
+            holder = engine::CCNode::create();
+            panel->addChildKeepZ(holder);
+        }
+        const bool deadEngine = i == 4 && !values.hasEngine;
+        const StatusEntry& entry = entries[i];
+        if (!statusEntryShows(holder, deadEngine ? "Dead Engine" : entry.text)) {
+            holder->removeAllChildren(true);
+            if (deadEngine) {
+                addIconLabel("Dead Engine", -1, "icon_prop_engine.png", holder, at[i], false, kStatusIconScale);
+            } else {
+                addIconLabel(entry.text, kStatusLabelTag, entry.icon, holder, at[i], false, kStatusIconScale);
+            }
+        }
+        if (deadEngine) {
             continue;
         }
-        const StatusEntry& entry = entries[i];
-        addIconLabel(entry.text, kStatusLabelTag, entry.icon, holder, at[i], false, kStatusIconScale);
         engine::CCNode* icon = holder->getChildByTag(kStatusLabelTag + 1);
         KVHover* hover = KVHover::create(entry.title, entry.body, "", kStatusHoverGroup, entry.subheader);
         if (icon != nullptr && hover != nullptr) {
             hoverLayer->addHover(icon, hover);
         }
     }
+}
+
+// The line an entry's holder shows (its one label), or none yet.
+bool KVCombatShip::statusEntryShows(engine::CCNode* holder, const std::string& text) {
+    engine::CCArray* children = holder->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* line =
+                dynamic_cast<engine::CCLabelBMFont*>(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) {
+            return text == line->getString();
+        }
+    }
+    return false;
 }
 
 // ---- Toast
@@ -257,21 +286,28 @@ std::string KVCombatShip::reactorText(KVMapShipSprite* ship) {
 
 void KVCombatShip::refreshReactorLabels() {
     const CCSize& size = getContentSize();
-    boardLayer->removeChildByTag(kCombatOurReactorTag, true);
-    boardLayer->removeChildByTag(kCombatEnemyReactorTag, true);
-    const float shipWidth = static_cast<float>(static_cast<int>(950 * layoutScale));
     const std::string theirs = enemyShip->getShip()->getDisplayName() + " with " + reactorText(enemyShip);
-    engine::CCLabelBMFont* enemyLabel = label(theirs.c_str(), -1, kKVFontBodySmallBlue, shipWidth);
-    enemyLabel->setAnchorPoint(CCPoint(1, 1));
-    enemyLabel->setPosition(CCPoint(size.width - margin - 64, size.height - 70));
-    boardLayer->addChild(enemyLabel, 10, kCombatEnemyReactorTag);
+    showReactorLabel(kCombatEnemyReactorTag, theirs, CCPoint(1, 1),
+                     CCPoint(size.width - margin - 64, size.height - 70));
     const std::string ours = ourShip->getShip()->getDisplayName() + " with " + reactorText(actingShip);
-    engine::CCLabelBMFont* ourLabel = label(ours.c_str(), -1, kKVFontBodySmallBlue, shipWidth);
-    ourLabel->setAnchorPoint(CCPoint(0, 1));
-    ourLabel->setPosition(CCPoint(2.0f * margin, size.height - 70));
-    boardLayer->addChild(ourLabel, 10, kCombatOurReactorTag);
+    showReactorLabel(kCombatOurReactorTag, ours, CCPoint(0, 1), CCPoint(2.0f * margin, size.height - 70));
     reactorLabel->setString(reactorText(actingShip).c_str());
     orderCountLabel->setString(weaponsOrdered >= 1 ? rowFormat("(%d)", weaponsOrdered).c_str() : "");
+}
+
+// A ship's reactor line over the board: made once, then given its new text
+// only when that changed.
+void KVCombatShip::showReactorLabel(int tag, const std::string& text, const CCPoint& anchor, const CCPoint& at) {
+    auto* line = dynamic_cast<engine::CCLabelBMFont*>(boardLayer->getChildByTag(tag));
+    if (line == nullptr) {
+        const float shipWidth = static_cast<float>(static_cast<int>(950 * layoutScale));
+        line = label(text.c_str(), -1, kKVFontBodySmallBlue, shipWidth);
+        line->setAnchorPoint(anchor);
+        boardLayer->addChild(line, 10, tag);
+    } else if (text != line->getString()) {
+        line->setString(text.c_str());
+    }
+    line->setPosition(at);
 }
 
 std::string KVCombatShip::getOrderCountText() {

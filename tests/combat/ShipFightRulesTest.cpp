@@ -16,6 +16,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCString.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
@@ -388,6 +389,24 @@ TEST_F(ShipFightRulesTest, EffectIconsSkipTheSilentCategoriesWithoutGaps) {
     changeSave("DELETE FROM GameShipEffect;");
     fight->applyShipEffects(enemy);
     EXPECT_EQ(fight->getChildByTag(base), nullptr);
+}
+
+// Every effect that shows an icon finds its picture in the fight's sheets.
+TEST_F(ShipFightRulesTest, EveryShownEffectHasItsPicture) {
+    ASSERT_NE(buildFight(), nullptr);
+    int shown = 0;
+    for (int id = 1; id < 400; ++id) {
+        KVEShipEffectModel* effect = map->getDataDb()->readShipEffect(id);
+        const int category = effect != nullptr && effect->getId() == id ? effect->getEffectType() : 0;
+        if (category == 0 || category == 4 || category == 7) {
+            continue;
+        }
+        ++shown;
+        EXPECT_NE(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(effect->getPngPath().c_str()),
+                  nullptr)
+            << "effect " << id << " " << effect->getPngPath();
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // A destroyed enemy craft takes its pilot with it: the pilot's rows and
