@@ -369,14 +369,32 @@ void KVMenuManageGames::setCaptainButtonsEnabled(bool enabled) {
 }
 
 std::string KVMenuManageGames::launchBlocker(KVECoreDataModel* row) {
-    if (!KVSaveSlotSummary::read(KWGGameDb::gameDbPath(row->getId())).isReadable()) {
-        return "This captain's save is missing or damaged, so the captain cannot be launched. Restoring a Save "
-               "Slot brings the game back.";
+    const std::string savePath = KWGGameDb::gameDbPath(row->getId());
+    if (!KVSaveSlotSummary::read(savePath).isReadable()) {
+        const int goodSlot = firstRestorableSlot(savePath, row);
+        if (goodSlot == 0) {
+            return "This captain's save is missing or damaged, so the captain cannot be launched, and no Save Slot "
+                   "holds a good copy of the game.";
+        }
+        return "This captain's save is missing or damaged, so the captain cannot be launched. Save Slot #" +
+               std::to_string(goodSlot) + " holds a good copy: open the Save Slots to restore it.";
     }
     if (!KWGMapDb::isPlayable(row->getRegion_id())) {
         return "This captain's galaxy file is missing or damaged, so the captain cannot be launched.";
     }
     return "";
+}
+
+// The first slot the player could restore over the captain's save; 0 when
+// none holds a good copy of this captain's game.
+int KVMenuManageGames::firstRestorableSlot(const std::string& savePath, KVECoreDataModel* row) {
+    for (int slot = KVSaveSlots::kFirstSlot; slot <= KVSaveSlots::kLastSlot; ++slot) {
+        const KVSaveSlotSummary summary = KVSaveSlotSummary::read(KVSaveSlots::slotPath(savePath, slot));
+        if (summary.isReadable() && !summary.isPastCutOff() && KVSaveSlotRestorer::belongsTo(summary, row)) {
+            return slot;
+        }
+    }
+    return 0;
 }
 
 // ---- Details

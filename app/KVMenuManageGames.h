@@ -136,6 +136,7 @@ private:
     void setCaptainButtonsEnabled(bool enabled);
     // Why the captain cannot be launched; empty when it can.
     static std::string launchBlocker(KVECoreDataModel* row);
+    static int firstRestorableSlot(const std::string& savePath, KVECoreDataModel* row);
     void reloadKeepingOffset();
     void deleteSelectedCaptain();
     void enableInput();

@@ -68,6 +68,19 @@ bool keepBackup(const std::string& savePath, const std::string& backup) {
     return KVSaveSlots::readWholeFile(savePath, bytes) && KVSaveSlots::replaceFile(backup, bytes);
 }
 
+// A live save that no longer read is not the player's to lose by a
+// restore: it stays beside the restored one as "<save>.damaged-<n>", with
+// its journal, for whoever may still get something out of it.
+void keepDamagedSave(const std::string& savePath, const std::string& backup) {
+    std::string aside;
+    for (int n = 1; aside.empty() || KVSaveSlots::fileExists(aside); ++n) {
+        aside = savePath + ".damaged-" + std::to_string(n);
+    }
+    if (std::rename(backup.c_str(), aside.c_str()) == 0 && KVSaveSlots::fileExists(backup + "-journal")) {
+        std::rename((backup + "-journal").c_str(), (aside + "-journal").c_str());
+    }
+}
+
 RestoredSummary readRestoredGame(int gameId) {
     RestoredSummary summary;
     KWGGameDb game;
@@ -167,6 +180,7 @@ KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECor
     if (!KVSaveSlots::readWholeFile(slotFile, bytes) || bytes.empty()) {
         return Result::Unreadable;
     }
+    const bool liveSaveDamaged = KVSaveSlots::fileExists(savePath) && !KVSaveSlotSummary::read(savePath).isReadable();
 
     const std::string backup = backupPath(savePath);
     if (!keepBackup(savePath, backup) || !moveAside(savePath + "-journal", backup + "-journal")) {
@@ -184,6 +198,9 @@ KVSaveSlotRestorer::Result KVSaveSlotRestorer::restore(KVXCoreDb& coreDb, KVECor
     } catch (const CppSQLite3Exception&) {
         putBack(savePath, backup);
         return Result::Failed;
+    }
+    if (liveSaveDamaged) {
+        keepDamagedSave(savePath, backup);
     }
     std::remove(backup.c_str());
     std::remove((backup + "-journal").c_str());

@@ -32,9 +32,22 @@ protected:
     void forceAddDelegateEntry(void* delegate);
     void forceRemoveDelegateEntry(void* delegate);
 
-    // Delivery bracket: lock, then unlock and apply what was queued.
+    // Delivery bracket: lock, then unlock and apply what was queued, also
+    // when a delegate's answer raises (the screen that failed leaves, and
+    // the one that replaces it must hear the next key).
     void lock() { m_bLocked = true; }
     void unlockAndApply();
+    template <class Send>
+    void deliverLocked(Send send) {
+        lock();
+        try {
+            send();
+        } catch (...) {
+            unlockAndApply();
+            throw;
+        }
+        unlockAndApply();
+    }
 
 private:
     CCArray* m_pHandlers;           // handlers in registration order

@@ -26,6 +26,20 @@ CCTouch* touchSlots[kMaxTouches] = {};
 unsigned int usedSlotBits = 0;
 CCDictionary* slotByPlatformId = nullptr;
 
+// The touches of one delivery, released however the delivery ends (a
+// screen's answer to a touch may raise).
+class DeliveredTouches {
+public:
+    DeliveredTouches() : set_(new CCSet()) {}
+    ~DeliveredTouches() { set_->release(); }
+    DeliveredTouches(const DeliveredTouches&) = delete;
+    DeliveredTouches& operator=(const DeliveredTouches&) = delete;
+    CCSet* get() const { return set_; }
+
+private:
+    CCSet* set_;  // owned
+};
+
 CCDictionary* slotTable() {
     if (slotByPlatformId == nullptr) {
         slotByPlatformId = new CCDictionary();
@@ -209,7 +223,8 @@ CCPoint CCEGLViewProtocol::toDesignPoint(float x, float y) const {
 }
 
 void CCEGLViewProtocol::handleTouchesBegin(int num, int ids[], float xs[], float ys[], int type) {
-    CCSet* set = new CCSet();
+    DeliveredTouches delivered;
+    CCSet* set = delivered.get();
     for (int i = 0; i < num; ++i) {
         if (slotOf(ids[i]) >= 0) {
             continue;
@@ -228,11 +243,11 @@ void CCEGLViewProtocol::handleTouchesBegin(int num, int ids[], float xs[], float
     if (set->count() > 0 && m_pDelegate != nullptr) {
         m_pDelegate->touchesBegan(set, nullptr);
     }
-    set->release();
 }
 
 void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float ys[]) {
-    CCSet* set = new CCSet();
+    DeliveredTouches delivered;
+    CCSet* set = delivered.get();
     for (int i = 0; i < num; ++i) {
         const int slot = slotOf(ids[i]);
         if (slot < 0) {
@@ -240,7 +255,6 @@ void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float 
         }
         CCTouch* touch = touchSlots[slot];
         if (touch == nullptr) {
-            set->release();
             return;
         }
         const CCPoint point = toDesignPoint(xs[i], ys[i]);
@@ -250,7 +264,6 @@ void CCEGLViewProtocol::handleTouchesMove(int num, int ids[], float xs[], float 
     if (set->count() > 0 && m_pDelegate != nullptr) {
         m_pDelegate->touchesMoved(set, nullptr);
     }
-    set->release();
 }
 
 void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[], float xs[], float ys[], int type) {
@@ -274,21 +287,21 @@ void CCEGLViewProtocol::getSetOfTouchesEndOrCancel(CCSet& set, int num, int ids[
 }
 
 void CCEGLViewProtocol::handleTouchesEnd(int num, int ids[], float xs[], float ys[], int type) {
-    CCSet* set = new CCSet();
+    DeliveredTouches delivered;
+    CCSet* set = delivered.get();
     getSetOfTouchesEndOrCancel(*set, num, ids, xs, ys, type);
     if (m_pDelegate != nullptr) {
         m_pDelegate->touchesEnded(set, nullptr);
     }
-    set->release();
 }
 
 void CCEGLViewProtocol::handleTouchesCancel(int num, int ids[], float xs[], float ys[]) {
-    CCSet* set = new CCSet();
+    DeliveredTouches delivered;
+    CCSet* set = delivered.get();
     getSetOfTouchesEndOrCancel(*set, num, ids, xs, ys, 0);
     if (m_pDelegate != nullptr) {
         m_pDelegate->touchesCancelled(set, nullptr);
     }
-    set->release();
 }
 
 void CCEGLViewProtocol::resetTouchTracking() {

@@ -33,16 +33,16 @@ void* CCKeyboardDispatcher::delegateOf(CCObject* handler) {
 bool CCKeyboardDispatcher::dispatchKeyboardEvent(int keyCode, bool pressed) {
     CCArray* handlers = getHandlers();
     const bool anyone = handlers->count() > 0;
-    lock();
-    for (unsigned int i = 0; i < handlers->count(); ++i) {
-        CCKeyboardDelegate* delegate = static_cast<CCKeyboardHandler*>(handlers->objectAtIndex(i))->getDelegate();
-        if (pressed) {
-            delegate->keyPressed(keyCode);
-        } else {
-            delegate->keyReleased(keyCode);
+    deliverLocked([&] {
+        for (unsigned int i = 0; i < handlers->count(); ++i) {
+            CCKeyboardDelegate* delegate = static_cast<CCKeyboardHandler*>(handlers->objectAtIndex(i))->getDelegate();
+            if (pressed) {
+                delegate->keyPressed(keyCode);
+            } else {
+                delegate->keyReleased(keyCode);
+            }
         }
-    }
-    unlockAndApply();
+    });
     return anyone;
 }
 

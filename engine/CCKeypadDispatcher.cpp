@@ -33,16 +33,16 @@ void* CCKeypadDispatcher::delegateOf(CCObject* handler) {
 bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType message) {
     CCArray* handlers = getHandlers();
     const bool anyone = handlers->count() > 0;
-    lock();
-    for (unsigned int i = 0; i < handlers->count(); ++i) {
-        CCKeypadDelegate* delegate = static_cast<CCKeypadHandler*>(handlers->objectAtIndex(i))->getDelegate();
-        if (message == kTypeBackClicked) {
-            delegate->keyBackClicked();
-        } else if (message == kTypeMenuClicked) {
-            delegate->keyMenuClicked();
+    deliverLocked([&] {
+        for (unsigned int i = 0; i < handlers->count(); ++i) {
+            CCKeypadDelegate* delegate = static_cast<CCKeypadHandler*>(handlers->objectAtIndex(i))->getDelegate();
+            if (message == kTypeBackClicked) {
+                delegate->keyBackClicked();
+            } else if (message == kTypeMenuClicked) {
+                delegate->keyMenuClicked();
+            }
         }
-    }
-    unlockAndApply();
+    });
     return anyone;
 }
 

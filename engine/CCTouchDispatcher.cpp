@@ -272,18 +272,28 @@ void CCTouchDispatcher::touches(CCSet* touches, CCEvent* event, unsigned int pha
     m_bLocked = true;
     const bool needsMutableSet = m_pTargetedHandlers->count() > 0 && m_pStandardHandlers->count() > 0;
     CCSet* mutableTouches = needsMutableSet ? touches->mutableCopy() : touches;
-
-    if (m_pTargetedHandlers->count() > 0) {
-        dispatchTargeted(touches, mutableTouches, needsMutableSet, event, phase);
+    // A handler's answer may raise (a screen whose file failed): the
+    // dispatcher is unlocked all the same, so the screen that takes over
+    // hears the next touch and the one that left no longer does.
+    auto finish = [&] {
+        if (needsMutableSet) {
+            mutableTouches->release();
+        }
+        m_bLocked = false;
+        applyQueuedChanges();
+    };
+    try {
+        if (m_pTargetedHandlers->count() > 0) {
+            dispatchTargeted(touches, mutableTouches, needsMutableSet, event, phase);
+        }
+        if (m_pStandardHandlers->count() > 0 && mutableTouches->count() > 0) {
+            dispatchStandard(mutableTouches, event, phase);
+        }
+    } catch (...) {
+        finish();
+        throw;
     }
-    if (m_pStandardHandlers->count() > 0 && mutableTouches->count() > 0) {
-        dispatchStandard(mutableTouches, event, phase);
-    }
-    if (needsMutableSet) {
-        mutableTouches->release();
-    }
-    m_bLocked = false;
-    applyQueuedChanges();
+    finish();
 }
 
 void CCTouchDispatcher::dispatchTargeted(CCSet* touches, CCSet* mutableTouches, bool needsMutableSet, CCEvent* event,

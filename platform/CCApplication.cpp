@@ -50,8 +50,12 @@ CCApplication* CCApplication::sharedApplication() {
 }
 
 void CCApplication::runGuardedFrame() {
+    runGuarded([] { CCDirector::sharedDirector()->mainLoop(); });
+}
+
+void CCApplication::runGuarded(const std::function<void()>& step) {
     try {
-        CCDirector::sharedDirector()->mainLoop();
+        step();
     } catch (...) {
         CCApplication* application = sharedApplication();
         if (application == nullptr || !application->applicationFrameFailed(std::current_exception())) {

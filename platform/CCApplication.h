@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 namespace engine {
 
@@ -52,8 +53,10 @@ public:
     // with the error, as a fault of the program should.
     virtual bool applicationFrameFailed(std::exception_ptr) { return false; }
 
-    // One frame of the director, its uncaught errors offered to the game.
+    // One frame of the director, or one step of input (an event of the
+    // window, a tap, a key), its uncaught errors offered to the game.
     static void runGuardedFrame();
+    static void runGuarded(const std::function<void()>& step);
 
     // Launches, then runs the display link until it stops; closes the view.
     // 0 after a normal end, 1 when launching failed.

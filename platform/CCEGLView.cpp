@@ -239,7 +239,11 @@ void CCEGLView::setIMEKeyboardState(bool show) {
 bool CCEGLView::pollEvents() {
     syncTextInput();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
+    // A tap or a key runs the screen's own work (a purchase, a voyage's
+    // start), so its errors meet the same guard as a frame's.
+    while (SDL_PollEvent(&event)) {
+        CCApplication::runGuarded([this, &event] { handleEvent(event); });
+    }
     return !quitRequested_;
 }
 

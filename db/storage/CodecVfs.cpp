@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "db/storage/PageCodecHooks.h"
+#include "db/storage/WriteFailureSeam.h"
 
 namespace {
 
@@ -22,16 +23,25 @@ constexpr int kModeWriteJournal = 7;
 
 enum class FileKind { MainDb, MainJournal, Other };
 
+// Whether a database file may be written on, as last looked at during the
+// current write lock.
+enum class FirstPage { Unchecked, Good, Bad };
+
+// The first bytes of every SQLite database's first page.
+const char kSqliteHeader[] = "SQLite format 3";
+
 // What SQLite allocates for each open file: our state, then the real file.
 struct CodecFile {
     sqlite3_file base;             // must stay first: SQLite sees only this
     sqlite3_file* real = nullptr;  // the default VFS's file, right after ours
     FileKind kind = FileKind::Other;
-    std::shared_ptr<CodecVfs::Slot> slot;  // codec of the database; null for other files
-    const char* registryName = nullptr;    // main database: its registry key; else null
-    sqlite3_int64 pageNumberOffset = -1;   // journal: where the last 4-byte word went; -1 none
-    uint32_t pageNumber = 0;               // journal: that word, the number of the next image
-    unsigned char scratch[kPageSize];      // one page, for reads smaller than a page
+    std::shared_ptr<CodecVfs::Slot> slot;        // codec of the database; null for other files
+    const char* registryName = nullptr;          // main database: its registry key; else null
+    sqlite3_int64 pageNumberOffset = -1;         // journal: where the last 4-byte word went; -1 none
+    uint32_t pageNumber = 0;                     // journal: that word, the number of the next image
+    FirstPage firstPage = FirstPage::Unchecked;  // main database: whether it may be written on now
+    bool firstPageWritten = false;               // main database: page 1 written during this lock
+    unsigned char scratch[kPageSize];            // one page, for reads smaller than a page
 };
 
 sqlite3_vfs* g_root = nullptr;
@@ -81,6 +91,81 @@ int journalPageNumber(CodecFile* file, sqlite3_int64 imageOffset, uint32_t* page
     return rc;
 }
 
+// Every byte the layer writes goes through here, past the tests' switch that
+// makes writes fail as on a full or read-only disk.
+int writeThrough(CodecFile* file, const void* data, int amount, sqlite3_int64 offset) {
+    sqlite3_file* real = file->real;
+    if (!WriteFailureSeam::isOn()) {
+        return real->pMethods->xWrite(real, data, amount, offset);
+    }
+    sqlite3_int64 size = 0;
+    int rc = real->pMethods->xFileSize(real, &size);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    int written = 0;
+    const int refused = WriteFailureSeam::allowWrite(size, offset, amount, &written);
+    if (written > 0) {
+        rc = real->pMethods->xWrite(real, data, written, offset);
+    }
+    return rc != SQLITE_OK ? rc : refused;
+}
+
+// Whether the database file on disk still holds a database: empty (nothing
+// written yet), or a first page whose header decrypts and reads as SQLite's.
+// A file zeroed, cut short or overwritten under an open connection fails,
+// while the connection's cache still holds the pages it had read.
+bool holdsGoodFirstPage(CodecFile* file) {
+    sqlite3_int64 size = 0;
+    if (file->real->pMethods->xFileSize(file->real, &size) != SQLITE_OK) {
+        return false;
+    }
+    if (size == 0) {
+        return true;
+    }
+    unsigned char* page = file->scratch;
+    if (size < kPageSize || file->real->pMethods->xRead(file->real, page, kPageSize, 0) != SQLITE_OK) {
+        return false;
+    }
+    SqlitePageCodec* codec = codecOf(file);
+    if (codec && codec->hasReadKey() && !codecPage(codec, page, 1, kModeRead)) {
+        return false;
+    }
+    return std::memcmp(page, kSqliteHeader, sizeof kSqliteHeader) == 0;
+}
+
+// Looked at before the first write of a lock and again before the lock
+// first writes page 1 (the first page every commit writes, however long the
+// transaction stayed open). A file that no longer holds a database refuses
+// the rest of the lock, a rollback's writes included, so it stays as it was
+// found for the player to decide about.
+bool mayWriteDatabase(CodecFile* file, sqlite3_int64 offset) {
+    const bool commitsFirstPage = offset == 0 && !file->firstPageWritten && !file->slot->restoring;
+    if (file->firstPage == FirstPage::Unchecked || (file->firstPage == FirstPage::Good && commitsFirstPage)) {
+        file->firstPage = holdsGoodFirstPage(file) ? FirstPage::Good : FirstPage::Bad;
+    }
+    if (offset == 0) {
+        file->firstPageWritten = true;
+    }
+    return file->firstPage == FirstPage::Good;
+}
+
+// A journal starts a write transaction: the database is looked at before
+// the transaction changes anything, since its connection may have read it
+// long before.
+bool mayStartJournal(CodecFile* journal) {
+    sqlite3_file* database = journal->slot->databaseFile;
+    if (!database) {
+        return true;
+    }
+    CodecFile* file = asCodecFile(database);
+    if (file->firstPage != FirstPage::Bad && holdsGoodFirstPage(file)) {
+        return true;
+    }
+    file->firstPage = FirstPage::Bad;
+    return false;
+}
+
 // Reads whole pages of a keyed database and decrypts them; a read smaller
 // than a page (the header, the change counter) decrypts the page around it.
 int readDatabase(CodecFile* file, SqlitePageCodec* codec, unsigned char* out, int amount, sqlite3_int64 offset) {
@@ -123,7 +208,7 @@ int writeDatabase(CodecFile* file, SqlitePageCodec* codec, int mode, const unsig
         if (!encrypted) {
             return SQLITE_IOERR_WRITE;
         }
-        int rc = file->real->pMethods->xWrite(file->real, encrypted, kPageSize, offset + done);
+        int rc = writeThrough(file, encrypted, kPageSize, offset + done);
         if (rc != SQLITE_OK) {
             return rc;
         }
@@ -134,6 +219,9 @@ int writeDatabase(CodecFile* file, SqlitePageCodec* codec, int mode, const unsig
 int fileClose(sqlite3_file* base) {
     CodecFile* file = asCodecFile(base);
     int rc = file->real->pMethods ? file->real->pMethods->xClose(file->real) : SQLITE_OK;
+    if (file->kind == FileKind::MainDb && file->slot) {
+        file->slot->databaseFile = nullptr;
+    }
     if (file->registryName) {
         std::lock_guard<std::mutex> lock(g_registryMutex);
         g_registry.erase(file->registryName);
@@ -178,6 +266,9 @@ int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 of
     CodecFile* file = asCodecFile(base);
     SqlitePageCodec* codec = codecOf(file);
     const auto* bytes = static_cast<const unsigned char*>(data);
+    if (file->kind == FileKind::MainDb && !mayWriteDatabase(file, offset)) {
+        return SQLITE_IOERR_WRITE;
+    }
     if (file->kind == FileKind::MainDb && codec) {
         const int mode = file->slot->restoring ? kModeWriteJournal : kModeWriteDatabase;
         const bool encrypts = mode == kModeWriteJournal ? codec->hasReadKey() : codec->hasWriteKey();
@@ -188,6 +279,9 @@ int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 of
     if (file->kind == FileKind::MainJournal && file->slot) {
         if (offset == 0) {
             file->slot->restoring = false;  // a new journal: a transaction starts
+            if (!mayStartJournal(file)) {
+                return SQLITE_IOERR_WRITE;
+            }
         }
         if (amount == 4) {
             file->pageNumberOffset = offset;
@@ -203,16 +297,25 @@ int fileWrite(sqlite3_file* base, const void* data, int amount, sqlite3_int64 of
             if (!encrypted) {
                 return SQLITE_IOERR_WRITE;
             }
-            return file->real->pMethods->xWrite(file->real, encrypted, amount, offset);
+            return writeThrough(file, encrypted, amount, offset);
         }
     }
-    return file->real->pMethods->xWrite(file->real, data, amount, offset);
+    return writeThrough(file, data, amount, offset);
 }
 
 int fileTruncate(sqlite3_file* base, sqlite3_int64 size) {
     CodecFile* file = asCodecFile(base);
     if (file->kind == FileKind::MainJournal && file->slot) {
         file->slot->restoring = false;
+    }
+    if (file->kind == FileKind::MainDb && !mayWriteDatabase(file, -1)) {
+        return SQLITE_IOERR_TRUNCATE;
+    }
+    if (WriteFailureSeam::isOn()) {
+        const int refused = WriteFailureSeam::allowTruncate();
+        if (refused != SQLITE_OK) {
+            return refused;
+        }
     }
     return file->real->pMethods->xTruncate(file->real, size);
 }
@@ -233,8 +336,12 @@ int fileLock(sqlite3_file* base, int level) {
 }
 
 int fileUnlock(sqlite3_file* base, int level) {
-    sqlite3_file* real = asCodecFile(base)->real;
-    return real->pMethods->xUnlock(real, level);
+    CodecFile* file = asCodecFile(base);
+    if (level <= SQLITE_LOCK_SHARED) {
+        file->firstPage = FirstPage::Unchecked;  // the next writer looks again
+        file->firstPageWritten = false;
+    }
+    return file->real->pMethods->xUnlock(file->real, level);
 }
 
 int fileCheckReservedLock(sqlite3_file* base, int* reserved) {
@@ -284,6 +391,7 @@ void attachSlot(CodecFile* file, const char* name, int type) {
     if (type == SQLITE_OPEN_MAIN_DB) {
         file->kind = FileKind::MainDb;
         file->slot = std::make_shared<CodecVfs::Slot>();
+        file->slot->databaseFile = &file->base;
         if (t_armed) {
             file->slot->codec = std::move(t_armedCodec);
             t_armed = false;
@@ -305,6 +413,26 @@ void attachSlot(CodecFile* file, const char* name, int type) {
     }
 }
 
+// Under the tests' read-only switch, a missing file cannot be made and an
+// existing one opens read-only, as on a read-only file system.
+bool seamAllowsOpen(const char* name, int* flags) {
+    int exists = 0;
+    if (name && g_root->xAccess(g_root, name, SQLITE_ACCESS_EXISTS, &exists) != SQLITE_OK) {
+        exists = 0;
+    }
+    return WriteFailureSeam::allowOpen(exists != 0, flags);
+}
+
+int vfsDelete(sqlite3_vfs*, const char* name, int syncDirectory) {
+    if (WriteFailureSeam::isOn()) {
+        const int refused = WriteFailureSeam::allowDelete();
+        if (refused != SQLITE_OK) {
+            return refused;
+        }
+    }
+    return g_root->xDelete(g_root, name, syncDirectory);
+}
+
 int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* base, int flags, int* outFlags) {
     const int type =
         flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_MAIN_JOURNAL |
@@ -313,6 +441,10 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* base, int flags, int* 
     // holds file names) may reach the disk: temporary data stays in memory
     // (temp_store=MEMORY) and databases never run in WAL mode.
     if (type != SQLITE_OPEN_MAIN_DB && type != SQLITE_OPEN_MAIN_JOURNAL && type != SQLITE_OPEN_SUPER_JOURNAL) {
+        base->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    if (WriteFailureSeam::isOn() && !seamAllowsOpen(name, &flags)) {
         base->pMethods = nullptr;
         return SQLITE_CANTOPEN;
     }
@@ -342,6 +474,7 @@ void registerVfs() {
     g_vfs.zName = kVfsName;
     g_vfs.pAppData = nullptr;
     g_vfs.xOpen = vfsOpen;
+    g_vfs.xDelete = vfsDelete;
 
     // Version 1 methods: no shared memory (so no WAL) and no memory-mapped
     // reads, which would bypass decryption.

@@ -4,7 +4,10 @@
 // included, reach the disk only encrypted; so do the page images in its
 // journal (each under the page number written just before it). WAL and
 // on-disk temporary files are refused, so nothing else of a database is
-// written. CppSQLite3DB opens every connection through it; the key entries
+// written. A database file that no longer holds a good first page (zeroed,
+// cut short or overwritten under a running game) is never written on: the
+// transaction fails with an I/O error and the file stays as it was found.
+// CppSQLite3DB opens every connection through it; the key entries
 // (PageCodecHooks) install codecs on the files it opened.
 #pragma once
 
@@ -13,6 +16,7 @@
 #include "db/storage/SqlitePageCodec.h"
 
 struct sqlite3;
+struct sqlite3_file;
 
 class CodecVfs {
 public:
@@ -22,6 +26,9 @@ public:
         // True while the pager copies journal pages back into the file: those
         // go back under the read keys, the keys they were journaled with.
         bool restoring = false;
+        // The database's own file, whose first page its journal looks at
+        // before a transaction starts; null once that file is closed.
+        sqlite3_file* databaseFile = nullptr;
     };
 
     // The VFS name to open connections with; registers the layer on first use.

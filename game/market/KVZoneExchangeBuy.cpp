@@ -205,7 +205,10 @@ void KVZoneExchangeBuy::purchaseCargo(KVEResourcesByResourceModel* resource, int
         return;
     }
     playSfx11();
+    // The row outlives the list rebuilt below, and is let go at the frame's
+    // end however the purchase ends (a save that cannot be written raises).
     resource->retain();
+    resource->autorelease();
     const KVPurchaseOutcome outcome = KVCargoPurchase(tradeContext()).purchase(resource, units);
     if (outcome.status == KVPurchaseOutcome::kBought) {
         if (m_blackMarketLevel != 0) {
@@ -220,7 +223,6 @@ void KVZoneExchangeBuy::purchaseCargo(KVEResourcesByResourceModel* resource, int
         buildResourceList(m_tab);
         m_tableView->setContentOffset(offset, false);
     }
-    resource->release();
     showToast(outcome.message);
 }
 

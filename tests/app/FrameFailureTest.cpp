@@ -18,19 +18,20 @@
 
 namespace {
 
-// A screen whose next update raises what its kind names.
+// A screen whose next update raises what its kind names (a storage error
+// with its SQLite code).
 class FailingScreen : public engine::CCLayer {
 public:
     enum class Kind { Storage, Program };
-    explicit FailingScreen(Kind kind) : kind(kind) {}
+    explicit FailingScreen(Kind kind, int code = 0) : kind(kind), code(code) {}
     void update(float) override {
         if (kind == Kind::Storage) {
-            throw CppSQLite3Exception(13, "database or disk is full");
+            throw CppSQLite3Exception(code, "the disk said no");
         }
         throw std::runtime_error("a fault of the program");
     }
-    static engine::CCScene* sceneOf(Kind kind) {
-        auto* screen = new FailingScreen(kind);
+    static engine::CCScene* sceneOf(Kind kind, int code = 0) {
+        auto* screen = new FailingScreen(kind, code);
         screen->init();
         screen->autorelease();
         screen->scheduleUpdate();
@@ -41,6 +42,7 @@ public:
 
 private:
     Kind kind;
+    int code;  // the storage error's SQLite code
 };
 
 class FrameFailureTest : public mainmenutest::MainMenuFixture {
@@ -61,17 +63,33 @@ protected:
     AppDelegate app;
 };
 
+// The sentence says what the disk answered: full (SQLITE_FULL), not
+// writable (a journal that cannot be made: SQLITE_CANTOPEN), or anything
+// else (read-only, as a save moved away answers; an I/O error; a damaged
+// file).
 TEST_F(FrameFailureTest, AStorageErrorTakesThePlayerToTheMainMenuWithASentence) {
-    engine::CCDirector::sharedDirector()->replaceScene(FailingScreen::sceneOf(FailingScreen::Kind::Storage));
-    ASSERT_NO_THROW(runFrames(3));
-    engine::CCNode* menu = runningMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NO_THROW(runFrames(3));
-    bool told = false;
-    for (const std::string& text : labelTextsUnder(engine::CCDirector::sharedDirector()->getRunningScene())) {
-        told = told || text.rfind("The game could not read or write one of its files", 0) == 0;
+    const struct {
+        int code;
+        const char* told;
+    } cases[] = {
+        {13, "The disk is full, so the game could not save and came back to the main menu."},
+        {8, "The game could not read or write one of its files, so it came back to the main menu."},
+        {14, "The game's folder cannot be written, so the game could not save and came back to the main menu."},
+        {10, "The game could not read or write one of its files, so it came back to the main menu."},
+        {11, "The game could not read or write one of its files, so it came back to the main menu."},
+    };
+    for (const auto& c : cases) {
+        engine::CCDirector::sharedDirector()->replaceScene(
+            FailingScreen::sceneOf(FailingScreen::Kind::Storage, c.code));
+        ASSERT_NO_THROW(runFrames(3)) << c.code;
+        ASSERT_NE(runningMenu(), nullptr) << c.code;
+        ASSERT_NO_THROW(runFrames(3)) << c.code;
+        bool told = false;
+        for (const std::string& text : labelTextsUnder(engine::CCDirector::sharedDirector()->getRunningScene())) {
+            told = told || text.rfind(c.told, 0) == 0;
+        }
+        EXPECT_TRUE(told) << c.code;
     }
-    EXPECT_TRUE(told);
 }
 
 TEST_F(FrameFailureTest, AnyOtherErrorStillEndsTheProgram) {

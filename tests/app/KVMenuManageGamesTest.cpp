@@ -182,15 +182,25 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseFilesDoNotReadIsNotLaunched) {
         const char* reason;
     };
     const Case cases[] = {
-        {"save damaged", [this] { writeFile(savePath(living), std::string(5000, 'x')); },
-         "This captain's save is missing or damaged, so the captain cannot be launched. Restoring a Save Slot "
-         "brings the game back."},
+        {"save damaged",
+         [this] {
+             std::remove(KVSaveSlots::slotPath(savePath(living), 1).c_str());
+             writeFile(savePath(living), std::string(5000, 'x'));
+         },
+         "This captain's save is missing or damaged, so the captain cannot be launched, and no Save Slot holds a "
+         "good copy of the game."},
+        // Slot 1's good copy is offered; nothing is replaced until the
+        // player restores it.
+        {"save damaged with a good slot", [this] { writeFile(savePath(living), std::string(5000, 'x')); },
+         "This captain's save is missing or damaged, so the captain cannot be launched. Save Slot #1 holds a good "
+         "copy: open the Save Slots to restore it."},
         {"galaxy damaged", [this] { writeFile(documents() + "map_1.db", std::string(8192, 'x')); },
          "This captain's galaxy file is missing or damaged, so the captain cannot be launched."},
     };
     const std::string wholeSave = fileBytes(savePath(living));
     for (const Case& c : cases) {
         writeFile(savePath(living), wholeSave);
+        writeFile(KVSaveSlots::slotPath(savePath(living), 1), wholeSave);
         std::remove((documents() + "map_1.db").c_str());
         c.damage();
         KVMenuManageGames* screen = open();

@@ -152,3 +152,18 @@ TEST_F(KVSaveSlotRestorerTest, ASlotOfAnotherCaptainIsRefused) {
     // The same captain's own slot still restores.
     EXPECT_EQ(KVSaveSlotRestorer::restore(core, row, 2), KVSaveSlotRestorer::Result::Restored);
 }
+
+// A live save that no longer reads (zeroed under the running game) is
+// replaced by the slot the player chose, and kept beside it rather than
+// deleted.
+TEST_F(KVSaveSlotRestorerTest, ADamagedLiveSaveIsKeptBesideTheRestoredOne) {
+    saveThenPlayOn();
+    const std::string save = savePath(captainId);
+    const std::string zeroes(fileBytes(save).size(), '\0');
+    KVSaveSlots::replaceFile(save, zeroes);
+
+    EXPECT_EQ(KVSaveSlotRestorer::restore(core, storedRow(), 2), KVSaveSlotRestorer::Result::Restored);
+
+    EXPECT_EQ(KVSaveSlotSummary::read(save).getTurn(), 40);
+    EXPECT_TRUE(fileBytes(save + ".damaged-1") == zeroes);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "DirectorTestSupport.h"
 #include "engine/CCArray.h"
 #include "engine/CCEGLViewInputSink.h"
@@ -87,6 +89,36 @@ TEST_F(CCKeyDispatchTest, RemovalDuringADeliveryWaitsForItsEnd) {
     keyboard->dispatchKeyboardEvent(65, true);
     keyboard->dispatchKeyboardEvent(65, false);
     EXPECT_EQ(take(), (EventLog{"A pressed 65", "B pressed 65", "A released 65"}));
+}
+
+// A key whose answer raises (the back key saves, and the save fails): the
+// changes made before the error still apply, so the screen that replaces
+// the failed one hears the next key, for the keyboard and the keypad alike.
+TEST_F(CCKeyDispatchTest, AnAnswerThatRaisesLeavesTheDeliveryApplyingItsChanges) {
+    engine::CCKeyboardDispatcher* keyboard = director->getKeyboardDispatcher();
+    engine::CCKeypadDispatcher* keypad = director->getKeypadDispatcher();
+    for (bool backKey : {false, true}) {
+        KeyLayer* failing = KeyLayer::create(log, "failing");
+        KeyLayer* next = KeyLayer::create(log, "next");
+        auto add = [&](KeyLayer* layer) { backKey ? keypad->addDelegate(layer) : keyboard->addDelegate(layer); };
+        auto remove = [&](KeyLayer* layer) {
+            backKey ? keypad->removeDelegate(layer) : keyboard->removeDelegate(layer);
+        };
+        auto send = [&] {
+            backKey ? keypad->dispatchKeypadMSG(engine::kTypeBackClicked) : keyboard->dispatchKeyboardEvent(65, true);
+        };
+        add(failing);
+        failing->onKey = [&] {
+            remove(failing);
+            add(next);
+            throw std::runtime_error("the screen's work failed");
+        };
+        EXPECT_THROW(send(), std::runtime_error);
+        send();
+        remove(next);
+        EXPECT_EQ(take(), backKey ? (EventLog{"failing back", "next back"})
+                                  : (EventLog{"failing pressed 65", "next pressed 65"}));
+    }
 }
 
 TEST_F(CCKeyDispatchTest, PlatformKeysAndTextArriveThroughTheViewsInputSink) {

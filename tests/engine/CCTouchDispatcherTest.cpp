@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "DirectorTestSupport.h"
 #include "engine/CCArray.h"
@@ -164,6 +165,25 @@ TEST_F(CCTouchDispatcherTest, RemoveAllDuringADispatchEmptiesAfterIt) {
     EXPECT_EQ(take(), (EventLog{"L began 0", "S set-began 1"}));
     EXPECT_EQ(dispatcher->getTargetedHandlers()->count(), 0u);
     EXPECT_EQ(dispatcher->getStandardHandlers()->count(), 0u);
+}
+
+// A screen's answer to a touch may raise (its save could not be written):
+// the screen leaves and the one that replaces it, registered meanwhile,
+// hears the very next touch; the one that left does not.
+TEST_F(CCTouchDispatcherTest, AHandlerThatRaisesLeavesTheDispatcherApplyingItsChanges) {
+    auto* failing = LoggingDelegate::create(log, "failing");
+    auto* next = LoggingDelegate::create(log, "next");
+    dispatcher->addTargetedDelegate(failing, 0, true);
+    failing->onBegan = [&] {
+        dispatcher->removeDelegate(failing);
+        dispatcher->addTargetedDelegate(next, 0, true);
+        throw std::runtime_error("the screen's work failed");
+    };
+    EXPECT_THROW(begin(0), std::runtime_error);
+    end(0);
+    begin(1);
+    EXPECT_EQ(take(), (EventLog{"failing began 0", "next began 0"}));
+    EXPECT_EQ(dispatcher->findHandler(failing), nullptr);
 }
 
 }  // namespace

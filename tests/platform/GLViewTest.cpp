@@ -1,4 +1,5 @@
 #include "platform/CCEGLView.h"
+#include "platform/CCApplication.h"
 #include "platform/base/CCImage.h"
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,37 @@ TEST_F(GLViewTest, MouseBecomesTouchesAndWheelBecomesScrollKeys) {
         "released 288",
     };
     EXPECT_EQ(sink.log, expected);
+}
+
+// A sink whose answer to a lifted finger fails, as a screen whose save
+// cannot be written fails at its button.
+class FailingTapSink : public RecordingSink {
+public:
+    void touchEnded(int, float, float, int) override { throw std::runtime_error("the screen's work failed"); }
+};
+
+// An application that takes the player somewhere usable after any failure.
+class AnsweringApplication : public engine::CCApplication {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    bool applicationFrameFailed(std::exception_ptr) override {
+        ++answered;
+        return true;
+    }
+    int answered = 0;
+};
+
+TEST_F(GLViewTest, AnInputEventThatFailsMeetsTheApplicationsGuardAndTheNextEventsArrive) {
+    AnsweringApplication application;
+    FailingTapSink failing;
+    view->setInputSink(&failing);
+    push(mouseButton(true, SDL_BUTTON_LEFT, 11, 21));
+    push(mouseButton(false, SDL_BUTTON_LEFT, 11, 21));
+    push(key(true, SDLK_a));
+    EXPECT_NO_THROW(EXPECT_TRUE(view->pollEvents()));
+    EXPECT_EQ(application.answered, 1);
+    EXPECT_EQ(failing.log, (std::vector<std::string>{"began 0 11.0,21.0 type 0", "pressed 65"}));
+    view->setInputSink(&sink);
 }
 
 TEST_F(GLViewTest, KeysReachTheGameAsDesktopCodes) {
