@@ -572,12 +572,18 @@ protected:
         // passenger cabin, say).
         int missionId = -1;
         std::string refusals;
-        for (int row = 1; missionId < 0 && offers->offerAt(row) != nullptr; ++row) {
-            const int offered = offers->offerAt(row)->getId();
-            if (offers->acceptOffer(row, false)) {
-                missionId = offered;
-            } else {
-                refusals += offers->lastToast() + " ";
+        for (int request = 0; missionId < 0 && request < 4; ++request) {
+            for (int row = 1; missionId < 0 && offers->offerAt(row) != nullptr; ++row) {
+                const int offered = offers->offerAt(row)->getId();
+                if (offers->acceptOffer(row, false)) {
+                    missionId = offered;
+                } else {
+                    refusals += offers->lastToast() + " ";
+                }
+            }
+            if (missionId < 0) {
+                offers->requestTraitMission(nullptr);  // one more mission asked for
+                advance(0.5f);
             }
         }
         if (missionId < 0) {
