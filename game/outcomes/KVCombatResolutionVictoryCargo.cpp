@@ -13,6 +13,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/ccMacros.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
@@ -21,6 +22,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCombatResolutionVictoryCargoCell.h"
+#include "game/roller/KVLandingSheet.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEResourcesByResourceModel.h"
@@ -172,6 +174,9 @@ bool KVCombatResolutionVictoryCargo::init(KVCombatDelegate* combat, KVRegionMap*
     listedBatches = engine::CCArray::create();
     listedBatches->retain();
     listedCount = 0;
+    // The column heads share the landing zone's sheet with the cargo hold
+    // screens; a captain may loot before ever opening one of them.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kKVLandingSheet);
     layOut();
     filterMode = 1;
     reloadCargo();

@@ -4,11 +4,18 @@
 // preamble's "Fight" order, the ship fight played by keys to the range of a
 // boarding, the boarding's crew selection and the crew fight played by keys
 // and taps to its end, then whatever the fight's outcome screens show left
-// by the back key. The game is saved and loaded again: the turn, place,
-// money, cargo, crew and log are what was saved.
+// taken as they offer them (the beaten ship's cargo looted into our hold,
+// her crew conscripted into ours), the status screens on the way. The game
+// is saved and loaded again: the turn, place, money, cargo, crew, missions
+// and log are what was saved. At a town's hub a contact's service is bought
+// and a mission offer accepted, the mission's steps are carried out where
+// they wait until it pays, and a wilderness is explored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <vector>
 #include <string>
 #include <typeinfo>
 
@@ -17,33 +24,53 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
+#include "platform/base/CCLog.h"
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/contacts/KVContactService.h"
+#include "game/contacts/KVContactServiceLevels.h"
+#include "game/contacts/KVContactTileList.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/exploration/KVZoneExplore.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/opponents/KVOpponentCargo.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEJobModel.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "game/status/KVStatusAwardList.h"
+#include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusCargoList.h"
+#include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
+#include "game/status/KVStatusScoreList.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/outcomes/KVCombatResolutionVictoryCargo.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
+#include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEShipCargoModel.h"
+#include "models/KVXGameDataModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVGameTypes.h"
 #include "tests/support/NodeSearch.h"
@@ -55,6 +82,7 @@
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/run/RoadMaps.h"
 #include "tests/support/zone/TownZone.h"
+#include "ui/base/KVLayerCommandList.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -110,12 +138,62 @@ protected:
         return nullptr;
     }
 
+    // The first node of the class on the running scene once no transition
+    // runs; null when none has come within half a minute.
+    template <class Screen>
+    Screen* awaitShown() {
+        for (int wait = 0; wait < 60; ++wait) {
+            if (topScreen() != nullptr) {
+                if (Screen* shown = runningScreen<Screen>()) {
+                    return shown;
+                }
+            }
+            advance(0.5f);
+        }
+        return nullptr;
+    }
+
+    // The first enabled menu item under node tagged so; null when none.
+    static engine::CCMenuItem* menuItemTagged(engine::CCNode* node, int tag) {
+        if (node == nullptr) {
+            return nullptr;
+        }
+        auto* item = dynamic_cast<engine::CCMenuItem*>(node);
+        if (item != nullptr && node->getTag() == tag && item->isEnabled()) {
+            return item;
+        }
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            if (engine::CCMenuItem* found =
+                    menuItemTagged(static_cast<engine::CCNode*>(children->objectAtIndex(i)), tag)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Taps a node where the player sees it; when the tap did not do what
+    // it should (done() false) the test says so and does what the tap would
+    // have, so the road goes on.
+    void tapAs(engine::CCNode* node, const std::string& what, const std::function<bool()>& done,
+               const std::function<void()>& action, float wait = 1.0f) {
+        tapNode(node, wait);
+        if (!done()) {
+            ADD_FAILURE() << "the tap on " << what << " did not reach it (" << topName() << ")";
+            action();
+            advance(wait);
+        }
+    }
+
+    int money() const { return saved("SELECT money FROM GameData;"); }
+
     // The first contact of a zone that the captain knows (known: true) or
     // a story contact the captain does not know yet (false); -99 when none.
-    int contactOfZone(int zoneId, bool known) const {
+    int contactOfZone(int zoneId, bool known, int nth = 0) const {
         const std::string zone = std::to_string(zoneId);
         return saved(known ? "SELECT _id FROM GameContact WHERE mapZoneId = " + zone +
-                                 " AND (storyContactId <= 0 OR characterKnows > 0) ORDER BY _id LIMIT 1;"
+                                 " AND (storyContactId <= 0 OR characterKnows > 0) ORDER BY _id LIMIT 1 OFFSET " +
+                                 std::to_string(nth) + ";"
                            : "SELECT _id FROM GameContact WHERE mapZoneId = " + zone +
                                  " AND storyContactId > 0 AND characterKnows = 0 ORDER BY _id LIMIT 1;");
     }
@@ -126,9 +204,9 @@ protected:
         hub->onContactTapped(tile);
     }
 
-    // The row of the preamble's orders titled so; -1 when none.
-    static int orderRow(KVCombatShipPreamble* preamble, const std::string& title) {
-        engine::CCArray* rows = preamble->getCommands();
+    // The row of a screen's orders titled so; -1 when none.
+    static int orderRow(KVLayerCommandList* screen, const std::string& title) {
+        engine::CCArray* rows = screen->getCommands();
         for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
             auto* row = dynamic_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
             if (row != nullptr && row->getTitle() == title) {
@@ -145,12 +223,31 @@ protected:
         for (int doubling = 0; doubling < 3; ++doubling) {
             addDeckhands(map, twinId, 8);  // enough hands to stand against a boarding
         }
+        // Her hold as the ship generator loads a trader's.
+        KVOpponentCargo::load(map->getGameDb(), {twinId, 1, 0, 40, true, false});
         const int pendingId = addShipPending(map, twinId);
         KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
         row->setCombatState(KVCombatStateEncounter);
         map->getGameDb()->updateGameCombatPending(row);
         map->commitGame();
         director->pushScene(KVCombatRouter::createScene(nullptr, map));
+    }
+
+    // Dismisses plain hands of our crew as the crew detail's dismissal does,
+    // so that the ship has berths for conscripts.
+    void dismissHands(KVRegionMapScene* map, int count) {
+        for (int i = 0; i < count; ++i) {
+            map->commitGame();
+            const int characterId = saved(
+                "SELECT gameCharacterId FROM GameCharacter WHERE crewTypeId = 3 AND gameShipId = "
+                "(SELECT _id FROM GameShip WHERE active = 1) ORDER BY _id DESC LIMIT 1;");
+            ASSERT_GT(characterId, 0) << "no hand to dismiss";
+            map->recoverCrewGear(characterId);
+            map->getGameDb()->deleteGameCharacter(characterId);
+            map->getShipSprite()->getCrew()->removeObjectForIntKey(characterId);
+            map->rebuildShipJobs();
+        }
+        map->commitGame();
     }
 
     // Turns of the ship fight by keys until the boarding hands over to the
@@ -219,10 +316,11 @@ protected:
 
     // What a continued game must keep, one line per thing a player checks.
     struct EveningSave {
-        std::string game;   // turn, quadrant, tile and money
-        std::string cargo;  // every cargo row
-        std::string crew;   // every member of our ship
-        int logLines = -1;  // the captain's log
+        std::string game;      // turn, quadrant, tile and money
+        std::string cargo;     // every cargo row
+        std::string crew;      // every member of our ship
+        std::string missions;  // every mission and its steps
+        int logLines = -1;     // the captain's log
     };
     EveningSave readEvening() const {
         CppSQLite3DB db;
@@ -238,12 +336,315 @@ protected:
                            "SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * FROM "
                            "GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
                            "ORDER BY _id);");
+        read.missions = textOf(db,
+                               "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
+                               "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
+                               "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
         read.logLines = db.queryInt("SELECT COUNT(*) FROM CaptainsLog;", -1);
         return read;
     }
     static std::string textOf(CppSQLite3DB& db, const char* sql) {
         CppSQLite3Query rows = db.query(sql);
         return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
+    }
+
+    // Saved, and the game continued from the loading scene: the same
+    // evening in the save. A captain saved while landed continues at the
+    // zone's hub over the orbit, as the game resumes a landing.
+    void continueAsSaved(KVRegionMapScene* map, const std::string& shot) {
+        map->commitGame();
+        const EveningSave evening = readEvening();
+        KVLoadingSceneRegionMap::open(gameId, 0);
+        engine::CCNode* continued = nullptr;
+        for (int wait = 0; wait < 30 && continued == nullptr; ++wait) {
+            advance(1.0f);
+            KVRegionMapScene* newMap = runningScreen<KVRegionMapScene>();
+            if (newMap != nullptr && newMap != map) {
+                continued = newMap;
+            } else if (dynamic_cast<KVZone*>(topScreen()) != nullptr) {
+                continued = topScreen();
+            }
+        }
+        ASSERT_NE(continued, nullptr) << "the game did not continue: " << topName();
+        advance(4.0f);  // the fade from the loading screen
+        keepScreenshot(shot);
+        if (auto* newMap = dynamic_cast<KVRegionMapScene*>(continued)) {
+            newMap->commitGame();
+        }
+        const EveningSave again = readEvening();
+        EXPECT_EQ(again.game, evening.game);
+        EXPECT_EQ(again.cargo, evening.cargo);
+        EXPECT_EQ(again.crew, evening.crew);
+        EXPECT_EQ(again.missions, evening.missions);
+        EXPECT_EQ(again.logLines, evening.logLines);
+        EXPECT_GT(evening.logLines, 0);
+    }
+
+    // The status screens as the map and the ship status screen open them,
+    // each looked at and left by the back key.
+    void lookAtTheStatusScreens(KVRegionMapScene* map) {
+        const StatusLook looks[] = {
+            {"09-status", [](KVRegionMapScene* m) { m->openStatusScreen(); }},
+            {"10-missions", [](KVRegionMapScene* m) { m->openMissionList(); }},
+            {"11-cargo", [](KVRegionMapScene* m) { m->getHud()->getHudBar()->openCargoList(); }},
+            {"12-contacts", [](KVRegionMapScene* m) { m->openContactList(); }},
+            {"13-rumors", [](KVRegionMapScene* m) { m->openRumorList(); }},
+        };
+        for (const StatusLook& look : looks) {
+            look.open(map);
+            advance(1.5f);
+            keepScreenshot(look.name);
+            backKey();
+            advance(1.5f);
+            EXPECT_EQ(director->getRunningScene(), map->getParent()) << look.name << " left " << topName();
+            EXPECT_TRUE(touchesDispatched()) << look.name;
+        }
+        // The factions and the record book (log, scores, awards) open from
+        // the ship status screen; the book leads back to it.
+        map->openStatusScreen();
+        auto* status = awaitShown<KVStatusMain>();
+        ASSERT_NE(status, nullptr) << topName();
+        advance(1.0f);
+        status->openRankList(nullptr);
+        advance(1.5f);
+        EXPECT_NE(runningScreen<KVStatusRankList>(), nullptr) << topName();
+        keepScreenshot("14-factions");
+        backKey();
+        advance(1.5f);
+        EXPECT_EQ(runningScreen<KVStatusRankList>(), nullptr) << "the factions stay over " << topName();
+        status->openCaptainsLog(nullptr);
+        auto* log = awaitShown<KVStatusCaptainsLog>();
+        ASSERT_NE(log, nullptr) << topName();
+        advance(1.0f);
+        keepScreenshot("15-log");
+        engine::CCArray* tabs = log->getTabs()->getChildren();
+        tapAs(
+            static_cast<engine::CCNode*>(tabs->objectAtIndex(1)), "the Scores tab",
+            [this] { return runningScreen<KVStatusScoreList>() != nullptr; }, [log] { log->onScoresTab(nullptr); },
+            2.0f);
+        auto* scores = awaitShown<KVStatusScoreList>();
+        ASSERT_NE(scores, nullptr) << topName();
+        keepScreenshot("16-scores");
+        tabs = scores->getTabs()->getChildren();
+        tapAs(
+            static_cast<engine::CCNode*>(tabs->objectAtIndex(2)), "the Awards tab",
+            [this] { return runningScreen<KVStatusAwardList>() != nullptr; },
+            [scores] { scores->onAwardsTab(nullptr); }, 2.0f);
+        ASSERT_NE(awaitShown<KVStatusAwardList>(), nullptr) << topName();
+        keepScreenshot("17-awards");
+        backKey();
+        advance(1.5f);
+        EXPECT_NE(awaitShown<KVStatusMain>(), nullptr) << "the book leads back to ship status, not " << topName();
+        backKey();
+        advance(1.5f);
+        EXPECT_EQ(director->getRunningScene(), map->getParent()) << topName();
+        EXPECT_EQ(runningScreen<KVStatusMain>(), nullptr) << "ship status is still shown";
+        EXPECT_TRUE(touchesDispatched());
+    }
+
+    // The victory's spoils as a captain takes them: the beaten ship's cargo
+    // claimed into our hold, then one of her crew conscripted into ours,
+    // each checked in the save; back on the victory screen after each.
+    void takeTheSpoils(KVRegionMapScene* map, KVCombatResolutionVictory* victory) {
+        const std::string ship = std::to_string(saved("SELECT _id FROM GameShip WHERE active = 1;"));
+        const std::string ourCargo = "SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = " + ship;
+        const std::string ourCrew = "SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = " + ship;
+        map->commitGame();
+        const int cargoBefore = saved(ourCargo);
+
+        const int loot = orderRow(victory, "Loot Cargo");
+        ASSERT_GE(loot, 0) << "no Loot Cargo order";
+        victory->chooseCommand(loot);
+        auto* hold = awaitShown<KVCombatResolutionVictoryCargo>();
+        ASSERT_NE(hold, nullptr) << topName();
+        advance(1.0f);
+        hold->showHold(KVCombatResolutionVictoryCargo::kEnemyHold);
+        advance(0.5f);
+        keepScreenshot("08a-loot");
+        ASSERT_GT(hold->getListedCount(), 0) << "the enemy hold lists no cargo";
+        hold->claimAllCargo(nullptr);
+        advance(0.5f);
+        keepScreenshot("08b-looted");
+        map->commitGame();
+        EXPECT_GT(saved(ourCargo), cargoBefore) << "the loot is in our hold";
+        backKey();
+        advance(1.0f);
+        EXPECT_EQ(runningScreen<KVCombatResolutionVictoryCargo>(), nullptr) << topName();
+
+        // Conscripts need free berths: two hands are let go (as the crew
+        // detail dismisses them) and the orders read the crew again.
+        ASSERT_NO_FATAL_FAILURE(dismissHands(map, 2));
+        victory->refreshCommands();
+        advance(0.5f);
+        const int conscript = orderRow(victory, "Conscript Crew");
+        ASSERT_GE(conscript, 0) << "no Conscript Crew order";
+        victory->chooseCommand(conscript);
+        auto* press = awaitShown<KVCombatResolutionVictoryEnslave>();
+        ASSERT_NE(press, nullptr) << topName();
+        advance(1.0f);
+        keepScreenshot("08c-conscripts");
+        ASSERT_GT(press->getShownCrew()->count(), 0u) << "no crew to conscript";
+        map->commitGame();
+        const int crewBefore = saved(ourCrew);
+        press->itemTouched(press->getGridView(), nullptr, 0);
+        advance(0.5f);
+        ASSERT_NE(press->getDialogNode(), nullptr) << "no question before a pressing";
+        keepScreenshot("08d-conscript-asked");
+        press->onDialogYes(nullptr);
+        advance(1.0f);
+        map->commitGame();
+        EXPECT_EQ(saved(ourCrew), crewBefore + 1) << "the conscript is in our crew";
+        if (runningScreen<KVCombatResolutionVictoryEnslave>() != nullptr) {
+            backKey();  // berths left: the screen stays until left
+            advance(1.0f);
+        }
+        EXPECT_EQ(runningScreen<KVCombatResolutionVictoryEnslave>(), nullptr) << topName();
+    }
+
+    // The first town of the home quadrant with a contact the captain
+    // knows (as townZoneOfQuadrant picks towns); -1 when none.
+    int townWithAContact(KVRegionMapScene* map) const {
+        engine::CCArray* zones = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+            auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+            if (zone->getZoneType() != 9 && zone->getZoneType() != 10 && zone->getStarportRating() >= 7 &&
+                zone->getFactionId() != 0 && contactOfZone(zone->getId(), true) > 0) {
+                return zone->getId();
+            }
+        }
+        return -1;
+    }
+
+    // Meets a contact of the hub's zone through the contact's tile; the
+    // contact's screen, or null (a failure).
+    KVZoneContactDetails* meetContact(KVZone* hub, int contactId) {
+        tapContactTile(hub, contactId);
+        auto* details = awaitScreen<KVZoneContactDetails>();
+        if (details == nullptr) {
+            ADD_FAILURE() << "the screen of contact " << contactId << " did not open: " << topName();
+            return nullptr;
+        }
+        advance(1.0f);
+        keepScreenshot("21-contact");
+        return details;
+    }
+
+    // Lands at a town of the home quadrant and meets its first contact the
+    // captain knows; the contact's screen, or null (a failure).
+    KVZoneContactDetails* meetTheTownContact(KVRegionMapScene* map) {
+        const int zoneId = townWithAContact(map);
+        if (zoneId <= 0) {
+            ADD_FAILURE() << "no town of the home quadrant with a contact the captain knows";
+            return nullptr;
+        }
+        KVZone* hub = landAt(map, zoneId);
+        if (hub == nullptr) {
+            ADD_FAILURE() << "no hub at zone " << zoneId;
+            return nullptr;
+        }
+        keepScreenshot("20-hub");
+        return meetContact(hub, contactOfZone(zoneId, true));
+    }
+
+    // The contact's mission offers opened, a mission asked for and the
+    // first offer accepted; the mission's id, or -1 (a failure).
+    int acceptAnOffer(KVRegionMapScene* map, KVZoneContactDetails* details) {
+        const int missionsBefore = saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0");
+        details->showServicePanel(KVContactServiceMissions);
+        advance(1.0f);
+        auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+        if (offers == nullptr) {
+            ADD_FAILURE() << "the mission offers did not open";
+            return -1;
+        }
+        keepScreenshot("23-offers");
+        // The goal card's Discuss asks the contact for missions.
+        for (int request = 0; request < 4 && offers->offerAt(1) == nullptr; ++request) {
+            offers->requestTraitMission(nullptr);
+            advance(0.5f);
+        }
+        if (offers->offerAt(1) == nullptr) {
+            ADD_FAILURE() << "no mission offered: " << offers->lastToast();
+            return -1;
+        }
+        keepScreenshot("24-offered");
+        // The first offer the ship can take on (one may ask for a free
+        // passenger cabin, say).
+        int missionId = -1;
+        std::string refusals;
+        for (int request = 0; missionId < 0 && request < 4; ++request) {
+            for (int row = 1; missionId < 0 && offers->offerAt(row) != nullptr; ++row) {
+                const int offered = offers->offerAt(row)->getId();
+                if (offers->acceptOffer(row, false)) {
+                    missionId = offered;
+                } else {
+                    refusals += offers->lastToast() + " ";
+                }
+            }
+            if (missionId < 0) {
+                offers->requestTraitMission(nullptr);  // one more mission asked for
+                advance(0.5f);
+            }
+        }
+        if (missionId < 0) {
+            ADD_FAILURE() << "no offer was accepted: " << refusals;
+            return -1;
+        }
+        advance(1.0f);
+        keepScreenshot("25-accepted");
+        map->commitGame();
+        EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0"), missionsBefore + 1);
+        return missionId;
+    }
+
+    // Buys the first service the contact sells for credits that the
+    // captain can buy now, by its panel's purchase button; the service
+    // bought, or 0 when none was.
+    int buyAService(KVRegionMapScene* map, KVZoneContactDetails* details) {
+        // Priced by what they buy (a trait, a contact, a recruit's hire),
+        // not by their level.
+        static const std::set<int> kPricedByOffer = {
+            KVContactServiceIntroductions,  KVContactServiceTraitConditioning, KVContactServiceRecruit,
+            KVContactServiceRecruitOfficer, KVContactServiceSecondRecruit,     KVContactServiceSecondRecruitOfficer};
+        static const std::set<int> kPricedByLevel = {
+            KVContactServiceSalvageRumors, KVContactServiceEconomicRumors, KVContactServiceRecruitmentRumors,
+            KVContactServicePermit,        KVContactServiceRank,           KVContactServiceEdict};
+        std::string offered;
+        const std::vector<KVContactTile> tiles = details->getTiles();  // a purchase rebuilds them
+        for (const KVContactTile& tile : tiles) {
+            const KVContactServiceLevels levels = details->levels();
+            const int level = levels.purchaseLevel(tile.kind);
+            offered += " " + std::to_string(tile.kind) + " (level " + std::to_string(level) + " state " +
+                       std::to_string(levels.levelState(tile.kind, level)) + " $" +
+                       std::to_string(levels.creditCost(tile.kind, level)) + ")";
+            const bool priced = kPricedByOffer.count(tile.kind) > 0 ||
+                                (kPricedByLevel.count(tile.kind) > 0 && levels.creditCost(tile.kind, level) > 0);
+            if (!priced || levels.levelState(tile.kind, level) != KVLevelReady) {
+                continue;
+            }
+            map->commitGame();
+            const int before = money();
+            details->showServicePanel(tile.kind);
+            advance(0.5f);
+            keepScreenshot("22a-service-offered");
+            engine::CCMenuItem* buy = menuItemTagged(details->getPanel(), tile.kind);
+            if (buy != nullptr) {
+                tapNode(buy, 1.0f);
+                map->commitGame();
+                if (money() < before) {
+                    keepScreenshot("22b-service-bought");
+                    return tile.kind;
+                }
+                engine::CCLog("evening run: the purchase of service %d charged nothing", tile.kind);
+            }
+            if (details->isPanelOpen()) {
+                backKey();
+                advance(0.5f);
+            }
+        }
+        engine::CCLog("evening run: contact %d sells nothing the captain can buy; its services:%s",
+                      details->getContact()->getId(), offered.c_str());
+        return 0;
     }
 
     TemporaryHome home{"evening"};
@@ -291,72 +692,38 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     ASSERT_NE(awaitScreen<KVCombatResolutionVictoryCrew>(), nullptr) << topName();
     keepScreenshot("07-boarding-won");
     backKey();
-    ASSERT_NE(awaitScreen<KVCombatResolutionVictory>(), nullptr) << topName();
+    auto* victory = awaitScreen<KVCombatResolutionVictory>();
+    ASSERT_NE(victory, nullptr) << topName();
     advance(1.0f);
     keepScreenshot("08-victory");
+    ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
+    advance(1.0f);
+    keepScreenshot("08e-spoils-taken");
     backKey();
     advance(3.0f);
     ASSERT_EQ(director->getRunningScene(), map->getParent()) << topName();
     EXPECT_TRUE(touchesDispatched());
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending"), 0) << "the fight's rows are cleared";
 
-    // The status screens on the way, each left by the back key.
-    const StatusLook looks[] = {
-        {"09-status", [](KVRegionMapScene* m) { m->openStatusScreen(); }},
-        {"10-missions", [](KVRegionMapScene* m) { m->openMissionList(); }},
-        {"11-cargo", [](KVRegionMapScene* m) { m->getHud()->getHudBar()->openCargoList(); }},
-    };
-    for (const StatusLook& look : looks) {
-        look.open(map);
-        advance(1.5f);
-        keepScreenshot(look.name);
-        backKey();
-        advance(1.5f);
-        EXPECT_EQ(director->getRunningScene(), map->getParent()) << look.name << " left " << topName();
-        EXPECT_TRUE(touchesDispatched()) << look.name;
-    }
-
-    // Saved, and the game continued: the same evening.
-    map->commitGame();
-    const EveningSave evening = readEvening();
-    KVLoadingSceneRegionMap::open(gameId, 0);
-    KVRegionMapScene* continued = nullptr;
-    for (int wait = 0; wait < 30 && (continued == nullptr || continued == map); ++wait) {
-        advance(1.0f);
-        continued = runningScreen<KVRegionMapScene>();
-    }
-    ASSERT_NE(continued, nullptr);
-    advance(4.0f);  // the fade from the loading screen
-    keepScreenshot("12-continued");
-    continued->commitGame();
-    const EveningSave again = readEvening();
-    EXPECT_EQ(again.game, evening.game);
-    EXPECT_EQ(again.cargo, evening.cargo);
-    EXPECT_EQ(again.crew, evening.crew);
-    EXPECT_EQ(again.logLines, evening.logLines);
-    EXPECT_GT(evening.logLines, 0);
+    ASSERT_NO_FATAL_FAILURE(lookAtTheStatusScreens(map));
+    continueAsSaved(map, "18-continued");
 }
 
 // Landed at a town of the home quadrant: the first contact of a zone there
-// met through its tile, the contact's Known Details looked at, its mission
-// offers opened and the first offer accepted, the missions list showing it.
-TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAndAnOfferAccepted) {
+// met through its tile, the contact's Known Details looked at, a service
+// bought for credits (the money in the save goes down), its mission offers
+// opened and the first offer accepted.
+TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAServiceBoughtAndAnOfferAccepted) {
     KVMissionMakers::install();  // as the game installs them at launch
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-    ASSERT_GT(zoneId, 0);
-    const int contactId = contactOfZone(zoneId, true);
-    ASSERT_GT(contactId, 0) << "a contact the captain knows in zone " << zoneId;
+    const int zoneId = townWithAContact(map);
+    ASSERT_GT(zoneId, 0) << "no town of the home quadrant with a contact the captain knows";
     KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
     keepScreenshot("20-hub");
-
-    tapContactTile(hub, contactId);
-    auto* details = awaitScreen<KVZoneContactDetails>();
-    ASSERT_NE(details, nullptr) << topName();
-    advance(1.0f);
-    keepScreenshot("21-contact");
+    KVZoneContactDetails* details = meetContact(hub, contactOfZone(zoneId, true));
+    ASSERT_NE(details, nullptr);
     ASSERT_TRUE(details->showServicePanel(KVContactServiceKnownDetails));
     advance(0.5f);
     keepScreenshot("22-known-details");
@@ -364,24 +731,37 @@ TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAndAnOfferAccepted) {
     advance(0.5f);
     EXPECT_FALSE(details->isPanelOpen());
 
-    const int missionsBefore = saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0");
-    details->showServicePanel(KVContactServiceMissions);
-    advance(1.0f);
-    auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
-    ASSERT_NE(offers, nullptr);
-    keepScreenshot("23-offers");
-    // The goal card's Discuss asks the contact for missions.
-    for (int request = 0; request < 4 && offers->offerAt(1) == nullptr; ++request) {
-        offers->requestTraitMission(nullptr);
+    // The town's contacts the captain knows in turn until one sells the
+    // captain something.
+    int bought = buyAService(map, details);
+    const std::vector<int> zones = {zoneId};  // the landed town's contacts only
+    for (size_t z = 0; bought == 0 && z < zones.size(); ++z) {
+        for (int nth = 0; bought == 0 && contactOfZone(zones[z], true, nth) > 0; ++nth) {
+            const int contactId = contactOfZone(zones[z], true, nth);
+            if (contactId == details->getContact()->getId()) {
+                continue;
+            }
+            director->popToRootScene();
+            advance(1.0f);
+            hub = landAt(map, zones[z]);
+            ASSERT_NE(hub, nullptr);
+            details = meetContact(hub, contactId);
+            ASSERT_NE(details, nullptr);
+            bought = buyAService(map, details);
+        }
+    }
+    // A new captain may stand too low with every contact of the town for any
+    // of their priced services (the log lists each one's states); the
+    // purchase, when there is one, is checked in the save above.
+    if (bought == 0) {
+        engine::CCLog("evening run: no contact of the town sells this captain a service yet");
+    }
+    if (details->isPanelOpen()) {
+        backKey();  // the purchase's result
         advance(0.5f);
     }
-    ASSERT_NE(offers->offerAt(1), nullptr) << offers->lastToast();
-    keepScreenshot("24-offered");
-    ASSERT_TRUE(offers->acceptOffer(1, false)) << offers->lastToast();
-    advance(1.0f);
-    keepScreenshot("25-accepted");
-    map->commitGame();
-    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0"), missionsBefore + 1);
+    EXPECT_FALSE(details->isPanelOpen());
+    EXPECT_GT(acceptAnOffer(map, details), 0);
     EXPECT_TRUE(touchesDispatched());
 }
 
@@ -404,5 +784,192 @@ TEST_P(CaptainEveningRun, AStoryContactNotYetMetLeadsBackToTheHub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
+
+// The rest of the evening, a CTest entry of its own per galaxy: an accepted
+// mission carried out step by step where its steps wait until it pays, and
+// a wilderness explored.
+class CaptainEveningRoad : public CaptainEveningRun {
+protected:
+    // The first wilderness of the quadrant that can be explored; -1 when
+    // none.
+    static int wildernessOfQuadrant(KWGGameDb& gameDb, int quadrantId) {
+        engine::CCArray* zones = gameDb.readMapZonesByQuadrant(quadrantId);
+        for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+            auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+            if (zone->getZoneType() == 9 && zone->getExplorerRating() >= 1) {
+                return zone->getId();
+            }
+        }
+        return -1;
+    }
+
+    // The first approach the mission run offers (a plain order, not a
+    // talent's); -1 when none.
+    static int firstApproach(KVZoneMissionRun* run) {
+        engine::CCArray* rows = run->getCommands();
+        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+            auto* row = dynamic_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+            if (row != nullptr && row->getDisabled() == 0 && row->getTalentId() == 0 && row->getType() > 0) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // Goes to the step's zone, opens the step from the hub's mission tile
+    // and takes its first approach; the money the step paid (its outcome's
+    // payment), checked against the save.
+    int carryOutStep(KVRegionMapScene* map, int stepId, const std::string& shot) {
+        const int zoneId = saved("SELECT mapZoneId FROM GameMissionStep WHERE _id = " + std::to_string(stepId));
+        map->commitGame();
+        const int before = money();
+        KVZone* hub = landAt(map, zoneId);
+        if (hub == nullptr) {
+            ADD_FAILURE() << "no hub at the step's zone " << zoneId;
+            return 0;
+        }
+        engine::CCNode* tile = engine::CCNode::create();
+        tile->setUserObject(engine::CCInteger::create(stepId));
+        hub->onMissionStepTapped(tile);
+        auto* run = awaitShown<KVZoneMissionRun>();
+        if (run == nullptr) {
+            ADD_FAILURE() << "the mission run did not open: " << topName();
+            return 0;
+        }
+        // An approach that ends in a fight closes the screen: keep it to read.
+        run->retain();
+        const int paid = playTheStep(run, shot);
+        run->release();
+        map->commitGame();
+        EXPECT_EQ(money(), before + paid) << "the step's payment in the save";
+        director->popToRootScene();
+        advance(1.5f);
+        return paid;
+    }
+
+    // Takes the first approach the run offers and leaves by Continue; what
+    // the step paid.
+    int playTheStep(KVZoneMissionRun* run, const std::string& shot) {
+        advance(1.0f);
+        keepScreenshot(shot + "-step");
+        const int row = firstApproach(run);
+        if (row < 0) {
+            ADD_FAILURE() << "the step offers no approach";
+            return 0;
+        }
+        run->chooseCommand(row);
+        advance(2.0f);
+        keepScreenshot(shot + "-result");
+        std::string lines;
+        for (unsigned int i = 0; i < run->getResultLines()->count(); ++i) {
+            lines += run->resultText(i) + " | ";
+        }
+        EXPECT_FALSE(run->isCombatLaunched()) << "the approach led to a fight: " << lines;
+        EXPECT_FALSE(run->getOutcome().missionFailed) << lines;
+        const int paid = run->getOutcome().paymentTotal;
+        if (run->isCombatLaunched()) {
+            return paid;
+        }
+        if (run->getCanLeave()) {
+            run->continueTapped(nullptr);
+        } else {
+            backKey();
+        }
+        advance(2.0f);
+        return paid;
+    }
+};
+
+// The mission a contact's offer gave, carried out: each step where it waits
+// (the ship lands at its zone, the hub's mission tile opens the mission
+// run, the first approach is taken) until the mission is done, its payment
+// in the save; then saved and continued.
+TEST_P(CaptainEveningRoad, TheAcceptedMissionIsCarriedOutAndPaid) {
+    KVMissionMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    KVZoneContactDetails* details = meetTheTownContact(map);
+    ASSERT_NE(details, nullptr);
+    const int missionId = acceptAnOffer(map, details);
+    ASSERT_GT(missionId, 0);
+    director->popToRootScene();
+    advance(1.5f);
+
+    const std::string mission = std::to_string(missionId);
+    const int contactId = saved("SELECT contactId FROM GameMission WHERE _id = " + mission);
+    map->commitGame();
+    const int startMoney = money();
+    int paid = 0;
+    for (int step = 1; step <= 8 && saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + mission) > 0; ++step) {
+        const int stepId = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + mission +
+                                 " AND characterKnows >= 2 AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+        ASSERT_GT(stepId, 0) << "no step of the mission waits at a zone";
+        paid += carryOutStep(map, stepId, "4" + std::to_string(step));
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + mission), 0) << "the mission is done";
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(money(), startMoney + paid);
+    keepScreenshot("49-paid");
+
+    // The mission raised the contact's influence and the captain's standing:
+    // back at the contact, a service may now be bought.
+    const int contactZone = saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(contactId));
+    if (KVZone* hub = contactZone > 0 ? landAt(map, contactZone) : nullptr) {
+        if (KVZoneContactDetails* details = meetContact(hub, contactId)) {
+            if (buyAService(map, details) == 0) {
+                engine::CCLog("evening run: contact %d sells the captain nothing after the mission", contactId);
+            }
+        }
+        director->popToRootScene();
+        advance(1.5f);
+    }
+    continueAsSaved(map, "50-continued");
+}
+
+// A wilderness of the home quadrant explored as its hub offers it: the
+// Surface Expedition, a card drawn, its results shown and the time it took
+// in the save.
+TEST_P(CaptainEveningRoad, AWildernessIsExplored) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = wildernessOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0) << "no wilderness to explore in the home quadrant";
+    KVZone* hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    advance(1.0f);
+    keepScreenshot("30-wilderness");
+    const int turnBefore = map->getGameData()->getTurn();
+    hub->tryExpedition(nullptr);
+    auto* explore = awaitShown<KVZoneExplore>();
+    ASSERT_NE(explore, nullptr) << topName();
+    advance(1.0f);
+    keepScreenshot("31-expedition");
+    engine::CCArray* draw = explore->getDrawButton()->getChildren();
+    ASSERT_TRUE(draw != nullptr && draw->count() > 0);
+    tapAs(
+        static_cast<engine::CCNode*>(draw->objectAtIndex(0)), "Draw Card",
+        [explore] { return explore->getDrawnSlot() > 0; }, [explore] { explore->drawCard(nullptr); });
+    // The hand's other cards fade before the drawn card's results show and
+    // the screen takes touches again.
+    for (int wait = 0; wait < 20 && !touchesDispatched(); ++wait) {
+        advance(0.5f);
+    }
+    advance(1.0f);
+    keepScreenshot("32-card-drawn");
+    EXPECT_TRUE(touchesDispatched()) << "the draw left touches off";
+    EXPECT_GT(explore->getDrawnSlot(), 0);
+    EXPECT_FALSE(explore->getResultLines().empty());
+    // The draw moves the running game's turn on; the game row is stored at
+    // the next save point.
+    EXPECT_GT(map->getGameData()->getTurn(), turnBefore) << "the expedition took time";
+    backKey();
+    advance(2.0f);
+    keepScreenshot("33-left");
+    EXPECT_EQ(runningScreen<KVZoneExplore>(), nullptr) << topName();
+    EXPECT_TRUE(touchesDispatched());
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningRoad, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace

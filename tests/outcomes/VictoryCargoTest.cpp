@@ -10,6 +10,7 @@
 
 #include "VictoryCargoStage.h"
 #include "engine/CCDirector.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTouchDispatcher.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -32,6 +33,22 @@ protected:
     }
     int enemyRep() { return committed(rowFormat("SELECT rep FROM CharacterRank WHERE factionId = %d;", kCargoTheirs)); }
 };
+
+// A captain may loot before ever opening a cargo hold screen: the landing
+// zone's sheet, which holds the column heads, is then not loaded yet.
+TEST_F(VictoryCargoTest, OpensBeforeTheLandingSheetIsLoaded) {
+    engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    std::vector<std::string> sheets = allSheetFiles();
+    sheets.erase(std::remove(sheets.begin(), sheets.end(), std::string("sheets/landing.plist")), sheets.end());
+    loadSheets(sheets);
+    ASSERT_EQ(
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_exchange_header_highdemand.png"),
+        nullptr);
+    ASSERT_NE(openLoot({}, {{kCargoBiomass, 0, 5, 0}}), nullptr);
+    EXPECT_NE(
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_exchange_header_highdemand.png"),
+        nullptr);
+}
 
 // Each order on a fresh victory: the holds before, the tab and the order,
 // both holds after, and what the victory screen credits.
