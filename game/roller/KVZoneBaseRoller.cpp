@@ -42,6 +42,9 @@ constexpr int kRollerPanelZ = 25;
 constexpr int kRollerUpperZ = 102;
 constexpr int kRollerOverlayZ = 100;
 constexpr int kRollerHudZ = 23;
+// The factors overlay's dim is drawn over the HUD, so it answers taps ahead
+// of the HUD's buttons (its links ask at -2050 and after).
+constexpr int kRollerOverlayPriority = -2051;
 constexpr int kRollerBarkZ = 102;
 constexpr float kRollerFollowUpFade = 0.3f;
 // The hotkeys the screen answers besides the draw: the links, the status
@@ -242,7 +245,7 @@ void KVZoneBaseRoller::buildCompactPanels() {
     dim->setOpacity(225);
     CCMenu* dimMenu = CCMenu::create(dim, nullptr);
     dimMenu->setPosition(CCPoint(size.width / 2, size.height / 2));
-    dimMenu->setTouchPriority(-500);
+    dimMenu->setTouchPriority(kRollerOverlayPriority);
     m_factorsOverlay->addChildWithZ(dimMenu, 0);
     CCScale9Sprite* box = rollerFrame(CCSize(896, 472), CCPoint(0, 0), -1);
     box->setAnchorPoint(CCPoint(0.5f, 0.5f));

@@ -27,6 +27,7 @@
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
+#include "tests/support/TapReach.h"
 
 namespace engine {
 class CCNode;
@@ -70,6 +71,9 @@ inline void keepPictureAndCheckLayout(const std::string& shotPrefix, const std::
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), drawFrame))
         << shot;
     for (const std::string& fault : layoutFaults(node, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+    for (const std::string& fault : tapsPastTheTop(node)) {
         ADD_FAILURE() << fault;
     }
 }

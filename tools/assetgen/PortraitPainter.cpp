@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/Painter.h"
+#include "tools/faces/FaceLook.h"
 
 #include <cmath>
 #include <vector>
@@ -10,11 +11,14 @@ namespace assetgen {
 
 namespace {
 
-// Hair styles by cut; a face's id picks one.
-const std::vector<std::string> kMaleHair = {"crop", "sidepart", "buzz", "bald", "mohawk", "curly"};
-const std::vector<std::string> kFemaleHair = {"long", "bob", "bun", "ponytail", "pixie", "curly"};
+using Beard = faces::Beard;
+constexpr Beard kNoBeard = Beard::None;
+constexpr Beard kFullBeard = Beard::Full;
+constexpr Beard kMoustache = Beard::Moustache;
 
-enum Beard { kNoBeard, kFullBeard, kStubble, kMoustache };
+Rgba portraitRgb(unsigned rgb) {
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, 1};
+}
 
 }  // namespace
 
@@ -90,14 +94,14 @@ HeadgearPainter::Colors PortraitPainter::headgearColors() {
 // ---- faces -------------------------------------------------------------------
 
 PortraitPainter::FaceLook PortraitPainter::faceLook() {
+    // The figures' heads draw the same look (tools/faces).
+    const faces::FaceLook shared = faces::faceLook(n_.index);
     FaceLook look;
-    look.skin = pickColor("skins", rng_(), "#d9a77e");
-    look.hair = pickColor("hairs", rng_(), "#2a1d14");
-    look.iris = pickColor("irises", rng_(), "#4a6b8a");
-    const auto& styles = head_.female() ? kFemaleHair : kMaleHair;
-    look.hairStyle = styles[rng_() % styles.size()];
-    const uint32_t beard = rng_() % 6;
-    look.beard = head_.female() || beard > 2 ? kNoBeard : static_cast<Beard>(beard + 1);
+    look.skin = portraitRgb(shared.skin);
+    look.hair = portraitRgb(shared.hair);
+    look.iris = portraitRgb(shared.iris);
+    look.hairStyle = faces::hairStyleName(shared.hairStyle);
+    look.beard = shared.beard;
     const Rgba rose = painter_.color("#c0606a", error_);
     look.lips = {look.skin.r * 0.6 + rose.r * 0.4, look.skin.g * 0.6 + rose.g * 0.4, look.skin.b * 0.6 + rose.b * 0.4,
                  1};

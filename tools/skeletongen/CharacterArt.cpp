@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include "Shapes.h"
+#include "tools/faces/FaceLook.h"
 
 using namespace CharacterPose;
 using namespace Shapes;
@@ -209,25 +210,55 @@ void finger(cairo_t* cr, Joint from, Joint to, double width, const HandLook& loo
 
 // ---- Faces
 
-const unsigned kSkinTones[] = {0xf1c7a0, 0xd9a577, 0xc08a5f, 0x8d5a3b, 0x6a4029, 0xf5d6c0};
-const unsigned kHairColours[] = {0x2a2420, 0x5a3a22, 0xc9a455, 0x8e3b1e, 0x9a9a9a, 0x3b2a1e, 0x141414};
+// The look of each face comes from tools/faces, which the portraits share:
+// a crew member's figure wears the hair, beard, skin and eyes of their
+// portrait, here in profile.
 
-void drawFace(cairo_t* cr, int faceId) {
-    const bool female = faceId > 100;
-    const int index = female ? faceId - 101 : faceId - 1;
-    const Rgb skin = hex(kSkinTones[(index * 5 + (female ? 2 : 0)) % 6]);
-    const Rgb hair = hex(kHairColours[(index * 3 + (female ? 1 : 0)) % 7]);
-    const Joint centre{18, 590};
-    if (female) {  // long hair falls behind the neck
+Rgb faceRgb(unsigned rgb) {
+    return hex(rgb);
+}
+
+// Hair that falls behind the head and neck: long hair, a bob, a bun or a
+// ponytail.
+void hairBehind(cairo_t* cr, const faces::FaceLook& look, Joint centre) {
+    const Rgb hair = faceRgb(look.hair);
+    switch (look.hairStyle) {
+    case faces::HairStyle::Long:
+    case faces::HairStyle::Curly:
+        if (!look.female) return;
         cairo_move_to(cr, 40, 650);
         cairo_curve_to(cr, -40, 660, -50, 560, -34, 512);
         cairo_line_to(cr, 4, 512);
         cairo_curve_to(cr, -6, 556, 0, 600, 24, 622);
         cairo_close_path(cr);
-        fillOutlined(cr, hair);
+        break;
+    case faces::HairStyle::Bob:
+        cairo_move_to(cr, centre.x + 22, centre.y + 60);
+        cairo_curve_to(cr, centre.x - 50, centre.y + 66, centre.x - 56, centre.y - 6, centre.x - 40, centre.y - 34);
+        cairo_line_to(cr, centre.x - 6, centre.y - 34);
+        cairo_curve_to(cr, centre.x - 20, centre.y, centre.x - 10, centre.y + 30, centre.x + 6, centre.y + 40);
+        cairo_close_path(cr);
+        break;
+    case faces::HairStyle::Bun:
+        ellipse(cr, centre.x - 50, centre.y + 30, 20, 18);
+        break;
+    case faces::HairStyle::Ponytail:
+        cairo_move_to(cr, centre.x - 36, centre.y + 34);
+        cairo_curve_to(cr, centre.x - 80, centre.y + 30, centre.x - 76, centre.y - 40, centre.x - 60, centre.y - 70);
+        cairo_curve_to(cr, centre.x - 54, centre.y - 40, centre.x - 52, centre.y, centre.x - 30, centre.y + 14);
+        cairo_close_path(cr);
+        break;
+    default:
+        return;
     }
+    fillOutlined(cr, hair);
+}
+
+// The head in profile: neck, skull and jaw, ear, eye, brow, nose and mouth.
+void headAndFeatures(cairo_t* cr, const faces::FaceLook& look, Joint centre) {
+    const Rgb skin = faceRgb(look.skin);
+    const bool female = look.female;
     limb(cr, {kNeck.x, kNeck.y - 6}, {14, 550}, female ? 28 : 34, skin.scaled(0.85));
-    // Head and jaw.
     cairo_move_to(cr, centre.x - 40, centre.y + 20);
     cairo_curve_to(cr, centre.x - 42, centre.y + 70, centre.x + 44, centre.y + 72, centre.x + 46, centre.y + 12);
     cairo_curve_to(cr, centre.x + 50, centre.y - 14, centre.x + 40, centre.y - 44, centre.x + 18, centre.y - 52);
@@ -236,14 +267,13 @@ void drawFace(cairo_t* cr, int faceId) {
     fillOutlined(cr, skin);
     ellipse(cr, centre.x - 22, centre.y - 4, 8, 12);  // ear
     fillOutlined(cr, skin.scaled(0.9), 2);
-    // Eye, brow, nose and mouth, looking ahead.
     ellipse(cr, centre.x + 28, centre.y + 8, 7, female ? 5 : 4);
     fillOutlined(cr, {0.97, 0.96, 0.94}, 1.5);
     ellipse(cr, centre.x + 31, centre.y + 8, 3, 3);
-    source(cr, hex(0x2b3a4a));
+    source(cr, faceRgb(look.iris));
     cairo_fill(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    source(cr, hair.scaled(0.9));
+    source(cr, faceRgb(look.hair).scaled(0.9));
     cairo_set_line_width(cr, female ? 2.5 : 4);
     cairo_move_to(cr, centre.x + 18, centre.y + 19);
     cairo_line_to(cr, centre.x + 38, centre.y + 21);
@@ -259,7 +289,22 @@ void drawFace(cairo_t* cr, int faceId) {
     cairo_move_to(cr, centre.x + 26, centre.y - 28);
     cairo_line_to(cr, centre.x + 38, centre.y - 27);
     cairo_stroke(cr);
-    // Hair on top; some men wear a beard.
+}
+
+// The hair over the skull, by style: none when bald, a thin shadow when
+// buzzed, a crest for a mohawk, curls on a curly head.
+void hairOnTop(cairo_t* cr, const faces::FaceLook& look, Joint centre, int index) {
+    const Rgb hair = faceRgb(look.hair);
+    const faces::HairStyle style = look.hairStyle;
+    if (style == faces::HairStyle::Bald) return;
+    if (style == faces::HairStyle::Mohawk) {
+        cairo_move_to(cr, centre.x - 40, centre.y + 30);
+        cairo_curve_to(cr, centre.x - 30, centre.y + 96, centre.x + 30, centre.y + 100, centre.x + 40, centre.y + 54);
+        cairo_curve_to(cr, centre.x + 10, centre.y + 70, centre.x - 20, centre.y + 64, centre.x - 40, centre.y + 30);
+        cairo_close_path(cr);
+        fillOutlined(cr, hair);
+        return;
+    }
     cairo_move_to(cr, centre.x - 44, centre.y + 4);
     cairo_curve_to(cr, centre.x - 50, centre.y + 60, centre.x + 10, centre.y + 76, centre.x + 44, centre.y + 50);
     cairo_curve_to(cr, centre.x + 52, centre.y + 42, centre.x + 50, centre.y + 30, centre.x + 44, centre.y + 30);
@@ -267,15 +312,53 @@ void drawFace(cairo_t* cr, int faceId) {
                    centre.y + 14);
     cairo_curve_to(cr, centre.x - 26, centre.y + 8, centre.x - 34, centre.y, centre.x - 44, centre.y + 4);
     cairo_close_path(cr);
-    fillOutlined(cr, hair);
-    if (!female && index % 3 == 2) {
-        cairo_move_to(cr, centre.x - 14, centre.y - 12);
-        cairo_curve_to(cr, centre.x - 6, centre.y - 56, centre.x + 40, centre.y - 60, centre.x + 44, centre.y - 18);
-        cairo_line_to(cr, centre.x + 36, centre.y - 20);
-        cairo_curve_to(cr, centre.x + 30, centre.y - 36, centre.x + 16, centre.y - 36, centre.x + 8, centre.y - 20);
-        cairo_close_path(cr);
-        fillOutlined(cr, hair, 2);
+    if (style == faces::HairStyle::Buzz) {
+        source(cr, hair, 0.55);
+        cairo_fill(cr);
+        return;
     }
+    fillOutlined(cr, hair);
+    if (style != faces::HairStyle::Curly) return;
+    for (int curl = 0; curl < 5; ++curl) {
+        ellipse(cr, centre.x - 36 + curl * 17, centre.y + 50 + 12 * std::sin(curl * 0.7), 11, 10);
+        fillOutlined(cr, hair, 1.5);
+    }
+}
+
+// A full beard along the jaw, its stubble, or a moustache under the nose.
+void beard(cairo_t* cr, const faces::FaceLook& look, Joint centre) {
+    const Rgb hair = faceRgb(look.hair);
+    if (look.beard == faces::Beard::Moustache) {
+        cairo_move_to(cr, centre.x + 24, centre.y - 22);
+        cairo_curve_to(cr, centre.x + 30, centre.y - 14, centre.x + 42, centre.y - 14, centre.x + 46, centre.y - 20);
+        cairo_line_to(cr, centre.x + 42, centre.y - 24);
+        cairo_curve_to(cr, centre.x + 36, centre.y - 20, centre.x + 30, centre.y - 20, centre.x + 24, centre.y - 22);
+        cairo_close_path(cr);
+        fillOutlined(cr, hair, 1.5);
+        return;
+    }
+    if (look.beard == faces::Beard::None) return;
+    cairo_move_to(cr, centre.x - 14, centre.y - 12);
+    cairo_curve_to(cr, centre.x - 6, centre.y - 56, centre.x + 40, centre.y - 60, centre.x + 44, centre.y - 18);
+    cairo_line_to(cr, centre.x + 36, centre.y - 20);
+    cairo_curve_to(cr, centre.x + 30, centre.y - 36, centre.x + 16, centre.y - 36, centre.x + 8, centre.y - 20);
+    cairo_close_path(cr);
+    if (look.beard == faces::Beard::Stubble) {
+        source(cr, hair, 0.3);
+        cairo_fill(cr);
+        return;
+    }
+    fillOutlined(cr, hair, 2);
+}
+
+void drawFace(cairo_t* cr, int faceId) {
+    const faces::FaceLook look = faces::faceLook(faceId);
+    const int index = look.female ? faceId - 101 : faceId - 1;
+    const Joint centre{18, 590};
+    hairBehind(cr, look, centre);
+    headAndFeatures(cr, look, centre);
+    hairOnTop(cr, look, centre, index);
+    beard(cr, look, centre);
 }
 
 // ---- Weapons (grip at 0, 0; muzzle towards +x)

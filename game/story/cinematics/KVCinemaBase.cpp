@@ -254,6 +254,9 @@ void KVCinemaBase::buildTapTarget() {
     for (CCSprite*& image : images) {
         image = CCSprite::createWithSpriteFrameName("clear.png");
         image->setContentSize(size);
+        // Drawn clear, so it covers nothing: the skip button answers its own
+        // taps wherever it lies over or under the target.
+        image->setOpacity(0);
     }
     engine::CCMenuItemSprite* area = engine::CCMenuItemSprite::create(images[0], images[1], images[2], this,
                                                                       menu_selector(KVCinemaBase::onTapAdvance));
