@@ -408,7 +408,9 @@ void KVMenuManageGames::buildDetailPane() {
     setSlotListLayer(nullptr);
     if (m_detailContainer == nullptr) {
         setDetailContainer(engine::CCLayer::create());
-        addChildWithZ(m_detailContainer, 3);
+        // Under the bottom bar (z 3): the announcement plate hangs below the
+        // captain's name and its lower part belongs behind Cancel and Launch.
+        addChildWithZ(m_detailContainer, 2);
     } else {
         m_detailContainer->removeAllChildren(true);
     }

@@ -13,6 +13,7 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "ui/base/KVSkipButton.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
 using engine::CCNode;
@@ -57,7 +58,8 @@ void KVCinemaStaging::addSkipButton(KVCinemaBase* scene, CCNode* parent, const C
     engine::CCMenu* menu = engine::CCMenu::create(skip, nullptr);
     menu->alignItemsHorizontallyWithPadding(0);
     menu->setAnchorPoint(CCPoint(0, 0));
-    menu->setPosition(position);
+    // A button on the bottom edge is lifted until all of it shows.
+    menu->setPosition(CCPoint(position.x, std::max(position.y, kvSkipButtonCentreY(skip->getContentSize()))));
     menu->setTag(kStagingSkipTag);
     menu->setTouchPriority(kStagingSkipPriority);
     parent->addChildWithZ(menu, z);

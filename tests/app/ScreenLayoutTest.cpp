@@ -3,6 +3,9 @@
 // the desktop, phone and tablet design sizes: no two labels overlap, none
 // leaves the window, none escapes its panel, button or row. A new screen
 // adds one row to kAppScreens below.
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLayer.h"
+#include "engine/CCMatrixStack.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -34,6 +38,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/OffscreenPicture.h"
 
 namespace {
 
@@ -142,8 +147,7 @@ TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart) {
     ASSERT_NO_FATAL_FAILURE(open(size));
     engine::CCNode* root = screen.build(*this);
     ASSERT_NE(root, nullptr) << screen.name;
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
-    EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/app", screen.name, size, root, [this] { frame(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AppScreenLayoutTest, layoutcheck::screenTable(kAppScreens),
@@ -229,6 +233,69 @@ TEST_P(CaptainBottomBarTest, CancelAndLaunchStandOnTheBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CaptainBottomBarTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Load Saved Captain's announcement plate, hanging below the captain's name,
+// goes behind the bottom bar: nothing of it (its lettering included) shows
+// on the bar or its Cancel and Launch buttons, at every size.
+class CaptainPlateTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+public:
+    // The screen drawn as it stands.
+    std::vector<unsigned char> picture(engine::CCNode* screen) {
+        engine::CCNode* top = screen;
+        while (top->getParent() != nullptr) top = top->getParent();
+        std::vector<unsigned char> pixels;
+        const engine::CCSize window = windowSize();
+        EXPECT_TRUE(drawOffscreenPicture(
+            static_cast<int>(window.width), static_cast<int>(window.height),
+            [top] {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                engine::kmGLPushMatrix();
+                top->visit();
+                engine::kmGLPopMatrix();
+            },
+            pixels));
+        return pixels;
+    }
+};
+
+TEST_P(CaptainPlateTest, HidesBehindTheBottomBar) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    auto* screen = static_cast<KVMenuManageGames*>(loadSavedCaptain());
+    engine::CCNode* bar = screen->getChildByTag(kKVBottomBarTag);
+    ASSERT_NE(bar, nullptr);
+    engine::CCNode* plate =
+        screen->getDetailContainer()->getChildren() != nullptr
+            ? static_cast<engine::CCNode*>(screen->getDetailContainer()->getChildren()->objectAtIndex(0))
+            : nullptr;
+    ASSERT_NE(plate, nullptr);
+    const std::vector<unsigned char> whole = picture(screen);
+    plate->setVisible(false);
+    const std::vector<unsigned char> without = picture(screen);
+    plate->setVisible(true);
+    ASSERT_EQ(whole.size(), without.size());
+    // The bar's face, inside its rounded, see-through rim.
+    const float rim = 8;
+    const engine::CCRect box = bar->boundingBox();
+    const int width = static_cast<int>(windowSize().width);
+    int shown = 0;
+    for (int y = static_cast<int>(box.getMinY() + rim); y < static_cast<int>(box.getMaxY() - rim); ++y) {
+        for (int x = static_cast<int>(box.getMinX() + rim); x < static_cast<int>(box.getMaxX() - rim); ++x) {
+            const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            if (std::abs(whole[at] - without[at]) + std::abs(whole[at + 1] - without[at + 1]) +
+                    std::abs(whole[at + 2] - without[at + 2]) >
+                24) {
+                ++shown;
+            }
+        }
+    }
+    EXPECT_EQ(shown, 0) << "pixels of the plate drawn on the bottom bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainPlateTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

@@ -21,7 +21,10 @@
 #include "platform/device/DeviceProfile.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spSkeletonData.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCSprite.h"
 #include "tests/support/LayoutTable.h"
 
 namespace {
@@ -73,6 +76,58 @@ std::vector<std::string> figuresOffScreen(engine::CCNode* root, const engine::CC
         }
     }
     if (figures.empty()) faults.push_back("no figure is drawn");
+    return faults;
+}
+
+// The world box of a node's content.
+engine::CCRect cinemaWorldBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
+// The drawn buttons under node and the drawn parts of the speakers' groups
+// (portrait frames, backdrops, portraits).
+void collectCinemaParts(engine::CCNode* node, bool inSpeaker, std::vector<engine::CCNode*>& parts) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) {
+        parts.push_back(node);
+        return;
+    }
+    if (inSpeaker && dynamic_cast<engine::CCSprite*>(node) != nullptr) {
+        parts.push_back(node);
+        return;  // a painted portrait's layers are its own affair
+    }
+    if (node->getChildren() == nullptr) return;
+    for (unsigned int i = 0; i < node->getChildren()->count(); ++i) {
+        collectCinemaParts(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(i)), inSpeaker, parts);
+    }
+}
+
+// The buttons (Skip All among them) and the speakers' portrait frames stand
+// wholly inside the window.
+std::vector<std::string> partsOffScreen(KVCinemaBase* cinema, const engine::CCSize& window) {
+    std::vector<engine::CCNode*> parts;
+    collectCinemaParts(cinema, false, parts);
+    for (engine::CCNode* speaker : {cinema->getLeftSpeakerNode(), cinema->getRightSpeakerNode()}) {
+        if (speaker == nullptr || !speaker->isVisible()) continue;
+        for (engine::CCNode* up = speaker->getParent(); up != nullptr; up = up->getParent()) {
+            if (!up->isVisible()) speaker = nullptr;
+        }
+        collectCinemaParts(speaker, true, parts);
+    }
+    std::vector<std::string> faults;
+    const float tolerance = 1;
+    for (engine::CCNode* part : parts) {
+        const engine::CCRect box = cinemaWorldBox(part);
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        if (box.getMinX() < -tolerance || box.getMinY() < -tolerance || box.getMaxX() > window.width + tolerance ||
+            box.getMaxY() > window.height + tolerance) {
+            faults.push_back("part off screen: [" + std::to_string(box.getMinX()) + "," +
+                             std::to_string(box.getMinY()) + " " + std::to_string(box.size.width) + "x" +
+                             std::to_string(box.size.height) + "]");
+        }
+    }
     return faults;
 }
 
@@ -145,6 +200,9 @@ TEST_P(CinemaLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     screen.settle(*this, cinema);
     layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/cinema", screen.name, size, cinema,
                                            [this] { frame(); });
+    for (const std::string& fault : partsOffScreen(cinema, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
     if (!screen.figuresOnScreen) return;
     for (const std::string& fault : figuresOffScreen(cinema, engine::CCSize(size.width, size.height))) {
         ADD_FAILURE() << fault;

@@ -31,6 +31,7 @@
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/KVSkipButton.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -257,7 +258,7 @@ void KVEDialogBox::buildSkipButton(float width) {
     engine::CCMenu* menu = engine::CCMenu::create(skip, nullptr);
     menu->alignItemsHorizontallyWithPadding(0);
     menu->setAnchorPoint(CCPoint(0, 0));
-    menu->setPosition(CCPoint(width / 2, 36));
+    menu->setPosition(CCPoint(width / 2, kvSkipButtonCentreY(skip->getContentSize())));
     menu->setTag(kKVEDialogSkipMenuTag);
     // Below the default menu priority: the skip button is asked before the
     // full-window tap area.

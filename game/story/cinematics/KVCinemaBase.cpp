@@ -43,6 +43,7 @@
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/KVSkipButton.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -63,6 +64,10 @@ const char* const kCinemaNameFont = kKVFontBodyYellow;
 const int kCinemaFullFrameWidth = 432;
 const int kCinemaFullSceneWidth = 1296;
 const float kCinemaSlideSeconds = 0.3f;
+// The speakers' groups stand this far in from the window's sides, and a
+// change of side steps them by as much: the silent side's frame then meets
+// the window's edge instead of running past it.
+const float kCinemaSpeakerMargin = 10;
 const float kCinemaSkipFadeSeconds = 0.5f;
 const int kCinemaTapPriority = -2048;
 const int kCinemaSkipPriority = -2049;
@@ -197,10 +202,10 @@ void KVCinemaBase::buildSpeakerGroups() {
     const float scale = static_cast<float>(m_uiScale);
     const float middle = static_cast<float>(m_sceneHeight / 2);
     m_leftSpeakerNode = CCNode::create();
-    m_leftSpeakerNode->setPosition(CCPoint(10, middle));
+    m_leftSpeakerNode->setPosition(CCPoint(kCinemaSpeakerMargin, middle));
     m_leftSpeakerNode->setAnchorPoint(CCPoint(0, 0.5f));
     m_rightSpeakerNode = CCNode::create();
-    m_rightSpeakerNode->setPosition(CCPoint(static_cast<float>(m_sceneWidth - 10), middle));
+    m_rightSpeakerNode->setPosition(CCPoint(static_cast<float>(m_sceneWidth) - kCinemaSpeakerMargin, middle));
     m_rightSpeakerNode->setAnchorPoint(CCPoint(1, 0.5f));
     m_stageLayer->addChildKeepZ(m_leftSpeakerNode);
     m_stageLayer->addChildKeepZ(m_rightSpeakerNode);
@@ -277,7 +282,7 @@ void KVCinemaBase::buildSkipButton() {
         cinemaFrameSprite("btn_text_skipall_pressed.png", CCPoint(148, 40), CCPoint(0.5f, 0.5f), 1));
     engine::CCMenu* menu = engine::CCMenu::create(skip, nullptr);
     menu->setAnchorPoint(CCPoint(0, 0));
-    menu->setPosition(CCPoint(getContentSize().width / 2, 36));
+    menu->setPosition(CCPoint(getContentSize().width / 2, kvSkipButtonCentreY(skip->getContentSize())));
     menu->setTag(kKVCinemaSkipMenuTag);
     // Asked before the tap target that covers the whole scene.
     menu->setTouchPriority(kCinemaSkipPriority);
@@ -486,10 +491,10 @@ void KVCinemaBase::placePortrait(Speaker& speaker) {
         marker->setFlipX(right);
     }
 
-    // A change of side steps the speaker 20 points towards the middle at
-    // full size and the other side 20 points back at 90 percent.
+    // A change of side steps the speaker towards the middle at full size
+    // and the other side back towards its edge at 90 percent.
     const bool sideChanged = m_rightSpeaking != right;
-    const float towardsLeft = right ? -20.0f : 20.0f;
+    const float towardsLeft = right ? -kCinemaSpeakerMargin : kCinemaSpeakerMargin;
     if (sideChanged && shownBefore) group->runAction(cinemaSlide(towardsLeft, scale));
     if (sideChanged && otherPortrait) otherGroup->runAction(cinemaSlide(towardsLeft, scale * 0.9f));
     m_rightSpeaking = right;
