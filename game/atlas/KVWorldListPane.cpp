@@ -172,20 +172,9 @@ engine::CCNode* KVWorldList::buildRouteButtons() {
     engine::CCArray* items = engine::CCArray::create();
     for (const RouteButton& button : buttons) {
         engine::CCMenuItemSprite* item =
-            menuButtonWithHover(button.prefix, this, menu_selector(KVLayerHalfTableBase::onActionItem), button.title,
-                                button.text, "", this);
+            iconButtonWithHover(button.prefix, button.picture, button.pictureX, this,
+                                menu_selector(KVLayerHalfTableBase::onActionItem), button.title, button.text, "", this);
         item->setUserObject(engine::CCInteger::create(button.command));
-        const std::string picture(button.picture);
-        const struct {
-            engine::CCNode* image;
-            std::string frame;
-        } faces[] = {{item->getNormalImage(), picture + "_normal.png"},
-                     {item->getSelectedImage(), picture + "_pressed.png"}};
-        for (const auto& face : faces) {
-            engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(face.frame.c_str());
-            text->setPosition(CCPoint(button.pictureX, 40));
-            face.image->addChildKeepZ(text);
-        }
         items->addObject(item);
     }
     engine::CCMenu* menu = engine::CCMenu::createWithArray(items);

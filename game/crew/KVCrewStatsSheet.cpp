@@ -1,10 +1,8 @@
 #include "game/crew/KVCrewStatsSheet.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEJobModel.h"
+#include "models/RowText.h"
 #include "rules/GameFormat.h"
 
 namespace {
@@ -96,33 +94,21 @@ const char* const kSheetOfficerNote =
     "The Skill Bonus displayed in parentheses is ONLY used in Ship Operations by officers and captains who are in "
     "command positions. For standard crew without a dependent Talent, this represents only potential if promoted.";
 
-std::string sheetFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string sheetFormat(const char* format, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
 }  // namespace
 
 std::string KVCrewStatsSheet::levelHead(int level) {
-    return sheetFormat("Character Level %d", level);
+    return rowFormat("Character Level %d", level);
 }
 
 std::string KVCrewStatsSheet::barLabel(const char* name, int value, int maximum) {
-    return sheetFormat("%s (%d/%d)", name, value, maximum);
+    return rowFormat("%s (%d/%d)", name, value, maximum);
 }
 
 std::vector<std::string> KVCrewStatsSheet::attributeLabels(const KVEGameCharacterModel& member) {
-    return {sheetFormat(" %2d Strength", member.getAttStrength()),
-            sheetFormat(" %2d Charisma", member.getAttCharisma()),
-            sheetFormat(" %2d Quickness", member.getAttQuickness()),
-            sheetFormat(" %2d Wisdom", member.getAttWisdom()),
-            sheetFormat(" %2d Fortitude", member.getAttFortitude()),
-            sheetFormat(" %2d Resilience", member.getAttResilience())};
+    return {
+        rowFormat(" %2d Strength", member.getAttStrength()),   rowFormat(" %2d Charisma", member.getAttCharisma()),
+        rowFormat(" %2d Quickness", member.getAttQuickness()), rowFormat(" %2d Wisdom", member.getAttWisdom()),
+        rowFormat(" %2d Fortitude", member.getAttFortitude()), rowFormat(" %2d Resilience", member.getAttResilience())};
 }
 
 std::vector<KVCrewSkillRow> KVCrewStatsSheet::skillRows(const KVEGameCharacterModel& member) {
@@ -135,11 +121,11 @@ std::vector<KVCrewSkillRow> KVCrewStatsSheet::skillRows(const KVEGameCharacterMo
             continue;
         }
         KVCrewSkillRow row;
-        row.text = b < 1 ? sheetFormat(skill.plain, j) : sheetFormat(skill.withBonus, j, j + b);
+        row.text = b < 1 ? rowFormat(skill.plain, j) : rowFormat(skill.withBonus, j, j + b);
         row.column = rows.size() % 2 == 0 ? 1 : 2;
         row.title = skill.title;
         const char* note = b < 1 ? "" : (skill.combat ? kSheetCombatNote : kSheetOfficerNote);
-        row.hover = sheetFormat("%s %s", skill.description, note);
+        row.hover = rowFormat("%s %s", skill.description, note);
         rows.push_back(row);
     }
     return rows;
@@ -148,10 +134,10 @@ std::vector<KVCrewSkillRow> KVCrewStatsSheet::skillRows(const KVEGameCharacterMo
 std::string KVCrewStatsSheet::hiddenTraitsText(const std::string& name, int faceId, int hidden) {
     const char* sex = faceId < kSheetFirstWomanFace ? "man" : "woman";
     if (hidden == 1) {
-        return sheetFormat("%s has 1 Trait that is currently unknown. A %s of intrigue.", name.c_str(), sex);
+        return rowFormat("%s has 1 Trait that is currently unknown. A %s of intrigue.", name.c_str(), sex);
     }
     if (hidden > 1) {
-        return sheetFormat("%s has %d Traits that are currently unknown. A %s of intrigue.", name.c_str(), hidden, sex);
+        return rowFormat("%s has %d Traits that are currently unknown. A %s of intrigue.", name.c_str(), hidden, sex);
     }
     return "";
 }
@@ -162,33 +148,33 @@ std::string KVCrewStatsSheet::trainingText(int jobRanks, int levelJobRanks, int 
     if (jobRanks < levelJobRanks) {
         const int due = levelJobRanks - jobRanks;
         text +=
-            due == 1 ? std::string("Ready to train +1 Job Rank. ") : sheetFormat("Ready to train +%d Job Ranks. ", due);
+            due == 1 ? std::string("Ready to train +1 Job Rank. ") : rowFormat("Ready to train +%d Job Ranks. ", due);
         if (!plainCrew) {
             const int left = mostJobs - jobsHeld;
             if (left >= 2) {
-                text += sheetFormat(
+                text += rowFormat(
                     "Captains and Officers may train up to %d Jobs, consider training in additional Jobs. ", mostJobs);
             } else if (left == 1) {
-                text += sheetFormat("Captains and Officers may train up to %d Jobs, consider training a final Job. ",
-                                    mostJobs);
+                text += rowFormat("Captains and Officers may train up to %d Jobs, consider training a final Job. ",
+                                  mostJobs);
             }
         }
     }
     if (talents < levelTalents) {
         const int due = levelTalents - talents;
         text += due == 1 ? std::string("Ready to train +1 new Talent from a Job. ")
-                         : sheetFormat("Ready to train +%d new Talents from a Job. ", due);
+                         : rowFormat("Ready to train +%d new Talents from a Job. ", due);
     }
     return text;
 }
 
 std::string KVCrewStatsSheet::earningsText(int payRate) {
-    return sheetFormat("Earns $%d every %s", payRate, formatDuration(kSheetPayPeriodTurns, false));
+    return rowFormat("Earns $%d every %s", payRate, formatDuration(kSheetPayPeriodTurns, false));
 }
 
 std::string KVCrewStatsSheet::lastPaidText(int turn, int payTurn) {
     if (turn - payTurn > 4) {
-        return sheetFormat("Last Paid %s ago", formatDuration(turn - payTurn, false));
+        return rowFormat("Last Paid %s ago", formatDuration(turn - payTurn, false));
     }
     return "Fully paid";
 }
@@ -198,21 +184,21 @@ std::string KVCrewStatsSheet::promotionText(const std::string& name, int free, b
         return "Crew members of this Job type cannot be promoted to a ship's officer.";
     }
     if (free == 1) {
-        return sheetFormat("With 1 Officer Cabin unoccupied, you could promote %s to a ship's officer.", name.c_str());
+        return rowFormat("With 1 Officer Cabin unoccupied, you could promote %s to a ship's officer.", name.c_str());
     }
-    return sheetFormat("With %d Officer Cabins unoccupied, you could promote %s to a ship's officer.", free,
-                       name.c_str());
+    return rowFormat("With %d Officer Cabins unoccupied, you could promote %s to a ship's officer.", free,
+                     name.c_str());
 }
 
 std::string KVCrewStatsSheet::initiativeText(int low, int high, int bonus) {
-    return bonus < 0 ? sheetFormat("Initiative Range (%d-%d)%d", low, high, bonus)
-                     : sheetFormat("Initiative Range (%d-%d)+%d", low, high, bonus);
+    return bonus < 0 ? rowFormat("Initiative Range (%d-%d)%d", low, high, bonus)
+                     : rowFormat("Initiative Range (%d-%d)+%d", low, high, bonus);
 }
 
 std::string KVCrewStatsSheet::deathSaveText(int chance) {
-    return sheetFormat("Death Save: %d%%", chance);
+    return rowFormat("Death Save: %d%%", chance);
 }
 
 std::string KVCrewStatsSheet::positionText(int slot) {
-    return sheetFormat("Prefers Position %d", slot + 1);
+    return rowFormat("Prefers Position %d", slot + 1);
 }

@@ -1,8 +1,6 @@
 #include "game/crew/KVStatusJobList.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "db/KWGDataDb.h"
@@ -22,6 +20,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
@@ -41,16 +40,6 @@ constexpr int kJobTagName = 201;
 constexpr int kJobTagRank = 202;
 constexpr int kJobTagBonuses = 203;
 constexpr int kJobSignatureLevel = 36;
-
-std::string jobFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string jobFormat(const char* format, ...) {
-    char buffer[768];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
-    return buffer;
-}
 
 int jobBonus(KVEJobModel* job, int skill) {
     return job != nullptr ? job->skillBonus(skill) : 0;
@@ -137,9 +126,9 @@ int KVStatusJobList::pointsLeft() const {
 std::string KVStatusJobList::titleText() const {
     const std::string name = m_member->getDisplayName();
     if (pointsLeft() > 0) {
-        return jobFormat("%s's Jobs (%d Pt to Spend)", name.c_str(), pointsLeft());
+        return rowFormat("%s's Jobs (%d Pt to Spend)", name.c_str(), pointsLeft());
     }
-    return jobFormat("%s's %s", name.c_str(), m_member->getCrewTypeId() == 3 ? "Job" : "Jobs");
+    return rowFormat("%s's %s", name.c_str(), m_member->getCrewTypeId() == 3 ? "Job" : "Jobs");
 }
 
 // Table -------------------------------------------------------------------------
@@ -173,7 +162,7 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     name->setPosition(m_compact ? CCPoint(80, 74) : CCPoint(126, 74));
     auto* rank = static_cast<CCLabelBMFont*>(
         KVCrewPanelCell::part(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 100); }));
-    rank->setString(jobFormat(held ? "Currently Level %d  " : "Train Level %d  ", row->getJobLevel()).c_str());
+    rank->setString(rowFormat(held ? "Currently Level %d  " : "Train Level %d  ", row->getJobLevel()).c_str());
     rank->setAnchorPoint(CCPoint(0, 1));
     rank->setPosition(CCPoint(w - 140, 60));
     rank->setVisible(held || m_member->getCrewTypeId() != 3);
@@ -211,11 +200,11 @@ KVJobSkillTexts KVStatusJobList::skillTexts(KVEJobModel* signature, KVEJobModel*
     for (int i = 0; i < pickCount; ++i) {
         const int skill = picks[i];
         const char* name = skillName(skill);
-        texts.skills += jobFormat(i == 0 ? "%s" : ", %s", name);
-        texts.totals += jobFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill), name);
+        texts.skills += rowFormat(i == 0 ? "%s" : ", %s", name);
+        texts.totals += rowFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill), name);
         if (jobBonus(row, skill) < jobBonus(next, skill)) {
             texts.increases +=
-                jobFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill) - jobBonus(row, skill), name);
+                rowFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill) - jobBonus(row, skill), name);
         }
     }
     return texts;
@@ -225,7 +214,7 @@ std::string KVStatusJobList::rankGrantText(int level, const KVJobSkillTexts& tex
     if (texts.increases.empty() || texts.totals.empty()) {
         return std::string();
     }
-    return jobFormat("Rank %d grants %s (for a total of %s)", level, texts.increases.c_str(), texts.totals.c_str());
+    return rowFormat("Rank %d grants %s (for a total of %s)", level, texts.increases.c_str(), texts.totals.c_str());
 }
 
 void KVStatusJobList::showJobDetail(int row) {
@@ -252,7 +241,7 @@ KVELinearLayer* KVStatusJobList::detailContent(int index) {
         description = "No description";
     }
     if (!texts.skills.empty()) {
-        description = jobFormat("%s\n \n%s", description.c_str(), texts.skills.c_str());
+        description = rowFormat("%s\n \n%s", description.c_str(), texts.skills.c_str());
     }
 
     KVELinearLayer* pane = KVELinearLayer::create();
@@ -261,11 +250,11 @@ KVELinearLayer* KVStatusJobList::detailContent(int index) {
         pane->addNode(label(row->getJobName().c_str(), -1, kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
         if (!texts.totals.empty()) {
-            pane->addNode(textArea(jobFormat("Rank 1 grants %s", texts.totals.c_str()), -1, kKVFontBodyYellow, 1,
+            pane->addNode(textArea(rowFormat("Rank 1 grants %s", texts.totals.c_str()), -1, kKVFontBodyYellow, 1,
                                    nullptr, areaWidth));
         }
     } else if (row->getJobLevel() < m_maxRank) {
-        pane->addNode(label(jobFormat("%s (Rank %d)", row->getJobName().c_str(), row->getJobLevel()).c_str(), -1,
+        pane->addNode(label(rowFormat("%s (Rank %d)", row->getJobName().c_str(), row->getJobLevel()).c_str(), -1,
                             kKWGFontTitle, width));
         pane->addNode(textArea(description, -1, kKWGFontBody, 1, nullptr, areaWidth));
         const std::string grant = rankGrantText(next != nullptr ? next->getJobLevel() : 0, texts);
@@ -285,7 +274,7 @@ KVELinearLayer* KVStatusJobList::detailContent(int index) {
     } else if (count == 1) {
         addNote(pane, "1 member of the crew is trained in this Job.", "icon_prop_checkmark.png");
     } else {
-        addNote(pane, jobFormat("%d members of the crew are trained in this Job", count), "icon_prop_checkmark.png");
+        addNote(pane, rowFormat("%d members of the crew are trained in this Job", count), "icon_prop_checkmark.png");
     }
     return pane;
 }
@@ -303,12 +292,12 @@ bool KVStatusJobList::offersTraining(int index) {
 
 void KVStatusJobList::addTrainingItems(KVELinearLayer* pane, KVEJobModel* row) {
     if (row->getJobLevel() >= m_maxRank) {
-        addNote(pane, jobFormat("Job Rank %d is the highest possible Job Rank.", m_maxRank), "icon_prop_unlock.png");
+        addNote(pane, rowFormat("Job Rank %d is the highest possible Job Rank.", m_maxRank), "icon_prop_unlock.png");
         return;
     }
     if (m_member->getCrewTypeId() == 3 && !isHeld(row)) {
         addNote(pane,
-                jobFormat("Standard crew members can only fulfill one Job on a spacing vessel. Consider promotion to "
+                rowFormat("Standard crew members can only fulfill one Job on a spacing vessel. Consider promotion to "
                           "an officer position in order to train in up to %d Jobs.",
                           m_maxJobs),
                 "icon_prop_officer.png");
@@ -325,12 +314,12 @@ void KVStatusJobList::addTrainingItems(KVELinearLayer* pane, KVEJobModel* row) {
         pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
         addNote(
             pane,
-            jobFormat("Note that an Officer or Captain can train in up to a maximum of %d different Jobs.", m_maxJobs),
+            rowFormat("Note that an Officer or Captain can train in up to a maximum of %d different Jobs.", m_maxJobs),
             "icon_prop_officer.png");
     } else {
         pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
         addNote(pane,
-                jobFormat("An Officer or Captain can train in up to %d different Jobs. You have reached your maximum.",
+                rowFormat("An Officer or Captain can train in up to %d different Jobs. You have reached your maximum.",
                           m_maxJobs),
                 "icon_prop_officer.png");
     }
@@ -374,7 +363,7 @@ void KVStatusJobList::trainJob(engine::CCObject*) {
     }
     playSfx19();
     NativeInterface().logEvent("qo_event_job_level",
-                               jobFormat("%d,%d,%d,%d", m_member->getLevel(), difficulty, jobType, newRank).c_str());
+                               rowFormat("%d,%d,%d,%d", m_member->getLevel(), difficulty, jobType, newRank).c_str());
     m_member->setJobLevelTotal(m_member->getJobLevelTotal() + 1);
     if (m_member->getJobLevelTotal() >= level->getJob() && m_member->getTalentCount() >= level->getTalent()) {
         KVMapShipSprite* ship = m_regionMap->getShipSprite();

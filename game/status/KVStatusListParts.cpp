@@ -103,19 +103,9 @@ engine::CCNode* KVStatusListParts::buttonBar(KVLayerHalfTableBase& list, float w
     engine::CCArray* items = engine::CCArray::create();
     for (const BarButton& button : buttons) {
         engine::CCMenuItemSprite* item =
-            list.menuButtonWithHover(button.prefix, &list, button.selector, button.title, button.text, "", &list);
+            list.iconButtonWithHover(button.prefix, button.picture, button.pictureX, &list, button.selector,
+                                     button.title, button.text, "", &list);
         item->setUserObject(engine::CCInteger::create(button.command));
-        const std::string picture(button.picture);
-        const struct {
-            engine::CCNode* image;
-            std::string frame;
-        } faces[] = {{item->getNormalImage(), picture + "_normal.png"},
-                     {item->getSelectedImage(), picture + "_pressed.png"}};
-        for (const auto& face : faces) {
-            engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(face.frame.c_str());
-            text->setPosition(CCPoint(button.pictureX, 40));
-            face.image->addChildKeepZ(text);
-        }
         items->addObject(item);
     }
     engine::CCMenu* menu = engine::CCMenu::createWithArray(items);

@@ -1,14 +1,13 @@
 #include "game/world/KVGalaxyNews.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVESystemLogModel.h"
+#include "models/RowText.h"
 #include "models/KVXGameDataModel.h"
 
 int KVGalaxyNews::now() {
@@ -39,16 +38,7 @@ void KVGalaxyNews::writeCaptainsLog(const std::string& text, int entryType) {
 std::string KVGalaxyNews::format(const char* pattern, ...) {
     va_list args;
     va_start(args, pattern);
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, pattern, measure);
-    va_end(measure);
-    std::string text;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), pattern, args);
-        text.assign(buffer.data(), static_cast<size_t>(length));
-    }
+    std::string text = rowFormatList(pattern, args);
     va_end(args);
     return text;
 }

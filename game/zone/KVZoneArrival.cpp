@@ -1,8 +1,6 @@
 #include "game/zone/KVZoneArrival.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <vector>
 
 #include "db/KWGDataDb.h"
@@ -30,6 +28,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVEZoneShipResultModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
@@ -62,16 +61,6 @@ constexpr int kArrivalDesertionScore = 33;
 constexpr int kArrivalDesertionAdviceState = 3019;
 constexpr int kArrivalAutoRefuelState = 34;
 constexpr int kArrivalCharismaAttribute = 5;
-
-std::string arrivalFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string arrivalFormat(const char* format, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
 
 }  // namespace
 
@@ -179,15 +168,15 @@ bool KVZoneArrival::applyOfficerTraits(CCArray* deserters, std::string& message)
         if (trait->getTraitId() == kArrivalTraitMagnetic) {
             if (holder->getCrewTypeId() != KVCrewTypeCrew &&
                 randomBelow(100) < holder->getAttribute(kArrivalCharismaAttribute) + 10) {
-                message = arrivalFormat("%s's Magnetic Trait has prevented %d crew from abandoning our ship.",
-                                        holder->getDisplayName().c_str(), static_cast<int>(deserters->count()));
+                message = rowFormat("%s's Magnetic Trait has prevented %d crew from abandoning our ship.",
+                                    holder->getDisplayName().c_str(), static_cast<int>(deserters->count()));
                 magnetic = true;
             }
         } else if (trait->getTraitId() == kArrivalTraitLoyal) {
             if (holder->getSpirit() <= kArrivalAtRiskSpirit && randomFrom1(100) <= 79) {
                 holder->setSpirit(40);
-                message = arrivalFormat("%s's Loyal Trait has kept helped us retain our faithful crew member.",
-                                        holder->getDisplayName().c_str());
+                message = rowFormat("%s's Loyal Trait has kept helped us retain our faithful crew member.",
+                                    holder->getDisplayName().c_str());
             }
         }
     }
@@ -203,8 +192,7 @@ void KVZoneArrival::giveRaise(KVEGameCharacterModel* member, CCArray* raises) {
     member->setPayRate(member->getPayRate() + 2);
     // The pay rate lives on the GameCharacter row, keyed by its own id.
     map.getGameDb()->updateCharacterPayRate(member->getId(), member->getPayRate());
-    postTalent(arrivalFormat("%s did not desert in return for a $2 raise.", member->getDisplayName().c_str()), talent,
-               "");
+    postTalent(rowFormat("%s did not desert in return for a $2 raise.", member->getDisplayName().c_str()), talent, "");
     if (talent->getResultType() == 18) {
         map.raiseCrewSpirit(member->getGameCharacterId(), skill, false);
     }
@@ -214,14 +202,14 @@ void KVZoneArrival::giveRaise(KVEGameCharacterModel* member, CCArray* raises) {
 void KVZoneArrival::desert(KVEGameCharacterModel* member) {
     const int turn = currentTurn();
     const std::string job = jobName(member->getJobType());
-    KVEShipsLogModel* entry = KVEShipsLogModel::createEntry(
-        turn, arrivalFormat("%s left and did not return.", member->getDisplayName().c_str()), 10,
-        arrivalFormat("Level %d %s Deserted", member->getLevel(), job.c_str()));
+    KVEShipsLogModel* entry =
+        KVEShipsLogModel::createEntry(turn, rowFormat("%s left and did not return.", member->getDisplayName().c_str()),
+                                      10, rowFormat("Level %d %s Deserted", member->getLevel(), job.c_str()));
     zone.addHudEvent(entry);
     KVECaptainsLogModel* log = KVECaptainsLogModel::create();
     log->setGameTurn(turn);
-    log->setLogEntry(arrivalFormat("%s, a level %d %s, has quit the crew.", member->getDisplayName().c_str(),
-                                   member->getLevel(), job.c_str()));
+    log->setLogEntry(rowFormat("%s, a level %d %s, has quit the crew.", member->getDisplayName().c_str(),
+                               member->getLevel(), job.c_str()));
     log->setEntryTypeId(1);
     log->setRegionId(map.getCurrentRegion() == nullptr ? 0 : map.getCurrentRegion()->getId());
     map.getGameDb()->insertCaptainsLog(log);
@@ -340,7 +328,7 @@ bool KVZoneArrival::repairSpread(KVETalentModel* talent) {
     if (repaired < 1) return false;
     startCooldown(talent);
     map.refreshCompartments();
-    postTalent(arrivalFormat("Repaired %d%% Damage spread across components of our ship.", repaired), talent, "");
+    postTalent(rowFormat("Repaired %d%% Damage spread across components of our ship.", repaired), talent, "");
     return true;
 }
 
@@ -360,8 +348,8 @@ bool KVZoneArrival::repairCompartments(KVETalentModel* talent) {
     if (count < 1) return false;
     startCooldown(talent);
     map.refreshCompartments();
-    const std::string title = count == 1 ? arrivalFormat("Repaired %d damage on 1 ship component.", repaired)
-                                         : arrivalFormat("Repaired %d damage on %d ship components.", repaired, count);
+    const std::string title = count == 1 ? rowFormat("Repaired %d damage on 1 ship component.", repaired)
+                                         : rowFormat("Repaired %d damage on %d ship components.", repaired, count);
     KVEShipsLogModel* entry =
         KVEShipsLogModel::createTalentEntry(currentTurn(), title, talent, jobName(talent->getJobType()));
     entry->setComponentDamage(count * amount);
@@ -378,9 +366,9 @@ bool KVZoneArrival::discoverTrait(KVETalentModel* talent) {
     map.getGameDb()->updateGameCharacterTrait(trait);
     member->setTraits(map.getGameDb()->readGameCharacterTraits(member->getGameCharacterId()));
     startCooldown(talent);
-    postTalent(arrivalFormat("Discovered that %s has %s Trait.", member->getDisplayName().c_str(),
-                             trait->getTraitName().c_str()),
-               talent, "");
+    postTalent(
+        rowFormat("Discovered that %s has %s Trait.", member->getDisplayName().c_str(), trait->getTraitName().c_str()),
+        talent, "");
     return true;
 }
 
@@ -389,7 +377,7 @@ bool KVZoneArrival::learnRumor(KVETalentModel* talent) {
     KVEGenericTableItem* item = activity.learnRandomRumor();
     if (item == nullptr || item->getRefId() == -1) return false;
     startCooldown(talent);
-    postTalent(arrivalFormat("%s: %s", item->getText().c_str(), item->getTitle().c_str()), talent, "");
+    postTalent(rowFormat("%s: %s", item->getText().c_str(), item->getTitle().c_str()), talent, "");
     return true;
 }
 
@@ -401,10 +389,10 @@ bool KVZoneArrival::meetContact(KVETalentModel* talent) {
     if (contact == nullptr) return false;
     startCooldown(talent);
     KVEMapZoneModel* home = map.getGameDb()->readMapZone(contact->getMapZoneId());
-    postTalent(arrivalFormat("Learned of %s %s", factionShortName(contact->getFactionId()), contact->title().c_str()),
+    postTalent(rowFormat("Learned of %s %s", factionShortName(contact->getFactionId()), contact->title().c_str()),
                talent,
-               arrivalFormat("%s %s resides on %s in the %s.", contact->title().c_str(),
-                             contact->getDisplayName().c_str(), home->getName().c_str(), home->getQuadName().c_str()));
+               rowFormat("%s %s resides on %s in the %s.", contact->title().c_str(), contact->getDisplayName().c_str(),
+                         home->getName().c_str(), home->getQuadName().c_str()));
     return true;
 }
 
@@ -422,7 +410,7 @@ bool KVZoneArrival::freeMedicalCare(KVETalentModel* talent) {
         map.getGameDb()->updateCharacterRank(rank);
     }
     startCooldown(talent);
-    postTalent(arrivalFormat("Free medical care adds %d %s Rep", gain, factionName(row->getFactionId())), talent, "");
+    postTalent(rowFormat("Free medical care adds %d %s Rep", gain, factionName(row->getFactionId())), talent, "");
     return true;
 }
 
@@ -443,16 +431,16 @@ bool KVZoneArrival::uncoverIntel(KVETalentModel* talent) {
         const bool first = randomCoin();
         record->setFactionId(first ? conflict->getFactionId() : conflict->getFactionId2());
         const int opponent = first ? conflict->getFactionId2() : conflict->getFactionId();
-        title = arrivalFormat("Uncovered %d %s Intel Records", count, factionName(record->getFactionId()));
-        detail = arrivalFormat("Uncovered %d Intel Records detailing %s's engagement in the %s against %s.", count,
-                               factionName(record->getFactionId()), conflictTypeName(conflict->getConflictType()),
-                               factionName(opponent));
+        title = rowFormat("Uncovered %d %s Intel Records", count, factionName(record->getFactionId()));
+        detail = rowFormat("Uncovered %d Intel Records detailing %s's engagement in the %s against %s.", count,
+                           factionName(record->getFactionId()), conflictTypeName(conflict->getConflictType()),
+                           factionName(opponent));
     } else {
         record->setFactionId(zone.getPlanet()->getFactionId());
         record->setConflictId(0);
-        title = arrivalFormat("Uncovered %d %s Intel Records", count, factionName(record->getFactionId()));
-        detail = arrivalFormat("Uncovered %d Intel Records containing %s secrets.", count,
-                               factionShortName(record->getFactionId()));
+        title = rowFormat("Uncovered %d %s Intel Records", count, factionName(record->getFactionId()));
+        detail = rowFormat("Uncovered %d Intel Records containing %s secrets.", count,
+                           factionShortName(record->getFactionId()));
     }
     startCooldown(talent);
     postTalent(title, talent, detail);
@@ -473,10 +461,9 @@ bool KVZoneArrival::uncoverScience(KVETalentModel* talent) {
     record->setId(static_cast<int>(map.getGameDb()->insertGameRecord(record)));
     startCooldown(talent);
     const int count = record->getRecordCount();
-    postTalent(arrivalFormat("Uncovered %d %s Scientific Intel", count, factionShortName(record->getFactionId())),
-               talent,
-               arrivalFormat("Uncovered %d Scientific Intel based on %s sampling.", count,
-                             factionShortName(record->getFactionId())));
+    postTalent(rowFormat("Uncovered %d %s Scientific Intel", count, factionShortName(record->getFactionId())), talent,
+               rowFormat("Uncovered %d Scientific Intel based on %s sampling.", count,
+                         factionShortName(record->getFactionId())));
     return true;
 }
 

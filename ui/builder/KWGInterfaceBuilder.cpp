@@ -699,6 +699,16 @@ CCMenuItemSprite* KWGInterfaceBuilder::spriteButtonWithHover(const char* frameNa
     return item;
 }
 
+CCMenuItemSprite* KWGInterfaceBuilder::iconButtonWithHover(const char* prefix, const std::string& iconPrefix,
+                                                           float iconX, CCObject* target, SEL_MenuHandler selector,
+                                                           const std::string& title, const std::string& text,
+                                                           const std::string& corner, CCNode* hoverParent) {
+    CCMenuItemSprite* item = menuButtonWithHover(prefix, target, selector, title, text, corner, hoverParent);
+    addButtonIcon(item->getNormalImage(), iconPrefix + "_normal.png", iconX);
+    addButtonIcon(item->getSelectedImage(), iconPrefix + "_pressed.png", iconX);
+    return item;
+}
+
 namespace {
 
 // The bar under one or two mini-game buttons; the menu sits on it.
@@ -707,14 +717,12 @@ CCNode* buttonBar(KWGInterfaceBuilder& builder, const std::vector<BarButton>& bu
     CCNode* hoverParent = dynamic_cast<CCNode*>(target);
     engine::CCArray* items = engine::CCArray::create();
     for (const BarButton& button : buttons) {
-        CCMenuItemSprite* item = builder.menuButtonWithHover(button.prefix, target, button.selector, *button.title,
-                                                             *button.text, *button.corner, hoverParent);
+        CCMenuItemSprite* item =
+            builder.iconButtonWithHover(button.prefix, button.iconPrefix, button.iconX, target, button.selector,
+                                        *button.title, *button.text, *button.corner, hoverParent);
         if (button.userValue != -1) {
             item->setUserObject(engine::CCInteger::create(button.userValue));
         }
-        const std::string icon(button.iconPrefix);
-        addButtonIcon(item->getNormalImage(), icon + "_normal.png", button.iconX);
-        addButtonIcon(item->getSelectedImage(), icon + "_pressed.png", button.iconX);
         items->addObject(item);
     }
     CCMenu* menu = CCMenu::createWithArray(items);

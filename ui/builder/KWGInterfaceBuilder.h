@@ -172,6 +172,12 @@ public:
                                                   engine::SEL_MenuHandler selector, const std::string& title,
                                                   const std::string& text, const std::string& corner,
                                                   engine::CCNode* hoverParent);
+    // A hover button whose two states carry an icon (iconPrefix + "_normal.png"
+    // and "_pressed.png") at (iconX, 40).
+    engine::CCMenuItemSprite* iconButtonWithHover(const char* prefix, const std::string& iconPrefix, float iconX,
+                                                  engine::CCObject* target, engine::SEL_MenuHandler selector,
+                                                  const std::string& title, const std::string& text,
+                                                  const std::string& corner, engine::CCNode* hoverParent);
     engine::CCMenuItemSprite* spriteButtonWithHover(const char* frameName, engine::CCObject* target,
                                                     engine::SEL_MenuHandler selector, const std::string& title,
                                                     const std::string& text, const std::string& corner,
