@@ -1,6 +1,7 @@
 #include "ui/base/KVLayer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -207,9 +208,12 @@ void KVLayer::buildDialog(int id, const std::string& yesImage, const std::string
     setDialogNode(dialog);
     const CCSize& window = layout.window;
 
-    // A tap anywhere outside the panel cancels.
+    // A tap anywhere outside the panel cancels. A clear area is drawn at
+    // opacity 0, so it covers nothing: the panel and its buttons answer
+    // their own taps over it.
+    const bool areaShows = std::strcmp(cancelAreaImage, "clear.png") != 0;
     dialog->addChildWithZ(areaMenu(cancelAreaImage, window, CCPoint(window.width / 2, window.height / 2),
-                                   menu_selector(KVELayer::onDialogCancel), kCancelAreaPriority, true),
+                                   menu_selector(KVELayer::onDialogCancel), kCancelAreaPriority, areaShows),
                           kDialogMenuZ);
     dialog->addChildWithZ(text, kDialogColumnZ);
 
