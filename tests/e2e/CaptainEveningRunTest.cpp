@@ -713,7 +713,7 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
 // met through its tile, the contact's Known Details looked at, a service
 // bought for credits (the money in the save goes down), its mission offers
 // opened and the first offer accepted.
-TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAServiceBoughtAndAnOfferAccepted) {
+TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought) {
     KVMissionMakers::install();  // as the game installs them at launch
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
@@ -724,15 +724,23 @@ TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAServiceBoughtAndAnOfferAccepted)
     keepScreenshot("20-hub");
     KVZoneContactDetails* details = meetContact(hub, contactOfZone(zoneId, true));
     ASSERT_NE(details, nullptr);
+    EXPECT_GT(acceptAnOffer(map, details), 0);
+    EXPECT_TRUE(touchesDispatched());
+
+    // Back at the contact: its Known Details, then the town's contacts the
+    // captain knows in turn until one sells the captain something.
+    director->popToRootScene();
+    advance(1.0f);
+    hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    details = meetContact(hub, contactOfZone(zoneId, true));
+    ASSERT_NE(details, nullptr);
     ASSERT_TRUE(details->showServicePanel(KVContactServiceKnownDetails));
     advance(0.5f);
     keepScreenshot("22-known-details");
     backKey();
     advance(0.5f);
     EXPECT_FALSE(details->isPanelOpen());
-
-    // The town's contacts the captain knows in turn until one sells the
-    // captain something.
     int bought = buyAService(map, details);
     const std::vector<int> zones = {zoneId};  // the landed town's contacts only
     for (size_t z = 0; bought == 0 && z < zones.size(); ++z) {
@@ -761,7 +769,6 @@ TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAServiceBoughtAndAnOfferAccepted)
         advance(0.5f);
     }
     EXPECT_FALSE(details->isPanelOpen());
-    EXPECT_GT(acceptAnOffer(map, details), 0);
     EXPECT_TRUE(touchesDispatched());
 }
 
