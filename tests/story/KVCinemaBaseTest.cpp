@@ -159,13 +159,16 @@ TEST_F(KVCinemaBaseTest, OnlyAChangeOfSideStepsTheSpeakerGroups) {
     ASSERT_NE(cinema, nullptr);
     const float leftHome = cinema->getLeftSpeakerNode()->getPositionX();
     const float rightHome = cinema->getRightSpeakerNode()->getPositionX();
+    // The silent side steps back as far as the groups stand in from the
+    // window's sides, so its frame meets the edge.
+    const float stepBack = leftHome;
     struct Step {
         float left, right, leftScale, rightScale;
     };
     const Step expected[] = {
-        {leftHome - 20, rightHome, 0.9f, 1.0f},  // first right line: the left side steps back
-        {leftHome - 20, rightHome, 0.9f, 1.0f},  // same side again: nothing moves
-        {leftHome, rightHome + 20, 1.0f, 0.9f},  // back to the left: both groups move
+        {leftHome - stepBack, rightHome, 0.9f, 1.0f},  // first right line: the left side steps back
+        {leftHome - stepBack, rightHome, 0.9f, 1.0f},  // same side again: nothing moves
+        {leftHome, rightHome + stepBack, 1.0f, 0.9f},  // back to the left: both groups move
     };
     for (const Step& step : expected) {
         tapMiddle();
