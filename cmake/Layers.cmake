@@ -81,6 +81,26 @@ function(kelvari_write_layer_table)
   file(CONFIGURE OUTPUT ${KELVARI_LAYER_TABLE} CONTENT "${table}" @ONLY)
 endfunction()
 
+# The environment of every CTest entry. Software GL draws on the test's own
+# thread: the rasterizer's worker threads would still be running when the
+# leak check stops the world at exit, and its tracer has been seen to crash on
+# them. AddressSanitizer keeps its checks (overflow, use-after-free, leaks)
+# at a fraction of its default cost (docs/ci-time.md): allocation stacks of
+# 10 frames instead of 30, a quarantine of 64 MB instead of 256 (a block freed
+# a few hundred thousand small frees ago is still caught), and freed memory
+# kept by the process instead of given back and faulted in again. An entry
+# sets these itself, so an ASAN_OPTIONS of the caller's does not reach it.
+# intercept_tls_get_addr=0: g++ 12's leak checker records each dynamic TLS
+# block it sees through __tls_get_addr with a guess at its bounds, and now and
+# then its tracer died at exit scanning from a wild low address ("Tracer caught
+# signal 11" in ScanRangeForPointers; twice running in a row on one entry in
+# CI). Only the dynamic TLS of dlopen'ed libraries (the GL driver's) goes
+# unscanned; static TLS, stacks and globals are still roots.
+set(KELVARI_TEST_ASAN_OPTIONS
+    "detect_leaks=1:abort_on_error=0:strict_string_checks=1:malloc_context_size=10:quarantine_size_mb=64:thread_local_quarantine_size_kb=256:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0")
+set(KELVARI_TEST_ENVIRONMENT
+    "KELVARI_RESOURCES=${KELVARI_RESOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0;ASAN_OPTIONS=${KELVARI_TEST_ASAN_OPTIONS}")
+
 # A GoogleTest binary of one layer's tests, registered with CTest.
 function(kelvari_test name)
   cmake_parse_arguments(T "" "" "DIRS;LIBS" ${ARGN})
@@ -99,9 +119,5 @@ function(kelvari_test name)
   # One CTest entry per binary: starting a sanitized process per test case
   # would cost more than the tests themselves.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  # Software GL draws on the test's own thread: the rasterizer's worker
-  # threads would still be running when the leak check stops the world at
-  # exit, and its tracer has been seen to crash on them.
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "KELVARI_RESOURCES=${KELVARI_RESOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KELVARI_TEST_ENVIRONMENT}")
 endfunction()
