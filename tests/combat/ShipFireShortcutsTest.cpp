@@ -1,8 +1,9 @@
 // The ship fight's quick orders on a launched captain's game: Repeat Firing
 // Orders after a turn in which our weapons fired (all again, some refused,
 // none left to order, nothing to repeat in the first turn), fire ordered by
-// a tap on the enemy ship's selector, and the order grid's pager moving
-// page by page and stopping at both ends.
+// a tap on the enemy ship's selector, the comparison hover on each
+// selector, and the order grid's pager moving page by page and stopping at
+// both ends.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,11 +18,15 @@
 #include "engine/CCMenuItem.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
+#include "game/hud/KVHoverLateBindShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "rules/path/KVEArray.h"
 #include "tests/support/NodeSearch.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
 
 namespace {
@@ -275,6 +280,28 @@ const SelectorCase kSelectorCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Taps, ShipSelectorTest, ::testing::ValuesIn(kSelectorCases),
                          [](const ::testing::TestParamInfo<SelectorCase>& info) { return info.param.name; });
+
+// Each selector carries the comparison hover of its side; the enemy's
+// compares against the game's combat scale.
+TEST_F(ShipFireShortcutsTest, EachSelectorCarriesItsShipComparison) {
+    ASSERT_TRUE(openFirstTurn());
+    KVXHoverLayer* layer = fight->getHoverLayer();
+    const float scale = static_cast<float>(map->getGameData()->getCombatScale());
+    for (int tag : {-1, 1}) {
+        engine::CCMenuItem* item = selector(tag);
+        ASSERT_NE(item, nullptr) << tag;
+        KVEArray* targets = layer->getTargets();
+        const unsigned int at = targets->indexOfObject(item);
+        ASSERT_NE(at, engine::CC_INVALID_INDEX) << "selector " << tag << " has no hover";
+        auto* hover = dynamic_cast<KVHoverLateBindShip*>(layer->getHovers()->objectAtIndex(at));
+        ASSERT_NE(hover, nullptr) << tag;
+        EXPECT_EQ(hover->getMode(), tag);
+        EXPECT_EQ(hover->getOurShip(), fight->getOurShip());
+        EXPECT_EQ(hover->getEnemyShip(), fight->getEnemyShip());
+        EXPECT_EQ(hover->getPendingCombat(), delegate.getCombatPending());
+        EXPECT_FLOAT_EQ(hover->getEnemyScale(), tag == 1 ? scale : 1.0f);
+    }
+}
 
 // ---- The pager
 
