@@ -251,11 +251,13 @@ void KVCombatShip::buildBoard() {
     this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
     addShipSkeletons(frameY);
+    addShipSelectors(frameY);
     addRangeDisplay();
     addFooter();
     addCommandButtons();
     addLabels();
     buildOrderGrid();
+    addPager();
 }
 
 // The box hears Escape and the space bar through the screen, so that one
@@ -400,10 +402,6 @@ void KVCombatShip::addLabels() {
     headline->setPosition(CCPoint(size.width / 2, size.height * 0.78f));
     headline->setVisible(false);
     boardLayer->addChildWithZ(headline, 24);
-    pageLabel = label("", -1, kKWGFontSmallBlue, 0);
-    pageLabel->setAnchorPoint(CCPoint(0, 0.5f));
-    pageLabel->setPosition(CCPoint(size.width / 2 + 285, 66));
-    boardLayer->addChildWithZ(pageLabel, 22);
     orderCountLabel = label("", -1, kKWGFontSmallWhite, 0);
     orderCountLabel->setAnchorPoint(CCPoint(0.5f, 0));
     if (auto* orders = dynamic_cast<engine::CCMenu*>(boardLayer->getChildByTag(2004))) {
@@ -771,13 +769,6 @@ void KVCombatShip::onConsult(engine::CCObject*) {
 void KVCombatShip::showWeaponsPanel(engine::CCObject*) {
     playSfx1();
     setOrderMode(1);
-}
-
-void KVCombatShip::repeatFiringOrders(engine::CCObject*) {
-    playSfx1();
-    if (lastFiredWeaponIds.empty()) {
-        showCombatToast("No Firing Orders!", "No firing orders given last turn to repeat.");
-    }
 }
 
 void KVCombatShip::showTalentsPanel(engine::CCObject*) {

@@ -55,6 +55,7 @@ constexpr int kCombatOurReactorTag = 5006;
 constexpr int kCombatEnemyReactorTag = 5007;
 constexpr int kCombatTurnTitleTag = 5008;
 constexpr int kCombatDamageNumberTag = 5009;
+constexpr int kCombatPagerTag = 5010;  // the order grid's Page Up / Page Down menu
 
 class KVEGameSmallCraftModel;
 class KVEGridView;
@@ -314,6 +315,14 @@ public:
     void onConsult(engine::CCObject* sender);
     void showWeaponsPanel(engine::CCObject* sender);
     void repeatFiringOrders(engine::CCObject* sender);
+    // A tap on a ship's selector: the enemy's (tag 1) fires the weapon
+    // selected in the grid at it.
+    void onShipButton(engine::CCObject* sender);
+    // The order grid's pager buttons.
+    void onPageUp(engine::CCObject* sender);
+    void onPageDown(engine::CCObject* sender);
+    // Our weapons ordered in the turn before this one (by _id).
+    const std::vector<int>& getLastFiredWeaponIds() const { return lastFiredWeaponIds; }
     void showTalentsPanel(engine::CCObject* sender);
     void showFightersPanel(engine::CCObject* sender);
 
@@ -406,6 +415,11 @@ private:
     void addSideFrames(float shipScale, float frameY);
     void addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY);
     void addFooter();
+    void addShipSelectors(float frameY);
+    void addPager();
+    // Whether our weapon may be ordered at the enemy ship now: not crippled,
+    // within one band of the range, and paid for by the reactor.
+    bool mayFireAtShip(KVEShipWeaponModel* weapon);
     void addCommandButtons();
     void addLabels();
     // Handlers of the turn's bookkeeping codes.

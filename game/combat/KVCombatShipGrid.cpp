@@ -153,6 +153,7 @@ int KVCombatShip::orderPageCount() {
 void KVCombatShip::showOrderPage() {
     if (pageLabel != nullptr) {
         pageLabel->setString(rowFormat("%d/%d", orderPage, orderPageCount()).c_str());
+        pageLabel->setVisible(orderMode != 3);
     }
 }
 

@@ -140,6 +140,11 @@ void KVCombatShip::processOrders() {
     }
     queueTalent(enemyShip, ourShip, enemyCraft, ourCraft);
     queueTalent(ourShip, enemyShip, ourCraft, enemyCraft);
+    // Repeat Firing Orders offers next turn the weapons ordered now.
+    lastFiredWeaponIds.clear();
+    for (const KVShipCombatAction& order : playerFireOrders) {
+        lastFiredWeaponIds.push_back(order.weapon->getId());
+    }
     firedWeaponIds.clear();
     queueFireOrders(playerFireOrders, ourShip, enemyCraft, true);
     queueFireOrders(enemyFireOrders, enemyShip, ourCraft, false);

@@ -5,6 +5,7 @@
 // each opened by the combat router on a launched captain's game. Their texts
 // must stay apart, inside the window and inside their boxes.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatStage.h"
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
 #include "game/combat/KVCombatShip.h"
@@ -147,6 +149,46 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
         changeSave("DELETE FROM GameCombatPending;");
+    }
+}
+
+// The ship selectors over both ships and the order grid's pager: every
+// button whole inside the window, the selectors apart from each other.
+TEST_P(CombatLayoutTest, TheShipSelectorsAndPagerLieInsideTheWindow) {
+    auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+    ASSERT_NE(fight, nullptr);
+    const engine::CCSize window = windowSize();
+    auto worldBox = [](engine::CCNode* node) {
+        const engine::CCRect box = node->boundingBox();
+        const engine::CCPoint a = node->getParent()->convertToWorldSpace(box.origin);
+        const engine::CCPoint b = node->getParent()->convertToWorldSpace(engine::CCPoint(box.getMaxX(), box.getMaxY()));
+        return engine::CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    std::vector<engine::CCNode*> controls;
+    engine::CCArray* children = fight->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        if (auto* menu = dynamic_cast<engine::CCMenu*>(children->objectAtIndex(i))) {
+            for (int tag : {-1, 1}) {
+                if (engine::CCNode* item = menu->getChildByTag(tag)) {
+                    controls.push_back(item);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(controls.size(), 2u) << "two ship selectors";
+    EXPECT_FALSE(worldBox(controls[0]).intersectsRect(worldBox(controls[1])));
+    engine::CCNode* pager = fight->getBoardLayer()->getChildByTag(kCombatPagerTag);
+    ASSERT_NE(pager, nullptr);
+    ASSERT_EQ(pager->getChildrenCount(), 2u) << "Page Up and Page Down";
+    for (unsigned int i = 0; i < 2; ++i) {
+        controls.push_back(static_cast<engine::CCNode*>(pager->getChildren()->objectAtIndex(i)));
+    }
+    for (engine::CCNode* control : controls) {
+        const engine::CCRect box = worldBox(control);
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= window.width &&
+                    box.getMaxY() <= window.height)
+            << "control tag " << control->getTag() << " at (" << box.getMinX() << ", " << box.getMinY() << ", "
+            << box.getMaxX() << ", " << box.getMaxY() << ")";
     }
 }
 
