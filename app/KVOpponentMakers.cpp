@@ -6,6 +6,7 @@
 #include "game/opponents/KVOpponentCrew.h"
 #include "game/opponents/KVOpponentShip.h"
 #include "game/story/KVBlockCrewCombat.h"
+#include "game/story/KVBlockShipCombat.h"
 #include "game/world/era/KVEraRequests.h"
 #include "rules/activity/KVRegionMapBase.h"
 
@@ -15,6 +16,14 @@ namespace {
 int makeEraShip(KVRegionMap& map, int factionId, int level) {
     std::string captainName;
     return KVOpponentShip::createCombatShip(map.getGameDb(), 4, factionId, level, "", captainName, 0, 0);
+}
+
+int makeStoryShip(KVRegionMapBase* map, const KVBlockShipCombat::Opponent& opponent) {
+    auto* game = dynamic_cast<KVRegionMap*>(map);
+    const int rumorEncounter = game != nullptr && game->isRumorEncounter() ? 1 : 0;
+    std::string captainName = opponent.captainName;
+    return KVOpponentShip::createCombatShip(map->getGameDb(), opponent.aiType, opponent.factionId, opponent.level,
+                                            opponent.shipName, captainName, rumorEncounter, opponent.storyId);
 }
 
 void makeParty(KVRegionMapBase* map, int crewTypeId, int factionId, int level, int pendingId, int storyId) {
@@ -38,4 +47,5 @@ void KVOpponentMakers::install() {
     KVEraRequests::installCombatShipMaker(makeEraShip);
     KVEraRequests::installCombatCrewMaker(makeEraParty);
     KVBlockCrewCombat::installPartyMaker(makeParty);
+    KVBlockShipCombat::installShipMaker(makeStoryShip);
 }

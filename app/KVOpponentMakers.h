@@ -1,6 +1,6 @@
 // Hands the opponent generators to the story's fights that are queued from
 // below them: the era events' ship and crew combats and the story blocks'
-// crew combats. Installed once at launch.
+// ship and crew combats. Installed once at launch.
 #pragma once
 
 class KVOpponentMakers {

@@ -9,6 +9,7 @@
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 #include "game/orbitops/KVOrbitalDraw.h"
+#include "game/orbitops/KVOrbitalOfferResults.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
@@ -21,7 +22,6 @@
 #include "rules/GameLabels.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
-#include "platform/base/CCLog.h"
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -30,6 +30,7 @@ namespace {
 constexpr const char* kLeadItalic = kKVFontBodyItalics;
 constexpr const char* kLeadGold = kKVFontBodySmallGold;
 constexpr const char* kLeadRumorIcon = "icon_event_rumor.png";
+constexpr const char* kLeadMissionIcon = "icon_prop_missions.png";
 constexpr int kLeadReliefMission = 631;
 
 // A scientific find: its count (randomFrom1(spread) + base) and first line.
@@ -89,21 +90,32 @@ void KVOrbitalLeadResults::install() {
     }
 }
 
-// The relief mission needs the game's mission builder, which this build
-// does not have yet: the offer is logged and nothing is written, and the
-// crew are told no offer came.
+// A stricken orbital station: one of the contacts nearby hands the captain
+// the relief mission, which cannot be refused. With no contact (or when no
+// mission could be built) no offer comes.
 void KVOrbitalLeadResults::disasterRelief(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
     engine::CCArray* contacts = leadReliefContacts(screen);
     auto* contact = contacts->count() > 0 ? dynamic_cast<KVEGameContactModel*>(contacts->randomObject()) : nullptr;
-    if (contact != nullptr) {
-        engine::CCLog("orbital operations: mission %d for contact %d cannot be built: no mission builder",
-                      kLeadReliefMission, contact->getId());
+    if (contact == nullptr || KVOrbitalOfferResults::forceOrbitalMission(screen, contact, kLeadReliefMission) <= 0) {
+        screen.addResultLine(
+            "The disaster has been too devastating, negating our chances of receiving high value mission "
+            "offers at this time.",
+            kLeadMissionIcon, kLeadGold);
+        screen.getDraw()->closeWithCrewXp();
+        return;
     }
     screen.addResultLine(
-        "The disaster has been too devastating, negating our chances of receiving high value mission "
-        "offers at this time.",
-        "icon_prop_missions.png", kLeadGold);
-    screen.getDraw()->closeWithCrewXp();
+        rowFormat("The orbital station is still reeling from the disaster. We have been offered a high-yield cargo "
+                  "delivery mission by %s. These much needed survival and medical supplies will help the damaged "
+                  "station keep its populace alive.",
+                  contact->fullName().c_str()),
+        kLeadMissionIcon, kLeadGold);
+    screen.addResultLine(
+        "We have no choice but to accept the mission 'Disaster Relief'. Both its credit and Reputation reward will be "
+        "high, if we can complete it.",
+        "icon_prop_credits.png", kKVFontBodySmallWhite);
+    KVOrbitalOfferResults::introduceContact(screen, contact);
+    screen.getDraw()->closeStandard();
 }
 
 void KVOrbitalLeadResults::webOfConspiracy(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {

@@ -41,9 +41,11 @@ constexpr int kOfferQuarantineEase = 260;
 // The contacts a rescued spacer may turn out to be, weighted alike.
 const int kOfferRescueContacts[] = {58, 51, 49, 27, 12, 7, 6, 34, 18, 80, 81, 82, 83, 85};
 constexpr int kOfferRescueWeight = 10;
-constexpr int kOfferDeliveryRequest = 4;
+// Request kind of a fixed mission.
+constexpr int kOfferFixedMission = 4;
 constexpr int kOfferDeliveryMission = 630;
-constexpr int kOfferConstructionZone = 10;
+// The orbital zone a forced delivery is bound for.
+constexpr int kOfferStationZone = 10;
 
 KVOrbitalOfferResults::MissionMaker offerMissionMaker = nullptr;
 
@@ -287,25 +289,11 @@ void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplor
         return;
     }
     auto* contact = dynamic_cast<KVEGameContactModel*>(contacts->randomObject());
-    int presetZone = -1;
-    engine::CCArray* zones = screen.getOrbitalZones();
-    for (unsigned i = 0; zones != nullptr && i < zones->count(); ++i) {
-        auto* zone = dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
-        if (zone != nullptr && zone->getZoneType() == kOfferConstructionZone) {
-            presetZone = zone->getId();
-        }
-    }
-    const int mission =
-        contact == nullptr || offerMissionMaker == nullptr
-            ? 0
-            : offerMissionMaker(screen, contact->getId(), kOfferDeliveryRequest, kOfferDeliveryMission, presetZone);
-    if (mission <= 0) {
+    if (forceOrbitalMission(screen, contact, kOfferDeliveryMission) <= 0) {
         KVOrbitalCardHandlers::resultNotBuilt(screen, card);
         screen.getDraw()->closeStandard();
         return;
     }
-    gameDb->updateGameMissionAcceptState(mission, 0);
-    gameDb->updateGameMissionStepAccepted(mission);
     screen.addResultLine(rowFormat("We have been offered a high-yield cargo delivery mission by %s. These construction "
                                    "supplies and raw materials would help the orbital construction keep pace.",
                                    contact->fullName().c_str()),
@@ -314,12 +302,37 @@ void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplor
         "We have no choice but to accept the mission 'High-Yield Delivery'. Both its credit and "
         "Reputation reward will be high, if we can complete it.",
         "icon_prop_credits.png", kKVFontBodySmallWhite);
-    if (contact->getCharacterKnows() == 0) {
-        contact->setCharacterKnows(1);
-        gameDb->updateGameContact(contact);
-        screen.addResultLine(rowFormat("We have been introduced to a new contact, %s who resides on %s.",
-                                       contact->fullName().c_str(), contact->getPlanetName().c_str()),
-                             "icon_prop_influence.png", kOfferBlue);
-    }
+    introduceContact(screen, contact);
     screen.getDraw()->closeStandard();
+}
+
+int KVOrbitalOfferResults::forceOrbitalMission(KVWorldOrbitOps& screen, KVEGameContactModel* contact, int missionId) {
+    int presetZone = -1;
+    engine::CCArray* zones = screen.getOrbitalZones();
+    for (unsigned i = 0; zones != nullptr && i < zones->count(); ++i) {
+        auto* zone = dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (zone != nullptr && zone->getZoneType() == kOfferStationZone) {
+            presetZone = zone->getId();
+        }
+    }
+    if (contact == nullptr || offerMissionMaker == nullptr) {
+        engine::CCLog("orbital operations: mission %d cannot be built: %s", missionId,
+                      contact == nullptr ? "no contact" : "no mission builder");
+        return 0;
+    }
+    const int mission = offerMissionMaker(screen, contact->getId(), kOfferFixedMission, missionId, presetZone);
+    if (mission <= 0) return 0;
+    KWGGameDb* gameDb = screen.getGameDb();
+    gameDb->updateGameMissionAcceptState(mission, 0);
+    gameDb->updateGameMissionStepAccepted(mission);
+    return mission;
+}
+
+void KVOrbitalOfferResults::introduceContact(KVWorldOrbitOps& screen, KVEGameContactModel* contact) {
+    if (contact->getCharacterKnows() != 0) return;
+    contact->setCharacterKnows(1);
+    screen.getGameDb()->updateGameContact(contact);
+    screen.addResultLine(rowFormat("We have been introduced to a new contact, %s who resides on %s.",
+                                   contact->fullName().c_str(), contact->getPlanetName().c_str()),
+                         "icon_prop_influence.png", kOfferBlue);
 }

@@ -2,10 +2,10 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "game/story/KVBlockCombatCounters.h"
 #include "game/story/KVXBlockEngineDelegate.h"
 #include "models/KVEBlockCrewCombatModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameValues.h"
 #include "rules/activity/KVRegionMapBase.h"
@@ -16,16 +16,6 @@ KVBlockCrewCombat::PartyMaker blockCrewPartyMaker = nullptr;
 
 // GameCombatPending.combatType of a crew fight.
 const int kBlockCrewCombatType = 2;
-// GameScore counters: crew fights, and crew fights against the xenos.
-const int kBlockCrewCombatCounter = 19;
-const int kBlockXenoCrewCombatCounter = 31;
-
-void raiseBlockCombatCounter(KWGGameDb* gameDb, KVXBlockEngineDelegate* blockEngine, int scoreType) {
-    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    if (blockEngine) blockEngine->checkAwards(score);
-}
 
 }  // namespace
 
@@ -71,7 +61,8 @@ int KVBlockCrewCombat::request(KVRegionMapBase* regionMap, KVXBlockEngineDelegat
     blockCrewPartyMaker(regionMap, row->getCrewTypeId(), partyFaction(row->getFactionId(), zoneFactionId, localFaction),
                         partyLevel(row->getChallengeLevelBonus(), encounterLevel), pendingId, row->getStoryId());
 
-    raiseBlockCombatCounter(gameDb, blockEngine, kBlockCrewCombatCounter);
-    if (isXenoFaction(row->getFactionId())) raiseBlockCombatCounter(gameDb, blockEngine, kBlockXenoCrewCombatCounter);
+    KVBlockCombatCounters::raise(gameDb, blockEngine, KVBlockCombatCounters::kCrewFights);
+    if (isXenoFaction(row->getFactionId()))
+        KVBlockCombatCounters::raise(gameDb, blockEngine, KVBlockCombatCounters::kXenoCrewFights);
     return pendingId;
 }

@@ -12,6 +12,7 @@
 #include "game/story/KVBlockCrewCombat.h"
 #include "game/story/KVBlockMissionRequest.h"
 #include "game/story/KVBlockRules.h"
+#include "game/story/KVBlockShipCombat.h"
 #include "game/story/KVBlockZoneHost.h"
 #include "game/story/KVCinemaCourt2.h"
 #include "game/story/KVCinemaCourt2020.h"
@@ -73,10 +74,9 @@ KVBlockPlayer* makeBlockPlayer(engine::CCObject* owner, KVBlockZoneHost* zoneHos
     return nullptr;
 }
 
-// Events whose screens or factories the game does not have yet: the player
-// passes them over, effects and all, and goes on with its queue. (A crew
-// fight joins them while no opponent builder is installed, and the mission
-// events while no mission factory is.)
+// Events that need a builder installed at launch (the fights their
+// opponent generator, the missions their factory): without it the player
+// passes them over, effects and all, and goes on with its queue.
 bool isUnplayableEvent(const std::string& type) {
     return type == "ShipCombatEvent" || type == "CrewCombatEvent" || type == "MissionEvent" ||
            type == "MissionConfigEvent";
@@ -92,6 +92,7 @@ bool KVBlockPlayer::canPlayEvent(KVEBlock2Model* block) {
     const std::string type = block->getEventType();
     const int eventId = block->getEventId();
     if (type == "CrewCombatEvent") return KVBlockCrewCombat::canRequest();
+    if (type == "ShipCombatEvent") return KVBlockShipCombat::canRequest();
     if (type == "MissionEvent" || type == "MissionConfigEvent") return KVBlockMissionRequest::canRequest();
     if (isUnplayableEvent(type)) return false;
     if (type == "CinemaEvent" && isKnownCinematic(eventId)) return KVCinemaFactory::canMake(eventId);
@@ -253,6 +254,9 @@ void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {
         applyEffects(block, nullptr);
     } else if (type == "CrewCombatEvent" && requestCrewCombat(block)) {
         applyEffects(block, m_contact);
+    } else if (type == "ShipCombatEvent" &&
+               KVBlockShipCombat::request(getRegionMap(), m_blockEngine, block->getEventId()) > 0) {
+        applyEffects(block, m_contact);
     } else if (type == "MissionEvent" && KVBlockMissionRequest::canRequest()) {
         KVBlockMissionRequest::requestFixedMission(getRegionMap(), m_zoneHost, m_contact, block->getEventId());
         applyEffects(block, m_contact);
@@ -268,7 +272,7 @@ void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {
 void KVBlockPlayer::skipUnplayableEvent(KVEBlock2Model* block) {
     // Its effects wait with it: the story takes the block up again once the
     // game can play its event.
-    engine::CCLog("Story block %d: event \"%s\" %d cannot be played yet; skipped", block->getId(),
+    engine::CCLog("Story block %d: event \"%s\" %d cannot be played; skipped", block->getId(),
                   block->getEventType().c_str(), block->getEventId());
 }
 

@@ -1,7 +1,7 @@
 // The screen that plays story blocks whose events need more than a change of
 // state: dialogues, choices, cinematics and courts, recruits, story
-// contacts and crew fights (ship fights and missions are skipped until their
-// factories land; crew fights until the opponent builder is installed). A
+// contacts, ship and crew fights and missions (a fight or mission whose
+// builder is not installed is passed over). A
 // screen that wants a block played creates the player for it and pushes it
 // over itself; the player shows a backdrop, takes one entry of its two
 // queues every 0.2 s, opens dialogue boxes over itself and the selection
@@ -100,7 +100,7 @@ private:
     void playCinematic(KVEBlock2Model* block);
     // The numbered scenes, made by the installed cinema factory.
     void playNumberedCinematic(KVEBlock2Model* block);
-    // The block's event belongs to a screen the game does not have yet.
+    // The block's event needs a builder that is not installed.
     void skipUnplayableEvent(KVEBlock2Model* block);
     // Asks for the block's crew fight; false when it cannot be set up.
     bool requestCrewCombat(KVEBlock2Model* block);
