@@ -3,7 +3,8 @@
 // header and tiles; the era's first-entry story block played once, 0.1 s
 // after the screen entered; a hidden trait revealed and stored; the armor
 // dealer's list opened, refused while the captain lacks the standing, and
-// its purchase reported back.
+// its purchase reported back; a special service with nothing to sell says
+// so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
