@@ -227,6 +227,8 @@ private:
     KVELinearLayer* showDiscountPanel();
     KVELinearLayer* showEquipmentPanel();
     KVELinearLayer* showSellIntelPanel(int kind);
+    // A tile whose service sells nothing here says so in a sentence.
+    KVELinearLayer* showNothingOfferedPanel(int service);
     void addKnownTraits(KVELinearLayer* panel, float width);
     void addKnownLinks(KVELinearLayer* panel, float width);
     engine::CCNode* headingRow(const std::string& text, float width);

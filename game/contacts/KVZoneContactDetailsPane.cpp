@@ -289,7 +289,7 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     case KVContactServiceSellScience:
         return showSellIntelPanel(2);
     default:
-        return KVELinearLayer::create();
+        return showNothingOfferedPanel(service);
     }
 }
 

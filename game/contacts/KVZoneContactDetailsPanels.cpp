@@ -225,6 +225,16 @@ KVELinearLayer* KVZoneContactDetails::showDiscountPanel() {
     return panel;
 }
 
+// ---- A service with nothing to sell
+
+KVELinearLayer* KVZoneContactDetails::showNothingOfferedPanel(int service) {
+    setPaneTitle(specialServiceName(service));
+    KVELinearLayer* panel = KVELinearLayer::create();
+    panel->addNode(textArea(rowFormat("%s has no special service to offer you.", m_contact->fullName().c_str()), -1,
+                            kKVFontBodyItalics, 3, "", static_cast<float>(m_panelWidth)));
+    return panel;
+}
+
 // ---- Equipment
 
 // ---- Selling intel: kind 1 intel records, 2 scientific intel.

@@ -118,6 +118,7 @@ private:
     int drawRiskCode();
     void showOdds(const KVExplorationDecks& decks);
     void vanishCard(int slot);
+    void refreshHudHeader(KVRegionMapHudEverywhere* hud);
     void refuse(const std::string& text);
 
     // ---- The draw (KVZoneExploreDraw.cpp)

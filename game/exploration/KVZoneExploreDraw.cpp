@@ -38,6 +38,7 @@
 #include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameZoneStateModel.h"
+#include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
@@ -432,9 +433,20 @@ void KVZoneExplore::showFollowUp() {
     showFollowUpButton();
 }
 
+// The draw spent time: the header's date catches up with the turn. The
+// figure beside it stays our standing with the zone's faction, as it was
+// when the screen opened.
+void KVZoneExplore::refreshHudHeader(KVRegionMapHudEverywhere* hud) {
+    KVEMapPlanetModel* planet = m_zoneDelegate->getPlanet();
+    KVECharacterRankModel* rank = m_zoneDelegate->getFactionRank();
+    hud->buildHeader(getConsultTopic(), planet->getName(), currentTurn(), rank != nullptr ? rank->getRep() : 0,
+                     planet->getDanger(), planet->getFactionId());
+}
+
 void KVZoneExplore::onCardResolved() {
     KVRegionMap* map = getRollerMap();
     if (KVRegionMapHudEverywhere* hud = getHud()) {
+        refreshHudHeader(hud);
         hud->buildCreditTray(0, getGameData()->getMoney());
         hud->setTitleDirty(true);
         hud->refreshAll();

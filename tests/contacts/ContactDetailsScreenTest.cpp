@@ -3,7 +3,8 @@
 // header and tiles; the era's first-entry story block played once, 0.1 s
 // after the screen entered; a hidden trait revealed and stored; the armor
 // dealer's list opened, refused while the captain lacks the standing, and
-// its purchase reported back.
+// its purchase reported back; a special service with nothing to sell says
+// so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -255,6 +257,43 @@ TEST_P(ContactTraitDiscoveryTest, TheDrawsDecideAndALearnedTraitIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(Traits, ContactTraitDiscoveryTest, ::testing::ValuesIn(kTraitCases),
                          [](const ::testing::TestParamInfo<TraitCase>& info) { return info.param.name; });
+
+struct NothingOfferedCase {
+    const char* name;
+    int type;     // the contact's type
+    int service;  // its special service, which has nothing to sell
+};
+
+class ContactNothingOfferedTest : public ContactDetailsTest,
+                                  public ::testing::WithParamInterface<NothingOfferedCase> {};
+
+const NothingOfferedCase kNothingOfferedCases[] = {
+    {"SurgeonsSecondRecruitOfficer", 17, 38},
+    {"ShipwrightsUnnamedService", 13, 34},
+};
+
+// A special service without a panel of its own opens a sentence saying so,
+// not an empty pane.
+TEST_P(ContactNothingOfferedTest, ItsTileOpensASentenceSayingSo) {
+    const NothingOfferedCase& c = GetParam();
+    KVZoneContactDetails* screen = openContact(seedContact({c.type, 10, 40}));
+    ASSERT_NE(screen, nullptr);
+    const std::vector<int> kinds = detailsKinds(screen);
+    const auto tile = std::find(kinds.begin(), kinds.end(), c.service);
+    ASSERT_NE(tile, kinds.end());
+    EXPECT_EQ(screen->getTiles()[tile - kinds.begin()].title, "Special Service");
+    ASSERT_TRUE(screen->showServicePanel(c.service));
+    EXPECT_EQ(screen->getPaneTitle(), "Special Service");
+    const std::string sentence = screen->getContact()->fullName() + " has no special service to offer you.";
+    EXPECT_EQ(labelTextsUnder(screen->getPanel()), std::vector<std::string>{sentence});
+    backKey();
+    advance(0.3f);
+    EXPECT_FALSE(screen->isPanelOpen());
+    EXPECT_EQ(screen->getPaneTitle(), "Offered Services");
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, ContactNothingOfferedTest, ::testing::ValuesIn(kNothingOfferedCases),
+                         [](const ::testing::TestParamInfo<NothingOfferedCase>& info) { return info.param.name; });
 
 TEST_F(ContactDetailsTest, AStaleOfferIsWithdrawnWhenTheContactLoads) {
     const int contactId = seedContact({74, 5, 40});

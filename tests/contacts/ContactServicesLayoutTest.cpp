@@ -1,7 +1,8 @@
 // The layout check (tests/support/LayoutTable.h) over the contact services'
 // panels at the desktop, phone and tablet design sizes: a rumor offer and
 // the rumor bought, introductions, trait reconditioning, the rare goods'
-// units slider and the black market.
+// units slider, the black market and a special service with nothing to
+// sell.
 #include <gtest/gtest.h>
 
 #include "ContactServiceSeeds.h"
@@ -88,6 +89,10 @@ const layoutcheck::TableScreen<ContactServicesLayoutTest> kServiceScreens[] = {
     {"BlackMarket",
      [](ContactServicesLayoutTest& t) {
          return t.serviceOf({2, 30, 40}, KVContactServiceBlackMarket, nullptr);
+     }},
+    {"NothingOffered",
+     [](ContactServicesLayoutTest& t) {
+         return t.serviceOf({17, 10, 40}, KVContactServiceSecondRecruitOfficer, nullptr);
      }},
 };
 

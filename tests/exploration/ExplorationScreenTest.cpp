@@ -15,6 +15,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "models/KVEGameCharacterModel.h"
@@ -22,6 +23,8 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "rules/GameFormat.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/NodeSearch.h"
 
@@ -119,6 +122,24 @@ TEST_F(ExplorationScreen, ADrawSpendsTimeAndAnExpeditionDeletesTheHandAndLeadsOn
     advance(9.0f);
     EXPECT_TRUE(enabled(screen->getRepeatButton())) << "no fight, no step: Repeat leads on";
     EXPECT_FALSE(enabled(screen->getFightButton()));
+}
+
+// The HUD's date follows the turn the draw reached (the date moves every
+// ten turns, so the draw starts two turns before a change).
+TEST_F(ExplorationScreen, TheHudShowsTheDateTheDrawReached) {
+    storeHand({14, 14, 14, 14, 14});
+    map->getGameData()->setTurn(1008);
+    KVZoneExplore* screen = openExploration(9);
+    ASSERT_NE(screen, nullptr);
+    const std::string before = rowFormat("Date: %s", formatGameDate(1008));
+    EXPECT_TRUE(showsLabelText(screen->getHud(), before));
+    setRandomSeed(40);
+    screen->drawCard(nullptr);
+    advance(9.0f);
+    const std::string after = rowFormat("Date: %s", formatGameDate(map->getGameData()->getTurn()));
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(showsLabelText(screen->getHud(), after)) << after;
+    EXPECT_FALSE(showsLabelText(screen->getHud(), before));
 }
 
 TEST_F(ExplorationScreen, AHandWithNoCardLeftDrawsNothingAndSaysSo) {
