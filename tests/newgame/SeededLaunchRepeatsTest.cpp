@@ -3,6 +3,7 @@
 // cargo row the launch draws, on each packaged galaxy.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct SeededGalaxy {
     const char* name;
     int mapId;
 };
+
+void PrintTo(const SeededGalaxy& galaxy, std::ostream* out) {
+    *out << galaxy.name;
+}
 
 const SeededGalaxy kSeededGalaxies[] = {{"DefaultMapV2", 1}, {"DefaultMap", 2}};
 

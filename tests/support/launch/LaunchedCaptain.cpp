@@ -1,5 +1,8 @@
 #include "tests/support/launch/LaunchedCaptain.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -12,9 +15,6 @@
 #include "models/KVETemplateModel.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/PortraitParts.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
                           const std::string& captainName, int mapId) {
