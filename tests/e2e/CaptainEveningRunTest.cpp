@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 #include <string>
@@ -652,6 +653,8 @@ protected:
     }
 
     TemporaryHome home{"evening"};
+    // A second run's own fresh home (a run launched again from nothing).
+    std::unique_ptr<TemporaryHome> againHome_;
 };
 
 TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
@@ -800,6 +803,54 @@ TEST_P(CaptainEveningRun, AStoryContactNotYetMetLeadsBackToTheHub) {
     keepScreenshot("26-story-contact-not-met");
     EXPECT_EQ(topScreen(), hub) << topName();
     EXPECT_TRUE(touchesDispatched());
+}
+
+// A captain launched again with the same seed lives the same evening: the
+// same contacts at the same places, the same offers from the first known
+// contact of the home town (ids, missions, rewards) and, once the game is
+// committed, the same rows in every table of the save.
+TEST_P(CaptainEveningRun, TheSameSeedGivesTheSameOffersAndTheSameSave) {
+    KVMissionMakers::install();  // as the game installs them at launch
+    const auto playToTheOffers = [this](std::vector<std::string>& offered) {
+        KVRegionMapScene* map = runRegionMap();
+        ASSERT_NE(map, nullptr);
+        const int zoneId = townWithAContact(map);
+        ASSERT_GT(zoneId, 0);
+        KVZone* hub = landAt(map, zoneId);
+        ASSERT_NE(hub, nullptr);
+        KVZoneContactDetails* details = meetContact(hub, contactOfZone(zoneId, true));
+        ASSERT_NE(details, nullptr);
+        details->showServicePanel(KVContactServiceMissions);
+        advance(1.0f);
+        auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+        ASSERT_NE(offers, nullptr);
+        for (int request = 0; request < 3; ++request) {
+            offers->requestTraitMission(nullptr);
+            advance(0.5f);
+        }
+        for (int row = 1; offers->offerAt(row) != nullptr; ++row) {
+            KVEGameMissionModel* offer = offers->offerAt(row);
+            offered.push_back(std::to_string(offer->getId()) + " type " + std::to_string(offer->getMissionType()) +
+                              " pays " + std::to_string(offer->getTotalPayment()) + " " + offer->getMissionTitle());
+        }
+        EXPECT_FALSE(offered.empty()) << offers->lastToast();
+        map->commitGame();
+    };
+    std::vector<std::string> firstOffers;
+    ASSERT_NO_FATAL_FAILURE(playToTheOffers(firstOffers));
+    const std::vector<std::string> firstSave = launchedSaveRows(gameId);
+
+    // The second run: the stage closed and opened again, the captain
+    // launched anew with the same seed in a fresh home.
+    TearDown();
+    againHome_ = std::make_unique<TemporaryHome>("evening-again");
+    SetUp();
+    std::vector<std::string> secondOffers;
+    ASSERT_NO_FATAL_FAILURE(playToTheOffers(secondOffers));
+    const std::vector<std::string> secondSave = launchedSaveRows(gameId);
+
+    EXPECT_EQ(secondOffers, firstOffers);
+    EXPECT_EQ(firstDifferingRow(firstSave, secondSave), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

@@ -1,10 +1,14 @@
 #include "tests/support/launch/LaunchedCaptain.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "models/GameRandom.h"
@@ -15,7 +19,12 @@
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
                           const std::string& captainName, int mapId) {
     MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
+    // All three random sources a launch and the play after it draw from:
+    // the game's generator, the engine's random picks (the C library's) and
+    // the save database's ORDER BY RANDOM().
     setRandomSeed(20261214);
+    std::srand(20261214);
+    CppSQLite3DB::seedRandom(20261214);
     engine::CCArray* rows = core.readTemplates();
     if (rows == nullptr || rows->count() == 0 ||
         KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard) !=
@@ -65,4 +74,43 @@ void openLaunchedSave(CppSQLite3DB& db, int gameId) {
     db.open(KWGGameDb::gameDbPath(gameId));
     const std::string key = KVEDbKeys::save();
     db.setKey(key.data(), static_cast<int>(key.size()));
+}
+
+std::vector<std::string> launchedSaveRows(int gameId) {
+    CppSQLite3DB db;
+    openLaunchedSave(db, gameId);
+    std::vector<std::string> tables;
+    CppSQLite3Query names = db.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
+    for (; !names.atEnd(); names.next()) {
+        tables.push_back(names.getStringAt(0, ""));
+    }
+    names.finalize();
+    std::vector<std::string> rows;
+    for (const std::string& table : tables) {
+        const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY rowid;";
+        CppSQLite3Query query = db.query(sql.c_str());
+        for (; !query.atEnd(); query.next()) {
+            std::string row = table;
+            for (int i = 0; i < query.columnCount(); ++i) {
+                row += "|" + std::string(query.getStringAt(i, "NULL"));
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::string firstDifferingRow(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    const size_t common = std::min(first.size(), second.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (first[i] != second[i]) {
+            return "row " + std::to_string(i) + ": " + first[i] + " / " + second[i];
+        }
+    }
+    if (first.size() != second.size()) {
+        const bool firstLonger = first.size() > second.size();
+        return "row " + std::to_string(common) + " only in the " + (firstLonger ? "first: " : "second: ") +
+               (firstLonger ? first : second)[common];
+    }
+    return "";
 }

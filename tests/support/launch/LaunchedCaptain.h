@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameLaunch.h"
@@ -35,3 +36,9 @@ int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1);
 // Opens the save of a launched game (its id) on a connection of its own,
 // with the save key, to read or change it as another program would.
 void openLaunchedSave(CppSQLite3DB& db, int gameId);
+// Every row of every table of a launched game's save, as text: the table's
+// name and the row's fields joined by "|", tables by name, rows by rowid.
+std::vector<std::string> launchedSaveRows(int gameId);
+// The first row where two such dumps part (both rows, or the row one has
+// beyond the other's end); empty when they are the same.
+std::string firstDifferingRow(const std::vector<std::string>& first, const std::vector<std::string>& second);
