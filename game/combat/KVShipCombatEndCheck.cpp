@@ -4,7 +4,6 @@
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEJobModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVGameTypes.h"
 
@@ -26,15 +25,14 @@ KVShipCombatEnd ending(bool victory, int reason, const char* text) {
     return end;
 }
 
-// A ship flies on its working components and the crew that mans them.
+// A ship flies on its working components: a crew at the stations cannot
+// replace a helm or the systems that are shot away.
 int pilotRating(KVMapShipSprite* ship) {
-    KVEJobModel* crew = ship->getShipJobSkills();
-    return ship->getComponentSummary()->getSkPilot() + (crew != nullptr ? crew->getSkPilot() : 0);
+    return ship->getComponentSummary()->getSkPilot();
 }
 
 int shipOpsRating(KVMapShipSprite* ship) {
-    KVEJobModel* crew = ship->getShipJobSkills();
-    return ship->getComponentSummary()->getSkShipOps() + (crew != nullptr ? crew->getSkShipOps() : 0);
+    return ship->getComponentSummary()->getSkShipOps();
 }
 
 bool captainDown(KVMapShipSprite* ship) {

@@ -1,7 +1,7 @@
 // The checks that end a ship fight, in their fixed order: the enemy's hull,
 // captain, piloting, ship operations, crew, morale and engine, then ours.
-// Piloting and ship operations are the working components' ratings with
-// the crew's skills at them.
+// Piloting and ship operations are the ratings of the working components
+// alone (a component damaged 60 or more no longer counts).
 // The first that holds decides victory or defeat, the end reason stored in
 // the pending row and the line written to the combat log. The ship combat
 // screen runs them at its build, before each side's orders and at the end

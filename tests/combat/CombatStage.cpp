@@ -13,19 +13,20 @@
 
 namespace {
 
-// Piloting and ship operations that keep a ship in a fight.
+// Piloting and ship operations of a crew trained at its stations.
 constexpr int kFightingSkill = 10;
 
 }  // namespace
 
-void CombatStage::openCombatGame(float width, float height, const char* deviceName) {
+void CombatStage::openCombatGame(float width, float height, const char* deviceName, bool trainedCrew) {
     openGame(width, height, deviceName);
     map->setShipCombatLog(engine::CCArray::create());
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
     map->setCrewCombatLogStyles(engine::CCArray::create());
-    // The launched captain's crew has no piloting or ship operations of its
-    // own; give it enough to keep a ship in a fight.
+    if (!trainedCrew) {
+        return;
+    }
     map->getShipSprite()->getShipJobSkills()->setSkPilot(kFightingSkill);
     map->getShipSprite()->getShipJobSkills()->setSkShipOps(kFightingSkill);
 }
@@ -100,7 +101,7 @@ int CombatStage::pendingColumn(int pendingId, const std::string& column) {
 }
 
 void ShipFightStage::SetUp() {
-    ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr));
+    ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr, trainedCrew));
 }
 
 void ShipFightStage::TearDown() {
@@ -117,6 +118,11 @@ KVCombatShip* ShipFightStage::buildFight(int enemyHull) {
         changeSave(rowFormat("UPDATE GameShip SET hull = %d WHERE _id = %d;", enemyHull, enemyShipId));
     }
     prepareEnemy(enemyShipId);
+    return buildFightAgainst(enemyShipId);
+}
+
+KVCombatShip* ShipFightStage::buildFightAgainst(int shipId) {
+    enemyShipId = shipId;
     pendingId = addPending(1, 0, enemyShipId, aiType, hostility);
     delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
     delegate.setCombatId(pendingId);

@@ -38,9 +38,10 @@ public:
 
 class CombatStage : public LaunchedGameStage<CombatRegionMap> {
 protected:
-    // Opens the game at a size, gives the map its combat logs and our crew
-    // the skills to fly the ship in a fight.
-    void openCombatGame(float width, float height, const char* deviceName);
+    // Opens the game at a size and gives the map its combat logs; a trained
+    // crew is given good piloting and ship operations at its stations, so
+    // that its shots and range moves do not hang on the launch's draws.
+    void openCombatGame(float width, float height, const char* deviceName, bool trainedCrew = true);
     // A new enemy ship row fitted out like ours; withCrew, a copy of our
     // crew mans it, its captain able to fly it.
     int addEnemyShip(int factionId, bool withCrew);
@@ -64,6 +65,8 @@ protected:
     // A fight against a new enemy ship fitted out like ours and manned by a
     // copy of our crew; a negative hull keeps its own.
     KVCombatShip* buildFight(int enemyHull);
+    // A fight of a new pending row against an enemy ship already in the save.
+    KVCombatShip* buildFightAgainst(int shipId);
     // Pops and runs actions until one of the type has run; false when the
     // queues ran dry first (or after many steps).
     bool runUntil(int type);
@@ -74,6 +77,7 @@ protected:
     KVCombatShip* fight = nullptr;  // retained; null before buildFight
     int pendingId = -1;
     int enemyShipId = -1;
-    int aiType = 1;      // of the new pending row
-    int hostility = -1;  // of the new pending row
+    int aiType = 1;           // of the new pending row
+    int hostility = -1;       // of the new pending row
+    bool trainedCrew = true;  // our crew as openCombatGame trains it
 };

@@ -607,12 +607,12 @@ protected:
 const std::set<int> kCraftActions = {9, 11, 13, 17, 18, 21, 22, 24, 34};
 
 // Seed 808: all three craft launch in the first turn; in the second our
-// shuttle's run fails but leaves its boarding order, our bomber's run hits,
-// our guns miss the enemy interdictor and the enemy's miss our shuttle, and
-// the boarding roll of the turn's end puts our party aboard.
+// guns hit the enemy interdictor, our bomber's run misses, the enemy's guns
+// miss our shuttle, whose run fails but leaves its boarding order, and the
+// boarding roll of the turn's end puts our party aboard.
 const std::vector<CraftFightStep> kCraftFight = {
-    {1, 18, 2, 0, 5, 320, 320}, {1, 18, 3, 0, 5, 320, 320}, {1, 18, 1, 0, 5, 320, 320}, {2, 17, 3, -1, 5, 320, 313},
-    {2, 13, 2, 1, 5, 320, 286}, {2, 9, 1, -1, 5, 320, 286}, {2, 9, 3, -1, 5, 320, 286}, {2, 34, 0, 0, 5, 320, 286},
+    {1, 18, 2, 0, 5, 320, 320},  {1, 18, 3, 0, 5, 320, 320}, {1, 18, 1, 0, 5, 320, 320},  {2, 9, 1, 1, 5, 320, 320},
+    {2, 13, 2, -1, 5, 320, 320}, {2, 9, 3, -1, 5, 320, 320}, {2, 17, 3, -1, 5, 320, 320}, {2, 34, 0, 0, 5, 320, 320},
 };
 
 TEST_F(SeededCraftFightTest, CraftFlyFightAndBoardAsTheTableSays) {

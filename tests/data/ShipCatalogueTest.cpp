@@ -283,6 +283,25 @@ TEST_F(ShipCatalogueTest, DefaultCompartmentsFitTheirHull) {
     expectNoRows(rules);
 }
 
+// A ship fight ends for the side whose working components rate below 6 in
+// piloting or ship operations, so every hull starts a fight able to fight on
+// its stock fit-out, and the opponents' upgraded bridges keep the standard
+// bridge's ratings (engines and their upgrades share theirs).
+TEST_F(ShipCatalogueTest, AStockHullFliesAFightOnItsComponents) {
+    const Rule rules[] = {
+        {"a hull below the helm's ratings",
+         "SELECT d.shipId FROM ShipDataCompartment d JOIN ShipComponent c ON c._id = d.defaultComponent "
+         "GROUP BY d.shipId HAVING SUM(c.skPilot) < 6 OR SUM(c.skShipOps) < 6"},
+        {"a bridge below the standard bridge",
+         "SELECT b._id FROM ShipComponent b, ShipComponent s WHERE s._id = 1 AND b.componentType = 1 AND "
+         "(b.skPilot < s.skPilot OR b.skShipOps < s.skShipOps)"},
+        {"an engine off its family's ratings",
+         "SELECT e._id FROM ShipComponent e, ShipComponent s WHERE s._id = 330 AND e.componentType = 3 AND "
+         "(e.skPilot != s.skPilot OR e.skShipOps != s.skShipOps)"},
+    };
+    expectNoRows(rules);
+}
+
 TEST_F(ShipCatalogueTest, EveryShipBudgetAffordsAStartingShip) {
     // The new-game wizard's ship budgets run from 160000 to 595000.
     EXPECT_GT(count("SELECT COUNT(*) FROM ShipType WHERE startingShip = 1"), 1);

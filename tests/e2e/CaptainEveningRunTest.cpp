@@ -663,12 +663,6 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     map->setCrewCombatFast(true);
     map->setShipCombatFast(true);
     keepScreenshot("01-map");
-    // A new captain's ship flies on its components alone (a pilot rating
-    // of 4, which loses any fight at once): our crew has learnt to fly it
-    // at its stations, as the enemy's captain has.
-    map->getShipSprite()->getShipJobSkills()->setSkPilot(10);
-    map->getShipSprite()->getShipJobSkills()->setSkShipOps(10);
-
     meetAShip(map);
     advance(2.0f);
     auto* preamble = runningScreen<KVCombatShipPreamble>();

@@ -26,7 +26,7 @@ template <class Controller = CrewServicesRegionMap>
 class LaunchedGameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        gameId = launchFirstTemplateCaptain("Wren Calder");
+        gameId = launchFirstTemplateCaptain("Wren Calder", launchMapId);
         ASSERT_GT(gameId, 0);
         openController();
     }
@@ -82,5 +82,6 @@ protected:
 
     TemporaryHome home{"map"};
     int gameId = -1;
+    int launchMapId = 1;  // the packaged galaxy the captain starts on (set before SetUp)
     std::unique_ptr<Controller> map;
 };
