@@ -31,8 +31,9 @@ using engine::CCRect;
 
 // Points a label may move and still be the shadow of a label of the same text.
 constexpr float kLayoutCheckShadowOffset = 4;
-// Points a label may reach past a clipping view's side before it is cut.
-constexpr float kLayoutCheckSideSlack = 1.5f;
+// Points a label may reach past a clipping view's side before it is cut:
+// the fading outline around a font's letters (up to two points) may go.
+constexpr float kLayoutCheckSideSlack = 2.5f;
 // Points of content past the view below which a scroll view does not scroll.
 constexpr float kLayoutCheckScrollSlack = 0.5f;
 
@@ -119,7 +120,10 @@ bool placeInAncestors(CCNode* node, const CCRect& window, PlacedLabel& placed) {
         if (auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up)) {
             const engine::CCSize& view = scroll->getViewSize();
             const CCRect viewBox = worldBox(scroll, CCRect(0, 0, view.width, view.height));
-            if (isEmpty(placed.cutBy) && cutAtFixedSide(*scroll, viewBox, placed.box)) placed.cutBy = viewBox;
+            if (isEmpty(placed.cutBy) && cutAtFixedSide(*scroll, viewBox, placed.box)) {
+                placed.cutBy = viewBox;
+                placed.uncut = placed.box;
+            }
             placed.box = intersect(placed.box, viewBox);
             if (isEmpty(placed.box)) return false;
         }
@@ -308,7 +312,8 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
                              describe(label));
         }
         if (!isEmpty(label.cutBy) && seen(label, label.box)) {
-            faults.push_back("cut at the side of its list " + describe(label.cutBy) + ": " + describe(label));
+            faults.push_back("cut at the side of its list " + describe(label.cutBy) + ": " + describe(label) + " of " +
+                             describe(label.uncut));
         }
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (!overlap(label.box, labels[j].box, tolerance) || isShadowPair(label, labels[j])) continue;

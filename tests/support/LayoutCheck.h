@@ -69,6 +69,7 @@ struct PlacedLabel {
     engine::CCRect container;
     std::string containerKind;       // "panel", "button", "row"; empty = none
     engine::CCRect cutBy;            // the clipping view that cuts it at a side no scroll reaches; zero = none
+    engine::CCRect uncut;            // its whole box when cut so
     engine::CCNode* node = nullptr;  // the label
 };
 
