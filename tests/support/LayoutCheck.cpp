@@ -32,8 +32,9 @@ using engine::CCRect;
 // Points a label may move and still be the shadow of a label of the same text.
 constexpr float kLayoutCheckShadowOffset = 4;
 // Points a label may reach past a clipping view's side before it is cut:
-// the fading outline around a font's letters (up to two points) may go.
-constexpr float kLayoutCheckSideSlack = 2.5f;
+// a letter that leans past its pen ("A", "T") and the fading outline
+// around it (up to three points) may go; a lost bracket reaches further.
+constexpr float kLayoutCheckSideSlack = 3.5f;
 // Points of content past the view below which a scroll view does not scroll.
 constexpr float kLayoutCheckScrollSlack = 0.5f;
 
