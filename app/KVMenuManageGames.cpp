@@ -76,6 +76,13 @@ constexpr float kDetailLineRoom = 340;
 // Room between the captain's portrait and the details pane.
 constexpr float kPortraitClearance = 20;
 
+// The captain's starting profession, or -1 when the save never set one
+// (professions are numbered from 100).
+int startingProfession(KVECoreDataModel* row) {
+    const int profession = std::atoi(row->getGame_setup2().c_str());
+    return !row->getGame_setup2().empty() && profession >= 100 ? profession : -1;
+}
+
 int listHeight(float screenHeight) {
     return std::max(402, static_cast<int>((screenHeight - 137) * 0.6f + 83));
 }
@@ -288,8 +295,11 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     const bool selected = static_cast<int>(index) == m_selectedIndex;
     const float w = static_cast<float>(m_cellWidth);
     const float h = static_cast<float>(m_cellHeight);
-    const std::string line = format("%s %s", factionShortName(row->getFactionId()),
-                                    getDataDb()->readJobConfigName(std::atoi(row->getGame_setup2().c_str()), false));
+    // The faction, then the profession when the captain chose one.
+    const int profession = startingProfession(row);
+    const std::string line = profession < 0 ? std::string(factionShortName(row->getFactionId()))
+                                            : format("%s %s", factionShortName(row->getFactionId()),
+                                                     getDataDb()->readJobConfigName(profession, false));
     const std::string level = "Lvl " + std::to_string(row->getLevel());
     if (fresh) {
         cell->addChildKeepZ(rowBackground(w, h));
@@ -484,8 +494,8 @@ void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row) {
         banner, KVHover::create("Faction Heritage",
                                 format("Captain's Charter granted by %s", factionShortName(row->getFactionId())), "",
                                 kDetailHoverGroup, ""));
-    const int profession = std::atoi(row->getGame_setup2().c_str());
-    if (!row->getGame_setup2().empty() && profession >= 100) {
+    const int profession = startingProfession(row);
+    if (profession >= 0) {
         engine::CCSprite* icon =
             engine::CCSprite::createWithSpriteFrameName(getDataDb()->readJobConfigIcon(profession).c_str());
         if (icon == nullptr) {

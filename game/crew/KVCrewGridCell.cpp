@@ -1,5 +1,6 @@
 #include "game/crew/KVCrewGridCell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "db/KWGDataDb.h"
@@ -29,6 +30,11 @@ constexpr int kCrewTypePlain = 3;
 constexpr float kCellBarHeight = 15;
 constexpr float kVitalBarWidth = 108;
 const engine::CCRect kCellBarInsets(10, 15, 6, 1);
+
+// A compact card's name: its scale, the least left edge and its gap to the portrait.
+constexpr float kCompactNameScale = 0.8f;
+constexpr float kCompactNameLeft = 120;
+constexpr float kCompactNameGap = 6;
 
 std::string starFrame(const KVEGameCharacterModel* member) {
     return std::string(zoreMarkImage(member->getIsStarred())) + ".png";
@@ -106,13 +112,30 @@ void addStar(CCNode* cell, const KVEGameCharacterModel* member, int index, const
     cell->addChild(menu, style.craftRow ? 2 : 1, KVCrewCellStarMenu);
 }
 
+// A compact card's name sits right of the portrait: a long name shrinks to
+// the room between the portrait and the star instead of running over it.
+void fitCompactName(CCNode* cell, const KVCrewCellStyle& style) {
+    auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(KVCrewCellName));
+    if (name == nullptr) {
+        return;
+    }
+    float left = kCompactNameLeft;
+    if (CCNode* portrait = cell->getChildByTag(KVCrewCellPortrait)) {
+        left = std::max(left, portrait->getPositionX() + portrait->getContentSize().width * portrait->getScaleX() +
+                                  kCompactNameGap);
+    }
+    const float room = name->getPositionX() - left;
+    const float width = name->getContentSize().width;
+    name->setScale(width * kCompactNameScale > room && width > 0 ? room / width : kCompactNameScale);
+}
+
 void addLabels(CCNode* cell, const KVCrewCellStyle& style, KWGInterfaceBuilder* builder) {
     const float nameWidth = style.compact ? style.width - 40 : (style.craftRow ? style.width - 184 : style.width);
     engine::CCLabelBMFont* name = builder->label("", KVCrewCellName, kKWGFontTitle, nameWidth);
     if (style.compact) {
         name->setAnchorPoint(CCPoint(1, 0));
         name->setPosition(CCPoint(style.width - 45, 138));
-        name->setScale(0.8f);
+        name->setScale(kCompactNameScale);
         cell->addChildWithZ(name, 5);
     } else {
         name->setPosition(CCPoint(144, 132));
@@ -253,6 +276,9 @@ void KVCrewGridCell::update(CCNode* cell, KVEGameCharacterModel* member, int ind
                        : (context.dataDb != nullptr ? member->roleDescription(*context.dataDb) : member->getJobTitle());
     setLabel(cell, KVCrewCellRole, role);
     setLabel(cell, KVCrewCellName, member->getDisplayName());
+    if (style.compact) {
+        fitCompactName(cell, style);
+    }
     setLabel(cell, KVCrewCellLevel, "Lvl " + std::to_string(member->getLevel()));
     if (auto* portrait = child<CCSprite>(cell, KVCrewCellPortrait)) {
         member->buildPortrait(2, portrait);

@@ -14,6 +14,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "models/KVECoreDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "rules/GameLabels.h"
 
 namespace {
 
@@ -214,6 +215,35 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseFilesDoNotReadIsNotLaunched) {
         core.open();
         EXPECT_EQ(core.readActiveGame()->getId(), -1) << c.name;
         core.close();
+        screen->removeFromParentAndCleanup(true);
+    }
+}
+
+// A captain's row names the faction, and the starting profession only when
+// the save set one: a setting never made reads as nothing, not as a code.
+TEST_F(KVMenuManageGamesTest, RowsNameTheProfessionOnlyWhenOneWasChosen) {
+    struct Case {
+        const char* profession;
+        const char* suffix;  // after the faction's name
+    };
+    const Case cases[] = {{"", ""}, {"0", ""}, {"7", ""}, {"102", " Smuggler"}, {"101", " Bounty Hunter"}};
+    for (const Case& c : cases) {
+        KVXCoreDb core;
+        core.open();
+        const int id = addCaptain(core, "Maren Osk", 2, 0, 20, c.profession);
+        core.close();
+        KVMenuManageGames* screen = open();
+        engine::CCArray* games = screen->getGames();
+        for (unsigned int i = 0; i < games->count(); ++i) {
+            auto* row = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
+            if (row->getId() != id) {
+                continue;
+            }
+            engine::CCNode* cell = screen->cellAtIndex(screen->getTableView(), i);
+            const std::string faction = factionShortName(row->getFactionId());
+            EXPECT_TRUE(showsText(cell, faction + c.suffix)) << "profession \"" << c.profession << "\"";
+            EXPECT_TRUE(textsStartingWith(cell, faction + " ERROR").empty()) << c.profession;
+        }
         screen->removeFromParentAndCleanup(true);
     }
 }

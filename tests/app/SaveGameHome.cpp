@@ -70,8 +70,9 @@ void SaveGameHome::changeSave(int gameId, int turn, int level, const std::string
     save.close();
 }
 
-int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn) {
-    const int id = static_cast<int>(coreDb.insertGame(3, title.c_str(), 1, 0, "", "", 1, turn));
+int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn,
+                             const std::string& profession) {
+    const int id = static_cast<int>(coreDb.insertGame(3, title.c_str(), 1, 0, "", profession.c_str(), 1, turn));
     KVECoreDataModel* row = KVECoreDataModel::create();
     row->setLevel(level);
     row->setStatus(status);

@@ -34,8 +34,10 @@ protected:
     void writeSave(int gameId, const SaveRows& rows);
     // Rewrites the turn, the captain's level and name of an existing save.
     void changeSave(int gameId, int turn, int level, const std::string& captain);
-    // A Games row with its CoreData row; answers the captain id.
-    int addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn);
+    // A Games row with its CoreData row; answers the captain id. profession
+    // is the row's starting-profession setting (empty: never set).
+    int addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn,
+                   const std::string& profession = "");
 
     static std::string fileBytes(const std::string& path) { return readWholeFile(path); }
     static void writeFile(const std::string& path, const std::string& bytes);

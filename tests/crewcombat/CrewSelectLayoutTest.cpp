@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "CrewSelectStage.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/crew/KVCrewGridCell.h"
+#include "engine/CCArray.h"
+#include "ui/lists/KVEGridViewDataSource.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
@@ -52,6 +57,38 @@ TEST_P(CrewSelectLayoutTest, TheScreenKeepsItsTextsApart) {
     screen->onPinTapped(nullptr);
     advance(1.5f);
     checkAndShoot(screen, "pane");
+}
+
+// Every row's name stays right of its portrait: a long name shrinks rather
+// than running over the face.
+TEST_P(CrewSelectLayoutTest, RowNamesKeepClearOfThePortraits) {
+    setRandomSeed(5);
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    advance(1.0f);
+    engine::extension::CCTableView* table = screen->getTableView();
+    ASSERT_NE(table, nullptr);
+    engine::CCArray* cells = table->getContainer()->getChildren();
+    ASSERT_NE(cells, nullptr);
+    int checked = 0;
+    for (unsigned int i = 0; i < cells->count(); ++i) {
+        auto* cell = static_cast<engine::CCNode*>(cells->objectAtIndex(i));
+        engine::CCNode* card = cell->getChildByTag(kKVEGridItemTagBase);
+        if (card == nullptr) {
+            continue;
+        }
+        auto* name = dynamic_cast<engine::CCLabelBMFont*>(card->getChildByTag(KVCrewCellName));
+        engine::CCNode* portrait = card->getChildByTag(KVCrewCellPortrait);
+        if (name == nullptr || portrait == nullptr || !name->isVisible()) {
+            continue;
+        }
+        const float portraitRight =
+            portrait->convertToWorldSpace(engine::CCPoint(portrait->getContentSize().width, 0)).x;
+        const float nameLeft = name->convertToWorldSpace(engine::CCPoint(0, 0)).x;
+        EXPECT_GE(nameLeft, portraitRight) << name->getString() << " at " << GetParam().name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no crew row shows a name and a portrait";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewSelectLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), selectSizeName);

@@ -31,6 +31,12 @@ using engine::CCRect;
 
 // Points a label may move and still be the shadow of a label of the same text.
 constexpr float kLayoutCheckShadowOffset = 4;
+// Points a label may reach past a clipping view's side before it is cut:
+// a letter that leans past its pen ("A", "T") and the fading outline
+// around it (up to three points) may go; a lost bracket reaches further.
+constexpr float kLayoutCheckSideSlack = 3.5f;
+// Points of content past the view below which a scroll view does not scroll.
+constexpr float kLayoutCheckScrollSlack = 0.5f;
 
 bool isEmpty(const CCRect& r) {
     return r.size.width <= 0 || r.size.height <= 0;
@@ -78,6 +84,30 @@ CCRect inkBox(engine::CCLabelBMFont* label) {
     return ink;
 }
 
+// Whether a scroll view lets the player bring what lies past its sides
+// (horizontal) or its top and bottom (vertical) into view: its direction
+// allows it and its content is larger than the view that way.
+bool scrollsAlong(engine::extension::CCScrollView& scroll, bool horizontal) {
+    const engine::extension::CCScrollViewDirection along = horizontal
+                                                               ? engine::extension::kCCScrollViewDirectionHorizontal
+                                                               : engine::extension::kCCScrollViewDirectionVertical;
+    const engine::extension::CCScrollViewDirection direction = scroll.getDirection();
+    if (direction != along && direction != engine::extension::kCCScrollViewDirectionBoth) return false;
+    const engine::CCPoint least = scroll.minContainerOffset();
+    return (horizontal ? least.x : least.y) < -kLayoutCheckScrollSlack;
+}
+
+// Whether the clipping view cuts box at a side no scrolling brings into
+// view (a list cuts its rows only where it scrolls).
+bool cutAtFixedSide(engine::extension::CCScrollView& scroll, const CCRect& view, const CCRect& box) {
+    if (!scroll.isClippingToBounds()) return false;
+    const bool acrossX = box.getMinX() < view.getMinX() - kLayoutCheckSideSlack ||
+                         box.getMaxX() > view.getMaxX() + kLayoutCheckSideSlack;
+    const bool acrossY = box.getMinY() < view.getMinY() - kLayoutCheckSideSlack ||
+                         box.getMaxY() > view.getMaxY() + kLayoutCheckSideSlack;
+    return (acrossX && !scrollsAlong(scroll, true)) || (acrossY && !scrollsAlong(scroll, false));
+}
+
 // The panel, button or row that holds node, nearest first; clips box to the
 // scroll views on the way up, and to the window inside a tile map (a map
 // pans: what lies past the window's edge is only not shown yet). False
@@ -90,7 +120,12 @@ bool placeInAncestors(CCNode* node, const CCRect& window, PlacedLabel& placed) {
         }
         if (auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up)) {
             const engine::CCSize& view = scroll->getViewSize();
-            placed.box = intersect(placed.box, worldBox(scroll, CCRect(0, 0, view.width, view.height)));
+            const CCRect viewBox = worldBox(scroll, CCRect(0, 0, view.width, view.height));
+            if (isEmpty(placed.cutBy) && cutAtFixedSide(*scroll, viewBox, placed.box)) {
+                placed.cutBy = viewBox;
+                placed.uncut = placed.box;
+            }
+            placed.box = intersect(placed.box, viewBox);
             if (isEmpty(placed.box)) return false;
         }
         if (!placed.containerKind.empty()) continue;
@@ -276,6 +311,10 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
         if (!label.containerKind.empty() && !inside(label.box, label.container, tolerance) && seen(label, label.box)) {
             faults.push_back("escapes its " + label.containerKind + " " + describe(label.container) + ": " +
                              describe(label));
+        }
+        if (!isEmpty(label.cutBy) && seen(label, label.box)) {
+            faults.push_back("cut at the side of its list " + describe(label.cutBy) + ": " + describe(label) + " of " +
+                             describe(label.uncut));
         }
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (!overlap(label.box, labels[j].box, tolerance) || isShadowPair(label, labels[j])) continue;

@@ -6,7 +6,9 @@
 // table row that encloses it, and reports
 //   - two labels whose boxes overlap,
 //   - a label that leaves the window,
-//   - a label that escapes the panel, button or row it sits in.
+//   - a label that escapes the panel, button or row it sits in,
+//   - a label cut at the side of a scroll or list view where that view does
+//     not scroll (a vertical list's left and right sides).
 // A label and its drop shadow (the same text drawn again a few points off)
 // are one text, not an overlap. Labels on a tile map count only for what the
 // window shows of them: the map pans to the rest. A label only counts where
@@ -66,6 +68,8 @@ struct PlacedLabel {
     engine::CCRect box;
     engine::CCRect container;
     std::string containerKind;       // "panel", "button", "row"; empty = none
+    engine::CCRect cutBy;            // the clipping view that cuts it at a side no scroll reaches; zero = none
+    engine::CCRect uncut;            // its whole box when cut so
     engine::CCNode* node = nullptr;  // the label
 };
 

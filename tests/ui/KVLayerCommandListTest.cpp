@@ -227,7 +227,8 @@ TEST_F(KVLayerCommandListTest, ThePanelIsLaidOutForTheWindow) {
         EXPECT_EQ(str(screen->getPanelSize()), str(c.panel));
         EXPECT_EQ(str(screen->getInnerSize()), str(c.inner));
         EXPECT_EQ(str(screen->getInnerOrigin()), str(CCPoint(30, 52)));
-        EXPECT_EQ(screen->getRowWidth(), static_cast<int>(c.inner.width));
+        // The rows are as wide as the list that shows them.
+        EXPECT_EQ(screen->getRowWidth(), static_cast<int>(c.inner.width - 10));
         EXPECT_EQ(screen->getRowHeight(), 110);
         CCTableView* table = screen->getTableView();
         EXPECT_EQ(str(table->getViewSize()), str(CCSize(c.inner.width - 10, c.inner.height - 172)));

@@ -441,7 +441,10 @@ TEST_F(ShipPanelsTest, RangeChartWithoutWeaponsShowsFiveDisabledBars) {
 // The rows of a column in order, with the hover of each.
 std::vector<CCLabelBMFont*> columnRowsInterfaceBuilderShipPanels(CCNode* parent) {
     std::vector<CCLabelBMFont*> rows;
-    KVELinearLayer* column = uitest::childrenOf<KVELinearLayer>(parent).at(0);
+    KVELinearLayer* column = uitest::findDescendant<KVELinearLayer>(parent);
+    if (column == nullptr) {
+        return rows;
+    }
     for (unsigned int i = 0; i < column->getNodes()->count(); ++i) {
         rows.push_back(dynamic_cast<CCLabelBMFont*>(column->getNodes()->objectAtIndex(i)));
     }

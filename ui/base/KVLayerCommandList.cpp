@@ -214,8 +214,11 @@ void KVLayerCommandList::buildOrdersPane() {
     setCommands(CCArray::create());
     m_commandCount = 0;
     m_rowHeight = kCommandRowHeight;
-    m_rowWidth = static_cast<int>(innerWidth);
-    m_tableView = makeHeaderedTableView(this, CCSize(innerWidth - 10, innerHeight - 44), this);
+    // The rows are as wide as the list that shows them: what a row puts at
+    // its right edge (the corner note) is not cut by the list's side.
+    const float listWidth = innerWidth - 10;
+    m_rowWidth = static_cast<int>(listWidth);
+    m_tableView = makeHeaderedTableView(this, CCSize(listWidth, innerHeight - 44), this);
     m_tableView->setPosition(CCPoint(5, 4));
     m_ordersPane->addChildWithZ(m_tableView, kTableZ);
     m_tableView->reloadData();

@@ -1112,6 +1112,8 @@ CCLabelBMFont* KWGInterfaceBuilder::progressRow(const std::string& text, int tag
     CCLabelBMFont* rowLabel = label(shown.c_str(), tag, kKWGFontBody, 0);
     rowLabel->setAnchorPoint(CCPoint(1, 0));
     rowLabel->setPosition(CCPoint(x + 170, y));
+    // A long caption ("Morale (107/107)") shrinks into the room left of the bar.
+    fitLabelToWidth(rowLabel, 166);
     parent->addChildWithZ(rowLabel, 6);
 
     if (hasText(iconFrame)) {

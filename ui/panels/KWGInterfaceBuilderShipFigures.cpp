@@ -3,6 +3,7 @@
 // label with a hover that explains the figure.
 #include "ui/builder/KWGInterfaceBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,23 +59,38 @@ std::string formattedNumber(const char* format, int first, int second, int third
     return CCString::createWithFormat(format, first, second, third)->getCString();
 }
 
-// The frame, then the rows stacked top-down inside it.
+// A column's frame: its height, the rows' inset from its sides and the
+// room the rows keep at its top and bottom.
+constexpr float kFigureFrameHeight = 290;
+constexpr float kFigureInset = 10;
+constexpr float kFigureEdgeRoom = 5;
+constexpr int kFigureRowGap = 10;
+
+// The frame, then the rows stacked top-down inside it: each row fits the
+// frame's width, and the gaps between them close up as far as the frame's
+// height needs (a hull with a craft row has nine).
 void buildColumn(KWGInterfaceBuilder& builder, CCNode* parent, KVXHoverLayer* hoverLayer, float width,
                  const std::vector<FigureRow>& rows) {
     CCScale9Sprite* frame = CCScale9Sprite::createWithSpriteFrameName("textarea_bg1.png");
-    frame->setContentSize(CCSize(width, 290));
+    frame->setContentSize(CCSize(width, kFigureFrameHeight));
     frame->setAnchorPoint(CCPoint(0, 1));
-    frame->setPosition(CCPoint(0, 295));
+    frame->setPosition(CCPoint(0, kFigureFrameHeight + kFigureEdgeRoom));
     parent->addChildKeepZ(frame);
     KVELinearLayer* column = KVELinearLayer::create();
+    float rowsHeight = 0;
     for (const FigureRow& row : rows) {
         CCLabelBMFont* made = builder.label(row.text.c_str(), -1, kKWGFontBody, 0);
+        KVEInterfaceBuilder::fitLabelToWidth(made, width - 2 * kFigureInset);
+        rowsHeight += made->getContentSize().height;  // the column stacks unscaled heights
         column->addNode(made);
         hoverLayer->addHover(made, KVHover::create(row.hoverTitle, row.hoverText, "", 0, row.subheader));
     }
-    column->setPosition(CCPoint(10, 300));
-    parent->setContentSize(CCSize(width, 300));
-    parent->addChildKeepZ(column);
+    const float room = kFigureFrameHeight - kFigureEdgeRoom - rowsHeight;
+    const int count = std::max(1, static_cast<int>(rows.size()));
+    column->setSpacing(std::clamp(static_cast<int>(room / static_cast<float>(count)), 0, kFigureRowGap));
+    column->setPosition(CCPoint(kFigureInset, kFigureFrameHeight + kFigureEdgeRoom));
+    parent->setContentSize(CCSize(width, kFigureFrameHeight + 2 * kFigureEdgeRoom));
+    frame->addChildKeepZ(column);
 }
 
 struct EngineNames {
