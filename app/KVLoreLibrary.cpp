@@ -27,6 +27,11 @@ constexpr int kIconTag = 124;
 constexpr int kHeaderTitleTag = 200;
 constexpr int kEntryTitleTag = 201;
 constexpr int kStripTag = 300;
+// Where a row's title starts, and the room it keeps free at the row's end: a
+// title is one line, shrunk to the room left of it.
+constexpr float kHeaderTitleX = 40;
+constexpr float kEntryTitleX = 72;
+constexpr float kTitleEndRoom = 8;
 
 // A page naming a frame the sheets lack shows no icon rather than failing.
 engine::CCSprite* pageIcon(const std::string& frame) {
@@ -100,13 +105,13 @@ void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned 
         engine::CCSprite* icon = pageIcon(page->getPngPath());
         icon->setAnchorPoint(CCPoint(0, 0.5f));
         cell->addChild(icon, 3, kIconTag);
-        engine::CCLabelBMFont* headerTitle = label("", kHeaderTitleTag, kKVFontModalTitle, kListWidth);
+        engine::CCLabelBMFont* headerTitle = label("", kHeaderTitleTag, kKVFontModalTitle, 0);
         headerTitle->setAnchorPoint(CCPoint(0, 1));
-        headerTitle->setPosition(CCPoint(40, 31));
+        headerTitle->setPosition(CCPoint(kHeaderTitleX, 31));
         cell->addChild(headerTitle, 2, kHeaderTitleTag);
-        engine::CCLabelBMFont* entryTitle = label("", kEntryTitleTag, kKVFontTableTitle, kListWidth);
+        engine::CCLabelBMFont* entryTitle = label("", kEntryTitleTag, kKVFontTableTitle, 0);
         entryTitle->setAnchorPoint(CCPoint(0, 1));
-        entryTitle->setPosition(CCPoint(72, 34));
+        entryTitle->setPosition(CCPoint(kEntryTitleX, 34));
         cell->addChild(entryTitle, 2, kEntryTitleTag);
         auto* strip = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table7_headerrow.png");
         strip->setContentSize(CCSize(kListWidth - 2, strip->getContentSize().height));
@@ -129,6 +134,7 @@ void KVLoreLibrary::fillCell(engine::extension::CCTableViewCell* cell, unsigned 
     for (int tag : {kHeaderTitleTag, kEntryTitleTag}) {
         auto* title = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag));
         title->setString(page->getName().c_str());
+        fitLabelToWidth(title, kListWidth - title->getPositionX() - kTitleEndRoom);
         title->setVisible((tag == kHeaderTitleTag) == header);
     }
 }

@@ -55,20 +55,6 @@ protected:
         KVBlockCrewCombat::installPartyMaker(nullptr);
         StoryStage::TearDown();
     }
-
-    // Plays the block to the player's end, from the zone when one is given.
-    void playBlock(int blockId, KVBlockZoneHost* zone) {
-        KVBlockPlayer* player = zone ? KVBlockPlayer::create(zone, &regionMap, &engine, blockId, nullptr)
-                                     : KVBlockPlayer::create(&regionMap, &engine, blockId, nullptr);
-        ASSERT_NE(player, nullptr);
-        pushLayer(player);
-        advance(2.0f);
-        EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
-    }
-    int counter(int scoreType) {
-        return count(
-            "SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = " + std::to_string(scoreType) + ";");
-    }
 };
 
 TEST_F(KVBlockCrewCombatTest, TheEnemyPartyTakesTheFactionOfTheRowTheZoneOrThePlace) {

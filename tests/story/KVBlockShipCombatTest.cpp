@@ -60,17 +60,6 @@ protected:
         StoryStage::TearDown();
     }
 
-    void playBlock(int blockId) {
-        KVBlockPlayer* player = KVBlockPlayer::create(&regionMap, &engine, blockId, nullptr);
-        ASSERT_NE(player, nullptr);
-        pushLayer(player);
-        advance(2.0f);
-        EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
-    }
-    int counter(int scoreType) {
-        return count(
-            "SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = " + std::to_string(scoreType) + ";");
-    }
     int pendingWith(const std::string& columns) {
         return count("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 1 AND " + columns + ";");
     }

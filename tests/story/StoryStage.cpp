@@ -3,6 +3,9 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "game/story/KVBlockPlayer.h"
+
+#include <string>
 
 void StoryStage::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
@@ -31,4 +34,18 @@ engine::CCNode* StoryStage::runningLayer() {
     engine::CCScene* running = director->getRunningScene();
     if (!running || !running->getChildren() || running->getChildren()->count() == 0) return nullptr;
     return static_cast<engine::CCNode*>(running->getChildren()->objectAtIndex(0));
+}
+
+void StoryStage::playBlock(int blockId, KVBlockZoneHost* zone) {
+    KVBlockPlayer* player = zone ? KVBlockPlayer::create(zone, &regionMap, &engine, blockId, nullptr)
+                                 : KVBlockPlayer::create(&regionMap, &engine, blockId, nullptr);
+    ASSERT_NE(player, nullptr);
+    pushLayer(player);
+    advance(2.0f);
+    EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
+}
+
+int StoryStage::counter(int scoreType) {
+    return count("SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = " + std::to_string(scoreType) +
+                 ";");
 }

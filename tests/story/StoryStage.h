@@ -6,6 +6,8 @@
 #include "StorySaveFixture.h"
 #include "tests/support/HeadlessStage.h"
 
+class KVBlockZoneHost;
+
 namespace engine {
 class CCNode;
 }  // namespace engine
@@ -23,4 +25,9 @@ protected:
     static void discard(engine::CCNode* layer);
     // The first child of the running scene; null when it has none.
     engine::CCNode* runningLayer();
+    // Plays the block to the player's end, from the zone when one is given,
+    // and checks that the player closed back to the stage's scene.
+    void playBlock(int blockId, KVBlockZoneHost* zone = nullptr);
+    // The sum of the save's score counter of that type.
+    int counter(int scoreType);
 };
