@@ -35,6 +35,9 @@ constexpr float kLayoutCheckShadowOffset = 4;
 // a letter that leans past its pen ("A", "T") and the fading outline
 // around it (up to three points) may go; a lost bracket reaches further.
 constexpr float kLayoutCheckSideSlack = 3.5f;
+// At a line's start an italic capital ("J") sets its stroke up to five points
+// before the pen, left of where the line starts, and is not cut there.
+constexpr float kLayoutCheckLeanSlack = 6.0f;
 // Points of content past the view below which a scroll view does not scroll.
 constexpr float kLayoutCheckScrollSlack = 0.5f;
 
@@ -101,7 +104,7 @@ bool scrollsAlong(engine::extension::CCScrollView& scroll, bool horizontal) {
 // view (a list cuts its rows only where it scrolls).
 bool cutAtFixedSide(engine::extension::CCScrollView& scroll, const CCRect& view, const CCRect& box) {
     if (!scroll.isClippingToBounds()) return false;
-    const bool acrossX = box.getMinX() < view.getMinX() - kLayoutCheckSideSlack ||
+    const bool acrossX = box.getMinX() < view.getMinX() - kLayoutCheckLeanSlack ||
                          box.getMaxX() > view.getMaxX() + kLayoutCheckSideSlack;
     const bool acrossY = box.getMinY() < view.getMinY() - kLayoutCheckSideSlack ||
                          box.getMaxY() > view.getMaxY() + kLayoutCheckSideSlack;

@@ -89,8 +89,14 @@ const EraPostCodeCase kEraPostCodeCases[] = {
     {4010, 0, "", "SELECT cargoCount * 10000 + cargoCost FROM ShipCargo WHERE cargoTypeId = 41", 254000},
     {4011, 0, "", "SELECT COUNT(*) FROM StashCargo WHERE cargoTypeId = 31 AND cargoCount BETWEEN 176 AND 200", 1},
     {4000, 0, "", "SELECT factionId * 1000 + faceId FROM GameContact WHERE storyContactId = 4000", 15000},
-    {4037, 0, "", "SELECT COUNT(*) FROM GameContact WHERE contactId = 34 AND storyContactId = 0", 1},
-    {4037, 0, "", "SELECT COUNT(*) FROM GameContact WHERE contactId = 34 AND mapZoneId = 0", 2},
+    // The second agent joins the contacts the launch made (some of the same
+    // kind), at the zone the ship is landed in; the code run again adds
+    // another.
+    {4037, 0, "",
+     "SELECT COUNT(*) FROM GameContact WHERE contactId = 34 AND storyContactId = 0 AND displayName = 'Agent Lio "
+     "Maskarin' AND faceId = 39",
+     1},
+    {4037, 0, "", "SELECT COUNT(*) FROM GameContact WHERE displayName = 'Agent Lio Maskarin' AND mapZoneId = 0", 2},
     {4040, 0, "", "SELECT COUNT(*) FROM GameContact WHERE storyContactId IN (4042, 4056)", 0},
     {4047, 0, "INSERT INTO GameBlockPlanet (mapPlanetId, blockId, turn) VALUES (3, 4051, -1)",
      "SELECT COUNT(*) FROM GameBlockPlanet WHERE blockId = 4051", 0},
