@@ -90,7 +90,7 @@ constexpr QuadrantRumor kQuadrantRumors[] = {
     {"Artifact Find",
      "A cache of artifacts and illegal goods has been sold in the %s quadrant, and every captain wants a share."},
     {"Radiation Storm", "The entirety of %s has been engulfed by a radiation storm."},
-    {"Vozezeri Fleet",
+    {"Vozezeri Returns",
      "The Pirate Queen Vashti Morr has reappeared in %s at the head of the Vozezeri fleet, and she has come "
      "for plunder."},
     {"Roviru Brood Awakening", "The roviru are pouring forth from their broods across the %s quadrant."},

@@ -108,6 +108,8 @@ TEST_F(GameCenterTest, IndicesOutsideTheTableReportNothing) {
     EXPECT_EQ(MainQueue::drain(), 0);
     EXPECT_TRUE(controller_.toasts.empty());
     EXPECT_TRUE(stored().empty());
+    EXPECT_STREQ(AchievementsSingleton::achievementIdentifier(16), "KVJ_UNLOCK_KEY_STORY_REVED1");
+    EXPECT_STREQ(AchievementsSingleton::achievementIdentifier(17), "KVJ_UNLOCK_KEY_STORY_REVED2");
     EXPECT_STREQ(AchievementsSingleton::achievementIdentifier(33), "KVJ_UNLOCK_KEY_STORY_ROVIRU");
 }
 

@@ -75,6 +75,7 @@ TEST_F(RumorTexts, NamesAndFallbacks) {
     EXPECT_STREQ(systemRumorName(13), "Roviru Spores");
     EXPECT_STREQ(systemRumorName(14), "ERROR");
     EXPECT_STREQ(systemRumorName(0), "ERROR");
+    EXPECT_STREQ(quadrantRumorName(7), "Vozezeri Returns");
     EXPECT_STREQ(quadrantRumorName(8), "Roviru Brood Awakening");
     EXPECT_STREQ(quadrantRumorName(10), "ERROR");
     EXPECT_STREQ(quadrantRumorName(-1), "ERROR");
