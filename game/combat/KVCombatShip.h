@@ -56,6 +56,8 @@ constexpr int kCombatEnemyReactorTag = 5007;
 constexpr int kCombatTurnTitleTag = 5008;
 constexpr int kCombatDamageNumberTag = 5009;
 constexpr int kCombatPagerTag = 5010;  // the order grid's Page Up / Page Down menu
+// A weapon damaged this much or more cannot be ordered to fire.
+constexpr int kCombatWeaponTooDamaged = 60;
 
 class KVEGameSmallCraftModel;
 class KVEGridView;

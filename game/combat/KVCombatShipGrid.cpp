@@ -54,7 +54,6 @@ constexpr int kDismissTag = 5012;
 constexpr int kCardZ = 30;
 constexpr int kGridLaunchCost = 2;
 constexpr int kGridMostCraft = 4;
-constexpr int kDamagedWeapon = 60;
 constexpr int kGridFewestBoarders = 8;
 constexpr int kGridFlightPlans = 113;
 constexpr int kSelectionTag = 9987;
@@ -261,7 +260,7 @@ engine::CCNode* KVCombatShip::orderGridCell(KVEGridView*, int index, engine::CCN
         const int high = std::min(weapon->getRange() + 1, 5);
         const bool engages = weapon->getWeaponType() == 1 && countCraftAtPosition(-1, -1) > 0;
         const bool outOfRange = (range < low || range > high) && !engages;
-        if (weapon->getComponentDamage() >= kDamagedWeapon) {
+        if (weapon->getComponentDamage() >= kCombatWeaponTooDamaged) {
             setFrame(status, "shipcombat_damaged.png");
             status->setVisible(true);
         } else {
@@ -377,7 +376,7 @@ void KVCombatShip::placeWeaponOrder(int index) {
         refreshReactorLabels();
         return;
     }
-    if (weapon->getComponentDamage() >= kDamagedWeapon) {
+    if (weapon->getComponentDamage() >= kCombatWeaponTooDamaged) {
         showCombatToast("WEAPON DAMAGED", "Weapon is too badly damaged to fire");
         selectedOrder = -1;
         refreshOrderGrid(true);

@@ -31,7 +31,6 @@ namespace {
 constexpr int kSelectorZ = 13;
 constexpr int kOurSelectorTag = -1;
 constexpr int kEnemySelectorTag = 1;
-constexpr int kCrippledWeapon = 60;
 constexpr float kPagerGap = 18;
 constexpr float kPagerSpacing = 32;
 constexpr float kPagerY = 88;
@@ -110,7 +109,7 @@ void KVCombatShip::onShipButton(engine::CCObject* sender) {
 // ---- Repeat Firing Orders
 
 bool KVCombatShip::mayFireAtShip(KVEShipWeaponModel* weapon) {
-    return weapon->getComponentDamage() < kCrippledWeapon &&
+    return weapon->getComponentDamage() < kCombatWeaponTooDamaged &&
            std::abs(pending()->getCombatRange() - weapon->getRange()) <= 1 && ourShip->hasActionPoints(weapon->getAp());
 }
 

@@ -3,7 +3,6 @@
 // cargo row the launch draws, on each packaged galaxy.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,21 +10,11 @@
 #include "db/KWGDataDb.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/run/RoadMaps.h"
 
 namespace {
 
-struct SeededGalaxy {
-    const char* name;
-    int mapId;
-};
-
-void PrintTo(const SeededGalaxy& galaxy, std::ostream* out) {
-    *out << galaxy.name;
-}
-
-const SeededGalaxy kSeededGalaxies[] = {{"DefaultMapV2", 1}, {"DefaultMap", 2}};
-
-class SeededLaunchRepeats : public ::testing::TestWithParam<SeededGalaxy> {
+class SeededLaunchRepeats : public ::testing::TestWithParam<RoadMap> {
 protected:
     // A launch in a home of its own; the save's rows.
     static std::vector<std::string> launchInAFreshHome(int mapId) {
@@ -49,7 +38,6 @@ TEST_P(SeededLaunchRepeats, TheSameSeedGivesTheSameSave) {
     EXPECT_EQ(firstDifferingRow(first, second), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Galaxies, SeededLaunchRepeats, ::testing::ValuesIn(kSeededGalaxies),
-                         [](const ::testing::TestParamInfo<SeededGalaxy>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Galaxies, SeededLaunchRepeats, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace
