@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/contacts/KVContactOfferAcceptance.h"
+#include "game/status/KVMissionAcceptDelegate.h"
 #include "ui/lists/KVLayerHalfTable.h"
 
 namespace engine {
@@ -24,13 +25,14 @@ class KVEGameContactTraitModel;
 class KVEGameMissionModel;
 class KVERumorPlanetModel;
 class KVRegionMap;
+class KVStatusMissionStepList;
 class KVZoneContactDetails;
 class KVZoneDelegate;
 
 // The tag the contact screen finds the offers under.
 constexpr int kKVMissionOfferTag = 9992;
 
-class KVZoneContactMissionOffer : public KVLayerHalfTable {
+class KVZoneContactMissionOffer : public KVLayerHalfTable, public KVMissionAcceptDelegate {
 public:
     // ---- Creation: null when the screen cannot be built.
     static KVZoneContactMissionOffer* create(int contactId, KVRegionMap* regionMap);
@@ -63,6 +65,10 @@ public:
     void onRowPinnedTap(int) override {}
     // Event 1: an acceptance confirmed in the step pane.
     void onChildEvent(int code, int value);
+    // The accept bar of the offer's step list: as event 1.
+    void onStepListAccept(int code) override { onChildEvent(code, 0); }
+    // The step list previewing the selected offer; null for row 0.
+    KVStatusMissionStepList* getDetailStepList() const { return m_detailStepList; }
     void showToast(const std::string& text) override;
 
     // ---- Accepting (KVZoneContactMissionOfferAccept.cpp); true when the
@@ -96,6 +102,7 @@ private:
     void openGalacticMap(engine::CCObject* sender);
     void openShipStatus(engine::CCObject* sender);
     KVELinearLayer* buildStepsPane(KVEGameMissionModel* offer);
+    void dropStepList();
     void addGoalCards(KVELinearLayer* pane, float width);
     void showResults(const KVContactOfferAcceptance::Outcome& outcome);
     std::string firstSegmentDesc(int missionId);
@@ -109,10 +116,11 @@ private:
     int m_missionLimit = 1;
     int m_committedMissions = 0;
     bool m_topicsChosen = false;
-    KVEGameContactModel* m_linkedContact = nullptr;  // retained; null none
-    KVEGameConflictModel* m_conflict = nullptr;      // retained; null none
-    KVEGameContactTraitModel* m_trait = nullptr;     // retained; null none
-    KVERumorPlanetModel* m_planetRumor = nullptr;    // retained; null none
+    KVEGameContactModel* m_linkedContact = nullptr;       // retained; null none
+    KVEGameConflictModel* m_conflict = nullptr;           // retained; null none
+    KVEGameContactTraitModel* m_trait = nullptr;          // retained; null none
+    KVERumorPlanetModel* m_planetRumor = nullptr;         // retained; null none
+    KVStatusMissionStepList* m_detailStepList = nullptr;  // a child while shown; null none
     engine::CCMenuItemSprite* m_acceptButton = nullptr;
     engine::CCMenuItemSprite* m_acceptWaypointButton = nullptr;
     std::string m_lastToast;

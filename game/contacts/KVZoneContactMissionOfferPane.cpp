@@ -17,6 +17,7 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/map/KVRegionMap.h"
+#include "game/status/KVStatusMissionStepList.h"
 #include "game/missions/KVMissionFactory.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactModel.h"
@@ -59,6 +60,7 @@ int KVZoneContactMissionOffer::paneWidth() {
 
 KVELinearLayer* KVZoneContactMissionOffer::buildDetailPane(int row) {
     if (row < 0) return nullptr;
+    dropStepList();
     setSelectedRow(row);
     refreshKeepingOffset();
     if (row == 0) return buildOfferDetail();
@@ -66,33 +68,20 @@ KVELinearLayer* KVZoneContactMissionOffer::buildDetailPane(int row) {
     return offer != nullptr ? buildStepsPane(offer) : nullptr;
 }
 
-// An offer's segments and their steps, in the order they will be run.
+// An offer's pane is the mission step list in its offer mode: the offer's
+// terms and steps over the accept bar, which hands the acceptance back here.
 KVELinearLayer* KVZoneContactMissionOffer::buildStepsPane(KVEGameMissionModel* offer) {
-    const float w = static_cast<float>(paneWidth());
-    KVELinearLayer* pane = KVELinearLayer::create();
-    pane->addNode(KVContactPaneRow::make(*this, offer->getMissionTitle(), kKVFontModalTitle, "", w));
-    if (!offer->getMissionDesc().empty()) {
-        pane->addNode(KVContactPaneRow::make(*this, offer->getMissionDesc(), kKVFontBodySmallWhite, "", w));
-    }
-    pane->addNode(KVContactPaneRow::make(*this, KVContactOfferRows::routeLine(*offer), kKVFontTableTitle,
-                                         "icon_prop_navigation.png", w));
-    engine::CCArray* segments = getGameDb()->readGameMissionSegments(offer->getId());
-    engine::CCArray* steps = getGameDb()->readGameMissionStepsByMission(offer->getId(), -100);
-    for (unsigned int s = 0; segments != nullptr && s < segments->count(); ++s) {
-        auto* segment = static_cast<KVEGameMissionSegmentModel*>(segments->objectAtIndex(s));
-        pane->addNode(textArea(segment->getSegmentTitle(), -1, kKVFontTableTitle, 2, "", w));
-        for (unsigned int i = 0; steps != nullptr && i < steps->count(); ++i) {
-            auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-            if (step->getMissionSegmentId() != segment->getId()) continue;
-            const std::string where = rowFormat("%s (%s, %s)", step->getStepTitle().c_str(), step->getName().c_str(),
-                                                step->getPlanetName().c_str());
-            pane->addNode(KVContactPaneRow::make(*this, where, kKVFontBodySmallBlue, "icon_prop_missions.png", w));
-            if (!step->getStepDesc().empty()) {
-                pane->addNode(KVContactPaneRow::make(*this, step->getStepDesc(), kKVFontBodySmallWhite, "", w));
-            }
-        }
-    }
-    return pane;
+    m_detailStepList = KVStatusMissionStepList::create(-offer->getId(), m_map);
+    if (m_detailStepList == nullptr) return nullptr;
+    m_detailStepList->setOverlayDelegate(getOverlayDelegate());
+    m_detailStepList->setAcceptDelegate(this);
+    addChildWithZ(m_detailStepList, -1);
+    return m_detailStepList->buildContent(static_cast<float>(paneWidth()));
+}
+
+void KVZoneContactMissionOffer::dropStepList() {
+    if (m_detailStepList != nullptr) m_detailStepList->removeFromParentAndCleanup(true);
+    m_detailStepList = nullptr;
 }
 
 void KVZoneContactMissionOffer::chooseTopics() {

@@ -7,6 +7,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItem.h"
@@ -14,6 +15,7 @@
 #include "engine/ccMacros.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/status/KVMissionAcceptDelegate.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
@@ -28,6 +30,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionMapWorldModel.h"
+#include "models/KVEResourcesByResourceModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -106,6 +109,27 @@ const char* stepActionIcon(int action) {
         return "icon_prop_intel.png";
     case 704:
         return "icon_prop_intel_science.png";
+    default:
+        return nullptr;
+    }
+}
+
+// The court arc's offers: accepting one patron's mission closes the door of
+// the other two rivals at court.
+const char* courtMessage(int missionType) {
+    switch (missionType) {
+    case 5110:
+        return "Three rivals hold the ear of the court: the Patron of the Highwind Orbital, the Rival of the old "
+               "house and its young Heirs. If we take the Patron's mission, the Rival and the Heirs will count us "
+               "among the Patron's creatures and give us no more work.";
+    case 5313:
+        return "Three rivals hold the ear of the court: the Heirs of the old house, the Patron of the Highwind "
+               "Orbital and the Rival who swore to end the Heirs' line. If we take the Heirs' mission, the Patron "
+               "and the Rival will count us among the Heirs' sworn swords and give us no more work.";
+    case 5402:
+        return "Three rivals hold the ear of the court: the Rival of the old house, the Patron of the Highwind "
+               "Orbital and the young Heirs. If we take the Rival's mission, the Patron and the Heirs will count "
+               "us among the Rival's agents and give us no more work.";
     default:
         return nullptr;
     }
@@ -271,7 +295,18 @@ void KVStatusMissionStepList::addCaptions(KVELinearLayer* pane, float e) {
 }
 
 void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
-    if (m_mode == kStepsOfferMode) return;
+    if (m_mode == kStepsOfferMode) {
+        const std::string terms =
+            "Once a mission is accepted, you must complete all of its steps within the deadline. If you are late, the "
+            "offer price decreases. If you are very late, the mission will cancel with negative Reputation "
+            "penalties.";
+        pane->addNode(twoButtonBar("btn_text_acceptblue", "Accept Mission Offer", terms, "", "btn_text_waypoint",
+                                   "Accept and Set Waypoint",
+                                   "Immediately set a waypoint to the mission's first step. " + terms, "", e, this,
+                                   menu_selector(KVStatusMissionStepList::onAcceptTapped),
+                                   menu_selector(KVStatusMissionStepList::onAcceptAndWaypointTapped), -1, -1));
+        return;
+    }
     const std::string name = m_contact->fullName();
     addText(pane, rowFormat("Pending Mission for %s", name.c_str()), kKVFontTableTitle, 3, nullptr, e);
     addText(pane,
@@ -477,17 +512,7 @@ void KVStatusMissionStepList::addStep(KVELinearLayer* pane, float e, int k, int 
     KWGGameDb* db = getGameDb();
     addText(pane, rowFormat("%d.%d. %s", k, j, step->getStepTitle().c_str()), kKVFontBodySmallWhite, 3, nullptr,
             e - 40);
-    const int action = step->getMissionActionId();
-    if (action == 703 || action == 705 || action == 704) {
-        const char* kind = action == 704 ? "Scientific Intel" : "Intel";
-        const char* old = action == 704 ? "old scientific discoveries" : "old espionage intelligence";
-        addText(pane,
-                rowFormat("All %s gathered for this mission step must be created after %s. We cannot provide our "
-                          "Contact with %s.",
-                          kind, formatGameDate(m_mission->getCreatedTurn()), old),
-                kKVFontBodySmallWhite, 3, action == 704 ? "icon_contact_intel_science.png" : "icon_contact_intel.png",
-                e - 40);
-    }
+    addStepConditions(pane, e, *step);
     const int quadrant = step->getQuadId();
     const int stepA = routeJumps(quadrant, a);
     largest = std::max(largest, stepA);
@@ -527,7 +552,84 @@ void KVStatusMissionStepList::addStep(KVELinearLayer* pane, float e, int k, int 
     }
 }
 
+// A step's special conditions: the permit its cargo needs, or how fresh its
+// intel must be.
+void KVStatusMissionStepList::addStepConditions(KVELinearLayer* pane, float e, const KVEGameMissionStepModel& step) {
+    const int action = step.getMissionActionId();
+    if (action == 9 || action == 31) {
+        const int resource = step.getAltId();
+        KVEResourcesByResourceModel* goods = getGameDb()->readResourcesByResource(resource);
+        if (goods->getPermit() > 0) {
+            addText(pane,
+                    rowFormat("%s have a Legality rating of %d and require a %s Permit (Rank %d) to purchase, unless "
+                              "we can find the resource at an indie world or black market.",
+                              resourceName(resource), goods->getLegal(), permitName(goods->getPermit()),
+                              goods->getPermit()),
+                    kKVFontBodySmallWhite, 3, "icon_contact_permit.png", e - 40);
+        }
+    }
+    if (action == 703 || action == 705 || action == 704) {
+        const char* kind = action == 704 ? "Scientific Intel" : "Intel";
+        const char* old = action == 704 ? "old scientific discoveries" : "old espionage intelligence";
+        addText(pane,
+                rowFormat("All %s gathered for this mission step must be created after %s. We cannot provide our "
+                          "Contact with %s.",
+                          kind, formatGameDate(m_mission->getCreatedTurn()), old),
+                kKVFontBodySmallWhite, 3, action == 704 ? "icon_contact_intel_science.png" : "icon_contact_intel.png",
+                e - 40);
+    }
+}
+
 // ---- Commands
+
+bool KVStatusMissionStepList::askTheCourt(int dialogId) {
+    const char* message = courtMessage(m_mission->getMissionType());
+    if (message == nullptr) return false;
+    engine::CCNode* host = engine::CCDirector::sharedDirector()->getRunningScene();
+    showDialog(dialogId, "btn_yes", "btn_no", "", "The Court is Watching", message,
+               "Loyalty shown once at court can never be taken back.", host != nullptr ? host : this);
+    return true;
+}
+
+void KVStatusMissionStepList::accept() {
+    if (m_acceptDelegate == nullptr) return;
+    // The offer screen removes this pane when it accepts.
+    retain();
+    m_acceptDelegate->onStepListAccept(1);
+    release();
+}
+
+void KVStatusMissionStepList::acceptWithWaypoint() {
+    if (m_acceptDelegate == nullptr) return;
+    auto* first = m_steps->count() > 0 ? static_cast<KVEGameMissionStepModel*>(m_steps->objectAtIndex(0)) : nullptr;
+    if (first != nullptr && first->getCharacterKnows() == -2) {
+        KVRegionMap* map = static_cast<KVRegionMap*>(getRegionMap());
+        map->planRoute(first->getQuadId(), first->getWorldId(), 0);
+        map->navigateToWaypoint(false);
+    }
+    accept();
+}
+
+void KVStatusMissionStepList::onAcceptTapped(engine::CCObject*) {
+    if (!askTheCourt(kKVCourtAcceptDialog)) accept();
+}
+
+void KVStatusMissionStepList::onAcceptAndWaypointTapped(engine::CCObject*) {
+    if (!askTheCourt(kKVCourtAcceptWaypointDialog)) acceptWithWaypoint();
+}
+
+void KVStatusMissionStepList::onDialogYes(engine::CCObject* sender) {
+    // An accepted offer takes this pane away before the dialog closes.
+    retain();
+    KVLayer::onDialogYes(sender);
+    release();
+}
+
+void KVStatusMissionStepList::onDialogResult(int dialogId, int result) {
+    if (result != 1) return;
+    if (dialogId == kKVCourtAcceptWaypointDialog) acceptWithWaypoint();
+    if (dialogId == kKVCourtAcceptDialog) accept();
+}
 
 namespace {
 

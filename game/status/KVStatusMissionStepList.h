@@ -24,7 +24,13 @@ class KVEGameMissionSegmentModel;
 class KVEGameMissionStepModel;
 class KVELinearLayer;
 class KVMapOverlayDelegate;
+class KVMissionAcceptDelegate;
 class KVRegionMap;
+
+// The court confirmations before an offer of the court arc is accepted:
+// without (10) and with (11) a waypoint to its first step.
+constexpr int kKVCourtAcceptDialog = 10;
+constexpr int kKVCourtAcceptWaypointDialog = 11;
 
 class KVStatusMissionStepList : public KVLayer, public KVMapGameActivity {
 public:
@@ -37,6 +43,9 @@ public:
     // ---- What the host sets
     void setOverlayDelegate(KVMapOverlayDelegate* delegate) { m_overlayDelegate = delegate; }
     KVMapOverlayDelegate* getOverlayDelegate() { return m_overlayDelegate; }
+    // The offer screen previewing the offer; null elsewhere.
+    void setAcceptDelegate(KVMissionAcceptDelegate* delegate) { m_acceptDelegate = delegate; }
+    KVMissionAcceptDelegate* getAcceptDelegate() { return m_acceptDelegate; }
     void setMode(int mode) { m_mode = mode; }
     int getMode() const { return m_mode; }
 
@@ -46,6 +55,7 @@ public:
     engine::CCArray* getSegments() { return m_segments; }
     engine::CCArray* getSteps() { return m_steps; }
     int getOpposingFaction() const { return m_opposingFaction; }
+    bool getXenoOpponent() const { return m_xenoOpponent; }
     int getFirstCurrentStep() const { return m_firstCurrentStep; }
     int getTotalJumps() const { return m_totalJumps; }
     // The texts of the pane as built (for the log and the tests).
@@ -59,6 +69,11 @@ public:
     std::string paymentText(const KVEGameMissionStepModel& step, const std::string& jumps);
 
     // ---- Commands
+    // The accept bar of a previewed offer: the court arc's offers ask first.
+    void onAcceptTapped(engine::CCObject* sender);
+    void onAcceptAndWaypointTapped(engine::CCObject* sender);
+    void onDialogYes(engine::CCObject* sender) override;
+    void onDialogResult(int dialogId, int result) override;
     void onPlotToContactTapped(engine::CCObject* sender);
     void onPlotStepTapped(engine::CCObject* sender);
     void onNavigateStepTapped(engine::CCObject* sender);
@@ -74,6 +89,7 @@ private:
     void addHeader(KVELinearLayer* pane, float e);
     void addCaptions(KVELinearLayer* pane, float e);
     void addPendingOffer(KVELinearLayer* pane, float e);
+    void addStepConditions(KVELinearLayer* pane, float e, const KVEGameMissionStepModel& step);
     void addPlagueNote(KVELinearLayer* pane, float e);
     void addNotes(KVELinearLayer* pane, float e);
     void addSegments(KVELinearLayer* pane, float e);
@@ -85,11 +101,19 @@ private:
     void addText(KVELinearLayer* pane, const std::string& text, const char* font, int style, const char* icon,
                  float width);
     int routeJumps(int from, int to);
+    // The court's question before accepting (dialog 10 or 11); false for
+    // the offers that need none.
+    bool askTheCourt(int dialogId);
+    // Plans the route to the first step when its place is known to come
+    // (characterKnows -2), then hands the acceptance to the delegate.
+    void acceptWithWaypoint();
+    void accept();
     // Ends a voyage order from the pane: the host closes or the map shows.
     void leaveForMap();
 
-    KVMapOverlayDelegate* m_overlayDelegate = nullptr;  // not retained; null = none
-    int m_mode = 1;                                     // 1 map, 2 quadrant map, 4 other screens, 7 offer
+    KVMapOverlayDelegate* m_overlayDelegate = nullptr;    // not retained; null = none
+    KVMissionAcceptDelegate* m_acceptDelegate = nullptr;  // not retained; null = none
+    int m_mode = 1;                                       // 1 map, 2 quadrant map, 4 other screens, 7 offer
     int m_firstCurrentStep = -1;
     int m_totalJumps = 0;
     bool m_xenoOpponent = false;

@@ -10,9 +10,12 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "game/map/KVRegionMap.h"
+#include "engine/CCMenuItem.h"
+#include "game/status/KVMissionAcceptDelegate.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusMissionStepList.h"
 #include "game/status/KVStatusQuestStepList.h"
@@ -30,8 +33,26 @@
 #include "tests/status/StatusStage.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "ui/widgets/KVELinearLayer.h"
 
 namespace {
+
+// The offer screen's part as the step list sees it: the acceptances handed
+// over.
+struct CountingAccept : KVMissionAcceptDelegate {
+    int accepted = 0;
+    void onStepListAccept(int code) override {
+        if (code == 1) ++accepted;
+    }
+};
+
+void collectMenuItems(engine::CCNode* node, std::vector<engine::CCMenuItem*>& items) {
+    if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) items.push_back(item);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectMenuItems(static_cast<engine::CCNode*>(children->objectAtIndex(i)), items);
+    }
+}
 
 // A step of a seeded mission: its zone, what the captain knows, its pay.
 struct SeedStep {
@@ -372,6 +393,124 @@ TEST_F(MissionListTest, DismissingAnObjectiveRemovesItsQuestState) {
     EXPECT_EQ(committed("SELECT count(*) FROM QuestState WHERE stateType = 302"), 0);
     EXPECT_EQ(list->getRowCount(), 0);
     EXPECT_EQ(KVStatusQuestStepList::deadlineText(9, 10), "Very Soon");
+}
+
+}  // namespace
+
+namespace {
+
+// A previewed offer's accept bar: Accept (left) hands the acceptance to the
+// offer screen; Accept and Set Waypoint (right) first plots the course to
+// the first step. The court arc's offers ask first: No keeps the offer,
+// Yes accepts it.
+TEST_F(MissionListTest, ThePreviewedOffersAcceptBarAcceptsAndTheCourtAsksFirst) {
+    const struct {
+        int type;
+        int button;       // 0 Accept, 1 Accept and Set Waypoint
+        int courtDialog;  // 0 none
+    } cases[] = {{12, 0, 0}, {12, 1, 0}, {5110, 0, 10}, {5313, 1, 11}, {5402, 0, 10}};
+    // The first step lies in another quadrant, so that its course is a route.
+    int farZone = -1;
+    for (int quadrant = 1; farZone < 0 && quadrant < 100; ++quadrant) {
+        engine::CCArray* zones = map->getGameDb()->readMapZonesByQuadrant(quadrant);
+        if (quadrant != map->getCurrentQuadrant()->getId() && zones != nullptr && zones->count() > 0) {
+            farZone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getId();
+        }
+    }
+    ASSERT_GT(farZone, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " button " + std::to_string(c.button));
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep; DELETE FROM GamePathStep;");
+        const int id = addMission(c.type, "Ferry the Envoy's Letters", 1, 3, 0, {{farZone, -2, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(-id, map.get());
+        ASSERT_NE(steps, nullptr);
+        EXPECT_EQ(steps->getMode(), 7);
+        CountingAccept offers;
+        steps->setAcceptDelegate(&offers);
+        pushSettled(steps);
+        KVELinearLayer* content = steps->buildContent(800);
+        std::vector<engine::CCMenuItem*> items;
+        for (unsigned int i = 0; i < content->getNodes()->count(); ++i) {
+            collectMenuItems(static_cast<engine::CCNode*>(content->getNodes()->objectAtIndex(i)), items);
+        }
+        ASSERT_EQ(items.size(), 2u) << "the accept bar's two buttons, and no course to a contact";
+        for (const std::string& text : steps->paneTexts()) {
+            EXPECT_EQ(text.rfind("Pending Mission for ", 0), std::string::npos) << "the offer screen is the contact's";
+        }
+        if (c.courtDialog != 0) {
+            items[c.button]->activate();
+            EXPECT_EQ(steps->getDialogId(), c.courtDialog);
+            EXPECT_EQ(offers.accepted, 0) << "accepted before the court's question was answered";
+            steps->onDialogNo(nullptr);
+            EXPECT_EQ(offers.accepted, 0) << "No keeps the offer";
+            EXPECT_EQ(steps->getDialogId(), 0);
+            items[c.button]->activate();
+            steps->onDialogYes(nullptr);
+        } else {
+            items[c.button]->activate();
+            EXPECT_EQ(steps->getDialogId(), 0);
+        }
+        EXPECT_EQ(offers.accepted, 1);
+        const int routed = committed("SELECT COUNT(*) FROM GamePathStep");
+        if (c.button == 1) {
+            EXPECT_GT(routed, 0) << "a course to the first step";
+        } else {
+            EXPECT_EQ(routed, 0) << "Accept alone plots nothing";
+        }
+        // Without the offer screen the bar accepts nothing.
+        steps->setAcceptDelegate(nullptr);
+        if (c.courtDialog == 0) items[c.button]->activate();
+        EXPECT_EQ(offers.accepted, 1);
+        engine::CCDirector::sharedDirector()->popScene();
+        advance(0.3f);
+    }
+}
+
+// The conditions under a step's title: the permit its cargo needs (only a
+// permit-bound good), how fresh its intel must be.
+TEST_F(MissionListTest, AStepRowNamesThePermitItsCargoNeedsAndTheAgeOfItsIntel) {
+    const struct {
+        int action;
+        int resource;
+        const char* condition;  // null: none
+        const char* detail;
+    } cases[] = {
+        {9, 38, "Weapon Components have a Legality rating of 7 and require a Free Trader Permit (Rank 2) to purchase",
+         "unless we can find the resource at an indie world or black market."},
+        {31, 17, "Raw Spice have a Legality rating of 8 and require a Spice Trader Permit (Rank 1) to purchase", ""},
+        {9, 12, nullptr, ""},
+        {32, 38, nullptr, ""},
+        {703, 0, "All Intel gathered for this mission step must be created after ",
+         "We cannot provide our Contact with old espionage intelligence."},
+        {705, 0, "All Intel gathered for this mission step must be created after ", ""},
+        {704, 0, "All Scientific Intel gathered for this mission step must be created after ",
+         "We cannot provide our Contact with old scientific discoveries."},
+        {3, 0, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("action " + std::to_string(c.action) + " resource " + std::to_string(c.resource));
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
+        const int id = addMission(12, "Ferry the Envoy's Letters", 0, 3, 0, {{hereZone, 2, 1000}});
+        changeSave("UPDATE GameMissionStep SET missionActionId = " + std::to_string(c.action) +
+                   ", altId = " + std::to_string(c.resource));
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+        ASSERT_NE(steps, nullptr);
+        steps->buildContent(800);
+        std::vector<std::string> conditions;
+        for (const std::string& text : steps->paneTexts()) {
+            if (text.find("Legality rating") != std::string::npos ||
+                text.find("gathered for this mission step") != std::string::npos) {
+                conditions.push_back(text);
+            }
+        }
+        if (c.condition == nullptr) {
+            EXPECT_TRUE(conditions.empty()) << conditions.front();
+            continue;
+        }
+        ASSERT_EQ(conditions.size(), 1u);
+        EXPECT_EQ(conditions[0].rfind(c.condition, 0), 0u) << conditions[0];
+        EXPECT_NE(conditions[0].find(c.detail), std::string::npos) << conditions[0];
+    }
 }
 
 }  // namespace

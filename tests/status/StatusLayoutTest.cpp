@@ -108,7 +108,10 @@ public:
             "under the envoy''s seal.', 10, 0, 3, 3);");
         return pushSettled(KVStatusMissionItemList::create(nullptr, map.get()));
     }
-    engine::CCNode* missions(bool quest) {
+    // The missions list with an accepted mission (acceptState 0) or an
+    // offer (1) whose step has the action and resource given, and a story
+    // objective; the objective's pane (quest) or the mission's.
+    engine::CCNode* missions(bool quest, int acceptState = 0, int action = 3, int resource = 0) {
         const std::string zone = std::to_string(hereZone());
         const std::string turn = std::to_string(map->getGameData()->getTurn());
         changeSave(
@@ -117,8 +120,8 @@ public:
             "mapZoneStartId, missionType, acceptState, gameConflictId, missionTitle, missionDesc, "
             "requiresEdict, requiresRank, requiresGuest, requiresPrisoner, requiresPackage, rumorId, "
             "rumorType, medicalRequired) VALUES (0, 3, " +
-            turn + ", " + turn + " + 30, " + zone +
-            ", 12, 0, 0, "
+            turn + ", " + turn + " + 30, " + zone + ", 12, " + std::to_string(acceptState) +
+            ", 0, "
             "'Ferry the Envoy''s Letters to Vask', 'Carry the letters to the envoy before the Senate sits.', "
             "0, 0, 1, 0, 0, 0, 0, 0); INSERT INTO GameMissionSegment (missionId, counter, counterMax, "
             "segmentTypeId, segmentTitle, segmentDesc) VALUES ((SELECT max(_id) FROM GameMission), 0, 0, 6, "
@@ -126,13 +129,14 @@ public:
             "forContactId, againstContactId, forFactionId, againstFactionId, missionActionId, payment, "
             "mapZoneId, counterValue, altId, altCount, characterKnows, stepTitle, stepDesc, winBlockId, "
             "lossBlockId, preBlockId) VALUES ((SELECT max(_id) FROM GameMission), (SELECT max(_id) FROM "
-            "GameMissionSegment), 0, 0, 3, 5, 3, 1200, " +
-            zone +
-            ", 0, 0, 0, 2, 'Meet the envoy at the "
+            "GameMissionSegment), 0, 0, 3, 5, " +
+            std::to_string(action) + ", 1200, " + zone + ", 0, " + std::to_string(resource) + ", 0, " +
+            (acceptState == 1 ? "-2" : "2") +
+            ", 'Meet the envoy at the "
             "landing.', '', 0, 0, 0); INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1);");
         auto* list = static_cast<KVStatusMissionList*>(pushSettled(KVStatusMissionList::create(4, map.get(), nullptr)));
-        if (list != nullptr && quest) {
-            list->setSelectedRow(1);
+        if (list != nullptr && (quest || action != 3)) {
+            list->setSelectedRow(quest ? 1 : 0);
             list->runPaneCommand(2);
         }
         return list;
@@ -215,6 +219,8 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"MissionCargo", [](StatusLayout& t) { return t.missionCargo(); }},
     {"Missions", [](StatusLayout& t) { return t.missions(false); }},
     {"MissionsQuest", [](StatusLayout& t) { return t.missions(true); }},
+    {"MissionsOfferPermit", [](StatusLayout& t) { return t.missions(false, 1, 31, 38); }},
+    {"MissionsIntelStep", [](StatusLayout& t) { return t.missions(false, 0, 704, 0); }},
     {"Factions", [](StatusLayout& t) { return t.factions(); }},
     {"Rumors", [](StatusLayout& t) { return t.rumors(false); }},
     {"RumorsEra", [](StatusLayout& t) { return t.rumors(true); }},
