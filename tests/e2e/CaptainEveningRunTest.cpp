@@ -602,18 +602,31 @@ protected:
         return missionId;
     }
 
-    // Buys the first service the contact sells for credits that the
-    // captain can buy now, by its panel's purchase button; the service
-    // bought, or 0 when none was.
+    // A service the evening may buy and what its purchase writes into the
+    // save: a figure that rises by it (of the contact's faction when
+    // byFaction). Priced by what it buys (an introduction's contact) or by
+    // its level.
+    struct BuyableService {
+        int kind;
+        bool pricedByOffer;
+        const char* effect;
+        bool byFaction;
+    };
+    static constexpr BuyableService kBuyable[] = {
+        {KVContactServicePermit, false, "SELECT permit FROM CharacterRank WHERE factionId = ", true},
+        {KVContactServiceRank, false, "SELECT rank FROM CharacterRank WHERE factionId = ", true},
+        {KVContactServiceEdict, false, "SELECT edict FROM CharacterRank WHERE factionId = ", true},
+        {KVContactServiceSalvageRumors, false, "SELECT COUNT(*) FROM RumorPlanet WHERE characterKnows = 1", false},
+        {KVContactServiceEconomicRumors, false, "SELECT COUNT(*) FROM RumorZone WHERE characterKnows = 1", false},
+        {KVContactServiceRecruitmentRumors, false, "SELECT COUNT(*) FROM RumorZone WHERE characterKnows = 1", false},
+        {KVContactServiceIntroductions, true, "SELECT COUNT(*) FROM GameContact WHERE characterKnows > 0", false},
+    };
+
+    // Buys the first service of the table that the contact sells and the
+    // captain can buy now, by its panel's purchase button, with a picture
+    // before and after; checks the save (credits charged, the service's
+    // effect written). The service bought, or 0 when none was.
     int buyAService(KVRegionMapScene* map, KVZoneContactDetails* details) {
-        // Priced by what they buy (a trait, a contact, a recruit's hire),
-        // not by their level.
-        static const std::set<int> kPricedByOffer = {
-            KVContactServiceIntroductions,  KVContactServiceTraitConditioning, KVContactServiceRecruit,
-            KVContactServiceRecruitOfficer, KVContactServiceSecondRecruit,     KVContactServiceSecondRecruitOfficer};
-        static const std::set<int> kPricedByLevel = {
-            KVContactServiceSalvageRumors, KVContactServiceEconomicRumors, KVContactServiceRecruitmentRumors,
-            KVContactServicePermit,        KVContactServiceRank,           KVContactServiceEdict};
         std::string offered;
         const std::vector<KVContactTile> tiles = details->getTiles();  // a purchase rebuilds them
         for (const KVContactTile& tile : tiles) {
@@ -622,13 +635,20 @@ protected:
             offered += " " + std::to_string(tile.kind) + " (level " + std::to_string(level) + " state " +
                        std::to_string(levels.levelState(tile.kind, level)) + " $" +
                        std::to_string(levels.creditCost(tile.kind, level)) + ")";
-            const bool priced = kPricedByOffer.count(tile.kind) > 0 ||
-                                (kPricedByLevel.count(tile.kind) > 0 && levels.creditCost(tile.kind, level) > 0);
-            if (!priced || levels.levelState(tile.kind, level) != KVLevelReady) {
+            const BuyableService* service = nullptr;
+            for (const BuyableService& each : kBuyable) {
+                if (each.kind == tile.kind) service = &each;
+            }
+            if (service == nullptr || levels.levelState(tile.kind, level) != KVLevelReady ||
+                (!service->pricedByOffer && levels.creditCost(tile.kind, level) <= 0)) {
                 continue;
             }
+            const std::string effect =
+                service->effect +
+                (service->byFaction ? std::to_string(details->getContact()->getFactionId()) : std::string());
             map->commitGame();
             const int before = money();
+            const int effectBefore = saved(effect);
             details->showServicePanel(tile.kind);
             advance(0.5f);
             keepScreenshot("22a-service-offered");
@@ -638,9 +658,12 @@ protected:
                 map->commitGame();
                 if (money() < before) {
                     keepScreenshot("22b-service-bought");
+                    engine::CCLog("evening run: bought service %d from contact %d", tile.kind,
+                                  details->getContact()->getId());
+                    EXPECT_GT(saved(effect), effectBefore) << "service " << tile.kind << " wrote no effect";
                     return tile.kind;
                 }
-                engine::CCLog("evening run: the purchase of service %d charged nothing", tile.kind);
+                ADD_FAILURE() << "the purchase of service " << tile.kind << " charged nothing";
             }
             if (details->isPanelOpen()) {
                 backKey();
@@ -650,6 +673,18 @@ protected:
         engine::CCLog("evening run: contact %d sells nothing the captain can buy; its services:%s",
                       details->getContact()->getId(), offered.c_str());
         return 0;
+    }
+
+    // The zones of the home quadrant with a contact the captain knows, the
+    // landed town first.
+    std::vector<int> zonesWithContacts(KVRegionMapScene* map, int landedZone) const {
+        std::vector<int> zones = {landedZone};
+        engine::CCArray* rows = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+            const int zone = static_cast<KVEMapZoneModel*>(rows->objectAtIndex(i))->getId();
+            if (zone != landedZone && contactOfZone(zone, true) > 0) zones.push_back(zone);
+        }
+        return zones;
     }
 
     TemporaryHome home{"evening"};
@@ -711,10 +746,19 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
 }
 
 // Landed at a town of the home quadrant: the first contact of a zone there
-// met through its tile, the contact's Known Details looked at, a service
-// bought for credits (the money in the save goes down), its mission offers
-// opened and the first offer accepted.
-TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought) {
+// met through its tile, its mission offers opened and the first offer
+// accepted, its Known Details looked at; then the contacts of the home
+// quadrant visited in turn until one sells the captain a service, bought
+// for credits (the save shows the money charged and the service's effect).
+// The hub's captain: the Tracker template, whose standing with the contacts
+// of its home quadrant lets it buy a service there (the first template's
+// Corsair stands too low with every one of them on both galaxies).
+class CaptainEveningHub : public CaptainEveningRun {
+protected:
+    CaptainEveningHub() { launchTemplate = 2; }
+};
+
+TEST_P(CaptainEveningHub, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought) {
     KVMissionMakers::install();  // as the game installs them at launch
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
@@ -747,8 +791,10 @@ TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought)
     backKey();
     advance(0.5f);
     EXPECT_FALSE(details->isPanelOpen());
+    // The contacts the captain knows in the home quadrant in turn, the
+    // landed town's first, walked to until one sells the captain a service.
     int bought = buyAService(map, details);
-    const std::vector<int> zones = {zoneId};  // the landed town's contacts only
+    const std::vector<int> zones = zonesWithContacts(map, zoneId);
     for (size_t z = 0; bought == 0 && z < zones.size(); ++z) {
         for (int nth = 0; bought == 0 && contactOfZone(zones[z], true, nth) > 0; ++nth) {
             const int contactId = contactOfZone(zones[z], true, nth);
@@ -764,12 +810,7 @@ TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought)
             bought = buyAService(map, details);
         }
     }
-    // A new captain may stand too low with every contact of the town for any
-    // of their priced services (the log lists each one's states); the
-    // purchase, when there is one, is checked in the save above.
-    if (bought == 0) {
-        engine::CCLog("evening run: no contact of the town sells this captain a service yet");
-    }
+    EXPECT_GT(bought, 0) << "no contact of the home quadrant sells this captain a service";
     if (details->isPanelOpen()) {
         backKey();  // the purchase's result
         advance(0.5f);
@@ -780,6 +821,8 @@ TEST_P(CaptainEveningRun, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought)
         GTEST_SKIP() << "the contact offered nothing this ship can take: " << refused;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningHub, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 // A story contact the captain has not met yet turns the captain back at
 // its door: the hub is on top again and takes touches.

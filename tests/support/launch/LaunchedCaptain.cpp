@@ -17,7 +17,7 @@
 #include "rules/PortraitParts.h"
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
-                          const std::string& captainName, int mapId) {
+                          const std::string& captainName, int mapId, int templateIndex) {
     MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
     // All three random sources a launch and the play after it draw from:
     // the game's generator, the engine's random picks (the C library's) and
@@ -26,8 +26,8 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
     std::srand(20261214);
     CppSQLite3DB::seedRandom(20261214);
     engine::CCArray* rows = core.readTemplates();
-    if (rows == nullptr || rows->count() == 0 ||
-        KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard) !=
+    if (rows == nullptr || templateIndex < 0 || rows->count() <= static_cast<unsigned int>(templateIndex) ||
+        KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(templateIndex)), &data, &wizard) !=
             KVCaptainTemplate::Loaded) {
         return false;
     }
@@ -48,10 +48,11 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
     return true;
 }
 
-int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId) {
+int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId,
+                               int templateIndex) {
     LaunchWizard wizard;
     KVNewGameLaunchChoices choices;
-    if (!firstTemplateChoices(core, data, wizard, choices, captainName, mapId)) {
+    if (!firstTemplateChoices(core, data, wizard, choices, captainName, mapId, templateIndex)) {
         return -1;
     }
     KVNewGameLaunch launch(core, data);
@@ -59,12 +60,12 @@ int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::stri
     return result.readyForLoadingScene ? result.gameId : -1;
 }
 
-int launchFirstTemplateCaptain(const std::string& captainName, int mapId) {
+int launchFirstTemplateCaptain(const std::string& captainName, int mapId, int templateIndex) {
     KVXCoreDb core;
     KWGDataDb data;
     core.open();
     data.open(false);
-    const int gameId = launchFirstTemplateCaptain(core, data, captainName, mapId);
+    const int gameId = launchFirstTemplateCaptain(core, data, captainName, mapId, templateIndex);
     data.close();
     core.close();
     return gameId;

@@ -60,8 +60,9 @@ protected:
         return running != nullptr ? findDescendant<T>(running) : nullptr;
     }
 
-    int gameId = -1;      // the launched captain's game
-    int launchMapId = 1;  // the packaged galaxy the captain is launched on (set before SetUp)
+    int gameId = -1;         // the launched captain's game
+    int launchMapId = 1;     // the packaged galaxy the captain is launched on (set before SetUp)
+    int launchTemplate = 0;  // the built-in captain template launched, by its row (set before SetUp)
 
     // The watchdog of this run (a test that locks on purpose reads it).
     const KVScriptWatchdog& watchdog() const { return watchdog_; }
