@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCargoList.h"
@@ -135,6 +137,13 @@ public:
             ", 'Meet the envoy at the "
             "landing.', '', 0, 0, 0); INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1);");
         auto* list = static_cast<KVStatusMissionList*>(pushSettled(KVStatusMissionList::create(4, map.get(), nullptr)));
+        if (list != nullptr && acceptState == 1) {
+            // Offers show under the Pending filter only.
+            list->getActiveFilters()->removeAllObjects();
+            list->getActiveFilters()->setObjectForIntKey(engine::CCInteger::create(KVStatusMissionList::kFilterPending),
+                                                         KVStatusMissionList::kFilterPending);
+            list->reloadRows(false, true);
+        }
         if (list != nullptr && (quest || action != 3)) {
             list->setSelectedRow(quest ? 1 : 0);
             list->runPaneCommand(2);
