@@ -1,8 +1,8 @@
 // The ship status screen over a launched captain: the screen as a pushed
-// scene (status flag, Escape back to the map), the stats panel's figures and
-// rebuilds, renaming the ship (stored byte for byte in the save and the
-// captain's core record; the same name writes nothing), the tabs that have
-// nothing to show, and the dry dock round trip.
+// scene (status flag, Escape back to the map), the stats panel's figures,
+// skill hovers and rebuilds, renaming the ship (stored byte for byte in the
+// save and the captain's core record; the same name writes nothing), the
+// tabs that have nothing to show, and the dry dock round trip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,9 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
+#include "rules/path/KVEArray.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVEKeyboardInput.h"
 
 namespace {
@@ -69,6 +72,54 @@ TEST_F(StatusMainTest, StatsPanelShowsTheCrewAgainstTheHullAndTheServiceTime) {
     EXPECT_TRUE(showsLabelText(screen->getTabLayer(), "Captain for no time"));
     EXPECT_EQ(shipNameLabel(screen), ship->getShip()->getDisplayName());
     EXPECT_NE(screen->getStatsPanel()->getChildByTag(kKVStatusRenameMenuTag), nullptr);
+}
+
+// The skill hovers of the panel say under their text how the skill counts in
+// ship combat; skills that play no part there carry no such line.
+TEST_F(StatusMainTest, SkillHoversCarryTheirShipCombatNotes) {
+    KVStatusMain* screen = pushStatus();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        const char* title;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"Pilot (Crew/Ship)",
+         "In ship combat, Pilot is used at Range 1, 2 or 3 as strong dice for Attacking and attempting to change "
+         "range. Pilot is used as strong dice for Defending unless Electronics is higher, in which case it is used as "
+         "standard dice. In combat, you only get dice up to 100% Pilot."},
+        {"Operations (Crew/Ship)", ""},
+        {"Gunnery (Crew/Ship)",
+         "In ship combat, Gunnery is used as standard dice for Attacking. In combat, you only get dice up to 100% "
+         "Gunnery."},
+        {"Engineering (Crew/Ship)",
+         "In ship combat, Electronics is used as standard dice for attempting to escape and changing range. "
+         "Electronics is used as strong dice for Defending unless Pilot is higher, in which case it is used as "
+         "standard dice. In combat, you only get dice up to 100% Electronics."},
+        {"Navigation (Crew/Ship)",
+         "In ship combat, Navigaton is used at Range 4 or 5 as strong dice for Attacking, attempting to escape and "
+         "changing range. In combat, you only get dice up to 100% Navigation."},
+        {"Command Skill [+Officer Bonus]",
+         "In ship combat, Command is used as standard dice for Defense, attempting to escape and in boarding "
+         "assaults."},
+        {"Doctor Skill [+Officer Bonus]", ""},
+        {"Stealth Skill [+Officer Bonus]", ""},
+        {"Tactics Skill [+Officer Bonus]",
+         "In ship combat, Tactics is used as standard dice for Attacking, changing range (except escape) and in "
+         "boarding assaults."},
+    };
+    KVEArray* hovers = screen->getHoverLayer()->getHovers();
+    for (const Case& entry : cases) {
+        int found = 0;
+        for (unsigned int i = 0; i < hovers->count(); ++i) {
+            auto* hover = dynamic_cast<KVHover*>(hovers->objectAtIndex(i));
+            if (hover == nullptr || hover->getTitle() != entry.title) continue;
+            ++found;
+            EXPECT_EQ(hover->getFootnote(), entry.note) << entry.title;
+            EXPECT_EQ(hover->getGroupId(), 0) << entry.title;
+        }
+        EXPECT_EQ(found, 1) << entry.title << ": one hover on the panel";
+    }
 }
 
 TEST_F(StatusMainTest, PanelIsRebuiltOnReturnOnlyAfterAStatusChange) {
