@@ -13,6 +13,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -22,6 +23,7 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
+#include "tests/support/StageScreenshot.h"
 #include "rules/path/KVEArray.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -109,17 +111,33 @@ TEST_F(StatusMainTest, SkillHoversCarryTheirShipCombatNotes) {
          "boarding assaults."},
     };
     KVEArray* hovers = screen->getHoverLayer()->getHovers();
+    engine::CCNode* pilot = nullptr;
     for (const Case& entry : cases) {
         int found = 0;
         for (unsigned int i = 0; i < hovers->count(); ++i) {
             auto* hover = dynamic_cast<KVHover*>(hovers->objectAtIndex(i));
             if (hover == nullptr || hover->getTitle() != entry.title) continue;
             ++found;
+            if (&entry == &cases[0])
+                pilot = static_cast<engine::CCNode*>(screen->getHoverLayer()->getTargets()->objectAtIndex(i));
             EXPECT_EQ(hover->getFootnote(), entry.note) << entry.title;
             EXPECT_EQ(hover->getGroupId(), 0) << entry.title;
         }
         EXPECT_EQ(found, 1) << entry.title << ": one hover on the panel";
     }
+    // The pointer over the pilot bar shows the note under the hover's text.
+    ASSERT_NE(pilot, nullptr);
+    hover(worldCentre(pilot));
+    advance(0.3f);
+    auto* shown = dynamic_cast<KVHover*>(screen->getHoverLayer()->getShownHover());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getTitle(), "Pilot (Crew/Ship)");
+    auto* box = findDescendant<engine::extension::CCScale9Sprite>(shown);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->getChildByTag(kKVHoverFootnoteTag), nullptr) << "the note is drawn under the text";
+    const engine::CCSize size = screen->getContentSize();
+    EXPECT_TRUE(writeStageScreenshot(KELVARI_SCREENSHOT_DIR "/status_PilotHover.png", static_cast<int>(size.width),
+                                     static_cast<int>(size.height), [this] { frame(); }));
 }
 
 TEST_F(StatusMainTest, PanelIsRebuiltOnReturnOnlyAfterAStatusChange) {
