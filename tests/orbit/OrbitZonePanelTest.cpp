@@ -288,5 +288,8 @@ TEST_F(OrbitZonePanelTest, TheWorldsStationOrWreckTurnsBesideThePlanet) {
         EXPECT_FLOAT_EQ(selector->getScale(), std::max(s * 0.25f, 0.3f)) << name;
         EXPECT_FLOAT_EQ(selector->getPositionX(), 0.55f * size.width) << name;
         EXPECT_FLOAT_EQ(selector->getPositionY(), 0.6f * size.height) << name;
+        const std::string shot = rowFormat(KELVARI_SCREENSHOT_DIR "/orbit_WorldCondition%d.png", type);
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height),
+                                         [this] { frame(); }));
     }
 }
