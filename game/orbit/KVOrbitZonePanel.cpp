@@ -23,6 +23,7 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/RowText.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/EffectLists.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
@@ -42,6 +43,11 @@ namespace {
 constexpr int kWildZone = 9;
 constexpr int kStationZone = 10;
 constexpr int kRuinedZoneRumor = 23;
+constexpr int kOrbitalDisasterRumor = 11;
+constexpr int kOrbitalConstructionRumor = 12;
+constexpr int kRighteousFallenStory = 13023;
+constexpr int kStationPictureZ = 101;
+constexpr int kOrbitalSelectorZ = 102;
 constexpr int kPrimaryHotkey = kLinkLandPrimary;
 constexpr int kSecondaryHotkey = kLinkLandSecondary;
 constexpr std::size_t kZoneNameLimit = 18;
@@ -144,12 +150,68 @@ bool KVOrbitZonePanel::build(engine::CCLayer* layer, engine::CCArray* zones) {
     for (unsigned int i = 0; i < count; ++i) {
         auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
         landedHere = landedHere || zone->getId() == landedZone;
+        addStationPicture(layer, zone, i == 0);
         CCNode* card = buildCard(zone, i == 0);
         const float x = i == 0 ? size.width - (compact ? 460 : 440) : (compact ? 200 : 180);
         card->setPosition(CCPoint(x, size.height / 2 + (compact ? 142 : 280)));
         layer->addChildWithZ(card, 10);
     }
     return landedHere;
+}
+
+// An orbital station stands beside the planet, right of it for the first
+// card and left for the others; while the world's station is being built or
+// mended, scaffolding and a new ring's frame hang on it.
+void KVOrbitZonePanel::addStationPicture(engine::CCLayer* layer, KVEMapZoneModel* zone, bool first) {
+    engine::CCSprite* planet = orbit.getPlanetSprite();
+    if (zone->getZoneType() != kStationZone || planet == nullptr) {
+        return;
+    }
+    const bool storyStation = zone->getZoneStoryId() == kRighteousFallenStory;
+    const std::string picture =
+        storyStation ? std::string("planets/orbital_rf.png") : rowFormat("planets/orbital_%d.png", zone->getId());
+    engine::CCSprite* station = engine::CCSprite::create(picture.c_str());
+    if (station == nullptr) {
+        return;
+    }
+    const CCSize size = orbit.getContentSize();
+    const float s = planet->getScale();
+    const CCSize world = planet->getContentSize();
+    const float side = first ? 1.0f : -1.0f;
+    station->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    station->setPosition(
+        CCPoint(size.width / 2 + side * 0.32f * world.width * s, size.height / 2 + 0.25f * world.height * s));
+    station->setScale(std::max(std::min(0.5f * s, 0.6f), 0.15f));
+    layer->addChildWithZ(station, kStationPictureZ);
+    const KVERumorPlanetModel* worldRumor = orbit.getPlanetRumor();
+    const int rumor = worldRumor != nullptr && worldRumor->getId() != -1 ? worldRumor->getRumorType() : 0;
+    if (rumor != kOrbitalConstructionRumor && rumor != kOrbitalDisasterRumor) {
+        return;
+    }
+    const CCSize own = station->getContentSize();
+    engine::CCSprite* overlay = engine::CCSprite::create("planets/orbital_construction_overlay.png");
+    engine::CCSprite* underlay = engine::CCSprite::create("planets/orbital_construction_underlay.png");
+    if (overlay != nullptr) {
+        overlay->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        overlay->setPosition(CCPoint(0.55f * own.width, 0.4f * own.height));
+        station->addChildWithZ(overlay, 1);
+    }
+    if (underlay != nullptr) {
+        const bool high = zone->getId() % 2 != 0 || storyStation;
+        underlay->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        underlay->setPosition(CCPoint(0.55f * own.width, (high ? 0.75f : 0.8f) * own.height));
+        station->addChildWithZ(underlay, -1);
+    }
+    spine::SkeletonAnimation* works =
+        orbit.getOrbitMap()->loadSkeleton(kKVOrbitalSelectorsJson, kKVOrbitalSelectorsAtlas);
+    if (works != nullptr) {
+        works->setSkin("Orbital Zone");
+        works->setSlotsToSetupPose();
+        works->setAnimation(0, rumor == kOrbitalConstructionRumor ? "Spin Construction" : "Spin", true);
+        works->setPosition(station->getPosition());
+        works->setScale(std::max(s, 0.15f));
+        layer->addChildWithZ(works, kOrbitalSelectorZ);
+    }
 }
 
 CCNode* KVOrbitZonePanel::buildCard(KVEMapZoneModel* zone, bool first) {

@@ -47,6 +47,7 @@ public:
     static std::string shortened(const std::string& text, std::size_t limit);
 
 private:
+    void addStationPicture(engine::CCLayer* layer, KVEMapZoneModel* zone, bool first);
     engine::CCNode* buildCard(KVEMapZoneModel* zone, bool first);
     void addHeader(engine::CCNode* card, KVEMapZoneModel* zone, KVECharacterRankModel* rank, bool first);
     void addRatings(engine::CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor);

@@ -4,6 +4,8 @@
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/map/KVLinkId.h"
 
+#include <algorithm>
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -26,6 +28,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/WorldWords.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -39,6 +42,7 @@ constexpr int kOrbitedWorldState = 60;
 constexpr int kCompactNavZ = 99;
 constexpr int kEventListZ = 101;
 constexpr int kNavMarginGrowth = 150;
+constexpr int kOrbitSelectorZ = 102;
 constexpr int kShortcutOptions[] = {6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009,
                                     6011, 6013, 6014, 6015, 6041, 6042, 6043, 6044};
 
@@ -265,6 +269,31 @@ void KVWorldOrbit::refreshZonePanel() {
     m_primaryZoneId = -1;
     KVOrbitZonePanel panel(*this);
     setLandItemEnabled(panel.build(m_zonePanelLayer, getOrbitalZones()));
+    addOrbitalSelector();
+}
+
+// A station or a wreck that the world's condition tells of turns beside the
+// planet.
+void KVWorldOrbit::addOrbitalSelector() {
+    KVERumorPlanetModel* rumor = getPlanetRumor();
+    const int type = rumor != nullptr ? rumor->getRumorType() : 0;
+    const char* skin = type == 9 || type == 10 ? "Orbital Station" : type == 8 ? "Orbital Wreck" : nullptr;
+    if (skin == nullptr) {
+        return;
+    }
+    spine::SkeletonAnimation* selector = m_orbitMap->loadSkeleton(kKVOrbitalSelectorsJson, kKVOrbitalSelectorsAtlas);
+    if (selector == nullptr) {
+        return;
+    }
+    const CCSize size = getContentSize();
+    const float planetScale = m_planetSprite != nullptr ? m_planetSprite->getScale() : 1.0f;
+    selector->setSkin(skin);
+    selector->setSlotsToSetupPose();
+    selector->setAnimation(0, "Spin", true);
+    selector->setScale(std::max(planetScale * 0.25f, 0.3f));
+    selector->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    selector->setPosition(CCPoint(0.55f * size.width, 0.6f * size.height));
+    m_zonePanelLayer->addChildWithZ(selector, kOrbitSelectorZ);
 }
 
 void KVWorldOrbit::setLandItemEnabled(bool enabled) {

@@ -42,6 +42,9 @@ constexpr int kOrbitOverlayZ = 1000;
 constexpr int kOrbitFrontZ = 102;
 constexpr int kOrbitHoverZ = 1000;
 constexpr int kOrbitMarkerCount = 16;
+// The turning stations, wrecks and works drawn beside the planet.
+constexpr const char* kKVOrbitalSelectorsJson = "sprites/orbital_selectors.json";
+constexpr const char* kKVOrbitalSelectorsAtlas = "sprites/orbital_selectors.txt";
 
 class KVWorldOrbit : public KVLayer,
                      public KVMapGameActivity,
@@ -183,6 +186,7 @@ private:
     void rememberOrbitedWorld();
     void addTitle();
     void refreshZonePanel();
+    void addOrbitalSelector();
     void setLinkedLayersVisible(bool visible);
     // The registry's arguments of a screen opened from the orbit: the
     // current quadrant, the orbit's list mode, the orbit as caller.

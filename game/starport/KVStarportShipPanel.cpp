@@ -40,6 +40,7 @@ struct ShipPanelMeter {
     int maximum;
     const char* hoverTitle;
     const char* hoverText;
+    const char* combatNote;  // "" = none
 };
 
 struct ShipPanelSkill {
@@ -49,11 +50,13 @@ struct ShipPanelSkill {
     int (KVEJobModel::*column)() const;
     const char* hoverTitle;
     const char* hoverText;
+    const char* combatNote;  // "" = none
 };
 
 void shipPanelHover(const KVStarportShipPanel::Sources& sources, engine::CCNode* target, const char* title,
-                    const char* text) {
-    sources.hoverLayer->addHover(target, KVHover::create(title, text, "", kShipPanelHoverGroup, ""));
+                    const std::string& text, const char* combatNote = "") {
+    const std::string footnote = sources.combatNotes ? combatNote : "";
+    sources.hoverLayer->addHover(target, KVHover::create(title, text, "", kShipPanelHoverGroup, footnote));
 }
 
 int shipPanelSkill(KVEJobModel* row, int (KVEJobModel::*column)() const) {
@@ -155,43 +158,57 @@ void KVStarportShipPanel::addCrewColumn(KWGInterfaceBuilder& builder, const Sour
          "Officers Current/Max",
          "The Captain's closest aides and allies, officers require cabins. Each officer can be trained in up to 3 Jobs "
          "and they gain Talents faster than crew as they level. Officers can be recruited from Contacts or promoted "
-         "from among your crew."},
+         "from among your crew.",
+         ""},
         {"Crew (", 370, 21000, crewAboard, shown->crewCapacity(), "Crew Current/Max",
          "The ship's heart, crew members can be trained in a single Job. Crew can be recruited from Contacts or at the "
-         "Spice Hall. Each member of the crew requires a bunk in a barracks on the ship."},
+         "Spice Hall. Each member of the crew requires a bunk in a barracks on the ship.",
+         ""},
         {"Pilot (", 310, 22000, shipPanelSkill(crew, &KVEJobModel::getSkPilot), summary->getSkPilot(),
          "Pilot (Crew/Ship)",
          "Your entire crew provides the Pilot skills required to control the helm of the Ship. If your Crew's Pilot "
          "skill drops below 100%, deep space travel and zone landings are more dangerous. Above 100% Pilot, you gain "
-         "additional dice until you reach 200%. No additional bonuses are gained for skill above 200%."},
+         "additional dice until you reach 200%. No additional bonuses are gained for skill above 200%.",
+         "In ship combat, Pilot is used at Range 1, 2 or 3 as strong dice for Attacking and attempting to change "
+         "range. "
+         "Pilot is used as strong dice for Defending unless Electronics is higher, in which case it is used as "
+         "standard dice. In combat, you only get dice up to 100% Pilot."},
         {"Ship Ops (", 280, 23000, shipPanelSkill(crew, &KVEJobModel::getSkShipOps), summary->getSkShipOps(),
          "Operations (Crew/Ship)",
          "Your entire crew provides the Ship Op skills required to power the Ship's Void Reactor. If your Crew's Ops "
          "skill drops below 100%, deep space travel is more dangerous. Above 100% Ship Ops, you gain additional dice "
-         "until you reach 200%. No additional bonuses are gained for skill above 200%."},
+         "until you reach 200%. No additional bonuses are gained for skill above 200%.",
+         ""},
         {"Gunnery (", 250, 24000, shipPanelSkill(crew, &KVEJobModel::getSkGunnery), summary->getSkGunnery(),
          "Gunnery (Crew/Ship)",
          "Your entire crew provides the Gunnery skills required to control the weapons of the Ship. If your Crew's "
          "Gunnery skill drops below 100%, the ship will be ineffective in combat. Above 100% Gunnery, you gain "
-         "additional dice until you reach 200%. No additional bonuses are gained for skill above 200%."},
+         "additional dice until you reach 200%. No additional bonuses are gained for skill above 200%.",
+         "In ship combat, Gunnery is used as standard dice for Attacking. In combat, you only get dice up to 100% "
+         "Gunnery."},
         {"Electronics (", 220, 25000, shipPanelSkill(crew, &KVEJobModel::getSkElectronics), summary->getSkElectronics(),
          "Engineering (Crew/Ship)",
          "Your entire crew provides the Electronics skills required to control the systems of the Ship. If your "
          "Crew's Electronics skill drops below 100%, deep space travel and ship combat will be more dangerous. Above "
          "100% Electronics, you gain additional dice until you reach 200%. No additional bonuses are gained for skill "
-         "above 200%."},
+         "above 200%.",
+         "In ship combat, Electronics is used as standard dice for attempting to escape and changing range. "
+         "Electronics is used as strong dice for Defending unless Pilot is higher, in which case it is used as "
+         "standard dice. In combat, you only get dice up to 100% Electronics."},
         {"Navigation (", 190, 26000, shipPanelSkill(crew, &KVEJobModel::getSkNavigation), summary->getSkNavigation(),
          "Navigation (Crew/Ship)",
          "Your entire crew provides the Navigation skills required to control the course of the Ship. If your Crew's "
          "Navigation skill drops below 100%, deep space travel and hyperwarp jumps will be more dangerous. Above 100% "
          "Navigation, you gain additional dice until you reach 200%. No additional bonuses are gained for skill above "
-         "200%."},
+         "200%.",
+         "In ship combat, Navigaton is used at Range 4 or 5 as strong dice for Attacking, attempting to escape and "
+         "changing range. In combat, you only get dice up to 100% Navigation."},
     };
     for (const ShipPanelMeter& meter : meters) {
         engine::CCLabelBMFont* made =
             builder.progressRow(meter.prefix, meter.tag, "", 0, layer, CCPoint(kShipPanelMeterX, meter.y), 300, true,
                                 false, static_cast<float>(meter.current), static_cast<float>(meter.maximum));
-        shipPanelHover(sources, made, meter.hoverTitle, meter.hoverText);
+        shipPanelHover(sources, made, meter.hoverTitle, meter.hoverText, meter.combatNote);
     }
     struct Limit {
         const char* format;
@@ -223,24 +240,29 @@ void KVStarportShipPanel::addSkillTotals(KWGInterfaceBuilder& builder, const Sou
     const char* const kTail = " The final value shown in brackets is your crew and officers' total.";
     const ShipPanelSkill skills[] = {
         {"Command: %d [%d]", CCPoint(530, 140), 7156, &KVEJobModel::getSkCommand, "Command Skill [+Officer Bonus]",
-         "Your entire crew's Command skill is used in deep space travel, ship combat, orbit and on missions."},
+         "Your entire crew's Command skill is used in deep space travel, ship combat, orbit and on missions.",
+         "In ship combat, Command is used as standard dice for Defense, attempting to escape and in boarding "
+         "assaults."},
         {"Doctor: %d [%d]", CCPoint(530, 110), 7159, &KVEJobModel::getSkDoctor, "Doctor Skill [+Officer Bonus]",
-         "Your entire crew's Doctor skill is used in deep space travel, while exploring and in crew combat."},
+         "Your entire crew's Doctor skill is used in deep space travel, while exploring and in crew combat.", ""},
         {"Explore: %d [%d]", CCPoint(530, 80), 7161, &KVEJobModel::getSkExplorer, "Explore Skill [+Officer Bonus]",
          "Your entire crew's Explorer skill is used while exploring, doing missions and dealing with Xenos and "
-         "mysterious events."},
+         "mysterious events.",
+         ""},
         {"Intimidate: %d [%d]", CCPoint(530, 50), 7158, &KVEJobModel::getSkIntimidate,
          "Intimidate Skill [+Officer Bonus]",
-         "Your entire crew's Intimidate skill is used in deep space travel, in crew combat and on missions."},
+         "Your entire crew's Intimidate skill is used in deep space travel, in crew combat and on missions.", ""},
         {"Negotiate: %d [%d]", CCPoint(760, 140), 7157, &KVEJobModel::getSkNegotiate,
          "Negotiate Skill [+Officer Bonus]",
-         "Your entire crew's Negotiate skill is used on missions, during mutiny and at zone Exchanges."},
+         "Your entire crew's Negotiate skill is used on missions, during mutiny and at zone Exchanges.", ""},
         {"Repair: %d [%d]", CCPoint(760, 110), 7154, &KVEJobModel::getSkRepair, "Repair Skill [+Officer Bonus]",
-         "Your entire crew's Repair Skill is used in deep space travel, ship combat and at zone Starports."},
+         "Your entire crew's Repair Skill is used in deep space travel, ship combat and at zone Starports.", ""},
         {"Stealth: %d [%d]", CCPoint(760, 80), 7162, &KVEJobModel::getSkStealth, "Stealth Skill [+Officer Bonus]",
-         "Your entire crew's Stealth skill is used in crew combat, while exploring and on missions."},
+         "Your entire crew's Stealth skill is used in crew combat, while exploring and on missions.", ""},
         {"Tactics: %d [%d]", CCPoint(760, 50), 7155, &KVEJobModel::getSkTactics, "Tactics Skill [+Officer Bonus]",
-         "Your entire crew's Tactics skill is used in deep space travel, ship combat, crew combat and on missions."},
+         "Your entire crew's Tactics skill is used in deep space travel, ship combat, crew combat and on missions.",
+         "In ship combat, Tactics is used as standard dice for Attacking, changing range (except escape) and in "
+         "boarding assaults."},
     };
     KVEJobModel* crew = sources.player->getShipJobSkills();
     KVEJobModel* officers = sources.player->getOfficerSkills();
@@ -249,6 +271,6 @@ void KVStarportShipPanel::addSkillTotals(KWGInterfaceBuilder& builder, const Sou
         const int total = crewValue + shipPanelSkill(officers, skill.column);
         engine::CCLabelBMFont* made = builder.addBodyLabel(
             CCString::createWithFormat(skill.format, crewValue, total)->getCString(), skill.tag, layer, skill.position);
-        shipPanelHover(sources, made, skill.hoverTitle, (std::string(skill.hoverText) + kTail).c_str());
+        shipPanelHover(sources, made, skill.hoverTitle, std::string(skill.hoverText) + kTail, skill.combatNote);
     }
 }

@@ -31,6 +31,9 @@ public:
         KVMapShipSprite* shown;   // the ship on the panel
         KVMapShipSprite* player;  // the active ship with the player's crew
         KVXHoverLayer* hoverLayer;
+        // The ship status screen adds, under the skill hovers, how each
+        // skill counts in ship combat; the starport's panel leaves it out.
+        bool combatNotes = false;
     };
 
     // Fills layer (930 x 800) and answers the advice box's height for the

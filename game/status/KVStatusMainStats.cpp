@@ -72,7 +72,8 @@ void KVStatusMain::fillStatsPanel() {
     }
     m_scrollContent->removeAllChildren(true);
     m_statsPanel = engine::CCLayer::create();
-    const KVStarportShipPanel::Sources sources = {getGameDb(), getDataDb(), getGameData(), ship, ship, m_hoverLayer};
+    KVStarportShipPanel::Sources sources = {getGameDb(), getDataDb(), getGameData(), ship, ship, m_hoverLayer};
+    sources.combatNotes = true;
     m_shipBandHeight = KVStarportShipPanel::build(*this, sources, m_statsPanel);
     addRenameButton(false);
     addServiceTime();

@@ -60,6 +60,7 @@ constexpr int kKVZoneBackdropTag = 20001;
 constexpr int kKVZoneStarportBackdropTag = 20004;
 constexpr int kKVZoneUnknownMessageTag = 3101;
 constexpr int kKVZoneInfoTabsTag = 3004;
+constexpr int kKVZoneHexHolderTag = 3005;  // the plate under a wilderness's buttons
 // Tags inside the landing tasks bar: the icon row of the shrunk bar, the
 // six tiles of the full bar (by KVZonePanel code), the starport and
 // exchange panels and the three buttons above the tiles.
@@ -319,6 +320,7 @@ private:
     void buildLayers();
     void buildUnknownZoneMessage(int zoneId);
     void buildZoneButtons();
+    void addHexHolder(unsigned int buttons);
     engine::CCNode* markTab(engine::CCMenuItemSprite* tab, bool on);
     void buildHudBar();
     int buildHudHeader();

@@ -42,6 +42,7 @@ namespace {
 
 constexpr int kCommandWilderness = 9;
 constexpr int kCommandTabBoxTag = 3006;
+constexpr int kCommandHexHolderZ = 20;
 
 // The three info tabs of a compact screen: value, frame stem.
 struct CommandInfoTab {
@@ -102,6 +103,9 @@ void KVZone::buildZoneButtons() {
         return;
     }
     upperLayer->removeChildByTag(kKVZoneInfoTabsTag, true);
+    if (wild && !compact) {
+        removeChildByTag(kKVZoneHexHolderTag, true);
+    }
     engine::CCArray* items = engine::CCArray::create();
     if (wild) {
         const bool stash = getGameDb()->countStashCargo(getZone()->getId()) > 0;
@@ -153,6 +157,9 @@ void KVZone::buildZoneButtons() {
     if (items->count() == 0) {
         return;
     }
+    if (wild && !compact) {
+        addHexHolder(items->count());
+    }
     CCMenu* menu = CCMenu::createWithArray(items);
     menu->setTag(kKVZoneInfoTabsTag);
     menu->alignItemsHorizontallyWithPadding(4);
@@ -168,6 +175,19 @@ void KVZone::buildZoneButtons() {
         upperLayer->addChildWithZ(box, 99);
     }
     upperLayer->addChildWithZ(menu, 100);
+}
+
+// The plate the wilderness's round buttons sit in, under their menu.
+void KVZone::addHexHolder(unsigned int buttons) {
+    engine::CCSprite* holder = engine::CCSprite::create(buttons < 3 ? "tiles/ui_landed_hex_holder_small.png"
+                                                                    : "tiles/ui_landed_hex_holder.png");
+    if (holder == nullptr) {
+        return;
+    }
+    holder->setAnchorPoint(CCPoint(0.5f, 0));
+    holder->setPosition(CCPoint(static_cast<float>(static_cast<int>(getContentSize().width) / 2 - 2), 36));
+    holder->setTag(kKVZoneHexHolderTag);
+    addChildWithZ(holder, kCommandHexHolderZ);
 }
 
 // A pulsing marker on a tab, shown while on.

@@ -12,7 +12,9 @@
 #include "OrbitStage.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "engine/CCArray.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/GameRandom.h"
 #include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
@@ -29,6 +31,7 @@ protected:
 
 public:
     engine::CCNode* worldOrbit();
+    engine::CCNode* stationOrbit();
 };
 
 // A screen of the table, built in a fixed state; null when it failed.
@@ -53,9 +56,27 @@ engine::CCNode* OrbitLayoutTest::worldOrbit() {
     return orbit;
 }
 
+// The same world with its zones made orbital stations while a new one is
+// built: the stations' pictures stand beside the planet, clear of the cards.
+engine::CCNode* OrbitLayoutTest::stationOrbit() {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    engine::CCArray* zones = orbit != nullptr ? orbit->getOrbitalZones() : nullptr;
+    for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+        static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i))->setZoneType(10);
+    }
+    changeSave(
+        rowFormat("INSERT INTO RumorPlanet (mapPlanetId, rumorType, turnStarted, turnEnding, characterKnows, "
+                  "characterIgnored, gameContactId) VALUES (%d, 12, 30, 900, 1, 0, -1);",
+                  startWorld()->getId()));
+    orbit->onEnter();
+    advance(0.5f);
+    return orbit;
+}
+
 TEST_P(OrbitLayoutTest, ScreensKeepTheirTextsApart) {
     const std::vector<OrbitScreen> screens = {
         {"World orbit", [](OrbitLayoutTest& test) { return test.worldOrbit(); }},
+        {"World orbit with stations", [](OrbitLayoutTest& test) { return test.stationOrbit(); }},
     };
     for (const OrbitScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);

@@ -43,6 +43,10 @@ TEST(ShippedSkeletons, ReadAndHoldWhatTheGameAsksFor) {
     ASSERT_FALSE(root.empty()) << "KELVARI_RESOURCES is not set";
     const Shipped shipped[] = {
         {"sprites/selectors.json", "sprites/selectors.txt", {"Waypoint", "Movement", "Current"}, {"Spin", "Loop"}},
+        {"sprites/orbital_selectors.json",
+         "sprites/orbital_selectors.txt",
+         {"Orbital Station", "Orbital Wreck", "Orbital Zone"},
+         {"Spin", "Spin Construction"}},
         {"sprites/ship_craft.json", "sprites/ship_craft.txt", {"Unity Skin"}, {}},
         {"sprites/ship_approach.json", "sprites/ship_approach.txt", {"Universal"}, {"Jump"}},
         {"sprites/ship_carrier.json", "sprites/ship_carrier.txt", {"Universal"}, {"Stand"}},

@@ -1,8 +1,8 @@
 // The ship status screen over a launched captain: the screen as a pushed
-// scene (status flag, Escape back to the map), the stats panel's figures and
-// rebuilds, renaming the ship (stored byte for byte in the save and the
-// captain's core record; the same name writes nothing), the tabs that have
-// nothing to show, and the dry dock round trip.
+// scene (status flag, Escape back to the map), the stats panel's figures,
+// skill hovers and rebuilds, renaming the ship (stored byte for byte in the
+// save and the captain's core record; the same name writes nothing), the
+// tabs that have nothing to show, and the dry dock round trip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -22,6 +23,10 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
+#include "tests/support/StageScreenshot.h"
+#include "rules/path/KVEArray.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVEKeyboardInput.h"
 
 namespace {
@@ -69,6 +74,70 @@ TEST_F(StatusMainTest, StatsPanelShowsTheCrewAgainstTheHullAndTheServiceTime) {
     EXPECT_TRUE(showsLabelText(screen->getTabLayer(), "Captain for no time"));
     EXPECT_EQ(shipNameLabel(screen), ship->getShip()->getDisplayName());
     EXPECT_NE(screen->getStatsPanel()->getChildByTag(kKVStatusRenameMenuTag), nullptr);
+}
+
+// The skill hovers of the panel say under their text how the skill counts in
+// ship combat; skills that play no part there carry no such line.
+TEST_F(StatusMainTest, SkillHoversCarryTheirShipCombatNotes) {
+    KVStatusMain* screen = pushStatus();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        const char* title;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"Pilot (Crew/Ship)",
+         "In ship combat, Pilot is used at Range 1, 2 or 3 as strong dice for Attacking and attempting to change "
+         "range. Pilot is used as strong dice for Defending unless Electronics is higher, in which case it is used as "
+         "standard dice. In combat, you only get dice up to 100% Pilot."},
+        {"Operations (Crew/Ship)", ""},
+        {"Gunnery (Crew/Ship)",
+         "In ship combat, Gunnery is used as standard dice for Attacking. In combat, you only get dice up to 100% "
+         "Gunnery."},
+        {"Engineering (Crew/Ship)",
+         "In ship combat, Electronics is used as standard dice for attempting to escape and changing range. "
+         "Electronics is used as strong dice for Defending unless Pilot is higher, in which case it is used as "
+         "standard dice. In combat, you only get dice up to 100% Electronics."},
+        {"Navigation (Crew/Ship)",
+         "In ship combat, Navigaton is used at Range 4 or 5 as strong dice for Attacking, attempting to escape and "
+         "changing range. In combat, you only get dice up to 100% Navigation."},
+        {"Command Skill [+Officer Bonus]",
+         "In ship combat, Command is used as standard dice for Defense, attempting to escape and in boarding "
+         "assaults."},
+        {"Doctor Skill [+Officer Bonus]", ""},
+        {"Stealth Skill [+Officer Bonus]", ""},
+        {"Tactics Skill [+Officer Bonus]",
+         "In ship combat, Tactics is used as standard dice for Attacking, changing range (except escape) and in "
+         "boarding assaults."},
+    };
+    KVEArray* hovers = screen->getHoverLayer()->getHovers();
+    engine::CCNode* pilot = nullptr;
+    for (const Case& entry : cases) {
+        int found = 0;
+        for (unsigned int i = 0; i < hovers->count(); ++i) {
+            auto* hover = dynamic_cast<KVHover*>(hovers->objectAtIndex(i));
+            if (hover == nullptr || hover->getTitle() != entry.title) continue;
+            ++found;
+            if (&entry == &cases[0])
+                pilot = static_cast<engine::CCNode*>(screen->getHoverLayer()->getTargets()->objectAtIndex(i));
+            EXPECT_EQ(hover->getFootnote(), entry.note) << entry.title;
+            EXPECT_EQ(hover->getGroupId(), 0) << entry.title;
+        }
+        EXPECT_EQ(found, 1) << entry.title << ": one hover on the panel";
+    }
+    // The pointer over the pilot bar shows the note under the hover's text.
+    ASSERT_NE(pilot, nullptr);
+    hover(worldCentre(pilot));
+    advance(0.3f);
+    auto* shown = dynamic_cast<KVHover*>(screen->getHoverLayer()->getShownHover());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getTitle(), "Pilot (Crew/Ship)");
+    auto* box = findDescendant<engine::extension::CCScale9Sprite>(shown);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->getChildByTag(kKVHoverFootnoteTag), nullptr) << "the note is drawn under the text";
+    const engine::CCSize size = screen->getContentSize();
+    EXPECT_TRUE(writeStageScreenshot(KELVARI_SCREENSHOT_DIR "/status_PilotHover.png", static_cast<int>(size.width),
+                                     static_cast<int>(size.height), [this] { frame(); }));
 }
 
 TEST_F(StatusMainTest, PanelIsRebuiltOnReturnOnlyAfterAStatusChange) {

@@ -2,7 +2,8 @@
 // unknown zone shows a plain message and Back, every command meets the
 // zone's closures and its record's refusal with or without its button, the
 // panels toggle and Back closes them, the exchange opens the side the hold
-// calls for, and the delegate's ratings and discounts.
+// calls for, the delegate's ratings and discounts, and the plate under a
+// wilderness's buttons on a full-size screen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,7 +26,10 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/KVEZoneShipResultModel.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTextureCache.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
@@ -309,4 +313,86 @@ TEST_F(ZoneHubTest, TheInfoTabsOfACompactScreenShowTheirPaneAlone) {
     EXPECT_TRUE(hub->getTasksBar()->isVisible());
     EXPECT_FALSE(hub->getContactsPane()->isVisible());
     EXPECT_EQ(hub->getInfoTab(), 1);
+}
+
+namespace {
+
+// A window of 1920 x 1080 gets the full layout: a wilderness's round
+// buttons stand in a plate of their own under the event list.
+class ZoneWideHubTest : public ZoneHubStage {
+public:
+    void SetUp() override {
+        ZoneHubStage::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openGame(1920, 1080, nullptr));
+        zoneId = wildernessZoneId();
+        ASSERT_GT(zoneId, 0);
+        hub = openHub(zoneId);
+        ASSERT_NE(hub, nullptr);
+        ASSERT_FALSE(hub->isCompactLayout(-1));
+    }
+    // The first wilderness of the galaxy with both a cache and ground to
+    // explore; -1 when none.
+    int wildernessZoneId() {
+        KWGGameDb* gameDb = map->getGameDb();
+        const int count = gameDb->countMapZones();
+        for (int id = 1; id <= count; ++id) {
+            KVEMapZoneModel* zone = gameDb->readMapZone(id);
+            if (zone->getZoneType() == 9 && zone->getCacheRating() >= 1 && zone->getExplorerRating() >= 1) {
+                return id;
+            }
+        }
+        return -1;
+    }
+    // Every child of the hub with the holder's tag.
+    std::vector<engine::CCSprite*> holders() {
+        std::vector<engine::CCSprite*> found;
+        for (engine::CCSprite* child : childrenOf<engine::CCSprite>(hub)) {
+            if (child->getTag() == kKVZoneHexHolderTag) found.push_back(child);
+        }
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(ZoneWideHubTest, AWildernesssButtonsSitInTheirHolder) {
+    ASSERT_EQ(holders().size(), 1u);
+    hub->quietAdvice();
+    const layoutcheck::DesignSize wide{"wide", 1920, 1080};
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/zone", "ZoneHubWilderness", wide, hub,
+                                           [this] { frame(); });
+    struct Case {
+        int cacheRating;
+        int explorerRating;
+        const char* picture;  // nullptr: no holder
+    };
+    const Case cases[] = {
+        {2, 3, "tiles/ui_landed_hex_holder_small.png"},
+        {1, 0, "tiles/ui_landed_hex_holder_small.png"},
+        {0, 0, nullptr},
+        {0, 4, "tiles/ui_landed_hex_holder_small.png"},
+    };
+    KVEMapZoneModel* zone = hub->getZone();
+    for (const Case& c : cases) {
+        zone->setCacheRating(c.cacheRating);
+        zone->setExplorerRating(c.explorerRating);
+        hub->buildInfoPanel();
+        const std::vector<engine::CCSprite*> found = holders();
+        const std::string name = std::to_string(c.cacheRating) + "/" + std::to_string(c.explorerRating);
+        if (c.picture == nullptr) {
+            EXPECT_TRUE(found.empty()) << name << ": the earlier holder goes with its buttons";
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << name << ": a rebuild replaces the holder";
+        engine::CCSprite* holder = found[0];
+        EXPECT_EQ(holder->getTexture(), engine::CCTextureCache::sharedTextureCache()->addImage(c.picture)) << name;
+        EXPECT_EQ(holder->getZOrder(), 20) << name;
+        EXPECT_TRUE(holder->getAnchorPoint().equals(engine::CCPoint(0.5f, 0))) << name;
+        EXPECT_TRUE(holder->getPosition().equals(engine::CCPoint(1920 / 2 - 2, 36))) << name;
+        // The buttons' menu stands over the plate, inside it.
+        auto* menu = dynamic_cast<engine::CCNode*>(hub->getUpperLayer()->getChildByTag(kKVZoneInfoTabsTag));
+        ASSERT_NE(menu, nullptr) << name;
+        const engine::CCRect plate = holder->boundingBox();
+        EXPECT_TRUE(plate.containsPoint(menu->convertToWorldSpace(engine::CCPoint(0, 0)))) << name;
+    }
 }

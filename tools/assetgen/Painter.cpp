@@ -612,6 +612,216 @@ void styleShip(Ctx& c) {
     cairo_fill(c.cr);
 }
 
+// A closed polygon of `sides` corners on a circle, the first at angle a0.
+void polygonPath(cairo_t* cr, double cx, double cy, double r, int sides, double a0) {
+    for (int i = 0; i < sides; ++i) {
+        double a = a0 + i * 2 * M_PI / sides;
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+// The plate round buttons sit in: a long hexagonal tray with one recessed
+// socket per button, "slots" of them "slotStep" apart, their centres
+// "slotY" above the bottom edge.
+void styleHolder(Ctx& c) {
+    int slots = std::max(1, c.p.integer("slots", 2));
+    double step = c.p.num("slotStep", 76), sy = c.h - c.p.num("slotY", 40), sr = c.p.num("socket", 42);
+    double cx = c.w / 2, m = 2, cut = std::min(c.h * 0.45, c.w * 0.2);
+    Rgba fill = c.col("fill", "panel"), border = c.col("border", "panelBorder"), rim = c.col("accent", "accent");
+    // The tray: flat top and bottom, pointed ends.
+    cairo_move_to(c.cr, m + cut, m);
+    cairo_line_to(c.cr, c.w - m - cut, m);
+    cairo_line_to(c.cr, c.w - m, c.h * 0.55);
+    cairo_line_to(c.cr, c.w - m - cut * 0.6, c.h - m);
+    cairo_line_to(c.cr, m + cut * 0.6, c.h - m);
+    cairo_line_to(c.cr, m, c.h * 0.55);
+    cairo_close_path(c.cr);
+    verticalGradient(c.cr, fill.lighter(0.12), fill.darker(0.35), 0, c.h);
+    cairo_fill_preserve(c.cr);
+    source(c.cr, border);
+    cairo_set_line_width(c.cr, 2);
+    cairo_stroke(c.cr);
+    // A lit edge along the top and a faint inner line.
+    source(c.cr, rim.withAlpha(0.8));
+    cairo_set_line_width(c.cr, 2);
+    cairo_move_to(c.cr, m + cut + 6, m + 3);
+    cairo_line_to(c.cr, c.w - m - cut - 6, m + 3);
+    cairo_stroke(c.cr);
+    // The sockets, centred on the plate.
+    for (int i = 0; i < slots; ++i) {
+        double x = cx + (i - (slots - 1) / 2.0) * step;
+        radialGlow(c.cr, x, sy, sr * 1.25, rim.withAlpha(0.25));
+        polygonPath(c.cr, x, sy, sr, 6, M_PI / 6);
+        cairo_pattern_t* g = cairo_pattern_create_radial(x, sy - sr * 0.3, sr * 0.1, x, sy, sr);
+        Rgba hi = fill.darker(0.2), lo = fill.darker(0.7);
+        cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
+        cairo_set_source(c.cr, g);
+        cairo_fill_preserve(c.cr);
+        cairo_pattern_destroy(g);
+        source(c.cr, rim.withAlpha(0.7));
+        cairo_set_line_width(c.cr, 1.5);
+        cairo_stroke(c.cr);
+    }
+}
+
+// One half of a tilted ring (the far half, above the centre line, or the
+// near one) as a thick band.
+void ringHalf(Ctx& c, double cx, double cy, double r, double tilt, double width, bool near, const Rgba& hull) {
+    cairo_save(c.cr);
+    cairo_translate(c.cr, cx, cy);
+    cairo_scale(c.cr, 1, tilt);
+    cairo_arc(c.cr, 0, 0, r, near ? 0 : M_PI, near ? M_PI : 2 * M_PI);
+    cairo_restore(c.cr);
+    Rgba body = near ? hull : hull.darker(0.45);
+    source(c.cr, body.darker(0.35));
+    cairo_set_line_width(c.cr, width);
+    cairo_stroke_preserve(c.cr);
+    source(c.cr, body);
+    cairo_set_line_width(c.cr, width * 0.6);
+    cairo_stroke(c.cr);
+}
+
+// An orbital station as seen from its world's orbit: a tilted habitat ring
+// on spokes round a central spindle with a docking mast, solar wings
+// and lit windows. The item's index picks the ring count, the spokes and
+// the wings, so a station keeps its look. "part" draws the scaffolding of a
+// station being built over it ("overlay") or the bare frame of the new ring
+// behind it ("underlay") instead.
+void styleStation(Ctx& c) {
+    double cx = c.w / 2, cy = c.h / 2, s = std::min(c.w, c.h);
+    int v = c.n.index;
+    Rgba hull = c.col("color", "mutedLight"), trim = c.col("accent", "accent"), lit = c.col("window", "yellow");
+    std::string part = c.p.str("part", "station");
+    double R = s * 0.42, tilt = 0.34 + 0.06 * (v % 3), band = s * 0.055;
+    if (part == "underlay") {
+        // The new ring's frame: girders round the ring and a few welding sparks.
+        Rgba girder = c.col("girder", "muted");
+        cairo_save(c.cr);
+        cairo_translate(c.cr, cx, cy);
+        cairo_scale(c.cr, 1, tilt);
+        cairo_arc(c.cr, 0, 0, R, 0, 2 * M_PI);
+        cairo_restore(c.cr);
+        double dash[] = {s * 0.05, s * 0.025};
+        cairo_set_dash(c.cr, dash, 2, 0);
+        source(c.cr, girder.withAlpha(0.85));
+        cairo_set_line_width(c.cr, band * 0.5);
+        cairo_stroke(c.cr);
+        cairo_set_dash(c.cr, nullptr, 0, 0);
+        for (int i = 0; i < 12; ++i) {
+            double a = i * M_PI / 6;
+            double x = cx + R * std::cos(a), y = cy + R * tilt * std::sin(a);
+            cairo_move_to(c.cr, x, y - band);
+            cairo_line_to(c.cr, x, y + band);
+        }
+        cairo_set_line_width(c.cr, 2);
+        cairo_stroke(c.cr);
+        for (int i = 0; i < 5; ++i) {
+            double a = c.rand01() * 2 * M_PI;
+            radialGlow(c.cr, cx + R * std::cos(a), cy + R * tilt * std::sin(a), s * 0.03, c.col("spark", "yellow"));
+        }
+        return;
+    }
+    if (part == "overlay") {
+        // Scaffolding over the spindle: a lattice tower, two crane arms and
+        // warning lamps.
+        Rgba frame = c.col("girder", "warning");
+        double tw = s * 0.16, top = cy - s * 0.4, bottom = cy + s * 0.25;
+        cairo_set_line_width(c.cr, std::max(1.5, s * 0.012));
+        source(c.cr, frame);
+        cairo_rectangle(c.cr, cx - tw / 2, top, tw, bottom - top);
+        for (double y = top; y < bottom - 1; y += tw) {
+            cairo_move_to(c.cr, cx - tw / 2, y);
+            cairo_line_to(c.cr, cx + tw / 2, std::min(bottom, y + tw));
+            cairo_move_to(c.cr, cx + tw / 2, y);
+            cairo_line_to(c.cr, cx - tw / 2, std::min(bottom, y + tw));
+        }
+        cairo_stroke(c.cr);
+        for (int side = -1; side <= 1; side += 2) {
+            double y = top + tw * (side < 0 ? 0.5 : 1.5);
+            cairo_move_to(c.cr, cx, y);
+            cairo_line_to(c.cr, cx + side * s * 0.42, y);
+            cairo_line_to(c.cr, cx + side * s * 0.42, y + s * 0.1);
+            cairo_stroke(c.cr);
+            radialGlow(c.cr, cx + side * s * 0.42, y, s * 0.04, c.col("lamp", "danger"));
+        }
+        radialGlow(c.cr, cx, top, s * 0.05, c.col("lamp", "danger"));
+        return;
+    }
+    // Solar wings behind everything, on most stations.
+    if (v % 4 != 3) {
+        double ww = s * 0.2, wh = s * 0.1;
+        for (int side = -1; side <= 1; side += 2) {
+            double x0 = side < 0 ? cx - R * 0.55 - ww : cx + R * 0.55;
+            cairo_rectangle(c.cr, x0, cy - s * 0.3 - wh / 2, ww, wh);
+            verticalGradient(c.cr, c.col("panelColor", "button").lighter(0.2),
+                             c.col("panelColor", "button").darker(0.4), cy - s * 0.3 - wh / 2, cy - s * 0.3 + wh / 2);
+            cairo_fill_preserve(c.cr);
+            source(c.cr, trim.withAlpha(0.7));
+            cairo_set_line_width(c.cr, 1);
+            cairo_stroke(c.cr);
+            for (int k = 1; k < 4; ++k) {
+                cairo_move_to(c.cr, x0 + ww * k / 4, cy - s * 0.3 - wh / 2);
+                cairo_line_to(c.cr, x0 + ww * k / 4, cy - s * 0.3 + wh / 2);
+            }
+            cairo_stroke(c.cr);
+            cairo_move_to(c.cr, side < 0 ? x0 + ww : x0, cy - s * 0.3);
+            cairo_line_to(c.cr, cx, cy - s * 0.3);
+            source(c.cr, hull.darker(0.3));
+            cairo_set_line_width(c.cr, 2);
+            cairo_stroke(c.cr);
+        }
+    }
+    int rings = v % 5 == 4 ? 2 : 1, spokes = 3 + v % 4;
+    std::vector<double> radii;
+    for (int i = 0; i < rings; ++i) radii.push_back(R * (i == 0 ? 1.0 : 0.62));
+    for (double r : radii) ringHalf(c, cx, cy, r, tilt, band * (r / R), false, hull);
+    // Spokes and the spindle.
+    source(c.cr, hull.darker(0.25));
+    cairo_set_line_width(c.cr, std::max(1.5, s * 0.014));
+    for (int i = 0; i < spokes; ++i) {
+        double a = i * 2 * M_PI / spokes + 0.4;
+        cairo_move_to(c.cr, cx, cy);
+        cairo_line_to(c.cr, cx + R * std::cos(a), cy + R * tilt * std::sin(a));
+    }
+    cairo_stroke(c.cr);
+    double hw = s * (0.07 + 0.01 * (v % 3)), ht = s * 0.3;
+    roundedRect(c.cr, cx - hw, cy - ht, 2 * hw, 2 * ht * 0.85, hw * 0.6);
+    cairo_pattern_t* g = cairo_pattern_create_linear(cx - hw, 0, cx + hw, 0);
+    Rgba lo = hull.darker(0.5), hi = hull.lighter(0.3);
+    cairo_pattern_add_color_stop_rgba(g, 0, lo.r, lo.g, lo.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, hi.r, hi.g, hi.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
+    cairo_set_source(c.cr, g);
+    cairo_fill(c.cr);
+    cairo_pattern_destroy(g);
+    // Docking mast with its beacon.
+    source(c.cr, hull.darker(0.2));
+    cairo_set_line_width(c.cr, 2);
+    cairo_move_to(c.cr, cx, cy - ht);
+    cairo_line_to(c.cr, cx, cy - s * 0.46);
+    cairo_stroke(c.cr);
+    radialGlow(c.cr, cx, cy - s * 0.46, s * 0.035, trim);
+    for (double r : radii) ringHalf(c, cx, cy, r, tilt, band * (r / R), true, hull);
+    // Lit windows along the near half of the outer ring and down the spindle.
+    for (int i = 1; i < 18; ++i) {
+        if (c.rand01() < 0.3) continue;
+        double a = i * M_PI / 18;
+        source(c.cr, lit.withAlpha(0.6 + 0.4 * c.rand01()));
+        cairo_arc(c.cr, cx + R * std::cos(a), cy + R * tilt * std::sin(a), std::max(1.0, s * 0.008), 0, 2 * M_PI);
+        cairo_fill(c.cr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        source(c.cr, lit.withAlpha(0.8));
+        cairo_rectangle(c.cr, cx - hw * 0.3, cy - ht * 0.8 + i * ht * 0.3, hw * 0.6, std::max(1.0, s * 0.01));
+        cairo_fill(c.cr);
+    }
+}
+
 void styleWarp(Ctx& c) {
     double cx = c.w / 2, cy = c.h / 2, R = std::min(c.w, c.h) / 2;
     double frames = std::max(1.0, c.p.num("frames", 8));
@@ -865,6 +1075,7 @@ const std::map<std::string, Style>& styles() {
         {"logo", styleLogo},         {"line", styleLine},
         {"clear", styleClear},       {"landscape", styleLandscape},
         {"portrait", stylePortrait}, {"glyphstrip", styleGlyphStrip},
+        {"holder", styleHolder},     {"station", styleStation},
     };
     return table;
 }

@@ -1,6 +1,6 @@
 // Writes the skeleton assets at build time:
 //   skeletongen <sprites folder> <charactersprites folder> <graphicsConfig.json>
-// draws the page of the checked-in selectors skeleton and generates the
+// draws the pages of the checked-in selectors skeletons and generates the
 // small craft's and the ship fight's range display's skeletons into the
 // first folder; generates the human figures'
 // skeletons, atlases and pages into the second, with a picture for every id
@@ -17,6 +17,7 @@
 #include "CraftRig.h"
 #include "CreatureRig.h"
 #include "GraphicsCounts.h"
+#include "OrbitalSelectorArt.h"
 #include "RangeRig.h"
 #include "SelectorArt.h"
 #include "ShipTypeRows.h"
@@ -51,8 +52,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     GraphicsCounts counts;
-    bool ok = SelectorArt::write(argv[1], &error) && CraftRig::write(argv[1], &error) &&
-              RangeRig::write(argv[1], &error) && counts.read(argv[3], &error) &&
+    bool ok = SelectorArt::write(argv[1], &error) && OrbitalSelectorArt::write(argv[1], &error) &&
+              CraftRig::write(argv[1], &error) && RangeRig::write(argv[1], &error) && counts.read(argv[3], &error) &&
               CharacterRig::write(argv[2], false, counts, &error) &&
               CharacterRig::write(argv[2], true, counts, &error) && CreatureRig::write(argv[2], &error);
     return ok ? 0 : fail(error);
