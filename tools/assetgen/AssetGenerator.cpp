@@ -169,14 +169,36 @@ void AssetGenerator::addImageJobs() {
     const auto* images = section("images");
     if (images == nullptr) return;
     for (const auto& item : manifest_.items(*images, "file")) {
-        for (const auto& n : item.names) {
-            jobs_.push_back([this, item, n](std::string& error) {
+        // "looks": N draws the first N names of a long list and gives every
+        // later name the look of its place modulo N, as a copy of that file.
+        const int looks = static_cast<int>(item.params.num("looks", 0));
+        const size_t drawn = looks > 0 ? std::min<size_t>(looks, item.names.size()) : item.names.size();
+        for (size_t look = 0; look < drawn; ++look) {
+            std::vector<std::string> copies;
+            for (size_t i = look + drawn; looks > 0 && i < item.names.size(); i += drawn) {
+                copies.push_back(item.names[i].name);
+            }
+            jobs_.push_back([this, item, n = item.names[look], copies](std::string& error) {
                 Painter painter(palette_, faces_);
                 Surface s = drawItem(painter, item.params, n, error);
-                return s && ImageFile::save(s.get(), paths_.resourceDir + "/" + n.name, error);
+                return s && ImageFile::save(s.get(), paths_.resourceDir + "/" + n.name, error) &&
+                       copyImage(n.name, copies, error);
             });
         }
     }
+}
+
+bool AssetGenerator::copyImage(const std::string& from, const std::vector<std::string>& to, std::string& error) const {
+    for (const auto& name : to) {
+        std::error_code failed;
+        std::filesystem::copy_file(paths_.resourceDir + "/" + from, paths_.resourceDir + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing, failed);
+        if (failed) {
+            error = "cannot copy " + from + " to " + name + ": " + failed.message();
+            return false;
+        }
+    }
+    return true;
 }
 
 void AssetGenerator::addFontJobs() {

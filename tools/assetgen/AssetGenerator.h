@@ -33,6 +33,8 @@ private:
 
     void addSheetJobs();
     bool buildSheet(const rapidjson::Value& sheet, std::string& error) const;
+    // Copies a drawn image in the resource folder to each of the other names.
+    bool copyImage(const std::string& from, const std::vector<std::string>& to, std::string& error) const;
     static PlistWriter sheetList(const std::vector<std::string>& names, const std::vector<PackedRect>& rects,
                                  int sheetW, int sheetH, const std::string& texture);
     void addImageJobs();
