@@ -67,7 +67,7 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             return false;
         }
     }
-    return argc % 2 == 1 && options->turns > 0;
+    return options->turns > 0;
 }
 
 struct FightResult {
