@@ -8,6 +8,7 @@
 #include "app/KVMissionMakers.h"
 #include "app/KVOpponentMakers.h"
 #include "app/KWGMainMenu.h"
+#include "db/KVEBaseDb.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
@@ -91,6 +92,16 @@ void installScreenHooks() {
     KVOpponentMakers::install();
 }
 
+// Durable points of a process that is leaving the screen: what the
+// databases committed reaches the disk, and a disk that refuses is noted.
+void syncDeferredWrites(const char* when) {
+    try {
+        KVEBaseDb::syncDeferredWrites();
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("the game's files could not be synced %s: %s", when, error.errorMessage());
+    }
+}
+
 }  // namespace
 
 AppDelegate::AppDelegate() = default;
@@ -100,6 +111,10 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // The game's commits (a voyage's save points, every turn of a fight) go
+    // to the system without waiting for the disk; the durable points below
+    // and the save screens sync them.
+    KVEBaseDb::deferSyncs(true);
     engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
     if (view == nullptr) {
         return false;
@@ -131,6 +146,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     engine::CCDirector::sharedDirector()->stopAnimation();
     platform::AudioEngine::sharedEngine()->pauseBackgroundMusic();
+    syncDeferredWrites("going to the background");
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -139,9 +155,11 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 // Closing the window, a quit key or a signal (SDL turns it into a quit) ends
-// the frame loop: a running game is saved as the save routine saves it.
+// the frame loop: a running game is saved as the save routine saves it, and
+// what was committed reaches the disk.
 void AppDelegate::applicationWillTerminate() {
     KVRegionMapScene::saveLiveGame();
+    syncDeferredWrites("as the program ended");
 }
 
 // A storage error no screen caught (a full or read-only disk, a file damaged

@@ -1,8 +1,10 @@
 // The engine application of the game: once the window and its GL view exist
 // it sets up the director, chooses the design resolution from the platform,
 // the frame and the player's UI scale, loads the sprite sheets every screen
-// draws from and runs the main menu as the first scene. It also pauses the
-// frame loop and the music while the application is in the background. One
+// draws from and runs the main menu as the first scene. It defers the
+// databases' disk syncs to the durable points, pauses the frame loop and
+// the music while the application is in the background, and syncs what was
+// committed as it goes there or quits. One
 // instance runs per process; main (or the device shell) constructs it.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "app/KVSystemMenuLayer.h"
 
+#include "db/KVEBaseDb.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "game/map/KVRegionMap.h"
 
@@ -38,6 +39,8 @@ bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap) {
     setInputEnabled(false);
     try {
         regionMap->saveGame();
+        // Leaving the game is a durable point: the save is on the disk.
+        KVEBaseDb::syncDeferredWrites();
     } catch (const CppSQLite3Exception&) {
         setInputEnabled(true);
         showToast("The game could not be saved.");

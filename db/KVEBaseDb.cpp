@@ -1,6 +1,10 @@
 #include "db/KVEBaseDb.h"
 
+#include <sqlite3.h>
+
+#include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
 
 KVEBaseDb::KVEBaseDb() : m_db(new CppSQLite3DB()) {}
@@ -48,6 +52,17 @@ int KVEBaseDb::readOwnerStamp() {
 void KVEBaseDb::writeOwnerStamp(int ownerId) {
     // A pragma takes no bound value; the id is a number formatted as one.
     m_db->execute(("pragma application_id=" + std::to_string(ownerId) + ";").c_str());
+}
+
+void KVEBaseDb::deferSyncs(bool deferred) {
+    CodecVfs::setSyncsDeferred(deferred);
+}
+
+void KVEBaseDb::syncDeferredWrites() {
+    const int rc = CodecVfs::syncDeferred();
+    if (rc != SQLITE_OK) {
+        throw CppSQLite3Exception(rc, "The saved game could not be written to the disk");
+    }
 }
 
 std::string KVEBaseDb::xorString(const std::string& stored, unsigned char value) {

@@ -39,6 +39,15 @@ public:
     int readOwnerStamp();
     void writeOwnerStamp(int ownerId);
 
+    // Durable points. The running game defers the disk's syncs from its
+    // launch (deferSyncs): a commit reaches the system, which a killed
+    // process does not undo, but no frame waits for the disk. At a durable
+    // point (leaving a game, a save slot, quitting, going to the
+    // background) syncDeferredWrites makes every open database's writes
+    // reach the disk, and raises CppSQLite3Exception when the disk refuses.
+    static void deferSyncs(bool deferred);
+    static void syncDeferredWrites();
+
     // Every byte of stored XOR value: how passphrases stored in the program
     // become the bytes handed to the codec (and back).
     static std::string xorString(const std::string& stored, unsigned char value);

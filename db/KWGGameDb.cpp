@@ -4,7 +4,9 @@
 #include <memory>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
@@ -76,8 +78,9 @@ std::string mapPath(int mapId) {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "map_" + std::to_string(mapId) + ".db";
 }
 
-// The slot is written beside itself and renamed over the old one only when
-// complete: a full disk or a missing folder never leaves half a save.
+// The slot is written beside itself, synced, and renamed over the old one
+// only when complete: a full disk, a missing folder or a power cut never
+// leaves half a save.
 bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned long size) {
     const std::string partial = slotPath + ".partial";
     std::FILE* out = std::fopen(partial.c_str(), "wb");
@@ -85,6 +88,7 @@ bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned
         return false;
     }
     bool written = std::fwrite(bytes, 1, size, out) == size;
+    written = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0 && written;
     written = std::fclose(out) == 0 && written;
     if (!written || std::rename(partial.c_str(), slotPath.c_str()) != 0) {
         std::remove(partial.c_str());
@@ -223,14 +227,16 @@ const char* KWGGameDb::gameDbPath(int gameId) {
 
 // ---- Save slots
 
+// A save slot is a durable point: what the slot copies is on the disk.
 bool KWGGameDb::copyToSaveSlot(int slot) {
     commitTransaction();
+    const bool durable = CodecVfs::syncDeferred() == SQLITE_OK;
     close();
     const std::string path = getDbPath();
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> bytes(
         engine::CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
-    const bool copied = bytes && size > 0 && writeSlot(path + "." + std::to_string(slot), bytes.get(), size);
+    const bool copied = durable && bytes && size > 0 && writeSlot(path + "." + std::to_string(slot), bytes.get(), size);
     open(getGameId(), getMapId());
     beginTransaction();
     return copied;

@@ -125,9 +125,11 @@ public:
     // text (valid until the end of the frame).
     static const char* gameDbPath(int gameId);
 
-    // Commits, closes, copies the committed file to "<path>.<slot>" and opens
-    // again in a new transaction. False when the file could not be read or
-    // the slot not written; a slot that existed before is then left intact.
+    // Commits, syncs every deferred write to the disk (a durable point),
+    // closes, copies the committed file to "<path>.<slot>" (synced too) and
+    // opens again in a new transaction. False when the disk refused the
+    // sync, the file could not be read or the slot not written; a slot that
+    // existed before is then left intact.
     bool copyToSaveSlot(int slot);
 
     // One more call of a query method, by its name.

@@ -4,7 +4,7 @@
 // quads. One screen per process, so each peak is that screen's own:
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
-//                [--frame-times] [--screenshot FILE]
+//                [--frame-times] [--screenshot FILE] [--sync-every-commit]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
@@ -12,7 +12,10 @@
 // the CPU a frame saved by hiding it (PART, depth, class, children, ms).
 // With --frame-times it then prints the measured frames' longest wall and
 // CPU times (LONGEST) and each frame over 50 ms of wall time (SLOW, its
-// index, wall ms, CPU ms); --screenshot writes the last measured frame.
+// index, wall ms, CPU ms) and the disk syncs the databases asked for during
+// the measured frames (SYNCS); --screenshot writes the last measured frame.
+// --sync-every-commit makes every commit wait for the disk, as before the
+// game deferred its syncs.
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -35,6 +38,7 @@
 #include "QuadCensus.h"
 #include "SdlQuadReference.h"
 #include "app/AppDelegate.h"
+#include "db/storage/CodecVfs.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
@@ -58,6 +62,7 @@ struct BenchOptions {
     int warmUp = kDefaultWarmUp;
     bool breakdown = false;
     bool frameTimes = false;
+    bool syncEveryCommit = false;
     std::string screenshot;  // empty: none
 };
 
@@ -78,6 +83,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->frameTimes = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
             options->screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--sync-every-commit") == 0) {
+            options->syncEveryCommit = true;
         } else {
             return false;
         }
@@ -180,6 +187,9 @@ int measureScreen(const BenchOptions& options) {
         std::fprintf(stderr, "frames_bench: the game did not start\n");
         return 1;
     }
+    if (options.syncEveryCommit) {
+        CodecVfs::setSyncsDeferred(false);
+    }
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     runBenchFrames(view, 2);
     setRandomSeed(kBenchSeed);
@@ -198,9 +208,11 @@ int measureScreen(const BenchOptions& options) {
     const unsigned int keptBefore = director->getSkippedFrames();
     const unsigned int partBefore = director->getPartialFrames();
     glFinish();
+    const long syncsBefore = CodecVfs::syncsDone();
     const BenchClock clock;
     const std::vector<FrameTime> times = runTimedFrames(view, options.screen, options.frames);
     glFinish();
+    const long syncs = CodecVfs::syncsDone() - syncsBefore;
     const unsigned int kept = director->getSkippedFrames() - keptBefore;
     const unsigned int part = director->getPartialFrames() - partBefore;
     const double cpuMs = clock.cpuMs() / options.frames;
@@ -221,6 +233,7 @@ int measureScreen(const BenchOptions& options) {
                 options.frames - kept - part, part, kept);
     if (options.frameTimes) {
         printFrameTimes(times);
+        std::printf("SYNCS\t%ld\n", syncs);
     }
     std::fflush(stdout);
     // The measurement is written; the game's own shutdown is not measured.
@@ -234,7 +247,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
-                     "                    [--frame-times] [--screenshot FILE]\n");
+                     "                    [--frame-times] [--screenshot FILE] [--sync-every-commit]\n");
         return 2;
     }
     if (options.list) {

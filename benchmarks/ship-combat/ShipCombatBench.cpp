@@ -1,10 +1,13 @@
 // ship_combat_bench: one whole ship fight between the launched captain's
 // ship and a twin of it, both sides' turns planned by the enemy's plan,
 // resolved action by action without drawing a frame, from a seed:
-//   ship_combat_bench --seed N [--turns N]
+//   ship_combat_bench --seed N [--turns N] [--sync-every-commit]
 // prints one tab-separated line: ROW, seed, turns played, actions run, how
 // it ended (victory, defeat, draw, boarded or open), CPU ms of the fight,
 // CPU ms per turn and the kernel's part of the fight's CPU ms. Goal: a 30-turn fight in under 50 ms of CPU.
+// A second line, SYNCS, counts the disk syncs the databases asked for during
+// the fight; --sync-every-commit makes every commit wait for the disk, as
+// before the game deferred its syncs.
 // scripts/bench-ship-combat runs seeds in fresh player homes and sums up.
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include "app/AppDelegate.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
@@ -47,19 +51,23 @@ constexpr int kActionLimit = 4000;
 struct BenchOptions {
     int seed = 1;
     int turns = kDefaultTurns;
+    bool syncEveryCommit = false;
 };
 
 bool parseOptions(int argc, char** argv, BenchOptions* options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--seed") == 0) {
-            options->seed = std::atoi(argv[i + 1]);
-        } else if (std::strcmp(argv[i], "--turns") == 0) {
-            options->turns = std::atoi(argv[i + 1]);
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            options->seed = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--turns") == 0 && hasValue) {
+            options->turns = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--sync-every-commit") == 0) {
+            options->syncEveryCommit = true;
         } else {
             return false;
         }
     }
-    return argc % 2 == 1 && options->turns > 0;
+    return options->turns > 0;
 }
 
 struct FightResult {
@@ -143,7 +151,7 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
 int main(int argc, char** argv) {
     BenchOptions options;
     if (!parseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: ship_combat_bench [--seed N] [--turns N]\n");
+        std::fprintf(stderr, "usage: ship_combat_bench [--seed N] [--turns N] [--sync-every-commit]\n");
         return 2;
     }
     platform::FrameClock::setFixedStep(true);
@@ -154,6 +162,9 @@ int main(int argc, char** argv) {
     if (!app.applicationDidFinishLaunching()) {
         std::fprintf(stderr, "ship_combat_bench: the game did not start\n");
         return 1;
+    }
+    if (options.syncEveryCommit) {
+        CodecVfs::setSyncsDeferred(false);
     }
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     runBenchFrames(view, 2);
@@ -186,9 +197,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     fight->retain();
+    const long syncsBefore = CodecVfs::syncsDone();
     const FightResult result = runFight(fight, options.turns);
+    const long syncs = CodecVfs::syncsDone() - syncsBefore;
     std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\t%.2f\n", options.seed, result.turns, result.actions, result.end,
                 result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0, result.systemMs);
+    std::printf("SYNCS\t%ld\n", syncs);
     fight->cleanup();
     fight->release();
     map->getGameDb()->rollbackTransaction();

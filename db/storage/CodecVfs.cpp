@@ -1,12 +1,17 @@
 #include "db/storage/CodecVfs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <set>
+#include <string>
 #include <unordered_map>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "db/storage/PageCodecHooks.h"
 #include "db/storage/WriteFailureSeam.h"
@@ -41,6 +46,7 @@ struct CodecFile {
     uint32_t pageNumber = 0;                     // journal: that word, the number of the next image
     FirstPage firstPage = FirstPage::Unchecked;  // main database: whether it may be written on now
     bool firstPageWritten = false;               // main database: page 1 written during this lock
+    bool owesSync = false;                       // a sync was deferred since the file last reached the disk
     unsigned char scratch[kPageSize];            // one page, for reads smaller than a page
 };
 
@@ -56,6 +62,9 @@ std::unordered_map<const char*, std::shared_ptr<CodecVfs::Slot>> g_registry;
 
 thread_local std::unique_ptr<SqlitePageCodec> t_armedCodec;
 thread_local bool t_armed = false;
+
+std::atomic<bool> g_syncsDeferred{false};
+std::atomic<long> g_syncsDone{0};
 
 constexpr size_t ourSize() {
     return (sizeof(CodecFile) + 15) & ~size_t(15);
@@ -216,11 +225,56 @@ int writeDatabase(CodecFile* file, SqlitePageCodec* codec, int mode, const unsig
     return SQLITE_OK;
 }
 
+// ---- Syncs
+
+int syncToDisk(CodecFile* file, int flags = SQLITE_SYNC_NORMAL) {
+    file->owesSync = false;
+    ++g_syncsDone;
+    return file->real->pMethods->xSync(file->real, flags);
+}
+
+std::string folderOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash == nullptr ? std::string(".") : std::string(path, static_cast<size_t>(slash - path) + 1);
+}
+
+// A journal made or deleted reaches the disk with its folder. As SQLite's
+// own folder syncs, a folder that cannot be synced is not an error.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    ++g_syncsDone;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A database file closing with a deferred sync pays it now: nothing else
+// will know the file owes one.
+int payOwedSyncOnClose(CodecFile* file, const char* name) {
+    if (file->kind != FileKind::MainDb || !file->owesSync || !file->real->pMethods) {
+        return SQLITE_OK;
+    }
+    const int rc = syncToDisk(file);
+    if (name) {
+        syncFolder(folderOf(name));
+    }
+    return rc;
+}
+
 int fileClose(sqlite3_file* base) {
     CodecFile* file = asCodecFile(base);
+    const int synced = payOwedSyncOnClose(file, file->registryName);
     int rc = file->real->pMethods ? file->real->pMethods->xClose(file->real) : SQLITE_OK;
+    if (rc == SQLITE_OK) {
+        rc = synced;
+    }
     if (file->kind == FileKind::MainDb && file->slot) {
         file->slot->databaseFile = nullptr;
+    }
+    if (file->kind == FileKind::MainJournal && file->slot && file->slot->journalFile == base) {
+        file->slot->journalFile = nullptr;
     }
     if (file->registryName) {
         std::lock_guard<std::mutex> lock(g_registryMutex);
@@ -321,8 +375,12 @@ int fileTruncate(sqlite3_file* base, sqlite3_int64 size) {
 }
 
 int fileSync(sqlite3_file* base, int flags) {
-    sqlite3_file* real = asCodecFile(base)->real;
-    return real->pMethods->xSync(real, flags);
+    CodecFile* file = asCodecFile(base);
+    if (g_syncsDeferred) {
+        file->owesSync = true;
+        return SQLITE_OK;
+    }
+    return syncToDisk(file, flags);
 }
 
 int fileSize(sqlite3_file* base, sqlite3_int64* size) {
@@ -408,6 +466,7 @@ void attachSlot(CodecFile* file, const char* name, int type) {
             auto found = g_registry.find(sqlite3_filename_database(name));
             if (found != g_registry.end()) {
                 file->slot = found->second;
+                file->slot->journalFile = &file->base;
             }
         }
     }
@@ -429,6 +488,13 @@ int vfsDelete(sqlite3_vfs*, const char* name, int syncDirectory) {
         if (refused != SQLITE_OK) {
             return refused;
         }
+    }
+    // Deferred, the folder reaches the disk at the next durable point.
+    if (syncDirectory && g_syncsDeferred) {
+        syncDirectory = 0;
+    }
+    if (syncDirectory) {
+        ++g_syncsDone;
     }
     return g_root->xDelete(g_root, name, syncDirectory);
 }
@@ -520,4 +586,40 @@ void CodecVfs::armNextOpen(std::unique_ptr<SqlitePageCodec> codec) {
 void CodecVfs::disarmNextOpen() {
     t_armedCodec.reset();
     t_armed = false;
+}
+
+void CodecVfs::setSyncsDeferred(bool deferred) {
+    g_syncsDeferred = deferred;
+}
+
+// The journals go first: a page a rollback needs is on the disk before the
+// page that overwrote it is.
+int CodecVfs::syncDeferred() {
+    std::lock_guard<std::mutex> lock(g_registryMutex);
+    int result = SQLITE_OK;
+    auto keepFirstError = [&result](int rc) {
+        if (result == SQLITE_OK) {
+            result = rc;
+        }
+    };
+    for (const auto& [name, slot] : g_registry) {
+        if (slot->journalFile && asCodecFile(slot->journalFile)->owesSync) {
+            keepFirstError(syncToDisk(asCodecFile(slot->journalFile)));
+        }
+    }
+    std::set<std::string> folders;
+    for (const auto& [name, slot] : g_registry) {
+        if (slot->databaseFile && asCodecFile(slot->databaseFile)->owesSync) {
+            keepFirstError(syncToDisk(asCodecFile(slot->databaseFile)));
+            folders.insert(folderOf(name));
+        }
+    }
+    for (const std::string& folder : folders) {
+        syncFolder(folder);
+    }
+    return result;
+}
+
+long CodecVfs::syncsDone() {
+    return g_syncsDone;
 }

@@ -9,6 +9,12 @@
 // transaction fails with an I/O error and the file stays as it was found.
 // CppSQLite3DB opens every connection through it; the key entries
 // (PageCodecHooks) install codecs on the files it opened.
+//
+// The running game defers the disk syncs SQLite asks for (setSyncsDeferred):
+// a commit still hands every byte to the system in SQLite's order, so a
+// killed process loses nothing committed, but no frame waits for the disk.
+// The syncs owed are paid at the game's durable points (syncDeferred) and
+// when a file that owes one closes.
 #pragma once
 
 #include <memory>
@@ -29,6 +35,8 @@ public:
         // The database's own file, whose first page its journal looks at
         // before a transaction starts; null once that file is closed.
         sqlite3_file* databaseFile = nullptr;
+        // Its rollback journal while one is open; null otherwise.
+        sqlite3_file* journalFile = nullptr;
     };
 
     // The VFS name to open connections with; registers the layer on first use.
@@ -42,4 +50,18 @@ public:
     // statement opens) its codec before SQLite reads a byte of it.
     static void armNextOpen(std::unique_ptr<SqlitePageCodec> codec);
     static void disarmNextOpen();
+
+    // ---- When writes reach the disk (for the whole process)
+
+    // While deferred, a sync SQLite asks for is only noted on its file, and a
+    // deletion does not sync its folder. Off (every sync done) by default.
+    static void setSyncsDeferred(bool deferred);
+    // A durable point: makes what the system holds of every open database
+    // reach the disk, in SQLite's order: the open journals, then the
+    // database files that owe a sync, then their folders. SQLITE_OK or the
+    // first error.
+    static int syncDeferred();
+    // The syncs of files and folders the layer has asked the system for
+    // since the process started.
+    static long syncsDone();
 };

@@ -7,7 +7,9 @@
 #include "app/KVEMenuBox.h"
 #include "app/KVEMenuBoxCombat.h"
 #include "app/KVSystemMenuParts.h"
+#include "db/storage/CodecVfs.h"
 #include "engine/CCMenu.h"
+#include "models/KVEGameKnownPlanetModel.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
@@ -90,6 +92,27 @@ TEST_F(KVEMenuBoxTest, QuittingSavesFirst) {
     KVEMenuBox* menu = open(0, 40);
     menu->quitToMenu(nullptr);
     EXPECT_EQ(map.calls, std::vector<std::string>{"save"});
+    frames(40);
+    menu->release();
+}
+
+// Leaving the game is a durable point: what the game committed without
+// waiting for the disk reaches it before the main menu comes.
+TEST_F(KVEMenuBoxTest, QuittingSyncsWhatTheGameCommitted) {
+    KVEMenuBox* menu = open(0, 40);
+    CodecVfs::setSyncsDeferred(true);
+    KWGGameDb* game = map.getGameDb();
+    game->insertGameKnownPlanet(KVEGameKnownPlanetModel::create());
+    game->commitTransaction();
+    game->beginTransaction();
+    const long before = CodecVfs::syncsDone();
+    menu->quitToMenu(nullptr);
+    const long paid = CodecVfs::syncsDone() - before;
+    CodecVfs::syncDeferred();
+    const long owedAfter = CodecVfs::syncsDone() - before - paid;
+    CodecVfs::setSyncsDeferred(false);
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(owedAfter, 0);
     frames(40);
     menu->release();
 }

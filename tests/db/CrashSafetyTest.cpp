@@ -1,5 +1,6 @@
 #include <csignal>
 #include <string>
+#include <tuple>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
+#include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -32,8 +34,10 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows) {
 
 // The child: commits a few batches, then runs one large transaction that
 // rewrites committed rows and adds new ones, and tells the parent (one byte
-// per commit, then 'k') when it is deep enough in to be killed.
-[[noreturn]] void runWriter(const std::string& path, int writeSignal, int rowsBeforeKill) {
+// per commit, then 'k') when it is deep enough in to be killed. With syncs
+// deferred, as the running game commits, nothing waits for the disk.
+[[noreturn]] void runWriter(const std::string& path, int writeSignal, int rowsBeforeKill, bool syncsDeferred) {
+    CodecVfs::setSyncsDeferred(syncsDeferred);
     try {
         CppSQLite3DB db;
         db.open(path.c_str());
@@ -63,7 +67,7 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows) {
     }
 }
 
-class CrashSafetyTest : public ::testing::TestWithParam<int> {};
+class CrashSafetyTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     TempFolder folder;
@@ -74,7 +78,7 @@ TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        runWriter(path, fds[1], GetParam());
+        runWriter(path, fds[1], std::get<0>(GetParam()), std::get<1>(GetParam()));
     }
     close(fds[1]);
     std::string signals;
@@ -107,7 +111,9 @@ TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     EXPECT_EQ(id - 1, kCommittedBatches * kBatchRows);
 }
 
-// Killed before any page reached the file, after a few spills, and after many.
-INSTANTIATE_TEST_SUITE_P(RowsWrittenBeforeTheKill, CrashSafetyTest, ::testing::Values(1, 2000, 20000));
+// Killed before any page reached the file, after a few spills, and after
+// many; with every sync done, and with the syncs deferred.
+INSTANTIATE_TEST_SUITE_P(RowsWrittenBeforeTheKill, CrashSafetyTest,
+                         ::testing::Combine(::testing::Values(1, 2000, 20000), ::testing::Bool()));
 
 }  // namespace

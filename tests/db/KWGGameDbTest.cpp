@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "KWGGameDbFixture.h"
+#include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -290,6 +293,31 @@ TEST_F(KWGGameDbTest, FailedSlotWriteReportsFailureAndKeepsTheOldSlot) {
     std::filesystem::create_directory(savePath(8) + ".3");
     EXPECT_FALSE(game.copyToSaveSlot(3));
     EXPECT_TRUE(std::filesystem::is_directory(savePath(8) + ".3"));
+}
+
+// A save slot is a durable point: it syncs what every open database
+// committed without a sync, the save's own and another connection's alike.
+TEST_F(KWGGameDbTest, SaveSlotSyncsWhatEveryOpenDatabaseCommittedWithoutASync) {
+    installReadyGalaxy();
+    CodecVfs::setSyncsDeferred(true);
+    game.open(9, 1);
+    std::unique_ptr<CppSQLite3DB> list = openRaw(savePath(90), KVEDbKeys::save());
+    const long before = CodecVfs::syncsDone();
+    game.beginTransaction();
+    game.insertGameKnownPlanet(KVEGameKnownPlanetModel::create());
+    game.commitTransaction();
+    list->execute("create table Listed (_id integer primary key);");
+    EXPECT_EQ(CodecVfs::syncsDone(), before);
+
+    const bool copied = game.copyToSaveSlot(1);
+    const long afterSlot = CodecVfs::syncsDone();
+    const int owedAfterSlot = CodecVfs::syncDeferred();
+    const long owed = CodecVfs::syncsDone() - afterSlot;
+    CodecVfs::setSyncsDeferred(false);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(owedAfterSlot, SQLITE_OK);
+    EXPECT_GT(afterSlot, before);
+    EXPECT_EQ(owed, 0) << "the slot left a sync owed";
 }
 
 TEST_F(KWGGameDbTest, GameDbPathNamesTheCaptainsFileInTheWritableFolder) {
