@@ -75,7 +75,7 @@ void CCAtlasNode::addToFrameSignature(CCFrameSignature* signature) {
     signature->addValue(texture != nullptr ? texture->getName() : 0U);
     const unsigned int count = std::min(m_uQuadsToDraw, m_pTextureAtlas->getTotalQuads());
     signature->addValue(count);
-    const ccV3F_C4B_T2F_Quad* quads = m_pTextureAtlas->getQuads();
+    const ccV3F_C4B_T2F_Quad* quads = m_pTextureAtlas->quadsToRead();
     signature->add(quads, count * sizeof(ccV3F_C4B_T2F_Quad));
     for (unsigned int i = 0; i < count; ++i) {
         const float left = std::min(quads[i].bl.vertices.x, quads[i].tl.vertices.x);

@@ -60,6 +60,22 @@ void CCDamageRegion::join(float passArea) {
     }
 }
 
+void CCDamageRegion::carve(size_t index, const CCRect& core) {
+    const CCRect whole = m_rects[index];
+    m_rects[index] = core;
+    const CCRect strips[] = {
+        CCRect(whole.getMinX(), whole.getMinY(), whole.size.width, core.getMinY() - whole.getMinY()),
+        CCRect(whole.getMinX(), core.getMaxY(), whole.size.width, whole.getMaxY() - core.getMaxY()),
+        CCRect(whole.getMinX(), core.getMinY(), core.getMinX() - whole.getMinX(), core.size.height),
+        CCRect(core.getMaxX(), core.getMinY(), whole.getMaxX() - core.getMaxX(), core.size.height),
+    };
+    for (const CCRect& strip : strips) {
+        if (strip.size.width > 0 && strip.size.height > 0) {
+            m_rects.push_back(strip);
+        }
+    }
+}
+
 float CCDamageRegion::area() const {
     float sum = 0;
     for (const CCRect& rect : m_rects) {

@@ -2,7 +2,9 @@
 // points: each damaged rectangle is widened to whole points (a pixel partly
 // covered is drawn too) and kept inside the window, then rectangles are
 // joined while drawing the pixels between them costs less than drawing the
-// scene once more. The director clears and draws the scene in each.
+// scene once more; one that an opaque node mostly holds may be cut into that
+// node's part and the strips around it. The director clears and draws the
+// scene in each.
 #pragma once
 
 #include <vector>
@@ -25,6 +27,10 @@ public:
     // under passArea (the cost of drawing the scene once more, as an area),
     // and until there are at most kMostRects.
     void join(float passArea);
+    // Cuts rectangle `index` into `core` (whole points inside it) and the
+    // strips around it, appended: a part an opaque node holds is drawn on
+    // its own, without what that node hides.
+    void carve(size_t index, const CCRect& core);
 
     const std::vector<CCRect>& rects() const { return m_rects; }
     bool isEmpty() const { return m_rects.empty(); }

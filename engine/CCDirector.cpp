@@ -110,6 +110,10 @@ void setStatsText(CCNode* label, const char* text) {
 constexpr float kPassShareOfWindow = 1.0f / 3200;
 // Drawing only the damage pays while it is less than this part of the window.
 constexpr float kMostOfTheWindow = 0.6f;
+// A part an opaque node holds is drawn on its own, apart from the strips
+// around it (up to four more passes), when it is at least this many passes
+// large: inside it the clear and what the node hides are left out.
+constexpr float kPassesWorthACore = 8;
 
 }  // namespace
 
@@ -641,7 +645,22 @@ CCDirector::FramePlan CCDirector::planFrame() {
     if (!m_pobOpenGLView->keepsFrameBetweenSwaps() || m_pDamage->area() > kMostOfTheWindow * window) {
         return FramePlan::kEverything;
     }
+    carveCoveredCores(kPassesWorthACore * kPassShareOfWindow * window);
     return FramePlan::kDamageOnly;
+}
+
+// A damaged rectangle that an opaque node holds most of (a map moved under
+// its ship: where it was and where it is) is cut into the part the node
+// holds and the thin strips around it.
+void CCDirector::carveCoveredCores(float leastCoreArea) {
+    const size_t count = m_pDamage->rects().size();
+    for (size_t i = 0; i < count; ++i) {
+        const CCRect& part = m_pDamage->rects()[i];
+        const CCRect core = m_pLastFrame->coveredCoreOf(part);
+        if (core.size.width * core.size.height >= leastCoreArea && !core.equals(part)) {
+            m_pDamage->carve(i, core);
+        }
+    }
 }
 
 // Clears and draws the scene inside each damaged rectangle; clipping scroll
@@ -649,7 +668,8 @@ CCDirector::FramePlan CCDirector::planFrame() {
 void CCDirector::drawInDamage() {
     glEnable(GL_SCISSOR_TEST);
     for (const CCRect& damage : m_pDamage->rects()) {
-        m_pobOpenGLView->setScissorInPoints(damage.origin.x, damage.origin.y, damage.size.width, damage.size.height);
+        m_pobOpenGLView->setScissorOnPointEdges(damage.origin.x, damage.origin.y, damage.size.width,
+                                                damage.size.height);
         // Under an opaque cover the clear and everything drawn before the
         // cover would be painted over.
         const size_t cover = m_pLastFrame->coverOf(damage);

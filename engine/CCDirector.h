@@ -155,6 +155,7 @@ protected:
     enum class FramePlan { kKeepLast, kDamageOnly, kEverything };
     FramePlan planFrame();
     void drawInDamage();
+    void carveCoveredCores(float leastCoreArea);
     void setNextScene();
     void showStats();
     void calculateMPF();

@@ -186,6 +186,16 @@ void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
     glScissor(box[0], box[1], box[2], box[3]);
 }
 
+void CCEGLViewProtocol::setScissorOnPointEdges(float x, float y, float w, float h) {
+    const float originX = m_obViewPortRect.origin.x;
+    const float originY = m_obViewPortRect.origin.y;
+    const auto left = static_cast<GLint>(std::floor(x * m_fScaleX + originX));
+    const auto bottom = static_cast<GLint>(std::floor(y * m_fScaleY + originY));
+    const auto right = static_cast<GLint>(std::floor((x + w) * m_fScaleX + originX));
+    const auto top = static_cast<GLint>(std::floor((y + h) * m_fScaleY + originY));
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+}
+
 void CCEGLViewProtocol::narrowScissorInPoints(float x, float y, float w, float h) {
     GLint current[4];
     glGetIntegerv(GL_SCISSOR_BOX, current);

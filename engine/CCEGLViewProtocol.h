@@ -64,6 +64,10 @@ public:
     // GL viewport and scissor in design points.
     virtual void setViewPortInPoints(float x, float y, float w, float h);
     virtual void setScissorInPoints(float x, float y, float w, float h);
+    // The scissor between the pixel edges on which the rectangle's own edges
+    // fall: rectangles that meet along an edge get boxes that meet along it,
+    // with no pixel left between them (the parts a frame is drawn in).
+    void setScissorOnPointEdges(float x, float y, float w, float h);
     // Narrows the scissor box to its overlap with this rectangle, the
     // rectangle taking the same whole pixels setScissorInPoints gives it, so
     // a clip inside a clip cuts exactly what each cuts alone; no overlap

@@ -1,6 +1,7 @@
 #include "engine/CCFrameSignature.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/CCArray.h"
@@ -67,6 +68,10 @@ CCNode* childAtIndex(CCArray* children, unsigned int i) {
     return static_cast<CCNode*>(children->objectAtIndex(i));
 }
 
+// A point to spare around a cover: a pixel the part's edge cuts is one the
+// cover's edge may leave to its neighbour.
+constexpr float kCoverSpare = 1;
+
 // Large enough to hold any window.
 const CCRect kUnclipped(-1e9f, -1e9f, 2e9f, 2e9f);
 
@@ -115,17 +120,36 @@ void CCFrameSignature::coversOpaquely(const CCRect& local) {
 }
 
 size_t CCFrameSignature::coverOf(const CCRect& part) const {
-    // A point to spare: a pixel the part's edge cuts is one the cover's edge
-    // may leave to its neighbour.
-    constexpr float kSpare = 1;
     for (auto cover = m_covers.rbegin(); cover != m_covers.rend(); ++cover) {
         const CCRect& rect = cover->rect;
-        if (rect.getMinX() + kSpare <= part.getMinX() && rect.getMinY() + kSpare <= part.getMinY() &&
-            rect.getMaxX() - kSpare >= part.getMaxX() && rect.getMaxY() - kSpare >= part.getMaxY()) {
+        if (rect.getMinX() + kCoverSpare <= part.getMinX() && rect.getMinY() + kCoverSpare <= part.getMinY() &&
+            rect.getMaxX() - kCoverSpare >= part.getMaxX() && rect.getMaxY() - kCoverSpare >= part.getMaxY()) {
             return cover->order;
         }
     }
     return 0;
+}
+
+CCRect CCFrameSignature::coveredCoreOf(const CCRect& part) const {
+    CCRect best;
+    float bestArea = 0;
+    for (const Cover& cover : m_covers) {
+        // The cover less its spare point, shrunk to whole points.
+        const float left = std::ceil(cover.rect.getMinX() + kCoverSpare);
+        const float bottom = std::ceil(cover.rect.getMinY() + kCoverSpare);
+        const float right = std::floor(cover.rect.getMaxX() - kCoverSpare);
+        const float top = std::floor(cover.rect.getMaxY() - kCoverSpare);
+        if (right <= left || top <= bottom) {
+            continue;
+        }
+        const CCRect core = overlapOfRects(part, CCRect(left, bottom, right - left, top - bottom));
+        const float area = core.size.width * core.size.height;
+        if (area > bestArea) {
+            best = core;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, const CCRect& clip) {

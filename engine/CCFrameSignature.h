@@ -64,6 +64,11 @@ public:
     // when none does. Nothing
     // drawn before it shows in that part.
     size_t coverOf(const CCRect& part) const;
+    // The largest rectangle of whole points inside part (world space) that
+    // one cover holds with a point to spare; empty when no cover does.
+    // Drawn as a part of its own, it needs neither the clear nor what lies
+    // under that cover.
+    CCRect coveredCoreOf(const CCRect& part) const;
     uint64_t value() const;
     // What differs from an earlier frame's signature, in world (design)
     // coordinates; empty when nothing does.

@@ -299,7 +299,13 @@ void CCSpriteBatchNode::draw() {
     CCARRAY_FOREACH(m_pChildren, item) {
         static_cast<CCNode*>(item)->updateTransform();
     }
-    ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
+    if (drawsOpaqueArt() && m_pobTextureAtlas->quadsAreOpaque()) {
+        // Each pixel comes out as the blend would make it, without reading
+        // what lies under it.
+        ccGLBlendFunc(GL_ONE, GL_ZERO);
+    } else {
+        ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
+    }
     if (const CCRect* part = CCNode::drawingPart()) {
         // A point around the part: quads that partly cover its pixels count.
         const CCRect local = CCRectApplyAffineTransform(*part, worldToNodeTransform());
@@ -311,6 +317,17 @@ void CCSpriteBatchNode::draw() {
 }
 
 // Texture and blending ----------------------------------------------------------------
+
+// An opaque picture, drawn by the plain textured shader under a blend that
+// keeps the source (straight or premultiplied alpha): wherever a quad at
+// full alpha lands, the source replaces what lay there.
+bool CCSpriteBatchNode::drawsOpaqueArt() {
+    CCTexture2D* texture = getTexture();
+    const bool keepsSource = (m_blendFunc.src == GL_ONE || m_blendFunc.src == GL_SRC_ALPHA) &&
+                             (m_blendFunc.dst == GL_ONE_MINUS_SRC_ALPHA || m_blendFunc.dst == GL_ZERO);
+    return texture != nullptr && texture->isOpaque() && keepsSource &&
+           getShaderProgram() == CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+}
 
 CCTexture2D* CCSpriteBatchNode::getTexture() {
     return m_pobTextureAtlas != nullptr ? m_pobTextureAtlas->getTexture() : nullptr;

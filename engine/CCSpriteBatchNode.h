@@ -53,6 +53,9 @@ public:
     void setTexture(CCTexture2D* texture) override;
     void setBlendFunc(ccBlendFunc blendFunc) override;
     ccBlendFunc getBlendFunc() override;
+    // Its picture is fully opaque and drawn so that a quad at full alpha
+    // hides what lies under it.
+    bool drawsOpaqueArt();
 
     // The sprites' side of batching (called by sprites and tile layers).
     void appendChild(CCSprite* sprite);

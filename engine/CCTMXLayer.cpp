@@ -491,7 +491,7 @@ void CCTMXLayer::addToFrameSignature(CCFrameSignature* signature) {
     signature->addValue(getBlendFunc());
     signature->addValue(getShaderProgram());
     bool opaque = false;
-    const CCRect bounds = tileQuadBounds(atlas->getQuads(), atlas->getTotalQuads(), &opaque);
+    const CCRect bounds = tileQuadBounds(atlas->quadsToRead(), atlas->getTotalQuads(), &opaque);
     signature->paints(bounds);
     if (opaque && coversItsArea()) {
         signature->coversOpaquely(CCRect(0, 0, m_obContentSize.width, m_obContentSize.height));
@@ -502,15 +502,7 @@ void CCTMXLayer::addToFrameSignature(CCFrameSignature* signature) {
 // a fully opaque texture and drawn by the plain textured shader with a
 // blend that keeps the source: nothing under the layer's area shows.
 bool CCTMXLayer::coversItsArea() {
-    CCTexture2D* texture = getTextureAtlas()->getTexture();
-    if (texture == nullptr || m_pTileSet == nullptr || m_uLayerOrientation != CCTMXOrientationOrtho) {
-        return false;
-    }
-    const ccBlendFunc blend = getBlendFunc();
-    const bool keepsSource = (blend.src == GL_ONE || blend.src == GL_SRC_ALPHA) &&
-                             (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ZERO);
-    if (!texture->isOpaque() || !keepsSource ||
-        getShaderProgram() != CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor)) {
+    if (m_pTileSet == nullptr || m_uLayerOrientation != CCTMXOrientationOrtho || !drawsOpaqueArt()) {
         return false;
     }
     if (m_pTileSet->m_tTileSize.width < m_tMapTileSize.width ||

@@ -256,6 +256,22 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
     return true;
 }
 
+bool CCTextureAtlas::quadsAreOpaque() {
+    const unsigned int total = std::min(m_uTotalQuads, m_uCapacity);
+    if (m_uOpaqueVersion == m_uQuadsVersion && m_uOpaqueTotal == total) {
+        return m_bQuadsOpaque;
+    }
+    m_uOpaqueVersion = m_uQuadsVersion;
+    m_uOpaqueTotal = total;
+    m_bQuadsOpaque = true;
+    for (unsigned int i = 0; i < total && m_bQuadsOpaque; ++i) {
+        const ccV3F_C4B_T2F_Quad& quad = m_pQuads[i];
+        m_bQuadsOpaque =
+            quad.bl.colors.a == 255 && quad.br.colors.a == 255 && quad.tl.colors.a == 255 && quad.tr.colors.a == 255;
+    }
+    return m_bQuadsOpaque;
+}
+
 void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount) {
     m_uTotalQuads += amount;
 }

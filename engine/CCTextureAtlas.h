@@ -32,7 +32,13 @@ public:
     // The quad array; marks the atlas dirty, since the caller may write to it.
     virtual ccV3F_C4B_T2F_Quad* getQuads();
     virtual void setQuads(ccV3F_C4B_T2F_Quad* quads);
+    // The quads to read only: the atlas stays clean (a frame's signature
+    // reads them every frame).
+    const ccV3F_C4B_T2F_Quad* quadsToRead() const { return m_pQuads; }
     bool isDirty() const { return m_bDirty; }
+    // True when every corner of every quad in use is at full alpha; worked
+    // out again only after the quads change.
+    bool quadsAreOpaque();
 
     // Changing quads. The caller guarantees room (batch nodes grow the atlas
     // first); totalQuads never exceeds the capacity.
@@ -69,14 +75,17 @@ private:
     unsigned int m_uQuadsVersion = 1;    // counts changes to the quads
     unsigned int m_uIndexedVersion = 0;  // the version the index holds
     unsigned int m_uAskedVersion = 0;    // the version last walked
-    GLushort* m_pIndices;                // 6 per quad of capacity; null = none
-    GLuint m_uVAOname;                   // vertex-array object; 0 = none (plain path)
-    GLuint m_pBuffersVBO[2];             // vertex buffer, index buffer; 0 = none
-    bool m_bDirty;                       // quads changed since the last upload
-    unsigned int m_uTotalQuads;          // quads in use
-    unsigned int m_uCapacity;            // quads allocated
-    CCTexture2D* m_pTexture;             // retained; null = none
-    ccV3F_C4B_T2F_Quad* m_pQuads;        // capacity long; null = none
+    unsigned int m_uOpaqueVersion = 0;   // the version m_bQuadsOpaque describes
+    unsigned int m_uOpaqueTotal = 0;     // the quads in use it counted
+    bool m_bQuadsOpaque = false;
+    GLushort* m_pIndices;          // 6 per quad of capacity; null = none
+    GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
+    GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none
+    bool m_bDirty;                 // quads changed since the last upload
+    unsigned int m_uTotalQuads;    // quads in use
+    unsigned int m_uCapacity;      // quads allocated
+    CCTexture2D* m_pTexture;       // retained; null = none
+    ccV3F_C4B_T2F_Quad* m_pQuads;  // capacity long; null = none
 };
 
 }  // namespace engine

@@ -80,5 +80,49 @@ TEST(CCDamageRegion, ManyScatteredRectanglesAreJoinedIntoAFewThatCoverThemAll) {
     }
 }
 
+// A rectangle cut around a core becomes the core and the strips around it:
+// together they hold every point of it once, none reaching outside it.
+TEST(CCDamageRegion, ACarvedRectangleIsItsCoreAndTheStripsAroundIt) {
+    const struct {
+        const char* name;
+        CCRect core;
+        size_t pieces;
+    } cases[] = {
+        {"middle", CCRect(20, 30, 100, 50), 5},
+        {"at a corner", CCRect(10, 10, 100, 50), 3},
+        {"along a side", CCRect(10, 30, 190, 50), 3},
+        {"all of it", CCRect(10, 10, 190, 110), 1},
+    };
+    const CCRect whole(10, 10, 190, 110);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        CCDamageRegion region;
+        region.add(CCRect(400, 300, 4, 4), kRegionWindow);
+        region.add(CCRect(whole.origin.x + 2, whole.origin.y + 2, whole.size.width - 4, whole.size.height - 4),
+                   kRegionWindow);
+        ASSERT_TRUE(region.rects()[1].equals(whole));
+        region.carve(1, each.core);
+        ASSERT_EQ(region.rects().size(), each.pieces + 1);
+        EXPECT_TRUE(region.rects()[0].equals(CCRect(398, 298, 8, 8))) << "another rectangle changed";
+        EXPECT_TRUE(region.rects()[1].equals(each.core));
+        // Every point of the whole, sampled at the middle of each square
+        // point, lies in exactly one piece.
+        for (float x = whole.getMinX() + 0.5f; x < whole.getMaxX(); x += 1) {
+            for (float y = whole.getMinY() + 0.5f; y < whole.getMaxY(); y += 1) {
+                int holders = 0;
+                for (size_t i = 1; i < region.rects().size(); ++i) {
+                    holders += region.rects()[i].containsPoint(engine::CCPoint(x, y)) ? 1 : 0;
+                }
+                ASSERT_EQ(holders, 1) << x << ", " << y;
+            }
+        }
+        float pieces = 0;
+        for (size_t i = 1; i < region.rects().size(); ++i) {
+            pieces += region.rects()[i].size.width * region.rects()[i].size.height;
+        }
+        EXPECT_EQ(pieces, whole.size.width * whole.size.height) << "a piece reaches outside the whole";
+    }
+}
+
 }  // namespace
 }  // namespace enginetest

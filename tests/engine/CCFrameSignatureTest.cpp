@@ -487,6 +487,80 @@ TEST(CCFrameSignature, ACoverCountsForAPartItHoldsWhileUpright) {
     EXPECT_EQ(turned.coverOf(CCRect(150, 130, 20, 20)), 0u);
 }
 
+// The core of a part is the largest piece of it, in whole points, that one
+// cover holds with a point to spare.
+TEST(CCFrameSignature, ThePartsCoreIsWhatOneCoverHoldsOfIt) {
+    engine::CCNode* root = engine::CCNode::create();
+    root->addChild(OpaqueCurtain::create(CCRect(100.5f, 100, 200, 100)), 0, 0);
+    root->addChild(OpaqueCurtain::create(CCRect(320, 100, 40, 40)), 0, 0);
+    OpaqueCurtain* turned = OpaqueCurtain::create(CCRect(400, 20, 60, 60));
+    turned->setRotation(10);
+    root->addChild(turned, 0, 0);
+    engine::CCFrameSignature signature;
+    signature.addTree(root);
+    const struct {
+        const char* name;
+        CCRect part;
+        CCRect core;
+    } cases[] = {
+        {"inside", CCRect(150, 120, 20, 20), CCRect(150, 120, 20, 20)},
+        {"around it", CCRect(90, 90, 230, 120), CCRect(102, 101, 197, 98)},
+        {"over both, the larger", CCRect(250, 110, 120, 20), CCRect(250, 110, 49, 20)},
+        {"beside it", CCRect(20, 20, 60, 60), CCRect()},
+        {"over the turned one", CCRect(400, 20, 60, 60), CCRect()},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const CCRect core = signature.coveredCoreOf(each.part);
+        EXPECT_TRUE(core.equals(each.core))
+            << core.origin.x << ", " << core.origin.y << " " << core.size.width << " x " << core.size.height;
+        if (core.size.width > 0) {
+            EXPECT_NE(signature.coverOf(core), 0u) << "no cover holds the core";
+        }
+    }
+}
+
+// An opaque node moved by less than a point (a map under its ship) damages
+// where it was and where it is, which it does not hold; the part it holds is
+// drawn without what it hides, and the thin strips around it as they were,
+// with no row of pixels left between them, whatever the design points are
+// in pixels.
+class CCFrameSignatureCoreTest : public CCFrameSignatureTest, public ::testing::WithParamInterface<CCSize> {};
+
+TEST_P(CCFrameSignatureCoreTest, AnOpaqueNodeMovedALittleIsRedrawnWithoutWhatItHides) {
+    view->setDesignResolutionSize(GetParam().width, GetParam().height, engine::kResolutionExactFit);
+    director->setProjection(engine::kCCDirectorProjection2D);
+    engine::CCNode* stage = director->getRunningScene();
+    SignatureCountingSprite* hidden = countingSprite(CCPoint(200, 130));
+    stage->addChild(hidden, 2, 0);
+    // Half under the curtain's left edge.
+    SignatureCountingSprite* peeking = countingSprite(CCPoint(101, 150));
+    stage->addChild(peeking, 2, 0);
+    OpaqueCurtain* curtain = OpaqueCurtain::create(CCRect(100.25f, 60.25f, 240, 160));
+    stage->addChild(curtain, 3, 0);
+    frames(2);
+
+    // A few steps right and up, then back down and left past where it was.
+    const CCPoint steps[] = {{100.75f, 60.5f}, {101.5f, 61}, {102, 61.75f}, {101.25f, 60.25f}, {99.5f, 59.75f}};
+    for (const CCPoint& step : steps) {
+        SCOPED_TRACE(step.x);
+        const unsigned int partial = director->getPartialFrames();
+        const int hiddenDraws = hidden->draws;
+        const int peekingDraws = peeking->draws;
+        curtain->setPosition(step);
+        frame();
+        EXPECT_EQ(director->getPartialFrames(), partial + 1);
+        EXPECT_EQ(hidden->draws, hiddenDraws) << "the sprite under the curtain was drawn";
+        EXPECT_GT(peeking->draws, peekingDraws) << "the strip along the curtain's edge was left undrawn";
+        expectSameAsWholeFrame();
+        frame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignSizes, CCFrameSignatureCoreTest,
+                         ::testing::Values(CCSize(kSignatureWidth, kSignatureHeight), CCSize(523, 349),
+                                           CCSize(400, 267)));
+
 TEST(CCFrameSignature, AParticleSystemsDamageIsItsParticlesNotTheSpaceBetweenThem) {
     srand(11);
     engine::CCNode* root = engine::CCNode::create();

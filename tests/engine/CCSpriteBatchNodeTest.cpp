@@ -73,6 +73,24 @@ TEST_F(CCSpriteBatchNodeTest, ManySpritesDrawInOneCallWhereTheyBelong) {
     EXPECT_EQ(target.paintedPixels(), 300 * 64);
 }
 
+// Opaque art under a blend that keeps the source is drawn unblended while
+// every quad is at full alpha, and blended again once one is not: a faded
+// sprite still shows what lies under it.
+TEST_F(CCSpriteBatchNodeTest, OpaqueArtIsBlendedOnlyWhileAQuadIsTranslucent) {
+    ASSERT_TRUE(batch->drawsOpaqueArt());
+    RenderTarget target(16, 8);
+    CCSprite* red = addSprite("red.png", CCPoint(0, 0));
+    addSprite("green.png", CCPoint(8, 0));
+    for (const int opacity : {255, 128, 255, 64}) {
+        SCOPED_TRACE(opacity);
+        red->setOpacity(static_cast<GLubyte>(opacity));
+        target.clear(0, 0, 1, 1);
+        batch->visit();
+        EXPECT_TRUE(near(target.pixel(4, 4), Rgba8{opacity, 0, 255 - opacity, 255}, 2)) << target.pixel(4, 4);
+        EXPECT_TRUE(near(target.pixel(12, 4), kGreen)) << target.pixel(12, 4);
+    }
+}
+
 TEST_F(CCSpriteBatchNodeTest, MovingASpriteRewritesOnlyItsQuad) {
     RenderTarget target(64, 64);
     CCSprite* moving = addSprite("green.png", CCPoint(0, 0));
