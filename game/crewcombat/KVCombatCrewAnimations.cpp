@@ -1,8 +1,7 @@
 // The fighters' animations at the first turn effects: the people's
 // skeletons fade between their stands, attacks, buffs, hits and misses over
 // 0.1 s, on mix data shared by every fighter of one skeleton family, and
-// every figure starts breathing 1 to 4 seconds later, out of step with the
-// others.
+// every figure's stand starts again from a still pose.
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "engine/CCArray.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
-#include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimationStateData.h"
@@ -100,13 +98,12 @@ void KVCombatCrew::startFighterAnimations() {
         if (!kindHasOwnAnimations(member->getCharacterId())) {
             setupAnimationMixes(figure);
         }
-        const int delay = randomFrom1(4);
         spine::SkeletonAnimation* skeleton = figure->getFigure();
         if (skeleton == nullptr) {
             continue;
         }
         skeleton->setAnimation(0, kEmptyAnimation, false);
-        skeleton->addAnimation(0, member->standAnimationName().c_str(), true, static_cast<float>(delay));
+        skeleton->addAnimation(0, member->standAnimationName().c_str(), true, 0);
         figure->replayEffectLoops();
     }
 }

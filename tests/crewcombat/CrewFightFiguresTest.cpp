@@ -106,7 +106,7 @@ TEST_F(CrewFightFiguresTest, EachStatIconSaysWhatItMeans) {
 }
 
 // The first turn effects give every person's skeleton its family's shared
-// fades and hold each figure still for 1 to 4 seconds before its stand.
+// fades, and every figure's stand starts again from the still pose.
 TEST_F(CrewFightFiguresTest, PeopleFadeBetweenTheirStandsAndMovesOverATenthOfASecond) {
     setRandomSeed(5);
     addCrewFight(3, 3, 1);
@@ -123,9 +123,6 @@ TEST_F(CrewFightFiguresTest, PeopleFadeBetweenTheirStandsAndMovesOverATenthOfASe
         EXPECT_EQ(still->animation->getName(), "Empty Animation");
         ASSERT_TRUE(still->next != nullptr);
         EXPECT_EQ(still->next->animation->getName(), figure->getMember()->standAnimationName());
-        EXPECT_TRUE(still->next->delay == 1 || still->next->delay == 2 || still->next->delay == 3 ||
-                    still->next->delay == 4)
-            << still->next->delay;
         if (!isPerson(figure)) {
             continue;
         }
