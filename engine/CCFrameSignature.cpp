@@ -80,6 +80,10 @@ const CCRect kUnclipped(-1e9f, -1e9f, 2e9f, 2e9f);
 // The bytes go into the record being built only; a record's hash joins the
 // whole frame's when the walk moves on to the next node.
 void CCFrameSignature::add(const void* bytes, size_t size) {
+    if (m_bInPiece) {
+        m_uPieceHash = hashAdd(m_uPieceHash, bytes, size);
+        return;
+    }
     m_uNodeHash = hashAdd(m_uNodeHash, bytes, size);
 }
 
@@ -96,7 +100,23 @@ void CCFrameSignature::paintsPiece(const CCRect& local) {
     const CCRect world = CCRectApplyAffineTransform(local, m_tWorld);
     m_bPaints = true;
     m_tPaintRect = unionOfRects(m_tPaintRect, world);
-    m_pieces.push_back(world);
+    m_pieces.push_back(Piece{world, 0});
+}
+
+void CCFrameSignature::startPiece() {
+    m_bInPiece = true;
+    m_uPieceHash = kHashBasis;
+}
+
+void CCFrameSignature::paintsOwnPiece(const CCRect& local) {
+    m_bInPiece = false;
+    m_uPieceHash = hashAddValue(m_uPieceHash, local);
+    const CCRect world = CCRectApplyAffineTransform(local, m_tWorld);
+    m_bPaints = true;
+    m_bOwnPieces = true;
+    m_tPaintRect = unionOfRects(m_tPaintRect, world);
+    m_pieces.push_back(Piece{world, m_uPieceHash});
+    m_uPiecesHash = mixWord(m_uPiecesHash, m_uPieceHash);
 }
 
 void CCFrameSignature::clipsChildren(const CCRect& local) {
@@ -167,6 +187,9 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     m_bClips = false;
     m_bPaintsAsDescendants = false;
     m_uFirstPiece = m_pieces.size();
+    m_bInPiece = false;
+    m_bOwnPieces = false;
+    m_uPiecesHash = kHashBasis;
     addValue(true);
     addValue(world);
     addValue(node->getVertexZ());
@@ -178,11 +201,15 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
     if (m_bPaints) {
         // Its place in the drawing order is part of its picture.
         m_uNodeHash = hashAddValue(m_uNodeHash, m_records.size());
-        for (size_t i = m_uFirstPiece; i < m_pieces.size(); ++i) {
-            m_pieces[i] = overlapOfRects(m_pieces[i], clip);
+        const uint64_t ownHash = m_uNodeHash;
+        if (m_bOwnPieces) {
+            m_uNodeHash = mixWord(m_uNodeHash, m_uPiecesHash);
         }
-        m_records.push_back(Record{node, m_uNodeHash, overlapOfRects(m_tPaintRect, clip), m_uFirstPiece,
-                                   m_pieces.size() - m_uFirstPiece});
+        for (size_t i = m_uFirstPiece; i < m_pieces.size(); ++i) {
+            m_pieces[i].rect = overlapOfRects(m_pieces[i].rect, clip);
+        }
+        m_records.push_back(Record{node, m_uNodeHash, ownHash, m_bOwnPieces, overlapOfRects(m_tPaintRect, clip),
+                                   m_uFirstPiece, m_pieces.size() - m_uFirstPiece});
     }
     const bool paints = m_bPaints;
     const size_t record = paints ? m_records.size() - 1 : 0;
@@ -236,16 +263,41 @@ void CCFrameSignature::addDamageOf(const Record& record, std::vector<CCRect>* re
         return;
     }
     for (size_t i = record.firstPiece; i < record.firstPiece + record.pieceCount; ++i) {
-        const CCRect& piece = m_pieces[i];
+        const CCRect& piece = m_pieces[i].rect;
         if (piece.size.width > 0 && piece.size.height > 0) {
             rects->push_back(piece);
         }
     }
 }
 
+// Pieces of the same place in order are the same part of the node (a
+// skeleton's slot in its drawing order): outside the rectangles of those
+// that changed, every piece over a pixel is the one drawn there before, in
+// the same order, so the pixel stays.
+bool CCFrameSignature::addChangedPieces(const Record& record, const CCFrameSignature& earlier, const Record& before,
+                                        std::vector<CCRect>* rects) const {
+    if (!record.ownPieces || !before.ownPieces || record.ownHash != before.ownHash ||
+        record.pieceCount != before.pieceCount) {
+        return false;
+    }
+    for (size_t i = 0; i < record.pieceCount; ++i) {
+        const Piece& now = m_pieces[record.firstPiece + i];
+        const Piece& then = earlier.m_pieces[before.firstPiece + i];
+        if (now.hash == then.hash) {
+            continue;
+        }
+        for (const CCRect* rect : {&now.rect, &then.rect}) {
+            if (rect->size.width > 0 && rect->size.height > 0) {
+                rects->push_back(*rect);
+            }
+        }
+    }
+    return true;
+}
+
 void CCFrameSignature::reset() {
     std::vector<Record> records;
-    std::vector<CCRect> pieces;
+    std::vector<Piece> pieces;
     std::vector<Cover> covers;
     std::vector<std::pair<const CCNode*, size_t>> earlierByNode;
     std::vector<unsigned char> matched;
@@ -298,7 +350,7 @@ void CCFrameSignature::damageSince(const CCFrameSignature& earlier, std::vector<
         const Record* before = earlierRecordOf(earlier, i);
         if (before == nullptr) {
             addDamageOf(record, rects);
-        } else if (before->hash != record.hash) {
+        } else if (before->hash != record.hash && !addChangedPieces(record, earlier, *before, rects)) {
             addDamageOf(record, rects);
             earlier.addDamageOf(*before, rects);
         }

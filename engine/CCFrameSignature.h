@@ -6,7 +6,10 @@
 // damaged area: none means the frame would repaint the last one pixel for
 // pixel. A node made of many small scattered pictures (particles) paints
 // each as a piece of its own, so that its damage is those pieces rather
-// than the rectangle around them all. A node that paints a rectangle
+// than the rectangle around them all. A node made of pieces that change one
+// at a time (a skeleton's attachments) gives each piece a picture of its
+// own: while the node's own picture and its number of pieces stay, its
+// damage is only the pieces whose picture changed. A node that paints a rectangle
 // opaquely (every pixel, nothing showing through) says so: in a part of the
 // window such a node covers, whatever is drawn before it is left out. A node
 // whose picture changes by itself
@@ -40,6 +43,14 @@ public:
     // The node being walked paints this piece (its own space) among others;
     // when its picture changes, its damage is each old and new piece.
     void paintsPiece(const CCRect& local);
+    // The node being walked paints this piece (its own space) with a picture
+    // of its own: what is added from startPiece to paintsOwnPiece. When only
+    // some pieces' pictures change (the node's own picture and the number of
+    // its pieces staying), its damage is those pieces' old and new
+    // rectangles, each compared with the piece of the same place in order.
+    // A node paints pieces of one kind only.
+    void startPiece();
+    void paintsOwnPiece(const CCRect& local);
     // The node being walked paints every pixel of this rectangle of its own
     // space opaquely, hiding what was drawn there before it. Kept only while
     // its world transform keeps rectangles upright.
@@ -80,12 +91,22 @@ public:
 private:
     struct Record {
         const CCNode* node;
-        uint64_t hash;
+        uint64_t hash;      // its whole picture, pieces included
+        uint64_t ownHash;   // its picture without its own pieces' (those of paintsOwnPiece)
+        bool ownPieces;     // its pieces have pictures of their own
         CCRect rect;        // world space
         size_t firstPiece;  // its pieces in m_pieces, if any
         size_t pieceCount;
     };
+    struct Piece {
+        CCRect rect;    // world space, clipped
+        uint64_t hash;  // its own picture; 0 for a piece of paintsPiece
+    };
     void addDamageOf(const Record& record, std::vector<CCRect>* rects) const;
+    // Whether only some of the record's own pieces changed since before;
+    // then their old and new rectangles are added.
+    bool addChangedPieces(const Record& record, const CCFrameSignature& earlier, const Record& before,
+                          std::vector<CCRect>* rects) const;
     // The earlier frame's record of the node, or null; a record of the same
     // place in the drawing order is tried first, as most frames keep it.
     const Record* earlierRecordOf(const CCFrameSignature& earlier, size_t index) const;
@@ -101,9 +122,13 @@ private:
     std::vector<Record> m_records;  // drawing nodes, in drawing order
     uint64_t m_uNodeHash = 0;       // the record being built
     bool m_bPaints = false;
-    CCRect m_tPaintRect;           // world space
-    size_t m_uFirstPiece = 0;      // of the record being built
-    std::vector<CCRect> m_pieces;  // world space, clipped; the records' pieces in order
+    CCRect m_tPaintRect;          // world space
+    size_t m_uFirstPiece = 0;     // of the record being built
+    std::vector<Piece> m_pieces;  // the records' pieces in order
+    bool m_bInPiece = false;      // between startPiece and paintsOwnPiece
+    uint64_t m_uPieceHash = 0;    // the own piece being built
+    bool m_bOwnPieces = false;    // the record being built has own pieces
+    uint64_t m_uPiecesHash = 0;   // its own pieces' pictures together
     bool m_bCovers = false;
     CCRect m_tCoverRect;          // world space, of the record being built
     std::vector<Cover> m_covers;  // in drawing order

@@ -15,6 +15,8 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/base/KVStyle.h"
 #include "ui/builder/KVEInterfaceBuilder.h"
+#include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -166,11 +168,13 @@ void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize, float figureSca
         y -= rowHeight;
     }
     initiativeIcon = engine::CCSprite::createWithSpriteFrameName("icon_prop_init.png");
+    deflectionIcon = engine::CCSprite::createWithSpriteFrameName("icon_prop_deflect.png");
+    piercingIcon = engine::CCSprite::createWithSpriteFrameName("icon_prop_pierce.png");
     initiativeLabel = engine::CCLabelBMFont::create("0", kFigureGrayFont);
     deflectionLabel = engine::CCLabelBMFont::create("0%", kFigureGrayFont);
     piercingLabel = engine::CCLabelBMFont::create("0%", kFigureGrayFont);
     struct Stat {
-        const char* icon;
+        engine::CCSprite* icon;
         engine::CCLabelBMFont* value;
         int tag;
         float x;
@@ -178,21 +182,45 @@ void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize, float figureSca
     };
     const float half = rowWidth / 2;
     const Stat stats[] = {
-        {nullptr, initiativeLabel, kFigureInitiativeTag, 8, y},
-        {"icon_prop_deflect.png", deflectionLabel, kFigureDeflectionTag, 8, y - rowHeight},
-        {"icon_prop_pierce.png", piercingLabel, kFigurePiercingTag, 8 + half, y - rowHeight},
+        {initiativeIcon, initiativeLabel, kFigureInitiativeTag, 8, y},
+        {deflectionIcon, deflectionLabel, kFigureDeflectionTag, 8, y - rowHeight},
+        {piercingIcon, piercingLabel, kFigurePiercingTag, 8 + half, y - rowHeight},
     };
     for (const Stat& stat : stats) {
-        engine::CCSprite* icon =
-            stat.icon != nullptr ? engine::CCSprite::createWithSpriteFrameName(stat.icon) : initiativeIcon;
+        engine::CCSprite* icon = stat.icon;
         const float iconScale = icon->getContentSize().height > 0 ? rowHeight / icon->getContentSize().height : 1;
         icon->setScale(iconScale);
         icon->setAnchorPoint(CCPoint(0, 0.5f));
         icon->setPosition(CCPoint(stat.x, stat.y - rowHeight / 2));
-        box->addChild(icon, 1, stat.icon == nullptr ? kFigureInitiativeIconTag : 0);
+        box->addChild(icon, 1, icon == initiativeIcon ? kFigureInitiativeIconTag : 0);
         stat.value->setAnchorPoint(CCPoint(0, 0.5f));
         stat.value->setPosition(CCPoint(stat.x + rowHeight + 4, stat.y - rowHeight / 2));
         box->addChild(stat.value, 1, stat.tag);
+    }
+}
+
+void KVCombatCharacterSprite::attachStatHovers(KVXHoverLayer* hoverLayer) {
+    struct StatHover {
+        engine::CCSprite* icon;
+        const char* title;
+        const char* text;
+    };
+    const StatHover hovers[] = {
+        {initiativeIcon, "Initiative Score",
+         "Each Talent costs Initiative to use. You do not need the full Initiative cost to use a Talent. However, "
+         "if an action takes you to -10 Initiative or below, you suffer an Initiative Penalty on your next "
+         "Initiative roll."},
+        {deflectionIcon, "Deflection",
+         "Deflection prevents Piercing Hits which prevents your Armor's soak value from being reduced. Deflection is "
+         "reduced by the attacker's Piercing, and the remainder is the % chance to avoid a Piercing hit (indicated "
+         "by a 'p')."},
+        {piercingIcon, "Piercing",
+         "A successful Piercing hit reduces the target's Armor's soak value by more than half. The target's "
+         "Deflection is reduced by the attacker's Piercing, and the remainder is the % chance to avoid a Piercing "
+         "hit(indicated by a 'p')."},
+    };
+    for (const StatHover& stat : hovers) {
+        hoverLayer->addHover(stat.icon, KVHover::create(stat.title, stat.text, "", member->getId(), ""));
     }
 }
 
@@ -306,6 +334,24 @@ void KVCombatCharacterSprite::playEffectLoops(bool stealthed) {
     loopEffect(bleedShown, sum->getBleed() != 0, 10, "Bleed");
     loopEffect(stealthShown, stealthed, 7, "Stealth");
     playStun(sum->getStunned());
+}
+
+void KVCombatCharacterSprite::replayEffectLoops() {
+    const std::pair<bool, std::pair<int, const char*>> loops[] = {
+        {pinnedShown, {5, "Pinned"}},
+        {poisonShown, {6, "Poison"}},
+        {bleedShown, {10, "Bleed"}},
+        {stealthShown, {7, "Stealth"}},
+    };
+    for (const auto& [shown, loop] : loops) {
+        if (shown) {
+            animate(loop.first, rowFormat("Effect %s Run", loop.second), true);
+        }
+    }
+    if (stunLevelShown >= 1) {
+        animate(8, "Effect Stunned Run", true);
+        animate(9, rowFormat("Effect Stunned %d%s", stunLevelShown, getSide() == -1 ? " Player" : ""), false);
+    }
 }
 
 void KVCombatCharacterSprite::playStun(int stunned) {

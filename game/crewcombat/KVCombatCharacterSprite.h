@@ -22,6 +22,7 @@ class CCSize;
 
 class KVEGameCharacterModel;
 class KVETalentModel;
+class KVXHoverLayer;
 
 namespace spine {
 class SkeletonAnimation;
@@ -87,9 +88,16 @@ public:
     // Redraws the stat box from the member; deflection and piercing are
     // the armour's and first weapon's values plus the effect bonuses.
     void refreshStats();
+    // Hangs what the initiative, deflection and piercing mean on their icons
+    // in the stat box, in the hover group of the member's id (so that they
+    // go with the fighter).
+    void attachStatHovers(KVXHoverLayer* hoverLayer);
     // Starts or ends the looping pinned, poison, bleed, stealth and stun
     // animations by the member's effect totals.
     void playEffectLoops(bool stealthed);
+    // Runs again the looping effect animations shown, after the figure's
+    // tracks were set afresh.
+    void replayEffectLoops();
 
 private:
     void addPortrait(const engine::CCSize& cellSize);
@@ -108,6 +116,8 @@ private:
     engine::CCLabelBMFont* deflectionLabel = nullptr;  // child; "%d%%"
     engine::CCLabelBMFont* piercingLabel = nullptr;    // child; "%d%%"
     engine::CCSprite* initiativeIcon = nullptr;        // child
+    engine::CCSprite* deflectionIcon = nullptr;        // child
+    engine::CCSprite* piercingIcon = nullptr;          // child
     spine::SkeletonAnimation* figure = nullptr;        // child; null when the portrait stands in
     float rowWidth = 0;                                // room of a stat row
     float rowHeight = 0;                               // height of a stat row

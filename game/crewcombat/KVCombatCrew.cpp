@@ -40,6 +40,7 @@
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/skeleton/spAnimationStateData.h"
 #include "rules/CombatWords.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -95,6 +96,10 @@ KVCombatCrew::~KVCombatCrew() {
         }
     }
     engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(kCrewBackground);
+    // The figures still hold states over this data, but no longer play.
+    for (spine::spAnimationStateData* data : animationData) {
+        delete data;
+    }
 }
 
 namespace {

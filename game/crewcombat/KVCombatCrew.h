@@ -32,6 +32,10 @@ class CCScale9Sprite;
 }  // namespace extension
 }  // namespace engine
 
+namespace spine {
+class spAnimationStateData;
+}  // namespace spine
+
 class KVCombatCharacterSprite;
 class KVCombatDelegate;
 class KVEGameCharacterModel;
@@ -119,6 +123,12 @@ public:
     void queueProcTalents();
     // The first fighter on the field of that crew member; null when none.
     KVCombatCharacterSprite* fighterByCharacterId(int gameCharacterId);
+    // Gives a person's skeleton the 0.1 s fades of its family's mix data
+    // (made from the first of the family's skeletons met).
+    void setupAnimationMixes(KVCombatCharacterSprite* fighter);
+    // The mix data of a family: 0 the men's skeletons, 1 the women's; null
+    // before the first turn effects.
+    spine::spAnimationStateData* getAnimationData(int family) const { return animationData[family]; }
     // Turn order: the higher initiative first, then the higher Resilience.
     static bool compareInitiative(KVCombatCharacterSprite* a, KVCombatCharacterSprite* b);
     // The lower morale, and the lower share of health, first.
@@ -253,6 +263,8 @@ private:
     void placeFighter(KVCombatCharacterSprite* figure);
 
     // Turn helpers.
+    // At the first turn effects: the fades and the figures' first stands.
+    void startFighterAnimations();
     void sortFighters();
     bool closeLines();
     void closeLine(engine::CCDictionary* line, int side, bool& moved);
@@ -404,4 +416,6 @@ private:
     bool turnFlag = false;                             // the first turn effects have run
     bool busy = false;                                 // input ignored, queues not served
     bool ended = false;                                // victory or defeat declared
+    // Owned: the fades of each family (men, women); null before made.
+    spine::spAnimationStateData* animationData[2] = {};
 };

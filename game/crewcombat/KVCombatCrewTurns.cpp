@@ -294,6 +294,7 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
     KVCombatCharacterSprite* figure =
         KVCombatCharacterSprite::create(member, cellSize, figureScale, statRoom, skeleton);
     listenToFigure(figure);
+    figure->attachStatHovers(hoverLayer);
     reloadCharacterEffects(figure);
     (enemy ? enemyFighters : ourFighters)->setObjectForIntKey(figure, slot);
     figure->setPosition(positionForSlot(member->getCharacterPlayerId(), slot));
@@ -509,7 +510,10 @@ void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
         return;
     }
     regionMap->commitGame();
-    turnFlag = true;
+    if (!turnFlag) {
+        startFighterAnimations();
+        turnFlag = true;
+    }
     if (closeLines()) {
         holdQueue(0.4f, 0.15f);
     }

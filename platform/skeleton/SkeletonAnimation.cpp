@@ -201,15 +201,16 @@ bool SkeletonAnimation::prepareDrawing() {
 }
 
 // The pose changes as the animations play: the picture is each shown
-// attachment where its vertices lie, in its slot's and the node's tint,
-// painted inside the pose's bounds.
+// attachment where its vertices lie, in its slot's and the node's tint.
+// Each attachment is a piece of its own, so that a breathing figure is
+// drawn again where its moving attachments were and are, not over its
+// whole pose.
 void SkeletonAnimation::addToFrameSignature(engine::CCFrameSignature* signature) {
     signature->addValue(getDisplayedColor());
     signature->addValue(getDisplayedOpacity());
     const float tint[] = {skeleton->r, skeleton->g, skeleton->b, skeleton->a};
     signature->addValue(tint);
-    const CCRect bounds = poseBounds(signature);
-    if (bounds.size.width > 0 && bounds.size.height > 0) signature->paints(bounds);
+    poseBounds(signature);
 }
 
 void SkeletonAnimation::draw() {
@@ -306,15 +307,21 @@ CCRect SkeletonAnimation::poseBounds(engine::CCFrameSignature* signature) {
     for (spSlot* slot : skeleton->getDrawOrder()) {
         if (!slot->attachment) continue;
         const std::vector<float>& vertices = attachmentVertices(*slot);
+        float left = FLT_MAX, bottom = FLT_MAX, right = -FLT_MAX, top = -FLT_MAX;
         for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
-            minX = std::min(minX, vertices[i]), maxX = std::max(maxX, vertices[i]);
-            minY = std::min(minY, vertices[i + 1]), maxY = std::max(maxY, vertices[i + 1]);
+            left = std::min(left, vertices[i]), right = std::max(right, vertices[i]);
+            bottom = std::min(bottom, vertices[i + 1]), top = std::max(top, vertices[i + 1]);
         }
+        if (left > right) continue;
+        minX = std::min(minX, left), maxX = std::max(maxX, right);
+        minY = std::min(minY, bottom), maxY = std::max(maxY, top);
         if (!signature) continue;
+        signature->startPiece();
         signature->addValue(slot->attachment);
         const float slotTint[] = {slot->r, slot->g, slot->b, slot->a};
         signature->addValue(slotTint);
         signature->add(vertices.data(), vertices.size() * sizeof(float));
+        signature->paintsOwnPiece(CCRect(left, bottom, right - left, top - bottom));
     }
     if (minX > maxX) return CCRect(0, 0, 0, 0);
     return CCRect(minX, minY, maxX - minX, maxY - minY);

@@ -94,7 +94,8 @@ private:
     // attachment, in the scratch buffer.
     const std::vector<float>& attachmentVertices(const spSlot& slot);
     // The bounds of the drawn attachments in the node's own space (empty
-    // when none shows); with a signature, each one's picture is added to it.
+    // when none shows); with a signature, each one is added to it as a
+    // piece with its own picture.
     engine::CCRect poseBounds(engine::CCFrameSignature* signature);
 
     spSkeletonData* skeletonData = nullptr;              // shared or ownedData; null before init

@@ -15,19 +15,20 @@ using namespace skeletontest;
 
 namespace {
 
-// The stands the captain preview and crew screens loop, and the slot poses
-// the skeleton manager plays over them.
+// The stands the captain preview and crew screens loop, the slot poses the
+// skeleton manager plays over them and the still pose crew combat starts on.
 const std::vector<const char*> kHumanAnimations = {
     "Stand weapon_lmg",         "Stand weapon_pistol", "Stand weapon_sniper", "Stand weapon_snubber",
     "Stand weapon_blade_sabre", "Setup Acc Armband",   "Setup Acc Hat Large", "Setup Acc Helmet",
     "Setup Acc Hat NoTrim",     "Setup Acc Hat",       "Setup Acc No Hat",    "Setup Acc Eyewear",
-    "Setup Acc No Eyewear",
+    "Setup Acc No Eyewear",     "Empty Animation",
 };
 
-// What crew combat asks of creatures, by their kind.
+// What crew combat asks of creatures, by their kind (every kind is held on
+// "Empty Animation" before its stand).
 const std::vector<const char*> kCreatureAnimations = {
-    "Stand",         "Attack1", "Attack2", "Attack Spike", "Attack Kiss", "Attack Sword", "Attack Sword2",
-    "Attack Pistol", "Roar",    "Buff",    "Miss",         "Hit",         "Hit Slug",     "Death Stance2",
+    "Stand", "Attack1", "Attack2", "Attack Spike", "Attack Kiss", "Attack Sword",  "Attack Sword2",   "Attack Pistol",
+    "Roar",  "Buff",    "Miss",    "Hit",          "Hit Slug",    "Death Stance2", "Empty Animation",
 };
 
 struct Shipped {

@@ -2,7 +2,11 @@
 // an off-screen target), its tracks and its event listener.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/CCDirector.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCLayerColor.h"
 #include "engine/CCScene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -160,4 +164,52 @@ TEST_F(SkeletonAnimationTest, APoseThatChangesIsRedrawnInItsBoundsOnly) {
     frame();
     EXPECT_EQ(director->getPartialFrames(), partial + 2);
     expectSameAsWholeFrame(480, 320);
+}
+
+// A skeleton's damage is the attachments whose picture changed, each in its
+// old and new place, and not the rest of its pose; a change to the whole
+// node, or an attachment that appears or goes, still damages all of it.
+// The mark stands at (116, 116)-(148, 148) and the patch at (180, 116)-
+// (212, 148) with the node at (100, 100).
+TEST_F(SkeletonAnimationTest, ItsDamageIsTheAttachmentsThatChangedOnly) {
+    using engine::CCRect;
+    const CCRect mark(116, 116, 32, 32), patch(180, 116, 32, 32);
+    struct Case {
+        const char* change;
+        std::function<void(SkeletonAnimation*)> apply;
+        std::vector<CCRect> damage;  // the new rectangles, then the old
+    };
+    const Case cases[] = {
+        {"the patch's bone moves",
+         [](SkeletonAnimation* node) { node->findBone("side")->x += 12; },
+         {CCRect(192, 116, 32, 32), patch}},
+        {"the mark's slot is tinted", [](SkeletonAnimation* node) { node->findSlot("mark")->r = 0.5f; }, {mark, mark}},
+        {"the mark's attachment goes",
+         [](SkeletonAnimation* node) { node->setAttachment("mark", nullptr); },
+         {patch, mark, patch}},
+        {"the node fades", [](SkeletonAnimation* node) { node->setOpacity(128); }, {mark, patch, mark, patch}},
+    };
+    for (const Case& c : cases) {
+        SkeletonAnimation* node = SkeletonAnimation::createWithFile(skeletonPath.c_str(), atlasPath.c_str());
+        ASSERT_TRUE(node);
+        ASSERT_TRUE(node->setSkin("Waypoint"));
+        node->setSlotsToSetupPose();
+        node->setPosition(engine::CCPoint(100, 100));
+        engine::CCNode* root = engine::CCNode::create();
+        root->addChild(node, 0, 0);
+        engine::CCFrameSignature before;
+        before.addTree(root);
+        c.apply(node);
+        node->update(0);
+        engine::CCFrameSignature after;
+        after.addTree(root);
+        std::vector<CCRect> damage;
+        after.damageSince(before, &damage);
+        ASSERT_EQ(damage.size(), c.damage.size()) << c.change;
+        for (size_t i = 0; i < damage.size(); ++i) {
+            EXPECT_TRUE(damage[i].equals(c.damage[i]))
+                << c.change << " " << i << ": " << damage[i].origin.x << ", " << damage[i].origin.y << " "
+                << damage[i].size.width << " x " << damage[i].size.height;
+        }
+    }
 }

@@ -308,6 +308,8 @@ void addSetup(SkeletonWriter& skeleton, const std::string& name, std::vector<con
 void addAnimations(SkeletonWriter& skeleton) {
     addCombatEvents(skeleton);
     addEffectLoops(skeleton);
+    // Crew combat holds a figure still on it before its stand fades in.
+    skeleton.addAnimation("Empty Animation", 0);
     addStand(skeleton, "Stand weapon_lmg", kTwoHandedArm, 0);
     addStand(skeleton, "Stand weapon_sniper", kTwoHandedArm, 0);
     addStand(skeleton, "Stand weapon_snubber", kTwoHandedArm, 0);

@@ -110,6 +110,8 @@ void addAnimations(SkeletonWriter& skeleton) {
     for (const char* name : {"Pistol Fire", "Bleed"}) {
         skeleton.addEvent(name);
     }
+    // Crew combat holds a creature still on it before its stand starts.
+    skeleton.addAnimation("Empty Animation", 0);
     auto& stand = skeleton.addAnimation("Stand", 2);
     stand.translate["body"] = there(1, 2, 0, 4);
     stand.rotate["head"] = there(1, 2, 3);
