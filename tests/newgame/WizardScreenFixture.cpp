@@ -12,6 +12,8 @@ engine::CCNode* runningScene() {
 
 void WizardScreenTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(1024, 768, true));
+    // The checks look at the moments reached, not the frames between.
+    setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
 }

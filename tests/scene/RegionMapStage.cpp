@@ -39,6 +39,8 @@ void RegionMapStage::SetUp() {
     // turn; these tests drive the map alone.
     runOn(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save(), "DELETE FROM GameBlock WHERE turn = -1;");
     ASSERT_NO_FATAL_FAILURE(openStage(kStageWidth, kStageHeight, true));
+    // The checks look at the moments reached, not the frames between.
+    setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
 }
 
