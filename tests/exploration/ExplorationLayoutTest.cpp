@@ -5,6 +5,12 @@
 // the build's screenshots folder.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/CCLabelBMFont.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/LayoutTable.h"
 
@@ -50,5 +56,40 @@ TEST_P(ExplorationLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
 
 INSTANTIATE_TEST_SUITE_P(ExplorationScreens, ExplorationLayout, layoutcheck::screenTable(kExplorationScreens),
                          layoutcheck::TableScreenName());
+
+// The HUD's captain and ship names at the top left keep clear of the header
+// in the middle, whose frame would hide their end.
+class ExplorationHudTitle : public ExplorationStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        ExplorationStage::TearDown();
+    }
+};
+
+TEST_P(ExplorationHudTitle, KeepsLeftOfTheHeader) {
+    const layoutcheck::DesignSize& size = GetParam();
+    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    storeHand({21, 8, 14, 12, 7});
+    KVZoneExplore* screen = openExploration(42);
+    ASSERT_NE(screen, nullptr);
+    advance(1.0f);
+    KVRegionMapHudEverywhere* hud = screen->getHud();
+    ASSERT_NE(hud, nullptr);
+    engine::CCLabelBMFont* title = hud->getTitleLabel();
+    engine::CCNode* header = hud->getPanel()->getChildByTag(kHudBarHeaderBackdropTag);
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(title->isVisible());
+    const float titleRight = title->convertToWorldSpace(engine::CCPoint(title->getContentSize().width, 0)).x;
+    const float headerLeft = header->convertToWorldSpace(engine::CCPoint(0, 0)).x;
+    EXPECT_LE(titleRight, headerLeft) << title->getString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExplorationHudTitle, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
