@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCSprite.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/LayoutTable.h"
 
@@ -57,26 +59,32 @@ TEST_P(ExplorationLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
 INSTANTIATE_TEST_SUITE_P(ExplorationScreens, ExplorationLayout, layoutcheck::screenTable(kExplorationScreens),
                          layoutcheck::TableScreenName());
 
-// The HUD's captain and ship names at the top left keep clear of the header
-// in the middle, whose frame would hide their end.
-class ExplorationHudTitle : public ExplorationStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+// The exploration screen under the HUD at each design size, dealt a fixed
+// hand.
+class ExplorationHud : public ExplorationStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
 protected:
     void SetUp() override {}
     void TearDown() override {
         platform::Device::setCurrent(nullptr);
         ExplorationStage::TearDown();
     }
+    KVRegionMapHudEverywhere* openHud() {
+        const layoutcheck::DesignSize& size = GetParam();
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        openAt(size.width, size.height);
+        storeHand({21, 8, 14, 12, 7});
+        screen = openExploration(42);
+        if (screen == nullptr) return nullptr;
+        advance(1.0f);
+        return screen->getHud();
+    }
+    KVZoneExplore* screen = nullptr;
 };
 
-TEST_P(ExplorationHudTitle, KeepsLeftOfTheHeader) {
-    const layoutcheck::DesignSize& size = GetParam();
-    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
-    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
-    storeHand({21, 8, 14, 12, 7});
-    KVZoneExplore* screen = openExploration(42);
-    ASSERT_NE(screen, nullptr);
-    advance(1.0f);
-    KVRegionMapHudEverywhere* hud = screen->getHud();
+// The HUD's captain and ship names at the top left keep clear of the header
+// in the middle, whose frame would hide their end.
+TEST_P(ExplorationHud, TheTitleKeepsLeftOfTheHeader) {
+    KVRegionMapHudEverywhere* hud = openHud();
     ASSERT_NE(hud, nullptr);
     engine::CCLabelBMFont* title = hud->getTitleLabel();
     engine::CCNode* header = hud->getPanel()->getChildByTag(kHudBarHeaderBackdropTag);
@@ -87,7 +95,21 @@ TEST_P(ExplorationHudTitle, KeepsLeftOfTheHeader) {
     EXPECT_LE(titleRight, headerLeft) << title->getString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ExplorationHudTitle, ::testing::ValuesIn(layoutcheck::designSizes()),
+// The cards' texts keep clear of the HUD's side button (the links drawer's
+// arrow at the left edge's middle).
+TEST_P(ExplorationHud, TheCardsKeepClearOfTheSideButton) {
+    KVRegionMapHudEverywhere* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getPopoutAlert(), nullptr);
+    engine::CCNode* sideButton = hud->getPopoutAlert()->getParent();
+    const layoutcheck::DesignSize& size = GetParam();
+    for (const std::string& fault :
+         layoutcheck::labelsCrossedBy(sideButton, screen, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExplorationHud, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
