@@ -136,7 +136,9 @@ engine::CCSprite* KVEGameCharacterModel::buildPortrait(int mode, engine::CCSprit
     const bool closeUp = mode == 2;
     auto layer = [mirrored, closeUp](const std::string& file, bool shifted) {
         engine::CCSprite* sprite = engine::CCSprite::create(file.c_str());
-        // A picture the package lacks leaves its layer empty.
+        // A picture the package lacks leaves its layer empty: the clear
+        // filler, not a sprite without a picture, which draws white.
+        if (sprite == nullptr) sprite = engine::CCSprite::create(kEmptyLayer);
         if (sprite == nullptr) sprite = engine::CCSprite::create();
         sprite->setAnchorPoint(engine::CCPoint(0, 0));
         sprite->setFlipX(mirrored);

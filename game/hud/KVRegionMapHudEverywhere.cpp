@@ -70,6 +70,8 @@ constexpr float kHudBarFadeSeconds = 0.18f;
 constexpr float kHudBarPopSeconds = 0.17f;
 constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
+// Points between the captain and ship names and the header's frame.
+constexpr float kHudBarTitleGap = 8;
 constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
@@ -329,6 +331,7 @@ int KVRegionMapHudEverywhere::buildHeader(int kind, const std::string& title, in
                                                 "from travel to landing to exploring. If the danger level is too high, "
                                                 "we risk accidents, ship damage and crew injuries operating here.",
                                                 ""));
+    fitTitleBesideHeader();
     return static_cast<int>((winWidth - backdrop->getContentSize().width) * 0.5f);
 }
 
@@ -669,6 +672,24 @@ void KVRegionMapHudEverywhere::refreshTitle() {
     titleLabel->setString(
         rowFormat("%s - %s", s->getCaptain()->getDisplayName().c_str(), s->getShip()->getDisplayName().c_str())
             .c_str());
+    fitTitleBesideHeader();
+}
+
+// The names shrink to end short of the header's frame in the middle, which
+// is drawn over them: on a narrow window a long captain and ship name would
+// run under it.
+void KVRegionMapHudEverywhere::fitTitleBesideHeader() {
+    titleLabel->setScale(1.0f);
+    CCNode* header = panel->getChildByTag(kHudBarHeaderBackdropTag);
+    const float width = titleLabel->getContentSize().width;
+    if (header == nullptr || width <= 0) {
+        return;
+    }
+    const float headerLeft = (static_cast<float>(winWidth) - header->getContentSize().width) * 0.5f;
+    const float room = headerLeft - titleLabel->getPositionX() - kHudBarTitleGap;
+    if (width > room && room > 0) {
+        titleLabel->setScale(room / width);
+    }
 }
 
 void KVRegionMapHudEverywhere::hideFuelTexts() {

@@ -182,6 +182,7 @@ protected:
 
 private:
     bool isCompactHost();
+    void fitTitleBesideHeader();
     KVMapShipSprite* ship();
     int fuelGaugeLength(bool forRefresh) const;
     engine::CCPoint shipTile();

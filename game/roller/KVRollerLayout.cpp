@@ -6,6 +6,10 @@ namespace {
 
 constexpr int kRollerCardWidth = 248;
 constexpr int kRollerCardHeight = 401;
+// The HUD's side button (the links drawer's arrow) stands in the left
+// edge's first 100 points at mid-height, beside the cards: a row starts
+// clear of it in both forms.
+constexpr int kRollerLeastRowStart = 135;
 
 // The card scale that takes `missing` points off the row: one point of card
 // width for every five missing.
@@ -77,11 +81,16 @@ void rollerWide(KVRollerLayout& layout, int width, int avail) {
     layout.rightPanelOrigin = engine::CCPoint(static_cast<float>(width / 2 + 44), layout.leftPanelOrigin.y);
 }
 
-// The row's last card must end inside the screen: the first card's lead
-// (120 + 15 points at least on a compact screen, 60 on a wide one) can push
-// a row that only just fits the width past the right edge.
+// Where the first card's left side stands: the margin and a lead of 15
+// points (compact) or 60 (wide), never left of the HUD's side button.
+int rollerRowStart(const KVRollerLayout& layout, bool compact) {
+    return std::max(layout.cardRowMargin + (compact ? 15 : 60), kRollerLeastRowStart);
+}
+
+// The row's last card must end inside the screen: the first card's lead can
+// push a row that only just fits the width past the right edge.
 void rollerKeepRowOnScreen(KVRollerLayout& layout, int width, bool compact) {
-    const float start = compact ? std::max(layout.cardRowMargin, 120) + 15 : layout.cardRowMargin + 60;
+    const float start = static_cast<float>(rollerRowStart(layout, compact));
     const float room = (width - start - 4 * layout.cardGap) / 5;
     if (room > 0 && room < layout.cardSize.width) {
         rollerScaleCards(layout, room / kRollerCardWidth);
@@ -108,9 +117,7 @@ engine::CCPoint KVRollerLayout::cardPosition(int index, int height, bool compact
     const float w = cardSize.width;
     const float h = cardSize.height;
     const float step = index * (w + cardGap);
-    if (compact) {
-        // The row's top keeps below the HUD's link bar, as on a wide screen.
-        return engine::CCPoint(std::max(cardRowMargin, 120) + step + w / 2 + 15, height - topBarHeight + 20 - h / 2);
-    }
-    return engine::CCPoint(cardRowMargin + step + w / 2 + 60, height - topBarHeight + 20 - h / 2);
+    // The row's top keeps below the HUD's link bar.
+    return engine::CCPoint(static_cast<float>(rollerRowStart(*this, compact)) + step + w / 2,
+                           height - topBarHeight + 20 - h / 2);
 }

@@ -135,13 +135,17 @@ void KVStarportShipPanel::addFigureBlocks(KWGInterfaceBuilder& builder, const So
     place(reactor, CCPoint(270, 463));
     engine::CCNode* range = engine::CCNode::create();
     builder.shipRangeChart(range, sources.shown, sources.hoverLayer, true);
+    // The chart's node reaches 60 points below the chart: its top stands
+    // that much higher, so the chart keeps above the crew panel.
     range->setContentSize(engine::CCSize(range->getContentSize().width, range->getContentSize().height + 60));
-    place(range, CCPoint(700, barkBoxHeight / 2 + 439));
+    range->setTag(kKVShipPanelRangeTag);
+    place(range, CCPoint(700, barkBoxHeight / 2 + 439 + 60));
     engine::CCNode* captain = engine::CCNode::create();
     KVEGameCharacterModel* leader = sources.shown->getCaptain();
     const std::string profession =
         leader != nullptr ? sources.dataDb->readJobConfigName(leader->getJobType(), false) : std::string();
     builder.captainPanel(captain, sources.shown, sources.gameData, sources.hoverLayer, profession);
+    captain->setTag(kKVShipPanelCaptainTag);
     place(captain, CCPoint(270, 158));
 }
 

@@ -20,6 +20,8 @@ class KWGInterfaceBuilder;
 
 // Tags of the panel's nodes that the screen reaches.
 constexpr int kKVShipPanelNameTag = 501;
+constexpr int kKVShipPanelRangeTag = 897;
+constexpr int kKVShipPanelCaptainTag = 898;
 constexpr int kKVShipPanelPictureTag = 899;
 
 class KVStarportShipPanel {

@@ -4,12 +4,16 @@
 // the selected member's detail pane. Its texts must stay apart, inside the
 // window and their boxes; a picture of each is kept for a look by eye.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CrewSelectStage.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTexture2D.h"
+#include "engine/CCTextureCache.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "engine/CCArray.h"
@@ -89,6 +93,66 @@ TEST_P(CrewSelectLayoutTest, RowNamesKeepClearOfThePortraits) {
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no crew row shows a name and a portrait";
+}
+
+// The row portraits of the selection opened now, by the name on each row.
+std::vector<std::pair<std::string, engine::CCSprite*>> rowPortraits(KVCombatCrewSelect* screen) {
+    std::vector<std::pair<std::string, engine::CCSprite*>> portraits;
+    engine::CCArray* cells = screen->getTableView()->getContainer()->getChildren();
+    for (unsigned int i = 0; cells != nullptr && i < cells->count(); ++i) {
+        engine::CCNode* card =
+            static_cast<engine::CCNode*>(cells->objectAtIndex(i))->getChildByTag(kKVEGridItemTagBase);
+        auto* portrait =
+            card != nullptr ? dynamic_cast<engine::CCSprite*>(card->getChildByTag(KVCrewCellPortrait)) : nullptr;
+        auto* name =
+            card != nullptr ? dynamic_cast<engine::CCLabelBMFont*>(card->getChildByTag(KVCrewCellName)) : nullptr;
+        if (portrait != nullptr && name != nullptr) portraits.emplace_back(name->getString(), portrait);
+    }
+    return portraits;
+}
+
+// A sprite drawn from a picture, not the engine's 2 x 2 white stand-in for
+// a missing one (drawn at the layer's size, a white square).
+bool drawnFromAPicture(engine::CCSprite* sprite) {
+    return sprite->getTexture() != nullptr && sprite->getTexture()->getContentSize().width > 2;
+}
+
+// Every row's portrait is drawn from its pictures: the outfit and each layer
+// over it. The launched crew wear the looks a player's crew are dealt.
+TEST_P(CrewSelectLayoutTest, RowPortraitsAreDrawnFromTheirArt) {
+    setRandomSeed(5);
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    advance(1.0f);
+    const auto portraits = rowPortraits(screen);
+    ASSERT_FALSE(portraits.empty()) << "no crew row shows a portrait";
+    engine::CCTexture2D* clearFiller =
+        engine::CCTextureCache::sharedTextureCache()->addImage("characters/crew_outfit_overchest_empty.png");
+    for (const auto& [who, portrait] : portraits) {
+        EXPECT_TRUE(drawnFromAPicture(portrait) && portrait->getTexture() != clearFiller) << who << "'s outfit";
+        engine::CCArray* layers = portrait->getChildren();
+        for (unsigned int j = 0; layers != nullptr && j < layers->count(); ++j) {
+            auto* layer = dynamic_cast<engine::CCSprite*>(layers->objectAtIndex(j));
+            EXPECT_TRUE(layer == nullptr || drawnFromAPicture(layer)) << who << "'s layer " << j;
+        }
+    }
+}
+
+// An outfit the package has no picture for (a save's look from elsewhere)
+// leaves the face on a clear layer, not on a white square.
+TEST_P(CrewSelectLayoutTest, AnOutfitWithoutAPictureDrawsNoWhiteSquare) {
+    setRandomSeed(5);
+    for (KVEGameCharacterModel* member : crewMembers()) {
+        member->setCrewSkinId(member->isMale() ? 7 : 107);
+    }
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    advance(1.0f);
+    const auto portraits = rowPortraits(screen);
+    ASSERT_FALSE(portraits.empty()) << "no crew row shows a portrait";
+    for (const auto& [who, portrait] : portraits) {
+        EXPECT_TRUE(drawnFromAPicture(portrait)) << who;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewSelectLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), selectSizeName);

@@ -5,6 +5,14 @@
 // the build's screenshots folder.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCSprite.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/LayoutTable.h"
 
@@ -50,5 +58,60 @@ TEST_P(ExplorationLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
 
 INSTANTIATE_TEST_SUITE_P(ExplorationScreens, ExplorationLayout, layoutcheck::screenTable(kExplorationScreens),
                          layoutcheck::TableScreenName());
+
+// The exploration screen under the HUD at each design size, dealt a fixed
+// hand.
+class ExplorationHud : public ExplorationStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        ExplorationStage::TearDown();
+    }
+    KVRegionMapHudEverywhere* openHud() {
+        const layoutcheck::DesignSize& size = GetParam();
+        platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+        openAt(size.width, size.height);
+        storeHand({21, 8, 14, 12, 7});
+        screen = openExploration(42);
+        if (screen == nullptr) return nullptr;
+        advance(1.0f);
+        return screen->getHud();
+    }
+    KVZoneExplore* screen = nullptr;
+};
+
+// The HUD's captain and ship names at the top left keep clear of the header
+// in the middle, whose frame would hide their end.
+TEST_P(ExplorationHud, TheTitleKeepsLeftOfTheHeader) {
+    KVRegionMapHudEverywhere* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    engine::CCLabelBMFont* title = hud->getTitleLabel();
+    engine::CCNode* header = hud->getPanel()->getChildByTag(kHudBarHeaderBackdropTag);
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(title->isVisible());
+    const float titleRight = title->convertToWorldSpace(engine::CCPoint(title->getContentSize().width, 0)).x;
+    const float headerLeft = header->convertToWorldSpace(engine::CCPoint(0, 0)).x;
+    EXPECT_LE(titleRight, headerLeft) << title->getString();
+}
+
+// The cards' texts keep clear of the HUD's side button (the links drawer's
+// arrow at the left edge's middle).
+TEST_P(ExplorationHud, TheCardsKeepClearOfTheSideButton) {
+    KVRegionMapHudEverywhere* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getPopoutAlert(), nullptr);
+    engine::CCNode* sideButton = hud->getPopoutAlert()->getParent();
+    const layoutcheck::DesignSize& size = GetParam();
+    for (const std::string& fault :
+         layoutcheck::labelsCrossedBy(sideButton, screen, engine::CCSize(size.width, size.height))) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExplorationHud, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -13,11 +13,12 @@ TEST(RollerLayout, CardsAndPanelsFollowTheScreenSize) {
         int margin;
         float panelWidth, panelHeight, leftX, leftY, rightX;
     } cases[] = {
-        // Tall and wide: whole cards, the spare height goes to the panels.
-        {1366, 1008, false, 248, 401, 13, 627, 403, 6, 76, 727},
-        // Wide but short of the row and its 60-point lead: the cards narrow
-        // until the fifth ends at the edge.
-        {1320, 1100, false, 242.4f, 401 * 242.4f / 248, 0, 610, 501, 0, 76, 704},
+        // Tall and wide: the spare height goes to the panels; the row starts
+        // 135 points in, clear of the HUD's side button, and its cards
+        // narrow until the fifth ends at the edge.
+        {1366, 1008, false, 236.6f, 401 * 236.6f / 248, 13, 627, 403, 6, 76, 727},
+        // Wide and short of the row: the same start, narrower cards.
+        {1320, 1100, false, 227.4f, 401 * 227.4f / 248, 0, 610, 501, 0, 76, 704},
         // The desktop's compact form: whole cards, centred row.
         {1742, 980, true, 248, 401, 221, 761, 192, 60, 66, 915},
         // A compact screen 200 points narrower than the row: the row starts
@@ -50,9 +51,13 @@ TEST(RollerLayout, AShortScreenShrinksTheCardsToTheHeightLeft) {
 
 TEST(RollerLayout, CardsStandInARowWithTheirGaps) {
     const KVRollerLayout wide = KVRollerLayout::compute(1366, 1008, false);
-    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).x, 13 + 124 + 60);
-    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).y, 1008 - 130 + 20 - 200.5f);
-    EXPECT_FLOAT_EQ(wide.cardPosition(4, 1008, false).x - wide.cardPosition(3, 1008, false).x, 248 + 12);
+    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).x, 135 + 236.6f / 2);
+    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).y, 1008 - 130 + 20 - wide.cardSize.height / 2);
+    EXPECT_FLOAT_EQ(wide.cardPosition(4, 1008, false).x - wide.cardPosition(3, 1008, false).x, 236.6f + 12);
+    // A wide desktop row's margin and 60-point lead start it further in.
+    const KVRollerLayout wideDesktop = KVRollerLayout::compute(1742, 980, false);
+    EXPECT_FLOAT_EQ(wideDesktop.cardPosition(0, 980, false).x - wideDesktop.cardSize.width / 2,
+                    wideDesktop.cardRowMargin + 60);
     const KVRollerLayout desktop = KVRollerLayout::compute(1742, 980, true);
     EXPECT_FLOAT_EQ(desktop.cardPosition(0, 980, true).x, 221 + 124 + 15);
     EXPECT_FLOAT_EQ(desktop.cardPosition(0, 980, true).y, 980 - 130 + 20 - 200.5f);

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
+#include "game/starport/KVStarportShipPanel.h"
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusDataList.h"
@@ -23,6 +27,8 @@
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "ui/widgets/KVELinearLayer.h"
+#include "engine/CCLabelBMFont.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -242,6 +248,65 @@ TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StatusLayout, layoutcheck::screenTable(kStatusScreens),
                          layoutcheck::TableScreenName());
+
+// The ship panel's blocks at each design size: the range chart crosses no
+// text of the crew panel beside it, and the captain's rows keep 4 points
+// inside their frame.
+class ShipPanelBlocks : public StatusStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        StatusStage::TearDown();
+    }
+};
+
+TEST_P(ShipPanelBlocks, TheRangeChartAndTheCaptainsRowsKeepToTheirPlaces) {
+    const layoutcheck::DesignSize& size = GetParam();
+    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    auto* screen = static_cast<KVStatusMain*>(pushSettled(KVStatusMain::create(0, map.get())));
+    ASSERT_NE(screen, nullptr);
+    const engine::CCSize window(size.width, size.height);
+    engine::CCNode* range = screen->getStatsPanel()->getChildByTag(kKVShipPanelRangeTag);
+    ASSERT_NE(range, nullptr);
+    for (const std::string& fault : layoutcheck::labelsCrossedBy(range, screen, window)) {
+        ADD_FAILURE() << "the range chart: " << fault;
+    }
+    engine::CCNode* captain = screen->getStatsPanel()->getChildByTag(kKVShipPanelCaptainTag);
+    ASSERT_NE(captain, nullptr);
+    engine::CCNode* frame = nullptr;
+    engine::CCArray* parts = captain->getChildren();
+    for (unsigned int i = 0; parts != nullptr && i < parts->count() && frame == nullptr; ++i) {
+        frame = dynamic_cast<engine::extension::CCScale9Sprite*>(parts->objectAtIndex(i));
+    }
+    ASSERT_NE(frame, nullptr);
+    const engine::CCRect box = engine::CCRectApplyAffineTransform(
+        engine::CCRect(0, 0, frame->getContentSize().width, frame->getContentSize().height),
+        frame->nodeToWorldTransform());
+    // The rows by their boxes, wherever the panel scrolls them.
+    int rows = 0;
+    engine::CCArray* columnParts = nullptr;
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        auto* column = dynamic_cast<KVELinearLayer*>(parts->objectAtIndex(i));
+        if (column != nullptr) columnParts = column->getChildren();
+    }
+    for (unsigned int i = 0; columnParts != nullptr && i < columnParts->count(); ++i) {
+        auto* row = dynamic_cast<engine::CCLabelBMFont*>(columnParts->objectAtIndex(i));
+        if (row == nullptr) continue;
+        const engine::CCRect text = engine::CCRectApplyAffineTransform(
+            engine::CCRect(0, 0, row->getContentSize().width, row->getContentSize().height),
+            row->nodeToWorldTransform());
+        EXPECT_GE(text.getMinX(), box.getMinX() + 4) << row->getString();
+        EXPECT_LE(text.getMaxX(), box.getMaxX() - 4) << row->getString();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4) << "level, difficulty, date and turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShipPanelBlocks, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A window of 1920 x 1080 gets the full layout: the deck grid beside the
 // stats panel instead of the two tabs.

@@ -17,6 +17,7 @@
 #include "engine/CCNode.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTMXTiledMap.h"
+#include "engine/CCTouchReach.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableViewCell.h"
@@ -330,6 +331,27 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
             if (seen(label, intersect(near, label.box)) && seen(labels[j], intersect(near, labels[j].box))) {
                 faults.push_back("overlap: " + describe(label) + " and " + describe(labels[j]));
             }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* root, const engine::CCSize& window,
+                                         float tolerance) {
+    std::vector<std::string> faults;
+    if (cover == nullptr || !cover->isVisible()) return faults;
+    const CCRect coverBox = worldBox(cover);
+    const CCRect screen(0, 0, window.width, window.height);
+    std::unique_ptr<LayoutCheckSight> sight;
+    for (const PlacedLabel& label : placedLabels(root, window)) {
+        if (engine::CCTouchReach::isAncestor(cover, label.node) || !overlap(label.box, coverBox, tolerance)) {
+            continue;
+        }
+        // Drawn there, not only boxed there: leaving the cover out changes
+        // what shows over or behind the label.
+        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
+        if (sight->seen(cover, intersect(label.box, coverBox))) {
+            faults.push_back("crossed by " + describe(coverBox) + ": " + describe(label));
         }
     }
     return faults;

@@ -86,6 +86,13 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 // label counts as seen.
 std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
+// The labels under root that cover (a picture, an icon, a framed box and
+// what it holds) crosses, drawn over or behind them: its box meets their
+// ink and leaving it out changes what shows there; one line each, empty
+// when it crosses no text. Labels under cover itself are its own.
+std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* root, const engine::CCSize& window,
+                                         float tolerance = 1.5f);
+
 // The labels under root that run across the edge of a button (a visible
 // menu item) under root: partly on it, partly off it, one line each. A
 // label wholly on a button is its caption; a button hides what it covers

@@ -37,6 +37,9 @@ constexpr int kEmptyBonusHeight = 10;
 // The encounter-rate bonus stops counting here.
 constexpr int kMostCloak = 60;
 constexpr int kFirstTurn = 35;
+// The captain's rows start 10 points into their 220-point frame and keep
+// as far from its right side.
+constexpr float kCaptainRowFit = 200;
 
 struct BonusRow {
     int value;
@@ -50,9 +53,13 @@ std::string formatted(const char* format, int first) {
     return CCString::createWithFormat(format, first)->getCString();
 }
 
+// A row wider than fit (when given) shrinks to it: a long difficulty or
+// profession name stays inside its frame.
 void addRow(KWGInterfaceBuilder& builder, KVELinearLayer* column, KVXHoverLayer* hoverLayer, const std::string& text,
-            const std::string& hoverTitle, const std::string& hoverText, const std::string& subheader) {
+            const std::string& hoverTitle, const std::string& hoverText, const std::string& subheader, float fit = 0) {
     CCLabelBMFont* made = builder.label(text.c_str(), -1, kKWGFontBody, 0);
+    const float width = made->getContentSize().width;
+    if (fit > 0 && width > fit) made->setScale(fit / width);
     column->addNode(made);
     hoverLayer->addHover(made, KVHover::create(hoverTitle, hoverText, "", 0, subheader));
 }
@@ -208,18 +215,19 @@ void KWGInterfaceBuilder::captainPanel(CCNode* parent, KVMapShipSpriteBase* ship
                                       "holder of the rights of 'Captain.'",
                                       level, professionName.c_str())
                ->getCString(),
-           "");
+           "", kCaptainRowFit);
     const int difficulty = gameData->getDifficult();
     addRow(*this, column, hoverLayer,
            CCString::createWithFormat("%s Difficulty", difficultyName(difficulty))->getCString(),
-           difficultyTagline(difficulty), difficultyText(gameData), "");
+           difficultyTagline(difficulty), difficultyText(gameData), "", kCaptainRowFit);
     addRow(*this, column, hoverLayer,
            CCString::createWithFormat("Date %s", formatGameDate(gameData->getTurn()))->getCString(), "Stellar Date",
            "The stellar date is written as Year.Date. There are 52 weeks in a stellar year. Each week is 10 Game "
            "Turns.",
-           "");
+           "", kCaptainRowFit);
     addRow(*this, column, hoverLayer, formatted("%d Turns", gameData->getTurn() - kFirstTurn), "Game Turn",
-           "One turn is approximately 16 hours. A day is 1.4 Turns, a week is 10 Turns, and a year is 520 Turns.", "");
+           "One turn is approximately 16 hours. A day is 1.4 Turns, a week is 10 Turns, and a year is 520 Turns.", "",
+           kCaptainRowFit);
     column->setPosition(CCPoint(10, 270));
     parent->setContentSize(CCSize(235, 270));
     parent->addChildKeepZ(column);

@@ -18,7 +18,10 @@
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
                           const std::string& captainName, int mapId, int templateIndex) {
-    MaleOutfits = FemaleOutfits = MaleHeads = FemaleHeads = 6;
+    // The looks the game deals from, as its graphicsConfig.json gives them:
+    // every outfit and head drawn has its picture.
+    MaleOutfits = FemaleOutfits = 4;
+    MaleHeads = FemaleHeads = 6;
     // All three random sources a launch and the play after it draw from:
     // the game's generator, the engine's random picks (the C library's) and
     // the save database's ORDER BY RANDOM().
