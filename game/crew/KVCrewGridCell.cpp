@@ -114,7 +114,7 @@ void addStar(CCNode* cell, const KVEGameCharacterModel* member, int index, const
 
 // A compact card's name sits right of the portrait: a long name shrinks to
 // the room between the portrait and the star instead of running over it.
-void fitCompactName(CCNode* cell, const KVCrewCellStyle& style) {
+void fitCompactName(CCNode* cell) {
     auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(KVCrewCellName));
     if (name == nullptr) {
         return;
@@ -277,7 +277,7 @@ void KVCrewGridCell::update(CCNode* cell, KVEGameCharacterModel* member, int ind
     setLabel(cell, KVCrewCellRole, role);
     setLabel(cell, KVCrewCellName, member->getDisplayName());
     if (style.compact) {
-        fitCompactName(cell, style);
+        fitCompactName(cell);
     }
     setLabel(cell, KVCrewCellLevel, "Lvl " + std::to_string(member->getLevel()));
     if (auto* portrait = child<CCSprite>(cell, KVCrewCellPortrait)) {
