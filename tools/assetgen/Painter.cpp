@@ -89,6 +89,18 @@ void verticalGradient(cairo_t* cr, const Rgba& top, const Rgba& bottom, double y
     cairo_pattern_destroy(g);
 }
 
+// Fills the current path with a hull's sheen across x0..x1: dark at both
+// edges, lit at the fraction `light` of the way across.
+void fillHullSheen(cairo_t* cr, double x0, double x1, const Rgba& dark, const Rgba& lit, double light) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, dark.r, dark.g, dark.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, light, lit.r, lit.g, lit.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void radialGlow(cairo_t* cr, double x, double y, double r, const Rgba& c) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
@@ -586,14 +598,7 @@ void styleShip(Ctx& c) {
     cairo_line_to(c.cr, cx - hw * 0.8, top + L * 0.95);
     cairo_curve_to(c.cr, cx - hw, top + L * 0.7, cx - hw, top + L * 0.2, cx, top);
     cairo_close_path(c.cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - hw, 0, cx + hw, 0);
-    Rgba lo = hull.darker(0.45), hi = hull.lighter(0.3);
-    cairo_pattern_add_color_stop_rgba(g, 0, lo.r, lo.g, lo.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.4, hi.r, hi.g, hi.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-    cairo_set_source(c.cr, g);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(g);
+    fillHullSheen(c.cr, cx - hw, cx + hw, hull.darker(0.45), hull.lighter(0.3), 0.4);
     // Trim stripes and the bridge window.
     source(c.cr, trim);
     cairo_set_line_width(c.cr, std::max(1.5, c.w * 0.012));
@@ -791,14 +796,7 @@ void styleStation(Ctx& c) {
     cairo_stroke(c.cr);
     double hw = s * (0.07 + 0.01 * (v % 3)), ht = s * 0.3;
     roundedRect(c.cr, cx - hw, cy - ht, 2 * hw, 2 * ht * 0.85, hw * 0.6);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - hw, 0, cx + hw, 0);
-    Rgba lo = hull.darker(0.5), hi = hull.lighter(0.3);
-    cairo_pattern_add_color_stop_rgba(g, 0, lo.r, lo.g, lo.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, hi.r, hi.g, hi.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-    cairo_set_source(c.cr, g);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(g);
+    fillHullSheen(c.cr, cx - hw, cx + hw, hull.darker(0.5), hull.lighter(0.3), 0.35);
     // Docking mast with its beacon.
     source(c.cr, hull.darker(0.2));
     cairo_set_line_width(c.cr, 2);
