@@ -50,6 +50,9 @@ constexpr int kDetailsAdviceTopic = 7;
 constexpr int kDetailsReviewRecruitsState = 141;
 constexpr float kDetailsHeaderWidth = 450;
 constexpr float kDetailsCompactHeight = 820;
+// The room for the contact's name on its one line: from its start to the
+// right end of the name plate (290 points wide, centred at 246).
+constexpr float kNameRoom = 246 + 290 / 2 - 114;
 
 CCScale9Sprite* detailsSlice(const char* frame, const engine::CCRect& insets, const CCSize& size, const CCPoint& anchor,
                              const CCPoint& position) {
@@ -199,10 +202,14 @@ void KVZoneContactDetails::buildHeader() {
                          CCSize(kDetailsHeaderWidth, compact ? h : h - 86), CCPoint(0, 1), CCPoint(0, h - 8))) {
         header->addChildWithZ(back, -1);
     }
-    engine::CCLabelBMFont* name = label(m_contact->getDisplayName().c_str(), -1, kKVFontModalTitle, 380 / 1.2f);
-    name->setScale(1.2f);
-    name->setAnchorPoint(CCPoint(0, 1));
-    name->setPosition(CCPoint(114, h - 456));
+    // One line above the title row: a long name shrinks to the room rather
+    // than wrapping onto the title.
+    engine::CCLabelBMFont* name = label(m_contact->getDisplayName().c_str(), -1, kKVFontModalTitle, 0);
+    const float nameWidth = name->getContentSize().width;
+    name->setScale(nameWidth * 1.2f > kNameRoom && nameWidth > 0 ? kNameRoom / nameWidth : 1.2f);
+    // Its letters' feet stand on the title row's top edge.
+    name->setAnchorPoint(CCPoint(0, 0));
+    name->setPosition(CCPoint(114, h - 487));
     header->addChildWithZ(name, 3);
     if (CCScale9Sprite* row = detailsSlice("ui_table7_headerrow.png", engine::CCRect(0, 0, 0, 0), CCSize(290, 34),
                                            CCPoint(0.5f, 0), CCPoint(246, h - 491))) {

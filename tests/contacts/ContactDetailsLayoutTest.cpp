@@ -33,6 +33,10 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40}, 0);
      }},
+    {"LongName",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({74, 12, 40, 0, "Hypatia de Vauclaire"}, 0);
+     }},
     {"KnownDetails",
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40}, KVContactServiceKnownDetails);

@@ -133,9 +133,9 @@ int ContactStage::seedContact(const SeededContact& seed) {
                   "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
                   "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
                   "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES "
-                  "(%d, 1, %d, %d, 'Ilse Varro', %d, %d, %d, %d, 1, 0, 0, 0, 0, %d, 0, 0);",
-                  seed.type, zone->getFactionId(), seed.type, seed.influence, seed.influence, zoneId, seed.contactRep,
-                  seed.storyContactId);
+                  "(%d, 1, %d, %d, '%s', %d, %d, %d, %d, 1, 0, 0, 0, 0, %d, 0, 0);",
+                  seed.type, zone->getFactionId(), seed.type, seed.name, seed.influence, seed.influence, zoneId,
+                  seed.contactRep, seed.storyContactId);
     changeSave(sql);
     return committed("SELECT max(_id) FROM GameContact;");
 }

@@ -46,6 +46,7 @@ struct SeededContact {
     int contactRep = 0;
     int influence = 50;
     int storyContactId = 0;
+    const char* name = "Ilse Varro";
 };
 
 class ContactStage : public ::testing::Test, protected HeadlessStage {
