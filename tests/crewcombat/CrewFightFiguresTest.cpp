@@ -170,14 +170,7 @@ TEST_F(CrewFightFiguresTest, FramesDrawnInPartsShowWhatAWholeFrameWould) {
     KVCombatCrew* screen = openCrewFight();
     ASSERT_NE(screen, nullptr);
     advance(4.0f);  // past the opening hold: the stands breathe
-    view->keepsFrames = true;
-    director->setSkipsUnchangedFrames(true);
-    frames(2);
-    const unsigned int partial = director->getPartialFrames();
-    frames(90);
-    EXPECT_GE(director->getPartialFrames(), partial + 45);
-    director->pause();  // the moment stands still: the next frame is kept
-    frame();
+    EXPECT_GE(playFramesInParts(90), 45u);
     const std::vector<unsigned char> inParts = window();
     director->setSkipsUnchangedFrames(false);
     frame();

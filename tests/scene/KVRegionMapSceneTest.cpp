@@ -245,14 +245,7 @@ std::vector<unsigned char> regionMapWindow(const engine::CCSize& size) {
 // the window shows what a whole frame of the same moment would.
 TEST_F(RegionMapSceneTest, FramesDrawnInPartsShowWhatAWholeFrameWould) {
     openMap();
-    view->keepsFrames = true;
-    director->setSkipsUnchangedFrames(true);
-    frames(2);
-    const unsigned int partial = director->getPartialFrames();
-    frames(30);
-    EXPECT_GE(director->getPartialFrames(), partial + 15);
-    director->pause();  // the moment stands still: the next frame is kept
-    frame();
+    EXPECT_GE(playFramesInParts(30), 15u);
     const std::vector<unsigned char> inParts = regionMapWindow(view->getFrameSize());
     director->setSkipsUnchangedFrames(false);
     frame();

@@ -191,6 +191,18 @@ void HeadlessStage::frames(int count) {
     }
 }
 
+unsigned int HeadlessStage::playFramesInParts(int count) {
+    view->keepsFrames = true;
+    director->setSkipsUnchangedFrames(true);
+    frames(2);
+    const unsigned int before = director->getPartialFrames();
+    frames(count);
+    const unsigned int inParts = director->getPartialFrames() - before;
+    director->pause();  // the moment stands still: the next frame is kept
+    frame();
+    return inParts;
+}
+
 void HeadlessStage::advance(float seconds) {
     const int count = static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond));
     if (!m_advancePaintsLastFrameOnly || count < 2) {

@@ -64,6 +64,11 @@ protected:
     void frame();
     void frames(int count);
     void advance(float seconds);
+    // Plays `count` frames drawn only where they changed, after two that
+    // settle the skipping, then stills the director and draws one more frame,
+    // which is kept: the window then holds what the frames drawn in parts
+    // left. Returns how many of the `count` frames were drawn in parts.
+    unsigned int playFramesInParts(int count);
     // Whether advance paints only its last frame whole: the frames before it
     // run every update and every draw call of the scene, but the software
     // rasterizer fills one pixel of them. For stages whose checks look at

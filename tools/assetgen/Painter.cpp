@@ -89,6 +89,17 @@ void verticalGradient(cairo_t* cr, const Rgba& top, const Rgba& bottom, double y
     cairo_pattern_destroy(g);
 }
 
+// Sets an opaque lit-sphere shade as the source: `lit` at the focus circle
+// (fx, fy, fr), `dark` at the outer circle (x, y, r).
+void setLitShade(cairo_t* cr, double fx, double fy, double fr, double x, double y, double r, const Rgba& lit,
+                 const Rgba& dark) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(fx, fy, fr, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, lit.r, lit.g, lit.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
 // Fills the current path with a hull's sheen across x0..x1: dark at both
 // edges, lit at the fraction `light` of the way across.
 void fillHullSheen(cairo_t* cr, double x0, double x1, const Rgba& dark, const Rgba& lit, double light) {
@@ -404,13 +415,8 @@ void stylePlanet(Ctx& c) {
     cairo_save(c.cr);
     cairo_arc(c.cr, px, py, r, 0, 2 * M_PI);
     cairo_clip(c.cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(px - r * 0.4, py - r * 0.4, r * 0.1, px, py, r);
-    Rgba hi = body.lighter(0.35), lo = body.darker(0.55);
-    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-    cairo_set_source(c.cr, g);
+    setLitShade(c.cr, px - r * 0.4, py - r * 0.4, r * 0.1, px, py, r, body.lighter(0.35), body.darker(0.55));
     cairo_paint(c.cr);
-    cairo_pattern_destroy(g);
     for (int i = 0; i < 9; ++i) {
         double by = py - r + c.rand01() * 2 * r, bh = r * (0.04 + 0.1 * c.rand01());
         cairo_save(c.cr);
@@ -561,13 +567,8 @@ void styleSilhouette(Ctx& c) {
     cairo_scale(c.cr, 0.85 * u, 1.1 * u);
     cairo_arc(c.cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(c.cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 0.3 * u, 1.3 * u, 0.1 * u, cx, 1.65 * u, 1.2 * u);
-    Rgba hi = skin.lighter(0.2), lo = skin.darker(0.35);
-    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-    cairo_set_source(c.cr, g);
+    setLitShade(c.cr, cx - 0.3 * u, 1.3 * u, 0.1 * u, cx, 1.65 * u, 1.2 * u, skin.lighter(0.2), skin.darker(0.35));
     cairo_fill(c.cr);
-    cairo_pattern_destroy(g);
     // Hair cap.
     cairo_arc(c.cr, cx, 1.45 * u, 0.9 * u, M_PI * 1.05, M_PI * 1.95);
     cairo_close_path(c.cr);
@@ -661,13 +662,8 @@ void styleHolder(Ctx& c) {
         double x = cx + (i - (slots - 1) / 2.0) * step;
         radialGlow(c.cr, x, sy, sr * 1.25, rim.withAlpha(0.25));
         polygonPath(c.cr, x, sy, sr, 6, M_PI / 6);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, sy - sr * 0.3, sr * 0.1, x, sy, sr);
-        Rgba hi = fill.darker(0.2), lo = fill.darker(0.7);
-        cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);
-        cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-        cairo_set_source(c.cr, g);
+        setLitShade(c.cr, x, sy - sr * 0.3, sr * 0.1, x, sy, sr, fill.darker(0.2), fill.darker(0.7));
         cairo_fill_preserve(c.cr);
-        cairo_pattern_destroy(g);
         source(c.cr, rim.withAlpha(0.7));
         cairo_set_line_width(c.cr, 1.5);
         cairo_stroke(c.cr);
@@ -1020,14 +1016,9 @@ void styleLandscape(Ctx& c) {
            mr = c.h * (0.05 + 0.12 * c.rand01());
     Rgba moon = c.col("moon", "mutedLight");
     radialGlow(c.cr, mx, my, mr * 1.6, moon.withAlpha(0.25));
-    cairo_pattern_t* g = cairo_pattern_create_radial(mx - mr * 0.4, my - mr * 0.4, mr * 0.1, mx, my, mr);
-    Rgba hi = moon.lighter(0.3), lo = moon.darker(0.6);
-    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, 1);
-    cairo_set_source(c.cr, g);
+    setLitShade(c.cr, mx - mr * 0.4, my - mr * 0.4, mr * 0.1, mx, my, mr, moon.lighter(0.3), moon.darker(0.6));
     cairo_arc(c.cr, mx, my, mr, 0, 2 * M_PI);
     cairo_fill(c.cr);
-    cairo_pattern_destroy(g);
     radialGlow(c.cr, c.w / 2, c.h * 0.62, c.w * 0.6, c.col("haze", "accent").withAlpha(0.22));
 
     std::string terrain = c.p.str("terrain", "mountains");
