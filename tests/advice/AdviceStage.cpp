@@ -23,6 +23,8 @@ void AdviceStage::TearDown() {
 
 void AdviceStage::openAt(float width, float height) {
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
+    // The checks look at the moments reached, not the frames between.
+    setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     opened = true;

@@ -22,6 +22,8 @@ void CrewStage::TearDown() {
 
 void CrewStage::openAt(float width, float height) {
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
+    // The checks look at the moments reached, not the frames between.
+    setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     opened = true;

@@ -9,6 +9,8 @@
 
 void StoryStage::SetUp() {
     ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
+    // The checks look at the moments reached, not the frames between.
+    setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
     ASSERT_NO_FATAL_FAILURE(StorySaveFixture::SetUp());
