@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
+#include "engine/CCTextureCache.h"
 
 namespace engine {
 
@@ -92,6 +94,18 @@ void scanFloat(const std::string& text, float& out) {
 
 int kerningKey(unsigned int first, unsigned int second) {
     return static_cast<int>((first << 16) | (second & 0xffffu));
+}
+
+// The descriptor's configuration: the decoded files' when they have it,
+// else read from the file.
+CCBMFontConfiguration* readFontConfiguration(const char* fntFile) {
+    if (CCTextureCache::DecodedFiles* decoded = CCTextureCache::decodedFiles()) {
+        const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(fntFile);
+        if (CCBMFontConfiguration* known = decoded->fontOfFile(fntFile, fullPath)) {
+            return known;
+        }
+    }
+    return CCBMFontConfiguration::create(fntFile);
 }
 
 }  // namespace
@@ -290,7 +304,7 @@ CCBMFontConfiguration* loadFontConfiguration(const char* fntFile) {
     }
     auto* configuration = static_cast<CCBMFontConfiguration*>(configurations->objectForKey(fntFile));
     if (configuration == nullptr) {
-        configuration = CCBMFontConfiguration::create(fntFile);
+        configuration = readFontConfiguration(fntFile);
         if (configuration != nullptr) {
             configurations->setObject(configuration, fntFile);
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/CCArray.h"
@@ -137,6 +138,17 @@ std::string texturePathFor(CCDictionary* dictionary, const char* plist, const st
     return path + ".png";
 }
 
+// The sheet's property list, with a reference for the caller: the decoded
+// files' when they have it, else read from the file.
+CCDictionary* readSheet(const std::string& fullPath) {
+    CCTextureCache::DecodedFiles* decoded = CCTextureCache::decodedFiles();
+    if (CCDictionary* known = decoded != nullptr ? decoded->sheetOfFile(fullPath) : nullptr) {
+        known->retain();
+        return known;
+    }
+    return CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(fullPath);
+}
+
 }  // namespace
 
 CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache() {
@@ -177,9 +189,8 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
     if (plist == nullptr || m_loadedFileNames.count(plist) != 0) {
         return;
     }
-    CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    const std::string fullPath = files->fullPathForFilename(plist);
-    CCDictionary* dictionary = files->createCCDictionaryWithContentsOfFile(fullPath);
+    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
+    CCDictionary* dictionary = readSheet(fullPath);
     if (dictionary == nullptr) {
         return;
     }

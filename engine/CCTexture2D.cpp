@@ -246,7 +246,27 @@ bool CCTexture2D::initWithImageFile(const std::string& path, CCImage::EImageForm
         return image.initWithImageFile(path, format) && initWithImage(&image);
     }
     TextureBandUpload upload(this);
-    if (!image.decodeFileInBands(path, format, &upload)) {
+    const bool handed = image.decodeFileInBands(path, format, &upload);
+    return finishBandUpload(handed, upload.premultiplied(), upload.opaque());
+}
+
+bool CCTexture2D::initWithDecodedFile(CCImage* picture) {
+    if (picture == nullptr) {
+        return false;
+    }
+    if (defaultAlphaPixelFormat != kCCTexture2DPixelFormat_RGBA8888) {
+        return initWithImage(picture);
+    }
+    // The whole picture as one band: the texture the file's bands make.
+    TextureBandUpload upload(this);
+    const bool handed = picture->getData() != nullptr &&
+                        upload.begin(picture->getWidth(), picture->getHeight(), picture->isPremultipliedAlpha()) &&
+                        upload.rows(picture->getData(), 0, picture->getHeight());
+    return finishBandUpload(handed, upload.premultiplied(), upload.opaque());
+}
+
+bool CCTexture2D::finishBandUpload(bool handed, bool premultiplied, bool opaque) {
+    if (!handed) {
         if (m_uName != 0) {
             // A picture that broke off part way leaves no texture behind.
             ++gTextureContentGeneration;
@@ -256,8 +276,8 @@ bool CCTexture2D::initWithImageFile(const std::string& path, CCImage::EImageForm
         }
         return false;
     }
-    m_bHasPremultipliedAlpha = upload.premultiplied();
-    m_bOpaque = upload.opaque();
+    m_bHasPremultipliedAlpha = premultiplied;
+    m_bOpaque = opaque;
     return true;
 }
 

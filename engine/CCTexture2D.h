@@ -49,6 +49,10 @@ public:
     // alpha are RGBA8888; false where initWithImage would be, or when the
     // file cannot be decoded.
     bool initWithImageFile(const std::string& path, CCImage::EImageFormat format);
+    // The same texture from a picture already decoded from such a file (as
+    // CCImage::initWithImageFile decodes it), so a file decoded once can make
+    // textures again; false where initWithImageFile would be.
+    bool initWithDecodedFile(CCImage* picture);
     // A PVR file (full path), versions 2 and 3, plain or compressed.
     bool initWithPVRFile(const char* path);
     // ETC files: none can be decoded here, so always false.
@@ -88,6 +92,10 @@ public:
     static unsigned int getContentGeneration();
 
 private:
+    // After a picture was handed to the texture band by band: keeps what the
+    // bands said, or leaves no texture when they were not all handed.
+    bool finishBandUpload(bool handed, bool premultiplied, bool opaque);
+
     CCTexture2DPixelFormat m_ePixelFormat;  // format of the GL data
     unsigned int m_uPixelsWide;             // GL texture width; 0 = none
     unsigned int m_uPixelsHigh;             // GL texture height; 0 = none

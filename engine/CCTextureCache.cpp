@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 
-CCTextureCache* theTextureCache = nullptr;  // null before first use and after the purge
+CCTextureCache* theTextureCache = nullptr;                // null before first use and after the purge
+CCTextureCache::DecodedFiles* theDecodedFiles = nullptr;  // not owned; null: every file is decoded here
 
 std::string fullPathFor(const char* name) {
     return name != nullptr ? CCFileUtils::sharedFileUtils()->fullPathForFilename(name) : std::string();
@@ -42,6 +43,13 @@ CCImage::EImageFormat formatHint(const std::string& lowerPath) {
     return CCImage::kFmtUnKnown;
 }
 
+// The texture of an image file, from the decoded files' picture of it when
+// they have one.
+bool initFromFile(CCTexture2D* texture, const std::string& fullPath, CCImage::EImageFormat format) {
+    CCImage* decoded = theDecodedFiles != nullptr ? theDecodedFiles->pictureOfFile(fullPath, format) : nullptr;
+    return decoded != nullptr ? texture->initWithDecodedFile(decoded) : texture->initWithImageFile(fullPath, format);
+}
+
 }  // namespace
 
 CCTextureCache* CCTextureCache::sharedTextureCache() {
@@ -53,6 +61,14 @@ CCTextureCache* CCTextureCache::sharedTextureCache() {
 
 void CCTextureCache::purgeSharedTextureCache() {
     CC_SAFE_RELEASE_NULL(theTextureCache);
+}
+
+void CCTextureCache::setDecodedFiles(DecodedFiles* files) {
+    theDecodedFiles = files;
+}
+
+CCTextureCache::DecodedFiles* CCTextureCache::decodedFiles() {
+    return theDecodedFiles;
 }
 
 CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
@@ -80,7 +96,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
     }
 
     auto* texture = new CCTexture2D();
-    if (!texture->initWithImageFile(key, formatHint(lower))) {
+    if (!initFromFile(texture, key, formatHint(lower))) {
         texture->release();
         return nullptr;
     }

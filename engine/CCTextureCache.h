@@ -5,12 +5,15 @@
 // they close; nothing else empties it until the director's purge.
 #pragma once
 
+#include <string>
+
 #include "engine/CCObject.h"
+#include "platform/base/CCImage.h"
 
 namespace engine {
 
+class CCBMFontConfiguration;
 class CCDictionary;
-class CCImage;
 class CCTexture2D;
 
 class CCTextureCache : public CCObject {
@@ -20,6 +23,32 @@ public:
     static void purgeSharedTextureCache();
     CCTextureCache();
     ~CCTextureCache() override;
+
+    // Where files already decoded may come from instead of the disk, for a
+    // program that loads the same files again and again into caches made
+    // afresh (the tests, each with a fresh director). This cache, the sprite
+    // frame cache and the bitmap fonts still make textures, frames and
+    // fonts' entries of their own each time they load a file; only the
+    // decoding is spared. One for the whole process, kept over purges; none
+    // (the game) decodes every file where it is loaded. Each answer is owned
+    // by the source (null: decode the file as usual) and never changed by
+    // those that use it.
+    class DecodedFiles {
+    public:
+        virtual ~DecodedFiles() = default;
+        // The picture of the image file at the full path, decoded with the
+        // format hint as CCImage::initWithImageFile decodes it.
+        virtual CCImage* pictureOfFile(const std::string& fullPath, CCImage::EImageFormat format) = 0;
+        // A sprite sheet's property list at the full path, as
+        // CCFileUtils::createCCDictionaryWithContentsOfFile reads it.
+        virtual CCDictionary* sheetOfFile(const std::string& fullPath) = 0;
+        // A bitmap font's descriptor, as CCBMFontConfiguration::create reads
+        // it by that name (fullPath is where the name leads).
+        virtual CCBMFontConfiguration* fontOfFile(const char* fntFile, const std::string& fullPath) = 0;
+    };
+    // Not owned; null takes the source away.
+    static void setDecodedFiles(DecodedFiles* files);
+    static DecodedFiles* decodedFiles();
 
     // Loading. The cache owns the textures it returns; callers that keep one
     // retain it. Null when the file cannot be found or decoded.

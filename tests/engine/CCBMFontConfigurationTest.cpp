@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "FakeDecodedFiles.h"
 #include "SpriteTestSupport.h"
 #include "engine/CCBMFontConfiguration.h"
 
@@ -59,6 +61,33 @@ TEST_F(CCBMFontConfigurationTest, CachesByNameAsSpelledUntilPurged) {
     EXPECT_EQ(loadFontConfiguration(path.c_str())->fontDefForCharacter('C'), nullptr);
     engine::purgeFontConfigurations();
     EXPECT_NE(loadFontConfiguration(path.c_str())->fontDefForCharacter('C'), nullptr);
+}
+
+TEST_F(CCBMFontConfigurationTest, AFontHandedDecodedIsCachedUnderItsNameUntilPurged) {
+    const std::string path = folder.write("menu.fnt", textBytes(kDescriptor));
+    const std::string otherPath = folder.write("other.fnt", textBytes(kDescriptor));
+    CCBMFontConfiguration* handed = CCBMFontConfiguration::create(otherPath.c_str());
+    ASSERT_NE(handed, nullptr);
+    handed->retain();
+    const unsigned int references = handed->retainCount();
+    {
+        FakeDecodedFiles decoded;
+        decoded.fonts[path] = handed;
+        EXPECT_EQ(loadFontConfiguration(path.c_str()), handed);
+        EXPECT_EQ(loadFontConfiguration(path.c_str()), handed);
+        ASSERT_EQ(decoded.asked, std::vector<std::string>{path});
+        EXPECT_EQ(decoded.fontNames[0], path);
+        engine::purgeFontConfigurations();
+        EXPECT_EQ(loadFontConfiguration(path.c_str()), handed);  // a fresh cache asks again
+        EXPECT_EQ(decoded.asked.size(), 2u);
+        // A font without a decoded one is read from its file.
+        CCBMFontConfiguration* read = loadFontConfiguration(otherPath.c_str());
+        ASSERT_NE(read, nullptr);
+        EXPECT_NE(read, handed);
+        engine::purgeFontConfigurations();
+    }
+    EXPECT_EQ(handed->retainCount(), references);  // handed back as it was given
+    handed->release();
 }
 
 TEST_F(CCBMFontConfigurationTest, UnreadableDescriptorIsNotCached) {

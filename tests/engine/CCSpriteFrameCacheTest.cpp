@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "FakeDecodedFiles.h"
 #include "SpriteTestSupport.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -88,6 +92,34 @@ TEST_F(CCSpriteFrameCacheTest, ParsesASheetOncePerSpellingAndKeepsTheFirstDefini
     cache()->addSpriteFramesWithFile(otherSpelling.c_str());
     EXPECT_TRUE(cache()->hasSpriteFrame("b.png"));
     EXPECT_TRUE(cache()->spriteFrameByName("a.png")->getRectInPixels().equals(engine::CCRect(0, 0, 4, 4)));
+}
+
+TEST_F(CCSpriteFrameCacheTest, ASheetHandedDecodedIsReadInsteadOfItsFile) {
+    const std::string path = writeSheet(
+        "ui", sheetPlist({{"a.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
+    const std::string otherPath = writeSheet(
+        "other", sheetPlist({{"b.png", format2Frame("{{8,8},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
+    engine::CCDictionary* handed =
+        engine::CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(otherPath);
+    ASSERT_NE(handed, nullptr);
+    {
+        FakeDecodedFiles decoded;
+        decoded.sheets[path] = handed;
+        cache()->addSpriteFramesWithFile(path.c_str());
+        // The handed frames, on the picture named like the sheet asked for.
+        ASSERT_TRUE(cache()->hasSpriteFrame("b.png"));
+        EXPECT_FALSE(cache()->hasSpriteFrame("a.png"));
+        EXPECT_EQ(cache()->spriteFrameByName("b.png")->getTexture(),
+                  engine::CCTextureCache::sharedTextureCache()->textureForKey(folder.file("ui.png").c_str()));
+        EXPECT_EQ(decoded.asked, (std::vector<std::string>{path, folder.file("ui.png")}));  // the sheet, its picture
+        // A sheet without a decoded list is read from its file.
+        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        decoded.sheets.clear();
+        cache()->addSpriteFramesWithFile(path.c_str());
+        EXPECT_TRUE(cache()->hasSpriteFrame("a.png"));
+    }
+    EXPECT_EQ(handed->retainCount(), 1u);  // handed back as it was given
+    handed->release();
 }
 
 TEST_F(CCSpriteFrameCacheTest, SheetsWaitingForFirstUseLoadInOrderOnlyWhenAFrameIsMissing) {

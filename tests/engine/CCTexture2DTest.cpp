@@ -163,6 +163,69 @@ TEST_F(CCTexture2DTest, AnImageFileUploadsTheDecodedImagesPixels) {
     texture->release();
 }
 
+// A picture decoded from a file once makes the very texture the file makes:
+// format, size, premultiplied colour, opacity and pixels, in the default
+// format and in a 16-bit one.
+struct DecodedFileCase {
+    const char* name;
+    unsigned char alpha;  // of every pixel
+    CCTexture2DPixelFormat defaultFormat;
+};
+
+TEST_F(CCTexture2DTest, ADecodedFileMakesTheTextureTheFileMakes) {
+    const DecodedFileCase cases[] = {
+        {"opaque", 255, engine::kCCTexture2DPixelFormat_RGBA8888},
+        {"translucent", 128, engine::kCCTexture2DPixelFormat_RGBA8888},
+        {"translucent, 16-bit", 128, engine::kCCTexture2DPixelFormat_RGBA4444},
+    };
+    const int width = 5;
+    const int height = 9;
+    TempFolder folder("texture-decoded");
+    for (const DecodedFileCase& c : cases) {
+        Bytes rgba;
+        for (int i = 0; i < width * height; ++i) {
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(i * 5), static_cast<unsigned char>(200 - i * 3),
+                                     static_cast<unsigned char>(i * 40 % 256), c.alpha});
+        }
+        const std::string path = folder.write(std::string(c.name) + ".png", encodePng(width, height, rgba));
+        CCTexture2D::setDefaultAlphaPixelFormat(c.defaultFormat);
+        CCImage decoded;
+        ASSERT_TRUE(decoded.initWithImageFile(path, CCImage::kFmtPng)) << c.name;
+        auto* fromFile = new CCTexture2D();
+        auto* fromPicture = new CCTexture2D();
+        ASSERT_TRUE(fromFile->initWithImageFile(path, CCImage::kFmtPng)) << c.name;
+        ASSERT_TRUE(fromPicture->initWithDecodedFile(&decoded)) << c.name;
+        EXPECT_EQ(fromPicture->getPixelFormat(), fromFile->getPixelFormat()) << c.name;
+        EXPECT_EQ(fromPicture->getPixelsWide(), fromFile->getPixelsWide()) << c.name;
+        EXPECT_EQ(fromPicture->getPixelsHigh(), fromFile->getPixelsHigh()) << c.name;
+        EXPECT_EQ(fromPicture->hasPremultipliedAlpha(), fromFile->hasPremultipliedAlpha()) << c.name;
+        EXPECT_EQ(fromPicture->isOpaque(), fromFile->isOpaque()) << c.name;
+        EXPECT_NE(fromPicture->getName(), fromFile->getName()) << c.name;
+
+        RenderTarget target(width, height);
+        ASSERT_TRUE(target.complete());
+        for (CCTexture2D* texture : {fromFile, fromPicture}) {
+            texture->setAliasTexParameters();
+        }
+        drawTexture(fromFile, 0, 0, width, height);
+        const Bytes fileDrawn = readWindow(width, height);
+        drawTexture(fromPicture, 0, 0, width, height);
+        EXPECT_TRUE(readWindow(width, height) == fileDrawn) << c.name;
+        fromFile->release();
+        fromPicture->release();
+    }
+}
+
+TEST_F(CCTexture2DTest, NoPictureMakesNoTexture) {
+    CCImage empty;
+    for (CCImage* picture : {static_cast<CCImage*>(nullptr), &empty}) {
+        auto* texture = new CCTexture2D();
+        EXPECT_FALSE(texture->initWithDecodedFile(picture));
+        EXPECT_EQ(texture->getName(), 0u);
+        texture->release();
+    }
+}
+
 // A file that breaks off part way, or one the GL cannot hold, leaves no
 // texture behind.
 TEST_F(CCTexture2DTest, ABrokenImageFileLeavesNoTexture) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeDecodedFiles.h"
 #include "PVRTestFiles.h"
 #include "RenderingTestSupport.h"
 #include "engine/CCFileUtils.h"
@@ -154,6 +155,71 @@ TEST_F(CCTextureCacheTest, ATextureThatOutlivedAPurgeIsCachedAgainUnderItsKey) {
     EXPECT_EQ(cache->addTexture(kept, "ships/corvette.png"), other);
     EXPECT_EQ(cache->addTexture(nullptr, "planets/ice.png"), nullptr);
     kept->release();
+}
+
+// The colour a texture draws in its bottom-left pixel.
+Rgba8 drawnColour(CCTexture2D* texture) {
+    RenderTarget target(2, 2);
+    EXPECT_TRUE(target.complete());
+    drawTexture(texture, 0, 0, 2, 2);
+    return target.pixel(0, 0);
+}
+
+// A blue picture handed for the corvette, red on the disk.
+class CCTextureCacheDecodedFilesTest : public CCTextureCacheTest {
+protected:
+    void SetUp() override {
+        CCTextureCacheTest::SetUp();
+        Bytes rgba;
+        for (int i = 0; i < 4; ++i) rgba.insert(rgba.end(), {0, 0, 255, 255});
+        ASSERT_TRUE(
+            blue.initWithImageData(rgba.data(), static_cast<int>(rgba.size()), engine::CCImage::kFmtRawData, 2, 2, 8));
+        decoded.pictures[full("ships/corvette.png")] = &blue;
+        // In front of the store the stage put behind the cache when it opened.
+        CCTextureCache::setDecodedFiles(&decoded);
+    }
+
+    engine::CCImage blue;
+    FakeDecodedFiles decoded;
+};
+
+TEST_F(CCTextureCacheDecodedFilesTest, ADecodedPictureBecomesATextureOfTheCacheWhenTheFileIsLoaded) {
+    CCTexture2D* corvette = cache->addImage("ships/corvette.png");
+    ASSERT_NE(corvette, nullptr);
+    EXPECT_TRUE(near(drawnColour(corvette), {0, 0, 255, 255}));
+    EXPECT_EQ(cache->textureForKey("ships/corvette.png"), corvette);
+    EXPECT_EQ(corvette->retainCount(), 1u);  // the cache holds the only reference
+    ASSERT_EQ(decoded.asked, std::vector<std::string>{full("ships/corvette.png")});
+    EXPECT_EQ(decoded.formats[0], engine::CCImage::kFmtPng);
+
+    // Cached: not asked again. A file without a decoded picture is read.
+    EXPECT_EQ(cache->addImage("ships/corvette.png"), corvette);
+    CCTexture2D* ice = cache->addImage("planets/ice.png");
+    ASSERT_NE(ice, nullptr);
+    EXPECT_TRUE(near(drawnColour(ice), {200, 40, 40, 255}));
+    EXPECT_EQ(decoded.asked.size(), 2u);
+}
+
+TEST_F(CCTextureCacheDecodedFilesTest, EveryCacheMakesATextureOfItsOwnFromThePicture) {
+    CCTexture2D* first = cache->addImage("ships/corvette.png");
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    first->setAliasTexParameters();  // as a screen might set it on its texture
+    CCTextureCache::purgeSharedTextureCache();
+    cache = CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(cache->textureForKey("ships/corvette.png"), nullptr);
+
+    CCTexture2D* second = cache->addImage("ships/corvette.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second->getName(), first->getName());
+    EXPECT_EQ(decoded.asked.size(), 2u);
+    // The new texture has the cache's own sampling, not the old one's.
+    GLint filter = 0;
+    engine::ccGLBindTexture2D(second->getName());
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, GL_LINEAR);
+    first->release();
 }
 
 TEST_F(CCTextureCacheTest, PurgingStartsAnEmptyCache) {

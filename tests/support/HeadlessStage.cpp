@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "DecodedResourceStore.h"
 #include "engine/CCDirector.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
@@ -124,6 +125,9 @@ void HeadlessStage::loadSheets(const std::vector<std::string>& plists) {
 
 void HeadlessStage::openStage(float width, float height, bool flatProjection) {
     ASSERT_TRUE(makeContextCurrent()) << SDL_GetError();
+    // The resources' pictures, sheets and fonts are decoded once for the
+    // binary, not again in every test.
+    DecodedResourceStore::install();
     engine::CCEGLViewProtocol::resetTouchTracking();
     platform::FrameClock::setFixedStep(true);
     view = new HeadlessView();
