@@ -75,7 +75,7 @@ KVELinearLayer* KVZoneContactMissionOffer::buildStepsPane(KVEGameMissionModel* o
     if (m_detailStepList == nullptr) return nullptr;
     m_detailStepList->setOverlayDelegate(getOverlayDelegate());
     m_detailStepList->setAcceptDelegate(this);
-    addChildWithZ(m_detailStepList, -1);
+    addChildWithZ(m_detailStepList, kKVMissionStepListZ);
     return m_detailStepList->buildContent(static_cast<float>(paneWidth()));
 }
 

@@ -516,7 +516,7 @@ KVELinearLayer* KVStatusMissionList::buildDetailPane(int index) {
     if (m_stepList == nullptr) return nullptr;
     m_stepList->setOverlayDelegate(getOverlayDelegate());
     m_stepList->setMode(getMode());
-    addChildWithZ(m_stepList, -1);
+    addChildWithZ(m_stepList, kKVMissionStepListZ);
     return m_stepList->buildContent(width);
 }
 

@@ -41,6 +41,7 @@
 #include "rules/RumorTexts.h"
 #include "rules/StandingTexts.h"
 #include "ui/base/KVStyle.h"
+#include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -51,6 +52,8 @@ using engine::CCSize;
 namespace {
 
 constexpr int kStepsOfferMode = 7;
+// The child of a text box that draws its background.
+constexpr int kStepsBoxBackgroundTag = 100;
 // Missions above this type are the captain's personal objectives.
 constexpr int kStepsLastGenericType = 1000;
 
@@ -159,6 +162,9 @@ bool KVStatusMissionStepList::init(int missionId, KVRegionMap* regionMap) {
         return false;
     }
     adoptGameState(regionMap);
+    m_hoverLayer = KVXHoverLayer::create();
+    m_hoverLayer->setName("Hover Layer 1 KVStatusMissionStepList");
+    addChildWithZ(m_hoverLayer, 1000);
     if (missionId < 0) {
         m_mode = kStepsOfferMode;
         missionId = -missionId;
@@ -250,7 +256,7 @@ void KVStatusMissionStepList::addHeader(KVELinearLayer* pane, float e) {
     versus->setScale(0.5f);
     versus->setPosition(CCPoint(e - 130, 0));
     KVRegionMap* map = static_cast<KVRegionMap*>(getRegionMap());
-    versusBanners(versus, CCPoint(0, 0), m_mission->getFactionId(), m_opposingFaction, true, nullptr,
+    versusBanners(versus, CCPoint(0, 0), m_mission->getFactionId(), m_opposingFaction, true, m_hoverLayer,
                   map->getCharacterRank(m_mission->getFactionId()), map->getCharacterRank(m_opposingFaction), map);
     row->addChildKeepZ(versus);
     pane->addNode(row);
@@ -487,11 +493,11 @@ void KVStatusMissionStepList::addSegments(KVELinearLayer* pane, float e) {
             const std::string unknown = rowFormat("%d. Unknown", k);
             m_texts.push_back(unknown);
             pane->addNode(label(unknown.c_str(), -1, kKVFontWhite, e));
-            addText(pane,
-                    rowFormat("%d.1. There will be more to do to complete this mission, but the specifics are "
-                              "currently unknown.",
-                              k),
-                    kKVFontBodySmallWhite, 3, nullptr, e - 40);
+            pane->addNode(stepTextBox(rowFormat("%d.1. There will be more to do to complete this mission, but the "
+                                                "specifics are currently unknown.",
+                                                k),
+                                      e));
+            pane->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
             continue;
         }
         pane->addNode(segmentHeader(segment, k, e));
@@ -510,8 +516,9 @@ void KVStatusMissionStepList::addSegments(KVELinearLayer* pane, float e) {
 void KVStatusMissionStepList::addStep(KVELinearLayer* pane, float e, int k, int j, KVEGameMissionStepModel* step,
                                       int& largest, int& first, int& last, int a, int b) {
     KWGGameDb* db = getGameDb();
-    addText(pane, rowFormat("%d.%d. %s", k, j, step->getStepTitle().c_str()), kKVFontBodySmallWhite, 3, nullptr,
-            e - 40);
+    engine::CCNode* title = stepTextBox(rowFormat("%d.%d. %s", k, j, step->getStepTitle().c_str()), e);
+    addStepBanner(title, e, step->getAgainstFactionId());
+    pane->addNode(title);
     addStepConditions(pane, e, *step);
     const int quadrant = step->getQuadId();
     const int stepA = routeJumps(quadrant, a);
@@ -549,7 +556,32 @@ void KVStatusMissionStepList::addStep(KVELinearLayer* pane, float e, int k, int 
                                    "Immediately prepare and execute on a course to this mission location", "", e, this,
                                    menu_selector(KVStatusMissionStepList::onPlotStepTapped),
                                    menu_selector(KVStatusMissionStepList::onNavigateStepTapped), index, index));
+    } else {
+        pane->addNode(label(" ", -1, kKVFontBodySmallWhite, e));
     }
+}
+
+engine::CCNode* KVStatusMissionStepList::stepTextBox(const std::string& text, float e) {
+    m_texts.push_back(text);
+    engine::CCNode* box = textBox(text, -1, kKVFontBodySmallWhite, 3, "", e - 40);
+    engine::CCNode* background = box->getChildByTag(kStepsBoxBackgroundTag);
+    background->setContentSize(CCSize(e + 20, background->getContentSize().height));
+    return box;
+}
+
+void KVStatusMissionStepList::addStepBanner(engine::CCNode* box, float e, int factionId) {
+    engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(factionId));
+    banner->setAnchorPoint(CCPoint(0, 0));
+    banner->setScale(0.3f);
+    banner->setPosition(CCPoint(e - 28, box->getContentSize().height - 70));
+    box->addChildKeepZ(banner);
+    KVRegionMap* map = static_cast<KVRegionMap*>(getRegionMap());
+    KVECharacterRankModel* rank = map->getCharacterRank(factionId);
+    if (rank->getFactionId() != factionId) {
+        // No standing with the faction yet: a fresh empty row, named for it.
+        rank->setFactionId(factionId);
+    }
+    m_hoverLayer->addHover(banner, m_hoverLayer->makeFactionHover(rank, map));
 }
 
 // A step's special conditions: the permit its cargo needs, or how fresh its

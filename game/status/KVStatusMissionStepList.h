@@ -26,11 +26,16 @@ class KVELinearLayer;
 class KVMapOverlayDelegate;
 class KVMissionAcceptDelegate;
 class KVRegionMap;
+class KVXHoverLayer;
 
 // The court confirmations before an offer of the court arc is accepted:
 // without (10) and with (11) a waypoint to its first step.
 constexpr int kKVCourtAcceptDialog = 10;
 constexpr int kKVCourtAcceptWaypointDialog = 11;
+
+// Where a host list keeps the pane's node: over its panel and its own
+// hovers, so that the pane's hovers and toasts show on top.
+constexpr int kKVMissionStepListZ = 1002;
 
 class KVStatusMissionStepList : public KVLayer, public KVMapGameActivity {
 public:
@@ -50,6 +55,8 @@ public:
     int getMode() const { return m_mode; }
 
     // ---- Queries
+    // The pane's own hovers: the faction banners of the header and the steps.
+    KVXHoverLayer* getHoverLayer() { return m_hoverLayer; }
     KVEGameMissionModel* getMission() { return m_mission; }
     KVEGameContactModel* getContact() { return m_contact; }
     engine::CCArray* getSegments() { return m_segments; }
@@ -96,6 +103,11 @@ private:
     void addStep(KVELinearLayer* pane, float e, int k, int j, KVEGameMissionStepModel* step, int& largest, int& first,
                  int& last, int a, int b);
     engine::CCNode* segmentHeader(KVEGameMissionSegmentModel* segment, int k, float e);
+    // A step's (or a hidden segment's) text box, its background widened to
+    // the pane's edge.
+    engine::CCNode* stepTextBox(const std::string& text, float e);
+    // The banner of the faction a step works against, with its hover.
+    void addStepBanner(engine::CCNode* box, float e, int factionId);
     engine::CCNode* courseBar(float e, engine::SEL_MenuHandler left, engine::SEL_MenuHandler right,
                               const std::string& what, int stepIndex);
     void addText(KVELinearLayer* pane, const std::string& text, const char* font, int style, const char* icon,
@@ -111,6 +123,7 @@ private:
     // Ends a voyage order from the pane: the host closes or the map shows.
     void leaveForMap();
 
+    KVXHoverLayer* m_hoverLayer = nullptr;                // a child; null before init
     KVMapOverlayDelegate* m_overlayDelegate = nullptr;    // not retained; null = none
     KVMissionAcceptDelegate* m_acceptDelegate = nullptr;  // not retained; null = none
     int m_mode = 1;                                       // 1 map, 2 quadrant map, 4 other screens, 7 offer

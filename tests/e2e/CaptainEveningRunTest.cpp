@@ -7,9 +7,10 @@
 // taken as they offer them (the beaten ship's cargo looted into our hold,
 // her crew conscripted into ours), the status screens on the way. The game
 // is saved and loaded again: the turn, place, money, cargo, crew, missions
-// and log are what was saved. At a town's hub a contact's service is bought
-// and a mission offer accepted, the mission's steps are carried out where
-// they wait until it pays, and a wilderness is explored.
+// and log are what was saved. At a town's hub a mission offer is accepted by
+// the accept bar of its pane and a contact's service bought, the mission's
+// steps are carried out where they wait until it pays, a service is bought
+// again after it, and a wilderness is explored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,9 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
+#include "engine/ccMacros.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "platform/base/CCLog.h"
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
@@ -58,6 +62,7 @@
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusMissionStepList.h"
 #include "game/status/KVStatusRankList.h"
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
@@ -83,6 +88,7 @@
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/run/RoadMaps.h"
 #include "tests/support/zone/TownZone.h"
+#include "ui/base/KVLayer.h"
 #include "ui/base/KVLayerCommandList.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -158,23 +164,32 @@ protected:
         return nullptr;
     }
 
-    // The first enabled menu item under node tagged so; null when none.
-    static engine::CCMenuItem* menuItemTagged(engine::CCNode* node, int tag) {
+    // The first enabled menu item under node that answers yes; null when
+    // none.
+    static engine::CCMenuItem* findMenuItem(engine::CCNode* node,
+                                            const std::function<bool(engine::CCMenuItem*)>& wanted) {
         if (node == nullptr) {
             return nullptr;
         }
         auto* item = dynamic_cast<engine::CCMenuItem*>(node);
-        if (item != nullptr && node->getTag() == tag && item->isEnabled()) {
+        if (item != nullptr && item->isEnabled() && wanted(item)) {
             return item;
         }
         engine::CCArray* children = node->getChildren();
         for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
             if (engine::CCMenuItem* found =
-                    menuItemTagged(static_cast<engine::CCNode*>(children->objectAtIndex(i)), tag)) {
+                    findMenuItem(static_cast<engine::CCNode*>(children->objectAtIndex(i)), wanted)) {
                 return found;
             }
         }
         return nullptr;
+    }
+    static engine::CCMenuItem* menuItemTagged(engine::CCNode* node, int tag) {
+        return findMenuItem(node, [tag](engine::CCMenuItem* item) { return item->getTag() == tag; });
+    }
+    // The button a player knows by the title of its hover.
+    static engine::CCMenuItem* menuItemCaptioned(engine::CCNode* node, const std::string& caption) {
+        return findMenuItem(node, [&caption](engine::CCMenuItem* item) { return item->getCaption() == caption; });
     }
 
     // Taps a node where the player sees it; when the tap did not do what
@@ -574,23 +589,27 @@ protected:
         }
         keepScreenshot("24-offered");
         // The first offer the ship can take on (one may ask for a free
-        // passenger cabin, say).
+        // passenger cabin, say), each taken by the accept bar of its pane.
         int missionId = -1;
         std::string refusals;
+        offers->retain();  // an acceptance may close the screen
         for (int request = 0; missionId < 0 && request < 4; ++request) {
             for (int row = 1; missionId < 0 && offers->offerAt(row) != nullptr; ++row) {
                 const int offered = offers->offerAt(row)->getId();
-                if (offers->acceptOffer(row, false)) {
+                if (acceptByTheBar(map, offers, row)) {
                     missionId = offered;
                 } else {
                     refusals += offers->lastToast() + " ";
                 }
             }
             if (missionId < 0) {
-                offers->requestTraitMission(nullptr);  // one more mission asked for
+                // One more mission asked for on the first row's goal card.
+                tapOfferRow(offers, 0, [offers] { return offers->getSelectedRow() == 0; });
+                offers->requestTraitMission(nullptr);
                 advance(0.5f);
             }
         }
+        offers->release();
         if (missionId < 0) {
             refusals_ = refusals;  // each offer refused for a stated reason
             return -1;
@@ -600,6 +619,59 @@ protected:
         map->commitGame();
         EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0"), missionsBefore + 1);
         return missionId;
+    }
+
+    // Picks a row of the offers by a tap on it unless shown() says its pane
+    // is shown already; when the tap did not show it the test says so and
+    // shows it as the tap would have.
+    void tapOfferRow(KVZoneContactMissionOffer* offers, int row, const std::function<bool()>& shown) {
+        if (shown()) return;
+        // A row's cell is the table's cell size, from its lower left.
+        engine::CCNode* cell = offers->getTableView()->cellAtIndex(static_cast<unsigned int>(row));
+        if (cell != nullptr) {
+            const engine::CCPoint at =
+                cell->convertToWorldSpace(engine::CCPoint(offers->getRowWidth() / 2.0f, offers->getRowHeight() / 2.0f));
+            tap(at.x * kShotScale, at.y * kShotScale);
+            advance(1.0f);
+        }
+        if (!shown()) {
+            ADD_FAILURE() << "the tap on the offers' row " << row << " did not show it (" << topName() << ")";
+            offers->setSelectedRow(row);
+            offers->runPaneCommand(2);
+            advance(1.0f);
+        }
+    }
+
+    // The offer of the row shown in the pane by a tap on its row, and taken
+    // by the "Accept Mission Offer" button of the pane's accept bar, with a
+    // picture of the bar; whether the mission was accepted (a refusal
+    // says why in a toast).
+    bool acceptByTheBar(KVRegionMapScene* map, KVZoneContactMissionOffer* offers, int row) {
+        const int offered = offers->offerAt(row)->getId();
+        auto previewed = [offers, offered] {
+            KVStatusMissionStepList* pane = offers->getDetailStepList();
+            return pane != nullptr && pane->getMission()->getId() == offered;
+        };
+        tapOfferRow(offers, row, previewed);
+        engine::CCMenuItem* accept = menuItemCaptioned(offers, "Accept Mission Offer");
+        if (accept == nullptr) {
+            ADD_FAILURE() << "the offer's pane shows no Accept Mission Offer button";
+            return offers->acceptOffer(row, false);
+        }
+        keepScreenshot("24a-accept-bar");
+        auto accepted = [map, offered] {
+            KVEGameMissionModel* mission = map->getGameDb()->readGameMission(offered);
+            return mission->getId() == offered && mission->getAcceptState() == 0;
+        };
+        // A refusal shows a new toast; the one shown before is kept to tell.
+        engine::CCNode* toastBefore = offers->getChildByTag(kKVToastTag);
+        CC_SAFE_RETAIN(toastBefore);
+        tapAs(
+            accept, "Accept Mission Offer",
+            [&] { return accepted() || offers->getChildByTag(kKVToastTag) != toastBefore; },
+            [offers] { offers->onStepListAccept(1); });
+        CC_SAFE_RELEASE(toastBefore);
+        return accepted();
     }
 
     // A service the evening may buy and what its purchase writes into the
@@ -673,6 +745,41 @@ protected:
         engine::CCLog("evening run: contact %d sells nothing the captain can buy; its services:%s",
                       details->getContact()->getId(), offered.c_str());
         return 0;
+    }
+
+    // The contact met (details, landed at zoneId) asked first, then the
+    // contacts the captain knows in the home quadrant in turn, the landed
+    // town's first, each met at its town until one sells the captain a
+    // service; the purchase's result closed. The service bought, or 0 when
+    // none was; details is the screen of the last contact met (null when
+    // one could not be met, a failure).
+    int buyAServiceNearby(KVRegionMapScene* map, int zoneId, KVZoneContactDetails*& details) {
+        const int firstContact = details->getContact()->getId();
+        int bought = buyAService(map, details);
+        const std::vector<int> zones = zonesWithContacts(map, zoneId);
+        for (size_t z = 0; bought == 0 && z < zones.size(); ++z) {
+            for (int nth = 0; bought == 0 && contactOfZone(zones[z], true, nth) > 0; ++nth) {
+                const int contactId = contactOfZone(zones[z], true, nth);
+                if (contactId == firstContact) {
+                    continue;
+                }
+                director->popToRootScene();
+                advance(1.0f);
+                KVZone* hub = landAt(map, zones[z]);
+                details = hub != nullptr ? meetContact(hub, contactId) : nullptr;
+                if (details == nullptr) {
+                    ADD_FAILURE() << "contact " << contactId << " of zone " << zones[z] << " could not be met";
+                    return 0;
+                }
+                bought = buyAService(map, details);
+            }
+        }
+        if (details->isPanelOpen()) {
+            backKey();  // the purchase's result
+            advance(0.5f);
+        }
+        EXPECT_FALSE(details->isPanelOpen());
+        return bought;
     }
 
     // The zones of the home quadrant with a contact the captain knows, the
@@ -791,31 +898,8 @@ TEST_P(CaptainEveningHub, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought)
     backKey();
     advance(0.5f);
     EXPECT_FALSE(details->isPanelOpen());
-    // The contacts the captain knows in the home quadrant in turn, the
-    // landed town's first, walked to until one sells the captain a service.
-    int bought = buyAService(map, details);
-    const std::vector<int> zones = zonesWithContacts(map, zoneId);
-    for (size_t z = 0; bought == 0 && z < zones.size(); ++z) {
-        for (int nth = 0; bought == 0 && contactOfZone(zones[z], true, nth) > 0; ++nth) {
-            const int contactId = contactOfZone(zones[z], true, nth);
-            if (contactId == details->getContact()->getId()) {
-                continue;
-            }
-            director->popToRootScene();
-            advance(1.0f);
-            hub = landAt(map, zones[z]);
-            ASSERT_NE(hub, nullptr);
-            details = meetContact(hub, contactId);
-            ASSERT_NE(details, nullptr);
-            bought = buyAService(map, details);
-        }
-    }
-    EXPECT_GT(bought, 0) << "no contact of the home quadrant sells this captain a service";
-    if (details->isPanelOpen()) {
-        backKey();  // the purchase's result
-        advance(0.5f);
-    }
-    EXPECT_FALSE(details->isPanelOpen());
+    EXPECT_GT(buyAServiceNearby(map, zoneId, details), 0)
+        << "no contact of the home quadrant sells this captain a service";
     EXPECT_TRUE(touchesDispatched());
     if (!refused.empty()) {
         GTEST_SKIP() << "the contact offered nothing this ship can take: " << refused;
@@ -897,6 +981,11 @@ INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningRun, ::testing::ValuesIn(kRoadM
 // a wilderness explored.
 class CaptainEveningRoad : public CaptainEveningRun {
 protected:
+    // The Tracker, as at the hub: the first template's Corsair, even paid
+    // for her mission, stands too low with every contact of the home
+    // quadrant to buy a service for credits on both galaxies.
+    CaptainEveningRoad() { launchTemplate = 2; }
+
     // The first wilderness of the quadrant that can be explored; -1 when
     // none.
     static int wildernessOfQuadrant(KWGGameDb& gameDb, int quadrantId) {
@@ -1023,17 +1112,18 @@ TEST_P(CaptainEveningRoad, TheAcceptedMissionIsCarriedOutAndPaid) {
     keepScreenshot("49-paid");
 
     // The mission raised the contact's influence and the captain's standing:
-    // back at the contact, a service may now be bought.
+    // back at the contact, then at the quadrant's other contacts, a service
+    // is bought for credits.
     const int contactZone = saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(contactId));
-    if (KVZone* hub = contactZone > 0 ? landAt(map, contactZone) : nullptr) {
-        if (KVZoneContactDetails* details = meetContact(hub, contactId)) {
-            if (buyAService(map, details) == 0) {
-                engine::CCLog("evening run: contact %d sells the captain nothing after the mission", contactId);
-            }
-        }
-        director->popToRootScene();
-        advance(1.5f);
-    }
+    ASSERT_GT(contactZone, 0) << "the mission's contact has no town";
+    KVZone* hub = landAt(map, contactZone);
+    ASSERT_NE(hub, nullptr);
+    details = meetContact(hub, contactId);
+    ASSERT_NE(details, nullptr);
+    EXPECT_GT(buyAServiceNearby(map, contactZone, details), 0)
+        << "no contact of the quadrant sells this captain a service after the mission";
+    director->popToRootScene();
+    advance(1.5f);
     continueAsSaved(map, "50-continued");
 }
 

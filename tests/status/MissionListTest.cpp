@@ -14,7 +14,9 @@
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "game/map/KVRegionMap.h"
+#include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
+#include "engine/CCSprite.h"
 #include "game/status/KVMissionAcceptDelegate.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusMissionStepList.h"
@@ -31,7 +33,11 @@
 #include "models/KVXGameDataModel.h"
 #include "engine/extensions/CCTableView.h"
 #include "tests/status/StatusStage.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
 #include "ui/base/KVLayer.h"
+#include "ui/hovers/KVHoverLateBindFaction.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -59,6 +65,7 @@ struct SeedStep {
     int zone;
     int knows;
     int payment;
+    int against = 5;  // the faction the step works against
 };
 
 class MissionListTest : public StatusStage {
@@ -100,7 +107,7 @@ protected:
             step->setMapZoneId(seed.zone);
             step->setCharacterKnows(seed.knows);
             step->setPayment(seed.payment);
-            step->setAgainstFactionId(5);
+            step->setAgainstFactionId(seed.against);
             step->setStepTitle("Meet the envoy at the landing.");
             db->insertGameMissionStep(step);
         }
@@ -511,6 +518,97 @@ TEST_F(MissionListTest, AStepRowNamesThePermitItsCargoNeedsAndTheAgeOfItsIntel) 
         EXPECT_EQ(conditions[0].rfind(c.condition, 0), 0u) << conditions[0];
         EXPECT_NE(conditions[0].find(c.detail), std::string::npos) << conditions[0];
     }
+}
+
+// The step rows over the mission list's pane: each known step's box flies
+// the banner of the faction it works against, with that faction's hover
+// under the pointer, and every step box (a hidden segment's too) has its
+// background widened to the pane's edge; the step to do now carries the
+// course bar, any other a blank line, and a hidden segment a spacer.
+TEST_F(MissionListTest, StepRowsFlyTheirOpponentsBannerWithItsHoverOverWidenedBoxes) {
+    const int id = addMission(12, "Ferry the Envoy's Letters", 0, 3, 0,
+                              {{hereZone, 2, 1000, 5}, {hereZone, 1, 500, 7}, {hereZone, 0, 500, 9}});
+    changeSave(
+        "INSERT INTO GameMissionSegment (missionId, counter, counterMax, segmentTypeId, segmentTitle, segmentDesc) "
+        "VALUES (" +
+        std::to_string(id) + ", 0, 0, 1, 'Report to the Senate', '')");
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    list->runPaneCommand(2);
+    KVStatusMissionStepList* steps = list->getStepList();
+    ASSERT_NE(steps, nullptr);
+    advance(0.3f);
+    ASSERT_NE(steps->getHoverLayer(), nullptr);
+    const float e = list->getDetailContentSize().width - 30;
+    engine::CCLabelBMFont* unknown = findLabel(list, "2. Unknown");
+    ASSERT_NE(unknown, nullptr) << "the hidden segment's title";
+    auto* pane = dynamic_cast<KVELinearLayer*>(unknown->getParent());
+    ASSERT_NE(pane, nullptr);
+    std::vector<engine::CCNode*> rows;
+    for (unsigned int i = 0; i < pane->getNodes()->count(); ++i) {
+        rows.push_back(static_cast<engine::CCNode*>(pane->getNodes()->objectAtIndex(i)));
+    }
+    auto startsWith = [](engine::CCNode* row, const std::string& start) {
+        const std::vector<std::string> texts = labelTextsUnder(row);
+        return !texts.empty() && texts.front().rfind(start, 0) == 0;
+    };
+    const struct {
+        const char* text;
+        int banner;          // the faction of its banner; -1 none
+        const char* follow;  // after the step's payment line (a hidden segment's box: after the box)
+    } cases[] = {
+        {"1.1. Meet the envoy at the landing.", 5, "course bar"},
+        {"1.2. Meet the envoy at the landing.", 7, "blank line"},
+        {"2.1. There will be more to do to complete this mission, but the specifics are currently unknown.", -1,
+         "spacer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto box = std::find_if(rows.begin(), rows.end(), [&c](engine::CCNode* row) { return findLabel(row, c.text); });
+        ASSERT_NE(box, rows.end());
+        ASSERT_NE((*box)->getChildByTag(100), nullptr);
+        EXPECT_FLOAT_EQ((*box)->getChildByTag(100)->getContentSize().width, e + 20) << "the widened background";
+        std::vector<engine::CCSprite*> banners = childrenOf<engine::CCSprite>(*box);
+        if (c.banner < 0) {
+            EXPECT_TRUE(banners.empty()) << "no banner on a hidden segment";
+        } else {
+            ASSERT_EQ(banners.size(), 1u);
+            engine::CCSprite* banner = banners[0];
+            EXPECT_TRUE(spriteShowsFrame(banner, "banner_" + std::to_string(c.banner) + ".png"));
+            EXPECT_FLOAT_EQ(banner->getScale(), 0.3f);
+            EXPECT_EQ(banner->getAnchorPoint().x, 0.0f);
+            EXPECT_EQ(banner->getAnchorPoint().y, 0.0f);
+            EXPECT_FLOAT_EQ(banner->getPositionX(), e - 28);
+            EXPECT_FLOAT_EQ(banner->getPositionY(), (*box)->getContentSize().height - 70);
+            hover(worldCentre(banner));
+            advance(0.2f);
+            auto* shown = dynamic_cast<KVHoverLateBindFaction*>(steps->getHoverLayer()->getShownHover());
+            ASSERT_NE(shown, nullptr) << "no faction hover under the pointer";
+            EXPECT_EQ(shown->getFactionId(), c.banner);
+            EXPECT_TRUE(layoutcheck::showsOnScreen(shown, list, windowSize()))
+                << "the hover is drawn under the list, out of the player's sight";
+            const engine::CCSize size = list->getContentSize();
+            EXPECT_TRUE(writeStageScreenshot(
+                KELVARI_SCREENSHOT_DIR "/status_StepBannerHover_" + std::to_string(c.banner) + ".png",
+                static_cast<int>(size.width), static_cast<int>(size.height), [this] { frame(); }));
+            box = std::find_if(box, rows.end(), [&](engine::CCNode* row) { return startsWith(row, "Pays "); });
+            ASSERT_NE(box, rows.end()) << "the payment line";
+        }
+        ASSERT_NE(box + 1, rows.end());
+        engine::CCNode* next = *(box + 1);
+        const std::string follow = c.follow;
+        if (follow == "course bar") {
+            EXPECT_NE(findDescendant<engine::CCMenu>(next), nullptr) << follow;
+        } else if (follow == "blank line") {
+            auto* blank = dynamic_cast<engine::CCLabelBMFont*>(next);
+            ASSERT_NE(blank, nullptr) << follow;
+            EXPECT_EQ(std::string(blank->getString()), " ");
+        } else {
+            EXPECT_TRUE(spriteShowsFrame(next, "small_clear_button2.png")) << follow;
+        }
+    }
+    EXPECT_EQ(steps->getHoverLayer()->getParent(), steps);
+    EXPECT_EQ(steps->getHoverLayer()->getZOrder(), 1000);
 }
 
 }  // namespace

@@ -156,6 +156,23 @@ public:
         }
         return list;
     }
+    // The mission's pane with a second known step, against another
+    // faction and not yet to do, and a second segment still hidden.
+    engine::CCNode* missionStepRows() {
+        auto* list = static_cast<KVStatusMissionList*>(missions(false));
+        if (list == nullptr) return nullptr;
+        changeSave(
+            "INSERT INTO GameMissionStep (missionId, missionSegmentId, forContactId, againstContactId, forFactionId, "
+            "againstFactionId, missionActionId, payment, mapZoneId, counterValue, altId, altCount, characterKnows, "
+            "stepTitle, stepDesc, winBlockId, lossBlockId, preBlockId) SELECT missionId, missionSegmentId, 0, 0, 3, "
+            "7, 11, 600, mapZoneId, 0, 0, 0, 1, 'Or slip the letters aboard the envoy''s ship unseen.', '', 0, 0, 0 "
+            "FROM GameMissionStep; INSERT INTO GameMissionSegment (missionId, counter, counterMax, segmentTypeId, "
+            "segmentTitle, segmentDesc) VALUES ((SELECT max(_id) FROM GameMission), 0, 0, 1, 'Report to the "
+            "Senate', '');");
+        list->setSelectedRow(0);
+        list->runPaneCommand(2);
+        return list;
+    }
     // The world lists over a seeded save, each with a pane open.
     engine::CCNode* factions() {
         changeSave(
@@ -236,6 +253,7 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"MissionsQuest", [](StatusLayout& t) { return t.missions(true); }},
     {"MissionsOfferPermit", [](StatusLayout& t) { return t.missions(false, 1, 31, 38); }},
     {"MissionsIntelStep", [](StatusLayout& t) { return t.missions(false, 0, 704, 0); }},
+    {"MissionsStepRows", [](StatusLayout& t) { return t.missionStepRows(); }},
     {"Factions", [](StatusLayout& t) { return t.factions(); }},
     {"Rumors", [](StatusLayout& t) { return t.rumors(false); }},
     {"RumorsEra", [](StatusLayout& t) { return t.rumors(true); }},

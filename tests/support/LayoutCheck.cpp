@@ -357,6 +357,12 @@ std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* 
     return faults;
 }
 
+bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window) {
+    if (node == nullptr || !node->isVisible()) return false;
+    const CCRect screen(0, 0, window.width, window.height);
+    return LayoutCheckSight(root, screen).seen(node, screen);
+}
+
 namespace {
 
 void collectButtons(CCNode* node, std::vector<CCRect>& boxes) {

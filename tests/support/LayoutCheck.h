@@ -93,6 +93,10 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
 std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* root, const engine::CCSize& window,
                                          float tolerance = 1.5f);
 
+// Whether leaving node out of the tree root sits in changes what a window
+// of this size shows: false when what is drawn over it hides it.
+bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window);
+
 // The labels under root that run across the edge of a button (a visible
 // menu item) under root: partly on it, partly off it, one line each. A
 // label wholly on a button is its caption; a button hides what it covers

@@ -1,7 +1,7 @@
 // Finding nodes on a headless stage: a node's centre in world (design)
 // points, its children of one class, its first descendant of one class and
-// the texts of the labels under it, and the tags of the menu items under a
-// titled child (a dropdown).
+// the texts of the labels under it, the tags of the menu items under a
+// titled child (a dropdown), and whether a sprite shows a sheet frame.
 // The UI kit's and the new-game wizard's tests look their widgets up so.
 #pragma once
 
@@ -14,6 +14,8 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 
 inline engine::CCPoint worldCentre(engine::CCNode* node) {
     const engine::CCSize& size = node->getContentSize();
@@ -106,4 +108,12 @@ inline std::set<int> menuItemTagsUnderTitled(engine::CCNode* screen, const std::
         }
     }
     return tags;
+}
+
+// Whether node is a sprite showing the sheet frame of that name.
+inline bool spriteShowsFrame(engine::CCNode* node, const std::string& frame) {
+    auto* sprite = dynamic_cast<engine::CCSprite*>(node);
+    engine::CCSpriteFrame* wanted =
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str());
+    return sprite != nullptr && wanted != nullptr && sprite->isFrameDisplayed(wanted);
 }
