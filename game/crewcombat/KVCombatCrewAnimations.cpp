@@ -107,8 +107,7 @@ void KVCombatCrew::startFighterAnimations() {
             continue;
         }
         skeleton->setAnimation(0, kEmptyAnimation, false);
-        skeleton->addAnimation(0, member->standAnimationName().c_str(), true,
-                               static_cast<float>(stillSeconds));
+        skeleton->addAnimation(0, member->standAnimationName().c_str(), true, static_cast<float>(stillSeconds));
         figure->replayEffectLoops();
     }
 }
