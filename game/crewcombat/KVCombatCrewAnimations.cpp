@@ -1,7 +1,8 @@
 // The fighters' animations at the first turn effects: the people's
 // skeletons fade between their stands, attacks, buffs, hits and misses over
 // 0.1 s, on mix data shared by every fighter of one skeleton family, and
-// every figure's stand starts again from a still pose.
+// every figure holds still for 1 to 4 seconds before its stand, so that the
+// figures do not breathe in step.
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/CCArray.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
+#include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimationStateData.h"
@@ -98,12 +100,14 @@ void KVCombatCrew::startFighterAnimations() {
         if (!kindHasOwnAnimations(member->getCharacterId())) {
             setupAnimationMixes(figure);
         }
+        // The wait is drawn for every figure, whether it shows a skeleton or not.
+        const int stillSeconds = randomFrom1(4);
         spine::SkeletonAnimation* skeleton = figure->getFigure();
         if (skeleton == nullptr) {
             continue;
         }
         skeleton->setAnimation(0, kEmptyAnimation, false);
-        skeleton->addAnimation(0, member->standAnimationName().c_str(), true, 0);
+        skeleton->addAnimation(0, member->standAnimationName().c_str(), true, static_cast<float>(stillSeconds));
         figure->replayEffectLoops();
     }
 }

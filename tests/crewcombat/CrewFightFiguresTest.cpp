@@ -106,7 +106,7 @@ TEST_F(CrewFightFiguresTest, EachStatIconSaysWhatItMeans) {
 }
 
 // The first turn effects give every person's skeleton its family's shared
-// fades, and every figure's stand starts again from the still pose.
+// fades, and every figure waits in the still pose before its stand.
 TEST_F(CrewFightFiguresTest, PeopleFadeBetweenTheirStandsAndMovesOverATenthOfASecond) {
     setRandomSeed(5);
     addCrewFight(3, 3, 1);
@@ -160,6 +160,35 @@ TEST_F(CrewFightFiguresTest, PeopleFadeBetweenTheirStandsAndMovesOverATenthOfASe
         EXPECT_TRUE(attack->previous != nullptr);
     }
     EXPECT_GT(people, 0);
+}
+
+// At the first turn effects each figure, in initiative order, draws from
+// the game's generator how many seconds (1 to 4) it holds still; its stand
+// starts when they have passed, and not before.
+TEST_F(CrewFightFiguresTest, EachFigureHoldsStillForItsDrawnSecondsBeforeItsStand) {
+    addCrewFight(3, 3, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->getQueues().clear();
+    const std::vector<KVCombatCharacterSprite*> order = figures(screen);
+    ASSERT_EQ(order.size(), 6u);
+    setRandomSeed(2);
+    screen->runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    // The first six draws of randomFrom1(4) from seed 2.
+    const int stillSeconds[] = {1, 2, 4, 3, 2, 4};
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::string who = order[i]->getMember()->getDisplayName();
+        const std::string stand = order[i]->getMember()->standAnimationName();
+        spine::SkeletonAnimation* skeleton = order[i]->getFigure();
+        ASSERT_NE(skeleton, nullptr) << who;
+        ASSERT_NE(skeleton->getCurrent(0), nullptr) << who;
+        ASSERT_TRUE(skeleton->getCurrent(0)->next != nullptr) << who;
+        EXPECT_FLOAT_EQ(skeleton->getCurrent(0)->next->delay, static_cast<float>(stillSeconds[i])) << who;
+        skeleton->update(static_cast<float>(stillSeconds[i]) - 0.05f);
+        EXPECT_EQ(skeleton->getCurrent(0)->animation->getName(), "Empty Animation") << who;
+        skeleton->update(0.1f);
+        EXPECT_EQ(skeleton->getCurrent(0)->animation->getName(), stand) << who;
+    }
 }
 
 // While the figures breathe and the fight plays, frames are drawn in parts

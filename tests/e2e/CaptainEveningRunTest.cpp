@@ -375,16 +375,24 @@ protected:
         map->commitGame();
         const EveningSave evening = readEvening();
         KVLoadingSceneRegionMap::open(gameId, 0);
+        // The continued game is what runs once the loading screen has run:
+        // the old map is freed with its scene and the new one may be built
+        // at its very address, so the two cannot be told apart by it.
+        bool loadingShown = false;
         engine::CCNode* continued = nullptr;
-        for (int wait = 0; wait < 30 && continued == nullptr; ++wait) {
-            advance(1.0f);
-            KVRegionMapScene* newMap = runningScreen<KVRegionMapScene>();
-            if (newMap != nullptr && newMap != map) {
+        for (int wait = 0; wait < 60 && continued == nullptr; ++wait) {
+            advance(0.5f);
+            if (runningScreen<KVLoadingSceneRegionMap>() != nullptr) {
+                loadingShown = true;
+            } else if (!loadingShown) {
+                continue;
+            } else if (KVRegionMapScene* newMap = runningScreen<KVRegionMapScene>()) {
                 continued = newMap;
             } else if (dynamic_cast<KVZone*>(topScreen()) != nullptr) {
                 continued = topScreen();
             }
         }
+        ASSERT_TRUE(loadingShown) << "the loading screen never ran: " << topName();
         ASSERT_NE(continued, nullptr) << "the game did not continue: " << topName();
         advance(4.0f);  // the fade from the loading screen
         keepScreenshot(shot);
