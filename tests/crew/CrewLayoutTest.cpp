@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CrewStage.h"
+#include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
@@ -27,6 +28,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/crew/KVStatusCrewBlobList.h"
+#include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "models/KVEGameCharacterModel.h"
@@ -57,7 +59,7 @@ engine::CCNode* sectionZero() {
 
 const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
     static const std::vector<CrewLayoutScreen> screens = {
-        {"CrewManifest", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewList::create(nullptr, map); }},
+        {"CrewManifest", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewList::create(nullptr, map); }, true},
         {"TraitList", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewBlobList::create(nullptr, map); }},
         {"TalentManifest",
          [](CrewStage&, KVRegionMap* map) {
@@ -101,11 +103,13 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
         {"Equipment",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewEquip::create(map->getShipSprite()->getCaptain(), map);
-         }},
+         },
+         true},
         {"ArmorList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
-         }},
+         },
+         true},
         {"WeaponList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
@@ -135,7 +139,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
         {"Studio",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map);
-         }},
+         },
+         true},
     };
     return screens;
 }
@@ -167,6 +172,42 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
             })) << shot;
         }
         screen->removeFromParent();
+    }
+}
+
+// The crew cards under node: the nodes holding a name and a star.
+void collectCrewCards(engine::CCNode* node, std::vector<engine::CCNode*>& cards) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (node->getChildByTag(KVCrewCellName) != nullptr && node->getChildByTag(KVCrewCellStarMenu) != nullptr) {
+        cards.push_back(node);
+        return;
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectCrewCards(static_cast<engine::CCNode*>(children->objectAtIndex(i)), cards);
+    }
+}
+
+// On the crew manifest a long name shrinks before the card's star and
+// faction banner: neither crosses any text of its card.
+TEST_P(CrewLayoutTest, ManifestNamesKeepOffTheStarAndBanner) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* screen = KVStatusCrewList::create(nullptr, map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    std::vector<engine::CCNode*> cards;
+    collectCrewCards(screen, cards);
+    ASSERT_GE(cards.size(), 2u);
+    for (engine::CCNode* card : cards) {
+        for (int tag : {static_cast<int>(KVCrewCellStarMenu), static_cast<int>(KVCrewCellBanner)}) {
+            engine::CCNode* cover = card->getChildByTag(tag);
+            if (cover == nullptr || !cover->isVisible()) continue;
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(cover, card, windowSize())) {
+                ADD_FAILURE() << size.name << " " << (tag == KVCrewCellBanner ? "banner" : "star") << ": " << fault;
+            }
+        }
     }
 }
 
