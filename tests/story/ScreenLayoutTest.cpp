@@ -1,7 +1,8 @@
 // The layout check (tests/support/LayoutCheck.h) over the story screens, each
 // in a fixed state, at the desktop, phone and tablet design sizes: no two
 // labels overlap, none leaves the window, none escapes its panel, button or
-// row. A new story screen adds one row to kStoryScreens below.
+// row. Each leaves a picture in the build's screenshots folder. A new story
+// screen adds one row to kStoryScreens below.
 #include <functional>
 #include <string>
 #include <tuple>
@@ -166,6 +167,10 @@ TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
     ASSERT_NE(root, nullptr) << screen.name;
     const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR "/story_") + screen.name + "_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoryScreenLayoutTest, layoutcheck::screenTable(kStoryScreens),
