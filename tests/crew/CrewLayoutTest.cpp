@@ -211,4 +211,26 @@ TEST_P(CrewLayoutTest, ManifestNamesKeepOffTheStarAndBanner) {
     }
 }
 
+// The appearance screen's rename button stands beside the character's
+// name, not under it, before and after a rename to a long name.
+TEST_P(CrewLayoutTest, TheStudiosRenameButtonKeepsOffTheName) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    KVStatusCrewStudio* studio = KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map.get());
+    ASSERT_NE(studio, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(studio));
+    advance(1.0f);
+    for (const char* name : {"", "Ilse Varro-Castellane"}) {
+        if (*name != '\0') {
+            studio->onTextEntered(name);
+            advance(0.1f);
+        }
+        engine::CCNode* rename = studio->getChildByTag(kKVStudioRenameMenuTag);
+        ASSERT_NE(rename, nullptr);
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(rename, studio, windowSize())) {
+            ADD_FAILURE() << size.name << " " << name << ": the rename button " << fault;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewLayoutSizeName);
