@@ -8,6 +8,7 @@
 // studio.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCSprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetail.h"
@@ -229,6 +232,45 @@ TEST_P(CrewLayoutTest, TheStudiosRenameButtonKeepsOffTheName) {
         ASSERT_NE(rename, nullptr);
         for (const std::string& fault : layoutcheck::labelsCrossedBy(rename, studio, windowSize())) {
             ADD_FAILURE() << size.name << " " << name << ": the rename button " << fault;
+        }
+    }
+}
+
+// The icons (small pictures) under node that sit beside texts of their own
+// parent, each with that parent.
+void collectIconsBesideTexts(engine::CCNode* node, std::vector<std::pair<engine::CCNode*, engine::CCNode*>>& icons) {
+    engine::CCArray* children = node->getChildren();
+    if (children == nullptr || !node->isVisible()) return;
+    bool texts = false;
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        texts = texts || dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(i)) != nullptr;
+    }
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        const engine::CCSize size = child->getContentSize();
+        if (texts && dynamic_cast<engine::CCSprite*>(child) != nullptr && child->isVisible() && size.width > 0 &&
+            size.width <= 80 && size.height <= 80) {
+            icons.push_back({child, node});
+        }
+        collectIconsBesideTexts(child, icons);
+    }
+}
+
+// The armor list's stat icons stand beside their texts, not over them.
+TEST_P(CrewLayoutTest, ArmorStatIconsKeepOffTheirTexts) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* list =
+        KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(list));
+    advance(1.0f);
+    std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
+    collectIconsBesideTexts(list, icons);
+    ASSERT_GE(icons.size(), 4u);
+    for (const auto& [icon, card] : icons) {
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
+            ADD_FAILURE() << size.name << ": " << fault;
         }
     }
 }
