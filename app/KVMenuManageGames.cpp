@@ -63,7 +63,6 @@ constexpr int kRestoreDialog = 10;
 constexpr int kSpaceKey = 32;
 constexpr int kDetailHoverGroup = 1;
 constexpr int kBannerTag = 124;
-constexpr int kDangerTag = 125;
 constexpr int kNameTag = 200;
 constexpr int kLineTag = 202;
 constexpr int kLevelTag = 203;
@@ -75,6 +74,23 @@ constexpr float kSlotPanelShift = 375;
 constexpr float kDetailLineRoom = 340;
 // Room between the captain's portrait and the details pane.
 constexpr float kPortraitClearance = 20;
+// The list's frame in its column, and the details pane's width and its
+// margin from the right edge.
+constexpr float kListFrameX = 10;
+constexpr float kListFrameWidth = 420;
+constexpr float kDetailPaneWidth = 380;
+constexpr float kDetailPaneMargin = 20;
+// A dead captain's mark fits in this square in its row's top-right corner,
+// above the level box.
+constexpr float kDangerSize = 28;
+// The big name's line (faction banner, name, profession icon): the room
+// kept from the list's frame and the details pane, the gap between the name
+// and its banner or icon, the shortest reach of those from the screen's
+// middle, and the name's scale when it fits.
+constexpr float kBigNameClearance = 12;
+constexpr float kBigNameIconGap = 8;
+constexpr float kBigNameIconMinReach = 160;
+constexpr float kBigNameScale = 1.25f;
 
 // The captain's starting profession, or -1 when the save never set one
 // (professions are numbered from 100).
@@ -162,7 +178,7 @@ bool KVMenuManageGames::init() {
     addBottomBar(size);
 
     setTitleLabel(label("", -1, kTitleFont, 0));
-    m_titleLabel->setScale(1.25f);
+    m_titleLabel->setScale(kBigNameScale);
     m_titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
     m_titleLabel->setPosition(CCPoint(size.width / 2, 118));
     addChildWithZ(m_titleLabel, 5);
@@ -178,7 +194,7 @@ bool KVMenuManageGames::init() {
 void KVMenuManageGames::addListColumn(const CCSize& size) {
     const int listH = listHeight(size.height);
     engine::CCLayer* column = engine::CCLayer::create();
-    column->setPosition(CCPoint(isCompactLayout(-1) ? 0 : 80, (size.height - (listH + 137)) / 2));
+    column->setPosition(CCPoint(listColumnX(), (size.height - (listH + 137)) / 2));
     addChildWithZ(column, 2);
 
     setTableView(makeTableView(this, CCSize(static_cast<float>(m_cellWidth), static_cast<float>(listH)), this));
@@ -187,9 +203,9 @@ void KVMenuManageGames::addListColumn(const CCSize& size) {
     m_tableView->reloadData();
 
     auto* frame = frameWithInsets("ui_table1.png", engine::CCRect(170, 208, 10, 10));
-    frame->setContentSize(CCSize(420, static_cast<float>(listH + 153)));
+    frame->setContentSize(CCSize(kListFrameWidth, static_cast<float>(listH + 153)));
     frame->setAnchorPoint(CCPoint(0, 0));
-    frame->setPosition(CCPoint(10, 0));
+    frame->setPosition(CCPoint(kListFrameX, 0));
     column->addChildWithZ(frame, 1);
 
     // A spark runs once round the top row to draw the eye to the list.
@@ -311,8 +327,9 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
         banner->setPosition(CCPoint(6, 8));
         cell->addChild(banner, 1, kBannerTag);
         engine::CCSprite* danger = engine::CCSprite::createWithSpriteFrameName("icon_prop_officer_danger.png");
-        danger->setAnchorPoint(CCPoint(0, 0));
-        danger->setPosition(CCPoint(w - 50, 42));
+        danger->setScale(kDangerSize / std::max(danger->getContentSize().width, danger->getContentSize().height));
+        danger->setAnchorPoint(CCPoint(1, 1));
+        danger->setPosition(CCPoint(w - 4, h - 1));
         cell->addChild(danger, 1, kDangerTag);
         cell->addChild(label("", kNameTag, kTitleFont, 0), 1, kNameTag);
         cell->getChildByTag(kNameTag)->setPosition(CCPoint(45, 46));
@@ -454,8 +471,7 @@ void KVMenuManageGames::buildDetailPane() {
     name->setPosition(CCPoint(190, static_cast<float>(k + 20)));
     m_detailContent->addChildWithZ(name, 2);
 
-    const float frameWidth = 380;
-    float x = size.width - (frameWidth + 20);
+    float x = size.width - (kDetailPaneWidth + kDetailPaneMargin);
     if (m_slotPanelOpen) {
         x -= kSlotPanelShift;
     }
@@ -471,7 +487,7 @@ void KVMenuManageGames::buildDetailPane() {
     m_portraitNode->setPosition(CCPoint(size.width / 2, compact ? 152 : 172));
     // On a narrow screen (a tablet's) the pane comes in over the portrait's
     // weapon hand: the portrait then steps left until it clears the pane.
-    const float paneLeft = size.width - (frameWidth + 20);
+    const float paneLeft = size.width - (kDetailPaneWidth + kDetailPaneMargin);
     const float overlap = m_portraitNode->boundingBox().getMaxX() - (paneLeft - kPortraitClearance);
     if (overlap > 0) {
         m_portraitNode->setPositionX(size.width / 2 - overlap);
@@ -483,31 +499,53 @@ void KVMenuManageGames::buildDetailPane() {
 }
 
 void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row) {
-    const float half = getScreenWidth() / 2.0f;
-    const float titleWidth = m_titleLabel->getContentSize().width;
     engine::CCSprite* banner =
         engine::CCSprite::createWithSpriteFrameName(factionSmallBannerImage(row->getFactionId()));
     banner->setAnchorPoint(CCPoint(1, 0.5f));
-    banner->setPosition(CCPoint(half - std::max(160, static_cast<int>(titleWidth * 1.25f * 0.5f - 20)), 128));
-    m_detailContainer->addChildWithZ(banner, 3);
+    m_detailContainer->addChild(banner, 3, kTitleBannerTag);
     m_hoverLayer->addHover(
         banner, KVHover::create("Faction Heritage",
                                 format("Captain's Charter granted by %s", factionShortName(row->getFactionId())), "",
                                 kDetailHoverGroup, ""));
+    engine::CCSprite* icon = nullptr;
     const int profession = startingProfession(row);
     if (profession >= 0) {
-        engine::CCSprite* icon =
-            engine::CCSprite::createWithSpriteFrameName(getDataDb()->readJobConfigIcon(profession).c_str());
-        if (icon == nullptr) {
-            return;
-        }
-        icon->setPosition(CCPoint(half + std::max(160, static_cast<int>(titleWidth * 1.25f * 0.5f + 40)), 138));
-        m_detailContainer->addChildWithZ(icon, 3);
+        icon = engine::CCSprite::createWithSpriteFrameName(getDataDb()->readJobConfigIcon(profession).c_str());
+    }
+    if (icon != nullptr) {
+        icon->setAnchorPoint(CCPoint(0, 0.5f));
+        m_detailContainer->addChild(icon, 3, kTitleIconTag);
         m_hoverLayer->addHover(
             icon, KVHover::create("Starting Profession",
                                   format("Started career as a %s", getDataDb()->readJobConfigName(profession, false)),
                                   "", kDetailHoverGroup, ""));
     }
+    placeTitleLine(banner, icon);
+}
+
+// The big name sits on the screen's middle with the faction banner on its
+// left and the profession icon on its right, the whole line between the
+// list's frame and the details pane: a long name is shrunk until it fits.
+void KVMenuManageGames::placeTitleLine(engine::CCNode* banner, engine::CCNode* icon) {
+    const float half = getScreenWidth() / 2.0f;
+    const float listRight = listColumnX() + kListFrameX + kListFrameWidth;
+    const float paneLeft = getScreenWidth() - (kDetailPaneWidth + kDetailPaneMargin);
+    const float halfRoom = std::min(half - listRight, paneLeft - half) - kBigNameClearance;
+    const float iconRoom =
+        std::max(banner->getContentSize().width, icon != nullptr ? icon->getContentSize().width : 0.0f);
+    const float titleRoom = 2 * (halfRoom - iconRoom - kBigNameIconGap);
+    const float width = m_titleLabel->getContentSize().width;
+    m_titleLabel->setScale(width * kBigNameScale > titleRoom && titleRoom > 0 ? titleRoom / width : kBigNameScale);
+    const float titleHalf = width * m_titleLabel->getScale() / 2;
+    const float reach = std::min(std::max(kBigNameIconMinReach, titleHalf + kBigNameIconGap), halfRoom - iconRoom);
+    banner->setPosition(CCPoint(half - reach, 128));
+    if (icon != nullptr) {
+        icon->setPosition(CCPoint(half + reach, 138));
+    }
+}
+
+float KVMenuManageGames::listColumnX() {
+    return isCompactLayout(-1) ? 0 : 80;
 }
 
 KVELinearLayer* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {

@@ -41,6 +41,12 @@ public:
     // KVScreenId::LoadingScene, mode 0 the region map, 1 the game-over
     // screen); New Captain opens the new-game wizard (KVScreenId::NewGame).
 
+    // Tags: a row's danger mark (a dead captain), and the faction banner and
+    // profession icon beside the selected captain's big name.
+    static constexpr int kDangerTag = 125;
+    static constexpr int kTitleBannerTag = 126;
+    static constexpr int kTitleIconTag = 127;
+
     // Creation: null when init fails.
     static KVMenuManageGames* create();
     bool init() override;
@@ -130,6 +136,8 @@ private:
     KVELinearLayer* detailColumn(KVECoreDataModel* row);
     void addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode* column);
     void addBannerAndIcons(KVECoreDataModel* row);
+    void placeTitleLine(engine::CCNode* banner, engine::CCNode* icon);
+    float listColumnX();
     void showSaveSlotList();
     // The selected row, or null.
     KVECoreDataModel* selectedRow();

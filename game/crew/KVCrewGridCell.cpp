@@ -35,6 +35,8 @@ const engine::CCRect kCellBarInsets(10, 15, 6, 1);
 constexpr float kCompactNameScale = 0.8f;
 constexpr float kCompactNameLeft = 120;
 constexpr float kCompactNameGap = 6;
+// A full card's name keeps this far from the star.
+constexpr float kFullNameGap = 6;
 
 std::string starFrame(const KVEGameCharacterModel* member) {
     return std::string(zoreMarkImage(member->getIsStarred())) + ".png";
@@ -127,6 +129,20 @@ void fitCompactName(CCNode* cell) {
     const float room = name->getPositionX() - left;
     const float width = name->getContentSize().width;
     name->setScale(width * kCompactNameScale > room && width > 0 ? room / width : kCompactNameScale);
+}
+
+// A full card's name runs from right of the portrait to the star: a long
+// name shrinks instead of running under the star and the faction banner.
+void fitFullName(CCNode* cell) {
+    auto* name = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(KVCrewCellName));
+    CCNode* menu = cell->getChildByTag(KVCrewCellStarMenu);
+    CCNode* star = menu != nullptr ? menu->getChildByTag(KVCrewCellStarItem) : nullptr;
+    if (name == nullptr || star == nullptr) {
+        return;
+    }
+    const float room = menu->getPositionX() + star->boundingBox().getMinX() - kFullNameGap - name->getPositionX();
+    const float width = name->getContentSize().width;
+    name->setScale(width > room && room > 0 ? room / width : 1.0f);
 }
 
 void addLabels(CCNode* cell, const KVCrewCellStyle& style, KWGInterfaceBuilder* builder) {
@@ -278,6 +294,8 @@ void KVCrewGridCell::update(CCNode* cell, KVEGameCharacterModel* member, int ind
     setLabel(cell, KVCrewCellName, member->getDisplayName());
     if (style.compact) {
         fitCompactName(cell);
+    } else {
+        fitFullName(cell);
     }
     setLabel(cell, KVCrewCellLevel, "Lvl " + std::to_string(member->getLevel()));
     if (auto* portrait = child<CCSprite>(cell, KVCrewCellPortrait)) {

@@ -43,6 +43,7 @@ constexpr int kStudioFemaleBase = 100;
 constexpr int kStudioKeyboardZ = 99;
 constexpr int kStudioEditTagA = 55721;
 constexpr int kStudioEditTagB = 55722;
+constexpr float kStudioRenameGap = 10;
 
 int studioPiece(engine::CCObject* sender) {
     auto* node = dynamic_cast<CCNode*>(sender);
@@ -67,6 +68,16 @@ CCArray* studioList(int first, int count, const char* modKey) {
         list->addObject(item);
     }
     return list;
+}
+
+// The rename button stands right of the character's name, clear of it.
+float renameButtonX(CCNode* screen, CCNode* button) {
+    float x = screen->getContentSize().width / 2;
+    if (CCNode* name = screen->getChildByTag(kKVStudioNameTag)) {
+        x += name->getContentSize().width * name->getScaleX() / 2 + kStudioRenameGap +
+             button->getContentSize().width / 2;
+    }
+    return x;
 }
 
 void studioReplace(CCArray*& field, CCArray* list) {
@@ -165,7 +176,7 @@ void KVStatusCrewStudio::buildControls() {
                         this);
     CCMenu* renameMenu = CCMenu::create(rename, nullptr);
     renameMenu->setTag(kKVStudioRenameMenuTag);
-    renameMenu->setPosition(CCPoint(w / 2, 94));
+    renameMenu->setPosition(CCPoint(renameButtonX(this, rename), 94));
     addChildWithZ(renameMenu, 1);
 
     m_personGroup = CCNode::create();
@@ -512,7 +523,7 @@ void KVStatusCrewStudio::replaceRenameButton() {
         CCMenuItemSprite::createWithTwoImages(normal, pressed, this, menu_selector(KVStatusCrewStudio::beginRename));
     CCMenu* menu = CCMenu::create(rename, nullptr);
     menu->setTag(kKVStudioRenameMenuTag);
-    menu->setPosition(CCPoint(static_cast<float>(static_cast<int>(getContentSize().width) / 2), 97));
+    menu->setPosition(CCPoint(renameButtonX(this, rename), 97));
     addChildWithZ(menu, 1);
 }
 

@@ -48,6 +48,8 @@ constexpr int kOrbitalConstructionRumor = 12;
 constexpr int kRighteousFallenStory = 13023;
 constexpr int kStationPictureZ = 101;
 constexpr int kOrbitalSelectorZ = 102;
+// Room between a zone card's faction badge and the zone's name.
+constexpr float kBadgeGap = 8;
 constexpr int kPrimaryHotkey = kLinkLandPrimary;
 constexpr int kSecondaryHotkey = kLinkLandSecondary;
 constexpr std::size_t kZoneNameLimit = 18;
@@ -250,7 +252,9 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
         engine::CCSprite::createWithSpriteFrameName(factionSmallBannerImage(zone->getFactionId()));
     badge->setAnchorPoint(CCPoint(0, 1));
     badge->setPosition(CCPoint(-36, 0));
-    card->addChildKeepZ(badge);
+    card->addChild(badge, 0, kZoneBadgeTag);
+    // The name starts clear of the badge hanging at the card's left edge.
+    name->setPositionX(badge->boundingBox().getMaxX() + kBadgeGap);
     hovers->addHover(badge, hovers->makeFactionHover(rank, orbit.getOrbitMap()));
 
     KVEGameZoneBookmarkModel* bookmark = orbit.getGameDb()->readGameZoneBookmark(zone->getId());
@@ -272,7 +276,7 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
     separator->setAnchorPoint(CCPoint(0, 0));
     separator->setPosition(CCPoint(0, -70));
     card->addChildKeepZ(separator);
-    const float frameLength = std::max(name->getContentSize().width * 1.3f + 40, 325.0f);
+    const float frameLength = std::max(name->getPositionX() + name->getContentSize().width * 1.3f + 40, 325.0f);
     engine::extension::CCScale9Sprite* frame = ninePatch("ui_frame_dropout.png", CCSize(218, frameLength));
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(-15, 15));

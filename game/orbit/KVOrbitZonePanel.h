@@ -34,6 +34,9 @@ public:
 
     explicit KVOrbitZonePanel(KVWorldOrbit& orbit) : orbit(orbit) {}
 
+    // The tag of the faction badge beside a card's zone name.
+    static constexpr int kZoneBadgeTag = 7301;
+
     // Builds the zones' cards into the layer, sets the screen's hotkey zones
     // and markers; answers whether the ship is landed at one of the zones.
     bool build(engine::CCLayer* layer, engine::CCArray* zones);

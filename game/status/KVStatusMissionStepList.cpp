@@ -268,7 +268,8 @@ void KVStatusMissionStepList::addCaptions(KVELinearLayer* pane, float e) {
         pane->addNode(labelPair(name, value, -1, 0, e));
     };
     const int turn = getGameData()->getTurn();
-    if (m_mission->getContactId() > 0) caption("Contact:", m_contact->fullName());
+    // A contact who no longer exists has no name to give.
+    if (m_mission->getContactId() > 0 && m_contact->getId() > 0) caption("Contact:", m_contact->fullName());
     const float factor = m_mission->paymentFactor(turn);
     if (factor == 1.0f) {
         caption("Deadline:", formatDuration(m_mission->getEndTurn() - turn, true));
@@ -313,12 +314,16 @@ void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
                                    menu_selector(KVStatusMissionStepList::onAcceptAndWaypointTapped), -1, -1));
         return;
     }
-    const std::string name = m_contact->fullName();
-    addText(pane, rowFormat("Pending Mission for %s", name.c_str()), kKVFontTableTitle, 3, nullptr, e);
+    // An offer without a contact, or whose contact no longer exists, is
+    // told without a name.
+    const std::string name = m_contact->getId() > 0 ? m_contact->fullName() : "";
+    addText(pane, name.empty() ? std::string("Pending Mission") : rowFormat("Pending Mission for %s", name.c_str()),
+            kKVFontTableTitle, 3, nullptr, e);
+    const std::string from = name.empty() ? "" : " from " + name;
     addText(pane,
-            rowFormat("This is a pending mission offer from %s and we must visit our contact in order to officially "
+            rowFormat("This is a pending mission offer%s and we must visit our contact in order to officially "
                       "accept the contract. Are we ready to plot course now, captain?",
-                      name.c_str()),
+                      from.c_str()),
             kKVFontBodySmallBlue, 3, nullptr, e);
     pane->addNode(twoButtonBar("btn_text_waypoint", "Plot Course", "Prepare a course to this Contact's location", "",
                                "btn_text_navigate", "Plot and Navigate Now",

@@ -25,6 +25,9 @@ const int kSelectBoxMenuZ = 10;
 const float kSelectBoxFadeSeconds = 0.5f;
 const float kSelectBoxChoiceHeight = 140;
 const float kSelectBoxTextHeight = kSelectBoxChoiceHeight - 16;  // a name's room inside its choice
+// The compact grid's first row stands this far below the top, its choices
+// clear of the plate under the caption.
+const float kSelectBoxCompactFirstRow = 260;
 const float kSelectBoxWideWidth = 460;
 const int kSelectBoxIcons = 8;
 
@@ -80,7 +83,7 @@ bool selectBoxWidePlace(int i, float w, float h, SelectBoxPlace& place) {
 bool selectBoxCompactPlace(int i, float d, float h, CCPoint& at) {
     if (i > 8) return false;
     const int half = static_cast<int>(d) / 2;
-    at = CCPoint((i % 3) * (d + 20) + half + 20, h - 240 - (i / 3) * 160);
+    at = CCPoint((i % 3) * (d + 20) + half + 20, h - kSelectBoxCompactFirstRow - (i / 3) * 160);
     return true;
 }
 
@@ -151,7 +154,7 @@ void KVESelectBlockBox::buildScreen() {
     if (engine::CCSprite* toast = engine::CCSprite::createWithSpriteFrameName("ui_combat_toast.png")) {
         toast->setPosition(compact ? CCPoint(w / 2, h - 150) : CCPoint(w / 2, h / 2 - 20));
         toast->setOpacity(0);
-        addChildKeepZ(toast);
+        addChild(toast, 0, kPlateTag);
         toast->runAction(engine::CCFadeIn::create(kSelectBoxFadeSeconds));
     }
     if (engine::CCLabelBMFont* caption = engine::CCLabelBMFont::createWithWidth("< CHOOSE >", kSelectBoxFont, 600)) {

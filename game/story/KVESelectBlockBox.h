@@ -16,6 +16,9 @@ class KVESelectBlockBoxDelegate;
 
 class KVESelectBlockBox : public KVLayer, public KVMapGameActivity {
 public:
+    // The tag of the plate under the "< CHOOSE >" caption.
+    static constexpr int kPlateTag = 4401;
+
     // Creation: blocks are the KVEBlock2Model choices in order;
     // relaunchBlockId is the group's own block, queued again after a
     // dialogue choice when relaunch is set. The creator sets the delegate.

@@ -72,6 +72,43 @@ TEST_F(KVMenuManageGamesTest, BuildsHeadlessWithTheStoredCaptains) {
     EXPECT_TRUE(showsText(screen, "Game Config (ID " + std::to_string(dead) + ")"));
 }
 
+// A dead captain's row carries the danger mark inside the row, clear of
+// the row's name and level, not over the row above.
+TEST_F(KVMenuManageGamesTest, ADeadCaptainsMarkKeepsToItsRow) {
+    KVMenuManageGames* screen = open();
+    engine::CCArray* games = screen->getGames();
+    bool seen = false;
+    for (unsigned int i = 0; i < games->count(); ++i) {
+        auto* row = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
+        if (row->getId() != dead) {
+            continue;
+        }
+        seen = true;
+        engine::CCNode* cell = screen->cellAtIndex(screen->getTableView(), i);
+        engine::CCNode* mark = cell->getChildByTag(KVMenuManageGames::kDangerTag);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->isVisible());
+        const engine::CCRect box = mark->boundingBox();
+        const engine::CCSize rowSize = screen->cellSize(screen->getTableView());
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= rowSize.width &&
+                    box.getMaxY() <= rowSize.height)
+            << "the mark [" << box.origin.x << "," << box.origin.y << " " << box.size.width << "x" << box.size.height
+            << "] leaves its " << rowSize.width << "x" << rowSize.height << " row";
+        engine::CCArray* children = cell->getChildren();
+        for (unsigned int c = 0; c < children->count(); ++c) {
+            auto* text = dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(c));
+            if (text == nullptr || std::string(text->getString()).empty()) {
+                continue;
+            }
+            const engine::CCRect words = text->boundingBox();
+            EXPECT_TRUE(box.getMaxX() <= words.getMinX() || words.getMaxX() <= box.getMinX() ||
+                        box.getMaxY() <= words.getMinY() || words.getMaxY() <= box.getMinY())
+                << "the mark lies on \"" << text->getString() << "\"";
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
 // A slot that does not open is shown for what it is and stays on disk.
 TEST_F(KVMenuManageGamesTest, RestoreListShowsUnreadableSlotsAndKeepsThem) {
     KVMenuManageGames* screen = open();

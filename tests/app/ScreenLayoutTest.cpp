@@ -30,8 +30,11 @@
 #include "engine/CCLayer.h"
 #include "engine/CCMatrixStack.h"
 #include "engine/CCMenuItem.h"
+#include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "models/KVECoreDataModel.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "platform/CCApplication.h"
 #include "platform/device/Device.h"
@@ -215,6 +218,93 @@ TEST_P(CaptainDetailLayoutTest, EveryDetailLineLiesOnItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CaptainDetailLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Load Saved Captain's big name line (the faction banner, the name and the
+// profession icon) for a long name: each piece keeps off the list's frame,
+// the Delete button and the details panel, the banner and the icon keep off
+// the name, and all stay on screen, at every size.
+class CaptainTitleLineTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+public:
+    static engine::CCRect worldBox(engine::CCNode* node) {
+        const engine::CCSize& size = node->getContentSize();
+        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                  node->nodeToWorldTransform());
+    }
+    static bool apart(const engine::CCRect& a, const engine::CCRect& b) {
+        return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+               b.getMaxY() <= a.getMinY();
+    }
+    static std::string describe(const engine::CCRect& box) {
+        return "[" + std::to_string(box.origin.x) + "," + std::to_string(box.origin.y) + " " +
+               std::to_string(box.size.width) + "x" + std::to_string(box.size.height) + "]";
+    }
+};
+
+TEST_P(CaptainTitleLineTest, StaysBetweenTheListAndThePane) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    int captain = -1;
+    {
+        KVXCoreDb core;
+        core.open();
+        captain = addCaptain(core, "Ilse Varro-Castellane of the Outer Reach Beyond", 5, 1, 80, "102");
+        core.close();
+    }
+    KVMenuManageGames* screen = KVMenuManageGames::create();
+    showSettled(screen);
+    engine::CCArray* games = screen->getGames();
+    for (unsigned int i = 0; i < games->count(); ++i) {
+        if (static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getId() == captain) {
+            screen->setSelectedIndex(static_cast<int>(i));
+        }
+    }
+    screen->buildDetailPane();
+    frame();
+    engine::CCNode* banner = screen->getDetailContainer()->getChildByTag(KVMenuManageGames::kTitleBannerTag);
+    engine::CCNode* icon = screen->getDetailContainer()->getChildByTag(KVMenuManageGames::kTitleIconTag);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(icon, nullptr) << "the captain chose a profession";
+    engine::CCNode* listFrame = nullptr;
+    engine::CCArray* column = screen->getTableView()->getParent()->getChildren();
+    for (unsigned int i = 0; i < column->count(); ++i) {
+        if (auto* frame = dynamic_cast<engine::extension::CCScale9Sprite*>(column->objectAtIndex(i))) {
+            listFrame = frame;
+        }
+    }
+    ASSERT_NE(listFrame, nullptr);
+    engine::CCNode* panel = firstOf<engine::extension::CCScale9Sprite>(screen->getDetailContent());
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const char* name;
+        engine::CCRect box;
+    } keepOff[] = {{"the list's frame", worldBox(listFrame)},
+                   {"the Delete button", worldBox(screen->getDeleteButton())},
+                   {"the details panel", worldBox(panel)}};
+    const engine::CCRect title = worldBox(screen->getTitleLabel());
+    const struct {
+        const char* name;
+        engine::CCRect box;
+    } pieces[] = {
+        {"the name", title}, {"the faction banner", worldBox(banner)}, {"the profession icon", worldBox(icon)}};
+    const engine::CCSize window = windowSize();
+    for (const auto& piece : pieces) {
+        for (const auto& other : keepOff) {
+            EXPECT_TRUE(apart(piece.box, other.box))
+                << piece.name << " " << describe(piece.box) << " meets " << other.name << " " << describe(other.box);
+        }
+        EXPECT_TRUE(piece.box.getMinX() >= 0 && piece.box.getMaxX() <= window.width && piece.box.getMinY() >= 0 &&
+                    piece.box.getMaxY() <= window.height)
+            << piece.name << " " << describe(piece.box) << " leaves the window";
+        if (&piece != &pieces[0]) {
+            EXPECT_TRUE(apart(piece.box, title))
+                << piece.name << " " << describe(piece.box) << " lies on the name " << describe(title);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainTitleLineTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

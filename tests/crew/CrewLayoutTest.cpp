@@ -8,13 +8,17 @@
 // studio.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CrewStage.h"
+#include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCSprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewDetail.h"
@@ -27,6 +31,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/crew/KVStatusCrewBlobList.h"
+#include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "models/KVEGameCharacterModel.h"
@@ -57,7 +62,7 @@ engine::CCNode* sectionZero() {
 
 const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
     static const std::vector<CrewLayoutScreen> screens = {
-        {"CrewManifest", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewList::create(nullptr, map); }},
+        {"CrewManifest", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewList::create(nullptr, map); }, true},
         {"TraitList", [](CrewStage&, KVRegionMap* map) { return KVStatusCrewBlobList::create(nullptr, map); }},
         {"TalentManifest",
          [](CrewStage&, KVRegionMap* map) {
@@ -101,11 +106,13 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
         {"Equipment",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewEquip::create(map->getShipSprite()->getCaptain(), map);
-         }},
+         },
+         true},
         {"ArmorList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
-         }},
+         },
+         true},
         {"WeaponList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
@@ -135,7 +142,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
         {"Studio",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map);
-         }},
+         },
+         true},
     };
     return screens;
 }
@@ -167,6 +175,103 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
             })) << shot;
         }
         screen->removeFromParent();
+    }
+}
+
+// The crew cards under node: the nodes holding a name and a star.
+void collectCrewCards(engine::CCNode* node, std::vector<engine::CCNode*>& cards) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (node->getChildByTag(KVCrewCellName) != nullptr && node->getChildByTag(KVCrewCellStarMenu) != nullptr) {
+        cards.push_back(node);
+        return;
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectCrewCards(static_cast<engine::CCNode*>(children->objectAtIndex(i)), cards);
+    }
+}
+
+// On the crew manifest a long name shrinks before the card's star and
+// faction banner: neither crosses any text of its card.
+TEST_P(CrewLayoutTest, ManifestNamesKeepOffTheStarAndBanner) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* screen = KVStatusCrewList::create(nullptr, map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    std::vector<engine::CCNode*> cards;
+    collectCrewCards(screen, cards);
+    ASSERT_GE(cards.size(), 2u);
+    for (engine::CCNode* card : cards) {
+        for (int tag : {static_cast<int>(KVCrewCellStarMenu), static_cast<int>(KVCrewCellBanner)}) {
+            engine::CCNode* cover = card->getChildByTag(tag);
+            if (cover == nullptr || !cover->isVisible()) continue;
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(cover, card, windowSize())) {
+                ADD_FAILURE() << size.name << " " << (tag == KVCrewCellBanner ? "banner" : "star") << ": " << fault;
+            }
+        }
+    }
+}
+
+// The appearance screen's rename button stands beside the character's
+// name, not under it, before and after a rename to a long name.
+TEST_P(CrewLayoutTest, TheStudiosRenameButtonKeepsOffTheName) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    KVStatusCrewStudio* studio = KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map.get());
+    ASSERT_NE(studio, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(studio));
+    advance(1.0f);
+    for (const char* name : {"", "Ilse Varro-Castellane"}) {
+        if (*name != '\0') {
+            studio->onTextEntered(name);
+            advance(0.1f);
+        }
+        engine::CCNode* rename = studio->getChildByTag(kKVStudioRenameMenuTag);
+        ASSERT_NE(rename, nullptr);
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(rename, studio, windowSize())) {
+            ADD_FAILURE() << size.name << " " << name << ": the rename button " << fault;
+        }
+    }
+}
+
+// The icons (small pictures) under node that sit beside texts of their own
+// parent, each with that parent.
+void collectIconsBesideTexts(engine::CCNode* node, std::vector<std::pair<engine::CCNode*, engine::CCNode*>>& icons) {
+    engine::CCArray* children = node->getChildren();
+    if (children == nullptr || !node->isVisible()) return;
+    bool texts = false;
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        texts = texts || dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(i)) != nullptr;
+    }
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        const engine::CCSize size = child->getContentSize();
+        if (texts && dynamic_cast<engine::CCSprite*>(child) != nullptr && child->isVisible() && size.width > 0 &&
+            size.width <= 80 && size.height <= 80) {
+            icons.push_back({child, node});
+        }
+        collectIconsBesideTexts(child, icons);
+    }
+}
+
+// The armor list's stat icons stand beside their texts, not over them.
+TEST_P(CrewLayoutTest, ArmorStatIconsKeepOffTheirTexts) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* list =
+        KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(list));
+    advance(1.0f);
+    std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
+    collectIconsBesideTexts(list, icons);
+    ASSERT_GE(icons.size(), 4u);
+    for (const auto& [icon, card] : icons) {
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
+            ADD_FAILURE() << size.name << ": " << fault;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCArray.h"
+#include "game/orbit/KVOrbitZonePanel.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/GameRandom.h"
@@ -85,6 +86,25 @@ TEST_P(OrbitLayoutTest, ScreensKeepTheirTextsApart) {
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
     }
+}
+
+// Each zone card's faction badge stands beside the zone's name and type,
+// not over them.
+TEST_P(OrbitLayoutTest, ZoneBadgesKeepOffTheirTitles) {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    ASSERT_NE(orbit, nullptr);
+    engine::CCArray* cards = orbit->getZonePanelLayer()->getChildren();
+    int badges = 0;
+    for (unsigned int i = 0; cards != nullptr && i < cards->count(); ++i) {
+        auto* card = static_cast<engine::CCNode*>(cards->objectAtIndex(i));
+        engine::CCNode* badge = card->getChildByTag(KVOrbitZonePanel::kZoneBadgeTag);
+        if (badge == nullptr) continue;
+        ++badges;
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(badge, card, windowSize())) {
+            ADD_FAILURE() << "the badge of card " << i << ": " << fault;
+        }
+    }
+    EXPECT_GT(badges, 0) << "no zone card shows its faction";
 }
 
 TEST_P(OrbitLayoutTest, BackLeavesTheOrbitForTheScreenBelow) {

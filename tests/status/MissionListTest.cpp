@@ -367,6 +367,46 @@ TEST_F(MissionListTest, AnOfferNamesTheRankBonusUnlessItsContactPaysNone) {
     }
 }
 
+// An offer seen in the list names the contact who made it; one without a
+// contact, or whose contact no longer exists, is told in whole sentences
+// without a name, and shows no empty contact row.
+TEST_F(MissionListTest, APendingOfferNamesItsContactOrTellsItWithoutOne) {
+    const int living = addContact(3, 40);
+    const int gone = addContact(3, 40);
+    changeSave("DELETE FROM GameContact WHERE _id = " + std::to_string(gone));
+    const struct {
+        const char* name;
+        int contact;
+        const char* heading;
+        const char* from;
+    } cases[] = {
+        {"a living contact", living, "Pending Mission for ", "This is a pending mission offer from "},
+        {"no contact", 0, "Pending Mission", "This is a pending mission offer and we must visit our contact"},
+        {"a contact who is gone", gone, "Pending Mission",
+         "This is a pending mission offer and we must visit our contact"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = addMission(12, "Ferry the Envoy's Letters", 1, 3, c.contact, {{hereZone, -2, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+        ASSERT_NE(steps, nullptr);
+        steps->buildContent(800);
+        const std::vector<std::string>& texts = steps->paneTexts();
+        const std::string named = c.contact == living ? steps->getContact()->fullName() : "";
+        const std::string heading = c.heading + named;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), heading), texts.end()) << heading;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&c, &named](const std::string& text) { return text.rfind(c.from + named, 0) == 0; }));
+        const long contactRows = std::count_if(texts.begin(), texts.end(),
+                                               [](const std::string& text) { return text.rfind("Contact:", 0) == 0; });
+        EXPECT_EQ(contactRows, named.empty() ? 0 : 1) << "a contact row only with a name";
+        for (const std::string& text : texts) {
+            EXPECT_EQ(text.find("  "), std::string::npos) << "a hole in \"" << text << "\"";
+            EXPECT_TRUE(text.empty() || text.back() != ' ') << "a hole at the end of \"" << text << "\"";
+        }
+    }
+}
+
 TEST_F(MissionListTest, PlottingToNoPlaceSaysSoInsteadOfCountingJumps) {
     changeSave("INSERT INTO QuestState (stateType, gameTurn) VALUES (302, -1)");
     addMission(12, "Ferry the Envoy's Letters", 0, 3, 0, {{hereZone, 2, 1000}});

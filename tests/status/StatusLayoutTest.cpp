@@ -117,17 +117,23 @@ public:
         return pushSettled(KVStatusMissionItemList::create(nullptr, map.get()));
     }
     // The missions list with an accepted mission (acceptState 0) or an
-    // offer (1) whose step has the action and resource given, and a story
-    // objective; the objective's pane (quest) or the mission's.
+    // offer (1) given by a contact of this zone, whose step has the action
+    // and resource given, and a story objective; the objective's pane
+    // (quest) or the mission's.
     engine::CCNode* missions(bool quest, int acceptState = 0, int action = 3, int resource = 0) {
         const std::string zone = std::to_string(hereZone());
         const std::string turn = std::to_string(map->getGameData()->getTurn());
         changeSave(
             "DELETE FROM GameMission; DELETE FROM GameMissionSegment; DELETE FROM GameMissionStep; "
-            "DELETE FROM QuestState; INSERT INTO GameMission (contactId, factionId, createdTurn, endTurn, "
+            "DELETE FROM QuestState; INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, "
+            "displayName, influenceScore, influenceScoreMax, mapZoneId, contactRep, characterKnows, "
+            "characterWanted, contactUsedTurn, missionGoalId, missionGoalType, storyContactId, isStarred, "
+            "contactUsedTurnAlt) VALUES (2, 1, 3, 1, 'Tova Renn', 10, 100, " +
+            zone +
+            ", 5, 1, 0, 0, 0, 0, 0, 0, 0); INSERT INTO GameMission (contactId, factionId, createdTurn, endTurn, "
             "mapZoneStartId, missionType, acceptState, gameConflictId, missionTitle, missionDesc, "
             "requiresEdict, requiresRank, requiresGuest, requiresPrisoner, requiresPackage, rumorId, "
-            "rumorType, medicalRequired) VALUES (0, 3, " +
+            "rumorType, medicalRequired) VALUES ((SELECT max(_id) FROM GameContact), 3, " +
             turn + ", " + turn + " + 30, " + zone + ", 12, " + std::to_string(acceptState) +
             ", 0, "
             "'Ferry the Envoy''s Letters to Vask', 'Carry the letters to the envoy before the Senate sits.', "

@@ -1,7 +1,8 @@
 // The layout check (tests/support/LayoutCheck.h) over the story screens, each
 // in a fixed state, at the desktop, phone and tablet design sizes: no two
 // labels overlap, none leaves the window, none escapes its panel, button or
-// row. A new story screen adds one row to kStoryScreens below.
+// row. Each leaves a picture in the build's screenshots folder. A new story
+// screen adds one row to kStoryScreens below.
 #include <functional>
 #include <string>
 #include <tuple>
@@ -12,6 +13,8 @@
 #include "StoryStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCAffineTransform.h"
+#include "engine/CCMenu.h"
 #include "game/story/KVCinemaCourt2.h"
 #include "game/story/KVCinemaCourt2020.h"
 #include "game/story/KVESelectBlockBox.h"
@@ -166,7 +169,56 @@ TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
     ASSERT_NE(root, nullptr) << screen.name;
     const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR "/story_") + screen.name + "_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
 }
+
+// The choice box's choices stand clear of the plate under its caption and
+// inside the window, at every size.
+class SelectionBoxPlaceTest : public StoryScreenLayout,
+                              public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(SelectionBoxPlaceTest, ChoicesKeepOffTheCaptionsPlate) {
+    open(GetParam());
+    engine::CCNode* box = selectionBox(9);
+    ASSERT_NE(box, nullptr);
+    engine::CCNode* plate = box->getChildByTag(KVESelectBlockBox::kPlateTag);
+    ASSERT_NE(plate, nullptr);
+    const auto worldBox = [](engine::CCNode* node) {
+        const engine::CCSize& size = node->getContentSize();
+        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                  node->nodeToWorldTransform());
+    };
+    const engine::CCRect plateBox = worldBox(plate);
+    const engine::CCSize window = windowSize();
+    int choices = 0;
+    engine::CCArray* children = box->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* menu = dynamic_cast<engine::CCMenu*>(children->objectAtIndex(i));
+        engine::CCNode* choice = menu != nullptr && menu->getChildren() != nullptr
+                                     ? static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(0))
+                                     : nullptr;
+        if (choice == nullptr) continue;
+        ++choices;
+        const engine::CCRect at = worldBox(choice);
+        EXPECT_TRUE(at.getMaxX() <= plateBox.getMinX() || plateBox.getMaxX() <= at.getMinX() ||
+                    at.getMaxY() <= plateBox.getMinY() || plateBox.getMaxY() <= at.getMinY())
+            << "choice " << choice->getTag() << " [" << at.origin.x << "," << at.origin.y << " " << at.size.width << "x"
+            << at.size.height << "] meets the plate [" << plateBox.origin.x << "," << plateBox.origin.y << " "
+            << plateBox.size.width << "x" << plateBox.size.height << "]";
+        EXPECT_TRUE(at.getMinX() >= 0 && at.getMinY() >= 0 && at.getMaxX() <= window.width &&
+                    at.getMaxY() <= window.height)
+            << "choice " << choice->getTag() << " leaves the window";
+    }
+    EXPECT_EQ(choices, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SelectionBoxPlaceTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoryScreenLayoutTest, layoutcheck::screenTable(kStoryScreens),
                          layoutcheck::TableScreenName());

@@ -2,6 +2,7 @@
 // lists. A card lives entirely in the caller's node: its parts are tagged
 // children, found again by tag when a slot changes item or a list recycles a
 // cell, so a card never grows on a second call.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -50,6 +51,8 @@ constexpr int kTagInitiativeText = 302;
 constexpr int kTagUnavailable = 400;
 constexpr int kTagFirstPip = 801;
 constexpr int kPipCount = 8;
+// The largest side of a stat's icon: the stat rows stand 40 points apart.
+constexpr float kStatIconSize = 36;
 
 // The header band sits at this z-order; texts share it and, added later, draw
 // over it, or the name and level would vanish behind the band.
@@ -137,6 +140,16 @@ CCSprite* addPicture(CCNode* node, const char* frame, int tag, const CCPoint& an
     sprite->setPosition(position);
     node->addChild(sprite, 0, tag);
     return sprite;
+}
+
+// A stat's icon beside its text: shrunk to the rows' spacing, so that the
+// stacked icons keep off each other and their texts.
+CCSprite* addStatIcon(CCNode* node, const char* frame, int tag, const CCPoint& anchor, const CCPoint& position) {
+    CCSprite* icon = addPicture(node, frame, tag, anchor, position);
+    const CCSize size = icon->getContentSize();
+    const float longest = std::max(size.width, size.height);
+    if (longest > kStatIconSize) icon->setScale(kStatIconSize / longest);
+    return icon;
 }
 
 void showUnavailable(CCNode* node, int mode, bool usable) {
@@ -358,20 +371,20 @@ void KWGInterfaceBuilder::armorPanel(CCNode* node, KVEArmorModel* armor, int mod
     addCardLabel(*this, node, armor->getArmorName(), kNameLabel);
     addCardLabel(*this, node, levelText(armor->getGearLevel()), kLevelLabel);
     addUnavailable(*this, node, mode, armor->getUsable());
-    CCNode* armorIcon = addPicture(node, "icon_prop_armor.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 110));
+    CCNode* armorIcon = addStatIcon(node, "icon_prop_armor.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 110));
     addCardLabel(*this, node, armor->ballisticSoakText(), kTagStat1, kKWGFontSmallBlue, 0, CCPoint(57, 100),
                  CCPoint(0, 0));
-    CCNode* shieldIcon = addPicture(node, "icon_prop_shield.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 70));
+    CCNode* shieldIcon = addStatIcon(node, "icon_prop_shield.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 70));
     addCardLabel(*this, node, armor->meleeSoakText(), kTagStat2, kKWGFontSmallBlue, 0, CCPoint(57, 60), CCPoint(0, 0));
-    CCNode* deflectIcon = addPicture(node, "icon_prop_deflect.png", -1, CCPoint(1, 0.5f), CCPoint(646, 110));
+    CCNode* deflectIcon = addStatIcon(node, "icon_prop_deflect.png", -1, CCPoint(1, 0.5f), CCPoint(646, 110));
     addCardLabel(*this, node, armor->deflectionText(), kTagStat3, kKWGFontSmallBlue, 0, CCPoint(606, 100),
                  CCPoint(1, 0));
     CCNode* initiativeIcon =
-        addPicture(node, "icon_prop_init.png", kTagInitiativeIcon, CCPoint(1, 0.5f), CCPoint(646, 30));
+        addStatIcon(node, "icon_prop_init.png", kTagInitiativeIcon, CCPoint(1, 0.5f), CCPoint(646, 30));
     CCNode* initiative = addCardLabel(*this, node, initiativeText(armor->getInitScore()), kTagInitiativeText,
                                       kKWGFontSmallBlue, 0, CCPoint(606, 30), CCPoint(1, 0.5f));
     CCNode* dodgeIcon =
-        addPicture(node, dodgeIconFrame(armor->getDodge()), kTagDodgeIcon, CCPoint(1, 0.5f), CCPoint(646, 70));
+        addStatIcon(node, dodgeIconFrame(armor->getDodge()), kTagDodgeIcon, CCPoint(1, 0.5f), CCPoint(646, 70));
     addCardLabel(*this, node, armor->dodgeText(), kTagStat4, kKWGFontSmallBlue, 0, CCPoint(606, 70), CCPoint(1, 0.5f));
     CCNode* stockLabel =
         addCardLabel(*this, node, stock, kTagStock, kCrewFontYellow, kWrapWidth, CCPoint(12, 15), CCPoint(0, 0));
