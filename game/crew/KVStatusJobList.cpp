@@ -202,9 +202,10 @@ KVJobSkillTexts KVStatusJobList::skillTexts(KVEJobModel* signature, KVEJobModel*
         const char* name = skillName(skill);
         texts.skills += rowFormat(i == 0 ? "%s" : ", %s", name);
         texts.totals += rowFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill), name);
+        // A primary skill that does not rise leaves no separator in front.
         if (jobBonus(row, skill) < jobBonus(next, skill)) {
-            texts.increases +=
-                rowFormat(i == 0 ? "+%d %s" : ", +%d %s", jobBonus(next, skill) - jobBonus(row, skill), name);
+            texts.increases += rowFormat(texts.increases.empty() ? "+%d %s" : ", +%d %s",
+                                         jobBonus(next, skill) - jobBonus(row, skill), name);
         }
     }
     return texts;

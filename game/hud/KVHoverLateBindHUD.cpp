@@ -14,6 +14,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/RowText.h"
+#include "rules/GameFormat.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KVELinearLayer.h"
 
@@ -88,31 +89,36 @@ KVHudAlert craftAlert(engine::CCArray* crafts) {
 }
 
 void addStaffingAlerts(std::vector<KVHudAlert>& alerts, KVEShipComponentModel* summary, KVEJobModel* pool) {
+    // The shortfall names its post; a count of Pilots other than one takes
+    // the plural, the other skills read the same for any count.
     const struct {
         int have;
         int need;
         const char* format;
+        const char* singular;
+        const char* plural;
         const char* icon;
     } posts[] = {
         {pool->getSkPilot(), summary->getSkPilot(),
-         "We lack enough skilled Pilots to efficiently steer our ship. We are understaffed by %d Pilot.",
+         "We lack enough skilled Pilots to efficiently steer our ship. We are understaffed by %s.", "Pilot", "Pilots",
          "ui_hud_warning_pilot.png"},
         {pool->getSkGunnery(), summary->getSkGunnery(),
-         "We lack enough skilled Gunners to man our ship's weaponry. We are understaffed by %d Gunnery.",
+         "We lack enough skilled Gunners to man our ship's weaponry. We are understaffed by %s.", "Gunnery", "Gunnery",
          "ui_hud_warning_gunnery.png"},
         {pool->getSkElectronics(), summary->getSkElectronics(),
-         "We lack enough skilled E-Techs to man our ship's systems. We are understaffed by %d Electronics.",
-         "ui_hud_warning_electronics.png"},
+         "We lack enough skilled E-Techs to man our ship's systems. We are understaffed by %s.", "Electronics",
+         "Electronics", "ui_hud_warning_electronics.png"},
         {pool->getSkShipOps(), summary->getSkShipOps(),
-         "We lack enough skilled Crew Dogs to man our ship's systems. We are understaffed by %d Ship Ops.",
-         "ui_hud_warning_shipops.png"},
+         "We lack enough skilled Crew Dogs to man our ship's systems. We are understaffed by %s.", "Ship Ops",
+         "Ship Ops", "ui_hud_warning_shipops.png"},
         {pool->getSkNavigation(), summary->getSkNavigation(),
-         "We lack enough skilled Navigators to guide our ship. We are understaffed by %d Navigation.",
+         "We lack enough skilled Navigators to guide our ship. We are understaffed by %s.", "Navigation", "Navigation",
          "ui_hud_warning_navigation.png"},
     };
     for (const auto& post : posts) {
         if (post.have < post.need) {
-            alerts.push_back({rowFormat(post.format, post.need - post.have), post.icon});
+            const std::string shortfall = formatCount(post.need - post.have, post.singular, post.plural);
+            alerts.push_back({rowFormat(post.format, shortfall.c_str()), post.icon});
         }
     }
 }

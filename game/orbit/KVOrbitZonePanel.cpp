@@ -23,6 +23,7 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/RowText.h"
+#include "rules/GameFormat.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/EffectLists.h"
 #include "rules/GameLabels.h"
@@ -125,6 +126,11 @@ KVOrbitZonePanel::LandingButton KVOrbitZonePanel::landingButton(const KVEMapZone
             "Order the crew to attempt an atmospheric reentry and landing. A Pilot check will be required and saving "
             "Talents can prevent failure.",
             true};
+}
+
+std::string KVOrbitZonePanel::contactsText(int count, const std::string& names) {
+    const std::string contacts = formatCount(count, "Contact", "Contacts");
+    return rowFormat("We have %s among the gravs here (%s)", contacts.c_str(), names.c_str());
 }
 
 std::string KVOrbitZonePanel::contactNames(engine::CCArray* contacts) {
@@ -415,9 +421,7 @@ void KVOrbitZonePanel::addMarkers(CCNode* card, KVEMapZoneModel* zone, KVECharac
     const int contacts = gameDb->countGameContactsKnownByZone(zone->getId());
     if (contacts > 0) {
         const std::string names = contactNames(gameDb->readGameContactsKnownByZone(zone->getId()));
-        keepMarker(first, 5,
-                   addMarker(card, slot++, "mapmark_contact.png", "Contact",
-                             rowFormat("We have %d Contacts among the gravs here (%s)", contacts, names.c_str())));
+        keepMarker(first, 5, addMarker(card, slot++, "mapmark_contact.png", "Contact", contactsText(contacts, names)));
     }
     if (zoneRumor->getId() > 0) {
         const int type = zoneRumor->getRumorType();

@@ -46,6 +46,9 @@ public:
                                        const KVERumorZoneModel* zoneRumor);
     // The contacts' full names, last first, separated by ", ".
     static std::string contactNames(engine::CCArray* contacts);
+    // The contact mark's hover: how many contacts the zone holds and their
+    // names, one contact in the singular.
+    static std::string contactsText(int count, const std::string& names);
     // The text cut to its first limit characters followed by "...".
     static std::string shortened(const std::string& text, std::size_t limit);
 

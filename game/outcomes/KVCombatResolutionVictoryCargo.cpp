@@ -487,11 +487,14 @@ void KVCombatResolutionVictoryCargo::sortListed() {
     }
 }
 
+// A hold is empty "again" only when this screen saw cargo in it before.
 void KVCombatResolutionVictoryCargo::showEmptyText(int readCount) {
+    bool& held = heldCargo[holdTab == kEnemyHold ? 0 : 1];
+    held = held || readCount > 0;
     emptyLabel->setVisible(listedCount == 0);
     if (listedCount == 0) {
-        emptyLabel->setString(readCount > 0 ? "There are no resources under this filter setting."
-                                            : "Captain, the cargo hold is empty again.");
+        const char* empty = held ? "Captain, the cargo hold is empty again." : "Captain, the cargo hold is empty.";
+        emptyLabel->setString(readCount > 0 ? "There are no resources under this filter setting." : empty);
         fitLabelToWidth(emptyLabel, tableSize.width - 40);
     }
 }

@@ -195,4 +195,5 @@ private:
     int listedCount = 0;
     int selectedRow = -1;  // position in the listed batches; -1 none
     int holdTab = kEnemyHold;
+    bool heldCargo[2] = {false, false};  // by tab: the hold listed cargo once on this screen
 };

@@ -1,6 +1,7 @@
 #include "game/status/KVStatusRecordTexts.h"
 
 #include <cstdio>
+#include <string>
 
 #include "rules/GameFormat.h"
 
@@ -108,12 +109,70 @@ constexpr LogIcon kLogIcons[] = {
     {16, "icon_prop_rumor.png"},
 };
 
+// What follows a count of exactly one, in place of its plural.
+struct SingularPhrase {
+    const char* plural;
+    const char* singular;
+};
+
+constexpr SingularPhrase kSingularPhrases[] = {
+    {"new planets", "new planet"},
+    {"Hyperwarp Jumps", "Hyperwarp Jump"},
+    {"Officers", "Officer"},
+    {"new crew members", "new crew member"},
+    {"crew have died", "crew member has died"},
+    {"crew died", "crew member died"},
+    {"Kelvari Ships", "Kelvari Ship"},
+    {"Missions", "Mission"},
+    {"Contacts", "Contact"},
+    {"expeditions", "expedition"},
+    {"Patrols", "Patrol"},
+    {"Spying runs", "Spying run"},
+    {"Blockades", "Blockade"},
+    {"encounters", "encounter"},
+    {"of the naval battles I have engaged in have", "of the naval battles I have engaged in has"},
+    {"times", "time"},
+    {"personnel combats", "personnel combat"},
+    {"crew battles", "crew battle"},
+    {"units of cargo", "unit of cargo"},
+    {"crew from enemy vessels", "crew member from enemy vessels"},
+    {"profitable trades", "profitable trade"},
+    {"Black Market trading houses", "Black Market trading house"},
+    {"salvage expeditions", "salvage expedition"},
+    {"salvaged relics", "salvaged relic"},
+    {"stashes", "stash"},
+    {"positive Traits", "positive Trait"},
+    {"negative Traits", "negative Trait"},
+    {"ground combats", "ground combat"},
+    {"trades over", "trade over"},
+    {"battles to xeno", "battle to xeno"},
+    {"crew combat teams have died", "crew combat team has died"},
+    {"crew combat teams died", "crew combat team died"},
+};
+
+// The sentence's format with the words after its count in the singular.
+std::string singularFormat(const std::string& format) {
+    const std::size_t count = format.find("%d ");
+    if (count == std::string::npos) {
+        return format;
+    }
+    const std::size_t words = count + 3;
+    for (const SingularPhrase& phrase : kSingularPhrases) {
+        const std::string plural = phrase.plural;
+        if (format.compare(words, plural.size(), plural) == 0) {
+            return format.substr(0, words) + phrase.singular + format.substr(words + plural.size());
+        }
+    }
+    return format;
+}
+
 std::string recordTextFormat(const char* format, const char* money, int value) {
     char text[512];
     if (money != nullptr) {
         std::snprintf(text, sizeof text, format, money);
     } else {
-        std::snprintf(text, sizeof text, format, value);
+        const std::string counted = value == 1 ? singularFormat(format) : std::string(format);
+        std::snprintf(text, sizeof text, counted.c_str(), value);
     }
     return text;
 }

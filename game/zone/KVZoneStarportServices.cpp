@@ -388,8 +388,9 @@ void KVZoneStarportServices::performRepair(KVEZoneShipResultModel* record) {
         startCooldown(record, currentTurn());
     }
     const bool vidive = factionId == kStarportFactionVidive;
-    logService(starportFormat("Starport techs repaired %d damaged items", record->getAmount()), kStarportRepairLogKind,
-               record->getCost(), discount, record->getDuration(),
+    const std::string repaired = formatCount(record->getAmount(), "damaged item", "damaged items");
+    logService(starportText("Starport techs repaired %s", repaired), kStarportRepairLogKind, record->getCost(),
+               discount, record->getDuration(),
                vidive ? "The expertise at Vidive starport reduced repair time by 20%." : "");
 }
 

@@ -64,6 +64,38 @@ TEST(KVCrewLooksTest, AJobsPrimarySkillIsItsGreatestBonusTheLowerSkillOnATie) {
     EXPECT_EQ(texts.increases, "+1 Pilot, +1 Repair");
 }
 
+// The increases name only the skills that rise, each once, with no stray
+// separator in front when the primary skill stays as it was.
+TEST(KVCrewLooksTest, TheIncreasesListOnlyTheRisingSkills) {
+    KVEJobModel* signature = KVEJobModel::create();
+    signature->setSkPilot(4);
+    signature->setSkRepair(3);
+    signature->setSkMelee(2);
+    const struct {
+        int pilot, repair, melee;  // the next rank's bonuses over a row of 1, 1, 1
+        const char* increases;
+    } cases[] = {
+        {2, 1, 1, "+1 Pilot"},
+        {1, 2, 1, "+1 Repair"},
+        {1, 1, 3, "+2 Blades"},
+        {1, 2, 2, "+1 Repair, +1 Blades"},
+        {2, 1, 2, "+1 Pilot, +1 Blades"},
+        {1, 1, 1, ""},
+    };
+    KVEJobModel* row = KVEJobModel::create();
+    row->setSkPilot(1);
+    row->setSkRepair(1);
+    row->setSkMelee(1);
+    for (const auto& c : cases) {
+        KVEJobModel* next = KVEJobModel::create();
+        next->setSkPilot(c.pilot);
+        next->setSkRepair(c.repair);
+        next->setSkMelee(c.melee);
+        EXPECT_EQ(KVStatusJobList::skillTexts(signature, row, next).increases, c.increases)
+            << c.pilot << c.repair << c.melee;
+    }
+}
+
 // A job without signature skills reads no empty skills line, and a rank that
 // raises nothing reads no empty brackets.
 TEST(KVCrewLooksTest, JobTextsWithoutSkillsLeaveTheirLinesOut) {

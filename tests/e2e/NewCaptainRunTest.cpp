@@ -50,7 +50,10 @@ const char* const kPlay =
 const char* const kName =
     "key shift\nkey a\nkey d\nkey a\nkey space\nkey shift\nkey o\n"
     "tap 1216 719\n"  // the keyboard's apostrophe
-    "key shift\nkey h\nkey a\nkey r\nkey a\n"
+    "key shift\nkey h\nkey a\nkey r\nkey a\n";
+
+// The name taken, the opening skipped and the captain launched.
+const char* const kLaunch =
     "wait 0.3\n"
     "screenshot step4-keyboard.png\n"
     "key enter\n"
@@ -98,6 +101,15 @@ private:
     std::string previous_;
 };
 
+// Backspaces past the longest drawn name.
+std::string clearedName() {
+    std::string clear;
+    for (int i = 0; i < 30; ++i) {
+        clear += "key backspace\n";
+    }
+    return clear;
+}
+
 // What the player's template leaves unspent of its ship budget.
 int unspentShipBudget(KVXCoreDb& core, const std::string& templateName) {
     KWGDataDb data;
@@ -118,11 +130,7 @@ int unspentShipBudget(KVXCoreDb& core, const std::string& templateName) {
 
 TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGame) {
     GameRun game;
-    std::string clear;
-    for (int i = 0; i < 30; ++i) {
-        clear += "key backspace\n";
-    }
-    game.writeFile("play.txt", kPlay + clear + kName);
+    game.writeFile("play.txt", kPlay + clearedName() + kName + kLaunch);
     ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "600"}, 300), 0)
         << game.output();
     for (const char* step : kSteps) {
@@ -175,6 +183,30 @@ TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGa
     EXPECT_GT(count("SELECT count(*) FROM CharacterRank;"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM GameConflict;"), 2);
     EXPECT_EQ(count("SELECT count(*) FROM GameState WHERE stateType IN (20, 21, 22, 5040);"), 4);
+}
+
+// A name of another script, typed as text the way a system keyboard or a
+// paste sends it (several text events, some characters two bytes long): the
+// keyboard takes its first 25 characters, never a broken character, and
+// Launch stores them as the captain's title.
+TEST(NewCaptainRun, ANonLatinNameTypedAsTextIsLaunchedCutAtTwentyFiveCharacters) {
+    const std::string typed = "Ксения Αθηνά Ёлкина-Παππά Юрьевна";
+    const std::string kept = "Ксения Αθηνά Ёлкина-Παππά";  // its first 25 characters
+    GameRun game;
+    game.writeFile("play.txt", kPlay + clearedName() + "text \"" + typed + "\"\n" + kLaunch);
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt", "--frames", "600"}, 300), 0)
+        << game.output();
+    game.keepScreenshot("step4-keyboard", "new-captain-text-");
+    game.keepScreenshot("step5-named", "new-captain-text-");
+
+    HomeOf home(game.folder());
+    KVXCoreDb core;
+    core.open();
+    EXPECT_EQ(core.readActiveGame()->getGame_title(), kept);
+    core.close();
+    CppSQLite3DB save;
+    game.openSave(save);
+    EXPECT_EQ(save.queryInt(("SELECT count(*) FROM GameData WHERE gameTitle = '" + kept + "';").c_str(), -99), 1);
 }
 
 }  // namespace

@@ -23,13 +23,17 @@
 #include "engine/CCScene.h"
 #include "engine/CCTransitionFade.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/market/KVZoneExchangeBuy.h"
+#include "game/market/KVZoneExchangeSell.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/zone/ExchangeSideButton.h"
 #include "tests/support/zone/TownZone.h"
 
 namespace {
@@ -125,4 +129,45 @@ TEST_F(ZoneHubRun, ALandedCaptainEntersTheZoneHubUsesItsCommandsAndLeavesWithEsc
     EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "Escape leaves the hub";
     EXPECT_EQ(map->getLandedZoneId(), zoneId) << "the ship stays landed";
     keepScreenshot("4-back");
+}
+
+// The exchange's sides switched by their tabs, from either of the hub's
+// buttons, each tap where the player sees it: the side left is freed while
+// its tab's tap is answered, and the hub keeps one live exchange (a freed
+// screen used after the switch stops this run under the sanitizers).
+TEST_F(ZoneHubRun, TheExchangesTabsSwitchItsSidesFromEitherButtonOfTheHub) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0);
+    KVZone* hub = landAt(map, zoneId);
+    ASSERT_NE(hub, nullptr);
+    const struct {
+        int hubSide;
+        std::vector<const char*> tabs;
+    } roads[] = {
+        {kExchangeBuySide, {"Sell Cargo", "Purchase Cargo", "Sell Cargo"}},
+        {kExchangeSellSide, {"Purchase Cargo", "Sell Cargo", "Purchase Cargo"}},
+    };
+    for (const auto& road : roads) {
+        ASSERT_NO_FATAL_FAILURE(LaunchedStageRun::tapNode(exchangeSideButton(hub, road.hubSide), 0.6f));
+        ASSERT_TRUE(hub->isSubScreenOpen()) << road.hubSide;
+        EXPECT_EQ(dynamic_cast<KVZoneExchangeSell*>(hub->getSubScreen()) != nullptr, road.hubSide == kExchangeSellSide);
+        for (const char* tab : road.tabs) {
+            ASSERT_NO_FATAL_FAILURE(LaunchedStageRun::tapNode(menuItemCaptioned(hub->getSubScreen(), tab), 0.6f))
+                << tab;
+            engine::CCNode* shown = hub->getSubScreen();
+            ASSERT_NE(shown, nullptr) << tab;
+            EXPECT_EQ(dynamic_cast<KVZoneExchangeSell*>(shown) != nullptr, std::string(tab) == "Sell Cargo") << tab;
+            EXPECT_EQ(shown->getParent(), hub) << tab;
+            EXPECT_EQ(childrenOf<KVZoneExchangeBuy>(hub).size() + childrenOf<KVZoneExchangeSell>(hub).size(), 1u)
+                << tab;
+        }
+        keepScreenshot(road.hubSide == kExchangeBuySide ? "5-tabs-from-buy" : "5-tabs-from-sell");
+        backKey();
+        advance(0.6f);
+        EXPECT_FALSE(hub->isSubScreenOpen());
+        EXPECT_EQ(childrenOf<KVZoneExchangeBuy>(hub).size() + childrenOf<KVZoneExchangeSell>(hub).size(), 0u);
+    }
+    EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
 }

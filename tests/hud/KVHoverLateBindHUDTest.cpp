@@ -145,8 +145,23 @@ TEST_F(AlertListRows, EachShipStateGivesItsRows) {
             {"understaffed pilots only",
              s,
              {{kFuelOk, "ui_hud_warning_hyper_ok.png"},
-              {"We lack enough skilled Pilots to efficiently steer our ship. We are understaffed by 2 Pilot.",
+              {"We lack enough skilled Pilots to efficiently steer our ship. We are understaffed by 2 Pilots.",
                "ui_hud_warning_pilot.png"}}});
+    }
+    {
+        ShipState s;
+        s.pilotNeed = 4;
+        s.pilotHave = 3;
+        s.gunneryNeed = 6;
+        s.gunneryHave = 4;
+        cases.push_back(
+            {"one pilot and two gunnery short",
+             s,
+             {{kFuelOk, "ui_hud_warning_hyper_ok.png"},
+              {"We lack enough skilled Pilots to efficiently steer our ship. We are understaffed by 1 Pilot.",
+               "ui_hud_warning_pilot.png"},
+              {"We lack enough skilled Gunners to man our ship's weaponry. We are understaffed by 2 Gunnery.",
+               "ui_hud_warning_gunnery.png"}}});
     }
     const char* const recruit = "ui_hud_warning_recruitcrew.png";
     {

@@ -92,6 +92,21 @@ TEST(OrbitZonePanelText, ContactNamesStandLastFirst) {
     EXPECT_EQ(KVOrbitZonePanel::contactNames(engine::CCArray::create()), "");
 }
 
+TEST(OrbitZonePanelText, TheContactHoverCountsOneContactInTheSingular) {
+    const struct {
+        int count;
+        const char* names;
+        const char* text;
+    } cases[] = {
+        {1, "Ana", "We have 1 Contact among the gravs here (Ana)"},
+        {2, "Bo, Ana", "We have 2 Contacts among the gravs here (Bo, Ana)"},
+        {3, "Cyr, Bo, Ana", "We have 3 Contacts among the gravs here (Cyr, Bo, Ana)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KVOrbitZonePanel::contactsText(c.count, c.names), c.text) << c.count;
+    }
+}
+
 TEST(OrbitZonePanelText, LongZoneNamesAreCut) {
     EXPECT_EQ(KVOrbitZonePanel::shortened("Nineteen Characters", 18), "Nineteen Character...");
     EXPECT_EQ(KVOrbitZonePanel::shortened("Eighteen Character", 18), "Eighteen Character");

@@ -194,6 +194,26 @@ TEST_F(VictoryCargoTest, ClaimAllTakesTheDearestFirstUntilTheHoldIsFull) {
     }
 }
 
+// A hold is empty "again" only after this screen listed cargo in it: our
+// hold that carried nothing is simply empty; the enemy's, once its cargo is
+// taken, is empty again.
+TEST_F(VictoryCargoTest, AHoldIsEmptyAgainOnlyAfterItsCargoWasTaken) {
+    KVCombatResolutionVictoryCargo* screen = openLoot({}, {{kCargoBiomass, kCargoTheirs, 5, 50}});
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->getEmptyLabel()->isVisible());
+    screen->showHold(KVCombatResolutionVictoryCargo::kOurHold);
+    EXPECT_TRUE(screen->getEmptyLabel()->isVisible());
+    EXPECT_STREQ(screen->getEmptyLabel()->getString(), "Captain, the cargo hold is empty.");
+
+    screen->showHold(KVCombatResolutionVictoryCargo::kEnemyHold);
+    screen->claimAllCargo(nullptr);
+    ASSERT_EQ(holdOf(enemyShipId), std::vector<CargoBatch>{});
+    EXPECT_TRUE(screen->getEmptyLabel()->isVisible());
+    EXPECT_STREQ(screen->getEmptyLabel()->getString(), "Captain, the cargo hold is empty again.");
+    screen->showHold(KVCombatResolutionVictoryCargo::kOurHold);
+    EXPECT_FALSE(screen->getEmptyLabel()->isVisible()) << "the claimed cargo is in our hold";
+}
+
 // Claim all under a filter takes only the listed batches.
 TEST_F(VictoryCargoTest, ClaimAllUnderAFilterTakesOnlyTheListed) {
     KVCombatResolutionVictoryCargo* screen = openLoot({}, {{kCargoBiomass, kCargoTheirs, 4, 40},

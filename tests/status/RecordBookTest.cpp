@@ -171,6 +171,60 @@ TEST_F(RecordBookTest, ScoreRowsReadTheCounterTheyName) {
     EXPECT_EQ(shownTypes.size(), 60u);
 }
 
+// A counter of exactly one reads in the singular, in the record and in the
+// memoir alike; other counts keep the plural.
+TEST(RecordTexts, ACountOfOneReadsInTheSingular) {
+    const struct {
+        int scoreType;
+        int value;
+        const char* record;
+        const char* memoir;
+    } cases[] = {
+        {2, 1, "I have made 1 Hyperwarp Jump as my ship criss-crossed the Quadrants.",
+         "I made 1 Hyperwarp Jump as my ship criss-crossed the Quadrants."},
+        {2, 2, "I have made 2 Hyperwarp Jumps as my ship criss-crossed the Quadrants.",
+         "I made 2 Hyperwarp Jumps as my ship criss-crossed the Quadrants."},
+        {10, 1, "Across the Syndicates, Great Houses and the Independents, I have met 1 Contact.",
+         "Across the Syndicates, Great Houses and the Independents, I knew 1 Contact."},
+        {10, 0, "Across the Syndicates, Great Houses and the Independents, I have met 0 Contacts.",
+         "Across the Syndicates, Great Houses and the Independents, I knew 0 Contacts."},
+        {5, 1, "During my tenure as a Kelvari, 1 crew member has died under my command.",
+         "Before my death, 1 crew member died under my command."},
+        {17, 1, "I have tasted the bitter pill of defeat in naval combat 1 time.", ""},
+        {38, 1, "Faced with the indomitable strength of the xeno, 1 crew combat team has died under xeno onslaught.",
+         "Faced with the indomitable strength of the xeno, 1 crew combat team died under xeno onslaught."},
+        {16, 1, "1 of the naval battles I have engaged in has ended in a draw.", ""},
+        {28, 1, "I have sold 1 Intel containing espionage intelligence to my Contacts.",
+         "I sold 1 Intel containing espionage intelligence to my Contacts."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KVStatusRecordTexts::scoreSentence(c.scoreType, c.value), c.record) << c.scoreType;
+        EXPECT_EQ(KVStatusRecordTexts::memoirSentence(c.scoreType, c.value), c.memoir) << c.scoreType;
+    }
+}
+
+// No counter of one is followed by a plural in any sentence.
+TEST(RecordTexts, NoSentenceCountsOneWithAPlural) {
+    const char* const plurals[] = {
+        "planets", "Jumps",  "Officers",  "members",    "crew have", "Ships",     "Missions", "Contacts", "expeditions",
+        "Patrols", "runs",   "Blockades", "encounters", "battles",   "times",     "combats",  "units",    "trades",
+        "houses",  "relics", "stashes",   "Traits",     "teams",     "crew from", "crew died"};
+    for (int type = 1; type <= 67; ++type) {
+        for (const std::string& sentence :
+             {KVStatusRecordTexts::scoreSentence(type, 1), KVStatusRecordTexts::memoirSentence(type, 1)}) {
+            const std::size_t one = sentence.find("1 ");
+            if (one == std::string::npos || type == 55 || type == 56) continue;
+            // The three words after the count.
+            std::size_t end = one + 1;
+            for (int word = 0; word < 3 && end != std::string::npos; ++word) end = sentence.find(' ', end + 1);
+            const std::string after = sentence.substr(one + 2, end == std::string::npos ? end : end - one - 2);
+            for (const char* plural : plurals) {
+                EXPECT_EQ(after.find(plural), std::string::npos) << type << ": " << sentence;
+            }
+        }
+    }
+}
+
 TEST_F(RecordBookTest, ScoreHeadersShowTitleAndIconBesideIt) {
     KVStatusScoreList* scores = KVStatusScoreList::create(nullptr, map.get());
     ASSERT_NE(scores, nullptr);

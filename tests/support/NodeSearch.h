@@ -87,6 +87,17 @@ inline bool showsLabelText(engine::CCNode* node, const std::string& text) {
     return false;
 }
 
+// The first menu item under node (node included), depth first, whose
+// caption (its own or its hover's title) reads caption; null when none does.
+inline engine::CCMenuItem* menuItemCaptioned(engine::CCNode* node, const std::string& caption) {
+    auto* item = dynamic_cast<engine::CCMenuItem*>(node);
+    if (item != nullptr && item->getCaption() == caption) return item;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (engine::CCMenuItem* found = menuItemCaptioned(child, caption)) return found;
+    }
+    return nullptr;
+}
+
 // The tags of every tagged menu item under node (node included).
 inline void collectMenuItemTags(engine::CCNode* node, std::set<int>& tags) {
     if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr && node->getTag() != engine::kCCNodeTagInvalid) {

@@ -746,4 +746,26 @@ TEST_F(ComponentCardTest, DescriptionJoinsEffectTextDescriptionAndStats) {
               textOfInterfaceBuilderShipPanels(parent->getChildByTag(202)));
 }
 
+// A description that ends its own sentence is followed by the stats after a
+// space, never by "; " behind its full stop.
+TEST_F(ComponentCardTest, ADescriptionEndingItsSentenceTakesNoSemicolonBeforeTheStats) {
+    const struct {
+        const char* description;
+        const char* shown;
+    } cases[] = {
+        {"Bunks for the ship's officers.", "Bunks for the ship's officers. Quarters for 2 Officers"},
+        {"Bunks for the ship's officers", "Bunks for the ship's officers; Quarters for 2 Officers"},
+        {"Who sleeps here?", "Who sleeps here? Quarters for 2 Officers"},
+        {"", "Quarters for 2 Officers"},
+    };
+    for (const auto& c : cases) {
+        KVEShipDeckCompartmentModel* quarters = component(6);
+        quarters->setHoldsOfficer(2);
+        quarters->setComponentDesc(c.description);
+        parent->removeAllChildren();
+        card(quarters, false, 0);
+        EXPECT_EQ(textOfInterfaceBuilderShipPanels(parent->getChildByTag(202)), c.shown) << c.description;
+    }
+}
+
 }  // namespace

@@ -205,6 +205,24 @@ TEST_F(ZoneStarportServicesTest, RepairsSpendNoMoreThanTheCaptainHas) {
     EXPECT_EQ(compartment->getComponentDamage(), 10);
 }
 
+// Several items are counted in the plural, in the offer and in the log (one
+// item reads in the singular in the tests above).
+TEST_F(ZoneStarportServicesTest, SeveralRepairItemsAreCountedInThePlural) {
+    engine::CCArray* compartments = ship->getCompartments();
+    ASSERT_TRUE(compartments != nullptr && compartments->count() >= 2);
+    ship->getShip()->setHull(40);
+    for (unsigned int i = 0; i < 2; ++i) {
+        static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i))->setComponentDamage(10);
+    }
+    setMoney(1000000);
+    KVEZoneShipResultModel* record = zone->evaluateRepair();
+    ASSERT_EQ(record->getAmount(), 3);
+    EXPECT_EQ(record->getSummary().rfind("Repair 3 items for ", 0), 0u) << record->getSummary();
+    zone->performRepair(record);
+    ASSERT_EQ(zone->events.size(), 1u);
+    EXPECT_EQ(zone->events[0]->getLogEntry(), "Starport techs repaired 3 damaged items");
+}
+
 // The hub repairs with the repair screen's rows: a damaged craft docked in a
 // compartment is one item, its line shows what the repair charges (its hull
 // and its maintenance), and that is what the captain pays.
@@ -303,7 +321,7 @@ TEST_F(ZoneStarportServicesTest, RepairingRestoresTheHullInTheSaveAndLeavesThePa
     EXPECT_EQ(record->getDuration(), 51);
     EXPECT_EQ(map->getGameData()->getMoney(), 20000) << "the caller pays";
     ASSERT_EQ(zone->events.size(), 1u);
-    EXPECT_EQ(zone->events[0]->getLogEntry(), "Starport techs repaired 1 damaged items");
+    EXPECT_EQ(zone->events[0]->getLogEntry(), "Starport techs repaired 1 damaged item");
     EXPECT_EQ(zone->events[0]->getDetail2(), "The expertise at Vidive starport reduced repair time by 20%.");
 }
 

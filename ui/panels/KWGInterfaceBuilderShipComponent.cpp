@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
@@ -129,32 +130,43 @@ MissingRatings missingRatings(const KVEShipDeckCompartmentModel& component, bool
     return {missing, text};
 }
 
+// Parts of a description join with "; ", but a part that ends its own
+// sentence is followed by a space instead.
+std::string joinDescriptionParts(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (!text.empty()) {
+            const char last = text.back();
+            text += last == '.' || last == '!' || last == '?' ? " " : "; ";
+        }
+        text += part;
+    }
+    return text;
+}
+
 std::string descriptionText(const ComponentCard& card) {
     const KVEShipDeckCompartmentModel& component = *card.component;
     if (card.categoryCard) {
         return componentCategoryDescription(component.getSubType());
     }
-    std::string text;
+    std::vector<std::string> parts;
     KVEShipEffectModel* effect = component.getEffect();
     // The full weapon card shows its effect in the combat rows instead.
     if (component.getShipEffectId() > 0 && effect != nullptr && !(card.isWeapon() && !card.compact)) {
         const std::string effectText = shipEffectDescription(*effect);
         if (!effectText.empty()) {
-            text += effectText + "; ";
+            parts.push_back(effectText);
         }
     }
     if (!component.getComponentDesc().empty()) {
-        text += component.getComponentDesc() + "; ";
+        parts.push_back(component.getComponentDesc());
     }
     const std::string stats = component.effectText();
     if (!stats.empty()) {
-        if (card.isWeapon() && component.getShipEffectId() > 0 && card.compact) {
-            text = stats + "; " + text;
-        } else {
-            text += stats + "; ";
-        }
+        const bool statsFirst = card.isWeapon() && component.getShipEffectId() > 0 && card.compact;
+        parts.insert(statsFirst ? parts.begin() : parts.end(), stats);
     }
-    return dropLastTwo(text);
+    return joinDescriptionParts(parts);
 }
 
 std::string nameText(const ComponentCard& card) {
