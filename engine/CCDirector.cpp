@@ -115,6 +115,18 @@ constexpr float kMostOfTheWindow = 0.6f;
 // large: inside it the clear and what the node hides are left out.
 constexpr float kPassesWorthACore = 8;
 
+// Narrows the scissor box GL holds to its overlap with `outer` (x, y, width,
+// height in pixels).
+void narrowScissorToBox(const GLint outer[4]) {
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const GLint left = std::max(box[0], outer[0]);
+    const GLint bottom = std::max(box[1], outer[1]);
+    const GLint right = std::min(box[0] + box[2], outer[0] + outer[2]);
+    const GLint top = std::min(box[1] + box[3], outer[1] + outer[3]);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+}
+
 }  // namespace
 
 // Creation --------------------------------------------------------------------
@@ -663,13 +675,23 @@ void CCDirector::carveCoveredCores(float leastCoreArea) {
     }
 }
 
-// Clears and draws the scene inside each damaged rectangle; clipping scroll
-// views narrow it to their windows and give it back.
+// Clears and draws the scene inside each damaged rectangle, within the
+// scissor box the frame began with when there is one (a headless run paints
+// its frames within one pixel); clipping scroll views narrow it to their
+// windows and give it back.
 void CCDirector::drawInDamage() {
+    GLint outer[4] = {0, 0, 0, 0};
+    const bool withinOuter = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (withinOuter) {
+        glGetIntegerv(GL_SCISSOR_BOX, outer);
+    }
     glEnable(GL_SCISSOR_TEST);
     for (const CCRect& damage : m_pDamage->rects()) {
         m_pobOpenGLView->setScissorOnPointEdges(damage.origin.x, damage.origin.y, damage.size.width,
                                                 damage.size.height);
+        if (withinOuter) {
+            narrowScissorToBox(outer);
+        }
         // Under an opaque cover the clear and everything drawn before the
         // cover would be painted over.
         const size_t cover = m_pLastFrame->coverOf(damage);
@@ -684,7 +706,11 @@ void CCDirector::drawInDamage() {
         CCNode::setDrawingPart(nullptr);
         kmGLPopMatrix();
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (withinOuter) {
+        glScissor(outer[0], outer[1], outer[2], outer[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void CCDirector::drawScene() {

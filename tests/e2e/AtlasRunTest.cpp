@@ -54,7 +54,10 @@ TEST(AtlasRun, TheAtlasKeyLaysTheAtlasOverTheMapAndEscapeTakesItAway) {
     LeakCheckOffForChildren leakCheckOff;
     GameRun game;
     game.writeFile("atlas.txt", kAtlasScript);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "atlas.txt", "--frames", "1300"}, 300), 0)
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--script", "atlas.txt", "--frames", GameRun::framesOf(kAtlasScript)},
+                 300),
+        0)
         << game.output();
     engine::CCImage map;
     engine::CCImage open;

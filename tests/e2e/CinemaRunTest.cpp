@@ -57,7 +57,10 @@ TEST(CinemaRun, ANewCaptainSeesTheOpeningAndSkipsIt) {
         GTEST_SKIP() << "the game data holds no opening block 5001";
     }
     game.writeFile("watch.txt", kLaunchAndWatch);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "watch.txt", "--frames", "3000"}, 600), 0)
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--script", "watch.txt", "--frames", GameRun::framesOf(kLaunchAndWatch)},
+                 600),
+        0)
         << game.output();
     for (const char* step : kCinemaSteps) {
         EXPECT_TRUE(std::filesystem::exists(game.path(std::string(step) + ".png"))) << step;

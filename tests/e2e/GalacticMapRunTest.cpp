@@ -61,7 +61,10 @@ size_t distinctColours(const std::string& path) {
 TEST(GalacticMapRun, TheShortcutOpensTheGalaxyAndEscapeReturns) {
     GameRun game;
     game.writeFile("galaxy.txt", kOpenGalacticMap);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "galaxy.txt", "--frames", "3000"}, 300), 0)
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "galaxy.txt", "--frames",
+                        GameRun::framesOf(kOpenGalacticMap)},
+                       300),
+              0)
         << game.output();
     for (const char* step : kGalaxySteps) {
         game.keepScreenshot(step, "");

@@ -46,14 +46,15 @@ const char* const kOrbitOpsSteps[] = {"orbitops-1-orbit", "orbitops-2-hand", "or
 // Plays the script to its last frame (on the device, when one is named) and
 // keeps the pictures of its steps beside the binary.
 template <size_t N>
-void playOrbitOpsScript(GameRun& game, const std::string& script, const char* frames, const char* const (&steps)[N],
+void playOrbitOpsScript(GameRun& game, const std::string& script, const char* const (&steps)[N],
                         const char* device = nullptr) {
     game.writeFile("orbitops.txt", script);
     std::vector<std::string> args;
     if (device != nullptr) {
         args = {"--device", device};
     }
-    args.insert(args.end(), {"--headless", "--fixed-dt", "--script", "orbitops.txt", "--frames", frames});
+    args.insert(args.end(),
+                {"--headless", "--fixed-dt", "--script", "orbitops.txt", "--frames", GameRun::framesOf(script)});
     ASSERT_EQ(game.run(args, 300), 0) << game.output();
     for (const char* step : steps) {
         game.keepScreenshot(step, "");
@@ -62,7 +63,7 @@ void playOrbitOpsScript(GameRun& game, const std::string& script, const char* fr
 
 TEST(OrbitOpsRun, APatrolsHandIsStoredAndShownAgainAfterLeavingIt) {
     GameRun game;
-    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kLaunchOrbitAndPatrol, "1700", kOrbitOpsSteps));
+    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kLaunchOrbitAndPatrol, kOrbitOpsSteps));
     CppSQLite3DB save;
     game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)
@@ -86,7 +87,7 @@ const char* const kDrawSteps[] = {"orbitops-4-drawing", "orbitops-5-result"};
 
 TEST(OrbitOpsRun, ADrawnCardShowsItsResultAndSpendsTheHand) {
     GameRun game;
-    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kLaunchPatrolAndDraw, "2000", kDrawSteps));
+    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kLaunchPatrolAndDraw, kDrawSteps));
     CppSQLite3DB save;
     game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 0)
@@ -126,7 +127,7 @@ const char* const kPhoneSteps[] = {"orbitops-6-phone-hand", "orbitops-7-phone-fa
 
 TEST(OrbitOpsRun, APhoneShowsTheFactorsInTheirPopup) {
     GameRun game;
-    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kPhonePatrolAndFactors, "1400", kPhoneSteps, "phone"));
+    ASSERT_NO_FATAL_FAILURE(playOrbitOpsScript(game, kPhonePatrolAndFactors, kPhoneSteps, "phone"));
     CppSQLite3DB save;
     game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT COUNT(*) FROM GameOrbitalPending WHERE pendingType = 1;", -99), 1)

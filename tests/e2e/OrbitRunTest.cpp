@@ -47,7 +47,10 @@ const int kOrbitStartTurn = 35;
 TEST(OrbitRun, ANewCaptainOrbitsItsWorldLandsAndTheSaveShowsIt) {
     GameRun game;
     game.writeFile("orbit.txt", kLaunchOrbitAndLand);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbit.txt", "--frames", "1500"}, 300), 0)
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "orbit.txt", "--frames",
+                        GameRun::framesOf(kLaunchOrbitAndLand)},
+                       300),
+              0)
         << game.output();
     for (const char* step : kOrbitSteps) {
         game.keepScreenshot(step, "");

@@ -68,7 +68,10 @@ TEST(RegionMapHudRun, ALaunchedCaptainsMapShowsItsHud) {
     LeakCheckOffForChildren leakCheckOff;
     GameRun game;
     game.writeFile("hud.txt", kLaunchWithHud);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "hud.txt", "--frames", "1500"}, 300), 0)
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--script", "hud.txt", "--frames", GameRun::framesOf(kLaunchWithHud)},
+                 300),
+        0)
         << game.output();
     for (const char* shot : kHudShots) {
         engine::CCImage image;

@@ -82,7 +82,10 @@ TEST(RegionMapRun, ANewCaptainTravelsSavesAndContinuesWhereItStopped) {
     GameRun game;
     game.writeFile("fly.txt", kLaunchAndFly);
     game.writeFile("continue.txt", kContinue);
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "fly.txt", "--frames", "1500"}, 300), 0)
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--script", "fly.txt", "--frames", GameRun::framesOf(kLaunchAndFly)},
+                 300),
+        0)
         << game.output();
     const SavedShip flown = readSave(game);
     // The aborted leg cost one turn and one step's fuel; the full leg's turns
@@ -94,7 +97,10 @@ TEST(RegionMapRun, ANewCaptainTravelsSavesAndContinuesWhereItStopped) {
     EXPECT_GE(flown.tileX, 0);
     EXPECT_GE(flown.tileY, 0);
 
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--script", "continue.txt", "--frames", "900"}, 300), 0)
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--script", "continue.txt", "--frames", GameRun::framesOf(kContinue)},
+                 300),
+        0)
         << game.output();
     for (const char* step : kRegionSteps) {
         game.keepScreenshot(step, "region-");

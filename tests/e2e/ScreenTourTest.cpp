@@ -103,11 +103,13 @@ TEST(ScreenTour, EveryStopDrawsAtTheThreeSizes) {
     const std::filesystem::path keep = std::filesystem::path(GameRun::buildFolder());
     for (const TourDevice& device : devices) {
         GameRun game;
-        game.writeFile("tour.txt", tourScript(device));
+        const std::string script = tourScript(device);
+        game.writeFile("tour.txt", script);
         std::vector<std::string> args = device.args;
-        for (const char* arg : {"--headless", "--fixed-dt", "--script", "tour.txt", "--frames", "900"}) {
+        for (const char* arg : {"--headless", "--fixed-dt", "--script", "tour.txt", "--frames"}) {
             args.push_back(arg);
         }
+        args.push_back(GameRun::framesOf(script));
         ASSERT_EQ(game.run(args), 0) << device.name << "\n" << game.output();
         for (const char* stop : kTourStops) {
             const std::string shot = std::string(stop) + ".png";

@@ -70,10 +70,32 @@ TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
     box->setPosition(CCPoint(100, 60));
     frame();
     EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE) << "the parts' scissor is left on";
     const Bytes pixels = readWindow(kSignatureWidth, kSignatureHeight);
     EXPECT_EQ(redAt(pixels, 30, 30), 0) << "the old place still shows the box";
     EXPECT_EQ(redAt(pixels, 120, 80), 255) << "the new place does not show it";
     expectSameAsWholeFrame();
+}
+
+// A frame begun within a scissor box (a headless run paints within one
+// pixel) draws its damage within that box only, and leaves the box set.
+TEST_F(CCFrameSignatureTest, AFrameDrawnInPartsKeepsToTheScissorBoxItBeganWith) {
+    const unsigned int partial = director->getPartialFrames();
+    box->setPosition(CCPoint(100, 60));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(100, 60, 20, 40);  // the left half of the new place
+    frame();
+    GLint after[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, after);
+    const bool stillOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_TRUE(stillOn);
+    EXPECT_EQ(std::vector<GLint>(after, after + 4), (std::vector<GLint>{100, 60, 20, 40}));
+    const Bytes pixels = readWindow(kSignatureWidth, kSignatureHeight);
+    EXPECT_EQ(redAt(pixels, 110, 80), 255) << "inside the box the box is drawn";
+    EXPECT_EQ(redAt(pixels, 130, 80), 0) << "right of the box nothing is drawn";
+    EXPECT_EQ(redAt(pixels, 30, 30), 255) << "the old place is outside the box: not cleared";
 }
 
 TEST_F(CCFrameSignatureTest, ChangesAsLargeAsMostOfTheWindowDrawTheWholeFrame) {

@@ -13,6 +13,8 @@
 
 #include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "platform/InputScript.h"
+#include "platform/InputScriptPlayer.h"
 
 extern char** environ;
 
@@ -104,6 +106,13 @@ std::string GameRun::launchCaptainSteps() {
            "tap \"Skip Intro\"\n"
            "wait 0.3\n"
            "tap 1017 928\n";  // Launch Captain
+}
+
+std::string GameRun::framesOf(const std::string& script) {
+    platform::InputScript parsed;
+    std::string error;
+    EXPECT_TRUE(parsed.parse(script, &error)) << error;
+    return std::to_string(platform::InputScriptPlayer(parsed).getEndFrame());
 }
 
 void GameRun::openSave(CppSQLite3DB& save) const {

@@ -27,6 +27,9 @@ public:
     // has its own run) and Launch Captain; the map opens a few seconds
     // after the last tap. Design points are measured from the top left.
     static std::string launchCaptainSteps();
+    // The frames a script plays, up to the frame after its last step, for
+    // --frames: the run stops as the script's last wait ends.
+    static std::string framesOf(const std::string& script);
 
     // Opens the save the run's first captain wrote (Documents/game_1.db)
     // with the save key.
