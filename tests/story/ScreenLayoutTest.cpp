@@ -164,7 +164,7 @@ TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
     open(size);
     engine::CCNode* root = screen.build(*this);
     ASSERT_NE(root, nullptr) << screen.name;
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
