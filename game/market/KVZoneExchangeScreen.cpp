@@ -197,6 +197,10 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
         addFloatingNav(hotkeys, false, true, false, menu_selector(KVZoneExchangeScreen::openStatus),
                        menu_selector(KVZoneExchangeScreen::close), nullptr);
         updateBlackMarketTray();
+        // The tray is drawn over the backdrop, so it answers ahead of it.
+        if (auto* tray = dynamic_cast<engine::CCMenu*>(getChildByTag(kKWGTagCreditTrayMenu))) {
+            tray->setTouchPriority(kExchangeListPriority - 1);
+        }
     }
     return true;
 }

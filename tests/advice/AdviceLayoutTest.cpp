@@ -16,6 +16,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_P(AdviceLayoutTest, TheBoxKeepsItsTextsApartAndOnScreen) {
         state.enter(box, map->getShipSprite());
         advance(1.2f);
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << state.name << " shows no text";
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " " << state.name << ":\n  " << ::testing::PrintToString(faults);
         box->keyBackClicked();
         box->hideBarks();

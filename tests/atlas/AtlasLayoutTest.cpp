@@ -20,6 +20,7 @@
 #include "game/atlas/KVWorldListMapPreview.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
     for (const AtlasScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);
         ASSERT_NE(root, nullptr) << screen.name;
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         root->removeFromParent();

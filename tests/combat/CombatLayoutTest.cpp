@@ -24,6 +24,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
     for (const CombatScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);
         ASSERT_NE(root, nullptr) << screen.name;
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         const layoutcheck::DesignSize& design = GetParam();

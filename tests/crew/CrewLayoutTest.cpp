@@ -36,6 +36,7 @@
 #include "game/crew/KVStatusTalentSummary.h"
 #include "models/KVEGameCharacterModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -165,7 +166,7 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
         ASSERT_NO_FATAL_FAILURE(show(screen));
         advance(1.0f);
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << entry.name << " shows no text";
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " " << entry.name << ":\n  " << ::testing::PrintToString(faults);
         if (entry.screenshot) {
             const std::string shot =

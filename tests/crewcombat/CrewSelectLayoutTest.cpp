@@ -20,6 +20,7 @@
 #include "ui/lists/KVEGridViewDataSource.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
     }
 
     void checkAndShoot(engine::CCNode* screen, const std::string& name) {
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << name << " at " << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
         const layoutcheck::DesignSize& design = GetParam();
         const std::string shot =

@@ -22,6 +22,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "game/map/KVMapShipSprite.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_P(GalacticMapLayoutTest, ScreensKeepTheirTextsApart) {
     for (const GalacticScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);
         ASSERT_NE(root, nullptr) << screen.name;
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         engine::CCDirector::sharedDirector()->popToRootScene();

@@ -228,7 +228,7 @@ TEST_P(ExchangeLayoutTest, LabelsStayInsideAndApart) {
     openAt(size);
     engine::CCNode* root = state.build(*this);
     ASSERT_NE(root, nullptr) << state.name;
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << state.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 

@@ -241,7 +241,7 @@ TEST_P(WizardScreenLayoutTest, LabelsStayInsideAndApart) {
     open(size);
     engine::CCNode* root = screen.build(*this);
     ASSERT_NE(root, nullptr) << screen.name;
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
     // The picture, for a look by eye.
     const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/newgame_" + screen.name + "_" + size.name + ".png";

@@ -19,6 +19,7 @@
 #include "models/GameRandom.h"
 #include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(OrbitLayoutTest, ScreensKeepTheirTextsApart) {
     for (const OrbitScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);
         ASSERT_NE(root, nullptr) << screen.name;
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
     }

@@ -16,6 +16,7 @@
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_P(OrbitOpsLayoutTest, ScreensKeepTheirTextsApart) {
         ASSERT_NE(ops, nullptr) << screen.name;
         // The five faces have flipped open (the last starts after 0.48 s).
         advance(1.5f);
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(ops, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         closeOps(ops);
@@ -69,7 +70,7 @@ TEST_P(OrbitOpsLayoutTest, TheResultPanelKeepsItsTextsApart) {
         ops->drawCard(nullptr);
         ASSERT_FALSE(ops->getResultLines().empty());
         advance(3.0f);
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(ops, windowSize());
         EXPECT_TRUE(faults.empty()) << "result panel of card " << code << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);
         closeOps(ops);

@@ -23,6 +23,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVETalentModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/lists/KVEGridView.h"
@@ -179,7 +180,7 @@ TEST_P(OrbitOpsFactorsTest, TheFactorsStandInThePanelOrInTheButtonsPopup) {
     EXPECT_FALSE(popup->isVisible());
     ops->toggleFactorsOverlay(nullptr);
     EXPECT_TRUE(popup->isVisible());
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(ops, windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(ops, windowSize());
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     ops->toggleFactorsOverlay(nullptr);
     EXPECT_FALSE(popup->isVisible());

@@ -12,6 +12,7 @@
 #include "engine/CCMenu.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     }
 
     void checkAndShoot(engine::CCNode* screen, const std::string& name) {
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(screen, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << name << " at " << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
         const layoutcheck::DesignSize& design = GetParam();
         const std::string shot =

@@ -26,6 +26,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/LayoutTable.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "engine/CCTMXLayer.h"
@@ -43,7 +44,7 @@ std::string sizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& in
 TEST_P(RegionMapLayoutTest, WorldNamesStayApart) {
     setWindowSize(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(openMap());
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getMarksLayer(), windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(map->getMarksLayer(), windowSize());
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
 }
 
@@ -52,7 +53,7 @@ TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
     ASSERT_NO_FATAL_FAILURE(openMap());
     advance(4.0f);  // the entry banner's caption types, fades and leaves
     ASSERT_NE(map->getHud(), nullptr);
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getHud(), windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(map->getHud(), windowSize());
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
 }
 

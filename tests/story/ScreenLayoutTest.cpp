@@ -167,7 +167,7 @@ TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
     open(size);
     engine::CCNode* root = screen.build(*this);
     ASSERT_NE(root, nullptr) << screen.name;
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(root, windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << screen.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
     const std::string shot = std::string(KELVARI_SCREENSHOT_DIR "/story_") + screen.name + "_" + size.name + ".png";
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {

@@ -70,10 +70,7 @@ inline void keepPictureAndCheckLayout(const std::string& shotPrefix, const std::
     const std::string shot = shotPrefix + "_" + screen + "_" + size.name + ".png";
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), drawFrame))
         << shot;
-    for (const std::string& fault : layoutFaults(node, engine::CCSize(size.width, size.height))) {
-        ADD_FAILURE() << fault;
-    }
-    for (const std::string& fault : tapsPastTheTop(node)) {
+    for (const std::string& fault : layoutAndTapFaults(node, engine::CCSize(size.width, size.height))) {
         ADD_FAILURE() << fault;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -12,6 +13,7 @@
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTouchReach.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace layoutcheck {
 
@@ -148,6 +150,14 @@ std::vector<std::string> tapsPastTheTop(CCNode* root) {
         if (taken != nullptr && taken != top && engine::CCTouchReach::isDrawnAbove(top, taken)) {
             faults.push_back("a tap on " + reachName(top) + " reaches " + reachName(taken) + " under it");
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> layoutAndTapFaults(CCNode* root, const engine::CCSize& window) {
+    std::vector<std::string> faults = layoutFaults(root, window);
+    for (std::string& fault : tapsPastTheTop(root)) {
+        faults.push_back(std::move(fault));
     }
     return faults;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/CCGeometry.h"
+
 namespace engine {
 class CCNode;
 }  // namespace engine
@@ -19,5 +21,10 @@ namespace layoutcheck {
 // button ("a tap on <button> reaches <other> under it"); empty when every
 // tap reaches the top.
 std::vector<std::string> tapsPastTheTop(engine::CCNode* root);
+
+// What a player meets on a screen: the layout faults of root in a window of
+// this size (layoutFaults, LayoutCheck.h), then every tap that passes its
+// topmost button (tapsPastTheTop); empty when the screen is clean.
+std::vector<std::string> layoutAndTapFaults(engine::CCNode* root, const engine::CCSize& window);
 
 }  // namespace layoutcheck

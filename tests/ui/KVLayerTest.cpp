@@ -421,6 +421,43 @@ TEST_F(KVLayerNavTest, TheBarAnswersAheadOfAnOpenDialogAndIgnoresHovers) {
     EXPECT_TRUE(screen->results.empty()) << "the dialog's cancel area never saw the taps";
 }
 
+// A dimmed dialog is a modal over everything it darkens: a tap there cancels
+// it, even on a bar or a HUD control that answers ahead of a clear dialog.
+// A dialog raised off the foot of the window leaves the bar in reach.
+TEST_F(KVLayerNavTest, ADimmedDialogTakesTheTapsOfAllItDarkens) {
+    struct Case {
+        const char* name;
+        int z;  // 1001 stands the dialog clear of the bar
+        const char* tapped;
+        std::vector<std::string> calls;
+        std::vector<ResultLayer> results;
+    };
+    const Case cases[] = {
+        {"the bar under the dim", 50, "back", {}, {{4, -1}}},
+        {"a HUD link under the dim", 50, "link", {}, {{4, -1}}},
+        {"the bar below a raised dialog", 1001, "back", {"back"}, {}},
+    };
+    for (const Case& c : cases) {
+        TestScreen* screen = openScreen(2048, 1536);
+        std::map<int, std::string> hotkeys;
+        screen->addNav(hotkeys, true, true, true);
+        // A HUD link answers ahead of the bar, as the map HUD's links do.
+        CCMenuItemSprite* link = screen->menuItem("btn_yes", screen, menu_selector(TestScreen::onStatus), -1, true);
+        CCMenu* links = CCMenu::create(link, nullptr);
+        links->setTouchPriority(-2050);
+        links->setPosition(CCPoint(300, 600));
+        screen->addChildWithZ(links, 20);
+        KVELinearLayer* content = KVELinearLayer::create();
+        content->addNode(screen->bodyLabel("Navigate to the quadrant?", kKVDialogMessageTag));
+        screen->showDialogWithContent(4, "btn_yes", "", "btn_cancel", content, screen, c.z);
+        const std::string tapped = c.tapped;
+        tap(worldCentre(tapped == "link" ? link : navItems(screen)[3]));
+        EXPECT_EQ(screen->calls, c.calls) << c.name;
+        EXPECT_EQ(screen->results, c.results) << c.name;
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(KVLayerNavTest, HidingTheBarHidesTheCreditTrayWhenThereIsOne) {
     TestScreen* screen = openScreen(2048, 1536);
     std::map<int, std::string> hotkeys;

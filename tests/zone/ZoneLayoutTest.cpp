@@ -11,6 +11,7 @@
 #include "ZoneHubStage.h"
 #include "engine/CCInteger.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/TapReach.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
     // The crew's passing remarks come and go over any screen.
     hub->quietAdvice();
     frame();
-    const std::vector<std::string> faults = layoutcheck::layoutFaults(hub, windowSize());
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(hub, windowSize());
     EXPECT_TRUE(faults.empty()) << kZoneScreenNames[std::get<0>(GetParam())] << " at " << size.name << ":\n  "
                                 << ::testing::PrintToString(faults);
 }

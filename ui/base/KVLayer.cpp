@@ -37,14 +37,20 @@ const char* const kBodyFont = kKVFontBody;
 const char* const kNoteFont = kKVFontBodySmallGold;
 
 // Dialog geometry and input order: the cancel area under the panel blocker
-// under the buttons, all ahead of the screen's menus (-128) but behind the
-// floating navigation.
+// under the buttons. A clear cancel area hides nothing: it answers ahead of
+// the screen's menus (-128) but behind the floating navigation, which stays
+// in reach. A dimmed one is a modal over all it darkens: it answers ahead of
+// every control of the screens and HUDs under it (the HUD's links, -2050,
+// are the first of those).
 constexpr int kDialogZ = 9999;
 constexpr int kDialogColumnZ = 100;
 constexpr int kDialogFrameZ = -2;
+constexpr int kDialogAreaZ = -3;  // under the frame: a dim darkens what lies round the panel
 constexpr int kDialogMenuZ = 4;
 constexpr int kCancelAreaPriority = -2000;
 constexpr int kDialogPanelPriority = -2001;
+constexpr int kModalAreaPriority = -2100;
+constexpr int kModalPanelPriority = -2101;
 constexpr int kNavPriority = -2048;
 const engine::CCRect kDialogFrameInsets(75, 30, 5, 3);
 
@@ -212,9 +218,11 @@ void KVLayer::buildDialog(int id, const std::string& yesImage, const std::string
     // opacity 0, so it covers nothing: the panel and its buttons answer
     // their own taps over it.
     const bool areaShows = std::strcmp(cancelAreaImage, "clear.png") != 0;
+    const int areaPriority = areaShows ? kModalAreaPriority : kCancelAreaPriority;
+    const int panelPriority = areaShows ? kModalPanelPriority : kDialogPanelPriority;
     dialog->addChildWithZ(areaMenu(cancelAreaImage, window, CCPoint(window.width / 2, window.height / 2),
-                                   menu_selector(KVELayer::onDialogCancel), kCancelAreaPriority, areaShows),
-                          kDialogMenuZ);
+                                   menu_selector(KVELayer::onDialogCancel), areaPriority, areaShows),
+                          kDialogAreaZ);
     dialog->addChildWithZ(text, kDialogColumnZ);
 
     const CCSize frameSize(dialogFrameWidth(window.width), layout.frameHeight);
@@ -229,7 +237,7 @@ void KVLayer::buildDialog(int id, const std::string& yesImage, const std::string
     // catches taps: drawn, it would darken the panel and its buttons.
     dialog->addChildWithZ(
         areaMenu("block.png", frameSize, CCPoint(frameSize.width / 2 + layout.left - 25, layout.blockerY),
-                 menu_selector(KVLayer::swallowTap), kDialogPanelPriority, false),
+                 menu_selector(KVLayer::swallowTap), panelPriority, false),
         kDialogMenuZ);
     setDialogSize(frameSize);
 
@@ -252,7 +260,7 @@ void KVLayer::buildDialog(int id, const std::string& yesImage, const std::string
         menu->alignItemsHorizontally();
         menu->setPosition(CCPoint(window.width / 2, layout.buttonsY));
         menu->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        menu->setTouchPriority(kDialogPanelPriority);
+        menu->setTouchPriority(panelPriority);
         dialog->addChildWithZ(menu, 0);
     }
 }
