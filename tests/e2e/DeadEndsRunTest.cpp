@@ -83,12 +83,6 @@ protected:
         advance(2.5f);
         return runningScreen<KVWorldOrbit>();
     }
-    // Lands on a town of the captain's quadrant.
-    KVZone* landOnTown(KVRegionMapScene* map) {
-        const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-        EXPECT_GT(zoneId, 0);
-        return zoneId > 0 ? landAt(map, zoneId) : nullptr;
-    }
 
     TemporaryHome home{"deadends"};
 };
@@ -141,7 +135,7 @@ TEST_P(DeadEndsHubRun, APendingFightAtTheHubLeavesTheHubPlayable) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     writePendingCombat(map, GetParam().combatType);
-    KVZone* hub = landOnTown(map);
+    KVZone* hub = landAtTown(map);
     ASSERT_NE(hub, nullptr);
     advance(1.0f);
     EXPECT_TRUE(touchesDispatched());

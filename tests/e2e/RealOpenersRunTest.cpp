@@ -156,9 +156,7 @@ TEST_P(RealOpenersRun, TheRealOpenerShowsItsScreenOrSaysWhyNot) {
     ASSERT_NE(map, nullptr);
     KVZone* hub = nullptr;
     if (c.fromHub) {
-        const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-        ASSERT_GT(zoneId, 0);
-        hub = landAt(map, zoneId);
+        hub = landAtTown(map);
         ASSERT_NE(hub, nullptr);
     }
     c.open(map, hub);
@@ -179,9 +177,7 @@ TEST_P(RealOpenersRun, TheRealOpenerShowsItsScreenOrSaysWhyNot) {
 TEST_F(RealOpenersRun, TheRollersLinkKeysOpenTheirListsOverTheScreen) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-    ASSERT_GT(zoneId, 0);
-    ASSERT_NE(landAt(map, zoneId), nullptr);
+    ASSERT_NE(landAtTown(map), nullptr);
     DrillRoller* roller = DrillRoller::create(map);
     ASSERT_NE(roller, nullptr);
     engine::CCScene* rollerScene = engine::CCScene::create();

@@ -20,7 +20,6 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/run/LaunchedStageRun.h"
-#include "tests/support/zone/TownZone.h"
 
 namespace {
 
@@ -101,9 +100,7 @@ TEST_F(ScreenLinksRun, TheOrbitOpensTheAtlasByItsLinkAndTheGalacticMapByKey) {
 TEST_F(ScreenLinksRun, TheHubOpensTheAtlasByKeyAndTheGalacticMapByItsLink) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-    ASSERT_GT(zoneId, 0);
-    KVZone* hub = landAt(map, zoneId);
+    KVZone* hub = landAtTown(map);
     ASSERT_NE(hub, nullptr);
     advance(1.0f);
     pressKey(kLinksAtlasKey);

@@ -138,9 +138,7 @@ TEST_F(ZoneHubRun, ALandedCaptainEntersTheZoneHubUsesItsCommandsAndLeavesWithEsc
 TEST_F(ZoneHubRun, TheExchangesTabsSwitchItsSidesFromEitherButtonOfTheHub) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-    ASSERT_GT(zoneId, 0);
-    KVZone* hub = landAt(map, zoneId);
+    KVZone* hub = landAtTown(map);
     ASSERT_NE(hub, nullptr);
     const struct {
         int hubSide;

@@ -32,7 +32,6 @@
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "tests/support/TemporaryHome.h"
-#include "tests/support/zone/TownZone.h"
 
 namespace {
 
@@ -67,9 +66,7 @@ protected:
 TEST_F(ZoneServicesRun, TheSpiceHallsScreensOpenOverTheHubAndARecruitSignsOn) {
     KVRegionMapScene* map = runRegionMap(2.0f);
     ASSERT_NE(map, nullptr);
-    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-    ASSERT_GT(zoneId, 0) << "the captain's quadrant has a town";
-    KVZone* hub = landAt(map, zoneId);
+    KVZone* hub = landAtTown(map);
     ASSERT_NE(hub, nullptr);
     engine::CCNode* hubScene = hub->getParent();
     ASSERT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), hubScene);

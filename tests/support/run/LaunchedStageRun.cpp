@@ -11,10 +11,12 @@
 #include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "platform/Screenshot.h"
 #include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/GameRun.h"
+#include "tests/support/zone/TownZone.h"
 
 LaunchedStageRun::LaunchedStageRun(std::string shotPrefix, std::vector<std::string> extraSheets)
     : shotPrefix_(std::move(shotPrefix)), extraSheets_(std::move(extraSheets)) {}
@@ -78,6 +80,14 @@ KVZone* LaunchedStageRun::landAt(KVRegionMapScene* map, int zoneId) {
     hubScene->addChildKeepZ(hub);
     director->pushScene(engine::CCTransitionFade::create(0.18f, hubScene));
     advance(1.0f);
+    return hub;
+}
+
+KVZone* LaunchedStageRun::landAtTown(KVRegionMapScene* map) {
+    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    EXPECT_GT(zoneId, 0) << "the captain's quadrant has a town";
+    KVZone* hub = zoneId > 0 ? landAt(map, zoneId) : nullptr;
+    EXPECT_NE(hub, nullptr) << "the town's hub is built";
     return hub;
 }
 

@@ -46,6 +46,9 @@ protected:
     // of its own with a 0.18 s fade, a second passed; the hub, or null when
     // none was built.
     KVZone* landAt(KVRegionMapScene* map, int zoneId);
+    // Lands on the town of the map's current quadrant (landAt); null, with a
+    // failure, when the quadrant has no town or no hub was built.
+    KVZone* landAtTown(KVRegionMapScene* map);
     // The frame on screen, kept beside the binary.
     void keepScreenshot(const std::string& name);
     // Taps a node where the player sees it, then lets the frames pass.
