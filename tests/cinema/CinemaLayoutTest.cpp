@@ -241,8 +241,8 @@ TEST_P(OpeningCourtTitle, TheNarrationStandsClearOfTheBanners) {
             const engine::CCRect banner = cinemaWorldBox(sprite);
             EXPECT_FALSE(banner.intersectsRect(title))
                 << "banner [" << banner.getMinX() << "," << banner.getMinY() << " " << banner.size.width << "x"
-                << banner.size.height << "] under the narration [" << title.getMinX() << "," << title.getMinY()
-                << " " << title.size.width << "x" << title.size.height << "]";
+                << banner.size.height << "] under the narration [" << title.getMinX() << "," << title.getMinY() << " "
+                << title.size.width << "x" << title.size.height << "]";
         }
     }
     EXPECT_EQ(banners, 4) << "the captain's house hangs four banners";

@@ -178,7 +178,8 @@ TEST_F(KVESelectBlockBoxTest, EveryChoiceShowsItsNumberAndTheNumbersRepeatAfterE
         const std::string icon = "btn_priority" + std::to_string(item->getTag() % 8 + 1) + "_normal.png";
         for (engine::CCNode* image : {item->getNormalImage(), item->getSelectedImage()}) {
             bool shown = false;
-            for (engine::CCNode* child : childrenOf<engine::CCNode>(image)) shown = shown || spriteShowsFrame(child, icon);
+            for (engine::CCNode* child : childrenOf<engine::CCNode>(image))
+                shown = shown || spriteShowsFrame(child, icon);
             EXPECT_TRUE(shown) << "choice " << item->getTag() << " lacks " << icon;
         }
     }
