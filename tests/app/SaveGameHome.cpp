@@ -27,6 +27,12 @@ public:
     }
 };
 
+// The core database with its connection open to the test's own SQL.
+class WritableCore : public KVXCoreDb {
+public:
+    void run(const std::string& sql) { m_db->execute(sql.c_str()); }
+};
+
 }  // namespace
 
 std::string SaveGameHome::savePath(int gameId) const {
@@ -80,6 +86,14 @@ int SaveGameHome::addCaptain(KVXCoreDb& coreDb, const std::string& title, int le
     row->setShipName("Saltwind");
     coreDb.insertCoreData(row);
     return id;
+}
+
+void SaveGameHome::setPlayedMinutesAgo(int gameId, int minutes) {
+    WritableCore core;
+    core.open();
+    CppSQLite3FormattedSql sql;
+    core.run(sql.format("UPDATE Games SET playDate = datetime('now', '-%d minutes') WHERE _id = %d;", minutes, gameId));
+    core.close();
 }
 
 void SaveGameHome::writeFile(const std::string& path, const std::string& bytes) {

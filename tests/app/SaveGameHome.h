@@ -38,6 +38,10 @@ protected:
     // is the row's starting-profession setting (empty: never set).
     int addCaptain(KVXCoreDb& coreDb, const std::string& title, int level, int status, int turn,
                    const std::string& profession = "");
+    // Dates the captain's last play that many minutes back, so that a test
+    // knows the captain list's order (last played first) whatever second of
+    // the clock its rows were written in. Opens the core database itself.
+    void setPlayedMinutesAgo(int gameId, int minutes);
 
     static std::string fileBytes(const std::string& path) { return readWholeFile(path); }
     static void writeFile(const std::string& path, const std::string& bytes);

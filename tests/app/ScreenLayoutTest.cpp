@@ -52,7 +52,9 @@ using AppScreen = layoutcheck::TableScreen<AppScreenLayout>;
 
 class AppScreenLayout : public StoredGamesStage {
 public:
-    // Two stored captains, the first with its save, the first selected.
+    // Two stored captains, the living one with its save. The dead one was
+    // played last, so the list opens on him and the screens select the
+    // living one by its id.
     void SetUp() override {
         StoredGamesStage::SetUp();
         KVXCoreDb core;
@@ -60,6 +62,7 @@ public:
         living = addCaptain(core, "Ilse Varro-Castellane of the Outer Reach", 3, 0, 40);
         addCaptain(core, "Doran Pike", 9, 1, 300);
         core.close();
+        setPlayedMinutesAgo(living, 60);
         writeSave(living, SaveRows());
     }
     void TearDown() override {
@@ -92,15 +95,27 @@ public:
         return next;
     }
 
-    // The captain list with the first captain's details.
-    engine::CCNode* loadSavedCaptain() {
+    // The captain list with the details of the captain of that id, as a
+    // tap on its row leaves them.
+    KVMenuManageGames* showCaptain(int captainId) {
         KVMenuManageGames* screen = KVMenuManageGames::create();
         showSettled(screen);
-        screen->setSelectedIndex(0);
+        engine::CCArray* games = screen->getGames();
+        bool listed = false;
+        for (unsigned int i = 0; i < games->count(); ++i) {
+            if (static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getId() == captainId) {
+                screen->setSelectedIndex(static_cast<int>(i));
+                listed = true;
+            }
+        }
+        EXPECT_TRUE(listed) << "captain " << captainId << " is not in the list";
         screen->buildDetailPane();
         frame();
         return screen;
     }
+
+    // The captain list with the living captain's details.
+    KVMenuManageGames* loadSavedCaptain() { return showCaptain(living); }
 
     // The captain's save opened as the running game holds it (once a test).
     StageRegionMap* game() {
@@ -193,7 +208,7 @@ TEST_P(CaptainDetailLayoutTest, EveryDetailLineLiesOnItsPanel) {
         core.updateGameSetup1(living, "1-1-2-2-0-0-weapon_lmg-");
         core.close();
     }
-    auto* screen = static_cast<KVMenuManageGames*>(loadSavedCaptain());
+    KVMenuManageGames* screen = loadSavedCaptain();
     engine::CCLayer* content = screen->getDetailContent();
     ASSERT_NE(content, nullptr);
     engine::extension::CCScale9Sprite* panel = firstOf<engine::extension::CCScale9Sprite>(content);
@@ -252,16 +267,7 @@ TEST_P(CaptainTitleLineTest, StaysBetweenTheListAndThePane) {
         captain = addCaptain(core, "Ilse Varro-Castellane of the Outer Reach Beyond", 5, 1, 80, "102");
         core.close();
     }
-    KVMenuManageGames* screen = KVMenuManageGames::create();
-    showSettled(screen);
-    engine::CCArray* games = screen->getGames();
-    for (unsigned int i = 0; i < games->count(); ++i) {
-        if (static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getId() == captain) {
-            screen->setSelectedIndex(static_cast<int>(i));
-        }
-    }
-    screen->buildDetailPane();
-    frame();
+    KVMenuManageGames* screen = showCaptain(captain);
     engine::CCNode* banner = screen->getDetailContainer()->getChildByTag(KVMenuManageGames::kTitleBannerTag);
     engine::CCNode* icon = screen->getDetailContainer()->getChildByTag(KVMenuManageGames::kTitleIconTag);
     ASSERT_NE(banner, nullptr);
@@ -315,7 +321,7 @@ class CaptainBottomBarTest : public AppScreenLayout, public ::testing::WithParam
 
 TEST_P(CaptainBottomBarTest, CancelAndLaunchStandOnTheBar) {
     ASSERT_NO_FATAL_FAILURE(open(GetParam()));
-    auto* screen = static_cast<KVMenuManageGames*>(loadSavedCaptain());
+    KVMenuManageGames* screen = loadSavedCaptain();
     ASSERT_NE(screen, nullptr);
     const std::vector<std::string> faults =
         layoutcheck::buttonsOffBar(screen->getChildByTag(9972), screen->getChildByTag(kKVBottomBarTag));
@@ -354,7 +360,7 @@ public:
 
 TEST_P(CaptainPlateTest, HidesBehindTheBottomBar) {
     ASSERT_NO_FATAL_FAILURE(open(GetParam()));
-    auto* screen = static_cast<KVMenuManageGames*>(loadSavedCaptain());
+    KVMenuManageGames* screen = loadSavedCaptain();
     engine::CCNode* bar = screen->getChildByTag(kKVBottomBarTag);
     ASSERT_NE(bar, nullptr);
     engine::CCNode* plate =
