@@ -43,7 +43,9 @@ const char* const kBarkNameFont = kKVFontBodySmallWhite;
 const char* const kAdviceHighlightFont = kKVFontTableTitle;
 const char* const kAdviceShadeFrame = "block2.png";
 const GLubyte kAdviceShadeOpacity = 212;
-const int kAdviceTapPriority = -2048;
+// The advice's full-window tap takes every touch while it shows, before the
+// HUD's links (-2050) and their pop-out (-2049) that its shades darken.
+const int kAdviceTapPriority = -2051;
 // The parts of a crew portrait (face, over-chest, eyewear, hat, hat behind).
 const int kBarkPortraitFirstPart = 100;
 const int kBarkPortraitParts = 5;

@@ -110,7 +110,8 @@ TEST_P(OrbitLayoutTest, ZoneBadgesKeepOffTheirTitles) {
 }
 
 // The officers' advice, consulted in orbit: each page keeps its texts clear
-// of the orbit's, the world's title among them.
+// of the orbit's, the world's title among them, and a tap anywhere reaches
+// the advice, not the HUD's buttons under its shades.
 TEST_P(OrbitLayoutTest, TheOfficersAdviceKeepsOffTheOrbitTexts) {
     auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
     ASSERT_NE(orbit, nullptr);
@@ -121,7 +122,7 @@ TEST_P(OrbitLayoutTest, TheOfficersAdviceKeepsOffTheOrbitTexts) {
     const layoutcheck::DesignSize& size = GetParam();
     for (int page = 0; page < 12 && box->isOpen(); ++page) {
         advance(1.2f);
-        const std::vector<std::string> faults = layoutcheck::layoutFaults(orbit, windowSize());
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(orbit, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " page " << page << ":\n  " << ::testing::PrintToString(faults);
         box->onTap();
     }
