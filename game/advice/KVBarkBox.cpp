@@ -43,7 +43,9 @@ const char* const kBarkNameFont = kKVFontBodySmallWhite;
 const char* const kAdviceHighlightFont = kKVFontTableTitle;
 const char* const kAdviceShadeFrame = "block2.png";
 const GLubyte kAdviceShadeOpacity = 212;
-const int kAdviceTapPriority = -2048;
+// The advice's full-window tap takes every touch while it shows, before the
+// HUD's links (-2050) and their pop-out (-2049) that its shades darken.
+const int kAdviceTapPriority = -2051;
 // The parts of a crew portrait (face, over-chest, eyewear, hat, hat behind).
 const int kBarkPortraitFirstPart = 100;
 const int kBarkPortraitParts = 5;
@@ -52,6 +54,9 @@ const float kBarkFadeSeconds = 0.6f;
 const float kBarkStaySeconds = 4.25f;
 const float kContactBarkSeconds = 6.45f;
 const float kCrewBarkSeconds = 5.25f;
+// The band at the top of a screen that holds the HUD's bars and the screen's
+// title: the advice's older lines are hidden once sent up into it.
+const float kAdviceTitleBand = 150;
 
 void setBarkOpacity(CCNode* node, GLubyte opacity) {
     if (auto* tinted = dynamic_cast<engine::CCRGBAProtocol*>(node)) tinted->setOpacity(opacity);
@@ -253,7 +258,26 @@ void KVBarkBox::playDialogPage(int count) {
     getStageLayer()->setVisible(true);
     m_highlightLayer->setVisible(false);
     setReady(true);
+    showAdviceLine();
+}
+
+void KVBarkBox::showAdviceLine() {
     showNextLine();
+    const float ceiling = static_cast<float>(boxHeight()) - kAdviceTitleBand;
+    engine::CCArray* lines = getShownLines();
+    for (unsigned int i = 1; i < lines->count(); ++i) {
+        auto* line = static_cast<CCNode*>(lines->objectAtIndex(i));
+        CCNode* text = line->getChildByTag(kKVCinemaLineLabelTag);
+        CCNode* background = line->getChildByTag(kKVCinemaLineBackgroundTag);
+        if (!text || !background) continue;
+        // The line's tag holds how far it has been sent up.
+        const float top = background->getPositionY() + line->getTag() + background->getContentSize().height / 2;
+        if (top <= ceiling) continue;
+        for (CCNode* part : {text, background}) {
+            part->stopAllActions();
+            setBarkOpacity(part, 0);
+        }
+    }
 }
 
 void KVBarkBox::clearSpeechBubbles() {
@@ -346,7 +370,7 @@ bool KVBarkBox::markTipSeen(int stateId) {
 
 void KVBarkBox::onTap() {
     if (isReady()) {
-        showNextLine();
+        showAdviceLine();
     } else {
         runCinematic();
     }
@@ -370,7 +394,7 @@ void KVBarkBox::keyBackClicked() {
 
 void KVBarkBox::keyReleased(int keyCode) {
     // Unlike a cinematic the box keeps its actions: they time the barks.
-    if (keyCode == 32 && isReady()) showNextLine();
+    if (keyCode == 32 && isReady()) showAdviceLine();
 }
 
 // Barks ---------------------------------------------------------------------------

@@ -162,6 +162,8 @@ private:
     void buildHighlightLayer();
     void showHighlight(float x, float y, float width, float height, const std::string& text);
     void clearSpeechBubbles();
+    // The next dialog line; older lines sent up over the screen's title hide.
+    void showAdviceLine();
     void playDialogPage(int count);
     void clearAdviceQueues();
     void openPages();

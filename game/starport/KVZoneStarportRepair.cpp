@@ -54,6 +54,9 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kRepairAutoRefuelDialog = 1;
+// The band at the top of the window that the hub's HUD keeps for its bars
+// and alert icons: the panel's top (and its title) stays under it.
+constexpr float kRepairHudTopBand = 108;
 constexpr int kRepairQueueDialog = 3;
 constexpr int kRepairAutoRefuelState = 34;
 constexpr int kRepairTalentAction = 43;
@@ -129,10 +132,12 @@ bool KVZoneStarportRepair::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regio
 void KVZoneStarportRepair::layOut() {
     const CCSize win = getContentSize();
     const float width = win.width < 981 ? 860 : (win.width < 1720 ? win.width - 120 : 1600);
-    const float height = win.height < 741 ? 560 : (win.height <= 1030 ? win.height - 180 : 850);
-    m_panelSize = CCSize(width, height);
+    const float fullHeight = win.height < 741 ? 560 : (win.height <= 1030 ? win.height - 180 : 850);
     const float left = (win.width - width) / 2;
-    const float bottom = (win.height - height) / 2 + 14;
+    const float bottom = (win.height - fullHeight) / 2 + 14;
+    const float height = std::min(fullHeight, win.height - kRepairHudTopBand - bottom);
+    m_panelSize = CCSize(width, height);
+    m_panelOrigin = CCPoint(left, bottom);
     const float tableWidth = static_cast<float>(static_cast<int>((width - 40) * 0.6f));
     m_tablePosition = CCPoint(left + 15, bottom + 20);
     m_tableSize = CCSize(tableWidth, height - 110);
@@ -145,7 +150,7 @@ void KVZoneStarportRepair::buildFrameLayer() {
     const CCSize win = getContentSize();
     m_frameLayer = engine::CCLayer::create();
     addChildWithZ(m_frameLayer, 0);
-    const CCPoint origin((win.width - m_panelSize.width) / 2, (win.height - m_panelSize.height) / 2 + 14);
+    const CCPoint origin = m_panelOrigin;
     CCScale9Sprite* body = CCScale9Sprite::createWithSpriteFrameName("ui_table4_body.png");
     body->setContentSize(m_panelSize);
     body->setAnchorPoint(CCPoint(0, 0));

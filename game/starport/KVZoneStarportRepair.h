@@ -126,6 +126,7 @@ private:
     engine::CCSize m_paneSize;
     engine::CCPoint m_tablePosition;
     engine::CCSize m_panelSize;
+    engine::CCPoint m_panelOrigin;  // the panel's lower left corner
     engine::CCMenuItemSprite* m_autoRefuelButton = nullptr;
     int m_mode = kRefuelMode;
     KVETalentModel* m_discountTalent = nullptr;  // retained; null = none

@@ -22,6 +22,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "game/map/KVMapShipSprite.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/OffscreenPicture.h"
 #include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -144,6 +145,51 @@ TEST_P(GalacticMapLayoutTest, JumpButtonWordsStayOnTheButton) {
         frames(2);
         scene->removeAllChildren(true);
     }
+}
+
+namespace {
+
+// The summed brightness of the window's left margin (clear of the dialog's
+// frame at every design size), between the HUD's top and bottom bars, in a
+// picture of the next frame.
+long leftMarginBrightness(const layoutcheck::DesignSize& size, const std::function<void()>& drawFrame) {
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    std::vector<unsigned char> pixels;
+    if (!drawOffscreenPicture(width, height, drawFrame, pixels)) return -1;
+    long sum = 0;
+    for (int y = 110; y < height - 120; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const size_t at = (static_cast<size_t>(y) * width + x) * 4;
+            sum += pixels[at] + pixels[at + 1] + pixels[at + 2];
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+// The quadrant panel is a modal: its dim lies over the map, its HUD and its
+// controls, so what lies round the panel shows darkened.
+TEST_P(GalacticMapLayoutTest, TheQuadrantPanelDarkensTheMapRoundIt) {
+    KVQuadrantMap* screen = openGalacticMap();
+    ASSERT_NE(screen, nullptr);
+    screen->selectQuadrant(map->getCurrentQuadrant()->getId());
+    advance(0.5f);
+    engine::CCNode* dialog = screen->getDialogNode();
+    ASSERT_NE(dialog, nullptr);
+    const auto draw = [this] { frame(); };
+    // The picture, for a look by eye.
+    const layoutcheck::DesignSize& design = GetParam();
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/galacticmap_QuadrantPanel_" + design.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), draw))
+        << shot;
+    const long dimmed = leftMarginBrightness(GetParam(), draw);
+    dialog->setVisible(false);
+    const long plain = leftMarginBrightness(GetParam(), draw);
+    dialog->setVisible(true);
+    ASSERT_GT(plain, 0) << "the map shows nothing in the margin to darken";
+    EXPECT_LT(dimmed * 4, plain * 3) << "dimmed " << dimmed << " against " << plain;
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizes, GalacticMapLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),

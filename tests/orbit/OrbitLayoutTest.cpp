@@ -13,6 +13,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCArray.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/orbit/KVOrbitZonePanel.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/KVEMapZoneModel.h"
@@ -106,6 +107,25 @@ TEST_P(OrbitLayoutTest, ZoneBadgesKeepOffTheirTitles) {
         }
     }
     EXPECT_GT(badges, 0) << "no zone card shows its faction";
+}
+
+// The officers' advice, consulted in orbit: each page keeps its texts clear
+// of the orbit's, the world's title among them, and a tap anywhere reaches
+// the advice, not the HUD's buttons under its shades.
+TEST_P(OrbitLayoutTest, TheOfficersAdviceKeepsOffTheOrbitTexts) {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    ASSERT_NE(orbit, nullptr);
+    KVBarkBox* box = orbit->getAdviceBox();
+    ASSERT_NE(box, nullptr);
+    box->hideBarks();
+    orbit->openOfficersAdvice(nullptr);
+    const layoutcheck::DesignSize& size = GetParam();
+    for (int page = 0; page < 12 && box->isOpen(); ++page) {
+        advance(1.2f);
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(orbit, windowSize());
+        EXPECT_TRUE(faults.empty()) << size.name << " page " << page << ":\n  " << ::testing::PrintToString(faults);
+        box->onTap();
+    }
 }
 
 TEST_P(OrbitLayoutTest, BackLeavesTheOrbitForTheScreenBelow) {

@@ -10,6 +10,10 @@
 
 #include "ZoneHubStage.h"
 #include "engine/CCInteger.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/starport/KVZoneStarportRepair.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/StageScreenshot.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TapReach.h"
 
@@ -75,3 +79,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoneLayoutTest,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          zoneLayoutName);
+
+namespace {
+
+class ZoneServiceLayoutTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+std::string zoneServiceSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+// The starport's refuel screen opens between the hub and its HUD:
+// the HUD's bars and alert icons cross none of its texts, its title included.
+TEST_P(ZoneServiceLayoutTest, TheStarportScreenKeepsClearOfTheHud) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    const int zoneId = townZoneId();
+    ASSERT_GT(zoneId, 0);
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    settleZone();
+    hub->quietAdvice();
+    hub->toggleRefuelPanel(nullptr);
+    advance(0.5f);
+    auto* screen = findDescendant<KVZoneStarportRepair>(hub);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GT(layoutcheck::placedLabels(screen, windowSize()).size(), 1u);
+    auto* hud = findDescendant<KVRegionMapHudEverywhere>(hub);
+    ASSERT_NE(hud, nullptr);
+    // The picture, for a look by eye.
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_StarportUnderTheHud_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+    const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(hud, screen, windowSize());
+    EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoneServiceLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         zoneServiceSizeName);
