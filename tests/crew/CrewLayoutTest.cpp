@@ -46,6 +46,8 @@ struct CrewLayoutScreen {
     // Builds the screen in its fixed state; answers the node to check.
     std::function<engine::CCNode*(CrewStage&, KVRegionMap*)> build;
     bool screenshot = false;  // keep a picture of it under the build's screenshots
+    bool figure = false;      // the member's figure shows on it
+    int detailPanel = 0;      // the detail screen's panel opened over it once shown (0 none)
 };
 
 class CrewLayoutTest : public CrewStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
@@ -59,6 +61,22 @@ engine::CCNode* sectionZero() {
     engine::CCNode* node = engine::CCNode::create();
     node->setUserObject(engine::CCInteger::create(0));
     return node;
+}
+
+engine::CCNode* captainDetail(KVRegionMap* map) {
+    return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
+}
+
+// Opens a panel over a detail screen that is shown, as the player opens it
+// (the panel's button on the detail).
+void openDetailPanel(engine::CCNode* screen, int panel) {
+    auto* detail = dynamic_cast<KVStatusCrewDetail*>(screen);
+    if (detail == nullptr || panel == 0) return;
+    if (panel == kKVCrewDetailEquipment) {
+        detail->toggleEquipmentPanel(nullptr);
+    } else {
+        detail->toggleStudioPanel(nullptr);
+    }
 }
 
 const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
@@ -87,11 +105,7 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              screen->onPinTapped(nullptr);
              return screen;
          }},
-        {"CrewDetail",
-         [](CrewStage&, KVRegionMap* map) {
-             return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
-         },
-         true},
+        {"CrewDetail", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, true},
         {"TalentList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map);
@@ -104,11 +118,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
          }},
         {"JobList",
          [](CrewStage&, KVRegionMap* map) { return KVStatusJobList::create(map->getShipSprite()->getCaptain(), map); }},
-        {"Equipment",
-         [](CrewStage&, KVRegionMap* map) {
-             return KVStatusCrewEquip::create(map->getShipSprite()->getCaptain(), map);
-         },
-         true},
+        {"Equipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
+         kKVCrewDetailEquipment},
         {"ArmorList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
@@ -140,11 +151,7 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              return list;
          },
          true},
-        {"Studio",
-         [](CrewStage&, KVRegionMap* map) {
-             return KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map);
-         },
-         true},
+        {"Studio", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, true, kKVCrewDetailStudio},
     };
     return screens;
 }
@@ -164,10 +171,16 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
         engine::CCNode* screen = entry.build(*this, map.get());
         ASSERT_NE(screen, nullptr) << entry.name;
         ASSERT_NO_FATAL_FAILURE(show(screen));
+        openDetailPanel(screen, entry.detailPanel);
         advance(1.0f);
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << entry.name << " shows no text";
         const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " " << entry.name << ":\n  " << ::testing::PrintToString(faults);
+        if (entry.figure) {
+            engine::CCNode* figure = screen->getChildByTag(kKVCrewDetailFigureTag);
+            EXPECT_TRUE(figure != nullptr && layoutcheck::showsOnScreen(figure, screen, windowSize()))
+                << size.name << " " << entry.name << " draws no figure";
+        }
         if (entry.screenshot) {
             const std::string shot =
                 std::string(KELVARI_SCREENSHOT_DIR) + "/crew_" + entry.name + "_" + size.name + ".png";
