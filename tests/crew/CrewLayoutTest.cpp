@@ -270,22 +270,44 @@ void collectIconsBesideTexts(engine::CCNode* node, std::vector<std::pair<engine:
     }
 }
 
-// The armor list's stat icons stand beside their texts, not over them.
-TEST_P(CrewLayoutTest, ArmorStatIconsKeepOffTheirTexts) {
+// The stat icons of the equipment cards (the armor and weapon lists' and
+// the equipment panel's over the detail screen) stand beside their texts,
+// not over them: no description line runs down into them.
+TEST_P(CrewLayoutTest, CardStatIconsKeepOffTheirTexts) {
     const layoutcheck::DesignSize size = GetParam();
     ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
-    engine::CCNode* list =
-        KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map.get());
-    ASSERT_NE(list, nullptr);
-    ASSERT_NO_FATAL_FAILURE(show(list));
-    advance(1.0f);
-    std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
-    collectIconsBesideTexts(list, icons);
-    ASSERT_GE(icons.size(), 4u);
-    for (const auto& [icon, card] : icons) {
-        for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
-            ADD_FAILURE() << size.name << ": " << fault;
+    const struct {
+        const char* name;
+        std::function<engine::CCNode*(KVRegionMap*)> build;
+        int detailPanel;
+    } screens[] = {
+        {"ArmorList",
+         [](KVRegionMap* map) {
+             return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         },
+         0},
+        {"WeaponList",
+         [](KVRegionMap* map) {
+             return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         },
+         0},
+        {"Equipment", captainDetail, kKVCrewDetailEquipment},
+    };
+    for (const auto& entry : screens) {
+        engine::CCNode* screen = entry.build(map.get());
+        ASSERT_NE(screen, nullptr) << entry.name;
+        ASSERT_NO_FATAL_FAILURE(show(screen));
+        openDetailPanel(screen, entry.detailPanel);
+        advance(1.0f);
+        std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
+        collectIconsBesideTexts(screen, icons);
+        EXPECT_GE(icons.size(), 4u) << entry.name;
+        for (const auto& [icon, card] : icons) {
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
+                ADD_FAILURE() << size.name << " " << entry.name << ": " << fault;
+            }
         }
+        screen->removeFromParent();
     }
 }
 
