@@ -44,6 +44,9 @@ constexpr int kStudioKeyboardZ = 99;
 constexpr int kStudioEditTagA = 55721;
 constexpr int kStudioEditTagB = 55722;
 constexpr float kStudioRenameGap = 10;
+// The screen's bottom bars (credits, map and back buttons) stand this tall;
+// the random name and look buttons keep above them.
+constexpr float kStudioBottomBars = 90;
 
 int studioPiece(engine::CCObject* sender) {
     auto* node = dynamic_cast<CCNode*>(sender);
@@ -275,6 +278,14 @@ void KVStatusCrewStudio::buildControls() {
     random->alignItemsVerticallyWithPadding(0);
     random->setTag(kKVStudioRandomMenuTag);
     random->setPosition(CCPoint(right, half - 350));
+    const float stackHeight = randomName->getContentSize().height + randomLook->getContentSize().height;
+    if (half - 350 < stackHeight / 2) {
+        // A short window: the stack would hang off the bottom edge. It rises
+        // above the bottom bars, a column left of the lock button it would
+        // otherwise cover.
+        random->setPosition(
+            CCPoint(right - 1.5f * randomName->getContentSize().width, kStudioBottomBars + stackHeight / 2));
+    }
     addChildWithZ(random, 1);
 
     if (isCompactLayout(-1)) {

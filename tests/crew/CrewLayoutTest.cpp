@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "CrewStage.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCSprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/crew/KVStatusCrewArmorList.h"
@@ -247,6 +249,46 @@ TEST_P(CrewLayoutTest, TheStudiosRenameButtonKeepsOffTheName) {
         for (const std::string& fault : layoutcheck::labelsCrossedBy(rename, studio, windowSize())) {
             ADD_FAILURE() << size.name << " " << name << ": the rename button " << fault;
         }
+    }
+}
+
+// The visible buttons (menu items) under node.
+void collectShownButtons(engine::CCNode* node, std::vector<engine::CCNode*>& buttons) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) buttons.push_back(node);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectShownButtons(static_cast<engine::CCNode*>(children->objectAtIndex(i)), buttons);
+    }
+}
+
+// Every button of the appearance studio, opened over the detail screen,
+// lies wholly inside the window: none hangs off its bottom edge.
+TEST_P(CrewLayoutTest, TheStudiosButtonsStayInsideTheWindow) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* detail = captainDetail(map.get());
+    ASSERT_NO_FATAL_FAILURE(show(detail));
+    openDetailPanel(detail, kKVCrewDetailStudio);
+    advance(1.0f);
+    KVStatusCrewStudio* studio = nullptr;
+    for (unsigned int i = 0; detail->getChildren() != nullptr && i < detail->getChildren()->count(); ++i) {
+        studio =
+            studio != nullptr ? studio : dynamic_cast<KVStatusCrewStudio*>(detail->getChildren()->objectAtIndex(i));
+    }
+    ASSERT_NE(studio, nullptr);
+    std::vector<engine::CCNode*> buttons;
+    collectShownButtons(studio, buttons);
+    EXPECT_GE(buttons.size(), 10u);
+    const engine::CCRect window(-1, -1, size.width + 2, size.height + 2);
+    for (engine::CCNode* button : buttons) {
+        const engine::CCSize content = button->getContentSize();
+        const engine::CCRect box = engine::CCRectApplyAffineTransform(
+            engine::CCRect(0, 0, content.width, content.height), button->nodeToWorldTransform());
+        EXPECT_TRUE(window.containsPoint(box.origin) &&
+                    window.containsPoint(engine::CCPoint(box.getMaxX(), box.getMaxY())))
+            << size.name << ": a button at [" << box.origin.x << "," << box.origin.y << " " << box.size.width << "x"
+            << box.size.height << "] leaves the window";
     }
 }
 
