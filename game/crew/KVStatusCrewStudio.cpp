@@ -1,5 +1,6 @@
 #include "game/crew/KVStatusCrewStudio.h"
 
+#include <algorithm>
 #include <string>
 
 #include "db/KVXCoreDb.h"
@@ -47,6 +48,9 @@ constexpr float kStudioRenameGap = 10;
 // The screen's bottom bars (credits, map and back buttons) stand this tall;
 // the random name and look buttons keep above them.
 constexpr float kStudioBottomBars = 90;
+// The detail screen's bar of panel buttons reaches this far down from the
+// top edge; the studio's controls keep under it.
+constexpr float kStudioTopBar = 76;
 
 int studioPiece(engine::CCObject* sender) {
     auto* node = dynamic_cast<CCNode*>(sender);
@@ -199,7 +203,8 @@ void KVStatusCrewStudio::buildControls() {
     sex->setPosition(CCPoint(right, half + 263));
     m_personGroup->addChildKeepZ(sex);
     // Face and set outfit.
-    m_personGroup->addChildKeepZ(choiceLabel("text_label_chooseface.png", left, half + 280));
+    CCNode* faceLabel = choiceLabel("text_label_chooseface.png", left, half + 280);
+    m_personGroup->addChildKeepZ(faceLabel);
     CCMenu* faceArrows =
         arrowPair(menu_selector(KVStatusCrewStudio::previousFace), menu_selector(KVStatusCrewStudio::nextFace), 0);
     faceArrows->setPosition(CCPoint(left, half + 246));
@@ -289,10 +294,14 @@ void KVStatusCrewStudio::buildControls() {
     addChildWithZ(random, 1);
 
     if (isCompactLayout(-1)) {
+        // On a short window the groups sit lower, so that the face label,
+        // the highest control, stays under the detail screen's top buttons.
+        const float faceTop = 0.9f * (half + 280 + faceLabel->getContentSize().height);
+        const float lift = std::min(60.0f, size.height - kStudioTopBar - faceTop);
         m_piecesGroup->setScale(0.9f);
         m_personGroup->setScale(0.9f);
-        m_piecesGroup->setPosition(CCPoint(0, 60));
-        m_personGroup->setPosition(CCPoint(0.1f * w, 60));
+        m_piecesGroup->setPosition(CCPoint(0, lift));
+        m_personGroup->setPosition(CCPoint(0.1f * w, lift));
     }
     addChildWithZ(m_piecesGroup, 1);
     addChildWithZ(m_personGroup, 1);

@@ -6,6 +6,7 @@
 // talents (overview and a selected row), jobs, equipment, the armor list,
 // the weapon and gear lists (a member's and a dealer's) and the appearance
 // studio.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -289,6 +290,62 @@ TEST_P(CrewLayoutTest, TheStudiosButtonsStayInsideTheWindow) {
                     window.containsPoint(engine::CCPoint(box.getMaxX(), box.getMaxY())))
             << size.name << ": a button at [" << box.origin.x << "," << box.origin.y << " " << box.size.width << "x"
             << box.size.height << "] leaves the window";
+    }
+}
+
+// The world box of a node's content.
+engine::CCRect crewWorldBox(engine::CCNode* node) {
+    const engine::CCSize content = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, content.width, content.height),
+                                              node->nodeToWorldTransform());
+}
+
+// The visible pictures and buttons under node (a button's images are its own).
+void collectShownControls(engine::CCNode* node, std::vector<engine::CCNode*>& controls) {
+    if (node == nullptr || !node->isVisible()) return;
+    const bool button = dynamic_cast<engine::CCMenuItem*>(node) != nullptr;
+    if (button || dynamic_cast<engine::CCSprite*>(node) != nullptr) {
+        controls.push_back(node);
+        if (button) return;
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectShownControls(static_cast<engine::CCNode*>(children->objectAtIndex(i)), controls);
+    }
+}
+
+// The studio's labels and buttons keep off the buttons of the detail screen
+// under it (its top bar of panel buttons among them).
+TEST_P(CrewLayoutTest, TheStudiosControlsKeepOffTheDetailsButtons) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* detail = captainDetail(map.get());
+    ASSERT_NO_FATAL_FAILURE(show(detail));
+    openDetailPanel(detail, kKVCrewDetailStudio);
+    advance(1.0f);
+    std::vector<engine::CCNode*> studioControls;
+    std::vector<engine::CCNode*> detailButtons;
+    for (unsigned int i = 0; detail->getChildren() != nullptr && i < detail->getChildren()->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(detail->getChildren()->objectAtIndex(i));
+        if (dynamic_cast<KVStatusCrewStudio*>(child) != nullptr) {
+            collectShownControls(child, studioControls);
+        } else {
+            collectShownButtons(child, detailButtons);
+        }
+    }
+    ASSERT_GE(studioControls.size(), 10u);
+    ASSERT_GE(detailButtons.size(), 8u);
+    for (engine::CCNode* control : studioControls) {
+        const engine::CCRect box = crewWorldBox(control);
+        for (engine::CCNode* button : detailButtons) {
+            const engine::CCRect other = crewWorldBox(button);
+            const float across = std::min(box.getMaxX(), other.getMaxX()) - std::max(box.getMinX(), other.getMinX());
+            const float down = std::min(box.getMaxY(), other.getMaxY()) - std::max(box.getMinY(), other.getMinY());
+            EXPECT_FALSE(across > 1.5f && down > 1.5f)
+                << size.name << ": a studio control at [" << box.origin.x << "," << box.origin.y << " "
+                << box.size.width << "x" << box.size.height << "] lies on a detail button at [" << other.origin.x << ","
+                << other.origin.y << "]";
+        }
     }
 }
 
