@@ -1,5 +1,6 @@
 #include "game/crew/KVStatusCrewStudio.h"
 
+#include <algorithm>
 #include <string>
 
 #include "db/KVXCoreDb.h"
@@ -44,6 +45,12 @@ constexpr int kStudioKeyboardZ = 99;
 constexpr int kStudioEditTagA = 55721;
 constexpr int kStudioEditTagB = 55722;
 constexpr float kStudioRenameGap = 10;
+// The screen's bottom bars (credits, map and back buttons) stand this tall;
+// the random name and look buttons keep above them.
+constexpr float kStudioBottomBars = 90;
+// The detail screen's bar of panel buttons reaches this far down from the
+// top edge; the studio's controls keep under it.
+constexpr float kStudioTopBar = 76;
 
 int studioPiece(engine::CCObject* sender) {
     auto* node = dynamic_cast<CCNode*>(sender);
@@ -196,7 +203,8 @@ void KVStatusCrewStudio::buildControls() {
     sex->setPosition(CCPoint(right, half + 263));
     m_personGroup->addChildKeepZ(sex);
     // Face and set outfit.
-    m_personGroup->addChildKeepZ(choiceLabel("text_label_chooseface.png", left, half + 280));
+    CCNode* faceLabel = choiceLabel("text_label_chooseface.png", left, half + 280);
+    m_personGroup->addChildKeepZ(faceLabel);
     CCMenu* faceArrows =
         arrowPair(menu_selector(KVStatusCrewStudio::previousFace), menu_selector(KVStatusCrewStudio::nextFace), 0);
     faceArrows->setPosition(CCPoint(left, half + 246));
@@ -275,13 +283,25 @@ void KVStatusCrewStudio::buildControls() {
     random->alignItemsVerticallyWithPadding(0);
     random->setTag(kKVStudioRandomMenuTag);
     random->setPosition(CCPoint(right, half - 350));
+    const float stackHeight = randomName->getContentSize().height + randomLook->getContentSize().height;
+    if (half - 350 < stackHeight / 2) {
+        // A short window: the stack would hang off the bottom edge. It rises
+        // above the bottom bars, a column left of the lock button it would
+        // otherwise cover.
+        random->setPosition(
+            CCPoint(right - 1.5f * randomName->getContentSize().width, kStudioBottomBars + stackHeight / 2));
+    }
     addChildWithZ(random, 1);
 
     if (isCompactLayout(-1)) {
+        // On a short window the groups sit lower, so that the face label,
+        // the highest control, stays under the detail screen's top buttons.
+        const float faceTop = 0.9f * (half + 280 + faceLabel->getContentSize().height);
+        const float lift = std::min(60.0f, size.height - kStudioTopBar - faceTop);
         m_piecesGroup->setScale(0.9f);
         m_personGroup->setScale(0.9f);
-        m_piecesGroup->setPosition(CCPoint(0, 60));
-        m_personGroup->setPosition(CCPoint(0.1f * w, 60));
+        m_piecesGroup->setPosition(CCPoint(0, lift));
+        m_personGroup->setPosition(CCPoint(0.1f * w, lift));
     }
     addChildWithZ(m_piecesGroup, 1);
     addChildWithZ(m_personGroup, 1);

@@ -6,6 +6,7 @@
 // talents (overview and a selected row), jobs, equipment, the armor list,
 // the weapon and gear lists (a member's and a dealer's) and the appearance
 // studio.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "CrewStage.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCSprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/crew/KVStatusCrewArmorList.h"
@@ -46,6 +49,8 @@ struct CrewLayoutScreen {
     // Builds the screen in its fixed state; answers the node to check.
     std::function<engine::CCNode*(CrewStage&, KVRegionMap*)> build;
     bool screenshot = false;  // keep a picture of it under the build's screenshots
+    bool figure = false;      // the member's figure shows on it
+    int detailPanel = 0;      // the detail screen's panel opened over it once shown (0 none)
 };
 
 class CrewLayoutTest : public CrewStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
@@ -59,6 +64,22 @@ engine::CCNode* sectionZero() {
     engine::CCNode* node = engine::CCNode::create();
     node->setUserObject(engine::CCInteger::create(0));
     return node;
+}
+
+engine::CCNode* captainDetail(KVRegionMap* map) {
+    return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
+}
+
+// Opens a panel over a detail screen that is shown, as the player opens it
+// (the panel's button on the detail).
+void openDetailPanel(engine::CCNode* screen, int panel) {
+    auto* detail = dynamic_cast<KVStatusCrewDetail*>(screen);
+    if (detail == nullptr || panel == 0) return;
+    if (panel == kKVCrewDetailEquipment) {
+        detail->toggleEquipmentPanel(nullptr);
+    } else {
+        detail->toggleStudioPanel(nullptr);
+    }
 }
 
 const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
@@ -87,11 +108,7 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              screen->onPinTapped(nullptr);
              return screen;
          }},
-        {"CrewDetail",
-         [](CrewStage&, KVRegionMap* map) {
-             return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
-         },
-         true},
+        {"CrewDetail", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, true},
         {"TalentList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map);
@@ -104,11 +121,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
          }},
         {"JobList",
          [](CrewStage&, KVRegionMap* map) { return KVStatusJobList::create(map->getShipSprite()->getCaptain(), map); }},
-        {"Equipment",
-         [](CrewStage&, KVRegionMap* map) {
-             return KVStatusCrewEquip::create(map->getShipSprite()->getCaptain(), map);
-         },
-         true},
+        {"Equipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
+         kKVCrewDetailEquipment},
         {"ArmorList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
@@ -140,11 +154,7 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              return list;
          },
          true},
-        {"Studio",
-         [](CrewStage&, KVRegionMap* map) {
-             return KVStatusCrewStudio::create(map->getShipSprite()->getCaptain(), map);
-         },
-         true},
+        {"Studio", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, true, kKVCrewDetailStudio},
     };
     return screens;
 }
@@ -164,10 +174,16 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
         engine::CCNode* screen = entry.build(*this, map.get());
         ASSERT_NE(screen, nullptr) << entry.name;
         ASSERT_NO_FATAL_FAILURE(show(screen));
+        openDetailPanel(screen, entry.detailPanel);
         advance(1.0f);
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << entry.name << " shows no text";
         const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " " << entry.name << ":\n  " << ::testing::PrintToString(faults);
+        if (entry.figure) {
+            engine::CCNode* figure = screen->getChildByTag(kKVCrewDetailFigureTag);
+            EXPECT_TRUE(figure != nullptr && layoutcheck::showsOnScreen(figure, screen, windowSize()))
+                << size.name << " " << entry.name << " draws no figure";
+        }
         if (entry.screenshot) {
             const std::string shot =
                 std::string(KELVARI_SCREENSHOT_DIR) + "/crew_" + entry.name + "_" + size.name + ".png";
@@ -237,6 +253,102 @@ TEST_P(CrewLayoutTest, TheStudiosRenameButtonKeepsOffTheName) {
     }
 }
 
+// The visible buttons (menu items) under node.
+void collectShownButtons(engine::CCNode* node, std::vector<engine::CCNode*>& buttons) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) buttons.push_back(node);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectShownButtons(static_cast<engine::CCNode*>(children->objectAtIndex(i)), buttons);
+    }
+}
+
+// Every button of the appearance studio, opened over the detail screen,
+// lies wholly inside the window: none hangs off its bottom edge.
+TEST_P(CrewLayoutTest, TheStudiosButtonsStayInsideTheWindow) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* detail = captainDetail(map.get());
+    ASSERT_NO_FATAL_FAILURE(show(detail));
+    openDetailPanel(detail, kKVCrewDetailStudio);
+    advance(1.0f);
+    KVStatusCrewStudio* studio = nullptr;
+    for (unsigned int i = 0; detail->getChildren() != nullptr && i < detail->getChildren()->count(); ++i) {
+        studio =
+            studio != nullptr ? studio : dynamic_cast<KVStatusCrewStudio*>(detail->getChildren()->objectAtIndex(i));
+    }
+    ASSERT_NE(studio, nullptr);
+    std::vector<engine::CCNode*> buttons;
+    collectShownButtons(studio, buttons);
+    EXPECT_GE(buttons.size(), 10u);
+    const engine::CCRect window(-1, -1, size.width + 2, size.height + 2);
+    for (engine::CCNode* button : buttons) {
+        const engine::CCSize content = button->getContentSize();
+        const engine::CCRect box = engine::CCRectApplyAffineTransform(
+            engine::CCRect(0, 0, content.width, content.height), button->nodeToWorldTransform());
+        EXPECT_TRUE(window.containsPoint(box.origin) &&
+                    window.containsPoint(engine::CCPoint(box.getMaxX(), box.getMaxY())))
+            << size.name << ": a button at [" << box.origin.x << "," << box.origin.y << " " << box.size.width << "x"
+            << box.size.height << "] leaves the window";
+    }
+}
+
+// The world box of a node's content.
+engine::CCRect crewWorldBox(engine::CCNode* node) {
+    const engine::CCSize content = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, content.width, content.height),
+                                              node->nodeToWorldTransform());
+}
+
+// The visible pictures and buttons under node (a button's images are its own).
+void collectShownControls(engine::CCNode* node, std::vector<engine::CCNode*>& controls) {
+    if (node == nullptr || !node->isVisible()) return;
+    const bool button = dynamic_cast<engine::CCMenuItem*>(node) != nullptr;
+    if (button || dynamic_cast<engine::CCSprite*>(node) != nullptr) {
+        controls.push_back(node);
+        if (button) return;
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectShownControls(static_cast<engine::CCNode*>(children->objectAtIndex(i)), controls);
+    }
+}
+
+// The studio's labels and buttons keep off the buttons of the detail screen
+// under it (its top bar of panel buttons among them).
+TEST_P(CrewLayoutTest, TheStudiosControlsKeepOffTheDetailsButtons) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* detail = captainDetail(map.get());
+    ASSERT_NO_FATAL_FAILURE(show(detail));
+    openDetailPanel(detail, kKVCrewDetailStudio);
+    advance(1.0f);
+    std::vector<engine::CCNode*> studioControls;
+    std::vector<engine::CCNode*> detailButtons;
+    for (unsigned int i = 0; detail->getChildren() != nullptr && i < detail->getChildren()->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(detail->getChildren()->objectAtIndex(i));
+        if (dynamic_cast<KVStatusCrewStudio*>(child) != nullptr) {
+            collectShownControls(child, studioControls);
+        } else {
+            collectShownButtons(child, detailButtons);
+        }
+    }
+    ASSERT_GE(studioControls.size(), 10u);
+    ASSERT_GE(detailButtons.size(), 8u);
+    for (engine::CCNode* control : studioControls) {
+        const engine::CCRect box = crewWorldBox(control);
+        for (engine::CCNode* button : detailButtons) {
+            const engine::CCRect other = crewWorldBox(button);
+            const float across = std::min(box.getMaxX(), other.getMaxX()) - std::max(box.getMinX(), other.getMinX());
+            const float down = std::min(box.getMaxY(), other.getMaxY()) - std::max(box.getMinY(), other.getMinY());
+            EXPECT_FALSE(across > 1.5f && down > 1.5f)
+                << size.name << ": a studio control at [" << box.origin.x << "," << box.origin.y << " "
+                << box.size.width << "x" << box.size.height << "] lies on a detail button at [" << other.origin.x << ","
+                << other.origin.y << "]";
+        }
+    }
+}
+
 // The icons (small pictures) under node that sit beside texts of their own
 // parent, each with that parent.
 void collectIconsBesideTexts(engine::CCNode* node, std::vector<std::pair<engine::CCNode*, engine::CCNode*>>& icons) {
@@ -257,22 +369,44 @@ void collectIconsBesideTexts(engine::CCNode* node, std::vector<std::pair<engine:
     }
 }
 
-// The armor list's stat icons stand beside their texts, not over them.
-TEST_P(CrewLayoutTest, ArmorStatIconsKeepOffTheirTexts) {
+// The stat icons of the equipment cards (the armor and weapon lists' and
+// the equipment panel's over the detail screen) stand beside their texts,
+// not over them: no description line runs down into them.
+TEST_P(CrewLayoutTest, CardStatIconsKeepOffTheirTexts) {
     const layoutcheck::DesignSize size = GetParam();
     ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
-    engine::CCNode* list =
-        KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map.get());
-    ASSERT_NE(list, nullptr);
-    ASSERT_NO_FATAL_FAILURE(show(list));
-    advance(1.0f);
-    std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
-    collectIconsBesideTexts(list, icons);
-    ASSERT_GE(icons.size(), 4u);
-    for (const auto& [icon, card] : icons) {
-        for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
-            ADD_FAILURE() << size.name << ": " << fault;
+    const struct {
+        const char* name;
+        std::function<engine::CCNode*(KVRegionMap*)> build;
+        int detailPanel;
+    } screens[] = {
+        {"ArmorList",
+         [](KVRegionMap* map) {
+             return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         },
+         0},
+        {"WeaponList",
+         [](KVRegionMap* map) {
+             return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
+         },
+         0},
+        {"Equipment", captainDetail, kKVCrewDetailEquipment},
+    };
+    for (const auto& entry : screens) {
+        engine::CCNode* screen = entry.build(map.get());
+        ASSERT_NE(screen, nullptr) << entry.name;
+        ASSERT_NO_FATAL_FAILURE(show(screen));
+        openDetailPanel(screen, entry.detailPanel);
+        advance(1.0f);
+        std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
+        collectIconsBesideTexts(screen, icons);
+        EXPECT_GE(icons.size(), 4u) << entry.name;
+        for (const auto& [icon, card] : icons) {
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
+                ADD_FAILURE() << size.name << " " << entry.name << ": " << fault;
+            }
         }
+        screen->removeFromParent();
     }
 }
 

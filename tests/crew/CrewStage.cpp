@@ -9,18 +9,22 @@
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
+#include "tests/support/FigureMaker.h"
 
 void CrewStage::SetUp() {
     // Tests open the stage at the size they need.
 }
 
 void CrewStage::TearDown() {
+    figuremaker::uninstall();
     if (!opened) return;
     closeStage();
     LaunchedGameFixture<CrewServicesRegionMap>::TearDown();
 }
 
 void CrewStage::openAt(float width, float height) {
+    // The detail screen and the studio over it draw the member's figure.
+    figuremaker::install();
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     // The checks look at the moments reached, not the frames between.
     setAdvancePaintsLastFrameOnly(true);

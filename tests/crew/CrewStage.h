@@ -1,6 +1,7 @@
 // The crew screens over a launched captain's game, headless: the director on
-// a stage of the test's size with every sprite sheet, the captain's game open
-// in a crew-services controller, and helpers to put a screen on the running
+// a stage of the test's size with every sprite sheet, the crew figures made
+// as the app makes them, the captain's game open in a crew-services
+// controller, and helpers to put a screen on the running
 // scene and to read the save.
 #pragma once
 

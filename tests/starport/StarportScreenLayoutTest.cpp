@@ -54,7 +54,10 @@ public:
         pushSettled(screen);
         return screen;
     }
-    KVZoneStarportRepComp* replaceComponent() {
+    // The replacement screen of the first compartment that is not locked:
+    // browsing the component categories, or with the first row tapped (a
+    // category opened, or a component picked in a locked type's list).
+    KVZoneStarportRepComp* replaceComponent(bool tapFirstRow = true) {
         KVZoneStarportComponents* opener = components();
         engine::CCArray* compartments = opener->getCompartments();
         int id = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(0))->getId();
@@ -68,7 +71,7 @@ public:
         opener->openReplaceComponent(id);
         advance(0.6f);
         KVZoneStarportRepComp* screen = runningScreen<KVZoneStarportRepComp>();
-        if (screen != nullptr && screen->getShownCount() > 0) {
+        if (tapFirstRow && screen != nullptr && screen->getShownCount() > 0) {
             screen->onCellTouched(0);
         }
         return screen;
@@ -95,6 +98,8 @@ const StarportScreen kStarportScreens[] = {
          return static_cast<engine::CCNode*>(screen);
      }},
     {"ReplaceComponent", [](StarportScreenLayout& s) { return static_cast<engine::CCNode*>(s.replaceComponent()); }},
+    {"ReplaceComponentCategories",
+     [](StarportScreenLayout& s) { return static_cast<engine::CCNode*>(s.replaceComponent(false)); }},
     {"Refuel",
      [](StarportScreenLayout& s) {
          return static_cast<engine::CCNode*>(s.repairPanel(KVZoneStarportRepair::kRefuelMode));

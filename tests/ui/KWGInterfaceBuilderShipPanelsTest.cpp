@@ -27,6 +27,7 @@
 #include "rules/GameFormat.h"
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/path/KVEArray.h"
+#include "tests/support/LayoutCheck.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -699,6 +700,47 @@ TEST_F(ComponentCardTest, RatingRowsPickGunneryOrNavigationAndDimEmptyRatings) {
         auto* text = static_cast<CCLabelBMFont*>(parent->getChildByTag(2002));
         EXPECT_EQ(c.type == 26 ? 255 : 76, text->getOpacity());
         EXPECT_TRUE(samePoint(CCPoint(150, 340 - 110), text->getPosition()));
+    }
+}
+
+// The rating and combat icons stand beside their texts and below the name:
+// none of them is drawn over any text of the card, in either layout, built
+// at once or refreshed from another component's card.
+TEST_F(ComponentCardTest, RatingAndCombatIconsKeepOffTheCardsTexts) {
+    const struct {
+        bool compact;
+        bool refreshed;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    parent->setPosition(CCPoint(20, 300));
+    show(parent);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.compact ? "compact" : "full") + (c.refreshed ? ", refreshed" : ""));
+        parent->removeAllChildren();
+        if (c.refreshed) card(component(1), c.compact, 2);
+        KVEShipDeckCompartmentModel* gun = component(4);
+        gun->setComponentName("Standard Autocannon");
+        gun->setSkShipOps(1);
+        gun->setSkElectronics(1);
+        gun->setSkGunnery(2);
+        gun->setSkPilot(1);
+        KVEShipWeaponModel* fitted = weapon(1);
+        fitted->setRadDamage(10);
+        fitted->setBaseToHitCraft(25);
+        gun->setWeapon(fitted);
+        card(gun, c.compact, 2);
+        int icons = 0;
+        for (int first : {1000, 3000}) {
+            for (int tag = first; tag < first + 5; ++tag) {
+                engine::CCNode* icon = parent->getChildByTag(tag);
+                if (icon == nullptr || !icon->isVisible()) continue;
+                ++icons;
+                for (const std::string& fault : layoutcheck::labelsCrossedBy(
+                         icon, parent, CCSize(uitest::kDefaultWidth, uitest::kDefaultHeight))) {
+                    ADD_FAILURE() << "icon " << tag << " " << fault;
+                }
+            }
+        }
+        EXPECT_GE(icons, 8);
     }
 }
 

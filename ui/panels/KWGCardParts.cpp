@@ -1,5 +1,7 @@
 #include "ui/panels/KWGCardParts.h"
 
+#include <algorithm>
+
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
 #include "engine/CCString.h"
@@ -42,6 +44,15 @@ void addFrame(CCNode* node, const char* frame, int tag, const CCSize& size, bool
     slice->setScaleY(-1);
     slice->setVisible(visible);
     node->addChild(slice, 0, tag);
+}
+
+void fitIcon(CCNode* icon, float side) {
+    if (icon == nullptr) {
+        return;
+    }
+    const CCSize size = icon->getContentSize();
+    const float longest = std::max(size.width, size.height);
+    icon->setScale(longest > side ? side / longest : 1.0f);
 }
 
 void setShown(CCNode* node, int tag, bool visible) {

@@ -27,6 +27,10 @@ engine::CCLabelBMFont* addLabel(KWGInterfaceBuilder& builder, engine::CCNode* no
 // The card's nine-slice frame, flipped to the card's top-left origin.
 void addFrame(engine::CCNode* node, const char* frame, int tag, const engine::CCSize& size, bool visible);
 
+// Shrinks an icon to at most side points on its longer side (never grows
+// it), so that icons at a card's row spacing keep off their rows' texts.
+void fitIcon(engine::CCNode* icon, float side);
+
 void setShown(engine::CCNode* node, int tag, bool visible);
 void setText(engine::CCNode* node, int tag, const std::string& text);
 

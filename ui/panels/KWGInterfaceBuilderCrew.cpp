@@ -2,7 +2,6 @@
 // lists. A card lives entirely in the caller's node: its parts are tagged
 // children, found again by tag when a slot changes item or a list recycles a
 // cell, so a card never grows on a second call.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -64,6 +63,8 @@ constexpr int kCrewModeBuying = 3;
 constexpr const char* kFontTableTitle = kKVFontTableTitle;
 constexpr const char* kCrewFontYellow = kKVFontBodyYellow;
 constexpr float kWrapWidth = 658;
+// The weapon's attack line stays one line between the stat icons' columns.
+constexpr float kAttackLineWidth = 530;
 constexpr float kNameWidth = 458;
 
 // One label of a card: its font, wrap width (0 none), place and look.
@@ -146,10 +147,17 @@ CCSprite* addPicture(CCNode* node, const char* frame, int tag, const CCPoint& an
 // stacked icons keep off each other and their texts.
 CCSprite* addStatIcon(CCNode* node, const char* frame, int tag, const CCPoint& anchor, const CCPoint& position) {
     CCSprite* icon = addPicture(node, frame, tag, anchor, position);
-    const CCSize size = icon->getContentSize();
-    const float longest = std::max(size.width, size.height);
-    if (longest > kStatIconSize) icon->setScale(kStatIconSize / longest);
+    KWGCardParts::fitIcon(icon, kStatIconSize);
     return icon;
+}
+
+// The weapon's attack line shrunk to one line between the stat icons: the
+// name above and the stat rows below leave it no room for a second line.
+void fitAttackLine(CCNode* node) {
+    if (CCNode* line = node->getChildByTag(kTagSubtitle)) {
+        const float width = line->getContentSize().width;
+        line->setScale(width > kAttackLineWidth ? kAttackLineWidth / width : 1.0f);
+    }
 }
 
 void showUnavailable(CCNode* node, int mode, bool usable) {
@@ -275,6 +283,7 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
         setText(node, kCrewTagLevel, levelText(weapon->getLevel()));
         setText(node, kCrewTagName, weapon->getWeaponName());
         setText(node, kTagSubtitle, attackDescription(*weapon));
+        fitAttackLine(node);
         setText(node, kTagStat1, weapon->damageText());
         setText(node, kTagStat2, weapon->piercingText());
         setText(node, kTagStat3, weapon->accuracyText());
@@ -291,17 +300,18 @@ void KWGInterfaceBuilder::weaponPanel(CCNode* node, KVEWeaponModel* weapon, int 
     addPicture(node, picture.c_str(), kCrewTagPicture, CCPoint(0.5f, 0), CCPoint(329, 15));
     addCardLabel(*this, node, weapon->getWeaponName(), kNameLabel);
     addCardLabel(*this, node, levelText(weapon->getLevel()), kLevelLabel);
-    CCNode* attack = addCardLabel(*this, node, attackDescription(*weapon), kTagSubtitle, kFontTableTitle, kWrapWidth,
+    CCNode* attack = addCardLabel(*this, node, attackDescription(*weapon), kTagSubtitle, kFontTableTitle, 0,
                                   CCPoint(329, 148), CCPoint(0.5f, 1));
+    fitAttackLine(node);
     addUnavailable(*this, node, mode, weapon->getUsable());
-    CCNode* damageIcon = addPicture(node, "icon_prop_dmg.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 110));
+    CCNode* damageIcon = addStatIcon(node, "icon_prop_dmg.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 110));
     addCardLabel(*this, node, weapon->damageText(), kTagStat1, kKWGFontSmallBlue, 0, CCPoint(57, 100), CCPoint(0, 0));
-    CCNode* pierceIcon = addPicture(node, "icon_prop_pierce.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 70));
+    CCNode* pierceIcon = addStatIcon(node, "icon_prop_pierce.png", -1, CCPoint(0.5f, 0.5f), CCPoint(30, 70));
     addCardLabel(*this, node, weapon->piercingText(), kTagStat2, kKWGFontSmallBlue, 0, CCPoint(57, 60), CCPoint(0, 0));
-    CCNode* accuracyIcon = addPicture(node, "icon_prop_acc.png", -1, CCPoint(1, 0.5f), CCPoint(646, 110));
+    CCNode* accuracyIcon = addStatIcon(node, "icon_prop_acc.png", -1, CCPoint(1, 0.5f), CCPoint(646, 110));
     addCardLabel(*this, node, weapon->accuracyText(), kTagStat3, kKWGFontSmallBlue, 0, CCPoint(606, 100),
                  CCPoint(1, 0));
-    CCNode* parryIcon = addPicture(node, "icon_prop_defense.png", -1, CCPoint(1, 0.5f), CCPoint(646, 70));
+    CCNode* parryIcon = addStatIcon(node, "icon_prop_defense.png", -1, CCPoint(1, 0.5f), CCPoint(646, 70));
     addCardLabel(*this, node, weapon->parryText(), kTagStat4, kKWGFontSmallBlue, 0, CCPoint(606, 60), CCPoint(1, 0));
     CCNode* stockLabel =
         addCardLabel(*this, node, stock, kTagStock, kCrewFontYellow, kWrapWidth, CCPoint(646, 15), CCPoint(1, 0));

@@ -58,6 +58,10 @@ constexpr float kCardTextGap = 10;
 constexpr float kFullNameScale = 1.1f;
 constexpr float kMostDescriptionHeight = 60;
 constexpr float kDescriptionCentreDrop = 108;
+// The largest side of a rating or combat icon: the rows stand 34 to 40
+// points apart, their texts start 20 points right of the icons' centres and
+// the full card's name comes down to 35 points above the first row.
+constexpr float kCardIconSize = 34;
 constexpr int kTagDescription = 202;
 constexpr int kTagMassSize = 208;
 constexpr int kTagSlotType = 210;
@@ -573,6 +577,7 @@ void buildRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& 
         const RatingRow rating = ratingRow(*card.component, row);
         CCSprite* icon =
             addSprite(node, rating.icon, kTagRatingIcon + row, CCPoint(0.5f, 0.5f), ratingIconPosition(row, card));
+        KWGCardParts::fitIcon(icon, kCardIconSize);
         CCLabelBMFont* text = addLabel(builder, node, ratingText(rating, card.categoryCard), kTagRatingText + row,
                                        kKWGFontSmallBlue, 0, CCPoint(0, 0), ratingTextPosition(row, card));
         icon->setOpacity(ratingOpacity(rating));
@@ -580,8 +585,10 @@ void buildRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard& 
     }
     for (int row = 0; row < kCombatRows; ++row) {
         const CombatRow combat = combatRow(card, row);
-        addSprite(node, combat.icon, kTagCombatIcon + row, CCPoint(0.5f, 0.5f), combatIconPosition(row, card))
-            ->setVisible(combat.shown);
+        CCSprite* icon =
+            addSprite(node, combat.icon, kTagCombatIcon + row, CCPoint(0.5f, 0.5f), combatIconPosition(row, card));
+        KWGCardParts::fitIcon(icon, kCardIconSize);
+        icon->setVisible(combat.shown);
         addLabel(builder, node, combat.text, kTagCombatText + row, kKWGFontSmallBlue, 0, CCPoint(0, 0.5f),
                  combatTextPosition(row, card))
             ->setVisible(combat.shown);
@@ -618,6 +625,7 @@ void refreshRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard
     for (int row = 0; row < kRatingRows; ++row) {
         const RatingRow rating = ratingRow(*card.component, row);
         swapComponentPicture(builder, node, kTagRatingIcon + row, rating.icon);
+        KWGCardParts::fitIcon(node->getChildByTag(kTagRatingIcon + row), kCardIconSize);
         setText(node, kTagRatingText + row, ratingText(rating, card.categoryCard));
         auto* icon = dynamic_cast<CCSprite*>(node->getChildByTag(kTagRatingIcon + row));
         auto* text = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kTagRatingText + row));
@@ -635,6 +643,7 @@ void refreshRows(KWGInterfaceBuilder& builder, CCNode* node, const ComponentCard
         const CombatRow combat = combatRow(card, row);
         if (combat.shown) {
             swapComponentPicture(builder, node, kTagCombatIcon + row, combat.icon);
+            KWGCardParts::fitIcon(node->getChildByTag(kTagCombatIcon + row), kCardIconSize);
             setText(node, kTagCombatText + row, combat.text);
         }
         setShown(node, kTagCombatIcon + row, combat.shown);
