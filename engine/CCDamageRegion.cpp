@@ -7,16 +7,14 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kWordBits = 64;
-
 float damageArea(const CCRect& rect) {
     return rect.size.width * rect.size.height;
 }
 
 }  // namespace
 
-CCDamageRegion::Extent CCDamageRegion::extentOf(const CCRect& rect) {
-    return Extent{rect.getMinX(), rect.getMinY(), rect.getMaxX(), rect.getMaxY(), damageArea(rect)};
+CCDamageRegion::Extent CCDamageRegion::extentOf(const CCRect& rect, unsigned int made) {
+    return Extent{rect.getMinX(), rect.getMinY(), rect.getMaxX(), rect.getMaxY(), damageArea(rect), made, 0};
 }
 
 void CCDamageRegion::add(const CCRect& damage, const CCSize& window) {
@@ -31,21 +29,23 @@ void CCDamageRegion::add(const CCRect& damage, const CCSize& window) {
 }
 
 // One sweep over every pair not known to stay apart; true when any two were
-// joined.
+// joined. A rectangle found apart from all after it at some count of joins
+// stays apart from every one made by then: a rectangle only moves to an
+// earlier place, so those after it now were after it then.
 bool CCDamageRegion::joinOnce(float passArea) {
     bool joined = false;
     for (size_t i = 0; i < m_rects.size(); ++i) {
-        size_t j = nextUnchecked(i, i + 1);
-        while (j < m_rects.size()) {
-            if (joinPair(i, j, passArea)) {
+        for (size_t j = i + 1; j < m_rects.size();) {
+            if (m_extents[j].made <= m_extents[i].apartUntil) {
+                ++j;
+            } else if (joinPair(i, j, passArea)) {
                 joined = true;
                 j = i + 1;  // the grown rectangle may now reach earlier ones
             } else {
-                setChecked(i, j, true);
                 ++j;
             }
-            j = nextUnchecked(i, j);
         }
+        m_extents[i].apartUntil = m_uJoins;
     }
     return joined;
 }
@@ -61,76 +61,32 @@ bool CCDamageRegion::joinPair(size_t first, size_t second, float passArea) {
         return false;
     }
     m_rects[first] = CCRect(left, bottom, width, height);
-    m_extents[first] = extentOf(m_rects[first]);
-    forgetChecksOf(first);
-    const size_t last = m_rects.size() - 1;
-    m_rects[second] = m_rects[last];
-    m_extents[second] = m_extents[last];
-    moveChecks(last, second);
+    m_extents[first] = extentOf(m_rects[first], ++m_uJoins);
+    m_rects[second] = m_rects.back();
+    m_extents[second] = m_extents.back();
+    m_extents[second].apartUntil = 0;
     m_rects.pop_back();
     m_extents.pop_back();
     return true;
 }
 
-void CCDamageRegion::join(float passArea) {
+void CCDamageRegion::startJoining() {
+    m_uJoins = 1;
     m_extents.clear();
     for (const CCRect& rect : m_rects) {
-        m_extents.push_back(extentOf(rect));
+        m_extents.push_back(extentOf(rect, m_uJoins));
     }
-    forgetChecks();
+}
+
+void CCDamageRegion::join(float passArea) {
+    startJoining();
     while (joinOnce(passArea)) {
     }
     while (m_rects.size() > kMostRects) {
         passArea *= 2;
-        forgetChecks();
+        startJoining();
         while (joinOnce(passArea)) {
         }
-    }
-}
-
-void CCDamageRegion::forgetChecks() {
-    m_uRowWords = (m_rects.size() + kWordBits - 1) / kWordBits;
-    m_checked.assign(m_rects.size() * m_uRowWords, 0);
-}
-
-bool CCDamageRegion::checked(size_t first, size_t second) const {
-    return (m_checked[first * m_uRowWords + second / kWordBits] >> (second % kWordBits) & 1) != 0;
-}
-
-void CCDamageRegion::setChecked(size_t first, size_t second, bool value) {
-    uint64_t& word = m_checked[first * m_uRowWords + second / kWordBits];
-    const uint64_t bit = uint64_t{1} << (second % kWordBits);
-    word = value ? word | bit : word & ~bit;
-}
-
-size_t CCDamageRegion::nextUnchecked(size_t first, size_t from) const {
-    const uint64_t* row = m_checked.data() + first * m_uRowWords;
-    size_t word = from / kWordBits;
-    if (word >= m_uRowWords) {
-        return from;
-    }
-    uint64_t open = ~row[word] & (~uint64_t{0} << (from % kWordBits));
-    while (open == 0) {
-        if (++word == m_uRowWords) {
-            return word * kWordBits;
-        }
-        open = ~row[word];
-    }
-    return word * kWordBits + static_cast<size_t>(__builtin_ctzll(open));
-}
-
-void CCDamageRegion::forgetChecksOf(size_t index) {
-    std::fill_n(m_checked.begin() + static_cast<std::ptrdiff_t>(index * m_uRowWords), m_uRowWords, 0);
-    for (size_t other = 0; other < m_rects.size(); ++other) {
-        setChecked(other, index, false);
-    }
-}
-
-void CCDamageRegion::moveChecks(size_t from, size_t to) {
-    std::copy_n(m_checked.begin() + static_cast<std::ptrdiff_t>(from * m_uRowWords), m_uRowWords,
-                m_checked.begin() + static_cast<std::ptrdiff_t>(to * m_uRowWords));
-    for (size_t other = 0; other < m_rects.size(); ++other) {
-        setChecked(other, to, checked(other, from));
     }
 }
 

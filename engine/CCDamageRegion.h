@@ -7,7 +7,6 @@
 // scene in each.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/CCGeometry.h"
@@ -40,38 +39,31 @@ public:
 
 private:
     // A rectangle's edges and area as the join compares them, worked out
-    // once per rectangle rather than once per pair.
+    // once per rectangle rather than once per pair; and when it was made and
+    // when it was last found apart from every rectangle after it, counted in
+    // joins: a pair of unchanged rectangles gives the same answer again, so
+    // it is not compared again.
     struct Extent {
         float minX;
         float minY;
         float maxX;
         float maxY;
         float area;
+        unsigned int made;
+        unsigned int apartUntil;  // 0: not found apart since it was made or moved
     };
-    static Extent extentOf(const CCRect& rect);
+    static Extent extentOf(const CCRect& rect, unsigned int made);
 
+    // The extents of every rectangle, none yet found apart.
+    void startJoining();
     bool joinOnce(float passArea);
     // Joins rectangle `second` into `first` when that adds less than
     // passArea; the last rectangle then takes `second`'s place.
     bool joinPair(size_t first, size_t second, float passArea);
-    // Which pairs were compared and not joined: a pair of unchanged
-    // rectangles gives the same answer again, so it is not compared again.
-    // Kept by place, in both orders (first, second).
-    void forgetChecks();
-    bool checked(size_t first, size_t second) const;
-    void setChecked(size_t first, size_t second, bool value);
-    // The first place from `from` on that `first` has not been compared with
-    // (the count of places when none is left).
-    size_t nextUnchecked(size_t first, size_t from) const;
-    // Rectangle `index` changed: every pair with it is new.
-    void forgetChecksOf(size_t index);
-    // The rectangle at `from` moved to `to`, with what was known of it.
-    void moveChecks(size_t from, size_t to);
 
     std::vector<CCRect> m_rects;
-    std::vector<Extent> m_extents;    // of m_rects, while joining
-    std::vector<uint64_t> m_checked;  // a row of bits per place
-    size_t m_uRowWords = 0;
+    std::vector<Extent> m_extents;  // of m_rects, while joining
+    unsigned int m_uJoins = 0;
 };
 
 }  // namespace engine
