@@ -11,13 +11,11 @@ float damageArea(const CCRect& rect) {
     return rect.size.width * rect.size.height;
 }
 
-CCRect damageUnion(const CCRect& a, const CCRect& b) {
-    const float left = std::min(a.getMinX(), b.getMinX());
-    const float bottom = std::min(a.getMinY(), b.getMinY());
-    return CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom);
-}
-
 }  // namespace
+
+CCDamageRegion::Extent CCDamageRegion::extentOf(const CCRect& rect, unsigned int made) {
+    return Extent{rect.getMinX(), rect.getMinY(), rect.getMaxX(), rect.getMaxY(), damageArea(rect), made, 0};
+}
 
 void CCDamageRegion::add(const CCRect& damage, const CCSize& window) {
     constexpr float kMargin = 2;
@@ -30,31 +28,63 @@ void CCDamageRegion::add(const CCRect& damage, const CCSize& window) {
     }
 }
 
-// One sweep over every pair; true when any two were joined.
+// One sweep over every pair not known to stay apart; true when any two were
+// joined. A rectangle found apart from all after it at some count of joins
+// stays apart from every one made by then: a rectangle only moves to an
+// earlier place, so those after it now were after it then.
 bool CCDamageRegion::joinOnce(float passArea) {
     bool joined = false;
     for (size_t i = 0; i < m_rects.size(); ++i) {
         for (size_t j = i + 1; j < m_rects.size();) {
-            const CCRect both = damageUnion(m_rects[i], m_rects[j]);
-            if (damageArea(both) - damageArea(m_rects[i]) - damageArea(m_rects[j]) < passArea) {
-                m_rects[i] = both;
-                m_rects[j] = m_rects.back();
-                m_rects.pop_back();
+            if (m_extents[j].made <= m_extents[i].apartUntil) {
+                ++j;
+            } else if (joinPair(i, j, passArea)) {
                 joined = true;
                 j = i + 1;  // the grown rectangle may now reach earlier ones
             } else {
                 ++j;
             }
         }
+        m_extents[i].apartUntil = m_uJoins;
     }
     return joined;
 }
 
+bool CCDamageRegion::joinPair(size_t first, size_t second, float passArea) {
+    const Extent& a = m_extents[first];
+    const Extent& b = m_extents[second];
+    const float left = std::min(a.minX, b.minX);
+    const float bottom = std::min(a.minY, b.minY);
+    const float width = std::max(a.maxX, b.maxX) - left;
+    const float height = std::max(a.maxY, b.maxY) - bottom;
+    if (!(width * height - a.area - b.area < passArea)) {
+        return false;
+    }
+    m_rects[first] = CCRect(left, bottom, width, height);
+    m_extents[first] = extentOf(m_rects[first], ++m_uJoins);
+    m_rects[second] = m_rects.back();
+    m_extents[second] = m_extents.back();
+    m_extents[second].apartUntil = 0;
+    m_rects.pop_back();
+    m_extents.pop_back();
+    return true;
+}
+
+void CCDamageRegion::startJoining() {
+    m_uJoins = 1;
+    m_extents.clear();
+    for (const CCRect& rect : m_rects) {
+        m_extents.push_back(extentOf(rect, m_uJoins));
+    }
+}
+
 void CCDamageRegion::join(float passArea) {
+    startJoining();
     while (joinOnce(passArea)) {
     }
     while (m_rects.size() > kMostRects) {
         passArea *= 2;
+        startJoining();
         while (joinOnce(passArea)) {
         }
     }

@@ -38,9 +38,32 @@ public:
     float area() const;
 
 private:
+    // A rectangle's edges and area as the join compares them, worked out
+    // once per rectangle rather than once per pair; and when it was made and
+    // when it was last found apart from every rectangle after it, counted in
+    // joins: a pair of unchanged rectangles gives the same answer again, so
+    // it is not compared again.
+    struct Extent {
+        float minX;
+        float minY;
+        float maxX;
+        float maxY;
+        float area;
+        unsigned int made;
+        unsigned int apartUntil;  // 0: not found apart since it was made or moved
+    };
+    static Extent extentOf(const CCRect& rect, unsigned int made);
+
+    // The extents of every rectangle, none yet found apart.
+    void startJoining();
     bool joinOnce(float passArea);
+    // Joins rectangle `second` into `first` when that adds less than
+    // passArea; the last rectangle then takes `second`'s place.
+    bool joinPair(size_t first, size_t second, float passArea);
 
     std::vector<CCRect> m_rects;
+    std::vector<Extent> m_extents;  // of m_rects, while joining
+    unsigned int m_uJoins = 0;
 };
 
 }  // namespace engine

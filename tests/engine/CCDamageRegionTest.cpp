@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace enginetest {
@@ -122,6 +124,183 @@ TEST(CCDamageRegion, ACarvedRectangleIsItsCoreAndTheStripsAroundIt) {
         }
         EXPECT_EQ(pieces, whole.size.width * whole.size.height) << "a piece reaches outside the whole";
     }
+}
+
+// The join as it was first written, kept to hold the faster one to it: a
+// sweep over every pair, the grown rectangle checked again against all after
+// it, repeated until a sweep joins nothing; then coarser until few enough.
+CCRect unionOf(const CCRect& a, const CCRect& b) {
+    const float left = std::min(a.getMinX(), b.getMinX());
+    const float bottom = std::min(a.getMinY(), b.getMinY());
+    return CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+float areaOf(const CCRect& rect) {
+    return rect.size.width * rect.size.height;
+}
+
+bool sweepEveryPair(std::vector<CCRect>& rects, float passArea) {
+    bool joined = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size();) {
+            const CCRect both = unionOf(rects[i], rects[j]);
+            if (areaOf(both) - areaOf(rects[i]) - areaOf(rects[j]) < passArea) {
+                rects[i] = both;
+                rects[j] = rects.back();
+                rects.pop_back();
+                joined = true;
+                j = i + 1;
+            } else {
+                ++j;
+            }
+        }
+    }
+    return joined;
+}
+
+std::vector<CCRect> joinedByEverySweep(std::vector<CCRect> rects, float passArea) {
+    while (sweepEveryPair(rects, passArea)) {
+    }
+    while (rects.size() > CCDamageRegion::kMostRects) {
+        passArea *= 2;
+        while (sweepEveryPair(rects, passArea)) {
+        }
+    }
+    return rects;
+}
+
+// Joins the region and expects what every sweep gives: the same rectangles,
+// bit for bit, in the same order.
+void expectJoinedAsEverySweep(CCDamageRegion& region, float passArea) {
+    const std::vector<CCRect> expected = joinedByEverySweep(region.rects(), passArea);
+    region.join(passArea);
+    ASSERT_EQ(region.rects().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CCRect& got = region.rects()[i];
+        ASSERT_TRUE(got.origin.x == expected[i].origin.x && got.origin.y == expected[i].origin.y &&
+                    got.size.width == expected[i].size.width && got.size.height == expected[i].size.height)
+            << "rectangle " << i << ": " << got.origin.x << ", " << got.origin.y << " " << got.size.width << " x "
+            << got.size.height << " instead of " << expected[i].origin.x << ", " << expected[i].origin.y << " "
+            << expected[i].size.width << " x " << expected[i].size.height;
+    }
+}
+
+// Seeded damage: rectangles around a few places of the window (particles,
+// a moving ship and its trail), or scattered over it, and when carved, each
+// cut around a core of fractions of a point, so that its strips do not lie
+// on whole points.
+struct RandomDamageCase {
+    const char* name;
+    CCSize window;
+    float passArea;
+    int most;       // rectangles in a set, up to
+    float spread;   // how far from its place a rectangle may lie
+    float largest;  // side
+    bool carved;
+    int seeds;
+};
+
+CCDamageRegion randomDamage(const RandomDamageCase& each, std::mt19937& random) {
+    std::uniform_int_distribution<int> count(0, each.most);
+    std::uniform_int_distribution<int> places(1, 8);
+    std::uniform_real_distribution<float> inWindowX(0, each.window.width);
+    std::uniform_real_distribution<float> inWindowY(0, each.window.height);
+    std::uniform_real_distribution<float> offset(-each.spread, each.spread);
+    std::uniform_real_distribution<float> side(0, each.largest);
+    std::uniform_real_distribution<float> share(0, 1);
+    std::vector<engine::CCPoint> centres(static_cast<size_t>(places(random)));
+    for (engine::CCPoint& centre : centres) {
+        centre.x = inWindowX(random);
+        centre.y = inWindowY(random);
+    }
+    const int rects = count(random);
+    CCDamageRegion region;
+    for (int i = 0; i < rects; ++i) {
+        const engine::CCPoint& centre = centres[static_cast<size_t>(i) % centres.size()];
+        const float x = centre.x + offset(random);
+        const float y = centre.y + offset(random);
+        const float width = side(random);
+        const float height = side(random);
+        region.add(CCRect(x, y, width, height), each.window);
+    }
+    const size_t whole = region.rects().size();
+    for (size_t i = 0; each.carved && i < whole; ++i) {
+        const CCRect rect = region.rects()[i];
+        const float left = share(random) * rect.size.width;
+        const float bottom = share(random) * rect.size.height;
+        const float width = share(random) * (rect.size.width - left);
+        const float height = share(random) * (rect.size.height - bottom);
+        region.carve(i, CCRect(rect.origin.x + left, rect.origin.y + bottom, width, height));
+    }
+    return region;
+}
+
+class CCDamageRegionSweepTest : public ::testing::TestWithParam<RandomDamageCase> {};
+
+TEST_P(CCDamageRegionSweepTest, JoinsAsASweepOverEveryPairDoes) {
+    std::mt19937 random(11);
+    for (int seed = 0; seed < GetParam().seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        CCDamageRegion region = randomDamage(GetParam(), random);
+        expectJoinedAsEverySweep(region, GetParam().passArea);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+const CCSize kGameWindow(1742, 980);
+constexpr float kGamePassArea = 1742.0f * 980.0f / 3200;
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, CCDamageRegionSweepTest,
+    ::testing::Values(RandomDamageCase{"Scattered", kGameWindow, kGamePassArea, 300, 700, 60, false, 60},
+                      RandomDamageCase{"Clustered", kGameWindow, kGamePassArea, 300, 90, 24, false, 60},
+                      // More than kMostRects stay apart: joined again more coarsely.
+                      RandomDamageCase{"BeyondTheMost", kGameWindow, 6, 500, 700, 3, false, 20},
+                      RandomDamageCase{"AllJoin", kGameWindow, 1e9f, 200, 700, 60, false, 20},
+                      RandomDamageCase{"Carved", kGameWindow, kGamePassArea, 120, 200, 80, true, 60},
+                      // Areas far beyond a float's whole numbers: every difference rounds.
+                      RandomDamageCase{"Rounded", CCSize(3e7f, 2e7f), 3e7f * 2e7f / 3200, 200, 3e6f, 4e5f, true, 40}),
+    [](const ::testing::TestParamInfo<RandomDamageCase>& info) { return info.param.name; });
+
+// Touching, nested, equal and empty rectangles, and a carved core with no
+// area, join as every sweep joins them.
+TEST(CCDamageRegion, EdgeCasesJoinAsASweepOverEveryPairDoes) {
+    const struct {
+        const char* name;
+        std::vector<CCRect> damage;
+        float passArea;
+    } cases[] = {
+        {"none", {}, kGamePassArea},
+        {"one", {CCRect(10, 10, 5, 5)}, kGamePassArea},
+        {"touching in a row",
+         {CCRect(100, 100, 30, 10), CCRect(134, 100, 30, 10), CCRect(168, 100, 30, 10), CCRect(202, 100, 30, 10)},
+         1},
+        {"touching at corners", {CCRect(100, 100, 30, 30), CCRect(134, 134, 30, 30), CCRect(66, 134, 30, 30)}, 1},
+        {"nested", {CCRect(100, 100, 300, 300), CCRect(150, 150, 10, 10), CCRect(390, 390, 5, 5)}, 0.5f},
+        {"equal",
+         {CCRect(50, 60, 20, 20), CCRect(50, 60, 20, 20), CCRect(300, 60, 20, 20), CCRect(50, 60, 20, 20)},
+         0.5f},
+        {"joined only once grown",
+         {CCRect(10, 10, 10, 10), CCRect(200, 10, 10, 10), CCRect(60, 10, 10, 10), CCRect(110, 10, 10, 10),
+          CCRect(160, 10, 10, 10), CCRect(30, 10, 10, 10)},
+         400},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        CCDamageRegion region;
+        for (const CCRect& rect : each.damage) {
+            region.add(rect, kGameWindow);
+        }
+        expectJoinedAsEverySweep(region, each.passArea);
+    }
+    SCOPED_TRACE("a core with no area");
+    CCDamageRegion region;
+    region.add(CCRect(100, 100, 40, 40), kGameWindow);
+    region.add(CCRect(120, 120, 40, 40), kGameWindow);
+    region.carve(0, CCRect(110.5f, 110.5f, 0, 12.25f));
+    expectJoinedAsEverySweep(region, kGamePassArea);
 }
 
 }  // namespace
