@@ -87,6 +87,16 @@ std::string statsText(const char* format, const std::string& a, int b = 0) {
     return buffer;
 }
 
+// A row's icon at its right end, at most 36 points wide so it keeps clear of
+// the row's title and rank.
+void addRowIcon(CCNode* row, const std::string& frame, const CCPoint& at) {
+    if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(frame.c_str())) {
+        icon->setScale(std::min(0.75f, 36.0f / std::max(icon->getContentSize().width, 1.0f)));
+        icon->setPosition(at);
+        row->addChildWithZ(icon, 2);
+    }
+}
+
 CCNode* statsSpacer(KVLayer& screen) {
     CCNode* spacer = CCNode::create();
     if (engine::CCSprite* picture = engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png")) {
@@ -262,10 +272,7 @@ void KVStatusCrewDetail::addTrainingRows(KVELinearLayer* column) {
     }
     const float inner = m_innerSize.width;
     CCNode* training = head("Ready for Training", "", "");
-    if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_levelup.png")) {
-        icon->setPosition(CCPoint(inner - 42, 24));
-        training->addChildWithZ(icon, 2);
-    }
+    addRowIcon(training, "icon_levelup.png", CCPoint(inner - 42, 24));
     column->addNode(training);
     const int jobsHeld = m_jobs != nullptr ? static_cast<int>(m_jobs->count()) : 0;
     column->addNode(
@@ -297,10 +304,7 @@ void KVStatusCrewDetail::addTrainingRows(KVELinearLayer* column) {
 void KVStatusCrewDetail::addPilotingRows(KVELinearLayer* column) {
     const float inner = m_innerSize.width;
     CCNode* piloting = head(statsText("Piloting %s", m_pilotedCraft->getCraftName()), "", "");
-    if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_prop_smallcraft_filled.png")) {
-        icon->setPosition(CCPoint(inner - 40, 26));
-        piloting->addChildWithZ(icon, 2);
-    }
+    addRowIcon(piloting, "icon_prop_smallcraft_filled.png", CCPoint(inner - 40, 26));
     column->addNode(piloting);
     CCNode* pools = CCNode::create();
     pools->setContentSize(CCSize(inner - 34, 120));
@@ -353,13 +357,7 @@ void KVStatusCrewDetail::addJobRows(KVELinearLayer* column) {
         rankLabel->setAnchorPoint(CCPoint(1, 0.5f));
         rankLabel->setPosition(CCPoint(inner - 60, jobHead->getContentSize().height / 2));
         jobHead->addChildWithZ(rankLabel, 2);
-        const std::string iconName = getDataDb()->readJobConfigIcon(job->getJobType());
-        if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(iconName.c_str())) {
-            // At most 36 points wide, clear of the rank.
-            icon->setScale(std::min(0.75f, 36.0f / std::max(icon->getContentSize().width, 1.0f)));
-            icon->setPosition(CCPoint(inner - 40, 26));
-            jobHead->addChildWithZ(icon, 2);
-        }
+        addRowIcon(jobHead, getDataDb()->readJobConfigIcon(job->getJobType()), CCPoint(inner - 40, 26));
         column->addNode(jobHead);
         bool anyTalent = false;
         for (unsigned int t = 0; m_talents != nullptr && t < m_talents->count(); ++t) {

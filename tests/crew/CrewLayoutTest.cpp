@@ -370,8 +370,9 @@ void collectIconsBesideTexts(engine::CCNode* node, std::vector<std::pair<engine:
 }
 
 // The stat icons of the equipment cards (the armor and weapon lists' and
-// the equipment panel's over the detail screen) stand beside their texts,
-// not over them: no description line runs down into them.
+// the equipment panel's over the detail screen) and the detail's row icons
+// (training, piloting, jobs) stand beside their texts, not over them: no
+// description line runs down into them, no title runs under them.
 TEST_P(CrewLayoutTest, CardStatIconsKeepOffTheirTexts) {
     const layoutcheck::DesignSize size = GetParam();
     ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
@@ -379,18 +380,20 @@ TEST_P(CrewLayoutTest, CardStatIconsKeepOffTheirTexts) {
         const char* name;
         std::function<engine::CCNode*(KVRegionMap*)> build;
         int detailPanel;
+        size_t leastIcons;
     } screens[] = {
         {"ArmorList",
          [](KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
          },
-         0},
+         0, 4},
         {"WeaponList",
          [](KVRegionMap* map) {
              return KVStatusCrewWeaponList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
          },
-         0},
-        {"Equipment", captainDetail, kKVCrewDetailEquipment},
+         0, 4},
+        {"Equipment", captainDetail, kKVCrewDetailEquipment, 4},
+        {"Detail", captainDetail, 0, 2},
     };
     for (const auto& entry : screens) {
         engine::CCNode* screen = entry.build(map.get());
@@ -400,7 +403,7 @@ TEST_P(CrewLayoutTest, CardStatIconsKeepOffTheirTexts) {
         advance(1.0f);
         std::vector<std::pair<engine::CCNode*, engine::CCNode*>> icons;
         collectIconsBesideTexts(screen, icons);
-        EXPECT_GE(icons.size(), 4u) << entry.name;
+        EXPECT_GE(icons.size(), entry.leastIcons) << entry.name;
         for (const auto& [icon, card] : icons) {
             for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, card, windowSize())) {
                 ADD_FAILURE() << size.name << " " << entry.name << ": " << fault;
