@@ -10,10 +10,8 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "game/cinema/KVCinemaCatalog.h"
-#include "game/story/KVSpineManager.h"
 #include "game/story/cinematics/KVCinemaBase.h"
-#include "platform/skeleton/SkeletonAnimation.h"
-#include "rules/activity/KVMapGameActivity.h"
+#include "tests/support/FigureMaker.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
 namespace {
@@ -35,19 +33,10 @@ const char* const kCinemaStoryTables[] = {
     "SELECT gameTurn, entryTypeId, regionId, logEntry FROM SystemLog ORDER BY _id",
 };
 
-// The figures come from the scene's skeleton manager, as the game wires them at launch.
-engine::CCNode* cinemaStageFigure(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory,
-                                  int weapon1Id, int weapon2Id, const std::string& weapon1Png,
-                                  const std::string& weapon2Png, int weaponType) {
-    if (manager == nullptr) return nullptr;
-    return manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id, weapon1Png,
-                                           weapon2Png, weaponType);
-}
-
 }  // namespace
 
 void CinemaStage::SetUp() {
-    KVMapGameActivity::setCreatureSkeletonHook(cinemaStageFigure);
+    figuremaker::install();
     ASSERT_NO_FATAL_FAILURE(openStage(stageSize().width, stageSize().height, true));
     // The checks look at the moments reached: the scenes play on unpainted.
     setAdvancePaintsLastFrameOnly(true);
@@ -58,7 +47,7 @@ void CinemaStage::SetUp() {
 
 void CinemaStage::TearDown() {
     closeStage();
-    KVMapGameActivity::setCreatureSkeletonHook(nullptr);
+    figuremaker::uninstall();
     LaunchedGameFixture<WorldRegionMap>::TearDown();
 }
 

@@ -8,37 +8,20 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVScreens.h"
-#include "game/story/KVSpineManager.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
-#include "rules/activity/KVMapGameActivity.h"
+#include "tests/support/FigureMaker.h"
 #include "tests/support/map/CrewFightRows.h"
 
-namespace {
-
-// The fighters' skeletons come from the screen's skeleton manager, as the
-// game wires them at launch.
-engine::CCNode* crewStageFigure(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory, int weapon1Id,
-                                int weapon2Id, const std::string& weapon1Png, const std::string& weapon2Png,
-                                int weaponType) {
-    if (manager == nullptr) {
-        return nullptr;
-    }
-    return manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id, weapon1Png,
-                                           weapon2Png, weaponType);
-}
-
-}  // namespace
-
 void CrewFightStage::TearDown() {
-    KVMapGameActivity::setCreatureSkeletonHook(nullptr);
+    figuremaker::uninstall();
     KVScreens::uninstall(KVScreenId::CrewCombat);
     LaunchedGameStage<CrewFightRegionMap>::TearDown();
 }
 
 void CrewFightStage::openCrewGame(float width, float height, const char* deviceName) {
-    KVMapGameActivity::setCreatureSkeletonHook(crewStageFigure);
+    // The fighters' skeletons come from the screen's skeleton manager.
+    figuremaker::install();
     ASSERT_NO_FATAL_FAILURE(openGame(width, height, deviceName));
     map->setShipCombatLog(engine::CCArray::create());
     map->setShipCombatLogStyles(engine::CCArray::create());

@@ -12,25 +12,13 @@
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
-#include "game/story/KVSpineManager.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/RowText.h"
-#include "rules/activity/KVMapGameActivity.h"
 
 class CrewSelectStage : public CrewFightStage {
 protected:
     // Opens the game at a size with the crew selection's maker installed.
     void openSelectGame(float width, float height, const char* deviceName) {
-        // The cards draw their figures as the app's hook makes them.
-        KVMapGameActivity::setCreatureSkeletonHook(
-            [](KVSpineManager* manager, int bodyKind, int skin, int head, int accessory, int weapon1Id, int weapon2Id,
-               const std::string& weapon1Png, const std::string& weapon2Png, int weaponType) -> engine::CCNode* {
-                return manager != nullptr
-                           ? manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id,
-                                                             weapon1Png, weapon2Png, weaponType)
-                           : nullptr;
-            });
         ASSERT_NO_FATAL_FAILURE(openCrewGame(width, height, deviceName));
         KVScreens::install(KVScreenId::CrewSelect, [](const KVScreenArgs& args) -> engine::CCNode* {
             auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
@@ -40,7 +28,6 @@ protected:
     void TearDown() override {
         KVScreens::uninstall(KVScreenId::CrewSelect);
         CrewFightStage::TearDown();
-        KVMapGameActivity::setCreatureSkeletonHook(nullptr);
     }
 
     // A crew fight without our fighters, opened by the router.
