@@ -58,6 +58,9 @@ public:
     // The fixture's helpers, for the table's builders.
     int craft(int type) { return addCraft(type); }
     std::vector<KVEGameCharacterModel*> members() { return crew(); }
+    // The captain's detail screen at the size, shown, with the appearance
+    // studio opened over it and settled.
+    engine::CCNode* studioOverDetail(const layoutcheck::DesignSize& size);
 };
 
 engine::CCNode* sectionZero() {
@@ -80,6 +83,17 @@ void openDetailPanel(engine::CCNode* screen, int panel) {
     } else {
         detail->toggleStudioPanel(nullptr);
     }
+}
+
+engine::CCNode* CrewLayoutTest::studioOverDetail(const layoutcheck::DesignSize& size) {
+    openAt(size.width, size.height);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    engine::CCNode* detail = captainDetail(map.get());
+    show(detail);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    openDetailPanel(detail, kKVCrewDetailStudio);
+    advance(1.0f);
+    return detail;
 }
 
 const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
@@ -263,15 +277,19 @@ void collectShownButtons(engine::CCNode* node, std::vector<engine::CCNode*>& but
     }
 }
 
+// The world box of a node's content.
+engine::CCRect crewWorldBox(engine::CCNode* node) {
+    const engine::CCSize content = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, content.width, content.height),
+                                              node->nodeToWorldTransform());
+}
+
 // Every button of the appearance studio, opened over the detail screen,
 // lies wholly inside the window: none hangs off its bottom edge.
 TEST_P(CrewLayoutTest, TheStudiosButtonsStayInsideTheWindow) {
     const layoutcheck::DesignSize size = GetParam();
-    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
-    engine::CCNode* detail = captainDetail(map.get());
-    ASSERT_NO_FATAL_FAILURE(show(detail));
-    openDetailPanel(detail, kKVCrewDetailStudio);
-    advance(1.0f);
+    engine::CCNode* detail = nullptr;
+    ASSERT_NO_FATAL_FAILURE(detail = studioOverDetail(size));
     KVStatusCrewStudio* studio = nullptr;
     for (unsigned int i = 0; detail->getChildren() != nullptr && i < detail->getChildren()->count(); ++i) {
         studio =
@@ -283,21 +301,12 @@ TEST_P(CrewLayoutTest, TheStudiosButtonsStayInsideTheWindow) {
     EXPECT_GE(buttons.size(), 10u);
     const engine::CCRect window(-1, -1, size.width + 2, size.height + 2);
     for (engine::CCNode* button : buttons) {
-        const engine::CCSize content = button->getContentSize();
-        const engine::CCRect box = engine::CCRectApplyAffineTransform(
-            engine::CCRect(0, 0, content.width, content.height), button->nodeToWorldTransform());
+        const engine::CCRect box = crewWorldBox(button);
         EXPECT_TRUE(window.containsPoint(box.origin) &&
                     window.containsPoint(engine::CCPoint(box.getMaxX(), box.getMaxY())))
             << size.name << ": a button at [" << box.origin.x << "," << box.origin.y << " " << box.size.width << "x"
             << box.size.height << "] leaves the window";
     }
-}
-
-// The world box of a node's content.
-engine::CCRect crewWorldBox(engine::CCNode* node) {
-    const engine::CCSize content = node->getContentSize();
-    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, content.width, content.height),
-                                              node->nodeToWorldTransform());
 }
 
 // The visible pictures and buttons under node (a button's images are its own).
@@ -318,11 +327,8 @@ void collectShownControls(engine::CCNode* node, std::vector<engine::CCNode*>& co
 // under it (its top bar of panel buttons among them).
 TEST_P(CrewLayoutTest, TheStudiosControlsKeepOffTheDetailsButtons) {
     const layoutcheck::DesignSize size = GetParam();
-    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
-    engine::CCNode* detail = captainDetail(map.get());
-    ASSERT_NO_FATAL_FAILURE(show(detail));
-    openDetailPanel(detail, kKVCrewDetailStudio);
-    advance(1.0f);
+    engine::CCNode* detail = nullptr;
+    ASSERT_NO_FATAL_FAILURE(detail = studioOverDetail(size));
     std::vector<engine::CCNode*> studioControls;
     std::vector<engine::CCNode*> detailButtons;
     for (unsigned int i = 0; detail->getChildren() != nullptr && i < detail->getChildren()->count(); ++i) {
