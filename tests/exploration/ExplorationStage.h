@@ -23,6 +23,7 @@
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/map/LaunchedGameFixture.h"
 #include "tests/support/zone/RecordingZoneDelegate.h"
+#include "tests/support/zone/TownZone.h"
 
 // The hub's rows, and whether the screen asked for the stash on return.
 class ExplorationZone : public RecordingZoneDelegate {
@@ -30,16 +31,6 @@ public:
     void setOpenStashOnEnter(int flag) override { openStashOnEnter = flag; }
     int openStashOnEnter = 0;
 };
-
-// The first wilderness (zone type 9) of the quadrant; -1 when it has none.
-inline int wildernessZoneOfQuadrant(KWGGameDb& gameDb, int quadrantId) {
-    engine::CCArray* zones = gameDb.readMapZonesByQuadrant(quadrantId);
-    for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
-        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
-        if (zone->getZoneType() == 9) return zone->getId();
-    }
-    return -1;
-}
 
 class ExplorationStage : public LaunchedGameFixture<>, protected HeadlessStage {
 protected:

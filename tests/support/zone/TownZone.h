@@ -1,6 +1,7 @@
-// A landing zone of a quadrant where a landed ship finds every starport
-// service: a town (neither wilderness nor orbital station) of a ruling
-// faction with a starport of 7 or more and a spice hall. Header only.
+// Landing zones of a quadrant the tests land at: a town where a landed ship
+// finds every starport service (neither wilderness nor orbital station, of
+// a ruling faction, with a starport of 7 or more and a spice hall), and a
+// wilderness. Header only.
 #pragma once
 
 #include "db/KWGGameDb.h"
@@ -16,6 +17,16 @@ inline int townZoneOfQuadrant(KWGGameDb& gameDb, int quadrantId) {
             zone->getFactionId() != 0 && zone->getSpiceRating() >= 3) {
             return zone->getId();
         }
+    }
+    return -1;
+}
+
+// The first wilderness (zone type 9) of the quadrant; -1 when it has none.
+inline int wildernessZoneOfQuadrant(KWGGameDb& gameDb, int quadrantId) {
+    engine::CCArray* zones = gameDb.readMapZonesByQuadrant(quadrantId);
+    for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (zone->getZoneType() == 9) return zone->getId();
     }
     return -1;
 }
