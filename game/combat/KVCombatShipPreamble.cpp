@@ -54,6 +54,7 @@
 #include "rules/StandingTexts.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "game/combat/KVEncounterPaneHeader.h"
 
 namespace {
 
@@ -510,19 +511,28 @@ KVEGenericTableItem* KVCombatShipPreamble::talentRow(KVETalentModel* talent, int
     return row;
 }
 
+// The report between the header's two boxes, under the banners of the
+// quadrant's and the ship's factions.
 void KVCombatShipPreamble::showContactPanel(const std::string& report) {
     engine::CCNode* pane = getOrdersPane();
     const engine::CCSize size = getInnerSize();
-    engine::CCLabelBMFont* text = label(report.c_str(), kReportTag, "fonts/kvx_body_small_white.fnt", size.width - 40);
-    const float top = size.height - 36;
+    engine::CCLabelBMFont* text =
+        label(report.c_str(), kReportTag, "fonts/kvx_body_small_white.fnt", std::max(size.width - 380, 120.0f));
     text->setAnchorPoint(engine::CCPoint(0, 1));
-    text->setPosition(engine::CCPoint(20, top));
+    text->setPosition(engine::CCPoint(110, size.height - 12));
     // The report keeps to the frame above the orders.
     const float room = 120;
     if (text->getContentSize().height > room) {
         text->setScale(room / text->getContentSize().height);
     }
     pane->addChild(text, 2, kReportTag);
+    KVEncounterFacts facts;
+    facts.quadrantRank = quadrantFactionRank;
+    facts.enemyRank = enemyFactionRank;
+    facts.enemyFactionId = enemyShip->getShip()->getFactionId();
+    facts.enemyShipType = enemyShip->getShipType();
+    facts.aiType = pending()->getAiType();
+    KVEncounterPaneHeader::build(*this, pane, size, getHoverLayer(), regionMap, facts);
 }
 
 void KVCombatShipPreamble::addResultRow(int code, const std::string& title, const std::string& text,

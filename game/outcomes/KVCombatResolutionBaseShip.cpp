@@ -13,6 +13,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "game/combat/KVCombatShipLoader.h"
+#include "game/combat/KVEncounterPaneHeader.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -38,14 +39,12 @@ namespace {
 const char* const kShipResoTitleFont = "fonts/font_kvx_modal_title.fnt";
 const char* const kShipResoLineFont = "fonts/kvx_body_small_white.fnt";
 const char* const kShipResoLogFont = "fonts/kvx_font_body.fnt";
-const char* const kShipResoBlueFont = "fonts/kvx_body_small_blue.fnt";
 const char* const kShipResoSheet = "sheets/combatbatch.plist";
 constexpr int kShipResoBroken = 59;
 constexpr int kShipResoLow = 49;
 constexpr int kShipResoHudZ = 24;
 // The header box above the orders table.
 constexpr float kShipResoHeaderHeight = 125;
-constexpr float kShipResoPictureHeight = 72;
 
 void retainSwap(engine::CCObject* next, engine::CCObject*& held) {
     if (next == held) {
@@ -195,72 +194,13 @@ void KVCombatResolutionBaseShip::buildShipPane(const std::string& resultText) {
 }
 
 void KVCombatResolutionBaseShip::addPaneHeader() {
-    engine::CCNode* pane = getOrdersPane();
-    for (int tag : {kKVResoQuadrantBannerTag, kKVResoEnemyBannerTag, kKVResoEnemyShipTag, kKVResoEnemyNamesTag,
-                    kKVResoRepTag, kKVResoLeftBoxTag, kKVResoRightBoxTag}) {
-        while (pane->getChildByTag(tag) != nullptr) {
-            pane->removeChildByTag(tag, true);
-        }
-    }
-    const engine::CCSize size = getInnerSize();
-    const float w = size.width;
-    const float h = size.height;
-    auto* leftBox = frameWithInsets("ui_textarea_2.png", engine::CCRect(16, 16, 32, 32));
-    leftBox->setContentSize(engine::CCSize(90, 120));
-    leftBox->setAnchorPoint(engine::CCPoint(0, 1));
-    leftBox->setPosition(engine::CCPoint(5, h - 13));
-    pane->addChild(leftBox, 1, kKVResoLeftBoxTag);
-    auto* rightBox = frameWithInsets("ui_textarea_2.png", engine::CCRect(16, 16, 32, 32));
-    rightBox->setContentSize(engine::CCSize(250, 109));
-    rightBox->setAnchorPoint(engine::CCPoint(1, 1));
-    rightBox->setPosition(engine::CCPoint(w - 10, h - 13));
-    rightBox->setScaleY(1.1f);
-    pane->addChild(rightBox, 1, kKVResoRightBoxTag);
-    KVXHoverLayer* hovers = getHoverLayer();
-    KVECharacterRankModel* quadrant = getQuadrantRank();
-    if (engine::CCSprite* banner = factionBanner(quadrant->getFactionId(), false)) {
-        banner->setScale(0.4f);
-        banner->setAnchorPoint(engine::CCPoint(0, 1));
-        banner->setPosition(engine::CCPoint(30, h - 20));
-        pane->addChild(banner, 2, kKVResoQuadrantBannerTag);
-        if (hovers != nullptr) {
-            hovers->addHover(banner, hovers->makeFactionHover(quadrant, getGameMap()));
-        }
-    }
-    if (engine::CCSprite* banner = factionBanner(enemyFactionId(), false)) {
-        banner->setScale(0.4f);
-        banner->setAnchorPoint(engine::CCPoint(1, 1));
-        banner->setPosition(engine::CCPoint(w - 20, h - 20));
-        pane->addChild(banner, 2, kKVResoEnemyBannerTag);
-        if (hovers != nullptr) {
-            hovers->addHover(banner, hovers->makeFactionHover(getEnemyRank(), getGameMap()));
-        }
-    }
-    KVEShipTypeModel* type = getEnemyShip()->getShipType();
-    if (type != nullptr) {
-        engine::CCSprite* picture = engine::CCSprite::create(type->imagePath().c_str());
-        if (picture != nullptr) {
-            // The picture keeps above the enemy's names inside the box.
-            const float tall = picture->getContentSize().height;
-            picture->setScale(tall * 0.4f > kShipResoPictureHeight ? kShipResoPictureHeight / tall : 0.4f);
-            picture->setFlipX(true);
-            picture->setAnchorPoint(engine::CCPoint(1, 1));
-            picture->setPosition(engine::CCPoint(w - 80, h - 20));
-            pane->addChild(picture, 2, kKVResoEnemyShipTag);
-        }
-    }
-    const int rep = quadrant->getRep();
-    engine::CCLabelBMFont* repText =
-        label(rowFormat(rep >= 1 ? "+%d Rep" : "%d Rep", rep).c_str(), kKVResoRepTag, kShipResoBlueFont, 0);
-    repText->setAnchorPoint(engine::CCPoint(0.5f, 1));
-    repText->setPosition(engine::CCPoint(50, h - 100));
-    pane->addChild(repText, 2, kKVResoRepTag);
-    const std::string names =
-        rowFormat("%s %s", factionShortName(enemyFactionId()), characterTypeName(getPending()->getAiType()));
-    engine::CCLabelBMFont* enemyNames = label(names.c_str(), kKVResoEnemyNamesTag, kShipResoBlueFont, 230);
-    enemyNames->setAnchorPoint(engine::CCPoint(1, 0));
-    enemyNames->setPosition(engine::CCPoint(w - 20, h - 130));
-    pane->addChild(enemyNames, 2, kKVResoEnemyNamesTag);
+    KVEncounterFacts facts;
+    facts.quadrantRank = getQuadrantRank();
+    facts.enemyRank = getEnemyRank();
+    facts.enemyFactionId = enemyFactionId();
+    facts.enemyShipType = getEnemyShip()->getShipType();
+    facts.aiType = getPending()->getAiType();
+    KVEncounterPaneHeader::build(*this, getOrdersPane(), getInnerSize(), getHoverLayer(), getGameMap(), facts);
 }
 
 // ---- Report tabs

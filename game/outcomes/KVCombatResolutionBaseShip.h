@@ -15,15 +15,9 @@ class KVELinearLayer;
 class KVMapShipSprite;
 class KVRegionMapHudEverywhere;
 
-// Tags in the orders pane of a ship result screen.
+// The result text in the orders pane of a ship result screen, under the
+// pane's header (KVEncounterPaneHeader).
 constexpr int kKVResoResultTextTag = 6640;
-constexpr int kKVResoQuadrantBannerTag = 6641;
-constexpr int kKVResoEnemyBannerTag = 6642;
-constexpr int kKVResoEnemyShipTag = 6643;
-constexpr int kKVResoEnemyNamesTag = 6644;
-constexpr int kKVResoRepTag = 6645;
-constexpr int kKVResoLeftBoxTag = 6651;
-constexpr int kKVResoRightBoxTag = 6652;
 
 class KVCombatResolutionBaseShip : public KVCombatResoBase {
 public:

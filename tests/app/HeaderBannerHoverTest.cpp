@@ -1,7 +1,7 @@
 // The faction banners flown in the headers of the screens an evening of play
 // crosses (the region map's quadrant header, the HUD bar's header over ship
 // status, a town's and a wilderness's hub and an expedition, a contact's
-// header): at the desktop, phone and tablet design sizes the mouse pointer
+// header, the two banners over an encounter's orders): at the desktop, phone and tablet design sizes the mouse pointer
 // resting on the banner shows the faction's standing box for the banner's
 // own faction, whole inside the window and not hidden under the screen's
 // other nodes, and the box goes when the pointer leaves the banner.
@@ -17,6 +17,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/combat/KVEncounterPaneHeader.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/hud/KVRegionMapHud.h"
@@ -30,7 +32,7 @@
 #include "rules/path/KVEArray.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/map/LaunchedGameStage.h"
+#include "tests/combat/CombatStage.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -47,6 +49,8 @@ namespace {
 struct BuiltHeader {
     KVXHoverLayer* hoverLayer = nullptr;
     int factionId = -1;
+    // The banner; null: the layer's target with a faction hover.
+    CCNode* banner = nullptr;
 };
 
 class HeaderBannerHover;
@@ -71,7 +75,7 @@ void collectLabels(CCNode* node, std::vector<engine::CCLabelBMFont*>& labels) {
     for (CCNode* child : childrenOf<CCNode>(node)) collectLabels(child, labels);
 }
 
-class HeaderBannerHover : public LaunchedGameStage<>,
+class HeaderBannerHover : public CombatStage,
                           public ::testing::WithParamInterface<std::tuple<BannerHeader, DesignSize>> {
 public:
     // The quadrant header over the region map, as the scene builds it.
@@ -122,7 +126,26 @@ public:
         return {layers.front(), details->getContact()->getFactionId()};
     }
 
+    // A hostile ship of faction 2 met: the preamble's banner of the
+    // quadrant's faction (enemy false) or of the ship's.
+    BuiltHeader encounter(bool enemy) {
+        addPending(1, -1, addEnemyShip(kEnemyFaction, true), 1, -1);
+        pushRouter();
+        auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
+        if (preamble == nullptr) return {};
+        advance(0.5f);
+        CCNode* banner = preamble->getOrdersPane()->getChildByTag(enemy ? kKVEncounterEnemyBannerTag
+                                                                        : kKVEncounterQuadrantBannerTag);
+        if (banner == nullptr) {
+            ADD_FAILURE() << "the orders' header flies no banner";
+            return {};
+        }
+        return {preamble->getHoverLayer(), enemy ? kEnemyFaction : map->getCurrentQuadrant()->getFactionId(), banner};
+    }
+
 protected:
+    static constexpr int kEnemyFaction = 2;
+
     engine::CCSize window() const { return engine::CCDirector::sharedDirector()->getWinSize(); }
 
     // A screen in its own scene, pushed and settled.
@@ -175,12 +198,12 @@ protected:
 TEST_P(HeaderBannerHover, ThePointerOnTheBannerShowsItsFactionsStandingInsideTheWindowUntilItLeaves) {
     const BannerHeader& header = std::get<0>(GetParam());
     const DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
     // The captain's standing with each faction, as the map scene reads it.
     map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
     const BuiltHeader built = header.build(*this);
     ASSERT_NE(built.hoverLayer, nullptr) << "the screen was not built";
-    CCNode* banner = bannerOf(built.hoverLayer);
+    CCNode* banner = built.banner != nullptr ? built.banner : bannerOf(built.hoverLayer);
     ASSERT_NE(banner, nullptr) << "no banner carries a faction hover";
     const std::string flag = factionBannerImage(built.factionId);
     EXPECT_TRUE(spriteShowsFrame(banner, "small_" + flag) || spriteShowsFrame(banner, flag))
@@ -225,6 +248,8 @@ const BannerHeader kHeaders[] = {
     {"WildernessHub", [](HeaderBannerHover& t) { return t.hub(true); }},
     {"Expedition", [](HeaderBannerHover& t) { return t.expedition(); }},
     {"ContactDetails", [](HeaderBannerHover& t) { return t.contactDetails(); }},
+    {"EncounterQuadrant", [](HeaderBannerHover& t) { return t.encounter(false); }},
+    {"EncounterShip", [](HeaderBannerHover& t) { return t.encounter(true); }},
 };
 
 struct HeaderCaseName {
