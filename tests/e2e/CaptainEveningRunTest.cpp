@@ -1,16 +1,17 @@
 // An evening of a working captain on the real region map scene in this
 // process, each step kept as e2e-evening-<step>.png: the status screens
 // looked at, a hostile ship met in space as an encounter writes it, the
-// preamble's "Fight" order, the ship fight played by keys to the range of a
-// boarding, the boarding's crew selection and the crew fight played by keys
-// and taps to its end, then whatever the fight's outcome screens show left
-// taken as they offer them (the beaten ship's cargo looted into our hold,
-// her crew conscripted into ours), the status screens on the way. The game
-// is saved and loaded again: the turn, place, money, cargo, crew, missions
-// and log are what was saved. At a town's hub a mission offer is accepted by
-// the accept bar of its pane and a contact's service bought, the mission's
-// steps are carried out where they wait until it pays, a service is bought
-// again after it, and a wilderness is explored.
+// standing box of her faction under the pointer resting on her banner over
+// the preamble's orders, the "Fight" order, the ship fight played by keys to
+// the range of a boarding, the boarding's crew selection and the crew fight
+// played by keys and taps to its end, then whatever the fight's outcome
+// screens show left taken as they offer them (the beaten ship's cargo looted
+// into our hold, her crew conscripted into ours), the status screens on the
+// way. The game is saved and loaded again: the turn, place, money, cargo,
+// crew, missions and log are what was saved. At a town's hub a mission offer
+// is accepted by the accept bar of its pane and a contact's service bought,
+// the mission's steps are carried out where they wait until it pays, a
+// service is bought again after it, and a wilderness is explored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/combat/KVEncounterPaneHeader.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactTileList.h"
@@ -73,6 +75,7 @@
 #include "game/zone/KVZone.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipCargoModel.h"
@@ -90,6 +93,8 @@
 #include "tests/support/zone/TownZone.h"
 #include "ui/base/KVLayer.h"
 #include "ui/base/KVLayerCommandList.h"
+#include "ui/hovers/KVHoverLateBindFaction.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -470,6 +475,24 @@ protected:
         EXPECT_TRUE(touchesDispatched());
     }
 
+    // The pointer rests on the banner of the ship met over the orders: her
+    // faction's standing box shows (kept as a picture) until it leaves.
+    void restOnTheShipsBanner(KVCombatShipPreamble* preamble) {
+        engine::CCNode* banner = preamble->getOrdersPane()->getChildByTag(kKVEncounterEnemyBannerTag);
+        ASSERT_NE(banner, nullptr) << "the orders fly no banner of the ship met";
+        const engine::CCPoint at = worldCentre(banner);
+        hover(at.x * kShotScale, at.y * kShotScale);
+        advance(0.5f);
+        keepScreenshot("02a-ship-banner");
+        auto* shown = dynamic_cast<KVHoverLateBindFaction*>(preamble->getHoverLayer()->getShownHover());
+        ASSERT_NE(shown, nullptr) << "the ship's banner shows no faction hover";
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->getFactionId(), preamble->getEnemyShip()->getShip()->getFactionId());
+        hover(at.x * kShotScale, (at.y - 60) * kShotScale);
+        advance(0.2f);
+        EXPECT_FALSE(shown->isVisible()) << "the box stays after the pointer left the banner";
+    }
+
     // The victory's spoils as a captain takes them: the beaten ship's cargo
     // claimed into our hold, then one of her crew conscripted into ours,
     // each checked in the save; back on the victory screen after each.
@@ -818,6 +841,7 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     auto* preamble = runningScreen<KVCombatShipPreamble>();
     ASSERT_NE(preamble, nullptr) << topName();
     keepScreenshot("02-preamble");
+    ASSERT_NO_FATAL_FAILURE(restOnTheShipsBanner(preamble));
     const int fightRow = orderRow(preamble, "Fight");
     ASSERT_GE(fightRow, 0);
     preamble->chooseCommand(fightRow);
