@@ -12,9 +12,15 @@
 #include "game/map/KVScreenArgs.h"
 #include "game/map/KVScreens.h"
 #include "game/missionrun/KVZoneMissionRun.h"
+#include "game/status/KVStatusAwardList.h"
+#include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusCargoList.h"
+#include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusRankList.h"
+#include "game/status/KVStatusRumorList.h"
+#include "game/status/KVStatusScoreList.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -30,6 +36,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTransitionScene.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVMapShipSprite.h"
@@ -396,6 +403,40 @@ bool showStatus(KVScreenId id) {
     return KVScreens::open(id, args) && awaitScreen<Screen>() != nullptr;
 }
 
+// A list of the HUD's links opened over the settled region map by the map's
+// own opener.
+template <class Screen>
+bool showOverMap(void (KVRegionMap::*open)()) {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
+    (map->*open)();
+    return awaitScreen<Screen>() != nullptr;
+}
+
+// The record book opened from the ship status screen at its log, and turned
+// to the tab (none: the log).
+template <class Screen>
+bool showRecordBook(void (KVStatusRecordBook::*turnTo)(engine::CCObject*)) {
+    // The awards' filter buttons are on a sheet the loading scene before
+    // every game brings; the bench's map comes without it.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/crewcombatbatch.plist");
+    if (!showStatus<KVStatusMain>(KVScreenId::ShipStatus)) {
+        return false;
+    }
+    runningScreen<KVStatusMain>()->openCaptainsLog(nullptr);
+    KVStatusCaptainsLog* log = awaitScreen<KVStatusCaptainsLog>();
+    if (log == nullptr) {
+        return false;
+    }
+    if (turnTo != nullptr) {
+        (log->*turnTo)(nullptr);
+    }
+    return awaitScreen<Screen>() != nullptr;
+}
+
 // The officers' greeting in orbit stays 5.45 s after the orbit's entry.
 constexpr int kOrbitSettleFrames = 300;
 // The crew fight holds 3 s after its entry before the first turn.
@@ -460,14 +501,13 @@ const BenchScreen kBenchScreens[] = {
     {"preamble", showPreamble},
     {"ship status", [] { return showStatus<KVStatusMain>(KVScreenId::ShipStatus); }},
     {"cargo list", [] { return showStatus<KVStatusCargoList>(KVScreenId::CargoList); }},
-    {"mission list",
-     [] {
-         KVRegionMapScene* map = runLaunchedGame();
-         if (map == nullptr) return false;
-         runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
-         map->openMissionList();
-         return awaitScreen<KVStatusMissionList>() != nullptr;
-     }},
+    {"mission list", [] { return showOverMap<KVStatusMissionList>(&KVRegionMap::openMissionList); }},
+    {"contact list", [] { return showOverMap<KVStatusContactList>(&KVRegionMap::openContactList); }},
+    {"faction list", [] { return showOverMap<KVStatusRankList>(&KVRegionMap::queueRankList); }},
+    {"rumor list", [] { return showOverMap<KVStatusRumorList>(&KVRegionMap::openRumorList); }},
+    {"captains log", [] { return showRecordBook<KVStatusCaptainsLog>(nullptr); }},
+    {"scores", [] { return showRecordBook<KVStatusScoreList>(&KVStatusRecordBook::onScoresTab); }},
+    {"awards", [] { return showRecordBook<KVStatusAwardList>(&KVStatusRecordBook::onAwardsTab); }},
 };
 
 }  // namespace
