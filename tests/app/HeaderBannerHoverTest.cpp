@@ -1,10 +1,11 @@
 // The faction banners flown in the headers of the screens an evening of play
 // crosses (the region map's quadrant header, the HUD bar's header over ship
 // status, a town's and a wilderness's hub and an expedition, a contact's
-// header, the two banners over an encounter's orders): at the desktop, phone and tablet design sizes the mouse pointer
-// resting on the banner shows the faction's standing box for the banner's
-// own faction, whole inside the window and not hidden under the screen's
-// other nodes, and the box goes when the pointer leaves the banner.
+// header, the two banners over an encounter's orders): at the desktop, phone
+// and tablet design sizes the mouse pointer resting on the banner shows the
+// faction's standing box for the banner's own faction, whole inside the
+// window and not hidden under the screen's other nodes, and the box goes
+// when the pointer leaves the banner.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,9 +31,9 @@
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameLabels.h"
 #include "rules/path/KVEArray.h"
+#include "tests/combat/CombatStage.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/combat/CombatStage.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -95,8 +96,9 @@ public:
     }
     BuiltHeader hub(bool wilderness) {
         KVZone* zone = landAt(wilderness);
-        if (zone == nullptr) return {};
-        return {hudBarOf(zone)->getHoverLayer(), zone->getZone()->getFactionId()};
+        KVRegionMapHudEverywhere* bar = zone != nullptr ? findDescendant<KVRegionMapHudEverywhere>(zone) : nullptr;
+        if (bar == nullptr) return {};
+        return {bar->getHoverLayer(), zone->getZone()->getFactionId()};
     }
     BuiltHeader expedition() {
         KVZone* zone = landAt(true);
@@ -126,10 +128,13 @@ public:
         return {layers.front(), details->getContact()->getFactionId()};
     }
 
-    // A hostile ship of faction 2 met: the preamble's banner of the
-    // quadrant's faction (enemy false) or of the ship's.
+    // A hostile ship of another faction than the quadrant's met: the
+    // preamble's banner of the quadrant's faction (enemy false) or of the
+    // ship's.
     BuiltHeader encounter(bool enemy) {
-        addPending(1, -1, addEnemyShip(kEnemyFaction, true), 1, -1);
+        const int quadrantFaction = map->getCurrentQuadrant()->getFactionId();
+        const int shipFaction = quadrantFaction == 3 ? 4 : 3;
+        addPending(1, -1, addEnemyShip(shipFaction, true), 1, -1);
         pushRouter();
         auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
         if (preamble == nullptr) return {};
@@ -140,12 +145,10 @@ public:
             ADD_FAILURE() << "the orders' header flies no banner";
             return {};
         }
-        return {preamble->getHoverLayer(), enemy ? kEnemyFaction : map->getCurrentQuadrant()->getFactionId(), banner};
+        return {preamble->getHoverLayer(), enemy ? shipFaction : quadrantFaction, banner};
     }
 
 protected:
-    static constexpr int kEnemyFaction = 2;
-
     engine::CCSize window() const { return engine::CCDirector::sharedDirector()->getWinSize(); }
 
     // A screen in its own scene, pushed and settled.
@@ -178,9 +181,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    static KVRegionMapHudEverywhere* hudBarOf(CCNode* screen) {
-        return findDescendant<KVRegionMapHudEverywhere>(screen);
     }
 
     // The target of the layer whose hover is a faction's: the banner.
