@@ -224,15 +224,16 @@ void HeadlessStage::advance(float seconds) {
 
 void HeadlessStage::finishTransition() {
     constexpr int kMostFrames = 600;  // ten seconds: longer than any fade
-    for (int i = 0; i < kMostFrames && transitionOnStage(); ++i) {
+    for (int i = 0; i < kMostFrames && transitionPlaying(); ++i) {
         framePaintedInAPixel();  // nobody looks at these frames
     }
 }
 
-bool HeadlessStage::transitionOnStage() const {
+bool HeadlessStage::transitionPlaying() const {
     engine::CCDirector* current = engine::CCDirector::existingDirector();
-    return current != nullptr && (dynamic_cast<engine::CCTransitionScene*>(current->getRunningScene()) != nullptr ||
-                                  dynamic_cast<engine::CCTransitionScene*>(current->getNextScene()) != nullptr);
+    return current != nullptr && !current->isPaused() &&
+           (dynamic_cast<engine::CCTransitionScene*>(current->getRunningScene()) != nullptr ||
+            dynamic_cast<engine::CCTransitionScene*>(current->getNextScene()) != nullptr);
 }
 
 void HeadlessStage::framePaintedInAPixel() {

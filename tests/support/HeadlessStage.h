@@ -115,8 +115,8 @@ private:
     float viewY(float y) const;
     // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
     void framePaintedInAPixel();
-    // Whether a transition runs or is about to.
-    bool transitionOnStage() const;
+    // Whether a transition runs or is about to, on a director that steps.
+    bool transitionPlaying() const;
 
     bool m_advancePaintsLastFrameOnly = false;  // off: advance paints every frame
     FrameWatch m_frameWatch;                    // empty: nothing looks
