@@ -149,6 +149,7 @@ void KVESelectBlockBox::buildScreen() {
     if (engine::CCSprite* backdrop = addGridBackground(win)) {
         backdrop->setPosition(CCPoint(0, 0));
         backdrop->setAnchorPoint(CCPoint(0, 0));
+        addChildWithZ(backdrop, -1);
     }
     addScreenBorders(win, this);
     if (engine::CCSprite* toast = engine::CCSprite::createWithSpriteFrameName("ui_combat_toast.png")) {

@@ -24,8 +24,13 @@
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenuItem.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
 #include "engine/CCSprite.h"
+#include "engine/CCTextureCache.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
+#include "ui/widgets/KWGTextWriterWidget.h"
 
 namespace {
 
@@ -164,6 +169,9 @@ public:
     void wait(float seconds) { advance(seconds); }
 };
 
+// The opening's court at the blessing.
+const CinemaScreen kOpeningCourt = {"OpeningCourt", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(16); }, true};
+
 const CinemaScreen kCinemaScreens[] = {
     {"AssassinWarrant", 4104, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(5); }},
     {"VoidExecution", 4109, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(2); }},
@@ -180,7 +188,7 @@ const CinemaScreen kCinemaScreens[] = {
      }},
     // The opening's picture steps: the court at the blessing, the departure
     // with all its mottos, the flight with all its mottos.
-    {"OpeningCourt", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(16); }, true},
+    kOpeningCourt,
     {"OpeningDeparture", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(21.5f + 11); }},
     {"OpeningStars", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(21.5f + 13 + 12); }, true},
     // The raids: the search with the trader's offer and the rebels' signal,
@@ -208,6 +216,42 @@ TEST_P(CinemaLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
         ADD_FAILURE() << fault;
     }
 }
+
+// The narration over the opening's court stands clear of the banners that
+// hang at court, at every size.
+class OpeningCourtTitle : public CinemaLayout {};
+
+TEST_P(OpeningCourtTitle, TheNarrationStandsClearOfTheBanners) {
+    KVCinemaBase* cinema = playCinema(std::get<0>(GetParam()).eventId);
+    ASSERT_NE(cinema, nullptr);
+    std::get<0>(GetParam()).settle(*this, cinema);
+    auto* opening = dynamic_cast<KVCinema5000Intro*>(cinema);
+    ASSERT_NE(opening, nullptr);
+    auto* writer = findDescendant<KWGTextWriterWidget>(opening->getAnimationLayer());
+    ASSERT_TRUE(writer != nullptr && writer->getTextLabel() != nullptr);
+    const engine::CCRect title = cinemaWorldBox(writer->getTextLabel());
+    ASSERT_GT(title.size.width, 0) << "the narration is written";
+    int banners = 0;
+    for (engine::CCSprite* sprite : childrenOf<engine::CCSprite>(opening->getAnimationLayer())) {
+        for (int house = 1; house <= 9; ++house) {
+            const std::string file = "planets/banner_" + std::to_string(house) + "_intro.png";
+            engine::CCTexture2D* texture = engine::CCTextureCache::sharedTextureCache()->textureForKey(file.c_str());
+            if (texture == nullptr || sprite->getTexture() != texture) continue;
+            ++banners;
+            const engine::CCRect banner = cinemaWorldBox(sprite);
+            EXPECT_FALSE(banner.intersectsRect(title))
+                << "banner [" << banner.getMinX() << "," << banner.getMinY() << " " << banner.size.width << "x"
+                << banner.size.height << "] under the narration [" << title.getMinX() << "," << title.getMinY() << " "
+                << title.size.width << "x" << title.size.height << "]";
+        }
+    }
+    EXPECT_EQ(banners, 4) << "the captain's house hangs four banners";
+}
+
+INSTANTIATE_TEST_SUITE_P(OpeningTitle, OpeningCourtTitle,
+                         ::testing::Combine(::testing::Values(kOpeningCourt),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
 
 INSTANTIATE_TEST_SUITE_P(CinemaScreens, CinemaLayout, layoutcheck::screenTable(kCinemaScreens),
                          layoutcheck::TableScreenName());

@@ -1,6 +1,7 @@
 #include "CrewFightStage.h"
 
 #include "db/KWGGameDb.h"
+#include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
@@ -17,12 +18,21 @@ void CrewFightStage::TearDown() {
     figuremaker::uninstall();
     KVScreens::uninstall(KVScreenId::CrewCombat);
     LaunchedGameStage<CrewFightRegionMap>::TearDown();
+    if (actionManager != nullptr) {
+        // Every node holds the director's action manager: once the stage is
+        // closed only this hold may be left, whatever ran when the case ended.
+        EXPECT_EQ(actionManager->retainCount(), 1u) << "nodes of the closed stage are still alive";
+        actionManager->release();
+        actionManager = nullptr;
+    }
 }
 
 void CrewFightStage::openCrewGame(float width, float height, const char* deviceName) {
     // The fighters' skeletons come from the screen's skeleton manager.
     figuremaker::install();
     ASSERT_NO_FATAL_FAILURE(openGame(width, height, deviceName));
+    actionManager = director->getActionManager();
+    actionManager->retain();
     map->setShipCombatLog(engine::CCArray::create());
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());

@@ -2,6 +2,7 @@
 // the pending crew row, our fighters and an enemy party in the save, the
 // crew combat screen's maker installed as the app installs it, the combat
 // router pushed as the map pushes it, and a look at the screen on top.
+// Closing the stage fails the case when a node of it is still alive.
 #pragma once
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "tests/support/map/LaunchedGameStage.h"
 
 namespace engine {
+class CCActionManager;
 class CCNode;
 }  // namespace engine
 
@@ -47,4 +49,7 @@ protected:
     engine::CCNode* topScreen();
     int pendingId = -1;
     KVCombatRouter* router = nullptr;  // the last router pushed; its scene keeps it
+
+private:
+    engine::CCActionManager* actionManager = nullptr;  // the stage director's, held to see it let go
 };

@@ -14,6 +14,8 @@
 #include "engine/CCScene.h"
 #include "engine/CCTextureCache.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVCinemaCourt2.h"
 #include "game/story/KVCinemaFactory.h"
@@ -22,6 +24,7 @@
 #include "game/story/KVESelectBlockBox.h"
 #include "models/KVEBlock2Model.h"
 #include "tests/support/HeadlessStage.h"
+#include "tests/support/NodeSearch.h"
 #include "ui/base/KVEDialogBox.h"
 #include "ui/base/KVESelectBlockBoxDelegate.h"
 #include "ui/base/SceneFade.h"
@@ -47,6 +50,20 @@ const char* kStoryRows =
     "INSERT INTO Block2 (_id, blockName, preState1, eventType) VALUES (102, 'Bribe', 999, 'Event');"
     "INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2) VALUES (10, 0, 1, 101, 102),"
     " (20, 0, 1, 102, 0);";
+
+// Whether the box lies on the tiled grid backdrop, behind everything and over
+// the whole window.
+bool standsOnTheGrid(engine::CCNode* box, const engine::CCSize& window) {
+    engine::CCTexture2D* grid = engine::CCTextureCache::sharedTextureCache()->textureForKey("tiles/scene_bg_grid.png");
+    for (engine::CCSprite* sprite : childrenOf<engine::CCSprite>(box)) {
+        const engine::CCRect at = sprite->boundingBox();
+        if (grid != nullptr && sprite->getTexture() == grid && sprite->getZOrder() < 0 && sprite->isVisible() &&
+            at.getMinX() <= 0 && at.getMinY() <= 0 && at.getMaxX() >= window.width && at.getMaxY() >= window.height) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class KVBlockPlayerTest : public StoryStage {
 protected:
@@ -81,6 +98,7 @@ TEST_F(KVBlockPlayerTest, ADialogueAndAChoicePlayedByKeys) {
     auto* box = dynamic_cast<KVESelectBlockBox*>(runningLayer());
     ASSERT_NE(box, nullptr) << "the group's choice box covers the player";
     ASSERT_EQ(box->getBlocks()->count(), 1u) << "only the eligible member is offered";
+    EXPECT_TRUE(standsOnTheGrid(box, windowSize())) << "the box covers the player with its own backdrop";
     pressKey(kKeyA);
     pressKey(kKeyA);  // the second press lands before the box has gone
     advance(1.5f);
@@ -144,6 +162,26 @@ TEST_F(KVESelectBlockBoxTest, EveryShownChoiceHasItsKey) {
         EXPECT_EQ(delegate.chosen, expected) << c.choices << " choices, key " << c.key;
         if (c.chosen < 0) director->popScene();
         advance(0.2f);
+    }
+}
+
+TEST_F(KVESelectBlockBoxTest, EveryChoiceShowsItsNumberAndTheNumbersRepeatAfterEight) {
+    KVESelectBlockBox* box = open(9, false);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(standsOnTheGrid(box, windowSize()));
+    std::vector<engine::CCMenuItemSprite*> items;
+    for (engine::CCMenu* menu : childrenOf<engine::CCMenu>(box)) {
+        for (auto* item : childrenOf<engine::CCMenuItemSprite>(menu)) items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), 9u);
+    for (engine::CCMenuItemSprite* item : items) {
+        const std::string icon = "btn_priority" + std::to_string(item->getTag() % 8 + 1) + "_normal.png";
+        for (engine::CCNode* image : {item->getNormalImage(), item->getSelectedImage()}) {
+            bool shown = false;
+            for (engine::CCNode* child : childrenOf<engine::CCNode>(image))
+                shown = shown || spriteShowsFrame(child, icon);
+            EXPECT_TRUE(shown) << "choice " << item->getTag() << " lacks " << icon;
+        }
     }
 }
 

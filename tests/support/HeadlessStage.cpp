@@ -20,6 +20,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCTransitionScene.h"
 #include "platform/base/CCImage.h"
 #include "platform/base/FrameClock.h"
 #include "platform/base/PlatformPaths.h"
@@ -219,6 +220,20 @@ void HeadlessStage::advance(float seconds) {
     // What is on screen is not the frame before: the last is painted whole.
     engine::CCDirector::sharedDirector()->redrawNextFrame();
     frame();
+}
+
+void HeadlessStage::finishTransition() {
+    constexpr int kMostFrames = 600;  // ten seconds: longer than any fade
+    for (int i = 0; i < kMostFrames && transitionPlaying(); ++i) {
+        framePaintedInAPixel();  // nobody looks at these frames
+    }
+}
+
+bool HeadlessStage::transitionPlaying() const {
+    engine::CCDirector* current = engine::CCDirector::existingDirector();
+    return current != nullptr && !current->isPaused() &&
+           (dynamic_cast<engine::CCTransitionScene*>(current->getRunningScene()) != nullptr ||
+            dynamic_cast<engine::CCTransitionScene*>(current->getNextScene()) != nullptr);
 }
 
 void HeadlessStage::framePaintedInAPixel() {

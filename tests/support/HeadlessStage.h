@@ -64,6 +64,10 @@ protected:
     void frame();
     void frames(int count);
     void advance(float seconds);
+    // Plays a scene transition still on the stage to its hand-over. The
+    // director pops or purges a transition without cleaning up the scenes
+    // it holds, so their running actions would keep them alive for good.
+    void finishTransition();
     // Plays `count` frames drawn only where they changed, after two that
     // settle the skipping, then stills the director and draws one more frame,
     // which is kept: the window then holds what the frames drawn in parts
@@ -111,6 +115,8 @@ private:
     float viewY(float y) const;
     // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
     void framePaintedInAPixel();
+    // Whether a transition runs or is about to, on a director that steps.
+    bool transitionPlaying() const;
 
     bool m_advancePaintsLastFrameOnly = false;  // off: advance paints every frame
     FrameWatch m_frameWatch;                    // empty: nothing looks

@@ -2,8 +2,8 @@
 // the test opens the stage at a design size, with the phone or tablet device
 // in force for theirs, every generated sheet loaded and an empty scene
 // running, and then launches the captain and opens the controller. Tearing
-// down pops the scenes, closes the stage and the game and puts the device
-// back. Header only.
+// down lets a fade on top hand over, pops the scenes, closes the stage and
+// the game and puts the device back. Header only.
 #pragma once
 
 #include "engine/CCDirector.h"
@@ -19,6 +19,7 @@ protected:
     void SetUp() override {}
     void TearDown() override {
         if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
+            finishTransition();
             engine::CCDirector::sharedDirector()->popToRootScene();
             frames(2);
         }
