@@ -43,8 +43,8 @@ CCImage::EImageFormat formatHint(const std::string& lowerPath) {
     return CCImage::kFmtUnKnown;
 }
 
-// The texture of an image file, from the decoded files' picture of it when
-// they have one.
+// The texture of an image file: drawing from the decoded files' kept texture
+// of it when they have one free, else from their picture of it, else read.
 bool initFromFile(CCTexture2D* texture, const std::string& fullPath, CCImage::EImageFormat format) {
     if (theDecodedFiles == nullptr) {
         return texture->initWithImageFile(fullPath, format);
