@@ -165,14 +165,27 @@ CCTexture2D::CCTexture2D()
       m_bHasPremultipliedAlpha(false),
       m_bHasMipmaps(false),
       m_bOpaque(false),
-      m_pShaderProgram(nullptr) {}
+      m_pShaderProgram(nullptr),
+      m_pLender(nullptr),
+      m_bLent(false) {}
 
 CCTexture2D::~CCTexture2D() {
     ++gTextureContentGeneration;
     CC_SAFE_RELEASE(m_pShaderProgram);
-    if (m_uName != 0) {
+    if (m_pLender != nullptr) {
+        m_pLender->m_bLent = false;
+        m_pLender->release();
+    } else if (m_uName != 0) {
         ccGLDeleteTexture(m_uName);
     }
+}
+
+void CCTexture2D::setNewSampling() {
+    ccGLBindTexture2D(m_uName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFormat, unsigned int pixelsWide,
@@ -180,11 +193,7 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     ++gTextureContentGeneration;
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment(pixelFormat, pixelsWide));
     glGenTextures(1, &m_uName);
-    ccGLBindTexture2D(m_uName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setNewSampling();
 
     const auto index = static_cast<unsigned int>(pixelFormat);
     if (index < sizeof(kUploadFormats) / sizeof(kUploadFormats[0])) {
@@ -263,6 +272,30 @@ bool CCTexture2D::initWithDecodedFile(CCImage* picture) {
                         upload.begin(picture->getWidth(), picture->getHeight(), picture->isPremultipliedAlpha()) &&
                         upload.rows(picture->getData(), 0, picture->getHeight());
     return finishBandUpload(handed, upload.premultiplied(), upload.opaque());
+}
+
+bool CCTexture2D::initSharing(CCTexture2D* lender) {
+    if (lender == nullptr || lender == this || lender->m_uName == 0 || lender->m_pLender != nullptr ||
+        lender->m_bLent || lender->m_bHasMipmaps || m_uName != 0) {
+        return false;
+    }
+    ++gTextureContentGeneration;
+    lender->retain();
+    lender->m_bLent = true;
+    m_pLender = lender;
+    m_uName = lender->m_uName;
+    m_ePixelFormat = lender->m_ePixelFormat;
+    m_uPixelsWide = lender->m_uPixelsWide;
+    m_uPixelsHigh = lender->m_uPixelsHigh;
+    m_fMaxS = lender->m_fMaxS;
+    m_fMaxT = lender->m_fMaxT;
+    m_tContentSize = lender->m_tContentSize;
+    m_bHasPremultipliedAlpha = lender->m_bHasPremultipliedAlpha;
+    m_bHasMipmaps = false;
+    m_bOpaque = lender->m_bOpaque;
+    setNewSampling();
+    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTexture));
+    return true;
 }
 
 bool CCTexture2D::finishBandUpload(bool handed, bool premultiplied, bool opaque) {

@@ -53,6 +53,13 @@ public:
     // CCImage::initWithImageFile decodes it), so a file decoded once can make
     // textures again; false where initWithImageFile would be.
     bool initWithDecodedFile(CCImage* picture);
+    // The texture of the same pixels as lender, drawing from lender's GL
+    // texture instead of uploading them again, with the sampling a new
+    // texture has. Lender is retained and its GL texture stays lender's;
+    // while this texture lives, no other may share it. False (nothing made)
+    // when lender has no GL texture, has mipmaps, shares one itself or is
+    // already shared.
+    bool initSharing(CCTexture2D* lender);
     // A PVR file (full path), versions 2 and 3, plain or compressed.
     bool initWithPVRFile(const char* path);
     // ETC files: none can be decoded here, so always false.
@@ -95,6 +102,8 @@ private:
     // After a picture was handed to the texture band by band: keeps what the
     // bands said, or leaves no texture when they were not all handed.
     bool finishBandUpload(bool handed, bool premultiplied, bool opaque);
+    // Binds the GL texture and gives it a new texture's filters and wraps.
+    void setNewSampling();
 
     CCTexture2DPixelFormat m_ePixelFormat;  // format of the GL data
     unsigned int m_uPixelsWide;             // GL texture width; 0 = none
@@ -107,6 +116,8 @@ private:
     bool m_bHasMipmaps;
     bool m_bOpaque;
     CCGLProgram* m_pShaderProgram;  // retained; null = none
+    CCTexture2D* m_pLender;         // retained owner of the GL texture drawn from; null = the name is this one's
+    bool m_bLent;                   // a texture shares this one's GL texture now
 };
 
 }  // namespace engine

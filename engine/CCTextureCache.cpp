@@ -43,10 +43,16 @@ CCImage::EImageFormat formatHint(const std::string& lowerPath) {
     return CCImage::kFmtUnKnown;
 }
 
-// The texture of an image file, from the decoded files' picture of it when
-// they have one.
+// The texture of an image file: drawing from the decoded files' kept texture
+// of it when they have one free, else from their picture of it, else read.
 bool initFromFile(CCTexture2D* texture, const std::string& fullPath, CCImage::EImageFormat format) {
-    CCImage* decoded = theDecodedFiles != nullptr ? theDecodedFiles->pictureOfFile(fullPath, format) : nullptr;
+    if (theDecodedFiles == nullptr) {
+        return texture->initWithImageFile(fullPath, format);
+    }
+    if (texture->initSharing(theDecodedFiles->textureOfFile(fullPath, format))) {
+        return true;
+    }
+    CCImage* decoded = theDecodedFiles->pictureOfFile(fullPath, format);
     return decoded != nullptr ? texture->initWithDecodedFile(decoded) : texture->initWithImageFile(fullPath, format);
 }
 
@@ -69,6 +75,10 @@ void CCTextureCache::setDecodedFiles(DecodedFiles* files) {
 
 CCTextureCache::DecodedFiles* CCTextureCache::decodedFiles() {
     return theDecodedFiles;
+}
+
+CCTexture2D* CCTextureCache::DecodedFiles::textureOfFile(const std::string&, CCImage::EImageFormat) {
+    return nullptr;
 }
 
 CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}

@@ -29,7 +29,8 @@ public:
     // afresh (the tests, each with a fresh director). This cache, the sprite
     // frame cache and the bitmap fonts still make textures, frames and
     // fonts' entries of their own each time they load a file; only the
-    // decoding is spared. One for the whole process, kept over purges; none
+    // decoding, and the upload of pixels already in a GL texture the source
+    // keeps, are spared. One for the whole process, kept over purges; none
     // (the game) decodes every file where it is loaded. Each answer is owned
     // by the source (null: decode the file as usual) and never changed by
     // those that use it.
@@ -45,6 +46,12 @@ public:
         // A bitmap font's descriptor, as CCBMFontConfiguration::create reads
         // it by that name (fullPath is where the name leads).
         virtual CCBMFontConfiguration* fontOfFile(const char* fntFile, const std::string& fullPath) = 0;
+        // A texture the source keeps of the image file, made as the cache
+        // would make it now, for the cache's new texture to share
+        // (CCTexture2D::initSharing) instead of uploading the same pixels
+        // again; null (the default), or one already shared, and the cache
+        // makes its texture from the picture.
+        virtual CCTexture2D* textureOfFile(const std::string& fullPath, CCImage::EImageFormat format);
     };
     // Not owned; null takes the source away.
     static void setDecodedFiles(DecodedFiles* files);

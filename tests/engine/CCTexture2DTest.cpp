@@ -309,6 +309,69 @@ TEST_F(CCTexture2DTest, SamplingParametersReachTheGL) {
     texture->release();
 }
 
+TEST_F(CCTexture2DTest, ASharingTextureTakesTheLendersPixelsAndLeavesItsGLTextureBehind) {
+    const Bytes pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 255, 255, 255, 255};
+    auto image = rawImage(2, 2, pixels);
+    auto* lender = new CCTexture2D();
+    ASSERT_TRUE(lender->initWithDecodedFile(image.get()));
+    auto* sharing = new CCTexture2D();
+    ASSERT_TRUE(sharing->initSharing(lender));
+    EXPECT_EQ(sharing->getName(), lender->getName());
+    EXPECT_EQ(sharing->getPixelFormat(), lender->getPixelFormat());
+    EXPECT_EQ(sharing->getPixelsWide(), 2u);
+    EXPECT_EQ(sharing->getPixelsHigh(), 2u);
+    EXPECT_EQ(sharing->getMaxS(), lender->getMaxS());
+    EXPECT_EQ(sharing->getMaxT(), lender->getMaxT());
+    EXPECT_EQ(sharing->getContentSizeInPixels().width, 2.0f);
+    EXPECT_EQ(sharing->hasPremultipliedAlpha(), lender->hasPremultipliedAlpha());
+    EXPECT_FALSE(sharing->isOpaque());
+    EXPECT_EQ(sharing->getShaderProgram(),
+              engine::CCShaderCache::sharedShaderCache()->programForKey("ShaderPositionTexture"));
+    EXPECT_EQ(lender->retainCount(), 2u);
+
+    const GLuint name = lender->getName();
+    sharing->release();
+    EXPECT_EQ(lender->retainCount(), 1u);
+    EXPECT_TRUE(glIsTexture(name));
+    lender->release();
+    EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(CCTexture2DTest, OnlyATextureOfItsOwnNotYetSharedIsLent) {
+    const Bytes data(16, 0);
+    auto* owner = new CCTexture2D();
+    ASSERT_TRUE(owner->initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 2, 2, engine::CCSize(2, 2)));
+    auto* empty = new CCTexture2D();
+    auto* sharing = new CCTexture2D();
+    ASSERT_TRUE(sharing->initSharing(owner));
+    struct Case {
+        const char* what;
+        CCTexture2D* lender;
+    };
+    const Case cases[] = {
+        {"no lender", nullptr},
+        {"a lender without a GL texture", empty},
+        {"a lender shared already", owner},
+        {"a lender that shares one itself", sharing},
+    };
+    for (const Case& c : cases) {
+        auto* texture = new CCTexture2D();
+        EXPECT_FALSE(texture->initSharing(c.lender)) << c.what;
+        EXPECT_EQ(texture->getName(), 0u) << c.what;
+        texture->release();
+    }
+    EXPECT_FALSE(owner->initSharing(owner)) << "itself";
+    EXPECT_FALSE(sharing->initSharing(empty)) << "a second init";
+    EXPECT_EQ(owner->retainCount(), 2u);
+
+    sharing->release();
+    auto* next = new CCTexture2D();
+    EXPECT_TRUE(next->initSharing(owner));  // lent again once the first let go
+    next->release();
+    empty->release();
+    owner->release();
+}
+
 TEST_F(CCTexture2DTest, EtcFilesNeverLoad) {
     auto* texture = new CCTexture2D();
     EXPECT_FALSE(texture->initWithETCFile("/tmp/anything.pkm"));

@@ -222,6 +222,84 @@ TEST_F(CCTextureCacheDecodedFilesTest, EveryCacheMakesATextureOfItsOwnFromThePic
     first->release();
 }
 
+GLint sampling(CCTexture2D* texture, GLenum parameter) {
+    GLint value = 0;
+    engine::ccGLBindTexture2D(texture->getName());
+    glGetTexParameteriv(GL_TEXTURE_2D, parameter, &value);
+    return value;
+}
+
+// A green texture the source keeps of the corvette (the picture is blue,
+// the file red), its sampling changed as a screen of an earlier test might.
+class CCTextureCacheKeptTextureTest : public CCTextureCacheDecodedFilesTest {
+protected:
+    void SetUp() override {
+        CCTextureCacheDecodedFilesTest::SetUp();
+        Bytes rgba;
+        for (int i = 0; i < 4; ++i) rgba.insert(rgba.end(), {0, 255, 0, 255});
+        engine::CCImage green;
+        ASSERT_TRUE(
+            green.initWithImageData(rgba.data(), static_cast<int>(rgba.size()), engine::CCImage::kFmtRawData, 2, 2, 8));
+        kept = new CCTexture2D();
+        ASSERT_TRUE(kept->initWithDecodedFile(&green));
+        kept->setTexParameters({GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT});
+        decoded.textures[full("ships/corvette.png")] = kept;
+    }
+    void TearDown() override {
+        if (kept != nullptr) {
+            kept->release();
+        }
+        CCTextureCacheDecodedFilesTest::TearDown();
+    }
+
+    CCTexture2D* kept = nullptr;
+};
+
+TEST_F(CCTextureCacheKeptTextureTest, TheCachesTextureDrawsFromTheKeptOneWithTheSamplingOfANewTexture) {
+    CCTexture2D* corvette = cache->addImage("ships/corvette.png");
+    ASSERT_NE(corvette, nullptr);
+    EXPECT_NE(corvette, kept);
+    EXPECT_EQ(corvette->getName(), kept->getName());
+    EXPECT_TRUE(near(drawnColour(corvette), {0, 255, 0, 255}));
+    EXPECT_EQ(corvette->retainCount(), 1u);  // the cache holds the only reference
+    EXPECT_EQ(decoded.texturesAsked, std::vector<std::string>{full("ships/corvette.png")});
+    EXPECT_TRUE(decoded.asked.empty());  // no picture needed
+    for (GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        EXPECT_EQ(sampling(corvette, parameter), GL_LINEAR);
+    }
+    for (GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        EXPECT_EQ(sampling(corvette, parameter), GL_CLAMP_TO_EDGE);
+    }
+    // A file the source keeps no texture of is made as before.
+    CCTexture2D* ice = cache->addImage("planets/ice.png");
+    ASSERT_NE(ice, nullptr);
+    EXPECT_NE(ice->getName(), kept->getName());
+    EXPECT_TRUE(near(drawnColour(ice), {200, 40, 40, 255}));
+}
+
+TEST_F(CCTextureCacheKeptTextureTest, WhileItsTextureIsHeldTheNextCacheMakesItsOwnAndTheKeptOneOutlivesBoth) {
+    CCTexture2D* first = cache->addImage("ships/corvette.png");
+    ASSERT_NE(first, nullptr);
+    first->retain();  // a node of the old scene still holds it
+    CCTextureCache::purgeSharedTextureCache();
+    cache = CCTextureCache::sharedTextureCache();
+
+    CCTexture2D* second = cache->addImage("ships/corvette.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->getName(), kept->getName());
+    EXPECT_TRUE(near(drawnColour(second), {0, 0, 255, 255}));  // from the picture
+    EXPECT_TRUE(near(drawnColour(first), {0, 255, 0, 255}));
+
+    first->release();
+    EXPECT_TRUE(glIsTexture(kept->getName()));
+    EXPECT_TRUE(near(drawnColour(kept), {0, 255, 0, 255}));
+    CCTextureCache::purgeSharedTextureCache();
+    cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D* third = cache->addImage("ships/corvette.png");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getName(), kept->getName());  // free to share again
+}
+
 TEST_F(CCTextureCacheTest, PurgingStartsAnEmptyCache) {
     ASSERT_NE(cache->addImage("planets/ice.png"), nullptr);
     CCTextureCache::purgeSharedTextureCache();

@@ -1,6 +1,6 @@
-// Decoded files a test hands the engine's caches: a picture, a sheet or a
-// font for the full paths it names and null for the rest, each file asked
-// for noted in order. Installed behind the texture cache when made (after a
+// Decoded files a test hands the engine's caches: a picture, a sheet, a font
+// or a kept texture for the full paths it names and null for the rest, each
+// file asked for noted in order. Installed behind the texture cache when made (after a
 // stage opened, which installs the tests' own store), taken away when gone.
 #pragma once
 
@@ -33,14 +33,20 @@ public:
         fontNames.push_back(fntFile);
         return answer(fonts, fullPath);
     }
+    engine::CCTexture2D* textureOfFile(const std::string& fullPath, engine::CCImage::EImageFormat) override {
+        texturesAsked.push_back(fullPath);
+        return answer(textures, fullPath);
+    }
 
     // By full path; not owned.
     std::map<std::string, engine::CCImage*> pictures;
     std::map<std::string, engine::CCDictionary*> sheets;
     std::map<std::string, engine::CCBMFontConfiguration*> fonts;
+    std::map<std::string, engine::CCTexture2D*> textures;
     std::vector<std::string> asked;                      // full paths, in order
     std::vector<engine::CCImage::EImageFormat> formats;  // of the pictures asked for
     std::vector<std::string> fontNames;                  // the fonts' names as the game gave them
+    std::vector<std::string> texturesAsked;              // full paths of the kept textures asked for
 
 private:
     template <class T>

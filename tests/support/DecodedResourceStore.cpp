@@ -3,6 +3,7 @@
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCTexture2D.h"
 #include "platform/base/PlatformPaths.h"
 
 void DecodedResourceStore::install() {
@@ -20,6 +21,9 @@ DecodedResourceStore::~DecodedResourceStore() {
     }
     for (auto& font : m_fonts) {
         font.second->release();
+    }
+    for (auto& texture : m_textures) {
+        texture.second->release();
     }
 }
 
@@ -73,6 +77,28 @@ engine::CCBMFontConfiguration* DecodedResourceStore::fontOfFile(const char* fntF
         }
         font->retain();
         found = m_fonts.emplace(key, font).first;
+    }
+    return found->second;
+}
+
+engine::CCTexture2D* DecodedResourceStore::textureOfFile(const std::string& fullPath,
+                                                         engine::CCImage::EImageFormat format) {
+    if (engine::CCTexture2D::getDefaultAlphaPixelFormat() != engine::kCCTexture2DPixelFormat_RGBA8888) {
+        return nullptr;
+    }
+    const auto key = std::make_pair(fullPath, format);
+    auto found = m_textures.find(key);
+    if (found == m_textures.end()) {
+        engine::CCImage* picture = pictureOfFile(fullPath, format);
+        if (picture == nullptr) {
+            return nullptr;
+        }
+        auto* texture = new engine::CCTexture2D();
+        if (!texture->initWithDecodedFile(picture)) {
+            texture->release();
+            return nullptr;
+        }
+        found = m_textures.emplace(key, texture).first;  // keeps the reference it was created with
     }
     return found->second;
 }
