@@ -27,6 +27,9 @@ protected:
         living = addCaptain(core, "Ilse Varro", 3, 0, 40);
         dead = addCaptain(core, "Doran Pike", 9, 1, 300);
         core.close();
+        // The list shows the last played first: the living captain, whatever
+        // second of the clock the two rows were written in.
+        setPlayedMinutesAgo(dead, 60);
         writeSave(living, SaveRows());
         writeFile(KVSaveSlots::slotPath(savePath(living), 1), fileBytes(savePath(living)));
         writeFile(KVSaveSlots::slotPath(savePath(living), 2), std::string(4096, 'z'));
