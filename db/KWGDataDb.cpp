@@ -54,6 +54,28 @@ Row* readOneDataRow(CppSQLite3DB& db, const char* sql) {
     return readRow<Row>(rows);
 }
 
+// One row through a statement prepared on open, its parameters bound by the
+// caller; the statement is reset for the next read.
+template <class Row>
+Row* readPreparedRow(CppSQLite3DB& db, CppSQLite3Statement& statement) {
+    db.checkOpen();
+    Row* row = nullptr;
+    {
+        CppSQLite3Query rows = statement.query();
+        row = readRow<Row>(rows);
+    }
+    statement.reset();
+    return row;
+}
+
+// The same for a row found by one key.
+template <class Row>
+Row* readPreparedRow(CppSQLite3DB& db, CppSQLite3Statement& statement, int key) {
+    db.checkOpen();
+    statement.bindInt(1, key);
+    return readPreparedRow<Row>(db, statement);
+}
+
 template <class Row>
 engine::CCArray* readList(CppSQLite3DB& db, const char* sql) {
     CppSQLite3Query rows = db.query(sql);
@@ -114,12 +136,21 @@ void KWGDataDb::prepareStatements() {
         m_db->prepare("SELECT * FROM CharacterLevel WHERE levelType = ? AND xp <= ? ORDER BY level DESC LIMIT 1;");
     m_effectsByIds = m_db->prepare("SELECT * FROM Effect WHERE _id IN (?, ?, ?, ?);");
     m_shipTypeSums = m_db->prepare(kShipTypeSumsSql);
+    m_characterLevel = m_db->prepare("SELECT * FROM CharacterLevel WHERE level = ?1 AND levelType = ?2 LIMIT 1;");
+    m_characterTypeById = m_db->prepare("SELECT * FROM CharacterType WHERE _id = ?1 LIMIT 1;");
+    m_weaponById = m_db->prepare("SELECT * FROM Weapon WHERE _id = ?1 LIMIT 1;");
+    m_armorById = m_db->prepare("SELECT * FROM Armor WHERE _id = ?1 LIMIT 1;");
+    m_gearById = m_db->prepare("SELECT * FROM Gear WHERE _id = ?1 LIMIT 1;");
 }
 
 void KWGDataDb::close() {
     m_levelForXp.finalize();
     m_effectsByIds.finalize();
     m_shipTypeSums.finalize();
+    for (CppSQLite3Statement* statement :
+         {&m_characterLevel, &m_characterTypeById, &m_weaponById, &m_armorById, &m_gearById}) {
+        statement->finalize();
+    }
     KWGDataBaseDb::close();
 }
 
@@ -260,29 +291,20 @@ KVEJobModel* KWGDataDb::readJob(int jobType, int jobLevel) {
 }
 
 KVECharacterLevelModel* KWGDataDb::readCharacterLevel(int level, int levelType) {
-    CppSQLite3FormattedSql sql;
-    return readOneDataRow<KVECharacterLevelModel>(
-        *m_db,
-        sql.format("SELECT * FROM CharacterLevel WHERE level = %d AND levelType = %d LIMIT 1;", level, levelType));
+    m_db->checkOpen();
+    m_characterLevel.bindInt(2, levelType);
+    return readPreparedRow<KVECharacterLevelModel>(*m_db, m_characterLevel, level);
 }
 
 KVECharacterLevelModel* KWGDataDb::readCharacterLevelForXp(int xp, int levelType) {
     m_db->checkOpen();
     m_levelForXp.bindInt(1, levelType);
     m_levelForXp.bindInt(2, xp);
-    KVECharacterLevelModel* level = nullptr;
-    {
-        CppSQLite3Query rows = m_levelForXp.query();
-        level = readRow<KVECharacterLevelModel>(rows);
-    }
-    m_levelForXp.reset();
-    return level;
+    return readPreparedRow<KVECharacterLevelModel>(*m_db, m_levelForXp);
 }
 
 KVECharacterTypeModel* KWGDataDb::readCharacterType(int typeId) {
-    CppSQLite3FormattedSql sql;
-    return readOneDataRow<KVECharacterTypeModel>(
-        *m_db, sql.format("SELECT * FROM CharacterType WHERE _id = %d LIMIT 1;", typeId));
+    return readPreparedRow<KVECharacterTypeModel>(*m_db, m_characterTypeById, typeId);
 }
 
 KVETalentModel* KWGDataDb::readTalent(int talentId) {
@@ -301,8 +323,7 @@ KVETraitModel* KWGDataDb::readTrait(int traitId) {
 }
 
 KVEWeaponModel* KWGDataDb::readWeapon(int weaponId) {
-    CppSQLite3FormattedSql sql;
-    return readOneDataRow<KVEWeaponModel>(*m_db, sql.format("SELECT * FROM Weapon WHERE _id = %d LIMIT 1;", weaponId));
+    return readPreparedRow<KVEWeaponModel>(*m_db, m_weaponById, weaponId);
 }
 
 engine::CCArray* KWGDataDb::readWeaponsByGroupExceptType6(int groupId) {
@@ -324,8 +345,7 @@ KVEWeaponModel* KWGDataDb::readWeaponByGroupType(int groupId, int weaponType) {
 }
 
 KVEArmorModel* KWGDataDb::readArmor(int armorId) {
-    CppSQLite3FormattedSql sql;
-    return readOneDataRow<KVEArmorModel>(*m_db, sql.format("SELECT * FROM Armor WHERE _id = %d LIMIT 1;", armorId));
+    return readPreparedRow<KVEArmorModel>(*m_db, m_armorById, armorId);
 }
 
 engine::CCArray* KWGDataDb::readArmorsByGroup(int groupId) {
@@ -340,8 +360,7 @@ KVEArmorModel* KWGDataDb::readArmorByTypeGroup(int armorType, int groupId) {
 }
 
 KVEGearModel* KWGDataDb::readGear(int gearId) {
-    CppSQLite3FormattedSql sql;
-    return readOneDataRow<KVEGearModel>(*m_db, sql.format("SELECT * FROM Gear WHERE _id = %d LIMIT 1;", gearId));
+    return readPreparedRow<KVEGearModel>(*m_db, m_gearById, gearId);
 }
 
 engine::CCArray* KWGDataDb::readGearsByGroup(int groupId) {

@@ -120,9 +120,16 @@ private:
     void prepareStatements();
     bool jobOption1In(int jobId, int first, int second, int third);
 
-    CppSQLite3Statement m_levelForXp;               // prepared on open; empty while closed
-    CppSQLite3Statement m_effectsByIds;             // prepared on open; empty while closed
-    CppSQLite3Statement m_shipTypeSums;             // prepared on open; empty while closed
+    CppSQLite3Statement m_levelForXp;    // prepared on open; empty while closed
+    CppSQLite3Statement m_effectsByIds;  // prepared on open; empty while closed
+    CppSQLite3Statement m_shipTypeSums;  // prepared on open; empty while closed
+    // The rows a crew member's models are read from, one per member and
+    // item: prepared on open, bound per read; empty while closed.
+    CppSQLite3Statement m_characterLevel;
+    CppSQLite3Statement m_characterTypeById;
+    CppSQLite3Statement m_weaponById;
+    CppSQLite3Statement m_armorById;
+    CppSQLite3Statement m_gearById;
     std::map<std::string, int> m_callCounts;        // reader name -> calls
     engine::CCDictionary* m_jobConfigs = nullptr;   // job configurations by _id; null before the first open
     engine::CCArray* m_group2JobConfigs = nullptr;  // group-2 rows by option6; null before the first open

@@ -313,17 +313,25 @@ CppSQLite3Statement KWGGameDb::countedStatement(const char* name, const char* sq
     return m_db->prepare(sql);
 }
 
+KWGGameDb::PreparedCall KWGGameDb::countedKeptStatement(const char* name, const std::string& sql) {
+    countCall(name);
+    m_db->checkOpen();
+    return PreparedCall(m_statements->kept(*m_db, sql));
+}
+
+// Every parameter of a row writer's statement is bound on each call, so
+// nothing of an earlier row's values is left in a kept statement.
 int64_t KWGGameDb::insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind) {
-    CppSQLite3Statement insert = countedStatement(name, table.insertSql(1).c_str());
-    bind(row, insert, 1);
-    return executeInsertStatement(insert);
+    PreparedCall insert = countedKeptStatement(name, table.insertSql(1));
+    bind(row, *insert, 1);
+    return executeInsertStatement(*insert);
 }
 
 int KWGGameDb::updateBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind,
                               const char* keyColumn, const char* const* skip) {
-    CppSQLite3Statement update = countedStatement(name, updateByColumnSql(table, keyColumn, 1, skip).c_str());
-    bind(row, update, 0);
-    return update.execute();
+    PreparedCall update = countedKeptStatement(name, updateByColumnSql(table, keyColumn, 1, skip));
+    bind(row, *update, 0);
+    return update->execute();
 }
 
 std::string KWGGameDb::updateByColumnSql(const KVERowTable& table, const char* keyColumn, int firstColumn,

@@ -860,6 +860,9 @@ public:
     // ship's members in good spirits; 0 in every skill without a job.
     KVEJobModel* readGameJobSkillBonus(int id);
     KVEJobModel* readShipJobSkillBonus(int gameShipId);
+    // The first for every member of a ship in one read, keyed by the
+    // member's id (its GameCharacter row).
+    engine::CCDictionary* readGameJobSkillBonusesByShip(int gameShipId);
 
     // Traits with their catalogue values (name and text "ERROR" when the
     // catalogue lacks the trait); no reader orders them.
@@ -968,6 +971,10 @@ protected:
     // formatted kind: the writers of texts and REAL values bind them, so a
     // text reaches the file as written and a REAL keeps its full precision.
     CppSQLite3Statement countedStatement(const char* name, const char* sql);
+    // The same for SQL whose text is the same on every call (values bound,
+    // never formatted in): compiled once per open and kept, lent for the
+    // call like a family's statement.
+    PreparedCall countedKeptStatement(const char* name, const std::string& sql);
 
     // A row written through its class's column list, every REAL bound (so
     // it keeps its full precision): insertRow stores the columns after _id

@@ -129,7 +129,7 @@ engine::CCArray* readContactRows(CppSQLite3Query&& rows, int parts) {
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class ContactStatement { GameContactInsert, Count };
+enum class ContactStatement { GameContactInsert, LinkDelete, Count };
 
 const char* contactStatementSql(int which) {
     switch (static_cast<ContactStatement>(which)) {
@@ -138,6 +138,8 @@ const char* contactStatementSql(int which) {
                "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
                "missionGoalId, missionGoalType, storyContactId, isStarred) "
                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0);";
+    case ContactStatement::LinkDelete:
+        return "DELETE FROM GameContactLink WHERE gameContactId1 = ?1 AND gameContactId2 = ?2;";
     case ContactStatement::Count:
         break;
     }
@@ -585,10 +587,11 @@ int KWGGameDb::deleteGameContactLinkById(int linkId) {
 }
 
 int KWGGameDb::deleteGameContactLink(int contactId1, int contactId2) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute("deleteGameContactLink",
-                          sql.format("DELETE FROM GameContactLink WHERE gameContactId1 = %d AND gameContactId2 = %d;",
-                                     contactId1, contactId2));
+    countCall("deleteGameContactLink");
+    PreparedCall call = prepared(ContactStatement::LinkDelete);
+    call->bindInt(1, contactId1);
+    call->bindInt(2, contactId2);
+    return call->execute();
 }
 
 // ---- Contact types

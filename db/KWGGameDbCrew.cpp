@@ -110,7 +110,7 @@ const SkillColumn kSkillColumns[] = {
 // The summed job bonuses. A member or ship without a qualifying job sums
 // over nothing, which SQL answers with NULL: that is no bonus, 0, never a
 // penalty taken off every skill.
-KVEJobModel* jobBonusRow(CppSQLite3Query&& cursor) {
+KVEJobModel* jobBonusAt(CppSQLite3Query& cursor) {
     KVEJobModel* bonus = KVEJobModel::create();
     bonus->setId(-1);
     bonus->setJobType(-1);
@@ -119,6 +119,10 @@ KVEJobModel* jobBonusRow(CppSQLite3Query&& cursor) {
         (bonus->*column.setBonus)(cursor.atEnd() ? 0 : cursor.getInt(column.name, 0));
     }
     return bonus;
+}
+
+KVEJobModel* jobBonusRow(CppSQLite3Query&& cursor) {
+    return jobBonusAt(cursor);
 }
 
 // ---- Traits
@@ -203,6 +207,7 @@ enum class CrewStatement {
     JobLevelSum,
     JobSkillBonusByMember,
     JobSkillBonusByShip,
+    JobSkillBonusOfShipMembers,
     CrewTraitsByAction,
     CrewTraitInsert,
     TalentsByMember,
@@ -254,6 +259,13 @@ const char* crewStatementSql(int which) {
                                   "INNER JOIN GameCharacter ON GameJob.gameCharacterId = GameCharacter._id "
                                   "INNER JOIN Character ON GameCharacter.gameCharacterId = Character._id "
                                   "WHERE GameCharacter.gameShipId = ?1 AND Character.spirit > ?2;";
+    case CrewStatement::JobSkillBonusOfShipMembers:
+        // A member without jobs has a row of NULL sums, as the member's own
+        // read has.
+        return KWG_JOB_SKILL_SUMS
+            ", GameCharacter._id AS memberId FROM GameCharacter "
+            "LEFT JOIN GameJob ON GameJob.gameCharacterId = GameCharacter._id "
+            "LEFT JOIN data.Job ON " KWG_JOB_JOIN "WHERE GameCharacter.gameShipId = ?1 GROUP BY GameCharacter._id;";
     case CrewStatement::CrewTraitsByAction:
         return KWG_TRAIT_OF_SHIP "WHERE data.Trait.actionType = ?1 AND GameCharacter.gameShipId = ?2;";
     case CrewStatement::CrewTraitInsert:
@@ -646,6 +658,16 @@ KVEJobModel* KWGGameDb::readGameJobSkillBonus(int id) {
     PreparedCall call = prepared(CrewStatement::JobSkillBonusByMember);
     call->bindInt(1, id);
     return jobBonusRow(call->query());
+}
+
+engine::CCDictionary* KWGGameDb::readGameJobSkillBonusesByShip(int gameShipId) {
+    PreparedCall call = prepared(CrewStatement::JobSkillBonusOfShipMembers);
+    call->bindInt(1, gameShipId);
+    engine::CCDictionary* bonuses = engine::CCDictionary::create();
+    for (CppSQLite3Query rows = call->query(); !rows.atEnd(); rows.next()) {
+        bonuses->setObjectForIntKey(jobBonusAt(rows), rows.getInt("memberId", -1));
+    }
+    return bonuses;
 }
 
 KVEJobModel* KWGGameDb::readShipJobSkillBonus(int gameShipId) {

@@ -39,6 +39,10 @@ void KWGGameDbStatements::finalize() {
         }
     }
     m_prepared.clear();
+    for (auto& kept : m_kept) {
+        kept.second.finalize();
+    }
+    m_kept.clear();
 }
 
 CppSQLite3Statement& KWGGameDbStatements::statement(const KWGGameDbStatementFamily& family, int index) {
@@ -47,4 +51,12 @@ CppSQLite3Statement& KWGGameDbStatements::statement(const KWGGameDbStatementFami
         throw CppSQLite3Exception(CPPSQLITE_ERROR, "Statement family not prepared");
     }
     return found->second[index];
+}
+
+CppSQLite3Statement& KWGGameDbStatements::kept(CppSQLite3DB& db, const std::string& sql) {
+    auto found = m_kept.find(sql);
+    if (found == m_kept.end()) {
+        found = m_kept.emplace(sql, db.prepare(sql.c_str())).first;
+    }
+    return found->second;
 }

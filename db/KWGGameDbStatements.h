@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 class CppSQLite3DB;
@@ -52,7 +53,15 @@ public:
     // prepared (a closed database, or a family missing from the list).
     CppSQLite3Statement& statement(const KWGGameDbStatementFamily& family, int index);
 
+    // The statement of an SQL text built at run time (the row writers' SQL,
+    // made from a table's column list): compiled on the connection the
+    // first time the text is asked for, then kept until finalize, so a run
+    // of rows written to one table compiles its SQL once.
+    CppSQLite3Statement& kept(CppSQLite3DB& db, const std::string& sql);
+
 private:
     // The statements of each family by index; empty while closed.
     std::map<const KWGGameDbStatementFamily*, std::vector<CppSQLite3Statement>> m_prepared;
+    // The kept statements by their SQL; empty while closed.
+    std::map<std::string, CppSQLite3Statement> m_kept;
 };

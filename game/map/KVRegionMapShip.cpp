@@ -242,6 +242,8 @@ void KVRegionMap::loadCrew(KVMapShipSprite* sprite) {
     sprite->setCrewUneasy(0);
     sprite->setCrewWithUnspentPoints(0);
     const bool firstTurn = getGameData()->getTurn() == 35;
+    // The crew's job bonuses in one read rather than one per member.
+    CCDictionary* jobBonuses = gameDb->readGameJobSkillBonusesByShip(shipId);
 
     CCDictElement* element = nullptr;
     CCDICT_FOREACH(sprite->getCrew(), element) {
@@ -253,7 +255,8 @@ void KVRegionMap::loadCrew(KVMapShipSprite* sprite) {
         } else if (member->getCharacterId() == 7) {
             member->setCharacterType(dataDb->readCharacterType(7));
         }
-        member->setJobBonus(gameDb->readGameJobSkillBonus(id));
+        auto* jobBonus = static_cast<KVEJobModel*>(jobBonuses->objectForIntKey(id));
+        member->setJobBonus(jobBonus != nullptr ? jobBonus : gameDb->readGameJobSkillBonus(id));
         member->setJobTitle(dataDb->readJobConfigName(member->getJobType(), true));
         member->loadDataModels(*dataDb);
         member->rebuildEffects(*dataDb);

@@ -14,9 +14,12 @@
 #include "models/KVEBlockCrewCombatModel.h"
 #include "models/KVEBlockGroupModel.h"
 #include "models/KVEBlockShipCombatModel.h"
+#include "models/KVEArmorModel.h"
 #include "models/KVECharacterLevelModel.h"
+#include "models/KVECharacterTypeModel.h"
 #include "models/KVEContactModel.h"
 #include "models/KVEEffectModel.h"
+#include "models/KVEGearModel.h"
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEMissionConfigModel.h"
 #include "models/KVERegionModel.h"
@@ -25,6 +28,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVEWeaponModel.h"
 
 namespace {
 
@@ -193,8 +197,21 @@ TEST_F(KWGDataDbTest, PreparedCrewReadersReset) {
         EXPECT_EQ(data.readCharacterLevelForXp(10, 2)->getId(), -1);
         EXPECT_EQ(data.readEffects(5, 5, 0, 0)->count(), 1u);
         EXPECT_EQ(data.readEffects(5, 6, 0, 0)->count(), 2u);
+        // A crew member's item and level rows, one after another: each read
+        // answers its own key, a missing row included.
+        EXPECT_EQ(data.readCharacterLevel(2, 2)->getXp(), 80);
+        EXPECT_EQ(data.readCharacterLevel(3, 1)->getXp(), 300);
+        EXPECT_EQ(data.readCharacterLevel(3, 2)->getId(), -1);
+        EXPECT_EQ(data.readCharacterType(2)->getName(), "Vorn");
+        EXPECT_EQ(data.readCharacterType(1)->getName(), "Human");
+        EXPECT_EQ(data.readWeapon(3)->getWeaponName(), "Pulse Rifle");
+        EXPECT_EQ(data.readWeapon(0)->getId(), -1);
+        EXPECT_EQ(data.readWeapon(2)->getWeaponName(), "Combat Knife");
+        EXPECT_EQ(data.readArmor(1)->getArmorName(), "Flak Vest");
+        EXPECT_EQ(data.readArmor(0)->getId(), -1);
+        EXPECT_EQ(data.readGear(2)->getGearName(), "Hand Scanner");
+        EXPECT_EQ(data.readGear(1)->getGearName(), "Medkit");
     }
-    EXPECT_EQ(data.readCharacterLevel(2, 2)->getXp(), 80);
     for (int i = 0; i < 3; ++i) {
         data.readTalent(1);
     }
@@ -203,6 +220,9 @@ TEST_F(KWGDataDbTest, PreparedCrewReadersReset) {
     EXPECT_EQ(data.readWeaponsByGroupExceptType6(1)->count(), 2u);
     EXPECT_EQ(data.readWeaponsByGroupType6(1)->count(), 1u);
     EXPECT_EQ(idsOf<KVEEffectModel>(data.readEffects(6, 0, 0, 0)), (std::vector<int>{6}));
+    data.close();
+    EXPECT_THROW(data.readWeapon(1), CppSQLite3Exception);
+    EXPECT_THROW(data.readCharacterLevel(2, 2), CppSQLite3Exception);
 }
 
 TEST_F(KWGDataDbTest, ShipReaders) {

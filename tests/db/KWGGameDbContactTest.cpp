@@ -188,9 +188,33 @@ TEST_F(KWGGameDbContactTest, LinksReadBothWaysAndDeleteCountsThem) {
     EXPECT_EQ(game.readGameContactLink(a, c)->getLinkScore(), -60);
     EXPECT_EQ(game.readGameContactLink(c, a)->getId(), -1);
     EXPECT_EQ(game.deleteGameContactLink(c, a), 0);
-    EXPECT_EQ(game.deleteGameContact(a), 4);
+    // One direction goes; the other stays.
+    EXPECT_EQ(game.deleteGameContactLink(b, a), 1);
+    EXPECT_EQ(game.readGameContactLink(b, a)->getId(), -1);
+    EXPECT_EQ(game.readGameContactLink(a, b)->getLinkScore(), 40);
+    EXPECT_EQ(game.deleteGameContact(a), 3);
     EXPECT_EQ(game.readGameContactLinks(b, 0)->count(), 0u);
     EXPECT_EQ(game.deleteGameContact(999), 0);
+}
+
+// The row writers compile a table's SQL once per open and keep it: each row
+// still gets its own values, and a save closed and opened again compiles it
+// afresh.
+TEST_F(KWGGameDbContactTest, LinkRowsWrittenInARowKeepTheirOwnValuesAcrossAReopen) {
+    int a = addContact(1, 3, 1);
+    int b = addContact(1, 5, 1);
+    int c = addContact(2, -1, 0);
+    link(a, b, 40);
+    link(a, c, -60);
+    game.commitTransaction();
+    game.close();
+    game.open(1, 1);
+    game.beginTransaction();
+    link(b, c, 7);
+    EXPECT_EQ(game.readGameContactLink(a, b)->getLinkScore(), 40);
+    EXPECT_EQ(game.readGameContactLink(a, c)->getLinkScore(), -60);
+    EXPECT_EQ(game.readGameContactLink(b, c)->getLinkScore(), 7);
+    EXPECT_EQ(countLinks("linkTypeId = 1"), 3);
 }
 
 TEST_F(KWGGameDbContactTest, TraitsJoinTheirTypeAndBuildAProfile) {

@@ -246,6 +246,31 @@ TEST_F(KWGGameDbCrewTest, JobBonusIsZeroWithoutAJobAndSumsTheJobsHeld) {
     EXPECT_EQ(game.countGameJobByType(1, 2), 0);
 }
 
+// The whole crew's bonuses in one read are each member's own read: members
+// without a job included (no bonus), another ship's members left out.
+TEST_F(KWGGameDbCrewTest, AShipsJobBonusesAreEachMembersOwn) {
+    takeJob(3, 1, 1);
+    takeJob(3, 2, 2);
+    takeJob(2, 2, 2);
+    takeJob(5, 1, 1);
+    engine::CCDictionary* bonuses = game.readGameJobSkillBonusesByShip(1);
+    EXPECT_EQ(bonuses->count(), 4u);
+    EXPECT_EQ(bonuses->objectForIntKey(5), nullptr);
+    for (int member : {1, 2, 3, 4}) {
+        auto* fromShip = static_cast<KVEJobModel*>(bonuses->objectForIntKey(member));
+        ASSERT_NE(fromShip, nullptr) << "member " << member;
+        KVEJobModel* own = game.readGameJobSkillBonus(member);
+        EXPECT_EQ(fromShip->getId(), -1);
+        EXPECT_EQ(fromShip->getJobType(), -1);
+        for (int skill = 1; skill <= 17; ++skill) {
+            EXPECT_EQ(fromShip->skillBonus(skill), own->skillBonus(skill)) << "member " << member << " skill " << skill;
+        }
+    }
+    auto* gunner = static_cast<KVEJobModel*>(bonuses->objectForIntKey(3));
+    EXPECT_EQ(gunner->getSkPilot(), 2);
+    EXPECT_EQ(gunner->getSkGunnery(), 3);
+}
+
 TEST_F(KWGGameDbCrewTest, JobListsByWhatTheMemberHolds) {
     auto available = [this](int member) {
         std::vector<std::string> names;
