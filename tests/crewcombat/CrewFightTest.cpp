@@ -30,6 +30,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "tests/support/AdvanceUntil.h"
 
 namespace {
 
@@ -190,7 +191,9 @@ TEST_F(CrewFightTest, EscapeOpensTheCombatSystemMenu) {
     KVScreens::install(KVScreenId::CombatSystemMenu, makeMenuStub, KVScreens::Show::ReplaceWithFade);
     screen->setBusy(false);
     screen->keyBackClicked();
-    advance(1.0f);
+    ASSERT_TRUE(test_support::advanceUntil(
+        *this, [this, screen] { return topScreen() != screen && test_support::sceneChangeOver(); }, 5.0f,
+        "the fight's screen to be replaced"));
     engine::CCNode* top = topScreen();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getTag(), 4242) << "the combat system menu is in the fight's place";
@@ -242,7 +245,7 @@ TEST_F(CrewFightTest, TheOpeningBlockPlaysOnTheFirstTurn) {
         }
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 93;"), c.stateSet);
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.5f);
+        EXPECT_TRUE(test_support::advanceUntil(*this, test_support::sceneChangeOver, 5.0f, "the pop to the root"));
         changeSave("DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter;");
     }
 }
@@ -258,11 +261,13 @@ TEST_F(CrewFightTest, TheEndBannerTypesItsTitleWithStreaksAndBursts) {
     ASSERT_NE(screen, nullptr);
     screen->retain();
     screen->toggleAutoCombat(nullptr);
+    // The banner's pieces as they stand on the first frame its title types.
     std::string typed;
     int streaks = 0;
     int bursts = 0;
-    for (int step = 0; step < 12000 && typed.empty(); ++step) {
-        advance(0.1f);
+    const auto bannerTyping = [&] {
+        streaks = 0;
+        bursts = 0;
         engine::CCArray* children = screen->getChildren();
         for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
             auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
@@ -270,11 +275,9 @@ TEST_F(CrewFightTest, TheEndBannerTypesItsTitleWithStreaksAndBursts) {
             streaks += child->getZOrder() == 98 && dynamic_cast<engine::CCSprite*>(child) != nullptr;
             bursts += dynamic_cast<engine::CCParticleSystemQuad*>(child) != nullptr;
         }
-        if (typed.empty()) {
-            streaks = 0;
-            bursts = 0;
-        }
-    }
+        return !typed.empty();
+    };
+    EXPECT_TRUE(test_support::advanceUntil(*this, bannerTyping, 1200.0f, "the end banner's title"));
     screen->release();
     EXPECT_TRUE(typed == "Victory!" || typed == "Defeated!") << typed;
     EXPECT_EQ(streaks, 2);
