@@ -69,11 +69,11 @@ KVCombatCrew* CrewFightStage::openCrewFight() {
     return dynamic_cast<KVCombatCrew*>(topScreen());
 }
 
-bool CrewFightStage::playToEnd(KVCombatCrew* screen, float seconds) {
+::testing::AssertionResult CrewFightStage::playToEnd(KVCombatCrew* screen, float seconds) {
     screen->retain();
     // The hand-over's fade runs to its end before the case goes on: a stage
     // closed under a running transition keeps its scenes.
-    const bool ended = test_support::advanceUntil(
+    ::testing::AssertionResult ended = test_support::advanceUntil(
         *this,
         [this, screen] { return screen->hasEnded() && topScreen() != screen && test_support::sceneChangeOver(); },
         seconds, "the fight to end and its screen to hand over");
