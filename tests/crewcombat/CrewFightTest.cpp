@@ -261,13 +261,11 @@ TEST_F(CrewFightTest, TheEndBannerTypesItsTitleWithStreaksAndBursts) {
     ASSERT_NE(screen, nullptr);
     screen->retain();
     screen->toggleAutoCombat(nullptr);
-    // The banner's pieces as they stand on the first frame its title types.
     std::string typed;
     int streaks = 0;
     int bursts = 0;
-    const auto bannerTyping = [&] {
-        streaks = 0;
-        bursts = 0;
+    for (int step = 0; step < 12000 && typed.empty(); ++step) {
+        advance(0.1f);
         engine::CCArray* children = screen->getChildren();
         for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
             auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
@@ -275,9 +273,11 @@ TEST_F(CrewFightTest, TheEndBannerTypesItsTitleWithStreaksAndBursts) {
             streaks += child->getZOrder() == 98 && dynamic_cast<engine::CCSprite*>(child) != nullptr;
             bursts += dynamic_cast<engine::CCParticleSystemQuad*>(child) != nullptr;
         }
-        return !typed.empty();
-    };
-    EXPECT_TRUE(test_support::advanceUntil(*this, bannerTyping, 1200.0f, "the end banner's title"));
+        if (typed.empty()) {
+            streaks = 0;
+            bursts = 0;
+        }
+    }
     screen->release();
     EXPECT_TRUE(typed == "Victory!" || typed == "Defeated!") << typed;
     EXPECT_EQ(streaks, 2);
