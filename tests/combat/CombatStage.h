@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "tests/support/map/LaunchedGameStage.h"
@@ -51,6 +52,9 @@ protected:
     KVCombatRouter* pushRouter();
     // The first child of the running scene (the screen on top).
     engine::CCNode* topScreen();
+    // Runs the stage until it comes to rest (see stageQuiet); fails the case
+    // naming what it waited for when it does not within ten seconds.
+    void settle(const char* what) { EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 10.0f, what)); }
     // A column of a pending row in the committed save; -99 when it is gone.
     int pendingColumn(int pendingId, const std::string& column);
 };

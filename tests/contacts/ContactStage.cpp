@@ -20,6 +20,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/base/SceneFade.h"
@@ -154,7 +155,8 @@ KVZone* ContactStage::openHub() {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(hub);
     engine::CCDirector::sharedDirector()->pushScene(scene);
-    advance(0.5f);
+    EXPECT_TRUE(test_support::advanceUntil(
+        *this, [this] { return hub->isRunning() && test_support::sceneChangeOver(); }, 10.0f, "the hub to appear"));
     return hub;
 }
 
@@ -164,7 +166,13 @@ KVZoneContactDetails* ContactStage::openContact(int contactId) {
     engine::CCNode* tile = engine::CCNode::create();
     tile->setUserObject(engine::CCInteger::create(contactId));
     hub->onContactTapped(tile);
-    advance(0.6f);
+    EXPECT_TRUE(test_support::advanceUntil(
+        *this, [this] { return shownContact() != nullptr && test_support::sceneChangeOver(); }, 10.0f,
+        "the contact's screen to open"));
+    return shownContact();
+}
+
+KVZoneContactDetails* ContactStage::shownContact() {
     engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
     engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {

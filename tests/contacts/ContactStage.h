@@ -68,11 +68,13 @@ public:
     int seedContact(const SeededContact& seed);
     // A hidden trait (ContactTrait id) of the contact.
     void seedTrait(int contactId, int traitId);
-    // The hub of the town zone on the running scene, its entrance finished.
+    // The hub of the town zone pushed in a scene of its own, once it runs.
     KVZone* openHub();
     // The contact's screen over the hub as the hub's contact tile opens it,
-    // its entrance finished; null when it did not open.
+    // once the change of scene to it is over; null when it did not open.
     KVZoneContactDetails* openContact(int contactId);
+    // The contact's screen in the running scene; null when none.
+    KVZoneContactDetails* shownContact();
     // A value of the committed save (commits the game's transaction first).
     int committed(const std::string& sql);
     // Runs a change on the save between two of the game's transactions.

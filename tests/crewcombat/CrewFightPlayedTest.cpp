@@ -16,10 +16,13 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
 #include "models/RowText.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
+
+using test_support::advanceUntil;
 
 class CrewFightPlayedTest : public CrewFightStage {
 protected:
@@ -85,26 +88,26 @@ TEST_F(CrewFightPlayedTest, AFightPlayedByKeysAndTapsReachesItsEnd) {
     shoot("start");
     bool shotTaken = false;
     int ourTurns = 0;
-    bool ended = false;
-    bool endShot = false;
-    for (float t = 0; t < 1500 && !ended; t += 0.25f) {
-        if (ourTurnWaits(screen)) {
-            ASSERT_TRUE(playOurTurn(screen, shotTaken)) << "no talent of our fighter could be used";
-            ++ourTurns;
+    while (true) {
+        ASSERT_TRUE(advanceUntil(
+            *this, [screen] { return ourTurnWaits(screen) || screen->hasEnded(); }, 300.0f,
+            "our next turn or the fight's end"));
+        if (screen->hasEnded()) {
+            break;
         }
-        advance(0.25f);
-        if (screen->hasEnded() && !endShot && topScreen() == screen) {
-            shoot("end");  // the end's banner over the field
-            endShot = true;
-        }
-        ended = screen->hasEnded() && topScreen() != screen;
+        ASSERT_TRUE(playOurTurn(screen, shotTaken)) << "no talent of our fighter could be used";
+        ASSERT_LT(++ourTurns, 500) << "the fight goes on and on";
     }
-    EXPECT_TRUE(ended) << "the fight did not end";
+    ASSERT_EQ(topScreen(), screen) << "the end's banner shows over the field";
+    advance(0.3f);  // the banner fades in
+    shoot("end");
+    EXPECT_TRUE(advanceUntil(
+        *this, [this, screen] { return topScreen() != screen && test_support::sceneChangeOver(); }, 60.0f,
+        "the ended fight to hand over"));
     EXPECT_GT(ourTurns, 0);
     EXPECT_TRUE(shotTaken);
     const int state = committed(rowFormat("SELECT combatState FROM GameCombatPending WHERE _id = %d;", pendingId));
     EXPECT_TRUE(state == 1 || state == 2) << state;
-    EXPECT_TRUE(endShot);
     screen->release();
 }
 

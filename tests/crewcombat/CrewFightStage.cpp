@@ -11,6 +11,7 @@
 #include "game/map/KVScreens.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/FigureMaker.h"
 #include "tests/support/map/CrewFightRows.h"
 
@@ -62,22 +63,20 @@ KVCombatCrew* CrewFightStage::openCrewFight() {
     engine::CCScene* routerScene = KVCombatRouter::createScene(nullptr, map.get());
     router = static_cast<KVCombatRouter*>(routerScene->getChildren()->objectAtIndex(0));
     engine::CCDirector::sharedDirector()->pushScene(routerScene);
-    advance(1.0f);
+    EXPECT_TRUE(test_support::advanceUntil(
+        *this, [this] { return topScreen() != nullptr && topScreen() != router && test_support::sceneChangeOver(); },
+        10.0f, "the router to hand over to its screen"));
     return dynamic_cast<KVCombatCrew*>(topScreen());
 }
 
-bool CrewFightStage::playToEnd(KVCombatCrew* screen, float seconds) {
+::testing::AssertionResult CrewFightStage::playToEnd(KVCombatCrew* screen, float seconds) {
     screen->retain();
-    bool ended = false;
-    for (float t = 0; t < seconds && !ended; t += 0.5f) {
-        advance(0.5f);
-        ended = screen->hasEnded() && topScreen() != screen;
-    }
-    if (ended) {
-        // The hand-over's fade runs to its end before the case goes on: a
-        // stage closed under a running transition keeps its scenes.
-        advance(1.0f);
-    }
+    // The hand-over's fade runs to its end before the case goes on: a stage
+    // closed under a running transition keeps its scenes.
+    ::testing::AssertionResult ended = test_support::advanceUntil(
+        *this,
+        [this, screen] { return screen->hasEnded() && topScreen() != screen && test_support::sceneChangeOver(); },
+        seconds, "the fight to end and its screen to hand over");
     screen->release();
     return ended;
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/map/CrewServicesRegionMap.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
@@ -43,8 +45,8 @@ protected:
     // the top screen is not the crew combat screen.
     KVCombatCrew* openCrewFight();
     // Runs the stage until the fight has ended and the screen is gone, at
-    // most `seconds`; true when it ended.
-    bool playToEnd(KVCombatCrew* screen, float seconds);
+    // most `seconds`; a failure names the wait when it did not.
+    ::testing::AssertionResult playToEnd(KVCombatCrew* screen, float seconds);
     // The first child of the running scene.
     engine::CCNode* topScreen();
     int pendingId = -1;

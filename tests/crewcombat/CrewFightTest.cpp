@@ -30,6 +30,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "tests/support/AdvanceUntil.h"
 
 namespace {
 
@@ -190,7 +191,9 @@ TEST_F(CrewFightTest, EscapeOpensTheCombatSystemMenu) {
     KVScreens::install(KVScreenId::CombatSystemMenu, makeMenuStub, KVScreens::Show::ReplaceWithFade);
     screen->setBusy(false);
     screen->keyBackClicked();
-    advance(1.0f);
+    ASSERT_TRUE(test_support::advanceUntil(
+        *this, [this, screen] { return topScreen() != screen && test_support::sceneChangeOver(); }, 5.0f,
+        "the fight's screen to be replaced"));
     engine::CCNode* top = topScreen();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getTag(), 4242) << "the combat system menu is in the fight's place";
@@ -242,7 +245,7 @@ TEST_F(CrewFightTest, TheOpeningBlockPlaysOnTheFirstTurn) {
         }
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 93;"), c.stateSet);
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.5f);
+        EXPECT_TRUE(test_support::advanceUntil(*this, test_support::sceneChangeOver, 5.0f, "the pop to the root"));
         changeSave("DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter;");
     }
 }

@@ -24,11 +24,10 @@ public:
     KVZoneExplore* exploration(bool drawn) {
         storeHand({21, 8, 14, 12, 7});
         KVZoneExplore* screen = openExploration(42);
-        advance(1.0f);
         if (drawn) {
             setRandomSeed(42);
             screen->drawCard(nullptr);
-            advance(9.0f);
+            settle("the drawn card's reveal");
         }
         return screen;
     }
@@ -75,7 +74,6 @@ protected:
         storeHand({21, 8, 14, 12, 7});
         screen = openExploration(42);
         if (screen == nullptr) return nullptr;
-        advance(1.0f);
         return screen->getHud();
     }
     KVZoneExplore* screen = nullptr;

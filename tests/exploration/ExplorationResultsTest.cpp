@@ -134,7 +134,7 @@ TEST_F(ExplorationResults, AFightCardLeavesOnePendingCombatThatTheRouterOpens) {
     storeHand({6, 6, 6, 6, 6});
     KVZoneExplore* screen = openExploration(8);
     screen->drawCard(nullptr);
-    advance(9.0f);
+    settle("the drawn card's reveal");
     auto* start = findDescendant<engine::CCMenuItemSprite>(screen->getFightButton());
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->isEnabled()) << "Start Fight leads on";
@@ -162,7 +162,7 @@ TEST_F(ExplorationResults, MissionSuccessCompletesTheWaitingStepAndLeadsToTheMis
     EXPECT_EQ(committed("SELECT altId FROM GameMissionStep WHERE _id = 901;"), 40) << "no +3 for Mission Success";
     EXPECT_EQ(hub.getZoneState()->getExplorerRuns(), runs) << "a waiting step uses up no expedition";
     EXPECT_FALSE(screen->getStashButton()->isEnabled());
-    advance(9.0f);
+    settle("the drawn card's reveal");
     auto* mission = findDescendant<engine::CCMenuItemSprite>(screen->getMissionButton());
     ASSERT_NE(mission, nullptr);
     EXPECT_TRUE(mission->isEnabled()) << "Mission Success leads on";

@@ -23,6 +23,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/exploration/ExplorationStage.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/run/LaunchedStageRun.h"
 
@@ -89,7 +90,7 @@ TEST_F(ExplorationRun, TheHubSendsAnExpeditionThatDrawsOneCard) {
         << "the draw deletes the hand and commits";
     advance(2.0f);
     keepScreenshot("3-reveal");
-    advance(8.0f);
+    EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 20.0f, "the drawn card's reveal"));
     keepScreenshot("4-result");
 
     backKey();

@@ -119,7 +119,7 @@ TEST_F(ExplorationScreen, ADrawSpendsTimeAndAnExpeditionDeletesTheHandAndLeadsOn
               runsBefore - 1);
     ASSERT_FALSE(screen->getResultLines().empty());
     EXPECT_EQ(screen->getResultLines().back().text.rfind("Our exploration mission took ", 0), 0u);
-    advance(9.0f);
+    settle("the drawn card's reveal");
     EXPECT_TRUE(enabled(screen->getRepeatButton())) << "no fight, no step: Repeat leads on";
     EXPECT_FALSE(enabled(screen->getFightButton()));
 }
@@ -135,7 +135,7 @@ TEST_F(ExplorationScreen, TheHudShowsTheDateTheDrawReached) {
     EXPECT_TRUE(showsLabelText(screen->getHud(), before));
     setRandomSeed(40);
     screen->drawCard(nullptr);
-    advance(9.0f);
+    settle("the drawn card's reveal");
     const std::string after = rowFormat("Date: %s", formatGameDate(map->getGameData()->getTurn()));
     ASSERT_NE(after, before);
     EXPECT_TRUE(showsLabelText(screen->getHud(), after)) << after;

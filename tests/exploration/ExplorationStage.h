@@ -20,6 +20,7 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/map/LaunchedGameFixture.h"
 #include "tests/support/zone/RecordingZoneDelegate.h"
@@ -77,9 +78,12 @@ protected:
         engine::CCScene* scene = engine::CCScene::create();
         scene->addChildKeepZ(screen);
         director->pushScene(scene);
-        advance(1.2f);
+        settle("the exploration screen to deal its cards");
         return screen;
     }
+    // Runs the stage until what was started has run its course (a deal, a
+    // drawn card's reveal): at most twenty seconds, else the case fails.
+    void settle(const char* what) { EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 20.0f, what)); }
     static std::vector<int> handCodes(KVZoneExplore* screen) {
         std::vector<int> codes;
         for (unsigned int i = 0; i < screen->getHand()->count(); ++i) {

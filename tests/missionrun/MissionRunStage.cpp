@@ -21,6 +21,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/KVEShipsLogModel.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -117,11 +118,11 @@ ForcedSaveRun* MissionRunStage::openCase(int missionType, const std::vector<RunS
 
 void MissionRunStage::closeRun() {
     engine::CCDirector::sharedDirector()->popScene();
-    advance(0.3f);
+    settle("the run's scene to close");
 }
 
 void MissionRunStage::leaveRun(KVZoneMissionRun* run) {
-    advance(0.3f);
+    settle("the run to come to rest");
     if (topScreen() == run) {
         closeRun();
     }
@@ -139,8 +140,12 @@ KVZoneMissionRun* MissionRunStage::pushRun(KVZoneMissionRun* run) {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(run);
     engine::CCDirector::sharedDirector()->pushScene(scene);
-    advance(0.5f);
+    settle("the run to appear");
     return run;
+}
+
+void MissionRunStage::settle(const char* what) {
+    EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 10.0f, what));
 }
 
 engine::CCNode* MissionRunStage::topScreen() {
@@ -197,14 +202,14 @@ KVZoneMissionRun* MissionRunStage::resolve(int stepId, int option) {
     KVZoneMissionRun* run = openRun(stepId);
     if (run != nullptr) {
         run->resolveApproach(option);
-        advance(0.5f);
+        settle("the resolved run to come to rest");
     }
     return run;
 }
 
 void MissionRunStage::closeTop() {
     engine::CCDirector::sharedDirector()->popScene();
-    advance(0.3f);
+    settle("the screen below to appear");
 }
 
 void MissionRunStage::addItem(int type, const char* name) {

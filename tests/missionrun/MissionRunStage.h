@@ -63,6 +63,9 @@ protected:
     KVZoneMissionRun* pushRun(KVZoneMissionRun* run);
     // The screen on top of the running scene.
     engine::CCNode* topScreen();
+    // Runs the stage until it comes to rest (see stageQuiet); fails the case
+    // naming what it waited for when it does not within ten seconds.
+    void settle(const char* what);
     // Opens the run for a step, resolves the option and answers the screen.
     KVZoneMissionRun* resolve(int stepId, int option);
     // Pops the screen on top and lets the one below appear.

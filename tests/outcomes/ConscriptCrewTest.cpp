@@ -92,7 +92,7 @@ TEST_F(ConscriptCrewTest, TheLastBerthClosesTheScreenAndAFreeOneKeepsItOpen) {
         const size_t before = screen->getShownCrew()->count();
         ASSERT_GT(before, 0u);
         ASSERT_TRUE(screen->pressMember(0));
-        advance(0.6f);
+        settle("the member to be taken");
         EXPECT_EQ(shown<KVCombatResolutionVictoryEnslave>() != nullptr, c.stillShown) << c.berths << " berths";
         if (c.stillShown) {
             EXPECT_EQ(screen->getShownCrew()->count(), before - 1);

@@ -37,7 +37,7 @@ protected:
         if (berths > 0) setFreeBerths(berths);
         victory->buildCommands();
         if (!choose(victory, "Conscript Crew")) return nullptr;
-        advance(0.6f);
+        settle("the conscript screen to open");
         return shown<KVCombatResolutionVictoryEnslave>();
     }
     // Our plain crew grows or shrinks in the save (copies or removals of

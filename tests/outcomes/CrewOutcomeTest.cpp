@@ -107,12 +107,12 @@ TEST_F(CrewOutcomeTest, EachDefeatLeavesItsRows) {
         EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM ShipCargo WHERE gameShipId = %d;", ourShipId())) == 0,
                   c.holdEmptied);
         screen->depart();
-        advance(0.5f);
+        settle("the departure");
         EXPECT_EQ(pendingColumn(id, "_id"), -99);
         EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCombatCharacter WHERE gameCombatPendingId = %d;", id)),
                   0);
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.3f);
+        settle("the pop to the map");
     }
 }
 
@@ -124,11 +124,11 @@ TEST_F(CrewOutcomeTest, AGroundFightLeavesNoRaiderBehind) {
         auto* screen = dynamic_cast<KVCombatResoBase*>(topScreen());
         ASSERT_NE(screen, nullptr) << "state " << state;
         screen->depart();
-        advance(0.5f);
+        settle("the departure");
         EXPECT_EQ(pendingColumn(id, "_id"), -99);
         EXPECT_EQ(raidersLeft(), 0) << "state " << state;
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.3f);
+        settle("the pop to the map");
     }
 }
 
@@ -155,9 +155,9 @@ TEST_F(CrewOutcomeTest, AVictoryPaysEachFighterForTheFightsLength) {
         EXPECT_EQ(screen->getTotalXp(), 2 * c.xp);
         EXPECT_EQ(score(20), wins + 1);
         screen->depart();
-        advance(0.5f);
+        settle("the departure");
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.3f);
+        settle("the pop to the map");
     }
 }
 
@@ -187,9 +187,9 @@ TEST_F(CrewOutcomeTest, EveryCrewCardShowsItsOwnFightersExperience) {
             EXPECT_EQ(shown, expected);
         }
         screen->depart();
-        advance(0.5f);
+        settle("the departure");
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.3f);
+        settle("the pop to the map");
         if (differ) return;
     }
     FAIL() << "no seed rolled two different amounts";
@@ -235,9 +235,9 @@ TEST_F(CrewOutcomeTest, BoardingOrdersAreOfferedWhileFewerThanTwoWereGiven) {
                       c.given.size() > 1 ? 1 : 0);
         }
         screen->depart();
-        advance(0.5f);
+        settle("the departure");
         engine::CCDirector::sharedDirector()->popToRootScene();
-        advance(0.3f);
+        settle("the pop to the map");
     }
 }
 

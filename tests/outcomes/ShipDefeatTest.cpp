@@ -68,7 +68,7 @@ public:
     }
     void depart() {
         shown<KVCombatResolutionDefeat>()->chooseCommand(0);
-        advance(1.0f);
+        settle("the departure");
     }
 };
 

@@ -119,7 +119,7 @@ TEST_F(ShipDrawTest, EachPartingLeavesItsRows) {
         ASSERT_NE(draw(), nullptr);
         c.check(*this, repBefore, drawsBefore);
         ASSERT_TRUE(choose(draw(), "Continue"));
-        advance(1.0f);
+        settle("the draw to be left");
         EXPECT_EQ(leftOfCombat(), 0);
         backToMap();
     }
@@ -158,7 +158,7 @@ TEST_F(ShipDrawTest, ABlockThatCannotPlayLeavesTheOrdersShown) {
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(screen);
     engine::CCDirector::sharedDirector()->pushScene(scene);
-    advance(0.5f);
+    settle("the screen to appear");
     EXPECT_EQ(topScreen(), screen);
     EXPECT_TRUE(screen->getOrdersPane()->isVisible());
     EXPECT_TRUE(screen->getTabMenu()->isVisible());

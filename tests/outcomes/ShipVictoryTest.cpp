@@ -121,7 +121,7 @@ TEST_F(ShipVictoryTest, EachOrderLeavesItsRows) {
         ASSERT_NE(victory(), nullptr);
         c.play(*this, enemyShipId, moneyBefore);
         ASSERT_TRUE(order("Leave"));
-        advance(1.0f);
+        settle("the victory to be left");
         EXPECT_EQ(leftOfCombat(), 0);
         backToMap();
     }
@@ -154,7 +154,7 @@ TEST_F(ShipVictoryTest, LootWithoutItsScreenLeavesTheOrdersUsable) {
     });
     ASSERT_NE(victory(), nullptr);
     ASSERT_TRUE(order("Loot Cargo"));
-    advance(0.5f);
+    settle("the loot screen to open");
     EXPECT_EQ(victory(), shown<KVCombatResolutionVictory>());
     EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
     EXPECT_TRUE(offers("Leave"));

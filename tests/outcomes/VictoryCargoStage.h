@@ -58,7 +58,7 @@ protected:
         openResult(2, 2, kEnemyFaction, aiType, [this, theirs](int enemyShip) { fillHold(enemyShip, theirs, -1); });
         victory = shown<KVCombatResolutionVictory>();
         if (victory == nullptr || !choose(victory, "Loot Cargo")) return nullptr;
-        advance(0.6f);
+        settle("the loot screen to open");
         return shown<KVCombatResolutionVictoryCargo>();
     }
     void fillHold(int shipId, const std::vector<CargoBatch>& batches, int room) {

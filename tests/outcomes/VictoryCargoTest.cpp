@@ -392,12 +392,12 @@ TEST_F(VictoryCargoTest, AContinuedGameKeepsWhatWasTaken) {
               10);
     EXPECT_EQ(saved(rowFormat("SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = %d;", enemyShipId)), 5);
     reopenRouter();
-    advance(0.5f);
+    settle("the router to open its screen again");
     victory = shown<KVCombatResolutionVictory>();
     ASSERT_NE(victory, nullptr);
     EXPECT_EQ(victory->getEnemyCargoUnits(), 5);
     ASSERT_TRUE(choose(victory, "Loot Cargo"));
-    advance(0.6f);
+    settle("the loot screen to open");
     screen = shown<KVCombatResolutionVictoryCargo>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(listedTypes(screen), (std::vector<int>{kCargoBiomass}));
@@ -411,7 +411,7 @@ TEST_F(VictoryCargoTest, BackReturnsToTheVictoryWithoutTheEmptiedOrder) {
     move(screen, kCargoElectronics, 3);
     EXPECT_NE(rowTitled(victory, "Cargo Looted"), nullptr);
     screen->keyBackClicked();
-    advance(0.6f);
+    settle("the loot screen to close");
     EXPECT_EQ(shown<KVCombatResolutionVictory>(), victory);
     EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
     EXPECT_EQ(rowTitled(victory, "Loot Cargo"), nullptr);

@@ -156,7 +156,7 @@ TEST_F(VictoryPrizeTest, AClaimMakesTheShipOursAndTheFightsEndKeepsHer) {
     EXPECT_EQ(rowTitled(victory, "Destroy"), nullptr) << "the prize text and no orders over the ship";
     EXPECT_NE(victory->getResultText().find("as a prize"), std::string::npos);
     ASSERT_TRUE(choose(victory, "Leave"));
-    advance(1.0f);
+    settle("the victory to be left");
     backToMap();
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameCombatPending;"), 0);
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShip WHERE _id = %d;", enemyShipId)), 1);
@@ -172,12 +172,12 @@ TEST_F(VictoryPrizeTest, AContinuedGameKeepsTheClaimedPrize) {
     ASSERT_TRUE(useTalentRow(victory, "Lawful Prize"));
     ASSERT_NE(rowTitled(victory, "Prize Ship Claimed"), nullptr);
     reopenRouter();
-    advance(0.5f);
+    settle("the router to open its screen again");
     victory = shown<KVCombatResolutionVictory>();
     ASSERT_NE(victory, nullptr);
     EXPECT_NE(victory->getResultText().find("as a prize"), std::string::npos);
     ASSERT_TRUE(choose(victory, "Leave"));
-    advance(1.0f);
+    settle("the victory to be left");
     backToMap();
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameCombatPending;"), 0);
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShip WHERE _id = %d;", enemyShipId)), 1);

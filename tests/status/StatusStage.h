@@ -17,6 +17,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "tests/support/NodeSearch.h"
 #include "ui/base/KVLayer.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
@@ -30,7 +31,7 @@ protected:
         engine::CCScene* pushed = engine::CCScene::create();
         pushed->addChildKeepZ(screen);
         engine::CCDirector::sharedDirector()->pushScene(pushed);
-        advance(0.6f);
+        EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 10.0f, "the pushed screen to settle"));
         return screen;
     }
     // The screen of type T in the running scene; null when none.
