@@ -721,6 +721,11 @@ void CCDirector::drawScene() {
     if (m_pNextScene != nullptr) {
         setNextScene();
     }
+    if (m_bNextFrameUndrawn) {
+        m_bNextFrameUndrawn = false;
+        m_uTotalFrames++;
+        return;
+    }
     const FramePlan plan = planFrame();
     if (plan == FramePlan::kKeepLast) {
         m_uSkippedFrames++;

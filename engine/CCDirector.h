@@ -140,6 +140,13 @@ public:
     void redrawNextFrame() { m_bLastFrameKnown = false; }
     unsigned int getSkippedFrames() const { return m_uSkippedFrames; }
     unsigned int getPartialFrames() const { return m_uPartialFrames; }
+    // Whether the next frame runs (the updates, a scene switch, the pool
+    // drain) but draws nothing and keeps the last picture, for a driver that
+    // wants the moment reached and not the frames on the way (a headless run
+    // letting time pass). Such a frame counts among the total frames, the
+    // clock of timed shaders, as a drawn one; the frame after it is planned
+    // against the last picture drawn. Off after the frame; off unless set.
+    void setNextFrameUndrawn(bool undrawn) { m_bNextFrameUndrawn = undrawn; }
 
     // One frame's work, called by the main loop.
     void drawScene();
@@ -195,6 +202,7 @@ protected:
     char m_pszFPS[10];                          // statistics text buffer
     CCDirectorDelegate* m_pProjectionDelegate;  // custom projection; null = none
     bool m_bSkipsUnchangedFrames = false;
+    bool m_bNextFrameUndrawn = false;                 // see setNextFrameUndrawn
     bool m_bLastFrameKnown = false;                   // m_pLastFrame is what is on screen
     uint64_t m_uLastFrameWhole = 0;                   // what all its pixels depended on
     std::unique_ptr<CCFrameSignature> m_pLastFrame;   // of the last frame drawn; null = none

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ActionTestSupport.h"
@@ -200,6 +201,67 @@ TEST_F(CCDirectorSceneTest, FrameRunsSchedulerThenSwitchThenDrawThenDrain) {
     EXPECT_EQ(got.back(), "B draw");
     EXPECT_EQ(view->swaps, 3);
     EXPECT_EQ(destroyed, (DestructionLog{"temp"}));
+}
+
+// A frame left undrawn runs everything of a frame but the drawing: the
+// updates, the scene switch and the pool drain; it swaps nothing, counts as
+// a frame, and the frame after it draws again.
+TEST_F(CCDirectorSceneTest, AnUndrawnFrameRunsTheSchedulerAndSwitchButDrawsNothing) {
+    LoggingScene* a = LoggingScene::create(log, "A");
+    a->logDraws = true;
+    TickNode* node = TickNode::create(log, "n");
+    a->addChild(node, 0, 0);
+    director->runWithScene(a);
+    frame();
+    node->scheduleUpdate();
+    take();
+
+    DestructionLog destroyed;
+    LoggingScene* b = LoggingScene::create(log, "B");
+    b->logDraws = true;
+    node->onUpdate = [&] {
+        Probe::create(destroyed, "temp");
+        director->replaceScene(b);
+        node->onUpdate = nullptr;
+    };
+    const unsigned int total = director->getTotalFrames();
+    const int swaps = view->swaps;
+    director->setNextFrameUndrawn(true);
+    frame();
+    EXPECT_EQ(take(), (EventLog{"n update", "A exitStart", "A exit", "A cleanup", "B enter", "B enterDone"}));
+    EXPECT_EQ(view->swaps, swaps);
+    EXPECT_EQ(director->getTotalFrames(), total + 1);
+    EXPECT_EQ(destroyed, (DestructionLog{"temp"}));
+
+    frame();
+    EXPECT_EQ(take(), (EventLog{"B draw"}));
+    EXPECT_EQ(view->swaps, swaps + 1);
+    EXPECT_EQ(director->getTotalFrames(), total + 2);
+}
+
+// Letting time pass with only the last frame painted runs every frame's
+// update and counts every frame, draws the scene at some moments on the way
+// and not at all of them, and draws the last frame.
+TEST_F(CCDirectorSceneTest, AnAdvancePaintingItsLastFrameOnlyRunsEveryFrame) {
+    LoggingScene* a = LoggingScene::create(log, "A");
+    a->logDraws = true;
+    TickNode* node = TickNode::create(log, "n");
+    a->addChild(node, 0, 0);
+    director->runWithScene(a);
+    frame();
+    node->scheduleUpdate();
+    take();
+    setAdvancePaintsLastFrameOnly(true);
+    const unsigned int total = director->getTotalFrames();
+    constexpr int kFrames = 30;
+    advance(static_cast<float>(kFrames) / 60.0f);
+    const EventLog got = take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "n update"), kFrames);
+    const auto draws = std::count(got.begin(), got.end(), "A draw");
+    EXPECT_GT(draws, 2) << "no frame on the way was drawn";
+    EXPECT_LT(draws, kFrames) << "every frame on the way was drawn";
+    EXPECT_EQ(got.back(), "A draw");
+    EXPECT_EQ(director->getTotalFrames(), total + kFrames);
 }
 
 TEST_F(CCDirectorSceneTest, PausedDirectorDrawsButDoesNotStepTheScheduler) {

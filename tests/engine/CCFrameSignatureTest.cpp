@@ -77,6 +77,23 @@ TEST_F(CCFrameSignatureTest, AMovedNodeIsRedrawnInItsOldAndNewPlaceOnly) {
     expectSameAsWholeFrame();
 }
 
+// A frame left undrawn keeps the picture; the frame after it is planned
+// against the picture on screen, not against the moment it ran.
+TEST_F(CCFrameSignatureTest, AFrameAfterAnUndrawnOneDrawsWhatChangedSinceTheLastPicture) {
+    const unsigned int partial = director->getPartialFrames();
+    const unsigned int kept = director->getSkippedFrames();
+    const int swaps = view->swaps;
+    box->setPosition(CCPoint(100, 60));
+    director->setNextFrameUndrawn(true);
+    frame();
+    EXPECT_EQ(view->swaps, swaps);
+    EXPECT_EQ(redAt(readWindow(kSignatureWidth, kSignatureHeight), 30, 30), 255) << "the undrawn frame drew";
+    frame();  // nothing changed since the undrawn frame, the box moved since the picture
+    EXPECT_EQ(director->getPartialFrames(), partial + 1);
+    EXPECT_EQ(director->getSkippedFrames(), kept);
+    expectSameAsWholeFrame();
+}
+
 // A frame begun within a scissor box (a headless run paints within one
 // pixel) draws its damage within that box only, and leaves the box set.
 TEST_F(CCFrameSignatureTest, AFrameDrawnInPartsKeepsToTheScissorBoxItBeganWith) {

@@ -32,6 +32,11 @@ namespace {
 constexpr int kContextWidth = 1024;
 constexpr int kContextHeight = 768;
 
+// Of the frames on the way to a moment, one in this many is drawn (within
+// one pixel), so the scenes' drawing still runs under the sanitizers at
+// states in between; the others only run.
+constexpr int kDrawnInBetween = 8;
+
 // The sheets' textures, decoded and uploaded once for the whole test binary:
 // every test gets a fresh director, whose purge empties the texture cache,
 // and decoding and uploading six large sheets again each time would cost far
@@ -215,7 +220,7 @@ void HeadlessStage::advance(float seconds) {
         return;
     }
     for (int i = 1; i < count; ++i) {
-        framePaintedInAPixel();
+        frameInBetween(i);
     }
     // What is on screen is not the frame before: the last is painted whole.
     engine::CCDirector::sharedDirector()->redrawNextFrame();
@@ -224,8 +229,8 @@ void HeadlessStage::advance(float seconds) {
 
 void HeadlessStage::finishTransition() {
     constexpr int kMostFrames = 600;  // ten seconds: longer than any fade
-    for (int i = 0; i < kMostFrames && transitionPlaying(); ++i) {
-        framePaintedInAPixel();  // nobody looks at these frames
+    for (int i = 1; i <= kMostFrames && transitionPlaying(); ++i) {
+        frameInBetween(i);  // nobody looks at these frames
     }
 }
 
@@ -244,6 +249,19 @@ void HeadlessStage::framePaintedInAPixel() {
     glScissor(0, 0, 1, 1);
     frame();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void HeadlessStage::frameInBetween(int index) {
+    if (index % kDrawnInBetween == 0) {
+        framePaintedInAPixel();
+        return;
+    }
+    engine::CCDirector::sharedDirector()->setNextFrameUndrawn(true);
+    frame();
+    // A stopped director runs no frame: the next one it runs is drawn.
+    if (engine::CCDirector* current = engine::CCDirector::existingDirector()) {
+        current->setNextFrameUndrawn(false);
+    }
 }
 
 // Input ----------------------------------------------------------------------------

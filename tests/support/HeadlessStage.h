@@ -74,10 +74,11 @@ protected:
     // left. Returns how many of the `count` frames were drawn in parts.
     unsigned int playFramesInParts(int count);
     // Whether advance paints only its last frame whole: the frames before it
-    // run every update and every draw call of the scene, but the software
-    // rasterizer fills one pixel of them. For stages whose checks look at
-    // the moment reached (node trees, save rows, the last frame's picture),
-    // where painting every frame in between cost most of the time.
+    // run every update, and every kDrawnInBetween-th of them every draw call
+    // of the scene, the software rasterizer filling one pixel; the others
+    // draw nothing. For stages whose checks look at the moment reached (node
+    // trees, save rows, the last frame's picture), where painting and
+    // drawing every frame in between cost most of the time.
     void setAdvancePaintsLastFrameOnly(bool lastOnly) { m_advancePaintsLastFrameOnly = lastOnly; }
 
     // Fingers at design points. A tap is a plain begin and end at one
@@ -115,6 +116,9 @@ private:
     float viewY(float y) const;
     // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
     void framePaintedInAPixel();
+    // A frame on the way to a moment, the index-th (from 1): every
+    // kDrawnInBetween-th painted within one pixel, the others left undrawn.
+    void frameInBetween(int index);
     // Whether a transition runs or is about to, on a director that steps.
     bool transitionPlaying() const;
 
