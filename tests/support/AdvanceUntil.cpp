@@ -1,7 +1,5 @@
 #include "AdvanceUntil.h"
 
-#include <GLES2/gl2.h>
-
 #include <cmath>
 
 #include "HeadlessStage.h"
@@ -9,25 +7,6 @@
 #include "engine/CCDirector.h"
 #include "engine/CCTransitionScene.h"
 #include "platform/base/FrameClock.h"
-
-namespace {
-
-// The stage keeps its frames to the fixtures built on it; the wait reaches
-// the one-frame step as such a fixture would.
-struct StageFrames : HeadlessStage {
-    static void step(HeadlessStage& stage) { (stage.*&StageFrames::frame)(); }
-};
-
-// One frame with the rasterizer's work cut to one pixel: the scene is still
-// updated, visited and drawn (so the sanitizers see every draw call).
-void framePaintedInAPixel(HeadlessStage& stage) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    StageFrames::step(stage);
-    glDisable(GL_SCISSOR_TEST);
-}
-
-}  // namespace
 
 namespace test_support {
 
@@ -40,8 +19,8 @@ namespace test_support {
             return ::testing::AssertionFailure()
                    << "waited " << mostSeconds << " s of game time (" << frames << " frames) for " << what;
         }
-        framePaintedInAPixel(stage);
         ++frames;
+        stage.frameInBetween(frames);
     }
     if (frames > 0) {
         // What is on screen is not the last frame: the next one is painted whole.

@@ -3,8 +3,8 @@
 // guessed number of seconds pass: the stage runs one frame at a time until
 // the condition holds, and a test whose condition never comes true fails
 // with what it waited for once the guard's game seconds have passed. The
-// frames of the wait are painted within one pixel, as nobody looks at them;
-// the next frame after the wait is painted whole. A test that reads the
+// frames of the wait are the stage's frames on the way (frameInBetween), as
+// nobody looks at them; the next frame after the wait is painted whole. A test that reads the
 // window's pixels runs a frame of its own (a screenshot does) after a wait.
 //
 // The condition is asked before each frame, so one that already holds runs

@@ -38,6 +38,13 @@ public:
     static std::vector<std::string> allSheetFiles();
     static void loadSheets(const std::vector<std::string>& plists);
 
+    // A frame on the way to a moment nobody looks at, the index-th (from 1):
+    // every kDrawnInBetween-th painted within one pixel, the others left
+    // undrawn. The frame after such frames should be redrawn whole (the
+    // director's redrawNextFrame), as advance does. Public for the waits
+    // of tests/support/AdvanceUntil.h.
+    void frameInBetween(int index);
+
 protected:
     HeadlessStage() = default;
     ~HeadlessStage() = default;
@@ -116,9 +123,6 @@ private:
     float viewY(float y) const;
     // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
     void framePaintedInAPixel();
-    // A frame on the way to a moment, the index-th (from 1): every
-    // kDrawnInBetween-th painted within one pixel, the others left undrawn.
-    void frameInBetween(int index);
     // Whether a transition runs or is about to, on a director that steps.
     bool transitionPlaying() const;
 
