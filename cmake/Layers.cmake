@@ -1,8 +1,8 @@
-# Compiles a target in unity batches of KELVARI_UNITY_BATCH files (16) when
-# KELVARI_UNITY_BUILD is on: each batch parses the common headers once.
-function(kelvari_unity name)
+# Compiles a target in unity batches of <batch> files when KELVARI_UNITY_BUILD
+# is on: each batch parses the common headers once.
+function(kelvari_unity name batch)
   if(KELVARI_UNITY_BUILD)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVARI_UNITY_BATCH})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     # In a batch every file after the first is an included one, so g++ takes a
     # test fixture in an anonymous namespace for a header's type and warns.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
@@ -11,9 +11,10 @@ endfunction()
 
 # One static library per layer. Sources are the .cpp files of the layer's
 # folders; a folder may add files later without touching this function.
-# With KELVARI_UNITY_BUILD on, every layer and test binary compiles in batches
-# of 16 files, so the file-local names (anonymous namespaces, statics) of one
-# library must differ between its files; PCH lists the headers to precompile.
+# With KELVARI_UNITY_BUILD on, every layer compiles in batches of 16 files and
+# every test binary in batches of 32, so the file-local names (anonymous
+# namespaces, statics) of one library or test binary must differ between its
+# files; PCH lists the headers to precompile.
 function(kelvari_layer name)
   cmake_parse_arguments(L "" "" "DIRS;LIBS;PCH" ${ARGN})
   set(sources)
@@ -39,7 +40,7 @@ function(kelvari_layer name)
       target_compile_options(${name} PRIVATE -fpch-preprocess)
     endif()
   endif()
-  kelvari_unity(${name})
+  kelvari_unity(${name} ${KELVARI_UNITY_BATCH})
   kelvari_record_layer(${name} "${L_DIRS}" "${L_LIBS}")
 endfunction()
 
@@ -113,8 +114,11 @@ function(kelvari_test name)
     return()  # a layer whose tests are not written yet
   endif()
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
-  kelvari_unity(${name})
+  target_compile_options(${name} PRIVATE -Wall -Wextra ${KELVARI_TEST_CXX_FLAGS})
+  # Test sources are few headers' worth of code each, so a binary's batches
+  # are twice the layers' (KELVARI_TEST_UNITY_BATCH, 32): most test binaries
+  # are one batch and parse the game's and GoogleTest's headers once.
+  kelvari_unity(${name} ${KELVARI_TEST_UNITY_BATCH})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # One CTest entry per binary: starting a sanitized process per test case
   # would cost more than the tests themselves.
