@@ -114,7 +114,7 @@ function(kelvari_test name)
     return()  # a layer whose tests are not written yet
   endif()
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE -Wall -Wextra ${KELVARI_TEST_CXX_FLAGS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
   # Test sources are few headers' worth of code each, so a binary's batches
   # are twice the layers' (KELVARI_TEST_UNITY_BATCH, 32): most test binaries
   # are one batch and parse the game's and GoogleTest's headers once.
