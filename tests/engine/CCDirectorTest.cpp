@@ -42,7 +42,22 @@ private:
     std::string m_name;
 };
 
-using CCDirectorSceneTest = DirectorTest;
+class CCDirectorSceneTest : public DirectorTest {
+protected:
+    // Runs a scene "A" (logging its draws when asked) holding a node "n"
+    // whose update runs from the next frame on; the log is emptied.
+    TickNode* runTickingScene(bool logDraws) {
+        LoggingScene* a = LoggingScene::create(log, "A");
+        a->logDraws = logDraws;
+        TickNode* node = TickNode::create(log, "n");
+        a->addChild(node, 0, 0);
+        director->runWithScene(a);
+        frame();
+        node->scheduleUpdate();
+        take();
+        return node;
+    }
+};
 
 TEST_F(CCDirectorSceneTest, FirstSceneIsEnteredOnTheFirstFrame) {
     director->runWithScene(LoggingScene::create(log, "A"));
@@ -207,14 +222,7 @@ TEST_F(CCDirectorSceneTest, FrameRunsSchedulerThenSwitchThenDrawThenDrain) {
 // updates, the scene switch and the pool drain; it swaps nothing, counts as
 // a frame, and the frame after it draws again.
 TEST_F(CCDirectorSceneTest, AnUndrawnFrameRunsTheSchedulerAndSwitchButDrawsNothing) {
-    LoggingScene* a = LoggingScene::create(log, "A");
-    a->logDraws = true;
-    TickNode* node = TickNode::create(log, "n");
-    a->addChild(node, 0, 0);
-    director->runWithScene(a);
-    frame();
-    node->scheduleUpdate();
-    take();
+    TickNode* node = runTickingScene(true);
 
     DestructionLog destroyed;
     LoggingScene* b = LoggingScene::create(log, "B");
@@ -243,14 +251,7 @@ TEST_F(CCDirectorSceneTest, AnUndrawnFrameRunsTheSchedulerAndSwitchButDrawsNothi
 // update and counts every frame, draws the scene at some moments on the way
 // and not at all of them, and draws the last frame.
 TEST_F(CCDirectorSceneTest, AnAdvancePaintingItsLastFrameOnlyRunsEveryFrame) {
-    LoggingScene* a = LoggingScene::create(log, "A");
-    a->logDraws = true;
-    TickNode* node = TickNode::create(log, "n");
-    a->addChild(node, 0, 0);
-    director->runWithScene(a);
-    frame();
-    node->scheduleUpdate();
-    take();
+    runTickingScene(true);
     setAdvancePaintsLastFrameOnly(true);
     const unsigned int total = director->getTotalFrames();
     constexpr int kFrames = 30;
@@ -265,13 +266,7 @@ TEST_F(CCDirectorSceneTest, AnAdvancePaintingItsLastFrameOnlyRunsEveryFrame) {
 }
 
 TEST_F(CCDirectorSceneTest, PausedDirectorDrawsButDoesNotStepTheScheduler) {
-    LoggingScene* a = LoggingScene::create(log, "A");
-    TickNode* node = TickNode::create(log, "n");
-    a->addChild(node, 0, 0);
-    director->runWithScene(a);
-    frame();
-    node->scheduleUpdate();
-    take();
+    runTickingScene(false);
 
     const double interval = director->getAnimationInterval();
     director->pause();
