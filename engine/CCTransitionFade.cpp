@@ -48,7 +48,9 @@ void CCTransitionFade::onEnter() {
 
 void CCTransitionFade::onExit() {
     CCTransitionScene::onExit();
-    removeChildByTag(kSceneFade, false);
+    // Cleaned up as it goes: a fade left before its end still runs its
+    // sequence, which would keep the layer and the transition alive.
+    removeChildByTag(kSceneFade, true);
 }
 
 }  // namespace engine

@@ -93,6 +93,7 @@ void CCTransitionScene::finish() {
 
 void CCTransitionScene::setNewScene(float /*dt*/) {
     unschedule(schedule_selector(CCTransitionScene::setNewScene));
+    m_bHandedOver = true;
     CCDirector* director = CCDirector::sharedDirector();
     // The stack operation that brought us in decides whether the outgoing
     // scene is cleaned up with us.
@@ -108,6 +109,9 @@ void CCTransitionScene::hideOutShowIn() {
 
 void CCTransitionScene::onEnter() {
     CCScene::onEnter();
+    // Whether the outgoing scene goes with us should we be dropped before
+    // the hand-over (a pop under the fade); the hand-over reads it again.
+    m_bIsSendCleanupToScene = CCDirector::sharedDirector()->isSendCleanupToScene();
     CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
     m_pOutScene->onExitTransitionDidStart();
     m_pInScene->onEnter();
@@ -124,6 +128,12 @@ void CCTransitionScene::cleanup() {
     CCScene::cleanup();
     if (m_bIsSendCleanupToScene) {
         m_pOutScene->cleanup();
+    }
+    // Dropped before the hand-over, the incoming scene never ran on its own
+    // and goes with us: its actions and timers would otherwise keep its
+    // nodes alive for good.
+    if (!m_bHandedOver) {
+        m_pInScene->cleanup();
     }
 }
 

@@ -41,6 +41,7 @@ protected:
     float m_fDuration;             // seconds
     bool m_bIsInSceneOnTop;        // draw order of the two scenes
     bool m_bIsSendCleanupToScene;  // the outgoing scene is cleaned up with us
+    bool m_bHandedOver = false;    // the incoming scene has taken our place
 
 private:
     void setNewScene(float dt);

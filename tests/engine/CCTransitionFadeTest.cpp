@@ -1,5 +1,7 @@
 #include "engine/CCTransitionFade.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,32 @@ TEST_F(CCTransitionFadeTest, ReplacingFadeCleansUpTheOutgoingScene) {
     ASSERT_GT(runUntilSwapped(b), 0);
     EXPECT_EQ(take(), (EventLog{"A exitStart", "B enter", "A exit", "B enterDone", "A cleanup"}));
     EXPECT_EQ(director->getSceneStackCount(), 1u);
+}
+
+// A fade popped before its hand-over takes its incoming scene with it, and
+// the outgoing one too when the fade replaced it; a pushed fade's outgoing
+// scene stays on the stack as it is.
+TEST_F(CCTransitionFadeTest, AFadePoppedBeforeItsHandOverCleansUpWhatItDrops) {
+    director->runWithScene(LoggingScene::create(log, "R"));
+    director->pushScene(LoggingScene::create(log, "A"));
+    frames(2);
+    director->pushScene(CCTransitionFade::create(1.0f, LoggingScene::create(log, "B")));
+    frames(2);
+    take();
+    director->popToSceneStackLevel(2);
+    frame();
+    EventLog got = take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "B cleanup"), got.end()) << "the pushed fade's incoming scene";
+    EXPECT_EQ(std::find(got.begin(), got.end(), "A cleanup"), got.end()) << "the scene under the pushed fade";
+
+    director->replaceScene(CCTransitionFade::create(1.0f, LoggingScene::create(log, "C")));
+    frames(2);
+    take();
+    director->popToRootScene();
+    frame();
+    got = take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "C cleanup"), got.end()) << "the replacing fade's incoming scene";
+    EXPECT_NE(std::find(got.begin(), got.end(), "A cleanup"), got.end()) << "the scene the fade replaced";
 }
 
 TEST_F(CCTransitionFadeTest, ZeroDurationStillSwapsOnALaterFrame) {
