@@ -61,6 +61,15 @@ GameRun::~GameRun() {
     EXPECT_FALSE(ec) << ec.message();
 }
 
+bool GameRun::takeHome(const std::string& home) const {
+    std::error_code ec;
+    std::filesystem::copy(home, folder_,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          ec);
+    EXPECT_FALSE(ec) << "copying " << home << ": " << ec.message();
+    return !ec;
+}
+
 std::string GameRun::writeFile(const std::string& name, const std::string& text) const {
     std::ofstream(path(name), std::ios::binary) << text;
     return path(name);

@@ -16,6 +16,10 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
+    // Copies a player home made in this process (saves, settings, the core
+    // database) into the run's folder, so the binary plays on from it; false
+    // with a failure when the copy fails.
+    bool takeHome(const std::string& home) const;
     // Writes a file into the run's folder (an input script, say); its path.
     std::string writeFile(const std::string& name, const std::string& text) const;
     // Runs kelvari with these arguments; its exit status, or -1 when it had
