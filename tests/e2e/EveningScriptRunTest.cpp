@@ -1,0 +1,186 @@
+// A working captain's evening on the real binary, by an input script
+// (evening.script beside this file): New Game with the Tracker, a town of the
+// home quadrant reached through the atlas, landing; at the hub a prince the
+// captain knows met by his tile, a mission of his asked for, its offer looked
+// at and accepted, a rank bought from him; the status screens looked at on
+// the way, saved at the system menu and quit. The game is started again, the
+// captain continued and saved at once: turn, place, money, cargo, crew,
+// missions and log must be what was saved. Only the names of places and
+// people differ between the galaxies, so the same evening is played on both
+// built-in maps; each step's picture is kept in the build folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "tests/support/run/GameRun.h"
+#include "tests/support/run/ScriptText.h"
+
+namespace {
+
+struct EveningGalaxy {
+    const char* name;    // the test's name for it
+    const char* seed;    // the game's random numbers, so the evening repeats
+    const char* choose;  // script lines that pick the galaxy on the profile
+    const char* world;   // a world of the home quadrant, with a town where
+    const char* town;    // a prince the captain knows has the influence to
+    const char* prince;  // sell her the first rank of his house
+    const char* flight;  // the seconds the flight there takes, with room
+};
+
+// The profile's Galaxy button and the map list's Select button are pictures
+// in fixed places; the map is tapped by its name.
+const char* const kEveningChooseDefaultMap =
+    "tap 331 144\n"
+    "wait 1.5\n"
+    "tap \"Default Map\"\n"
+    "wait 1.0\n"
+    "tap 1018 822\n"
+    "wait 1.5\n";
+
+const EveningGalaxy kEveningGalaxies[] = {
+    {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0"},
+    {"DefaultMap", "1", kEveningChooseDefaultMap, "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0"},
+};
+
+// The first rank of a house, as the prince's offer sheet prices it.
+constexpr int kFirstRankPrice = 1000;
+
+const char* const kEveningContinue =
+    "wait 0.8\n"
+    "key space\n"  // the captain list
+    "wait 1.2\n"
+    "key space\n"  // launch the selected captain
+    "wait 7.0\n"
+    "screenshot evening-script-25-continued.png\n"
+    "key escape\n"  // the system menu saves again
+    "wait 1.0\n"
+    "quit\n";
+
+const char* const kEveningSteps[] = {
+    "evening-script-01-template", "evening-script-02-profile",  "evening-script-03-map",
+    "evening-script-04-world",    "evening-script-05-orbit",    "evening-script-06-hub",
+    "evening-script-07-contacts", "evening-script-08-contact",  "evening-script-09-goals",
+    "evening-script-10-offer",    "evening-script-11-accepted", "evening-script-12-rank",
+    "evening-script-13-promoted", "evening-script-14-hub",      "evening-script-15-ship-status",
+    "evening-script-16-cargo",    "evening-script-17-missions", "evening-script-18-contacts",
+    "evening-script-19-factions", "evening-script-20-rumors",   "evening-script-21-log",
+    "evening-script-22-scores",   "evening-script-23-awards",   "evening-script-24-saved",
+    "evening-script-25-continued"};
+
+std::string eveningScript(const EveningGalaxy& galaxy) {
+    return ScriptText::fill(ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/evening.script"),
+                            {{"{GALAXY}", galaxy.choose},
+                             {"{WORLD}", galaxy.world},
+                             {"{TOWN}", galaxy.town},
+                             {"{PRINCE}", galaxy.prince},
+                             {"{FLIGHT}", galaxy.flight}});
+}
+
+// The evening's opening alone: the captain launched, the map shown, quit.
+std::string eveningOpening(const std::string& evening) {
+    const std::string mapShown = "screenshot evening-script-03-map.png\n";
+    return evening.substr(0, evening.find(mapShown) + mapShown.size()) + "quit\n";
+}
+
+std::string eveningText(CppSQLite3DB& db, const std::string& sql) {
+    CppSQLite3Query rows = db.query(sql.c_str());
+    return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
+}
+
+// What a continued game must keep, one line per thing a player checks.
+struct EveningSave {
+    std::string game;      // turn, quadrant, tile and money
+    std::string cargo;     // every cargo row
+    std::string crew;      // every member of our ship
+    std::string missions;  // every mission and its steps
+    std::string log;       // the captain's log
+    int money = -1;
+    int rank = -1;              // the captain's rank with the prince's house
+    int princesMissions = -1;  // accepted missions of the prince
+    int promotions = -1;       // log lines of a promotion
+};
+
+EveningSave readEveningSave(const GameRun& game, const EveningGalaxy& galaxy) {
+    CppSQLite3DB save;
+    game.openSave(save);
+    const std::string prince =
+        "(SELECT _id FROM GameContact WHERE displayName = '" + std::string(galaxy.prince) + "')";
+    EveningSave read;
+    read.game = eveningText(save,
+                         "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
+                         "FROM GameData;");
+    read.cargo = eveningText(save,
+                          "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
+                          "(SELECT * FROM ShipCargo ORDER BY _id);");
+    read.crew = eveningText(save,
+                         "SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * FROM "
+                         "GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
+                         "ORDER BY _id);");
+    read.missions = eveningText(save,
+                             "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
+                             "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
+                             "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
+    read.log = eveningText(save, "SELECT group_concat(logEntry, ' | ') FROM (SELECT * FROM CaptainsLog ORDER BY _id);");
+    read.money = save.queryInt("SELECT money FROM GameData;", -1);
+    read.rank = save.queryInt(
+        ("SELECT rank FROM CharacterRank WHERE factionId = (SELECT factionId FROM GameContact WHERE _id = " + prince +
+         ");")
+            .c_str(),
+        -1);
+    read.princesMissions =
+        save.queryInt(("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0 AND contactId = " + prince + ";").c_str(),
+                      -1);
+    read.promotions = save.queryInt("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%been promoted%';", -1);
+    return read;
+}
+
+std::vector<std::string> eveningRunArgs(const EveningGalaxy& galaxy, const std::string& script, const std::string& file) {
+    return {"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", file, "--frames", GameRun::framesOf(script)};
+}
+
+class EveningScriptRun : public ::testing::TestWithParam<EveningGalaxy> {};
+
+TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
+    const EveningGalaxy& galaxy = GetParam();
+    const std::string evening = eveningScript(galaxy);
+
+    // The same seed launches the same captain: her purse before the evening.
+    GameRun launch;
+    const std::string opening = eveningOpening(evening);
+    launch.writeFile("launch.txt", opening);
+    ASSERT_EQ(launch.run(eveningRunArgs(galaxy, opening, "launch.txt"), 300), 0) << launch.output();
+    const EveningSave launched = readEveningSave(launch, galaxy);
+    EXPECT_EQ(launched.rank, 0);
+    EXPECT_EQ(launched.princesMissions, 0);
+
+    GameRun game;
+    game.writeFile("evening.txt", evening);
+    game.writeFile("continue.txt", kEveningContinue);
+    ASSERT_EQ(game.run(eveningRunArgs(galaxy, evening, "evening.txt"), 1100), 0) << game.output();
+    const EveningSave saved = readEveningSave(game, galaxy);
+    EXPECT_EQ(saved.princesMissions, 1) << "the prince's offer was accepted";
+    EXPECT_EQ(saved.money, launched.money - kFirstRankPrice) << "the rank was paid for";
+    EXPECT_EQ(saved.rank, launched.rank + 1) << "the rank was given";
+    EXPECT_EQ(saved.promotions, launched.promotions + 1) << "the log tells of the promotion";
+
+    ASSERT_EQ(game.run(eveningRunArgs(galaxy, kEveningContinue, "continue.txt"), 300), 0) << game.output();
+    for (const char* step : kEveningSteps) {
+        game.keepScreenshot(step, std::string(galaxy.name) + "-");
+    }
+    const EveningSave continued = readEveningSave(game, galaxy);
+    EXPECT_EQ(continued.game, saved.game);
+    EXPECT_EQ(continued.cargo, saved.cargo);
+    EXPECT_EQ(continued.crew, saved.crew);
+    EXPECT_EQ(continued.missions, saved.missions);
+    EXPECT_EQ(continued.log, saved.log);
+    EXPECT_FALSE(saved.crew.empty());
+    EXPECT_FALSE(saved.missions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, EveningScriptRun, ::testing::ValuesIn(kEveningGalaxies),
+                         [](const ::testing::TestParamInfo<EveningGalaxy>& info) { return info.param.name; });
+
+}  // namespace
