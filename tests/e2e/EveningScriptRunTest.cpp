@@ -28,6 +28,13 @@ struct EveningGalaxy {
     const char* town;    // a prince the captain knows has the influence to
     const char* prince;  // sell her the first rank of his house
     const char* flight;  // the seconds the flight there takes, with room
+    // The first wilderness of the home quadrant that can be explored, its
+    // world, the seconds the flight there from the town takes, and what the
+    // captain does about a patrol that stops her over it (script lines).
+    const char* wild;
+    const char* wildWorld;
+    const char* wildFlight;
+    const char* patrol;
 };
 
 // The profile's Galaxy button and the map list's Select button are pictures
@@ -40,9 +47,25 @@ const char* const kEveningChooseDefaultMap =
     "tap 1018 822\n"
     "wait 1.5\n";
 
+// A hostile patrol over the wilderness: the ship submits to its search
+// (the surrender's Yes is a picture in a fixed place), departs when it is
+// done, and tries the landing again.
+const char* const kSubmitToThePatrol =
+    "tap \"Submit to Inspection\"\n"
+    "wait 2.0\n"
+    "tap 755 796\n"
+    "wait 3.0\n"
+    "screenshot evening-script-33a-searched.png\n"
+    "tap \"Depart\"\n"
+    "wait 3.0\n"
+    "tap \"Attempt Landing\" in \"Gacthoth Breach\"\n"
+    "wait 1.0\n";
+
 const EveningGalaxy kEveningGalaxies[] = {
-    {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0"},
-    {"DefaultMap", "1", kEveningChooseDefaultMap, "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0"},
+    {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0", "Albatrox Tropics", "Rubicon", "12.0",
+     ""},
+    {"DefaultMap", "1", kEveningChooseDefaultMap, "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0",
+     "Gacthoth Breach", "Lupinous", "21.0", kSubmitToThePatrol},
 };
 
 // The first rank of a house, as the prince's offer sheet prices it.
@@ -70,13 +93,37 @@ const char* const kEveningSteps[] = {
     "evening-script-22-scores",   "evening-script-23-awards",   "evening-script-24-saved",
     "evening-script-25-continued"};
 
-std::string eveningScript(const EveningGalaxy& galaxy) {
-    return ScriptText::fill(ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/evening.script"),
+const char* const kWildernessSteps[] = {
+    "evening-script-30-refuelled",   "evening-script-31-wild-world",  "evening-script-32-wild-orbit",
+    "evening-script-33-landing",     "evening-script-33a-searched",   "evening-script-34-wilderness",
+    "evening-script-35-expedition",  "evening-script-36-explored",    "evening-script-37-map",
+    "evening-script-38-saved"};
+
+// The GameScore row counting the expeditions the captain has led.
+constexpr int kExpeditionsScore = 11;
+
+std::string eveningFile(const std::string& file, const EveningGalaxy& galaxy) {
+    return ScriptText::fill(ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/" + file),
                             {{"{GALAXY}", galaxy.choose},
                              {"{WORLD}", galaxy.world},
                              {"{TOWN}", galaxy.town},
                              {"{PRINCE}", galaxy.prince},
-                             {"{FLIGHT}", galaxy.flight}});
+                             {"{FLIGHT}", galaxy.flight},
+                             {"{WILDWORLD}", galaxy.wildWorld},
+                             {"{WILDFLIGHT}", galaxy.wildFlight},
+                             {"{WILD}", galaxy.wild},
+                             {"{PATROL}", galaxy.patrol}});
+}
+
+std::string eveningScript(const EveningGalaxy& galaxy) {
+    return eveningFile("evening.script", galaxy);
+}
+
+// The evening at the town's hub up to the rank bought, then the wilderness.
+std::string wildernessScript(const EveningGalaxy& galaxy) {
+    const std::string evening = eveningScript(galaxy);
+    const std::string hubLeft = "# the hub, then the orbit left for the map\n";
+    return evening.substr(0, evening.find(hubLeft)) + eveningFile("evening-wilderness.script", galaxy);
 }
 
 // The evening's opening alone: the captain launched, the map shown, quit.
@@ -178,6 +225,30 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
     EXPECT_EQ(continued.log, saved.log);
     EXPECT_FALSE(saved.crew.empty());
     EXPECT_FALSE(saved.missions.empty());
+}
+
+// The evening goes on from the hub to the first wilderness of the home
+// quadrant, explored by a card drawn: the expedition is counted in the save.
+TEST_P(EveningScriptRun, AWildernessIsExplored) {
+    const EveningGalaxy& galaxy = GetParam();
+    const std::string script = wildernessScript(galaxy);
+    GameRun game;
+    game.writeFile("wilderness.txt", script);
+    ASSERT_EQ(game.run(eveningRunArgs(galaxy, script, "wilderness.txt"), 1100), 0) << game.output();
+    for (const char* step : kWildernessSteps) {
+        game.keepScreenshot(step, std::string(galaxy.name) + "-");
+    }
+    CppSQLite3DB save;
+    game.openSave(save);
+    EXPECT_EQ(save.queryInt(("SELECT scoreValue FROM GameScore WHERE scoreType = " +
+                             std::to_string(kExpeditionsScore) + ";")
+                                .c_str(),
+                            -1),
+              1)
+        << "the expedition is counted";
+    const EveningSave saved = readEveningSave(game, galaxy);
+    EXPECT_EQ(saved.rank, 1);
+    EXPECT_FALSE(saved.crew.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, EveningScriptRun, ::testing::ValuesIn(kEveningGalaxies),
