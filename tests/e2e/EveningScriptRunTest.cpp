@@ -35,6 +35,13 @@ struct EveningGalaxy {
     const char* wildWorld;
     const char* wildFlight;
     const char* patrol;
+    // Where the step of the prince's mission waits: its world, the seconds
+    // the flight there from the town takes, its zone, and what the captain
+    // does about a story told on landing there (script lines).
+    const char* stepWorld;
+    const char* stepFlight;
+    const char* stepZone;
+    const char* story;
 };
 
 // The profile's Galaxy button and the map list's Select button are pictures
@@ -61,11 +68,15 @@ const char* const kSubmitToThePatrol =
     "tap \"Attempt Landing\" in \"Gacthoth Breach\"\n"
     "wait 1.0\n";
 
+// A story told on landing, read through by its Skip All button (a picture
+// in a fixed place); its choice is taken by the script itself.
+const char* const kSkipTheStory = "tap 867 935\n";
+
 const EveningGalaxy kEveningGalaxies[] = {
     {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0", "Albatrox Tropics", "Rubicon", "12.0",
-     ""},
+     "", "Reshide", "18.0", "Za Watami Heights", kSkipTheStory},
     {"DefaultMap", "1", kEveningChooseDefaultMap, "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0",
-     "Gacthoth Breach", "Lupinous", "21.0", kSubmitToThePatrol},
+     "Gacthoth Breach", "Lupinous", "21.0", kSubmitToThePatrol, "Shimda Shimra", "18.0", "Arrak", ""},
 };
 
 // The first rank of a house, as the prince's offer sheet prices it.
@@ -112,18 +123,51 @@ std::string eveningFile(const std::string& file, const EveningGalaxy& galaxy) {
                              {"{WILDWORLD}", galaxy.wildWorld},
                              {"{WILDFLIGHT}", galaxy.wildFlight},
                              {"{WILD}", galaxy.wild},
-                             {"{PATROL}", galaxy.patrol}});
+                             {"{PATROL}", galaxy.patrol},
+                             {"{STEPWORLD}", galaxy.stepWorld},
+                             {"{STEPFLIGHT}", galaxy.stepFlight},
+                             {"{STEPZONE}", galaxy.stepZone},
+                             {"{STORY}", galaxy.story}});
 }
 
 std::string eveningScript(const EveningGalaxy& galaxy) {
     return eveningFile("evening.script", galaxy);
 }
 
-// The evening at the town's hub up to the rank bought, then the wilderness.
-std::string wildernessScript(const EveningGalaxy& galaxy) {
+// The evening at the town's hub up to the rank bought, then the rest of
+// the evening in the file.
+std::string eveningFromTheHub(const EveningGalaxy& galaxy, const std::string& file) {
     const std::string evening = eveningScript(galaxy);
     const std::string hubLeft = "# the hub, then the orbit left for the map\n";
-    return evening.substr(0, evening.find(hubLeft)) + eveningFile("evening-wilderness.script", galaxy);
+    return evening.substr(0, evening.find(hubLeft)) + eveningFile(file, galaxy);
+}
+
+const char* const kMissionSteps[] = {
+    "evening-script-40-step-world",   "evening-script-41-step-orbit", "evening-script-42-landing",
+    "evening-script-43-step-hub",     "evening-script-44-saved",      "evening-script-45-continued",
+    "evening-script-46-mission-tile", "evening-script-47-step",       "evening-script-48-result",
+    "evening-script-49-paid",         "evening-script-50-saved"};
+
+// The prince's accepted mission in the save: its rows, and what its steps
+// pay.
+struct PrincesMission {
+    int missions = -1;
+    int payment = -1;
+    int money = -1;
+};
+
+PrincesMission readPrincesMission(const GameRun& game, const EveningGalaxy& galaxy) {
+    CppSQLite3DB save;
+    game.openSave(save);
+    const std::string missions = "(SELECT _id FROM GameMission WHERE acceptState = 0 AND contactId = (SELECT _id FROM "
+                                 "GameContact WHERE displayName = '" +
+                                 std::string(galaxy.prince) + "'))";
+    PrincesMission read;
+    read.missions = save.queryInt(("SELECT COUNT(*) FROM GameMission WHERE _id IN " + missions + ";").c_str(), -1);
+    read.payment = save.queryInt(
+        ("SELECT IFNULL(SUM(payment), 0) FROM GameMissionStep WHERE missionId IN " + missions + ";").c_str(), -1);
+    read.money = save.queryInt("SELECT money FROM GameData;", -1);
+    return read;
 }
 
 // The evening's opening alone: the captain launched, the map shown, quit.
@@ -231,7 +275,7 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
 // quadrant, explored by a card drawn: the expedition is counted in the save.
 TEST_P(EveningScriptRun, AWildernessIsExplored) {
     const EveningGalaxy& galaxy = GetParam();
-    const std::string script = wildernessScript(galaxy);
+    const std::string script = eveningFromTheHub(galaxy, "evening-wilderness.script");
     GameRun game;
     game.writeFile("wilderness.txt", script);
     ASSERT_EQ(game.run(eveningRunArgs(galaxy, script, "wilderness.txt"), 1100), 0) << game.output();
@@ -249,6 +293,32 @@ TEST_P(EveningScriptRun, AWildernessIsExplored) {
     const EveningSave saved = readEveningSave(game, galaxy);
     EXPECT_EQ(saved.rank, 1);
     EXPECT_FALSE(saved.crew.empty());
+}
+
+// The evening goes on from the hub to the zone where the step of the
+// prince's mission waits, and is saved there; continued at that zone's hub,
+// the step is carried out from the hub's mission tile by its first plain
+// approach: the mission is done and its payment is in the save.
+TEST_P(EveningScriptRun, TheAcceptedMissionIsCarriedOutAndPaid) {
+    const EveningGalaxy& galaxy = GetParam();
+    const std::string script = eveningFromTheHub(galaxy, "evening-mission.script");
+    const std::string step =
+        ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/evening-mission-step.script");
+    GameRun game;
+    game.writeFile("mission.txt", script);
+    game.writeFile("step.txt", step);
+    ASSERT_EQ(game.run(eveningRunArgs(galaxy, script, "mission.txt"), 1100), 0) << game.output();
+    const PrincesMission landed = readPrincesMission(game, galaxy);
+    ASSERT_EQ(landed.missions, 1) << "the prince's mission waits";
+    EXPECT_GT(landed.payment, 0);
+
+    ASSERT_EQ(game.run(eveningRunArgs(galaxy, step, "step.txt"), 300), 0) << game.output();
+    for (const char* shot : kMissionSteps) {
+        game.keepScreenshot(shot, std::string(galaxy.name) + "-");
+    }
+    const PrincesMission paid = readPrincesMission(game, galaxy);
+    EXPECT_EQ(paid.missions, 0) << "the mission is done";
+    EXPECT_EQ(paid.money, landed.money + landed.payment) << "the mission paid what its steps promised";
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, EveningScriptRun, ::testing::ValuesIn(kEveningGalaxies),
