@@ -5,9 +5,14 @@
 // at and accepted, a rank bought from him; the status screens looked at on
 // the way, saved at the system menu and quit. The game is started again, the
 // captain continued and saved at once: turn, place, money, cargo, crew,
-// missions and log must be what was saved. Only the names of places and
-// people differ between the galaxies, so the same evening is played on both
-// built-in maps; each step's picture is kept in the build folder.
+// missions and log must be what was saved. The evening also goes on from
+// the hub, in runs of its own: to the first wilderness of the home quadrant,
+// explored (evening-wilderness.script); and to the zone where the step of
+// the prince's mission waits, carried out there until the mission pays
+// (evening-mission.script, then evening-mission-step.script). Only the names
+// of places and people differ between the galaxies, so the same evening is
+// played on both built-in maps; each step's picture is kept in the build
+// folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,11 +109,11 @@ const char* const kEveningSteps[] = {
     "evening-script-22-scores",   "evening-script-23-awards",   "evening-script-24-saved",
     "evening-script-25-continued"};
 
-const char* const kWildernessSteps[] = {
-    "evening-script-30-refuelled",   "evening-script-31-wild-world",  "evening-script-32-wild-orbit",
-    "evening-script-33-landing",     "evening-script-33a-searched",   "evening-script-34-wilderness",
-    "evening-script-35-expedition",  "evening-script-36-explored",    "evening-script-37-map",
-    "evening-script-38-saved"};
+const char* const kWildernessSteps[] = {"evening-script-30-refuelled",  "evening-script-31-wild-world",
+                                        "evening-script-32-wild-orbit", "evening-script-33-landing",
+                                        "evening-script-33a-searched",  "evening-script-34-wilderness",
+                                        "evening-script-35-expedition", "evening-script-36-explored",
+                                        "evening-script-37-map",        "evening-script-38-saved"};
 
 // The GameScore row counting the expeditions the captain has led.
 constexpr int kExpeditionsScore = 11;
@@ -156,12 +161,17 @@ struct PrincesMission {
     int money = -1;
 };
 
+// The ids of the prince's accepted missions, as an SQL list.
+std::string princesMissions(const EveningGalaxy& galaxy) {
+    return "(SELECT _id FROM GameMission WHERE acceptState = 0 AND contactId = (SELECT _id FROM GameContact WHERE "
+           "displayName = '" +
+           std::string(galaxy.prince) + "'))";
+}
+
 PrincesMission readPrincesMission(const GameRun& game, const EveningGalaxy& galaxy) {
     CppSQLite3DB save;
     game.openSave(save);
-    const std::string missions = "(SELECT _id FROM GameMission WHERE acceptState = 0 AND contactId = (SELECT _id FROM "
-                                 "GameContact WHERE displayName = '" +
-                                 std::string(galaxy.prince) + "'))";
+    const std::string missions = princesMissions(galaxy);
     PrincesMission read;
     read.missions = save.queryInt(("SELECT COUNT(*) FROM GameMission WHERE _id IN " + missions + ";").c_str(), -1);
     read.payment = save.queryInt(
@@ -189,7 +199,7 @@ struct EveningSave {
     std::string missions;  // every mission and its steps
     std::string log;       // the captain's log
     int money = -1;
-    int rank = -1;              // the captain's rank with the prince's house
+    int rank = -1;             // the captain's rank with the prince's house
     int princesMissions = -1;  // accepted missions of the prince
     int promotions = -1;       // log lines of a promotion
 };
@@ -197,23 +207,22 @@ struct EveningSave {
 EveningSave readEveningSave(const GameRun& game, const EveningGalaxy& galaxy) {
     CppSQLite3DB save;
     game.openSave(save);
-    const std::string prince =
-        "(SELECT _id FROM GameContact WHERE displayName = '" + std::string(galaxy.prince) + "')";
+    const std::string prince = "(SELECT _id FROM GameContact WHERE displayName = '" + std::string(galaxy.prince) + "')";
     EveningSave read;
     read.game = eveningText(save,
-                         "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
-                         "FROM GameData;");
+                            "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
+                            "FROM GameData;");
     read.cargo = eveningText(save,
-                          "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
-                          "(SELECT * FROM ShipCargo ORDER BY _id);");
+                             "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
+                             "(SELECT * FROM ShipCargo ORDER BY _id);");
     read.crew = eveningText(save,
-                         "SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * FROM "
-                         "GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
-                         "ORDER BY _id);");
+                            "SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * FROM "
+                            "GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
+                            "ORDER BY _id);");
     read.missions = eveningText(save,
-                             "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
-                             "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
-                             "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
+                                "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
+                                "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
+                                "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
     read.log = eveningText(save, "SELECT group_concat(logEntry, ' | ') FROM (SELECT * FROM CaptainsLog ORDER BY _id);");
     read.money = save.queryInt("SELECT money FROM GameData;", -1);
     read.rank = save.queryInt(
@@ -222,13 +231,13 @@ EveningSave readEveningSave(const GameRun& game, const EveningGalaxy& galaxy) {
             .c_str(),
         -1);
     read.princesMissions =
-        save.queryInt(("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0 AND contactId = " + prince + ";").c_str(),
-                      -1);
+        save.queryInt(("SELECT COUNT(*) FROM GameMission WHERE _id IN " + princesMissions(galaxy) + ";").c_str(), -1);
     read.promotions = save.queryInt("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%been promoted%';", -1);
     return read;
 }
 
-std::vector<std::string> eveningRunArgs(const EveningGalaxy& galaxy, const std::string& script, const std::string& file) {
+std::vector<std::string> eveningRunArgs(const EveningGalaxy& galaxy, const std::string& script,
+                                        const std::string& file) {
     return {"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", file, "--frames", GameRun::framesOf(script)};
 }
 
@@ -272,7 +281,8 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
 }
 
 // The evening goes on from the hub to the first wilderness of the home
-// quadrant, explored by a card drawn: the expedition is counted in the save.
+// quadrant (past a patrol where one stops the ship), explored by a card
+// drawn: the expedition is counted in the save.
 TEST_P(EveningScriptRun, AWildernessIsExplored) {
     const EveningGalaxy& galaxy = GetParam();
     const std::string script = eveningFromTheHub(galaxy, "evening-wilderness.script");
@@ -284,11 +294,11 @@ TEST_P(EveningScriptRun, AWildernessIsExplored) {
     }
     CppSQLite3DB save;
     game.openSave(save);
-    EXPECT_EQ(save.queryInt(("SELECT scoreValue FROM GameScore WHERE scoreType = " +
-                             std::to_string(kExpeditionsScore) + ";")
-                                .c_str(),
-                            -1),
-              1)
+    EXPECT_EQ(
+        save.queryInt(
+            ("SELECT scoreValue FROM GameScore WHERE scoreType = " + std::to_string(kExpeditionsScore) + ";").c_str(),
+            -1),
+        1)
         << "the expedition is counted";
     const EveningSave saved = readEveningSave(game, galaxy);
     EXPECT_EQ(saved.rank, 1);
