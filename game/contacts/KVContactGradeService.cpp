@@ -63,7 +63,7 @@ const GradeKind kGradeKinds[] = {
      "Gained a %d%% discount on buying a Military Rank.",
      "Our Effective Reputation is too low to warrant a new military promotion. We must further impress either %s or "
      "%s to gain access to higher ranks.",
-     "%s lacks the Influence required to further sponsoring a Kelvari for military promotion. We can help %s gain "
+     "%s lacks the Influence required to further sponsoring a Kelvari for military promotion. We can help the %s gain "
      "Influence through Missions or taking action in local Conflicts.",
      "%s expects reciprocity for sponsoring a Captain for a military promotion, which would burn %d Personal "
      "Reputation. We can improve our Reputation through Missions or taking action in Conflicts.",

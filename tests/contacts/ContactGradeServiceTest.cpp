@@ -135,6 +135,22 @@ TEST_F(ContactGradeServiceTest, TheOfferTellsWhyAGradeBeyondReachHasNoSheet) {
     EXPECT_EQ(grade(KVContactServiceEdict), 2);
 }
 
+// An envoy without the influence a grade needs says so, and names himself
+// by his title with its article, for every kind of grade.
+class ContactGradeLackOfInfluenceTest : public ContactGradeServiceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ContactGradeLackOfInfluenceTest, TheOfferSaysTheEnvoyLacksTheInfluence) {
+    KVZoneContactDetails* screen = envoy(GetParam(), {0, 90000, 20, 60, 0});
+    ASSERT_NE(screen, nullptr);
+    const KVContactGradeOffer offer = KVContactGradeService(*screen).offer(GetParam(), nullptr);
+    EXPECT_EQ(offer.sheetId, -GetParam());
+    const std::string helped = "We can help the " + screen->getContact()->title() + " gain Influence";
+    EXPECT_NE(offer.text.find(helped), std::string::npos) << offer.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, ContactGradeLackOfInfluenceTest,
+                         ::testing::Values(KVContactServiceRank, KVContactServiceEdict, KVContactServicePermit));
+
 TEST_F(ContactGradeServiceTest, APurchaseSurvivesAQuitAndContinue) {
     KVZoneContactDetails* screen = envoy(KVContactServicePermit, {0, 5000, 20, 60, 90});
     ASSERT_NE(screen, nullptr);
