@@ -10,14 +10,13 @@
 // kept in the build folder.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/ScriptText.h"
 
 namespace {
 
@@ -66,20 +65,14 @@ const char* const kRoadSteps[] = {
     "road-13-sold",     "road-14-refuelled", "road-15-repaired", "road-16-saved",   "road-17-continued"};
 
 std::string roadScript(const RoadGalaxy& galaxy) {
-    std::ifstream in(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/main-road.script");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
-    const std::pair<const char*, const char*> names[] = {{"{GALAXY}", galaxy.choose},       {"{WORLD1}", galaxy.world1},
-                                                         {"{ZONE1}", galaxy.zone1},         {"{GOOD}", galaxy.good},
-                                                         {"{QUADRANT2}", galaxy.quadrant2}, {"{WORLD2}", galaxy.world2},
-                                                         {"{ZONE2}", galaxy.zone2}};
-    for (const auto& name : names) {
-        for (std::size_t at = script.find(name.first); at != std::string::npos; at = script.find(name.first)) {
-            script.replace(at, std::string(name.first).size(), name.second);
-        }
-    }
-    return script;
+    return ScriptText::fill(ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/main-road.script"),
+                            {{"{GALAXY}", galaxy.choose},
+                             {"{WORLD1}", galaxy.world1},
+                             {"{ZONE1}", galaxy.zone1},
+                             {"{GOOD}", galaxy.good},
+                             {"{QUADRANT2}", galaxy.quadrant2},
+                             {"{WORLD2}", galaxy.world2},
+                             {"{ZONE2}", galaxy.zone2}});
 }
 
 // What the evening must keep: one line per thing a player would check.
