@@ -12,8 +12,6 @@
 // the build folder as e2e-fight-script-<galaxy>-NN-what.png.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "db/KWGGameDb.h"
@@ -34,6 +32,7 @@
 #include "tests/support/run/HomeHandover.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/run/RoadMaps.h"
+#include "tests/support/run/ScriptText.h"
 
 namespace {
 
@@ -68,22 +67,6 @@ const char* const kShipTurn =
     "key enter\n"
     "wait 4.5\n";
 
-// One turn of our crew fight: each talent key from the second to the fifth
-// in turn, each followed by taps on the enemy's four cells (front to back,
-// at their fixed design places) and pressed again to let it go when it
-// aimed at none; then the first talent on our own cells. The first cell
-// lit takes the blow and the fight is busy until the next turn, so the rest
-// pass unheard; keys and taps while the enemy acts pass unheard too.
-std::string crewTurn() {
-    const char* const enemyCells = "tap 1025 500\ntap 1231 500\ntap 1437 500\ntap 1643 500\n";
-    const char* const ourCells = "tap 717 500\ntap 511 500\ntap 305 500\ntap 99 500\n";
-    std::string turn;
-    for (const char* key : {"2", "3", "4", "5"}) {
-        turn += std::string("key ") + key + "\n" + enemyCells + "key " + key + "\n";
-    }
-    return turn + "key 1\n" + ourCells + "key 1\nwait 1.0\n";
-}
-
 // The turns each galaxy's fight takes with the seed: the ship fight's to a
 // boarding, the crew fight's to its end.
 struct FightTurns {
@@ -93,24 +76,12 @@ struct FightTurns {
 };
 const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 7}, {"DefaultMap", 5, 10}};
 
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += text;
-    return all;
-}
-
 std::string fightScript(const std::string& galaxy) {
-    std::ifstream in(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/ship-fight.script");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
+    std::string script = readScript("ship-fight.script");
     for (const FightTurns& turns : kFightTurns) {
-        if (galaxy != turns.galaxy) continue;
-        const std::pair<const char*, std::string> blocks[] = {{"{SHIP_TURNS}", repeated(kShipTurn, turns.shipTurns)},
-                                                              {"{CREW_TURNS}", repeated(crewTurn(), turns.crewTurns)}};
-        for (const auto& block : blocks) {
-            const std::size_t at = script.find(block.first);
-            if (at != std::string::npos) script.replace(at, std::string(block.first).size(), block.second);
+        if (galaxy == turns.galaxy) {
+            script = fillScript(script, "{SHIP_TURNS}", repeatedText(kShipTurn, turns.shipTurns));
+            script = fillScript(script, "{CREW_TURNS}", repeatedText(crewFightTurn(), turns.crewTurns));
         }
     }
     return script;
