@@ -31,8 +31,9 @@
 
 namespace {
 
-const char* const kDeadSteps[] = {"dead-script-01-crew-fight", "dead-script-02-in-memoriam",
-                                  "dead-script-03-captain-list", "dead-script-04-new-captain"};
+const char* const kDeadSteps[] = {"dead-script-01-crew-fight", "dead-script-02-after-fight",
+                                  "dead-script-03-in-memoriam", "dead-script-04-captain-list",
+                                  "dead-script-05-new-captain"};
 
 // Each galaxy's seed and the turns of our side its crew fight takes with
 // it: the game's dice repeat with the seed and the fixed frame time.
@@ -41,7 +42,7 @@ struct DeadFight {
     const char* seed;
     int crewTurns;
 };
-const DeadFight kDeadFights[] = {{"DefaultMapV2", "28", 9}, {"DefaultMap", "27", 9}};
+const DeadFight kDeadFights[] = {{"DefaultMapV2", "28", 5}, {"DefaultMap", "27", 6}};
 
 const DeadFight& deadFight(const std::string& galaxy) {
     for (const DeadFight& fight : kDeadFights) {

@@ -74,7 +74,7 @@ struct FightTurns {
     int shipTurns;
     int crewTurns;
 };
-const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 7}, {"DefaultMap", 5, 10}};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 7}, {"DefaultMap", 5, 8}};
 
 std::string fightScript(const std::string& galaxy) {
     std::string script = readScript("ship-fight.script");
