@@ -119,20 +119,19 @@ const char* const kWildernessSteps[] = {"evening-script-30-refuelled",  "evening
 constexpr int kExpeditionsScore = 11;
 
 std::string eveningFile(const std::string& file, const EveningGalaxy& galaxy) {
-    return ScriptText::fill(ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/" + file),
-                            {{"{GALAXY}", galaxy.choose},
-                             {"{WORLD}", galaxy.world},
-                             {"{TOWN}", galaxy.town},
-                             {"{PRINCE}", galaxy.prince},
-                             {"{FLIGHT}", galaxy.flight},
-                             {"{WILDWORLD}", galaxy.wildWorld},
-                             {"{WILDFLIGHT}", galaxy.wildFlight},
-                             {"{WILD}", galaxy.wild},
-                             {"{PATROL}", galaxy.patrol},
-                             {"{STEPWORLD}", galaxy.stepWorld},
-                             {"{STEPFLIGHT}", galaxy.stepFlight},
-                             {"{STEPZONE}", galaxy.stepZone},
-                             {"{STORY}", galaxy.story}});
+    return ScriptText::fill(ScriptText::readE2e(file), {{"{GALAXY}", galaxy.choose},
+                                                        {"{WORLD}", galaxy.world},
+                                                        {"{TOWN}", galaxy.town},
+                                                        {"{PRINCE}", galaxy.prince},
+                                                        {"{FLIGHT}", galaxy.flight},
+                                                        {"{WILDWORLD}", galaxy.wildWorld},
+                                                        {"{WILDFLIGHT}", galaxy.wildFlight},
+                                                        {"{WILD}", galaxy.wild},
+                                                        {"{PATROL}", galaxy.patrol},
+                                                        {"{STEPWORLD}", galaxy.stepWorld},
+                                                        {"{STEPFLIGHT}", galaxy.stepFlight},
+                                                        {"{STEPZONE}", galaxy.stepZone},
+                                                        {"{STORY}", galaxy.story}});
 }
 
 std::string eveningScript(const EveningGalaxy& galaxy) {
@@ -312,8 +311,7 @@ TEST_P(EveningScriptRun, AWildernessIsExplored) {
 TEST_P(EveningScriptRun, TheAcceptedMissionIsCarriedOutAndPaid) {
     const EveningGalaxy& galaxy = GetParam();
     const std::string script = eveningFromTheHub(galaxy, "evening-mission.script");
-    const std::string step =
-        ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/evening-mission-step.script");
+    const std::string step = ScriptText::readE2e("evening-mission-step.script");
     GameRun game;
     game.writeFile("mission.txt", script);
     game.writeFile("step.txt", step);

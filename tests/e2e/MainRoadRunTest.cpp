@@ -65,14 +65,13 @@ const char* const kRoadSteps[] = {
     "road-13-sold",     "road-14-refuelled", "road-15-repaired", "road-16-saved",   "road-17-continued"};
 
 std::string roadScript(const RoadGalaxy& galaxy) {
-    return ScriptText::fill(ScriptText::read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/main-road.script"),
-                            {{"{GALAXY}", galaxy.choose},
-                             {"{WORLD1}", galaxy.world1},
-                             {"{ZONE1}", galaxy.zone1},
-                             {"{GOOD}", galaxy.good},
-                             {"{QUADRANT2}", galaxy.quadrant2},
-                             {"{WORLD2}", galaxy.world2},
-                             {"{ZONE2}", galaxy.zone2}});
+    return ScriptText::fill(ScriptText::readE2e("main-road.script"), {{"{GALAXY}", galaxy.choose},
+                                                                      {"{WORLD1}", galaxy.world1},
+                                                                      {"{ZONE1}", galaxy.zone1},
+                                                                      {"{GOOD}", galaxy.good},
+                                                                      {"{QUADRANT2}", galaxy.quadrant2},
+                                                                      {"{WORLD2}", galaxy.world2},
+                                                                      {"{ZONE2}", galaxy.zone2}});
 }
 
 // What the evening must keep: one line per thing a player would check.

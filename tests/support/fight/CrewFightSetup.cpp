@@ -30,7 +30,7 @@ void changeSave(KVRegionMap* map, const std::string& sql) {
     map->getGameDb()->beginTransaction();
 }
 
-bool startCrewFight(KVRegionMap* map, int ours, int enemies) {
+bool writeCrewFight(KVRegionMap* map, int ours, int enemies) {
     KWGGameDb* gameDb = map->getGameDb();
     KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
     pending->setCombatType(2);
@@ -46,6 +46,13 @@ bool startCrewFight(KVRegionMap* map, int ours, int enemies) {
     map->commitGame();
     changeSave(map, crewfight::ourFightersSql(pendingId, shipId, ours) +
                         crewfight::enemyFightersSql(pendingId, shipId, enemies));
+    return true;
+}
+
+bool startCrewFight(KVRegionMap* map, int ours, int enemies) {
+    if (!writeCrewFight(map, ours, enemies)) {
+        return false;
+    }
     engine::CCDirector::sharedDirector()->pushScene(KVCombatRouter::createScene(nullptr, map));
     return true;
 }

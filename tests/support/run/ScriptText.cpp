@@ -5,12 +5,29 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// The fighters' cells stand in a row at a fixed height: ours left of the
+// middle, the enemy's right of it, the front cells nearest the middle.
+const char* const kEnemyCells = "tap 1025 500\ntap 1231 500\ntap 1437 500\ntap 1643 500\n";
+const char* const kOurCells = "tap 717 500\ntap 511 500\ntap 305 500\ntap 99 500\n";
+
+std::string talentTried(const std::string& key, const char* cells) {
+    return "key " + key + "\n" + cells + "key " + key + "\n";
+}
+
+}  // namespace
+
 std::string ScriptText::read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in.good()) << "no script at " << path;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ScriptText::readE2e(const std::string& name) {
+    return read(std::string(KELVARI_SOURCE_DIR) + "/tests/e2e/" + name);
 }
 
 std::string ScriptText::fill(std::string script, const Names& names) {
@@ -21,4 +38,20 @@ std::string ScriptText::fill(std::string script, const Names& names) {
         }
     }
     return script;
+}
+
+std::string ScriptText::repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+std::string ScriptText::crewFightTurn() {
+    std::string turn;
+    for (const char* key : {"2", "3", "4", "5"}) {
+        turn += talentTried(key, kEnemyCells);
+    }
+    return turn + talentTried("1", kOurCells) + "wait 1.0\n";
 }

@@ -1,5 +1,7 @@
-// An input script kept as a file beside its test's source, read whole, with
-// the {NAMES} that differ from run to run (a galaxy's worlds, say) filled in.
+// Input scripts of the end-to-end runs as text: kept as files beside the
+// tests, read whole, their {NAMES} that differ from run to run (a galaxy's
+// worlds, say) filled in, and the steps of a crew fight's turn as a player
+// plays it by keys and taps.
 #pragma once
 
 #include <string>
@@ -12,6 +14,18 @@ public:
 
     // The file's text; empty (with a failure) when it cannot be read.
     static std::string read(const std::string& path);
+    // The script of that file name in tests/e2e (read).
+    static std::string readE2e(const std::string& name);
     // The script with every {NAME} of names replaced by its text.
     static std::string fill(std::string script, const Names& names);
+    // The text so many times over.
+    static std::string repeated(const std::string& text, int times);
+    // One turn of our side of a crew fight at the desktop design: each
+    // talent key from the second to the fifth in turn, each followed by taps
+    // on the enemy's four cells (front to back, at their fixed design places)
+    // and pressed again to let it go when it aimed at none; then the first
+    // talent on our own four cells; then a second passes. The first lit cell
+    // tapped takes the blow and the fight is busy until the next turn, so the
+    // rest pass unheard, as do keys and taps while the enemy acts.
+    static std::string crewFightTurn();
 };

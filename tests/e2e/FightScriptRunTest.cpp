@@ -1,0 +1,224 @@
+// A ship met in space, fought, boarded and plundered on the real binary:
+// the encounter is staged in this process (a hostile twin of our ship with
+// a crew and a hold of her own, pending as an encounter writes it) and
+// saved; the game, started again, continues the captain from the main menu
+// and its map resumes the encounter. The script (ship-fight.script beside
+// this file) then plays it as a player does: the preamble, the pointer on
+// the ship's banner, the "Fight" order, the ship fight by keys to a
+// boarding, the crew selection, the crew fight by talent keys and taps on
+// the enemy's cells to a victory, her cargo looted and one of her crew
+// conscripted, saved. A second run continues the game and saves again: the
+// same turn, place, money, cargo and crew. Each step's picture is kept in
+// the build folder as e2e-fight-script-<galaxy>-NN-what.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/opponents/KVOpponentCargo.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVGameTypes.h"
+#include "models/RowText.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/fight/ShipFightSetup.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/run/GameRun.h"
+#include "tests/support/run/HomeHandover.h"
+#include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/run/RoadMaps.h"
+#include "tests/support/run/ScriptText.h"
+
+namespace {
+
+const char* const kFightSteps[] = {
+    "fight-script-01-preamble",    "fight-script-02-ship-banner", "fight-script-03-ship-fight",
+    "fight-script-04-crew-select", "fight-script-05-crew-fight",  "fight-script-06-boarding-won",
+    "fight-script-07-victory",     "fight-script-08-loot",        "fight-script-09-looted",
+    "fight-script-10-conscripts",  "fight-script-11-conscripted", "fight-script-12-saved"};
+
+// The game's dice repeat with the seed and the fixed frame time, so the
+// script's counts of keys and taps hold from run to run.
+const char* const kFightSeed = "21";
+
+// Crew barracks among the ship components: the standard ones sleep four,
+// the improved six.
+constexpr int kStandardBarracks = 3;
+constexpr int kImprovedBarracks = 10;
+
+const char* const kFightContinue =
+    "wait 0.8\n"
+    "key space\n"  // the captain list
+    "wait 1.2\n"
+    "key space\n"  // launch the selected captain
+    "wait 7.0\n"
+    "screenshot fight-script-13-continued.png\n"
+    "key escape\n"  // the system menu saves again
+    "wait 1.0\n";
+
+// One turn of the ship fight: advance (at range 1, board) and end the turn.
+const char* const kShipTurn =
+    "key a\n"
+    "key enter\n"
+    "wait 4.5\n";
+
+// The turns each galaxy's fight takes with the seed: the ship fight's to a
+// boarding, the crew fight's to its end.
+struct FightTurns {
+    const char* galaxy;
+    int shipTurns;
+    int crewTurns;
+};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 7}, {"DefaultMap", 5, 8}};
+
+std::string fightScript(const std::string& galaxy) {
+    for (const FightTurns& turns : kFightTurns) {
+        if (galaxy == turns.galaxy) {
+            return ScriptText::fill(
+                ScriptText::readE2e("ship-fight.script"),
+                {{"{SHIP_TURNS}", ScriptText::repeated(kShipTurn, turns.shipTurns)},
+                 {"{CREW_TURNS}", ScriptText::repeated(ScriptText::crewFightTurn(), turns.crewTurns)}});
+        }
+    }
+    ADD_FAILURE() << "no fight turns for " << galaxy;
+    return std::string();
+}
+
+std::string fightText(CppSQLite3DB& db, const std::string& sql) {
+    CppSQLite3Query rows = db.query(sql.c_str());
+    return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
+}
+
+// What a continued game must keep, one line per thing a player checks.
+struct FightSave {
+    std::string game;    // turn, quadrant, tile and money
+    std::string cargo;   // every cargo row of our ship
+    std::string crew;    // every member of our ship
+    int pending = -1;    // fights still pending
+    int held = -1;       // cargo units in our hold
+    int crewCount = -1;  // members of our crew
+    int pressed = -1;    // members of our crew who came from the twin's
+};
+
+const char* const kFightOurShip = "(SELECT _id FROM GameShip WHERE active = 1)";
+
+// twinCrew: the ids of the twin's crew as the fight began, comma-separated.
+FightSave readFightSave(const GameRun& game, const std::string& twinCrew) {
+    CppSQLite3DB save;
+    game.openSave(save);
+    FightSave read;
+    read.game = fightText(save,
+                          "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
+                          "FROM GameData;");
+    read.cargo = fightText(save, std::string("SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
+                                             "(SELECT * FROM ShipCargo WHERE gameShipId = ") +
+                                     kFightOurShip + " ORDER BY _id);");
+    read.crew = fightText(save, std::string("SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * "
+                                            "FROM GameCharacter WHERE gameShipId = ") +
+                                    kFightOurShip + " ORDER BY _id);");
+    read.pending = save.queryInt("SELECT COUNT(*) FROM GameCombatPending;", -1);
+    const std::string ours = std::string(" WHERE gameShipId = ") + kFightOurShip;
+    read.held = save.queryInt(("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo" + ours + ";").c_str(), -1);
+    read.crewCount = save.queryInt(("SELECT COUNT(*) FROM GameCharacter" + ours + ";").c_str(), -1);
+    read.pressed =
+        save.queryInt(("SELECT COUNT(*) FROM GameCharacter" + ours + " AND _id IN (" + twinCrew + ");").c_str(), -1);
+    return read;
+}
+
+class FightScriptRun : public LaunchedStageRun, public ::testing::WithParamInterface<RoadMap> {
+protected:
+    FightScriptRun() : LaunchedStageRun("fight-script-") {
+        setShotPrefix(std::string("fight-script-") + GetParam().name + "-");
+        launchMapId = GetParam().mapId;
+        setAdvancePaintsLastFrameOnly(true);
+    }
+
+    // A hostile twin of our ship met as an encounter writes her: her own
+    // crew, enough hands to stand against a boarding, a trader's hold. The
+    // map that opens next resumes her.
+    static int stageAnEncounter(KVRegionMapScene* map) {
+        const int twinId = addTwinShip(map);
+        giveOwnCharacters(map, twinId);
+        for (int doubling = 0; doubling < 3; ++doubling) {
+            addDeckhands(map, twinId, 8);
+        }
+        KVOpponentCargo::load(map->getGameDb(), {twinId, 1, 0, 40, true, false});
+        const int pendingId = addShipPending(map, twinId);
+        KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
+        row->setCombatState(KVCombatStateEncounter);
+        map->getGameDb()->updateGameCombatPending(row);
+        return twinId;
+    }
+
+    // Our ship's standard crew barracks refitted to improved ones, so that
+    // a full crew still has berths for conscripts.
+    static void refitBarracks(KVRegionMapScene* map) {
+        changeSave(map, rowFormat("UPDATE ShipDeckCompartment SET shipComponentId = %d WHERE shipComponentId = %d "
+                                  "AND gameShipId = %d;",
+                                  kImprovedBarracks, kStandardBarracks, map->getShipSprite()->getShip()->getId()));
+    }
+
+    // The ids of a ship's crew, comma-separated.
+    std::string crewIds(int shipId) const {
+        CppSQLite3DB save;
+        openLaunchedSave(save, gameId);
+        return fightText(
+            save, "SELECT group_concat(_id) FROM GameCharacter WHERE gameShipId = " + std::to_string(shipId) + ";");
+    }
+
+    TemporaryHome home{"fight-script"};
+};
+
+TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const int twinId = stageAnEncounter(map);
+    refitBarracks(map);
+    map->commitGame();
+    const std::string ours = "gameShipId = " + std::string(kFightOurShip);
+    const int heldBefore = saved("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE " + ours + ";");
+    const int crewBefore = saved("SELECT COUNT(*) FROM GameCharacter WHERE " + ours + ";");
+    const std::string twinCrew = crewIds(twinId);
+    GameRun game;
+    ASSERT_TRUE(handOverHome(map, home.home(), game));
+
+    const std::string script = fightScript(GetParam().name);
+    game.writeFile("fight.txt", script);
+    game.writeFile("continue.txt", kFightContinue);
+    const int played = game.run({"--headless", "--fixed-dt", "--seed", kFightSeed, "--script", "fight.txt", "--frames",
+                                 GameRun::framesOf(script)},
+                                900);
+    const std::string prefix = std::string(GetParam().name) + "-";
+    for (const char* step : kFightSteps) {
+        game.keepScreenshot(step, prefix);
+    }
+    ASSERT_EQ(played, 0) << game.output();
+    EXPECT_EQ(game.output().find("not on the screen"), std::string::npos)
+        << "a tap missed its caption: " << game.output();
+
+    const FightSave fought = readFightSave(game, twinCrew);
+    EXPECT_EQ(fought.pending, 0) << "the fight's pending rows are gone";
+    EXPECT_GT(fought.held, heldBefore) << "the loot is in our hold";
+    EXPECT_EQ(fought.crewCount, crewBefore + 1) << "the conscript is in our crew";
+    EXPECT_EQ(fought.pressed, 1) << "one of the twin's crew serves on our ship";
+
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--seed", kFightSeed, "--script", "continue.txt", "--frames",
+                        GameRun::framesOf(kFightContinue)},
+                       300),
+              0)
+        << game.output();
+    game.keepScreenshot("fight-script-13-continued", prefix);
+    const FightSave continued = readFightSave(game, twinCrew);
+    EXPECT_EQ(continued.game, fought.game);
+    EXPECT_EQ(continued.cargo, fought.cargo);
+    EXPECT_EQ(continued.crew, fought.crew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, FightScriptRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
+
+}  // namespace
