@@ -20,6 +20,16 @@ constexpr int kPlainCrewType = 3;
 // Small-craft bays carry their craft's weapons, not the ship's.
 constexpr int kCraftBayComponent = 10;
 
+// Every member's own character type, which sets its health and morale
+// limits: without it a member's most health and morale read 0.
+void giveCharacterTypes(KVMapShipSprite* ship, KWGDataDb* dataDb) {
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        member->setCharacterType(dataDb->readCharacterType(member->getCharacterId()));
+    }
+}
+
 }  // namespace
 
 KVMapShipSprite* KVCombatShipLoader::loadEnemy(KWGGameDb* gameDb, KWGDataDb* dataDb, int shipId) {
@@ -39,6 +49,7 @@ KVMapShipSprite* KVCombatShipLoader::loadEnemy(KWGGameDb* gameDb, KWGDataDb* dat
     ship->setCargoTotal(gameDb->sumShipCargo(shipId));
     ship->setAverageSpirit(gameDb->averageCrewSpirit(shipId));
     ship->setCrew(gameDb->readGameCharactersByShipDict(shipId));
+    giveCharacterTypes(ship, dataDb);
     ship->setSmallCraft(gameDb->readGameSmallCrafts(shipId));
     attachWeapons(ship, dataDb);
     loadCaptain(ship, gameDb, dataDb);
@@ -64,7 +75,6 @@ void KVCombatShipLoader::loadCaptain(KVMapShipSprite* ship, KWGGameDb* gameDb, K
         if (member->getCrewTypeId() != kCaptainCrewType) {
             continue;
         }
-        member->setCharacterType(dataDb->readCharacterType(member->getCharacterId()));
         member->setJobBonus(gameDb->readGameJobSkillBonus(member->getId()));
         member->setJobTitle(dataDb->readJobConfigName(member->getJobType(), true));
         member->loadDataModels(*dataDb);
