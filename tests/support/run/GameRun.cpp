@@ -117,6 +117,20 @@ std::string GameRun::launchCaptainSteps() {
            "tap 1017 928\n";  // Launch Captain
 }
 
+std::string GameRun::continueCaptainSteps(const std::string& shot) {
+    return "wait 0.8\n"
+           "key space\n"  // the captain list
+           "wait 1.2\n"
+           "key space\n"  // launch the selected captain
+           "wait 7.0\n"
+           "screenshot " +
+           shot +
+           ".png\n"
+           "key escape\n"  // the system menu saves again
+           "wait 1.0\n"
+           "quit\n";
+}
+
 std::string GameRun::framesOf(const std::string& script) {
     platform::InputScript parsed;
     std::string error;

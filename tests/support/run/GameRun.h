@@ -31,6 +31,10 @@ public:
     // has its own run) and Launch Captain; the map opens a few seconds
     // after the last tap. Design points are measured from the top left.
     static std::string launchCaptainSteps();
+    // The script steps that continue the saved captain from the main menu
+    // (the captain list, the selected captain launched), keep the picture
+    // shot once the game runs, save at the system menu and quit.
+    static std::string continueCaptainSteps(const std::string& shot);
     // The frames a script plays, up to the frame after its last step, for
     // --frames: the run stops as the script's last wait ends.
     static std::string framesOf(const std::string& script);
