@@ -138,8 +138,14 @@ std::string GameRun::framesOf(const std::string& script) {
     return std::to_string(platform::InputScriptPlayer(parsed).getEndFrame());
 }
 
-void GameRun::openSave(CppSQLite3DB& save) const {
-    save.open(path("Documents/game_1.db").c_str());
+void GameRun::openSave(CppSQLite3DB& save, int gameId) const {
+    save.open(path("Documents/game_" + std::to_string(gameId) + ".db").c_str());
     const std::string key = KVEDbKeys::save();
     save.setKey(key.data(), static_cast<int>(key.size()));
+}
+
+void GameRun::openCore(CppSQLite3DB& core) const {
+    core.open(path("Documents/core.db").c_str());
+    const std::string key = KVEDbKeys::core();
+    core.setKey(key.data(), static_cast<int>(key.size()));
 }

@@ -39,9 +39,11 @@ public:
     // --frames: the run stops as the script's last wait ends.
     static std::string framesOf(const std::string& script);
 
-    // Opens the save the run's first captain wrote (Documents/game_1.db)
-    // with the save key.
-    void openSave(CppSQLite3DB& save) const;
+    // Opens the save a captain of the run wrote (Documents/game_<id>.db, the
+    // first captain's unless another is named) with the save key.
+    void openSave(CppSQLite3DB& save, int gameId = 1) const;
+    // Opens the run's core database (the captain list) with its key.
+    void openCore(CppSQLite3DB& core) const;
 
     // Queries.
     const std::string& folder() const { return folder_; }
