@@ -51,7 +51,6 @@
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/hud/KVRegionMapHud.h"
-#include "game/opponents/KVOpponentCargo.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/missionrun/KVZoneMissionRun.h"
@@ -73,7 +72,6 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/zone/KVZone.h"
-#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -241,19 +239,9 @@ protected:
         return -1;
     }
 
-    // An encounter's pending row with a hostile twin of our ship.
+    // An encounter with a hostile twin of our ship, resumed by the router.
     void meetAShip(KVRegionMapScene* map) {
-        const int twinId = addTwinShip(map);
-        giveOwnCharacters(map, twinId);
-        for (int doubling = 0; doubling < 3; ++doubling) {
-            addDeckhands(map, twinId, 8);  // enough hands to stand against a boarding
-        }
-        // Her hold as the ship generator loads a trader's.
-        KVOpponentCargo::load(map->getGameDb(), {twinId, 1, 0, 40, true, false});
-        const int pendingId = addShipPending(map, twinId);
-        KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
-        row->setCombatState(KVCombatStateEncounter);
-        map->getGameDb()->updateGameCombatPending(row);
+        stageEncounterShip(map);
         map->commitGame();
         director->pushScene(KVCombatRouter::createScene(nullptr, map));
     }

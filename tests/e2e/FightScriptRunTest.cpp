@@ -17,9 +17,7 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "game/map/KVMapShipSprite.h"
-#include "game/opponents/KVOpponentCargo.h"
 #include "game/scene/KVRegionMapScene.h"
-#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
@@ -115,23 +113,6 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
     }
 
-    // A hostile twin of our ship met as an encounter writes her: her own
-    // crew, enough hands to stand against a boarding, a trader's hold. The
-    // map that opens next resumes her.
-    static int stageAnEncounter(KVRegionMapScene* map) {
-        const int twinId = addTwinShip(map);
-        giveOwnCharacters(map, twinId);
-        for (int doubling = 0; doubling < 3; ++doubling) {
-            addDeckhands(map, twinId, 8);
-        }
-        KVOpponentCargo::load(map->getGameDb(), {twinId, 1, 0, 40, true, false});
-        const int pendingId = addShipPending(map, twinId);
-        KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
-        row->setCombatState(KVCombatStateEncounter);
-        map->getGameDb()->updateGameCombatPending(row);
-        return twinId;
-    }
-
     // Our ship's standard crew barracks refitted to improved ones, so that
     // a full crew still has berths for conscripts.
     static void refitBarracks(KVRegionMapScene* map) {
@@ -154,7 +135,7 @@ protected:
 TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    const int twinId = stageAnEncounter(map);
+    const int twinId = stageEncounterShip(map);
     refitBarracks(map);
     map->commitGame();
     const std::string ours = "gameShipId = " + std::string(kFightOurShip);

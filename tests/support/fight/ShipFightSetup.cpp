@@ -13,6 +13,7 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/opponents/KVOpponentCargo.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
@@ -94,6 +95,36 @@ int addShipPending(KVRegionMap* map, int shipId) {
     row->setAiType(1);
     row->setHostilityIndex(-5);
     return static_cast<int>(map->getGameDb()->insertGameCombatPending(row));
+}
+
+namespace {
+
+// Fighters who stand with the twin's captain against a boarding.
+constexpr int kCaptainsGuard = 3;
+
+// Only the captain and the first few of the ship's boarding crew (status 2)
+// stay ready to fight aboard; the rest keep to their stations (status 1).
+void leaveTheDefenceToTheCaptain(KVRegionMap* map, int shipId) {
+    changeSave(map, rowFormat("UPDATE Character SET status = 1 WHERE status = 2 AND _id IN "
+                              "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1) "
+                              "AND _id NOT IN (SELECT c._id FROM Character AS c JOIN GameCharacter AS g "
+                              "ON g.gameCharacterId = c._id WHERE g.gameShipId = %d AND g.crewTypeId <> 1 "
+                              "AND c.status = 2 ORDER BY g._id LIMIT %d);",
+                              shipId, shipId, kCaptainsGuard));
+}
+
+}  // namespace
+
+int stageEncounterShip(KVRegionMap* map) {
+    const int twinId = addTwinShip(map);
+    giveOwnCharacters(map, twinId);
+    leaveTheDefenceToTheCaptain(map, twinId);
+    KVOpponentCargo::load(map->getGameDb(), {twinId, 1, 0, 40, true, false});
+    const int pendingId = addShipPending(map, twinId);
+    KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
+    row->setCombatState(KVCombatStateEncounter);
+    map->getGameDb()->updateGameCombatPending(row);
+    return twinId;
 }
 
 void startShipFight(KVRegionMap* map) {

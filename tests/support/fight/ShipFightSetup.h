@@ -18,6 +18,12 @@ void giveOwnCharacters(KVRegionMap* map, int shipId);
 void addDeckhands(KVRegionMap* map, int shipId, int count);
 // A pending ship fight against the ship, in progress; its id.
 int addShipPending(KVRegionMap* map, int shipId);
+// A hostile twin of our ship met as an encounter writes her: her own crew,
+// of whom only her captain and three more stand against a boarding (so a
+// boarding won fells her captain, and the ship fight ends in our victory),
+// a trader's hold and her pending row in the encounter state. The map that
+// opens next, or the combat router pushed after, resumes her. Her GameShip id.
+int stageEncounterShip(KVRegionMap* map);
 // Writes the fight's rows and pushes the combat router, which opens the
 // fight as the map opens it.
 void startShipFight(KVRegionMap* map);
