@@ -13,7 +13,6 @@
 
 #include <string>
 
-#include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
@@ -89,13 +88,6 @@ protected:
     TemporaryHome home{"dead-script"};
 };
 
-// Opens the core database of a run's home with its key.
-void openCore(const GameRun& game, CppSQLite3DB& core) {
-    core.open(game.path("Documents/core.db").c_str());
-    const std::string key = KVEDbKeys::core();
-    core.setKey(key.data(), static_cast<int>(key.size()));
-}
-
 TEST_P(DeadCaptainScriptRun, ALostFightEndsInMemoriamAndANewCaptainIsLaunched) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
@@ -123,14 +115,12 @@ TEST_P(DeadCaptainScriptRun, ALostFightEndsInMemoriamAndANewCaptainIsLaunched) {
     game.openSave(save);
     EXPECT_EQ(save.queryInt("SELECT status FROM Character WHERE _id = 1;", -1), 5) << "the first captain is dead";
     CppSQLite3DB core;
-    openCore(game, core);
+    game.openCore(core);
     EXPECT_EQ(core.queryInt("SELECT COUNT(*) FROM Games;", -1), 2) << "the new captain has a game of its own";
     EXPECT_NE(core.queryInt("SELECT status FROM CoreData WHERE _id = 1;", -1), 0) << "the list says the first died";
     EXPECT_EQ(core.queryInt("SELECT status FROM CoreData WHERE _id = 2;", -1), 0) << "the new captain lives";
     CppSQLite3DB second;
-    second.open(game.path("Documents/game_2.db").c_str());
-    const std::string key = KVEDbKeys::save();
-    second.setKey(key.data(), static_cast<int>(key.size()));
+    game.openSave(second, 2);
     EXPECT_NE(second.queryInt("SELECT status FROM Character WHERE _id = 1;", -1), 5) << "the new captain is alive";
     EXPECT_EQ(second.queryInt("SELECT COUNT(*) FROM GameCombatPending;", -1), 0) << "the new game starts at peace";
 }

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "db/storage/CppSQLite3DB.h"
-#include "db/storage/CppSQLite3Query.h"
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/SaveLines.h"
 #include "tests/support/run/ScriptText.h"
 
 namespace {
@@ -87,16 +87,7 @@ const EveningGalaxy kEveningGalaxies[] = {
 // The first rank of a house, as the prince's offer sheet prices it.
 constexpr int kFirstRankPrice = 1000;
 
-const char* const kEveningContinue =
-    "wait 0.8\n"
-    "key space\n"  // the captain list
-    "wait 1.2\n"
-    "key space\n"  // launch the selected captain
-    "wait 7.0\n"
-    "screenshot evening-script-25-continued.png\n"
-    "key escape\n"  // the system menu saves again
-    "wait 1.0\n"
-    "quit\n";
+const std::string kEveningContinue = GameRun::continueCaptainSteps("evening-script-25-continued");
 
 const char* const kEveningSteps[] = {
     "evening-script-01-template", "evening-script-02-profile",  "evening-script-03-map",
@@ -185,16 +176,9 @@ std::string eveningOpening(const std::string& evening) {
     return evening.substr(0, evening.find(mapShown) + mapShown.size()) + "quit\n";
 }
 
-std::string eveningText(CppSQLite3DB& db, const std::string& sql) {
-    CppSQLite3Query rows = db.query(sql.c_str());
-    return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
-}
-
 // What a continued game must keep, one line per thing a player checks.
 struct EveningSave {
-    std::string game;      // turn, quadrant, tile and money
-    std::string cargo;     // every cargo row
-    std::string crew;      // every member of our ship
+    SaveLines lines;
     std::string missions;  // every mission and its steps
     std::string log;       // the captain's log
     int money = -1;
@@ -208,21 +192,14 @@ EveningSave readEveningSave(const GameRun& game, const EveningGalaxy& galaxy) {
     game.openSave(save);
     const std::string prince = "(SELECT _id FROM GameContact WHERE displayName = '" + std::string(galaxy.prince) + "')";
     EveningSave read;
-    read.game = eveningText(save,
-                            "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
-                            "FROM GameData;");
-    read.cargo = eveningText(save,
-                             "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
-                             "(SELECT * FROM ShipCargo ORDER BY _id);");
-    read.crew = eveningText(save,
-                            "SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * FROM "
-                            "GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
-                            "ORDER BY _id);");
-    read.missions = eveningText(save,
-                                "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
-                                "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
-                                "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
-    read.log = eveningText(save, "SELECT group_concat(logEntry, ' | ') FROM (SELECT * FROM CaptainsLog ORDER BY _id);");
+    read.lines = SaveLines::read(save);
+    read.missions =
+        SaveLines::text(save,
+                        "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
+                        "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
+                        "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
+    read.log =
+        SaveLines::text(save, "SELECT group_concat(logEntry, ' | ') FROM (SELECT * FROM CaptainsLog ORDER BY _id);");
     read.money = save.queryInt("SELECT money FROM GameData;", -1);
     read.rank = save.queryInt(
         ("SELECT rank FROM CharacterRank WHERE factionId = (SELECT factionId FROM GameContact WHERE _id = " + prince +
@@ -270,12 +247,12 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
         game.keepScreenshot(step, std::string(galaxy.name) + "-");
     }
     const EveningSave continued = readEveningSave(game, galaxy);
-    EXPECT_EQ(continued.game, saved.game);
-    EXPECT_EQ(continued.cargo, saved.cargo);
-    EXPECT_EQ(continued.crew, saved.crew);
+    EXPECT_EQ(continued.lines.game, saved.lines.game);
+    EXPECT_EQ(continued.lines.cargo, saved.lines.cargo);
+    EXPECT_EQ(continued.lines.crew, saved.lines.crew);
     EXPECT_EQ(continued.missions, saved.missions);
     EXPECT_EQ(continued.log, saved.log);
-    EXPECT_FALSE(saved.crew.empty());
+    EXPECT_FALSE(saved.lines.crew.empty());
     EXPECT_FALSE(saved.missions.empty());
 }
 
@@ -301,7 +278,7 @@ TEST_P(EveningScriptRun, AWildernessIsExplored) {
         << "the expedition is counted";
     const EveningSave saved = readEveningSave(game, galaxy);
     EXPECT_EQ(saved.rank, 1);
-    EXPECT_FALSE(saved.crew.empty());
+    EXPECT_FALSE(saved.lines.crew.empty());
 }
 
 // The evening goes on from the hub to the zone where the step of the

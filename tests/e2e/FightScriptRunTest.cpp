@@ -16,7 +16,6 @@
 
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
-#include "db/storage/CppSQLite3Query.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/opponents/KVOpponentCargo.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -32,6 +31,7 @@
 #include "tests/support/run/HomeHandover.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/run/RoadMaps.h"
+#include "tests/support/run/SaveLines.h"
 #include "tests/support/run/ScriptText.h"
 
 namespace {
@@ -51,15 +51,7 @@ const char* const kFightSeed = "21";
 constexpr int kStandardBarracks = 3;
 constexpr int kImprovedBarracks = 10;
 
-const char* const kFightContinue =
-    "wait 0.8\n"
-    "key space\n"  // the captain list
-    "wait 1.2\n"
-    "key space\n"  // launch the selected captain
-    "wait 7.0\n"
-    "screenshot fight-script-13-continued.png\n"
-    "key escape\n"  // the system menu saves again
-    "wait 1.0\n";
+const std::string kFightContinue = GameRun::continueCaptainSteps("fight-script-13-continued");
 
 // One turn of the ship fight: advance (at range 1, board) and end the turn.
 const char* const kShipTurn =
@@ -89,16 +81,9 @@ std::string fightScript(const std::string& galaxy) {
     return std::string();
 }
 
-std::string fightText(CppSQLite3DB& db, const std::string& sql) {
-    CppSQLite3Query rows = db.query(sql.c_str());
-    return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
-}
-
 // What a continued game must keep, one line per thing a player checks.
 struct FightSave {
-    std::string game;    // turn, quadrant, tile and money
-    std::string cargo;   // every cargo row of our ship
-    std::string crew;    // every member of our ship
+    SaveLines lines;
     int pending = -1;    // fights still pending
     int held = -1;       // cargo units in our hold
     int crewCount = -1;  // members of our crew
@@ -112,15 +97,7 @@ FightSave readFightSave(const GameRun& game, const std::string& twinCrew) {
     CppSQLite3DB save;
     game.openSave(save);
     FightSave read;
-    read.game = fightText(save,
-                          "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
-                          "FROM GameData;");
-    read.cargo = fightText(save, std::string("SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
-                                             "(SELECT * FROM ShipCargo WHERE gameShipId = ") +
-                                     kFightOurShip + " ORDER BY _id);");
-    read.crew = fightText(save, std::string("SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * "
-                                            "FROM GameCharacter WHERE gameShipId = ") +
-                                    kFightOurShip + " ORDER BY _id);");
+    read.lines = SaveLines::read(save);
     read.pending = save.queryInt("SELECT COUNT(*) FROM GameCombatPending;", -1);
     const std::string ours = std::string(" WHERE gameShipId = ") + kFightOurShip;
     read.held = save.queryInt(("SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo" + ours + ";").c_str(), -1);
@@ -167,7 +144,7 @@ protected:
     std::string crewIds(int shipId) const {
         CppSQLite3DB save;
         openLaunchedSave(save, gameId);
-        return fightText(
+        return SaveLines::text(
             save, "SELECT group_concat(_id) FROM GameCharacter WHERE gameShipId = " + std::to_string(shipId) + ";");
     }
 
@@ -214,9 +191,9 @@ TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
         << game.output();
     game.keepScreenshot("fight-script-13-continued", prefix);
     const FightSave continued = readFightSave(game, twinCrew);
-    EXPECT_EQ(continued.game, fought.game);
-    EXPECT_EQ(continued.cargo, fought.cargo);
-    EXPECT_EQ(continued.crew, fought.crew);
+    EXPECT_EQ(continued.lines.game, fought.lines.game);
+    EXPECT_EQ(continued.lines.cargo, fought.lines.cargo);
+    EXPECT_EQ(continued.lines.crew, fought.lines.crew);
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, FightScriptRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

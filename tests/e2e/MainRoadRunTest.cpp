@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "db/storage/CppSQLite3DB.h"
-#include "db/storage/CppSQLite3Query.h"
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/SaveLines.h"
 #include "tests/support/run/ScriptText.h"
 
 namespace {
@@ -48,17 +48,6 @@ const RoadGalaxy kRoadGalaxies[] = {
      "Thesis Hold", "Margaret Capital"},
 };
 
-const char* const kRoadContinue =
-    "wait 0.8\n"
-    "key space\n"  // the captain list
-    "wait 1.2\n"
-    "key space\n"  // launch the selected captain
-    "wait 7.0\n"
-    "screenshot road-17-continued.png\n"
-    "key escape\n"  // the system menu saves again
-    "wait 1.0\n"
-    "quit\n";
-
 const char* const kRoadSteps[] = {
     "road-01-template", "road-02-profile",   "road-03-map",      "road-04-world",   "road-05-orbit",    "road-06-hub",
     "road-07-bought",   "road-08-quadrant",  "road-09-gate",     "road-10-arrived", "road-11-orbit",    "road-12-hub",
@@ -74,37 +63,22 @@ std::string roadScript(const RoadGalaxy& galaxy) {
                                                                       {"{ZONE2}", galaxy.zone2}});
 }
 
-// What the evening must keep: one line per thing a player would check.
+// What the evening must keep: the save's lines, and the ship's state.
 struct RoadSave {
-    std::string game;   // turn, quadrant, tile and money
-    std::string ship;   // the active ship's tile, fuel and hull
-    std::string cargo;  // every cargo row
-    std::string crew;   // every crew member
-    int fuel = -1;      // fuel in the tanks
-    int damaged = -1;   // damaged compartments of the active ship
+    SaveLines lines;
+    std::string ship;  // the active ship's tile, fuel and hull
+    int fuel = -1;     // fuel in the tanks
+    int damaged = -1;  // damaged compartments of the active ship
 };
-
-std::string readText(CppSQLite3DB& db, const char* sql) {
-    CppSQLite3Query rows = db.query(sql);
-    return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
-}
 
 RoadSave readRoadSave(const GameRun& game) {
     CppSQLite3DB save;
     game.openSave(save);
     RoadSave read;
-    read.game = readText(save,
-                         "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
-                         "FROM GameData;");
-    read.ship = readText(save,
-                         "SELECT tileX || ',' || tileY || '/' || fuel || '/' || hull FROM GameShip "
-                         "WHERE active = 1;");
-    read.cargo = readText(save,
-                          "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
-                          "(SELECT * FROM ShipCargo ORDER BY _id);");
-    read.crew = readText(save,
-                         "SELECT group_concat(_id || ':' || crewTypeId, ' ') FROM "
-                         "(SELECT * FROM GameCharacter ORDER BY _id);");
+    read.lines = SaveLines::read(save);
+    read.ship = SaveLines::text(save,
+                                "SELECT tileX || ',' || tileY || '/' || fuel || '/' || hull FROM GameShip "
+                                "WHERE active = 1;");
     read.fuel = save.queryInt("SELECT fuel FROM GameShip WHERE active = 1;", -1);
     read.damaged = save.queryInt(
         "SELECT COUNT(*) FROM ShipDeckCompartment WHERE componentDamage > 0 AND gameShipId = "
@@ -119,16 +93,16 @@ TEST_P(MainRoadRun, AnEveningIsPlayedSavedAndContinued) {
     const RoadGalaxy& galaxy = GetParam();
     GameRun game;
     game.writeFile("road.txt", roadScript(galaxy));
-    game.writeFile("continue.txt", kRoadContinue);
+    game.writeFile("continue.txt", GameRun::continueCaptainSteps("road-17-continued"));
     ASSERT_EQ(
         game.run({"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", "road.txt", "--frames", "9000"}, 1100),
         0)
         << game.output();
     const RoadSave evening = readRoadSave(game);
-    EXPECT_EQ(evening.cargo, "") << "the cargo bought at home was sold in the other quadrant";
+    EXPECT_EQ(evening.lines.cargo, "") << "the cargo bought at home was sold in the other quadrant";
     EXPECT_GT(evening.fuel, 0) << "refuelled after the jump emptied the tanks";
     EXPECT_EQ(evening.damaged, 0) << "repaired";
-    EXPECT_FALSE(evening.crew.empty());
+    EXPECT_FALSE(evening.lines.crew.empty());
 
     ASSERT_EQ(
         game.run({"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", "continue.txt", "--frames", "900"},
@@ -139,10 +113,10 @@ TEST_P(MainRoadRun, AnEveningIsPlayedSavedAndContinued) {
         game.keepScreenshot(step, std::string(galaxy.name) + "-");
     }
     const RoadSave continued = readRoadSave(game);
-    EXPECT_EQ(continued.game, evening.game);
+    EXPECT_EQ(continued.lines.game, evening.lines.game);
     EXPECT_EQ(continued.ship, evening.ship);
-    EXPECT_EQ(continued.cargo, evening.cargo);
-    EXPECT_EQ(continued.crew, evening.crew);
+    EXPECT_EQ(continued.lines.cargo, evening.lines.cargo);
+    EXPECT_EQ(continued.lines.crew, evening.lines.crew);
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, MainRoadRun, ::testing::ValuesIn(kRoadGalaxies),

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <string>
 
-#include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
 
 namespace {
@@ -72,9 +71,7 @@ SavedShip readSave(const GameRun& game) {
 
 int coreTurn(const GameRun& game) {
     CppSQLite3DB core;
-    core.open((game.folder() + "/Documents/core.db").c_str());
-    const std::string key = KVEDbKeys::core();
-    core.setKey(key.data(), static_cast<int>(key.size()));
+    game.openCore(core);
     return core.queryInt("SELECT turn FROM Games WHERE _id = 1;", -99);
 }
 

@@ -117,6 +117,20 @@ std::string GameRun::launchCaptainSteps() {
            "tap 1017 928\n";  // Launch Captain
 }
 
+std::string GameRun::continueCaptainSteps(const std::string& shot) {
+    return "wait 0.8\n"
+           "key space\n"  // the captain list
+           "wait 1.2\n"
+           "key space\n"  // launch the selected captain
+           "wait 7.0\n"
+           "screenshot " +
+           shot +
+           ".png\n"
+           "key escape\n"  // the system menu saves again
+           "wait 1.0\n"
+           "quit\n";
+}
+
 std::string GameRun::framesOf(const std::string& script) {
     platform::InputScript parsed;
     std::string error;
@@ -124,8 +138,14 @@ std::string GameRun::framesOf(const std::string& script) {
     return std::to_string(platform::InputScriptPlayer(parsed).getEndFrame());
 }
 
-void GameRun::openSave(CppSQLite3DB& save) const {
-    save.open(path("Documents/game_1.db").c_str());
+void GameRun::openSave(CppSQLite3DB& save, int gameId) const {
+    save.open(path("Documents/game_" + std::to_string(gameId) + ".db").c_str());
     const std::string key = KVEDbKeys::save();
     save.setKey(key.data(), static_cast<int>(key.size()));
+}
+
+void GameRun::openCore(CppSQLite3DB& core) const {
+    core.open(path("Documents/core.db").c_str());
+    const std::string key = KVEDbKeys::core();
+    core.setKey(key.data(), static_cast<int>(key.size()));
 }

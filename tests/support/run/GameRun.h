@@ -31,13 +31,19 @@ public:
     // has its own run) and Launch Captain; the map opens a few seconds
     // after the last tap. Design points are measured from the top left.
     static std::string launchCaptainSteps();
+    // The script steps that continue the saved captain from the main menu
+    // (the captain list, the selected captain launched), keep the picture
+    // shot once the game runs, save at the system menu and quit.
+    static std::string continueCaptainSteps(const std::string& shot);
     // The frames a script plays, up to the frame after its last step, for
     // --frames: the run stops as the script's last wait ends.
     static std::string framesOf(const std::string& script);
 
-    // Opens the save the run's first captain wrote (Documents/game_1.db)
-    // with the save key.
-    void openSave(CppSQLite3DB& save) const;
+    // Opens the save a captain of the run wrote (Documents/game_<id>.db, the
+    // first captain's unless another is named) with the save key.
+    void openSave(CppSQLite3DB& save, int gameId = 1) const;
+    // Opens the run's core database (the captain list) with its key.
+    void openCore(CppSQLite3DB& core) const;
 
     // Queries.
     const std::string& folder() const { return folder_; }
