@@ -3,6 +3,7 @@
 // and leaving, or standing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,26 @@ TEST_F(KWGTextWriterWidgetTest, StaysWhenToldTo) {
     EXPECT_EQ(shown(), "Hold position");
     EXPECT_EQ(writer->getTextLabel()->getOpacity(), 255);
     EXPECT_EQ(writer->getCursorLabel()->getOpacity(), 0);
+}
+
+// The cursor's last blink has faded it out by the time the text stands: it
+// stays out while the text lingers and leaves (or stays), never flashing back.
+TEST_F(KWGTextWriterWidgetTest, TheCursorStaysOutOnceTheTextStands) {
+    for (bool removeWhenDone : {true, false}) {
+        SCOPED_TRACE(removeWhenDone ? "removed when done" : "standing");
+        writer->setRemoveWhenDone(removeWhenDone);
+        if (writer->getParent() == nullptr) {
+            show(writer, 10);
+        }
+        writer->writeText("Turn 1");
+        typeToTheEnd();
+        int brightest = 0;
+        for (int frames = 0; frames < 120 && onStage(); ++frames) {
+            frame();
+            brightest = std::max(brightest, static_cast<int>(writer->getCursorLabel()->getOpacity()));
+        }
+        EXPECT_EQ(brightest, 0);
+    }
 }
 
 TEST_F(KWGTextWriterWidgetTest, AnEmptyTextBlinksALoneCursorThenEnds) {

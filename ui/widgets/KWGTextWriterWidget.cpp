@@ -121,7 +121,9 @@ void KWGTextWriterWidget::typeNextCharacter() {
 }
 
 void KWGTextWriterWidget::finish() {
-    m_pCursorLabel->runAction(lingerThenFade());
+    // The last blink has faded the cursor out; a fade from there would
+    // first show it whole again.
+    m_pCursorLabel->setOpacity(0);
     if (!m_removeWhenDone) return;
     m_pTextLabel->runAction(lingerThenFade());
     runAction(
