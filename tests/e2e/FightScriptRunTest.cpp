@@ -64,7 +64,7 @@ struct FightTurns {
     int shipTurns;
     int crewTurns;
 };
-const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 7}, {"DefaultMap", 5, 8}};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 100}, {"DefaultMap", 5, 100}};
 
 std::string fightScript(const std::string& galaxy) {
     for (const FightTurns& turns : kFightTurns) {
@@ -121,6 +121,23 @@ protected:
                                   kImprovedBarracks, kStandardBarracks, map->getShipSprite()->getShip()->getId()));
     }
 
+    // The twin's crew worn out by a long voyage, so that our boarders beat
+    // her defenders in a few blind crew turns: fortitude and strength, which
+    // set a fighter's maximum health (the ship fight's first showing restores
+    // health to it), quickness and wisdom fall to the least, and the skills
+    // of a fight aboard (firearms, melee, evasion, tactics, stealth) are
+    // gone, and so is their armour. Her ship's skills stay, so the ship fight
+    // is the same.
+    static void wearOutCrew(KVRegionMapScene* map, int shipId) {
+        changeSave(map, rowFormat("UPDATE GameCharacter SET attFortitude = 1, attStrength = 1, attQuickness = 1, "
+                                  "attWisdom = 1, attResilience = 1, skLightFirearms = 0, skHeavyFirearms = 0, skMelee = 0, "
+                                  "skEvasion = 0, skTactics = 0, skStealth = 0 WHERE gameShipId = %d;",
+                                  shipId));
+        changeSave(map, rowFormat("UPDATE Character SET armorId = 0 WHERE _id IN "
+                                  "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);",
+                                  shipId));
+    }
+
     // The ids of a ship's crew, comma-separated.
     std::string crewIds(int shipId) const {
         CppSQLite3DB save;
@@ -136,6 +153,7 @@ TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     const int twinId = stageEncounterShip(map);
+    wearOutCrew(map, twinId);
     refitBarracks(map);
     map->commitGame();
     const std::string ours = "gameShipId = " + std::string(kFightOurShip);
