@@ -64,7 +64,7 @@ struct FightTurns {
     int shipTurns;
     int crewTurns;
 };
-const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 100}, {"DefaultMap", 5, 100}};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 80}, {"DefaultMap", 5, 125}};
 
 std::string fightScript(const std::string& galaxy) {
     for (const FightTurns& turns : kFightTurns) {
