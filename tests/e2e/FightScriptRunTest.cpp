@@ -57,14 +57,15 @@ const char* const kShipTurn =
     "key enter\n"
     "wait 4.5\n";
 
-// The turns each galaxy's fight takes with the seed: the ship fight's to a
-// boarding, the crew fight's to its end.
+// The turns each galaxy's fight takes with the seed against the worn-out
+// crew: the ship fight's to a boarding, the blind crew fight's to its end
+// (the fewest that win: 65 and 118 crew turns do not).
 struct FightTurns {
     const char* galaxy;
     int shipTurns;
     int crewTurns;
 };
-const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 80}, {"DefaultMap", 5, 125}};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 70}, {"DefaultMap", 5, 125}};
 
 std::string fightScript(const std::string& galaxy) {
     for (const FightTurns& turns : kFightTurns) {
