@@ -25,7 +25,6 @@
 #include "app/KVMissionMakers.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
-#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
@@ -88,6 +87,7 @@
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/run/RoadMaps.h"
+#include "tests/support/run/SaveLines.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/base/KVLayer.h"
 #include "ui/base/KVLayerCommandList.h"
@@ -329,38 +329,17 @@ protected:
 
     // What a continued game must keep, one line per thing a player checks.
     struct EveningSave {
-        std::string game;      // turn, quadrant, tile and money
-        std::string cargo;     // every cargo row
-        std::string crew;      // every member of our ship
-        std::string missions;  // every mission and its steps
-        int logLines = -1;     // the captain's log
+        SaveLines lines;
+        int logLines = -1;  // the captain's log
     };
     EveningSave readEvening() const {
         CppSQLite3DB db;
         openLaunchedSave(db, gameId);
         EveningSave read;
-        read.game = textOf(db,
-                           "SELECT turn || '/' || regionId || '/' || tileX || ',' || tileY || '/' || money "
-                           "FROM GameData;");
-        read.cargo = textOf(db,
-                            "SELECT group_concat(cargoTypeId || 'x' || cargoCount, ' ') FROM "
-                            "(SELECT * FROM ShipCargo ORDER BY _id);");
-        read.crew = textOf(db,
-                           "SELECT group_concat(_id || ':' || gameCharacterId, ' ') FROM (SELECT * FROM "
-                           "GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
-                           "ORDER BY _id);");
-        read.missions = textOf(db,
-                               "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
-                               "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
-                               "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
+        read.lines = SaveLines::read(db);
         read.logLines = db.queryInt("SELECT COUNT(*) FROM CaptainsLog;", -1);
         return read;
     }
-    static std::string textOf(CppSQLite3DB& db, const char* sql) {
-        CppSQLite3Query rows = db.query(sql);
-        return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, ""));
-    }
-
     // Saved, and the game continued from the loading scene: the same
     // evening in the save. A captain saved while landed continues at the
     // zone's hub over the orbit, as the game resumes a landing.
@@ -393,10 +372,10 @@ protected:
             newMap->commitGame();
         }
         const EveningSave again = readEvening();
-        EXPECT_EQ(again.game, evening.game);
-        EXPECT_EQ(again.cargo, evening.cargo);
-        EXPECT_EQ(again.crew, evening.crew);
-        EXPECT_EQ(again.missions, evening.missions);
+        EXPECT_EQ(again.lines.game, evening.lines.game);
+        EXPECT_EQ(again.lines.cargo, evening.lines.cargo);
+        EXPECT_EQ(again.lines.crew, evening.lines.crew);
+        EXPECT_EQ(again.lines.missions, evening.lines.missions);
         EXPECT_EQ(again.logLines, evening.logLines);
         EXPECT_GT(evening.logLines, 0);
     }

@@ -49,16 +49,6 @@ struct EveningGalaxy {
     const char* story;
 };
 
-// The profile's Galaxy button and the map list's Select button are pictures
-// in fixed places; the map is tapped by its name.
-const char* const kEveningChooseDefaultMap =
-    "tap 331 144\n"
-    "wait 1.5\n"
-    "tap \"Default Map\"\n"
-    "wait 1.0\n"
-    "tap 1018 822\n"
-    "wait 1.5\n";
-
 // A hostile patrol over the wilderness: the ship submits to its search
 // (the surrender's Yes is a picture in a fixed place), departs when it is
 // done, and tries the landing again.
@@ -80,7 +70,7 @@ const char* const kSkipTheStory = "tap 867 935\n";
 const EveningGalaxy kEveningGalaxies[] = {
     {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0", "Albatrox Tropics", "Rubicon", "12.0",
      "", "Reshide", "18.0", "Za Watami Heights", kSkipTheStory},
-    {"DefaultMap", "1", kEveningChooseDefaultMap, "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0",
+    {"DefaultMap", "1", GameRun::chooseDefaultMapSteps(), "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0",
      "Gacthoth Breach", "Lupinous", "21.0", kSubmitToThePatrol, "Shimda Shimra", "18.0", "Arrak", ""},
 };
 
@@ -179,8 +169,7 @@ std::string eveningOpening(const std::string& evening) {
 // What a continued game must keep, one line per thing a player checks.
 struct EveningSave {
     SaveLines lines;
-    std::string missions;  // every mission and its steps
-    std::string log;       // the captain's log
+    std::string log;  // the captain's log
     int money = -1;
     int rank = -1;             // the captain's rank with the prince's house
     int princesMissions = -1;  // accepted missions of the prince
@@ -193,11 +182,6 @@ EveningSave readEveningSave(const GameRun& game, const EveningGalaxy& galaxy) {
     const std::string prince = "(SELECT _id FROM GameContact WHERE displayName = '" + std::string(galaxy.prince) + "')";
     EveningSave read;
     read.lines = SaveLines::read(save);
-    read.missions =
-        SaveLines::text(save,
-                        "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
-                        "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
-                        "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
     read.log =
         SaveLines::text(save, "SELECT group_concat(logEntry, ' | ') FROM (SELECT * FROM CaptainsLog ORDER BY _id);");
     read.money = save.queryInt("SELECT money FROM GameData;", -1);
@@ -250,10 +234,10 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
     EXPECT_EQ(continued.lines.game, saved.lines.game);
     EXPECT_EQ(continued.lines.cargo, saved.lines.cargo);
     EXPECT_EQ(continued.lines.crew, saved.lines.crew);
-    EXPECT_EQ(continued.missions, saved.missions);
+    EXPECT_EQ(continued.lines.missions, saved.lines.missions);
     EXPECT_EQ(continued.log, saved.log);
     EXPECT_FALSE(saved.lines.crew.empty());
-    EXPECT_FALSE(saved.missions.empty());
+    EXPECT_FALSE(saved.lines.missions.empty());
 }
 
 // The evening goes on from the hub to the first wilderness of the home

@@ -32,20 +32,10 @@ struct RoadGalaxy {
     const char* zone2;
 };
 
-// The profile's Galaxy button and the map list's Select button are pictures
-// in fixed places; the map is tapped by its name.
-const char* const kChooseDefaultMap =
-    "tap 331 144\n"
-    "wait 1.5\n"
-    "tap \"Default Map\"\n"
-    "wait 1.0\n"
-    "tap 1018 822\n"
-    "wait 1.5\n";
-
 const RoadGalaxy kRoadGalaxies[] = {
     {"DefaultMapV2", "11", "", "Rubicon", "Braydon Zone", "Grain", "Monik Belt", "Cyol", "Central Urso"},
-    {"DefaultMap", "12", kChooseDefaultMap, "Hadley's Hope", "Centurion Fastness", "Duranthium Alloy", "Briens Pass",
-     "Thesis Hold", "Margaret Capital"},
+    {"DefaultMap", "12", GameRun::chooseDefaultMapSteps(), "Hadley's Hope", "Centurion Fastness", "Duranthium Alloy",
+     "Briens Pass", "Thesis Hold", "Margaret Capital"},
 };
 
 const char* const kRoadSteps[] = {

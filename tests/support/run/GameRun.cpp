@@ -117,6 +117,15 @@ std::string GameRun::launchCaptainSteps() {
            "tap 1017 928\n";  // Launch Captain
 }
 
+const char* GameRun::chooseDefaultMapSteps() {
+    return "tap 331 144\n"
+           "wait 1.5\n"
+           "tap \"Default Map\"\n"
+           "wait 1.0\n"
+           "tap 1018 822\n"
+           "wait 1.5\n";
+}
+
 std::string GameRun::continueCaptainSteps(const std::string& shot) {
     return "wait 0.8\n"
            "key space\n"  // the captain list

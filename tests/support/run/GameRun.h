@@ -31,6 +31,10 @@ public:
     // has its own run) and Launch Captain; the map opens a few seconds
     // after the last tap. Design points are measured from the top left.
     static std::string launchCaptainSteps();
+    // The script steps that choose the first built-in galaxy, "Default Map",
+    // on the captain profile: its Galaxy button and the map list's Select
+    // button are pictures in fixed places, the map is tapped by its name.
+    static const char* chooseDefaultMapSteps();
     // The script steps that continue the saved captain from the main menu
     // (the captain list, the selected captain launched), keep the picture
     // shot once the game runs, save at the system menu and quit.

@@ -15,6 +15,10 @@ SaveLines SaveLines::read(CppSQLite3DB& save) {
                       "SELECT group_concat(_id || ':' || gameCharacterId || ':' || crewTypeId, ' ') FROM (SELECT * "
                       "FROM GameCharacter WHERE gameShipId = (SELECT _id FROM GameShip WHERE active = 1) "
                       "ORDER BY _id);");
+    lines.missions = text(save,
+                          "SELECT group_concat(row, ' ') FROM (SELECT GameMission._id || ':' || acceptState || "
+                          "':' || IFNULL((SELECT group_concat(_id) FROM GameMissionStep WHERE missionId = "
+                          "GameMission._id), '') AS row FROM GameMission ORDER BY GameMission._id);");
     return lines;
 }
 

@@ -14,7 +14,8 @@ public:
     // The first column of the first row sql gives; empty when none.
     static std::string text(CppSQLite3DB& save, const std::string& sql);
 
-    std::string game;   // turn, quadrant, tile and money
-    std::string cargo;  // every cargo row of the active ship
-    std::string crew;   // every member of the active ship
+    std::string game;      // turn, quadrant, tile and money
+    std::string cargo;     // every cargo row of the active ship
+    std::string crew;      // every member of the active ship
+    std::string missions;  // every mission, its state and its steps
 };
