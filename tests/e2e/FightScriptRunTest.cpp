@@ -130,10 +130,11 @@ protected:
     // gone, and so is their armour. Her ship's skills stay, so the ship fight
     // is the same.
     static void wearOutCrew(KVRegionMapScene* map, int shipId) {
-        changeSave(map, rowFormat("UPDATE GameCharacter SET attFortitude = 1, attStrength = 1, attQuickness = 1, "
-                                  "attWisdom = 1, attResilience = 1, skLightFirearms = 0, skHeavyFirearms = 0, skMelee = 0, "
-                                  "skEvasion = 0, skTactics = 0, skStealth = 0 WHERE gameShipId = %d;",
-                                  shipId));
+        changeSave(map,
+                   rowFormat("UPDATE GameCharacter SET attFortitude = 1, attStrength = 1, attQuickness = 1, "
+                             "attWisdom = 1, attResilience = 1, skLightFirearms = 0, skHeavyFirearms = 0, skMelee = 0, "
+                             "skEvasion = 0, skTactics = 0, skStealth = 0 WHERE gameShipId = %d;",
+                             shipId));
         changeSave(map, rowFormat("UPDATE Character SET armorId = 0 WHERE _id IN "
                                   "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);",
                                   shipId));
