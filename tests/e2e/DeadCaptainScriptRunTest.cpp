@@ -99,10 +99,7 @@ TEST_P(DeadCaptainScriptRun, ALostFightEndsInMemoriamAndANewCaptainIsLaunched) {
     const std::string script =
         ScriptText::fill(ScriptText::readE2e("dead-captain.script"),
                          {{"{CREW_TURNS}", ScriptText::repeated(ScriptText::crewFightTurn(), fight.crewTurns)}});
-    game.writeFile("dead.txt", script);
-    const int played = game.run({"--headless", "--fixed-dt", "--seed", fight.seed, "--script", "dead.txt", "--frames",
-                                 GameRun::framesOf(script)},
-                                900);
+    const int played = game.play("dead.txt", script, fight.seed, 900);
     const std::string prefix = std::string(GetParam().name) + "-";
     for (const char* step : kDeadSteps) {
         game.keepScreenshot(step, prefix);

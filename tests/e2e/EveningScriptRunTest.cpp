@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "db/storage/CppSQLite3DB.h"
 #include "tests/support/run/GameRun.h"
@@ -196,11 +195,6 @@ EveningSave readEveningSave(const GameRun& game, const EveningGalaxy& galaxy) {
     return read;
 }
 
-std::vector<std::string> eveningRunArgs(const EveningGalaxy& galaxy, const std::string& script,
-                                        const std::string& file) {
-    return {"--headless", "--fixed-dt", "--seed", galaxy.seed, "--script", file, "--frames", GameRun::framesOf(script)};
-}
-
 class EveningScriptRun : public ::testing::TestWithParam<EveningGalaxy> {};
 
 TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
@@ -210,23 +204,20 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
     // The same seed launches the same captain: her purse before the evening.
     GameRun launch;
     const std::string opening = eveningOpening(evening);
-    launch.writeFile("launch.txt", opening);
-    ASSERT_EQ(launch.run(eveningRunArgs(galaxy, opening, "launch.txt"), 300), 0) << launch.output();
+    ASSERT_EQ(launch.play("launch.txt", opening, galaxy.seed, 300), 0) << launch.output();
     const EveningSave launched = readEveningSave(launch, galaxy);
     EXPECT_EQ(launched.rank, 0);
     EXPECT_EQ(launched.princesMissions, 0);
 
     GameRun game;
-    game.writeFile("evening.txt", evening);
-    game.writeFile("continue.txt", kEveningContinue);
-    ASSERT_EQ(game.run(eveningRunArgs(galaxy, evening, "evening.txt"), 1100), 0) << game.output();
+    ASSERT_EQ(game.play("evening.txt", evening, galaxy.seed, 1100), 0) << game.output();
     const EveningSave saved = readEveningSave(game, galaxy);
     EXPECT_EQ(saved.princesMissions, 1) << "the prince's offer was accepted";
     EXPECT_EQ(saved.money, launched.money - kFirstRankPrice) << "the rank was paid for";
     EXPECT_EQ(saved.rank, launched.rank + 1) << "the rank was given";
     EXPECT_EQ(saved.promotions, launched.promotions + 1) << "the log tells of the promotion";
 
-    ASSERT_EQ(game.run(eveningRunArgs(galaxy, kEveningContinue, "continue.txt"), 300), 0) << game.output();
+    ASSERT_EQ(game.play("continue.txt", kEveningContinue, galaxy.seed, 300), 0) << game.output();
     for (const char* step : kEveningSteps) {
         game.keepScreenshot(step, std::string(galaxy.name) + "-");
     }
@@ -247,8 +238,7 @@ TEST_P(EveningScriptRun, AWildernessIsExplored) {
     const EveningGalaxy& galaxy = GetParam();
     const std::string script = eveningFromTheHub(galaxy, "evening-wilderness.script");
     GameRun game;
-    game.writeFile("wilderness.txt", script);
-    ASSERT_EQ(game.run(eveningRunArgs(galaxy, script, "wilderness.txt"), 1100), 0) << game.output();
+    ASSERT_EQ(game.play("wilderness.txt", script, galaxy.seed, 1100), 0) << game.output();
     for (const char* step : kWildernessSteps) {
         game.keepScreenshot(step, std::string(galaxy.name) + "-");
     }
@@ -274,14 +264,12 @@ TEST_P(EveningScriptRun, TheAcceptedMissionIsCarriedOutAndPaid) {
     const std::string script = eveningFromTheHub(galaxy, "evening-mission.script");
     const std::string step = ScriptText::readE2e("evening-mission-step.script");
     GameRun game;
-    game.writeFile("mission.txt", script);
-    game.writeFile("step.txt", step);
-    ASSERT_EQ(game.run(eveningRunArgs(galaxy, script, "mission.txt"), 1100), 0) << game.output();
+    ASSERT_EQ(game.play("mission.txt", script, galaxy.seed, 1100), 0) << game.output();
     const PrincesMission landed = readPrincesMission(game, galaxy);
     ASSERT_EQ(landed.missions, 1) << "the prince's mission waits";
     EXPECT_GT(landed.payment, 0);
 
-    ASSERT_EQ(game.run(eveningRunArgs(galaxy, step, "step.txt"), 300), 0) << game.output();
+    ASSERT_EQ(game.play("step.txt", step, galaxy.seed, 300), 0) << game.output();
     for (const char* shot : kMissionSteps) {
         game.keepScreenshot(shot, std::string(galaxy.name) + "-");
     }

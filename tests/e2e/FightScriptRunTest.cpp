@@ -166,11 +166,7 @@ TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
     ASSERT_TRUE(handOverHome(map, home.home(), game));
 
     const std::string script = fightScript(GetParam().name);
-    game.writeFile("fight.txt", script);
-    game.writeFile("continue.txt", kFightContinue);
-    const int played = game.run({"--headless", "--fixed-dt", "--seed", kFightSeed, "--script", "fight.txt", "--frames",
-                                 GameRun::framesOf(script)},
-                                900);
+    const int played = game.play("fight.txt", script, kFightSeed, 900);
     const std::string prefix = std::string(GetParam().name) + "-";
     for (const char* step : kFightSteps) {
         game.keepScreenshot(step, prefix);
@@ -185,11 +181,7 @@ TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
     EXPECT_EQ(fought.crewCount, crewBefore + 1) << "the conscript is in our crew";
     EXPECT_EQ(fought.pressed, 1) << "one of the twin's crew serves on our ship";
 
-    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--seed", kFightSeed, "--script", "continue.txt", "--frames",
-                        GameRun::framesOf(kFightContinue)},
-                       300),
-              0)
-        << game.output();
+    ASSERT_EQ(game.play("continue.txt", kFightContinue, kFightSeed, 300), 0) << game.output();
     game.keepScreenshot("fight-script-13-continued", prefix);
     const FightSave continued = readFightSave(game, twinCrew);
     EXPECT_EQ(continued.lines.game, fought.lines.game);

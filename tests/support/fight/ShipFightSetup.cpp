@@ -68,24 +68,6 @@ void giveOwnCharacters(KVRegionMap* map, int shipId) {
                               shipId, shipId));
 }
 
-void addDeckhands(KVRegionMap* map, int shipId, int count) {
-    changeSave(map, rowFormat("CREATE TEMP TABLE Shift AS SELECT (SELECT MAX(_id) FROM Character) AS ch, "
-                              "(SELECT MAX(_id) FROM GameCharacter) AS gc;"
-                              "CREATE TEMP TABLE Hand AS SELECT * FROM GameCharacter WHERE gameShipId = %d "
-                              "ORDER BY _id LIMIT %d;"
-                              "CREATE TEMP TABLE HandChar AS SELECT * FROM Character WHERE _id IN "
-                              "(SELECT gameCharacterId FROM Hand);"
-                              "UPDATE HandChar SET _id = _id + (SELECT ch FROM Shift), health = 100, spirit = 100;"
-                              "UPDATE Hand SET _id = _id + (SELECT gc FROM Shift), "
-                              "gameCharacterId = gameCharacterId + (SELECT ch FROM Shift), crewTypeId = 3, "
-                              "storyCharacterId = 0, displayName = 'Deckhand ' || "
-                              "(SELECT COUNT(*) FROM Hand AS h WHERE h.rowid <= Hand.rowid);"
-                              "INSERT INTO Character SELECT * FROM HandChar;"
-                              "INSERT INTO GameCharacter SELECT * FROM Hand;"
-                              "DROP TABLE Hand; DROP TABLE HandChar; DROP TABLE Shift;",
-                              shipId, count));
-}
-
 int addShipPending(KVRegionMap* map, int shipId) {
     KVEGameCombatPendingModel* row = KVEGameCombatPendingModel::create();
     row->setCombatType(KVCombatTypeShip);

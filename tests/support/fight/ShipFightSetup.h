@@ -12,10 +12,6 @@ int addTwinShip(KVRegionMap* map);
 // and spirit, of the characters it shares with our crew (a twin's crew), so
 // that a fight aboard never meets the same character on both sides.
 void giveOwnCharacters(KVRegionMap* map, int shipId);
-// Hands enough for a boarding to meet: `count` plain crew (copies of the
-// ship's first members under new character ids, at full health and
-// spirit, named "Deckhand 1"...) join the ship's crew.
-void addDeckhands(KVRegionMap* map, int shipId, int count);
 // A pending ship fight against the ship, in progress; its id.
 int addShipPending(KVRegionMap* map, int shipId);
 // A hostile twin of our ship met as an encounter writes her: her own crew,

@@ -94,6 +94,12 @@ int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int GameRun::play(const std::string& file, const std::string& script, const std::string& seed, int timeoutSeconds) {
+    writeFile(file, script);
+    return run({"--headless", "--fixed-dt", "--seed", seed, "--script", file, "--frames", framesOf(script)},
+               timeoutSeconds);
+}
+
 std::string GameRun::buildFolder() {
     return std::filesystem::path(KELVARI_BINARY).parent_path().string();
 }

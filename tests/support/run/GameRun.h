@@ -26,6 +26,11 @@ public:
     // to be killed after timeoutSeconds or could not start.
     int run(const std::vector<std::string>& args, int timeoutSeconds = 120);
 
+    // Writes the script into the run's folder as file and plays it headless,
+    // a frame every 1/60 s, with the game's random numbers from seed, up to
+    // the frame after its last step; kelvari's exit status, as run gives it.
+    int play(const std::string& file, const std::string& script, const std::string& seed, int timeoutSeconds);
+
     // The script steps that launch a new captain at the desktop design: New
     // Game, the second built-in template, Launch, Skip Intro (the opening
     // has its own run) and Launch Captain; the map opens a few seconds
