@@ -1254,14 +1254,14 @@ INSERT INTO Contact (_id, typeName, description, defaultFaceId, offerMission, of
   (82, 'Frontier Loan Shark', 'A frontier loan shark with reach across the quadrant.', 82, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 33, 0, 0, 0, 2, 5, 1, 1),
   (83, 'Frontier Quartermaster', 'A frontier quartermaster with reach across the quadrant.', 83, 3, 0, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0, 3, 4, 2, 1),
   (84, 'Core Arms Dealer', 'A core arms dealer with reach across the quadrant.', 84, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -10, 1, 0, 4, 1, 3, 1),
-  (85, 'Core Smuggler', 'A core smuggler with reach across the quadrant.', 1, 5, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, -30, 1, 0, 5, 3, 4, 2),
-  (86, 'Core Charter Agent', 'A core charter agent with reach across the quadrant.', 2, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 4, 5, 3),
-  (87, 'Core Bounty Officer', 'A core bounty officer with reach across the quadrant.', 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 7, 4, 6, 5),
-  (88, 'Core Guild Factor', 'A core guild factor with reach across the quadrant.', 4, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 4, 7, 3),
-  (89, 'Core Dock Boss', 'A core dock boss with reach across the quadrant.', 5, 9, 0, 0, 0, 0, 0, 0, 44, 0, 0, 0, 0, 0, 0, 9, 5, 8, 2),
-  (90, 'Core Spice Merchant', 'A core spice merchant with reach across the quadrant.', 6, 10, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, -30, 1, 0, 10, 1, 9, 2),
-  (91, 'Core Magistrate', 'A core magistrate with reach across the quadrant.', 7, 11, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 10, 4),
-  (92, 'Core Recruiter', 'A core recruiter with reach across the quadrant.', 8, 0, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 11, 5);
+  (85, 'Core Smuggler', 'A core smuggler with reach across the quadrant.', 85, 5, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, -30, 1, 0, 5, 3, 4, 2),
+  (86, 'Core Charter Agent', 'A core charter agent with reach across the quadrant.', 86, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 4, 5, 3),
+  (87, 'Core Bounty Officer', 'A core bounty officer with reach across the quadrant.', 87, 7, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 7, 4, 6, 5),
+  (88, 'Core Guild Factor', 'A core guild factor with reach across the quadrant.', 88, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 4, 7, 3),
+  (89, 'Core Dock Boss', 'A core dock boss with reach across the quadrant.', 89, 9, 0, 0, 0, 0, 0, 0, 44, 0, 0, 0, 0, 0, 0, 9, 5, 8, 2),
+  (90, 'Core Spice Merchant', 'A core spice merchant with reach across the quadrant.', 90, 10, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, -30, 1, 0, 10, 1, 9, 2),
+  (91, 'Core Magistrate', 'A core magistrate with reach across the quadrant.', 91, 11, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 10, 4),
+  (92, 'Core Recruiter', 'A core recruiter with reach across the quadrant.', 92, 0, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 11, 5);
 
 -- Contact traits 1 to 70 in their four groups, of which a new contact
 -- draws one each: 1 allegiance (1-9 the faction ids, 37 none), 2 temperament,

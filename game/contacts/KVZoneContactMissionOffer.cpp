@@ -280,8 +280,9 @@ void KVZoneContactMissionOffer::fillCell(engine::extension::CCTableViewCell* cel
     text(kOfferCellRoute)->setString(isOffer ? KVContactOfferRows::routeLine(*offer).c_str() : "");
     text(kOfferCellLeg)->setString(isOffer ? KVContactOfferRows::firstLegLine(*offer).c_str() : "");
     const int turn = getGameData()->getTurn();
-    std::string key = "Goal:";
-    std::string value = "Described here";
+    // The "Discuss New Missions" row asks for work; it has no deadline to show.
+    std::string key = "Request New Mission";
+    std::string value;
     if (isOffer && offer->getAcceptState() == 1) {
         key = "Offer:";
         value = "Pending Decision";

@@ -485,6 +485,44 @@ void HeadgearPainter::visor() {
     PortraitHead::stroke(cr_, Rgba{1, 1, 1, 0.55}, 2);
 }
 
+// A thin band of metal round the brow with one stone: the heirs of a house.
+void HeadgearPainter::circlet() {
+    const double cx = head_.cx(), rx = head_.rx(), band = head_.band() - 6;
+    PortraitHead::ellipseArc(cr_, cx, band - 10, rx * 1.02, 16, 0.05, M_PI - 0.05);
+    PortraitHead::stroke(cr_, c_.metal.darker(0.35), 9);
+    PortraitHead::ellipseArc(cr_, cx, band - 10, rx * 1.02, 16, 0.05, M_PI - 0.05);
+    PortraitHead::stroke(cr_, c_.metal, 5);
+    cairo_move_to(cr_, cx, band - 4);
+    cairo_line_to(cr_, cx + 9, band + 8);
+    cairo_line_to(cr_, cx, band + 20);
+    cairo_line_to(cr_, cx - 9, band + 8);
+    cairo_close_path(cr_);
+    PortraitHead::fillLit(cr_, c_.glow, cx - 3, band + 4, 12, true);
+    PortraitHead::stroke(cr_, c_.metal.darker(0.4), 2);
+}
+
+// A ring of points over the hair: those who hold worlds in their own name.
+void HeadgearPainter::crown() {
+    const double cx = head_.cx(), rx = head_.rx(), base = head_.band() - 4, top = head_.top() - 34;
+    const int points = 5;
+    cairo_move_to(cr_, cx - rx * 0.98, base);
+    for (int i = 0; i <= 2 * points; ++i) {
+        const double x = cx - rx * 0.98 + rx * 1.96 * i / (2 * points);
+        cairo_line_to(cr_, x, i % 2 == 0 ? top + (i == points ? -10 : 0) : base - 26);
+    }
+    cairo_line_to(cr_, cx + rx * 0.98, base);
+    cairo_close_path(cr_);
+    PortraitHead::fillLit(cr_, c_.metal, cx - rx * 0.4, top + 10, rx * 1.4, true);
+    PortraitHead::stroke(cr_, c_.metal.darker(0.45), 2.5);
+    roundedRect(cr_, cx - rx * 1.02, base - 14, rx * 2.04, 18, 5);
+    PortraitHead::fillLit(cr_, c_.metal.darker(0.1), cx, base - 8, rx, true);
+    PortraitHead::stroke(cr_, c_.metal.darker(0.45), 2);
+    for (int i = -1; i <= 1; ++i) {
+        PortraitHead::ellipse(cr_, cx + i * rx * 0.55, base - 5, 5, 5);
+        PortraitHead::fillLit(cr_, i == 0 ? c_.glow : c_.lens, cx + i * rx * 0.55, base - 6, 5);
+    }
+}
+
 const HeadgearPainter::Designs& HeadgearPainter::designs() {
     static const Designs table = {
         {{"cap", &HeadgearPainter::cap},
@@ -501,7 +539,9 @@ const HeadgearPainter::Designs& HeadgearPainter::designs() {
          {"deserthat", &HeadgearPainter::desertHat},
          {"aviator", &HeadgearPainter::aviatorCap},
          {"pilothelmet", &HeadgearPainter::pilotHelmet},
-         {"exohelmet", &HeadgearPainter::exoHelmet}},
+         {"exohelmet", &HeadgearPainter::exoHelmet},
+         {"circlet", &HeadgearPainter::circlet},
+         {"crown", &HeadgearPainter::crown}},
         {{"hood", &HeadgearPainter::hoodBack},
          {"deserthat", &HeadgearPainter::desertHatFlap},
          {"pilothelmet", &HeadgearPainter::pilotHelmetBack}},

@@ -1,5 +1,6 @@
 // Draws the hats and eyewear of crew portraits on the shared portrait frame:
-// caps, helmets, hoods and wide-brimmed hats (some with a part that hangs
+// caps, helmets, hoods, wide-brimmed hats and the nobles' circlets and crowns
+// (some with a part that hangs
 // behind the head, drawn as a layer of its own), and glasses, shades,
 // goggles, patches and visors. The manifest names a design per picture; a
 // design the painter does not know stops the asset build.
@@ -64,6 +65,8 @@ private:
     void pilotHelmet();
     void pilotHelmetBack();
     void exoHelmet();
+    void circlet();
+    void crown();
 
     void roundGlasses();
     void squareGlasses();

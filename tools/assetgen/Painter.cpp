@@ -1,6 +1,7 @@
 #include "tools/assetgen/Painter.h"
 
 #include "tools/assetgen/AssetManifest.h"
+#include "tools/assetgen/ContactPortraitPainter.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/PortraitPainter.h"
 #include "tools/assetgen/SymbolPainter.h"
@@ -1044,6 +1045,11 @@ void styleLandscape(Ctx& c) {
     if (c.p.has("glow")) radialGlow(c.cr, c.w / 2, c.h, c.w * 0.7, c.col("glow", "warning").withAlpha(0.35));
 }
 
+void styleContact(Ctx& c) {
+    std::string error;
+    if (!ContactPortraitPainter(c.painter, c.p, c.n).paint(c.cr, c.w, c.h, error) && c.error->empty()) *c.error = error;
+}
+
 void stylePortrait(Ctx& c) {
     std::string error;
     if (!PortraitPainter(c.painter, c.p, c.n).paint(c.cr, c.w, c.h, error) && c.error->empty()) *c.error = error;
@@ -1065,6 +1071,7 @@ const std::map<std::string, Style>& styles() {
         {"clear", styleClear},       {"landscape", styleLandscape},
         {"portrait", stylePortrait}, {"glyphstrip", styleGlyphStrip},
         {"holder", styleHolder},     {"station", styleStation},
+        {"contact", styleContact},
     };
     return table;
 }

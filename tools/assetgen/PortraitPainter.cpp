@@ -2,8 +2,10 @@
 
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/Painter.h"
+#include "tools/assetgen/SymbolPainter.h"
 #include "tools/faces/FaceLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,19 +38,27 @@ PortraitPainter::PortraitPainter(const Painter& painter, const Params& params, c
       rng_(static_cast<uint32_t>(name.index) * 2654435761u ^ 0x5bd1e995u) {}
 
 bool PortraitPainter::paint(cairo_t* cr, double w, double h, std::string& error) {
-    cr_ = cr;
-    error_ = &error;
+    begin(cr, error);
     cairo_save(cr);
     cairo_scale(cr, w / PortraitHead::kWidth, h / PortraitHead::kHeight);
     const std::string layer = p_.str("layer", "");
     if (layer == "face") {
-        face(p_.integer("underHat", 0) != 0);
+        // The figures' heads draw the same look (tools/faces).
+        face(lookOf(faces::faceLook(n_.index)), p_.integer("underHat", 0) != 0);
     } else if (layer == "outfit") {
-        std::string d = design(error);
-        if (error.empty()) outfit(d);
+        Outfit o;
+        o.design = design(error);
+        o.cloth = pickColor("uniforms", rng_(), "#4a5568");
+        o.trim = pickColor("trims", rng_(), "#c98a1e");
+        o.shirt = pickColor("shirts", rng_(), "#c3cddc");
+        o.armband = rng_() % 3 == 0;
+        o.gloved = rng_() % 2 == 0;
+        o.band = pickColor("armbands", rng_(), "#a8323a");
+        o.glove = pickColor("gloves", rng_(), "#1f1f24");
+        if (error.empty()) outfit(o);
     } else if (layer == "overchest") {
         std::string d = design(error);
-        if (error.empty()) overChest(d);
+        if (error.empty()) overChest(d, d == "gorget" ? Rgba{} : pickColor("cloths", rng_(), "#4a5568"));
     } else if (layer == "hat" || layer == "hatBehind" || layer == "eyewear") {
         std::string d = design(error);
         HeadgearPainter gear(cr, head_, headgearColors());
@@ -58,9 +68,36 @@ bool PortraitPainter::paint(cairo_t* cr, double w, double h, std::string& error)
         error = "unknown portrait layer \"" + layer + "\"";
     }
     cairo_restore(cr);
+    end();
+    return error.empty();
+}
+
+void PortraitPainter::begin(cairo_t* cr, std::string& error) {
+    cr_ = cr;
+    error_ = &error;
+}
+
+void PortraitPainter::end() {
     cr_ = nullptr;
     error_ = nullptr;
-    return error.empty();
+}
+
+void PortraitPainter::drawFace(cairo_t* cr, const faces::FaceLook& look, bool underHat, std::string& error) {
+    begin(cr, error);
+    face(lookOf(look), underHat);
+    end();
+}
+
+void PortraitPainter::drawOutfit(cairo_t* cr, const Outfit& outfit, std::string& error) {
+    begin(cr, error);
+    this->outfit(outfit);
+    end();
+}
+
+void PortraitPainter::drawOverChest(cairo_t* cr, const std::string& design, const Rgba& cloth, std::string& error) {
+    begin(cr, error);
+    overChest(design, cloth);
+    end();
 }
 
 std::string PortraitPainter::design(std::string& error) const {
@@ -93,9 +130,7 @@ HeadgearPainter::Colors PortraitPainter::headgearColors() {
 
 // ---- faces -------------------------------------------------------------------
 
-PortraitPainter::FaceLook PortraitPainter::faceLook() {
-    // The figures' heads draw the same look (tools/faces).
-    const faces::FaceLook shared = faces::faceLook(n_.index);
+PortraitPainter::FaceLook PortraitPainter::lookOf(const faces::FaceLook& shared) const {
     FaceLook look;
     look.skin = portraitRgb(shared.skin);
     look.hair = portraitRgb(shared.hair);
@@ -108,8 +143,7 @@ PortraitPainter::FaceLook PortraitPainter::faceLook() {
     return look;
 }
 
-void PortraitPainter::face(bool underHat) {
-    const FaceLook look = faceLook();
+void PortraitPainter::face(const FaceLook& look, bool underHat) {
     const double cx = head_.cx(), cy = head_.cy(), rx = head_.rx();
     backHair(look, underHat);
     neck(look);
@@ -367,14 +401,13 @@ void PortraitPainter::torsoPath() {
     cairo_close_path(cr_);
 }
 
-void PortraitPainter::outfit(const std::string& design) {
+void PortraitPainter::outfit(const Outfit& o) {
+    static const char* const kDesigns[] = {"jumpsuit", "jacket",  "armour",  "coat",   "suit",
+                                           "robe",     "labcoat", "regalia", "uniform"};
     const double cx = head_.cx(), sw = head_.shoulderHalfWidth(), sy = head_.shoulderY();
-    const Rgba cloth = pickColor("uniforms", rng_(), "#4a5568");
-    const Rgba trim = pickColor("trims", rng_(), "#c98a1e");
-    const Rgba shirt = pickColor("shirts", rng_(), "#c3cddc");
-    const bool withArmband = rng_() % 3 == 0, gloved = rng_() % 2 == 0;
-    const Rgba band = pickColor("armbands", rng_(), "#a8323a"), glove = pickColor("gloves", rng_(), "#1f1f24");
-    if (design != "jumpsuit" && design != "jacket" && design != "armour" && design != "coat" && design != "suit") {
+    const std::string& design = o.design;
+    const Rgba &cloth = o.cloth, &trim = o.trim, &shirt = o.shirt;
+    if (std::find(std::begin(kDesigns), std::end(kDesigns), design) == std::end(kDesigns)) {
         *error_ = "no outfit design \"" + design + "\"";
         return;
     }
@@ -392,8 +425,8 @@ void PortraitPainter::outfit(const std::string& design) {
         PortraitHead::stroke(cr_, cloth.darker(0.4), 3);
     }
     outfitDetails(design, cloth, trim, shirt);
-    if (withArmband) armband(band);
-    foldedArms(cloth, gloved, glove);
+    if (o.armband) armband(o.band);
+    foldedArms(cloth, o.gloved, o.glove);
     if (design == "suit") {
         // The sealed suit's own helmet stands where the (hidden) face would be.
         HeadgearPainter gear(cr_, head_, headgearColors());
@@ -404,6 +437,10 @@ void PortraitPainter::outfit(const std::string& design) {
 void PortraitPainter::outfitDetails(const std::string& design, const Rgba& cloth, const Rgba& trim, const Rgba& shirt) {
     const double cx = head_.cx(), sw = head_.shoulderHalfWidth(), sy = head_.shoulderY();
     const double nw = head_.neckHalfWidth() + 4, y0 = PortraitHead::kCollarY - 6;
+    if (design == "robe" || design == "labcoat" || design == "regalia" || design == "uniform") {
+        courtDetails(design, cloth, trim, shirt);
+        return;
+    }
     if (design == "jumpsuit") {
         cairo_move_to(cr_, cx, y0 + 8);
         cairo_line_to(cr_, cx, PortraitHead::kHeight);
@@ -471,6 +508,112 @@ void PortraitPainter::outfitDetails(const std::string& design, const Rgba& cloth
     }
 }
 
+// The contacts' own cuts: a priest's or scholar's robe with its stole, a
+// surgeon's coat, a noble's regalia and an officer's uniform.
+void PortraitPainter::courtDetails(const std::string& design, const Rgba& cloth, const Rgba& trim, const Rgba& shirt) {
+    const double cx = head_.cx(), sw = head_.shoulderHalfWidth();
+    const double nw = head_.neckHalfWidth() + 4, y0 = PortraitHead::kCollarY - 6, bottom = PortraitHead::kHeight;
+    if (design == "robe") {
+        // A deep round neck, and a stole hanging from both shoulders.
+        PortraitHead::ellipseArc(cr_, cx, y0 + 2, nw + 10, 26, 0, M_PI);
+        cairo_close_path(cr_);
+        PortraitHead::fill(cr_, shirt.darker(0.2));
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr_, cx + side * (nw + 6), y0 - 2);
+            cairo_curve_to(cr_, cx + side * (nw + 14), y0 + 40, cx + side * 34, 300, cx + side * 30, bottom);
+            cairo_line_to(cr_, cx + side * 58, bottom);
+            cairo_curve_to(cr_, cx + side * 62, 300, cx + side * (nw + 40), y0 + 40, cx + side * (nw + 30), y0 - 2);
+            cairo_close_path(cr_);
+            PortraitHead::fillLit(cr_, trim, cx + side * 40, 280, 80, true);
+            PortraitHead::stroke(cr_, trim.darker(0.5), 2);
+        }
+        for (double y : {300.0, 330.0}) {
+            for (int side : {-1, 1}) {
+                PortraitHead::ellipse(cr_, cx + side * 44, y, 6, 6);
+                PortraitHead::fill(cr_, trim.lighter(0.4));
+            }
+        }
+    } else if (design == "labcoat") {
+        // An open white coat over a dark shirt, a pocket and its pens.
+        cairo_move_to(cr_, cx - nw, y0 + 2);
+        cairo_line_to(cr_, cx, 340);
+        cairo_line_to(cr_, cx + nw, y0 + 2);
+        cairo_close_path(cr_);
+        PortraitHead::fill(cr_, shirt);
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr_, cx + side * nw, y0 - 6);
+            cairo_line_to(cr_, cx + side * (nw + 30), y0 + 20);
+            cairo_line_to(cr_, cx + side * (nw + 12), y0 + 40);
+            cairo_line_to(cr_, cx + side * 6, 340);
+            cairo_close_path(cr_);
+            PortraitHead::fill(cr_, cloth.lighter(0.08), true);
+            PortraitHead::stroke(cr_, cloth.darker(0.3), 2);
+        }
+        roundedRect(cr_, cx + 46, 292, 40, 34, 3);
+        PortraitHead::stroke(cr_, cloth.darker(0.3), 2);
+        for (int i = 0; i < 2; ++i) {
+            roundedRect(cr_, cx + 52 + i * 12, 280, 6, 22, 2);
+            PortraitHead::fill(cr_, i == 0 ? trim : trim.darker(0.4));
+        }
+    } else if (design == "regalia") {
+        // A high collar, a sash across the chest and a star of an order on it.
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr_, cx + side * nw, y0 - 16);
+            cairo_line_to(cr_, cx + side * (nw + 18), y0 - 10);
+            cairo_line_to(cr_, cx + side * (nw + 16), y0 + 14);
+            cairo_line_to(cr_, cx + side * nw, y0 + 10);
+            cairo_close_path(cr_);
+            PortraitHead::fill(cr_, trim, true);
+            PortraitHead::stroke(cr_, trim.darker(0.5), 2);
+        }
+        cairo_save(cr_);
+        torsoPath();
+        cairo_clip(cr_);
+        cairo_move_to(cr_, cx - sw + 10, y0 + 20);
+        cairo_line_to(cr_, cx - sw + 52, y0 + 6);
+        cairo_line_to(cr_, cx + sw, bottom - 30);
+        cairo_line_to(cr_, cx + sw - 30, bottom + 10);
+        cairo_close_path(cr_);
+        PortraitHead::fillLit(cr_, shirt, cx, 300, 140, true);
+        PortraitHead::stroke(cr_, shirt.darker(0.5), 2);
+        cairo_restore(cr_);
+        cairo_set_source_rgba(cr_, trim.r, trim.g, trim.b, 1);
+        SymbolPainter::draw(cr_, "star", cx - 52, 300, 34);
+        epaulettes(trim);
+    } else {
+        // A closed tunic: a standing collar, a row of buttons and rank pips.
+        cairo_move_to(cr_, cx, y0 + 6);
+        cairo_line_to(cr_, cx, bottom);
+        PortraitHead::stroke(cr_, cloth.darker(0.5), 2.5);
+        for (double y = y0 + 24; y < 340; y += 24) {
+            PortraitHead::ellipse(cr_, cx + 8, y, 4, 4);
+            PortraitHead::fillLit(cr_, trim, cx + 8, y, 4);
+        }
+        roundedRect(cr_, cx - nw - 4, y0 - 14, 2 * nw + 8, 20, 6);
+        PortraitHead::fill(cr_, cloth.darker(0.2), true);
+        PortraitHead::stroke(cr_, trim, 2);
+        for (int i = 0; i < 3; ++i) {
+            roundedRect(cr_, cx - 80 + i * 14, 286, 10, 10, 2);
+            PortraitHead::fill(cr_, trim);
+        }
+        epaulettes(trim);
+    }
+}
+
+void PortraitPainter::epaulettes(const Rgba& trim) {
+    const double cx = head_.cx(), sw = head_.shoulderHalfWidth(), sy = head_.shoulderY();
+    for (int side : {-1, 1}) {
+        roundedRect(cr_, cx + side * (sw - 20) - 26, sy - 14, 52, 16, 6);
+        PortraitHead::fillLit(cr_, trim, cx + side * (sw - 20), sy - 8, 30, true);
+        PortraitHead::stroke(cr_, trim.darker(0.5), 2);
+        for (int i = -2; i <= 2; ++i) {
+            cairo_move_to(cr_, cx + side * (sw - 20) + i * 9, sy + 2);
+            cairo_line_to(cr_, cx + side * (sw - 20) + i * 9, sy + 14);
+        }
+        PortraitHead::stroke(cr_, trim.darker(0.2), 3);
+    }
+}
+
 void PortraitPainter::armband(const Rgba& band) {
     const double cx = head_.cx(), sw = head_.shoulderHalfWidth();
     cairo_save(cr_);
@@ -506,7 +649,7 @@ void PortraitPainter::foldedArms(const Rgba& cloth, bool gloved, const Rgba& glo
     }
 }
 
-void PortraitPainter::overChest(const std::string& design) {
+void PortraitPainter::overChest(const std::string& design, const Rgba& cloth) {
     const double cx = head_.cx(), nw = head_.neckHalfWidth() + 4, y0 = PortraitHead::kCollarY - 6;
     const double top = head_.chin() + 4;
     if (design == "gorget") {
@@ -528,7 +671,6 @@ void PortraitPainter::overChest(const std::string& design) {
         *error_ = "no over-chest design \"" + design + "\"";
         return;
     }
-    const Rgba cloth = pickColor("cloths", rng_(), "#4a5568");
     const bool cowl = design == "cowl";
     const double spread = cowl ? 52 : 24, drop = cowl ? 52 : 30;
     cairo_move_to(cr_, cx - nw - spread, y0 + (cowl ? 14 : -8));

@@ -18,6 +18,10 @@
 #include <random>
 #include <string>
 
+namespace faces {
+struct FaceLook;
+}
+
 namespace assetgen {
 
 class Painter;
@@ -33,6 +37,23 @@ public:
     // for an unknown layer, a missing design or an unknown colour.
     bool paint(cairo_t* cr, double w, double h, std::string& error);
 
+    // The contact portraits draw the crew's faces and outfits from looks of
+    // their own, in design units on this painter's head, so a contact and a
+    // crew member of one look are drawn alike. The outfit designs are the
+    // crew's plus robe, labcoat, regalia and uniform.
+    struct Outfit {
+        std::string design;
+        Rgba cloth, trim, shirt;
+        bool armband = false;
+        Rgba band;
+        bool gloved = false;
+        Rgba glove;
+    };
+    void drawFace(cairo_t* cr, const faces::FaceLook& look, bool underHat, std::string& error);
+    void drawOutfit(cairo_t* cr, const Outfit& outfit, std::string& error);
+    // An over-chest piece (scarf, cowl, gorget) in the given cloth.
+    void drawOverChest(cairo_t* cr, const std::string& design, const Rgba& cloth, std::string& error);
+
 private:
     struct FaceLook;
 
@@ -41,12 +62,15 @@ private:
     // A colour list parameter's entry by a pick number, or its single colour.
     Rgba pickColor(const char* key, uint32_t pick, const char* fallback) const;
     HeadgearPainter::Colors headgearColors();
-    FaceLook faceLook();
+    FaceLook lookOf(const faces::FaceLook& shared) const;
+    // Points the painting helpers at a target until the matching end().
+    void begin(cairo_t* cr, std::string& error);
+    void end();
 
     // The layers.
-    void face(bool underHat);
-    void outfit(const std::string& design);
-    void overChest(const std::string& design);
+    void face(const FaceLook& look, bool underHat);
+    void outfit(const Outfit& o);
+    void overChest(const std::string& design, const Rgba& cloth);
 
     // Parts of a face.
     void backHair(const FaceLook& look, bool underHat);
@@ -62,6 +86,8 @@ private:
     // Parts of an outfit.
     void torsoPath();
     void outfitDetails(const std::string& design, const Rgba& cloth, const Rgba& trim, const Rgba& shirt);
+    void courtDetails(const std::string& design, const Rgba& cloth, const Rgba& trim, const Rgba& shirt);
+    void epaulettes(const Rgba& trim);
     void foldedArms(const Rgba& cloth, bool gloved, const Rgba& glove);
     void armband(const Rgba& band);
 

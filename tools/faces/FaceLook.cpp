@@ -28,10 +28,14 @@ bool isFemaleFace(int faceId) {
 }
 
 FaceLook faceLook(int faceId) {
+    return faceLook(faceId, isFemaleFace(faceId));
+}
+
+FaceLook faceLook(int faceId, bool female) {
     // The id seeds the picks, in this order, so each face keeps its look.
     std::mt19937 picks(static_cast<uint32_t>(faceId) * 2654435761u ^ 0x5bd1e995u);
     FaceLook look;
-    look.female = isFemaleFace(faceId);
+    look.female = female;
     look.skin = pickOf(kFaceSkins, picks());
     look.hair = pickOf(kFaceHairs, picks());
     look.iris = pickOf(kFaceIrises, picks());

@@ -20,6 +20,9 @@ struct FaceLook {
 
 // The look of faceId; every id has one, the same from build to build.
 FaceLook faceLook(int faceId);
+// The same picks for a face whose sex is not told by its id (the contacts'
+// faces: a story contact's id says nothing of who they are).
+FaceLook faceLook(int faceId, bool female);
 
 // Whether faceId is a woman's face (ids from 101).
 bool isFemaleFace(int faceId);

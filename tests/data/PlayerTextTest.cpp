@@ -1,0 +1,210 @@
+// What a player reads is the game's own writing, never a placeholder: no text
+// of the game data and no string of the game's code says "Described here",
+// "TODO" or the like; every name and title a screen shows has words; and a
+// story sentence belongs to its block: the dialog and log lines of one block
+// do not turn up again in another.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AssetLiteralScanner.h"
+#include "PackagedGameData.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Words that stand in for text nobody wrote yet.
+const char* const kPlaceholders[] = {"Described here", "TODO",        "FIXME",      "TBD",
+                                     "Lorem ipsum",    "placeholder", "Placeholder"};
+
+// The names and titles the screens show, by table and column.
+const std::pair<const char*, const char*> kTitles[] = {
+    {"Region", "nameStr"},
+    {"Block2", "blockName"},
+    {"JobConfig", "name"},
+    {"CharacterType", "name"},
+    {"Job", "jobName"},
+    {"Talent", "talentName"},
+    {"Trait", "traitName"},
+    {"Weapon", "weaponName"},
+    {"Armor", "armorName"},
+    {"Gear", "gearName"},
+    {"Effect", "effectName"},
+    {"ShipType", "shipTypeName"},
+    {"ShipWeapon", "weaponName"},
+    {"ShipEffect", "effectName"},
+    {"ShipEngine", "name"},
+    {"ShipComponent", "componentName"},
+    {"Contact", "typeName"},
+    {"Contact", "description"},
+    {"BlockShipCombat", "shipName"},
+    {"BlockShipCombat", "captainName"},
+    {"LibraryPage", "name"},
+    {"ContactTrait", "name"},
+    {"QuestLog2", "title"},
+    {"SmallCraft", "craftName"},
+};
+
+// Sentences that today still stand in several blocks of one story arc, each
+// line written once for the whole arc. Rewriting an arc's lines block by
+// block empties its entries; the test fails for an entry that no longer
+// repeats, so the table only ever shrinks.
+struct KnownRepeat {
+    const char* arc;
+    const char* sentence;
+};
+const KnownRepeat kArcRepeatsStillToRewrite[] = {
+    {"story contacts, blocks 100-264", "A courier in palace colours waits at the airlock."},
+    {"story contacts, blocks 100-264", "Nobles pay well and forget slowly."},
+    {"story contacts, blocks 100-264", "Choose your words."},
+    {"era vignettes, blocks 157-333", "News travels from gate to gate."},
+    {"era vignettes, blocks 157-333", "The galaxy turns, with or without you."},
+    {"free captains, blocks 300-371", "A tight-beam call from a ship that flies no colours."},
+    {"free captains, blocks 300-371", "The free captains look after their own."},
+    {"free captains, blocks 300-371", "Mostly."},
+    {"coalition, blocks 2002-2181 and 10002-10009", "The United Coalition speaks for every quadrant, or says it does."},
+    {"coalition, blocks 2002-2181 and 10002-10009", "Some call it peace."},
+    {"coalition, blocks 2002-2181 and 10002-10009", "Some call it a leash."},
+    {"pit fights, blocks 2200-2218", "Under the docks, crews fight for purses and for pride."},
+    {"pit fights, blocks 2200-2218", "The pit master pays in credits and in favours."},
+    {"Vozezeri, blocks 2301-2330", "The Vozezeri fly under a queen who answers to no charter."},
+    {"Vozezeri, blocks 2301-2330", "Her raiders take a tithe of every cargo that crosses her lanes."},
+    {"spice-hall vignettes, blocks 3101-3247", "Not every story is told in the Senates."},
+    {"spice-hall vignettes, blocks 3101-3247", "Most start in a bar."},
+    {"spice-hall vignettes, blocks 3101-3247", "A small favour now, a large one later."},
+    {"Zudor docks, blocks 4000-4061",
+     "The Zudor Collective speaks for the workers of the docks, and the docks are restless."},
+    {"Zudor docks, blocks 4000-4061", "Whatever you choose, someone in this port will remember it."},
+    {"death warrant, blocks 4111-4227", "A death warrant travels faster than any ship."},
+    {"death warrant, blocks 4111-4227", "Bounty hunters are patient."},
+    {"death warrant, blocks 4111-4227", "Captains with warrants rarely are."},
+    {"Highwind Orbital, blocks 5000-5252", "Highwind Orbital turns above its world like a crown of lights."},
+    {"Highwind Orbital, blocks 5000-5252", "Every berth on the ring belongs to somebody's family."},
+    {"court feud, blocks 5201-5337", "The court remembers every bow and every slight."},
+    {"court feud, blocks 5201-5337", "Nobles feud for generations; captains only have to survive the season."},
+    {"heirs, blocks 5373 and 5407", "Two heirs, one seat, and a great many knives."},
+    {"heirs, blocks 5373 and 5407", "The house will follow whoever is still standing."},
+    {"coalition vote, blocks 6000-6222", "The Senates of the quadrants have never agreed on anything."},
+    {"coalition vote, blocks 6000-6222", "The arbiter means to change that."},
+    {"coalition vote, blocks 6000-6222", "Union would bring order, and order has a price."},
+    {"crimson pox, blocks 8000-8054", "Fevers, coughing and blood: the crimson pox is spreading."},
+    {"crimson pox, blocks 8000-8054", "The Chaesin Doctors need ships that will land where others will not."},
+    {"roviru brood, blocks 9001-9109", "The roviru sleep for generations and wake hungry."},
+    {"roviru brood, blocks 9001-9109", "Every quadrant near the brood site is already counting its dead."},
+};
+
+// The sentences of a line: split after ".", "!" or "?" followed by a blank.
+std::vector<std::string> sentencesOf(const std::string& line) {
+    std::vector<std::string> out;
+    std::string current;
+    for (size_t i = 0; i < line.size(); ++i) {
+        current += line[i];
+        const bool end = (line[i] == '.' || line[i] == '!' || line[i] == '?') &&
+                         (i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\n');
+        if (end || i + 1 == line.size()) {
+            const size_t first = current.find_first_not_of(" \n");
+            if (first != std::string::npos) out.push_back(current.substr(first));
+            current.clear();
+        }
+    }
+    return out;
+}
+
+class PlayerTextTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_data = std::make_unique<PackagedGameData>("player_text"); }
+    static void TearDownTestSuite() { s_data.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_data->isOpen()) << s_data->error(); }
+
+    static std::unique_ptr<PackagedGameData> s_data;
+};
+
+std::unique_ptr<PackagedGameData> PlayerTextTest::s_data;
+
+TEST_F(PlayerTextTest, NoGameDataTextIsAPlaceholder) {
+    for (const auto& table : s_data->texts("SELECT name FROM sqlite_master WHERE type = 'table';")) {
+        for (const auto& column : s_data->texts("SELECT name FROM pragma_table_info('" + table + "');")) {
+            for (const char* word : kPlaceholders) {
+                const std::string sql = "SELECT count(*) FROM \"" + table + "\" WHERE typeof(\"" + column +
+                                        "\") = 'text' AND instr(\"" + column + "\", '" + word + "') > 0;";
+                EXPECT_EQ(s_data->number(sql, 0), 0) << table << "." << column << " says \"" << word << "\"";
+            }
+        }
+    }
+}
+
+TEST_F(PlayerTextTest, NoStringOfTheGameIsAPlaceholder) {
+    for (const char* folder : {"app", "game", "models", "rules", "ui"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(KELVARI_SOURCE_DIR) / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            for (const auto& literal : AssetLiteralScanner::literals(text.str())) {
+                for (const char* word : kPlaceholders) {
+                    EXPECT_EQ(literal.text.find(word), std::string::npos)
+                        << entry.path().filename().string() << ":" << literal.line << " says \"" << literal.text
+                        << "\"";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PlayerTextTest, EveryNameAndTitleHasWords) {
+    for (const auto& [table, column] : kTitles) {
+        const std::string sql = std::string("SELECT count(*) FROM ") + table + " WHERE " + column +
+                                " IS NULL OR trim(" + column + ") = '';";
+        EXPECT_EQ(s_data->number(sql, -1), 0) << table << "." << column << " has an empty title";
+    }
+}
+
+TEST_F(PlayerTextTest, StorySentencesAreWrittenForTheirBlock) {
+    // A dialog line belongs to the block its group is named after.
+    std::map<std::string, std::set<int>> blocksOf;
+    CppSQLite3Query lines = s_data->db().query(
+        "SELECT groupId, diagText FROM Dialog2 UNION ALL SELECT _id, postLogEntry FROM Block2 "
+        "WHERE postLogEntry IS NOT NULL;");
+    for (; !lines.atEnd(); lines.next()) {
+        for (const auto& sentence : sentencesOf(lines.getStringAt(1, ""))) {
+            blocksOf[sentence].insert(lines.getIntAt(0, 0));
+        }
+    }
+    ASSERT_FALSE(blocksOf.empty());
+    std::set<std::string> known;
+    for (const auto& repeat : kArcRepeatsStillToRewrite) known.insert(repeat.sentence);
+    for (const auto& [sentence, blocks] : blocksOf) {
+        if (blocks.size() < 2 || known.count(sentence) != 0) continue;
+        ADD_FAILURE() << "\"" << sentence << "\" stands in " << blocks.size() << " blocks, first " << *blocks.begin()
+                      << " and " << *std::next(blocks.begin());
+    }
+    for (const auto& repeat : kArcRepeatsStillToRewrite) {
+        auto it = blocksOf.find(repeat.sentence);
+        EXPECT_TRUE(it != blocksOf.end() && it->second.size() >= 2)
+            << "\"" << repeat.sentence << "\" (" << repeat.arc
+            << ") no longer repeats: take it out of kArcRepeatsStillToRewrite";
+    }
+}
+
+TEST(PlayerTextSentences, SplitAfterTheirStops) {
+    EXPECT_EQ(sentencesOf("Some call it peace. Some call it a leash."),
+              (std::vector<std::string>{"Some call it peace.", "Some call it a leash."}));
+    EXPECT_EQ(sentencesOf("Mostly. 3.5 tonnes, no more!"),
+              (std::vector<std::string>{"Mostly.", "3.5 tonnes, no more!"}));
+    EXPECT_EQ(sentencesOf("No stop at the end"), (std::vector<std::string>{"No stop at the end"}));
+}
+
+}  // namespace
