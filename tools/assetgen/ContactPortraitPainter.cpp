@@ -17,10 +17,6 @@ namespace assetgen {
 
 namespace {
 
-Rgba rgbOf(unsigned rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, 1};
-}
-
 unsigned hexOf(const Rgba& c) {
     auto byte = [](double v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
@@ -36,16 +32,16 @@ Rgba mix(const Rgba& a, const Rgba& b, double t) {
 const unsigned kDaruruHides[] = {0x2f6a5a, 0x4a6a2a, 0x2a4a6a, 0x6a5a2a, 0x3a3a5a, 0x5a3a3a};
 const unsigned kDaruruMarks[] = {0xe07a30, 0xd0b030, 0xc04060, 0x40b0c0, 0x9a5ad0, 0xe0e0e0};
 const unsigned kDaruruRobes[] = {0x5a4a30, 0x3a4a5a, 0x5a2a2a, 0x2a4a30, 0x4a3a5a, 0x6a6a60};
-const Rgba kDaruruBelly = rgbOf(0x9ac8a0), kDaruruEye = rgbOf(0xf0d040);
+const Rgba kDaruruBelly = Palette::fromRgb(0x9ac8a0), kDaruruEye = Palette::fromRgb(0xf0d040);
 const unsigned kRoviruBodies[] = {0x8a90c8, 0x9ac8b0, 0xc890a8, 0xc8b890, 0x90b0d8, 0xb0a0d0};
 const unsigned kRoviruShells[] = {0x5a5f78, 0x6a5a48, 0x4a6a6a, 0x707078, 0x5a4a6a, 0x4a5a40};
 const unsigned kRoviruFluids[] = {0x1c3a4a, 0x2a3a1c, 0x3a1c2a, 0x1c2a4a, 0x3a3a1c, 0x2a1c3a};
 const unsigned kRoviruEyes[] = {0x60f0e0, 0xf0d060, 0xf07060, 0x80f080, 0xe080f0, 0xf0f0f0};
-const Rgba kRoviruSheen = rgbOf(0xd0d4f0), kRoviruMantle = rgbOf(0x4a3a8a);
+const Rgba kRoviruSheen = Palette::fromRgb(0xd0d4f0), kRoviruMantle = Palette::fromRgb(0x4a3a8a);
 
 template <size_t N>
 Rgba pickOf(const unsigned (&table)[N], uint32_t pick) {
-    return rgbOf(table[pick % N]);
+    return Palette::fromRgb(table[pick % N]);
 }
 
 // Hair colours for faces whose pick is grey or white but who are not old.
@@ -179,8 +175,8 @@ void ContactPortraitPainter::human() {
     const bool old = age == "old" || age == "elder";
     if (old) {
         // Grey comes in with age, white with great age.
-        look.hair =
-            hexOf(mix(rgbOf(look.hair), rgbOf(age == "elder" ? 0xe8e4dc : 0x9a9a9a), age == "elder" ? 0.85 : 0.6));
+        look.hair = hexOf(mix(Palette::fromRgb(look.hair), Palette::fromRgb(age == "elder" ? 0xe8e4dc : 0x9a9a9a),
+                              age == "elder" ? 0.85 : 0.6));
     } else if (!p_.has("hair") && (look.hair == 0x9a9a9a || look.hair == 0xe8e2d6)) {
         // The young keep the colour of their hair.
         look.hair = kYouthHairs[static_cast<unsigned>(seed_) % std::size(kYouthHairs)];
@@ -193,12 +189,13 @@ void ContactPortraitPainter::human() {
     outfit.trim = color("trim", tone.lighter(0.25));
     outfit.shirt = color("shirt", painter_.color("mutedLight", error_));
     outfit.gloved = p_.integer("gloved", 0) != 0;
-    outfit.glove = color("glove", rgbOf(0x1f1f24));
+    outfit.glove = color("glove", Palette::fromRgb(0x1f1f24));
     outfit.armband = p_.has("armband");
     outfit.band = color("armband", tone);
-    const HeadgearPainter::Colors gear = {color("hatColor", outfit.cloth.darker(0.1)), color("metal", rgbOf(0xc9a24a)),
-                                          color("lens", painter_.color("accent", error_)),
-                                          color("glow", painter_.color("accentLight", error_)), rgbOf(0x2a2320)};
+    const HeadgearPainter::Colors gear = {
+        color("hatColor", outfit.cloth.darker(0.1)), color("metal", Palette::fromRgb(0xc9a24a)),
+        color("lens", painter_.color("accent", error_)), color("glow", painter_.color("accentLight", error_)),
+        Palette::fromRgb(0x2a2320)};
     PortraitPainter figure(painter_, p_, n_);
     HeadgearPainter headgear(cr_, head_, gear);
     if (!hat.empty()) headgear.hat(hat, true);
@@ -282,7 +279,7 @@ void ContactPortraitPainter::daruru() {
         for (int k = 0; k < 4; ++k) {
             const double x = cx + side * rx * (0.72 + 0.1 * (k % 2)), y = cy + ry * (0.2 + 0.13 * k);
             PortraitHead::ellipse(cr_, x, y, 4, 4);
-            PortraitHead::fillLit(cr_, rgbOf(0xc8c070), x, y, 4);
+            PortraitHead::fillLit(cr_, Palette::fromRgb(0xc8c070), x, y, 4);
         }
         // A heavy brow over each wide-set eye with its slit pupil.
         const double ex = cx + side * rx * 0.62, ey = cy - ry * 0.18;

@@ -50,6 +50,10 @@ bool Palette::known(const std::string& name) const {
     return named_.count(name) != 0 || parseHex(name, unused);
 }
 
+Rgba Palette::fromRgb(unsigned rgb) {
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, 1};
+}
+
 Rgba Palette::fromHsv(double h, double s, double v) {
     h = h - std::floor(h);
     double i = std::floor(h * 6), f = h * 6 - i;

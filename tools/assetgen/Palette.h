@@ -29,6 +29,8 @@ public:
     Rgba color(const std::string& name, const Rgba& fallback) const;
     // A colour of hue h (0..1) at the palette's banner saturation and value.
     static Rgba fromHsv(double h, double s, double v);
+    // An opaque colour given as 0xrrggbb (the shared face looks keep theirs so).
+    static Rgba fromRgb(unsigned rgb);
     // Whether a name is a palette key or a literal colour.
     bool known(const std::string& name) const;
     static bool parseHex(const std::string& text, Rgba& out);

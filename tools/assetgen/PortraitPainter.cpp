@@ -18,10 +18,6 @@ constexpr Beard kNoBeard = Beard::None;
 constexpr Beard kFullBeard = Beard::Full;
 constexpr Beard kMoustache = Beard::Moustache;
 
-Rgba portraitRgb(unsigned rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, 1};
-}
-
 }  // namespace
 
 struct PortraitPainter::FaceLook {
@@ -132,9 +128,9 @@ HeadgearPainter::Colors PortraitPainter::headgearColors() {
 
 PortraitPainter::FaceLook PortraitPainter::lookOf(const faces::FaceLook& shared) const {
     FaceLook look;
-    look.skin = portraitRgb(shared.skin);
-    look.hair = portraitRgb(shared.hair);
-    look.iris = portraitRgb(shared.iris);
+    look.skin = Palette::fromRgb(shared.skin);
+    look.hair = Palette::fromRgb(shared.hair);
+    look.iris = Palette::fromRgb(shared.iris);
     look.hairStyle = faces::hairStyleName(shared.hairStyle);
     look.beard = shared.beard;
     const Rgba rose = painter_.color("#c0606a", error_);
