@@ -145,6 +145,13 @@ TEST_F(GeneratorRun, FailsOnEntriesItCannotDraw) {
          "no design for picture 2"},
         {R"({"images": [{"file": "p.png", "draw": "portrait", "layer": "tail", "size": [40, 41]}]})",
          "unknown portrait layer"},
+        {R"({"images": [{"file": "c.png", "draw": "contact", "species": "centaur", "size": [40, 40]}]})",
+         "unknown species"},
+        {R"({"images": [{"file": "c.png", "draw": "contact", "outfit": "toga", "size": [40, 40]}]})",
+         "no outfit design"},
+        {R"({"images": [{"file": "c.png", "draw": "contact", "hat": "teapot", "size": [40, 40]}]})", "no hat design"},
+        {R"({"images": [{"file": "c.png", "draw": "contact", "eyewear": "teapot", "size": [40, 40]}]})",
+         "no eyewear design"},
     };
     for (const auto& c : cases) {
         std::string errors;

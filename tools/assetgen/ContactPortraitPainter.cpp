@@ -115,7 +115,7 @@ Rgba ContactPortraitPainter::factionColor() const {
     // round the colour wheel in this order).
     const int faction = p_.integer("faction", -1);
     const int ordinal = faction == 50 ? 13 : faction == 51 ? 14 : faction;
-    if (ordinal < 0 || ordinal > 14) return color("tone", painter_.color("panelBorder", error_));
+    if (ordinal < 0 || ordinal > 14) return color("tone", Palette::fromRgb(0x3d6fa3));
     return Palette::fromHsv(std::fmod(0.58 + ordinal * 0.618034, 1.0), 0.62, 0.72);
 }
 
@@ -187,15 +187,15 @@ void ContactPortraitPainter::human() {
     outfit.design = p_.str("outfit", "jacket");
     outfit.cloth = color("cloth", tone.darker(0.45));
     outfit.trim = color("trim", tone.lighter(0.25));
-    outfit.shirt = color("shirt", painter_.color("mutedLight", error_));
+    outfit.shirt = color("shirt", Palette::fromRgb(0xc3cddc));
     outfit.gloved = p_.integer("gloved", 0) != 0;
     outfit.glove = color("glove", Palette::fromRgb(0x1f1f24));
     outfit.armband = p_.has("armband");
     outfit.band = color("armband", tone);
-    const HeadgearPainter::Colors gear = {
-        color("hatColor", outfit.cloth.darker(0.1)), color("metal", Palette::fromRgb(0xc9a24a)),
-        color("lens", painter_.color("accent", error_)), color("glow", painter_.color("accentLight", error_)),
-        Palette::fromRgb(0x2a2320)};
+    const HeadgearPainter::Colors gear = {color("hatColor", outfit.cloth.darker(0.1)),
+                                          color("metal", Palette::fromRgb(0xc9a24a)),
+                                          color("lens", Palette::fromRgb(0x3fb4f0)),
+                                          color("glow", Palette::fromRgb(0xa6e3ff)), Palette::fromRgb(0x2a2320)};
     PortraitPainter figure(painter_, p_, n_);
     HeadgearPainter headgear(cr_, head_, gear);
     if (!hat.empty()) headgear.hat(hat, true);
